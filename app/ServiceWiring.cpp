@@ -22,6 +22,7 @@
 #include "ItemWiring.h"
 #include "LegendEqWiring.h"
 #include "LordWiring.h"
+#include "NationWarTaskWiring.h"
 #include "NationWarWiring.h"
 #include "PveBossWiring.h"
 #include "PveWiring.h"
@@ -271,6 +272,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Triones::RegisterTrionesInjectables,
         &RegisterArenaInjectables,
         &RegisterNationWarInjectables,
+        &RegisterNationWarTaskInjectables,
         &RegisterTournamentInjectables,
         &Module::RegisterBossInjectables,
         &Module::DragonHunt::RegisterDragonHuntInjectables,
@@ -325,6 +327,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterTrionesParts();
     RegisterArenaParts();
     RegisterNationWarParts();
+    RegisterNationWarTaskParts();
     RegisterTournamentParts();
     RegisterPveBossParts();
     RegisterCartParts();
@@ -495,6 +498,7 @@ void ServiceWiring::PlugContextServices() {
                              ui_->cityView ? &ui_->cityView->Features() : nullptr, ui_->chat.get());
     PlugNationWar(context, *ui_->wiring, inputs_.config, inputs_.packets, inputs_.platform, ui_->chat.get(),
                   ui_->city ? &ui_->city->City() : nullptr);
+    PlugNationWarTasks(context, *ui_->wiring, inputs_.config);
     PlugBattlefield(context, *ui_->wiring, inputs_.packets, inputs_.uiRoot);
     PlugTournament(context, *ui_->wiring, inputs_.config, inputs_.time,
                    ui_->city ? &ui_->city->City() : nullptr,

@@ -13,6 +13,7 @@ void RegisterNationWarTables(Core::ConfigManager& manager) {
     manager.Register<Core::PB::NanbanWarBuffConfig>();
     manager.Register<Core::PB::NationWarCityConfig>();
     manager.Register<Core::PB::NWUnionConfig>();
+    manager.Register<Core::PB::NationWarTaskConfig>();
     manager.Register<Core::PB::BfieldCityConfig>();
     manager.Register<Core::PB::BfieldRewardConfig>();
 }
@@ -24,6 +25,7 @@ std::span<const Core::RowClassInfo> NationWarTableRowClasses() {
         Core::RowClassInfoOf<Core::PB::NationWarCardConfig>(),
         Core::RowClassInfoOf<Core::PB::NationWarCityConfig>(),
         Core::RowClassInfoOf<Core::PB::NWUnionConfig>(),
+        Core::RowClassInfoOf<Core::PB::NationWarTaskConfig>(),
         Core::RowClassInfoOf<Core::PB::NabanWarQuestConfig>(),
         Core::RowClassInfoOf<Core::PB::NanbanCityConfig>(),
         Core::RowClassInfoOf<Core::PB::NanbanWarBuffConfig>(),

@@ -1,7 +1,7 @@
 #pragma once
 // The nation war's tables: city rows, cart routes (the cities of each envoy path in
 // walking order), rule rows (those from the id of constant 925 on belong to the
-// union-war entry), buff rows (which bits of the player's buff word count a buff's
+// union-war entry), task rows, buff rows (which bits of the player's buff word count a buff's
 // stacks), strategy-card rows, and the five rows of the barbarian-war mode, whose screens
 // run in the scripts. The barbarian reward rows are keyed by difficulty + event x 10.
 
@@ -17,6 +17,7 @@
 #include "proto/NationWarCardConfig.h"
 #include "proto/NationWarCityConfig.h"
 #include "proto/NationWarRuleConfig.h"
+#include "proto/NationWarTaskConfig.h"
 
 #include <cstdint>
 #include <span>
@@ -25,6 +26,7 @@ VEK_CONFIG_ROW(NationWarRuleConfig, "Vek.Module.NationWar", "nation_war_rule", s
 VEK_CONFIG_ROW(NationWarBuffConfig, "Vek.Module.NationWar", "nation_war_buff", std::int32_t, row.id());
 VEK_CONFIG_ROW(NationWarCardConfig, "Vek.Module.NationWar", "nation_war_card", std::int32_t, row.id());
 VEK_CONFIG_ROW(NationWarCityConfig, "Vek.Module.NationWar", "nation_war_city", std::int32_t, row.id());
+VEK_CONFIG_ROW(NationWarTaskConfig, "Vek.Module.NationWar", "nation_war_quest", std::int32_t, row.id());
 VEK_CONFIG_ROW(NWUnionConfig, "Vek.Module.NationWar", "nw_union", std::int32_t, row.id());
 VEK_CONFIG_ROW(NabanWarQuestConfig, "Vek.Module.NationWar", "nanban_war_quest", std::int32_t, row.id());
 VEK_CONFIG_ROW(NanbanCityConfig, "Vek.Module.NationWar", "nanban_city", std::int32_t, row.id());

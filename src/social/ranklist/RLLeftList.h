@@ -20,8 +20,11 @@ public:
     static constexpr const char* kDecorationPath = "leftSp";
     static constexpr const char* kEntriesPath = "entries";
     static constexpr float durTimer = 0.2f;
-    static constexpr int maxHeight = 76;
+    // The step between entries; the nation-war window's menu spaces them wider.
+    int maxHeight = 76;
 
+    RLLeftList() = default;
+    RLLeftList(const RLLeftList& other) : CloneableComponent(other), maxHeight(other.maxHeight) {}
     std::string_view TypeName() const override { return "RLLeftList"; }
 
     void ResetDdate(const Menu* menu);

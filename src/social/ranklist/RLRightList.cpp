@@ -82,8 +82,7 @@ void RLRightList::GetMyCellCompment() {
     if (!info_ || !info_->userData || !cell_) return;
     const std::uint32_t country = info_->userData->Account.faction;
     const bool hasGuild = services && services->guildModel && services->guildModel->HasGuild();
-    const bool shown = info_->type < 3 ? info_->type == country : info_->type == 6 ? hasGuild : true;
-    if (!shown) return;
+    if (!ShowsOwnRow(info_->type, country, hasGuild)) return;
     Engine::GameObject* container = GetGameObject()->FindChild(kMyContainerPath);
     if (!container) return;
     Engine::GameObject* row = Engine::Object::Instantiate(*cell_, container);
@@ -95,6 +94,14 @@ void RLRightList::GetMyCellCompment() {
         cell->IsUseMyRank(true);
         cell->UpdataMyInfo(0, info_->myPlayerInfo, info_);
     }
+}
+
+bool RLRightList::ShowsOwnRow(std::uint32_t type, std::uint32_t faction, bool hasGuild) {
+    static constexpr std::uint32_t kGuildList = 6, kFirstHonourList = 10, kLastHonourList = 12;
+    if (type < 3) return type == faction;
+    if (type == kGuildList) return hasGuild;
+    if (type >= kFirstHonourList && type <= kLastHonourList) return type == kFirstHonourList + faction;
+    return true;
 }
 
 void RLRightList::FadeOwnBackground(float from, float to) {

@@ -43,6 +43,9 @@ public:
     void ResetRightList(const RanklistModel* model);
     void OnDragStarted();
     void OnDragFinished();
+    // Whether a list pins the player's own row: the court and nation-war honour lists
+    // only the own country's, the guild list only with a guild, every other list.
+    static bool ShowsOwnRow(std::uint32_t type, std::uint32_t faction, bool hasGuild);
 
     const ListPtr& info() const { return info_; }
     Engine::GameObject* myCell() const;

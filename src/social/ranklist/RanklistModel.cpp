@@ -38,6 +38,7 @@ void RanklistModel::Initialize() {
     nationWarRankModel_ = std::make_unique<NationWar::NWRankModel>();
     nationWarRankModel_->userData = userData;
     nationWarRankModel_->CreatRanklsitBaseVO();
+    nationWarRankModel_->Initialize(packetManager);
     BuildMenu();
     if (packetManager) {
         packetManager->AddCallback<PB::S_Leadboard_MyRank_0x601>(this,

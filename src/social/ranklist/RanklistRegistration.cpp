@@ -4,6 +4,7 @@
 #include "engine/lua/LuaClass.h"
 #include "engine/lua/LuaState.h"
 #include "engine/scene/GameObject.h"
+#include "social/ranklist/NWLeftList.h"
 #include "social/ranklist/RLFamilyView.h"
 #include "social/ranklist/RLLeftList.h"
 #include "social/ranklist/RLPullDown.h"
@@ -38,6 +39,9 @@ void RegisterRanklistInjectables(Engine::TypeRegistry& registry) {
 void RegisterRanklistTemplateComponents() {
     Register<RanklistView>("RanklistView");
     Register<RLLeftList>("RLLeftList");
+    UI::RegisterTemplateComponent("Vek.Module.NationWar.NWLeftList", [](Engine::GameObject& node) {
+        return node.AddComponent<NationWar::NWLeftList>();
+    });
     Register<RLPullDownCell>("RLPullDownCell");
     Register<RLPullDownPanel>("RLPullDownPanel");
     Register<RLPullDwonItem>("RLPullDwonItem");

@@ -126,6 +126,7 @@ class TowerDesk;
 class PlayerBookDesk;
 class TrionesDesk;
 class NationWarDesk;
+class NationWarTaskDesk;
 class GemBossDesk;
 class PveBossDesk;
 class LegendDesk;
@@ -173,6 +174,8 @@ public:
     PlayerBookDesk& PlayerBook();
     TrionesDesk& Triones();
     NationWarDesk& NationWar();
+    // The nation-war tasks and siege boards (pushes of task words and briefs for the tests).
+    NationWarTaskDesk& NationWarTasks();
     // The users' horse farms.
     HorseFarm& Horses();
     GemBossDesk& GemBoss();

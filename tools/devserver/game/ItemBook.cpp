@@ -747,6 +747,22 @@ std::vector<Reply> ItemBook::Signet(const std::string& user, const Bytes& body) 
     return {Reply::Of(change.message), Reply::Of(reply)};
 }
 
+std::optional<Reply> ItemBook::AddStacks(const std::string& user,
+                                         const std::vector<std::pair<std::uint32_t, std::int64_t>>& items) {
+    std::lock_guard lock(mutex_);
+    const auto found = books_.find(user);
+    if (found == books_.end()) return std::nullopt;
+    Book& book = found->second;
+    Change change;
+    for (const auto& [id, count] : items) {
+        book.stacks[id] += count;
+        change.Stack(book, id);
+    }
+    change.message.result = 0;
+    change.message.ver = ++book.ver;
+    return Reply::Of(change.message);
+}
+
 std::vector<std::uint32_t> ItemBook::AddSeparate(const std::string& user,
                                                  const std::vector<SeparateItem>& items, Reply& change) {
     std::lock_guard lock(mutex_);

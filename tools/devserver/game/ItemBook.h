@@ -86,6 +86,10 @@ public:
     std::vector<Reply> Signet(const std::string& user, const Bytes& body);
     // New pack items (item id and attribute words) for a feature's gains: their uids and
     // the change message that announces them.
+    // Adds stackable items (id, count) to a user's book; the change message, or none
+    // before the user's first item list.
+    std::optional<Reply> AddStacks(const std::string& user,
+                                   const std::vector<std::pair<std::uint32_t, std::int64_t>>& items);
     std::vector<std::uint32_t> AddSeparate(const std::string& user, const std::vector<SeparateItem>& items,
                                            Reply& change);
     // A voucher payment of a demo top-up product: 0 paid (vouchers off, gold on), 1 too

@@ -22,6 +22,7 @@
 #include "tools/devserver/game/LordDesk.h"
 #include "tools/devserver/game/MerchantDesk.h"
 #include "tools/devserver/game/NationWarDesk.h"
+#include "tools/devserver/game/NationWarTaskDesk.h"
 #include "tools/devserver/game/NobilityDesk.h"
 #include "tools/devserver/game/PlayerBookDesk.h"
 #include "tools/devserver/game/PveBossDesk.h"
@@ -131,6 +132,7 @@ struct GameServer::Logins {
     TowerDesk tower{battles};
     TrionesDesk triones{battles};
     NationWarDesk nationWar{battles};
+    NationWarTaskDesk nationWarTasks{items};
     GemBossDesk gemBoss{battles};
     PveBossDesk pveBosses{battles};
     LegendDesk legend{battles};
@@ -861,6 +863,16 @@ GameServer::GameServer()
         });
     SetHandler(0x933, [](const ClientFrame&) { return std::vector<Reply>{}; });
     // The nation war's world: the information request, for the lord on the asking connection.
+    // The tasks, their claims and the siege boards.
+    SetHandler(0x805, [logins](const ClientFrame& frame) {
+        return std::vector<Reply>{logins->nationWarTasks.Quests(logins->UserOn(frame.connection))};
+    });
+    SetHandler(0x820, [logins](const ClientFrame& frame) {
+        return logins->nationWarTasks.Take(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x841, [](const ClientFrame& frame) {
+        return std::vector<Reply>{NationWarTaskDesk::Board(frame.body)};
+    });
     SetHandler(0x801, [logins](const ClientFrame& frame) {
         const std::string& user = logins->UserOn(frame.connection);
         const auto role = logins->roles.Find(user);
@@ -1312,6 +1324,7 @@ TrionesDesk& GameServer::Triones() { return logins_->triones; }
 CartDesk& GameServer::Carts() { return logins_->carts; }
 SiegeDesk& GameServer::Siege() { return logins_->siege; }
 NationWarDesk& GameServer::NationWar() { return logins_->nationWar; }
+NationWarTaskDesk& GameServer::NationWarTasks() { return logins_->nationWarTasks; }
 HorseFarm& GameServer::Horses() { return logins_->horses; }
 GemBossDesk& GameServer::GemBoss() { return logins_->gemBoss; }
 PveBossDesk& GameServer::PveBosses() { return logins_->pveBosses; }

@@ -1,0 +1,167 @@
+#include "NationWarTaskWiring.h"
+
+#include "TrialWiring.h"
+
+#include "core/ModuleContext.h"
+#include "data/config/ConfigManager.h"
+#include "data/config/ConstVars.h"
+#include "engine/inject/InjectionBinder.h"
+#include "engine/scene/GameObject.h"
+#include "items/core/Item.h"
+#include "nationwar/map/NationWarCity.h"
+#include "nationwar/map/NationWarMaster.h"
+#include "nationwar/map/NationWarModel.h"
+#include "nationwar/map/NationWarPorts.h"
+#include "nationwar/map/NationWarWorld.h"
+#include "nationwar/rank/NationWarRankView.h"
+#include "nationwar/rank/SiegeRankCell.h"
+#include "nationwar/tables/NationWarTables.h"
+#include "nationwar/tasks/NWTaskModel.h"
+#include "nationwar/taskview/NationWarID.h"
+#include "nationwar/taskview/TaskViewPorts.h"
+#include "nationwar/taskview/TaskViewTemplates.h"
+#include "nationwar/union/NWUnionService.h"
+#include "nationwar/unionentry/UnionEntryPorts.h"
+#include "nationwar/unionentry/UnionEntryTemplates.h"
+#include "social/ranklist/RanklistModel.h"
+#include "startup/ModelCatalog.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/TemplateComponents.h"
+#include "ui/template/UiWiring.h"
+
+#include <any>
+
+namespace Vek::App {
+
+namespace NW = Module::NationWar;
+
+namespace {
+
+constexpr const char* kTaskButton = "taskBtn";
+constexpr const char* kTaskMark = "taskEffect";
+
+} // namespace
+
+void RegisterNationWarTaskInjectables(Engine::TypeRegistry& registry) {
+    Core::AddModel<NW::NWTaskModel>(registry, NW::NWTaskModel::kName,
+                                    Engine::InjectableInfo{.single = true, .autogen = true});
+}
+
+void RegisterNationWarTaskParts() {
+    NW::RegisterTaskViewTemplateComponents();
+    NW::RegisterUnionEntryTemplateComponents();
+    Module::UI::RegisterTemplateComponent<NW::SiegeRankCell>("Vek.Module.NationWar.SiegeRankCell");
+    Module::UI::RegisterTemplateComponent<NW::NationWarRankView>("Vek.Module.NationWar.NationWarRankView");
+}
+
+namespace {
+
+// The union-war entry reads the union service, the leaderboard's nation-war rank model
+// and the rule rows.
+void PlugUnionEntry(Core::ModuleContext& context, Module::UI::UiWiring* windows,
+                    Core::ConfigManager* config) {
+    Engine::InjectionBinder& binder = context.injectionBinder();
+    const std::weak_ptr<NW::NWUnionService> service = binder.GetOrBindSingle<NW::NWUnionService>();
+    const std::weak_ptr<Module::Ranklist::RanklistModel> ranks =
+        binder.GetOrBindSingle<Module::Ranklist::RanklistModel>();
+    NW::UnionEntryPorts& ports = NW::UnionEntryPorts::Current();
+    ports.service = [service] { return service.lock().get(); };
+    ports.rankModel = [ranks]() -> NW::NWRankModel* {
+        const auto alive = ranks.lock();
+        return alive ? alive->nationWarRankModel() : nullptr;
+    };
+    ports.ruleRows = [config] {
+        std::vector<NW::UnionRuleRow> rows;
+        const auto table =
+            config ? config->GetConfig<std::uint32_t, Core::PB::NationWarRuleConfig>() : nullptr;
+        if (table)
+            table->Each([&rows](const Core::PB::NationWarRuleConfig& row) {
+                rows.push_back({static_cast<int>(row.id()), row.name(), row.description()});
+            });
+        return rows;
+    };
+    ports.openMenu = [windows](int menu, std::vector<std::any> parameters,
+                               std::function<void(Module::UI::Window&)>) {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            menus->OpenMenu(menu, std::make_shared<std::vector<std::any>>(std::move(parameters)));
+    };
+    ports.closeMenu = [windows](int menu) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menu);
+    };
+}
+
+} // namespace
+
+void PlugNationWarTasks(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::ConfigManager* config) {
+    auto model = context.injectionBinder().GetOrBindSingle<NW::NWTaskModel>();
+    NW::NWTaskPorts& ports = model->ports;
+    ports.worldOpen = [] { return NW::NationWarUtility::world && NW::NationWarUtility::world->master; };
+    ports.warOver = [] {
+        const NW::NationWar* world = NW::NationWarUtility::world;
+        return world && world->model && world->model->isOver;
+    };
+    ports.sysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    // A city's task mark is its "taskEffect" child, where its template has one.
+    ports.showTaskOnCity = [](std::int32_t cityId, bool show) {
+        const NW::NationWar* world = NW::NationWarUtility::world;
+        NW::NationWarCity* city = world && world->model ? world->model->GetNationWarCity(cityId) : nullptr;
+        if (Engine::GameObject* mark = city ? city->GetGameObject()->FindChild(kTaskMark) : nullptr)
+            mark->SetActive(show);
+    };
+    Module::UI::UiWiring* windows = &ui;
+    // The scroll flies to the main screen's task button.
+    ports.openDecree = [windows](const std::vector<NW::TaskPtr>& tasks, const std::string& stage) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        if (!menus) return;
+        NW::DecreeOrders orders(tasks.begin(), tasks.end());
+        const NW::NationWar* world = NW::NationWarUtility::world;
+        const Engine::GameObject* button =
+            world && world->mainUI ? world->mainUI->FindChild(kTaskButton) : nullptr;
+        const Engine::Vector3 target = button ? button->Position() : Engine::Vector3{};
+        menus->OpenMenu(NW::NationWarID::kMenuId, std::make_shared<std::vector<std::any>>(
+                                                      std::vector<std::any>{orders, target, stage}));
+    };
+    const std::weak_ptr<NW::NWTaskModel> weak = model;
+    NW::NationWarPorts::Shared().askTasks = [weak] {
+        if (const auto alive = weak.lock()) alive->ShowNationWarTask();
+    };
+
+    NW::TaskViewPorts& views = NW::TaskViewPorts::Current();
+    views.model = [weak] { return weak.lock().get(); };
+    views.closeMenu = [windows](int menu) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menu);
+    };
+    views.constant = [config](int id) -> std::optional<int> {
+        const auto table = config ? config->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>() : nullptr;
+        const auto values = Core::ConstVars(table.get()).GetIntValues(id);
+        if (values.empty()) return std::nullopt;
+        return values.front();
+    };
+    views.unionWarOnMap = [] {
+        const NW::NationWar* world = NW::NationWarUtility::world;
+        return world && world->model && !world->model->IsOpenNW;
+    };
+    // The camera centres on the city: the map moves by the city's negated position.
+    views.pointToCity = [](std::int32_t cityId) {
+        NW::NationWar* world = NW::NationWarUtility::world;
+        NW::NationWarCity* city = world && world->model ? world->model->GetNationWarCity(cityId) : nullptr;
+        if (!city || !world->master) return false;
+        const Engine::Vector3 at = city->GetGameObject()->LocalPosition();
+        world->master->SetMapLocalPosition(-at.x, -at.y);
+        return true;
+    };
+    PlugUnionEntry(context, windows, config);
+    views.showRewards = [windows](const NW::TaskItems& items, std::function<void()> closed) {
+        std::vector<std::shared_ptr<Module::Inventory::Item>> shown;
+        for (Module::Inventory::ItemNum item : items)
+            if (auto made = item.item()) shown.push_back(std::move(made));
+        if (shown.empty()) {
+            closed();
+            return;
+        }
+        OpenRewardList(windows, std::move(shown), std::move(closed));
+    };
+}
+
+} // namespace Vek::App

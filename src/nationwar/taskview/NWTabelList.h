@@ -1,0 +1,35 @@
+#pragma once
+// The task window's tab strip: national (1), personal (2) and event (3) tasks. The event
+// tab is left out while constant 348 holds 9999.
+
+#include "engine/scene/Component.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace Vek::Module::NationWar {
+
+class NWTabelBtn;
+
+class NWTabelList : public Engine::CloneableComponent<NWTabelList> {
+public:
+    static constexpr int kEventSwitch = 348, kEventHidden = 9999;
+
+    NWTabelList() = default;
+    NWTabelList(const NWTabelList& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "NWTabelList"; }
+
+    std::function<void(std::int32_t tab)> TabelClick;
+
+    void Hook();
+    void SetTabel(std::int32_t type);
+    void SetRedPoint(std::int32_t type, bool show);
+    void remvoe();
+    NWTabelBtn* Tab(std::int32_t type) const;
+
+private:
+    void Click(std::int32_t type);
+};
+
+} // namespace Vek::Module::NationWar

@@ -1,0 +1,55 @@
+#pragma once
+// One task of the task window: its name line (with the personal target or the timed
+// countdown), its description, its reward icons and, by its state, the claim button,
+// the go-to-city button or the failed mark. Follows the bound task's changes, and the
+// time manager's seconds while a countdown runs.
+
+#include "engine/inject/Signal.h"
+#include "engine/scene/Component.h"
+#include "nationwar/tasks/NWTaskVO.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Vek::Module::NationWar {
+
+class NWTaskModel;
+
+class NWTaskCell : public Engine::CloneableComponent<NWTaskCell> {
+public:
+    static constexpr int kTaskMenu = 173, kTimeOverText = 534, kUnionDescribedTask = 7;
+    static constexpr int kIcons = 3;
+
+    NWTaskCell() = default;
+    NWTaskCell(const NWTaskCell& other) : CloneableComponent(other), isHideAllBtn(other.isHideAllBtn) {}
+    std::string_view TypeName() const override { return "NWTaskCell"; }
+
+    bool isHideAllBtn = false;
+    NWTaskModel* nationService = nullptr;
+
+    void UpdataCell(const TaskPtr& task);
+    void refreshState();
+    void UpdataTimer();
+    void OnClickBlueBtn();
+    void OnClickRedBtn();
+    void Clean();
+
+    const TaskPtr& vo() const { return vo_; }
+    std::int32_t questId() const { return vo_ ? vo_->id() : 0; }
+    std::int32_t time_num() const { return timeNum_; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void SetName(const std::string& text);
+    void FollowSeconds(bool follow);
+
+    TaskPtr vo_;
+    Engine::Subscription change_;
+    std::int32_t timeNum_ = 0;
+    Engine::Subscription second_;
+};
+
+} // namespace Vek::Module::NationWar

@@ -1,0 +1,161 @@
+#include "nationwar/taskview/NationWarTaskView.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "nationwar/tasks/NWTaskModel.h"
+#include "nationwar/taskview/NWTabelList.h"
+#include "nationwar/taskview/NWTaskCell.h"
+#include "nationwar/taskview/TaskViewPorts.h"
+#include "widgets/controls/ListSupport.h"
+
+#include <any>
+
+namespace Vek::Module::NationWar {
+namespace {
+
+using State = NWTaskVO::NationWarState;
+
+std::string ListPath(std::int32_t tab) { return "list" + std::to_string(tab); }
+
+} // namespace
+
+void NationWarTaskView::Awake() {
+    Engine::UIEventListener::BindClicks(
+        GetGameObject(), this,
+        {{"getAllBtn", [this] { GetAllQuest(); }}, {"CloseButton", [this] { CloseView(); }}});
+    Window::Awake();
+}
+
+void NationWarTaskView::Start() {
+    Window::Start();
+    if (parameters && !parameters->empty())
+        if (const bool* hide = std::any_cast<bool>(&parameters->front())) isHideAllBtn_ = *hide;
+    const TaskViewPorts& ports = TaskViewPorts::Current();
+    model_ = ports.model ? ports.model() : nullptr;
+    Engine::GameObject* self = GetGameObject();
+    for (std::int32_t tab = 1; tab <= kTabs; ++tab)
+        if (Engine::GameObject* list = self->FindChild(ListPath(tab))) list->SetActive(false);
+    if (Engine::GameObject* tabs = self->FindChild("tabs")) tabList_ = tabs->GetComponent<NWTabelList>();
+    curtab_ = 1;
+    if (tabList_) {
+        tabList_->Hook();
+        tabList_->SetTabel(curtab_);
+        tabList_->TabelClick = [this](std::int32_t tab) { TabelClick(tab); };
+    }
+    SetRedPoints();
+    refreshCellList(curtab_);
+    if (!model_) return;
+    backResult_ =
+        Engine::Subscription(&model_->NationWarTaskBackResult,
+                             model_->NationWarTaskBackResult.AddListener([this] { QuestComplete(); }));
+    refresh_ = Engine::Subscription(&model_->NationWarTaskRefersh,
+                                    model_->NationWarTaskRefersh.AddListener([this] { refershList(); }));
+    stateChange_ = Engine::Subscription(
+        &model_->NationStateChange,
+        model_->NationStateChange.AddListener([this](std::int32_t tab) { NationStateChange(tab); }));
+    model_->SendNationWarAllQuestTask();
+}
+
+void NationWarTaskView::OnDestroy() {
+    Unfollow();
+    Window::OnDestroy();
+}
+
+void NationWarTaskView::Unfollow() {
+    backResult_.Remove();
+    refresh_.Remove();
+    stateChange_.Remove();
+    if (tabList_) {
+        tabList_->TabelClick = nullptr;
+        tabList_->remvoe();
+    }
+}
+
+void NationWarTaskView::TabelClick(std::int32_t tab) {
+    curtab_ = tab;
+    refreshCellList(tab);
+}
+
+void NationWarTaskView::GetAllQuest() {
+    if (model_) model_->SendNationWarQuestTask(0);
+}
+
+void NationWarTaskView::CloseView() {
+    if (const auto& close = TaskViewPorts::Current().closeMenu) close(kMenuId);
+}
+
+void NationWarTaskView::refershList() {
+    refreshCellList(curtab_);
+    SetRedPoints();
+}
+
+void NationWarTaskView::NationStateChange(std::int32_t tab) {
+    refreshCellList(tab);
+    SetRedPoints();
+}
+
+void NationWarTaskView::SetRedPoints() {
+    if (!tabList_ || !model_) return;
+    for (std::int32_t tab = 1; tab <= kTabs; ++tab) {
+        bool claimable = false;
+        if (const std::vector<TaskPtr>* list = model_->List(tab))
+            for (const TaskPtr& task : *list) claimable = claimable || task->state == State::running;
+        tabList_->SetRedPoint(tab, claimable);
+    }
+}
+
+void NationWarTaskView::refreshCellList(std::int32_t tab) {
+    if (tab < 1 || tab > kTabs) return;
+    Engine::GameObject* self = GetGameObject();
+    for (std::int32_t other = 1; other <= kTabs; ++other)
+        if (Engine::GameObject* list = self->FindChild(ListPath(other))) list->SetActive(other == tab);
+    Engine::GameObject* list = self->FindChild(ListPath(tab));
+    Engine::GameObject* prefab = self->FindChild("item");
+    std::vector<NWTaskCell*>& cells = cells_[tab - 1];
+    cells.clear();
+    if (!list || !prefab) return;
+    Widgets::DestroyChildren(list);
+    const std::vector<TaskPtr>* tasks = model_ ? model_->List(tab) : nullptr;
+    if (!tasks) return;
+    for (std::size_t i = 0; i < tasks->size(); ++i) {
+        Engine::GameObject* copy = Widgets::AddChildCopy(*prefab, list);
+        copy->SetName("cell" + std::to_string(i));
+        copy->SetLocalPosition({kCellX, kFirstCellY - kCellStep * static_cast<float>(i), 0.f});
+        copy->SetActive(true);
+        auto* cell = copy->GetComponent<NWTaskCell>();
+        if (!cell) continue;
+        cell->isHideAllBtn = isHideAllBtn_;
+        cell->nationService = model_;
+        cell->UpdataCell((*tasks)[i]);
+        cells.push_back(cell);
+    }
+}
+
+void NationWarTaskView::QuestComplete() {
+    if (!model_) return;
+    TaskItems items;
+    const std::vector<TaskPtr> received = model_->receivedVos();
+    for (const TaskPtr& task : received) {
+        if (task->type() == NWTaskVO::kPersonal) {
+            for (Inventory::ItemNum& item : task->allStepItems()) items.push_back(std::move(item));
+        } else if (const TaskItems* shown = task->shwoItems()) {
+            for (const Inventory::ItemNum& item : *shown) items.push_back(item.Clone());
+        }
+    }
+    const auto finish = [this, received] {
+        if (!model_) return;
+        for (const TaskPtr& task : received) {
+            model_->DeleTaskVO(task->id());
+            task->initStep = task->step;
+        }
+        refreshCellList(curtab_);
+        SetRedPoints();
+    };
+    const auto& show = TaskViewPorts::Current().showRewards;
+    if (show && !items.empty())
+        show(items, finish);
+    else
+        finish();
+}
+
+} // namespace Vek::Module::NationWar

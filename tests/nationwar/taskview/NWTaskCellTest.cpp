@@ -1,0 +1,169 @@
+// The task window's pieces: a cell's name line (personal target, countdown, time over),
+// its buttons by state, and the tab strip with the event tab switched off by constant
+// 348.
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UILabel.h"
+#include "nationwar/taskview/NWTabelBtn.h"
+#include "nationwar/taskview/NWTabelList.h"
+#include "nationwar/taskview/NWTaskCell.h"
+#include "nationwar/taskview/TaskViewPorts.h"
+#include "ui/text/Localized.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace Vek::Module::NationWar {
+namespace {
+
+using Engine::GameObject;
+namespace PB = Core::PB;
+using TaskState = NWTaskVO::NationWarState;
+
+class NWTaskCellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock = Engine::Time::UseVirtualClock();
+        scene = std::make_unique<Engine::Scene>();
+        scene->MakeActive();
+        Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0, std::string("534;Over\n"));
+    }
+    void TearDown() override { TaskViewPorts::Current() = {}; }
+
+    NWTaskCell* MakeCell() {
+        GameObject* root = GameObject::Create("cell");
+        for (const char* name : {"nameLabel", "describeLabel"})
+            GameObject::Create(name, root)->AddComponent<Engine::UILabel>();
+        for (const char* name : {"blueBtn", "redBtn", "failBtn"}) GameObject::Create(name, root);
+        return root->AddComponent<NWTaskCell>();
+    }
+    TaskPtr Task(std::int32_t type, std::vector<std::int32_t> nationId, std::vector<std::int32_t> condition,
+                 QuestWord word) {
+        PB::NationWarTaskConfig& row = rows.emplace_back();
+        row.id(word.id);
+        row.questType(type);
+        row.names = {"Raid"};
+        row.nationId = std::move(nationId);
+        row.condition = std::move(condition);
+        row.itemStrings = {"23x1"};
+        auto task = std::make_shared<NWTaskVO>(row, 0);
+        task->Apply(word);
+        return task;
+    }
+    static std::string Name(NWTaskCell* cell) {
+        return cell->GetGameObject()->FindChild("nameLabel")->GetComponent<Engine::UILabel>()->text();
+    }
+    static bool Shown(NWTaskCell* cell, std::string_view path) {
+        return cell->GetGameObject()->FindChild(path)->ActiveSelf();
+    }
+
+    std::shared_ptr<Engine::VirtualClockSource> clock;
+    std::unique_ptr<Engine::Scene> scene;
+    std::deque<PB::NationWarTaskConfig> rows;
+};
+
+TEST_F(NWTaskCellTest, TheNameLineShowsTargetCountdownOrTimeOver) {
+    struct Case {
+        const char* what;
+        std::int32_t type;
+        std::vector<std::int32_t> nationId, condition;
+        QuestWord word;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"personal target", 2, {5, 8}, {}, {1, 0, 1, 3}, "Raid  (3/8)"},
+        {"personal past its targets", 2, {5}, {}, {1, 0, 1, 3}, "Raid  (3/0)"},
+        {"untimed national", 1, {4}, {1}, {1, 0, 0, 50}, "Raid"},
+        {"timed national", 1, {4}, {1, 60}, {1, 0, 0, 3725}, "Raid  (01:02:05)"},
+        {"timed national over", 1, {4}, {1, 60}, {1, 0, 0, 0}, "Raid  (Over)"},
+        {"event over", 3, {}, {1, 60}, {1, 0, 0, 0}, "Raid"},
+    };
+    for (const Case& c : cases) {
+        NWTaskCell* cell = MakeCell();
+        cell->UpdataCell(Task(c.type, c.nationId, c.condition, c.word));
+        EXPECT_EQ(Name(cell), c.name) << c.what;
+    }
+}
+
+TEST_F(NWTaskCellTest, TheCountdownTicksDownToThePlainName) {
+    NWTaskCell* cell = MakeCell();
+    cell->UpdataCell(Task(1, {4}, {1, 60}, {1, 0, 0, 2}));
+    EXPECT_EQ(cell->time_num(), 2);
+    cell->UpdataTimer();
+    EXPECT_EQ(Name(cell), "Raid  (00:00:01)");
+    cell->UpdataTimer();
+    EXPECT_EQ(Name(cell), "Raid");
+    EXPECT_EQ(cell->time_num(), 0);
+}
+
+TEST_F(NWTaskCellTest, ButtonsFollowTheStateAndTheTaskChanges) {
+    struct Case {
+        std::int32_t type, status;
+        bool blue, red, fail;
+    };
+    const Case cases[] = {{1, 1, true, false, false},
+                          {1, 0, false, true, false},
+                          {2, 0, false, false, false},
+                          {1, 2, false, false, true},
+                          {1, 3, false, false, false}};
+    for (const Case& c : cases) {
+        NWTaskCell* cell = MakeCell();
+        cell->UpdataCell(Task(c.type, {4}, {1}, {1, c.status, 0, 0}));
+        EXPECT_EQ(Shown(cell, "blueBtn"), c.blue) << c.type << "/" << c.status;
+        EXPECT_EQ(Shown(cell, "redBtn"), c.red) << c.type << "/" << c.status;
+        EXPECT_EQ(Shown(cell, "failBtn"), c.fail) << c.type << "/" << c.status;
+    }
+    NWTaskCell* cell = MakeCell();
+    const TaskPtr task = Task(1, {4}, {1}, {1, 1, 0, 0});
+    cell->UpdataCell(task);
+    task->Apply({1, 3, 0, 0});
+    task->Change.Dispatch();
+    EXPECT_FALSE(Shown(cell, "blueBtn")) << "a claimed task hides its claim button";
+}
+
+TEST_F(NWTaskCellTest, ATaskWithoutRewardsKeepsItsButtonsHiddenAndItsNameUnset) {
+    NWTaskCell* cell = MakeCell();
+    PB::NationWarTaskConfig& row = rows.emplace_back();
+    row.id(4);
+    row.questType(1);
+    row.names = {"Bare"};
+    auto task = std::make_shared<NWTaskVO>(row, 0);
+    task->Apply({4, 1, 0, 0});
+    cell->UpdataCell(task);
+    EXPECT_FALSE(Shown(cell, "blueBtn"));
+    EXPECT_EQ(Name(cell), "");
+}
+
+TEST_F(NWTaskCellTest, ConstantThreeFortyEightOfNineNineNineNineHidesTheEventTab) {
+    for (const std::optional<int> value :
+         {std::optional<int>(9999), std::optional<int>(30), std::optional<int>()}) {
+        TaskViewPorts::Current().constant = [value](int id) { return id == 348 ? value : std::nullopt; };
+        GameObject* root = GameObject::Create("tabs");
+        for (const char* name : {"nationBtn", "myselfBtn", "evtBtn"}) {
+            GameObject* tab = GameObject::Create(name, root);
+            for (const char* part : {"lightBtn", "darkBtn", "redPoint"}) GameObject::Create(part, tab);
+            tab->AddComponent<NWTabelBtn>();
+        }
+        auto* list = root->AddComponent<NWTabelList>();
+        std::vector<std::int32_t> clicks;
+        list->TabelClick = [&clicks](std::int32_t tab) { clicks.push_back(tab); };
+        list->Hook();
+        const bool hidden = value == 9999;
+        EXPECT_EQ(root->FindChild("evtBtn")->ActiveSelf(), !hidden);
+        list->Tab(3)->OnClickTabel();
+        list->Tab(2)->OnClickTabel();
+        EXPECT_EQ(clicks, hidden ? std::vector<std::int32_t>{2} : (std::vector<std::int32_t>{3, 2}));
+        EXPECT_TRUE(list->Tab(2)->isSelect());
+        EXPECT_FALSE(root->FindChild("nationBtn/lightBtn")->ActiveSelf());
+        list->SetRedPoint(4, true);
+        list->SetRedPoint(1, true);
+        EXPECT_TRUE(root->FindChild("nationBtn/redPoint")->ActiveSelf());
+    }
+}
+
+} // namespace
+} // namespace Vek::Module::NationWar

@@ -1,0 +1,105 @@
+// The decree scroll: its orders fill the first cells and hide the rest, the title
+// picture names the stage, a press without an animation changes nothing, and the end
+// of the unrolling flies the scroll away and closes it at the end of the flight.
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "nationwar/tasks/INationWarIDQuest.h"
+#include "nationwar/taskview/NWIDCell.h"
+#include "nationwar/taskview/NationWarID.h"
+#include "nationwar/taskview/TaskViewPorts.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+
+namespace Vek::Module::NationWar {
+namespace {
+
+using Engine::GameObject;
+
+struct DecreeOrder final : INationWarIDQuest {
+    explicit DecreeOrder(std::string title) : title(std::move(title)) {}
+    std::string name() const override { return title; }
+    std::string describes() const override { return title + " now"; }
+    std::string iconAssets() const override { return "Quest_Icon_1"; }
+    std::string title;
+};
+
+class NationWarIDTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock = Engine::Time::UseVirtualClock();
+        scene = std::make_unique<Engine::Scene>();
+        scene->MakeActive();
+        TaskViewPorts::Current().closeMenu = [this](int menu) { closed.push_back(menu); };
+    }
+    void TearDown() override { TaskViewPorts::Current() = {}; }
+
+    NationWarID* MakeScroll(bool animated) {
+        GameObject* root = GameObject::Create("NationWarID");
+        GameObject* scroll = GameObject::Create("scroll", root);
+        if (animated) {
+            auto* animation = scroll->AddComponent<Engine::Animation>();
+            animation->playAutomatically = false;
+            animation->clipName = "juanzhou_02";
+            animation->clipLength = 0.5f;
+        }
+        GameObject::Create("img", root)->AddComponent<Engine::UISprite>();
+        GameObject::Create("darkSp", root);
+        GameObject::Create("btn", root);
+        for (int i = 0; i < 3; ++i) {
+            GameObject* cell = GameObject::Create("cell" + std::to_string(i), root);
+            for (const char* name : {"taskName", "describe"})
+                GameObject::Create(name, cell)->AddComponent<Engine::UILabel>();
+            cell->AddComponent<NWIDCell>();
+        }
+        auto* window = root->AddComponent<NationWarID>();
+        DecreeOrders orders{std::make_shared<DecreeOrder>("Take Xuchang"),
+                            std::make_shared<DecreeOrder>("Hold")};
+        window->SetParameters(std::make_shared<std::vector<std::any>>(
+            std::vector<std::any>{orders, Engine::Vector3{200.f, 100.f, 0.f}, std::string("2")}));
+        scene->RunFrames(*clock, 1);
+        return window;
+    }
+
+    std::shared_ptr<Engine::VirtualClockSource> clock;
+    std::unique_ptr<Engine::Scene> scene;
+    std::vector<int> closed;
+};
+
+TEST_F(NationWarIDTest, TwoOrdersFillTheFirstTwoCellsAndTheTitleNamesTheStage) {
+    GameObject* root = MakeScroll(true)->GetGameObject();
+    EXPECT_TRUE(root->FindChild("cell0")->ActiveSelf());
+    EXPECT_TRUE(root->FindChild("cell1")->ActiveSelf());
+    EXPECT_FALSE(root->FindChild("cell2")->ActiveSelf());
+    EXPECT_EQ(root->FindChild("cell1/describe")->GetComponent<Engine::UILabel>()->text(), "Hold now");
+    EXPECT_EQ(root->FindChild("img")->GetComponent<Engine::UISprite>()->spriteName, "N_Icon_ID_Text2");
+    EXPECT_TRUE(root->FindChild("darkSp")->ActiveSelf());
+}
+
+TEST_F(NationWarIDTest, APressWithoutAnAnimationDoesNothing) {
+    NationWarID* window = MakeScroll(false);
+    window->OnClick();
+    scene->RunFrames(*clock, 120);
+    EXPECT_TRUE(window->GetGameObject()->FindChild("darkSp")->ActiveSelf());
+    EXPECT_TRUE(closed.empty());
+}
+
+TEST_F(NationWarIDTest, TheUnrolledScrollFliesToItsTargetAndCloses) {
+    NationWarID* window = MakeScroll(true);
+    window->OnClick();
+    EXPECT_FALSE(window->GetGameObject()->FindChild("darkSp")->ActiveSelf());
+    scene->RunFrames(*clock, 120);
+    EXPECT_EQ(closed, std::vector<int>{176});
+    EXPECT_FLOAT_EQ(window->GetGameObject()->LocalScale().x, 0.1f);
+    EXPECT_FLOAT_EQ(window->GetGameObject()->LocalPosition().x, 200.f);
+}
+
+} // namespace
+} // namespace Vek::Module::NationWar
