@@ -637,8 +637,7 @@ GameServer::GameServer()
         std::vector<Reply> replies = logins->battles.End(user, frame.body);
         HearBattleEnd(replies, user, frame.body, logins->dungeon, logins->trial, logins->tower,
                       logins->triones, logins->guildTrial, logins->gemBoss, logins->pveBosses, logins->legend,
-                      logins->carts, logins->snatch, logins->siege);
-                      logins->carts, logins->snatch, logins->tournament);
+                      logins->carts, logins->snatch, logins->siege, logins->tournament);
         return replies;
     });
     PlugTournament(logins);
