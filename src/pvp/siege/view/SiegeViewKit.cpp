@@ -14,8 +14,6 @@ SiegeViewPorts& SiegeViewPorts::Current() {
 
 SiegeManager* Service() { return SiegeManager::instance; }
 
-using Utils::Text;
-
 void ShowSysmsg(int id) {
     if (const auto& show = SiegeViewPorts::Current().showSysmsg) show(id);
 }

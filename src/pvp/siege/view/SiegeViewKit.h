@@ -2,6 +2,8 @@
 // What the siege windows ask of the program (set by the application's wiring; unset
 // ports do nothing and read 0 or false), the service they share and small helpers.
 
+#include "ui/text/Localized.h"
+
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -42,7 +44,7 @@ struct SiegeViewPorts {
 };
 
 SiegeManager* Service();
-std::string Text(long long id);
+using Utils::Text;
 void ShowSysmsg(int id);
 void SetSprite(Engine::GameObject* root, std::string_view path, std::string name);
 // The anchor shift of the notched screens: moves the children by dx when the screen has a notch.
