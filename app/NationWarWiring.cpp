@@ -4,6 +4,7 @@
 
 #include "activities/daily/DailyModel.h"
 #include "activities/daily/DailyPorts.h"
+#include "activities/shop/vip/VipService.h"
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/service/BattleManager.h"
 #include "battle/core/service/BattlePreviewManager.h"
@@ -332,6 +333,9 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
             manager->openPreview(battle);
         else if (battle.OnPreviewClose)
             battle.OnPreviewClose();
+    };
+    ports.openVipPanel = [] {
+        if (Module::Vip::VipService::instance) Module::Vip::VipService::instance->OpenVipPanel();
     };
     // The city pop-up's march: the controller's move towards a city of the running world.
     ScriptActions::Shared().Add(

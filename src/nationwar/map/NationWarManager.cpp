@@ -10,6 +10,9 @@
 #include "nationwar/map/NationWarCallOnCityView.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarCityEffect.h"
+#include "nationwar/map/BuyFoodView.h"
+#include "nationwar/map/DragMessage.h"
+#include "nationwar/map/EnterCityView.h"
 #include "nationwar/map/NationWarDefeatView.h"
 #include "nationwar/map/NationWarEnvoy.h"
 #include "nationwar/map/NationWarFactory.h"
@@ -155,6 +158,9 @@ void NationWarManager::StartWorld() {
     }
     world->mainUI = GetGameObject()->FindChild("mainUI");
     if (world->mainUI) world->mainUI->SetActive(false);
+    // The city ring's template stays hidden; the controller copies it.
+    world->enterCityView = GetGameObject()->FindChild("enterCityView");
+    if (world->enterCityView) world->enterCityView->SetActive(false);
     world->mAssetList = assetList;
     world->loadingPanel = panel;
     if (panel) panel->Refresh();
@@ -297,6 +303,9 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.MapCell", &MakeMapCell);
     UI::RegisterTemplateComponent<NationWarCallOnCityView>("Vek.Module.NationWar.NationWarCallOnCityView");
     UI::RegisterTemplateComponent<NationWarDefeatView>("Vek.Module.NationWar.NationWarDefeatView");
+    UI::RegisterTemplateComponent<BuyFoodView>("Vek.Module.NationWar.BuyFoodView");
+    UI::RegisterTemplateComponent<EnterCityView>("Vek.Module.NationWar.EnterCityView");
+    UI::RegisterTemplateComponent<DragMessage>("Vek.Module.NationWar.DragMessage");
     UI::RegisterTemplateComponent<NationWarSiege>("Vek.Module.NationWar.NationWarSiege");
     UI::RegisterTemplateComponent<NationWarMap>("Vek.Module.NationWar.NationWarMap");
     UI::RegisterTemplateComponent<NationWarMiniMap>("Vek.Module.NationWar.NationWarMiniMap");

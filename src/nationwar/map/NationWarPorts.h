@@ -65,6 +65,8 @@ struct NationWarPorts {
     // The device is of the low-memory class; unloading frees the finished asset bundles.
     std::function<bool()> limitMemory = [] { return false; };
     std::function<void()> unloadAssets;
+    // The VIP panel, where gold is bought.
+    std::function<void()> openVipPanel;
     std::function<void()> askTasks = Core::DefaultPort<void()>("NationWarPorts.askTasks");
 
     void Open(int menu) const {
