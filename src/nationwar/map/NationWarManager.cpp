@@ -13,6 +13,8 @@
 #include "nationwar/map/BuyFoodView.h"
 #include "nationwar/map/DragMessage.h"
 #include "nationwar/map/EnterCityView.h"
+#include "nationwar/map/NationWarCityInfoView.h"
+#include "nationwar/map/NationwarSideCell.h"
 #include "nationwar/map/NationWarDefeatView.h"
 #include "nationwar/map/NationWarEnvoy.h"
 #include "nationwar/map/NationWarFactory.h"
@@ -305,6 +307,8 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationWarDefeatView>("Vek.Module.NationWar.NationWarDefeatView");
     UI::RegisterTemplateComponent<BuyFoodView>("Vek.Module.NationWar.BuyFoodView");
     UI::RegisterTemplateComponent<EnterCityView>("Vek.Module.NationWar.EnterCityView");
+    UI::RegisterTemplateComponent<NationWarCityInfoView>("Vek.Module.NationWar.NationWarCityInfoView");
+    UI::RegisterTemplateComponent<NationwarSideCell>("Vek.Module.NationWar.NationwarSideCell");
     UI::RegisterTemplateComponent<DragMessage>("Vek.Module.NationWar.DragMessage");
     UI::RegisterTemplateComponent<NationWarSiege>("Vek.Module.NationWar.NationWarSiege");
     UI::RegisterTemplateComponent<NationWarMap>("Vek.Module.NationWar.NationWarMap");
