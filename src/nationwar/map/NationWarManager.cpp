@@ -14,6 +14,7 @@
 #include "nationwar/map/DragMessage.h"
 #include "nationwar/map/EnterCityView.h"
 #include "nationwar/map/NationWarCityInfoView.h"
+#include "nationwar/map/NationWarResultViews.h"
 #include "nationwar/map/NationwarSideCell.h"
 #include "nationwar/map/NationWarDefeatView.h"
 #include "nationwar/map/NationWarEnvoy.h"
@@ -309,6 +310,8 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<EnterCityView>("Vek.Module.NationWar.EnterCityView");
     UI::RegisterTemplateComponent<NationWarCityInfoView>("Vek.Module.NationWar.NationWarCityInfoView");
     UI::RegisterTemplateComponent<NationwarSideCell>("Vek.Module.NationWar.NationwarSideCell");
+    UI::RegisterTemplateComponent<NationWarResult>("Vek.Module.NationWar.NationWarResult");
+    UI::RegisterTemplateComponent<NationWarTakeCity>("Vek.Module.NationWar.NationWarTakeCity");
     UI::RegisterTemplateComponent<DragMessage>("Vek.Module.NationWar.DragMessage");
     UI::RegisterTemplateComponent<NationWarSiege>("Vek.Module.NationWar.NationWarSiege");
     UI::RegisterTemplateComponent<NationWarMap>("Vek.Module.NationWar.NationWarMap");
