@@ -334,6 +334,14 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
         else if (battle.OnPreviewClose)
             battle.OnPreviewClose();
     };
+    ports.fightingHeroes = [] {
+        std::vector<NW::NationWarHeroHead> heads;
+        if (Module::Hero::UserHeroData* heroes = Module::Hero::UserHeroData::instance)
+            for (const auto& hero : heroes->GetAll())
+                if (hero && hero->state() == Module::CommonUI::HeroState::Fight)
+                    heads.push_back({hero, static_cast<int>(hero->config.id())});
+        return heads;
+    };
     ports.openVipPanel = [] {
         if (Module::Vip::VipService::instance) Module::Vip::VipService::instance->OpenVipPanel();
     };

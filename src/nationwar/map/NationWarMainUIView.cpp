@@ -5,6 +5,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "nationwar/map/NationWarCity.h"
+#include "nationwar/map/NationWarHeroList.h"
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarPorts.h"
@@ -74,8 +75,16 @@ void NationWarMainUIView::Unsubscribe() {
 void NationWarMainUIView::OnEnable() {
     MView::OnEnable();
     if (!model) return;
+    FillHeads();
     Subscribe();
     UpdateCombo();
+}
+
+void NationWarMainUIView::FillHeads() {
+    auto* heads = GetGameObject()->GetComponentAt<NationWarHeroList>("headList");
+    if (!heads) return;
+    heads->model = model;
+    heads->InitHeros(Ports().fightingHeroes ? Ports().fightingHeroes() : std::vector<NationWarHeroHead>{});
 }
 
 void NationWarMainUIView::OnDestroy() {
@@ -94,6 +103,7 @@ void NationWarMainUIView::Show() {
     const bool moving = self && self->state == NationWarPlayer::State::Move;
     // Only a stop of the own figure shows the button again.
     if (back && (capital || ruin || moving)) back->SetActive(false);
+    FillHeads();
     OnAssetChanged();
     SetTaskRedPointActive(taskRedPoint);
     UpdateCombo();

@@ -56,6 +56,8 @@ private:
     // Every button first stops the map from following the own figure; all but the revive
     // button close the city ring.
     void Pressed(bool closeRing);
+    // The heads of the team's fighting heroes.
+    void FillHeads();
     void Subscribe();
     void Unsubscribe();
     int assetListener_ = 0, stateListener_ = 0, chainListener_ = 0;

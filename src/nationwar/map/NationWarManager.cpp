@@ -14,6 +14,8 @@
 #include "nationwar/map/DragMessage.h"
 #include "nationwar/map/EnterCityView.h"
 #include "nationwar/map/NationWarCityInfoView.h"
+#include "nationwar/map/NationWarHeroCell.h"
+#include "nationwar/map/NationWarHeroList.h"
 #include "nationwar/map/NationWarResultViews.h"
 #include "nationwar/map/NationwarSideCell.h"
 #include "nationwar/map/NationWarDefeatView.h"
@@ -311,6 +313,8 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationWarCityInfoView>("Vek.Module.NationWar.NationWarCityInfoView");
     UI::RegisterTemplateComponent<NationwarSideCell>("Vek.Module.NationWar.NationwarSideCell");
     UI::RegisterTemplateComponent<NationWarResult>("Vek.Module.NationWar.NationWarResult");
+    UI::RegisterTemplateComponent<NationWarHeroCell>("Vek.Module.NationWar.NationWarHeroCell");
+    UI::RegisterTemplateComponent<NationWarHeroList>("Vek.Module.NationWar.NationWarHeroList");
     UI::RegisterTemplateComponent<NationWarTakeCity>("Vek.Module.NationWar.NationWarTakeCity");
     UI::RegisterTemplateComponent<DragMessage>("Vek.Module.NationWar.DragMessage");
     UI::RegisterTemplateComponent<NationWarSiege>("Vek.Module.NationWar.NationWarSiege");

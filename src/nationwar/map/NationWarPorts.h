@@ -4,6 +4,7 @@
 // fills the shared set; ports to parts that are not built answer their neutral default.
 
 #include "core/PortDefault.h"
+#include "nationwar/map/NationWarHeroList.h"
 #include "nationwar/map/NationWarModel.h"
 #include "ui/text/FormatArg.h"
 
@@ -65,6 +66,8 @@ struct NationWarPorts {
     // The device is of the low-memory class; unloading frees the finished asset bundles.
     std::function<bool()> limitMemory = [] { return false; };
     std::function<void()> unloadAssets;
+    // The heroes of the team that fight, in the roster's order.
+    std::function<std::vector<NationWarHeroHead>()> fightingHeroes;
     // The VIP panel, where gold is bought.
     std::function<void()> openVipPanel;
     std::function<void()> askTasks = Core::DefaultPort<void()>("NationWarPorts.askTasks");

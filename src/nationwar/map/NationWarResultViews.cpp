@@ -53,6 +53,11 @@ void NationWarResult::OnClickOkButton() {
     ports.Open(kRankMenu);
 }
 
+void NationWarTakeCity::Awake() {
+    Engine::UIEventListener::BindClicks(GetGameObject(), this, {{"CloseButton", [this] { Hide(); }}});
+    Window::Awake();
+}
+
 void NationWarTakeCity::SetFaction(int faction, const std::string& cityName) { UpdatreData(faction, cityName); }
 
 void NationWarTakeCity::UpdatreData(int faction, const std::string& cityName) {

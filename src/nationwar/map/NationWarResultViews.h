@@ -55,6 +55,9 @@ public:
     // The union war: the target country alone, or the two allies together.
     void SetFaction(const Core::UserData& userData, const NationWarStatus& status, const std::string& cityName);
 
+protected:
+    void Awake() override;
+
 private:
     void UpdatreData(int faction, const std::string& cityName);
 };

@@ -13,8 +13,10 @@
 #include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_NationWar_CityPlayerBattle_0x806.h"
 #include "proto/S_NationWar_BuyFood_0x81C.h"
+#include "proto/S_NationWar_DefeatBoard_0x840.h"
 #include "proto/S_NationWar_Move_0x813.h"
 #include "proto/S_NationWar_MyInfoChange_0x807.h"
+#include "proto/S_NationWar_Over_0x842.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +114,15 @@ TEST_F(NationWarDeskTest, FoodIsBoughtInWholePurchasesWhileTheGoldLasts) {
         }
     }
     EXPECT_EQ(NationWarDesk::FoodPrice(1, 4), 140u) << "the last price repeats";
+}
+
+TEST_F(NationWarDeskTest, ADefeatPushedOnDemandLeavesTheLordDown) {
+    const Reply board = desk.Defeat("demo");
+    const auto defeat = PB::DecodeAs<PB::S_NationWar_DefeatBoard_0x840>(board.body);
+    ASSERT_TRUE(defeat);
+    EXPECT_EQ(defeat->city & 127u, NationWarDesk::kWarCity);
+    EXPECT_EQ(Move(2), NationWarDesk::kReviving) << "a fallen lord does not march";
+    EXPECT_TRUE(PB::DecodeAs<PB::S_NationWar_Over_0x842>(NationWarDesk::WarOver(true).body)->win);
 }
 
 } // namespace

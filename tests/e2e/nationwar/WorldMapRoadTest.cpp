@@ -1,5 +1,6 @@
 // Playing on the world map as a player meets it: a touch on the city next to Wei's
-// capital opens the action ring on it; the main screen's food button closes the ring and
+// capital opens the action ring on it, a touch on the empty map closes it; touched again,
+// the main screen's food button closes the ring and
 // opens the food window, two purchases cost the first two prices (10 + 20 gold) and the
 // main screen shows the new food and gold.
 
@@ -34,6 +35,12 @@ TEST_F(WorldMapRoadTest, ATouchedCityShowsItsRingAndTwoPurchasesBringFood) {
                                            "wait 0.5\n"
                                            "click NationWarEntry/enterBtn\n"
                                            "expect-shown NationWar/mainUI\n"
+                                           "wait 0.5\n"
+                                           "click NationWar/world/map/cities/City2/sprite\n"
+                                           "expect-shown NationWar/world/map/cities/enterCityView/goTo\n"
+                                           "wait 0.5\n"
+                                           "click NationWar/world/map/mapSize\n"
+                                           "expect-gone NationWar/world/map/cities/enterCityView\n"
                                            "wait 0.5\n"
                                            "click NationWar/world/map/cities/City2/sprite\n"
                                            "expect-shown NationWar/world/map/cities/enterCityView/goTo\n"

@@ -21,6 +21,7 @@
 #include "proto/S_NationWar_CityPlayerBattle_0x806.h"
 #include "proto/S_NationWar_GeneralRankRes_0x836.h"
 #include "proto/S_NationWar_Info_0x801.h"
+#include "proto/S_NationWar_DefeatBoard_0x840.h"
 #include "proto/S_NationWar_InstantRevive_0x81B.h"
 #include "proto/S_NationWar_Lords_0x80B.h"
 #include "proto/S_NationWar_Match_0x816.h"
@@ -358,6 +359,26 @@ std::vector<Reply> NationWarDesk::BuyFood(const std::string& user, const Bytes& 
         replies.push_back(Reply::Of(change));
     }
     return replies;
+}
+
+Reply NationWarDesk::Defeat(const std::string& user) {
+    std::lock_guard lock(mutex_);
+    accounts_[user].dead = true;
+    PB::S_NationWar_DefeatBoard_0x840 board;
+    board.wins = 2;
+    board.chains = 0;
+    board.damage = 15400;
+    board.honor = 12;
+    board.name = "S2%Liu Ye";
+    // The war city, won by Shu (country 1).
+    board.city = kWarCity | (1u << 7);
+    return Reply::Of(board);
+}
+
+Reply NationWarDesk::WarOver(bool win) {
+    PB::S_NationWar_Over_0x842 over;
+    over.win = win;
+    return Reply::Of(over);
 }
 
 std::uint32_t NationWarDesk::FoodOf(const std::string& user) const {

@@ -93,6 +93,11 @@ public:
     std::vector<Reply> Match(const std::string& user);
     static bool Neighbours(std::uint32_t a, std::uint32_t b);
 
+    // Pushed on demand: the lord's defeat in the war city by Shu's lord (the lord is down
+    // from then on), and the war's end.
+    Reply Defeat(const std::string& user);
+    static Reply WarOver(bool win);
+
     // For the tests: the lord's city (0 before the first information) and death.
     std::uint32_t CityOf(const std::string& user) const;
     std::uint32_t FoodOf(const std::string& user) const;
