@@ -38,7 +38,8 @@ struct GeneratedMap {
         for (int i = 0; i < kCities; ++i) {
             if (i % kColumns + 1 < kColumns && i + 1 < kCities) link(i, i + 1);
             if (i + kColumns < kCities) link(i, i + kColumns);
-            if (i % 3 == 0 && i % kColumns + 1 < kColumns && i + kColumns + 1 < kCities) link(i, i + kColumns + 1);
+            if (i % 3 == 0 && i % kColumns + 1 < kColumns && i + kColumns + 1 < kCities)
+                link(i, i + kColumns + 1);
         }
     }
     ~GeneratedMap() { Engine::Object::DestroyImmediate(root); }

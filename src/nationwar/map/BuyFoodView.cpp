@@ -34,7 +34,8 @@ std::vector<int> Constant(int id) {
 // The world's ports: the service's, as the scene was wired.
 const NationWarPorts& Ports() {
     const NationWar* world = NationWarUtility::world;
-    return world && world->service && world->service->ports ? *world->service->ports : NationWarPorts::Shared();
+    return world && world->service && world->service->ports ? *world->service->ports
+                                                            : NationWarPorts::Shared();
 }
 
 int FoodUnit() {

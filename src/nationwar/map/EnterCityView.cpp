@@ -58,7 +58,8 @@ void EnterCityView::AddListener() {
 }
 
 void EnterCityView::RemoveListener() {
-    if (NationWar* world = World(); world && mapClickListener_ != 0) world->signals.OnMapClick.Remove(mapClickListener_);
+    if (NationWar* world = World(); world && mapClickListener_ != 0)
+        world->signals.OnMapClick.Remove(mapClickListener_);
     mapClickListener_ = 0;
     Window::RemoveListener();
 }
@@ -123,7 +124,8 @@ void EnterCityView::Update() {
     if (!city_) return;
     Engine::GameObject* self = GetGameObject();
     const Engine::Vector3 place = city_->GetGameObject()->LocalPosition();
-    if (self->LocalPosition().x != place.x || self->LocalPosition().y != place.y) self->SetLocalPosition(place);
+    if (self->LocalPosition().x != place.x || self->LocalPosition().y != place.y)
+        self->SetLocalPosition(place);
     UpdateButtons();
 }
 
@@ -203,7 +205,8 @@ void EnterCityView::OnClickMilitarySituation() {
 void EnterCityView::OnClickCall() {
     Core::Debugger::Log("========>Call Click!");
     if (callEnable() != 0)
-        if (NationWar* world = World(); world && world->master) world->master->OpenNationWarCallOnCity(city_, 0);
+        if (NationWar* world = World(); world && world->master)
+            world->master->OpenNationWarCallOnCity(city_, 0);
     Hide();
 }
 
@@ -212,8 +215,8 @@ void EnterCityView::OnClickSos() {
     NationWar* world = World();
     if (!world || !world->master) return;
     if (!Valid(city_->cityVO->sosVO)) {
-        const NationWarPorts& ports = world->service && world->service->ports ? *world->service->ports
-                                                                              : NationWarPorts::Shared();
+        const NationWarPorts& ports =
+            world->service && world->service->ports ? *world->service->ports : NationWarPorts::Shared();
         ports.Sysmsg(kSosConfirm, {}, [record = city_->cityVO] {
             const NationWar* alive = World();
             if (alive && alive->master) alive->master->SendNationWarCall(CallType::Sos, *record, true);

@@ -69,7 +69,8 @@ void NationWarCity::Bind(CityPtr record, const std::vector<NationWarCity*>& citi
     Engine::GameObject* picture = GetGameObject()->FindChild("sprite");
     Engine::UIEventListener::Get(picture ? picture : GetGameObject())->onClick = {
         [this](Engine::GameObject*) {
-            if (NationWar* touched = world(); touched && touched->master) touched->master->OpenNationWarEnterCity(this);
+            if (NationWar* touched = world(); touched && touched->master)
+                touched->master->OpenNationWarEnterCity(this);
         },
         this, "OnCityTouched"};
     Unsubscribe();

@@ -49,7 +49,8 @@ void GridClear(Engine::UIGrid* grid) {
 }
 
 int Shown(const std::vector<NationwarSideCell*>& cells) {
-    return static_cast<int>(std::count_if(cells.begin(), cells.end(), [](const auto* c) { return c->num != 0; }));
+    return static_cast<int>(
+        std::count_if(cells.begin(), cells.end(), [](const auto* c) { return c->num != 0; }));
 }
 
 } // namespace
@@ -76,7 +77,8 @@ void NationWarCityInfoView::UpdatePanel() {
     if (!city || !city->cityVO) return;
     Engine::GameObject* root = GetGameObject();
     UpdateOwner(city->cityVO->owner);
-    SetLabel(root, "labelCityName", Filled(kCityNameFormat, {Utils::FormatArg(city->cityName)}, city->cityName));
+    SetLabel(root, "labelCityName",
+             Filled(kCityNameFormat, {Utils::FormatArg(city->cityName)}, city->cityName));
     const auto* picture = city->GetGameObject()->GetComponentAt<Engine::UISprite>("sprite");
     if (auto* sprite = root->GetComponentAt<Engine::UISprite>("citySprite"); sprite && picture)
         sprite->spriteName = picture->spriteName;
@@ -108,7 +110,8 @@ void NationWarCityInfoView::UpdateOwner(Country country) {
     if (country == Country::Neutral)
         neutral();
     else if (index >= 0 && index < static_cast<int>(kUnionNames.size()))
-        show(Text(kUnionNames[static_cast<std::size_t>(index)]), kUnionColours[static_cast<std::size_t>(index)]);
+        show(Text(kUnionNames[static_cast<std::size_t>(index)]),
+             kUnionColours[static_cast<std::size_t>(index)]);
 }
 
 void NationWarCityInfoView::UpdateGrid() {
@@ -194,7 +197,8 @@ void NationWarCityInfoView::ShowSeniorPlayer() {
     bool filled = false;
     for (const auto& [id, officer] : world->model->seniorPlayerVO) {
         if (!officer || officer->cityID != city->id) continue;
-        Engine::GameObject* row = index < rows.size() ? rows[index] : Engine::Object::Instantiate(*templ, grid->GetGameObject());
+        Engine::GameObject* row =
+            index < rows.size() ? rows[index] : Engine::Object::Instantiate(*templ, grid->GetGameObject());
         ++index;
         auto* flag = row->GetComponentAt<Engine::UISprite>("flag");
         auto* label = row->GetComponentAt<Engine::UILabel>("label");
@@ -205,11 +209,14 @@ void NationWarCityInfoView::ShowSeniorPlayer() {
         flag->spriteName = faction == 3 ? "" : "T_CommonUI_SmallCountryFlag" + std::to_string(faction);
         const std::string name = Utils::StringUtils::AddColor(officer->playerName, kNameColour);
         // A lord without a nobility row has no step to name.
-        const auto rank = nobility && officer->comPlayer ? nobility->GetNobilityConfig(officer->comPlayer->lord())
-                                                         : nullptr;
+        const auto rank = nobility && officer->comPlayer
+                              ? nobility->GetNobilityConfig(officer->comPlayer->lord())
+                              : nullptr;
         if (rank) {
-            const std::string step = Utils::StringUtils::AddColor(nobility->StepToString(rank->step), kStepColour);
-            label->text(Filled(kOfficerFormat, {Utils::FormatArg(step), Utils::FormatArg(name)}, step + name));
+            const std::string step =
+                Utils::StringUtils::AddColor(nobility->StepToString(rank->step), kStepColour);
+            label->text(
+                Filled(kOfficerFormat, {Utils::FormatArg(step), Utils::FormatArg(name)}, step + name));
         } else {
             label->text(name);
         }

@@ -35,8 +35,8 @@ float NationWarHeroCell::Fill() const {
     return bar ? bar->fillAmount : lastHp;
 }
 
-void NationWarHeroCell::ShowCell(const std::string& head, float health, int quality, bool hasStar, int starColor,
-                                 int starLevel, bool animate, int destiny) {
+void NationWarHeroCell::ShowCell(const std::string& head, float health, int quality, bool hasStar,
+                                 int starColor, int starLevel, bool animate, int destiny) {
     Engine::GameObject* root = GetGameObject();
     darkHeroDestiny = destiny;
     color = quality;
@@ -126,7 +126,8 @@ void NationWarHeroCell::Update() {
         stepTime_ = 0;
         return;
     }
-    for (stepTime_ += Engine::Time::DeltaTime(); stepTime_ >= kPhysicsStep && changeHp; stepTime_ -= kPhysicsStep)
+    for (stepTime_ += Engine::Time::DeltaTime(); stepTime_ >= kPhysicsStep && changeHp;
+         stepTime_ -= kPhysicsStep)
         PhysicsStep();
 }
 
@@ -152,7 +153,8 @@ void NationWarHeroCell::SetCellGray() {
     if (auto* frame = Sprite(root, "headBg")) frame->color = Utils::ColorUtil::GetColorByQuality(1);
     if (auto* effect = root->GetComponent<Widgets::ColorEffect>()) effect->ToAddtive(true, {0, 0, 0, 127});
     if (auto* fix = Sprite(root, "fixBattleDarkHero"))
-        fix->spriteName = "T_Battle_Head_FixGray" + std::to_string(color) + "_" + std::to_string(darkHeroDestiny);
+        fix->spriteName =
+            "T_Battle_Head_FixGray" + std::to_string(color) + "_" + std::to_string(darkHeroDestiny);
 }
 
 void NationWarHeroCell::SetCellNormal() {

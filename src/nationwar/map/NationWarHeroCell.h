@@ -23,14 +23,16 @@ public:
     int color = 0;
     int darkHeroDestiny = 0;
 
-    void ShowCell(const std::string& head, float health, int quality, bool hasStar, int starColor, int starLevel,
-                  bool animate, int destiny);
+    void ShowCell(const std::string& head, float health, int quality, bool hasStar, int starColor,
+                  int starLevel, bool animate, int destiny);
     void SetHp(float health, bool animate);
     void SetMp(float value);
     void SetStar(bool hasStar, int starColor, int starLevel);
     void SetCellGray();
     void SetCellNormal();
-    static std::string starNames(int starColor) { return "T_CommonUI_Battle_Star" + std::to_string(starColor); }
+    static std::string starNames(int starColor) {
+        return "T_CommonUI_Battle_Star" + std::to_string(starColor);
+    }
     // One physics step of the running health animation.
     void PhysicsStep();
     float Fill() const;

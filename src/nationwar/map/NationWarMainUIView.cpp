@@ -58,7 +58,8 @@ void NationWarMainUIView::Subscribe() {
     subscribed_ = model;
     assetListener_ = model->selfPlayerVO->onAssetChanged.Add([this] { OnAssetChanged(); });
     chainListener_ = model->selfPlayerVO->OnChainChange.Add([this] { OnChainChange(); });
-    stateListener_ = model->selfPlayer->OnStateChange.Add([this](bool moving) { OnSelfPlayerStateChange(moving); });
+    stateListener_ =
+        model->selfPlayer->OnStateChange.Add([this](bool moving) { OnSelfPlayerStateChange(moving); });
 }
 
 void NationWarMainUIView::Unsubscribe() {

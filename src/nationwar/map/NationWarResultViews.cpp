@@ -46,8 +46,9 @@ void NationWarResult::UpdateResult() {
 }
 
 void NationWarResult::OnClickOkButton() {
-    const NationWarPorts& ports = world_ && world_->service && world_->service->ports ? *world_->service->ports
-                                                                                      : NationWarPorts::Shared();
+    const NationWarPorts& ports = world_ && world_->service && world_->service->ports
+                                      ? *world_->service->ports
+                                      : NationWarPorts::Shared();
     ports.Close(kMenuId);
     if (world_ && world_->master) world_->master->ExitNationWar();
     ports.Open(kRankMenu);
@@ -58,7 +59,9 @@ void NationWarTakeCity::Awake() {
     Window::Awake();
 }
 
-void NationWarTakeCity::SetFaction(int faction, const std::string& cityName) { UpdatreData(faction, cityName); }
+void NationWarTakeCity::SetFaction(int faction, const std::string& cityName) {
+    UpdatreData(faction, cityName);
+}
 
 void NationWarTakeCity::UpdatreData(int faction, const std::string& cityName) {
     Engine::GameObject* root = GetGameObject();

@@ -53,7 +53,8 @@ public:
     // The ordinary war: the own faction took the city.
     void SetFaction(int faction, const std::string& cityName);
     // The union war: the target country alone, or the two allies together.
-    void SetFaction(const Core::UserData& userData, const NationWarStatus& status, const std::string& cityName);
+    void SetFaction(const Core::UserData& userData, const NationWarStatus& status,
+                    const std::string& cityName);
 
 protected:
     void Awake() override;

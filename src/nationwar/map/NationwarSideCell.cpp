@@ -7,7 +7,8 @@
 
 namespace Vek::Module::NationWar {
 
-void NationwarSideCell::Initialize(const std::string& flag, const std::string& side, int number, int colourId) {
+void NationwarSideCell::Initialize(const std::string& flag, const std::string& side, int number,
+                                   int colourId) {
     Engine::GameObject* root = GetGameObject();
     if (auto* sprite = root->GetComponentAt<Engine::UISprite>("flag")) sprite->spriteName = flag;
     if (auto* sprite = root->GetComponentAt<Engine::UISprite>("side")) sprite->spriteName = side;

@@ -11,8 +11,8 @@
 #include "proto/C_NationWar_Move_0x813.h"
 #include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
-#include "proto/S_NationWar_CityPlayerBattle_0x806.h"
 #include "proto/S_NationWar_BuyFood_0x81C.h"
+#include "proto/S_NationWar_CityPlayerBattle_0x806.h"
 #include "proto/S_NationWar_DefeatBoard_0x840.h"
 #include "proto/S_NationWar_Move_0x813.h"
 #include "proto/S_NationWar_MyInfoChange_0x807.h"
@@ -92,8 +92,8 @@ TEST_F(NationWarDeskTest, FoodIsBoughtInWholePurchasesWhileTheGoldLasts) {
     struct Case {
         std::uint32_t count, result, bought, food, replies;
     } const cases[] = {
-        {5 * NationWarDesk::kFoodUnit, NationWarDesk::kGoldShort, 0, NationWarDesk::kFood, 1},  // 150 gold
-        {NationWarDesk::kFoodUnit + 1, NationWarDesk::kGoldShort, 0, NationWarDesk::kFood, 1},  // not whole
+        {5 * NationWarDesk::kFoodUnit, NationWarDesk::kGoldShort, 0, NationWarDesk::kFood, 1}, // 150 gold
+        {NationWarDesk::kFoodUnit + 1, NationWarDesk::kGoldShort, 0, NationWarDesk::kFood, 1}, // not whole
         {0, NationWarDesk::kGoldShort, 0, NationWarDesk::kFood, 1},
         {2 * NationWarDesk::kFoodUnit, 0, 2, NationWarDesk::kFood + 100, 3},                     // 30 gold
         {2 * NationWarDesk::kFoodUnit, 0, 4, NationWarDesk::kFood + 200, 3},                     // 80 gold

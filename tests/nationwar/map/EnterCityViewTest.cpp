@@ -44,12 +44,9 @@ TEST_F(EnterCityViewTest, TheCurrentCityIsAlwaysAGoToTargetAndAnAllyCityNeverInT
         int city;
         bool go;
     } const cases[] = {
-        {"ordinary: the current city", -1, 1, true},
-        {"ordinary: a foreign neighbour", -1, 2, true},
-        {"ordinary: two foreign steps away", -1, 3, false},
-        {"union: the current city", 2, 1, true},
-        {"union: an ally's neighbour city", 2, 2, false},
-        {"union: an ally's city further on", 2, 3, false},
+        {"ordinary: the current city", -1, 1, true},        {"ordinary: a foreign neighbour", -1, 2, true},
+        {"ordinary: two foreign steps away", -1, 3, false}, {"union: the current city", 2, 1, true},
+        {"union: an ally's neighbour city", 2, 2, false},   {"union: an ally's city further on", 2, 3, false},
     };
     Enter({{1, 1, 1, 0, 0, 0, 0}, {2, 2, 0, 0, 0, 0, 0}, {3, 2, 0, 0, 0, 0, 0}, {4, 0, 0, 0, 0, 1, 0}});
     for (const Case& c : cases) {

@@ -120,7 +120,9 @@ TEST_F(NationWarCityInfoViewTest, OfficersShowTheirStepOnlyWithANobilityRow) {
     view->SetCityData(world->FindCity(2), 0);
     const auto rows = Grid("officerGrid").GetGameObject()->Children();
     ASSERT_EQ(rows.size(), 2u);
-    const auto text = [](Engine::GameObject* row) { return row->GetComponentAt<Engine::UILabel>("label")->text(); };
+    const auto text = [](Engine::GameObject* row) {
+        return row->GetComponentAt<Engine::UILabel>("label")->text();
+    };
     EXPECT_NE(text(rows[0]).find("Step2"), std::string::npos);
     EXPECT_EQ(text(rows[1]).find("Step"), std::string::npos) << "no row, no step name";
     EXPECT_NE(text(rows[1]).find("Unranked"), std::string::npos);

@@ -53,8 +53,8 @@ TEST_F(NationWarHeroListTest, StarsAreCappedAtThreeAndCentred) {
         int level;
         std::vector<float> xs;
     } const cases[] = {
-        {true, 1, {17}}, {true, 2, {8, 26}}, {true, 3, {-1, 17, 35}}, {true, 5, {-1, 17, 35}},
-        {true, 0, {}},   {false, 3, {}},
+        {true, 1, {17}},         {true, 2, {8, 26}}, {true, 3, {-1, 17, 35}},
+        {true, 5, {-1, 17, 35}}, {true, 0, {}},      {false, 3, {}},
     };
     for (const Case& c : cases) {
         cell->SetStar(c.hasStar, 4, c.level);
@@ -89,12 +89,14 @@ TEST_F(NationWarHeroListTest, AHealthDropRunsInEqualStepsWithTheWarning) {
 TEST_F(NationWarHeroListTest, HighQualitiesGetTheirFrames) {
     NationWarHeroCell* cell = Cell();
     cell->ShowCell("head", 1, 9, false, 0, 0, false, 2);
-    EXPECT_EQ(Part(cell, "violetGoldFixSprite")->GetComponent<Engine::UISprite>()->spriteName, "T_Head_Icon_Fix9");
+    EXPECT_EQ(Part(cell, "violetGoldFixSprite")->GetComponent<Engine::UISprite>()->spriteName,
+              "T_Head_Icon_Fix9");
     EXPECT_TRUE(Part(cell, "headBg")->ActiveSelf());
     cell->ShowCell("head", 1, 11, false, 0, 0, false, 2);
     EXPECT_FALSE(Part(cell, "headBg")->ActiveSelf());
     EXPECT_FALSE(Part(cell, "violetGoldFixSprite")->ActiveSelf());
-    EXPECT_EQ(Part(cell, "fixBattleDarkHero")->GetComponent<Engine::UISprite>()->spriteName, "T_Battle_Head_Fix11_2");
+    EXPECT_EQ(Part(cell, "fixBattleDarkHero")->GetComponent<Engine::UISprite>()->spriteName,
+              "T_Battle_Head_Fix11_2");
     EXPECT_EQ(Part(cell, "bgDarkHero")->GetComponent<Engine::UISprite>()->spriteName, "T_Battle_Head_Bg11_2");
 }
 

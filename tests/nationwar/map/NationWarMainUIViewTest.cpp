@@ -35,7 +35,8 @@ protected:
     }
     Engine::GameObject* Part(const char* path) const { return view->GetGameObject()->FindChild(path); }
     bool Played() const {
-        return animator->currentStateHash() == Engine::Animator::StringToHash(NationWarMainUIView::kComboState);
+        return animator->currentStateHash() ==
+               Engine::Animator::StringToHash(NationWarMainUIView::kComboState);
     }
     Engine::Animator* animator = nullptr;
     NationWarMainUIView* view = nullptr;

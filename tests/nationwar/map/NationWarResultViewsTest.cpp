@@ -36,7 +36,8 @@ TEST_F(NationWarResultViewsTest, TheResultShowsTheOutcomeAndItsOkLeavesForTheRan
 
 TEST_F(NationWarResultViewsTest, TheTakenCityNamesTheOwnFactionOrTheAllies) {
     Engine::GameObject* object = Window("NationWarTakeCity", {"flagSprite0", "flagSprite1", "infoLabel"});
-    for (const char* flag : {"flagSprite0", "flagSprite1"}) object->FindChild(flag)->AddComponent<Engine::UISprite>();
+    for (const char* flag : {"flagSprite0", "flagSprite1"})
+        object->FindChild(flag)->AddComponent<Engine::UISprite>();
     object->FindChild("infoLabel")->AddComponent<Engine::UILabel>();
     auto* notice = object->AddComponent<NationWarTakeCity>();
     const auto flag = [object](const char* name) { return object->GetComponentAt<Engine::UISprite>(name); };
