@@ -81,6 +81,25 @@ TEST_F(EnterCityViewTest, CallAndSosBitsFollowTheCallsTheWarAndTheStage) {
     EXPECT_EQ(ring->SosEnable(), 1u) << "cooling down: only the SOS to answer";
 }
 
+TEST_F(EnterCityViewTest, AnSosIsAskedForAfterAConfirmationAndAnsweredInTheCallWindow) {
+    Enter({{1, 1, 1, 0, 0, 0, 0}});
+    UnionWar(2);
+    ring->SetCity(world->FindCity(1));
+    ring->OnClickSos();
+    EXPECT_EQ(messages, (std::vector<int>{EnterCityView::kSosConfirm}));
+    ASSERT_TRUE(lastOk);
+    lastOk();
+    packets.Update();
+    EXPECT_EQ(sender.Opcodes().back(), 0x810) << "the SOS call goes out on confirmation";
+    City(1).sosVO = LiveCall();
+    std::vector<int> asked;
+    ports.openMenuThen = [&asked](int menu, std::function<void(UI::Window&)>) { asked.push_back(menu); };
+    ring->SetCity(world->FindCity(1));
+    ring->OnClickSos();
+    EXPECT_EQ(asked, (std::vector<int>{170})) << "a live SOS opens the city's call window";
+    EXPECT_EQ(messages.size(), 1u);
+}
+
 TEST_F(EnterCityViewTest, TheSosLayoutNeedsTheUnionWarTheLordRankAndAnotherCountryThanTheTarget) {
     Enter({{1, 1, 1, 0, 0, 0, 0}});
     struct Case {
