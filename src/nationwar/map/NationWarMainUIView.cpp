@@ -52,6 +52,15 @@ void NationWarMainUIView::Awake() {
     MView::Awake();
 }
 
+void NationWarMainUIView::Start() {
+    MView::Start();
+    if (Ports().followHeroList) heroList_ = Ports().followHeroList([this] { OnHeroChange(); });
+}
+
+void NationWarMainUIView::OnHeroChange() {
+    if (GetGameObject()->ActiveInHierarchy()) FillHeads();
+}
+
 void NationWarMainUIView::Subscribe() {
     if (subscribed_ == model || !model || !model->selfPlayer || !model->selfPlayerVO) return;
     Unsubscribe();
@@ -90,6 +99,7 @@ void NationWarMainUIView::FillHeads() {
 
 void NationWarMainUIView::OnDestroy() {
     Unsubscribe();
+    heroList_.Remove();
     MView::OnDestroy();
 }
 

@@ -4,6 +4,7 @@
 // the other screens of the war. Shown by the controller once the world has loaded; it
 // follows the own record's changes while it lives.
 
+#include "engine/inject/Signal.h"
 #include "ui/framework/MView.h"
 
 namespace Vek::Module::NationWar {
@@ -28,6 +29,8 @@ public:
 
     void Show() override;
     void OnAssetChanged();
+    // The roster changed: the heads follow while the screen is shown.
+    void OnHeroChange();
     void OnSelfPlayerStateChange(bool isMoving);
     void OnChainChange();
     void SetTaskRedPointActive(bool active);
@@ -47,6 +50,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void Update() override;
     void OnDestroy() override;
@@ -63,6 +67,7 @@ private:
     int assetListener_ = 0, stateListener_ = 0, chainListener_ = 0;
     // The model whose records the listeners sit on.
     NationWarModel* subscribed_ = nullptr;
+    Engine::Subscription heroList_;
 };
 
 } // namespace Vek::Module::NationWar

@@ -4,6 +4,7 @@
 // fills the shared set; ports to parts that are not built answer their neutral default.
 
 #include "core/PortDefault.h"
+#include "engine/inject/Signal.h"
 #include "nationwar/map/NationWarHeroList.h"
 #include "nationwar/map/NationWarModel.h"
 #include "ui/text/FormatArg.h"
@@ -68,6 +69,8 @@ struct NationWarPorts {
     std::function<void()> unloadAssets;
     // The heroes of the team that fight, in the roster's order.
     std::function<std::vector<NationWarHeroHead>()> fightingHeroes;
+    // Follows changes of the hero roster until the subscription is removed.
+    std::function<Engine::Subscription(std::function<void()>)> followHeroList;
     // The VIP panel, where gold is bought.
     std::function<void()> openVipPanel;
     std::function<void()> askTasks = Core::DefaultPort<void()>("NationWarPorts.askTasks");
