@@ -369,6 +369,12 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
         const Core::PB::NationWarCityConfig* row = table ? (*table)[cityId] : nullptr;
         return row ? row->country() : 0;
     };
+    ports.cityBuffText = [config](int cityId) {
+        const auto table =
+            config ? config->GetConfig<std::int32_t, Core::PB::NationWarCityConfig>() : nullptr;
+        const Core::PB::NationWarCityConfig* row = table ? (*table)[cityId] : nullptr;
+        return row ? row->buffDesc() : std::string();
+    };
     Module::Activity::DailyPorts& daily = Module::Activity::DailyPorts::Current();
     const std::weak_ptr<NW::NWUnionService> weakUnion = unionService;
     daily.nationWarState = [weakUnion] {

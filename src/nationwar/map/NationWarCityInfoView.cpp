@@ -9,6 +9,8 @@
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarModel.h"
+#include "nationwar/map/NationWarPorts.h"
+#include "nationwar/map/NationWarService.h"
 #include "nationwar/map/NationWarWorld.h"
 #include "nationwar/map/NationwarSideCell.h"
 #include "ui/text/Localized.h"
@@ -77,6 +79,10 @@ void NationWarCityInfoView::UpdatePanel() {
     if (!city || !city->cityVO) return;
     Engine::GameObject* root = GetGameObject();
     UpdateOwner(city->cityVO->owner);
+    const NationWar* world = NationWarUtility::world;
+    const NationWarPorts& ports =
+        world && world->service && world->service->ports ? *world->service->ports : NationWarPorts::Shared();
+    SetLabel(root, "labelAttrKey", ports.cityBuffText ? ports.cityBuffText(city->id) : std::string());
     SetLabel(root, "labelCityName",
              Filled(kCityNameFormat, {Utils::FormatArg(city->cityName)}, city->cityName));
     const auto* picture = city->GetGameObject()->GetComponentAt<Engine::UISprite>("sprite");

@@ -71,6 +71,8 @@ struct NationWarPorts {
     std::function<std::vector<NationWarHeroHead>()> fightingHeroes;
     // Follows changes of the hero roster until the subscription is removed.
     std::function<Engine::Subscription(std::function<void()>)> followHeroList;
+    // The buff text of a city's row (empty without one).
+    std::function<std::string(int cityId)> cityBuffText;
     // The VIP panel, where gold is bought.
     std::function<void()> openVipPanel;
     std::function<void()> askTasks = Core::DefaultPort<void()>("NationWarPorts.askTasks");

@@ -32,7 +32,8 @@ protected:
         NationWarFixture::SetUp();
         CommonUI::CommonPlayer::nobilityModel = &nobility;
         Engine::GameObject* object = Engine::GameObject::Create("NationWarCityInfo", worldObject);
-        for (const char* name : {"labelOwner", "labelDefaultOwner", "labelCityName", "NonOfficer"})
+        for (const char* name :
+             {"labelOwner", "labelDefaultOwner", "labelCityName", "labelAttrKey", "NonOfficer"})
             Engine::GameObject::Create(name, object)->AddComponent<Engine::UILabel>();
         Engine::GameObject::Create("spriteVS", object);
         for (const char* name : {"defenseGrid", "attackGrid", "officerGrid"})
@@ -60,7 +61,9 @@ protected:
 TEST_F(NationWarCityInfoViewTest, TheSidesAndTheirCellWidthsFollowTheAttackers) {
     // A Wei city with Wei players only; then Shu players come.
     Enter({{1, 1, 0, 0, 0, 0, 0}, {2, 1, 3, 0, 0, 0, 0}});
+    ports.cityBuffText = [](int id) { return "buff of " + std::to_string(id); };
     view->SetCityData(world->FindCity(2), 0);
+    EXPECT_EQ(view->GetGameObject()->GetComponentAt<Engine::UILabel>("labelAttrKey")->text(), "buff of 2");
     EXPECT_EQ(Grid("defenseGrid").pivot, Engine::Pivot::Center);
     EXPECT_EQ(Grid("defenseGrid").cellWidth, 150.f);
     EXPECT_TRUE(view->attackCells.empty());
