@@ -4,6 +4,7 @@
 
 #include "activities/daily/DailyModel.h"
 #include "activities/daily/DailyPorts.h"
+#include "activities/shop/vip/VipService.h"
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/service/BattleManager.h"
 #include "battle/core/service/BattlePreviewManager.h"
@@ -333,6 +334,23 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
         else if (battle.OnPreviewClose)
             battle.OnPreviewClose();
     };
+    ports.fightingHeroes = [] {
+        std::vector<NW::NationWarHeroHead> heads;
+        if (Module::Hero::UserHeroData* heroes = Module::Hero::UserHeroData::instance)
+            for (const auto& hero : heroes->GetAll())
+                if (hero && hero->state() == Module::CommonUI::HeroState::Fight)
+                    heads.push_back({hero, static_cast<int>(hero->config.id())});
+        return heads;
+    };
+    ports.followHeroList = [](std::function<void()> changed) {
+        Module::Hero::UserHeroData* heroes = Module::Hero::UserHeroData::instance;
+        if (!heroes || !heroes->mHeroListSignal) return Engine::Subscription();
+        Module::Hero::HeroListChangeSignal& signal = heroes->heroListSignal();
+        return Engine::Subscription(&signal, signal.AddListener(std::move(changed)));
+    };
+    ports.openVipPanel = [] {
+        if (Module::Vip::VipService::instance) Module::Vip::VipService::instance->OpenVipPanel();
+    };
     // The city pop-up's march: the controller's move towards a city of the running world.
     ScriptActions::Shared().Add(
         "nationwar-move", 1, [](Core::ModuleContext&, const ScriptActions::Numbers& n) {
@@ -350,6 +368,12 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
             config ? config->GetConfig<std::int32_t, Core::PB::NationWarCityConfig>() : nullptr;
         const Core::PB::NationWarCityConfig* row = table ? (*table)[cityId] : nullptr;
         return row ? row->country() : 0;
+    };
+    ports.cityBuffText = [config](int cityId) {
+        const auto table =
+            config ? config->GetConfig<std::int32_t, Core::PB::NationWarCityConfig>() : nullptr;
+        const Core::PB::NationWarCityConfig* row = table ? (*table)[cityId] : nullptr;
+        return row ? row->buffDesc() : std::string();
     };
     Module::Activity::DailyPorts& daily = Module::Activity::DailyPorts::Current();
     const std::weak_ptr<NW::NWUnionService> weakUnion = unionService;

@@ -2,6 +2,7 @@
 
 #include "core/TimeManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "nationwar/map/NationWarCityEffect.h"
@@ -64,6 +65,14 @@ CityRuleContext NationWarCity::RuleContext() const {
 }
 
 void NationWarCity::Bind(CityPtr record, const std::vector<NationWarCity*>& cities) {
+    // A touch on the city (its picture takes the touches) opens the action ring on it.
+    Engine::GameObject* picture = GetGameObject()->FindChild("sprite");
+    Engine::UIEventListener::Get(picture ? picture : GetGameObject())->onClick = {
+        [this](Engine::GameObject*) {
+            if (NationWar* touched = world(); touched && touched->master)
+                touched->master->OpenNationWarEnterCity(this);
+        },
+        this, "OnCityTouched"};
     Unsubscribe();
     cityVO = std::move(record);
     if (!cityVO) return;

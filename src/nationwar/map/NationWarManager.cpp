@@ -5,14 +5,20 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "nationwar/map/BuyFoodView.h"
+#include "nationwar/map/DragMessage.h"
+#include "nationwar/map/EnterCityView.h"
 #include "nationwar/map/MapCell.h"
 #include "nationwar/map/NationWarBKing.h"
 #include "nationwar/map/NationWarCallOnCityView.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarCityEffect.h"
+#include "nationwar/map/NationWarCityInfoView.h"
 #include "nationwar/map/NationWarDefeatView.h"
 #include "nationwar/map/NationWarEnvoy.h"
 #include "nationwar/map/NationWarFactory.h"
+#include "nationwar/map/NationWarHeroCell.h"
+#include "nationwar/map/NationWarHeroList.h"
 #include "nationwar/map/NationWarLoadingPanelView.h"
 #include "nationwar/map/NationWarMainUIView.h"
 #include "nationwar/map/NationWarMap.h"
@@ -20,10 +26,12 @@
 #include "nationwar/map/NationWarMiniMap.h"
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarPorts.h"
+#include "nationwar/map/NationWarResultViews.h"
 #include "nationwar/map/NationWarRoad.h"
 #include "nationwar/map/NationWarService.h"
 #include "nationwar/map/NationWarSiege.h"
 #include "nationwar/map/NationWarWorld.h"
+#include "nationwar/map/NationwarSideCell.h"
 #include "nationwar/map/PlayerBuffContainer.h"
 #include "nationwar/map/SiegeCountryCell.h"
 #include "nationwar/status/NationWarStatus.h"
@@ -155,6 +163,9 @@ void NationWarManager::StartWorld() {
     }
     world->mainUI = GetGameObject()->FindChild("mainUI");
     if (world->mainUI) world->mainUI->SetActive(false);
+    // The city ring's template stays hidden; the controller copies it.
+    world->enterCityView = GetGameObject()->FindChild("enterCityView");
+    if (world->enterCityView) world->enterCityView->SetActive(false);
     world->mAssetList = assetList;
     world->loadingPanel = panel;
     if (panel) panel->Refresh();
@@ -297,6 +308,15 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.MapCell", &MakeMapCell);
     UI::RegisterTemplateComponent<NationWarCallOnCityView>("Vek.Module.NationWar.NationWarCallOnCityView");
     UI::RegisterTemplateComponent<NationWarDefeatView>("Vek.Module.NationWar.NationWarDefeatView");
+    UI::RegisterTemplateComponent<BuyFoodView>("Vek.Module.NationWar.BuyFoodView");
+    UI::RegisterTemplateComponent<EnterCityView>("Vek.Module.NationWar.EnterCityView");
+    UI::RegisterTemplateComponent<NationWarCityInfoView>("Vek.Module.NationWar.NationWarCityInfoView");
+    UI::RegisterTemplateComponent<NationwarSideCell>("Vek.Module.NationWar.NationwarSideCell");
+    UI::RegisterTemplateComponent<NationWarResult>("Vek.Module.NationWar.NationWarResult");
+    UI::RegisterTemplateComponent<NationWarHeroCell>("Vek.Module.NationWar.NationWarHeroCell");
+    UI::RegisterTemplateComponent<NationWarHeroList>("Vek.Module.NationWar.NationWarHeroList");
+    UI::RegisterTemplateComponent<NationWarTakeCity>("Vek.Module.NationWar.NationWarTakeCity");
+    UI::RegisterTemplateComponent<DragMessage>("Vek.Module.NationWar.DragMessage");
     UI::RegisterTemplateComponent<NationWarSiege>("Vek.Module.NationWar.NationWarSiege");
     UI::RegisterTemplateComponent<NationWarMap>("Vek.Module.NationWar.NationWarMap");
     UI::RegisterTemplateComponent<NationWarMiniMap>("Vek.Module.NationWar.NationWarMiniMap");

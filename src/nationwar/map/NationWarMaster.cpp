@@ -4,6 +4,7 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "nationwar/map/EnterCityView.h"
 #include "nationwar/map/INationWarCityView.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarLoadingPanelView.h"
@@ -344,6 +345,35 @@ void NationWarMaster::OpenBound(int menu, NationWarCity* city, int type,
     });
 }
 
+void NationWarMaster::OpenNationWarEnterCity(NationWarCity* city) {
+    if (!city || !world) return;
+    EnterCityView* ring = enterCityView_.Get();
+    if (!ring && world->enterCityView) {
+        // Among the cities, so that the ring moves with the map.
+        Engine::GameObject* cities = city->GetGameObject()->Parent();
+        Engine::GameObject* made =
+            Engine::Object::Instantiate(*world->enterCityView, cities ? cities : GetGameObject());
+        made->SetName("enterCityView");
+        made->SetLocalScale({1, 1, 1});
+        made->SetActive(true);
+        ring = made->GetComponent<EnterCityView>();
+        enterCityView_ = ring;
+    }
+    if (!ring) return;
+    ring->GetGameObject()->SetActive(true);
+    ring->SetCity(city);
+    ring->GetGameObject()->SetLocalPosition(city->GetGameObject()->LocalPosition());
+    ring->Show();
+}
+
+void NationWarMaster::CloseEnterCityView() {
+    if (EnterCityView* ring = enterCityView_.Get(); ring && ring->GetGameObject()->ActiveSelf()) ring->Hide();
+}
+
+void NationWarMaster::OpenNationWarWarSituation() { ports->Open(kWarSituation); }
+
+void NationWarMaster::OpenFormationView() { ports->Open(kFormation); }
+
 void NationWarMaster::OpenNationWarCityInfoView(NationWarCity* city) {
     if (!city || !city->cityVO) return;
     OpenBound(kCityInfo, city, 0, [record = city->cityVO](const ViewOf& view) {
@@ -426,7 +456,8 @@ void NationWarMaster::ShowMainUIView() {
         world->mainUI->SetActive(true);
         if (auto* view = world->mainUI->GetComponent<NationWarMainUIView>()) {
             view->model = model;
-            view->Refresh();
+            view->ports = ports;
+            view->Show();
         }
     }
     const auto& list = world->mAssetList;

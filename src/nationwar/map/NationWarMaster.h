@@ -16,6 +16,7 @@
 
 namespace Vek::Module::NationWar {
 
+class EnterCityView;
 class INationWarCityView;
 class INationWarPathSearch;
 class NationWar;
@@ -61,6 +62,11 @@ public:
     std::vector<std::shared_ptr<NationWarCityVO>> GetTheMostThreeFirestCities(
         INationWarPathSearch& search) const;
 
+    // The action ring on a touched city, made from the world's template on first use.
+    void OpenNationWarEnterCity(NationWarCity* city);
+    void CloseEnterCityView();
+    void OpenNationWarWarSituation();
+    void OpenFormationView();
     void OpenNationWarCityInfoView(NationWarCity* city);
     void OpenNationWarCallInCity(NationWarCity* city);
     void OpenNationWarCallOutCity();
@@ -97,6 +103,7 @@ private:
     // The world as it was at set-up: it may be freed first when the world object goes.
     Engine::Ref<NationWar> worldAlive_;
     std::map<int, std::function<void()>> viewBindings_;
+    Engine::Ref<EnterCityView> enterCityView_;
 };
 
 } // namespace Vek::Module::NationWar

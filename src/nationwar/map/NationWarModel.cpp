@@ -50,7 +50,9 @@ void NationWarModel::Setup() {
     buffList.clear();
     for (const NationWarBuffConfig& row : tables.buffs)
         if (row.id > 10 || row.id == kBurnBuff) buffList.push_back({row, 0});
-    siegeModel = std::make_unique<NationWarSiegeModel>();
+    // Kept when set up again (the component's start after an early set-up): the city
+    // screens hold it.
+    if (!siegeModel) siegeModel = std::make_unique<NationWarSiegeModel>();
     siegeModel->userData = userData.get();
     siegeModel->IsOpenNW = unionService ? unionService->IsOpenNW : IsOpenNW;
     siegeModel->nationWarStatus = Status();

@@ -4,6 +4,8 @@
 // fills the shared set; ports to parts that are not built answer their neutral default.
 
 #include "core/PortDefault.h"
+#include "engine/inject/Signal.h"
+#include "nationwar/map/NationWarHeroList.h"
 #include "nationwar/map/NationWarModel.h"
 #include "ui/text/FormatArg.h"
 
@@ -65,6 +67,14 @@ struct NationWarPorts {
     // The device is of the low-memory class; unloading frees the finished asset bundles.
     std::function<bool()> limitMemory = [] { return false; };
     std::function<void()> unloadAssets;
+    // The heroes of the team that fight, in the roster's order.
+    std::function<std::vector<NationWarHeroHead>()> fightingHeroes;
+    // Follows changes of the hero roster until the subscription is removed.
+    std::function<Engine::Subscription(std::function<void()>)> followHeroList;
+    // The buff text of a city's row (empty without one).
+    std::function<std::string(int cityId)> cityBuffText;
+    // The VIP panel, where gold is bought.
+    std::function<void()> openVipPanel;
     std::function<void()> askTasks = Core::DefaultPort<void()>("NationWarPorts.askTasks");
 
     void Open(int menu) const {

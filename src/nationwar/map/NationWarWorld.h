@@ -55,6 +55,8 @@ public:
     NationWarMiniMap* miniMap = nullptr;
     std::vector<NationWarCity*> cities;
     Engine::GameObject* mainUI = nullptr;
+    // The template of the action ring on a touched city.
+    Engine::GameObject* enterCityView = nullptr;
     std::shared_ptr<NationWarAssetList> mAssetList;
     // The entry's loading panel over the world while it loads; none from the ordinary entry.
     Engine::Ref<NationWarLoadingPanelView> loadingPanel;

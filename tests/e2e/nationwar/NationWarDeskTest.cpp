@@ -4,12 +4,19 @@
 
 #include "tools/devserver/game/NationWarDesk.h"
 
+#include "tools/devserver/game/ItemBook.h"
+
 #include "proto/C_NationWar_ArriveCity_0x812.h"
+#include "proto/C_NationWar_BuyFood_0x81C.h"
 #include "proto/C_NationWar_Move_0x813.h"
 #include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
+#include "proto/S_NationWar_BuyFood_0x81C.h"
 #include "proto/S_NationWar_CityPlayerBattle_0x806.h"
+#include "proto/S_NationWar_DefeatBoard_0x840.h"
 #include "proto/S_NationWar_Move_0x813.h"
+#include "proto/S_NationWar_MyInfoChange_0x807.h"
+#include "proto/S_NationWar_Over_0x842.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +77,52 @@ TEST_F(NationWarDeskTest, TheWarCityBringsItsFightsAndAMatchItsBattle) {
     const auto battle = PB::DecodeAs<PB::S_Battle_Request_0x210>(match[1].body);
     EXPECT_EQ(battle->battleSys, NationWarDesk::kLegionBattle);
     EXPECT_EQ(battle->para, std::vector<std::uint32_t>{NationWarDesk::kGuardLegion});
+}
+
+} // namespace
+} // namespace Vek::DevServer
+
+namespace Vek::DevServer {
+namespace {
+
+TEST_F(NationWarDeskTest, FoodIsBoughtInWholePurchasesWhileTheGoldLasts) {
+    role.gold = 115;
+    ItemBook items;
+    items.FullList("demo", role);
+    struct Case {
+        std::uint32_t count, result, bought, food, replies;
+    } const cases[] = {
+        {5 * NationWarDesk::kFoodUnit, NationWarDesk::kGoldShort, 0, NationWarDesk::kFood, 1}, // 150 gold
+        {NationWarDesk::kFoodUnit + 1, NationWarDesk::kGoldShort, 0, NationWarDesk::kFood, 1}, // not whole
+        {0, NationWarDesk::kGoldShort, 0, NationWarDesk::kFood, 1},
+        {2 * NationWarDesk::kFoodUnit, 0, 2, NationWarDesk::kFood + 100, 3},                     // 30 gold
+        {2 * NationWarDesk::kFoodUnit, 0, 4, NationWarDesk::kFood + 200, 3},                     // 80 gold
+        {NationWarDesk::kFoodUnit, NationWarDesk::kGoldShort, 4, NationWarDesk::kFood + 200, 1}, // 40 > 5
+    };
+    for (const Case& c : cases) {
+        PB::C_NationWar_BuyFood_0x81C request;
+        request.count = c.count;
+        const std::vector<Reply> replies = desk.BuyFood("demo", PB::Encode(request), items);
+        ASSERT_EQ(replies.size(), c.replies) << c.count;
+        const auto reply = PB::DecodeAs<PB::S_NationWar_BuyFood_0x81C>(replies[0].body);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->result, c.result) << c.count;
+        EXPECT_EQ(reply->foodBuyCount, c.bought) << c.count;
+        EXPECT_EQ(desk.FoodOf("demo"), c.food) << c.count;
+        if (c.replies == 3) {
+            EXPECT_EQ(PB::DecodeAs<PB::S_NationWar_MyInfoChange_0x807>(replies[2].body)->food(), c.food);
+        }
+    }
+    EXPECT_EQ(NationWarDesk::FoodPrice(1, 4), 140u) << "the last price repeats";
+}
+
+TEST_F(NationWarDeskTest, ADefeatPushedOnDemandLeavesTheLordDown) {
+    const Reply board = desk.Defeat("demo");
+    const auto defeat = PB::DecodeAs<PB::S_NationWar_DefeatBoard_0x840>(board.body);
+    ASSERT_TRUE(defeat);
+    EXPECT_EQ(defeat->city & 127u, NationWarDesk::kWarCity);
+    EXPECT_EQ(Move(2), NationWarDesk::kReviving) << "a fallen lord does not march";
+    EXPECT_TRUE(PB::DecodeAs<PB::S_NationWar_Over_0x842>(NationWarDesk::WarOver(true).body)->win);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "tools/devserver/game/NationWarDesk.h"
 
+#include "tools/devserver/game/ItemBook.h"
+
 #include "proto/C_NationWar_AccCall_0x811.h"
 #include "proto/C_NationWar_ArriveCity_0x812.h"
 #include "proto/C_NationWar_BarAttack_0x818.h"
@@ -17,6 +19,7 @@
 #include "proto/S_NationWar_CheerRes_0x835.h"
 #include "proto/S_NationWar_Cities_0x833.h"
 #include "proto/S_NationWar_CityPlayerBattle_0x806.h"
+#include "proto/S_NationWar_DefeatBoard_0x840.h"
 #include "proto/S_NationWar_GeneralRankRes_0x836.h"
 #include "proto/S_NationWar_Info_0x801.h"
 #include "proto/S_NationWar_InstantRevive_0x81B.h"
@@ -24,11 +27,15 @@
 #include "proto/S_NationWar_Match_0x816.h"
 #include "proto/S_NationWar_MoraleInfoRes_0x837.h"
 #include "proto/S_NationWar_Move_0x813.h"
+#include "proto/S_NationWar_MyInfoChange_0x807.h"
 #include "proto/S_NationWar_Over_0x842.h"
 #include "proto/S_NationWar_ResetCondition_0x81A.h"
 #include "proto/S_NationWar_Retreat_0x815.h"
 #include "proto/S_NationWar_Rush_0x814.h"
 #include "proto/S_NationWar_Status_0x800.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace Vek::DevServer {
 
@@ -90,7 +97,7 @@ std::vector<std::uint32_t> NationWarDesk::CityWords() {
 
 std::vector<Reply> NationWarDesk::Info(const std::string& user, const Role& role) {
     bool endEarly = false;
-    std::uint32_t city = 0;
+    std::uint32_t city = 0, food = 0, foodBuys = 0;
     {
         std::lock_guard lock(mutex_);
         ++infoRequests_;
@@ -98,6 +105,8 @@ std::vector<Reply> NationWarDesk::Info(const std::string& user, const Role& role
         Account& account = accounts_[user];
         if (account.city == 0) account.city = CapitalOf(role.faction);
         city = account.city;
+        food = account.food;
+        foodBuys = account.foodBuys;
     }
     PB::S_NationWar_Status_0x800 status;
     // The ordinary war is open; no union target (3); the thousand-people stage stays.
@@ -110,7 +119,8 @@ std::vector<Reply> NationWarDesk::Info(const std::string& user, const Role& role
     info.cityId = city;
     info.count = 2;
     info.groupCount = 1;
-    info.food = kFood;
+    info.food = food;
+    info.foodBuyCount = foodBuys;
     info.honor = kHonor;
     info.freeCallCount = kFreeCalls;
     info.chains = 3;
@@ -315,15 +325,66 @@ std::vector<Reply> NationWarDesk::BarAttack(const std::string& user, const Bytes
     return {Reply::Of(reply)};
 }
 
-std::vector<Reply> NationWarDesk::BuyFood(const Bytes& body) {
+std::uint64_t NationWarDesk::FoodPrice(std::uint32_t bought, std::uint32_t purchases) {
+    std::uint64_t price = 0;
+    for (std::uint32_t i = 0; i < purchases; ++i)
+        price += kFoodPrices[std::min<std::size_t>(std::size_t{bought} + i, std::size(kFoodPrices) - 1)];
+    return price;
+}
+
+std::vector<Reply> NationWarDesk::BuyFood(const std::string& user, const Bytes& body, ItemBook& items) {
     const auto request = PB::DecodeAs<PB::C_NationWar_BuyFood_0x81C>(body);
     if (!request) return {};
     std::lock_guard lock(mutex_);
+    Account& account = accounts_[user];
     PB::S_NationWar_BuyFood_0x81C reply;
-    reply.result = 0;
     reply.count = request->count;
-    reply.foodBuyCount = ++foodBuys_;
-    return {Reply::Of(reply)};
+    // Food comes in whole purchases of the demo's unit.
+    const std::uint32_t purchases = request->count / kFoodUnit;
+    std::optional<Reply> paid;
+    if (purchases > 0 && purchases <= kMostFoodPurchases && request->count % kFoodUnit == 0)
+        paid = items.Purchase(user, ItemBook::kGold,
+                              static_cast<std::int64_t>(FoodPrice(account.foodBuys, purchases)), 0, 0);
+    reply.result = paid ? 0 : kGoldShort;
+    if (paid) {
+        account.food += request->count;
+        account.foodBuys += purchases;
+    }
+    reply.foodBuyCount = account.foodBuys;
+    std::vector<Reply> replies{Reply::Of(reply)};
+    if (paid) {
+        replies.push_back(std::move(*paid));
+        PB::S_NationWar_MyInfoChange_0x807 change;
+        change.food(account.food);
+        replies.push_back(Reply::Of(change));
+    }
+    return replies;
+}
+
+Reply NationWarDesk::Defeat(const std::string& user) {
+    std::lock_guard lock(mutex_);
+    accounts_[user].dead = true;
+    PB::S_NationWar_DefeatBoard_0x840 board;
+    board.wins = 2;
+    board.chains = 0;
+    board.damage = 15400;
+    board.honor = 12;
+    board.name = "S2%Liu Ye";
+    // The war city, won by Shu (country 1).
+    board.city = kWarCity | (1u << 7);
+    return Reply::Of(board);
+}
+
+Reply NationWarDesk::WarOver(bool win) {
+    PB::S_NationWar_Over_0x842 over;
+    over.win = win;
+    return Reply::Of(over);
+}
+
+std::uint32_t NationWarDesk::FoodOf(const std::string& user) const {
+    std::lock_guard lock(mutex_);
+    const auto found = accounts_.find(user);
+    return found == accounts_.end() ? kFood : found->second.food;
 }
 
 std::vector<Reply> NationWarDesk::AcceptCall(const std::string& user, const Bytes& body) {

@@ -30,6 +30,8 @@
 
 namespace Vek::DevServer {
 
+class ItemBook;
+
 class NationWarDesk {
 public:
     static constexpr std::uint32_t kCities = 12;
@@ -46,6 +48,11 @@ public:
     static constexpr std::size_t kDailyEntry = 31;
     static constexpr std::uint32_t kAlreadyApplied = 2, kAlreadyCheered = 1;
     static constexpr std::uint32_t kLegionBattle = 13, kGuardLegion = 1001, kBarAttackCd = 60;
+    // Food: the demo's unit of one purchase and the gold of the first, second and every
+    // later purchase (the constants 320 and 321 of the demo content); a refusal (1) when
+    // the gold is short.
+    static constexpr std::uint32_t kFoodUnit = 50, kFoodPrices[] = {10, 20, 40}, kGoldShort = 1;
+    static constexpr std::uint32_t kMostFoodPurchases = 10000;
     // Move replies: Success, isReviving, Battle, CantMove.
     static constexpr std::uint32_t kMoved = 0, kReviving = 1, kAtWar = 2, kCantMove = 3;
 
@@ -77,14 +84,23 @@ public:
     std::vector<Reply> Revive(const std::string& user);
     std::vector<Reply> ResetCondition();
     std::vector<Reply> BarAttack(const std::string& user, const Bytes& body);
-    std::vector<Reply> BuyFood(const Bytes& body);
+    // Whole purchases of food for gold from the item book; the food change follows.
+    std::vector<Reply> BuyFood(const std::string& user, const Bytes& body, ItemBook& items);
+    // The gold of `purchases` more purchases after `bought`.
+    static std::uint64_t FoodPrice(std::uint32_t bought, std::uint32_t purchases);
     std::vector<Reply> AcceptCall(const std::string& user, const Bytes& body);
     // The match reply and the battle against the defenders.
     std::vector<Reply> Match(const std::string& user);
     static bool Neighbours(std::uint32_t a, std::uint32_t b);
 
+    // Pushed on demand: the lord's defeat in the war city by Shu's lord (the lord is down
+    // from then on), and the war's end.
+    Reply Defeat(const std::string& user);
+    static Reply WarOver(bool win);
+
     // For the tests: the lord's city (0 before the first information) and death.
     std::uint32_t CityOf(const std::string& user) const;
+    std::uint32_t FoodOf(const std::string& user) const;
     void SetDead(const std::string& user, bool dead);
     // For the tests: the next answers end the war (0x842) before the cities arrive.
     void EndBeforeCities(bool end);
@@ -99,6 +115,7 @@ private:
         std::uint32_t cheerMark = 0;
         std::uint32_t city = 0;
         bool dead = false;
+        std::uint32_t food = kFood, foodBuys = 0;
     };
     std::uint32_t WordOf(const Account& account) const {
         return account.warGroup | (account.cheerMark << 16);
@@ -110,7 +127,6 @@ private:
     std::array<std::uint32_t, 3> morale_{120, 95, 140};
     std::map<std::string, Account> accounts_;
     int infoRequests_ = 0;
-    std::uint32_t foodBuys_ = 0;
     bool endBeforeCities_ = false;
 };
 

@@ -898,7 +898,9 @@ GameServer::GameServer()
         return logins->nationWar.Revive(logins->UserOn(frame.connection));
     });
     SetHandler(0x81A, [logins](const ClientFrame&) { return logins->nationWar.ResetCondition(); });
-    SetHandler(0x81C, [logins](const ClientFrame& frame) { return logins->nationWar.BuyFood(frame.body); });
+    SetHandler(0x81C, [logins](const ClientFrame& frame) {
+        return logins->nationWar.BuyFood(logins->UserOn(frame.connection), frame.body, logins->items);
+    });
     SetHandler(0x816, [logins](const ClientFrame& frame) {
         return logins->nationWar.Match(logins->UserOn(frame.connection));
     });

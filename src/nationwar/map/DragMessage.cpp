@@ -1,0 +1,24 @@
+#include "nationwar/map/DragMessage.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "nationwar/map/NationWarWorld.h"
+
+namespace Vek::Module::NationWar {
+
+void DragMessage::Awake() {
+    Engine::UIEventListener* listener = Engine::UIEventListener::Get(GetGameObject());
+    listener->onClick = {[this](Engine::GameObject*) { OnClick(); }, this, "OnClick"};
+    listener->onDrag = {[this](Engine::GameObject*, Engine::Vector2) { OnDrag(); }, this, "OnDrag"};
+}
+
+void DragMessage::OnDrag() {
+    isDrag = true;
+    if (NationWar* world = NationWarUtility::world) world->moveMap = false;
+}
+
+void DragMessage::OnClick() {
+    if (NationWar* world = NationWarUtility::world) world->signals.OnMapClick();
+}
+
+} // namespace Vek::Module::NationWar

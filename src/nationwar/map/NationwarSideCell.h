@@ -1,0 +1,27 @@
+#pragma once
+// One country on a side of a city: its flag, the side's mark and its number of players,
+// shown only while the number is not 0.
+
+#include "engine/scene/Component.h"
+#include "nationwar/map/NationWarTypes.h"
+
+#include <string>
+
+namespace Vek::Module::NationWar {
+
+class NationwarSideCell : public Engine::CloneableComponent<NationwarSideCell> {
+public:
+    NationwarSideCell() = default;
+    NationwarSideCell(const NationwarSideCell& other) : CloneableComponent(other) {}
+
+    int num = 0;
+    Country country = Country::Neutral;
+
+    void Initialize(const std::string& flag, const std::string& side, int number, int colourId);
+    void UpdateNum(int number);
+
+private:
+    int colourId_ = 0;
+};
+
+} // namespace Vek::Module::NationWar

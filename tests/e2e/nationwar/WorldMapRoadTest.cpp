@@ -1,0 +1,71 @@
+// Playing on the world map as a player meets it: a touch on the city next to Wei's
+// capital opens the action ring on it, a touch on the empty map closes it; touched again,
+// the main screen's food button closes the ring and
+// opens the food window, two purchases cost the first two prices (10 + 20 gold) and the
+// main screen shows the new food and gold.
+
+#include "../road/ClientRunKit.h"
+#include "tools/devserver/game/NationWarDesk.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::DevServer {
+namespace {
+
+class WorldMapRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+        peers.game.NationWar().SetStatus(NationWarDesk::kDefaultStatus | NationWarDesk::kOpened);
+    }
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+};
+
+TEST_F(WorldMapRoadTest, ATouchedCityShowsItsRingAndTwoPurchasesBringFood) {
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/world-map-food.png";
+    std::filesystem::remove(shot);
+    const std::string food = std::to_string(NationWarDesk::kFood + 2 * NationWarDesk::kFoodUnit);
+    const std::string script = WriteScript("world-map-food",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "open-menu 174\n"
+                                           "expect-shown NationWarEntry/enterBtn\n"
+                                           "wait 0.5\n"
+                                           "click NationWarEntry/enterBtn\n"
+                                           "expect-shown NationWar/mainUI\n"
+                                           "wait 0.5\n"
+                                           "click NationWar/world/map/cities/City2/sprite\n"
+                                           "expect-shown NationWar/world/map/cities/enterCityView/goTo\n"
+                                           "wait 0.5\n"
+                                           "click NationWar/world/map/mapSize\n"
+                                           "expect-gone NationWar/world/map/cities/enterCityView\n"
+                                           "wait 0.5\n"
+                                           "click NationWar/world/map/cities/City2/sprite\n"
+                                           "expect-shown NationWar/world/map/cities/enterCityView/goTo\n"
+                                           "wait 0.5\n"
+                                           "click NationWar/mainUI/food/buyBtn\n"
+                                           "expect-gone NationWar/world/map/cities/enterCityView\n"
+                                           "expect-text NationWarBuyFood/priceLabel 10\n"
+                                           "click NationWarBuyFood/addBtn\n"
+                                           "expect-text NationWarBuyFood/priceLabel 30\n"
+                                           "click NationWarBuyFood/buyBtn\n"
+                                           "expect-gone NationWarBuyFood\n"
+                                           "expect-text NationWar/mainUI/food/value " +
+                                               food +
+                                               "\n"
+                                               "expect-text NationWar/mainUI/gold/value 1258\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "world-map-food");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x81C), 1u) << run.output;
+    EXPECT_EQ(peers.game.NationWar().FoodOf("demo"), NationWarDesk::kFood + 2 * NationWarDesk::kFoodUnit);
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+} // namespace
+} // namespace Vek::DevServer
