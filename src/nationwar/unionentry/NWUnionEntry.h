@@ -4,13 +4,12 @@
 // while the union war is opening), and the rank and task buttons. Redraws whenever the
 // union state or the alliance changes.
 
+#include "nationwar/unionentry/UnionEntryPorts.h"
 #include "ui/framework/Window.h"
 
 #include <vector>
 
 namespace Vek::Module::NationWar {
-
-struct UnionRuleRow;
 
 class NWUnionEntry : public Engine::CloneableComponent<NWUnionEntry, UI::Window> {
 public:
