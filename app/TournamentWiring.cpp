@@ -178,8 +178,12 @@ void PlugViews(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows, C
     views.serverNow = [time] {
         return time ? static_cast<std::int64_t>(time->RealTimeStamp()) : std::int64_t{0};
     };
-    views.replayRequest = [battles = binder.GetOrBindSingle<Module::Battle::BattleManager>()](
-                              std::uint32_t id) { battles->SendReplayRequest(id); };
+    // The ports outlive the client's services: holding the battle manager would keep it (and
+    // the services its own-side steps hold) past the packet manager at exit.
+    views.replayRequest =
+        [battles = std::weak_ptr(binder.GetOrBindSingle<Module::Battle::BattleManager>())](std::uint32_t id) {
+            if (const auto manager = battles.lock()) manager->SendReplayRequest(id);
+        };
 }
 
 } // namespace

@@ -62,7 +62,7 @@ void NationWarMainUIView::OnHeroChange() {
 }
 
 void NationWarMainUIView::Subscribe() {
-    if (subscribed_ == model || !model || !model->selfPlayer || !model->selfPlayerVO) return;
+    if (subscribed_.Get() == model || !model || !model->selfPlayer || !model->selfPlayerVO) return;
     Unsubscribe();
     subscribed_ = model;
     assetListener_ = model->selfPlayerVO->onAssetChanged.Add([this] { OnAssetChanged(); });
@@ -79,7 +79,7 @@ void NationWarMainUIView::Unsubscribe() {
         subscribed_->selfPlayerVO->OnChainChange.Remove(chainListener_);
     }
     if (subscribed_->selfPlayer) subscribed_->selfPlayer->OnStateChange.Remove(stateListener_);
-    subscribed_ = nullptr;
+    subscribed_ = {};
 }
 
 void NationWarMainUIView::OnEnable() {

@@ -66,7 +66,7 @@ private:
     void Unsubscribe();
     int assetListener_ = 0, stateListener_ = 0, chainListener_ = 0;
     // The model whose records the listeners sit on.
-    NationWarModel* subscribed_ = nullptr;
+    Engine::Ref<NationWarModel> subscribed_; // the world may go first
     Engine::Subscription heroList_;
 };
 

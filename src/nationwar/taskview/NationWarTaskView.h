@@ -43,7 +43,7 @@ private:
     void Unfollow();
 
     NWTaskModel* model_ = nullptr;
-    NWTabelList* tabList_ = nullptr;
+    Engine::Ref<NWTabelList> tabList_; // a part of the window, which may go first
     std::int32_t curtab_ = 1;
     bool isHideAllBtn_ = false;
     std::vector<NWTaskCell*> cells_[kTabs];

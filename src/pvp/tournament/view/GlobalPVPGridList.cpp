@@ -83,7 +83,7 @@ void GlobalPVPGridList::CreatWidget(Engine::GameObject* rowTemplate,
         cell->info = infos[i];
         cells.push_back(cell);
     }
-    OnPanelClipMove(clipPanel);
+    OnPanelClipMove(clipPanel.Get());
 }
 
 void GlobalPVPGridList::OnPanelClipMove(Engine::UIPanel* panel) {

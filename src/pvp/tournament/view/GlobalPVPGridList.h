@@ -76,7 +76,7 @@ public:
     static constexpr const char* kPlaceholderName = "profab";
 
     std::vector<GlobalPVPUpdateCell*> cells;
-    Engine::UIPanel* clipPanel = nullptr;
+    Engine::Ref<Engine::UIPanel> clipPanel; // a neighbour on the object, which may go first
     Engine::UIGrid* grid = nullptr;
     Engine::GameObject* container = nullptr;
     Engine::GameObject* profab = nullptr;

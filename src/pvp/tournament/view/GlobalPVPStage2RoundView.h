@@ -36,7 +36,7 @@ public:
 
     bool isBack = false;
     int flip = 0; // Nothing 0, Horizontally 1, Vertically 2, Both 3
-    CommonUI::MasterUIAvatar* GPAvatar = nullptr;
+    Engine::Ref<CommonUI::MasterUIAvatar> GPAvatar; // the figure may go first when the window is torn down
     PlayerPtr GPPlayer;
     int Idx = 0;
 

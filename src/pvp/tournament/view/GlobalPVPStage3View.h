@@ -32,7 +32,7 @@ public:
 
     bool isBack = false;
     int flip = 0;
-    CommonUI::MasterUIAvatar* GPAvatar = nullptr;
+    Engine::Ref<CommonUI::MasterUIAvatar> GPAvatar; // the figure may go first when the window is torn down
     PlayerPtr GPPlayer;
     int Idx = 0;
     std::uint32_t Score = 0;
