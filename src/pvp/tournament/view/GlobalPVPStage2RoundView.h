@@ -35,7 +35,7 @@ public:
     static constexpr float kEffectSeconds = 1.f;
 
     bool isBack = false;
-    int flip = 0; // Nothing 0, Horizontally 1, Vertically 2, Both 3
+    int flip = 0;                                   // Nothing 0, Horizontally 1, Vertically 2, Both 3
     Engine::Ref<CommonUI::MasterUIAvatar> GPAvatar; // the figure may go first when the window is torn down
     PlayerPtr GPPlayer;
     int Idx = 0;
