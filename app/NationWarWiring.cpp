@@ -1,4 +1,5 @@
 #include "NationWarWiring.h"
+#include "CityStructurePorts.h"
 
 #include "ScriptActions.h"
 
@@ -128,20 +129,7 @@ void PlugThousandPeopleWar(Engine::InjectionBinder& binder, Module::UI::UiWiring
         Module::UI::MenuManager* menus = windows->Menus();
         return menus && menus->CheckMenuOpen(menu);
     };
-    if (city) {
-        ports.setBubble = [city](int structure, int menu, const std::string& asset, int priority) {
-            city->SetStructureBubble(structure, menu, asset, priority);
-        };
-        ports.hideStructureMenu = [city](int menu, bool hidden) {
-            if (hidden)
-                city->AddStructureHideMenu(menu);
-            else
-                city->RemoveStructureHideMenu(menu);
-        };
-    }
-    ports.cityRedPoint = [signal =
-                              binder.GetOrBindSingle<Module::ImperialCity::ImperialCityRedPointSignal>()](
-                             int menu, bool shown) { signal->Dispatch(menu, shown); };
+    PlugCityStructurePorts(binder, ports, city);
     ports.sysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
     ports.battlefieldCanEnter = [daily =
                                      std::weak_ptr(binder.GetOrBindSingle<Module::Activity::DailyModel>())] {

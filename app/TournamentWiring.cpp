@@ -1,4 +1,5 @@
 #include "TournamentWiring.h"
+#include "CityStructurePorts.h"
 
 #include "SysmsgPorts.h"
 #include "battle/core/service/BattleManager.h"
@@ -81,20 +82,7 @@ void PlugWindows(NW::GlobalPVPPorts& ports, Module::UI::UiWiring* windows) {
 
 void PlugCity(Engine::InjectionBinder& binder, NW::GlobalPVPPorts& ports,
               Module::ImperialCity::ImperialCityService* city) {
-    if (city) {
-        ports.setBubble = [city](int structure, int menu, const std::string& asset, int priority) {
-            city->SetStructureBubble(structure, menu, asset, priority);
-        };
-        ports.hideStructureMenu = [city](int menu, bool hidden) {
-            if (hidden)
-                city->AddStructureHideMenu(menu);
-            else
-                city->RemoveStructureHideMenu(menu);
-        };
-    }
-    ports.cityRedPoint = [signal =
-                              binder.GetOrBindSingle<Module::ImperialCity::ImperialCityRedPointSignal>()](
-                             int menu, bool shown) { signal->Dispatch(menu, shown); };
+    PlugCityStructurePorts(binder, ports, city);
 }
 
 // The pause and recover hooks are single slots: the service's turn comes after the
