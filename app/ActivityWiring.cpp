@@ -250,11 +250,7 @@ void PlugSignIn(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows,
         return std::pair<int, int>{static_cast<int>(day.year()),
                                    static_cast<int>(static_cast<unsigned>(day.month()))};
     };
-    ports.confirm = [](int id, std::vector<std::string> args, std::function<void()> onOk) {
-        Module::Sysmsg::SysmsgManager::Args formatted(args.begin(), args.end());
-        Module::Sysmsg::SysmsgManager::Execute(
-            id, [onOk = std::move(onOk)](int) { onOk(); }, std::move(formatted));
-    };
+    ports.confirm = AskSysmsg;
     ports.openMenu = [windows](int menu) {
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu);
     };

@@ -1,4 +1,5 @@
 #include "PveBossWiring.h"
+#include "SysmsgPorts.h"
 
 #include "activities/daily/DailyPorts.h"
 #include "activities/shop/vip/VipService.h"
@@ -110,11 +111,7 @@ void PlugDragonHunt(DragonHunt::DragonHuntService& service, Engine::InjectionBin
 
 void PlugDragonHuntWindows(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows) {
     DragonHunt::DragonHuntViewPorts& views = DragonHunt::DragonHuntViewPorts::Current();
-    views.confirm = [](int id, std::vector<std::string> args, std::function<void()> ok) {
-        Module::Sysmsg::SysmsgManager::Args formatted(args.begin(), args.end());
-        Module::Sysmsg::SysmsgManager::Execute(
-            id, [ok = std::move(ok)](int) { ok(); }, std::move(formatted));
-    };
+    views.confirm = AskSysmsg;
     views.openMenu = [windows](int menuId) {
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menuId);
     };

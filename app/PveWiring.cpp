@@ -1,4 +1,5 @@
 #include "PveWiring.h"
+#include "SysmsgPorts.h"
 
 #include "activities/quests/QuestPorts.h"
 #include "activities/shop/vip/VipService.h"
@@ -85,10 +86,7 @@ void PlugViewPorts(Dungeon::DungeonService& service, Module::UI::UiWiring& ui, C
         });
     };
     views.now = [] { return static_cast<float>(Engine::Time::GameTime()); };
-    views.showSysmsg = [](int id, std::vector<std::string> args) {
-        Module::Sysmsg::SysmsgManager::Args formatted(args.begin(), args.end());
-        Module::Sysmsg::SysmsgManager::Execute(id, std::move(formatted));
-    };
+    views.showSysmsg = ShowSysmsg;
     views.delay = [](std::function<void()> call, float seconds) {
         Core::CallUtil::Instance().SetTimeOut(std::move(call), seconds);
     };

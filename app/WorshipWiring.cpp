@@ -1,4 +1,5 @@
 #include "WorshipWiring.h"
+#include "SysmsgPorts.h"
 
 #include "activities/shop/events/WorshipManager.h"
 #include "activities/shop/events/WorshipTables.h"
@@ -16,7 +17,6 @@
 #include "player/city/ImperialCityService.h"
 #include "player/city/ImperialCitySignals.h"
 #include "ui/framework/MenuManager.h"
-#include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
 
 namespace Vek::App {
@@ -35,10 +35,7 @@ void PlugWorship(Core::ModuleContext& context, Module::UI::UiWiring& ui,
         binder.GetOrBindSingle<Module::Inventory::ItemModel>();
     Module::Worship::WorshipPorts& ports = manager->ports;
     Module::UI::UiWiring* windows = &ui;
-    ports.showSysmsg = [](int id, std::vector<std::string> args) {
-        Module::Sysmsg::SysmsgManager::Args formatted(args.begin(), args.end());
-        Module::Sysmsg::SysmsgManager::Execute(id, std::move(formatted));
-    };
+    ports.showSysmsg = ShowSysmsg;
     ports.showItems = [windows, items](std::vector<std::uint64_t> words, std::vector<std::uint32_t> keys) {
         Module::UI::MenuManager* menus = windows->Menus();
         auto* factory = Module::Inventory::ItemFactory::instance;
