@@ -82,13 +82,26 @@ void PlugUnionEntry(Core::ModuleContext& context, Module::UI::UiWiring* windows,
         return rows;
     };
     ports.openMenu = [windows](int menu, std::vector<std::any> parameters,
-                               std::function<void(Module::UI::Window&)>) {
-        if (Module::UI::MenuManager* menus = windows->Menus())
-            menus->OpenMenu(menu, std::make_shared<std::vector<std::any>>(std::move(parameters)));
+                               std::function<void(Module::UI::Window&)> opened) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        if (!menus) return;
+        auto request = std::make_shared<Module::UI::MenuChangeVO>();
+        request->menuId = menu;
+        request->parameters = std::make_shared<std::vector<std::any>>(std::move(parameters));
+        request->OnComplete = std::move(opened);
+        menus->OpenMenuByVO(std::move(request));
     };
     ports.closeMenu = [windows](int menu) {
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menu);
     };
+}
+
+// The ranking window takes the war's mode once it is open.
+void OpenRank(Module::UI::UiWiring* windows, bool openNW) {
+    if (Module::UI::MenuManager* menus = windows->Menus())
+        menus->OpenMenu(NW::NationWarRankView::kMenuId, [openNW](Module::UI::Window& window) {
+            if (auto* rank = dynamic_cast<NW::NationWarRankView*>(&window)) rank->IsOpenNW = openNW;
+        });
 }
 
 } // namespace
@@ -123,9 +136,17 @@ void PlugNationWarTasks(Core::ModuleContext& context, Module::UI::UiWiring& ui, 
                                                       std::vector<std::any>{orders, target, stage}));
     };
     const std::weak_ptr<NW::NWTaskModel> weak = model;
-    NW::NationWarPorts::Shared().askTasks = [weak] {
+    NW::NationWarPorts& war = NW::NationWarPorts::Shared();
+    war.askTasks = [weak] {
         if (const auto alive = weak.lock()) alive->ShowNationWarTask();
     };
+    war.followTaskRedPoint = [weak](std::function<void(bool)> listener) {
+        const auto alive = weak.lock();
+        if (!alive) return Engine::Subscription();
+        listener(alive->isExist());
+        return Engine::Subscription(&alive->judgeRedpoint, alive->judgeRedpoint.AddListener(std::move(listener)));
+    };
+    war.openRank = [windows](bool openNW) { OpenRank(windows, openNW); };
 
     NW::TaskViewPorts& views = NW::TaskViewPorts::Current();
     views.model = [weak] { return weak.lock().get(); };

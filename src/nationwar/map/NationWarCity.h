@@ -44,11 +44,14 @@ public:
         : CloneableComponent(other),
           id(other.id),
           cityName(other.cityName),
+          citySpriteBg(other.citySpriteBg),
           neighbourText(other.neighbourText),
           EffectIndex(other.EffectIndex) {}
 
     int id = 0;
     std::string cityName;
+    // The sprite of the city window's background.
+    std::string citySpriteBg;
     bool isCapital = false;
     std::string neighbourText;
     std::vector<Neighbour> neighbours;

@@ -85,6 +85,8 @@ void NationWarCityInfoView::UpdatePanel() {
     SetLabel(root, "labelAttrKey", ports.cityBuffText ? ports.cityBuffText(city->id) : std::string());
     SetLabel(root, "labelCityName",
              Filled(kCityNameFormat, {Utils::FormatArg(city->cityName)}, city->cityName));
+    if (auto* background = root->GetComponentAt<Engine::UISprite>("cityBg"))
+        background->spriteName = city->citySpriteBg;
     const auto* picture = city->GetGameObject()->GetComponentAt<Engine::UISprite>("sprite");
     if (auto* sprite = root->GetComponentAt<Engine::UISprite>("citySprite"); sprite && picture)
         sprite->spriteName = picture->spriteName;

@@ -17,7 +17,7 @@
 namespace Vek::Module::NationWar {
 namespace {
 
-enum Menu : int { kRank = 175, kTask = 173, kBuyFood = 156 };
+enum Menu : int { kTask = 173, kBuyFood = 156 };
 
 void SetLabel(Engine::GameObject* root, std::string_view path, std::string text) {
     if (auto* label = root ? root->GetComponentAt<Engine::UILabel>(path) : nullptr)
@@ -55,6 +55,8 @@ void NationWarMainUIView::Awake() {
 void NationWarMainUIView::Start() {
     MView::Start();
     if (Ports().followHeroList) heroList_ = Ports().followHeroList([this] { OnHeroChange(); });
+    if (Ports().followTaskRedPoint)
+        taskRedPoint_ = Ports().followTaskRedPoint([this](bool active) { SetTaskRedPointActive(active); });
 }
 
 void NationWarMainUIView::OnHeroChange() {
@@ -100,6 +102,7 @@ void NationWarMainUIView::FillHeads() {
 void NationWarMainUIView::OnDestroy() {
     Unsubscribe();
     heroList_.Remove();
+    taskRedPoint_.Remove();
     MView::OnDestroy();
 }
 
@@ -192,7 +195,7 @@ void NationWarMainUIView::OnWarSituationBtnClick() {
 
 void NationWarMainUIView::OnRankBtnClick() {
     Pressed(true);
-    Ports().Open(kRank);
+    Ports().OpenRank(!model || model->IsOpenNW);
 }
 
 void NationWarMainUIView::OnCallBtnClick() {

@@ -68,6 +68,7 @@ private:
     // The model whose records the listeners sit on.
     Engine::Ref<NationWarModel> subscribed_; // the world may go first
     Engine::Subscription heroList_;
+    Engine::Subscription taskRedPoint_;
 };
 
 } // namespace Vek::Module::NationWar

@@ -64,6 +64,7 @@ Engine::Component* MakeCity(Engine::GameObject& node, const UI::TemplateTexts& t
     };
     city->id = std::atoi(text("id").c_str());
     city->cityName = text("cityName");
+    city->citySpriteBg = text("citySpriteBg");
     city->neighbourText = text("neighbours");
     city->EffectIndex = std::atoi(text("EffectIndex").c_str());
     return city;

@@ -76,12 +76,20 @@ struct NationWarPorts {
     // The VIP panel, where gold is bought.
     std::function<void()> openVipPanel;
     std::function<void()> askTasks = Core::DefaultPort<void()>("NationWarPorts.askTasks");
+    // Follows the task model's red point (a reward can be claimed) until the subscription
+    // is removed; the listener hears the current state first.
+    std::function<Engine::Subscription(std::function<void(bool)>)> followTaskRedPoint;
+    // Opens the ranking window (175) for the normal war (true) or the union war (false).
+    std::function<void(bool isOpenNW)> openRank;
 
     void Open(int menu) const {
         if (openMenu) openMenu(menu);
     }
     void Close(int menu, bool destroy = true) const {
         if (closeMenu) closeMenu(menu, destroy);
+    }
+    void OpenRank(bool isOpenNW) const {
+        if (openRank) openRank(isOpenNW);
     }
     bool Visible(int menu) const { return isMenuVisible && isMenuVisible(menu); }
     void Sysmsg(int id, std::vector<Utils::FormatArg> args = {}, std::function<void()> ok = {}) const {

@@ -49,9 +49,11 @@ void NationWarResult::OnClickOkButton() {
     const NationWarPorts& ports = world_ && world_->service && world_->service->ports
                                       ? *world_->service->ports
                                       : NationWarPorts::Shared();
+    // Leaving the war drops its model: the ranking's war mode is read first.
+    const bool openNW = !world_ || !world_->model || world_->model->IsOpenNW;
     ports.Close(kMenuId);
     if (world_ && world_->master) world_->master->ExitNationWar();
-    ports.Open(kRankMenu);
+    ports.OpenRank(openNW);
 }
 
 void NationWarTakeCity::Awake() {

@@ -20,7 +20,7 @@ class NationWarStatus;
 
 class NationWarResult : public Engine::CloneableComponent<NationWarResult, UI::Window> {
 public:
-    static constexpr int kMenuId = 177, kRankMenu = 175;
+    static constexpr int kMenuId = 177;
 
     NationWarResult() = default;
     NationWarResult(const NationWarResult& other) : CloneableComponent(other) {}

@@ -2,7 +2,8 @@
 // union war opening against Shu, the entry shows Shu and its two enemies and a usable
 // enter button; its task button opens the task window, which asks for the tasks, lists
 // the national ones with the claimable task first and the personal target, and a claim
-// takes the finished task, whose claim button goes.
+// takes the finished task, whose claim button goes; the entry's ranking opens on the union
+// war's board.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/NationWarDesk.h"
@@ -53,7 +54,9 @@ TEST_F(NationWarTaskRoadTest, TheUnionEntryLeadsToTheTasksAndAClaimTakesTheFinis
                         "wait 0.5\n"
                         "click NWUnionEntry/rankBtn\n"
                         "wait 2\n"
-                        "expect-shown NationWarRank/leftList\n");
+                        "expect-shown NationWarRank/leftList\n"
+                        "expect-shown NationWarRank/unionView\n"
+                        "expect-gone NationWarRank/sigeRank\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "nation-war-tasks");
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -36,6 +36,7 @@ protected:
              {"labelOwner", "labelDefaultOwner", "labelCityName", "labelAttrKey", "NonOfficer"})
             Engine::GameObject::Create(name, object)->AddComponent<Engine::UILabel>();
         Engine::GameObject::Create("spriteVS", object);
+        Engine::GameObject::Create("cityBg", object)->AddComponent<Engine::UISprite>();
         for (const char* name : {"defenseGrid", "attackGrid", "officerGrid"})
             Engine::GameObject::Create(name, object)->AddComponent<Engine::UIGrid>();
         Engine::GameObject* cell = Engine::GameObject::Create("cellTemplate", object);
@@ -62,8 +63,10 @@ TEST_F(NationWarCityInfoViewTest, TheSidesAndTheirCellWidthsFollowTheAttackers) 
     // A Wei city with Wei players only; then Shu players come.
     Enter({{1, 1, 0, 0, 0, 0, 0}, {2, 1, 3, 0, 0, 0, 0}});
     ports.cityBuffText = [](int id) { return "buff of " + std::to_string(id); };
+    world->FindCity(2)->citySpriteBg = "NW_CityBg_2";
     view->SetCityData(world->FindCity(2), 0);
     EXPECT_EQ(view->GetGameObject()->GetComponentAt<Engine::UILabel>("labelAttrKey")->text(), "buff of 2");
+    EXPECT_EQ(view->GetGameObject()->GetComponentAt<Engine::UISprite>("cityBg")->spriteName, "NW_CityBg_2");
     EXPECT_EQ(Grid("defenseGrid").pivot, Engine::Pivot::Center);
     EXPECT_EQ(Grid("defenseGrid").cellWidth, 150.f);
     EXPECT_TRUE(view->attackCells.empty());

@@ -2,6 +2,7 @@
 // ruins, the revive countdown and the revive question.
 
 #include "NationWarTestKit.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/UILabel.h"
 #include "nationwar/map/NationWarMainUIView.h"
@@ -11,6 +12,8 @@ namespace {
 
 class NationWarMainUIViewTest : public NationWarFixture {
 protected:
+    // Made before the fixture's objects, so they live in it and start with its frames.
+    Engine::Scene scene;
     void SetUp() override {
         NationWarFixture::SetUp();
         Enter({{1, 1, 1, 0, 0, 0, 0}, {2, 1, 0, 0, 0, 0, 0}});
@@ -29,6 +32,11 @@ protected:
         revive->SetActive(false);
         Engine::GameObject::Create("backToCity", object);
         Engine::GameObject::Create("redPoint", Engine::GameObject::Create("callBtn", object));
+        Engine::GameObject::Create("redPoint", Engine::GameObject::Create("taskBtn", object))->SetActive(false);
+        ports.followTaskRedPoint = [this](std::function<void(bool)> listener) {
+            listener(true);
+            return Engine::Subscription(&taskRedPoint, taskRedPoint.AddListener(std::move(listener)));
+        };
         view = object->AddComponent<NationWarMainUIView>();
         view->model = model;
         view->ports = &ports;
@@ -39,6 +47,7 @@ protected:
                Engine::Animator::StringToHash(NationWarMainUIView::kComboState);
     }
     Engine::Animator* animator = nullptr;
+    Engine::Signal<bool> taskRedPoint;
     NationWarMainUIView* view = nullptr;
 };
 
@@ -105,6 +114,28 @@ TEST_F(NationWarMainUIViewTest, TheReviveCountdownHidesAtZeroAndReviveAlwaysAsks
     packets.Update();
     EXPECT_EQ(sender.Opcodes().back(), 0x81B);
     EXPECT_FALSE(world->moveMap);
+}
+
+TEST_F(NationWarMainUIViewTest, TheTaskRedPointFollowsTheTaskModelUntilTheScreenGoes) {
+    scene.RunFrame();
+    EXPECT_TRUE(Part("taskBtn/redPoint")->ActiveSelf()) << "the state at the start";
+    taskRedPoint.Dispatch(false);
+    EXPECT_FALSE(Part("taskBtn/redPoint")->ActiveSelf());
+    view->GetGameObject()->SetActive(false);
+    taskRedPoint.Dispatch(true);
+    view->Show();
+    EXPECT_TRUE(Part("taskBtn/redPoint")->ActiveSelf()) << "a hidden screen shows the last state";
+    Engine::GameObject::Destroy(view->GetGameObject());
+    scene.RunFrame();
+    taskRedPoint.Dispatch(false); // no listener left on a destroyed screen
+}
+
+TEST_F(NationWarMainUIViewTest, TheRankingOpensInTheWarsMode) {
+    for (const bool openNW : {true, false}) {
+        model->IsOpenNW = openNW;
+        view->OnRankBtnClick();
+    }
+    EXPECT_EQ(rankModes, (std::vector<bool>{true, false}));
 }
 
 } // namespace

@@ -28,9 +28,11 @@ TEST_F(NationWarResultViewsTest, TheResultShowsTheOutcomeAndItsOkLeavesForTheRan
         EXPECT_EQ(result->GetGameObject()->FindChild("loseGO")->ActiveSelf(), !win);
     }
     model->isOver = true;
+    model->IsOpenNW = false;
     result->OnClickOkButton();
     EXPECT_EQ(closed.front(), NationWarResult::kMenuId);
-    EXPECT_EQ(opened, (std::vector<int>{174, NationWarResult::kRankMenu})) << "the entry, then the ranking";
+    EXPECT_EQ(opened, (std::vector<int>{174, 175})) << "the entry, then the ranking";
+    EXPECT_EQ(rankModes, std::vector<bool>{false}) << "the ranking opens in the union war's mode";
     EXPECT_FALSE(model->isOver);
 }
 

@@ -50,6 +50,10 @@ protected:
             sysmsg.Add(row);
         }
         ports.openMenu = [this](int menu) { opened.push_back(menu); };
+        ports.openRank = [this](bool openNW) {
+            opened.push_back(175);
+            rankModes.push_back(openNW);
+        };
         ports.closeMenu = [this](int menu, bool) { closed.push_back(menu); };
         ports.showSysmsg = [this](int id, std::vector<Utils::FormatArg>, std::function<void()> ok) {
             messages.push_back(id);
@@ -147,6 +151,8 @@ protected:
     NationWarService* service = nullptr;
     NationWarMaster* master = nullptr;
     std::vector<int> opened, closed, messages;
+    // The war mode each opening of the ranking window was given.
+    std::vector<bool> rankModes;
     std::function<void()> lastOk;
     int guildJob = 0;
 };
