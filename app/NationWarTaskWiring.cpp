@@ -144,7 +144,8 @@ void PlugNationWarTasks(Core::ModuleContext& context, Module::UI::UiWiring& ui, 
         const auto alive = weak.lock();
         if (!alive) return Engine::Subscription();
         listener(alive->isExist());
-        return Engine::Subscription(&alive->judgeRedpoint, alive->judgeRedpoint.AddListener(std::move(listener)));
+        return Engine::Subscription(&alive->judgeRedpoint,
+                                    alive->judgeRedpoint.AddListener(std::move(listener)));
     };
     war.openRank = [windows](bool openNW) { OpenRank(windows, openNW); };
 

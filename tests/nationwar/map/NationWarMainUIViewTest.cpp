@@ -32,7 +32,8 @@ protected:
         revive->SetActive(false);
         Engine::GameObject::Create("backToCity", object);
         Engine::GameObject::Create("redPoint", Engine::GameObject::Create("callBtn", object));
-        Engine::GameObject::Create("redPoint", Engine::GameObject::Create("taskBtn", object))->SetActive(false);
+        Engine::GameObject::Create("redPoint", Engine::GameObject::Create("taskBtn", object))
+            ->SetActive(false);
         ports.followTaskRedPoint = [this](std::function<void(bool)> listener) {
             listener(true);
             return Engine::Subscription(&taskRedPoint, taskRedPoint.AddListener(std::move(listener)));
