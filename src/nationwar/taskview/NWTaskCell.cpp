@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
 #include "nationwar/tasks/NWTaskModel.h"
 #include "nationwar/taskview/TaskViewPorts.h"
 #include "ui/text/DateTimeUtils.h"
@@ -41,6 +42,34 @@ void NWTaskCell::Awake() {
     Engine::UIEventListener::BindClicks(
         GetGameObject(), this,
         {{"blueBtn", [this] { OnClickBlueBtn(); }}, {"redBtn", [this] { OnClickRedBtn(); }}});
+}
+
+void NWTaskCell::OnEnable() { StopTween(); }
+
+void NWTaskCell::OnDisable() { StopTween(); }
+
+void NWTaskCell::StopTween() {
+    if (Engine::TweenPosition* tween = tweenPosition_.Get()) tween->SetEnabled(false);
+}
+
+void NWTaskCell::Slide(Engine::Vector3 to, float delay) {
+    Engine::GameObject* self = GetGameObject();
+    Engine::TweenPosition* tween = Engine::TweenPosition::Begin(self, kSlideSeconds, to);
+    tween->delay = delay;
+    tween->Play(true);
+    tweenPosition_ = tween;
+}
+
+void NWTaskCell::PlayHideAnimation() {
+    Engine::Vector3 to = GetGameObject()->LocalPosition();
+    to.x = kHiddenX;
+    Slide(to, 0.f);
+}
+
+void NWTaskCell::PlayMoveUpAnimation() {
+    Engine::Vector3 to = GetGameObject()->LocalPosition();
+    to.y += kRowStep;
+    Slide(to, kMoveUpDelay);
 }
 
 void NWTaskCell::OnDestroy() {
@@ -149,6 +178,7 @@ void NWTaskCell::OnClickRedBtn() {
 
 void NWTaskCell::Clean() {
     change_.Remove();
+    StopTween();
     vo_.reset();
 }
 

@@ -6,10 +6,16 @@
 
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Vector.h"
 #include "nationwar/tasks/NWTaskVO.h"
 
 #include <cstdint>
 #include <memory>
+
+namespace Vek::Engine {
+class TweenPosition;
+}
 
 namespace Vek::Module::NationWar {
 
@@ -19,6 +25,8 @@ class NWTaskCell : public Engine::CloneableComponent<NWTaskCell> {
 public:
     static constexpr int kTaskMenu = 173, kTimeOverText = 534, kUnionDescribedTask = 7;
     static constexpr int kIcons = 3;
+    // A taken task's cell slides off to the left; the cells below it move up one row.
+    static constexpr float kSlideSeconds = 0.3f, kMoveUpDelay = 0.25f, kHiddenX = -1200.f, kRowStep = 122.f;
 
     NWTaskCell() = default;
     NWTaskCell(const NWTaskCell& other) : CloneableComponent(other), isHideAllBtn(other.isHideAllBtn) {}
@@ -33,6 +41,8 @@ public:
     void OnClickBlueBtn();
     void OnClickRedBtn();
     void Clean();
+    void PlayHideAnimation();
+    void PlayMoveUpAnimation();
 
     const TaskPtr& vo() const { return vo_; }
     std::int32_t questId() const { return vo_ ? vo_->id() : 0; }
@@ -40,9 +50,13 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    void Slide(Engine::Vector3 to, float delay);
+    void StopTween();
     void SetName(const std::string& text);
     void FollowSeconds(bool follow);
 
@@ -50,6 +64,8 @@ private:
     Engine::Subscription change_;
     std::int32_t timeNum_ = 0;
     Engine::Subscription second_;
+    // The last slide; a cell shown or hidden again does not go on with it.
+    Engine::Ref<Engine::TweenPosition> tweenPosition_;
 };
 
 } // namespace Vek::Module::NationWar

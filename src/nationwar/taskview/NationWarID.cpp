@@ -98,6 +98,19 @@ void NationWarID::AnimationEnd() {
     fly->onFinished.push_back({[this] { TweenEnd(); }, this, "TweenEnd"});
 }
 
+void NationWarID::UpdateAnimation() {
+    Engine::GameObject* self = GetGameObject();
+    const auto reshow = [](Engine::GameObject* part) {
+        if (!part) return;
+        part->SetActive(false);
+        part->SetActive(true);
+    };
+    for (int i = 0; i < kCells && static_cast<std::size_t>(i) < vos_.size(); ++i)
+        if (NWIDCell* cell = Cell(self, i)) reshow(cell->GetGameObject());
+    reshow(Child(self, "img"));
+    reshow(Child(self, "btn"));
+}
+
 void NationWarID::TweenEnd() {
     if (const auto& close = TaskViewPorts::Current().closeMenu) close(kMenuId);
 }

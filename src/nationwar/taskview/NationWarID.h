@@ -36,6 +36,9 @@ public:
     void OnClick();
     void AnimationEnd();
     void TweenEnd();
+    // Shows the order cells, the title and the press area again, which restarts their
+    // animations.
+    void UpdateAnimation();
 
     const DecreeOrders& vos() const { return vos_; }
     const std::string& layeStr() const { return layeStr_; }

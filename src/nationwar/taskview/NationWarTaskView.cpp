@@ -2,13 +2,16 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
+#include "engine/ui/UITweener.h"
 #include "nationwar/tasks/NWTaskModel.h"
 #include "nationwar/taskview/NWTabelList.h"
 #include "nationwar/taskview/NWTaskCell.h"
 #include "nationwar/taskview/TaskViewPorts.h"
 #include "widgets/controls/ListSupport.h"
 
+#include <algorithm>
 #include <any>
+#include <iterator>
 
 namespace Vek::Module::NationWar {
 namespace {
@@ -131,6 +134,27 @@ void NationWarTaskView::refreshCellList(std::int32_t tab) {
     }
 }
 
+void NationWarTaskView::PlayRemoval(std::int32_t tab, std::int32_t questId) {
+    if (tab >= 1 && tab <= kTabs) {
+        std::vector<NWTaskCell*>& cells = cells_[tab - 1];
+        const auto taken = std::find_if(cells.begin(), cells.end(),
+                                        [questId](const NWTaskCell* cell) { return cell->questId() == questId; });
+        if (taken != cells.end()) {
+            (*taken)->PlayHideAnimation();
+            for (auto below = std::next(taken); below != cells.end(); ++below) (*below)->PlayMoveUpAnimation();
+        }
+    }
+    Engine::GameObject* self = GetGameObject();
+    Engine::TweenScale* timer = Engine::TweenScale::Begin(self, kRemovalSeconds, self->LocalScale());
+    timer->onFinished = {Engine::EventDelegate([this] { finishTweenScale(); }, this, "finishTweenScale")};
+}
+
+void NationWarTaskView::finishTweenScale() {
+    if (!model_) return;
+    model_->RankSort();
+    refreshCellList(curtab_);
+}
+
 void NationWarTaskView::QuestComplete() {
     if (!model_) return;
     TaskItems items;
@@ -141,15 +165,17 @@ void NationWarTaskView::QuestComplete() {
         } else if (const TaskItems* shown = task->shwoItems()) {
             for (const Inventory::ItemNum& item : *shown) items.push_back(item.Clone());
         }
+        model_->DeleTaskVO(task->id());
     }
-    const auto finish = [this, received] {
-        if (!model_) return;
+    // The reward window may outlive this one.
+    const auto finish = [window = Engine::Ref<NationWarTaskView>(this), received] {
+        NationWarTaskView* view = window.Get();
+        if (!view || !view->model_) return;
         for (const TaskPtr& task : received) {
-            model_->DeleTaskVO(task->id());
+            view->PlayRemoval(task->type(), task->id());
             task->initStep = task->step;
         }
-        refreshCellList(curtab_);
-        SetRedPoints();
+        view->SetRedPoints();
     };
     const auto& show = TaskViewPorts::Current().showRewards;
     if (show && !items.empty())

@@ -1,8 +1,8 @@
 #pragma once
 // The nation-war task window (menu 173): three tabs of task cells over the task model's
 // national, personal and event lists, the tabs' red points, the claim-all button, and
-// after a claim the reward window with everything taken; when that closes, the taken
-// tasks leave their lists.
+// after a claim the reward window with everything taken; when that closes, each taken
+// task's cell slides off, the cells below it move up, and the sorted list is rebuilt.
 
 #include "engine/inject/Signal.h"
 #include "ui/framework/Window.h"
@@ -20,6 +20,8 @@ class NationWarTaskView : public Engine::CloneableComponent<NationWarTaskView, U
 public:
     static constexpr int kMenuId = 173, kTabs = 3;
     static constexpr float kCellX = -299.f, kFirstCellY = 204.f, kCellStep = 122.f;
+    // How long the removal slides are given before the list is rebuilt.
+    static constexpr float kRemovalSeconds = 0.55f;
 
     NationWarTaskView() = default;
     NationWarTaskView(const NationWarTaskView& other) : CloneableComponent(other) {}
@@ -32,6 +34,8 @@ public:
     void NationStateChange(std::int32_t tab);
     void QuestComplete();
     void SetRedPoints();
+    // The removal slides are over: the lists are sorted and the shown tab rebuilt.
+    void finishTweenScale();
 
 protected:
     void Awake() override;
@@ -40,6 +44,7 @@ protected:
 
 private:
     void refreshCellList(std::int32_t tab);
+    void PlayRemoval(std::int32_t tab, std::int32_t questId);
     void Unfollow();
 
     NWTaskModel* model_ = nullptr;

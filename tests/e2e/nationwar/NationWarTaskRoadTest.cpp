@@ -1,9 +1,10 @@
 // The union war's entry and the nation-war task window as a player meets them: with the
-// union war opening against Shu, the entry shows Shu and its two enemies and a usable
-// enter button; its task button opens the task window, which asks for the tasks, lists
-// the national ones with the claimable task first and the personal target, and a claim
-// takes the finished task, whose claim button goes; the entry's ranking opens on the union
-// war's board.
+// union war opening against Shu, the head-up display's button opens the entry, which
+// shows Shu and its two enemies and a usable enter button; its task button opens the
+// task window, which asks for the tasks, lists the national ones with the claimable task
+// first and the personal target, and a claim takes the finished task, whose claim button
+// goes and whose cell leaves the list once the reward window closes; the entry's ranking
+// opens on the union war's board.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/NationWarDesk.h"
@@ -32,7 +33,7 @@ TEST_F(NationWarTaskRoadTest, TheUnionEntryLeadsToTheTasksAndAClaimTakesTheFinis
         WriteScript("nation-war-tasks",
                     "wait-state 17\n"
                     "wait 3\n"
-                    "open-menu 413\n"
+                    "click Menu413\n"
                     "expect-shown NWUnionEntry/UnionEnterBtn\n"
                     "expect-gone NWUnionEntry/UnionDisableBtn\n"
                     "expect-shown NWUnionEntry/flag2\n"
@@ -49,6 +50,9 @@ TEST_F(NationWarTaskRoadTest, TheUnionEntryLeadsToTheTasksAndAClaimTakesTheFinis
                     "screenshot " +
                         shot +
                         "\n"
+                        "click TrialRewardList/btnConfirm\n"
+                        "wait 1.5\n"
+                        "expect-gone NationWarTask/list1/cell2\n"
                         "click NationWarTask/tabs/myselfBtn\n"
                         "expect-text NationWarTask/list2/cell1/nameLabel City battles  (3/8)\n"
                         "wait 0.5\n"

@@ -1,5 +1,5 @@
 // The task window's pieces: a cell's name line (personal target, countdown, time over),
-// its buttons by state, and the tab strip with the event tab switched off by constant
+// its buttons by state, its removal slides, and the tab strip with the event tab switched off by constant
 // 348.
 
 #include "engine/scene/GameObject.h"
@@ -123,6 +123,29 @@ TEST_F(NWTaskCellTest, ButtonsFollowTheStateAndTheTaskChanges) {
     task->Apply({1, 3, 0, 0});
     task->Change.Dispatch();
     EXPECT_FALSE(Shown(cell, "blueBtn")) << "a claimed task hides its claim button";
+}
+
+TEST_F(NWTaskCellTest, ATakenCellSlidesOffAndTheOneBelowMovesUpAfterItsDelay) {
+    NWTaskCell* taken = MakeCell();
+    NWTaskCell* below = MakeCell();
+    taken->GetGameObject()->SetLocalPosition({-299.f, 204.f, 0.f});
+    below->GetGameObject()->SetLocalPosition({-299.f, 82.f, 0.f});
+    scene->RunFrames(*clock, 1, 0.1);
+    taken->PlayHideAnimation();
+    below->PlayMoveUpAnimation();
+    scene->RunFrames(*clock, 2, 0.1);
+    EXPECT_LT(taken->GetGameObject()->LocalPosition().x, -299.f) << "the slide starts at once";
+    EXPECT_FLOAT_EQ(below->GetGameObject()->LocalPosition().y, 82.f) << "the move up waits 0.25 s";
+    scene->RunFrames(*clock, 6, 0.1);
+    EXPECT_FLOAT_EQ(taken->GetGameObject()->LocalPosition().x, NWTaskCell::kHiddenX);
+    EXPECT_FLOAT_EQ(taken->GetGameObject()->LocalPosition().y, 204.f);
+    EXPECT_FLOAT_EQ(below->GetGameObject()->LocalPosition().y, 204.f);
+
+    below->PlayMoveUpAnimation();
+    below->GetGameObject()->SetActive(false);
+    below->GetGameObject()->SetActive(true);
+    scene->RunFrames(*clock, 8, 0.1);
+    EXPECT_FLOAT_EQ(below->GetGameObject()->LocalPosition().y, 204.f) << "a re-shown cell drops its slide";
 }
 
 TEST_F(NWTaskCellTest, ATaskWithoutRewardsKeepsItsButtonsHiddenAndItsNameUnset) {

@@ -1,5 +1,6 @@
 // The decree scroll: its orders fill the first cells and hide the rest, the title
-// picture names the stage, a press without an animation changes nothing, and the end
+// picture names the stage, an update replays the shown parts' animations, a press
+// without an animation changes nothing, and the end
 // of the unrolling flies the scroll away and closes it at the end of the flight.
 
 #include "engine/scene/GameObject.h"
@@ -81,6 +82,24 @@ TEST_F(NationWarIDTest, TwoOrdersFillTheFirstTwoCellsAndTheTitleNamesTheStage) {
     EXPECT_EQ(root->FindChild("cell1/describe")->GetComponent<Engine::UILabel>()->text(), "Hold now");
     EXPECT_EQ(root->FindChild("img")->GetComponent<Engine::UISprite>()->spriteName, "N_Icon_ID_Text2");
     EXPECT_TRUE(root->FindChild("darkSp")->ActiveSelf());
+}
+
+TEST_F(NationWarIDTest, UpdatingTheAnimationReplaysTheShownOrdersOnly) {
+    NationWarID* window = MakeScroll(true);
+    GameObject* root = window->GetGameObject();
+    std::vector<Engine::Animation*> plays;
+    for (const char* part : {"cell0", "cell2", "img"}) {
+        auto* play = root->FindChild(part)->AddComponent<Engine::Animation>();
+        play->clipName = "shine";
+        play->clipLength = 1.f;
+        plays.push_back(play);
+    }
+    scene->RunFrames(*clock, 30);
+    window->UpdateAnimation();
+    EXPECT_FLOAT_EQ(plays[0]->time(), 0.f) << "a shown order plays from its start";
+    EXPECT_FLOAT_EQ(plays[2]->time(), 0.f) << "so does the title";
+    EXPECT_FALSE(root->FindChild("cell2")->ActiveSelf()) << "a cell without an order stays hidden";
+    EXPECT_TRUE(root->FindChild("btn")->ActiveSelf());
 }
 
 TEST_F(NationWarIDTest, APressWithoutAnAnimationDoesNothing) {
