@@ -137,11 +137,13 @@ void NationWarTaskView::refreshCellList(std::int32_t tab) {
 void NationWarTaskView::PlayRemoval(std::int32_t tab, std::int32_t questId) {
     if (tab >= 1 && tab <= kTabs) {
         std::vector<NWTaskCell*>& cells = cells_[tab - 1];
-        const auto taken = std::find_if(cells.begin(), cells.end(),
-                                        [questId](const NWTaskCell* cell) { return cell->questId() == questId; });
+        const auto taken = std::find_if(cells.begin(), cells.end(), [questId](const NWTaskCell* cell) {
+            return cell->questId() == questId;
+        });
         if (taken != cells.end()) {
             (*taken)->PlayHideAnimation();
-            for (auto below = std::next(taken); below != cells.end(); ++below) (*below)->PlayMoveUpAnimation();
+            for (auto below = std::next(taken); below != cells.end(); ++below)
+                (*below)->PlayMoveUpAnimation();
         }
     }
     Engine::GameObject* self = GetGameObject();
