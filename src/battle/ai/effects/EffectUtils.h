@@ -41,6 +41,8 @@ public:
     static bool CheckTrigger(EffectOccasion occasion, const EffectData& effect, HitVO& hit, UnitAI* unit);
     static bool IsTrigger(UnitAI* unit, const EffectData& effect, const TriggerData& trigger, HitVO& hit);
     static bool CheckCastCD(const EffectData& effect, UnitAI* unit, const HitVO& hit);
+    // The count of basic attacks that awakens a legend: its step row's, else the trigger's.
+    static float JudgeLegendStep(const UnitAI* unit, const TriggerData& trigger);
 
     // The living units of the list but main, thinned at random to aoeparam, in their order.
     static std::vector<UnitAI*> GetRandomUnits(const std::vector<UnitAI*>& allUnits, int aoeparam,

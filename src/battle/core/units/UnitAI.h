@@ -92,6 +92,12 @@ public:
     int damageCount = 0;   // hits taken that were not heals
     int AttackTimes = 0;   // damage effects the unit dealt
     int AttackedTimes = 0; // damage effects the unit took
+    // Basic attacks made; an awakened hero's since its last extra attack and in all
+    // (the latter starts at -1). The legend triggers read them.
+    float attackTotal = 0.0f;
+    float attackCountEx = 0.0f;
+    float attackAllTotalEx = -1.0f;
+    bool legendSkillCasterOnce = false; // set by a passing legend trigger
     Engine::Signal<UnitAI*> AfterDie;
     Engine::Signal<UnitAI*> OnDie;
     // The intake's events in the order Damage raises them; handlers may change the hit's figure.
