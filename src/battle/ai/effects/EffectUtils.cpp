@@ -2,6 +2,7 @@
 
 #include "battle/ai/effects/CasterEffect.h"
 #include "battle/ai/effects/CinemaEffect.h"
+#include "battle/ai/effects/CoreEffects.h"
 #include "battle/ai/effects/DamageEffect.h"
 #include "battle/ai/effects/GaugeEffects.h"
 #include "battle/ai/effects/HealEffects.h"
@@ -196,6 +197,19 @@ void TextEffectStart(EffectOccasion, HitVO&, const EffectData& repl, UnitAI& uni
     BattlePresenter::Current().PopUp(unit, static_cast<const TextEffectData&>(repl).text);
 }
 
+void ActivateStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
+    ActivateEffect::Start(static_cast<const ActivateData&>(repl), hit.caster, &unit);
+}
+
+void AntiHealStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
+    if (unit.AsHero() == nullptr) return;
+    AntiHealEffect::Launch(static_cast<const AntiHealData&>(repl), ShieldParamOf(hit, unit));
+}
+
+void AttackExStart(EffectOccasion, HitVO&, const EffectData& repl, UnitAI& unit, const MarkUse&) {
+    AttackExEffect::Start(static_cast<const AttackExData&>(repl), &unit);
+}
+
 using StartRoutine = void (*)(EffectOccasion, HitVO&, const EffectData&, UnitAI&, const MarkUse&);
 
 // The start routine of each dispatched kind; a kind whose effect is not built has none
@@ -229,6 +243,9 @@ const std::array<StartRoutine, kStartedKinds>& StartTable() {
         t[static_cast<int>(EffectKind::LockGause)] = LockGauseStart;
         t[static_cast<int>(EffectKind::MasterMpChange)] = MasterMpChangeStart;
         t[static_cast<int>(EffectKind::Legend)] = LegendStart;
+        t[static_cast<int>(EffectKind::Activate)] = ActivateStart;
+        t[static_cast<int>(EffectKind::AntiHeal)] = AntiHealStart;
+        t[static_cast<int>(EffectKind::AttackEx)] = AttackExStart;
         return t;
     }();
     return table;

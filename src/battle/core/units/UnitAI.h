@@ -138,6 +138,8 @@ public:
     Engine::Signal<> OnShieldPurge;
     Engine::Signal<> OnPurgeOtherShield;
     Engine::Signal<double*> OnShieldFactor;
+    // An activation effect reached the unit (its strike carries the activation mask).
+    Engine::Signal<HitVO*> OnActivate;
     // A cast that is not a sub-skill, accepted and about to start: the unit and, for a
     // lord, the index of its master skill.
     Engine::Signal<UnitAI*, int> OnSkillCastExt;
@@ -197,6 +199,7 @@ public:
     void Die();
     void BuffAdded(HitVO& hit) { OnBuffApply.Dispatch(&hit); }
     void BuffRemoved(HitVO& hit) { OnBuffRemove.Dispatch(&hit); }
+    void BuffAtivate(HitVO& hit) { OnActivate.Dispatch(&hit); }
     void HandleOnAllianceDead(UnitAI* dead) { OnAllianceDie.Dispatch(dead); }
 
     // Every HP change of a fight: the hooks may change the figure, then HP, statistics,

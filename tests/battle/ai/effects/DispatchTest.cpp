@@ -9,6 +9,7 @@
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/world/BattleRandom.h"
 #include "battle/core/world/HitVO.h"
+#include "tests/data/config/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -371,12 +372,16 @@ TEST_F(DispatchTest, PresentationRecordsDrawAlikeShownAndHeadlessAndOnlyTheirSho
 }
 
 TEST_F(DispatchTest, ARecordWithoutAStartRoutineStartsNothingAndTheOthersStillPlay) {
-    PropertyEffectData property;
+    Core::Testing::LogCapture log;
+    RandomEffectData unresolved; // no choices: it stays itself, which nothing starts
+    unresolved.name = "Unresolved";
     DamageData damage;
     damage.factor = 1.0f;
     e2->hp = 100.0;
-    const std::vector<EffectData*> records{&property, nullptr, &damage};
+    const std::vector<EffectData*> records{&unresolved, nullptr, &damage};
     EXPECT_TRUE(EffectUtils::PlayEffects(EffectOccasion::Hit, records, hit));
+    EXPECT_EQ(log.Count("EffectStart doesn't ContainsKey"), 1);
+    EXPECT_EQ(log.Count("effectName: Unresolved"), 1);
     EXPECT_LT(e2->hp, 100.0);
 }
 
