@@ -458,4 +458,17 @@ std::vector<UnitAI*> EffectUtils::GetRandomUnits(const std::vector<UnitAI*>& all
     return kept;
 }
 
+void EffectUtils::EnemeyRandom(const UnitAI& caster, int aoeParam, std::vector<UnitAI*>& into) {
+    const std::vector<UnitAI*> enemies = caster.enemies;
+    const std::vector<UnitAI*> picked = GetRandomUnits(enemies, aoeParam, nullptr);
+    into.insert(into.end(), picked.begin(), picked.end());
+}
+
+void EffectUtils::ReSearchAoeTargets(const UnitAI* caster, AOEArchor, const AOEData*, int aoeParam, HitVO& hit) {
+    if (!IsPresent(caster)) return;
+    std::vector<UnitAI*> targets;
+    EnemeyRandom(*caster, aoeParam, targets);
+    hit.allTargets = std::move(targets);
+}
+
 } // namespace Vek::Module::Battle

@@ -11,6 +11,7 @@
 
 namespace Vek::Module::Battle {
 
+class AOEData;
 class EffectData;
 class HitVO;
 class MarkInfo;
@@ -47,6 +48,12 @@ public:
     // The living units of the list but main, thinned at random to aoeparam, in their order.
     static std::vector<UnitAI*> GetRandomUnits(const std::vector<UnitAI*>& allUnits, int aoeparam,
                                                const UnitAI* main);
+    // Appends aoeParam random living enemies of the caster (all when there are no more).
+    static void EnemeyRandom(const UnitAI& caster, int aoeParam, std::vector<UnitAI*>& into);
+    // The strike's targets become aoeParam random living enemies of the caster; the anchor
+    // and the area are not read. Nothing changes without a caster.
+    static void ReSearchAoeTargets(const UnitAI* caster, AOEArchor aoeArchor, const AOEData* aoeData,
+                                   int aoeParam, HitVO& hit);
     // Whether the caster keeps the cast cool-down of records of this kind.
     static bool IsCasterExist(EffectKind kind);
     // Whether records of the kind change the battle (presentation records do not).

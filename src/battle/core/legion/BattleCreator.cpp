@@ -281,7 +281,7 @@ HeroAI* BattleCreator::CreateHero(const HeroData& heroData, int side, Board* boa
 
     std::vector<EffectEntry*> entries;
     if (globalEffects != nullptr) entries = *globalEffects;
-    entries.insert(entries.end(), heroInfo.effectEntries.begin(), heroInfo.effectEntries.end());
+    for (const std::shared_ptr<EffectEntry>& entry : heroInfo.effectEntries) entries.push_back(entry.get());
     hero->AddEffectEntries(&entries);
 
     if (hero->hp == 0.0) {

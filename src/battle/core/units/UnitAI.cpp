@@ -189,10 +189,13 @@ void UnitAI::Push() { behaviorMaster->Enter<Battle::Push>(); }
 void UnitAI::Control() { behaviorMaster->Enter<Battle::Control>(); }
 void UnitAI::ReviveCD() { behaviorMaster->Enter<Battle::ReviveCd>(); }
 
-void UnitAI::Revive() {
-    auto* revive = behaviorMaster->Get<Battle::Revive>();
-    if (revive->unit == nullptr) return; // refused at creation (a hero)
-    behaviorMaster->Enter(*revive);
+void UnitAI::Revive(int reviveNo, UnitState heroState) {
+    if (AsHero() != nullptr) return;
+    hp = hpMax - reviveNo + 1 <= 0.0 ? 1.0 : hpMax - reviveNo;
+    state(heroState);
+    Engine::GameObject* object = GetGameObject();
+    object->SetName(object->Name() + "___Revive");
+    behaviorMaster->Enter<Battle::Revive>();
 }
 
 void UnitAI::RotateTo(Engine::Vector3 euler) {

@@ -184,8 +184,9 @@ public:
     void FollowPath(std::vector<Engine::Vector3> waypoints, int startIndex);
     void Push();
     void Control();
-    // Soldiers only: a hero cannot revive this way.
-    void Revive();
+    // Soldiers only (a hero revives by its effects): HP back to the maximum less reviveNo
+    // (1 when that leaves less than -1), the state given, and the getting up.
+    void Revive(int reviveNo, UnitState heroState);
     void ReviveCD();
     // Takes the control back after a revive; the skill code completes it.
     virtual bool ReviveRecontrol() {

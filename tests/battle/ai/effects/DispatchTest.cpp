@@ -144,6 +144,21 @@ TEST_F(DispatchTest, RandomUnitsKeepTheirOrderAndDrawOncePerRemovedUnit) {
         << "the dead and main left out";
 }
 
+TEST_F(DispatchTest, ReTargetingPicksLivingEnemiesOfTheCasterAtRandom) {
+    hit.allTargets = std::vector<UnitAI*>{a2};
+    e2->state(UnitState::DIE);
+    BattleRandom reference(5);
+    const int removed = reference.Range(0, 2);
+    EffectUtils::ReSearchAoeTargets(a1, AOEArchor::EnemeyRandom, nullptr, 1, hit);
+    ASSERT_TRUE(hit.allTargets);
+    EXPECT_EQ(field.Names(*hit.allTargets), removed == 0 ? "E3" : "E1");
+    EXPECT_EQ(Draws(), reference.State());
+    EffectUtils::ReSearchAoeTargets(a1, AOEArchor::EnemeyRandom, nullptr, 5, hit);
+    EXPECT_EQ(field.Names(*hit.allTargets), "E1,E3") << "all the living ones when there are no more";
+    EffectUtils::ReSearchAoeTargets(nullptr, AOEArchor::EnemeyRandom, nullptr, 1, hit);
+    EXPECT_EQ(field.Names(*hit.allTargets), "E1,E3") << "no caster, no change";
+}
+
 // One row per condition: a unit state where it passes, one where it fails, and the draws.
 TEST_F(DispatchTest, EachConditionPassesAndFails) {
     struct Case {
