@@ -79,6 +79,11 @@ void UnitAI::Die() {
     behaviorMaster->Enter<Battle::Die>();
     OnDie.Dispatch(this);
     if (buffContainer != nullptr) buffContainer->RemoveAll();
+    if (currentAttack != nullptr && !BaseAI::IsNothing(currentAttack)) currentAttack->state(SkillState::IDLE);
+    // A running cast ends as a normal end, never a break: a dying caster gets no refund.
+    if (currentSkill != nullptr && !BaseAI::IsNothing(currentSkill) &&
+        currentSkill->state() != SkillState::COMPLETE)
+        currentSkill->ForceComplete(false);
 }
 
 UnitAI* UnitAI::Root() {
