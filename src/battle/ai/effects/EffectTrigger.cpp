@@ -54,7 +54,9 @@ bool BuffLaysState(const Case& c) {
     std::uint32_t laid = 0;
     for (const EffectData* effect : c.hit.hitBuff->buffData->effects)
         if (effect != nullptr && effect->kind() == EffectKind::StateEffect)
-            laid |= 1u << (static_cast<std::uint32_t>(static_cast<const StateEffectData*>(effect)->stateType) % 32u);
+            laid |=
+                1u << (static_cast<std::uint32_t>(static_cast<const StateEffectData*>(effect)->stateType) %
+                       32u);
     return (laid & static_cast<std::uint32_t>(state->statebits)) != 0;
 }
 bool HasBuff(const UnitAI& unit, float id) {
@@ -75,7 +77,8 @@ bool Evaluate(const Case& c) {
         case 0: // BelowHpPer: this damage takes the unit below the share
             return HasFigure(c) && c.hit.damageVO.isDamaged && HpAfter(c) < Share(c) && Share(c) <= u.hp;
         case 1: // AttackTotal: a legend's awakening at its step's count of basic attacks
-            if (!IsLegend(u, false) || u.attackTotal != EffectUtils::JudgeLegendStep(&c.unit, t)) return false;
+            if (!IsLegend(u, false) || u.attackTotal != EffectUtils::JudgeLegendStep(&c.unit, t))
+                return false;
             c.unit.legendSkillCasterOnce = true;
             return true;
         case 2: // AttackCountEx

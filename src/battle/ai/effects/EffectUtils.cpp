@@ -464,7 +464,8 @@ void EffectUtils::EnemeyRandom(const UnitAI& caster, int aoeParam, std::vector<U
     into.insert(into.end(), picked.begin(), picked.end());
 }
 
-void EffectUtils::ReSearchAoeTargets(const UnitAI* caster, AOEArchor, const AOEData*, int aoeParam, HitVO& hit) {
+void EffectUtils::ReSearchAoeTargets(const UnitAI* caster, AOEArchor, const AOEData*, int aoeParam,
+                                     HitVO& hit) {
     if (!IsPresent(caster)) return;
     std::vector<UnitAI*> targets;
     EnemeyRandom(*caster, aoeParam, targets);

@@ -206,9 +206,9 @@ BattleManager::HeroInfos BattleManager::ParseHeroInfos(const HeroAttrs& heroAttr
 std::vector<EffectEntry> BattleManager::ParseFormationEffects(std::uint32_t word) const {
     std::vector<EffectEntry> entries;
     const std::optional<std::string> text =
-        ownSide.formationSkills ? ownSide.formationSkills(static_cast<int>(word & 0xFFFFu),
-                                                          static_cast<int>(word >> 16))
-                                : std::nullopt;
+        ownSide.formationSkills
+            ? ownSide.formationSkills(static_cast<int>(word & 0xFFFFu), static_cast<int>(word >> 16))
+            : std::nullopt;
     if (text && !text->empty()) EffectEntries::Parse(*text, entries);
     return entries;
 }
@@ -235,7 +235,8 @@ LegionData* BattleManager::GetSelfLegion(BattleVO& battle, const Core::PB::S_Bat
                 if (SkillData* data = _bundleprov->GetMasterSkill(skill)) lord->skills.push_back(data);
         legion->masterData = built.masters.emplace_back(std::move(lord)).get();
     }
-    if (const std::optional<std::string> skill = ownSide.formationSkill ? ownSide.formationSkill() : std::nullopt;
+    if (const std::optional<std::string> skill =
+            ownSide.formationSkill ? ownSide.formationSkill() : std::nullopt;
         skill && !skill->empty()) {
         std::vector<EffectEntry> entries;
         EffectEntries::Parse(*skill, entries);
