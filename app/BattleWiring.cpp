@@ -2,10 +2,13 @@
 
 #include "BattleScreenWiring.h"
 
+#include "battle/ai/effects/EffectEntries.h"
+#include "battle/core/data/EmbeddedValues.h"
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/record/HeroInfo.h"
 #include "battle/core/service/BattleManager.h"
 #include "battle/core/service/BattlePreviewManager.h"
+#include "battle/core/world/BattleUtility.h"
 #include "battle/screen/BattlePreview.h"
 #include "battle/screen/BattleStopView.h"
 #include "battle/screen/BattleUIPanelView.h"
@@ -14,6 +17,8 @@
 #include "core/ModuleContext.h"
 #include "data/persist/PersistService.h"
 #include "engine/inject/InjectionBinder.h"
+#include "heroes/core/HeroConfigManager.h"
+#include "heroes/core/HeroEffectEntries.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroManager.h"
 #include "heroes/core/HeroPropSet.h"
@@ -21,6 +26,7 @@
 #include "heroes/formation/FormationModel.h"
 #include "heroes/lordskills/MasterSkillService.h"
 #include "player/account/UserData.h"
+#include "proto/LegendEqUpStepConfig.h"
 #include "social/ChatSignals.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/ModuleManager.h"
@@ -38,6 +44,23 @@ namespace {
 namespace Battle = Module::Battle;
 namespace Hero = Module::Hero;
 constexpr std::size_t kAttributes = 128;
+
+// An effect entry of a hero record: the battle's entry, parsed from the hero's skill texts
+// by the parser plugged below (the only maker of the record's entries).
+class BattleEffectEntry final : public Hero::HeroEffectEntry {
+public:
+    explicit BattleEffectEntry(Battle::EffectEntry parsed) : entry(std::move(parsed)) {}
+    Battle::EffectEntry entry;
+};
+
+void PlugHeroEffectParser() {
+    Hero::HeroEffectParser::Plug([](const std::string& text, Hero::HeroEffectEntries& into) {
+        std::vector<Battle::EffectEntry> entries;
+        Battle::EffectEntries::Parse(text, entries);
+        for (Battle::EffectEntry& entry : entries)
+            into.push_back(std::make_shared<BattleEffectEntry>(std::move(entry)));
+    });
+}
 
 // A hero of the roster (or a template hero) as the battle holds it: its row's class and
 // formation key and its attribute values as its set computes them.
@@ -60,6 +83,10 @@ std::shared_ptr<Battle::HeroInfo> ToBattleHero(Hero::HeroInfo& hero) {
     }
     info->leftHpPer = 1.0f;
     info->buqusSoldierid = hero.buqusSoldierid;
+    for (const std::shared_ptr<const Hero::HeroEffectEntry>& entry : hero.effectEntries())
+        if (entry != nullptr)
+            info->effectEntries.push_back(
+                std::make_shared<Battle::EffectEntry>(static_cast<const BattleEffectEntry&>(*entry).entry));
     info->battleId = static_cast<int>(hero.uid());
     return info;
 }
@@ -103,6 +130,15 @@ void PlugBattle(Core::ModuleContext& context) {
     own.formationLevel = [formation] { return formation->CurrentLevel(); };
     own.equippedMasterSkills = [skills] { return skills->EquippedSlotSkills(); };
     own.sex = [user] { return static_cast<int>(user->Account.sex); };
+    own.formationSkill = [formation] { return formation->CurrentSkill(); };
+    own.formationSkills = [formation](int id, int level) { return formation->GetFormationSkills(id, level); };
+    PlugHeroEffectParser();
+    Battle::BattleUtility::legendStepAvatar = [](int heroId, int step) {
+        Hero::HeroConfigManager* tables = Hero::HeroConfigManager::instance;
+        const auto steps = tables != nullptr ? tables->legendEqUpstepConfig() : nullptr;
+        const auto* row = steps ? (*steps)[heroId * 100 + step] : nullptr;
+        return row != nullptr ? row->changAvatarId() : 0;
+    };
     // The enemy's heroes come from the hero table at their battle level.
     Battle::HeroPropertyTable::source = [](int id) -> std::optional<Battle::HeroPropertyRow> {
         std::shared_ptr<Hero::HeroInfo> hero = Hero::HeroManager::createHero(id, true);

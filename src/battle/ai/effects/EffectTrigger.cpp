@@ -4,6 +4,8 @@
 
 #include "battle/ai/effects/EffectUtils.h"
 #include "battle/core/data/EffectRecords.h"
+#include "battle/core/units/Buff.h"
+#include "battle/core/units/BuffContainer.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
@@ -11,6 +13,7 @@
 #include "core/Debugger.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace Vek::Module::Battle {
 
@@ -38,6 +41,27 @@ bool InStates(const UnitAI& unit, int bits) {
         if ((bits >> state & 1) != 0 && unit.InEffectState(state)) return true;
     return false;
 }
+// A hero with the legend flag, awake or not as asked.
+bool IsLegend(const UnitAI& unit, bool awake) {
+    const HeroAI* hero = unit.AsHero();
+    return hero != nullptr && hero->isLegend && hero->isAwake == awake;
+}
+// Whether the running buff's record lays a state of the trigger's set.
+bool BuffLaysState(const Case& c) {
+    const auto* state =
+        c.trigger.kind() == TriggerKind::State ? static_cast<const StateTriggerData*>(&c.trigger) : nullptr;
+    if (state == nullptr || c.hit.hitBuff == nullptr || c.hit.hitBuff->buffData == nullptr) return false;
+    std::uint32_t laid = 0;
+    for (const EffectData* effect : c.hit.hitBuff->buffData->effects)
+        if (effect != nullptr && effect->kind() == EffectKind::StateEffect)
+            laid |=
+                1u << (static_cast<std::uint32_t>(static_cast<const StateEffectData*>(effect)->stateType) %
+                       32u);
+    return (laid & static_cast<std::uint32_t>(state->statebits)) != 0;
+}
+bool HasBuff(const UnitAI& unit, float id) {
+    return unit.buffContainer != nullptr && unit.buffContainer->Contains(static_cast<int>(id));
+}
 bool BuffApplyFits(const Case& c) {
     if (c.effect.occasion == EffectOccasion::BuffApply) return true;
     Core::Debugger::LogError("Trigger And Occasion Not Fits");
@@ -52,12 +76,24 @@ bool Evaluate(const Case& c) {
     switch (static_cast<int>(t.condition)) {
         case 0: // BelowHpPer: this damage takes the unit below the share
             return HasFigure(c) && c.hit.damageVO.isDamaged && HpAfter(c) < Share(c) && Share(c) <= u.hp;
+        case 1: // AttackTotal: a legend's awakening at its step's count of basic attacks
+            if (!IsLegend(u, false) || u.attackTotal != EffectUtils::JudgeLegendStep(&c.unit, t))
+                return false;
+            c.unit.legendSkillCasterOnce = true;
+            return true;
+        case 2: // AttackCountEx
+            return IsLegend(u, true) && param <= u.attackCountEx;
         case 3: // DamageCount
             return static_cast<float>(u.damageCount) <= param;
         case 4: // Propability
             return BattleUtility::RandomDouble() <= param;
         case 5: // BelowHp
             return HasFigure(c) && HpAfter(c) < static_cast<double>(param);
+        case 6: // AttackOtherTotal
+            return IsLegend(u, true) && Mod(u.attackAllTotalEx, param) == 0.0f;
+        case 7: // StateRemove
+        case 8: // StateApply
+            return BuffLaysState(c);
         case 9: { // ActiveMask
             const auto* activate =
                 t.kind() == TriggerKind::Activate ? static_cast<const ActivateTriggerData*>(&t) : nullptr;
@@ -75,6 +111,8 @@ bool Evaluate(const Case& c) {
             return param == static_cast<float>(u.SkillUseTime);
         case 15: // AttackTimes
             return param <= static_cast<float>(u.AttackTimes);
+        case 16: // haveBuff
+            return HasBuff(u, param);
         case 17: // AttackedTimesEqual
             return param == static_cast<float>(u.AttackedTimes);
         case 18: // BelowHpWithoutDamage
@@ -101,6 +139,11 @@ bool Evaluate(const Case& c) {
             const double b = to->heroProp->Full(kAtk);
             return static_cast<int>(t.condition) == 24 ? a > b : a < b;
         }
+        case 26: // HaveBuffNum
+            return u.buffContainer != nullptr &&
+                   u.buffContainer->Contains(static_cast<int>(param), static_cast<int>(t.param2));
+        case 27: // DontHaveBuff
+            return !HasBuff(u, param);
         case 28: // BuffApplyGreater
             return BuffApplyFits(c) && c.hit.buffApplyCount >= static_cast<int>(param);
         case 29: // BuffApplyLess
@@ -113,8 +156,6 @@ bool Evaluate(const Case& c) {
         case 32: // AttackRepeats
             return param > 0.0f && Mod(static_cast<float>(u.AttackTimes), param) == 0.0f;
         default:
-            // The legend counters (1, 2, 6), buff states (7, 8) and buff containers (16,
-            // 26, 27) are read once legends and buffs run in the battle; until then false.
             return false;
     }
 }
@@ -141,11 +182,17 @@ bool EffectUtils::IsTrigger(UnitAI* unit, const EffectData& effect, const Trigge
     return Evaluate({*unit, trigger, effect, hit});
 }
 
-bool EffectUtils::CheckCastCD(const EffectData& effect, UnitAI*, const HitVO& hit) {
+float EffectUtils::JudgeLegendStep(const UnitAI* unit, const TriggerData& trigger) {
+    const HeroAI* hero = unit != nullptr && !BaseAI::IsNothing(unit) ? unit->AsHero() : nullptr;
+    if (hero == nullptr || !hero->isLegend) return trigger.param;
+    const int avatar = BattleUtility::GetLegendEqUpStepConfig(hero->heroId, hero->battleLegendStep);
+    return avatar != 0 ? static_cast<float>(avatar) : trigger.param;
+}
+
+bool EffectUtils::CheckCastCD(const EffectData& effect, UnitAI* unit, const HitVO& hit) {
     UnitAI* holder = nullptr;
     if (effect.kind() == EffectKind::Buff)
-        holder =
-            hit.caster; // a buff that must be its own caster keeps it on the unit, once buffs carry the flag
+        holder = static_cast<const BuffData&>(effect).targetMustBeCaster ? unit : hit.caster;
     else if (IsCasterExist(effect.kind()))
         holder = hit.caster;
     else

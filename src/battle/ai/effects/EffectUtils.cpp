@@ -2,6 +2,7 @@
 
 #include "battle/ai/effects/CasterEffect.h"
 #include "battle/ai/effects/CinemaEffect.h"
+#include "battle/ai/effects/CoreEffects.h"
 #include "battle/ai/effects/DamageEffect.h"
 #include "battle/ai/effects/GaugeEffects.h"
 #include "battle/ai/effects/HealEffects.h"
@@ -196,6 +197,19 @@ void TextEffectStart(EffectOccasion, HitVO&, const EffectData& repl, UnitAI& uni
     BattlePresenter::Current().PopUp(unit, static_cast<const TextEffectData&>(repl).text);
 }
 
+void ActivateStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
+    ActivateEffect::Start(static_cast<const ActivateData&>(repl), hit.caster, &unit);
+}
+
+void AntiHealStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
+    if (unit.AsHero() == nullptr) return;
+    AntiHealEffect::Launch(static_cast<const AntiHealData&>(repl), ShieldParamOf(hit, unit));
+}
+
+void AttackExStart(EffectOccasion, HitVO&, const EffectData& repl, UnitAI& unit, const MarkUse&) {
+    AttackExEffect::Start(static_cast<const AttackExData&>(repl), &unit);
+}
+
 using StartRoutine = void (*)(EffectOccasion, HitVO&, const EffectData&, UnitAI&, const MarkUse&);
 
 // The start routine of each dispatched kind; a kind whose effect is not built has none
@@ -229,6 +243,9 @@ const std::array<StartRoutine, kStartedKinds>& StartTable() {
         t[static_cast<int>(EffectKind::LockGause)] = LockGauseStart;
         t[static_cast<int>(EffectKind::MasterMpChange)] = MasterMpChangeStart;
         t[static_cast<int>(EffectKind::Legend)] = LegendStart;
+        t[static_cast<int>(EffectKind::Activate)] = ActivateStart;
+        t[static_cast<int>(EffectKind::AntiHeal)] = AntiHealStart;
+        t[static_cast<int>(EffectKind::AttackEx)] = AttackExStart;
         return t;
     }();
     return table;
@@ -439,6 +456,20 @@ std::vector<UnitAI*> EffectUtils::GetRandomUnits(const std::vector<UnitAI*>& all
         kept.erase(kept.begin() + index);
     }
     return kept;
+}
+
+void EffectUtils::EnemeyRandom(const UnitAI& caster, int aoeParam, std::vector<UnitAI*>& into) {
+    const std::vector<UnitAI*> enemies = caster.enemies;
+    const std::vector<UnitAI*> picked = GetRandomUnits(enemies, aoeParam, nullptr);
+    into.insert(into.end(), picked.begin(), picked.end());
+}
+
+void EffectUtils::ReSearchAoeTargets(const UnitAI* caster, AOEArchor, const AOEData*, int aoeParam,
+                                     HitVO& hit) {
+    if (!IsPresent(caster)) return;
+    std::vector<UnitAI*> targets;
+    EnemeyRandom(*caster, aoeParam, targets);
+    hit.allTargets = std::move(targets);
 }
 
 } // namespace Vek::Module::Battle

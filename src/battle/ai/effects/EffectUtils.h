@@ -11,6 +11,7 @@
 
 namespace Vek::Module::Battle {
 
+class AOEData;
 class EffectData;
 class HitVO;
 class MarkInfo;
@@ -41,10 +42,18 @@ public:
     static bool CheckTrigger(EffectOccasion occasion, const EffectData& effect, HitVO& hit, UnitAI* unit);
     static bool IsTrigger(UnitAI* unit, const EffectData& effect, const TriggerData& trigger, HitVO& hit);
     static bool CheckCastCD(const EffectData& effect, UnitAI* unit, const HitVO& hit);
+    // The count of basic attacks that awakens a legend: its step row's, else the trigger's.
+    static float JudgeLegendStep(const UnitAI* unit, const TriggerData& trigger);
 
     // The living units of the list but main, thinned at random to aoeparam, in their order.
     static std::vector<UnitAI*> GetRandomUnits(const std::vector<UnitAI*>& allUnits, int aoeparam,
                                                const UnitAI* main);
+    // Appends aoeParam random living enemies of the caster (all when there are no more).
+    static void EnemeyRandom(const UnitAI& caster, int aoeParam, std::vector<UnitAI*>& into);
+    // The strike's targets become aoeParam random living enemies of the caster; the anchor
+    // and the area are not read. Nothing changes without a caster.
+    static void ReSearchAoeTargets(const UnitAI* caster, AOEArchor aoeArchor, const AOEData* aoeData,
+                                   int aoeParam, HitVO& hit);
     // Whether the caster keeps the cast cool-down of records of this kind.
     static bool IsCasterExist(EffectKind kind);
     // Whether records of the kind change the battle (presentation records do not).

@@ -276,11 +276,12 @@ HeroAI* BattleCreator::CreateHero(const HeroData& heroData, int side, Board* boa
     hero->isSkillEx = heroInfo.isSkillEx;
     hero->isRedHero = heroInfo.isRedHero;
     hero->upstepLevel = heroInfo.upstepLevel;
+    hero->battleLegendStep = heroInfo.battleLegendStep;
     object->AddComponent<BotAI>();
 
     std::vector<EffectEntry*> entries;
     if (globalEffects != nullptr) entries = *globalEffects;
-    entries.insert(entries.end(), heroInfo.effectEntries.begin(), heroInfo.effectEntries.end());
+    for (const std::shared_ptr<EffectEntry>& entry : heroInfo.effectEntries) entries.push_back(entry.get());
     hero->AddEffectEntries(&entries);
 
     if (hero->hp == 0.0) {

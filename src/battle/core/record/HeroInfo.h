@@ -61,7 +61,9 @@ public:
     HeroConfig config;
     std::shared_ptr<HeroProperty> heroProp;
     int formation() const { return config.formation; }
-    std::vector<EffectEntry*> effectEntries;
+    // The effects the hero carries into battle (its skill texts, or the packed words of a
+    // battle request); each hero owns its copies.
+    std::vector<std::shared_ptr<EffectEntry>> effectEntries;
 
     // Written by the battle before the unit is made.
     float leftHpPer = 1.0f;

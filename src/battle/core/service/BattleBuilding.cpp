@@ -1,5 +1,6 @@
 // The battle service's making of battle records from what a feature or the game server holds.
 
+#include "battle/ai/effects/EffectEntries.h"
 #include "battle/core/data/BundleProvider.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/legion/BattleCreator.h"
@@ -188,6 +189,9 @@ BattleManager::HeroInfos BattleManager::ParseHeroInfos(const HeroAttrs& heroAttr
         info->isLegend = key.isLegend;
         info->battleLegendStep = key.legendStep;
         info->buqusSoldierid = attr.minionSpecified() ? attr.minion() : 0;
+        for (EffectEntry& entry :
+             EffectEntries::ParseListPkt(attr.effects, _bundleprov ? _bundleprov->effectTable() : nullptr))
+            info->effectEntries.push_back(std::make_shared<EffectEntry>(std::move(entry)));
         if (attr.mainHeroSpecified()) {
             info->isRef = true;
             info->mainheroid = static_cast<int>(attr.mainHero());
@@ -197,6 +201,16 @@ BattleManager::HeroInfos BattleManager::ParseHeroInfos(const HeroAttrs& heroAttr
         infos.push_back(std::move(info));
     }
     return infos;
+}
+
+std::vector<EffectEntry> BattleManager::ParseFormationEffects(std::uint32_t word) const {
+    std::vector<EffectEntry> entries;
+    const std::optional<std::string> text =
+        ownSide.formationSkills
+            ? ownSide.formationSkills(static_cast<int>(word & 0xFFFFu), static_cast<int>(word >> 16))
+            : std::nullopt;
+    if (text && !text->empty()) EffectEntries::Parse(*text, entries);
+    return entries;
 }
 
 LegionData* BattleManager::GetSelfLegion(BattleVO& battle, const Core::PB::S_Battle_Request_0x210* msg,
@@ -220,6 +234,13 @@ LegionData* BattleManager::GetSelfLegion(BattleVO& battle, const Core::PB::S_Bat
             for (int skill : ownSide.equippedMasterSkills())
                 if (SkillData* data = _bundleprov->GetMasterSkill(skill)) lord->skills.push_back(data);
         legion->masterData = built.masters.emplace_back(std::move(lord)).get();
+    }
+    if (const std::optional<std::string> skill =
+            ownSide.formationSkill ? ownSide.formationSkill() : std::nullopt;
+        skill && !skill->empty()) {
+        std::vector<EffectEntry> entries;
+        EffectEntries::Parse(*skill, entries);
+        built.AddGlobalEffects(std::move(entries), battle.globalEffectsA);
     }
     if (msg != nullptr) {
         const HeroAttrs heroes = SortedHeroAttrs(msg->selfHeroAttrs);
@@ -303,6 +324,7 @@ std::shared_ptr<BattleVO> BattleManager::CreatePvPBattle(
     const std::optional<std::uint32_t> formation =
         request.enemyFormationSpecified() ? std::optional(request.enemyFormation()) : std::nullopt;
     if (_bundleprov) enemy->formationData = _bundleprov->GetFormationData(EnemyFormationId(formation));
+    built.AddGlobalEffects(ParseFormationEffects(formation.value_or(0)), battle->globalEffectsB);
     if (request.enemyMaster != nullptr)
         enemy->masterData = ParseMasterData(*request.enemyMaster, false, built);
     built.data.enemeyLegions = {enemy};

@@ -41,6 +41,7 @@ class PersistService;
 namespace Vek::Module::Battle {
 
 class BattleData;
+class EffectEntry;
 class BattleLootVO;
 class BattleModel;
 class BattleSession;
@@ -126,6 +127,9 @@ public:
         // The lord skills of the equipped slots, in slot order.
         std::function<std::vector<int>()> equippedMasterSkills;
         std::function<int()> sex;
+        // The skill text of the current formation at its level, and of a formation at a level.
+        std::function<std::optional<std::string>()> formationSkill;
+        std::function<std::optional<std::string>(int id, int level)> formationSkills;
     };
     OwnSide ownSide;
     // The display loot's troop draw: the engine's own unseeded random in [0, count).
@@ -150,6 +154,9 @@ public:
     // One troop per record whose hero has a table row; the reinforcement becomes the legion's refTroop.
     std::vector<TroopData*> ParseTroops(const HeroAttrs& heroAttrs, LegionData& legion, BuiltBattle& built);
     HeroInfos ParseHeroInfos(const HeroAttrs& heroAttrs, int defaultLevel, bool ownSide, BattleVO& battle);
+    // The effects of the formation skill a formation word names (id in the low 16 bits,
+    // level above); none without a text.
+    std::vector<EffectEntry> ParseFormationEffects(std::uint32_t word) const;
     // Replays. The battle's replay message at its start (empty without a server request).
     std::shared_ptr<Core::PB::C_Battle_ReplaySave_0x212> PackReplayData(const BattleVO& battle) const;
     static Core::PB::CommonBattleHeroAttr PackHeroAttr(const HeroInfo& hero);

@@ -2,6 +2,7 @@
 // replays asked of the server (also from chat links), and a received or locally kept
 // replay turned back into a battle that plays the same fight.
 
+#include "battle/ai/effects/EffectEntries.h"
 #include "battle/core/data/BundleProvider.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/legion/BattleCreator.h"
@@ -70,6 +71,8 @@ Core::PB::CommonBattleHeroAttr BattleManager::PackHeroAttr(const HeroInfo& hero)
                         .darkHeroDestiny = hero.darkHeroDestiny};
     record.param1(line.Write());
     if (hero.buqusSoldierid != 0) record.minion(hero.buqusSoldierid);
+    for (const std::shared_ptr<EffectEntry>& entry : hero.effectEntries)
+        if (entry != nullptr) record.effects.push_back(EffectEntries::ToPacket(*entry));
     if (hero.heroProp && hero.heroProp->propSet)
         for (std::size_t id = 0; id < kAttributes; ++id) {
             const double value = hero.heroProp->propSet->values[id];
@@ -199,12 +202,14 @@ void BattleManager::OnBattleReplayLoad(const Core::PB::S_Battle_ReplayLoad_0x212
     if (message.selfMaster) self->masterData = ParseMasterData(*message.selfMaster, true, built);
     built.data.legionA = self;
     battle->replayId = static_cast<int>(lastReplayId);
+    built.AddGlobalEffects(ParseFormationEffects(message.selfFormation), battle->globalEffectsA);
     battle->heroInfosA = ParseHeroInfos(selfHeroes, static_cast<int>(message.selfLevel), true, *battle);
     if (message.enemyFormationSpecified()) {
         battle->isPvP = true;
         LegionData* enemy = built.NewLegion();
         enemy->speed = self->speed;
         enemy->formationData = _bundleprov->GetFormationData(ParseFormationId(message.enemyFormation()));
+        built.AddGlobalEffects(ParseFormationEffects(message.enemyFormation()), battle->globalEffectsB);
         const HeroAttrs enemyHeroes = Recorded(message.enemyHeroAttrs);
         enemy->troops = ParseTroops(enemyHeroes, *enemy, built);
         battle->heroInfosB =

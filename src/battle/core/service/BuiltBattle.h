@@ -7,6 +7,7 @@
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/record/BattleVO.h"
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -18,10 +19,15 @@ struct BuiltBattle {
     std::vector<std::unique_ptr<TroopData>> troops;
     std::vector<std::unique_ptr<MasterData>> masters;
     std::vector<std::unique_ptr<LibraryData>> libraries;
+    // The sides' formation effects; the battle record's global effect lists point here.
+    std::deque<EffectEntry> formationEffects;
 
     LegionData* NewLegion() { return legions.emplace_back(std::make_unique<LegionData>()).get(); }
     TroopData* Keep(std::unique_ptr<TroopData> troop) {
         return troop ? troops.emplace_back(std::move(troop)).get() : nullptr;
+    }
+    void AddGlobalEffects(std::vector<EffectEntry>&& entries, std::vector<EffectEntry*>& into) {
+        for (EffectEntry& entry : entries) into.push_back(&formationEffects.emplace_back(std::move(entry)));
     }
 };
 

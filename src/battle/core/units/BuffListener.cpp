@@ -121,6 +121,7 @@ void BuffListener::Subscribe(UnitAI& unit) {
     ListenDropping(unit.Attacked, [own](UnitAI*) { return own(EffectOccasion::Attacked); });
     Listen(unit.OnBuffApply, [borrowed](HitVO* hit) { borrowed(EffectOccasion::UnitAddBuff, hit); });
     Listen(unit.OnBuffRemove, [borrowed](HitVO* hit) { borrowed(EffectOccasion::UnitRemoveBuff, hit); });
+    Listen(unit.OnActivate, [borrowed](HitVO* hit) { borrowed(EffectOccasion::Arouse, hit); });
     ListenDropping(unit.SkillPre, [own](UnitAI*) { return own(EffectOccasion::targetSkillPre); });
     ListenDropping(unit.SkillHold, [own](UnitAI*) { return own(EffectOccasion::targetSkillHold); });
     ListenDropping(unit.SkillPost, [own](UnitAI*) { return own(EffectOccasion::targetSkillPost); });

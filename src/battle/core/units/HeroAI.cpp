@@ -135,10 +135,16 @@ bool HeroAI::Attack(UnitAI* target) {
         attackAIBase->caster = this;
         attackAIBase->skillData = unitData ? unitData->attackData : nullptr;
     }
+    ++attackTotal;
+    if (isAwake) {
+        ++attackCountEx;
+        ++attackAllTotalEx;
+    }
     currentAttack = attackAIBase;
     if (isTriggerAttackEx && attackAIEx != nullptr) {
         isTriggerAttackEx = false;
         currentAttack = attackAIEx;
+        attackCountEx = 0.0f;
         damageCount = 0;
     }
     currentAttack->Begin(target);

@@ -110,6 +110,7 @@ public:
     bool isSkillEx = false;
     bool isRedHero = false;
     int upstepLevel = 0;
+    int battleLegendStep = 0; // the legend equipment's step the hero fights at
     bool isPvP = false;
     // Casts the violet skill on a full meter, else the record's active skill, spending
     // the gauge.

@@ -79,6 +79,11 @@ void UnitAI::Die() {
     behaviorMaster->Enter<Battle::Die>();
     OnDie.Dispatch(this);
     if (buffContainer != nullptr) buffContainer->RemoveAll();
+    if (currentAttack != nullptr && !BaseAI::IsNothing(currentAttack)) currentAttack->state(SkillState::IDLE);
+    // A running cast ends as a normal end, never a break: a dying caster gets no refund.
+    if (currentSkill != nullptr && !BaseAI::IsNothing(currentSkill) &&
+        currentSkill->state() != SkillState::COMPLETE)
+        currentSkill->ForceComplete(false);
 }
 
 UnitAI* UnitAI::Root() {
@@ -189,10 +194,13 @@ void UnitAI::Push() { behaviorMaster->Enter<Battle::Push>(); }
 void UnitAI::Control() { behaviorMaster->Enter<Battle::Control>(); }
 void UnitAI::ReviveCD() { behaviorMaster->Enter<Battle::ReviveCd>(); }
 
-void UnitAI::Revive() {
-    auto* revive = behaviorMaster->Get<Battle::Revive>();
-    if (revive->unit == nullptr) return; // refused at creation (a hero)
-    behaviorMaster->Enter(*revive);
+void UnitAI::Revive(int reviveNo, UnitState heroState) {
+    if (AsHero() != nullptr) return;
+    hp = hpMax - reviveNo + 1 <= 0.0 ? 1.0 : hpMax - reviveNo;
+    state(heroState);
+    Engine::GameObject* object = GetGameObject();
+    object->SetName(object->Name() + "___Revive");
+    behaviorMaster->Enter<Battle::Revive>();
 }
 
 void UnitAI::RotateTo(Engine::Vector3 euler) {

@@ -92,6 +92,12 @@ public:
     int damageCount = 0;   // hits taken that were not heals
     int AttackTimes = 0;   // damage effects the unit dealt
     int AttackedTimes = 0; // damage effects the unit took
+    // Basic attacks made; an awakened hero's since its last extra attack and in all
+    // (the latter starts at -1). The legend triggers read them.
+    float attackTotal = 0.0f;
+    float attackCountEx = 0.0f;
+    float attackAllTotalEx = -1.0f;
+    bool legendSkillCasterOnce = false; // set by a passing legend trigger
     Engine::Signal<UnitAI*> AfterDie;
     Engine::Signal<UnitAI*> OnDie;
     // The intake's events in the order Damage raises them; handlers may change the hit's figure.
@@ -132,6 +138,8 @@ public:
     Engine::Signal<> OnShieldPurge;
     Engine::Signal<> OnPurgeOtherShield;
     Engine::Signal<double*> OnShieldFactor;
+    // An activation effect reached the unit (its strike carries the activation mask).
+    Engine::Signal<HitVO*> OnActivate;
     // A cast that is not a sub-skill, accepted and about to start: the unit and, for a
     // lord, the index of its master skill.
     Engine::Signal<UnitAI*, int> OnSkillCastExt;
@@ -176,8 +184,9 @@ public:
     void FollowPath(std::vector<Engine::Vector3> waypoints, int startIndex);
     void Push();
     void Control();
-    // Soldiers only: a hero cannot revive this way.
-    void Revive();
+    // Soldiers only (a hero revives by its effects): HP back to the maximum less reviveNo
+    // (1 when that leaves less than -1), the state given, and the getting up.
+    void Revive(int reviveNo, UnitState heroState);
     void ReviveCD();
     // Takes the control back after a revive; the skill code completes it.
     virtual bool ReviveRecontrol() {
@@ -191,6 +200,7 @@ public:
     void Die();
     void BuffAdded(HitVO& hit) { OnBuffApply.Dispatch(&hit); }
     void BuffRemoved(HitVO& hit) { OnBuffRemove.Dispatch(&hit); }
+    void BuffAtivate(HitVO& hit) { OnActivate.Dispatch(&hit); }
     void HandleOnAllianceDead(UnitAI* dead) { OnAllianceDie.Dispatch(dead); }
 
     // Every HP change of a fight: the hooks may change the figure, then HP, statistics,

@@ -52,6 +52,12 @@ public:
     // The battle screen: the cached one, else the first in the scene; none headless.
     static BattleScreen* quxo();
     static EffectData* GetEffectData(int effectId);
+    // The avatar change of the legend-equipment step row of the hero (key id x 100 + step),
+    // which the hero tables give; 0 without a row or a source.
+    static inline std::function<int(int heroId, int step)> legendStepAvatar;
+    static int GetLegendEqUpStepConfig(int heroId, int step) {
+        return legendStepAvatar ? legendStepAvatar(heroId, step) : 0;
+    }
     static bool IsBattlePvP(int battleType);
     // Forwarded to the world; without one logged and answered with 0 or nothing.
     static int PauseBattle(int pauseType, bool pauseTime);

@@ -324,3 +324,49 @@ TEST_F(BuffEffectsTest, APurgeFlagsByUidAndEndsShieldsOnlyWhereThereAreAny) {
 
 } // namespace
 } // namespace Vek::Module::Battle
+
+namespace Vek::Module::Battle {
+namespace {
+
+// An activation reaches the buffs of its target with its mask; an aroused record whose
+// mask shares a bit makes the next basic attack the extra one.
+TEST_F(BuffEffectsTest, AnActivationArousesTheTargetsBuffsByItsMask) {
+    ActivateTriggerData aroused;
+    aroused.condition = TriggerCondition::ActiveMask;
+    aroused.actvMask = 4;
+    AttackExData extra;
+    extra.occasion = EffectOccasion::Arouse;
+    extra.target = EffectTarget::BuffCarrier;
+    extra.trigger = &aroused;
+    Carry(extra);
+    for (int mask : {3, 6}) {
+        SCOPED_TRACE(mask);
+        ActivateData activation;
+        activation.actvMask = mask;
+        HitVO hit = Strike(0.0);
+        hit.mainTarget = unit;
+        EffectUtils::PlayEffects(EffectOccasion::Hit, {&activation}, hit);
+        EXPECT_EQ(unit->isTriggerAttackEx, mask == 6);
+    }
+}
+
+TEST_F(BuffEffectsTest, AnAntiHealTurnsHealsToNothingWhileItsBuffStays) {
+    AntiHealData antiHeal;
+    antiHeal.target = EffectTarget::BuffCarrier;
+    Buff* carrying = Carry(antiHeal);
+    unit->hp = 500.0;
+    HitVO heal = Strike(100.0, AttackType::Attack, DamageKind::HEAL);
+    unit->Damage(heal);
+    EXPECT_EQ(unit->hp, 500.0);
+    HitVO blow = Strike(100.0);
+    unit->Damage(blow);
+    EXPECT_EQ(unit->hp, 400.0) << "damage is untouched";
+    carrying->Remove();
+    BuffField::Step(unit);
+    HitVO later = Strike(100.0, AttackType::Attack, DamageKind::HEAL);
+    unit->Damage(later);
+    EXPECT_EQ(unit->hp, 500.0);
+}
+
+} // namespace
+} // namespace Vek::Module::Battle

@@ -2,27 +2,28 @@
 // choices and random units with their draws, triggers with their draws and cool-downs,
 // the missing start routine, and presentation records that draw alike shown and headless.
 
-#include "../AiField.h"
+#include "BuffField.h"
 
 #include "battle/ai/effects/EffectUtils.h"
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/world/BattleRandom.h"
 #include "battle/core/world/HitVO.h"
+#include "tests/data/config/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 namespace Vek::Module::Battle {
 namespace {
 
-using Testing::AiField;
+using Testing::BuffField;
 
 class DispatchTest : public ::testing::Test {
 protected:
     DispatchTest() {
         a1 = field.Add({"A1", 0, 1, 3});
         a2 = field.Add({"A2", 0, 1, 4});
-        e1 = field.Add({"E1", 1, 4, 3});
+        e1 = field.Carrier({"E1", 1, 4, 3});
         e2 = field.Add({"E2", 1, 4, 4});
         e3 = field.Add({"E3", 1, 5, 3});
         a1->master = a2; // stands in for the lord
@@ -34,6 +35,18 @@ protected:
     std::string Targets(const EffectData& effect) const {
         return field.Names(EffectUtils::GetEffectTargets(effect, hit));
     }
+    static void Legend(UnitAI& unit, bool awake) {
+        unit.AsHero()->isLegend = true;
+        unit.AsHero()->isAwake = awake;
+    }
+    // The unit's buffs replaced by count buffs of the group.
+    static void Buffs(UnitAI& unit, int uid, int count) {
+        static std::deque<BuffData> records;
+        unit.buffContainer->RemoveAll();
+        BuffData& record = records.emplace_back();
+        record.uid = uid;
+        for (int i = 0; i < count; ++i) BuffField::Lay(record, &unit, &unit);
+    }
     std::uint64_t Draws() const { return field.clock->BattleRandom->State(); }
     std::uint64_t After(int draws) const {
         BattleRandom reference(5);
@@ -41,7 +54,7 @@ protected:
         return reference.State();
     }
 
-    AiField field;
+    BuffField field;
     UnitAI *a1, *a2, *e1, *e2, *e3;
     HitVO hit;
 };
@@ -131,6 +144,21 @@ TEST_F(DispatchTest, RandomUnitsKeepTheirOrderAndDrawOncePerRemovedUnit) {
         << "the dead and main left out";
 }
 
+TEST_F(DispatchTest, ReTargetingPicksLivingEnemiesOfTheCasterAtRandom) {
+    hit.allTargets = std::vector<UnitAI*>{a2};
+    e2->state(UnitState::DIE);
+    BattleRandom reference(5);
+    const int removed = reference.Range(0, 2);
+    EffectUtils::ReSearchAoeTargets(a1, AOEArchor::EnemeyRandom, nullptr, 1, hit);
+    ASSERT_TRUE(hit.allTargets);
+    EXPECT_EQ(field.Names(*hit.allTargets), removed == 0 ? "E3" : "E1");
+    EXPECT_EQ(Draws(), reference.State());
+    EffectUtils::ReSearchAoeTargets(a1, AOEArchor::EnemeyRandom, nullptr, 5, hit);
+    EXPECT_EQ(field.Names(*hit.allTargets), "E1,E3") << "all the living ones when there are no more";
+    EffectUtils::ReSearchAoeTargets(nullptr, AOEArchor::EnemeyRandom, nullptr, 1, hit);
+    EXPECT_EQ(field.Names(*hit.allTargets), "E1,E3") << "no caster, no change";
+}
+
 // One row per condition: a unit state where it passes, one where it fails, and the draws.
 TEST_F(DispatchTest, EachConditionPassesAndFails) {
     struct Case {
@@ -143,9 +171,15 @@ TEST_F(DispatchTest, EachConditionPassesAndFails) {
     const Case cases[] = {
         {0, 0.5f, [](UnitAI& u, HitVO& h) { u.hp = 60, h.damageVO.value = 20, h.damageVO.isDamaged = true; },
          [](UnitAI& u, HitVO& h) { u.hp = 60, h.damageVO.value = 20; }},
+        {1, 4.0f, [](UnitAI& u, HitVO&) { Legend(u, false), u.attackTotal = 4; },
+         [](UnitAI& u, HitVO&) { Legend(u, true), u.attackTotal = 4; }},
+        {2, 3.0f, [](UnitAI& u, HitVO&) { Legend(u, true), u.attackCountEx = 3; },
+         [](UnitAI& u, HitVO&) { Legend(u, false), u.attackCountEx = 5; }},
         {3, 2.0f, [](UnitAI& u, HitVO&) { u.damageCount = 2; }, [](UnitAI& u, HitVO&) { u.damageCount = 3; }},
         {5, 50.0f, [](UnitAI& u, HitVO& h) { u.hp = 60, h.damageVO.value = 20; },
          [](UnitAI& u, HitVO& h) { u.hp = 60, h.damageVO.value = 5; }},
+        {6, 2.0f, [](UnitAI& u, HitVO&) { Legend(u, true), u.attackAllTotalEx = 4; },
+         [](UnitAI& u, HitVO&) { Legend(u, true), u.attackAllTotalEx = 3; }},
         {10, 0.5f, [](UnitAI& u, HitVO&) { u.hp = 51; }, [](UnitAI& u, HitVO&) { u.hp = 50; }},
         {11, 0.0f, none, nullptr},
         {12, 0.5f, [](UnitAI& u, HitVO& h) { u.hp = 40, h.damageVO.value = 1; },
@@ -156,6 +190,7 @@ TEST_F(DispatchTest, EachConditionPassesAndFails) {
          [](UnitAI& u, HitVO&) { u.SkillUseTime = 3; }},
         {15, 2.0f, [](UnitAI& u, HitVO&) { u.AttackTimes = 3; },
          [](UnitAI& u, HitVO&) { u.AttackTimes = 1; }},
+        {16, 7.0f, [](UnitAI& u, HitVO&) { Buffs(u, 7, 1); }, [](UnitAI& u, HitVO&) { Buffs(u, 8, 1); }},
         {17, 2.0f, [](UnitAI& u, HitVO&) { u.AttackedTimes = 2; },
          [](UnitAI& u, HitVO&) { u.AttackedTimes = 3; }},
         {18, 0.5f, [](UnitAI& u, HitVO& h) { u.hp = 60, h.damageVO.value = 20; },
@@ -166,6 +201,8 @@ TEST_F(DispatchTest, EachConditionPassesAndFails) {
          [](UnitAI& u, HitVO& h) { u.hp = 30, h.caster->hp = 20; }},
         {22, 0.0f, [](UnitAI& u, HitVO& h) { u.hp = 30, h.caster->hp = 20; },
          [](UnitAI& u, HitVO& h) { u.hp = 10, h.caster->hp = 20; }},
+        {26, 8.0f, [](UnitAI& u, HitVO&) { Buffs(u, 8, 3); }, [](UnitAI& u, HitVO&) { Buffs(u, 8, 1); }},
+        {27, 9.0f, [](UnitAI& u, HitVO&) { Buffs(u, 8, 1); }, [](UnitAI& u, HitVO&) { Buffs(u, 9, 1); }},
         {30, 2.0f, [](UnitAI& u, HitVO&) { u.SkillUseTime = 4; },
          [](UnitAI& u, HitVO&) { u.SkillUseTime = 0; }},
         {31, 2.0f, [](UnitAI& u, HitVO&) { u.AttackedTimes = 4; },
@@ -179,6 +216,7 @@ TEST_F(DispatchTest, EachConditionPassesAndFails) {
         TriggerData trigger;
         trigger.condition = static_cast<TriggerCondition>(c.condition);
         trigger.param = c.param;
+        trigger.param2 = 2.0f; // the stack count of HaveBuffNum
         DamageData effect;
         effect.trigger = &trigger;
         for (auto [set, expected] : {std::pair{c.pass, true}, std::pair{c.fail, false}}) {
@@ -192,6 +230,80 @@ TEST_F(DispatchTest, EachConditionPassesAndFails) {
             EXPECT_EQ(Draws(), before) << "only a chance draws";
         }
     }
+}
+
+TEST_F(DispatchTest, ALegendAwakensAtItsStepRowsCountAndIsMarked) {
+    TriggerData trigger;
+    trigger.condition = TriggerCondition::AttackTotal;
+    trigger.param = 4.0f;
+    DamageData effect;
+    effect.trigger = &trigger;
+    Legend(*e1, false);
+    e1->AsHero()->battleLegendStep = 2;
+    BattleUtility::legendStepAvatar = [](int heroId, int step) { return heroId == 3 && step == 2 ? 6 : 0; };
+    e1->attackTotal = 4.0f;
+    EXPECT_FALSE(EffectUtils::CheckTrigger(EffectOccasion::Hit, effect, hit, e1)) << "the row's count wins";
+    EXPECT_FALSE(e1->legendSkillCasterOnce);
+    e1->attackTotal = 6.0f;
+    EXPECT_TRUE(EffectUtils::CheckTrigger(EffectOccasion::Hit, effect, hit, e1));
+    EXPECT_TRUE(e1->legendSkillCasterOnce);
+    e1->AsHero()->battleLegendStep = 1; // a row without an avatar change keeps the trigger's count
+    EXPECT_EQ(EffectUtils::JudgeLegendStep(e1, trigger), 4.0f);
+    BattleUtility::legendStepAvatar = nullptr;
+}
+
+TEST_F(DispatchTest, StateTriggersReadTheStatesTheRunningBuffLays) {
+    StateEffectData stun;
+    stun.stateType = StateEffectType::Stunned;
+    StateEffectData silence;
+    silence.stateType = StateEffectType::Silence;
+    BuffData record;
+    record.uid = 4;
+    record.effects = {&stun, nullptr, &silence};
+    Buff running(&record);
+    struct Case {
+        TriggerCondition condition;
+        int statebits;
+        bool plainKind;
+        bool withBuff;
+        bool expected;
+    };
+    const int silenceBit = 1 << static_cast<int>(StateEffectType::Silence);
+    const Case cases[] = {
+        {TriggerCondition::StateRemove, silenceBit, false, true, true},
+        {TriggerCondition::StateApply, silenceBit | 1 << 20, false, true, true},
+        {TriggerCondition::StateApply, 1 << 20, false, true, false},
+        {TriggerCondition::StateApply, silenceBit, true, true, false},
+        {TriggerCondition::StateRemove, silenceBit, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.condition));
+        StateTriggerData states;
+        states.statebits = c.statebits;
+        TriggerData plain;
+        TriggerData& trigger = c.plainKind ? plain : states;
+        trigger.condition = c.condition;
+        DamageData effect;
+        effect.trigger = &trigger;
+        hit.hitBuff = c.withBuff ? &running : nullptr;
+        EXPECT_EQ(EffectUtils::CheckTrigger(EffectOccasion::Hit, effect, hit, e1), c.expected);
+    }
+}
+
+TEST_F(DispatchTest, ABuffThatIsItsOwnCasterKeepsItsCoolDownPerUnit) {
+    TriggerData trigger;
+    trigger.condition = TriggerCondition::NonCondition;
+    trigger.cd = 1.0f;
+    BuffData own;
+    own.trigger = &trigger;
+    own.targetMustBeCaster = true;
+    BuffData credited;
+    credited.trigger = &trigger;
+    EXPECT_TRUE(EffectUtils::CheckTrigger(EffectOccasion::Hit, own, hit, e1));
+    EXPECT_TRUE(EffectUtils::CheckTrigger(EffectOccasion::Hit, own, hit, e2));
+    EXPECT_FALSE(EffectUtils::CheckTrigger(EffectOccasion::Hit, own, hit, e1));
+    EXPECT_TRUE(EffectUtils::CheckTrigger(EffectOccasion::Hit, credited, hit, e1));
+    EXPECT_FALSE(EffectUtils::CheckTrigger(EffectOccasion::Hit, credited, hit, e2)) << "kept by the caster";
 }
 
 TEST_F(DispatchTest, AChanceDrawsOncePerUnitAfterTheFilters) {
@@ -275,12 +387,16 @@ TEST_F(DispatchTest, PresentationRecordsDrawAlikeShownAndHeadlessAndOnlyTheirSho
 }
 
 TEST_F(DispatchTest, ARecordWithoutAStartRoutineStartsNothingAndTheOthersStillPlay) {
-    PropertyEffectData property;
+    Core::Testing::LogCapture log;
+    RandomEffectData unresolved; // no choices: it stays itself, which nothing starts
+    unresolved.name = "Unresolved";
     DamageData damage;
     damage.factor = 1.0f;
     e2->hp = 100.0;
-    const std::vector<EffectData*> records{&property, nullptr, &damage};
+    const std::vector<EffectData*> records{&unresolved, nullptr, &damage};
     EXPECT_TRUE(EffectUtils::PlayEffects(EffectOccasion::Hit, records, hit));
+    EXPECT_EQ(log.Count("EffectStart doesn't ContainsKey"), 1);
+    EXPECT_EQ(log.Count("effectName: Unresolved"), 1);
     EXPECT_LT(e2->hp, 100.0);
 }
 

@@ -3,7 +3,9 @@
 
 #include "../AiField.h"
 
+#include "battle/core/data/UnitRecords.h"
 #include "battle/core/units/HeroAI.h"
+#include "battle/core/units/SkillAI.h"
 #include "battle/core/world/HitVO.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +131,35 @@ TEST_F(IntakeTest, GaugeFromDamageIsAShareOfTheMaximumAndNoneWithoutOne) {
     HitVO more = Hit(10.0);
     victim->Damage(more);
     EXPECT_FLOAT_EQ(static_cast<float>(victim->mp), 5.0f) << "no NaN, no gauge";
+}
+
+} // namespace
+} // namespace Vek::Module::Battle
+
+namespace Vek::Module::Battle {
+namespace {
+
+TEST_F(IntakeTest, ADyingUnitsCastEndsAsANormalEndAndItsAttackStops) {
+    SkillData record;
+    record.tAtkPre = 5.0f;
+    victim->mp = victim->mpMax;
+    victim->state(UnitState::COMBAT);
+    victim->isPvP = true; // a broken cast would give the gauge back
+    SkillAI* cast = victim->CastSkill(&record, false, 0, false, false, nullptr);
+    ASSERT_NE(cast, nullptr);
+    ASSERT_TRUE(cast->IsRunning());
+    victim->currentAttack = victim->GetGameObject()->AddComponent<SkillAI>();
+    victim->currentAttack->state(SkillState::PRE);
+    int refunds = 0;
+    victim->OnBreakAction.AddListener([&refunds](UnitAI*) { ++refunds; });
+    HitVO hit = Hit(2000.0);
+    victim->Damage(hit);
+    EXPECT_EQ(victim->state(), UnitState::DIE);
+    EXPECT_EQ(cast->state(), SkillState::COMPLETE);
+    EXPECT_FALSE(cast->broken);
+    EXPECT_FALSE(victim->isCastingSkill);
+    EXPECT_EQ(refunds, 0);
+    EXPECT_EQ(victim->currentAttack->state(), SkillState::IDLE);
 }
 
 } // namespace

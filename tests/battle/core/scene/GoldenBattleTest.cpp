@@ -29,9 +29,9 @@ struct Golden {
 };
 
 const Golden kGoldens[] = {
-    {"battle_1v1", 11, 0xE98622738ECA4887ull, 622, true, 3},
-    {"battle_5v5_lord", 12, 0xF8EDBFE5128E0C20ull, 1120, true, 3},
-    {"battle_3waves", 13, 0x5DB869311A435866ull, 3267, true, 3},
+    {"battle_1v1", 11, 0x4D687D6B6AB5A284ull, 622, true, 3},
+    {"battle_5v5_lord", 12, 0x4EE0029AE69C741Bull, 1211, true, 3},
+    {"battle_3waves", 13, 0x2122A4D5BD0B95DDull, 3192, true, 3},
 };
 
 class GoldenBattleTest : public ::testing::TestWithParam<Golden> {};

@@ -7,6 +7,7 @@
 
 #include "battle/core/model/BattleModel.h"
 #include "battle/core/model/BattleTables.h"
+#include "battle/core/record/HeroInfo.h"
 #include "battle/core/service/BattleManager.h"
 #include "battle/core/service/BuiltBattle.h"
 #include "battle/core/session/BattleSession.h"
@@ -148,6 +149,41 @@ TEST_F(BattleFromRequestTest, APlayerFightTakesTheRequestsHeroesAndFormationOneW
     EXPECT_EQ(dark.darkHeroDestiny, 2);
     ASSERT_NE(battle->refHeroInfoB, nullptr);
     EXPECT_EQ(battle->refHeroInfoB->mainheroid, 201);
+}
+
+// Effect entries reach the sides: a request's packed words onto its heroes (and back into
+// a replay's records), the formation skills' texts onto the sides' global effects.
+TEST_F(BattleFromRequestTest, EffectEntriesOfTheRequestAndTheFormationsReachTheSides) {
+    manager.ownSide.formationSkill = [] { return std::optional<std::string>("1203,0"); };
+    manager.ownSide.formationSkills = [](int id, int level) {
+        return id == 3 && level == 2 ? std::optional<std::string>("877,1|5,0") : std::nullopt;
+    };
+    auto msg = RequestOfType(28);
+    Core::PB::CommonBattleHeroAttr own, enemy;
+    own.heroId = 101;
+    own.effects = {14034u, (1203u << 4) | 0u, (99u << 4) | 1u};
+    enemy.heroId = 201;
+    msg->selfHeroAttrs.push_back(std::move(own));
+    msg->enemyHeroAttrs.push_back(std::move(enemy));
+    msg->enemyFormation(3u | 2u << 16);
+    const std::shared_ptr<BattleVO> battle = manager.CreatePvPBattle(msg);
+    const EffectData* strike = manager._bundleprov->effectTable()->GetEffectData(877);
+    const EffectData* buff = manager._bundleprov->effectTable()->GetEffectData(1203);
+    ASSERT_NE(strike, nullptr);
+    ASSERT_EQ(battle->heroInfosA.size(), 1u);
+    const auto& entries = battle->heroInfosA[0]->effectEntries;
+    ASSERT_EQ(entries.size(), 3u) << "a word without a record keeps its entry";
+    EXPECT_EQ(entries[0]->effectTarget, EntryTarget::Skill);
+    EXPECT_EQ(entries[0]->effectData, strike);
+    EXPECT_EQ(entries[1]->effectData, buff);
+    EXPECT_EQ(entries[2]->effectData, nullptr);
+    EXPECT_EQ(BattleManager::PackHeroAttr(*battle->heroInfosA[0]).effects,
+              (std::vector<std::uint32_t>{14034u, 1203u << 4, (99u << 4) | 1u}));
+    ASSERT_EQ(battle->globalEffectsA.size(), 1u);
+    EXPECT_EQ(battle->globalEffectsA[0]->effectData, buff);
+    ASSERT_EQ(battle->globalEffectsB.size(), 1u) << "record 5 is not in the table";
+    EXPECT_EQ(battle->globalEffectsB[0]->effectData, strike);
+    EXPECT_EQ(battle->globalEffectsB[0]->effectTarget, EntryTarget::Attack);
 }
 
 TEST_F(BattleFromRequestTest, ABuiltBattlePlayedShownReportsItsEnd) {

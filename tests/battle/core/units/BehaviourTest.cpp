@@ -101,7 +101,11 @@ TEST_F(BehaviourTest, ARevivedSoldierGetsUpAtItsAnchorAfterTheActionAndSearches)
     avatar->SetAction("hitback");
     avatar->actionDuration = 0.25f; // three engine frames of 0.1
     avatar->alpha = 0.0f;
-    unit->Revive();
+    unit->hpMax = 40.0;
+    unit->Revive(1, UnitState::IDLE);
+    EXPECT_EQ(unit->hp, 39.0);
+    EXPECT_EQ(unit->state(), UnitState::IDLE);
+    EXPECT_TRUE(unit->GetGameObject()->Name().ends_with("___Revive"));
     EXPECT_TRUE(unit->isReviving);
     EXPECT_EQ(avatar->action, "up");
     EXPECT_EQ(unit->GetGameObject()->Position().x, 2.0f);
@@ -115,9 +119,26 @@ TEST_F(BehaviourTest, ARevivedSoldierGetsUpAtItsAnchorAfterTheActionAndSearches)
 
 TEST_F(BehaviourTest, AHeroCannotCarryTheSoldiersRevive) {
     auto* hero = Engine::GameObject::Create("hero")->AddComponent<HeroAI>();
-    hero->Revive();
+    hero->hp = 5.0;
+    hero->Revive(1, UnitState::IDLE);
+    EXPECT_EQ(hero->hp, 5.0);
     EXPECT_FALSE(hero->isReviving);
     EXPECT_EQ(hero->behaviorMaster->Current(BehaviorLayer::General), nullptr);
+}
+
+TEST_F(BehaviourTest, ARevivedSoldiersHpIsItsMaximumLessTheRevivalNumber) {
+    struct Case {
+        double hpMax;
+        int reviveNo;
+        double hp;
+    };
+    // With a maximum of 1 the soldier stands at 0: the fallback to 1 starts below -1.
+    for (const Case& c : {Case{10.0, 1, 9.0}, Case{1.0, 1, 0.0}, Case{0.0, 1, 1.0}, Case{2.0, 5, 1.0}}) {
+        UnitAI* unit = Soldier();
+        unit->hpMax = c.hpMax;
+        unit->Revive(c.reviveNo, UnitState::SEARCH);
+        EXPECT_EQ(unit->hp, c.hp) << c.hpMax << " less " << c.reviveNo;
+    }
 }
 
 TEST_F(BehaviourTest, TheRevivePauseLastsInBattleTimeAndFollowsWhenNoEnemyLives) {
