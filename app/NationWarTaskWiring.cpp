@@ -57,6 +57,17 @@ void RegisterNationWarTaskParts() {
 
 namespace {
 
+// The rule rows of both war entries, in table order.
+std::vector<NW::NationWarRuleRow> RuleRows(Core::ConfigManager* config) {
+    std::vector<NW::NationWarRuleRow> rows;
+    const auto table = config ? config->GetConfig<std::uint32_t, Core::PB::NationWarRuleConfig>() : nullptr;
+    if (table)
+        table->Each([&rows](const Core::PB::NationWarRuleConfig& row) {
+            rows.push_back({static_cast<int>(row.id()), row.name(), row.description()});
+        });
+    return rows;
+}
+
 // The union-war entry reads the union service, the leaderboard's nation-war rank model
 // and the rule rows.
 void PlugUnionEntry(Core::ModuleContext& context, Module::UI::UiWiring* windows,
@@ -71,16 +82,7 @@ void PlugUnionEntry(Core::ModuleContext& context, Module::UI::UiWiring* windows,
         const auto alive = ranks.lock();
         return alive ? alive->nationWarRankModel() : nullptr;
     };
-    ports.ruleRows = [config] {
-        std::vector<NW::UnionRuleRow> rows;
-        const auto table =
-            config ? config->GetConfig<std::uint32_t, Core::PB::NationWarRuleConfig>() : nullptr;
-        if (table)
-            table->Each([&rows](const Core::PB::NationWarRuleConfig& row) {
-                rows.push_back({static_cast<int>(row.id()), row.name(), row.description()});
-            });
-        return rows;
-    };
+    ports.ruleRows = [config] { return RuleRows(config); };
     ports.openMenu = [windows](int menu, std::vector<std::any> parameters,
                                std::function<void(Module::UI::Window&)> opened) {
         Module::UI::MenuManager* menus = windows->Menus();
@@ -148,6 +150,7 @@ void PlugNationWarTasks(Core::ModuleContext& context, Module::UI::UiWiring& ui, 
                                     alive->judgeRedpoint.AddListener(std::move(listener)));
     };
     war.openRank = [windows](bool openNW) { OpenRank(windows, openNW); };
+    war.ruleRows = [config] { return RuleRows(config); };
 
     NW::TaskViewPorts& views = NW::TaskViewPorts::Current();
     views.model = [weak] { return weak.lock().get(); };

@@ -5,7 +5,9 @@
 #include "widgets/controls/CommonList.h"
 #include "widgets/controls/CommonMenuButton.h"
 
-class MenuButtonList : public Vek::Module::Widgets::CommonList<Vek::Module::Widgets::CommonMenuButton, int> {
+class MenuButtonList
+    : public Vek::Engine::CloneableComponent<
+          MenuButtonList, Vek::Module::Widgets::CommonList<Vek::Module::Widgets::CommonMenuButton, int>> {
 public:
     std::string_view TypeName() const override { return "MenuButtonList"; }
 };

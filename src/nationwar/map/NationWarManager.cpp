@@ -5,6 +5,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "nationwar/cards/NationWarRuleCell.h"
 #include "nationwar/map/BuyFoodView.h"
 #include "nationwar/map/DragMessage.h"
 #include "nationwar/map/EnterCityView.h"
@@ -198,8 +199,16 @@ void NationWarEntry::Awake() {
         GetGameObject(), "enterBtn", [this] { OnClickEnterButton(); }, this, "OnClickEnterButton");
     BindClick(
         GetGameObject(), "CloseButton", [this] { Hide(); }, this, "Hide");
+    const NationWarPorts& ports = NationWarPorts::Shared();
+    const int cut = ports.unionService ? ports.unionService->GetRuleCut() : 0;
+    configs_.clear();
+    if (ports.ruleRows)
+        for (NationWarRuleRow& row : ports.ruleRows())
+            if (row.id < cut) configs_.push_back(std::move(row));
     OnStart.Add([this] {
         if (NWUnionService* service = NationWarPorts::Shared().unionService) service->NWType = 0;
+        if (auto* rules = GetGameObject()->GetComponentAt<NationWarRuleList>(kRuleList))
+            rules->source(configs_);
         UpdateView();
         Follow();
     });
@@ -327,6 +336,8 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationWarCityEffect>("Vek.Module.NationWar.NationWarCityEffect");
     UI::RegisterTemplateComponent<SiegeCountryCell>("Vek.Module.NationWar.SiegeCountryCell");
     UI::RegisterTemplateComponent<SiegeCountryList>("Vek.Module.NationWar.SiegeCountryList");
+    UI::RegisterTemplateComponent<NationWarRuleCell>("Vek.Module.NationWar.NationWarRuleCell");
+    UI::RegisterTemplateComponent<NationWarRuleList>("Vek.Module.NationWar.NationWarRuleList");
     UI::RegisterTemplateComponent<PlayerBuffContainer>("Vek.Module.NationWar.PlayerBuffContainer");
 }
 

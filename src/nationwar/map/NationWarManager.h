@@ -4,12 +4,14 @@
 // parts (the controller is added here); hiding it asks for confirmation and leaves the
 // war.
 
+#include "nationwar/cards/NationWarRuleRow.h"
 #include "ui/framework/Window.h"
 
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Vek::Core {
 class UserData;
@@ -52,6 +54,8 @@ public:
     static constexpr int kDailyMenu = 88;
     static constexpr int kServersText = 28, kAllyText = 323, kTargetAllyText = 324;
     static constexpr int kOpened = 2;
+    // The rule list, where the template has one.
+    static constexpr const char* kRuleList = "ruleList";
 
     NationWarEntry() = default;
     NationWarEntry(const NationWarEntry& other) : CloneableComponent(other) {}
@@ -60,6 +64,8 @@ public:
     void OnClickEnterButton();
     void UpdateView();
     void OnSetBtnVisible(bool enter);
+    // The rule rows below the union war's cut (constant 925).
+    const std::vector<NationWarRuleRow>& configs() const { return configs_; }
     // The ally line's text, or none when the target or both allies lie outside the
     // faction table.
     static std::optional<std::string> AllyText(int target, std::array<int, 2> allies, int ownFaction,
@@ -74,6 +80,7 @@ private:
     void Follow();
     int stateListener_ = 0, allyListener_ = 0;
     std::shared_ptr<Core::UserData> followed_;
+    std::vector<NationWarRuleRow> configs_;
 };
 
 void RegisterNationWarTemplateComponents();

@@ -5,6 +5,7 @@
 
 #include "core/PortDefault.h"
 #include "engine/inject/Signal.h"
+#include "nationwar/cards/NationWarRuleRow.h"
 #include "nationwar/map/NationWarHeroList.h"
 #include "nationwar/map/NationWarModel.h"
 #include "ui/text/FormatArg.h"
@@ -76,6 +77,8 @@ struct NationWarPorts {
     // The VIP panel, where gold is bought.
     std::function<void()> openVipPanel;
     std::function<void()> askTasks = Core::DefaultPort<void()>("NationWarPorts.askTasks");
+    // The rule rows of the war's entry windows, in table order.
+    std::function<std::vector<NationWarRuleRow>()> ruleRows;
     // Follows the task model's red point (a reward can be claimed) until the subscription
     // is removed; the listener hears the current state first.
     std::function<Engine::Subscription(std::function<void(bool)>)> followTaskRedPoint;

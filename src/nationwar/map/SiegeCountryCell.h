@@ -37,7 +37,9 @@ private:
     SiegeCountryPtr source_;
 };
 
-class SiegeCountryList : public Widgets::CommonList<SiegeCountryCell, SiegeCountryPtr> {
+class SiegeCountryList
+    : public Engine::CloneableComponent<SiegeCountryList,
+                                        Widgets::CommonList<SiegeCountryCell, SiegeCountryPtr>> {
 public:
     std::string_view TypeName() const override { return "SiegeCountryList"; }
 };

@@ -4,6 +4,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "nationwar/cards/NationWarRuleCell.h"
 #include "nationwar/map/NationWarLoadingPanelView.h"
 #include "nationwar/map/NationWarWorld.h"
 #include "nationwar/rank/NationWarRankView.h"
@@ -54,7 +55,7 @@ void NWUnionEntry::Awake() {
     const int cut = service ? service->GetRuleCut() : 0;
     configs_.clear();
     if (ports.ruleRows)
-        for (UnionRuleRow& row : ports.ruleRows())
+        for (NationWarRuleRow& row : ports.ruleRows())
             if (row.id >= cut) configs_.push_back(std::move(row));
     Window::Awake();
 }
@@ -63,16 +64,7 @@ void NWUnionEntry::Start() {
     NWUnionService* service = Service();
     if (service) service->NWType = kUnionType;
     Window::Start();
-    Engine::GameObject* self = GetGameObject();
-    for (int i = 0; i < kRuleLabels; ++i) {
-        Engine::GameObject* rule = Child(self, "rules/rule" + std::to_string(i));
-        if (!rule) continue;
-        const bool shown = static_cast<std::size_t>(i) < configs_.size();
-        rule->SetActive(shown);
-        if (auto* label = shown ? rule->GetComponent<Engine::UILabel>() : nullptr)
-            label->text(configs_[static_cast<std::size_t>(i)].name + ": " +
-                        configs_[static_cast<std::size_t>(i)].description);
-    }
+    if (auto* rules = GetGameObject()->GetComponentAt<NationWarRuleList>(kRuleList)) rules->source(configs_);
     UpdateView();
     if (!service) return;
     Unsubscribe();

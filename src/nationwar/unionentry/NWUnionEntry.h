@@ -14,7 +14,9 @@ namespace Vek::Module::NationWar {
 class NWUnionEntry : public Engine::CloneableComponent<NWUnionEntry, UI::Window> {
 public:
     static constexpr int kMenuId = 413, kDailyMenu = 88, kWorldMenu = 130, kRankMenu = 175, kTaskMenu = 173;
-    static constexpr int kUnionType = 1, kCountries = 3, kRuleLabels = 4;
+    static constexpr int kUnionType = 1, kCountries = 3;
+    // The rule list, where the template has one.
+    static constexpr const char* kRuleList = "UnionruleList";
     static constexpr const char* kFlagPrefix = "T_CommonUI_CountryFlag";
 
     NWUnionEntry() = default;
@@ -26,7 +28,7 @@ public:
     void OnClickEnterButton();
     void OnClickRankButton();
     void OnClickQuestButton();
-    const std::vector<UnionRuleRow>& configs() const { return configs_; }
+    const std::vector<NationWarRuleRow>& configs() const { return configs_; }
 
 protected:
     void Awake() override;
@@ -36,7 +38,7 @@ protected:
 private:
     void Unsubscribe();
 
-    std::vector<UnionRuleRow> configs_;
+    std::vector<NationWarRuleRow> configs_;
     int stateListener_ = 0, allyListener_ = 0;
     bool subscribed_ = false;
 };

@@ -3,6 +3,8 @@
 // application's wiring fills the shared set; tests set their own. An unset port does
 // nothing and answers its neutral value.
 
+#include "nationwar/cards/NationWarRuleRow.h"
+
 #include <any>
 #include <functional>
 #include <string>
@@ -17,16 +19,11 @@ namespace Vek::Module::NationWar {
 class NWRankModel;
 class NWUnionService;
 
-struct UnionRuleRow {
-    int id = 0;
-    std::string name, description;
-};
-
 struct UnionEntryPorts {
     std::function<NWUnionService*()> service;
     std::function<NWRankModel*()> rankModel;
     // The nation-war rule rows, in table order.
-    std::function<std::vector<UnionRuleRow>()> ruleRows;
+    std::function<std::vector<NationWarRuleRow>()> ruleRows;
     std::function<void(int menu, std::vector<std::any> parameters, std::function<void(UI::Window&)> opened)>
         openMenu;
     std::function<void(int menu)> closeMenu;

@@ -1,7 +1,8 @@
 #pragma once
 // The list widget for short arrays: one cell per record, all made, filled and arranged
 // at once by a grid or table. Cells only ever grow in number; surplus ones are hidden.
-// Long scrolling lists use the recycling lists instead.
+// Long scrolling lists use the recycling lists instead. A list in a window template is
+// copied with its window: derive it as CloneableComponent<MyList, CommonList<...>>.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -22,6 +23,17 @@ class CommonList : public Engine::Component {
     static_assert(std::is_base_of_v<Engine::Component, TCell>, "list cells are components");
 
 public:
+    CommonList() = default;
+    CommonList(const CommonList& other)
+        : Engine::Component(other),
+          cellPrefab(other.cellPrefab),
+          cells(other.cells),
+          grid(other.grid),
+          table(other.table),
+          container(other.container),
+          _items(other._items),
+          _invalidated(other._invalidated) {}
+
     Engine::GameObject* cellPrefab = nullptr;
     std::vector<TCell*> cells;
     Engine::UIGrid* grid = nullptr;
@@ -35,6 +47,15 @@ public:
     virtual const std::vector<TItem>& source() const { return _items; }
 
     bool IsConfigured() const { return configured_; }
+
+    // A copy points at the copies of its own cells and parts.
+    void RemapReferences(const Engine::CloneMap& map) override {
+        cellPrefab = map.Map(cellPrefab);
+        for (TCell*& cell : cells) cell = map.Map(cell);
+        grid = map.Map(grid);
+        table = map.Map(table);
+        container = map.Map(container);
+    }
 
 protected:
     void Start() override { Configure(); }

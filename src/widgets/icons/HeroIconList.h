@@ -10,7 +10,9 @@
 
 namespace Vek::Module::CommonUI {
 
-class HeroIconList : public Widgets::CommonList<HeadIcon, std::shared_ptr<IHeadHero>> {
+class HeroIconList
+    : public Engine::CloneableComponent<HeroIconList,
+                                        Widgets::CommonList<HeadIcon, std::shared_ptr<IHeadHero>>> {
 public:
     std::string_view TypeName() const override { return "HeroIconList"; }
 };

@@ -8,8 +8,12 @@
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/NationWarDesk.h"
+#include "tools/devserver/game/NationWarTaskDesk.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace Vek::DevServer {
 namespace {
@@ -37,6 +41,7 @@ TEST_F(NationWarTaskRoadTest, TheUnionEntryLeadsToTheTasksAndAClaimTakesTheFinis
                     "expect-shown NWUnionEntry/UnionEnterBtn\n"
                     "expect-gone NWUnionEntry/UnionDisableBtn\n"
                     "expect-shown NWUnionEntry/flag2\n"
+                    "expect-text NWUnionEntry/UnionruleList/rule/titleLabel Union\n"
                     "click NWUnionEntry/questBtn\n"
                     "wait 1\n"
                     "expect-text NationWarTask/list1/cell0/nameLabel Guard the capital\n"
@@ -67,6 +72,46 @@ TEST_F(NationWarTaskRoadTest, TheUnionEntryLeadsToTheTasksAndAClaimTakesTheFinis
     EXPECT_GE(peers.game.Count(0x805), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x820), 1u) << run.output;
     EXPECT_GE(peers.game.Count(0x841), 1u) << "the rank window opens on the siege board" << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+// A task brief that comes before the war is entered opens the decree on the map once the
+// war's tasks are known; pressed, the scroll unrolls, flies to the task button and closes.
+TEST_F(NationWarTaskRoadTest, ABriefOpensTheDecreeOnTheMapWhichUnrollsAndFliesAway) {
+    peers.game.NationWar().SetStatus(NationWarDesk::kDefaultStatus | NationWarDesk::kOpened);
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/nation-war-decree.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("nation-war-decree",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "open-menu 174\n"
+                                           "expect-shown NationWarEntry/enterBtn\n"
+                                           "wait 0.5\n"
+                                           "click NationWarEntry/enterBtn\n"
+                                           "expect-shown NationWar/mainUI\n"
+                                           "expect-shown NationWarID/cell0/taskName\n"
+                                           "expect-shown NationWarID/darkSp\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click NationWarID/btn\n"
+                                               "expect-gone NationWarID/darkSp\n"
+                                               "wait 3\n"
+                                               "expect-gone NationWarID\n");
+    std::thread server;
+    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17",
+                                    "nation-war-decree", [&](int state) {
+                                        if (state != 17 || server.joinable()) return;
+                                        server = std::thread([&] {
+                                            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                                            const Reply brief = NationWarTaskDesk::Brief(2);
+                                            peers.game.PushRaw(brief.opcode, brief.body);
+                                        });
+                                    });
+    if (server.joinable()) server.join();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GE(peers.game.Count(0x805), 1u) << "the map asks for the war's tasks" << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

@@ -1,8 +1,7 @@
-// Playing on the world map as a player meets it: a touch on the city next to Wei's
-// capital opens the action ring on it, a touch on the empty map closes it; touched again,
-// the main screen's food button closes the ring and
-// opens the food window, two purchases cost the first two prices (10 + 20 gold) and the
-// main screen shows the new food and gold.
+// Playing on the world map as a player meets it: the entry lists the war's rules; a touch on the city next to
+// Wei's capital opens the action ring on it, a touch on the empty map closes it; touched again, the main
+// screen's food button closes the ring and opens the food window, two purchases cost the first two prices (10
+// + 20 gold) and the main screen shows the new food and gold.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/NationWarDesk.h"
@@ -32,6 +31,7 @@ TEST_F(WorldMapRoadTest, ATouchedCityShowsItsRingAndTwoPurchasesBringFood) {
                                            "wait 1\n"
                                            "open-menu 174\n"
                                            "expect-shown NationWarEntry/enterBtn\n"
+                                           "expect-text NationWarEntry/ruleList/rule/titleLabel Cities\n"
                                            "wait 0.5\n"
                                            "click NationWarEntry/enterBtn\n"
                                            "expect-shown NationWar/mainUI\n"

@@ -51,6 +51,8 @@ protected:
         Engine::Object::DestroyImmediate(root);
         NationWarPorts::Shared().userData = nullptr;
         NationWarPorts::Shared().battlefieldTurn = nullptr;
+        NationWarPorts::Shared().unionService = nullptr;
+        NationWarPorts::Shared().ruleRows = nullptr;
         NationWarFixture::TearDown();
     }
     bool Shown(const char* path) const { return root->FindChild(path)->ActiveSelf(); }
@@ -75,6 +77,20 @@ TEST_F(NationWarEntryTest, TheEnterButtonShowsOnlyWhileTheWarIsOpenAndTheBattlef
     user->nationWarStatus.targetCountry(3);
     entry->UpdateView();
     EXPECT_FALSE(Shown("allyGO")) << "a target of 3 hides the alliance";
+}
+
+TEST_F(NationWarEntryTest, ItsRulesAreTheRowsBelowTheUnionWarsCut) {
+    unionService.ports.constant = [](int id) {
+        return id == 925 ? std::vector<int>{100} : std::vector<int>{};
+    };
+    NationWarPorts::Shared().unionService = &unionService;
+    NationWarPorts::Shared().ruleRows = [] {
+        return std::vector<NationWarRuleRow>{{1, "Cities", "a"}, {100, "Union", "b"}, {2, "Food", "c"}};
+    };
+    const auto* other = Engine::GameObject::Create("other", root)->AddComponent<NationWarEntry>();
+    std::vector<int> ids;
+    for (const NationWarRuleRow& row : other->configs()) ids.push_back(row.id);
+    EXPECT_EQ(ids, (std::vector<int>{1, 2}));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "nationwar/cards/NationWarRuleCell.h"
 #include "nationwar/union/NWUnionService.h"
 #include "nationwar/unionentry/NWUnionEntry.h"
 #include "nationwar/unionentry/NWUnionRankView.h"
@@ -41,7 +42,7 @@ protected:
         ports.service = [this] { return &service; };
         ports.rankModel = [this] { return &rank; };
         ports.ruleRows = [] {
-            return std::vector<UnionRuleRow>{
+            return std::vector<NationWarRuleRow>{
                 {1, "Cities", "a"}, {100, "Union", "b"}, {2, "Food", "c"}, {101, "Win", "d"}};
         };
     }
@@ -70,8 +71,12 @@ protected:
         }
         GameObject::Create("UnionEnterBtn", root);
         GameObject::Create("UnionDisableBtn", root);
-        GameObject* rules = GameObject::Create("rules", root);
-        for (int i = 0; i < 4; ++i) Labelled("rule" + std::to_string(i), rules);
+        GameObject* rules = GameObject::Create(NWUnionEntry::kRuleList, root);
+        GameObject* rule = GameObject::Create("rule", rules);
+        Labelled("titleLabel", rule);
+        Labelled("textLabel", rule);
+        rule->AddComponent<NationWarRuleCell>();
+        rules->AddComponent<NationWarRuleList>();
         return root->AddComponent<NWUnionEntry>();
     }
     static std::string Text(GameObject* root, std::string_view path) {
@@ -122,10 +127,12 @@ TEST_F(NWUnionEntryTest, TheEnterButtonTurnsUsableInPlaceWhenTheUnionWarOpens) {
     EXPECT_TRUE(root->FindChild("UnionEnterBtn")->ActiveSelf());
     EXPECT_FALSE(root->FindChild("UnionDisableBtn")->ActiveSelf());
     std::vector<int> ids;
-    for (const UnionRuleRow& row : entry->configs()) ids.push_back(row.id);
+    for (const NationWarRuleRow& row : entry->configs()) ids.push_back(row.id);
     EXPECT_EQ(ids, (std::vector<int>{100, 101}));
-    EXPECT_EQ(Text(root, "rules/rule0"), "Union: b");
-    EXPECT_FALSE(root->FindChild("rules/rule2")->ActiveSelf());
+    const auto* rules = root->GetComponentAt<NationWarRuleList>(NWUnionEntry::kRuleList);
+    ASSERT_EQ(rules->cells.size(), 2u) << "one cell per rule from constant 925 on";
+    EXPECT_EQ(Text(rules->cells[1]->GetGameObject(), "titleLabel"), "Win");
+    EXPECT_EQ(Text(rules->cells[1]->GetGameObject(), "textLabel"), "d");
 }
 
 TEST_F(NWUnionEntryTest, TheBoardCountsTheTargetsAndTheAlliesCities) {

@@ -21,7 +21,7 @@ private:
     int value_ = -1;
 };
 
-class NumberList : public CommonList<NumberCell, int> {};
+class NumberList : public Engine::CloneableComponent<NumberList, CommonList<NumberCell, int>> {};
 
 class CommonListTest : public Testing::SceneTest {
 protected:
@@ -70,6 +70,20 @@ TEST_F(CommonListTest, GrowsForMoreRecordsAndOnlyHidesSurplusCells) {
     list->source({});
     Frames(1);
     EXPECT_EQ(Shown(*list), (std::vector<int>{-1, -1, -1, -1, -1}));
+}
+
+TEST_F(CommonListTest, ACopiedListFillsItsOwnCellsAndNotTheOriginals) {
+    NumberList* original = MakeList(2);
+    Frames(1);
+    GameObject* copy = Engine::Object::Instantiate(*listObject, root);
+    auto* list = copy->GetComponent<NumberList>();
+    ASSERT_NE(list, nullptr) << "a list in a template survives the window's copy";
+    list->source({7, 8, 9});
+    Frames(1);
+    ASSERT_EQ(list->cells.size(), 3u);
+    EXPECT_EQ(Shown(*list), (std::vector<int>{7, 8, 9}));
+    for (NumberCell* cell : list->cells) EXPECT_TRUE(cell->GetGameObject()->IsChildOf(copy));
+    EXPECT_EQ(Shown(*original), (std::vector<int>{-1, -1})) << "the template's cells stay as they were";
 }
 
 TEST_F(CommonListTest, NewCellsTakeTheTemplateScaleOnlyWhenTheTemplateSitsInTheContainer) {
