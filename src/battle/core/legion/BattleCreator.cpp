@@ -294,6 +294,7 @@ MasterAI* BattleCreator::CreateMaster(const MasterData& masterData, int side, Le
     Engine::GameObject* object = Engine::GameObject::Create("Master_" + std::to_string(side));
     MasterAI* lord = object->AddComponent<MasterUnit>();
     lord->unitData = &masterData;
+    lord->masterData = &masterData;
     lord->side = side;
     lord->searchType = SearchType::RADAR;
     lord->state(UnitState::IDLE);

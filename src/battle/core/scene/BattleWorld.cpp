@@ -801,11 +801,14 @@ void BattleWorld::LoadOptionalData() {
             AddEffectData(entry);
 }
 
+bool BattleWorld::IsPvPBattle() const { return battleVO != nullptr && battleVO->isPvP; }
+
 void BattleWorld::AddEffectData(EffectEntry& entry) {
     if (entry.effectData != nullptr && entry.effectData->occasion == EffectOccasion::BeforeBattle)
         pause = true;
-    auto* hero = dynamic_cast<HeroAI*>(
-        GetRelatedHero(entry.triggerHeroId, entry.triggerHeroSide, static_cast<int>(entry.triggerTarget)));
+    UnitAI* related =
+        GetRelatedHero(entry.triggerHeroId, entry.triggerHeroSide, static_cast<int>(entry.triggerTarget));
+    HeroAI* hero = related != nullptr ? related->AsHero() : nullptr;
     if (hero == nullptr) {
         Core::Debugger::Log("You didn't specific a related hero!");
         return;
@@ -818,8 +821,9 @@ void BattleWorld::RemoveOptionalData() {
     if (battleData == nullptr || battleData->optionalData == nullptr) return;
     for (EffectEntry& entry : battleData->optionalData->effectEntries) {
         if (battleData->current != entry.SceneIndex + 1) continue;
-        auto* hero = dynamic_cast<HeroAI*>(GetRelatedHero(entry.triggerHeroId, entry.triggerHeroSide,
-                                                          static_cast<int>(entry.triggerTarget)));
+        UnitAI* related = GetRelatedHero(entry.triggerHeroId, entry.triggerHeroSide,
+                                         static_cast<int>(entry.triggerTarget));
+        HeroAI* hero = related != nullptr ? related->AsHero() : nullptr;
         if (hero == nullptr) {
             Core::Debugger::Log("You didn't specific a related hero!");
             continue;

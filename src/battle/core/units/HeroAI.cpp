@@ -6,6 +6,7 @@
 #include "battle/core/units/Avatar.h"
 #include "battle/core/units/Buff.h"
 #include "battle/core/units/Chess.h"
+#include "battle/core/units/MasterAI.h"
 #include "battle/core/units/SkillAI.h"
 #include "battle/core/world/BattleScreen.h"
 #include "battle/core/world/BattleTime.h"
@@ -317,11 +318,8 @@ SkillAI* HeroAI::CastSkill(const SkillData* record, bool isSubSkill, int masterS
     }
     SkillAI* cast = makeCast(*record, *this, isSubSkill, isSubSkill ? target : nullptr);
     if (cast == nullptr) return nullptr;
-    if (const auto* lord = dynamic_cast<const MasterData*>(unitData); lord != nullptr && !isLibrarySkill) {
-        const auto sex = static_cast<std::size_t>(lord->sex);
-        if (lord->sex >= 0 && sex < record->masterModels.size() && record->masterModels[sex] != nullptr)
-            cast->effects.push_back(record->masterModels[sex]);
-    }
+    if (const MasterAI* lord = AsMaster(); lord != nullptr && !isLibrarySkill)
+        if (FxData* model = lord->ModelOf(*record)) cast->effects.push_back(model);
     if (!isSubSkill) {
         currentSkill = cast;
         if (extraSkillEffects)

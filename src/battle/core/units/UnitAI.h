@@ -28,6 +28,7 @@ class EffectData;
 class BaseAI;
 class HitVO;
 class HeroAI;
+class MasterAI;
 class DigestSink;
 class DamageVO;
 class EffectStateVO;
@@ -155,7 +156,9 @@ public:
     const UnitAI* AsUnit() const override { return this; }
     virtual HeroAI* AsHero() { return nullptr; }
     virtual const HeroAI* AsHero() const { return nullptr; }
-    virtual bool IsMaster() const { return false; }
+    virtual MasterAI* AsMaster() { return nullptr; }
+    virtual const MasterAI* AsMaster() const { return nullptr; }
+    bool IsMaster() const { return AsMaster() != nullptr; }
     // A lord's skill was cast: a hero raises its AfterMasterSkill, a legion tells its
     // lord and every troop's hero.
     virtual void NotifyMasterSkill(int) {}
