@@ -1,5 +1,6 @@
 #include "battle/core/scene/BattleWorld.h"
 
+#include "battle/ai/units/TroopSoldiers.h"
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/layout/Formation.h"
@@ -489,6 +490,8 @@ int BattleWorld::SettleHeadless() {
         if (legion->siege != nullptr && legion->siege->hero != nullptr) legion->siege->hero->autoPlay = true;
         for (Troop* troop : legion->troops) {
             if (troop->hero != nullptr) troop->hero->autoPlay = true;
+            // Nobody watches the soldiers of a settled battle.
+            if (troop->soldiers != nullptr) troop->soldiers->DisableDelegate();
         }
     }
     // No view waits any more: what the shown battle held goes on now.
