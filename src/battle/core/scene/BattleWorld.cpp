@@ -805,6 +805,7 @@ void BattleWorld::LoadOptionalData() {
 }
 
 bool BattleWorld::IsPvPBattle() const { return battleVO != nullptr && battleVO->isPvP; }
+bool BattleWorld::IsReplay() const { return battleVO != nullptr && battleVO->isReplay; }
 
 void BattleWorld::AddEffectData(EffectEntry& entry) {
     if (entry.effectData != nullptr && entry.effectData->occasion == EffectOccasion::BeforeBattle)

@@ -101,6 +101,7 @@ public:
     const Legion* SideA() const override { return legionA; }
     const Legion* SideB() const override { return legionB; }
     bool IsPvPBattle() const override;
+    bool IsReplay() const override;
     int PauseAllUnits(bool includeMaster, const std::vector<BaseAI*>& excepts) override;
     void Resume(int id);
     void ResumeUnits(int id) override { Resume(id); }

@@ -270,12 +270,30 @@ void HeroAI::CastSkillPost(bool isBreak) {
     UnitAI::CastSkillPost(isBreak);
 }
 
+bool HeroAI::AcceptMainCast(const SkillData& record, int masterSkillIndex) {
+    const IBattleWorld* world = BattleUtility::battleSchedular;
+    if (world != nullptr && !world->IsBattling()) return false;
+    const bool replaying = world != nullptr && world->IsReplay();
+    if (!replaying && (state() != UnitState::COMBAT || mp < mpMax)) return false;
+    OnSkillCastExt.Dispatch(this, masterSkillIndex);
+    if (isCastingSkill) Core::Debugger::LogError("Casting skill overlap " + GetGameObject()->Name());
+    isCastingSkill = true;
+    isAttackCastingSkill = true;
+    isCastingSuccess = false;
+    ChangeGauge(-mpMax);
+    if (unitData != nullptr && &record == unitData->skillViolet) energy = 0.0;
+    if (currentAttack != nullptr && currentAttack->state() != SkillState::IDLE)
+        currentAttack->state(SkillState::IDLE);
+    if (state() != UnitState::COMBAT) Combat();
+    return true;
+}
+
 void HeroAI::CastDefaultSkill() {
     if (unitData == nullptr || IsCasting() || IsSilenced()) return;
     const bool fullEnergy = energyMax > 0.0 && energy >= energyMax;
     const SkillData* record =
         ChooseActiveSkill(*unitData, isViolet, fullEnergy, isLegend, isSkillEx, isRedHero, upstepLevel);
-    if (record == nullptr) return;
+    if (record == nullptr || !AcceptMainCast(*record, 0)) return;
     if (activeSkill == nullptr) {
         activeSkill = GetGameObject()->AddComponent<SkillAI>();
         activeSkill->caster = this;
@@ -285,14 +303,6 @@ void HeroAI::CastDefaultSkill() {
         });
     }
     activeSkill->skillData = record;
-    OnSkillCastExt.Dispatch(this, 0);
-    isCastingSkill = true;
-    isAttackCastingSkill = true;
-    isCastingSuccess = false;
-    ChangeGauge(-mpMax);
-    if (record == unitData->skillViolet) energy = 0.0;
-    if (currentAttack != nullptr && currentAttack->state() != SkillState::IDLE)
-        currentAttack->state(SkillState::IDLE);
     currentSkill = activeSkill;
     activeSkill->Begin(attackTarget);
     UpdateMpAura();
@@ -304,18 +314,7 @@ SkillAI* HeroAI::CastSkill(const SkillData* record, bool isSubSkill, int masterS
     if (BattleUtility::battleSchedular != nullptr && !BattleUtility::battleSchedular->IsBattling())
         return nullptr;
     if (!isProxyCaster && IsSilenced()) return nullptr;
-    if (!isSubSkill) {
-        if (state() != UnitState::COMBAT || mp < mpMax) return nullptr;
-        OnSkillCastExt.Dispatch(this, masterSkillIndex);
-        if (isCastingSkill) Core::Debugger::LogError("Casting skill overlap " + GetGameObject()->Name());
-        isCastingSkill = true;
-        isAttackCastingSkill = true;
-        isCastingSuccess = false;
-        ChangeGauge(-mpMax);
-        if (unitData != nullptr && record == unitData->skillViolet) energy = 0.0;
-        if (currentAttack != nullptr && currentAttack->state() != SkillState::IDLE)
-            currentAttack->state(SkillState::IDLE);
-    }
+    if (!isSubSkill && !AcceptMainCast(*record, masterSkillIndex)) return nullptr;
     SkillAI* cast = makeCast(*record, *this, isSubSkill, isSubSkill ? target : nullptr);
     if (cast == nullptr) return nullptr;
     if (const MasterAI* lord = AsMaster(); lord != nullptr && !isLibrarySkill)

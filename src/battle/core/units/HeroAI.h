@@ -112,7 +112,7 @@ public:
     int upstepLevel = 0;
     bool isPvP = false;
     // Casts the violet skill on a full meter, else the record's active skill, spending
-    // the gauge.
+    // the gauge; refused as a main cast of CastSkill is.
     virtual void CastDefaultSkill();
     bool IsCasting() const;
     // Makes the cast object of a CastSkill; the skill code installs it (none: no cast).
@@ -167,6 +167,11 @@ protected:
     void OnCreate() override;
 
 private:
+    // A main cast starts: refused outside the fight, and out of COMBAT or short of a full
+    // gauge except in a replay (which puts the unit into COMBAT); otherwise raises the
+    // cast event, sets the casting flags, empties the gauge (the violet skill also the
+    // meter) and stops the basic attack.
+    bool AcceptMainCast(const SkillData& record, int masterSkillIndex);
     void ShowDeath();
     void ShowDamage(const HitVO& hit);
     void ShowShield(const HitVO& hit);

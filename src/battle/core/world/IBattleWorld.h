@@ -29,6 +29,8 @@ public:
     virtual const Legion* SideA() const { return nullptr; }
     virtual const Legion* SideB() const { return nullptr; }
     virtual bool IsPvPBattle() const { return false; }
+    // A replay repeats recorded casts whatever the caster's state and gauge.
+    virtual bool IsReplay() const { return false; }
     // Pauses every unit of both sides but the exceptions (the lord too when asked);
     // answers the id its resume names. A world without units pauses nothing.
     virtual int PauseAllUnits(bool /*includeMaster*/, const std::vector<BaseAI*>& /*excepts*/) { return 0; }
