@@ -230,6 +230,7 @@ void BattleView::ShowSoldiers(const UnitAI& hero, const SoldierData* soldier, in
     std::shared_ptr<AvatarData> data = SoldierAvatar(*soldier, hero.side);
     Engine::GameObject* hold = Engine::GameObject::Create("Soldiers", hero.GetGameObject());
     auto* troop = hold->AddComponent<TroopFigures>();
+    troop->hero = const_cast<UnitAI*>(&hero);
     const HeroAI* leader = hero.AsHero();
     const Formation* formation = leader != nullptr && leader->troop != nullptr && leader->troop->object != nullptr
                                      ? leader->troop->object->GetComponent<Formation>()

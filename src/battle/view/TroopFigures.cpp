@@ -85,6 +85,11 @@ void TroopFigures::Apply(const SoldierOrder& order) {
                 figure.FadeIn(kStandUpFade);
             });
             break;
+        case SoldierOrderKind::Place:
+            EachOrdered(order, false, [](Man& man, AvatarSprite& figure) {
+                figure.GetGameObject()->SetLocalPosition(man.cell);
+            });
+            break;
         case SoldierOrderKind::Win:
             EachOrdered(order, false, [](Man&, AvatarSprite& figure) { figure.SetAction(kWin, true); });
             fighting_ = false;
@@ -106,8 +111,18 @@ void TroopFigures::Apply(const SoldierOrder& order) {
 
 void TroopFigures::Update() { Step(ViewClock::StepTime()); }
 
+void TroopFigures::FollowPause() {
+    const UnitAI* leader = hero.Get();
+    const bool paused = leader != nullptr && leader->isPaused;
+    if (paused == paused_) return;
+    paused_ = paused;
+    for (Man& man : men_)
+        if (AvatarSprite* figure = man.figure.Get()) paused ? figure->Pause() : figure->Resume();
+}
+
 void TroopFigures::Step(float deltaTime) {
-    if (deltaTime <= 0.0f) return;
+    FollowPause();
+    if (deltaTime <= 0.0f || paused_) return;
     for (Man& man : men_)
         if (!man.dead) Walk(man, deltaTime);
 }

@@ -26,6 +26,9 @@ public:
     static constexpr float kSpeed = 3.0f;
     static constexpr float kReach = 1.0f;
 
+    // The hero the soldiers belong to: while it is paused, so are they.
+    Engine::Ref<UnitAI> hero;
+
     // The next soldier in formation order, standing at its cell (a position local to
     // the holder).
     void Add(AvatarSprite& figure, Engine::Vector3 cell);
@@ -51,9 +54,12 @@ private:
     void EachOrdered(const SoldierOrder& order, bool living, Visit visit);
     void Walk(Man& man, float deltaTime);
 
+    void FollowPause();
+
     std::vector<Man> men_;
     Engine::Ref<UnitAI> target_;
     bool fighting_ = false;
+    bool paused_ = false;
 };
 
 } // namespace Vek::Module::Battle

@@ -99,6 +99,23 @@ TEST_F(TroopFiguresTest, FightersChaseTheTargetToTheirReachAndWalkBackWhenTheHer
     EXPECT_NEAR(FlatGap(At(0), holder->TransformPoint(troop->Cell(0))), 0.0f, 1e-3f);
 }
 
+TEST_F(TroopFiguresTest, APausedHeroHoldsItsSoldiersAndAJumpPutsThemAtTheirCells) {
+    auto* leader = Engine::GameObject::Create("leader")->AddComponent<UnitAI>();
+    troop->hero = leader;
+    troop->Apply({.kind = SoldierOrderKind::Fight, .target = target});
+    leader->isPaused = true;
+    troop->Step(0.5f);
+    EXPECT_EQ(FlatGap(At(0), holder->TransformPoint(troop->Cell(0))), 0.0f);
+    EXPECT_TRUE(troop->Figure(0)->isPaused);
+    leader->isPaused = false;
+    troop->Step(0.5f);
+    EXPECT_FALSE(troop->Figure(0)->isPaused);
+    EXPECT_GT(FlatGap(At(0), holder->TransformPoint(troop->Cell(0))), 1.0f);
+    troop->Apply({.kind = SoldierOrderKind::Place});
+    for (std::size_t i = 0; i < troop->Count(); ++i)
+        EXPECT_EQ(FlatGap(At(i), holder->TransformPoint(troop->Cell(i))), 0.0f) << i;
+}
+
 TEST(TroopFiguresInBattleTest, TheStandingFiguresAreTheSoldiersTheTroopKeeps) {
     auto clock = Engine::Time::UseVirtualClock();
     int checked = 0;

@@ -111,7 +111,7 @@ void RecordingPresenter::SoldierFigures(const UnitAI& hero, const SoldierData*, 
 }
 void RecordingPresenter::Soldiers(const UnitAI& hero, const SoldierOrder& order) {
     static constexpr const char* kKinds[] = {"Follow", "Fight",  "Attack",  "Die",
-                                             "Revive", "Win", "StateOn", "StateOff"};
+                                             "Revive", "Win", "StateOn", "StateOff", "Place"};
     std::string argument = std::string(kKinds[static_cast<int>(order.kind)]) + " " + std::to_string(order.index);
     if (order.target != nullptr) argument += " " + std::to_string(order.target->uniqueId);
     if (order.hidden) argument += " hidden";

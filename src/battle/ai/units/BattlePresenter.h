@@ -31,6 +31,7 @@ enum class SoldierOrderKind : int {
     Win = 5,      // cheer
     StateOn = 6,  // the hero's effect state (a StateEffectType) shows on them
     StateOff = 7, // and goes
+    Place = 8,    // stand at their cells at once
 };
 
 struct SoldierOrder {

@@ -35,6 +35,10 @@ void TroopSoldiers::DisableDelegate() {
     stateListener_ = 0;
 }
 
+void TroopSoldiers::PlaceAtCells() const {
+    if (!soldiers_.empty()) Tell({.kind = SoldierOrderKind::Place});
+}
+
 std::vector<bool> TroopSoldiers::Standing() const {
     std::vector<bool> standing;
     for (const Soldier& soldier : soldiers_) standing.push_back(!soldier.dead);

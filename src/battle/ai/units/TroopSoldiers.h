@@ -30,6 +30,8 @@ public:
     void Drive(HeroAI& hero, const SoldierData* soldier, int count);
     // Stops listening to the hero (a quick result settles the battle without figures).
     void DisableDelegate();
+    // The troop jumped to a new place: the soldiers stand at their cells at once.
+    void PlaceAtCells() const;
     // Which soldiers stand, in formation order.
     std::vector<bool> Standing() const;
     // How many stand for the HP: its share of the maximum, rounded up in single

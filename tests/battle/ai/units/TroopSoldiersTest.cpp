@@ -144,15 +144,16 @@ TEST_F(TroopSoldiersTest, AHeroDyingWithoutAnHpChangeThrowsItsStandingSoldiersBa
     EXPECT_EQ(StandingRow(*troop), ".....");
 }
 
-TEST_F(TroopSoldiersTest, StrikesControlStatesAndAWonBattleReachTheSoldiers) {
+TEST_F(TroopSoldiersTest, StrikesControlStatesJumpsAndAWonBattleReachTheSoldiers) {
     Orders();
+    troop->PlaceAtCells();
     hero->OnAttack.Dispatch(hero);
     hero->effectState.SetState(StateEffectType::Freezed, enemy);
     hero->effectState.UnSetState(0, StateEffectType::Freezed, enemy);
     hero->NotifyBattleEnd(false);
     hero->NotifyBattleEnd(true);
     const std::string freezed = std::to_string(static_cast<int>(StateEffectType::Freezed));
-    EXPECT_EQ(Orders(), (std::vector<std::string>{"Attack -1", "StateOn -1 " + freezed,
+    EXPECT_EQ(Orders(), (std::vector<std::string>{"Place -1", "Attack -1", "StateOn -1 " + freezed,
                                                   "StateOff -1 " + freezed, "Win -1"}));
     // A dead hero's soldiers do not cheer.
     hero->state(UnitState::DIE);
