@@ -19,8 +19,8 @@
 #include "battle/view/EffectPlayer.h"
 #include "battle/view/FaceCamera.h"
 #include "battle/view/ShakeScreen.h"
-#include "battle/view/TroopFigures.h"
 #include "battle/view/SpriteAnimation.h"
+#include "battle/view/TroopFigures.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Camera.h"
@@ -232,16 +232,18 @@ void BattleView::ShowSoldiers(const UnitAI& hero, const SoldierData* soldier, in
     auto* troop = hold->AddComponent<TroopFigures>();
     troop->hero = const_cast<UnitAI*>(&hero);
     const HeroAI* leader = hero.AsHero();
-    const Formation* formation = leader != nullptr && leader->troop != nullptr && leader->troop->object != nullptr
-                                     ? leader->troop->object->GetComponent<Formation>()
-                                     : nullptr;
+    const Formation* formation =
+        leader != nullptr && leader->troop != nullptr && leader->troop->object != nullptr
+            ? leader->troop->object->GetComponent<Formation>()
+            : nullptr;
     for (int i = 0; i < count; ++i) {
         Engine::GameObject* man = Engine::GameObject::Create("soldier_" + std::to_string(i), hold);
         AvatarSprite* figure = MakeFigure(*man);
         figure->ChangeAvatar(data);
         const auto order = static_cast<std::size_t>(i);
         if (formation != nullptr && order < formation->cells.size() && formation->cells[order] != nullptr) {
-            troop->Add(*figure, hold->InverseTransformPoint(formation->cells[order]->GetGameObject()->Position()));
+            troop->Add(*figure,
+                       hold->InverseTransformPoint(formation->cells[order]->GetGameObject()->Position()));
             continue;
         }
         // Past the formation's cells, two files behind the hero.

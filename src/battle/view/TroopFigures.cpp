@@ -59,9 +59,8 @@ void TroopFigures::Apply(const SoldierOrder& order) {
             target_ = const_cast<UnitAI*>(order.target);
             break;
         case SoldierOrderKind::Attack:
-            EachOrdered(order, true, [](Man&, AvatarSprite& figure) {
-                figure.SetAction(AvatarActionName::ATTACK, true);
-            });
+            EachOrdered(order, true,
+                        [](Man&, AvatarSprite& figure) { figure.SetAction(AvatarActionName::ATTACK, true); });
             break;
         case SoldierOrderKind::Die:
             EachOrdered(order, true, [&order](Man& man, AvatarSprite& figure) {
@@ -129,7 +128,8 @@ void TroopFigures::Step(float deltaTime) {
 
 void TroopFigures::Walk(Man& man, float deltaTime) {
     AvatarSprite* figure = man.figure.Get();
-    if (figure == nullptr || figure->isFrozen || figure->action() == kStun || figure->action() == kWin) return;
+    if (figure == nullptr || figure->isFrozen || figure->action() == kStun || figure->action() == kWin)
+        return;
     Engine::GameObject& object = *figure->GetGameObject();
     const UnitAI* target = target_.Get();
     const bool fight = fighting_ && target != nullptr && target->IsAlive();
@@ -147,7 +147,8 @@ void TroopFigures::Walk(Man& man, float deltaTime) {
     const Engine::Vector3 way{(goal.x - at.x) / gap, 0.0f, (goal.z - at.z) / gap};
     object.SetPosition({at.x + way.x * step, at.y, at.z + way.z * step});
     // The figure turns on its own object, relative to the holder's facing.
-    const Engine::Vector3 forward = GetGameObject()->TransformPoint({0.0f, 0.0f, 1.0f}) - GetGameObject()->Position();
+    const Engine::Vector3 forward =
+        GetGameObject()->TransformPoint({0.0f, 0.0f, 1.0f}) - GetGameObject()->Position();
     object.SetLocalEulerAngles({0.0f, Bearing(way) - Bearing(forward), 0.0f});
     if (figure->action() != AvatarActionName::ATTACK || figure->isActionComplete)
         figure->action(AvatarActionName::RUN);

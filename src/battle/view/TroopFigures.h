@@ -39,7 +39,9 @@ public:
     std::size_t Count() const { return men_.size(); }
     AvatarSprite* Figure(std::size_t index) const;
     bool Fallen(std::size_t index) const { return index < men_.size() && men_[index].dead; }
-    Engine::Vector3 Cell(std::size_t index) const { return index < men_.size() ? men_[index].cell : Engine::Vector3{}; }
+    Engine::Vector3 Cell(std::size_t index) const {
+        return index < men_.size() ? men_[index].cell : Engine::Vector3{};
+    }
 
 protected:
     void Update() override;

@@ -136,7 +136,8 @@ TEST(TroopFiguresInBattleTest, TheStandingFiguresAreTheSoldiersTheTroopKeeps) {
                 const std::vector<bool> standing = troop->soldiers->Standing();
                 ASSERT_EQ(figures->Count(), standing.size());
                 for (std::size_t i = 0; i < standing.size(); ++i)
-                    EXPECT_EQ(figures->Fallen(i), !standing[i]) << troop->hero->GetGameObject()->Name() << " " << i;
+                    EXPECT_EQ(figures->Fallen(i), !standing[i])
+                        << troop->hero->GetGameObject()->Name() << " " << i;
                 ++checked;
             }
     }

@@ -110,9 +110,10 @@ void RecordingPresenter::SoldierFigures(const UnitAI& hero, const SoldierData*, 
     Log("SoldierFigures", hero.uniqueId, std::to_string(count));
 }
 void RecordingPresenter::Soldiers(const UnitAI& hero, const SoldierOrder& order) {
-    static constexpr const char* kKinds[] = {"Follow", "Fight",  "Attack",  "Die",
-                                             "Revive", "Win", "StateOn", "StateOff", "Place"};
-    std::string argument = std::string(kKinds[static_cast<int>(order.kind)]) + " " + std::to_string(order.index);
+    static constexpr const char* kKinds[] = {"Follow", "Fight",   "Attack",   "Die",  "Revive",
+                                             "Win",    "StateOn", "StateOff", "Place"};
+    std::string argument =
+        std::string(kKinds[static_cast<int>(order.kind)]) + " " + std::to_string(order.index);
     if (order.target != nullptr) argument += " " + std::to_string(order.target->uniqueId);
     if (order.hidden) argument += " hidden";
     if (order.kind == SoldierOrderKind::StateOn || order.kind == SoldierOrderKind::StateOff)

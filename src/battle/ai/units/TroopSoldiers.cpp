@@ -17,13 +17,15 @@ void TroopSoldiers::Drive(HeroAI& hero, const SoldierData* soldier, int count) {
     stateListener_ = hero.AddStateChange([this] { OnHeroState(); });
     subscriptions_.emplace_back(&hero.OnHpChange,
                                 hero.OnHpChange.AddListener([this](double delta) { OnHpChange(delta); }));
-    subscriptions_.emplace_back(&hero.OnAttack, hero.OnAttack.AddListener([this](UnitAI*) { OnHeroAttack(); }));
+    subscriptions_.emplace_back(&hero.OnAttack,
+                                hero.OnAttack.AddListener([this](UnitAI*) { OnHeroAttack(); }));
     subscriptions_.emplace_back(&hero.OnBattleEnd,
                                 hero.OnBattleEnd.AddListener([this](bool isWin) { OnBattleEnd(isWin); }));
     if (EffectStateVO* states = hero.effectStateVO())
-        subscriptions_.emplace_back(&states->OnStateChange,
-                                    states->OnStateChange.AddListener(
-                                        [this](StateEffectType type, bool on, UnitAI*) { OnEffectState(type, on); }));
+        subscriptions_.emplace_back(
+            &states->OnStateChange,
+            states->OnStateChange.AddListener(
+                [this](StateEffectType type, bool on, UnitAI*) { OnEffectState(type, on); }));
     // A troop that starts wounded shows only its hero's share.
     if (hero.hp > 0.0) OnHpChange(-1.0);
 }
@@ -31,7 +33,8 @@ void TroopSoldiers::Drive(HeroAI& hero, const SoldierData* soldier, int count) {
 void TroopSoldiers::DisableDelegate() {
     for (Engine::Subscription& subscription : subscriptions_) subscription.Remove();
     subscriptions_.clear();
-    if (HeroAI* hero = hero_.Get(); hero != nullptr && stateListener_ != 0) hero->RemoveStateChange(stateListener_);
+    if (HeroAI* hero = hero_.Get(); hero != nullptr && stateListener_ != 0)
+        hero->RemoveStateChange(stateListener_);
     stateListener_ = 0;
 }
 
@@ -100,7 +103,8 @@ void TroopSoldiers::OnHeroAttack() {
 }
 
 void TroopSoldiers::OnEffectState(StateEffectType type, bool on) {
-    Tell({.kind = on ? SoldierOrderKind::StateOn : SoldierOrderKind::StateOff, .state = static_cast<int>(type)});
+    Tell({.kind = on ? SoldierOrderKind::StateOn : SoldierOrderKind::StateOff,
+          .state = static_cast<int>(type)});
 }
 
 void TroopSoldiers::OnBattleEnd(bool isWin) {
@@ -138,7 +142,9 @@ void TroopSoldiers::Revive(int count) {
         const int picked = Pick(soldiers_, true);
         if (picked < 0) return;
         soldiers_[static_cast<std::size_t>(picked)] = {.dead = false, .revived = true};
-        Tell({.kind = SoldierOrderKind::Revive, .index = picked, .target = hero ? hero->attackTarget : nullptr});
+        Tell({.kind = SoldierOrderKind::Revive,
+              .index = picked,
+              .target = hero ? hero->attackTarget : nullptr});
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "battle/ai/skills/SiegeAI.h"
 #include "battle/ai/skills/SkillCastAI.h"
-#include "battle/ai/units/TroopSoldiers.h"
 #include "battle/ai/units/ControlledUnit.h"
+#include "battle/ai/units/TroopSoldiers.h"
 
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/layout/Formation.h"
@@ -20,7 +20,6 @@
 #include "battle/core/world/BattleUtility.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
-
 
 namespace Vek::Module::Battle {
 

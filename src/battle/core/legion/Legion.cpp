@@ -210,7 +210,8 @@ void Legion::MoveToTransform(Engine::GameObject* target) {
     moving_ = true;
     const Engine::Vector3 forward = GetGameObject()->LocalEulerAngles();
     // Troops pushed into their new places show the bundle's push visual.
-    const FxData* push = BattleUtility::bundleData() != nullptr ? BattleUtility::bundleData()->pushFxData() : nullptr;
+    const FxData* push =
+        BattleUtility::bundleData() != nullptr ? BattleUtility::bundleData()->pushFxData() : nullptr;
     for (Troop* troop : totalTroops) {
         if (!Alive(troop)) continue;
         Face(*troop, forward);

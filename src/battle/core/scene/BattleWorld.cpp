@@ -825,8 +825,8 @@ void BattleWorld::RemoveOptionalData() {
     if (battleData == nullptr || battleData->optionalData == nullptr) return;
     for (EffectEntry& entry : battleData->optionalData->effectEntries) {
         if (battleData->current != entry.SceneIndex + 1) continue;
-        UnitAI* related = GetRelatedHero(entry.triggerHeroId, entry.triggerHeroSide,
-                                         static_cast<int>(entry.triggerTarget));
+        UnitAI* related =
+            GetRelatedHero(entry.triggerHeroId, entry.triggerHeroSide, static_cast<int>(entry.triggerTarget));
         HeroAI* hero = related != nullptr ? related->AsHero() : nullptr;
         if (hero == nullptr) {
             Core::Debugger::Log("You didn't specific a related hero!");

@@ -106,9 +106,12 @@ TEST_F(TroopSoldiersTest, SoldiersFollowTheHeroStateAndFightItsTarget) {
         std::vector<std::string> orders;
     };
     const Step steps[] = {
-        {UnitState::SEARCH, {"Follow -1"}},   {UnitState::COMBAT, {"Fight -1 " + Id(enemy)}},
-        {UnitState::IDLE, {}},                {UnitState::MOVETO, {"Follow -1"}},
-        {UnitState::CONTROLLED, {}},          {UnitState::CHASE, {"Follow -1"}},
+        {UnitState::SEARCH, {"Follow -1"}},
+        {UnitState::COMBAT, {"Fight -1 " + Id(enemy)}},
+        {UnitState::IDLE, {}},
+        {UnitState::MOVETO, {"Follow -1"}},
+        {UnitState::CONTROLLED, {}},
+        {UnitState::CHASE, {"Follow -1"}},
     };
     Orders();
     for (const Step& step : steps) {
