@@ -159,7 +159,7 @@ void PauseEffects(const Engine::GameObject& under, int id, bool pause) {
 void BattleView::FollowPauses() {
     // A paused hero holds its figure and the effects on it.
     for (BaseAI* object : world->allUnits) {
-        auto* unit = dynamic_cast<UnitAI*>(object);
+        UnitAI* unit = object->AsUnit();
         AvatarSprite* figure = unit != nullptr ? FigureOf(*unit) : nullptr;
         if (figure == nullptr || figure->isPaused == unit->isPaused) continue;
         unit->isPaused ? figure->Pause() : figure->Resume();
@@ -172,14 +172,14 @@ void BattleView::FollowPauses() {
     clockPaused_ = paused;
     PauseEffects(*world->GetGameObject(), kBattlePauseId, paused);
     for (BaseAI* object : world->allUnits)
-        if (dynamic_cast<UnitAI*>(object) != nullptr)
+        if (object->AsUnit() != nullptr)
             PauseEffects(*object->GetGameObject(), kBattlePauseId, paused);
 }
 
 void BattleView::BindUnits() {
     if (world == nullptr) return;
     for (BaseAI* object : world->allUnits)
-        if (auto* unit = dynamic_cast<UnitAI*>(object)) FigureOf(*unit);
+        if (UnitAI* unit = object->AsUnit()) FigureOf(*unit);
 }
 
 AvatarSprite* BattleView::FigureOf(const UnitAI& unit) {
