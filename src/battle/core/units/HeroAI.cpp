@@ -270,12 +270,20 @@ void HeroAI::CastSkillPost(bool isBreak) {
     UnitAI::CastSkillPost(isBreak);
 }
 
+void HeroAI::HandleSkillComplete(SkillAI& cast) {
+    cast.OnComplete.AddOnce([this](SkillAI*) {
+        if (skillCastCount == 1) OnFirstSkillComplete.Dispatch(this);
+    });
+}
+
 bool HeroAI::AcceptMainCast(const SkillData& record, int masterSkillIndex) {
     const IBattleWorld* world = BattleUtility::battleSchedular;
     if (world != nullptr && !world->IsBattling()) return false;
     const bool replaying = world != nullptr && world->IsReplay();
     if (!replaying && (state() != UnitState::COMBAT || mp < mpMax)) return false;
     OnSkillCastExt.Dispatch(this, masterSkillIndex);
+    OnSkillCast.Dispatch();
+    ++skillCastCount;
     if (isCastingSkill) Core::Debugger::LogError("Casting skill overlap " + GetGameObject()->Name());
     isCastingSkill = true;
     isAttackCastingSkill = true;
@@ -304,6 +312,7 @@ void HeroAI::CastDefaultSkill() {
     }
     activeSkill->skillData = record;
     currentSkill = activeSkill;
+    HandleSkillComplete(*activeSkill);
     activeSkill->Begin(attackTarget);
     UpdateMpAura();
 }
@@ -321,6 +330,7 @@ SkillAI* HeroAI::CastSkill(const SkillData* record, bool isSubSkill, int masterS
         if (FxData* model = lord->ModelOf(*record)) cast->effects.push_back(model);
     if (!isSubSkill) {
         currentSkill = cast;
+        HandleSkillComplete(*cast);
         if (extraSkillEffects)
             cast->effects.insert(cast->effects.end(), extraSkillEffects->begin(), extraSkillEffects->end());
     }

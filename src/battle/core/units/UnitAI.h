@@ -136,6 +136,10 @@ public:
     // A cast that is not a sub-skill, accepted and about to start: the unit and, for a
     // lord, the index of its master skill.
     Engine::Signal<UnitAI*, int> OnSkillCastExt;
+    Engine::Signal<> OnSkillCast;
+    // The unit's first main cast of the battle completed (once).
+    Engine::Signal<UnitAI*> OnFirstSkillComplete;
+    int skillCastCount = 0; // main casts started
     // The phases of the unit's casts of active records, and every cast's end.
     Engine::Signal<UnitAI*> SkillPre;
     Engine::Signal<UnitAI*> SkillHold;

@@ -226,6 +226,29 @@ TEST_F(CastTimingTest, AnActiveSkillNeedsTheFightAndAFullGaugeExceptInAReplay) {
     BattleUtility::battleSchedular = nullptr;
 }
 
+TEST_F(CastTimingTest, TheCompletionOfTheFirstMainCastIsToldOnce) {
+    HeroAI* hero = caster->AsHero();
+    field.records.front().skillData = &record;
+    auto* active = Engine::GameObject::Create("active")->AddComponent<SkillCastAI>();
+    active->caster = hero;
+    hero->activeSkill = active;
+    int casts = 0;
+    int firsts = 0;
+    hero->OnSkillCast.AddListener([&casts] { ++casts; });
+    hero->OnFirstSkillComplete.AddListener([&firsts](UnitAI*) { ++firsts; });
+    for (int round = 0; round < 2; ++round) {
+        hero->state(UnitState::COMBAT);
+        hero->mp = hero->mpMax;
+        hero->CastDefaultSkill();
+        ASSERT_TRUE(hero->IsCasting()) << round;
+        EXPECT_EQ(firsts, 0 + round) << "told at the completion, not the start";
+        Run(active);
+        EXPECT_EQ(firsts, 1) << round;
+    }
+    EXPECT_EQ(casts, 2);
+    EXPECT_EQ(hero->skillCastCount, 2);
+}
+
 TEST(SkillChoiceTest, TheFirstRuleThatHoldsChoosesTheActiveSkill) {
     SkillData normal, extra, red, violet;
     HeroData record;
