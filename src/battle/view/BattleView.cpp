@@ -172,8 +172,7 @@ void BattleView::FollowPauses() {
     clockPaused_ = paused;
     PauseEffects(*world->GetGameObject(), kBattlePauseId, paused);
     for (BaseAI* object : world->allUnits)
-        if (object->AsUnit() != nullptr)
-            PauseEffects(*object->GetGameObject(), kBattlePauseId, paused);
+        if (object->AsUnit() != nullptr) PauseEffects(*object->GetGameObject(), kBattlePauseId, paused);
 }
 
 void BattleView::BindUnits() {
