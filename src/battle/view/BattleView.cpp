@@ -3,9 +3,11 @@
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/UnitRecords.h"
+#include "battle/core/layout/Formation.h"
 #include "battle/core/scene/BattleWorld.h"
 #include "battle/core/units/Avatar.h"
 #include "battle/core/units/HeroAI.h"
+#include "battle/core/units/Troop.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
 #include "battle/core/world/HitVO.h"
@@ -18,6 +20,7 @@
 #include "battle/view/FaceCamera.h"
 #include "battle/view/ShakeScreen.h"
 #include "battle/view/SpriteAnimation.h"
+#include "battle/view/TroopFigures.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Camera.h"
@@ -141,7 +144,6 @@ void BattleView::OnDestroy() {
 void BattleView::LateUpdate() {
     BindUnits();
     FollowTracked();
-    FollowLeaders();
     FollowPauses();
 }
 
@@ -157,7 +159,7 @@ void PauseEffects(const Engine::GameObject& under, int id, bool pause) {
 void BattleView::FollowPauses() {
     // A paused hero holds its figure and the effects on it.
     for (BaseAI* object : world->allUnits) {
-        auto* unit = dynamic_cast<UnitAI*>(object);
+        UnitAI* unit = object->AsUnit();
         AvatarSprite* figure = unit != nullptr ? FigureOf(*unit) : nullptr;
         if (figure == nullptr || figure->isPaused == unit->isPaused) continue;
         unit->isPaused ? figure->Pause() : figure->Resume();
@@ -170,23 +172,13 @@ void BattleView::FollowPauses() {
     clockPaused_ = paused;
     PauseEffects(*world->GetGameObject(), kBattlePauseId, paused);
     for (BaseAI* object : world->allUnits)
-        if (dynamic_cast<UnitAI*>(object) != nullptr)
-            PauseEffects(*object->GetGameObject(), kBattlePauseId, paused);
-}
-
-void BattleView::FollowLeaders() {
-    for (const auto& [soldier, leader] : soldiers_) {
-        AvatarSprite* man = soldier.Get();
-        const AvatarSprite* hero = leader.Get();
-        if (man == nullptr || hero == nullptr || hero->action() == "hurt") continue;
-        if (man->action() != hero->action()) man->action(hero->action());
-    }
+        if (object->AsUnit() != nullptr) PauseEffects(*object->GetGameObject(), kBattlePauseId, paused);
 }
 
 void BattleView::BindUnits() {
     if (world == nullptr) return;
     for (BaseAI* object : world->allUnits)
-        if (auto* unit = dynamic_cast<UnitAI*>(object)) FigureOf(*unit);
+        if (UnitAI* unit = object->AsUnit()) FigureOf(*unit);
 }
 
 AvatarSprite* BattleView::FigureOf(const UnitAI& unit) {
@@ -235,20 +227,33 @@ void BattleView::BindHero(UnitAI& unit, AvatarSprite& figure) {
 void BattleView::ShowSoldiers(const UnitAI& hero, const SoldierData* soldier, int count) {
     if (soldier == nullptr) return;
     std::shared_ptr<AvatarData> data = SoldierAvatar(*soldier, hero.side);
-    AvatarSprite* leader = FigureOf(hero);
     Engine::GameObject* hold = Engine::GameObject::Create("Soldiers", hero.GetGameObject());
+    auto* troop = hold->AddComponent<TroopFigures>();
+    troop->hero = const_cast<UnitAI*>(&hero);
+    const HeroAI* leader = hero.AsHero();
+    const Formation* formation =
+        leader != nullptr && leader->troop != nullptr && leader->troop->object != nullptr
+            ? leader->troop->object->GetComponent<Formation>()
+            : nullptr;
     for (int i = 0; i < count; ++i) {
         Engine::GameObject* man = Engine::GameObject::Create("soldier_" + std::to_string(i), hold);
-        const float file = static_cast<float>(i % kSoldierFiles) - 0.5f;
-        const float rank = static_cast<float>(i / kSoldierFiles + 1);
-        man->SetLocalPosition({file * kSoldierSpacing * 2.0f, 0.0f, -rank * kSoldierSpacing});
         AvatarSprite* figure = MakeFigure(*man);
         figure->ChangeAvatar(data);
-        if (leader != nullptr) {
-            figure->action(leader->action());
-            soldiers_.emplace_back(figure, leader);
+        const auto order = static_cast<std::size_t>(i);
+        if (formation != nullptr && order < formation->cells.size() && formation->cells[order] != nullptr) {
+            troop->Add(*figure,
+                       hold->InverseTransformPoint(formation->cells[order]->GetGameObject()->Position()));
+            continue;
         }
+        // Past the formation's cells, two files behind the hero.
+        const float file = static_cast<float>(i % kSoldierFiles) - 0.5f;
+        const float rank = static_cast<float>(i / kSoldierFiles + 1);
+        troop->Add(*figure, {file * kSoldierSpacing * 2.0f, 0.0f, -rank * kSoldierSpacing});
     }
+}
+
+void BattleView::OrderSoldiers(const UnitAI& hero, const SoldierOrder& order) {
+    if (auto* troop = hero.GetGameObject()->GetComponentInChildren<TroopFigures>(true)) troop->Apply(order);
 }
 
 void BattleView::ShowVisual(const FxData* fx, Engine::GameObject& on, Engine::Vector3 localPosition) {

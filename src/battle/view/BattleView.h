@@ -32,6 +32,7 @@ class FxData;
 class IBattlePresenter;
 class ShakeScreen;
 class SoldierData;
+struct SoldierOrder;
 class UnitAI;
 
 class BattleView : public Engine::CloneableComponent<BattleView> {
@@ -51,7 +52,9 @@ public:
 
     // The unit's figure, made on first use; none for a unit without an avatar.
     AvatarSprite* FigureOf(const UnitAI& unit);
+    // The troop's soldier figures at its formation's cells, and what they are told.
     void ShowSoldiers(const UnitAI& hero, const SoldierData* soldier, int count);
+    void OrderSoldiers(const UnitAI& hero, const SoldierOrder& order);
     void ShowVisual(const FxData* fx, Engine::GameObject& on, Engine::Vector3 localPosition);
     void TrackVisual(const FxData* fx, int objectId, Engine::Vector3 at);
     void EndTrackedVisual(int objectId);
@@ -70,14 +73,11 @@ private:
     void MakeCamera();
     void BindHero(UnitAI& unit, AvatarSprite& figure);
     void FollowTracked();
-    void FollowLeaders();
     void FollowPauses();
     bool clockPaused_ = false;
     std::shared_ptr<IBattlePresenter> presenter_;
     std::map<int, Engine::GameObject*> tracked_;
     std::map<int, Engine::GameObject*> aims_;
-    // Each soldier figure and the hero figure it takes its action from.
-    std::vector<std::pair<Engine::Ref<AvatarSprite>, Engine::Ref<AvatarSprite>>> soldiers_;
     Engine::GameObject* focus_ = nullptr;
 };
 

@@ -109,6 +109,10 @@ void BattleViewPresenter::SoldierFigures(const UnitAI& hero, const SoldierData* 
     if (BattleView* view = view_.Get()) view->ShowSoldiers(hero, soldier, count);
 }
 
+void BattleViewPresenter::Soldiers(const UnitAI& hero, const SoldierOrder& order) {
+    if (BattleView* view = view_.Get()) view->OrderSoldiers(hero, order);
+}
+
 void BattleViewPresenter::Aim(const SkillAI& cast, const UnitAI& target, const FxData*) {
     if (BattleView* view = view_.Get()) view->ShowAim(cast.uniqueId, target);
 }

@@ -29,6 +29,7 @@ public:
     void ChainLightning(const std::vector<const UnitAI*>& chain, float seconds,
                         const ChainData* data) override;
     void SoldierFigures(const UnitAI& hero, const SoldierData* soldier, int count) override;
+    void Soldiers(const UnitAI& hero, const SoldierOrder& order) override;
     void Aim(const SkillAI& cast, const UnitAI& target, const FxData* fx) override;
     void AimGone(const SkillAI& cast) override;
 

@@ -97,8 +97,7 @@ namespace {
         HeroAI* hero = owner.AsHero();
         if (hero == nullptr) return;
         for (SkillAI* attack : {hero->attackAIBase, hero->attackAIEx})
-            if (auto* cast = dynamic_cast<SkillCastAI*>(attack); cast != nullptr && !BaseAI::IsNothing(cast))
-                cast->UpdateMarkInfo();
+            if (attack != nullptr && !BaseAI::IsNothing(attack)) attack->UpdateMarkInfo();
     };
     return true;
 }();

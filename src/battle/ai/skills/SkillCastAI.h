@@ -68,7 +68,7 @@ public:
     void GenTargetOverride();
     // Takes the marks on the skill: the first carried mark with an active override aims
     // the cast at its carrier; without marks the record's own override holds.
-    void UpdateMarkInfo();
+    void UpdateMarkInfo() override;
     void Pause() { enabled(false); }
     void Resume() { enabled(true); }
 

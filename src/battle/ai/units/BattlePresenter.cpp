@@ -109,6 +109,17 @@ void RecordingPresenter::ChainLightning(const std::vector<const UnitAI*>& chain,
 void RecordingPresenter::SoldierFigures(const UnitAI& hero, const SoldierData*, int count) {
     Log("SoldierFigures", hero.uniqueId, std::to_string(count));
 }
+void RecordingPresenter::Soldiers(const UnitAI& hero, const SoldierOrder& order) {
+    static constexpr const char* kKinds[] = {"Follow", "Fight",   "Attack",   "Die",  "Revive",
+                                             "Win",    "StateOn", "StateOff", "Place"};
+    std::string argument =
+        std::string(kKinds[static_cast<int>(order.kind)]) + " " + std::to_string(order.index);
+    if (order.target != nullptr) argument += " " + std::to_string(order.target->uniqueId);
+    if (order.hidden) argument += " hidden";
+    if (order.kind == SoldierOrderKind::StateOn || order.kind == SoldierOrderKind::StateOff)
+        argument += " " + std::to_string(order.state);
+    Log("Soldiers", hero.uniqueId, argument);
+}
 void RecordingPresenter::Aim(const SkillAI& cast, const UnitAI& target, const FxData*) {
     Log("Aim", cast.uniqueId, std::to_string(target.uniqueId));
 }

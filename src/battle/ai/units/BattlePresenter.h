@@ -20,6 +20,28 @@ class FxData;
 class ChainData;
 class SoldierData;
 
+// What a troop's soldiers are told. A soldier is its place in the troop's formation;
+// index -1 is every soldier the order concerns (the living ones; all of them for Win).
+enum class SoldierOrderKind : int {
+    Follow = 0,   // back to their formation cells behind the hero
+    Fight = 1,    // chase and fight the target
+    Attack = 2,   // strike with the hero
+    Die = 3,      // fall thrown back; hidden: the figure also goes out of sight
+    Revive = 4,   // stand up again and fight the target
+    Win = 5,      // cheer
+    StateOn = 6,  // the hero's effect state (a StateEffectType) shows on them
+    StateOff = 7, // and goes
+    Place = 8,    // stand at their cells at once
+};
+
+struct SoldierOrder {
+    SoldierOrderKind kind = SoldierOrderKind::Follow;
+    int index = -1;
+    const UnitAI* target = nullptr;
+    bool hidden = false;
+    int state = 0;
+};
+
 class IBattlePresenter {
 public:
     virtual ~IBattlePresenter() = default;
@@ -42,9 +64,10 @@ public:
     virtual void Darken(float seconds) = 0;
     virtual void ChainLightning(const std::vector<const UnitAI*>& chain, float seconds,
                                 const ChainData* data) = 0;
-    // Soldiers are figures of the view that follow their hero; the simulation only says
-    // how many stand.
+    // Soldiers are figures of the view that follow their hero: the troop makes count of
+    // them, in formation order, and then tells them what to do.
     virtual void SoldierFigures(const UnitAI& hero, const SoldierData* soldier, int count) = 0;
+    virtual void Soldiers(const UnitAI& hero, const SoldierOrder& order) = 0;
     // The aim marker of a cast on its main target, until the cast's first hit or break.
     virtual void Aim(const SkillAI& cast, const UnitAI& target, const FxData* fx) = 0;
     virtual void AimGone(const SkillAI& cast) = 0;
@@ -73,6 +96,7 @@ public:
     void Darken(float) override {}
     void ChainLightning(const std::vector<const UnitAI*>&, float, const ChainData*) override {}
     void SoldierFigures(const UnitAI&, const SoldierData*, int) override {}
+    void Soldiers(const UnitAI&, const SoldierOrder&) override {}
     void Aim(const SkillAI&, const UnitAI&, const FxData*) override {}
     void AimGone(const SkillAI&) override {}
 };
@@ -98,6 +122,8 @@ public:
     void ChainLightning(const std::vector<const UnitAI*>& chain, float seconds,
                         const ChainData* data) override;
     void SoldierFigures(const UnitAI& hero, const SoldierData* soldier, int count) override;
+    // Logs "Soldiers <hero id> <kind name> <index>" and the target's id, "hidden" or the state.
+    void Soldiers(const UnitAI& hero, const SoldierOrder& order) override;
     void Aim(const SkillAI& cast, const UnitAI& target, const FxData* fx) override;
     void AimGone(const SkillAI& cast) override;
     // Logs "Hold 0 <kind> <what>" and keeps the battle held for holdFrames calls of Tick.

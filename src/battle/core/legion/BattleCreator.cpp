@@ -2,8 +2,8 @@
 
 #include "battle/ai/skills/SiegeAI.h"
 #include "battle/ai/skills/SkillCastAI.h"
-#include "battle/ai/units/BattlePresenter.h"
 #include "battle/ai/units/ControlledUnit.h"
+#include "battle/ai/units/TroopSoldiers.h"
 
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/layout/Formation.h"
@@ -20,8 +20,6 @@
 #include "battle/core/world/BattleUtility.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
-
-#include <cmath>
 
 namespace Vek::Module::Battle {
 
@@ -190,15 +188,10 @@ Troop* BattleCreator::CreateTroop(Engine::GameObject* cell, const TroopData& tro
     troop->object = object;
     troop->heroArchor = anchor;
     hero->troop = troop.get();
-    // Soldiers are figures of the view, the same whether the battle is shown or not: a
-    // hero that starts wounded keeps as many as its HP share, a dead one none.
+    // Soldiers are figures of the view, the same whether the battle is shown or not.
     if (troopData.soldierData != nullptr && troopData.soldierCount > 0) {
-        int standing = 0;
-        if (hero->hp > 0.0 && hero->hpMax > 0.0)
-            standing =
-                std::min(troopData.soldierCount,
-                         static_cast<int>(std::ceil(hero->hp / (hero->hpMax / troopData.soldierCount))));
-        BattlePresenter::Current().SoldierFigures(*hero, troopData.soldierData, standing);
+        troop->soldiers = object->AddComponent<TroopSoldiers>();
+        troop->soldiers->Drive(*hero, troopData.soldierData, troopData.soldierCount);
     }
     return legion.AdoptTroop(std::move(troop));
 }
@@ -295,6 +288,7 @@ MasterAI* BattleCreator::CreateMaster(const MasterData& masterData, int side, Le
     Engine::GameObject* object = Engine::GameObject::Create("Master_" + std::to_string(side));
     MasterAI* lord = object->AddComponent<MasterUnit>();
     lord->unitData = &masterData;
+    lord->masterData = &masterData;
     lord->side = side;
     lord->searchType = SearchType::RADAR;
     lord->state(UnitState::IDLE);

@@ -1,5 +1,8 @@
 #include "battle/core/legion/Legion.h"
 
+#include "battle/ai/units/BattlePresenter.h"
+#include "battle/ai/units/TroopSoldiers.h"
+#include "battle/core/data/BundleProvider.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/layout/Formation.h"
 #include "battle/core/legion/ReplayController.h"
@@ -193,6 +196,7 @@ void Legion::TranslateToTransform(Engine::GameObject* target) {
         Face(*troop, forward);
         if (FormationCell* cell = Cell(order))
             troop->hero->GetGameObject()->SetPosition(cell->GetGameObject()->Position());
+        if (troop->soldiers != nullptr) troop->soldiers->PlaceAtCells();
     };
     for (std::size_t i = 0; i < troops.size(); ++i) jump(troops[i], static_cast<int>(i));
     jump(siege, kSiegeCell);
@@ -205,10 +209,14 @@ void Legion::MoveToTransform(Engine::GameObject* target) {
     MoveTo(target->Position());
     moving_ = true;
     const Engine::Vector3 forward = GetGameObject()->LocalEulerAngles();
+    // Troops pushed into their new places show the bundle's push visual.
+    const FxData* push =
+        BattleUtility::bundleData() != nullptr ? BattleUtility::bundleData()->pushFxData() : nullptr;
     for (Troop* troop : totalTroops) {
         if (!Alive(troop)) continue;
         Face(*troop, forward);
         troop->hero->Follow(troop->followCell);
+        if (push != nullptr) BattlePresenter::Current().Visual(push, *troop->hero);
     }
 }
 

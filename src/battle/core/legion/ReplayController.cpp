@@ -29,8 +29,7 @@ void ReplayController::SetLegion(Legion* a, Legion* b) {
 
 void ReplayController::Record(UnitAI* unit, int masterSkillIndex) {
     if (unit == nullptr || battleTime == nullptr) return;
-    auto* hero = dynamic_cast<HeroAI*>(unit);
-    const bool lord = hero != nullptr && dynamic_cast<const MasterData*>(hero->unitData) != nullptr;
+    const bool lord = unit->IsMaster();
     Steps.push_back(
         {battleTime->timeStamp, lord ? 1 : 0, lord ? masterSkillIndex : unit->heroIndex, unit->side});
     ++index;
@@ -57,30 +56,20 @@ void ReplayController::CasterSkill() {
                                  std::to_string(s.side) + " replayId:" + std::to_string(replayId));
         return;
     }
-    auto* hero = dynamic_cast<HeroAI*>(caster);
+    HeroAI* hero = caster->AsHero();
     if (hero == nullptr) return;
     if (s.target == 0) {
         hero->CastDefaultSkill();
         return;
     }
-    if (auto* lord = dynamic_cast<MasterAI*>(hero)) {
-        if (s.action < 0 || s.action >= static_cast<int>(lord->masterSkills.size()))
-            Core::Debugger::LogError(caster->GetGameObject()->Name() + " has no lord skill " +
-                                     std::to_string(s.action) + " side: " + std::to_string(s.side) +
-                                     " replayId:" + std::to_string(replayId));
-        else
-            lord->CastMasterSkill(s.action);
-        return;
-    }
-    // Not a lord unit: the skill of its lord data, when the data has one at that index.
-    const auto* data = dynamic_cast<const MasterData*>(hero->unitData);
-    if (data == nullptr || s.action < 0 || s.action >= static_cast<int>(data->skills.size())) {
+    MasterAI* lord = hero->AsMaster();
+    if (lord == nullptr || s.action < 0 || s.action >= static_cast<int>(lord->masterSkills.size())) {
         Core::Debugger::LogError(caster->GetGameObject()->Name() + " has no lord skill " +
                                  std::to_string(s.action) + " side: " + std::to_string(s.side) +
                                  " replayId:" + std::to_string(replayId));
         return;
     }
-    hero->CastDefaultSkill();
+    lord->CastMasterSkill(s.action);
 }
 
 UnitAI* ReplayController::GetTargetHeroAI(int target, int heroSide, int action) const {

@@ -1,5 +1,6 @@
 #include "battle/core/scene/BattleWorld.h"
 
+#include "battle/ai/units/TroopSoldiers.h"
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/layout/Formation.h"
@@ -489,6 +490,8 @@ int BattleWorld::SettleHeadless() {
         if (legion->siege != nullptr && legion->siege->hero != nullptr) legion->siege->hero->autoPlay = true;
         for (Troop* troop : legion->troops) {
             if (troop->hero != nullptr) troop->hero->autoPlay = true;
+            // Nobody watches the soldiers of a settled battle.
+            if (troop->soldiers != nullptr) troop->soldiers->DisableDelegate();
         }
     }
     // No view waits any more: what the shown battle held goes on now.
@@ -801,11 +804,15 @@ void BattleWorld::LoadOptionalData() {
             AddEffectData(entry);
 }
 
+bool BattleWorld::IsPvPBattle() const { return battleVO != nullptr && battleVO->isPvP; }
+bool BattleWorld::IsReplay() const { return battleVO != nullptr && battleVO->isReplay; }
+
 void BattleWorld::AddEffectData(EffectEntry& entry) {
     if (entry.effectData != nullptr && entry.effectData->occasion == EffectOccasion::BeforeBattle)
         pause = true;
-    auto* hero = dynamic_cast<HeroAI*>(
-        GetRelatedHero(entry.triggerHeroId, entry.triggerHeroSide, static_cast<int>(entry.triggerTarget)));
+    UnitAI* related =
+        GetRelatedHero(entry.triggerHeroId, entry.triggerHeroSide, static_cast<int>(entry.triggerTarget));
+    HeroAI* hero = related != nullptr ? related->AsHero() : nullptr;
     if (hero == nullptr) {
         Core::Debugger::Log("You didn't specific a related hero!");
         return;
@@ -818,8 +825,9 @@ void BattleWorld::RemoveOptionalData() {
     if (battleData == nullptr || battleData->optionalData == nullptr) return;
     for (EffectEntry& entry : battleData->optionalData->effectEntries) {
         if (battleData->current != entry.SceneIndex + 1) continue;
-        auto* hero = dynamic_cast<HeroAI*>(GetRelatedHero(entry.triggerHeroId, entry.triggerHeroSide,
-                                                          static_cast<int>(entry.triggerTarget)));
+        UnitAI* related =
+            GetRelatedHero(entry.triggerHeroId, entry.triggerHeroSide, static_cast<int>(entry.triggerTarget));
+        HeroAI* hero = related != nullptr ? related->AsHero() : nullptr;
         if (hero == nullptr) {
             Core::Debugger::Log("You didn't specific a related hero!");
             continue;

@@ -98,6 +98,10 @@ public:
     int PauseBattle(int type, bool pauseTime) override;
     void ResumeBattle(int type, int id) override;
     bool IsBattling() const override { return state() == BattleState::BATTLE; }
+    const Legion* SideA() const override { return legionA; }
+    const Legion* SideB() const override { return legionB; }
+    bool IsPvPBattle() const override;
+    bool IsReplay() const override;
     int PauseAllUnits(bool includeMaster, const std::vector<BaseAI*>& excepts) override;
     void Resume(int id);
     void ResumeUnits(int id) override { Resume(id); }

@@ -256,15 +256,13 @@ void BattleManager::_ExitBattle(BattleVO& battle) {
 void BattleManager::RegisterBattleWorld(IBattleWorld* world) {
     battleWorld = world;
     ResetRecordData();
-    const auto* scheduler = dynamic_cast<const BattleWorld*>(world);
-    if (scheduler == nullptr) return;
-    const bool pvp = scheduler->battleVO != nullptr && scheduler->battleVO->isPvP;
+    if (world == nullptr) return;
     _heroInfos[0];
-    RegisterLegion(scheduler->legionA, 0);
+    RegisterLegion(world->SideA(), 0);
     // The enemy of a battle against the computer is not counted.
-    if (pvp) {
+    if (world->IsPvPBattle()) {
         _heroInfos[1];
-        RegisterLegion(scheduler->legionB, 1);
+        RegisterLegion(world->SideB(), 1);
     }
 }
 
@@ -288,7 +286,7 @@ void BattleManager::RegisterRelief(const HeroAI* hero, int side) {
 void BattleManager::RecordValue(const HitVO& hit, double value) {
     if (hit.caster == nullptr || hit.target == nullptr) return;
     const UnitAI* caster = hit.caster;
-    if (const auto* copy = dynamic_cast<const HeroAI*>(caster); copy != nullptr && copy->summonBy != nullptr)
+    if (const HeroAI* copy = caster->AsHero(); copy != nullptr && copy->summonBy != nullptr)
         caster = copy->summonBy;
     RecordValue(caster, DamageValueType::Attack, value);
     RecordValue(hit.target, DamageValueType::TakeDamage, value);

@@ -26,7 +26,7 @@ void BotAI::DoLateUpdate() {
     if (hero == nullptr || !hero->autoPlay || InCinema()) return;
     if (BattleUtility::battleSchedular != nullptr && !BattleUtility::battleSchedular->IsBattling()) return;
     if (hero->state() != UnitState::COMBAT || hero->mp < hero->mpMax) return;
-    if (auto* lord = dynamic_cast<MasterAI*>(hero)) {
+    if (MasterAI* lord = hero->AsMaster()) {
         if (lord->CanCastSkill()) lord->CastNextMasterSkill();
         return;
     }

@@ -128,6 +128,7 @@ void BuffListener::Subscribe(UnitAI& unit) {
     ListenDropping(unit.OriginSkillPost,
                    [own](UnitAI*) { return own(EffectOccasion::targetOriginSkillPost); });
     ListenDropping(unit.SkillComplete, [own](UnitAI*) { return own(EffectOccasion::targetSkillComplete); });
+    ListenDropping(unit.OnFirstSkillComplete, [own](UnitAI*) { return own(EffectOccasion::SkillCastFirst); });
     ListenDropping(unit.OnHpChange, [this, own](double change) {
         hitVO.deltaHp = change;
         return own(EffectOccasion::HpChange);

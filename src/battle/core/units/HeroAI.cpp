@@ -6,6 +6,7 @@
 #include "battle/core/units/Avatar.h"
 #include "battle/core/units/Buff.h"
 #include "battle/core/units/Chess.h"
+#include "battle/core/units/MasterAI.h"
 #include "battle/core/units/SkillAI.h"
 #include "battle/core/world/BattleScreen.h"
 #include "battle/core/world/BattleTime.h"
@@ -275,12 +276,38 @@ void HeroAI::CastSkillPost(bool isBreak) {
     UnitAI::CastSkillPost(isBreak);
 }
 
+void HeroAI::HandleSkillComplete(SkillAI& cast) {
+    cast.OnComplete.AddOnce([this](SkillAI*) {
+        if (skillCastCount == 1) OnFirstSkillComplete.Dispatch(this);
+    });
+}
+
+bool HeroAI::AcceptMainCast(const SkillData& record, int masterSkillIndex) {
+    const IBattleWorld* world = BattleUtility::battleSchedular;
+    if (world != nullptr && !world->IsBattling()) return false;
+    const bool replaying = world != nullptr && world->IsReplay();
+    if (!replaying && (state() != UnitState::COMBAT || mp < mpMax)) return false;
+    OnSkillCastExt.Dispatch(this, masterSkillIndex);
+    OnSkillCast.Dispatch();
+    ++skillCastCount;
+    if (isCastingSkill) Core::Debugger::LogError("Casting skill overlap " + GetGameObject()->Name());
+    isCastingSkill = true;
+    isAttackCastingSkill = true;
+    isCastingSuccess = false;
+    ChangeGauge(-mpMax);
+    if (unitData != nullptr && &record == unitData->skillViolet) energy = 0.0;
+    if (currentAttack != nullptr && currentAttack->state() != SkillState::IDLE)
+        currentAttack->state(SkillState::IDLE);
+    if (state() != UnitState::COMBAT) Combat();
+    return true;
+}
+
 void HeroAI::CastDefaultSkill() {
     if (unitData == nullptr || IsCasting() || IsSilenced()) return;
     const bool fullEnergy = energyMax > 0.0 && energy >= energyMax;
     const SkillData* record =
         ChooseActiveSkill(*unitData, isViolet, fullEnergy, isLegend, isSkillEx, isRedHero, upstepLevel);
-    if (record == nullptr) return;
+    if (record == nullptr || !AcceptMainCast(*record, 0)) return;
     if (activeSkill == nullptr) {
         activeSkill = GetGameObject()->AddComponent<SkillAI>();
         activeSkill->caster = this;
@@ -290,15 +317,8 @@ void HeroAI::CastDefaultSkill() {
         });
     }
     activeSkill->skillData = record;
-    OnSkillCastExt.Dispatch(this, 0);
-    isCastingSkill = true;
-    isAttackCastingSkill = true;
-    isCastingSuccess = false;
-    ChangeGauge(-mpMax);
-    if (record == unitData->skillViolet) energy = 0.0;
-    if (currentAttack != nullptr && currentAttack->state() != SkillState::IDLE)
-        currentAttack->state(SkillState::IDLE);
     currentSkill = activeSkill;
+    HandleSkillComplete(*activeSkill);
     activeSkill->Begin(attackTarget);
     UpdateMpAura();
 }
@@ -309,27 +329,14 @@ SkillAI* HeroAI::CastSkill(const SkillData* record, bool isSubSkill, int masterS
     if (BattleUtility::battleSchedular != nullptr && !BattleUtility::battleSchedular->IsBattling())
         return nullptr;
     if (!isProxyCaster && IsSilenced()) return nullptr;
-    if (!isSubSkill) {
-        if (state() != UnitState::COMBAT || mp < mpMax) return nullptr;
-        OnSkillCastExt.Dispatch(this, masterSkillIndex);
-        if (isCastingSkill) Core::Debugger::LogError("Casting skill overlap " + GetGameObject()->Name());
-        isCastingSkill = true;
-        isAttackCastingSkill = true;
-        isCastingSuccess = false;
-        ChangeGauge(-mpMax);
-        if (unitData != nullptr && record == unitData->skillViolet) energy = 0.0;
-        if (currentAttack != nullptr && currentAttack->state() != SkillState::IDLE)
-            currentAttack->state(SkillState::IDLE);
-    }
+    if (!isSubSkill && !AcceptMainCast(*record, masterSkillIndex)) return nullptr;
     SkillAI* cast = makeCast(*record, *this, isSubSkill, isSubSkill ? target : nullptr);
     if (cast == nullptr) return nullptr;
-    if (const auto* lord = dynamic_cast<const MasterData*>(unitData); lord != nullptr && !isLibrarySkill) {
-        const auto sex = static_cast<std::size_t>(lord->sex);
-        if (lord->sex >= 0 && sex < record->masterModels.size() && record->masterModels[sex] != nullptr)
-            cast->effects.push_back(record->masterModels[sex]);
-    }
+    if (const MasterAI* lord = AsMaster(); lord != nullptr && !isLibrarySkill)
+        if (FxData* model = lord->ModelOf(*record)) cast->effects.push_back(model);
     if (!isSubSkill) {
         currentSkill = cast;
+        HandleSkillComplete(*cast);
         if (extraSkillEffects)
             cast->effects.insert(cast->effects.end(), extraSkillEffects->begin(), extraSkillEffects->end());
     }

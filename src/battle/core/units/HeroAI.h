@@ -113,7 +113,7 @@ public:
     int battleLegendStep = 0; // the legend equipment's step the hero fights at
     bool isPvP = false;
     // Casts the violet skill on a full meter, else the record's active skill, spending
-    // the gauge.
+    // the gauge; refused as a main cast of CastSkill is.
     virtual void CastDefaultSkill();
     bool IsCasting() const;
     // Makes the cast object of a CastSkill; the skill code installs it (none: no cast).
@@ -168,6 +168,13 @@ protected:
     void OnCreate() override;
 
 private:
+    // A main cast starts: refused outside the fight, and out of COMBAT or short of a full
+    // gauge except in a replay (which puts the unit into COMBAT); otherwise raises the
+    // cast event, sets the casting flags, empties the gauge (the violet skill also the
+    // meter) and stops the basic attack.
+    bool AcceptMainCast(const SkillData& record, int masterSkillIndex);
+    // Raises OnFirstSkillComplete when the cast, the unit's first main cast, completes.
+    void HandleSkillComplete(SkillAI& cast);
     void ShowDeath();
     void ShowDamage(const HitVO& hit);
     void ShowShield(const HitVO& hit);

@@ -32,6 +32,12 @@ void MasterAI::ResetMasterSkillState(int count) {
     timesShortLogged_ = false;
 }
 
+FxData* MasterAI::ModelOf(const SkillData& record) const {
+    if (masterData == nullptr || masterData->sex < 0) return nullptr;
+    const auto sex = static_cast<std::size_t>(masterData->sex);
+    return sex < record.masterModels.size() ? record.masterModels[sex] : nullptr;
+}
+
 bool MasterAI::CheckMasterSkillState(int index) const {
     return !IsMasterSkill(index) || masterSkillStates[static_cast<std::size_t>(index)];
 }

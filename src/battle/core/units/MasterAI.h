@@ -10,7 +10,9 @@
 
 namespace Vek::Module::Battle {
 
+class FxData;
 class LibraryData;
+class MasterData;
 class SkillData;
 
 class MasterAI : public HeroAI {
@@ -28,7 +30,13 @@ public:
     // Row 1105 as read at the reset; a skill past its end is never cast.
     std::vector<int> libraryTimes;
 
-    bool IsMaster() const override { return true; }
+    // The lord's own record (its unitData too), which picks the model visual of its casts.
+    const MasterData* masterData = nullptr;
+
+    MasterAI* AsMaster() override { return this; }
+    const MasterAI* AsMaster() const override { return this; }
+    // The record's model visual for the lord's sex; none without a record or such a model.
+    FxData* ModelOf(const SkillData& record) const;
     void DoUpdate() override;
     void CastSkillPost(bool isBreak) override;
     void AddDigest(DigestSink& sink) const override;

@@ -38,6 +38,8 @@ public:
     virtual void Stun();
     // Ends the cast at once; the flag says whether the end counts as a break.
     virtual void ForceComplete(bool isBreak);
+    // The marks aiming the cast came or went; the skill code re-reads them.
+    virtual void UpdateMarkInfo() {}
     bool IsRunning() const { return state() != SkillState::IDLE && state() != SkillState::COMPLETE; }
     // The cast's state and countdowns, for the per-step digest.
     virtual void AddDigest(DigestSink& sink) const;

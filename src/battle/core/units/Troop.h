@@ -1,6 +1,6 @@
 #pragma once
-// The least form of a troop: the hero at its head; its soldiers are figures of the view. The troop code
-// completes it with formations, moves and pushes.
+// A troop: the hero at its head and the soldiers drawn in the troop's formation behind
+// it, figures of the view that the troop's soldier keeper drives by the hero.
 
 #include "engine/scene/Vector.h"
 
@@ -13,6 +13,7 @@ class GameObject;
 namespace Vek::Module::Battle {
 
 class HeroAI;
+class TroopSoldiers;
 class UnitAI;
 
 class Troop {
@@ -24,6 +25,8 @@ public:
     Engine::GameObject* heroArchor = nullptr;
     Engine::GameObject* followCell = nullptr;
     UnitAI* legion = nullptr;
+    // On the troop's object; none for a troop without soldiers.
+    TroopSoldiers* soldiers = nullptr;
     // The centres of the troop's legion, of all its troops and of the living ones; the
     // legion keeps them.
     Engine::Vector3 legionCenter;

@@ -28,6 +28,7 @@ class EffectData;
 class BaseAI;
 class HitVO;
 class HeroAI;
+class MasterAI;
 class DigestSink;
 class DamageVO;
 class EffectStateVO;
@@ -143,6 +144,10 @@ public:
     // A cast that is not a sub-skill, accepted and about to start: the unit and, for a
     // lord, the index of its master skill.
     Engine::Signal<UnitAI*, int> OnSkillCastExt;
+    Engine::Signal<> OnSkillCast;
+    // The unit's first main cast of the battle completed (once).
+    Engine::Signal<UnitAI*> OnFirstSkillComplete;
+    int skillCastCount = 0; // main casts started
     // The phases of the unit's casts of active records, and every cast's end.
     Engine::Signal<UnitAI*> SkillPre;
     Engine::Signal<UnitAI*> SkillHold;
@@ -163,7 +168,9 @@ public:
     const UnitAI* AsUnit() const override { return this; }
     virtual HeroAI* AsHero() { return nullptr; }
     virtual const HeroAI* AsHero() const { return nullptr; }
-    virtual bool IsMaster() const { return false; }
+    virtual MasterAI* AsMaster() { return nullptr; }
+    virtual const MasterAI* AsMaster() const { return nullptr; }
+    bool IsMaster() const { return AsMaster() != nullptr; }
     // A lord's skill was cast: a hero raises its AfterMasterSkill, a legion tells its
     // lord and every troop's hero.
     virtual void NotifyMasterSkill(int) {}

@@ -12,6 +12,7 @@ namespace Vek::Module::Battle {
 class BaseAI;
 class HeroAI;
 class HeroInfo;
+class Legion;
 class TroopData;
 class UnitAI;
 
@@ -23,6 +24,13 @@ public:
     virtual void ResumeBattle(int pauseType, int id) = 0;
     // Whether the fight itself runs (not its set-up, waves' entries or end).
     virtual bool IsBattling() const = 0;
+    // The player's side (A), the other (B), and whether the battle is between players;
+    // a world without sides answers none.
+    virtual const Legion* SideA() const { return nullptr; }
+    virtual const Legion* SideB() const { return nullptr; }
+    virtual bool IsPvPBattle() const { return false; }
+    // A replay repeats recorded casts whatever the caster's state and gauge.
+    virtual bool IsReplay() const { return false; }
     // Pauses every unit of both sides but the exceptions (the lord too when asked);
     // answers the id its resume names. A world without units pauses nothing.
     virtual int PauseAllUnits(bool /*includeMaster*/, const std::vector<BaseAI*>& /*excepts*/) { return 0; }

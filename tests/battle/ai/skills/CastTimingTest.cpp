@@ -181,6 +181,74 @@ TEST_F(CastTimingTest, OtherUnitsArePausedOverTheWindUpOnly) {
     BattleUtility::battleSchedular = nullptr;
 }
 
+// A world in its fight that replays or not.
+class ReplayingWorld : public IBattleWorld {
+public:
+    int PauseBattle(int, bool) override { return 0; }
+    void ResumeBattle(int, int) override {}
+    bool IsBattling() const override { return true; }
+    bool IsReplay() const override { return replay; }
+    bool replay = false;
+};
+
+TEST_F(CastTimingTest, AnActiveSkillNeedsTheFightAndAFullGaugeExceptInAReplay) {
+    ReplayingWorld world;
+    BattleUtility::battleSchedular = &world;
+    HeroAI* hero = caster->AsHero();
+    field.records.front().skillData = &record;
+    hero->activeSkill = Engine::GameObject::Create("active")->AddComponent<SkillCastAI>();
+    hero->activeSkill->caster = hero;
+    struct Case {
+        bool replay;
+        UnitState state;
+        double shortOfFull;
+        bool casts;
+    };
+    const Case cases[] = {
+        {false, UnitState::COMBAT, 1.0, false}, // one point short: a touch on the head casts nothing
+        {false, UnitState::SEARCH, 0.0, false},
+        {false, UnitState::COMBAT, 0.0, true},
+        {true, UnitState::SEARCH, 1.0, true}, // a replay casts and puts the unit into the fight
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(&c - cases));
+        world.replay = c.replay;
+        hero->state(c.state);
+        hero->mp = hero->mpMax - c.shortOfFull;
+        hero->CastDefaultSkill();
+        EXPECT_EQ(hero->IsCasting(), c.casts);
+        EXPECT_EQ(hero->mp, c.casts ? 0.0 : hero->mpMax - c.shortOfFull);
+        if (c.casts) {
+            EXPECT_EQ(hero->state(), UnitState::COMBAT);
+        }
+        hero->activeSkill->ForceComplete(false);
+    }
+    BattleUtility::battleSchedular = nullptr;
+}
+
+TEST_F(CastTimingTest, TheCompletionOfTheFirstMainCastIsToldOnce) {
+    HeroAI* hero = caster->AsHero();
+    field.records.front().skillData = &record;
+    auto* active = Engine::GameObject::Create("active")->AddComponent<SkillCastAI>();
+    active->caster = hero;
+    hero->activeSkill = active;
+    int casts = 0;
+    int firsts = 0;
+    hero->OnSkillCast.AddListener([&casts] { ++casts; });
+    hero->OnFirstSkillComplete.AddListener([&firsts](UnitAI*) { ++firsts; });
+    for (int round = 0; round < 2; ++round) {
+        hero->state(UnitState::COMBAT);
+        hero->mp = hero->mpMax;
+        hero->CastDefaultSkill();
+        ASSERT_TRUE(hero->IsCasting()) << round;
+        EXPECT_EQ(firsts, 0 + round) << "told at the completion, not the start";
+        Run(active);
+        EXPECT_EQ(firsts, 1) << round;
+    }
+    EXPECT_EQ(casts, 2);
+    EXPECT_EQ(hero->skillCastCount, 2);
+}
+
 TEST(SkillChoiceTest, TheFirstRuleThatHoldsChoosesTheActiveSkill) {
     SkillData normal, extra, red, violet;
     HeroData record;

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Vek::Module::Battle {
 namespace {
 
@@ -117,6 +119,36 @@ TEST_F(LordTest, LibrarySkillsAreCastStrictlyAfterTheirTimesAndOnlyWhileTimesLas
     EXPECT_EQ(lord->mp, 0.0) << "library skills need and spend no gauge";
     EXPECT_TRUE(legion().notices.empty());
     EXPECT_EQ(log.Count("Constant row 1105 holds 2 library times for 3 library skills"), 1) << "logged once";
+}
+
+TEST_F(LordTest, ALordsCastsCarryTheModelVisualOfItsSexAndItsLibraryCastsNone) {
+    MasterData record;
+    FxData male, female;
+    skills[0].masterModels = {&male, &female};
+    lord->unitData = &record;
+    lord->masterData = &record;
+    struct Case {
+        int sex;
+        bool library;
+        const FxData* model;
+    };
+    const Case cases[] = {
+        {0, false, &male}, {1, false, &female}, {2, false, nullptr}, {-1, false, nullptr}, {1, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sex);
+        record.sex = c.sex;
+        lord->mp = lord->mpMax;
+        // A library skill is cast as the lord's timed casts are: beside the gauge.
+        SkillAI* cast = lord->CastSkill(&skills[0], c.library, 0, c.library, false, nullptr);
+        ASSERT_NE(cast, nullptr);
+        const auto carries = [cast](const FxData* fx) {
+            return std::count(cast->effects.begin(), cast->effects.end(), fx);
+        };
+        EXPECT_EQ(carries(&male), c.model == &male ? 1 : 0);
+        EXPECT_EQ(carries(&female), c.model == &female ? 1 : 0);
+        for (int i = 0; i < 40; ++i) field.stepper.Step();
+    }
 }
 
 class MarksTest : public ::testing::Test {

@@ -46,8 +46,10 @@ TEST(WorldRulesTest, BothSidesWipedInOneStepSideALoses) {
 TEST(WorldRulesTest, ACastingHeroDelaysTheWin) {
     BattleRun run({.fixture = "battle_1v1"});
     ASSERT_TRUE(run.RunUntil(BattleState::BATTLE));
-    run.Frames(2);
     HeroAI* caster = run.world->legionA->heroes.front();
+    // A main cast needs the fight and a full gauge.
+    for (int i = 0; i < 600 && caster->state() != UnitState::COMBAT; ++i) run.Frames(1);
+    caster->mp = caster->mpMax;
     caster->CastDefaultSkill();
     ASSERT_TRUE(caster->IsCasting());
     KillAll(run.world->legionB);

@@ -154,7 +154,8 @@ TEST_F(HeroEntriesTest, TheEnergyMeterFollowsHowTheActiveSkillEnded) {
         hero->energyMax = 50.0;
         hero->energy = c.violetCast ? 50.0 : 10.0;
         hero->mp = 100.0;
-        hero->CastDefaultSkill(); // a full meter casts the violet skill and empties it
+        hero->state(UnitState::COMBAT); // a main cast is made in the fight
+        hero->CastDefaultSkill();       // a full meter casts the violet skill and empties it
         ASSERT_EQ(hero->currentSkill->skillData, c.violetCast ? &violet : &skill);
         EXPECT_EQ(hero->mp, 0.0) << "the cast spends the gauge";
         hero->currentSkill->Stun();
