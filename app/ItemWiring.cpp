@@ -109,6 +109,7 @@ void PlugBag(Engine::InjectionBinder& binder, Inventory::ItemModel& model, Modul
     forge.items = &model;
     forge.itemChange = binder.GetOrBindSingle<Inventory::OmniItemChangeSiganl>();
     forge.assembleChange = binder.GetOrBindSingle<Inventory::AssembleChangeSignal>();
+    forge.packChange = bag.updatePackView;
     Module::Forge::ForgeServices::current = &forge;
 }
 

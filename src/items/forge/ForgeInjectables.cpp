@@ -4,6 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "items/forge/AssembleModel.h"
 #include "items/forge/AssembleView.h"
+#include "items/forge/BreakBatchView.h"
+#include "items/forge/BreakView.h"
 #include "startup/ModelCatalog.h"
 #include "ui/template/TemplateComponents.h"
 
@@ -16,6 +18,16 @@ void RegisterForgeInjectables(Engine::TypeRegistry& registry) {
 
 void RegisterForgeTemplateComponents() {
     UI::RegisterTemplateComponent<AssembleView>("Vek.Module.Forge.AssembleView");
+    UI::RegisterTemplateComponent<BreakView>("Vek.Module.Forge.BreakView");
+    // The melt view's dialog says so in its template ("Melt": "true").
+    UI::RegisterTemplateComponentWithTexts(
+        "Vek.Module.Forge.BreakBatchView",
+        [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
+            auto* batch = node.AddComponent<BreakBatchView>();
+            if (const auto melt = texts.find("Melt"); melt != texts.end())
+                batch->Melt = melt->second == "true";
+            return batch;
+        });
 }
 
 } // namespace Vek::Module::Forge
