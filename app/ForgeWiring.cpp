@@ -10,6 +10,7 @@
 #include "items/core/ItemKinds.h"
 #include "items/core/ItemModel.h"
 #include "items/forge/AssembleView.h"
+#include "items/forge/RebirthRules.h"
 
 #include <memory>
 #include <vector>
@@ -52,6 +53,21 @@ void PlugForgeHeroes(Core::ModuleContext& context) {
         return HeroItems(roster->GetIdles(), *model, [&accessory](const HeroInfo& hero) {
             return !hero.hasStar() && !hero.hasPrecious() && !hero.hasGoldTrain() &&
                    !(accessory && accessory->hasAccessoryHasEnhance(hero.uid()));
+        });
+    };
+    forge->rebirthHeroes = [items, accessories](bool withAccessories) {
+        const auto model = items.lock();
+        UserHeroData* roster = UserHeroData::instance;
+        if (!model || !roster) return std::vector<Inventory::ItemPtr>{};
+        const auto accessory = accessories.lock();
+        return HeroItems(roster->GetAllRef(), *model, [&accessory, withAccessories](const HeroInfo& hero) {
+            const Module::Forge::RebirthRules::HeroGrowth growth{
+                .fighting = hero.state() == Module::CommonUI::HeroState::Fight,
+                .star = hero.hasStar(),
+                .precious = hero.hasPrecious(),
+                .goldTrain = hero.hasGoldTrain(),
+                .enhancedAccessory = accessory && accessory->hasAccessoryHasEnhance(hero.uid())};
+            return Module::Forge::RebirthRules::Reborn(growth, withAccessories);
         });
     };
 }

@@ -65,6 +65,7 @@ void BreakView::Awake() {
         mediator_ = std::make_unique<BreakMediator>(*this, *services);
     OnDeferShow.Add([this] {
         if (grid_) grid_->NameIcons();
+        if (const auto page = FirstNumber(parameters)) TogglePage(*page);
         if (inited_) return;
         inited_ = true;
         OnToggle(initToggle_ < 0 ? 0 : initToggle_);

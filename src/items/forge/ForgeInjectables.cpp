@@ -6,6 +6,9 @@
 #include "items/forge/AssembleView.h"
 #include "items/forge/BreakBatchView.h"
 #include "items/forge/BreakView.h"
+#include "items/forge/RebirthPanel.h"
+#include "items/forge/RebirthView.h"
+#include "items/forge/SeikoFurnaceView.h"
 #include "startup/ModelCatalog.h"
 #include "ui/template/TemplateComponents.h"
 
@@ -19,6 +22,9 @@ void RegisterForgeInjectables(Engine::TypeRegistry& registry) {
 void RegisterForgeTemplateComponents() {
     UI::RegisterTemplateComponent<AssembleView>("Vek.Module.Forge.AssembleView");
     UI::RegisterTemplateComponent<BreakView>("Vek.Module.Forge.BreakView");
+    UI::RegisterTemplateComponent<RebirthView>("Vek.Module.Forge.RebirthView");
+    UI::RegisterTemplateComponent<RebirthPanel>("Vek.Module.Forge.RebirthPanel");
+    UI::RegisterTemplateComponent<SeikoFurnaceView>("Vek.Module.Forge.SeikoFurnaceView");
     // The melt view's dialog says so in its template ("Melt": "true").
     UI::RegisterTemplateComponentWithTexts(
         "Vek.Module.Forge.BreakBatchView",

@@ -4,6 +4,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
 
+#include <any>
+
 namespace Vek::Module::Forge {
 
 namespace {
@@ -16,6 +18,12 @@ void SetShown(Engine::GameObject* root, std::string_view path, bool shown) {
 
 void SetLabel(Engine::GameObject* root, std::string_view path, const std::string& text) {
     if (auto* label = root ? root->GetComponentAt<Engine::UILabel>(path) : nullptr) label->text(text);
+}
+
+std::optional<int> FirstNumber(const UI::Parameters& parameters) {
+    if (!parameters || parameters->empty()) return std::nullopt;
+    if (const int* number = std::any_cast<int>(&parameters->front())) return *number;
+    return std::nullopt;
 }
 
 void PopIn(Engine::GameObject* object) {

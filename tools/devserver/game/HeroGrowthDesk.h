@@ -19,6 +19,7 @@
 namespace Vek::DevServer {
 
 class AccessoryDesk;
+class ItemBook;
 
 class HeroGrowthDesk {
 public:
@@ -48,6 +49,10 @@ public:
     std::vector<Reply> AvatarActivate(const std::string& user, const Bytes& body);
     // Activates an owned hero's legend, consuming the owned heroes handed in as cards.
     std::vector<Reply> LegendActive(const std::string& user, const Bytes& body);
+    // Rebirth of a grown hero outside the formation: its steps and growth slots are taken
+    // back and refunded as tickets into `items`; the hero change and the item change come
+    // before the reply, which lists the refund and the hero. A fighting hero answers 3.
+    std::vector<Reply> Revive(const std::string& user, const Bytes& body, ItemBook& items);
 
 private:
     struct Hero {
