@@ -1,16 +1,25 @@
 #include "ForgeWiring.h"
 
+#include "activities/shop/vip/VipService.h"
 #include "core/ModuleContext.h"
+#include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
+#include "engine/time/Time.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/UserHeroData.h"
+#include "heroes/service/HeroService.h"
 #include "items/accessories/AccessoryModel.h"
 #include "items/core/HeroItemAdapter.h"
 #include "items/core/HeroRoster.h"
 #include "items/core/ItemKinds.h"
 #include "items/core/ItemModel.h"
 #include "items/forge/AssembleView.h"
+#include "items/forge/HeritageView.h"
 #include "items/forge/RebirthRules.h"
+#include "net/PacketManager.h"
+#include "startup/AppSignals.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "ui/util/RuleManager.h"
 
 #include <memory>
 #include <vector>
@@ -70,6 +79,24 @@ void PlugForgeHeroes(Core::ModuleContext& context) {
             return Module::Forge::RebirthRules::Reborn(growth, withAccessories);
         });
     };
+
+    static Module::Forge::HeritageServices heritage;
+    heritage.config = binder.GetOrBindSingle<Core::ConfigManager>().get();
+    heritage.packets = Core::PacketManager::Instance();
+    heritage.heritage = binder.GetOrBindSingle<Core::HeritageSignal>();
+    const std::weak_ptr<Module::Vip::VipService> vip = binder.GetOrBindSingle<Module::Vip::VipService>();
+    heritage.daysPerCrystal = [vip] {
+        const auto service = vip.lock();
+        const auto* row = service ? service->CurrentLevelVIPConfig() : nullptr;
+        return row ? static_cast<int>(row->heritageCount()) : 0;
+    };
+    // The hero service stamps the heritage report with the same clock.
+    heritage.now = [] { return static_cast<float>(Engine::Time::RealtimeSinceStartup()); };
+    if (auto heroes = binder.GetOrBindSingle<Module::Hero::HeroService>(); !heroes->ports.now)
+        heroes->ports.now = heritage.now;
+    heritage.message = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    heritage.openRule = [](int rule) { Module::Rule::RuleManager::OpenRule(rule); };
+    Module::Forge::HeritageServices::current = &heritage;
 }
 
 } // namespace Vek::App

@@ -6,6 +6,8 @@
 #include "items/forge/AssembleView.h"
 #include "items/forge/BreakBatchView.h"
 #include "items/forge/BreakView.h"
+#include "items/forge/HeritageSelectPanel.h"
+#include "items/forge/HeritageView.h"
 #include "items/forge/RebirthPanel.h"
 #include "items/forge/RebirthView.h"
 #include "items/forge/SeikoFurnaceView.h"
@@ -22,6 +24,9 @@ void RegisterForgeInjectables(Engine::TypeRegistry& registry) {
 void RegisterForgeTemplateComponents() {
     UI::RegisterTemplateComponent<AssembleView>("Vek.Module.Forge.AssembleView");
     UI::RegisterTemplateComponent<BreakView>("Vek.Module.Forge.BreakView");
+    UI::RegisterTemplateComponent<HeritageView>("Vek.Module.Forge.HeritageView");
+    UI::RegisterTemplateComponent<HeritageSelectPanel>("Vek.Module.Forge.HeritageSelectPanel");
+    UI::RegisterTemplateComponent<Hero::HeritageConfirm>("Vek.Module.Hero.HeritageConfirm");
     UI::RegisterTemplateComponent<RebirthView>("Vek.Module.Forge.RebirthView");
     UI::RegisterTemplateComponent<RebirthPanel>("Vek.Module.Forge.RebirthPanel");
     UI::RegisterTemplateComponent<SeikoFurnaceView>("Vek.Module.Forge.SeikoFurnaceView");

@@ -11,6 +11,7 @@
 #include "proto/C_Precious_Recast_0x993.h"
 #include "proto/C_Precious_Upgrade_0x992.h"
 #include "proto/C_RedHero_Evolve_0x240.h"
+#include "proto/C_Squad_Inherit_0x12D.h"
 #include "proto/Codec.h"
 #include "proto/S_Hero_AvatarActivate_0x122.h"
 #include "proto/S_Hero_Change_0x121.h"
@@ -26,6 +27,7 @@
 #include "proto/S_Precious_UpgradeRes_0x992.h"
 #include "proto/S_RedHero_Evolve_0x240.h"
 #include "proto/S_Squad_Info_0x12E.h"
+#include "proto/S_Squad_Inherit_0x12D.h"
 #include "tools/devserver/game/AccessoryDesk.h"
 #include "tools/devserver/game/DemoHeroes.h"
 #include "tools/devserver/game/ItemBook.h"
@@ -91,8 +93,9 @@ std::vector<Reply> HeroGrowthDesk::LoginReplies(const std::string& user) {
     }
     info.avatar = shownAvatars_[user];
     PB::S_Squad_Info_0x12E squad;
-    squad.inheritCnt = kHeritageTimes;
-    squad.crystal(kHeritageCrystals);
+    const Heritage& heritage = heritages_[user];
+    squad.inheritCnt = heritage.freeTimes;
+    squad.crystal(heritage.crystals);
     return {Reply::Of(info), Reply::Of(squad)};
 }
 
@@ -413,6 +416,35 @@ std::vector<Reply> HeroGrowthDesk::Revive(const std::string& user, const Bytes& 
     std::vector<Reply> replies = items.Receive(user, Reply::Of(change), {refund});
     replies.push_back(Reply::Of(reply));
     return replies;
+}
+
+std::vector<Reply> HeroGrowthDesk::Inherit(const std::string& user, const Bytes& body) {
+    constexpr std::uint32_t kInherited = 1, kFailed = 0, kNoCrystal = 8, kPaidByCrystals = 1;
+    const auto request = PB::DecodeAs<PB::C_Squad_Inherit_0x12D>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    Book& book = Of(user);
+    Heritage& heritage = heritages_[user];
+    PB::S_Squad_Inherit_0x12D reply;
+    reply.type = request->type;
+    reply.uid = request->uid;
+    reply.id = request->id;
+    const auto hero = book.find(request->uid);
+    const bool paid = request->type == kPaidByCrystals ? heritage.crystals > 0 : heritage.freeTimes > 0;
+    reply.result = hero == book.end() || request->id == 0 || Refused(0x12D) ? kFailed
+                   : paid                                                   ? kInherited
+                                                                            : kNoCrystal;
+    if (reply.result == kInherited) {
+        --(request->type == kPaidByCrystals ? heritage.crystals : heritage.freeTimes);
+        hero->second.id = request->id;
+    }
+    reply.inheritCnt(heritage.freeTimes);
+    reply.crystal(heritage.crystals);
+    reply.inheritCd(0);
+    if (reply.result != kInherited) return {Reply::Of(reply)};
+    PB::S_Hero_Change_0x121 change;
+    Update(change, request->uid).id(request->id);
+    return {Reply::Of(change), Reply::Of(reply)};
 }
 
 } // namespace Vek::DevServer
