@@ -7,6 +7,8 @@
 #include "engine/inject/InjectionBinder.h"
 #include "flow/FlowServices.h"
 #include "flow/RecoverService.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/formationview/HeroSelectView.h"
 #include "hud/MainUIService.h"
 #include "hud/MainUISignals.h"
 #include "items/bag/BagServices.h"
@@ -85,6 +87,21 @@ void PlugBag(Engine::InjectionBinder& binder, Inventory::ItemModel& model, Modul
     bag.updatePackView = binder.GetOrBindSingle<Inventory::UpdatePackViewSignal>();
     bag.showGetItem = binder.GetOrBindSingle<Inventory::ShowGetItemSignal>();
     bag.itemSource = binder.GetOrBindSingle<Inventory::ItemSourceSignal>();
+    bag.openHeroSelect = [windows](Inventory::HeroSelection selection, int count) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        if (!menus) return;
+        Module::UIFormation::HeroSelectVO choice;
+        for (const int heroId : selection.heroIds)
+            if (auto hero = Module::Hero::HeroInfo::CreateInstance(heroId))
+                choice.infos.push_back(std::move(hero));
+        choice.onSelect =
+            [chosen = std::move(selection.onChosen)](const std::shared_ptr<Module::Hero::HeroInfo>& hero) {
+                if (hero && chosen) chosen(hero->config.id());
+            };
+        menus->OpenMenu(
+            Module::UIFormation::HeroSelectView::kMenuId,
+            std::make_shared<std::vector<std::any>>(std::vector<std::any>{std::move(choice), count}));
+    };
     Inventory::BagServices::current = &bag;
 
     static Module::Forge::ForgeServices forge;
@@ -92,6 +109,7 @@ void PlugBag(Engine::InjectionBinder& binder, Inventory::ItemModel& model, Modul
     forge.items = &model;
     forge.itemChange = binder.GetOrBindSingle<Inventory::OmniItemChangeSiganl>();
     forge.assembleChange = binder.GetOrBindSingle<Inventory::AssembleChangeSignal>();
+    forge.packChange = bag.updatePackView;
     Module::Forge::ForgeServices::current = &forge;
 }
 

@@ -10,6 +10,7 @@
 #include "DevToolsWiring.h"
 #include "EquipWindowWiring.h"
 #include "FarmWiring.h"
+#include "ForgeWiring.h"
 #include "GuideWiring.h"
 #include "GuildWiring.h"
 #include "HeroArmyWiring.h"
@@ -487,6 +488,7 @@ void ServiceWiring::PlugContextServices() {
     PlugHorses(context);
     PlugSeals(context, ui_->cityView ? &ui_->cityView->Features() : nullptr);
     PlugHeroItems(context);
+    PlugForgeHeroes(context);
     PlugEquipWindow(context, *ui_->wiring, inputs_.sound);
     PlugHorseWindow(context, *ui_->wiring);
     PlugPve(context, *ui_->wiring, inputs_.assets, ui_->city ? &ui_->city->City() : nullptr);

@@ -1,5 +1,6 @@
 #include "items/bag/BagServices.h"
 
+#include "core/Debugger.h"
 #include "items/bag/BagRules.h"
 #include "items/core/Item.h"
 #include "items/core/ItemModel.h"
@@ -64,9 +65,12 @@ HeroSelection BagServices::HeroesOf(const Item& box, int count, ItemModel* items
 }
 
 void BagServices::PickHero(const Item& box, int count) const {
-    if (!menus) return;
-    menus->OpenMenu(kSelectHeroMenu, std::make_shared<std::vector<std::any>>(
-                                         std::vector<std::any>{HeroesOf(box, count, items), count}));
+    if (!openHeroSelect) {
+        Core::Debugger::LogWarning("BagServices: no hero selection window to pick a hero of box " +
+                                   std::to_string(box.ItemId()));
+        return;
+    }
+    openHeroSelect(HeroesOf(box, count, items), count);
 }
 
 void BagServices::PickCandidate(const ItemPtr& box, int count) const {

@@ -35,7 +35,7 @@ struct HeroSelection {
 };
 
 struct BagServices {
-    static constexpr int kSelectHeroMenu = 791, kMagicBoxMenu = 790;
+    static constexpr int kMagicBoxMenu = 790;
 
     ItemModel* items = nullptr;
     SubSysPack* pack = nullptr;
@@ -49,6 +49,9 @@ struct BagServices {
     std::shared_ptr<UpdatePackViewSignal> updatePackView;
     std::shared_ptr<ShowGetItemSignal> showGetItem;
     std::shared_ptr<ItemSourceSignal> itemSource;
+    // Opens the hero selection window (menu 791) on the selection's heroes with the
+    // number of boxes; the hero windows own that window, so the wiring fills this in.
+    std::function<void(HeroSelection selection, int count)> openHeroSelect;
 
     static inline BagServices* current = nullptr;
 

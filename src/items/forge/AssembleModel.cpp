@@ -10,6 +10,7 @@
 #include "items/core/ItemTableRows.h"
 #include "items/core/SubSysPack.h"
 #include "items/forge/AssembleRules.h"
+#include "items/forge/ForgeConstants.h"
 #include "net/PacketManager.h"
 #include "player/ContextSignal.h"
 #include "player/account/UserData.h"
@@ -17,18 +18,6 @@
 #include "proto/S_Item_DarkHeroPellet_0x5A.h"
 
 namespace Vek::Module::Forge {
-
-namespace {
-const std::vector<std::int32_t>* Constant(Core::ConfigManager* cm, int id) {
-    if (!cm) return nullptr;
-    const auto table = cm->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>();
-    const Core::PB::ConstVarsConfig* row = table ? (*table)[id] : nullptr;
-    return row ? &row->value : nullptr;
-}
-int Element(const std::vector<std::int32_t>* list, std::size_t index) {
-    return list && index < list->size() ? (*list)[index] : 0;
-}
-} // namespace
 
 void AssembleModel::Inject(Engine::Injector& injector) {
     Engine::InjectionBinder& binder = injector.Binder();
@@ -77,10 +66,10 @@ void AssembleModel::Logout() {
 }
 
 void AssembleModel::initConfig() {
-    const auto* complex = Constant(cm, kComplexConst);
-    complexEnergy = Element(complex, 1);
-    complexItemID = static_cast<std::uint32_t>(Element(complex, 0));
-    openLevel = Element(Constant(cm, kOpenLevelConst), 1);
+    const std::vector<std::int32_t> complex = ConstantList(cm, kComplexConst);
+    complexEnergy = ConstantEntry(complex, 1);
+    complexItemID = static_cast<std::uint32_t>(ConstantEntry(complex, 0));
+    openLevel = ConstantEntry(ConstantList(cm, kOpenLevelConst), 1);
     configSelectDic.clear();
     materialsDic.clear();
     configItemIDs.clear();
@@ -90,9 +79,8 @@ void AssembleModel::initConfig() {
                 materialsDic[static_cast<std::uint32_t>(row.itemid())] = row.energy();
                 configItemIDs.push_back(static_cast<std::uint32_t>(row.itemid()));
             });
-    if (const auto* limits = Constant(cm, kBreakPickConst))
-        for (std::size_t i = 0; i < limits->size() / 2; ++i)
-            configSelectDic[(*limits)[2 * i]] = (*limits)[2 * i + 1];
+    const std::vector<std::int32_t> limits = ConstantList(cm, kBreakPickConst);
+    for (std::size_t i = 0; i < limits.size() / 2; ++i) configSelectDic[limits[2 * i]] = limits[2 * i + 1];
 }
 
 bool AssembleModel::OpenFunction() const { return userData && userData->Account.level >= openLevel; }

@@ -9,6 +9,7 @@
 #include "items/core/ItemSignals.h"
 #include "ui/framework/Window.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,15 @@ struct ForgeServices {
     Inventory::ItemModel* items = nullptr;
     std::shared_ptr<Inventory::OmniItemChangeSiganl> itemChange;
     std::shared_ptr<Inventory::AssembleChangeSignal> assembleChange;
+    // Every pack change (the break window's item tabs) and every change of the hero roster.
+    std::shared_ptr<Inventory::UpdatePackViewSignal> packChange;
+    std::shared_ptr<Engine::Signal<>> heroListChange;
+    // The idle heroes the break window offers, as hero items: no stars, treasure, gold
+    // training or enhanced accessory (those are reborn instead).
+    std::function<std::vector<ItemPtr>()> breakHeroes;
+    // The heroes that may be reborn, in roster order; `withAccessories` also takes those
+    // whose only growth is an enhanced accessory.
+    std::function<std::vector<ItemPtr>(bool withAccessories)> rebirthHeroes;
     static inline ForgeServices* current = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "proto/C_Hero_AvatarActivate_0x122.h"
 #include "proto/C_Hero_Growup_0x124.h"
 #include "proto/C_Hero_LightYoke_0x12B.h"
+#include "proto/C_Hero_Revive_0x12C.h"
 #include "proto/C_Hero_Upstep_0x125.h"
 #include "proto/C_Legend_Active_0x511.h"
 #include "proto/C_Precious_Forge_0x991.h"
@@ -10,12 +11,14 @@
 #include "proto/C_Precious_Recast_0x993.h"
 #include "proto/C_Precious_Upgrade_0x992.h"
 #include "proto/C_RedHero_Evolve_0x240.h"
+#include "proto/C_Squad_Inherit_0x12D.h"
 #include "proto/Codec.h"
 #include "proto/S_Hero_AvatarActivate_0x122.h"
 #include "proto/S_Hero_Change_0x121.h"
 #include "proto/S_Hero_Growup_0x124.h"
 #include "proto/S_Hero_Info_0x120.h"
 #include "proto/S_Hero_LightYoke_0x12B.h"
+#include "proto/S_Hero_Revive_0x12C.h"
 #include "proto/S_Hero_Upstep_0x125.h"
 #include "proto/S_Legend_Active_0x511.h"
 #include "proto/S_Precious_ForgeRes_0x991.h"
@@ -24,10 +27,13 @@
 #include "proto/S_Precious_UpgradeRes_0x992.h"
 #include "proto/S_RedHero_Evolve_0x240.h"
 #include "proto/S_Squad_Info_0x12E.h"
+#include "proto/S_Squad_Inherit_0x12D.h"
 #include "tools/devserver/game/AccessoryDesk.h"
 #include "tools/devserver/game/DemoHeroes.h"
+#include "tools/devserver/game/ItemBook.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Vek::DevServer {
 
@@ -87,8 +93,9 @@ std::vector<Reply> HeroGrowthDesk::LoginReplies(const std::string& user) {
     }
     info.avatar = shownAvatars_[user];
     PB::S_Squad_Info_0x12E squad;
-    squad.inheritCnt = kHeritageTimes;
-    squad.crystal(kHeritageCrystals);
+    const Heritage& heritage = heritages_[user];
+    squad.inheritCnt = heritage.freeTimes;
+    squad.crystal(heritage.crystals);
     return {Reply::Of(info), Reply::Of(squad)};
 }
 
@@ -375,6 +382,69 @@ std::vector<Reply> HeroGrowthDesk::LegendActive(const std::string& user, const B
     }
     if (change.heros.empty()) return {Reply::Of(reply)};
     return {Reply::Of(reply), Reply::Of(change)};
+}
+
+std::vector<Reply> HeroGrowthDesk::Revive(const std::string& user, const Bytes& body, ItemBook& items) {
+    constexpr std::uint32_t kFighting = 1, kNotGrown = 0, kReborn = 1, kInFormation = 3, kRefundTicket = 504;
+    const auto request = PB::DecodeAs<PB::C_Hero_Revive_0x12C>(body);
+    if (!request) return {};
+    PB::S_Hero_Revive_0x12C reply;
+    reply.id = request->id;
+    PB::S_Hero_Change_0x121 change;
+    std::uint64_t refund = 0;
+    {
+        std::lock_guard lock(mutex_);
+        Book& book = Of(user);
+        const auto hero = book.find(request->id);
+        const std::uint32_t growth =
+            hero == book.end()
+                ? 0
+                : hero->second.step + static_cast<std::uint32_t>(std::popcount(hero->second.grow));
+        reply.result = hero == book.end() || growth == 0 || Refused(0x12C) ? kNotGrown
+                       : hero->second.state == kFighting                   ? kInFormation
+                                                                           : kReborn;
+        if (reply.result != kReborn) return {Reply::Of(reply)};
+        hero->second.step = 0;
+        hero->second.grow = 0;
+        PB::HeroChange& entry = Update(change, request->id);
+        entry.stepLevel(0);
+        entry.growLevel(0);
+        refund = kRefundTicket | static_cast<std::uint64_t>(growth) << 16;
+    }
+    reply.items.push_back(refund);
+    reply.heroes.push_back(request->id);
+    std::vector<Reply> replies = items.Receive(user, Reply::Of(change), {refund});
+    replies.push_back(Reply::Of(reply));
+    return replies;
+}
+
+std::vector<Reply> HeroGrowthDesk::Inherit(const std::string& user, const Bytes& body) {
+    constexpr std::uint32_t kInherited = 1, kFailed = 0, kNoCrystal = 8, kPaidByCrystals = 1;
+    const auto request = PB::DecodeAs<PB::C_Squad_Inherit_0x12D>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    Book& book = Of(user);
+    Heritage& heritage = heritages_[user];
+    PB::S_Squad_Inherit_0x12D reply;
+    reply.type = request->type;
+    reply.uid = request->uid;
+    reply.id = request->id;
+    const auto hero = book.find(request->uid);
+    const bool paid = request->type == kPaidByCrystals ? heritage.crystals > 0 : heritage.freeTimes > 0;
+    reply.result = hero == book.end() || request->id == 0 || Refused(0x12D) ? kFailed
+                   : paid                                                   ? kInherited
+                                                                            : kNoCrystal;
+    if (reply.result == kInherited) {
+        --(request->type == kPaidByCrystals ? heritage.crystals : heritage.freeTimes);
+        hero->second.id = request->id;
+    }
+    reply.inheritCnt(heritage.freeTimes);
+    reply.crystal(heritage.crystals);
+    reply.inheritCd(0);
+    if (reply.result != kInherited) return {Reply::Of(reply)};
+    PB::S_Hero_Change_0x121 change;
+    Update(change, request->uid).id(request->id);
+    return {Reply::Of(change), Reply::Of(reply)};
 }
 
 } // namespace Vek::DevServer

@@ -19,6 +19,7 @@
 namespace Vek::DevServer {
 
 class AccessoryDesk;
+class ItemBook;
 
 class HeroGrowthDesk {
 public:
@@ -48,6 +49,14 @@ public:
     std::vector<Reply> AvatarActivate(const std::string& user, const Bytes& body);
     // Activates an owned hero's legend, consuming the owned heroes handed in as cards.
     std::vector<Reply> LegendActive(const std::string& user, const Bytes& body);
+    // Rebirth of a grown hero outside the formation: its steps and growth slots are taken
+    // back and refunded as tickets into `items`; the hero change and the item change come
+    // before the reply, which lists the refund and the hero. A fighting hero answers 3.
+    std::vector<Reply> Revive(const std::string& user, const Bytes& body, ItemBook& items);
+    // A heritage: the base hero takes the derived hero's row and keeps its growth; a free
+    // heritage is used first (type 0), else the crystals pay (type 1, result 8 without
+    // one). The reply carries the counters left.
+    std::vector<Reply> Inherit(const std::string& user, const Bytes& body);
 
 private:
     struct Hero {
@@ -67,6 +76,10 @@ private:
     std::mutex mutex_;
     std::map<std::string, Book> books_;
     std::map<std::string, std::uint64_t> shownAvatars_;
+    struct Heritage {
+        std::uint32_t freeTimes = kHeritageTimes, crystals = kHeritageCrystals;
+    };
+    std::map<std::string, Heritage> heritages_;
     std::set<int> refused_;
 };
 

@@ -90,10 +90,20 @@ const std::map<std::uint32_t, SoulAwakeRow> kSoulAwakes = {{ItemBook::kWindSoul,
 const std::map<std::uint32_t, std::int64_t> kPelletEnergy = {{601, 2}, {502, 1}};
 constexpr std::uint32_t kStoredEnergy = 21008, kPellet = 21009;
 constexpr std::int64_t kEnergyPerPellet = 10;
-// What breaking a separate item gives back, by item id.
-const std::map<std::uint32_t, Gain> kBroken = {
-    {801, {.item = 504, .count = 3, .currency = ItemBook::kSilver, .amount = 50}},
+// What a separate item gives back, by item id and break branch: 0 break, 1 melt (of
+// equipment) or rebirth (of a seal), 2 disruption. A break and a melt take the item; a
+// rebirth and a disruption keep it.
+constexpr std::uint32_t kBreakBranch = 0, kMeltOrRebirth = 1, kDisruption = 2;
+const std::map<std::pair<std::uint32_t, std::uint32_t>, Gain> kBroken = {
+    {{801, kBreakBranch}, {.item = 504, .count = 3, .currency = ItemBook::kSilver, .amount = 50}},
+    {{ItemBook::kIronSword, kBreakBranch}, {.item = 1001, .count = 5}},
+    {{ItemBook::kIronSword, kMeltOrRebirth}, {.currency = ItemBook::kSilver, .amount = 500}},
+    {{ItemBook::kIronSword, kDisruption}, {.item = 504, .count = 1}},
+    {{ItemBook::kJadeSeal, kMeltOrRebirth}, {.item = 504, .count = 2}},
 };
+bool Consumed(std::uint32_t id, std::uint32_t branch) {
+    return branch == kBreakBranch || (branch == kMeltOrRebirth && id != ItemBook::kJadeSeal);
+}
 
 constexpr std::uint64_t StackWord(std::uint32_t id, std::int64_t count) {
     return id | (static_cast<std::uint64_t>(static_cast<std::uint32_t>(count)) << 16);
@@ -490,14 +500,18 @@ std::vector<Reply> ItemBook::Break(const std::string& user, const Bytes& body) {
     Change change;
     for (const std::uint64_t word : request->itemlist) {
         const auto key = static_cast<std::uint32_t>((word >> 8) & 0xFFFFFFFFu);
+        const auto branch = static_cast<std::uint32_t>(word >> 48);
         const auto held = book.separate.find(key);
-        const auto gain = held == book.separate.end() ? kBroken.end() : kBroken.find(held->second.id);
+        const auto gain =
+            held == book.separate.end() ? kBroken.end() : kBroken.find({held->second.id, branch});
         if (gain == kBroken.end()) {
             reply.result = 2;
             return {Reply::Of(reply)};
         }
-        book.separate.erase(held);
-        change.message.remove.push_back(key);
+        if (Consumed(held->second.id, branch)) {
+            book.separate.erase(held);
+            change.message.remove.push_back(key);
+        }
         Credit(book, gain->second, 1, reply, change);
     }
     return Answer(book, reply, change);

@@ -1074,6 +1074,12 @@ GameServer::GameServer()
     SetHandler(0x122, [logins](const ClientFrame& frame) {
         return logins->growth.AvatarActivate(logins->UserOn(frame.connection), frame.body);
     });
+    SetHandler(0x12D, [logins](const ClientFrame& frame) {
+        return logins->growth.Inherit(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x12C, [logins](const ClientFrame& frame) {
+        return logins->growth.Revive(logins->UserOn(frame.connection), frame.body, logins->items);
+    });
     SetHandler(0x511, [logins](const ClientFrame& frame) {
         return logins->growth.LegendActive(logins->UserOn(frame.connection), frame.body);
     });

@@ -1,0 +1,14 @@
+#pragma once
+// Plugs the hero roster and the accessories into the forge windows: which heroes the
+// break, rebirth and heritage windows offer, and when their lists change.
+
+namespace Vek::Core {
+class ModuleContext;
+}
+
+namespace Vek::App {
+
+// After the items, the heroes and the accessories are plugged.
+void PlugForgeHeroes(Core::ModuleContext& context);
+
+} // namespace Vek::App

@@ -1,0 +1,252 @@
+#include "items/forge/BreakView.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "items/bag/BagServices.h"
+#include "items/core/AssembleWatcher.h"
+#include "items/core/Item.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemGrid.h"
+#include "items/core/ItemModel.h"
+#include "items/core/SubSysPack.h"
+#include "items/forge/AssembleModel.h"
+#include "items/forge/AssembleView.h"
+#include "items/forge/BreakBatchView.h"
+#include "items/forge/BreakMediator.h"
+#include "items/forge/BreakRules.h"
+#include "items/forge/ForgeViewKit.h"
+#include "player/CurrencyType.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/text/Localized.h"
+#include "widgets/icons/ItemIcon.h"
+
+#include <algorithm>
+
+namespace Vek::Module::Forge {
+
+namespace {
+
+using Inventory::PackSortType;
+using Utils::Text;
+
+constexpr PackSortType kItemLists[BreakRules::kTabCount] = {PackSortType::Max, PackSortType::Pack_EquipBreak,
+                                                            PackSortType::Pack_HorseBreak,
+                                                            PackSortType::Pack_SealBreak};
+
+bool Holds(const std::vector<ItemPtr>& list, const ItemPtr& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+} // namespace
+
+BreakView::BreakView() = default;
+BreakView::BreakView(const BreakView& other) : CloneableComponent(other) {}
+BreakView::~BreakView() = default;
+
+BreakBatchView* BreakView::Batch() const { return GetGameObject()->GetComponentAt<BreakBatchView>("Batch"); }
+
+void BreakView::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    for (int tab = 0; tab < BreakRules::kTabCount; ++tab)
+        if (Engine::GameObject* button = self->FindChild("Tabs/Tab" + std::to_string(tab)))
+            Engine::UIEventListener::Get(button)->onClick = {
+                [this, tab](Engine::GameObject*) { OnToggle(tab); }, this, "OnToggle"};
+    Engine::UIEventListener::BindClicks(self, this,
+                                        {{"BtnBreak", [this] { OnClickBreak(); }},
+                                         {"BtnAuto", [this] { OnClickAuto(); }},
+                                         {"BtnAssemble", [this] { ToAssembleClick(); }},
+                                         {"BtnClose", [this] { ToCityClick(); }}});
+    grid_ = Inventory::ItemGrid::Build(self->FindChild("Grid"),
+                                       self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
+    if (grid_) grid_->OnClickItem = [this](CommonUI::ItemIcon* icon) { OnClickItem(icon); };
+    if (ForgeServices* services = ForgeServices::current)
+        mediator_ = std::make_unique<BreakMediator>(*this, *services);
+    OnDeferShow.Add([this] {
+        if (grid_) grid_->NameIcons();
+        if (const auto page = FirstNumber(parameters)) TogglePage(*page);
+        if (inited_) return;
+        inited_ = true;
+        OnToggle(initToggle_ < 0 ? 0 : initToggle_);
+    });
+    Window::Awake();
+    UpdateDot();
+}
+
+void BreakView::OnDestroy() {
+    mediator_.reset();
+    Window::OnDestroy();
+}
+
+void BreakView::TogglePage(int page) {
+    if (inited_)
+        OnToggle(page);
+    else
+        initToggle_ = page;
+}
+
+std::vector<ItemPtr> BreakView::TabList(int tab) const {
+    if (tab == BreakRules::kHeroTab) {
+        const ForgeServices* services = ForgeServices::current;
+        std::vector<ItemPtr> heroes =
+            services && services->breakHeroes ? services->breakHeroes() : std::vector<ItemPtr>{};
+        std::stable_sort(heroes.begin(), heroes.end(), [](const ItemPtr& a, const ItemPtr& b) {
+            return static_cast<std::int32_t>(a->SortPrio(9)) < static_cast<std::int32_t>(b->SortPrio(9));
+        });
+        return heroes;
+    }
+    const Inventory::BagServices* bag = Inventory::BagServices::current;
+    if (tab < 0 || tab >= BreakRules::kTabCount || !bag || !bag->pack) return {};
+    return bag->pack->GetItemSorted(kItemLists[tab]);
+}
+
+void BreakView::OnToggle(int tab) {
+    if (tab == currentTab_ || tab < 0 || tab >= BreakRules::kTabCount) return;
+    itemList_ = TabList(tab);
+    currentTab_ = tab;
+    itemSelect_.clear();
+    selectCache_ = nullptr;
+    if (grid_) {
+        grid_->ResetPosition();
+        grid_->UpdateGrid(itemList_, nullptr);
+    }
+    DrawLeft();
+}
+
+void BreakView::OnClickItem(CommonUI::ItemIcon* icon) {
+    auto item = icon ? std::dynamic_pointer_cast<Inventory::Item>(icon->MItem()) : nullptr;
+    if (!item) return;
+    const auto picked = std::find(itemSelect_.begin(), itemSelect_.end(), item);
+    const bool added = picked == itemSelect_.end();
+    if (added) {
+        itemSelect_.push_back(item);
+        selectCache_ = item;
+    } else {
+        itemSelect_.erase(picked);
+        selectCache_ = itemSelect_.empty() ? nullptr : itemSelect_.back();
+    }
+    MarkPicks();
+    DrawLeft();
+    if (added) PopIn();
+}
+
+void BreakView::MarkPicks() {
+    if (grid_)
+        grid_->SelectItemPred([this](const Inventory::Item& listed) {
+            return std::any_of(itemSelect_.begin(), itemSelect_.end(),
+                               [&listed](const ItemPtr& picked) { return picked.get() == &listed; });
+        });
+}
+
+void BreakView::DrawLeft() {
+    Engine::GameObject* self = GetGameObject();
+    auto* icon = self->GetComponentAt<CommonUI::ItemIcon>("Left/ItemIcon");
+    if (icon) {
+        icon->GetGameObject()->SetActive(selectCache_ != nullptr);
+        icon->MItem(selectCache_);
+    }
+    SetShown(self, "Left/IconBorder", selectCache_ == nullptr);
+    SetShown(self, "Left/CountBg", itemSelect_.size() > 1);
+    SetLabel(self, "Left/CountBg/Label", std::to_string(itemSelect_.size()));
+    const int tab = std::clamp(currentTab_, 0, BreakRules::kTabCount - 1);
+    const bool heroPreview = tab == BreakRules::kHeroTab && selectCache_;
+    SetShown(self, "Left/HeroGroup", heroPreview);
+    SetShown(self, "Left/Hint", !heroPreview);
+    SetLabel(self, "Left/Hint", Text(BreakRules::kHints[tab]));
+    if (!heroPreview) return;
+    const ForgeServices* services = ForgeServices::current;
+    Inventory::ItemFactory* factory = Inventory::ItemFactory::instance;
+    const std::int64_t soul =
+        BreakRules::HeroSoulOf(itemSelect_, factory ? factory->itemAssemConfig.get() : nullptr);
+    const int soulId =
+        services && services->items
+            ? services->items->GetCurrencyItemId(static_cast<int>(Core::CurrencyType::HeroSoul))
+            : 0;
+    const ItemPtr preview = factory ? factory->MakeItem(soulId, static_cast<int>(soul)) : nullptr;
+    if (auto* target = self->GetComponentAt<Engine::UISprite>("Left/HeroGroup/TargetIcon"))
+        target->spriteName = preview ? preview->AssetName() : std::string();
+    SetLabel(self, "Left/HeroGroup/CountText", Text(kSoulCountText) + std::to_string(soul));
+}
+
+void BreakView::PopIn() {
+    if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::ItemIcon>("Left/ItemIcon"))
+        Forge::PopIn(icon->GetGameObject());
+}
+
+void BreakView::OnClickBreak() {
+    const Inventory::BagServices* bag = Inventory::BagServices::current;
+    const ForgeServices* services = ForgeServices::current;
+    if (!bag || !services || !services->items || currentTab_ < 0) return;
+    if (itemSelect_.empty()) {
+        bag->Message(BreakRules::kNothingPicked[currentTab_]);
+        return;
+    }
+    Inventory::ItemModel* items = services->items;
+    if (!BreakRules::NeedsConfirm(itemSelect_)) {
+        items->BreakItems(itemSelect_);
+        return;
+    }
+    bag->Confirm(BreakRules::kConfirm[currentTab_], [self = Engine::Ref<BreakView>(this), items] {
+        if (BreakView* view = self.Get()) items->BreakItems(view->itemSelect_);
+    });
+}
+
+void BreakView::OnClickAuto() {
+    if (BreakBatchView* batch = Batch())
+        batch->ShowWindow(std::max(currentTab_, 0), [self = Engine::Ref<BreakView>(this)](int mask) {
+            if (BreakView* view = self.Get()) view->OnSelectBatch(mask);
+        });
+}
+
+void BreakView::OnSelectBatch(int mask) {
+    if (mask == 0) return;
+    BreakRules::ColourLimit limit;
+    const ForgeServices* services = ForgeServices::current;
+    if (currentTab_ == BreakRules::kHeroTab && services && services->model)
+        limit = [model = services->model](int colour, int count) {
+            return !model->IsHaveJudgeColor(colour) || model->IsSelctColorAndCount(colour, count);
+        };
+    const std::vector<ItemPtr> pass = BreakRules::PickByQuality(itemList_, mask, limit);
+    selectCache_ = pass.empty() ? nullptr : pass.back();
+    itemSelect_ = BreakRules::MergePicks(std::move(itemSelect_), pass);
+    MarkPicks();
+    DrawLeft();
+    if (selectCache_) PopIn();
+}
+
+void BreakView::Refill(std::vector<ItemPtr> list) {
+    itemList_ = std::move(list);
+    if (!itemSelect_.empty() && !Holds(itemList_, itemSelect_.front())) {
+        itemSelect_.clear();
+        selectCache_ = nullptr;
+    }
+    if (grid_) grid_->UpdateGrid(itemList_, nullptr);
+    MarkPicks();
+    DrawLeft();
+}
+
+void BreakView::ItemListChange() {
+    if (currentTab_ > BreakRules::kHeroTab) Refill(TabList(currentTab_));
+}
+
+void BreakView::HeroListChange() {
+    if (currentTab_ == BreakRules::kHeroTab) Refill(TabList(currentTab_));
+}
+
+void BreakView::UpdateDot() {
+    const ForgeServices* services = ForgeServices::current;
+    const Inventory::AssembleWatcher* watcher =
+        services && services->items ? services->items->awatch : nullptr;
+    SetShown(GetGameObject(), "Dot", watcher && watcher->BreakDot());
+}
+
+void BreakView::ToAssembleClick() {
+    if (menuManager) menuManager->OpenMenu(kAssembleMenu);
+}
+
+void BreakView::ToCityClick() {
+    if (menuManager) menuManager->CloseMenu(kMenuId);
+}
+
+} // namespace Vek::Module::Forge

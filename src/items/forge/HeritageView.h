@@ -1,0 +1,91 @@
+#pragma once
+// The heritage window (menu 270): the player passes the stars of an idle legend hero
+// (the base) to a hero of the derived list. It shows the free heritages left and the
+// crystals with the countdown to the next one, checks the choice, confirms with the
+// cost and sends the request; the hero service reports the success, after which the
+// window plays the completion and both pickers rebuild on their next showing.
+
+#include "engine/inject/Signal.h"
+#include "heroes/core/HeritageViews.h"
+#include "items/forge/HeritageRules.h"
+#include "ui/framework/Window.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Vek::Core {
+class ConfigManager;
+class HeritageSignal;
+class PacketManager;
+} // namespace Vek::Core
+
+namespace Vek::Module::Forge {
+
+class HeritageSelectPanel;
+
+// What the heritage window reaches outside the items; the wiring fills one instance.
+struct HeritageServices {
+    Core::ConfigManager* config = nullptr;
+    Core::PacketManager* packets = nullptr;
+    std::shared_ptr<Core::HeritageSignal> heritage;
+    // Days one crystal takes at the player's VIP level.
+    std::function<int()> daysPerCrystal;
+    // The engine's real time since start-up, the clock of the heroes' heritage counters.
+    std::function<float()> now;
+    std::function<void(int id)> message;
+    std::function<void(int rule)> openRule;
+    static inline HeritageServices* current = nullptr;
+};
+
+class HeritageView : public Engine::CloneableComponent<HeritageView, UI::Window>, public Hero::IHeritageView {
+public:
+    static constexpr int kMenuId = 270;
+    static constexpr float kClearBaseAfter = 0.2f, kAnimationEndsAfter = 1.7f;
+
+    HeritageView() = default;
+    HeritageView(const HeritageView& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "HeritageView"; }
+
+    void OnBaseSelect();
+    void OnDeriveSelect();
+    void OnClickHeritage();
+    void OnRuleBtnDown();
+    void ReheritageCompelete();
+    void updateTime();
+
+    // IHeritageView
+    int CalculateConsume() override;
+    void SendMessage() override;
+    Hero::HeritageSelector* baseSelector() override { return baseSelector_.Get(); }
+    Hero::HeritageSelector* deriveSelector() override { return deriveSelector_.Get(); }
+
+    const HeritageRules::Crystals& Crystals() const { return crystals_; }
+    int FreeTimes() const { return freeTimes_; }
+    HeritageSelectPanel* BasePanel() const { return basePanel_.Get(); }
+    HeritageSelectPanel* DerivePanel() const { return derivePanel_.Get(); }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void TimeRefresh();
+    void Refresh();
+    void RefreshConfirmArea();
+    void ShowGems(bool effect);
+    std::vector<int> ConstantOf(int id) const;
+
+    Engine::Ref<Hero::HeritageSelector> baseSelector_, deriveSelector_;
+    Engine::Ref<HeritageSelectPanel> basePanel_, derivePanel_;
+    Engine::Ref<Hero::HeritageConfirm> confirm_;
+    HeritageRules::Crystals crystals_;
+    int freeTimes_ = 0;
+    int heritageGemVipTime_ = 0;
+    bool cding_ = false;
+    Engine::Subscription second_, heritage_;
+};
+
+} // namespace Vek::Module::Forge
