@@ -61,7 +61,13 @@ void PlugEquipWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui, Cor
     services.silver = [currency = model->currency] {
         return currency ? currency->Count(Core::CurrencyType::Silver) : std::int64_t{0};
     };
+    services.gold = [currency = model->currency] {
+        return currency ? currency->Count(Core::CurrencyType::Gold) : std::int64_t{0};
+    };
     services.showMessage = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    services.ask = [](int id, std::function<void()> onAccept) {
+        Module::Sysmsg::SysmsgManager::Execute(id, [onAccept = std::move(onAccept)](int) { onAccept(); });
+    };
     if (sound) services.playSound = [sound](const std::string& clip) { sound->LoadAndPlayAudio(clip); };
     services.updateEquipView = binder.GetOrBindSingle<Inventory::UpdateEquipViewSignal>();
     services.updatePackView = binder.GetOrBindSingle<Inventory::UpdatePackViewSignal>();

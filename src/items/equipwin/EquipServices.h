@@ -54,7 +54,10 @@ struct EquipServices {
     std::function<std::vector<EquipHero>()> heroes;
     std::function<int()> accountLevel;
     std::function<std::int64_t()> silver;
+    std::function<std::int64_t()> gold;
     std::function<void(int id)> showMessage;
+    // Shows a question message; `onAccept` runs when the player accepts.
+    std::function<void(int id, std::function<void()> onAccept)> ask;
     std::function<void(const std::string& clip)> playSound;
     // Asks the server to unlock the hero's accessories.
     std::function<void(std::uint32_t heroUid)> openAccessories;
@@ -67,6 +70,10 @@ struct EquipServices {
     static inline EquipServices* current = nullptr;
 
     void Message(int id) const;
+    void Ask(int id, std::function<void()> onAccept) const;
+    // The pack's count of an item id.
+    std::int64_t Held(std::uint32_t itemId) const;
+    std::int64_t Gold() const { return gold ? gold() : 0; }
     void Sound(const std::string& clip) const;
     int AccountLevel() const { return accountLevel ? accountLevel() : 0; }
     // A constant's integers; empty without the row.

@@ -7,11 +7,15 @@
 #include "items/equipwin/EquipIcon.h"
 #include "items/equipwin/EquipProp.h"
 #include "items/equipwin/EquipSelectView.h"
+#include "items/equipwin/EquipTemperTab.h"
+#include "items/equipwin/EquipTemperedProp.h"
+#include "items/equipwin/EquipTemperedView.h"
 #include "items/equipwin/EquipmentDescription.h"
 #include "items/equipwin/EquipmentEvolveView.h"
 #include "items/equipwin/EquipmentView.h"
 #include "items/equipwin/JewelMainIcon.h"
 #include "items/equipwin/JewelMountView.h"
+#include "items/equipwin/OpenTemperView.h"
 #include "items/equipwin/SignetManager.h"
 #include "items/equipwin/SignetView.h"
 #include "startup/ModelCatalog.h"
@@ -34,6 +38,10 @@ void RegisterEquipTemplateComponents() {
     UI::RegisterTemplateComponent<EquipmentDescription>("Vek.Module.Inventory.EquipmentDescription");
     UI::RegisterTemplateComponent<EquipmentEvolveView>("Vek.Module.Inventory.EquipmentEvolveView");
     UI::RegisterTemplateComponent<EvolveRequireItem>("Vek.Module.Inventory.EvolveRequireItem");
+    UI::RegisterTemplateComponent<EquipTemperTab>("Vek.Module.Inventory.EquipTemperTab");
+    UI::RegisterTemplateComponent<EquipTemperedProp>("Vek.Module.Inventory.EquipTemperedProp");
+    UI::RegisterTemplateComponent<EquipTemperedView>("Vek.Module.Inventory.EquipTemperedView");
+    UI::RegisterTemplateComponent<OpenTemperView>("Vek.Module.Inventory.OpenTemperView");
     UI::RegisterTemplateComponent<Signet::SignetView>("Vek.Module.Signet.SignetView");
     UI::RegisterTemplateComponent<Signet::SignetCostView>("Vek.Module.Signet.SignetCostView");
     UI::RegisterTemplateComponent<Signet::SignetLvlupView>("Vek.Module.Signet.SignetLvlupView");

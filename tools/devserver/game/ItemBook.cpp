@@ -197,7 +197,7 @@ Reply ItemBook::FullList(const std::string& user, const Role& role) {
         if (item.position != 0) record.position(item.position);
     }
     list.protect = {5};
-    list.reftime(0x0102);
+    list.reftime(static_cast<std::uint32_t>(kDemoTempersUsed | kDemoOpeningsUsed << 8));
     return Reply::Of(list);
 }
 

@@ -46,6 +46,8 @@ public:
     // Currency slots of the demo content.
     static constexpr int kGold = 0, kSilver = 1, kStamina = 11, kVoucher = 13;
     static constexpr std::int64_t kDemoStamina = 118, kDemoVouchers = 100;
+    // Tempers and temper openings used before the demo logs in.
+    static constexpr int kDemoTempersUsed = 2, kDemoOpeningsUsed = 1;
 
     // The user's full item list; a first login fills the book from the role.
     Reply FullList(const std::string& user, const Role& role);
