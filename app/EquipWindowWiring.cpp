@@ -12,6 +12,7 @@
 #include "items/equipment/HeroEquipState.h"
 #include "items/equipment/HeroItemProp.h"
 #include "items/equipment/SubSysEquipment.h"
+#include "items/equipwin/EquipAwakeForge.h"
 #include "items/equipwin/EquipServices.h"
 #include "items/equipwin/EquipWindows.h"
 #include "items/equipwin/SignetManager.h"
@@ -74,6 +75,10 @@ void PlugEquipWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui, Cor
     services.updateJewelView = binder.GetOrBindSingle<Inventory::UpdateJewelViewSignal>();
     services.evolveSuccess = binder.GetOrBindSingle<Inventory::EvolveSuccessSignal>();
     services.itemSource = binder.GetOrBindSingle<Inventory::ItemSourceSignal>();
+    services.equipForge = binder.GetOrBindSingle<Inventory::EquipForgeSignal>();
+    model->ports.equipForge = [signal = std::weak_ptr(services.equipForge)](const auto& reply) {
+        if (const auto alive = signal.lock()) alive->Dispatch(reply);
+    };
     Inventory::EquipServices::current = &services;
 }
 

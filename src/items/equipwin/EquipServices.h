@@ -26,6 +26,7 @@ class SignetManager;
 
 namespace Vek::Module::Inventory {
 
+class EquipForgeSignal;
 class HeroEquipState;
 class HeroItemProp;
 class IHeroAccessories;
@@ -66,6 +67,7 @@ struct EquipServices {
     std::shared_ptr<UpdateJewelViewSignal> updateJewelView;
     std::shared_ptr<EvolveSuccessSignal> evolveSuccess;
     std::shared_ptr<ItemSourceSignal> itemSource;
+    std::shared_ptr<EquipForgeSignal> equipForge;
 
     static inline EquipServices* current = nullptr;
 

@@ -3,6 +3,7 @@
 #include "core/InjectItemAttribute.h"
 #include "engine/scene/GameObject.h"
 #include "items/equipwin/BaseEquipPage.h"
+#include "items/equipwin/EquipAwakeForge.h"
 #include "items/equipwin/EquipEnh.h"
 #include "items/equipwin/EquipIcon.h"
 #include "items/equipwin/EquipProp.h"
@@ -38,6 +39,7 @@ void RegisterEquipTemplateComponents() {
     UI::RegisterTemplateComponent<EquipmentDescription>("Vek.Module.Inventory.EquipmentDescription");
     UI::RegisterTemplateComponent<EquipmentEvolveView>("Vek.Module.Inventory.EquipmentEvolveView");
     UI::RegisterTemplateComponent<EvolveRequireItem>("Vek.Module.Inventory.EvolveRequireItem");
+    UI::RegisterTemplateComponent<EquipAwakeForge>("Vek.Module.Inventory.EquipAwakeForge");
     UI::RegisterTemplateComponent<EquipTemperTab>("Vek.Module.Inventory.EquipTemperTab");
     UI::RegisterTemplateComponent<EquipTemperedProp>("Vek.Module.Inventory.EquipTemperedProp");
     UI::RegisterTemplateComponent<EquipTemperedView>("Vek.Module.Inventory.EquipTemperedView");

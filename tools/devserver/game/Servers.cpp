@@ -3,6 +3,7 @@
 #include "tools/devserver/game/AccessoryDesk.h"
 #include "tools/devserver/game/ActivityDesk.h"
 #include "tools/devserver/game/ArenaDesk.h"
+#include "tools/devserver/game/AwakeDesk.h"
 #include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/game/CartDesk.h"
 #include "tools/devserver/game/DungeonDesk.h"
@@ -117,6 +118,7 @@ struct GameServer::Logins {
     MerchantDesk merchant{items};
     SealDesk seals{items};
     TemperDesk tempers{items};
+    AwakeDesk awakening{items};
     // The demo lord leads the first guild.
     GuildBook guilds{*roles.Find(RoleBook::kDemoUser)};
     GuildWarDesk guildWar{guilds};
@@ -583,6 +585,9 @@ GameServer::GameServer()
     });
     SetHandler(0x3F, [logins](const ClientFrame& frame) {
         return logins->tempers.Confirm(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x59, [logins](const ClientFrame& frame) {
+        return logins->awakening.Forge(logins->UserOn(frame.connection), frame.body);
     });
     SetHandler(0x3D, [logins](const ClientFrame& frame) {
         return logins->items.Evolve(logins->UserOn(frame.connection), frame.body);
