@@ -39,6 +39,7 @@ void PlugEquipWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui, Cor
     services.itprop = binder.GetInstance<Inventory::HeroItemProp>().get();
     auto accessories = binder.GetOrBindSingle<Module::AccessoryModel>();
     services.accessories = accessories.get();
+    services.accessoryModel = accessories.get();
     services.openAccessories = [weak = std::weak_ptr(accessories)](std::uint32_t hero) {
         if (const auto alive = weak.lock()) alive->SendAccessoryActivate(hero);
     };

@@ -23,6 +23,9 @@ class MenuManager;
 namespace Vek::Module::Signet {
 class SignetManager;
 }
+namespace Vek::Module {
+class AccessoryModel;
+}
 
 namespace Vek::Module::Inventory {
 
@@ -48,6 +51,8 @@ struct EquipServices {
     HeroEquipState* herostate = nullptr;
     HeroItemProp* itprop = nullptr;
     IHeroAccessories* accessories = nullptr;
+    // The accessories' requests and rules of the accessory pages.
+    AccessoryModel* accessoryModel = nullptr;
     Signet::SignetManager* signets = nullptr;
     Core::PacketManager* packets = nullptr;
     UI::MenuManager* menus = nullptr;

@@ -2,6 +2,8 @@
 
 #include "core/InjectItemAttribute.h"
 #include "engine/scene/GameObject.h"
+#include "items/equipwin/AccessoryEnh.h"
+#include "items/equipwin/AccessoryProp.h"
 #include "items/equipwin/BaseEquipPage.h"
 #include "items/equipwin/EquipAwakeForge.h"
 #include "items/equipwin/EquipEnh.h"
@@ -39,6 +41,8 @@ void RegisterEquipTemplateComponents() {
     UI::RegisterTemplateComponent<EquipmentDescription>("Vek.Module.Inventory.EquipmentDescription");
     UI::RegisterTemplateComponent<EquipmentEvolveView>("Vek.Module.Inventory.EquipmentEvolveView");
     UI::RegisterTemplateComponent<EvolveRequireItem>("Vek.Module.Inventory.EvolveRequireItem");
+    UI::RegisterTemplateComponent<AccessoryProp>("Vek.Module.Inventory.AccessoryProp");
+    UI::RegisterTemplateComponent<AccessoryEnh>("Vek.Module.Inventory.AccessoryEnh");
     UI::RegisterTemplateComponent<EquipAwakeForge>("Vek.Module.Inventory.EquipAwakeForge");
     UI::RegisterTemplateComponent<EquipTemperTab>("Vek.Module.Inventory.EquipTemperTab");
     UI::RegisterTemplateComponent<EquipTemperedProp>("Vek.Module.Inventory.EquipTemperedProp");
