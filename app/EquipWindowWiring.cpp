@@ -1,5 +1,8 @@
 #include "EquipWindowWiring.h"
 
+#include "ScriptActions.h"
+#include "core/Debugger.h"
+
 #include "core/ModuleContext.h"
 #include "data/AudioClipManager.h"
 #include "data/config/ConfigManager.h"
@@ -15,10 +18,13 @@
 #include "items/equipwin/EquipAwakeForge.h"
 #include "items/equipwin/EquipServices.h"
 #include "items/equipwin/EquipWindows.h"
+#include "items/equipwin/GemSelectView.h"
 #include "items/equipwin/SignetManager.h"
+#include "items/jewels/JewelItem.h"
 #include "items/jewels/SubSysJewel.h"
 #include "net/PacketManager.h"
 #include "player/account/UserData.h"
+#include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
 
@@ -26,7 +32,27 @@ namespace Vek::App {
 
 namespace Inventory = Module::Inventory;
 
-void RegisterEquipWindowParts() { Inventory::RegisterEquipTemplateComponents(); }
+namespace {
+
+// The scripts' jewel picker as a script opens it ("jewel-pick <menu id> <level> <promoted
+// 0 or 1>"), the choice written to the log.
+bool PickJewel(Core::ModuleContext&, const ScriptActions::Numbers& numbers) {
+    Module::UI::MenuManager* menus = Module::UI::MenuManager::instance;
+    if (!menus) return false;
+    Inventory::OpenGemSelect(
+        *menus, static_cast<int>(numbers[0]), "Choose a jewel", static_cast<int>(numbers[1]), numbers[2] != 0,
+        [](const std::shared_ptr<Inventory::JewelItem>& jewel) {
+            Core::Debugger::Log("jewel-pick: jewel " + std::to_string(jewel->ItemId()) + " chosen");
+        });
+    return true;
+}
+
+} // namespace
+
+void RegisterEquipWindowParts() {
+    Inventory::RegisterEquipTemplateComponents();
+    ScriptActions::Shared().Add("jewel-pick", 3, &PickJewel);
+}
 
 void PlugEquipWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::AudioClipManager* sound) {
     Engine::InjectionBinder& binder = context.injectionBinder();

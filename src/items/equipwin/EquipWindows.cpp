@@ -16,6 +16,7 @@
 #include "items/equipwin/EquipmentDescription.h"
 #include "items/equipwin/EquipmentEvolveView.h"
 #include "items/equipwin/EquipmentView.h"
+#include "items/equipwin/GemSelectView.h"
 #include "items/equipwin/JewelMainIcon.h"
 #include "items/equipwin/JewelMountView.h"
 #include "items/equipwin/OpenTemperView.h"
@@ -37,6 +38,7 @@ void RegisterEquipTemplateComponents() {
     UI::RegisterTemplateComponent<EquipEnh>("Vek.Module.Inventory.EquipEnh");
     UI::RegisterTemplateComponent<JewelMainIcon>("Vek.Module.Inventory.JewelMainIcon");
     UI::RegisterTemplateComponent<JewelMountView>("Vek.Module.Inventory.JewelMountView");
+    UI::RegisterTemplateComponent<GemSelectView>("Vek.Module.Inventory.GemSelectView");
     UI::RegisterTemplateComponent<EquipSelectView>("Vek.Module.Inventory.EquipSelectView");
     UI::RegisterTemplateComponent<EquipmentDescription>("Vek.Module.Inventory.EquipmentDescription");
     UI::RegisterTemplateComponent<EquipmentEvolveView>("Vek.Module.Inventory.EquipmentEvolveView");
