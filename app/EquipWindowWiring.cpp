@@ -1,5 +1,8 @@
 #include "EquipWindowWiring.h"
 
+#include "ScriptActions.h"
+#include "core/Debugger.h"
+
 #include "core/ModuleContext.h"
 #include "data/AudioClipManager.h"
 #include "data/config/ConfigManager.h"
@@ -12,12 +15,16 @@
 #include "items/equipment/HeroEquipState.h"
 #include "items/equipment/HeroItemProp.h"
 #include "items/equipment/SubSysEquipment.h"
+#include "items/equipwin/EquipAwakeForge.h"
 #include "items/equipwin/EquipServices.h"
 #include "items/equipwin/EquipWindows.h"
+#include "items/equipwin/GemSelectView.h"
 #include "items/equipwin/SignetManager.h"
+#include "items/jewels/JewelItem.h"
 #include "items/jewels/SubSysJewel.h"
 #include "net/PacketManager.h"
 #include "player/account/UserData.h"
+#include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
 
@@ -25,7 +32,27 @@ namespace Vek::App {
 
 namespace Inventory = Module::Inventory;
 
-void RegisterEquipWindowParts() { Inventory::RegisterEquipTemplateComponents(); }
+namespace {
+
+// The scripts' jewel picker as a script opens it ("jewel-pick <menu id> <level> <promoted
+// 0 or 1>"), the choice written to the log.
+bool PickJewel(Core::ModuleContext&, const ScriptActions::Numbers& numbers) {
+    Module::UI::MenuManager* menus = Module::UI::MenuManager::instance;
+    if (!menus) return false;
+    Inventory::OpenGemSelect(
+        *menus, static_cast<int>(numbers[0]), "Choose a jewel", static_cast<int>(numbers[1]), numbers[2] != 0,
+        [](const std::shared_ptr<Inventory::JewelItem>& jewel) {
+            Core::Debugger::Log("jewel-pick: jewel " + std::to_string(jewel->ItemId()) + " chosen");
+        });
+    return true;
+}
+
+} // namespace
+
+void RegisterEquipWindowParts() {
+    Inventory::RegisterEquipTemplateComponents();
+    ScriptActions::Shared().Add("jewel-pick", 3, &PickJewel);
+}
 
 void PlugEquipWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::AudioClipManager* sound) {
     Engine::InjectionBinder& binder = context.injectionBinder();
@@ -38,6 +65,7 @@ void PlugEquipWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui, Cor
     services.itprop = binder.GetInstance<Inventory::HeroItemProp>().get();
     auto accessories = binder.GetOrBindSingle<Module::AccessoryModel>();
     services.accessories = accessories.get();
+    services.accessoryModel = accessories.get();
     services.openAccessories = [weak = std::weak_ptr(accessories)](std::uint32_t hero) {
         if (const auto alive = weak.lock()) alive->SendAccessoryActivate(hero);
     };
@@ -61,13 +89,23 @@ void PlugEquipWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui, Cor
     services.silver = [currency = model->currency] {
         return currency ? currency->Count(Core::CurrencyType::Silver) : std::int64_t{0};
     };
+    services.gold = [currency = model->currency] {
+        return currency ? currency->Count(Core::CurrencyType::Gold) : std::int64_t{0};
+    };
     services.showMessage = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    services.ask = [](int id, std::function<void()> onAccept) {
+        Module::Sysmsg::SysmsgManager::Execute(id, [onAccept = std::move(onAccept)](int) { onAccept(); });
+    };
     if (sound) services.playSound = [sound](const std::string& clip) { sound->LoadAndPlayAudio(clip); };
     services.updateEquipView = binder.GetOrBindSingle<Inventory::UpdateEquipViewSignal>();
     services.updatePackView = binder.GetOrBindSingle<Inventory::UpdatePackViewSignal>();
     services.updateJewelView = binder.GetOrBindSingle<Inventory::UpdateJewelViewSignal>();
     services.evolveSuccess = binder.GetOrBindSingle<Inventory::EvolveSuccessSignal>();
     services.itemSource = binder.GetOrBindSingle<Inventory::ItemSourceSignal>();
+    services.equipForge = binder.GetOrBindSingle<Inventory::EquipForgeSignal>();
+    model->ports.equipForge = [signal = std::weak_ptr(services.equipForge)](const auto& reply) {
+        if (const auto alive = signal.lock()) alive->Dispatch(reply);
+    };
     Inventory::EquipServices::current = &services;
 }
 

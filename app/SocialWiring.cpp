@@ -6,6 +6,7 @@
 #include "engine/inject/InjectionBinder.h"
 #include "guild/model/GuildModel.h"
 #include "guild/view/GuildViewServices.h"
+#include "items/accessories/AccessoryModel.h"
 #include "items/core/ItemFactory.h"
 #include "lua/LuaHostClasses.h"
 #include "player/account/UserData.h"
@@ -67,6 +68,11 @@ void PlugOtherPlayers(Core::ModuleContext& context, Module::UI::UiWiring& ui, Co
         const Module::UI::MenuConfig* row = menus ? menus->GetMenuConfig(menuId) : nullptr;
         if (!row) return std::nullopt;
         return row->openLevel;
+    };
+    others.temperColour = [weak = std::weak_ptr(binder.GetOrBindSingle<Module::AccessoryModel>())](
+                              const Module::Props::Prop& prop) {
+        const auto model = weak.lock();
+        return model ? model->FindTemperPropColor(&prop) : 0;
     };
     OP::OtherPlayerServices::current = &others;
 

@@ -15,6 +15,8 @@
 #include "items/core/ItemGetView.h"
 #include "items/core/ItemModel.h"
 #include "items/core/SubSysPack.h"
+#include "items/equipwin/GemSelectView.h"
+#include "items/jewels/JewelItem.h"
 #include "lua/HostNumbers.h"
 #include "lua/HostRewards.h"
 #include "lua/VekHostAPI.h"
@@ -156,6 +158,17 @@ void BindRewardsAndRules(Engine::LuaClass& api) {
                     const auto parameters = c.Table(1);
                     if (!parameters) throw std::invalid_argument("argument 1 is no table");
                     OpenAdjustFormationMenu(*parameters, c.Function(2));
+                })
+        .Static("OpenJIMenu", {K::Number, K::String, K::Number, K::Boolean, K::Function},
+                [](LuaCall& c) {
+                    UI::MenuManager* menus = UI::MenuManager::instance;
+                    if (!menus) throw std::runtime_error("no window manager");
+                    // The script hears of the chosen jewel's uid once.
+                    auto chosen = std::make_shared<LuaFunctionPtr>(c.Function(5));
+                    Inventory::OpenGemSelect(*menus, Int(c, 1), c.String(2), Int(c, 3), c.Boolean(4),
+                                             [chosen](const std::shared_ptr<Inventory::JewelItem>& jewel) {
+                                                 VekHostAPI::CallOnce(*chosen, {double(jewel->UniqueId())});
+                                             });
                 })
         .Static("OpenRule", {K::Number}, [](LuaCall& c) { Rule::RuleManager::OpenRule(Int(c, 1)); })
         .Static("openrule", {K::Number}, [](LuaCall& c) { Rule::RuleManager::OpenRule(Int(c, 1)); })

@@ -2,6 +2,8 @@
 // The accessory pages' decisions: which block an enhance level shows, when a step into
 // a new grade waits for the team, and which temper cost item is chosen by default.
 
+#include "items/equipwin/EquipRules.h"
+
 #include <optional>
 #include <vector>
 
@@ -22,6 +24,12 @@ bool WaitsForTeam(int level, std::optional<int> previousGrade, int grade, bool t
 // The refusal of one enhancement, or none.
 std::optional<int> EnhanceRefusal(int level, Block block, std::optional<int> previousGrade, int grade,
                                   bool teamCanStepUp);
+
+// The floating texts of a level step: each attribute of the new row from the second on
+// that rose (its gain), or that the old row lacks (its whole value), 0.3 s apart from
+// 0.3 s; without an old row every one with its whole value.
+std::vector<EquipRules::FloatText> LevelGains(const std::optional<EquipRules::PropList>& before,
+                                              const EquipRules::PropList& after);
 
 // The last held cost item in list order; -1 when none is held.
 int DefaultCostIndex(const std::vector<bool>& held);

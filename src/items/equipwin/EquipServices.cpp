@@ -2,6 +2,8 @@
 
 #include "data/config/ConfigManager.h"
 #include "data/config/DataConfigRows.h"
+#include "items/core/ItemModel.h"
+#include "items/core/SubSysPack.h"
 #include "net/PacketManager.h"
 #include "proto/C_Item_Enchant_0x33.h"
 #include "proto/C_Item_Equip_0x32.h"
@@ -15,6 +17,14 @@ constexpr std::uint32_t kTenLevels = 10;
 
 void EquipServices::Message(int id) const {
     if (showMessage) showMessage(id);
+}
+
+void EquipServices::Ask(int id, std::function<void()> onAccept) const {
+    if (ask) ask(id, std::move(onAccept));
+}
+
+std::int64_t EquipServices::Held(std::uint32_t itemId) const {
+    return items && items->pack ? items->pack->GetItemCountByID(itemId, 0) : 0;
 }
 
 void EquipServices::Sound(const std::string& clip) const {

@@ -23,9 +23,13 @@ class MenuManager;
 namespace Vek::Module::Signet {
 class SignetManager;
 }
+namespace Vek::Module {
+class AccessoryModel;
+}
 
 namespace Vek::Module::Inventory {
 
+class EquipForgeSignal;
 class HeroEquipState;
 class HeroItemProp;
 class IHeroAccessories;
@@ -47,6 +51,8 @@ struct EquipServices {
     HeroEquipState* herostate = nullptr;
     HeroItemProp* itprop = nullptr;
     IHeroAccessories* accessories = nullptr;
+    // The accessories' requests and rules of the accessory pages.
+    AccessoryModel* accessoryModel = nullptr;
     Signet::SignetManager* signets = nullptr;
     Core::PacketManager* packets = nullptr;
     UI::MenuManager* menus = nullptr;
@@ -54,7 +60,10 @@ struct EquipServices {
     std::function<std::vector<EquipHero>()> heroes;
     std::function<int()> accountLevel;
     std::function<std::int64_t()> silver;
+    std::function<std::int64_t()> gold;
     std::function<void(int id)> showMessage;
+    // Shows a question message; `onAccept` runs when the player accepts.
+    std::function<void(int id, std::function<void()> onAccept)> ask;
     std::function<void(const std::string& clip)> playSound;
     // Asks the server to unlock the hero's accessories.
     std::function<void(std::uint32_t heroUid)> openAccessories;
@@ -63,10 +72,15 @@ struct EquipServices {
     std::shared_ptr<UpdateJewelViewSignal> updateJewelView;
     std::shared_ptr<EvolveSuccessSignal> evolveSuccess;
     std::shared_ptr<ItemSourceSignal> itemSource;
+    std::shared_ptr<EquipForgeSignal> equipForge;
 
     static inline EquipServices* current = nullptr;
 
     void Message(int id) const;
+    void Ask(int id, std::function<void()> onAccept) const;
+    // The pack's count of an item id.
+    std::int64_t Held(std::uint32_t itemId) const;
+    std::int64_t Gold() const { return gold ? gold() : 0; }
     void Sound(const std::string& clip) const;
     int AccountLevel() const { return accountLevel ? accountLevel() : 0; }
     // A constant's integers; empty without the row.

@@ -2,16 +2,24 @@
 
 #include "core/InjectItemAttribute.h"
 #include "engine/scene/GameObject.h"
+#include "items/equipwin/AccessoryEnh.h"
+#include "items/equipwin/AccessoryProp.h"
 #include "items/equipwin/BaseEquipPage.h"
+#include "items/equipwin/EquipAwakeForge.h"
 #include "items/equipwin/EquipEnh.h"
 #include "items/equipwin/EquipIcon.h"
 #include "items/equipwin/EquipProp.h"
 #include "items/equipwin/EquipSelectView.h"
+#include "items/equipwin/EquipTemperTab.h"
+#include "items/equipwin/EquipTemperedProp.h"
+#include "items/equipwin/EquipTemperedView.h"
 #include "items/equipwin/EquipmentDescription.h"
 #include "items/equipwin/EquipmentEvolveView.h"
 #include "items/equipwin/EquipmentView.h"
+#include "items/equipwin/GemSelectView.h"
 #include "items/equipwin/JewelMainIcon.h"
 #include "items/equipwin/JewelMountView.h"
+#include "items/equipwin/OpenTemperView.h"
 #include "items/equipwin/SignetManager.h"
 #include "items/equipwin/SignetView.h"
 #include "startup/ModelCatalog.h"
@@ -30,10 +38,18 @@ void RegisterEquipTemplateComponents() {
     UI::RegisterTemplateComponent<EquipEnh>("Vek.Module.Inventory.EquipEnh");
     UI::RegisterTemplateComponent<JewelMainIcon>("Vek.Module.Inventory.JewelMainIcon");
     UI::RegisterTemplateComponent<JewelMountView>("Vek.Module.Inventory.JewelMountView");
+    UI::RegisterTemplateComponent<GemSelectView>("Vek.Module.Inventory.GemSelectView");
     UI::RegisterTemplateComponent<EquipSelectView>("Vek.Module.Inventory.EquipSelectView");
     UI::RegisterTemplateComponent<EquipmentDescription>("Vek.Module.Inventory.EquipmentDescription");
     UI::RegisterTemplateComponent<EquipmentEvolveView>("Vek.Module.Inventory.EquipmentEvolveView");
     UI::RegisterTemplateComponent<EvolveRequireItem>("Vek.Module.Inventory.EvolveRequireItem");
+    UI::RegisterTemplateComponent<AccessoryProp>("Vek.Module.Inventory.AccessoryProp");
+    UI::RegisterTemplateComponent<AccessoryEnh>("Vek.Module.Inventory.AccessoryEnh");
+    UI::RegisterTemplateComponent<EquipAwakeForge>("Vek.Module.Inventory.EquipAwakeForge");
+    UI::RegisterTemplateComponent<EquipTemperTab>("Vek.Module.Inventory.EquipTemperTab");
+    UI::RegisterTemplateComponent<EquipTemperedProp>("Vek.Module.Inventory.EquipTemperedProp");
+    UI::RegisterTemplateComponent<EquipTemperedView>("Vek.Module.Inventory.EquipTemperedView");
+    UI::RegisterTemplateComponent<OpenTemperView>("Vek.Module.Inventory.OpenTemperView");
     UI::RegisterTemplateComponent<Signet::SignetView>("Vek.Module.Signet.SignetView");
     UI::RegisterTemplateComponent<Signet::SignetCostView>("Vek.Module.Signet.SignetCostView");
     UI::RegisterTemplateComponent<Signet::SignetLvlupView>("Vek.Module.Signet.SignetLvlupView");

@@ -1,9 +1,12 @@
 #include "items/equipwin/EquipmentMediator.h"
 
 #include "engine/scene/GameObject.h"
+#include "items/accessories/AccessoryModel.h"
+#include "items/accessories/AccessorySignals.h"
 #include "items/equipwin/EquipServices.h"
 #include "items/equipwin/EquipmentView.h"
 #include "items/equipwin/SignetManager.h"
+#include "player/account/UserSignals.h"
 
 namespace Vek::Module::Inventory {
 
@@ -46,6 +49,27 @@ EquipmentMediator::EquipmentMediator(EquipmentView& view, const EquipServices& s
             if (EquipmentView* shown = Shown()) shown->PlayEvolveSuccess();
         },
         remove_);
+    if (AccessoryModel* accessories = services.accessoryModel) {
+        Follow(
+            accessories->userLevelChange,
+            [this](int, int) {
+                if (EquipmentView* shown = Shown()) shown->LevelChange();
+            },
+            remove_);
+        Follow(
+            accessories->accessoryChange,
+            [this](int heroUid, int index) {
+                if (EquipmentView* shown = Shown())
+                    shown->UpdataAccessory(static_cast<std::uint32_t>(heroUid), index);
+            },
+            remove_);
+        Follow(
+            accessories->accessoryOpenSiganl,
+            [this](std::uint32_t heroUid) {
+                if (EquipmentView* shown = Shown()) shown->AccessoryOpened(heroUid);
+            },
+            remove_);
+    }
     if (Signet::SignetManager* signets = services.signets) {
         const int id = signets->SignetUIRefresh.Add([this] {
             if (EquipmentView* shown = Shown()) shown->SignetChange();

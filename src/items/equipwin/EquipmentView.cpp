@@ -428,6 +428,13 @@ void EquipmentView::UpdataAccessory(std::uint32_t heroUid, int position) {
     if (BaseEquipPage* page = Page(PageIndex())) page->UpdateData();
 }
 
+void EquipmentView::AccessoryOpened(std::uint32_t heroUid) {
+    if (!currentHero_ || currentHero_->uid != heroUid) return;
+    UpdateEquipment(0);
+    UpdateAccessoryContainer();
+    Core::Debugger::Log("EquipmentView: hero " + std::to_string(heroUid) + " accessories unlocked");
+}
+
 void EquipmentView::UpdateSelectPanel() {
     for (EquipIcon* icon : eqIcons_)
         if (icon) icon->UpdateState();

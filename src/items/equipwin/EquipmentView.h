@@ -50,6 +50,8 @@ public:
     void SignetChange();
     void PlayEvolveSuccess();
     void UpdataAccessory(std::uint32_t heroUid, int position);
+    // The hero's accessories were unlocked: the current hero's slots show them.
+    void AccessoryOpened(std::uint32_t heroUid);
     void Disarm();
     void HandleEquipItem(const ItemPtr& item);
     void OnClickEvolve();

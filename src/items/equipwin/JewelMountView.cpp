@@ -88,6 +88,12 @@ void JewelMountView::UpdateView() {
             if (jewel && jewel->Position() == 0 && JewelMountRules::Offered(type, invalid_))
                 candidates_.push_back(item);
         }
+    ShowCandidates();
+    Core::Debugger::Log("JewelMountView: " + std::to_string(candidates_.size()) + " jewels fit socket " +
+                        std::to_string(slot_));
+}
+
+void JewelMountView::ShowCandidates() {
     std::stable_sort(candidates_.begin(), candidates_.end(), [](const ItemPtr& a, const ItemPtr& b) {
         const auto& ja = static_cast<const JewelItem&>(*a);
         const auto& jb = static_cast<const JewelItem&>(*b);
@@ -98,8 +104,6 @@ void JewelMountView::UpdateView() {
         candidates_.empty() ? nullptr : std::static_pointer_cast<JewelItem>(candidates_.front());
     if (grid_) grid_->UpdateGrid(candidates_, first.get());
     UpdateLeft(first);
-    Core::Debugger::Log("JewelMountView: " + std::to_string(candidates_.size()) + " jewels fit socket " +
-                        std::to_string(slot_));
 }
 
 void JewelMountView::SelectItem(CommonUI::ItemIcon* icon) {
@@ -176,7 +180,8 @@ void JewelMountView::OnClickMount() {
 }
 
 void JewelMountView::ClosePanel() {
-    if (menuManager) menuManager->CloseMenu(kMenuId);
+    // The scripts' jewel picker is this window under a menu id of their own.
+    if (menuManager) menuManager->CloseMenu(MenuId());
 }
 
 void JewelMountView::SetLabel(const std::string& path, const std::string& text) const {

@@ -36,9 +36,9 @@ public:
     void SetSource(ItemPtr host, int socket);
     void AddInvalid(int type);
     void Complete();
-    void UpdateView();
+    virtual void UpdateView();
     void SelectItem(CommonUI::ItemIcon* icon);
-    void OnClickMount();
+    virtual void OnClickMount();
     void ClosePanel();
     void UpdateLeft(const std::shared_ptr<JewelItem>& jewel);
 
@@ -50,9 +50,14 @@ protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+    // Shows the candidates in the grid, the first chosen.
+    void ShowCandidates();
     void SetLabel(const std::string& path, const std::string& text) const;
     void ShowChild(const std::string& path, bool shown) const;
+
+    std::vector<ItemPtr> candidates_;
+
+private:
     void ShowPromotion(JewelItem& jewel);
 
     ItemGrid* grid_ = nullptr;
@@ -60,7 +65,6 @@ private:
     std::shared_ptr<JewelItem> choice_;
     int slot_ = 0;
     std::uint32_t invalid_ = 0;
-    std::vector<ItemPtr> candidates_;
     std::unique_ptr<JewelMountMediator> mediator_;
 };
 

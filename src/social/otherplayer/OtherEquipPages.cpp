@@ -1,9 +1,16 @@
 #include "social/otherplayer/OtherEquipPages.h"
 
+#include "data/config/ConfigManager.h"
+#include "engine/scene/GameObject.h"
+#include "items/accessories/AccessoryItem.h"
+#include "items/accessories/AccessoryTableRows.h"
 #include "items/equipment/EquipmentItem.h"
+#include "items/equipwin/EquipTemperedView.h"
 #include "player/props/Prop.h"
 #include "player/props/PropStatic.h"
+#include "social/otherplayer/OtherPlayerService.h"
 #include "ui/text/Localized.h"
+#include "ui/text/StringUtils.h"
 
 #include <string>
 #include <vector>
@@ -23,6 +30,14 @@ std::vector<Inventory::PropPtr> BaseProps(const Inventory::EquipmentItem& item) 
 }
 
 std::string Row(const char* name) { return std::string("info/") + name; }
+
+// The accessory row of an item id at an enhance level, from the configuration.
+const Inventory::AccessoryConfig* AccessoryRow(std::uint32_t itemId, int level) {
+    Core::ConfigManager* configs = Core::ConfigManager::instance;
+    const auto table = configs ? configs->GetConfig<std::int32_t, Inventory::AccessoryConfig>() : nullptr;
+    if (!table || level < 0) return nullptr;
+    return (*table)[static_cast<std::int32_t>(itemId + static_cast<std::uint32_t>(level) * 1000u)];
+}
 
 } // namespace
 
@@ -65,7 +80,8 @@ void OtherEquipProp::InitData(const OtherPlayerGear*, const OtherEquipSource& it
             base.empty() ? "" : base[0]->ValueStr());
         enhanceRow(3);
     }
-    Sockets(source_->jewels);
+    ShowPart("itemImage/signet", equipment.SignetLevel() > 0);
+    Sockets(source_->jewels, equipment.EquipSocket());
 }
 
 void OtherEquipRefine::InitData(const OtherPlayerGear*, const OtherEquipSource& item) {
@@ -80,14 +96,17 @@ void OtherEquipRefine::InitData(const OtherPlayerGear*, const OtherEquipSource& 
     }
     Label("equipName", piece->item->FullName());
     Label("battlePoint", std::to_string(piece->item->BattlePoint()));
+    ShowPart("itemImage/signet", piece->item->SignetLevel() > 0);
     const bool tempered = piece->item->EquipGrade() >= kTemperGrade;
     ShowPart("unableLabel", !tempered);
     ShowPart("titleText", tempered);
-    std::string lines;
+    Engine::GameObject* container = GetGameObject()->FindChild("container");
     if (tempered)
-        for (const Inventory::PropPtr& prop : piece->item->props)
-            if (prop && !prop->Null) lines += prop->Name() + " " + prop->ValueStr() + "\n";
-    Label("container", lines);
+        Inventory::EquipTemperedView::UpdatePropPanel(props_, *piece->item, 0, false, container,
+                                                      GetGameObject()->FindChild("cellTemplate"), false,
+                                                      true);
+    else
+        Inventory::EquipTemperedView::ClearPropPanel(props_, container);
 }
 
 void OtherAccessoryProp::InitData(const OtherPlayerGear*, const OtherEquipSource& item) {
@@ -97,9 +116,25 @@ void OtherAccessoryProp::InitData(const OtherPlayerGear*, const OtherEquipSource
         for (int i = 0; i < 6; ++i) ShowPart(("jewelIcons/" + std::to_string(i)).c_str(), false);
         return;
     }
-    Label("itemName", accessory->name);
-    Label("mainPropValue", "+" + std::to_string(accessory->enhance));
-    Sockets(accessory->jewels);
+    const Inventory::AccessoryConfig* row = AccessoryRow(accessory->itemId, accessory->enhance);
+    Label("itemName",
+          row ? Utils::StringUtils::AddColor(row->accessoryName(), row->color()) : accessory->name);
+    std::vector<Inventory::PropPtr> props;
+    if (row)
+        for (const std::int32_t handle : row->props)
+            if (auto prop = Props::PropStatic::ToProp(handle)) props.push_back(std::move(prop));
+    if (!props.empty()) {
+        Label("mainPropValue", "+" + props.front()->ValueStr());
+        Label("mainPropName", props.front()->Name());
+    }
+    for (int i = 0; i < kLines; ++i) {
+        const auto at = static_cast<std::size_t>(i + 1);
+        const std::string line = "propItems/" + std::to_string(i);
+        ShowPart(line.c_str(), at < props.size());
+        if (at < props.size())
+            Label(line.c_str(), Text(kEnhanceText) + props[at]->Name() + " " + props[at]->ValueStr());
+    }
+    Sockets(accessory->jewels, row ? row->slots() : 0);
 }
 
 void OtherAccessoryTemper::InitData(const OtherPlayerGear*, const OtherEquipSource& item) {
@@ -108,12 +143,18 @@ void OtherAccessoryTemper::InitData(const OtherPlayerGear*, const OtherEquipSour
     const bool empty = accessory->attrs.empty();
     ShowPart("nullLabel", empty);
     ShowPart("propObj", !empty);
+    // One refine word per slot, two attributes in each, in the accessories' temper colours.
+    const OtherPlayerServices* services = OtherPlayerServices::current;
     for (int k = 0; k < kLines; ++k) {
-        const std::size_t at = static_cast<std::size_t>(k) * 2;
-        const std::string text =
-            at + 1 < accessory->attrs.size()
-                ? std::to_string(accessory->attrs[at]) + " " + std::to_string(accessory->attrs[at + 1])
-                : "";
+        const auto at = static_cast<std::size_t>(k);
+        std::string text;
+        if (at < accessory->attrs.size())
+            for (const Inventory::PropPtr& prop :
+                 Inventory::AccessoryItem::ParseRefine(accessory->attrs[at])) {
+                const int colour = services && services->temperColour ? services->temperColour(*prop) : 0;
+                text += (text.empty() ? "" : "  ") +
+                        Utils::StringUtils::AddColor(prop->Name() + " +" + prop->ValueStr(), colour);
+            }
         Label(("propObj/" + std::to_string(k)).c_str(), text);
     }
     Label("equipName", accessory->name);

@@ -4,6 +4,7 @@
 // points, sockets), equipment refining (the refine attributes from grade 6), accessory
 // properties (enhance level, sockets) and accessory tempering (the refine words).
 
+#include "items/equipwin/EquipTemperedProp.h"
 #include "social/otherplayer/OtherEquipView.h"
 
 namespace Vek::Module::OtherPlayer {
@@ -25,10 +26,15 @@ public:
     static constexpr int kTemperGrade = 6;
     std::string_view TypeName() const override { return "OtherEquipRefine"; }
     void InitData(const OtherPlayerGear* gear, const OtherEquipSource& item) override;
+    const Inventory::TemperRows& Props() const { return props_; }
+
+private:
+    Inventory::TemperRows props_;
 };
 
 class OtherAccessoryProp : public Engine::CloneableComponent<OtherAccessoryProp, OtherEquipBase> {
 public:
+    static constexpr int kEnhanceText = 1201, kLines = 4;
     std::string_view TypeName() const override { return "OtherAccessoryProp"; }
     void InitData(const OtherPlayerGear* gear, const OtherEquipSource& item) override;
 };

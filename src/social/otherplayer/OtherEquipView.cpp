@@ -4,9 +4,15 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "heroes/core/HeroInfo.h"
+#include "items/core/IItemSubSys.h"
+#include "items/core/ItemFactory.h"
 #include "items/equipment/EquipmentItem.h"
+#include "items/equipwin/EquipRules.h"
+#include "items/jewels/JewelDetail.h"
 #include "social/otherplayer/OtherEquipPages.h"
 #include "social/otherplayer/OtherPlayerInfo.h"
+#include "social/otherplayer/OtherPlayerService.h"
+#include "widgets/icons/ItemIcon.h"
 
 #include <any>
 #include <string>
@@ -14,15 +20,6 @@
 namespace Vek::Module::OtherPlayer {
 
 namespace {
-
-constexpr float kJewelPositions[6][6][2] = {
-    {{203, -381}},
-    {{130, -381}, {276, -381}},
-    {{86, -381}, {208, -381}, {330, -381}},
-    {{130, -337}, {276, -337}, {130, -425}, {276, -425}},
-    {{86, -337}, {208, -337}, {330, -337}, {86, -425}, {208, -425}},
-    {{86, -337}, {208, -337}, {330, -337}, {86, -425}, {208, -425}, {330, -425}},
-};
 
 std::string IconPath(std::size_t icon) { return "equipTransform/eqIcons/" + std::to_string(icon); }
 std::string PagePath(std::size_t page) { return "pages/" + std::to_string(page); }
@@ -39,16 +36,19 @@ void OtherEquipBase::ShowPart(const char* path, bool shown) const {
     if (Engine::GameObject* part = GetGameObject()->FindChild(path)) part->SetActive(shown);
 }
 
-void OtherEquipBase::Sockets(const JewelDetails& jewels) const {
-    // The server names no socket count here: the filled details are the sockets shown.
-    std::size_t count = 0;
-    for (std::uint32_t jewel : jewels) count += jewel != 0 ? 1 : 0;
+void OtherEquipBase::Sockets(const JewelDetails& jewels, int open) const {
+    const auto places = Inventory::EquipRules::SocketLayout(open);
+    const OtherPlayerServices* services = OtherPlayerServices::current;
     for (std::size_t i = 0; i < jewels.size(); ++i) {
         Engine::GameObject* icon = GetGameObject()->FindChild("jewelIcons/" + std::to_string(i));
         if (!icon) continue;
-        icon->SetActive(i < count);
-        if (i < count)
-            icon->SetLocalPosition({kJewelPositions[count - 1][i][0], kJewelPositions[count - 1][i][1], 0.f});
+        icon->SetActive(i < places.size());
+        if (i >= places.size()) continue;
+        icon->SetLocalPosition({places[i].x, places[i].y, 0.f});
+        const std::uint32_t id = Inventory::JewelDetail::GetId(jewels[i]);
+        const Inventory::ItemPtr jewel =
+            id != 0 && services && services->factory ? services->factory->Make(id) : nullptr;
+        if (auto* shown = icon->GetComponentAt<CommonUI::ItemIcon>("Icon")) shown->MItem(jewel);
     }
 }
 

@@ -32,8 +32,9 @@ public:
 protected:
     void Label(const char* path, const std::string& text) const;
     void ShowPart(const char* path, bool shown) const;
-    // Shows jewel icons 0 to n - 1 at the socket positions for n, hides the others.
-    void Sockets(const JewelDetails& jewels) const;
+    // Shows jewel icons 0 to n - 1 at the socket positions for n open sockets, each with
+    // the jewel of its detail word, and hides the others.
+    void Sockets(const JewelDetails& jewels, int open) const;
 };
 
 class OtherEquipView : public Engine::CloneableComponent<OtherEquipView, UI::Window> {

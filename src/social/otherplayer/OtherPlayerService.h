@@ -23,6 +23,9 @@ class S_Player_OtherInfo_0x28;
 namespace Vek::Module::Chat {
 class ChatService;
 }
+namespace Vek::Module::Props {
+class Prop;
+}
 namespace Vek::Module::UI {
 class Window;
 }
@@ -44,6 +47,9 @@ struct OtherPlayerServices {
     // The treasure window of another player's heroes (heroes, theirs, player level).
     std::function<void(const std::vector<HeroPtr>&, bool otherPlayer, int level)> openPrecious =
         Core::DefaultPort<void(const std::vector<HeroPtr>&, bool, int)>("OtherPlayer.openPrecious");
+
+    // The quality colour of an accessory's refine attribute.
+    std::function<int(const Props::Prop& prop)> temperColour;
 
     static OtherPlayerServices* current;
     static OtherPlayerServices& Shared();

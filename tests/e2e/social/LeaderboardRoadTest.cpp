@@ -2,7 +2,8 @@
 // loopback peers. The HUD's leaderboard button opens the window on the power list,
 // which the server sends with the player's own entry; a click on the first ranked row
 // asks for that player and opens his panel, whose equipment button fetches his gear
-// and opens the equipment window on his first hero's sword.
+// and opens the equipment window on his first hero's sword: its two sockets, then its
+// tempered attributes, then his ring's refine words and its three sockets.
 
 #include "proto/C_Leadboard_Req_0x600.h"
 #include "proto/C_Player_OtherInfo_0x28.h"
@@ -44,7 +45,14 @@ TEST(LeaderboardRoadTest, ARowOfThePowerListOpensThePlayersPanelAndHisEquipment)
                         "expect-gone OtherPlayerPanel/sackButton\n"
                         "click OtherPlayerPanel/buttonList/Menu38\n"
                         "expect-text OtherEquip/equipTransform/eqIcons/0/Label Iron sword\n"
-                        "expect-shown OtherEquip/pages/0/jewelIcons/0\n"
+                        "expect-shown OtherEquip/pages/0/jewelIcons/1\n"
+                        "expect-gone OtherEquip/pages/0/jewelIcons/2\n"
+                        "click OtherEquip/tabList/1\n"
+                        "expect-shown OtherEquip/pages/1/container/Row1\n"
+                        "click OtherEquip/equipTransform/eqIcons/6\n"
+                        "expect-shown OtherEquip/pages/3/propObj\n"
+                        "click OtherEquip/tabList/0\n"
+                        "expect-shown OtherEquip/pages/2/jewelIcons/2\n"
                         "wait 0.5\n"
                         "screenshot " +
                         shot + "\n");

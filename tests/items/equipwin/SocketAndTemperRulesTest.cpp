@@ -126,5 +126,37 @@ TEST(AccessoryEnhRulesTest, TheCostItemDefaultsToTheLastHeldOne) {
     EXPECT_EQ(AccessoryEnhRules::DefaultCostIndex({false, false}), -1);
 }
 
+TEST(AccessoryEnhRulesTest, ALevelStepFloatsWhatRoseFromTheSecondAttributeOn) {
+    Props::PropConfig::Slots slots;
+    auto row = std::make_shared<Core::PB::PropConfig>();
+    row->id(Props::PropId::AtkAdd);
+    row->name("Attack");
+    row->format("{0}");
+    slots[static_cast<std::size_t>(Props::PropId::AtkAdd)] = row;
+    Props::PropConfig::Initialize(slots);
+    auto attack = [](double value) { return Props::Prop::CreateInstance(Props::PropId::AtkAdd, value); };
+    using Lines = std::vector<std::pair<std::string, float>>;
+    auto lines = [](const std::vector<EquipRules::FloatText>& texts) {
+        Lines out;
+        for (const auto& text : texts) out.emplace_back(text.text, text.delay);
+        return out;
+    };
+    // The main attribute (the first) never floats; an unchanged one takes no delay step.
+    EXPECT_EQ(lines(AccessoryEnhRules::LevelGains(EquipRules::PropList{attack(10), attack(5), attack(7)},
+                                                  {attack(20), attack(5), attack(9)})),
+              (Lines{{"Attack+2", 0.3f}}));
+    EXPECT_EQ(lines(AccessoryEnhRules::LevelGains(EquipRules::PropList{attack(10), attack(5)},
+                                                  {attack(20), attack(8), attack(4)})),
+              (Lines{{"Attack+3", 0.3f}, {"Attack+4", 0.6f}}))
+        << "an attribute the old row lacks floats whole";
+    EXPECT_EQ(lines(AccessoryEnhRules::LevelGains(std::nullopt, {attack(20), attack(8), attack(4)})),
+              (Lines{{"Attack+8", 0.3f}, {"Attack+4", 0.6f}}))
+        << "without an old row every attribute floats whole";
+    EXPECT_TRUE(
+        AccessoryEnhRules::LevelGains(EquipRules::PropList{attack(1), attack(9)}, {attack(2), attack(6)})
+            .empty())
+        << "a loss floats nothing";
+}
+
 } // namespace
 } // namespace Vek::Module::Inventory

@@ -35,14 +35,18 @@ inline Core::Testing::BundleBuilder GearBundle() {
     std::vector<PB::SingleItemType> types;
     std::vector<PB::ItemConfig> items;
     std::vector<PB::EquipmentConfig> equipment;
-    const auto piece = [&](std::uint32_t id, int type, int slot, int set) {
+    const auto piece = [&](std::uint32_t id, int type, int slot, int set, int sockets = 0) {
         types.push_back(Horse::Testing::Type(type, Inventory::Rough::Equipment, slot));
         PB::ItemConfig& row = items.emplace_back(Horse::Testing::Row(id, type, 3));
         row.setId(set);
         row.setPos(slot);
-        equipment.emplace_back().itemid(static_cast<int>(id));
+        PB::EquipmentConfig& gear = equipment.emplace_back();
+        gear.itemid(static_cast<int>(id));
+        gear.slots(sockets);
     };
-    for (int slot = 0; slot < 6; ++slot) piece(kPiece + static_cast<std::uint32_t>(slot), 40 + slot, slot, 1);
+    // The first piece opens four sockets.
+    for (int slot = 0; slot < 6; ++slot)
+        piece(kPiece + static_cast<std::uint32_t>(slot), 40 + slot, slot, 1, slot == 0 ? 4 : 0);
     piece(kShield, 49, 9, 0);
     types.push_back(Horse::Testing::Type(50, Inventory::Rough::Accessory));
     for (std::uint32_t id = kRing; id < kRing + 3; ++id) items.push_back(Horse::Testing::Row(id, 50, 4));

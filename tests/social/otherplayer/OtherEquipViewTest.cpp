@@ -77,15 +77,21 @@ TEST_F(OtherEquipViewTest, WithoutAnAccessoryInTheFirstSlotTheAreaIsGreyedAndAnA
     EXPECT_FLOAT_EQ(view->GetGameObject()->FindChild("equipTransform")->LocalPosition().y, -10.f);
 }
 
-TEST_F(OtherEquipViewTest, FourSocketsSitInATwoByTwoBlock) {
-    Show({Head(kPiece, 0, 0b011), Pair(1, 2), Pair(3, 4)});
-    std::vector<std::pair<float, float>> shown;
-    for (int k = 0; k < 6; ++k) {
-        GameObject* icon = view->GetGameObject()->FindChild("pages/0/jewelIcons/" + std::to_string(k));
-        if (icon->ActiveSelf()) shown.emplace_back(icon->LocalPosition().x, icon->LocalPosition().y);
+TEST_F(OtherEquipViewTest, FourSocketsSitInATwoByTwoBlockWhateverTheyHold) {
+    // The piece's row opens four sockets: one jewel or four, the block is the same.
+    for (const std::vector<std::uint64_t>& words :
+         {std::vector<std::uint64_t>{Head(kPiece, 0, 0b011), Pair(1, 2), Pair(3, 4)},
+          std::vector<std::uint64_t>{Head(kPiece, 0, 0b001), Pair(0, 2)}}) {
+        Show(words);
+        std::vector<std::pair<float, float>> shown;
+        for (int k = 0; k < 6; ++k) {
+            GameObject* icon = view->GetGameObject()->FindChild("pages/0/jewelIcons/" + std::to_string(k));
+            if (icon->ActiveSelf()) shown.emplace_back(icon->LocalPosition().x, icon->LocalPosition().y);
+        }
+        EXPECT_EQ(shown,
+                  (std::vector<std::pair<float, float>>{{130, -337}, {276, -337}, {130, -425}, {276, -425}}))
+            << words.size() << " words";
     }
-    EXPECT_EQ(shown,
-              (std::vector<std::pair<float, float>>{{130, -337}, {276, -337}, {130, -425}, {276, -425}}));
 }
 
 } // namespace

@@ -76,7 +76,8 @@ struct EvolveRow {
     std::int64_t count = 0;
 };
 const std::map<std::uint32_t, EvolveRow> kEvolves = {
-    {ItemBook::kIronSword, {ItemBook::kLeatherArmour, 1001, 10}}};
+    {ItemBook::kIronSword, {ItemBook::kLeatherArmour, 1001, 10}},
+    {ItemBook::kDragonBlade, {ItemBook::kIronSword, 1001, 5}}};
 // The demo's soul awakening rows (content horse_soul_exchg): the soul an item id awakens
 // into and the material stack it takes, from the soul level the row asks.
 struct SoulAwakeRow {
@@ -185,6 +186,8 @@ Book& ItemBook::Fill(const std::string& user, const Role& role) {
         book.separate[book.nextUid++] = {.id = kBronzeHelmet, .attr = {0}, .position = kDemoRider << 16 | 2u};
         // Leather armour in the pack for the hero's empty armour slot: the equipment mark.
         book.separate[book.nextUid++] = {.id = kLeatherArmour, .attr = {0}};
+        book.separate[book.nextUid++] = {
+            .id = kDragonBlade, .attr = {8u << 24}, .position = kBladeBearer << 16};
     }
     return it->second;
 }
@@ -207,7 +210,7 @@ Reply ItemBook::FullList(const std::string& user, const Role& role) {
         if (item.position != 0) record.position(item.position);
     }
     list.protect = {5};
-    list.reftime(0x0102);
+    list.reftime(static_cast<std::uint32_t>(kDemoTempersUsed | kDemoOpeningsUsed << 8));
     return Reply::Of(list);
 }
 
@@ -529,7 +532,8 @@ struct DemoPiece {
 };
 const std::map<std::uint32_t, DemoPiece> kDemoPieces = {{ItemBook::kIronSword, {0, 1.5f}},
                                                         {ItemBook::kLeatherArmour, {1, 1.2f}},
-                                                        {ItemBook::kBronzeHelmet, {2, 1.f}}};
+                                                        {ItemBook::kBronzeHelmet, {2, 1.f}},
+                                                        {ItemBook::kDragonBlade, {0, 1.f}}};
 constexpr std::uint32_t kTenLevels = 10, kEnhanceMask = 0xFFFFu;
 // The demo's signet rows: two types of three levels; three re-signets a day.
 constexpr std::uint32_t kSignetTypes = 2, kSignetLevels = 3;

@@ -41,11 +41,15 @@ public:
     static constexpr std::uint32_t kRedHare = 4001, kDunMare = 4002, kWindSoul = 4101, kFireSoul = 4102,
                                    kJadeSeal = 4201, kIronSword = 2001, kLeatherArmour = 2002,
                                    kBronzeHelmet = 2003, kDemoRider = 7001;
+    // An awakening-set blade the second demo hero wears at awakening level 8.
+    static constexpr std::uint32_t kDragonBlade = 2004, kBladeBearer = 7002;
     // The demo's rubies (jewel type 2: ids 21 to 40, the level in the id mod 20).
     static constexpr std::uint32_t kRuby = 23, kGreatRuby = 25;
     // Currency slots of the demo content.
     static constexpr int kGold = 0, kSilver = 1, kStamina = 11, kVoucher = 13;
     static constexpr std::int64_t kDemoStamina = 118, kDemoVouchers = 100;
+    // Tempers and temper openings used before the demo logs in.
+    static constexpr int kDemoTempersUsed = 2, kDemoOpeningsUsed = 1;
 
     // The user's full item list; a first login fills the book from the role.
     Reply FullList(const std::string& user, const Role& role);

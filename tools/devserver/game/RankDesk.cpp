@@ -68,17 +68,25 @@ constexpr std::uint64_t Pair(std::uint32_t low, std::uint32_t high) {
     return low | std::uint64_t{high} << 32;
 }
 
-// The demo equipment on the first hero (a jewelled, signeted sword, a refined armour,
-// a ring with a jewel and two refine words), a helmet on the second.
+// A refine word of an accessory: two attributes of id bits 0-6 and value bits 7-15.
+constexpr std::uint32_t Refine(std::uint32_t id, std::uint32_t value, std::uint32_t id2 = 0,
+                               std::uint32_t value2 = 0) {
+    return id | value << 7 | (id2 | value2 << 7) << 16;
+}
+
+// The demo equipment on the first hero (a signeted, tempered sword with a ruby and a great
+// ruby, a refined armour, a ring with a ruby in its second socket and refine words in three
+// slots), a helmet on the second.
 const std::vector<std::uint64_t> kGearStream = {
-    Equip(2001, 12u | 2u << 16 | 3u << 20, 0b001, false),
-    Pair(301, 302),
+    Equip(2001, 12u | 2u << 16 | 3u << 20, 0b001, true),
+    Pair(23, 25),
+    Pair(0x00020001, 0),
     Equip(2002, 8, 0, true),
     Pair(0x00010002, 0),
-    16901 | 5ull << 16 | 0b010ull << 48 | 0b011ull << 51,
-    Pair(303, 0),
-    Pair(7, 8),
-    Pair(9, 10),
+    16901 | 2ull << 16 | 0b001ull << 48 | 0b011ull << 51,
+    Pair(0, 23),
+    Pair(Refine(3, 40, 6, 10), Refine(3, 20)),
+    Pair(Refine(6, 30), 0),
     0,
     Equip(2003, 4, 0, false),
 };

@@ -3,6 +3,7 @@
 #include "tools/devserver/game/AccessoryDesk.h"
 #include "tools/devserver/game/ActivityDesk.h"
 #include "tools/devserver/game/ArenaDesk.h"
+#include "tools/devserver/game/AwakeDesk.h"
 #include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/game/CartDesk.h"
 #include "tools/devserver/game/DungeonDesk.h"
@@ -32,6 +33,7 @@
 #include "tools/devserver/game/SiegeDesk.h"
 #include "tools/devserver/game/SnatchDesk.h"
 #include "tools/devserver/game/StoreDesk.h"
+#include "tools/devserver/game/TemperDesk.h"
 #include "tools/devserver/game/TimedActivityDesk.h"
 #include "tools/devserver/game/TournamentDesk.h"
 #include "tools/devserver/game/TowerDesk.h"
@@ -115,6 +117,8 @@ struct GameServer::Logins {
     StoreDesk store{items};
     MerchantDesk merchant{items};
     SealDesk seals{items};
+    TemperDesk tempers{items};
+    AwakeDesk awakening{items};
     // The demo lord leads the first guild.
     GuildBook guilds{*roles.Find(RoleBook::kDemoUser)};
     GuildWarDesk guildWar{guilds};
@@ -572,6 +576,18 @@ GameServer::GameServer()
     });
     SetHandler(0x2F, [logins](const ClientFrame& frame) {
         return logins->items.Signet(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x50, [logins](const ClientFrame& frame) {
+        return logins->tempers.Open(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x3E, [logins](const ClientFrame& frame) {
+        return logins->tempers.Temper(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x3F, [logins](const ClientFrame& frame) {
+        return logins->tempers.Confirm(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x59, [logins](const ClientFrame& frame) {
+        return logins->awakening.Forge(logins->UserOn(frame.connection), frame.body);
     });
     SetHandler(0x3D, [logins](const ClientFrame& frame) {
         return logins->items.Evolve(logins->UserOn(frame.connection), frame.body);

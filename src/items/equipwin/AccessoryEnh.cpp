@@ -1,0 +1,222 @@
+#include "items/equipwin/AccessoryEnh.h"
+
+#include "core/CallUtil.h"
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "items/accessories/AccessoryItem.h"
+#include "items/accessories/AccessoryModel.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemGetView.h"
+#include "items/core/UIHuDTween.h"
+#include "items/equipwin/AccessoryEnhRules.h"
+#include "items/equipwin/EquipServices.h"
+#include "player/props/Prop.h"
+#include "player/props/PropStatic.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/text/Localized.h"
+#include "widgets/icons/ItemIcon.h"
+
+namespace Vek::Module::Inventory {
+
+namespace {
+EquipRules::PropList RowProps(const AccessoryConfig* row) {
+    EquipRules::PropList props;
+    if (row)
+        for (const std::int32_t handle : row->props)
+            if (auto prop = Props::PropStatic::ToProp(handle)) props.push_back(std::move(prop));
+    return props;
+}
+std::optional<int> GradeOf(const AccessoryConfig* row) {
+    return row ? std::optional<int>(row->grade()) : std::nullopt;
+}
+} // namespace
+
+void AccessoryEnh::Awake() {
+    hud_ = GetGameObject()->GetComponent<UIHuDTween>();
+    if (hud_ && !hud_->label) hud_->label = GetGameObject()->GetComponentAt<Engine::UILabel>("HudLabel");
+    OnClick("BtnEnhance", [this] { Enhance(); });
+    OnClick("BtnAutoEnhance", [this] { AutoEnhance(); });
+    BaseEquipPage::Awake();
+}
+
+void AccessoryEnh::OnEnable() {
+    HideEffects();
+    BaseEquipPage::OnEnable();
+}
+
+void AccessoryEnh::HideEffects() {
+    ShowChild("SingleEffect", false);
+    ShowChild("MultiEffect", false);
+}
+
+void AccessoryEnh::Source(ItemPtr item) {
+    if (item != source) Follow(std::move(item), [this] { Refresh(); });
+    HideEffects();
+    UpdateView(dynamic_cast<AccessoryItem*>(source.get()));
+}
+
+void AccessoryEnh::UpdateData() { UpdateView(dynamic_cast<AccessoryItem*>(source.get())); }
+
+void AccessoryEnh::OnAlter() {
+    if (source) ShowChild("Image", true);
+}
+
+void AccessoryEnh::ShowCells(const std::string& block, const std::string& cells, const AccessoryConfig* row,
+                             std::size_t from) {
+    const EquipRules::PropList props = RowProps(row);
+    for (int k = 0; k < kCells; ++k) {
+        const std::string path = block + "/" + cells + "/Cell" + std::to_string(k);
+        const std::size_t index = from + static_cast<std::size_t>(k);
+        ShowChild(path, index < props.size());
+        if (index >= props.size()) continue;
+        SetLabel(path + "/Name", props[index]->Name());
+        SetLabel(path + "/Value", props[index]->ValueStr());
+    }
+}
+
+void AccessoryEnh::HideCells(const std::string& block, const std::string& cells) {
+    for (int k = 0; k < kCells; ++k) ShowChild(block + "/" + cells + "/Cell" + std::to_string(k), false);
+}
+
+void AccessoryEnh::ShowCosts(const std::string& block, const AccessoryConfig& row) {
+    for (int k = 0; k < kCostCells; ++k) {
+        const std::string path = block + "/Items/Item" + std::to_string(k);
+        const bool shown = static_cast<std::size_t>(k) < row.items.size();
+        ShowChild(path, shown);
+        if (!shown) continue;
+        const auto& cost = row.items[static_cast<std::size_t>(k)];
+        const ItemPtr item = ItemFactory::instance
+                                 ? ItemFactory::instance->Make(static_cast<std::uint32_t>(cost.id()))
+                                 : nullptr;
+        if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::ItemIcon>(path)) icon->MItem(item);
+        SetLabel(path + "/Count", "×" + std::to_string(cost.num()));
+    }
+}
+
+void AccessoryEnh::UpdateView(AccessoryItem* accessory) {
+    ShowChild("Widget1", accessory != nullptr);
+    ShowChild("Widget2", false);
+    if (!accessory) return;
+    const AccessoryConfig* row = accessory->enhanceConfig();
+    const AccessoryConfig* next = accessory->nextEnhanceConfig();
+    SetLabel("EquipLabel", accessory->HtmlName());
+    if (auto* image = GetGameObject()->GetComponentAt<Engine::UISprite>("Image"))
+        image->spriteName = row ? row->fullpic() : std::string();
+    catchConfig_ = row;
+    const int level = accessory->Enhance();
+    const AccessoryEnhRules::Block block = AccessoryEnhRules::BlockFor(GradeOf(row), GradeOf(next));
+    const bool gradeStep = block == AccessoryEnhRules::Block::GradeStep;
+    ShowChild("Widget1", block != AccessoryEnhRules::Block::None && !gradeStep);
+    ShowChild("Widget2", gradeStep);
+    if (row && gradeStep) {
+        ShowCosts("Widget2", *row);
+        ShowCells("Widget2", "EnhProp", row, 0);
+        ShowCells("Widget2", "PreEnhProp", next, 0);
+    } else if (row) {
+        SetLabel("Widget1/PreLevel", std::to_string(level));
+        SetLabel("Widget1/PostLevel", std::to_string(level + 1));
+        ShowCosts("Widget1", *row);
+        ShowCells("Widget1", "EnhProp", row, 1);
+        // The top level has no next row to read: its cells stay hidden.
+        if (AccessoryEnhRules::NextCellsShown(block))
+            ShowCells("Widget1", "PreEnhProp", next, 1);
+        else
+            HideCells("Widget1", "PreEnhProp");
+    }
+    SetLabel("Name", accessory->HtmlName());
+    Core::Debugger::Log("AccessoryEnh: accessory " + std::to_string(accessory->ItemId()) + " at level " +
+                        std::to_string(level) +
+                        (gradeStep                                ? ", a grade step next"
+                         : block == AccessoryEnhRules::Block::Top ? ", at its top level"
+                                                                  : ""));
+}
+
+bool AccessoryEnh::checkEnhance(const AccessoryItem& accessory) const {
+    const EquipServices* services = Services();
+    const int level = accessory.Enhance();
+    const AccessoryConfig* row = accessory.enhanceConfig();
+    const bool team = services && services->accessoryModel && services->accessoryModel->IsCanUpGrade(level);
+    if (!row ||
+        !AccessoryEnhRules::WaitsForTeam(level, GradeOf(accessory.EConfig(level - 1)), row->grade(), team))
+        return true;
+    if (services) services->Message(AccessoryEnhRules::kTeamBehindMessage);
+    return false;
+}
+
+void AccessoryEnh::Enhance() { Send(1); }
+void AccessoryEnh::AutoEnhance() { Send(10); }
+
+void AccessoryEnh::Send(int count) {
+    auto* accessory = dynamic_cast<AccessoryItem*>(source.get());
+    const EquipServices* services = Services();
+    if (!accessory || !services) return;
+    const AccessoryConfig* row = accessory->enhanceConfig();
+    if (!row || !accessory->nextEnhanceConfig()) {
+        services->Message(AccessoryEnhRules::kTopLevelMessage);
+        return;
+    }
+    if (!checkEnhance(*accessory)) return;
+    // Only one step's cost is tested; the server decides how many steps it grants.
+    for (const auto& cost : row->items)
+        if (services->Held(static_cast<std::uint32_t>(cost.id())) < cost.num()) {
+            services->Message(kMaterialShortMessage);
+            return;
+        }
+    if (services->accessoryModel)
+        services->accessoryModel->SendAccessoryEnhance(accessory->UniqueId(),
+                                                       static_cast<std::uint32_t>(accessory->Position() & 3),
+                                                       static_cast<std::uint32_t>(count));
+    ShowChild(count > 1 ? "MultiEffect" : "SingleEffect", true);
+    services->Sound(kEnhanceSound);
+}
+
+void AccessoryEnh::Refresh() {
+    auto* accessory = dynamic_cast<AccessoryItem*>(source.get());
+    if (!accessory) return;
+    const AccessoryConfig* row = accessory->enhanceConfig();
+    const AccessoryConfig* previous = accessory->EConfig(accessory->Enhance() - 1);
+    const EquipServices* services = Services();
+    const bool newGrade = row && previous && previous->grade() != row->grade();
+    if (!newGrade || !services || !services->menus) {
+        huDTweenChange(row);
+        UpdateView(accessory);
+        return;
+    }
+    // A new grade shows the accessory first; the gains float once that window closes.
+    const Engine::Ref<AccessoryEnh> ref(this);
+    Core::CallUtil::Instance().SetTimeOut(
+        [ref, item = source, menus = services->menus] {
+            menus->OpenMenu(kItemGetMenu, [ref, item](UI::Window& window) {
+                auto* get = dynamic_cast<ItemGetView*>(&window);
+                if (!get) return;
+                get->CustomTitle(Utils::Localized::Instance().Replace("AccessoryEnh"));
+                get->UpdateViewList({item});
+                get->OnClose.Add([ref] {
+                    AccessoryEnh* page = ref.Get();
+                    if (!page) return;
+                    auto* shown = dynamic_cast<AccessoryItem*>(page->source.get());
+                    page->huDTweenChange(shown ? shown->enhanceConfig() : nullptr);
+                    page->UpdateView(shown);
+                });
+            });
+        },
+        kGradeStepDelay);
+}
+
+void AccessoryEnh::huDTweenChange(const AccessoryConfig* row) {
+    lastFloats_.clear();
+    if (!row) return;
+    const std::optional<EquipRules::PropList> before =
+        catchConfig_ ? std::optional<EquipRules::PropList>(RowProps(catchConfig_)) : std::nullopt;
+    lastFloats_ = AccessoryEnhRules::LevelGains(before, RowProps(row));
+    Engine::GameObject* image = Child("Image");
+    for (const EquipRules::FloatText& line : lastFloats_) {
+        if (hud_) hud_->HuD(image, line.text, -1).Play(line.delay);
+        Core::Debugger::Log("AccessoryEnh: floats " + line.text + " after " + std::to_string(line.delay) +
+                            " s");
+    }
+}
+
+} // namespace Vek::Module::Inventory

@@ -1,0 +1,62 @@
+// The accessory pages of the equipment window in play: the demo rider's pendant (level 1,
+// two sockets open) shows on the attribute page; on the enhancement page one step is
+// asked for, the server raises the pendant to level 2, the page floats the HP the step
+// added and, the next level being of the next grade, shows the grade step's block.
+
+#include "proto/C_Accessory_Enhance_0x139.h"
+#include "proto/Codec.h"
+#include "tests/e2e/road/ClientRunKit.h"
+#include "tools/devserver/game/ItemBook.h"
+
+namespace Vek::DevServer {
+namespace {
+
+constexpr std::uint32_t kPendant = 1;
+
+TEST(AccessoryPagesRoadTest, ThePendantShowsItsSocketsAndAStepRaisesItsLevel) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/accessorypages.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("accessorypages",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu36\n"
+                                           "wait 0.5\n"
+                                           "click Equipment/Heads/Head7001\n"
+                                           "click Equipment/Slots/Accessories/Slot7\n"
+                                           "expect-shown Equipment/Pages/Page3/Sockets/Socket1\n"
+                                           "expect-gone Equipment/Pages/Page3/Sockets/Socket2\n"
+                                           "click Equipment/Tabs/Tab1\n"
+                                           "expect-shown Equipment/Pages/Page4/Widget1\n"
+                                           "expect-text Equipment/Pages/Page4/Widget1/PreLevel 1\n"
+                                           "expect-text Equipment/Pages/Page4/Widget1/Items/Item0/Count ×2\n"
+                                           "click Equipment/Pages/Page4/BtnEnhance\n"
+                                           "wait 0.5\n"
+                                           "expect-shown Equipment/Pages/Page4/Widget2\n"
+                                           "expect-shown Equipment/Pages/Page4/Widget2/PreEnhProp/Cell0\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "accessorypages");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> asked;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x139) {
+            const auto request = Core::PB::DecodeAs<Core::PB::C_Accessory_Enhance_0x139>(frame.body);
+            ASSERT_TRUE(request);
+            EXPECT_EQ(request->count, 1u);
+            asked.emplace_back(request->heroUid, request->index);
+        }
+    EXPECT_EQ(asked,
+              (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{ItemBook::kDemoRider, kPendant}}));
+    EXPECT_NE(run.output.find("AccessoryProp: accessory 16902 at level 1 opens 2 sockets with 0 jewels"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("AccessoryEnh: floats HP++20 after 0.3"), std::string::npos) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer
