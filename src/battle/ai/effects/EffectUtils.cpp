@@ -196,6 +196,17 @@ void TextEffectStart(EffectOccasion, HitVO&, const EffectData& repl, UnitAI& uni
     BattlePresenter::Current().PopUp(unit, static_cast<const TextEffectData&>(repl).text);
 }
 
+// The activate effect wakes the target's buffs listening for its mask: a strike of the
+// caster's carrying the record's mask, heard by the records of the Arouse occasion.
+void ActivateStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
+    HitVO activation;
+    activation.caster = hit.caster;
+    activation.owner = hit.caster;
+    activation.mainTarget = &unit;
+    activation.actvMask = static_cast<const ActivateData&>(repl).actvMask;
+    unit.BuffAtivate(activation);
+}
+
 using StartRoutine = void (*)(EffectOccasion, HitVO&, const EffectData&, UnitAI&, const MarkUse&);
 
 // The start routine of each dispatched kind; a kind whose effect is not built has none
@@ -229,6 +240,7 @@ const std::array<StartRoutine, kStartedKinds>& StartTable() {
         t[static_cast<int>(EffectKind::LockGause)] = LockGauseStart;
         t[static_cast<int>(EffectKind::MasterMpChange)] = MasterMpChangeStart;
         t[static_cast<int>(EffectKind::Legend)] = LegendStart;
+        t[static_cast<int>(EffectKind::Activate)] = ActivateStart;
         return t;
     }();
     return table;

@@ -75,6 +75,7 @@ void BuffListener::Subscribe(UnitAI& unit) {
     });
     Listen(unit.OnAllianceDie, [own](UnitAI*) { own(EffectOccasion::AllianceDead); });
     Listen(unit.AfterDie, [own](UnitAI*) { own(EffectOccasion::AfterHeroDie); });
+    Listen(unit.OnFirstSkillComplete, [own](UnitAI*) { own(EffectOccasion::SkillCastFirst); });
     ListenDropping(unit.OnBattleReady, [own](int) { return own(EffectOccasion::BeforeBattle); });
     Listen(unit.OnBattleStart, [own](int wave) {
         if (wave == 0) own(EffectOccasion::FirstBattleStart);
@@ -85,6 +86,8 @@ void BuffListener::Subscribe(UnitAI& unit) {
         own(EffectOccasion::BattleEnd);
     });
     Listen(unit.OnHeroEnter, [own] { own(EffectOccasion::HeroEnter); });
+    ListenDropping(unit.OnEachBattleFirstAttack,
+                   [own] { return own(EffectOccasion::EachBattleFirstAttack); });
     if (HeroAI* hero = unit.AsHero()) {
         const std::size_t slot = subscriptions_.size();
         subscriptions_.push_back({&hero->OnMpFilled, 0});
@@ -121,6 +124,7 @@ void BuffListener::Subscribe(UnitAI& unit) {
     ListenDropping(unit.Attacked, [own](UnitAI*) { return own(EffectOccasion::Attacked); });
     Listen(unit.OnBuffApply, [borrowed](HitVO* hit) { borrowed(EffectOccasion::UnitAddBuff, hit); });
     Listen(unit.OnBuffRemove, [borrowed](HitVO* hit) { borrowed(EffectOccasion::UnitRemoveBuff, hit); });
+    Listen(unit.OnActivate, [borrowed](HitVO* hit) { borrowed(EffectOccasion::Arouse, hit); });
     ListenDropping(unit.SkillPre, [own](UnitAI*) { return own(EffectOccasion::targetSkillPre); });
     ListenDropping(unit.SkillHold, [own](UnitAI*) { return own(EffectOccasion::targetSkillHold); });
     ListenDropping(unit.SkillPost, [own](UnitAI*) { return own(EffectOccasion::targetSkillPost); });

@@ -293,6 +293,7 @@ void HeroAI::CastDefaultSkill() {
     if (currentAttack != nullptr && currentAttack->state() != SkillState::IDLE)
         currentAttack->state(SkillState::IDLE);
     currentSkill = activeSkill;
+    CountMainCast(*activeSkill);
     activeSkill->Begin(attackTarget);
     UpdateMpAura();
 }
@@ -324,6 +325,7 @@ SkillAI* HeroAI::CastSkill(const SkillData* record, bool isSubSkill, int masterS
     }
     if (!isSubSkill) {
         currentSkill = cast;
+        CountMainCast(*cast);
         if (extraSkillEffects)
             cast->effects.insert(cast->effects.end(), extraSkillEffects->begin(), extraSkillEffects->end());
     }
