@@ -18,6 +18,7 @@
 #include "battle/view/FaceCamera.h"
 #include "battle/view/ShakeScreen.h"
 #include "battle/view/SpriteAnimation.h"
+#include "battle/view/ViewClock.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Camera.h"
@@ -143,6 +144,7 @@ void BattleView::LateUpdate() {
     FollowTracked();
     FollowLeaders();
     FollowPauses();
+    FollowLinks();
 }
 
 namespace {
@@ -251,7 +253,8 @@ void BattleView::ShowSoldiers(const UnitAI& hero, const SoldierData* soldier, in
     }
 }
 
-void BattleView::ShowVisual(const FxData* fx, Engine::GameObject& on, Engine::Vector3 localPosition) {
+Engine::GameObject* BattleView::ShowVisual(const FxData* fx, Engine::GameObject& on,
+                                           Engine::Vector3 localPosition) {
     const std::string name = fx != nullptr ? std::string(fx->Name()) : std::string("fx");
     Engine::GameObject* effect = Engine::GameObject::Create("fx_" + name, &on);
     effect->SetLocalPosition(localPosition);
@@ -261,6 +264,7 @@ void BattleView::ShowVisual(const FxData* fx, Engine::GameObject& on, Engine::Ve
     player->frameTime = 0.08f;
     player->Clip(&kHitClip);
     effect->AddComponent<EffectPlayer>();
+    return effect;
 }
 
 void BattleView::TrackVisual(const FxData* fx, int objectId, Engine::Vector3 at) {
@@ -314,6 +318,77 @@ void BattleView::ShowChain(const std::vector<const UnitAI*>& chain, float second
         line->SetPosition(0, chain[i]->GetGameObject()->Position() + lift);
         line->SetPosition(1, chain[i + 1]->GetGameObject()->Position() + lift);
         Engine::Object::Destroy(link, seconds);
+    }
+}
+
+namespace {
+// The line of a link waits this long on the view's clock before it shows.
+constexpr float kLinkDelay = 0.5f;
+const Engine::Color kSoulLink{0.75f, 0.45f, 1.0f, 1.0f};
+float HalfHeight(const UnitAI& unit) {
+    const HeroAI* hero = unit.AsHero();
+    return hero != nullptr && hero->unitData != nullptr ? hero->unitData->height * 0.5f : 0.5f;
+}
+} // namespace
+
+void BattleView::ShowLink(const void* key, const UnitAI& from, const UnitAI& to, const FxData* atFrom,
+                          const FxData* atTo) {
+    HideLink(key);
+    Engine::GameObject* line = Engine::GameObject::Create("t_soulchain", world->GetGameObject());
+    auto* renderer = line->AddComponent<Engine::LineRenderer>();
+    renderer->color = kSoulLink;
+    renderer->width = 0.06f;
+    renderer->sortingOrder = static_cast<int>(EffectLayer::FxLarge);
+    renderer->SetEnabled(false);
+    UnitLink& link = links_[key];
+    link.line = line;
+    link.from = from.GetGameObject();
+    link.to = to.GetGameObject();
+    link.atFrom = atFrom;
+    link.atTo = atTo;
+    link.liftFrom = HalfHeight(from);
+    link.liftTo = HalfHeight(to);
+    link.wait = kLinkDelay;
+}
+
+void BattleView::HideLink(const void* key) {
+    auto it = links_.find(key);
+    if (it == links_.end()) return;
+    DropLink(it->second);
+    links_.erase(it);
+}
+
+void BattleView::DropLink(UnitLink& link) {
+    if (Engine::GameObject* line = link.line.Get()) Engine::Object::Destroy(line);
+    for (const Engine::Ref<Engine::GameObject>& visual : link.visuals)
+        if (Engine::GameObject* object = visual.Get()) Engine::Object::Destroy(object);
+}
+
+void BattleView::FollowLinks() {
+    for (auto it = links_.begin(); it != links_.end();) {
+        UnitLink& link = it->second;
+        Engine::GameObject* line = link.line.Get();
+        Engine::GameObject* from = link.from.Get();
+        Engine::GameObject* to = link.to.Get();
+        auto* renderer = line != nullptr ? line->GetComponent<Engine::LineRenderer>() : nullptr;
+        if (renderer == nullptr || from == nullptr || to == nullptr) {
+            DropLink(link);
+            it = links_.erase(it);
+            continue;
+        }
+        ++it;
+        if (!link.shown) {
+            link.wait -= ViewClock::FrameTime();
+            if (link.wait > 0.0f) continue;
+            link.shown = true;
+            renderer->SetEnabled(true);
+            if (link.atFrom != nullptr)
+                link.visuals.emplace_back(ShowVisual(link.atFrom, *from, {0.0f, link.liftFrom, 0.0f}));
+            if (link.atTo != nullptr)
+                link.visuals.emplace_back(ShowVisual(link.atTo, *to, {0.0f, link.liftTo, 0.0f}));
+        }
+        renderer->SetPosition(0, from->Position() + Engine::Vector3{0.0f, link.liftFrom, 0.0f});
+        renderer->SetPosition(1, to->Position() + Engine::Vector3{0.0f, link.liftTo, 0.0f});
     }
 }
 

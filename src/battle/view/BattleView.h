@@ -52,12 +52,17 @@ public:
     // The unit's figure, made on first use; none for a unit without an avatar.
     AvatarSprite* FigureOf(const UnitAI& unit);
     void ShowSoldiers(const UnitAI& hero, const SoldierData* soldier, int count);
-    void ShowVisual(const FxData* fx, Engine::GameObject& on, Engine::Vector3 localPosition);
+    Engine::GameObject* ShowVisual(const FxData* fx, Engine::GameObject& on, Engine::Vector3 localPosition);
     void TrackVisual(const FxData* fx, int objectId, Engine::Vector3 at);
     void EndTrackedVisual(int objectId);
     void ShowAim(int castId, const UnitAI& target);
     void HideAim(int castId);
     void ShowChain(const std::vector<const UnitAI*>& chain, float seconds);
+    // A standing link between two units: its line follows both and shows, with the
+    // visuals at its ends, after a short delay of the view's own clock.
+    void ShowLink(const void* key, const UnitAI& from, const UnitAI& to, const FxData* atFrom,
+                  const FxData* atTo);
+    void HideLink(const void* key);
     // Every figure made so far is bound to its unit's record and draws.
     void BindUnits();
 
@@ -72,6 +77,19 @@ private:
     void FollowTracked();
     void FollowLeaders();
     void FollowPauses();
+    void FollowLinks();
+    struct UnitLink {
+        Engine::Ref<Engine::GameObject> line;
+        Engine::Ref<Engine::GameObject> from, to;
+        const FxData* atFrom = nullptr;
+        const FxData* atTo = nullptr;
+        float liftFrom = 0.0f, liftTo = 0.0f; // the ends stand this high over their units
+        float wait = 0.0f;
+        bool shown = false;
+        std::vector<Engine::Ref<Engine::GameObject>> visuals;
+    };
+    void DropLink(UnitLink& link);
+    std::map<const void*, UnitLink> links_;
     bool clockPaused_ = false;
     std::shared_ptr<IBattlePresenter> presenter_;
     std::map<int, Engine::GameObject*> tracked_;

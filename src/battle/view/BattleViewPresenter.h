@@ -31,6 +31,9 @@ public:
     void SoldierFigures(const UnitAI& hero, const SoldierData* soldier, int count) override;
     void Aim(const SkillAI& cast, const UnitAI& target, const FxData* fx) override;
     void AimGone(const SkillAI& cast) override;
+    void Link(const void* key, const UnitAI& from, const UnitAI& to, const FxData* atFrom,
+              const FxData* atTo) override;
+    void Unlink(const void* key) override;
 
 private:
     Engine::Ref<BattleView> view_;

@@ -1,8 +1,10 @@
 // What the presenter hands the view of a shown battle: a visual on a unit is an effect
 // object whose parts sort by name, which holds while its hero is paused and ends when
-// its frames have played; the view's presenter is the battle's until the world goes.
+// its frames have played; the view's presenter is the battle's until the world goes. A
+// standing link shows after its delay, follows both units and goes with either.
 
 #include "battle/ai/units/BattlePresenter.h"
+#include "battle/core/data/EffectRecords.h"
 #include "battle/core/scene/BattleWorld.h"
 #include "battle/core/units/Avatar.h"
 #include "battle/core/units/UnitAI.h"
@@ -13,6 +15,7 @@
 #include "battle/view/EffectPlayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Renderer.h"
 #include "engine/ui/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +59,59 @@ TEST(BattleViewEffectsTest, AVisualSortsHoldsWithItsPausedHeroAndEndsWhenPlayed)
 
     Engine::Object::DestroyImmediate(world->GetGameObject());
     EXPECT_NE(dynamic_cast<HeadlessPresenter*>(&BattlePresenter::Current()), nullptr) << "headless again";
+    BattleUtility::battleTime = nullptr;
+}
+
+TEST(BattleViewEffectsTest, ALinkShowsAfterItsDelayFollowsBothUnitsAndGoesWithEither) {
+    Engine::Scene scene;
+    BattleUtility::battleTime = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
+    auto* world = Engine::GameObject::Create("world")->AddComponent<BattleWorld>();
+    world->SetEnabled(false);
+    BattleView::Install(*world, nullptr);
+    auto* from = Engine::GameObject::Create("from")->AddComponent<UnitAI>();
+    auto* to = Engine::GameObject::Create("to")->AddComponent<UnitAI>();
+    to->GetGameObject()->SetPosition({4.0f, 0.0f, 0.0f});
+    FxData end;
+    const int key = 0;
+    BattlePresenter::Current().Link(&key, *from, *to, nullptr, &end);
+    auto lineOf = [world] {
+        for (auto* line : world->GetGameObject()->GetComponentsInChildren<Engine::LineRenderer>(true))
+            if (line->GetGameObject()->Name() == "t_soulchain") return line;
+        return static_cast<Engine::LineRenderer*>(nullptr);
+    };
+    scene.RunFrame();
+    ASSERT_NE(lineOf(), nullptr);
+    EXPECT_FALSE(lineOf()->Enabled()) << "not before its delay";
+    EXPECT_EQ(to->GetGameObject()->GetComponentInChildren<EffectPlayer>(), nullptr);
+    int frames = 0;
+    while (!lineOf()->Enabled() && frames < 200) {
+        scene.RunFrame();
+        ++frames;
+    }
+    ASSERT_TRUE(lineOf()->Enabled());
+    EXPECT_NE(to->GetGameObject()->GetComponentInChildren<EffectPlayer>(), nullptr) << "the end's visual";
+    EXPECT_EQ(from->GetGameObject()->GetComponentInChildren<EffectPlayer>(), nullptr)
+        << "none asked at the start";
+    to->GetGameObject()->SetPosition({6.0f, 0.0f, 2.0f});
+    scene.RunFrame();
+    EXPECT_EQ(lineOf()->positions.at(1).x, 6.0f);
+    EXPECT_EQ(lineOf()->positions.at(1).z, 2.0f);
+    EXPECT_EQ(lineOf()->positions.at(0).x, 0.0f);
+
+    BattlePresenter::Current().Unlink(&key);
+    scene.RunFrame();
+    EXPECT_EQ(lineOf(), nullptr);
+    EXPECT_EQ(to->GetGameObject()->GetComponentInChildren<EffectPlayer>(), nullptr)
+        << "its visuals go with it";
+
+    BattlePresenter::Current().Link(&key, *from, *to, nullptr, nullptr);
+    scene.RunFrame();
+    ASSERT_NE(lineOf(), nullptr);
+    Engine::Object::DestroyImmediate(to->GetGameObject());
+    scene.RunFrame();
+    scene.RunFrame();
+    EXPECT_EQ(lineOf(), nullptr) << "a link whose unit is gone goes too";
+    Engine::Object::DestroyImmediate(world->GetGameObject());
     BattleUtility::battleTime = nullptr;
 }
 

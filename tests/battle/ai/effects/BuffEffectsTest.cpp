@@ -8,6 +8,7 @@
 #include "battle/ai/effects/HealEffects.h"
 #include "battle/ai/effects/StandingEffects.h"
 #include "battle/ai/effects/StateEffects.h"
+#include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/world/BattleScreen.h"
 #include "battle/core/world/BattleUtility.h"
@@ -324,6 +325,41 @@ TEST_F(BuffEffectsTest, ASoulChainSharesUntilItsCasterDiesAndUnyieldingHoldsAFlo
     HitVO low = Strike(50.0);
     unit->Damage(low);
     EXPECT_NEAR(unit->hp, 300.0, 1e-3);
+}
+
+TEST_F(BuffEffectsTest, ASoulChainShowsItsLinkUntilItDetachesWhicheverWay) {
+    auto presenter = std::make_shared<RecordingPresenter>();
+    BattlePresenter::Use(presenter);
+    FxData line;
+    line.name = "chain";
+    FxData atCaster;
+    atCaster.name = "caster end";
+    SoulChainData chain;
+    chain.soulChainFxData = &line;
+    chain.casterFxData = &atCaster;
+    ShieldParam link;
+    link.caster = caster;
+    link.target = unit;
+    // Ended by its buff, by the target's death notice, and by the caster's death found on a hit.
+    BuffData& carrier = field.Record(95);
+    link.buff = BuffField::Lay(carrier, caster, unit);
+    SoulChainEffect::Launch(chain, link);
+    const std::string shown =
+        "Link " + std::to_string(caster->uniqueId) + " " + std::to_string(unit->uniqueId) + "/caster end/-";
+    EXPECT_EQ(presenter->calls, (std::vector<std::string>{shown}));
+    unit->buffContainer->RemoveBuff(link.buff);
+    EXPECT_EQ(presenter->Count("Unlink"), 1);
+    link.buff = nullptr;
+    SoulChainEffect::Launch(chain, link);
+    unit->AfterDie.Dispatch(unit);
+    EXPECT_EQ(presenter->Count("Unlink"), 2);
+    SoulChainEffect::Launch(chain, link);
+    caster->state(UnitState::DIE);
+    HitVO blow = Strike(10.0);
+    unit->Damage(blow);
+    EXPECT_EQ(presenter->Count("Link"), 3);
+    EXPECT_EQ(presenter->Count("Unlink"), 3);
+    BattlePresenter::Use(nullptr);
 }
 
 TEST_F(BuffEffectsTest, APurgeFlagsByUidAndEndsShieldsOnlyWhereThereAreAny) {
