@@ -16,6 +16,7 @@
 #include "battle/view/DarkScreen.h"
 #include "battle/view/EffectPlayer.h"
 #include "battle/view/FaceCamera.h"
+#include "battle/view/FullscreenText.h"
 #include "battle/view/ShakeScreen.h"
 #include "battle/view/SpriteAnimation.h"
 #include "battle/view/ViewClock.h"
@@ -125,6 +126,39 @@ void BattleView::MakeCamera() {
     Flat(*dark, {1.0f / 40.0f, 1.0f / 40.0f}, {0.0f, 0.0f, 0.0f, 0.0f},
          static_cast<int>(EffectLayer::DarkScreen));
     darkScreen = dark->AddComponent<DarkScreen>();
+    MakeBanners(*rig);
+}
+
+namespace {
+// The banners' looks, by style: a band of the arriving side's colour.
+const Engine::Color kBannerColours[] = {{0.95f, 0.75f, 0.2f, 1.0f}, {0.85f, 0.2f, 0.15f, 1.0f}};
+constexpr float kBannerTime = 1.5f;
+} // namespace
+
+void BattleView::MakeBanners(Engine::GameObject& rig) {
+    Engine::GameObject* holder = Engine::GameObject::Create("FullscreenText", &rig);
+    holder->SetLocalPosition({0.0f, 0.0f, 0.9f});
+    fullscreenText = holder->AddComponent<FullscreenText>();
+    Engine::GameObject* mask = Engine::GameObject::Create("l_bannermask", holder);
+    Flat(*mask, {40.0f, 30.0f}, {0.0f, 0.0f, 0.0f, 0.5f}, static_cast<int>(EffectLayer::PlayerLarge));
+    mask->SetActive(false);
+    fullscreenText->darkMask = mask;
+    for (const Engine::Color& colour : kBannerColours) {
+        // The template waits inactive; the banner shows a copy at 320 times its size.
+        Engine::GameObject* band = Engine::GameObject::Create("t_banner", holder);
+        Flat(*band, {16.0f / 320.0f, 2.0f / 320.0f}, colour, static_cast<int>(EffectLayer::FxLarge));
+        band->SetActive(false);
+        fullscreenText->entries.push_back({band, kBannerTime});
+    }
+}
+
+void BattleView::ShowBanner(int style, std::function<void()> done) {
+    if (fullscreenText == nullptr) {
+        if (done) done();
+        return;
+    }
+    fullscreenText->compelet = std::move(done);
+    fullscreenText->PlayFullscreenText(style);
 }
 
 void BattleView::Start() {

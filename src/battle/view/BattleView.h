@@ -11,6 +11,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Vector.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@ class BattleMapControl;
 class BattleWorld;
 class CameraControl;
 class DarkScreen;
+class FullscreenText;
 class FxData;
 class IBattlePresenter;
 class ShakeScreen;
@@ -46,6 +48,7 @@ public:
     CameraControl* cameraControl = nullptr;
     ShakeScreen* shakeScreen = nullptr;
     DarkScreen* darkScreen = nullptr;
+    FullscreenText* fullscreenText = nullptr;
     BattleMapControl* mapControl = nullptr;
     Engine::AssetPtr mapAsset;
 
@@ -63,6 +66,8 @@ public:
     void ShowLink(const void* key, const UnitAI& from, const UnitAI& to, const FxData* atFrom,
                   const FxData* atTo);
     void HideLink(const void* key);
+    // The full-screen banner of a style (a reinforcement's arrival); done runs once it has gone.
+    void ShowBanner(int style, std::function<void()> done);
     // Every figure made so far is bound to its unit's record and draws.
     void BindUnits();
 
@@ -73,6 +78,7 @@ protected:
 
 private:
     void MakeCamera();
+    void MakeBanners(Engine::GameObject& rig);
     void BindHero(UnitAI& unit, AvatarSprite& figure);
     void FollowTracked();
     void FollowLeaders();

@@ -1,11 +1,13 @@
 // HP bars show on a change, hold and fade, and hold their phase while paused; effect
 // objects sort their parts by name and keep one pause owner; shakes and the darkening
-// run their times and end where they began.
+// run their times and end where they began; a full-screen text completes once after its
+// time, also for a style it has no text for.
 
 #include "battle/core/units/Avatar.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/view/DarkScreen.h"
 #include "battle/view/EffectPlayer.h"
+#include "battle/view/FullscreenText.h"
 #include "battle/view/ShakeScreen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -171,6 +173,41 @@ TEST(DarkScreenTest, EnterFadesInToSixtyPercentHoldsAndFadesOut) {
     for (steps = 0; dark->state == DarkScreen::State::FADEOUT; ++steps) dark->Step(dt);
     EXPECT_NEAR(steps * dt, 0.15f, dt + 0.001f) << "0.1 s of fade-out, then the switch";
     EXPECT_FALSE(sprite->enabledRendering);
+}
+
+TEST(FullscreenTextTest, ATextShowsOverItsMaskForItsTimeAndCompletesOnce) {
+    Engine::Scene scene;
+    Engine::GameObject* object = Engine::GameObject::Create("banner");
+    auto* text = object->AddComponent<FullscreenText>();
+    text->darkMask = Engine::GameObject::Create("mask", object);
+    text->darkMask->SetActive(false);
+    Engine::GameObject* prefab = Engine::GameObject::Create("word", object);
+    prefab->SetActive(false);
+    text->entries = {{prefab, 1.0f}};
+    int completed = 0;
+    for (int style : {0, 7}) {
+        SCOPED_TRACE(style);
+        text->compelet = [&completed] { ++completed; };
+        text->PlayFullscreenText(style);
+        EXPECT_TRUE(text->darkMask->ActiveSelf());
+        if (style == 0) {
+            ASSERT_NE(text->playText, nullptr);
+            EXPECT_TRUE(text->playText->ActiveSelf());
+            EXPECT_EQ(text->playText->Parent(), object);
+            EXPECT_EQ(text->playText->LocalScale().x, 320.0f);
+            for (int i = 0; i < 19; ++i) text->Step(0.05f);
+            EXPECT_EQ(completed, 0) << "0.95 s of its 1 s";
+            text->Step(0.05f);
+        } else {
+            EXPECT_EQ(text->playText, nullptr) << "no text for a style without an entry";
+            text->Step(0.05f);
+        }
+        EXPECT_EQ(completed, style == 0 ? 1 : 2);
+        EXPECT_FALSE(text->darkMask->ActiveSelf());
+        EXPECT_EQ(text->playText, nullptr);
+        for (int i = 0; i < 40; ++i) text->Step(0.05f);
+        EXPECT_EQ(completed, style == 0 ? 1 : 2) << "once";
+    }
 }
 
 } // namespace

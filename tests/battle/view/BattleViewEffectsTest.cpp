@@ -1,7 +1,8 @@
 // What the presenter hands the view of a shown battle: a visual on a unit is an effect
 // object whose parts sort by name, which holds while its hero is paused and ends when
 // its frames have played; the view's presenter is the battle's until the world goes. A
-// standing link shows after its delay, follows both units and goes with either.
+// standing link shows after its delay, follows both units and goes with either. A
+// reinforcement's banner holds the battle until the banner has gone.
 
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/data/EffectRecords.h"
@@ -13,6 +14,7 @@
 #include "battle/view/AvatarSprite.h"
 #include "battle/view/BattleView.h"
 #include "battle/view/EffectPlayer.h"
+#include "battle/view/FullscreenText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Renderer.h"
@@ -112,6 +114,31 @@ TEST(BattleViewEffectsTest, ALinkShowsAfterItsDelayFollowsBothUnitsAndGoesWithEi
     scene.RunFrame();
     EXPECT_EQ(lineOf(), nullptr) << "a link whose unit is gone goes too";
     Engine::Object::DestroyImmediate(world->GetGameObject());
+    BattleUtility::battleTime = nullptr;
+}
+
+TEST(BattleViewEffectsTest, ABannerHoldsTheBattleUntilItHasGoneAndOtherHoldsPass) {
+    Engine::Scene scene;
+    BattleUtility::battleTime = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
+    auto* world = Engine::GameObject::Create("world")->AddComponent<BattleWorld>();
+    world->SetEnabled(false);
+    world->battleCamera = Engine::GameObject::Create("rig");
+    BattleView* view = BattleView::Install(*world, nullptr);
+    ASSERT_NE(view->fullscreenText, nullptr);
+    int released = 0;
+    BattlePresenter::Current().Hold("Wait", "1", [&released] { ++released; });
+    EXPECT_EQ(released, 1) << "not a banner: passes at once";
+    BattlePresenter::Current().Hold("Banner", "1", [&released] { ++released; });
+    EXPECT_EQ(released, 1);
+    EXPECT_TRUE(view->fullscreenText->IsPlaying());
+    ASSERT_NE(view->fullscreenText->playText, nullptr);
+    while (view->fullscreenText->IsPlaying()) view->fullscreenText->Step(0.1f);
+    EXPECT_EQ(released, 2);
+    BattlePresenter::Current().Hold("Banner", "not a style", [&released] { ++released; });
+    view->fullscreenText->Step(0.1f);
+    EXPECT_EQ(released, 3) << "an unknown style shows nothing and still releases";
+    Engine::Object::DestroyImmediate(world->GetGameObject());
+    Engine::Object::DestroyImmediate(world->battleCamera);
     BattleUtility::battleTime = nullptr;
 }
 
