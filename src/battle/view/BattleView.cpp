@@ -96,6 +96,10 @@ BattleView* BattleView::Install(BattleWorld& world, Engine::AssetPtr map) {
     view->mapAsset = std::move(map);
     view->presenter_ = std::make_shared<BattleViewPresenter>(*view);
     BattlePresenter::Use(view->presenter_);
+    Engine::Ref<BattleView> self(view);
+    BattleUtility::effectPauser = [self](bool pause, int pauseId) {
+        if (BattleView* shown = self.Get()) shown->PauseBattleEffects(pause, pauseId);
+    };
     view->MakeCamera();
     return view;
 }
@@ -171,6 +175,7 @@ void BattleView::Start() {
 
 void BattleView::OnDestroy() {
     if (&BattlePresenter::Current() == presenter_.get()) BattlePresenter::Use(nullptr);
+    BattleUtility::effectPauser = nullptr;
 }
 
 void BattleView::LateUpdate() {
@@ -204,10 +209,14 @@ void BattleView::FollowPauses() {
         BattleUtility::battleTime != nullptr && BattleUtility::battleTime->deltaTime() == 0.0f;
     if (paused == clockPaused_) return;
     clockPaused_ = paused;
-    PauseEffects(*world->GetGameObject(), kBattlePauseId, paused);
+    BattleUtility::Pause_ResumeFxDataPrefab(paused, kBattlePauseId);
+}
+
+void BattleView::PauseBattleEffects(bool pause, int pauseId) {
+    PauseEffects(*BattleUtility::BattleObject(), pauseId, pause);
+    PauseEffects(*world->GetGameObject(), pauseId, pause);
     for (BaseAI* object : world->allUnits)
-        if (dynamic_cast<UnitAI*>(object) != nullptr)
-            PauseEffects(*object->GetGameObject(), kBattlePauseId, paused);
+        if (dynamic_cast<UnitAI*>(object) != nullptr) PauseEffects(*object->GetGameObject(), pauseId, pause);
 }
 
 void BattleView::FollowLeaders() {

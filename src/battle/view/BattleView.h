@@ -70,6 +70,8 @@ public:
     void ShowBanner(int style, std::function<void()> done);
     // Every figure made so far is bound to its unit's record and draws.
     void BindUnits();
+    // Every effect player of the battle (its object, the world and the units) for one pause id.
+    void PauseBattleEffects(bool pause, int pauseId);
 
 protected:
     void Start() override;

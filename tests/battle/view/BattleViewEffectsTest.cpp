@@ -2,7 +2,8 @@
 // object whose parts sort by name, which holds while its hero is paused and ends when
 // its frames have played; the view's presenter is the battle's until the world goes. A
 // standing link shows after its delay, follows both units and goes with either. A
-// reinforcement's banner holds the battle until the banner has gone.
+// reinforcement's banner holds the battle until the banner has gone. The battle's one
+// call pauses every effect it shows under one owner.
 
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/data/EffectRecords.h"
@@ -139,6 +140,36 @@ TEST(BattleViewEffectsTest, ABannerHoldsTheBattleUntilItHasGoneAndOtherHoldsPass
     EXPECT_EQ(released, 3) << "an unknown style shows nothing and still releases";
     Engine::Object::DestroyImmediate(world->GetGameObject());
     Engine::Object::DestroyImmediate(world->battleCamera);
+    BattleUtility::battleTime = nullptr;
+}
+
+TEST(BattleViewEffectsTest, TheBattlesPauseCallReachesEveryEffectUnderOneOwner) {
+    Engine::Scene scene;
+    BattleUtility::battleTime = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
+    BattleUtility::Pause_ResumeFxDataPrefab(true, 3); // headless: nothing to pause, no harm
+    auto* world = Engine::GameObject::Create("world")->AddComponent<BattleWorld>();
+    world->SetEnabled(false);
+    BattleView::Install(*world, nullptr);
+    auto* unit = Engine::GameObject::Create("unit")->AddComponent<UnitAI>();
+    world->allUnits = {unit};
+    BattlePresenter::Current().Visual(nullptr, *unit);
+    auto* loose =
+        Engine::GameObject::Create("loose", BattleUtility::BattleObject())->AddComponent<EffectPlayer>();
+    EffectPlayer* onUnit = unit->GetGameObject()->GetComponentInChildren<EffectPlayer>();
+    ASSERT_NE(onUnit, nullptr);
+    BattleUtility::Pause_ResumeFxDataPrefab(true, 3);
+    for (const EffectPlayer* effect : {onUnit, loose}) {
+        EXPECT_TRUE(effect->isPaused);
+        EXPECT_EQ(effect->pauseIndex, 3);
+    }
+    BattleUtility::Pause_ResumeFxDataPrefab(false, 5);
+    EXPECT_TRUE(onUnit->isPaused) << "another owner's resume is ignored";
+    BattleUtility::Pause_ResumeFxDataPrefab(false, 3);
+    EXPECT_FALSE(onUnit->isPaused);
+    EXPECT_FALSE(loose->isPaused);
+    Engine::Object::DestroyImmediate(world->GetGameObject());
+    EXPECT_FALSE(BattleUtility::effectPauser) << "the view takes its pauser with it";
+    BattleUtility::Clear();
     BattleUtility::battleTime = nullptr;
 }
 
