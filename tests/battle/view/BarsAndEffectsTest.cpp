@@ -1,18 +1,24 @@
 // HP bars show on a change, hold and fade, and hold their phase while paused; effect
 // objects sort their parts by name and keep one pause owner; shakes and the darkening
 // run their times and end where they began; a full-screen text completes once after its
-// time, also for a style it has no text for.
+// time, also for a style it has no text for; the lightning harness links its targets
+// one by one.
 
 #include "battle/core/units/Avatar.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/view/DarkScreen.h"
 #include "battle/view/EffectPlayer.h"
 #include "battle/view/FullscreenText.h"
+#include "battle/view/LightingChain.h"
 #include "battle/view/ShakeScreen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/Renderer.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "widgets/effects/Shake.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +214,56 @@ TEST(FullscreenTextTest, ATextShowsOverItsMaskForItsTimeAndCompletesOnce) {
         for (int i = 0; i < 40; ++i) text->Step(0.05f);
         EXPECT_EQ(completed, style == 0 ? 1 : 2) << "once";
     }
+}
+
+TEST(LightingChainTest, EachLinkRunsFromOneTargetToTheNextAfterTheDelay) {
+    std::shared_ptr<Engine::VirtualClockSource> time = Engine::Time::UseVirtualClock();
+    Engine::Scene scene;
+    auto* harness = Engine::GameObject::Create("harness")->AddComponent<LightingChain>();
+    Engine::GameObject* line = Engine::GameObject::Create("line");
+    line->AddComponent<Engine::LineRenderer>();
+    line->SetActive(false);
+    Engine::GameObject* hit = Engine::GameObject::Create("spark");
+    hit->SetActive(false);
+    harness->lighteningPrefab = line;
+    harness->lighteningDamagePrefab = hit;
+    for (float x : {0.0f, 3.0f, 6.0f}) {
+        Engine::GameObject* target = Engine::GameObject::Create("target");
+        target->SetPosition({x, 0.0f, 0.0f});
+        harness->targets.push_back(target);
+    }
+    harness->targets[1]->AddComponent<Effects::Shake>();
+    auto links = [&scene] {
+        std::vector<Engine::LineRenderer*> shown;
+        for (Engine::GameObject* root : scene.Roots())
+            if (root->ActiveSelf())
+                if (auto* renderer = root->GetComponent<Engine::LineRenderer>()) shown.push_back(renderer);
+        return shown;
+    };
+    auto frame = [&scene, &time](double seconds) {
+        time->Advance(seconds);
+        scene.RunFrame();
+    };
+    frame(0.0);
+    harness->CreateLightening();
+    frame(0.016);
+    ASSERT_EQ(links().size(), 1u);
+    EXPECT_EQ(links()[0]->positions.at(0).x, 0.0f);
+    EXPECT_EQ(links()[0]->positions.at(1).x, 3.0f);
+    EXPECT_EQ(harness->targets[1]->ChildCount(), 1u) << "the spark on the struck target";
+    frame(0.05);
+    EXPECT_EQ(links().size(), 1u) << "the next link waits its delay";
+    frame(0.06);
+    ASSERT_EQ(links().size(), 2u);
+    EXPECT_EQ(links()[1]->positions.at(1).x, 6.0f);
+
+    auto* alone = Engine::GameObject::Create("alone")->AddComponent<LightingChain>();
+    alone->lighteningPrefab = line;
+    alone->targets = {harness->targets[0]};
+    alone->CreateLightening();
+    frame(0.2);
+    EXPECT_EQ(links().size(), 2u) << "one target makes no chain";
+    Engine::Time::SetClockSource(nullptr);
 }
 
 } // namespace
