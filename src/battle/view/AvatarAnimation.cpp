@@ -220,6 +220,14 @@ void AvatarAnimation::Clean() {
     cacheHeroInfo = nullptr;
 }
 
+void AvatarAnimation::RemapReferences(const Engine::CloneMap& map) {
+    UI::MView::RemapReferences(map);
+    m2DSprite = map.Map(m2DSprite);
+    nameLabel = map.Map(nameLabel);
+    animation_ = map.Map(animation_);
+    animationRef_ = animation_;
+}
+
 void AvatarAnimation::OnDestroy() {
     // The widget may be gone already: only the weakly held animation is touched.
     if (Engine::SpriteFrameAnimation* animation = animationRef_.Get()) animation->frames.clear();

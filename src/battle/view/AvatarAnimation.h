@@ -69,6 +69,8 @@ public:
     // One frame: a one-shot action that has come round goes back to idle.
     void Step();
 
+    void RemapReferences(const Engine::CloneMap& map) override;
+
 protected:
     void Update() override { Step(); }
     void OnDestroy() override;

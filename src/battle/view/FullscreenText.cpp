@@ -33,6 +33,12 @@ void FullscreenText::Step(float dt) {
     if (left_ <= 0.0f) PlayerEffectCompelet();
 }
 
+void FullscreenText::RemapReferences(const Engine::CloneMap& map) {
+    for (TextFxEntry& entry : entries) entry.prefab = map.Map(entry.prefab);
+    darkMask = map.Map(darkMask);
+    playText = map.Map(playText);
+}
+
 void FullscreenText::PlayerEffectCompelet() {
     left_ = -1.0f;
     if (darkMask != nullptr) darkMask->SetActive(false);

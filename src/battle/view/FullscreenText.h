@@ -34,6 +34,7 @@ public:
     bool IsPlaying() const { return left_ >= 0.0f; }
     // One frame of `dt` engine seconds.
     void Step(float dt);
+    void RemapReferences(const Engine::CloneMap& map) override;
 
 protected:
     void Update() override;

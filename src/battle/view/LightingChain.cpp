@@ -11,6 +11,12 @@ void LightingChain::CreateLightening() {
     StartRoutine(Chain());
 }
 
+void LightingChain::RemapReferences(const Engine::CloneMap& map) {
+    lighteningPrefab = map.Map(lighteningPrefab);
+    lighteningDamagePrefab = map.Map(lighteningDamagePrefab);
+    for (Engine::GameObject*& target : targets) target = map.Map(target);
+}
+
 Engine::Routine LightingChain::Chain() {
     // The chain as it stood when it started, held weakly: a link whose end is gone is skipped.
     const std::vector<Engine::Ref<Engine::GameObject>> chain(targets.begin(), targets.end());

@@ -28,6 +28,7 @@ public:
     float duration = 2.0f; // seconds each struck target shakes
 
     void CreateLightening();
+    void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
     Engine::Routine Chain();

@@ -165,5 +165,18 @@ TEST_F(AvatarAnimationTest, SoldiersLoadTheirOwnFigureAndUnwantedOrMissingFigure
     EXPECT_EQ(view->cacheHeroInfo, nullptr);
 }
 
+TEST_F(AvatarAnimationTest, ACopyOfTheTemplateDrawsWithItsOwnWidget) {
+    Engine::GameObject* copy = Engine::Object::Instantiate(*view->GetGameObject());
+    auto* copied = copy->GetComponent<AvatarAnimation>();
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(copied->m2DSprite, nullptr);
+    EXPECT_NE(copied->m2DSprite, view->m2DSprite);
+    EXPECT_TRUE(copied->m2DSprite->GetGameObject()->IsChildOf(copy));
+    copied->UpdateView(hero, "idle", 0.0f, true, true, "");
+    Answer(0);
+    EXPECT_EQ(copied->m2DSprite->spriteName, "idle0_0");
+    EXPECT_EQ(Shown(), "") << "the template stays as it was";
+}
+
 } // namespace
 } // namespace Vek::Module::CommonUI
