@@ -4,6 +4,8 @@
 
 #include "battle/ai/effects/EffectEntries.h"
 #include "battle/core/data/EmbeddedValues.h"
+#include "battle/core/data/BundleProvider.h"
+#include "battle/core/data/UnitRecords.h"
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/record/HeroInfo.h"
 #include "battle/core/service/BattleManager.h"
@@ -12,9 +14,12 @@
 #include "battle/screen/BattlePreview.h"
 #include "battle/screen/BattleStopView.h"
 #include "battle/screen/BattleUIPanelView.h"
+#include "battle/view/AvatarAnimation.h"
 #include "battle/view/AvatarDataFile.h"
 #include "battle/view/UIAvatar.h"
 #include "core/ModuleContext.h"
+#include "data/AssetManager.h"
+#include "data/config/ConfigManager.h"
 #include "data/persist/PersistService.h"
 #include "engine/inject/InjectionBinder.h"
 #include "heroes/core/HeroConfigManager.h"
@@ -22,6 +27,7 @@
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroManager.h"
 #include "heroes/core/HeroPropSet.h"
+#include "heroes/core/HeroTableRows.h"
 #include "heroes/core/UserHeroData.h"
 #include "heroes/formation/FormationModel.h"
 #include "heroes/lordskills/MasterSkillService.h"
@@ -102,11 +108,49 @@ void RegisterBattleParts() {
     Module::UI::RegisterTemplateComponent<Module::CommonUI::UIAvatar>("Vek.Module.CommonUI.UIAvatar");
     Module::CommonUI::UIAvatar::getAssetId = &Hero::HeroManager::getAssetId;
     Module::CommonUI::UIAvatar::getUnitType = &Hero::HeroManager::getUnitType;
+    Module::UI::RegisterTemplateComponent<Module::CommonUI::AvatarAnimation>(
+        "Vek.Module.CommonUI.AvatarAnimation");
+    Module::CommonUI::AvatarAnimation::colouredName = [](const Battle::HeroInfo& hero) {
+        return Hero::HeroManager::getHeroHtmlName(hero.id);
+    };
 }
 
-void PlugBattle(Core::ModuleContext& context) {
+namespace {
+// The window figures: the battle data's troops, the hero table's figure assets and the
+// optional package of the asset manager, each asked only while its service lives.
+void PlugBattleFigures(const std::shared_ptr<Battle::BattleManager>& manager, Core::AssetManager* assets,
+                       const std::shared_ptr<Core::ConfigManager>& config) {
+    using Module::CommonUI::AvatarAnimation;
+    using Module::CommonUI::UIAvatar;
+    AvatarAnimation::troopOf = [weak = std::weak_ptr(manager)](int heroId) {
+        const auto alive = weak.lock();
+        Battle::BundleProvider* bundle = alive ? alive->bundleProv() : nullptr;
+        return bundle ? bundle->GetTroopData(heroId) : nullptr;
+    };
+    AvatarAnimation::heroAssetName = [weak = std::weak_ptr(config)](int heroId, bool legendLook) {
+        const auto alive = weak.lock();
+        const auto table = alive ? alive->GetConfig<std::int32_t, Core::PB::HeroConfig>() : nullptr;
+        const Core::PB::HeroConfig* row = table ? (*table)[heroId] : nullptr;
+        if (row == nullptr) return std::string();
+        return legendLook ? row->heroLegendAssetName() : row->heroAssetName();
+    };
+    const auto optional = [assets] { return assets != nullptr && assets->HasOptional(); };
+    AvatarAnimation::hasOptional = optional;
+    UIAvatar::hasOptional = optional;
+}
+} // namespace
+
+void UnplugBattleFigures() {
+    Module::CommonUI::AvatarAnimation::troopOf = nullptr;
+    Module::CommonUI::AvatarAnimation::heroAssetName = nullptr;
+    Module::CommonUI::AvatarAnimation::hasOptional = nullptr;
+    Module::CommonUI::UIAvatar::hasOptional = nullptr;
+}
+
+void PlugBattle(Core::ModuleContext& context, Core::AssetManager* assets) {
     Engine::InjectionBinder& binder = context.injectionBinder();
     auto manager = binder.GetOrBindSingle<Battle::BattleManager>();
+    PlugBattleFigures(manager, assets, binder.GetOrBindSingle<Core::ConfigManager>());
     auto formation = binder.GetOrBindSingle<Module::UIFormation::FormationModel>();
     auto skills = binder.GetOrBindSingle<Module::MasterSkill::MasterSkillService>();
     auto user = binder.GetOrBindSingle<Core::UserData>();

@@ -4,14 +4,17 @@
 // heroes, and the generic battle handler's view of the player's data.
 
 namespace Vek::Core {
+class AssetManager;
 class ModuleContext;
-}
+} // namespace Vek::Core
 
 namespace Vek::App {
 
 // The window classes; before the context is made.
 void RegisterBattleParts();
 
-void PlugBattle(Core::ModuleContext& context);
+void PlugBattle(Core::ModuleContext& context, Core::AssetManager* assets);
+// Lets go of what the window figures ask through, before the services go.
+void UnplugBattleFigures();
 
 } // namespace Vek::App

@@ -349,6 +349,7 @@ ServiceWiring::~ServiceWiring() {
     // The sound manager goes with the root; the chat service may outlive this wiring.
     if (ui_->chat) ui_->chat->Player().SetSoundManager(nullptr);
     Module::Chat::VEKMicrophone::soundManager = nullptr;
+    UnplugBattleFigures();
 }
 
 void ServiceWiring::AfterFrame() {
@@ -458,7 +459,7 @@ void ServiceWiring::PlugContextServices() {
     PlugVip(context, *ui_->wiring, inputs_.time, inputs_.platform);
     PlugHeroArmy(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->City() : nullptr);
     PlugHeroCity(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
-    PlugBattle(context);
+    PlugBattle(context, inputs_.assets);
     PlugWorship(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
     PlugSnatch(context, *ui_->wiring);
     PlugStoryFormation(inputs_.packets);

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/UITweener.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,8 @@ constexpr float kDegreesPerRadian = 57.29578f;
 constexpr const char* kBrightness = "_Double";
 // A fade the battle asks for without a length still shows as a short one.
 constexpr float kModelFade = 0.3f;
+// The enlarge emphasis grows and shrinks the body this fast.
+constexpr float kEnlargeTime = 0.1f;
 } // namespace
 
 void AvatarSprite::Awake() {
@@ -206,13 +209,13 @@ void AvatarSprite::ChangeScale(float s) {
 void AvatarSprite::Enlarge() {
     if (body == nullptr) return;
     SetSortingOrder(2); // TOP
-    body->SetLocalScale({ENLARGE_SCALE, ENLARGE_SCALE, ENLARGE_SCALE});
+    Engine::TweenScale::Begin(body, kEnlargeTime, {ENLARGE_SCALE, ENLARGE_SCALE, ENLARGE_SCALE});
 }
 
 void AvatarSprite::EnlargeComplete() {
     if (body == nullptr) return;
     SetSortingOrder(1); // PLAYER
-    body->SetLocalScale({1.0f, 1.0f, 1.0f});
+    Engine::TweenScale::Begin(body, kEnlargeTime, {1.0f, 1.0f, 1.0f});
 }
 
 void AvatarSprite::SetSortingOrder(int layer) {

@@ -18,9 +18,11 @@
 #include "battle/view/DarkScreen.h"
 #include "battle/view/EffectPlayer.h"
 #include "battle/view/FaceCamera.h"
+#include "battle/view/FullscreenText.h"
 #include "battle/view/ShakeScreen.h"
 #include "battle/view/SpriteAnimation.h"
 #include "battle/view/TroopFigures.h"
+#include "battle/view/ViewClock.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Camera.h"
@@ -97,6 +99,10 @@ BattleView* BattleView::Install(BattleWorld& world, Engine::AssetPtr map) {
     view->mapAsset = std::move(map);
     view->presenter_ = std::make_shared<BattleViewPresenter>(*view);
     BattlePresenter::Use(view->presenter_);
+    Engine::Ref<BattleView> self(view);
+    BattleUtility::effectPauser = [self](bool pause, int pauseId) {
+        if (BattleView* shown = self.Get()) shown->PauseBattleEffects(pause, pauseId);
+    };
     view->MakeCamera();
     return view;
 }
@@ -127,6 +133,39 @@ void BattleView::MakeCamera() {
     Flat(*dark, {1.0f / 40.0f, 1.0f / 40.0f}, {0.0f, 0.0f, 0.0f, 0.0f},
          static_cast<int>(EffectLayer::DarkScreen));
     darkScreen = dark->AddComponent<DarkScreen>();
+    MakeBanners(*rig);
+}
+
+namespace {
+// The banners' looks, by style: a band of the arriving side's colour.
+const Engine::Color kBannerColours[] = {{0.95f, 0.75f, 0.2f, 1.0f}, {0.85f, 0.2f, 0.15f, 1.0f}};
+constexpr float kBannerTime = 1.5f;
+} // namespace
+
+void BattleView::MakeBanners(Engine::GameObject& rig) {
+    Engine::GameObject* holder = Engine::GameObject::Create("FullscreenText", &rig);
+    holder->SetLocalPosition({0.0f, 0.0f, 0.9f});
+    fullscreenText = holder->AddComponent<FullscreenText>();
+    Engine::GameObject* mask = Engine::GameObject::Create("l_bannermask", holder);
+    Flat(*mask, {40.0f, 30.0f}, {0.0f, 0.0f, 0.0f, 0.5f}, static_cast<int>(EffectLayer::PlayerLarge));
+    mask->SetActive(false);
+    fullscreenText->darkMask = mask;
+    for (const Engine::Color& colour : kBannerColours) {
+        // The template waits inactive; the banner shows a copy at 320 times its size.
+        Engine::GameObject* band = Engine::GameObject::Create("t_banner", holder);
+        Flat(*band, {16.0f / 320.0f, 2.0f / 320.0f}, colour, static_cast<int>(EffectLayer::FxLarge));
+        band->SetActive(false);
+        fullscreenText->entries.push_back({band, kBannerTime});
+    }
+}
+
+void BattleView::ShowBanner(int style, std::function<void()> done) {
+    if (fullscreenText == nullptr) {
+        if (done) done();
+        return;
+    }
+    fullscreenText->compelet = std::move(done);
+    fullscreenText->PlayFullscreenText(style);
 }
 
 void BattleView::Start() {
@@ -139,12 +178,14 @@ void BattleView::Start() {
 
 void BattleView::OnDestroy() {
     if (&BattlePresenter::Current() == presenter_.get()) BattlePresenter::Use(nullptr);
+    BattleUtility::effectPauser = nullptr;
 }
 
 void BattleView::LateUpdate() {
     BindUnits();
     FollowTracked();
     FollowPauses();
+    FollowLinks();
 }
 
 namespace {
@@ -170,9 +211,14 @@ void BattleView::FollowPauses() {
         BattleUtility::battleTime != nullptr && BattleUtility::battleTime->deltaTime() == 0.0f;
     if (paused == clockPaused_) return;
     clockPaused_ = paused;
-    PauseEffects(*world->GetGameObject(), kBattlePauseId, paused);
+    BattleUtility::Pause_ResumeFxDataPrefab(paused, kBattlePauseId);
+}
+
+void BattleView::PauseBattleEffects(bool pause, int pauseId) {
+    PauseEffects(*BattleUtility::BattleObject(), pauseId, pause);
+    PauseEffects(*world->GetGameObject(), pauseId, pause);
     for (BaseAI* object : world->allUnits)
-        if (object->AsUnit() != nullptr) PauseEffects(*object->GetGameObject(), kBattlePauseId, paused);
+        if (object->AsUnit() != nullptr) PauseEffects(*object->GetGameObject(), pauseId, pause);
 }
 
 void BattleView::BindUnits() {
@@ -256,7 +302,8 @@ void BattleView::OrderSoldiers(const UnitAI& hero, const SoldierOrder& order) {
     if (auto* troop = hero.GetGameObject()->GetComponentInChildren<TroopFigures>(true)) troop->Apply(order);
 }
 
-void BattleView::ShowVisual(const FxData* fx, Engine::GameObject& on, Engine::Vector3 localPosition) {
+Engine::GameObject* BattleView::ShowVisual(const FxData* fx, Engine::GameObject& on,
+                                           Engine::Vector3 localPosition) {
     const std::string name = fx != nullptr ? std::string(fx->Name()) : std::string("fx");
     Engine::GameObject* effect = Engine::GameObject::Create("fx_" + name, &on);
     effect->SetLocalPosition(localPosition);
@@ -266,6 +313,7 @@ void BattleView::ShowVisual(const FxData* fx, Engine::GameObject& on, Engine::Ve
     player->frameTime = 0.08f;
     player->Clip(&kHitClip);
     effect->AddComponent<EffectPlayer>();
+    return effect;
 }
 
 void BattleView::TrackVisual(const FxData* fx, int objectId, Engine::Vector3 at) {
@@ -319,6 +367,77 @@ void BattleView::ShowChain(const std::vector<const UnitAI*>& chain, float second
         line->SetPosition(0, chain[i]->GetGameObject()->Position() + lift);
         line->SetPosition(1, chain[i + 1]->GetGameObject()->Position() + lift);
         Engine::Object::Destroy(link, seconds);
+    }
+}
+
+namespace {
+// The line of a link waits this long on the view's clock before it shows.
+constexpr float kLinkDelay = 0.5f;
+const Engine::Color kSoulLink{0.75f, 0.45f, 1.0f, 1.0f};
+float HalfHeight(const UnitAI& unit) {
+    const HeroAI* hero = unit.AsHero();
+    return hero != nullptr && hero->unitData != nullptr ? hero->unitData->height * 0.5f : 0.5f;
+}
+} // namespace
+
+void BattleView::ShowLink(const void* key, const UnitAI& from, const UnitAI& to, const FxData* atFrom,
+                          const FxData* atTo) {
+    HideLink(key);
+    Engine::GameObject* line = Engine::GameObject::Create("t_soulchain", world->GetGameObject());
+    auto* renderer = line->AddComponent<Engine::LineRenderer>();
+    renderer->color = kSoulLink;
+    renderer->width = 0.06f;
+    renderer->sortingOrder = static_cast<int>(EffectLayer::FxLarge);
+    renderer->SetEnabled(false);
+    UnitLink& link = links_[key];
+    link.line = line;
+    link.from = from.GetGameObject();
+    link.to = to.GetGameObject();
+    link.atFrom = atFrom;
+    link.atTo = atTo;
+    link.liftFrom = HalfHeight(from);
+    link.liftTo = HalfHeight(to);
+    link.wait = kLinkDelay;
+}
+
+void BattleView::HideLink(const void* key) {
+    auto it = links_.find(key);
+    if (it == links_.end()) return;
+    DropLink(it->second);
+    links_.erase(it);
+}
+
+void BattleView::DropLink(UnitLink& link) {
+    if (Engine::GameObject* line = link.line.Get()) Engine::Object::Destroy(line);
+    for (const Engine::Ref<Engine::GameObject>& visual : link.visuals)
+        if (Engine::GameObject* object = visual.Get()) Engine::Object::Destroy(object);
+}
+
+void BattleView::FollowLinks() {
+    for (auto it = links_.begin(); it != links_.end();) {
+        UnitLink& link = it->second;
+        Engine::GameObject* line = link.line.Get();
+        Engine::GameObject* from = link.from.Get();
+        Engine::GameObject* to = link.to.Get();
+        auto* renderer = line != nullptr ? line->GetComponent<Engine::LineRenderer>() : nullptr;
+        if (renderer == nullptr || from == nullptr || to == nullptr) {
+            DropLink(link);
+            it = links_.erase(it);
+            continue;
+        }
+        ++it;
+        if (!link.shown) {
+            link.wait -= ViewClock::FrameTime();
+            if (link.wait > 0.0f) continue;
+            link.shown = true;
+            renderer->SetEnabled(true);
+            if (link.atFrom != nullptr)
+                link.visuals.emplace_back(ShowVisual(link.atFrom, *from, {0.0f, link.liftFrom, 0.0f}));
+            if (link.atTo != nullptr)
+                link.visuals.emplace_back(ShowVisual(link.atTo, *to, {0.0f, link.liftTo, 0.0f}));
+        }
+        renderer->SetPosition(0, from->Position() + Engine::Vector3{0.0f, link.liftFrom, 0.0f});
+        renderer->SetPosition(1, to->Position() + Engine::Vector3{0.0f, link.liftTo, 0.0f});
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Vector.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@ class BattleMapControl;
 class BattleWorld;
 class CameraControl;
 class DarkScreen;
+class FullscreenText;
 class FxData;
 class IBattlePresenter;
 class ShakeScreen;
@@ -47,6 +49,7 @@ public:
     CameraControl* cameraControl = nullptr;
     ShakeScreen* shakeScreen = nullptr;
     DarkScreen* darkScreen = nullptr;
+    FullscreenText* fullscreenText = nullptr;
     BattleMapControl* mapControl = nullptr;
     Engine::AssetPtr mapAsset;
 
@@ -55,14 +58,23 @@ public:
     // The troop's soldier figures at its formation's cells, and what they are told.
     void ShowSoldiers(const UnitAI& hero, const SoldierData* soldier, int count);
     void OrderSoldiers(const UnitAI& hero, const SoldierOrder& order);
-    void ShowVisual(const FxData* fx, Engine::GameObject& on, Engine::Vector3 localPosition);
+    Engine::GameObject* ShowVisual(const FxData* fx, Engine::GameObject& on, Engine::Vector3 localPosition);
     void TrackVisual(const FxData* fx, int objectId, Engine::Vector3 at);
     void EndTrackedVisual(int objectId);
     void ShowAim(int castId, const UnitAI& target);
     void HideAim(int castId);
     void ShowChain(const std::vector<const UnitAI*>& chain, float seconds);
+    // A standing link between two units: its line follows both and shows, with the
+    // visuals at its ends, after a short delay of the view's own clock.
+    void ShowLink(const void* key, const UnitAI& from, const UnitAI& to, const FxData* atFrom,
+                  const FxData* atTo);
+    void HideLink(const void* key);
+    // The full-screen banner of a style (a reinforcement's arrival); done runs once it has gone.
+    void ShowBanner(int style, std::function<void()> done);
     // Every figure made so far is bound to its unit's record and draws.
     void BindUnits();
+    // Every effect player of the battle (its object, the world and the units) for one pause id.
+    void PauseBattleEffects(bool pause, int pauseId);
 
 protected:
     void Start() override;
@@ -71,9 +83,23 @@ protected:
 
 private:
     void MakeCamera();
+    void MakeBanners(Engine::GameObject& rig);
     void BindHero(UnitAI& unit, AvatarSprite& figure);
     void FollowTracked();
     void FollowPauses();
+    void FollowLinks();
+    struct UnitLink {
+        Engine::Ref<Engine::GameObject> line;
+        Engine::Ref<Engine::GameObject> from, to;
+        const FxData* atFrom = nullptr;
+        const FxData* atTo = nullptr;
+        float liftFrom = 0.0f, liftTo = 0.0f; // the ends stand this high over their units
+        float wait = 0.0f;
+        bool shown = false;
+        std::vector<Engine::Ref<Engine::GameObject>> visuals;
+    };
+    void DropLink(UnitLink& link);
+    std::map<const void*, UnitLink> links_;
     bool clockPaused_ = false;
     std::shared_ptr<IBattlePresenter> presenter_;
     std::map<int, Engine::GameObject*> tracked_;

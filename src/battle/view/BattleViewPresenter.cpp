@@ -11,6 +11,7 @@
 #include "battle/view/ShakeScreen.h"
 #include "engine/scene/GameObject.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace Vek::Module::Battle {
@@ -119,6 +120,28 @@ void BattleViewPresenter::Aim(const SkillAI& cast, const UnitAI& target, const F
 
 void BattleViewPresenter::AimGone(const SkillAI& cast) {
     if (BattleView* view = view_.Get()) view->HideAim(cast.uniqueId);
+}
+
+void BattleViewPresenter::Link(const void* key, const UnitAI& from, const UnitAI& to, const FxData* atFrom,
+                               const FxData* atTo) {
+    if (BattleView* view = view_.Get()) view->ShowLink(key, from, to, atFrom, atTo);
+}
+
+void BattleViewPresenter::Unlink(const void* key) {
+    if (BattleView* view = view_.Get()) view->HideLink(key);
+}
+
+void BattleViewPresenter::Hold(const std::string& kind, const std::string& what,
+                               std::function<void()> release) {
+    BattleView* view = view_.Get();
+    if (kind != "Banner" || view == nullptr) {
+        release();
+        return;
+    }
+    int style = -1;
+    const auto [end, error] = std::from_chars(what.data(), what.data() + what.size(), style);
+    if (error != std::errc() || end != what.data() + what.size()) style = -1; // no banner, still released
+    view->ShowBanner(style, std::move(release));
 }
 
 } // namespace Vek::Module::Battle

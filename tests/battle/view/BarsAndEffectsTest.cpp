@@ -1,16 +1,24 @@
 // HP bars show on a change, hold and fade, and hold their phase while paused; effect
 // objects sort their parts by name and keep one pause owner; shakes and the darkening
-// run their times and end where they began.
+// run their times and end where they began; a full-screen text completes once after its
+// time, also for a style it has no text for; the lightning harness links its targets
+// one by one.
 
 #include "battle/core/units/Avatar.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/view/DarkScreen.h"
 #include "battle/view/EffectPlayer.h"
+#include "battle/view/FullscreenText.h"
+#include "battle/view/LightingChain.h"
 #include "battle/view/ShakeScreen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/Renderer.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "widgets/effects/Shake.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +179,91 @@ TEST(DarkScreenTest, EnterFadesInToSixtyPercentHoldsAndFadesOut) {
     for (steps = 0; dark->state == DarkScreen::State::FADEOUT; ++steps) dark->Step(dt);
     EXPECT_NEAR(steps * dt, 0.15f, dt + 0.001f) << "0.1 s of fade-out, then the switch";
     EXPECT_FALSE(sprite->enabledRendering);
+}
+
+TEST(FullscreenTextTest, ATextShowsOverItsMaskForItsTimeAndCompletesOnce) {
+    Engine::Scene scene;
+    Engine::GameObject* object = Engine::GameObject::Create("banner");
+    auto* text = object->AddComponent<FullscreenText>();
+    text->darkMask = Engine::GameObject::Create("mask", object);
+    text->darkMask->SetActive(false);
+    Engine::GameObject* prefab = Engine::GameObject::Create("word", object);
+    prefab->SetActive(false);
+    text->entries = {{prefab, 1.0f}};
+    int completed = 0;
+    for (int style : {0, 7}) {
+        SCOPED_TRACE(style);
+        text->compelet = [&completed] { ++completed; };
+        text->PlayFullscreenText(style);
+        EXPECT_TRUE(text->darkMask->ActiveSelf());
+        if (style == 0) {
+            ASSERT_NE(text->playText, nullptr);
+            EXPECT_TRUE(text->playText->ActiveSelf());
+            EXPECT_EQ(text->playText->Parent(), object);
+            EXPECT_EQ(text->playText->LocalScale().x, 320.0f);
+            for (int i = 0; i < 19; ++i) text->Step(0.05f);
+            EXPECT_EQ(completed, 0) << "0.95 s of its 1 s";
+            text->Step(0.05f);
+        } else {
+            EXPECT_EQ(text->playText, nullptr) << "no text for a style without an entry";
+            text->Step(0.05f);
+        }
+        EXPECT_EQ(completed, style == 0 ? 1 : 2);
+        EXPECT_FALSE(text->darkMask->ActiveSelf());
+        EXPECT_EQ(text->playText, nullptr);
+        for (int i = 0; i < 40; ++i) text->Step(0.05f);
+        EXPECT_EQ(completed, style == 0 ? 1 : 2) << "once";
+    }
+}
+
+TEST(LightingChainTest, EachLinkRunsFromOneTargetToTheNextAfterTheDelay) {
+    std::shared_ptr<Engine::VirtualClockSource> time = Engine::Time::UseVirtualClock();
+    Engine::Scene scene;
+    auto* harness = Engine::GameObject::Create("harness")->AddComponent<LightingChain>();
+    Engine::GameObject* line = Engine::GameObject::Create("line");
+    line->AddComponent<Engine::LineRenderer>();
+    line->SetActive(false);
+    Engine::GameObject* hit = Engine::GameObject::Create("spark");
+    hit->SetActive(false);
+    harness->lighteningPrefab = line;
+    harness->lighteningDamagePrefab = hit;
+    for (float x : {0.0f, 3.0f, 6.0f}) {
+        Engine::GameObject* target = Engine::GameObject::Create("target");
+        target->SetPosition({x, 0.0f, 0.0f});
+        harness->targets.push_back(target);
+    }
+    harness->targets[1]->AddComponent<Effects::Shake>();
+    auto links = [&scene] {
+        std::vector<Engine::LineRenderer*> shown;
+        for (Engine::GameObject* root : scene.Roots())
+            if (root->ActiveSelf())
+                if (auto* renderer = root->GetComponent<Engine::LineRenderer>()) shown.push_back(renderer);
+        return shown;
+    };
+    auto frame = [&scene, &time](double seconds) {
+        time->Advance(seconds);
+        scene.RunFrame();
+    };
+    frame(0.0);
+    harness->CreateLightening();
+    frame(0.016);
+    ASSERT_EQ(links().size(), 1u);
+    EXPECT_EQ(links()[0]->positions.at(0).x, 0.0f);
+    EXPECT_EQ(links()[0]->positions.at(1).x, 3.0f);
+    EXPECT_EQ(harness->targets[1]->ChildCount(), 1u) << "the spark on the struck target";
+    frame(0.05);
+    EXPECT_EQ(links().size(), 1u) << "the next link waits its delay";
+    frame(0.06);
+    ASSERT_EQ(links().size(), 2u);
+    EXPECT_EQ(links()[1]->positions.at(1).x, 6.0f);
+
+    auto* alone = Engine::GameObject::Create("alone")->AddComponent<LightingChain>();
+    alone->lighteningPrefab = line;
+    alone->targets = {harness->targets[0]};
+    alone->CreateLightening();
+    frame(0.2);
+    EXPECT_EQ(links().size(), 2u) << "one target makes no chain";
+    Engine::Time::SetClockSource(nullptr);
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 // What the presenter hands the view of a shown battle: a visual on a unit is an effect
 // object whose parts sort by name, which holds while its hero is paused and ends when
-// its frames have played; the view's presenter is the battle's until the world goes.
+// its frames have played; the view's presenter is the battle's until the world goes. A
+// standing link shows after its delay, follows both units and goes with either. A
+// reinforcement's banner holds the battle until the banner has gone. The battle's one
+// call pauses every effect it shows under one owner.
 
 #include "battle/ai/units/BattlePresenter.h"
+#include "battle/core/data/EffectRecords.h"
 #include "battle/core/scene/BattleWorld.h"
 #include "battle/core/units/Avatar.h"
 #include "battle/core/units/UnitAI.h"
@@ -11,8 +15,10 @@
 #include "battle/view/AvatarSprite.h"
 #include "battle/view/BattleView.h"
 #include "battle/view/EffectPlayer.h"
+#include "battle/view/FullscreenText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Renderer.h"
 #include "engine/ui/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +62,114 @@ TEST(BattleViewEffectsTest, AVisualSortsHoldsWithItsPausedHeroAndEndsWhenPlayed)
 
     Engine::Object::DestroyImmediate(world->GetGameObject());
     EXPECT_NE(dynamic_cast<HeadlessPresenter*>(&BattlePresenter::Current()), nullptr) << "headless again";
+    BattleUtility::battleTime = nullptr;
+}
+
+TEST(BattleViewEffectsTest, ALinkShowsAfterItsDelayFollowsBothUnitsAndGoesWithEither) {
+    Engine::Scene scene;
+    BattleUtility::battleTime = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
+    auto* world = Engine::GameObject::Create("world")->AddComponent<BattleWorld>();
+    world->SetEnabled(false);
+    BattleView::Install(*world, nullptr);
+    auto* from = Engine::GameObject::Create("from")->AddComponent<UnitAI>();
+    auto* to = Engine::GameObject::Create("to")->AddComponent<UnitAI>();
+    to->GetGameObject()->SetPosition({4.0f, 0.0f, 0.0f});
+    FxData end;
+    const int key = 0;
+    BattlePresenter::Current().Link(&key, *from, *to, nullptr, &end);
+    auto lineOf = [world] {
+        for (auto* line : world->GetGameObject()->GetComponentsInChildren<Engine::LineRenderer>(true))
+            if (line->GetGameObject()->Name() == "t_soulchain") return line;
+        return static_cast<Engine::LineRenderer*>(nullptr);
+    };
+    scene.RunFrame();
+    ASSERT_NE(lineOf(), nullptr);
+    EXPECT_FALSE(lineOf()->Enabled()) << "not before its delay";
+    EXPECT_EQ(to->GetGameObject()->GetComponentInChildren<EffectPlayer>(), nullptr);
+    int frames = 0;
+    while (!lineOf()->Enabled() && frames < 200) {
+        scene.RunFrame();
+        ++frames;
+    }
+    ASSERT_TRUE(lineOf()->Enabled());
+    EXPECT_NE(to->GetGameObject()->GetComponentInChildren<EffectPlayer>(), nullptr) << "the end's visual";
+    EXPECT_EQ(from->GetGameObject()->GetComponentInChildren<EffectPlayer>(), nullptr)
+        << "none asked at the start";
+    to->GetGameObject()->SetPosition({6.0f, 0.0f, 2.0f});
+    scene.RunFrame();
+    EXPECT_EQ(lineOf()->positions.at(1).x, 6.0f);
+    EXPECT_EQ(lineOf()->positions.at(1).z, 2.0f);
+    EXPECT_EQ(lineOf()->positions.at(0).x, 0.0f);
+
+    BattlePresenter::Current().Unlink(&key);
+    scene.RunFrame();
+    EXPECT_EQ(lineOf(), nullptr);
+    EXPECT_EQ(to->GetGameObject()->GetComponentInChildren<EffectPlayer>(), nullptr)
+        << "its visuals go with it";
+
+    BattlePresenter::Current().Link(&key, *from, *to, nullptr, nullptr);
+    scene.RunFrame();
+    ASSERT_NE(lineOf(), nullptr);
+    Engine::Object::DestroyImmediate(to->GetGameObject());
+    scene.RunFrame();
+    scene.RunFrame();
+    EXPECT_EQ(lineOf(), nullptr) << "a link whose unit is gone goes too";
+    Engine::Object::DestroyImmediate(world->GetGameObject());
+    BattleUtility::battleTime = nullptr;
+}
+
+TEST(BattleViewEffectsTest, ABannerHoldsTheBattleUntilItHasGoneAndOtherHoldsPass) {
+    Engine::Scene scene;
+    BattleUtility::battleTime = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
+    auto* world = Engine::GameObject::Create("world")->AddComponent<BattleWorld>();
+    world->SetEnabled(false);
+    world->battleCamera = Engine::GameObject::Create("rig");
+    BattleView* view = BattleView::Install(*world, nullptr);
+    ASSERT_NE(view->fullscreenText, nullptr);
+    int released = 0;
+    BattlePresenter::Current().Hold("Wait", "1", [&released] { ++released; });
+    EXPECT_EQ(released, 1) << "not a banner: passes at once";
+    BattlePresenter::Current().Hold("Banner", "1", [&released] { ++released; });
+    EXPECT_EQ(released, 1);
+    EXPECT_TRUE(view->fullscreenText->IsPlaying());
+    ASSERT_NE(view->fullscreenText->playText, nullptr);
+    while (view->fullscreenText->IsPlaying()) view->fullscreenText->Step(0.1f);
+    EXPECT_EQ(released, 2);
+    BattlePresenter::Current().Hold("Banner", "not a style", [&released] { ++released; });
+    view->fullscreenText->Step(0.1f);
+    EXPECT_EQ(released, 3) << "an unknown style shows nothing and still releases";
+    Engine::Object::DestroyImmediate(world->GetGameObject());
+    Engine::Object::DestroyImmediate(world->battleCamera);
+    BattleUtility::battleTime = nullptr;
+}
+
+TEST(BattleViewEffectsTest, TheBattlesPauseCallReachesEveryEffectUnderOneOwner) {
+    Engine::Scene scene;
+    BattleUtility::battleTime = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
+    BattleUtility::Pause_ResumeFxDataPrefab(true, 3); // headless: nothing to pause, no harm
+    auto* world = Engine::GameObject::Create("world")->AddComponent<BattleWorld>();
+    world->SetEnabled(false);
+    BattleView::Install(*world, nullptr);
+    auto* unit = Engine::GameObject::Create("unit")->AddComponent<UnitAI>();
+    world->allUnits = {unit};
+    BattlePresenter::Current().Visual(nullptr, *unit);
+    auto* loose =
+        Engine::GameObject::Create("loose", BattleUtility::BattleObject())->AddComponent<EffectPlayer>();
+    EffectPlayer* onUnit = unit->GetGameObject()->GetComponentInChildren<EffectPlayer>();
+    ASSERT_NE(onUnit, nullptr);
+    BattleUtility::Pause_ResumeFxDataPrefab(true, 3);
+    for (const EffectPlayer* effect : {onUnit, loose}) {
+        EXPECT_TRUE(effect->isPaused);
+        EXPECT_EQ(effect->pauseIndex, 3);
+    }
+    BattleUtility::Pause_ResumeFxDataPrefab(false, 5);
+    EXPECT_TRUE(onUnit->isPaused) << "another owner's resume is ignored";
+    BattleUtility::Pause_ResumeFxDataPrefab(false, 3);
+    EXPECT_FALSE(onUnit->isPaused);
+    EXPECT_FALSE(loose->isPaused);
+    Engine::Object::DestroyImmediate(world->GetGameObject());
+    EXPECT_FALSE(BattleUtility::effectPauser) << "the view takes its pauser with it";
+    BattleUtility::Clear();
     BattleUtility::battleTime = nullptr;
 }
 

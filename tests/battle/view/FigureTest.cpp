@@ -10,6 +10,8 @@
 #include "battle/view/SpriteAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/SpriteRenderer.h"
 
@@ -212,6 +214,30 @@ TEST_F(FigureTest, HitsReturnToIdleThroughOneHandlerHoweverMany) {
         EXPECT_EQ(figure->action(), "idle") << "hit " << hit;
     }
     EXPECT_EQ(figure->OnActionComplete.ListenerCount(), before);
+}
+
+TEST_F(FigureTest, TheEnlargeEmphasisGrowsAndShrinksTheBodyOverATenthOfASecond) {
+    std::shared_ptr<Engine::VirtualClockSource> time = Engine::Time::UseVirtualClock();
+    auto frame = [this, &time](double seconds) {
+        time->Advance(seconds);
+        scene.RunFrame();
+    };
+    frame(0.0); // the first frame starts the components
+    Engine::GameObject* body = renderer->GetGameObject();
+    figure->body = body;
+    figure->Enlarge();
+    EXPECT_EQ(renderer->sortingOrder, static_cast<int>(EffectLayer::TOP));
+    EXPECT_EQ(body->LocalScale().x, 1.0f) << "it grows, it does not jump";
+    frame(0.05);
+    EXPECT_GT(body->LocalScale().x, 1.0f);
+    EXPECT_LT(body->LocalScale().x, AvatarSprite::ENLARGE_SCALE);
+    frame(0.06);
+    EXPECT_FLOAT_EQ(body->LocalScale().x, AvatarSprite::ENLARGE_SCALE);
+    figure->EnlargeComplete();
+    EXPECT_EQ(renderer->sortingOrder, static_cast<int>(EffectLayer::PLAYER));
+    frame(0.11);
+    EXPECT_FLOAT_EQ(body->LocalScale().x, 1.0f);
+    Engine::Time::SetClockSource(nullptr);
 }
 
 } // namespace

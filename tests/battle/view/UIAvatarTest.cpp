@@ -1,5 +1,6 @@
 // The window figure of a hero: one load per figure and kind, the legend look outside
-// the cache key, a soldier of the same id loads anew, Clean forgets the figure.
+// the cache key, a soldier of the same id loads anew, Clean forgets the figure; the
+// optional package brings the legend look.
 
 #include "battle/view/UIAvatar.h"
 
@@ -70,6 +71,19 @@ TEST_F(UIAvatarTest, ASoldierOfTheSameIdAndACleanedViewLoadAgain) {
     EXPECT_TRUE(avatar->cachedIsHero);
     avatar->UpdateView(101, false, false);
     EXPECT_EQ(requests.size(), 3u);
+}
+
+TEST_F(UIAvatarTest, TheOptionalPackageChoosesTheLegendLook) {
+    for (bool present : {false, true}) {
+        UIAvatar::hasOptional = [present] { return present; };
+        avatar->Clean();
+        avatar->UpdateViewOpt(101, true);
+        EXPECT_EQ(requests.back().first, present ? "UIAvatar_guanyu_shen" : "UIAvatar_guanyu");
+    }
+    UIAvatar::hasOptional = nullptr;
+    avatar->Clean();
+    avatar->UpdateViewOpt(101, true);
+    EXPECT_EQ(requests.back().first, "UIAvatar_guanyu") << "no package known: the plain look";
 }
 
 } // namespace

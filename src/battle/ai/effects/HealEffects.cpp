@@ -119,6 +119,7 @@ bool ShieldEffect::Start(const ShieldParam& param) {
     if (buff != nullptr) removal_.On(buff->OnRemove, [this] { HandleOnRemove(); });
     if (data.fxData != nullptr) BattlePresenter::Current().Visual(data.fxData, *target);
     ShieldContinueBuff();
+    RetargetEffect(caster);
     return true;
 }
 
@@ -191,6 +192,28 @@ void ShieldEffect::ShieldContinueBuff() {
         start.caster = caster;
         start.target = target;
         if (Buff* laid = Buff::Lay(*entry.buff, start)) continueBuffs.push_back(laid);
+    }
+}
+
+ShieldEffect::AreaSearch ShieldEffect::areaSearch;
+
+void ShieldEffect::RetargetEffect(HeroAI* by) {
+    const ShieldRetargetData& retarget = data.retargetData;
+    // Without buff records to lay there is nothing to search for (and nothing to draw).
+    const bool laysBuffs =
+        std::any_of(retarget.effects.begin(), retarget.effects.end(),
+                    [](const EffectData* e) { return e != nullptr && e->kind() == EffectKind::Buff; });
+    if (!laysBuffs || by == nullptr || !areaSearch) return;
+    const std::vector<UnitAI*> found = areaSearch(*by, retarget);
+    for (const EffectData* entry : retarget.effects) {
+        if (entry == nullptr || entry->kind() != EffectKind::Buff) continue;
+        for (UnitAI* unit : found) {
+            BuffParam start;
+            start.caster = caster;
+            start.target = unit;
+            if (Buff* laid = Buff::Lay(static_cast<const BuffData&>(*entry), start))
+                continueBuffs.push_back(laid);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "battle/core/units/BuffContainer.h"
 #include "engine/inject/Signal.h"
 
+#include <functional>
 #include <vector>
 
 namespace Vek::Module::Battle {
@@ -18,6 +19,7 @@ class HealData;
 class IHeroProps;
 class HealShieldData;
 class ShieldData;
+class ShieldRetargetData;
 class UnitAI;
 
 class ShieldParam {
@@ -65,6 +67,10 @@ public:
     explicit ShieldEffect(const ShieldData& data) : data(data) {}
     // Starts a shield on the param's target; answers it when it stands (its target's container keeps it).
     static ShieldEffect* Launch(const ShieldData& data, const ShieldParam& param, double presetPoints = 0.0);
+    // The skill code's area search around a caster, for shields that lay buffs on the
+    // units it finds; the skill code installs it (without it no shield retargets).
+    using AreaSearch = std::function<std::vector<UnitAI*>(HeroAI& caster, const ShieldRetargetData& data)>;
+    static AreaSearch areaSearch;
 
     bool isBroken = false;
     double collectDamage = 0.0;
@@ -85,6 +91,7 @@ private:
     void HandleOnRemove();
     void TriggerDamage(HitVO& hit);
     void ShieldContinueBuff();
+    void RetargetEffect(HeroAI* by);
     void RemoveTriggerDamage();
     void RemoveTriggerBuff();
 

@@ -1,10 +1,13 @@
 #include "battle/ai/effects/ModifierEffects.h"
 
+#include "battle/ai/effects/ChangeText.h"
+
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/units/Buff.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/world/DigestSink.h"
 #include "core/Debugger.h"
+#include "ui/text/Localized.h"
 
 #include <memory>
 
@@ -108,6 +111,14 @@ void FactorEffect::Launch(const FactorEffectData& data, const ShieldParam& param
     if (param.buff != nullptr)
         started.removal_.On(param.buff->OnRemove, [&started] { started.HandleOnRemove(); });
     const float factor = data.factor;
+    if (data.showText) {
+        const char* key = data.type == FactorTarget::Shield ? "shield"
+                          : data.type == FactorTarget::Heal ? "heal"
+                                                            : nullptr;
+        PopUpChange(*param.target,
+                    key != nullptr ? Utils::Localized::Instance().Replace(std::string_view(key)) : "",
+                    factor >= 1.0f, data.isBonus);
+    }
     if (data.type == FactorTarget::Shield)
         started.factor_.On(param.target->OnShieldFactor, [factor](double* points) { *points *= factor; });
     else if (data.type == FactorTarget::Heal)

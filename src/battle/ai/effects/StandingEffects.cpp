@@ -1,5 +1,7 @@
 #include "battle/ai/effects/StandingEffects.h"
 
+#include "battle/ai/effects/ChangeText.h"
+
 #include "battle/ai/effects/ModifierEffects.h"
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/data/EffectRecords.h"
@@ -11,6 +13,8 @@
 #include "battle/core/world/IBattleWorld.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "player/props/PropConfig.h"
+#include "proto/PropConfig.h"
 
 #include <algorithm>
 #include <memory>
@@ -144,7 +148,17 @@ void PropertyEffect::Start(HitVO& hit, HeroAI* caster, HeroAI* on) {
     }
     applied_ = true;
     if (id == kAtkSpeedPer) on->ResetAttackCdMax();
+    if (data.showText && !BattleUtility::LogicOnly) ShowChange(id, *on);
     if (data.fxData != nullptr) BattlePresenter::Current().Visual(data.fxData, *on);
+}
+
+void PropertyEffect::ShowChange(int id, const HeroAI& on) const {
+    const Props::PropConfig::Row row = id >= 0 && id < 128 ? Props::PropConfig::GetInstance(id) : nullptr;
+    if (row == nullptr) {
+        Core::Debugger::LogError("PropertyConfig doesn't contain id " + std::to_string(id));
+        return;
+    }
+    PopUpChange(on, row->name(), value >= 0.0, data.isBonus);
 }
 
 void PropertyEffect::HandleOnRemove() {

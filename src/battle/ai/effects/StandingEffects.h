@@ -27,6 +27,8 @@ public:
 private:
     void Start(HitVO& hit, HeroAI* caster, HeroAI* on);
     double Amount(const HitVO& hit, const HeroAI& on) const;
+    // The attribute's name with the change's direction over the target.
+    void ShowChange(int id, const HeroAI& on) const;
     void HandleOnRemove();
     const PropertyEffectData& data;
     bool applied_ = false;

@@ -108,7 +108,12 @@ void SoulChainEffect::Launch(const SoulChainData& data, const ShieldParam& param
     if (data.soulChainFxData == nullptr)
         Core::Debugger::LogError("CreateLightening " + std::string(data.Name()) + " soulChainFxData is null");
     else
-        BattlePresenter::Current().Visual(data.soulChainFxData, *chain.target);
+        chain.Link();
+}
+
+void SoulChainEffect::Link() {
+    linked_ = true;
+    BattlePresenter::Current().Link(this, *caster, *target, data.casterFxData, data.targetFxData);
 }
 
 void SoulChainEffect::HandleBeforeDamage(HitVO& hit) {
@@ -132,6 +137,8 @@ void SoulChainEffect::HandleRemoveBuff() {
     targetDeath_.Off();
     casterDeath_.Off();
     removal_.Off();
+    if (linked_) BattlePresenter::Current().Unlink(this);
+    linked_ = false;
 }
 
 void SoulChainEffect::AddDigest(DigestSink& sink) const { sink.Add(beforeDamage_.active()); }

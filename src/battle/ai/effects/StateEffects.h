@@ -33,7 +33,10 @@ public:
     void AddDigest(DigestSink& sink) const override;
 
 private:
+    // The chain's line and end visuals, shown while it holds.
+    void Link();
     const SoulChainData& data;
+    bool linked_ = false;
     Hook beforeDamage_, removal_, targetDeath_, casterDeath_;
 };
 

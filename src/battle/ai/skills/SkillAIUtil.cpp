@@ -351,8 +351,10 @@ bool SkillAIUtil::DefaultTargets(SkillCastAI& skill, Units& out, HitVO& hit) {
         return false;
     }
     if (caster->chess == nullptr) {
-        Core::Debugger::LogError("DefaultTargets skillAi.caster.chess == null :" +
-                                 skill.GetGameObject()->Name() + " " + caster->GetGameObject()->Name());
+        // A shield's probe cast has no object of its own.
+        const std::string cast = skill.GetGameObject() != nullptr ? skill.GetGameObject()->Name() : "area";
+        Core::Debugger::LogError("DefaultTargets skillAi.caster.chess == null :" + cast + " " +
+                                 caster->GetGameObject()->Name());
         return false;
     }
     const Chess* centre = nullptr;

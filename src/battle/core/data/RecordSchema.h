@@ -192,6 +192,8 @@ private:
             } else if constexpr (RecordClass<E>) {
                 for (const E& e : value)
                     FindSchema(E::kTypeName)->Read(e, TwinAccess::AppendNested(twin, f), ids);
+            } else if constexpr (std::is_floating_point_v<E>) {
+                TwinAccess::SetReals(twin, f, std::vector<double>(value.begin(), value.end()));
             } else {
                 TwinAccess::SetInts(twin, f, std::vector<std::int64_t>(value.begin(), value.end()));
             }
@@ -229,6 +231,8 @@ private:
                 for (std::size_t i = 0; i < TwinAccess::NestedCount(twin, f); ++i)
                     FindSchema(E::kTypeName)
                         ->Write(TwinAccess::NestedAt(twin, f, i), value.emplace_back(), units);
+            } else if constexpr (std::is_floating_point_v<E>) {
+                for (double v : TwinAccess::GetReals(twin, f)) value.push_back(static_cast<E>(v));
             } else {
                 for (std::int64_t v : TwinAccess::GetInts(twin, f)) value.push_back(static_cast<E>(v));
             }

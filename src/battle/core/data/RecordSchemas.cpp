@@ -462,7 +462,8 @@ std::vector<RecordSchema> BuildSchemas() {
                 .F(13, &BuffData::maxStack)
                 .F(14, &BuffData::repeat)
                 .F(15, &BuffData::maxTriggerCount)
-                .F(16, &BuffData::trigger_type));
+                .F(16, &BuffData::trigger_type)
+                .F(17, &BuffData::trigger_value));
     }
     add(S<EffectStack, PB::EffectStack_>().F(1, &EffectStack::stack).F(2, &EffectStack::effects));
     {

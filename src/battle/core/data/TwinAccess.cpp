@@ -143,6 +143,35 @@ std::vector<std::int64_t> GetInts(const PB::Message& twin, const PB::FieldDescri
     });
 }
 
+template <class T>
+void StoreReals(PB::Message& twin, const PB::FieldDescriptor& field, const std::vector<double>& values) {
+    auto& list = At<std::vector<T>>(twin, field.offset);
+    list.assign(values.begin(), values.end());
+}
+
+template <class T>
+std::vector<double> LoadReals(const PB::Message& twin, const PB::FieldDescriptor& field) {
+    const auto& list = At<std::vector<T>>(twin, field.offset);
+    return std::vector<double>(list.begin(), list.end());
+}
+
+void SetReals(PB::Message& twin, const PB::FieldDescriptor& field, const std::vector<double>& values) {
+    if (!field.IsRepeated()) WrongKind(field);
+    if (field.type == FieldType::Float)
+        StoreReals<float>(twin, field, values);
+    else if (field.type == FieldType::Double)
+        StoreReals<double>(twin, field, values);
+    else
+        WrongKind(field);
+}
+
+std::vector<double> GetReals(const PB::Message& twin, const PB::FieldDescriptor& field) {
+    if (!field.IsRepeated()) WrongKind(field);
+    if (field.type == FieldType::Float) return LoadReals<float>(twin, field);
+    if (field.type == FieldType::Double) return LoadReals<double>(twin, field);
+    WrongKind(field);
+}
+
 PB::Message& MakeNested(PB::Message& twin, const PB::FieldDescriptor& field) {
     if (field.type != FieldType::Record || field.IsRepeated()) WrongKind(field);
     return *field.record->slotMake(&At<char>(twin, field.offset));

@@ -31,6 +31,9 @@ bool Has(const PB::Message& twin, const PB::FieldDescriptor& field);
 // Repeated integer fields.
 void SetInts(PB::Message& twin, const PB::FieldDescriptor& field, const std::vector<std::int64_t>& values);
 std::vector<std::int64_t> GetInts(const PB::Message& twin, const PB::FieldDescriptor& field);
+// Repeated float or double fields.
+void SetReals(PB::Message& twin, const PB::FieldDescriptor& field, const std::vector<double>& values);
+std::vector<double> GetReals(const PB::Message& twin, const PB::FieldDescriptor& field);
 
 // Nested twins: the single one (made on demand, or null when absent) and lists.
 PB::Message& MakeNested(PB::Message& twin, const PB::FieldDescriptor& field);

@@ -333,6 +333,7 @@ void Legion::ResetHeroAttackCd() {
         if (!Alive(troop)) continue;
         const double init = troop->hero->unitData ? troop->hero->unitData->attackCdInit : 0.0;
         troop->hero->attackCd = init;
+        troop->hero->attackCdInit = init;
     }
 }
 

@@ -56,7 +56,14 @@ void Follow::DoUpdate() {
     if (follower) unit->RotateTo(unit->followTransform->LocalEulerAngles());
 }
 
-void Combat::HandleEnter() { SetStateUnlessDead(unit, UnitState::COMBAT); }
+void Combat::HandleEnter() {
+    SetStateUnlessDead(unit, UnitState::COMBAT);
+    // The first combat of a battle tells the unit's buffs; its first cool-down was set
+    // when the battle entered (Legion::ResetHeroAttackCd).
+    if (unit == nullptr || unit->attackCdInit <= 0.0) return;
+    unit->attackCdInit = 0.0;
+    unit->OnEachBattleFirstAttack.Dispatch();
+}
 
 void Combat::DoUpdate() {
     auto* hero = (unit != nullptr ? unit->AsHero() : nullptr);

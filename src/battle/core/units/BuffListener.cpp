@@ -75,6 +75,7 @@ void BuffListener::Subscribe(UnitAI& unit) {
     });
     Listen(unit.OnAllianceDie, [own](UnitAI*) { own(EffectOccasion::AllianceDead); });
     Listen(unit.AfterDie, [own](UnitAI*) { own(EffectOccasion::AfterHeroDie); });
+    Listen(unit.OnFirstSkillComplete, [own](UnitAI*) { own(EffectOccasion::SkillCastFirst); });
     ListenDropping(unit.OnBattleReady, [own](int) { return own(EffectOccasion::BeforeBattle); });
     Listen(unit.OnBattleStart, [own](int wave) {
         if (wave == 0) own(EffectOccasion::FirstBattleStart);
@@ -85,6 +86,8 @@ void BuffListener::Subscribe(UnitAI& unit) {
         own(EffectOccasion::BattleEnd);
     });
     Listen(unit.OnHeroEnter, [own] { own(EffectOccasion::HeroEnter); });
+    ListenDropping(unit.OnEachBattleFirstAttack,
+                   [own] { return own(EffectOccasion::EachBattleFirstAttack); });
     if (HeroAI* hero = unit.AsHero()) {
         const std::size_t slot = subscriptions_.size();
         subscriptions_.push_back({&hero->OnMpFilled, 0});
@@ -128,7 +131,6 @@ void BuffListener::Subscribe(UnitAI& unit) {
     ListenDropping(unit.OriginSkillPost,
                    [own](UnitAI*) { return own(EffectOccasion::targetOriginSkillPost); });
     ListenDropping(unit.SkillComplete, [own](UnitAI*) { return own(EffectOccasion::targetSkillComplete); });
-    ListenDropping(unit.OnFirstSkillComplete, [own](UnitAI*) { return own(EffectOccasion::SkillCastFirst); });
     ListenDropping(unit.OnHpChange, [this, own](double change) {
         hitVO.deltaHp = change;
         return own(EffectOccasion::HpChange);

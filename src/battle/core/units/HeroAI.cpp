@@ -276,12 +276,6 @@ void HeroAI::CastSkillPost(bool isBreak) {
     UnitAI::CastSkillPost(isBreak);
 }
 
-void HeroAI::HandleSkillComplete(SkillAI& cast) {
-    cast.OnComplete.AddOnce([this](SkillAI*) {
-        if (skillCastCount == 1) OnFirstSkillComplete.Dispatch(this);
-    });
-}
-
 bool HeroAI::AcceptMainCast(const SkillData& record, int masterSkillIndex) {
     const IBattleWorld* world = BattleUtility::battleSchedular;
     if (world != nullptr && !world->IsBattling()) return false;
@@ -289,7 +283,6 @@ bool HeroAI::AcceptMainCast(const SkillData& record, int masterSkillIndex) {
     if (!replaying && (state() != UnitState::COMBAT || mp < mpMax)) return false;
     OnSkillCastExt.Dispatch(this, masterSkillIndex);
     OnSkillCast.Dispatch();
-    ++skillCastCount;
     if (isCastingSkill) Core::Debugger::LogError("Casting skill overlap " + GetGameObject()->Name());
     isCastingSkill = true;
     isAttackCastingSkill = true;
@@ -318,7 +311,7 @@ void HeroAI::CastDefaultSkill() {
     }
     activeSkill->skillData = record;
     currentSkill = activeSkill;
-    HandleSkillComplete(*activeSkill);
+    CountMainCast(*activeSkill);
     activeSkill->Begin(attackTarget);
     UpdateMpAura();
 }
@@ -336,7 +329,7 @@ SkillAI* HeroAI::CastSkill(const SkillData* record, bool isSubSkill, int masterS
         if (FxData* model = lord->ModelOf(*record)) cast->effects.push_back(model);
     if (!isSubSkill) {
         currentSkill = cast;
-        HandleSkillComplete(*cast);
+        CountMainCast(*cast);
         if (extraSkillEffects)
             cast->effects.insert(cast->effects.end(), extraSkillEffects->begin(), extraSkillEffects->end());
     }

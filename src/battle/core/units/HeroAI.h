@@ -173,8 +173,6 @@ private:
     // cast event, sets the casting flags, empties the gauge (the violet skill also the
     // meter) and stops the basic attack.
     bool AcceptMainCast(const SkillData& record, int masterSkillIndex);
-    // Raises OnFirstSkillComplete when the cast, the unit's first main cast, completes.
-    void HandleSkillComplete(SkillAI& cast);
     void ShowDeath();
     void ShowDamage(const HitVO& hit);
     void ShowShield(const HitVO& hit);

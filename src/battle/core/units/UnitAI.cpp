@@ -41,6 +41,15 @@ void UnitAI::AddDigest(DigestSink& sink) const {
     if (buffContainer != nullptr && !BaseAI::IsNothing(buffContainer)) buffContainer->AddDigest(sink);
 }
 
+void UnitAI::CountMainCast(SkillAI& cast) {
+    ++skillCastCount;
+    Engine::Ref<UnitAI> self(this);
+    cast.OnComplete.AddOnce([self](SkillAI*) {
+        UnitAI* unit = self.Get();
+        if (unit != nullptr && unit->skillCastCount == 1) unit->OnFirstSkillComplete.Dispatch(unit);
+    });
+}
+
 void UnitAI::CastSkillPost(bool) {
     isCastingSuccess = false;
     isCastingSkill = false;

@@ -63,6 +63,8 @@ public:
     int attackRangeRow = 0;
     int attackRangeCol = 0;
     double attackCd = 0.0;
+    // The cool-down of the first attack of a battle; entering combat takes it and clears it.
+    double attackCdInit = 0.0;
     Engine::GameObject* followTransform = nullptr;
     Engine::GameObject* formationTransform = nullptr;
     Engine::Vector3 moveToPosition;
@@ -139,15 +141,10 @@ public:
     Engine::Signal<> OnShieldPurge;
     Engine::Signal<> OnPurgeOtherShield;
     Engine::Signal<double*> OnShieldFactor;
-    // An activation effect reached the unit (its strike carries the activation mask).
-    Engine::Signal<HitVO*> OnActivate;
     // A cast that is not a sub-skill, accepted and about to start: the unit and, for a
     // lord, the index of its master skill.
     Engine::Signal<UnitAI*, int> OnSkillCastExt;
     Engine::Signal<> OnSkillCast;
-    // The unit's first main cast of the battle completed (once).
-    Engine::Signal<UnitAI*> OnFirstSkillComplete;
-    int skillCastCount = 0; // main casts started
     // The phases of the unit's casts of active records, and every cast's end.
     Engine::Signal<UnitAI*> SkillPre;
     Engine::Signal<UnitAI*> SkillHold;
@@ -155,12 +152,16 @@ public:
     Engine::Signal<UnitAI*> OriginSkillPost;
     Engine::Signal<UnitAI*> SkillComplete;
     Engine::Signal<UnitAI*> OnAfterAttack;
-    Engine::Signal<UnitAI*> OnBreakAction; // a broken PvP cast gave its gauge back
-    Engine::Signal<UnitAI*> OnSkillpost;   // the unit's main cast ended (its POST or a break)
-    int SkillUseTime = 0;                  // completed casts of active records
-    bool isCastingSkill = false;           // a main cast runs, until its POST
-    bool isAttackCastingSkill = false;     // a main cast runs, until its completion
-    bool isCastingSuccess = false;         // the running main cast struck
+    Engine::Signal<UnitAI*> OnBreakAction;        // a broken PvP cast gave its gauge back
+    Engine::Signal<UnitAI*> OnSkillpost;          // the unit's main cast ended (its POST or a break)
+    Engine::Signal<UnitAI*> OnFirstSkillComplete; // the battle's first main cast completed
+    Engine::Signal<> OnEachBattleFirstAttack;     // combat entered with the first cool-down
+    Engine::Signal<HitVO*> OnActivate;            // an activate effect struck the unit
+    int skillCastCount = 0;                       // main casts started
+    int SkillUseTime = 0;                         // completed casts of active records
+    bool isCastingSkill = false;                  // a main cast runs, until its POST
+    bool isAttackCastingSkill = false;            // a main cast runs, until its completion
+    bool isCastingSuccess = false;                // the running main cast struck
 
     bool IsAlive() const { return state() != UnitState::DIE; }
     // The unit as a hero, or none: kinds are told by the unit, never by a type test.
@@ -209,6 +210,8 @@ public:
     void BuffRemoved(HitVO& hit) { OnBuffRemove.Dispatch(&hit); }
     void BuffAtivate(HitVO& hit) { OnActivate.Dispatch(&hit); }
     void HandleOnAllianceDead(UnitAI* dead) { OnAllianceDie.Dispatch(dead); }
+    // A main cast began: the battle's first one tells OnFirstSkillComplete when it completes.
+    void CountMainCast(SkillAI& cast);
 
     // Every HP change of a fight: the hooks may change the figure, then HP, statistics,
     // gauge and events, and death at 0. Answers a heal's overflow above hpMax, or the

@@ -124,6 +124,10 @@ void BattleUtility::PlayBloodNumber(const HitVO& hit, Engine::Vector3 position, 
     PlayItemTextEffect(BloodText(hit), BloodChannel(hit, side), position, heroName, side);
 }
 
+void BattleUtility::Pause_ResumeFxDataPrefab(bool isPause, int pauseId) {
+    if (effectPauser) effectPauser(isPause, pauseId);
+}
+
 void BattleUtility::FlyGoods(const std::vector<std::int64_t>& items, Engine::Vector3 position) {
     if (BattleScreen* screen = quxo()) screen->FlyGoods(items, position);
 }

@@ -80,6 +80,10 @@ public:
     static void AddHeroCell(HeroAI* hero);
     static void DarkScreen(float t);
     static void ShakeScreen(float t, float delay = 0.0f);
+    // Pauses (or resumes) every effect the battle shows for one pause id; the view of a
+    // shown battle installs how (effectPauser), headless there is nothing to pause.
+    static void Pause_ResumeFxDataPrefab(bool isPause, int pauseId);
+    static inline std::function<void(bool isPause, int pauseId)> effectPauser;
     // Talk of the tutorial's kinds that has nothing to show here calls back at once.
     static void PlayBustText(const std::function<void()>& callback) { Call(callback); }
     static void PlayFaceText(const std::function<void()>& callback) { Call(callback); }

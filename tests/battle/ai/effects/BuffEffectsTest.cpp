@@ -8,8 +8,14 @@
 #include "battle/ai/effects/HealEffects.h"
 #include "battle/ai/effects/StandingEffects.h"
 #include "battle/ai/effects/StateEffects.h"
+#include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/data/EffectRecords.h"
+#include "battle/core/world/BattleScreen.h"
+#include "battle/core/world/BattleUtility.h"
+#include "player/props/PropConfig.h"
+#include "proto/PropConfig.h"
 #include "tests/data/config/LogCapture.h"
+#include "ui/text/Localized.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +123,32 @@ TEST_F(BuffEffectsTest, AShieldStrikingBackCountersTheAttackerAfterFullAbsorptio
     unit->Damage(blow);
     EXPECT_EQ(unit->hp, 1000.0);
     EXPECT_EQ(caster->hp, 970.0) << "half of the value before the shield";
+}
+
+TEST_F(BuffEffectsTest, ARetargetedShieldLaysItsBuffsOnTheAreaAroundItsCasterUntilItEnds) {
+    HeroAI* ally = field.Carrier({"A2", 0, 1, 4, 1000, 1000});
+    HeroAI* dead = field.Carrier({"A3", 0, 1, 5, 1000, 1000});
+    dead->state(UnitState::DIE);
+    BuffData& guard = field.Record(75);
+    TextEffectData notBuff;
+    ShieldData shield;
+    shield.shieldCalc = ShieldCalc::None;
+    shield.retargetData.aoeArchor = AOEArchor::Alliances;
+    shield.retargetData.effects = {&notBuff, &guard};
+    ShieldParam param;
+    param.caster = caster;
+    param.target = unit;
+    ShieldEffect* standing = ShieldEffect::Launch(shield, param, 10.0);
+    ASSERT_NE(standing, nullptr);
+    ASSERT_EQ(standing->continueBuffs.size(), 2u)
+        << "one buff per living ally of the caster, none for the text";
+    EXPECT_TRUE(caster->buffContainer->Contains(75));
+    EXPECT_TRUE(ally->buffContainer->Contains(75));
+    EXPECT_FALSE(dead->buffContainer->Contains(75));
+    EXPECT_FALSE(unit->buffContainer->Contains(75)) << "the area is the caster's, not the shielded unit's";
+    standing->PurgeShield();
+    EXPECT_TRUE(standing->continueBuffs[0]->toRemove);
+    EXPECT_TRUE(standing->continueBuffs[1]->toRemove) << "they end with the shield";
 }
 
 TEST_F(BuffEffectsTest, FactorsScaleHealsOnceEachAndHurtExceptionsForceTheirOutcome) {
@@ -295,6 +327,41 @@ TEST_F(BuffEffectsTest, ASoulChainSharesUntilItsCasterDiesAndUnyieldingHoldsAFlo
     EXPECT_NEAR(unit->hp, 300.0, 1e-3);
 }
 
+TEST_F(BuffEffectsTest, ASoulChainShowsItsLinkUntilItDetachesWhicheverWay) {
+    auto presenter = std::make_shared<RecordingPresenter>();
+    BattlePresenter::Use(presenter);
+    FxData line;
+    line.name = "chain";
+    FxData atCaster;
+    atCaster.name = "caster end";
+    SoulChainData chain;
+    chain.soulChainFxData = &line;
+    chain.casterFxData = &atCaster;
+    ShieldParam link;
+    link.caster = caster;
+    link.target = unit;
+    // Ended by its buff, by the target's death notice, and by the caster's death found on a hit.
+    BuffData& carrier = field.Record(95);
+    link.buff = BuffField::Lay(carrier, caster, unit);
+    SoulChainEffect::Launch(chain, link);
+    const std::string shown =
+        "Link " + std::to_string(caster->uniqueId) + " " + std::to_string(unit->uniqueId) + "/caster end/-";
+    EXPECT_EQ(presenter->calls, (std::vector<std::string>{shown}));
+    unit->buffContainer->RemoveBuff(link.buff);
+    EXPECT_EQ(presenter->Count("Unlink"), 1);
+    link.buff = nullptr;
+    SoulChainEffect::Launch(chain, link);
+    unit->AfterDie.Dispatch(unit);
+    EXPECT_EQ(presenter->Count("Unlink"), 2);
+    SoulChainEffect::Launch(chain, link);
+    caster->state(UnitState::DIE);
+    HitVO blow = Strike(10.0);
+    unit->Damage(blow);
+    EXPECT_EQ(presenter->Count("Link"), 3);
+    EXPECT_EQ(presenter->Count("Unlink"), 3);
+    BattlePresenter::Use(nullptr);
+}
+
 TEST_F(BuffEffectsTest, APurgeFlagsByUidAndEndsShieldsOnlyWhereThereAreAny) {
     BuffData& positive = field.Record(90);
     positive.purgeType = PurgeType::Positive;
@@ -320,6 +387,93 @@ TEST_F(BuffEffectsTest, APurgeFlagsByUidAndEndsShieldsOnlyWhereThereAreAny) {
     PurgeEffect::Start(purge, param);
     EXPECT_EQ(standing->ShieldPoint(), 0.0);
     EXPECT_EQ(purgedOther, 1);
+}
+
+// Keeps the texts popped up over units as "text|channel|key".
+class ChangeTextScreen : public BattleScreen {
+public:
+    void PopText(const std::string& text, BattleTextChannel channel, Engine::Vector3,
+                 const std::string& key) override {
+        texts.push_back(text + "|" + std::to_string(static_cast<int>(channel)) + "|" + key);
+    }
+    void FlyGoods(const std::vector<std::int64_t>&, Engine::Vector3) override {}
+    void PlayFullscreenText(FullTextStyle, std::function<void()>) override {}
+    void AddHeroCell(HeroAI*) override {}
+    void DarkScreen(float) override {}
+    void ShakeScreen(float, float) override {}
+    std::vector<std::string> texts;
+};
+
+TEST_F(BuffEffectsTest, LastingChangesPopUpWhatChangedAndWhichWayOverTheTarget) {
+    Props::PropConfig::Slots slots;
+    auto atk = std::make_shared<Core::PB::PropConfig>();
+    atk->id(22);
+    atk->name("Atk");
+    slots[22] = atk;
+    Props::PropConfig::Initialize(slots);
+    Engine::GameObject* screenObject = Engine::GameObject::Create("change screen");
+    auto* screen = screenObject->AddComponent<ChangeTextScreen>();
+    const std::string up = Utils::Text(49);
+    const std::string down = Utils::Text(50);
+    const std::string bonus = "|9|E11";
+    const std::string debuff = "|10|E11";
+    struct Case {
+        int propertyId;
+        float value;
+        bool showText;
+        bool isBonus;
+        std::string shown; // empty: nothing pops up
+    };
+    const Case cases[] = {
+        {22, 10.0f, true, true, "Atk" + up + bonus},
+        {22, -5.0f, true, false, "Atk" + down + debuff},
+        {22, 10.0f, false, true, ""},
+        {23, 10.0f, true, true, ""}, // no configured row
+    };
+    Core::Testing::LogCapture log;
+    int uid = 120;
+    std::deque<PropertyEffectData> records;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.propertyId);
+        screen->texts.clear();
+        PropertyEffectData& change = records.emplace_back();
+        change.propertyId = static_cast<EffectPropertyId>(c.propertyId);
+        change.value = c.value;
+        change.showText = c.showText;
+        change.isBonus = c.isBonus;
+        Carry(change, ++uid);
+        EXPECT_EQ(screen->texts,
+                  c.shown.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.shown});
+    }
+    EXPECT_EQ(log.Count("PropertyConfig doesn't contain id 23"), 1);
+
+    screen->texts.clear();
+    FactorEffectData halfHeals;
+    halfHeals.type = FactorTarget::Heal;
+    halfHeals.factor = 0.5f;
+    FactorEffectData moreShield;
+    moreShield.type = FactorTarget::Shield;
+    moreShield.factor = 1.5f;
+    moreShield.isBonus = false;
+    Carry(halfHeals, 130);
+    Carry(moreShield, 131);
+    const auto& texts = Utils::Localized::Instance();
+    EXPECT_EQ(screen->texts,
+              (std::vector<std::string>{texts.Replace(std::string_view("heal")) + down + bonus,
+                                        texts.Replace(std::string_view("shield")) + up + debuff}));
+
+    screen->texts.clear();
+    BattleUtility::LogicOnly = true;
+    PropertyEffectData headless;
+    headless.propertyId = static_cast<EffectPropertyId>(22);
+    headless.value = 1.0f;
+    Carry(headless, 132);
+    Carry(halfHeals, 133);
+    BattleUtility::LogicOnly = false;
+    EXPECT_TRUE(screen->texts.empty()) << "a headless battle pops nothing up";
+    Engine::Object::DestroyImmediate(screenObject);
+    BattleUtility::Clear();
+    Props::PropConfig::Initialize({});
 }
 
 } // namespace

@@ -201,7 +201,7 @@ TEST(BundleProviderTest, ACycleOfReferencesEnds) {
                     {Unit(1, "BundleData_", {{"optionalDatas", {2}}}),
                      Unit(2, "OptionalData_", {{"id", 1}, {"effectEntries", {{{"effectData", 3}}}}}),
                      Unit(3, "BuffData_", {{"duration", 2.5}, {"effects", {3, 4}}}),
-                     Unit(4, "BuffData_", {{"effects", {3}}})}}};
+                     Unit(4, "BuffData_", {{"effects", {3}}, {"trigger_value", {1.0, 0.5}}})}}};
     PB::Bytes bytes = Testing::CompileUnits(source);
     for (const Form& form : kForms) {
         SCOPED_TRACE(form.name);
@@ -217,6 +217,7 @@ TEST(BundleProviderTest, ACycleOfReferencesEnds) {
         auto* other = dynamic_cast<BuffData*>(buff->effects.at(1));
         ASSERT_NE(other, nullptr);
         EXPECT_EQ(other->effects.at(0), buff);
+        EXPECT_EQ(other->trigger_value, (std::vector<float>{1.0f, 0.5f}));
     }
 }
 

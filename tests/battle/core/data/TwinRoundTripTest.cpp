@@ -54,6 +54,8 @@ void Fill(PB::Message& twin) {
                 Fill(TwinAccess::AppendNested(twin, f));
             else
                 Fill(TwinAccess::MakeNested(twin, f));
+        } else if (f.IsRepeated() && (f.type == PB::FieldType::Float || f.type == PB::FieldType::Double)) {
+            TwinAccess::SetReals(twin, f, {3.5, 1.25});
         } else if (f.IsRepeated()) {
             TwinAccess::SetInts(twin, f, {3, 1, 2});
         } else if (f.type == PB::FieldType::String) {
