@@ -22,7 +22,7 @@ void EquipTemperedProp::Awake() {
     MView::Awake();
 }
 
-void EquipTemperedProp::Show(const std::string& path, bool shown) const {
+void EquipTemperedProp::ShowPart(const std::string& path, bool shown) const {
     if (Engine::GameObject* child = GetGameObject()->FindChild(path)) child->SetActive(shown);
 }
 
@@ -36,9 +36,9 @@ std::string EquipTemperedProp::Caption() const {
 
 void EquipTemperedProp::UpdateView(bool emerge, float delay) {
     Engine::GameObject* self = GetGameObject();
-    if (showMax && self->FindChild("Max")) Show("Max", max);
-    Show("Lock", lockAble);
-    Show("Icon", !lockAble);
+    if (showMax && self->FindChild("Max")) ShowPart("Max", max);
+    ShowPart("Lock", lockAble);
+    ShowPart("Icon", !lockAble);
     if (lockAble) {
         if (auto* lock = self->GetComponentAt<Engine::UISprite>("Lock"))
             lock->spriteName = locked ? "EquipTemperedlock" : "unlock";
@@ -66,8 +66,8 @@ void EquipTemperedProp::Emerge(float delay) {
 }
 
 void EquipTemperedProp::ShowArrow(bool up) {
-    Show("Up", !max && up);
-    Show("Down", !max && !up);
+    ShowPart("Up", !max && up);
+    ShowPart("Down", !max && !up);
 }
 
 void EquipTemperedProp::OnLockClick() {

@@ -47,7 +47,7 @@ protected:
     void Awake() override;
 
 private:
-    void Show(const std::string& path, bool shown) const;
+    void ShowPart(const std::string& path, bool shown) const;
 };
 
 using TemperRows = std::vector<EquipTemperedProp*>;

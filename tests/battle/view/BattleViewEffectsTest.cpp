@@ -138,8 +138,9 @@ TEST(BattleViewEffectsTest, ABannerHoldsTheBattleUntilItHasGoneAndOtherHoldsPass
     BattlePresenter::Current().Hold("Banner", "not a style", [&released] { ++released; });
     view->fullscreenText->Step(0.1f);
     EXPECT_EQ(released, 3) << "an unknown style shows nothing and still releases";
+    Engine::GameObject* rig = world->battleCamera;
     Engine::Object::DestroyImmediate(world->GetGameObject());
-    Engine::Object::DestroyImmediate(world->battleCamera);
+    Engine::Object::DestroyImmediate(rig);
     BattleUtility::battleTime = nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "battle/ai/effects/HealEffects.h"
 
+#include "battle/ai/effects/EffectUtils.h"
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/units/Buff.h"
@@ -195,16 +196,18 @@ void ShieldEffect::ShieldContinueBuff() {
     }
 }
 
-ShieldEffect::AreaSearch ShieldEffect::areaSearch;
-
 void ShieldEffect::RetargetEffect(HeroAI* by) {
     const ShieldRetargetData& retarget = data.retargetData;
     // Without buff records to lay there is nothing to search for (and nothing to draw).
     const bool laysBuffs =
         std::any_of(retarget.effects.begin(), retarget.effects.end(),
                     [](const EffectData* e) { return e != nullptr && e->kind() == EffectKind::Buff; });
-    if (!laysBuffs || by == nullptr || !areaSearch) return;
-    const std::vector<UnitAI*> found = areaSearch(*by, retarget);
+    if (!laysBuffs || by == nullptr) return;
+    HitVO strike;
+    strike.owner = by;
+    strike.caster = by;
+    EffectUtils::ReSearchAoeTargets(by, retarget.aoeArchor, retarget.aoeData, retarget.aoeParam, strike);
+    const std::vector<UnitAI*> found = strike.allTargets.value_or(std::vector<UnitAI*>{});
     for (const EffectData* entry : retarget.effects) {
         if (entry == nullptr || entry->kind() != EffectKind::Buff) continue;
         for (UnitAI* unit : found) {

@@ -67,10 +67,6 @@ public:
     explicit ShieldEffect(const ShieldData& data) : data(data) {}
     // Starts a shield on the param's target; answers it when it stands (its target's container keeps it).
     static ShieldEffect* Launch(const ShieldData& data, const ShieldParam& param, double presetPoints = 0.0);
-    // The skill code's area search around a caster, for shields that lay buffs on the
-    // units it finds; the skill code installs it (without it no shield retargets).
-    using AreaSearch = std::function<std::vector<UnitAI*>(HeroAI& caster, const ShieldRetargetData& data)>;
-    static AreaSearch areaSearch;
 
     bool isBroken = false;
     double collectDamage = 0.0;

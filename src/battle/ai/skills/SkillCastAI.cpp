@@ -1,7 +1,6 @@
 #include "battle/ai/skills/SkillCastAI.h"
 
 #include "battle/ai/effects/EffectUtils.h"
-#include "battle/ai/effects/HealEffects.h"
 #include "battle/ai/skills/Deliveries.h"
 #include "battle/ai/skills/SkillAIUtil.h"
 #include "battle/ai/units/BattlePresenter.h"
@@ -124,23 +123,6 @@ namespace {
     return true;
 }();
 
-// A retargeted shield searches like a cast of its caster's with the shield's area: a
-// probe cast that never enters the battle (no id, no step) carries the area.
-[[maybe_unused]] const bool kShieldSearchWired = [] {
-    ShieldEffect::areaSearch = [](HeroAI& caster, const ShieldRetargetData& area) {
-        SkillCastAI probe;
-        probe.caster = &caster;
-        probe.tover.aoeanchor = area.aoeArchor;
-        probe.tover.aoeparam = area.aoeParam;
-        probe.tover.data = area.aoeData;
-        HitVO strike;
-        strike.owner = &caster;
-        strike.caster = &caster;
-        SkillAIUtil::SearchAoeTargets(probe, area.aoeArchor, area.aoeParam, strike);
-        return strike.allTargets.value_or(std::vector<UnitAI*>{});
-    };
-    return true;
-}();
 } // namespace
 
 void SkillCastAI::Begin(UnitAI* on) {

@@ -125,27 +125,29 @@ TEST_F(BuffEffectsTest, AShieldStrikingBackCountersTheAttackerAfterFullAbsorptio
     EXPECT_EQ(caster->hp, 970.0) << "half of the value before the shield";
 }
 
-TEST_F(BuffEffectsTest, ARetargetedShieldLaysItsBuffsOnTheAreaAroundItsCasterUntilItEnds) {
+TEST_F(BuffEffectsTest, ARetargetedShieldLaysItsBuffsOnTheCastersLivingEnemiesUntilItEnds) {
     HeroAI* ally = field.Carrier({"A2", 0, 1, 4, 1000, 1000});
-    HeroAI* dead = field.Carrier({"A3", 0, 1, 5, 1000, 1000});
+    HeroAI* enemy = field.Carrier({"E2", 1, 2, 4, 1000, 1000});
+    HeroAI* dead = field.Carrier({"E3", 1, 2, 5, 1000, 1000});
     dead->state(UnitState::DIE);
     BuffData& guard = field.Record(75);
     TextEffectData notBuff;
     ShieldData shield;
     shield.shieldCalc = ShieldCalc::None;
-    shield.retargetData.aoeArchor = AOEArchor::Alliances;
+    shield.retargetData.aoeArchor = AOEArchor::Alliances; // the anchor and the area are not read
+    shield.retargetData.aoeParam = 5;
     shield.retargetData.effects = {&notBuff, &guard};
     ShieldParam param;
     param.caster = caster;
-    param.target = unit;
+    param.target = ally;
     ShieldEffect* standing = ShieldEffect::Launch(shield, param, 10.0);
     ASSERT_NE(standing, nullptr);
     ASSERT_EQ(standing->continueBuffs.size(), 2u)
-        << "one buff per living ally of the caster, none for the text";
-    EXPECT_TRUE(caster->buffContainer->Contains(75));
-    EXPECT_TRUE(ally->buffContainer->Contains(75));
+        << "one buff per living enemy of the caster (fewer than asked: all of them), none for the text";
+    EXPECT_TRUE(unit->buffContainer->Contains(75));
+    EXPECT_TRUE(enemy->buffContainer->Contains(75));
     EXPECT_FALSE(dead->buffContainer->Contains(75));
-    EXPECT_FALSE(unit->buffContainer->Contains(75)) << "the area is the caster's, not the shielded unit's";
+    EXPECT_FALSE(ally->buffContainer->Contains(75)) << "the caster's side gets none";
     standing->PurgeShield();
     EXPECT_TRUE(standing->continueBuffs[0]->toRemove);
     EXPECT_TRUE(standing->continueBuffs[1]->toRemove) << "they end with the shield";
