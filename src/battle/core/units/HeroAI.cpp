@@ -300,6 +300,8 @@ bool HeroAI::AcceptMainCast(const SkillData& record, int masterSkillIndex) {
     if (currentAttack != nullptr && currentAttack->state() != SkillState::IDLE)
         currentAttack->state(SkillState::IDLE);
     if (state() != UnitState::COMBAT) Combat();
+    // The caster turns the way its side faces.
+    if (legion != nullptr) GetGameObject()->SetLocalEulerAngles(legion->GetGameObject()->LocalEulerAngles());
     return true;
 }
 
