@@ -8,6 +8,7 @@
 #include "battle/view/ViewClock.h"
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vek::Module::Battle {

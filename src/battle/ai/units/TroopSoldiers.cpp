@@ -4,6 +4,7 @@
 #include "battle/ai/units/EffectStateVO.h"
 #include "battle/core/units/HeroAI.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vek::Module::Battle {

@@ -273,6 +273,13 @@ void HeroAI::CastSkillPost(bool isBreak) {
         mp = mpMax;
     }
     OnSkillSucc(refund);
+    // A cast broken before it struck shows a 0 over the caster, but not in PvP or against a lord.
+    if (isBreak && !isCastingSuccess && !BaseAI::IsNothing(attackTarget) && !targetIsLord && !isPvP) {
+        Engine::Vector3 at = GetGameObject()->Position();
+        at.y += height;
+        BattleUtility::PlayItemTextEffect("0", BattleTextChannel::BreakText, at,
+                                          unitData != nullptr ? std::string(unitData->Name()) : "", side);
+    }
     UnitAI::CastSkillPost(isBreak);
 }
 
@@ -292,6 +299,8 @@ bool HeroAI::AcceptMainCast(const SkillData& record, int masterSkillIndex) {
     if (currentAttack != nullptr && currentAttack->state() != SkillState::IDLE)
         currentAttack->state(SkillState::IDLE);
     if (state() != UnitState::COMBAT) Combat();
+    // The caster turns the way its side faces.
+    if (legion != nullptr) GetGameObject()->SetLocalEulerAngles(legion->GetGameObject()->LocalEulerAngles());
     return true;
 }
 

@@ -171,7 +171,7 @@ private:
     // A main cast starts: refused outside the fight, and out of COMBAT or short of a full
     // gauge except in a replay (which puts the unit into COMBAT); otherwise raises the
     // cast event, sets the casting flags, empties the gauge (the violet skill also the
-    // meter) and stops the basic attack.
+    // meter), stops the basic attack and turns the unit the way its side faces.
     bool AcceptMainCast(const SkillData& record, int masterSkillIndex);
     void ShowDeath();
     void ShowDamage(const HitVO& hit);

@@ -198,6 +198,8 @@ TEST_F(CastTimingTest, AnActiveSkillNeedsTheFightAndAFullGaugeExceptInAReplay) {
     field.records.front().skillData = &record;
     hero->activeSkill = Engine::GameObject::Create("active")->AddComponent<SkillCastAI>();
     hero->activeSkill->caster = hero;
+    hero->legion = Engine::GameObject::Create("side")->AddComponent<UnitAI>();
+    hero->legion->GetGameObject()->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
     struct Case {
         bool replay;
         UnitState state;
@@ -218,10 +220,13 @@ TEST_F(CastTimingTest, AnActiveSkillNeedsTheFightAndAFullGaugeExceptInAReplay) {
         hero->CastDefaultSkill();
         EXPECT_EQ(hero->IsCasting(), c.casts);
         EXPECT_EQ(hero->mp, c.casts ? 0.0 : hero->mpMax - c.shortOfFull);
+        EXPECT_EQ(hero->GetGameObject()->LocalEulerAngles().y, c.casts ? 90.0f : 0.0f)
+            << "it faces its side's way";
         if (c.casts) {
             EXPECT_EQ(hero->state(), UnitState::COMBAT);
         }
         hero->activeSkill->ForceComplete(false);
+        hero->GetGameObject()->SetLocalEulerAngles({});
     }
     BattleUtility::battleSchedular = nullptr;
 }

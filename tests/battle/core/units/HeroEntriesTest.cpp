@@ -222,6 +222,36 @@ TEST_F(HeroEntriesTest, ADeadHeroShowsItsSilverOnThePrizeChannelAndFliesItsItems
     EXPECT_EQ(screen->flown, (std::vector<std::int64_t>{7, 9}));
 }
 
+TEST_F(HeroEntriesTest, ACastBrokenBeforeItStruckShowsAZeroOutsidePvPAndNotAgainstALord) {
+    auto* screen = Engine::GameObject::Create("screen")->AddComponent<PrizeScreen>();
+    hero->height = 2.0f;
+    HeroAI* enemy = Make<HeroAI>("enemy");
+    MasterAI* lord = Make<MasterAI>("lord");
+    stepper.Step(); // starts the heroes
+    struct Case {
+        bool isBreak, struck, pvp, atLord, zero;
+    };
+    const Case cases[] = {
+        {true, false, false, false, true}, {false, false, false, false, false},
+        {true, true, false, false, false}, {true, false, true, false, false},
+        {true, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(&c - cases));
+        screen->texts.clear();
+        hero->attackTarget = c.atLord ? static_cast<UnitAI*>(lord) : enemy;
+        hero->isPvP = c.pvp;
+        hero->isCastingSkill = true;
+        hero->isCastingSuccess = c.struck;
+        hero->CastSkillPost(c.isBreak);
+        EXPECT_EQ(screen->texts,
+                  c.zero ? std::vector<std::string>{"0|16|Guan0"} : std::vector<std::string>{});
+        if (c.zero) {
+            EXPECT_EQ(screen->height, 2.0f) << "over the caster's head";
+        }
+    }
+}
+
 TEST_F(HeroEntriesTest, HitsShowTheirKindAndNumberAndTheHpBarWhileTheHeroLives) {
     auto* screen = Engine::GameObject::Create("screen")->AddComponent<PrizeScreen>();
     hero->hpBar = hero->GetGameObject()->AddComponent<AvatarHpBar>();
