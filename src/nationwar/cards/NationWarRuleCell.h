@@ -27,7 +27,8 @@ private:
 };
 
 class NationWarRuleList
-    : public Engine::CloneableComponent<NationWarRuleList, Widgets::CommonList<NationWarRuleCell, NationWarRuleRow>> {
+    : public Engine::CloneableComponent<NationWarRuleList,
+                                        Widgets::CommonList<NationWarRuleCell, NationWarRuleRow>> {
 public:
     std::string_view TypeName() const override { return "NationWarRuleList"; }
 };
