@@ -12,6 +12,8 @@
 #include "battle/view/AvatarDataFile.h"
 #include "battle/view/UIAvatar.h"
 #include "core/ModuleContext.h"
+#include "core/TimeManager.h"
+#include "data/AudioClipManager.h"
 #include "data/persist/PersistService.h"
 #include "engine/inject/InjectionBinder.h"
 #include "heroes/core/HeroInfo.h"
@@ -20,6 +22,8 @@
 #include "heroes/core/UserHeroData.h"
 #include "heroes/formation/FormationModel.h"
 #include "heroes/lordskills/MasterSkillService.h"
+#include "lua/LuaBattleBridge.h"
+#include "engine/lua/LuaRef.h"
 #include "player/account/UserData.h"
 #include "social/ChatSignals.h"
 #include "ui/framework/MenuManager.h"
@@ -77,9 +81,19 @@ void RegisterBattleParts() {
     Module::CommonUI::UIAvatar::getUnitType = &Hero::HeroManager::getUnitType;
 }
 
-void PlugBattle(Core::ModuleContext& context) {
+void PlugBattle(Core::ModuleContext& context, Core::TimeManager* time, Core::AudioClipManager* sound) {
     Engine::InjectionBinder& binder = context.injectionBinder();
     auto manager = binder.GetOrBindSingle<Battle::BattleManager>();
+    if (time != nullptr)
+        // A single slot: the earlier holder's turn comes first.
+        time->gamePauseSignal = [earlier = time->gamePauseSignal, weak = std::weak_ptr(manager)](bool paused) {
+            if (earlier) earlier(paused);
+            if (const auto alive = weak.lock()) alive->OnGamePause(paused);
+        };
+    if (sound != nullptr) {
+        manager->playGameMusic = [sound] { sound->PlayGameMusic(); };
+        manager->playBattleMusic = [sound] { sound->PlayBattleMusic(); };
+    }
     auto formation = binder.GetOrBindSingle<Module::UIFormation::FormationModel>();
     auto skills = binder.GetOrBindSingle<Module::MasterSkill::MasterSkillService>();
     auto user = binder.GetOrBindSingle<Core::UserData>();
@@ -103,6 +117,11 @@ void PlugBattle(Core::ModuleContext& context) {
     own.formationLevel = [formation] { return formation->CurrentLevel(); };
     own.equippedMasterSkills = [skills] { return skills->EquippedSlotSkills(); };
     own.sex = [user] { return static_cast<int>(user->Account.sex); };
+    own.account = [user]() -> const Module::CommonUI::CommonPlayer* { return &user->Account; };
+    own.currentSkill = [formation] { return formation->CurrentSkill().value_or(""); };
+    own.formationSkills = [formation](int id, int level) {
+        return formation->GetFormationSkills(id, level).value_or("");
+    };
     // The enemy's heroes come from the hero table at their battle level.
     Battle::HeroPropertyTable::source = [](int id) -> std::optional<Battle::HeroPropertyRow> {
         std::shared_ptr<Hero::HeroInfo> hero = Hero::HeroManager::createHero(id, true);
@@ -133,18 +152,29 @@ void PlugBattle(Core::ModuleContext& context) {
     });
     auto preview = binder.GetOrBindSingle<Battle::BattlePreviewManager>();
     preview->serverOpenDay = [user] { return user->serverOpenDay; };
-    preview->openPreview = [](Battle::BattleVO& battle) {
-        Module::UI::ModuleManager* modules = Module::UI::ModuleManager::instance;
-        if (modules == nullptr || modules->menuManager == nullptr) {
-            if (battle.OnPreviewClose) battle.OnPreviewClose();
-            return;
-        }
-        modules->menuManager->OpenMenu(Battle::BattlePreview::kMenuId,
-                                       [record = &battle](Module::UI::Window& window) {
-                                           if (auto* view = dynamic_cast<Battle::BattlePreview*>(&window))
-                                               view->SetPlayers(*record);
-                                       });
-    };
+    if (auto bridge = binder.GetOrBindSingle<Module::LuaBattleBridge>()) {
+        preview->containType = [weak = std::weak_ptr(bridge)](int type) {
+            const auto alive = weak.lock();
+            return alive != nullptr && alive->containType(type);
+        };
+        preview->getOptArgs = [weak = std::weak_ptr(bridge)](int type, bool win, float harm, bool cancel) {
+            std::vector<std::string> values;
+            const auto alive = weak.lock();
+            const std::shared_ptr<Engine::LuaTable> table =
+                alive != nullptr ? alive->getOptArgs(type, win, harm, cancel) : nullptr;
+            if (table == nullptr) return values;
+            for (int i = 1; i <= table->Length(); ++i) {
+                const Engine::LuaValue value = table->Get(i);
+                if (const auto* text = std::get_if<std::string>(&value))
+                    values.push_back(*text);
+                else if (const auto* number = std::get_if<double>(&value))
+                    values.push_back(std::to_string(Engine::NumberAs<std::int64_t>(*number).value_or(0)));
+                else
+                    values.emplace_back();
+            }
+            return values;
+        };
+    }
     PlugBattleScreen(context);
 }
 

@@ -1,17 +1,22 @@
 #pragma once
 // Plugs the battle core into the client: the battle screen's window class, the own side
 // from the hero roster, the formation and the lord skills, the hero rows of the battle
-// heroes, and the generic battle handler's view of the player's data.
+// heroes, the generic battle handler's view of the player's data and of the scripts,
+// the application's pause and the music.
 
 namespace Vek::Core {
+class AudioClipManager;
 class ModuleContext;
-}
+class TimeManager;
+} // namespace Vek::Core
 
 namespace Vek::App {
 
 // The window classes; before the context is made.
 void RegisterBattleParts();
 
-void PlugBattle(Core::ModuleContext& context);
+// The application's pause shows a running battle's pause panel; the battle switches the
+// game's music and the battle's.
+void PlugBattle(Core::ModuleContext& context, Core::TimeManager* time, Core::AudioClipManager* sound);
 
 } // namespace Vek::App

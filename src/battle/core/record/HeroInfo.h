@@ -5,6 +5,7 @@
 // hero roster hands the battle service its own heroes in this form.
 
 #include "battle/core/units/HeroProps.h"
+#include "widgets/icons/PlayerNeighbours.h"
 
 #include <cstdint>
 #include <functional>
@@ -47,9 +48,14 @@ public:
     static void Clear();
 };
 
-class HeroInfo {
+// A player summary lists its side's heroes in this form.
+class HeroInfo : public CommonUI::IHeroInfo {
 public:
     static constexpr int REDHERO_FIX = 180;
+
+    std::shared_ptr<CommonUI::IHeroInfo> Clone() const override { return std::make_shared<HeroInfo>(*this); }
+    // The battle-points attribute of its set.
+    std::uint64_t BattlePoints() const override;
 
     // A new holder of the hero with the table's attributes (none when !hasProp), or
     // nothing, logged, for an id the table does not have.

@@ -1,5 +1,6 @@
 // The battle service's making of battle records from what a feature or the game server holds.
 
+#include "battle/ai/effects/EffectEntries.h"
 #include "battle/core/data/BundleProvider.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/legion/BattleCreator.h"
@@ -12,10 +13,12 @@
 #include "player/props/Prop.h"
 #include "proto/Codec.h"
 #include "proto/CommonMasterAttr.h"
+#include "proto/CommonPlayerInfo.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "ui/framework/MenuConfig.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/ModuleManager.h"
+#include "widgets/icons/CommonPlayer.h"
 
 #include <algorithm>
 
@@ -129,6 +132,26 @@ MasterData* BattleManager::ParseMasterData(const Core::PB::CommonMasterAttr& rec
     return built.masters.emplace_back(std::move(lord)).get();
 }
 
+LibraryData* BattleManager::ParseLibraryData(const std::vector<std::uint32_t>& skillIds, BuiltBattle& built) {
+    BattleData* quick = _bundleprov ? _bundleprov->battleData() : nullptr;
+    const LibraryData* model = quick != nullptr && quick->legionA != nullptr ? quick->legionA->libraryData : nullptr;
+    auto library = model != nullptr ? std::make_unique<LibraryData>(*model) : std::make_unique<LibraryData>();
+    library->skills.clear();
+    for (std::uint32_t id : skillIds)
+        library->skills.push_back(id != 0 && _bundleprov ? _bundleprov->GetLibrarySkill(static_cast<int>(id))
+                                                         : nullptr);
+    return built.libraries.emplace_back(std::move(library)).get();
+}
+
+std::vector<EffectEntry*> BattleManager::ParseFormationEffects(std::uint32_t formationWord, BuiltBattle& built) {
+    if (!ownSide.formationSkills) return {};
+    const std::string text =
+        ownSide.formationSkills(ParseFormationId(formationWord), ParseFormationLevel(formationWord));
+    std::vector<EffectEntry> entries;
+    if (!text.empty()) EffectEntries::Parse(text, entries);
+    return built.Keep(std::move(entries));
+}
+
 std::vector<TroopData*> BattleManager::ParseTroops(const HeroAttrs& heroAttrs, LegionData& legion,
                                                    BuiltBattle& built) {
     std::vector<TroopData*> troops;
@@ -158,7 +181,8 @@ std::vector<TroopData*> BattleManager::ParseTroops(const HeroAttrs& heroAttrs, L
 }
 
 BattleManager::HeroInfos BattleManager::ParseHeroInfos(const HeroAttrs& heroAttrs, int defaultLevel,
-                                                       bool ownSide, BattleVO& battle) {
+                                                       bool ownSide, BattleVO& battle, BuiltBattle& built) {
+    const EffectTable* effects = _bundleprov ? _bundleprov->effectTable() : nullptr;
     HeroInfos infos;
     for (const Core::PB::CommonBattleHeroAttr* record : heroAttrs) {
         const Core::PB::CommonBattleHeroAttr& attr = *record;
@@ -188,6 +212,7 @@ BattleManager::HeroInfos BattleManager::ParseHeroInfos(const HeroAttrs& heroAttr
         info->isLegend = key.isLegend;
         info->battleLegendStep = key.legendStep;
         info->buqusSoldierid = attr.minionSpecified() ? attr.minion() : 0;
+        info->effectEntries = built.Keep(EffectEntries::ParseListPkt(attr.effects, effects));
         if (attr.mainHeroSpecified()) {
             info->isRef = true;
             info->mainheroid = static_cast<int>(attr.mainHero());
@@ -221,10 +246,15 @@ LegionData* BattleManager::GetSelfLegion(BattleVO& battle, const Core::PB::S_Bat
                 if (SkillData* data = _bundleprov->GetMasterSkill(skill)) lord->skills.push_back(data);
         legion->masterData = built.masters.emplace_back(std::move(lord)).get();
     }
+    if (const std::string skill = ownSide.currentSkill ? ownSide.currentSkill() : std::string(); !skill.empty()) {
+        std::vector<EffectEntry> entries;
+        EffectEntries::Parse(skill, entries);
+        battle.globalEffectsA = built.Keep(std::move(entries));
+    }
     if (msg != nullptr) {
         const HeroAttrs heroes = SortedHeroAttrs(msg->selfHeroAttrs);
         legion->troops = ParseTroops(heroes, *legion, built);
-        battle.heroInfosA = ParseHeroInfos(heroes, static_cast<int>(msg->enemyLevel()), true, battle);
+        battle.heroInfosA = ParseHeroInfos(heroes, static_cast<int>(msg->enemyLevel()), true, battle, built);
         return legion;
     }
     HeroInfos heroes = ownSide.fightingHeroes ? ownSide.fightingHeroes() : HeroInfos{};
@@ -245,6 +275,21 @@ LegionData* BattleManager::GetSelfLegion(BattleVO& battle, const Core::PB::S_Bat
     return legion;
 }
 
+LegionData* BattleManager::BuildOwnSide(BattleVO& battle, const Core::PB::S_Battle_Request_0x210* msg,
+                                        BuiltBattle& built) {
+    battle.formationLevelA = ownSide.formationLevel ? ownSide.formationLevel() : 0;
+    const CommonUI::CommonPlayer* account = ownSide.account ? ownSide.account() : nullptr;
+    battle.playerA = account != nullptr ? CommonUI::CommonPlayer::CloneFrom(*account, nullptr)
+                                        : std::make_shared<CommonUI::CommonPlayer>();
+    LegionData* self = GetSelfLegion(battle, msg != nullptr && !msg->selfHeroAttrs.empty() ? msg : nullptr, built);
+    if (msg != nullptr && msg->selfFormationSpecified() && _bundleprov)
+        self->formationData = _bundleprov->GetFormationData(ParseFormationId(msg->selfFormation()));
+    // Without the request's library flags the side has a library without skills.
+    self->libraryData = ParseLibraryData(msg != nullptr ? msg->selfFlag : std::vector<std::uint32_t>{}, built);
+    built.data.legionA = self;
+    return self;
+}
+
 std::shared_ptr<BattleVO> BattleManager::CreatePVEBattle(const std::vector<int>& enemyLegionIds, int bossId,
                                                          const Core::PB::S_Battle_Request_0x210& msg,
                                                          int mapId) {
@@ -260,13 +305,8 @@ std::shared_ptr<BattleVO> BattleManager::CreatePVEBattle(
     const Core::PB::S_Battle_Request_0x210& request = *battle->msg;
     battle->battleMapId = mapId;
     if (request.enemyLevelSpecified()) battle->enemyLevel = static_cast<int>(request.enemyLevel());
-    battle->formationLevelA = ownSide.formationLevel ? ownSide.formationLevel() : 0;
     BuiltBattle& built = BuildFor(*battle);
-    LegionData* self = GetSelfLegion(*battle, request.selfHeroAttrs.empty() ? nullptr : &request, built);
-    if (request.selfFormationSpecified() && _bundleprov)
-        self->formationData =
-            _bundleprov->GetFormationData(static_cast<int>(request.selfFormation() & 0xFFFFu));
-    built.data.legionA = self;
+    BuildOwnSide(*battle, &request, built);
     built.data.enemeyLegions = GetNPCLegions(enemyLegionIds);
     // A missing legion leaves the waves: its slot would be an empty wave.
     std::erase(built.data.enemeyLegions, nullptr);
@@ -288,13 +328,8 @@ std::shared_ptr<BattleVO> BattleManager::CreatePvPBattle(
     auto battle = _CreateBattleVO(msg);
     const Core::PB::S_Battle_Request_0x210& request = *battle->msg;
     battle->isPvP = true;
-    battle->formationLevelA = ownSide.formationLevel ? ownSide.formationLevel() : 0;
     BuiltBattle& built = BuildFor(*battle);
-    LegionData* self = GetSelfLegion(*battle, request.selfHeroAttrs.empty() ? nullptr : &request, built);
-    if (request.selfFormationSpecified() && _bundleprov)
-        self->formationData =
-            _bundleprov->GetFormationData(static_cast<int>(request.selfFormation() & 0xFFFFu));
-    built.data.legionA = self;
+    LegionData* self = BuildOwnSide(*battle, &request, built);
 
     LegionData* enemy = built.NewLegion();
     enemy->speed = self->speed;
@@ -303,13 +338,48 @@ std::shared_ptr<BattleVO> BattleManager::CreatePvPBattle(
     const std::optional<std::uint32_t> formation =
         request.enemyFormationSpecified() ? std::optional(request.enemyFormation()) : std::nullopt;
     if (_bundleprov) enemy->formationData = _bundleprov->GetFormationData(EnemyFormationId(formation));
-    if (request.enemyMaster != nullptr)
+    battle->globalEffectsB = ParseFormationEffects(formation.value_or(0), built);
+    if (request.enemyMaster != nullptr) {
         enemy->masterData = ParseMasterData(*request.enemyMaster, false, built);
+        if (enemy->masterData != nullptr)
+            enemy->libraryData = ParseLibraryData(request.enemyMaster->masterFlag, built);
+    }
+    if (request.enemy != nullptr)
+        battle->playerB = CommonUI::CommonPlayer::ParsePlayerInfo(*request.enemy, nullptr, false);
+    if (enemy->masterData != nullptr && battle->playerB != nullptr)
+        enemy->masterData->sex = static_cast<int>(battle->playerB->sex);
     built.data.enemeyLegions = {enemy};
     battle->lootVO = std::make_shared<BattleLootVO>(
         CalculateBattleLoot(built.data.enemeyLegions, request.commonItems, 0, request.bossItems, lootDraw));
     if (!heroes.empty())
-        battle->heroInfosB = ParseHeroInfos(heroes, static_cast<int>(request.enemyLevel()), false, *battle);
+        battle->heroInfosB =
+            ParseHeroInfos(heroes, static_cast<int>(request.enemyLevel()), false, *battle, built);
+    return battle;
+}
+
+std::shared_ptr<BattleVO> BattleManager::CreatePvPBattle(
+    std::shared_ptr<CommonUI::CommonPlayer> enemy, int enemyLevel,
+    const std::vector<Core::PB::CommonBattleHeroAttr>& enemyHeroes, int enemyFormationId, int battleType,
+    int battleId, const Core::PB::CommonMasterAttr* enemyMaster, const std::vector<std::uint64_t>& commonItems,
+    int /*bossId*/, const std::vector<std::uint64_t>& bossItems, const std::vector<std::uint32_t>& /*effects*/) {
+    auto battle = _CreateBattleVO(battleType);
+    battle->id = battleId;
+    battle->playerB = std::move(enemy);
+    battle->isPvP = true;
+    BuiltBattle& built = BuildFor(*battle);
+    LegionData* self = BuildOwnSide(*battle, nullptr, built);
+    LegionData* side = built.NewLegion();
+    if (enemyMaster != nullptr) side->masterData = ParseMasterData(*enemyMaster, false, built);
+    side->speed = self->speed;
+    const HeroAttrs heroes = SortedHeroAttrs(enemyHeroes);
+    side->troops = ParseTroops(heroes, *side, built);
+    if (_bundleprov) side->formationData = _bundleprov->GetFormationData(enemyFormationId);
+    Core::Debugger::Log("--------------------------- formation id of the enemydata:" +
+                        std::to_string(enemyFormationId));
+    built.data.enemeyLegions = {side};
+    battle->lootVO = std::make_shared<BattleLootVO>(
+        CalculateBattleLoot(built.data.enemeyLegions, commonItems, 0, bossItems, lootDraw));
+    battle->heroInfosB = ParseHeroInfos(heroes, enemyLevel, false, *battle, built);
     return battle;
 }
 

@@ -3,7 +3,9 @@
 #include "battle/core/data/BundleProvider.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/legion/Legion.h"
+#include "battle/core/model/BattlePreviewConfig.h"
 #include "battle/core/model/BattleModel.h"
+#include "battle/core/model/BattlePauseSignal.h"
 #include "battle/core/model/BattleTypeConfig.h"
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/scene/BattleWorld.h"
@@ -15,6 +17,7 @@
 #include "battle/core/world/BaseAI.h"
 #include "battle/core/world/BattleUtility.h"
 #include "battle/core/world/HitVO.h"
+#include "battle/screen/BattlePreview.h"
 #include "core/Debugger.h"
 #include "data/AssetManager.h"
 #include "engine/bundle/Asset.h"
@@ -27,7 +30,9 @@
 #include "proto/C_Battle_ReplaySave_0x212.h"
 #include "proto/S_Battle_End_0x211.h"
 #include "proto/S_Battle_ReplayLoad_0x212.h"
+#include "ui/framework/MenuManager.h"
 #include "ui/framework/ModuleManager.h"
+#include "ui/framework/Window.h"
 
 #include <nlohmann/json.hpp>
 
@@ -77,6 +82,7 @@ BattleManager::BattleManager() : engineTime([] { return Engine::Time::GameTime()
 }
 
 BattleManager::~BattleManager() {
+    pauseListener_.Remove();
     if (Engine::GameObject* host = queueHost_.Get()) Engine::Object::Destroy(host);
     if (instance == this) {
         instance = nullptr;
@@ -206,6 +212,7 @@ void BattleManager::_doStartBattle(BattleVO& battle) {
     session->gameVar = gameVar;
     session->battleVersion = battle_version;
     session->sendReplay = sendReplay;
+    session->playBattleMusic = playBattleMusic;
     session->onCompleted = [this] { battleState(BattleWorldState::Completed); };
     if (UI::ModuleManager* modules = UI::ModuleManager::instance) session->menuManager = modules->menuManager;
     ResetRecordData();
@@ -238,6 +245,7 @@ void BattleManager::_ExitBattle(BattleVO& battle) {
     battleState(BattleWorldState::Exit_1);
     BaseAI::AllUnits.clear();
     BaseAI::AllLateUnits.clear();
+    if (playGameMusic) playGameMusic();
     session->Clear();
     Engine::Object::Destroy(session->GetGameObject());
     session = nullptr;
@@ -336,6 +344,33 @@ std::string BattleManager::DumpRecordData() const {
     return text;
 }
 
+void BattleManager::PreviewBattle(BattleVO& battle, int menuId, const BattlePreviewConfig* row) {
+    UI::ModuleManager* modules = UI::ModuleManager::instance;
+    if (modules == nullptr || modules->menuManager == nullptr) {
+        Core::Debugger::LogWarning("BattleManager: no window manager for the preview " + std::to_string(menuId));
+        if (battle.OnPreviewClose) battle.OnPreviewClose();
+        return;
+    }
+    // The row outlives the window's opening: the table stays loaded while the client runs.
+    modules->menuManager->OpenMenu(menuId, [record = &battle, row](UI::Window& window) {
+        auto* view = dynamic_cast<BattlePreview*>(&window);
+        if (view == nullptr) return;
+        if (row != nullptr)
+            view->SetBattleVO(*record, *row);
+        else
+            view->SetPlayers(*record);
+    });
+}
+
+void BattleManager::QuickBattle() {
+    BattleData* data = _bundleprov ? _bundleprov->battleData() : nullptr;
+    if (data == nullptr) {
+        Core::Debugger::LogError("BattleManager: no test battle without battle data");
+        return;
+    }
+    CreateEvEBattle(*data, 0, -1, nullptr)->Start();
+}
+
 void BattleManager::ForceExitBattle() {
     if (BattleSession* running = Running()) running->ExitBattle();
 }
@@ -346,6 +381,17 @@ void BattleManager::PauseBattle(int type) {
 
 void BattleManager::ResumeBattle(int type) {
     if (BattleSession* running = Running()) running->ResumeBattle(type);
+}
+
+void BattleManager::OnBattlePause(int type, bool isPause) {
+    if (isPause)
+        PauseBattle(type);
+    else
+        ResumeBattle(type);
+}
+
+void BattleManager::OnGamePause(bool isPause) {
+    if (BattleSession* running = Running(); running != nullptr && isPause) running->ShowPausePanel();
 }
 
 void BattleManager::DropBattles() {
@@ -366,6 +412,10 @@ void BattleManager::Inject(Engine::Injector& injector) {
     battleModel = injector.Binder().GetOrBindSingle<BattleModel>().get();
     // The context's provider, the one the battle code is given by injection.
     _bundleprov = injector.Binder().GetOrBindSingle<BundleProvider>();
+    std::shared_ptr<BattlePauseSignal> pause = injector.Binder().GetOrBindSingle<BattlePauseSignal>();
+    pauseListener_.Remove();
+    pauseListener_ = Engine::Subscription(
+        pause.get(), pause->AddListener([this](int type, bool isPause) { OnBattlePause(type, isPause); }));
     isNostalgic = [] {
         const Core::PlatformManager* platform = Core::PlatformManager::instance;
         return platform && platform->mLoginData && platform->mLoginData->isNostalgic;

@@ -38,9 +38,19 @@ class PacketManager;
 class PersistService;
 } // namespace Vek::Core
 
+namespace Vek::Module::CommonUI {
+class CommonPlayer;
+}
+
+namespace Vek::Core::PB {
+class BattlePreviewConfig;
+}
+
 namespace Vek::Module::Battle {
 
 class BattleData;
+class EffectEntry;
+class LibraryData;
 class BattleLootVO;
 class BattleModel;
 class BattleSession;
@@ -117,6 +127,12 @@ public:
     static HeroAttrs Recorded(const std::vector<Core::PB::CommonBattleHeroAttr>& records);
     // A copy of the template lord with the record's skills (and, for a replay, its sex); kept in `built`.
     MasterData* ParseMasterData(const Core::PB::CommonMasterAttr& record, bool isReplay, BuiltBattle& built);
+    // A copy of the template library with the bundle's library skill of each id, in order
+    // (an id without a skill keeps its empty slot); kept in `built`.
+    LibraryData* ParseLibraryData(const std::vector<std::uint32_t>& skillIds, BuiltBattle& built);
+    // The effects of a formation word's formation (id in the low 16 bits) at its level
+    // (the high 16 bits); kept in `built`.
+    std::vector<EffectEntry*> ParseFormationEffects(std::uint32_t formationWord, BuiltBattle& built);
     // The player's own side as the hero roster, the formation and the lord skills give it.
     struct OwnSide {
         // The fighting heroes as battle holders at full HP, in formation order.
@@ -126,6 +142,11 @@ public:
         // The lord skills of the equipped slots, in slot order.
         std::function<std::vector<int>()> equippedMasterSkills;
         std::function<int()> sex;
+        // The current formation's effect text, and a formation's at a level (empty: none).
+        std::function<std::string()> currentSkill;
+        std::function<std::string(int formationId, int level)> formationSkills;
+        // The account's player summary, copied as a battle's side A.
+        std::function<const CommonUI::CommonPlayer*()> account;
     };
     OwnSide ownSide;
     // The display loot's troop draw: the engine's own unseeded random in [0, count).
@@ -141,15 +162,36 @@ public:
                                               const Core::PB::S_Battle_Request_0x210& msg, int mapId);
     // A battle against the request's enemy heroes.
     std::shared_ptr<BattleVO> CreatePvPBattle(std::shared_ptr<const Core::PB::S_Battle_Request_0x210> msg);
+    // A battle against an enemy the feature holds itself (its heroes, formation and lord).
+    // The boss id and the effect entries take no effect.
+    std::shared_ptr<BattleVO> CreatePvPBattle(std::shared_ptr<CommonUI::CommonPlayer> enemy, int enemyLevel,
+                                              const std::vector<Core::PB::CommonBattleHeroAttr>& enemyHeroes,
+                                              int enemyFormationId, int battleType, int battleId,
+                                              const Core::PB::CommonMasterAttr* enemyMaster,
+                                              const std::vector<std::uint64_t>& commonItems, int bossId,
+                                              const std::vector<std::uint64_t>& bossItems,
+                                              const std::vector<std::uint32_t>& effects);
     // A battle between two prepared legions; no result goes to the server.
     std::shared_ptr<BattleVO> CreateEvEBattle(const BattleData& battleData, int battleType, int battleId,
                                               std::shared_ptr<BattleLootVO> loot);
     // The own side's legion, kept in `built`; its troops and the record's heroInfosA agree slot by slot.
     LegionData* GetSelfLegion(BattleVO& battle, const Core::PB::S_Battle_Request_0x210* msg,
                               BuiltBattle& built);
+    // Side A of a new battle: the formation level, the account's summary, the own legion with
+    // the request's formation and library flags (when a request is given), as `legionA`.
+    LegionData* BuildOwnSide(BattleVO& battle, const Core::PB::S_Battle_Request_0x210* msg, BuiltBattle& built);
     // One troop per record whose hero has a table row; the reinforcement becomes the legion's refTroop.
     std::vector<TroopData*> ParseTroops(const HeroAttrs& heroAttrs, LegionData& legion, BuiltBattle& built);
-    HeroInfos ParseHeroInfos(const HeroAttrs& heroAttrs, int defaultLevel, bool ownSide, BattleVO& battle);
+    // The records' heroes with their effect entries (kept in `built`); the reinforcement
+    // becomes the record's refHeroInfoA or refHeroInfoB.
+    HeroInfos ParseHeroInfos(const HeroAttrs& heroAttrs, int defaultLevel, bool ownSide, BattleVO& battle,
+                             BuiltBattle& built);
+    // Opens the preview window of the menu on a settled battle and hands it the record's
+    // two players (and the preview row, when a row chose the window). Without a window
+    // manager the preview counts as closed at once.
+    void PreviewBattle(BattleVO& battle, int menuId, const Core::PB::BattlePreviewConfig* row = nullptr);
+    // The test battle of the bundle's own battle data: computer against computer.
+    void QuickBattle();
     // Replays. The battle's replay message at its start (empty without a server request).
     std::shared_ptr<Core::PB::C_Battle_ReplaySave_0x212> PackReplayData(const BattleVO& battle) const;
     static Core::PB::CommonBattleHeroAttr PackHeroAttr(const HeroInfo& hero);
@@ -207,6 +249,10 @@ public:
     bool IsInBattle() { return Running() != nullptr; }
     void PauseBattle(int type);
     void ResumeBattle(int type);
+    // A pause request of the battle pause signal (pause or resume by pause type).
+    void OnBattlePause(int type, bool isPause);
+    // The application paused: the running battle shows its pause panel.
+    void OnGamePause(bool isPause);
     // Once per engine frame while battles wait: the first one leaves the queue when the
     // previous battle exited in an earlier frame.
     void PendingFrame();
@@ -229,6 +275,9 @@ public:
     std::function<std::uint32_t()> guideBattleSteps;
     // The player's game-variable word (battle assets the player left out).
     std::function<int()> gameVar;
+    // The music of the game (after a battle) and of a shown battle.
+    std::function<void()> playGameMusic;
+    std::function<void()> playBattleMusic;
 
 private:
     void BattleNext();
@@ -240,6 +289,7 @@ private:
     // The bundle may answer after the service is gone (a client closing early).
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     BattleWorldState _battleState = BattleWorldState::Invalid;
+    Engine::Subscription pauseListener_;
     bool queueRunning_ = false;
     // Weak: at shut-down the scene may go before the service.
     Engine::Ref<Engine::GameObject> queueHost_;

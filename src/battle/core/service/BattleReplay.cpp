@@ -2,6 +2,7 @@
 // replays asked of the server (also from chat links), and a received or locally kept
 // replay turned back into a battle that plays the same fight.
 
+#include "battle/ai/effects/EffectEntries.h"
 #include "battle/core/data/BundleProvider.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/legion/BattleCreator.h"
@@ -70,6 +71,8 @@ Core::PB::CommonBattleHeroAttr BattleManager::PackHeroAttr(const HeroInfo& hero)
                         .darkHeroDestiny = hero.darkHeroDestiny};
     record.param1(line.Write());
     if (hero.buqusSoldierid != 0) record.minion(hero.buqusSoldierid);
+    for (const EffectEntry* entry : hero.effectEntries)
+        if (entry != nullptr) record.effects.push_back(EffectEntries::ToPacket(*entry));
     if (hero.heroProp && hero.heroProp->propSet)
         for (std::size_t id = 0; id < kAttributes; ++id) {
             const double value = hero.heroProp->propSet->values[id];
@@ -196,10 +199,15 @@ void BattleManager::OnBattleReplayLoad(const Core::PB::S_Battle_ReplayLoad_0x212
     const HeroAttrs selfHeroes = Recorded(message.selfHeroAttrs);
     self->troops = ParseTroops(selfHeroes, *self, built);
     self->formationData = _bundleprov->GetFormationData(ParseFormationId(message.selfFormation));
-    if (message.selfMaster) self->masterData = ParseMasterData(*message.selfMaster, true, built);
+    if (message.selfMaster) {
+        self->masterData = ParseMasterData(*message.selfMaster, true, built);
+        self->libraryData = ParseLibraryData(message.selfMaster->masterFlag, built);
+    }
     built.data.legionA = self;
     battle->replayId = static_cast<int>(lastReplayId);
-    battle->heroInfosA = ParseHeroInfos(selfHeroes, static_cast<int>(message.selfLevel), true, *battle);
+    battle->globalEffectsA = ParseFormationEffects(message.selfFormation, built);
+    battle->heroInfosA =
+        ParseHeroInfos(selfHeroes, static_cast<int>(message.selfLevel), true, *battle, built);
     if (message.enemyFormationSpecified()) {
         battle->isPvP = true;
         LegionData* enemy = built.NewLegion();
@@ -208,8 +216,12 @@ void BattleManager::OnBattleReplayLoad(const Core::PB::S_Battle_ReplayLoad_0x212
         const HeroAttrs enemyHeroes = Recorded(message.enemyHeroAttrs);
         enemy->troops = ParseTroops(enemyHeroes, *enemy, built);
         battle->heroInfosB =
-            ParseHeroInfos(enemyHeroes, static_cast<int>(message.enemyLevel()), false, *battle);
-        if (message.enemyMaster) enemy->masterData = ParseMasterData(*message.enemyMaster, true, built);
+            ParseHeroInfos(enemyHeroes, static_cast<int>(message.enemyLevel()), false, *battle, built);
+        battle->globalEffectsB = ParseFormationEffects(message.enemyFormation(), built);
+        if (message.enemyMaster) {
+            enemy->masterData = ParseMasterData(*message.enemyMaster, true, built);
+            enemy->libraryData = ParseLibraryData(message.enemyMaster->masterFlag, built);
+        }
         built.data.enemeyLegions = {enemy};
     } else {
         battle->enemyLevel = static_cast<int>(message.enemyLevel());

@@ -7,6 +7,7 @@
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/record/BattleVO.h"
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -18,10 +19,17 @@ struct BuiltBattle {
     std::vector<std::unique_ptr<TroopData>> troops;
     std::vector<std::unique_ptr<MasterData>> masters;
     std::vector<std::unique_ptr<LibraryData>> libraries;
+    // Effect entries parsed for this battle (formation and hero effects); they never move.
+    std::deque<EffectEntry> entries;
 
     LegionData* NewLegion() { return legions.emplace_back(std::make_unique<LegionData>()).get(); }
     TroopData* Keep(std::unique_ptr<TroopData> troop) {
         return troop ? troops.emplace_back(std::move(troop)).get() : nullptr;
+    }
+    std::vector<EffectEntry*> Keep(std::vector<EffectEntry> parsed) {
+        std::vector<EffectEntry*> kept;
+        for (EffectEntry& entry : parsed) kept.push_back(&entries.emplace_back(std::move(entry)));
+        return kept;
     }
 };
 

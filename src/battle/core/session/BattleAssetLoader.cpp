@@ -1,9 +1,12 @@
 #include "battle/core/session/BattleAssetLoader.h"
 
+#include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/EmbeddedValues.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/record/HeroInfo.h"
 #include "core/Debugger.h"
+
+#include <algorithm>
 
 namespace Vek::Module::Battle {
 
@@ -24,8 +27,14 @@ void BattleAssetLoader::LoadLegionData(const LegionData* legion, Cells& cells, b
         if (legion->troops[i] != nullptr)
             LoadTroopData(legion->troops[i], cells, force, i < heroes.size() ? heroes[i].get() : nullptr,
                           gameVar);
-    if (legion->masterData != nullptr && LoadCheck(legion->masterData))
-        LoadAsset(legion->masterData->assetLoader, cells, force);
+    if (legion->masterData != nullptr) LoadMasterData(legion->masterData, cells, force);
+    if (legion->libraryData != nullptr) LoadLibraryData(legion->libraryData, cells, force);
+    if (legion->siegeData != nullptr) {
+        // The siege engine shows as the side's first class-1 hero.
+        const auto siege = std::find_if(heroes.begin(), heroes.end(),
+                                        [](const auto& hero) { return hero != nullptr && hero->config.clazz == 1; });
+        if (siege != heroes.end()) LoadHeroData(legion->siegeData, cells, siege->get());
+    }
     if (legion->refTroop != nullptr) LoadTroopData(legion->refTroop, cells, force, refHero, gameVar);
 }
 
@@ -46,6 +55,123 @@ void BattleAssetLoader::LoadTroopData(const TroopData* troop, Cells& cells, bool
 void BattleAssetLoader::LoadHeroData(const HeroData* hero, Cells& cells, const HeroInfo* info) {
     if (hero == nullptr || info == nullptr || !LoadCheck(hero)) return;
     LoadAsset(const_cast<HeroData*>(hero)->assetLoader, cells, true);
+    if (info->isLegend) {
+        if (hero->attackDataEx != nullptr) LoadSkillData(hero->attackDataEx, cells, true);
+        if (hero->attackDataRed != nullptr && info->isRedHero) LoadSkillData(hero->attackDataRed, cells, true);
+        if (hero->skillDataRed != nullptr && info->isRedHero)
+            LoadSkillData(hero->skillDataRed, cells, true);
+        else if (hero->skillDataEx != nullptr)
+            LoadSkillData(hero->skillDataEx, cells, true);
+        if (hero->skillViolet != nullptr && info->isViolethero) LoadSkillData(hero->skillViolet, cells, true);
+    }
+    LoadUnitData(hero, cells, true, false);
+}
+
+void BattleAssetLoader::LoadUnitData(const UnitData* unit, Cells& cells, bool force, bool withAvatar) {
+    if (unit == nullptr) return;
+    if (withAvatar) LoadAsset(const_cast<UnitData*>(unit)->assetLoader, cells, force);
+    if (unit->attackData != nullptr) LoadSkillData(unit->attackData, cells, force);
+    if (unit->skillData != nullptr) LoadSkillData(unit->skillData, cells, force);
+}
+
+namespace {
+
+// A lord's or library skill, with the lord effects it plays.
+void LoadLordSkill(const SkillData* skill, BattleAssetLoader::Cells& cells, bool force) {
+    if (skill == nullptr) return;
+    BattleAssetLoader::LoadSkillData(skill, cells, force);
+    if (skill->masterModels.empty())
+        Core::Debugger::LogError(std::string(skill->Name()) + " missing masterModels");
+    for (const FxData* fx : skill->masterModels) BattleAssetLoader::LoadFxData(fx, cells, force);
+}
+
+} // namespace
+
+void BattleAssetLoader::LoadMasterData(const MasterData* master, Cells& cells, bool force) {
+    if (!LoadCheck(master)) return;
+    LoadUnitData(master, cells, force, true);
+    for (const SkillData* skill : master->skills) LoadLordSkill(skill, cells, force);
+}
+
+void BattleAssetLoader::LoadLibraryData(const LibraryData* library, Cells& cells, bool force) {
+    if (!LoadCheck(library)) return;
+    for (const SkillData* skill : library->skills) LoadLordSkill(skill, cells, force);
+}
+
+void BattleAssetLoader::LoadSkillData(const SkillData* skill, Cells& cells, bool force) {
+    if (!LoadCheck(skill)) return;
+    LoadEffectData(skill->projectileData, cells, force);
+    LoadEffectData(skill->waveData, cells, force);
+    LoadEffectData(skill->chainData, cells, force);
+    LoadEffectList(skill->effects, cells, force);
+}
+
+void BattleAssetLoader::LoadEffectList(const std::vector<EffectData*>& effects, Cells& cells, bool force) {
+    for (const EffectData* effect : effects) LoadEffectData(effect, cells, force);
+}
+
+void BattleAssetLoader::LoadEffectData(const EffectData* effect, Cells& cells, bool force) {
+    if (effect == nullptr) return;
+    if (const auto* fx = dynamic_cast<const FxData*>(effect)) return LoadFxData(fx, cells, force);
+    if (const auto* healShield = dynamic_cast<const HealShieldData*>(effect)) {
+        LoadFxData(healShield->fxData, cells, force);
+        LoadFxData(healShield->healFxData, cells, force);
+        return;
+    }
+    if (!LoadCheck(effect)) return;
+    if (const auto* buff = dynamic_cast<const BuffData*>(effect)) {
+        LoadEffectList(buff->effects, cells, force);
+        LoadFxData(buff->fxbuff, cells, force);
+    } else if (const auto* caster = dynamic_cast<const CasterEffectData*>(effect)) {
+        if (caster->skillData == nullptr)
+            Core::Debugger::LogError("CasterEffectData.skillData is null: " + std::string(caster->Name()));
+        else
+            LoadSkillData(caster->skillData, cells, force);
+    } else if (const auto* chain = dynamic_cast<const ChainData*>(effect)) {
+        for (const FxData* fx : {chain->chainFxData, chain->damageFxData, chain->guideFxData})
+            LoadFxData(fx, cells, force);
+    } else if (const auto* legend = dynamic_cast<const LegendData*>(effect)) {
+        LoadFxData(legend->fxData, cells, force);
+    } else if (const auto* soul = dynamic_cast<const SoulChainData*>(effect)) {
+        for (const FxData* fx : {soul->soulChainFxData, soul->casterFxData, soul->targetFxData})
+            LoadFxData(fx, cells, force);
+    } else if (const auto* projectile = dynamic_cast<const ProjectileData*>(effect)) {
+        LoadFxData(projectile->projectile, cells, force);
+        LoadFxData(projectile->AimFxdata, cells, force);
+    } else if (const auto* wave = dynamic_cast<const WaveData*>(effect)) {
+        LoadFxData(wave->wave, cells, force);
+    } else if (const auto* property = dynamic_cast<const PropertyEffectData*>(effect)) {
+        LoadFxData(property->fxData, cells, force);
+    } else if (const auto* shield = dynamic_cast<const ShieldData*>(effect)) {
+        LoadFxData(shield->fxData, cells, force);
+    } else if (const auto* state = dynamic_cast<const StateEffectData*>(effect)) {
+        LoadFxData(state->fxData, cells, force);
+    } else if (const auto* revive = dynamic_cast<const ReviveData*>(effect)) {
+        LoadFxData(revive->reviveEffect, cells, force);
+    } else if (const auto* relief = dynamic_cast<const ReliefData*>(effect)) {
+        for (const ReliefTroop& troop : relief->reliefs)
+            if (troop.troop != nullptr) {
+                // A fresh description of the troop's hero, without the optional pack or the player's switches.
+                const int heroId = troop.troop->heroData != nullptr ? troop.troop->heroData->heroId : 0;
+                const std::shared_ptr<HeroInfo> hero = HeroInfo::CreateInstance(heroId, true);
+                LoadTroopData(troop.troop, cells, force, hero.get(), 0);
+            }
+    }
+}
+
+void BattleAssetLoader::LoadFxData(const FxData* fx, Cells& cells, bool force) {
+    if (!LoadCheck(fx)) return;
+    LoadAsset(const_cast<FxData*>(fx)->assetLoader, cells, force);
+}
+
+void BattleAssetLoader::LoadEffectEntries(const std::vector<EffectEntry*>& entries, Cells& cells, bool force) {
+    for (const EffectEntry* entry : entries)
+        if (entry != nullptr) LoadEffectData(entry->effectData, cells, force);
+}
+
+void BattleAssetLoader::LoadOptionalData(const OptionalData* optional, Cells& cells, bool force) {
+    if (!LoadCheck(optional)) return;
+    for (const EffectEntry& entry : optional->effectEntries) LoadEffectData(entry.effectData, cells, force);
 }
 
 void BattleAssetLoader::LoadSoldierData(const SoldierData* soldier, Cells& cells, bool force) {
@@ -55,7 +181,7 @@ void BattleAssetLoader::LoadSoldierData(const SoldierData* soldier, Cells& cells
     }
     if (!LoadCheck(soldier)) return;
     auto* record = const_cast<SoldierData*>(soldier);
-    LoadAsset(record->assetLoader, cells, force);
+    LoadUnitData(soldier, cells, force, true);
     LoadAsset(record->assetEnemeyLoader, cells, force);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Gathers what a shown battle shows into one load list before it starts, so nothing is
 // fetched mid-fight: the avatars of every troop's hero and soldiers (each record walked
-// once per load), the battle map and the battle audio bundle. Each record's loader gets
-// its asset when it arrives; the battle's exit unloads every loader the walk handed out.
-// Skills and effects add their own assets once their records come with the battle AI.
+// once per load), the lords', skills' and effects' visual effects down to each effect
+// record, the battle map and the battle audio bundle. Each record's loader gets its asset
+// when it arrives; the battle's exit unloads every loader the walk handed out.
 
 #include "data/AssetLoadTypes.h"
 #include "engine/bundle/Asset.h"
@@ -17,7 +17,15 @@
 namespace Vek::Module::Battle {
 
 class AssetLoader;
+class EffectData;
+class EffectEntry;
+class FxData;
 class HeroData;
+class LibraryData;
+class MasterData;
+class OptionalData;
+class SkillData;
+class UnitData;
 class HeroInfo;
 class LegionData;
 class SoldierData;
@@ -46,6 +54,18 @@ public:
     // Hero avatars are always asked for again (forced).
     static void LoadHeroData(const HeroData* hero, Cells& cells, const HeroInfo* info);
     static void LoadSoldierData(const SoldierData* soldier, Cells& cells, bool force);
+    // A unit's avatar (when asked) and its basic attack and active skill.
+    static void LoadUnitData(const UnitData* unit, Cells& cells, bool force, bool withAvatar);
+    // A lord as a unit with its avatar, then each of its skills with their lord effects.
+    static void LoadMasterData(const MasterData* master, Cells& cells, bool force);
+    static void LoadLibraryData(const LibraryData* library, Cells& cells, bool force);
+    static void LoadSkillData(const SkillData* skill, Cells& cells, bool force);
+    static void LoadEffectList(const std::vector<EffectData*>& effects, Cells& cells, bool force);
+    // Walks a definition by its kind down to the visual effects it shows.
+    static void LoadEffectData(const EffectData* effect, Cells& cells, bool force);
+    static void LoadFxData(const FxData* fx, Cells& cells, bool force);
+    static void LoadEffectEntries(const std::vector<EffectEntry*>& entries, Cells& cells, bool force);
+    static void LoadOptionalData(const OptionalData* optional, Cells& cells, bool force);
     // A cell for the loader's asset unless it already has it (or force); a loader without a
     // list name adds nothing and is not kept for unloading.
     static void LoadAsset(AssetLoader& loader, Cells& cells, bool force);
