@@ -6,6 +6,7 @@
 #include "battle/core/record/HeroInfo.h"
 #include "battle/core/service/BattleManager.h"
 #include "battle/core/service/BattlePreviewManager.h"
+#include "battle/core/service/QuickBattle.h"
 #include "battle/screen/BattlePreview.h"
 #include "battle/screen/BattleStopView.h"
 #include "battle/screen/BattleUIPanelView.h"
@@ -74,6 +75,7 @@ void RegisterBattleParts() {
     Module::UI::RegisterTemplateComponent<Battle::BattleUIPanelView>("Vek.Module.Battle.BattleUIPanelView");
     Module::UI::RegisterTemplateComponent<Battle::BattleStopView>("Vek.Module.Battle.BattleStopView");
     Module::UI::RegisterTemplateComponent<Battle::BattlePreview>("Vek.Module.Battle.BattlePreview");
+    Module::UI::RegisterTemplateComponent<Battle::QuickBattle>("Vek.Module.Battle.QuickBattle");
     RegisterBattleScreenParts();
     Battle::AvatarDataFile::RegisterDecoder();
     Module::UI::RegisterTemplateComponent<Module::CommonUI::UIAvatar>("Vek.Module.CommonUI.UIAvatar");

@@ -1,0 +1,83 @@
+// The load list of a shown battle reaches each visual effect through the records that
+// play it, once per load however many records share it, and leaves out what the
+// player's switches remove.
+
+#include "battle/core/data/EffectRecords.h"
+#include "battle/core/data/UnitRecords.h"
+#include "battle/core/record/HeroInfo.h"
+#include "battle/core/session/BattleAssetLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace Vek::Module::Battle {
+namespace {
+
+// Two heroes sharing one skill whose buff shows an effect; a soldier with its avatars;
+// a lord whose skill plays a lord effect.
+struct WalkRecords {
+    WalkRecords() {
+        buffFx.assetLoader.assetGUID = "fx_buff";
+        buff.fxbuff = &buffFx;
+        projectileFx.assetLoader.assetGUID = "fx_arrow";
+        projectile.projectile = &projectileFx;
+        shared.effects = {&buff};
+        shared.projectileData = &projectile;
+        lordFx.assetLoader.assetGUID = "fx_lord";
+        lordSkill.masterModels = {&lordFx};
+        lord.assetLoader.assetGUID = "avatar_lord";
+        lord.skills = {&lordSkill};
+        for (HeroData* hero : {&heroA, &heroB}) hero->skillData = &shared;
+        heroA.assetLoader.assetGUID = "avatar_a";
+        heroB.assetLoader.assetGUID = "avatar_b";
+        soldier.assetLoader.assetGUID = "soldier";
+        soldier.assetEnemeyLoader.assetGUID = "soldier_enemy";
+        troopA.heroData = &heroA;
+        troopA.soldierData = &soldier;
+        troopB.heroData = &heroB;
+        legion.troops = {&troopA, &troopB};
+        legion.masterData = &lord;
+        heroes = {std::make_shared<HeroInfo>(), std::make_shared<HeroInfo>()};
+    }
+    std::vector<std::string> Walk(int gameVar) {
+        BattleAssetLoader::LoadBegin();
+        BattleAssetLoader::Cells cells;
+        BattleAssetLoader::LoadLegionData(&legion, cells, true, heroes, nullptr, gameVar);
+        BattleAssetLoader::UnloadAllAssets();
+        std::vector<std::string> names;
+        for (const Core::AssetCell& cell : cells) names.push_back(cell.name);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    FxData buffFx, projectileFx, lordFx;
+    BuffData buff;
+    ProjectileData projectile;
+    SkillData shared, lordSkill;
+    MasterData lord;
+    HeroData heroA, heroB;
+    SoldierData soldier;
+    TroopData troopA, troopB;
+    LegionData legion;
+    BattleAssetLoader::HeroInfos heroes;
+};
+
+TEST(BattleAssetWalkTest, EachEffectOnceThroughEverySharingRecordAndNoSoldiersWhenSwitchedOff) {
+    struct Case {
+        int gameVar;
+        std::vector<std::string> names;
+    } cases[] = {
+        {0,
+         {"avatar_a", "avatar_b", "avatar_lord", "fx_arrow", "fx_buff", "fx_lord", "soldier", "soldier_enemy"}},
+        {rmBattleSoldier, {"avatar_a", "avatar_b", "avatar_lord", "fx_arrow", "fx_buff", "fx_lord"}},
+    };
+    WalkRecords records;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gameVar);
+        EXPECT_EQ(records.Walk(c.gameVar), c.names);
+    }
+}
+
+} // namespace
+} // namespace Vek::Module::Battle
