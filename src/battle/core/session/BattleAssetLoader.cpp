@@ -7,17 +7,36 @@
 #include "core/Debugger.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Vek::Module::Battle {
 
 std::vector<AssetLoader*> BattleAssetLoader::loadedAssets;
 std::set<const void*> BattleAssetLoader::loadedCache;
+std::set<std::string> BattleAssetLoader::loadedHeroCache;
 std::shared_ptr<Engine::Asset> BattleAssetLoader::audioData;
 
-void BattleAssetLoader::LoadBegin() { loadedCache.clear(); }
+void BattleAssetLoader::LoadBegin() {
+    loadedCache.clear();
+    loadedHeroCache.clear();
+}
 
 bool BattleAssetLoader::LoadCheck(const void* record) {
     return record != nullptr && loadedCache.insert(record).second;
+}
+
+bool BattleAssetLoader::LoadHeroCheck(const void* record, bool isLegend) {
+    if (record == nullptr) return false;
+    const std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(record)) + (isLegend ? "_L" : "");
+    if (!loadedHeroCache.insert(key).second) return false;
+    loadedCache.insert(record);
+    return true;
+}
+
+std::string BattleAssetLoader::HeroAvatarName(const std::string& avatar, const HeroInfo& hero) {
+    const int level = hero.heroProp != nullptr ? hero.heroProp->level : 0;
+    if (hero.config.clazz != 1 || level < 13) return avatar;
+    return avatar + (level < 25 ? "_1" : "_2");
 }
 
 void BattleAssetLoader::LoadLegionData(const LegionData* legion, Cells& cells, bool force,
@@ -53,8 +72,7 @@ void BattleAssetLoader::LoadTroopData(const TroopData* troop, Cells& cells, bool
 }
 
 void BattleAssetLoader::LoadHeroData(const HeroData* hero, Cells& cells, const HeroInfo* info) {
-    if (hero == nullptr || info == nullptr || !LoadCheck(hero)) return;
-    LoadAsset(const_cast<HeroData*>(hero)->assetLoader, cells, true);
+    if (hero == nullptr || info == nullptr) return;
     if (info->isLegend) {
         if (hero->attackDataEx != nullptr) LoadSkillData(hero->attackDataEx, cells, true);
         if (hero->attackDataRed != nullptr && info->isRedHero) LoadSkillData(hero->attackDataRed, cells, true);
@@ -64,7 +82,31 @@ void BattleAssetLoader::LoadHeroData(const HeroData* hero, Cells& cells, const H
             LoadSkillData(hero->skillDataEx, cells, true);
         if (hero->skillViolet != nullptr && info->isViolethero) LoadSkillData(hero->skillViolet, cells, true);
     }
+    // The legend form's own avatar comes with the optional asset pack, which this client has not.
+    if (!LoadHeroCheck(hero, false)) return;
+    AssetLoader& avatar = const_cast<HeroData*>(hero)->assetLoader;
+    LoadHeroAsset(avatar, cells, true, HeroAvatarName(avatar.assetGUID, *info));
     LoadUnitData(hero, cells, true, false);
+}
+
+void BattleAssetLoader::LoadHeroAsset(AssetLoader& loader, Cells& cells, bool force, const std::string& name) {
+    if (name.empty()) {
+        Core::Debugger::LogWarning("Null Asset GUID");
+        return;
+    }
+    if (!loader.isLoaded || force) {
+        Core::Debugger::Log("LoadHeroAsset " + loader.assetGUID + " " + name);
+        AssetLoader* target = &loader;
+        cells.push_back({.name = name, .cb = [target, name](const std::string&, Engine::AssetPtr asset) {
+                             if (!asset) {
+                                 Core::Debugger::LogWarning("Missing " + name + " ");
+                                 return;
+                             }
+                             target->SetAsset(std::move(asset));
+                             target->isLoaded = true;
+                         }});
+    }
+    loadedAssets.push_back(&loader);
 }
 
 void BattleAssetLoader::LoadUnitData(const UnitData* unit, Cells& cells, bool force, bool withAvatar) {

@@ -41,18 +41,27 @@ public:
 
     static std::vector<AssetLoader*> loadedAssets;
     static std::set<const void*> loadedCache;
+    // The hero records walked in this load, by record and form ("_L" marks the legend form).
+    static std::set<std::string> loadedHeroCache;
     // The battle-wide audio bundle; it outlives battles until dropped.
     static std::shared_ptr<Engine::Asset> audioData;
 
     static void LoadBegin();
     // False for nothing or a record already walked in this load.
     static bool LoadCheck(const void* record);
+    // The same for a hero record in one form; the record also counts as walked.
+    static bool LoadHeroCheck(const void* record, bool isLegend);
+    // A class-1 hero shows its second avatar at levels 13 to 24 and its third from 25.
+    static std::string HeroAvatarName(const std::string& avatar, const HeroInfo& hero);
     static void LoadLegionData(const LegionData* legion, Cells& cells, bool force, const HeroInfos& heroes,
                                const HeroInfo* refHero, int gameVar);
     static void LoadTroopData(const TroopData* troop, Cells& cells, bool force, const HeroInfo* hero,
                               int gameVar);
-    // Hero avatars are always asked for again (forced).
+    // Hero avatars are always asked for again (forced), under the name the hero's class and
+    // level choose; each form of a record once per load.
     static void LoadHeroData(const HeroData* hero, Cells& cells, const HeroInfo* info);
+    // A cell for the loader's asset under the given name.
+    static void LoadHeroAsset(AssetLoader& loader, Cells& cells, bool force, const std::string& name);
     static void LoadSoldierData(const SoldierData* soldier, Cells& cells, bool force);
     // A unit's avatar (when asked) and its basic attack and active skill.
     static void LoadUnitData(const UnitData* unit, Cells& cells, bool force, bool withAvatar);

@@ -79,5 +79,23 @@ TEST(BattleAssetWalkTest, EachEffectOnceThroughEverySharingRecordAndNoSoldiersWh
     }
 }
 
+TEST(BattleAssetWalkTest, ASiegeClassHeroShowsTheAvatarOfItsLevel) {
+    struct Case {
+        int level;
+        const char* avatar;
+    } cases[] = {{12, "avatar_a"}, {13, "avatar_a_1"}, {24, "avatar_a_1"}, {25, "avatar_a_2"}};
+    WalkRecords records;
+    HeroInfo& hero = *records.heroes[0];
+    hero.config.clazz = 1;
+    hero.heroProp = std::make_shared<HeroProperty>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        hero.heroProp->level = c.level;
+        const std::vector<std::string> names = records.Walk(0);
+        EXPECT_EQ(std::count(names.begin(), names.end(), std::string(c.avatar)), 1);
+        EXPECT_EQ(std::count(names.begin(), names.end(), std::string("avatar_b")), 1) << "a class-0 hero's own";
+    }
+}
+
 } // namespace
 } // namespace Vek::Module::Battle
