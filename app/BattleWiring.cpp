@@ -26,6 +26,7 @@
 #include "lua/LuaBattleBridge.h"
 #include "engine/lua/LuaRef.h"
 #include "player/account/UserData.h"
+#include "pve/campaign/DungeonService.h"
 #include "social/ChatSignals.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/ModuleManager.h"
@@ -92,6 +93,11 @@ void PlugBattle(Core::ModuleContext& context, Core::TimeManager* time, Core::Aud
             if (earlier) earlier(paused);
             if (const auto alive = weak.lock()) alive->OnGamePause(paused);
         };
+    manager->isDungeonLevelOpen = [campaign = std::weak_ptr(binder.GetOrBindSingle<Module::Dungeon::DungeonService>())](
+                                      int levelId) {
+        const auto alive = campaign.lock();
+        return alive != nullptr && alive->CheckDungeonLevelOpen(levelId);
+    };
     if (sound != nullptr) {
         manager->playGameMusic = [sound] { sound->PlayGameMusic(); };
         manager->playBattleMusic = [sound] { sound->PlayBattleMusic(); };

@@ -37,6 +37,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 
 namespace Vek::Module::Battle {
 
@@ -61,6 +62,9 @@ protected:
 };
 
 constexpr int kReplayType = 100;
+constexpr int kDungeonType = 1;
+// The battle stop window, closed when the player leaves during a battle.
+constexpr int kBattleStopMenu = 121;
 
 void Refuse(BattleVO& battle, const std::string& why) {
     Core::Debugger::LogError("BattleManager: battle " + std::to_string(battle.id) + " of type " +
@@ -127,6 +131,30 @@ void BattleManager::PendingFrame() {
     _doStartBattle(*next);
 }
 
+void BattleManager::JudgeAuPlayVisible(BattleVO& battle, const Core::PB::BattleTypeConfig& row) const {
+    if (Key(row) == kDungeonType && IsShowAutoPlayVisibleTypeCondition(row)) {
+        // A campaign battle shows the switch once the row's campaign level is open.
+        int level = 0;
+        const std::string text = GetAutoPlayVisibleTypeCondition(row);
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
+        if (error != std::errc() || end != text.data() + text.size())
+            Core::Debugger::LogWarning("BattleManager: not a campaign level: " + text);
+        battle.isAutoPlayVisible = error == std::errc() && isDungeonLevelOpen && isDungeonLevelOpen(level);
+        return;
+    }
+    switch (autoPlayVisibleType(row)) {
+        case AutoPlayerVisibleType::Condition:
+            battle.isAutoPlayVisible = battle.autoPlayCondition;
+            break;
+        case AutoPlayerVisibleType::Hide:
+            battle.isAutoPlayVisible = false;
+            break;
+        default:
+            battle.isAutoPlayVisible = true;
+            break;
+    }
+}
+
 BattleSession* BattleManager::Running() {
     if (session != nullptr && !sessionRef_) session = nullptr;
     return session;
@@ -173,17 +201,8 @@ void BattleManager::_doStartBattle(BattleVO& battle) {
         battle.isAutoPlayA = battle.isAutoPlayB = false;
     }
     battle.isAutoPlayChangeable = row->bAutoPlayChangeable();
-    switch (autoPlayVisibleType(*row)) {
-        case AutoPlayerVisibleType::Condition:
-            battle.isAutoPlayVisible = battle.autoPlayCondition;
-            break;
-        case AutoPlayerVisibleType::Hide:
-            battle.isAutoPlayVisible = false;
-            break;
-        default:
-            battle.isAutoPlayVisible = true;
-            break;
-    }
+    JudgeAuPlayVisible(battle, *row);
+
     if (!battle.isReplay && !battle.bCustomSeed)
         battle.seed = static_cast<int>(engineTime ? engineTime() : 0.0); // whole seconds, toward zero
     if (battle.battleMapId == 0) battle.battleMapId = row->battleMapId();
@@ -401,6 +420,9 @@ void BattleManager::DropBattles() {
     if (BattleSession* running = Running(); running != nullptr && running->battleVO != nullptr) {
         running->battleVO->resultVO.isCancel = true;
         running->battleVO->Exit();
+        BattleAssetLoader::audioData.reset();
+        if (UI::ModuleManager* modules = UI::ModuleManager::instance; modules && modules->menuManager)
+            modules->menuManager->CloseMenu(kBattleStopMenu);
     }
     held_.clear();
     battleState(BattleWorldState::Invalid);

@@ -44,7 +44,8 @@ class CommonPlayer;
 
 namespace Vek::Core::PB {
 class BattlePreviewConfig;
-}
+class BattleTypeConfig;
+} // namespace Vek::Core::PB
 
 namespace Vek::Module::Battle {
 
@@ -275,6 +276,8 @@ public:
     std::function<std::uint32_t()> guideBattleSteps;
     // The player's game-variable word (battle assets the player left out).
     std::function<int()> gameVar;
+    // Whether a campaign level is open (the auto-play switch of campaign battles).
+    std::function<bool(int levelId)> isDungeonLevelOpen;
     // The music of the game (after a battle) and of a shown battle.
     std::function<void()> playGameMusic;
     std::function<void()> playBattleMusic;
@@ -282,6 +285,8 @@ public:
 private:
     void BattleNext();
     void _doStartBattle(BattleVO& battle);
+    // Whether the battle shows its auto-play switch, by the settings row.
+    void JudgeAuPlayVisible(BattleVO& battle, const Core::PB::BattleTypeConfig& row) const;
     // Drops the queue and ends the running battle as cancelled.
     void DropBattles();
 
