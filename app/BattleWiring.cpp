@@ -141,6 +141,7 @@ void PlugBattle(Core::ModuleContext& context, Core::TimeManager* time, Core::Aud
     manager->persist = binder.GetInstance<Core::PersistService>().get();
     manager->showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
     manager->selfLevel = [user] { return static_cast<int>(user->Account.level); };
+    manager->selfName = [user] { return user->Account.name; };
     // A replay link in a chat line asks for that replay.
     auto clicks = binder.GetOrBindSingle<Module::Chat::ChatContentClickSignal>();
     clicks->AddListener([weak = std::weak_ptr(manager)](const Module::Chat::ChatArgs& args) {

@@ -193,6 +193,12 @@ public:
     void PreviewBattle(BattleVO& battle, int menuId, const Core::PB::BattlePreviewConfig* row = nullptr);
     // The test battle of the bundle's own battle data: computer against computer.
     void QuickBattle();
+    // A debug batch of player fights (battle type 28 only): the first value of para asks
+    // for that many headless fights, each kept in a local replay file, then one summary
+    // line; without a count one fight. The request's seed, when not 0, is every fight's.
+    void OnBattleRequest(const Core::PB::S_Battle_Request_0x210& message);
+    // The own lord's name, for the batch's summary.
+    std::function<std::string()> selfName;
     // Replays. The battle's replay message at its start (empty without a server request).
     std::shared_ptr<Core::PB::C_Battle_ReplaySave_0x212> PackReplayData(const BattleVO& battle) const;
     static Core::PB::CommonBattleHeroAttr PackHeroAttr(const HeroInfo& hero);

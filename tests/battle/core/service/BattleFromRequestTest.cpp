@@ -5,6 +5,8 @@
 
 #include "../scene/BattleRun.h"
 
+#include "tests/data/config/LogCapture.h"
+
 #include "battle/ai/effects/EffectEntries.h"
 #include "battle/core/model/BattleModel.h"
 #include "battle/core/model/BattleTables.h"
@@ -14,6 +16,8 @@
 #include "data/config/ConfigManager.h"
 #include "engine/bundle/Asset.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
 #include "proto/CommonMasterAttr.h"
 #include "proto/CommonPlayerInfo.h"
 #include "proto/S_Battle_Request_0x210.h"
@@ -255,6 +259,38 @@ TEST_F(BattleFromRequestTest, AnEnemyTheFeatureHoldsFightsWithItsOwnFormationAnd
     EXPECT_EQ(battle->battleData->legionA->troops.size(), 3u) << "the own side from the roster";
     ASSERT_NE(battle->lootVO, nullptr);
     EXPECT_EQ(battle->lootVO->battleLoots.size(), 1u);
+}
+
+TEST_F(BattleFromRequestTest, ADebugBatchFightsTheAskedNumberWithTheRequestsSeedAndSumsThemUp) {
+    Core::Testing::LogCapture log;
+    // The pause between the fights is counted in game time.
+    const std::shared_ptr<Engine::VirtualClockSource> clock = Engine::Time::UseVirtualClock();
+    auto msg = RequestOfType(28);
+    msg->para = {2};
+    msg->randSeed = 77;
+    Core::PB::CommonBattleHeroAttr enemyHero;
+    enemyHero.heroId = 201;
+    msg->enemyHeroAttrs.push_back(std::move(enemyHero));
+    manager.OnBattleRequest(*RequestOfType(60)); // another type is not the batch's
+    manager.OnBattleRequest(*msg);
+    std::vector<int> seeds;
+    std::vector<bool> recorded;
+    for (int i = 0; i < 60 * 5 && log.Count(" battle : player ") == 0; ++i) {
+        clock->Advance(1.0 / 60.0);
+        Frame();
+        if (manager.session != nullptr && manager.session->waitingForEnd) {
+            seeds.push_back(manager.session->battleVO->seed);
+            recorded.push_back(!manager.session->battleVO->replay_file.empty());
+            Core::PB::S_Battle_End_0x211 end;
+            end.battleNum = 31;
+            manager.session->OnReceiveBattleEnd(end);
+        }
+    }
+    EXPECT_EQ(seeds, (std::vector<int>{77, 77}));
+    EXPECT_EQ(recorded, (std::vector<bool>{true, true})) << "each fight names its local replay file";
+    EXPECT_EQ(log.Count(" , total 2 , win rate "), 1) << "one summary line";
+    EXPECT_EQ(log.Count("vs player defender"), 1) << "no enemy player named";
+    Engine::Time::SetClockSource(std::make_shared<Engine::SystemClockSource>());
 }
 
 } // namespace
