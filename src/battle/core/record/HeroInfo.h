@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace Vek::Core::PB {
+class MinionCardsConfig;
+}
+
 namespace Vek::Module::Battle {
 
 class EffectEntry;
@@ -90,6 +94,8 @@ public:
     bool isRef = false;
     int mainheroid = 0;
     std::uint64_t buqusSoldierid = 0;
+    // The minion card row of buqusSoldierid (its low 8 bits), when the hero carries a minion.
+    const Core::PB::MinionCardsConfig* buqusConfig = nullptr;
 };
 
 } // namespace Vek::Module::Battle

@@ -10,6 +10,8 @@
 #include "battle/core/service/BattleWords.h"
 #include "battle/core/service/BuiltBattle.h"
 #include "core/Debugger.h"
+#include "data/config/ConfigManager.h"
+#include "data/config/DataConfigRows.h"
 #include "player/props/Prop.h"
 #include "proto/Codec.h"
 #include "proto/CommonMasterAttr.h"
@@ -55,6 +57,18 @@ std::shared_ptr<BattleVO> BattleManager::_CreateBattleVO(
     if (msg->autoBattleSpecified()) battle->autoPlayCondition = msg->autoBattle() != 0;
     battle->msg = std::move(msg);
     return battle;
+}
+
+const Core::PB::MinionCardsConfig* BattleManager::MinionCard(std::uint64_t minion) const {
+    const int id = static_cast<int>(minion & 0xFFu);
+    if (id == 0 || configManager == nullptr) return nullptr;
+    const auto cards = configManager->GetConfig<std::int32_t, Core::PB::MinionCardsConfig>();
+    return cards != nullptr ? (*cards)[id] : nullptr;
+}
+
+SoldierData* BattleManager::NewSoldierOf(std::uint64_t minion) const {
+    if (_bundleprov == nullptr || (minion & 0xFFu) == 0) return nullptr;
+    return _bundleprov->GetNewSoldierData(static_cast<int>(minion & 0xFFu), MinionCard(minion));
 }
 
 std::vector<LegionData*> BattleManager::GetNPCLegions(const std::vector<int>& legionIds) const {
@@ -167,10 +181,8 @@ std::vector<TroopData*> BattleManager::ParseTroops(const HeroAttrs& heroAttrs, L
             _bundleprov
                 ? built.Keep(_bundleprov->GetTroopData(TroopKey(key.id, key.level, row->config.clazz)))
                 : nullptr;
-        if (attr.minionSpecified() && troop != nullptr && _bundleprov)
-            if (SoldierData* soldier =
-                    _bundleprov->GetNewSoldierData(static_cast<int>(attr.minion() & 0xFFu)))
-                troop->newSoldierData = soldier;
+        if (attr.minionSpecified() && troop != nullptr)
+            if (SoldierData* soldier = NewSoldierOf(attr.minion())) troop->newSoldierData = soldier;
         if (attr.mainHeroSpecified()) {
             legion.refTroop = troop;
             continue;
@@ -212,6 +224,7 @@ BattleManager::HeroInfos BattleManager::ParseHeroInfos(const HeroAttrs& heroAttr
         info->isLegend = key.isLegend;
         info->battleLegendStep = key.legendStep;
         info->buqusSoldierid = attr.minionSpecified() ? attr.minion() : 0;
+        info->buqusConfig = MinionCard(info->buqusSoldierid);
         info->effectEntries = built.Keep(EffectEntries::ParseListPkt(attr.effects, effects));
         if (attr.mainHeroSpecified()) {
             info->isRef = true;
@@ -266,10 +279,9 @@ LegionData* BattleManager::GetSelfLegion(BattleVO& battle, const Core::PB::S_Bat
             Core::Debugger::LogError("=================>>>>>>>>>>Invalid HeroId = " +
                                      std::to_string(hero->id));
         legion->troops.push_back(built.Keep(std::move(troop)));
+        hero->buqusConfig = MinionCard(hero->buqusSoldierid);
         if (hero->buqusSoldierid != 0 && legion->troops.back() != nullptr)
-            if (SoldierData* soldier =
-                    _bundleprov->GetNewSoldierData(static_cast<int>(hero->buqusSoldierid & 0xFFu)))
-                legion->troops.back()->newSoldierData = soldier;
+            if (SoldierData* soldier = NewSoldierOf(hero->buqusSoldierid)) legion->troops.back()->newSoldierData = soldier;
     }
     battle.heroInfosA = std::move(heroes);
     return legion;

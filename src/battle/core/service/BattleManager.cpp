@@ -20,6 +20,7 @@
 #include "battle/screen/BattlePreview.h"
 #include "core/Debugger.h"
 #include "data/AssetManager.h"
+#include "data/config/ConfigManager.h"
 #include "engine/bundle/Asset.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/inject/Injector.h"
@@ -431,6 +432,7 @@ void BattleManager::DropBattles() {
 void BattleManager::Inject(Engine::Injector& injector) {
     if (auto assets = injector.Get<Core::AssetManager>()) assetManager = assets.get();
     if (auto packets = injector.Get<Core::PacketManager>()) packetManager = packets.get();
+    if (auto configs = injector.Get<Core::ConfigManager>()) configManager = configs.get();
     battleModel = injector.Binder().GetOrBindSingle<BattleModel>().get();
     // The context's provider, the one the battle code is given by injection.
     _bundleprov = injector.Binder().GetOrBindSingle<BundleProvider>();

@@ -34,6 +34,7 @@ class S_Battle_Request_0x210;
 
 namespace Vek::Core {
 class AssetManager;
+class ConfigManager;
 class PacketManager;
 class PersistService;
 } // namespace Vek::Core
@@ -44,6 +45,7 @@ class CommonPlayer;
 
 namespace Vek::Core::PB {
 class BattlePreviewConfig;
+class MinionCardsConfig;
 class BattleTypeConfig;
 } // namespace Vek::Core::PB
 
@@ -58,6 +60,7 @@ class BattleSession;
 class FormationData;
 class HeroInfo;
 class MasterData;
+class SoldierData;
 class TroopData;
 struct BuiltBattle;
 class HeroAI;
@@ -92,6 +95,8 @@ public:
     static int battle_version;
 
     Core::AssetManager* assetManager = nullptr;
+    // The configuration tables: the minion card rows.
+    Core::ConfigManager* configManager = nullptr;
     Core::PacketManager* packetManager = nullptr;
     BattleModel* battleModel = nullptr;
     std::shared_ptr<BundleProvider> _bundleprov;
@@ -119,6 +124,10 @@ public:
     std::shared_ptr<BattleVO> _CreateBattleVO(std::shared_ptr<const Core::PB::S_Battle_Request_0x210> msg);
     // The bundle's legion of each id, in order; a missing one leaves its slot empty.
     std::vector<LegionData*> GetNPCLegions(const std::vector<int>& legionIds) const;
+    // The minion card row of a packed minion word (its low 8 bits); none for 0 or a missing row.
+    const Core::PB::MinionCardsConfig* MinionCard(std::uint64_t minion) const;
+    // The bundle's new soldier of a minion word, through its card row's bundle id.
+    SoldierData* NewSoldierOf(std::uint64_t minion) const;
 
     using HeroInfos = std::vector<std::shared_ptr<HeroInfo>>;
     // The server's hero records in the order a side takes them.

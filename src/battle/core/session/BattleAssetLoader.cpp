@@ -5,6 +5,7 @@
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/record/HeroInfo.h"
 #include "core/Debugger.h"
+#include "proto/MinionCardsConfig.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -40,38 +41,41 @@ std::string BattleAssetLoader::HeroAvatarName(const std::string& avatar, const H
 }
 
 void BattleAssetLoader::LoadLegionData(const LegionData* legion, Cells& cells, bool force,
-                                       const HeroInfos& heroes, const HeroInfo* refHero, int gameVar) {
+                                       const HeroInfos& heroes, const HeroInfo* refHero, bool hasOptional,
+                                       int gameVar) {
     if (!LoadCheck(legion)) return;
     for (std::size_t i = 0; i < legion->troops.size(); ++i)
         if (legion->troops[i] != nullptr)
             LoadTroopData(legion->troops[i], cells, force, i < heroes.size() ? heroes[i].get() : nullptr,
-                          gameVar);
+                          hasOptional, gameVar);
     if (legion->masterData != nullptr) LoadMasterData(legion->masterData, cells, force);
     if (legion->libraryData != nullptr) LoadLibraryData(legion->libraryData, cells, force);
     if (legion->siegeData != nullptr) {
         // The siege engine shows as the side's first class-1 hero.
         const auto siege = std::find_if(heroes.begin(), heroes.end(),
                                         [](const auto& hero) { return hero != nullptr && hero->config.clazz == 1; });
-        if (siege != heroes.end()) LoadHeroData(legion->siegeData, cells, siege->get());
+        if (siege != heroes.end()) LoadHeroData(legion->siegeData, cells, siege->get(), hasOptional);
     }
-    if (legion->refTroop != nullptr) LoadTroopData(legion->refTroop, cells, force, refHero, gameVar);
+    if (legion->refTroop != nullptr)
+        LoadTroopData(legion->refTroop, cells, force, refHero, hasOptional, gameVar);
 }
 
 void BattleAssetLoader::LoadTroopData(const TroopData* troop, Cells& cells, bool force, const HeroInfo* hero,
-                                      int gameVar) {
+                                      bool hasOptional, int gameVar) {
     if (troop == nullptr) {
         Core::Debugger::LogError("TroopData == null");
         return;
     }
     if (!LoadCheck(troop)) return;
-    LoadHeroData(troop->heroData, cells, hero);
+    LoadHeroData(troop->heroData, cells, hero, hasOptional);
     if ((gameVar & rmBattleSoldier) != 0) return;
     const SoldierData* soldier =
         troop->newSoldierData != nullptr ? troop->newSoldierData : troop->soldierData;
-    if (soldier != nullptr) LoadSoldierData(soldier, cells, force);
+    if (soldier != nullptr) LoadSoldierData(soldier, cells, force, hero, hasOptional);
 }
 
-void BattleAssetLoader::LoadHeroData(const HeroData* hero, Cells& cells, const HeroInfo* info) {
+void BattleAssetLoader::LoadHeroData(const HeroData* hero, Cells& cells, const HeroInfo* info,
+                                     bool hasOptional) {
     if (hero == nullptr || info == nullptr) return;
     if (info->isLegend) {
         if (hero->attackDataEx != nullptr) LoadSkillData(hero->attackDataEx, cells, true);
@@ -82,7 +86,14 @@ void BattleAssetLoader::LoadHeroData(const HeroData* hero, Cells& cells, const H
             LoadSkillData(hero->skillDataEx, cells, true);
         if (hero->skillViolet != nullptr && info->isViolethero) LoadSkillData(hero->skillViolet, cells, true);
     }
-    // The legend form's own avatar comes with the optional asset pack, which this client has not.
+    if (info->isLegend && hasOptional) {
+        // The legend form's own avatar comes with the optional asset pack.
+        if (!LoadHeroCheck(hero, true)) return;
+        LoadUnitData(hero, cells, true, false);
+        AssetLoader& legend = const_cast<HeroData*>(hero)->assetLoaderEx;
+        LoadHeroAsset(legend, cells, true, legend.assetGUID);
+        return;
+    }
     if (!LoadHeroCheck(hero, false)) return;
     AssetLoader& avatar = const_cast<HeroData*>(hero)->assetLoader;
     LoadHeroAsset(avatar, cells, true, HeroAvatarName(avatar.assetGUID, *info));
@@ -196,7 +207,7 @@ void BattleAssetLoader::LoadEffectData(const EffectData* effect, Cells& cells, b
                 // A fresh description of the troop's hero, without the optional pack or the player's switches.
                 const int heroId = troop.troop->heroData != nullptr ? troop.troop->heroData->heroId : 0;
                 const std::shared_ptr<HeroInfo> hero = HeroInfo::CreateInstance(heroId, true);
-                LoadTroopData(troop.troop, cells, force, hero.get(), 0);
+                LoadTroopData(troop.troop, cells, force, hero.get(), false, 0);
             }
     }
 }
@@ -216,13 +227,21 @@ void BattleAssetLoader::LoadOptionalData(const OptionalData* optional, Cells& ce
     for (const EffectEntry& entry : optional->effectEntries) LoadEffectData(entry.effectData, cells, force);
 }
 
-void BattleAssetLoader::LoadSoldierData(const SoldierData* soldier, Cells& cells, bool force) {
+void BattleAssetLoader::LoadSoldierData(const SoldierData* soldier, Cells& cells, bool force,
+                                        const HeroInfo* hero, bool isNewSoldier) {
     if (soldier == nullptr) {
         Core::Debugger::LogError("SoldierData = null");
         return;
     }
     if (!LoadCheck(soldier)) return;
     auto* record = const_cast<SoldierData*>(soldier);
+    const Core::PB::MinionCardsConfig* card = hero != nullptr ? hero->buqusConfig : nullptr;
+    if (isNewSoldier && card != nullptr) {
+        LoadUnitData(soldier, cells, force, false);
+        LoadHeroAsset(record->assetLoader, cells, force, card->avatar());
+        LoadHeroAsset(record->assetEnemeyLoader, cells, force, card->avatar());
+        return;
+    }
     LoadUnitData(soldier, cells, force, true);
     LoadAsset(record->assetEnemeyLoader, cells, force);
 }

@@ -53,16 +53,19 @@ public:
     static bool LoadHeroCheck(const void* record, bool isLegend);
     // A class-1 hero shows its second avatar at levels 13 to 24 and its third from 25.
     static std::string HeroAvatarName(const std::string& avatar, const HeroInfo& hero);
+    // hasOptional: the optional asset pack is there (legend avatars, minion card soldiers).
     static void LoadLegionData(const LegionData* legion, Cells& cells, bool force, const HeroInfos& heroes,
-                               const HeroInfo* refHero, int gameVar);
+                               const HeroInfo* refHero, bool hasOptional, int gameVar);
     static void LoadTroopData(const TroopData* troop, Cells& cells, bool force, const HeroInfo* hero,
-                              int gameVar);
+                              bool hasOptional, int gameVar);
     // Hero avatars are always asked for again (forced), under the name the hero's class and
     // level choose; each form of a record once per load.
-    static void LoadHeroData(const HeroData* hero, Cells& cells, const HeroInfo* info);
+    static void LoadHeroData(const HeroData* hero, Cells& cells, const HeroInfo* info, bool hasOptional);
     // A cell for the loader's asset under the given name.
     static void LoadHeroAsset(AssetLoader& loader, Cells& cells, bool force, const std::string& name);
-    static void LoadSoldierData(const SoldierData* soldier, Cells& cells, bool force);
+    // A new soldier of a hero with a minion card shows the card's avatar on both sides.
+    static void LoadSoldierData(const SoldierData* soldier, Cells& cells, bool force, const HeroInfo* hero,
+                                bool isNewSoldier);
     // A unit's avatar (when asked) and its basic attack and active skill.
     static void LoadUnitData(const UnitData* unit, Cells& cells, bool force, bool withAvatar);
     // A lord as a unit with its avatar, then each of its skills with their lord effects.

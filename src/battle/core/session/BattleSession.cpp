@@ -65,6 +65,7 @@ void BattleSession::LoadBattleAssets() {
         return;
     }
     const int variant = gameVar ? gameVar() : 0;
+    const bool hasOptional = assetManager->HasOptional();
     BattleAssetLoader::LoadBegin();
     auto cells = std::make_shared<BattleAssetLoader::Cells>();
     if (bundleData)
@@ -75,7 +76,7 @@ void BattleSession::LoadBattleAssets() {
         for (const std::shared_ptr<HeroInfo>& hero : *side)
             if (hero != nullptr) BattleAssetLoader::LoadEffectEntries(hero->effectEntries, *cells, true);
     BattleAssetLoader::LoadLegionData(battleData->legionA, *cells, true, battleVO->heroInfosA,
-                                      battleVO->refHeroInfoA.get(), variant);
+                                      battleVO->refHeroInfoA.get(), hasOptional, variant);
     // Several waves each show their own heroes; a single one the battle's side B.
     const bool severalWaves = battleData->enemeyLegions.size() > 1;
     for (const LegionData* wave : battleData->enemeyLegions)
@@ -83,7 +84,7 @@ void BattleSession::LoadBattleAssets() {
             wave, *cells, true,
             severalWaves ? BattleCreator::CreateHeroInfos(wave, battleVO->enemyLevel).value_or(BattleVO::HeroInfos{})
                          : battleVO->heroInfosB,
-            battleVO->refHeroInfoB.get(), variant);
+            battleVO->refHeroInfoB.get(), hasOptional, variant);
     BattleAssetLoader::LoadOptionalData(battleData->optionalData, *cells, true);
     if (bundleData)
         BattleAssetLoader::LoadBattleMap(bundleData->GetBattleMapName(battleVO->battleMapId), *cells,

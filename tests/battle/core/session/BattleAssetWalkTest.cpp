@@ -6,6 +6,7 @@
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/record/HeroInfo.h"
 #include "battle/core/session/BattleAssetLoader.h"
+#include "proto/MinionCardsConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -40,10 +41,10 @@ struct WalkRecords {
         legion.masterData = &lord;
         heroes = {std::make_shared<HeroInfo>(), std::make_shared<HeroInfo>()};
     }
-    std::vector<std::string> Walk(int gameVar) {
+    std::vector<std::string> Walk(int gameVar, bool hasOptional = false) {
         BattleAssetLoader::LoadBegin();
         BattleAssetLoader::Cells cells;
-        BattleAssetLoader::LoadLegionData(&legion, cells, true, heroes, nullptr, gameVar);
+        BattleAssetLoader::LoadLegionData(&legion, cells, true, heroes, nullptr, hasOptional, gameVar);
         BattleAssetLoader::UnloadAllAssets();
         std::vector<std::string> names;
         for (const Core::AssetCell& cell : cells) names.push_back(cell.name);
@@ -95,6 +96,26 @@ TEST(BattleAssetWalkTest, ASiegeClassHeroShowsTheAvatarOfItsLevel) {
         EXPECT_EQ(std::count(names.begin(), names.end(), std::string(c.avatar)), 1);
         EXPECT_EQ(std::count(names.begin(), names.end(), std::string("avatar_b")), 1) << "a class-0 hero's own";
     }
+}
+
+TEST(BattleAssetWalkTest, WithTheOptionalPackALegendFormAndAMinionCardBringTheirOwnAvatars) {
+    WalkRecords records;
+    // The second troop leads the same hero record in its legend form.
+    records.troopB.heroData = &records.heroA;
+    records.heroA.assetLoaderEx.assetGUID = "avatar_a_legend";
+    records.heroes[1]->isLegend = true;
+    Core::PB::MinionCardsConfig card;
+    card.avatar(std::string("minion_card"));
+    records.heroes[0]->buqusConfig = &card;
+    const std::vector<std::string> names = records.Walk(0, true);
+    auto count = [&names](const char* name) { return std::count(names.begin(), names.end(), std::string(name)); };
+    EXPECT_EQ(count("avatar_a"), 1) << "the plain form";
+    EXPECT_EQ(count("avatar_a_legend"), 1) << "the legend form of the same record";
+    EXPECT_EQ(count("minion_card"), 2) << "the card's avatar on both sides";
+    EXPECT_EQ(count("soldier"), 0);
+    EXPECT_EQ(count("soldier_enemy"), 0);
+    const std::vector<std::string> plain = records.Walk(0, false);
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), std::string("avatar_a_legend")), 0) << "no pack, no legend avatar";
 }
 
 } // namespace
