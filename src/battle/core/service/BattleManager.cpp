@@ -64,6 +64,14 @@ protected:
 
 constexpr int kReplayType = 100;
 constexpr int kDungeonType = 1;
+// Optional data a caller built itself.
+constexpr int kOwnOptionalData = -101;
+
+// Copies of the legions a battle changes, kept with the battle's own records.
+struct LegionCopies {
+    std::shared_ptr<void> earlier;
+    std::vector<std::unique_ptr<LegionData>> legions;
+};
 // The battle stop window, closed when the player leaves during a battle.
 constexpr int kBattleStopMenu = 121;
 
@@ -156,6 +164,23 @@ void BattleManager::JudgeAuPlayVisible(BattleVO& battle, const Core::PB::BattleT
     }
 }
 
+void BattleManager::GiveDummyLords(BattleVO& battle) {
+    MasterData* dummy = _bundleprov ? _bundleprov->dummyMaster() : nullptr;
+    if (dummy == nullptr || battle.battleData == nullptr) return;
+    // The bundle's legions are shared by every battle: this battle's lords go on copies.
+    auto copies = std::make_shared<LegionCopies>();
+    copies->earlier = std::move(battle.ownedData);
+    auto lead = [&copies, dummy](LegionData*& legion) {
+        legion = copies->legions.emplace_back(std::make_unique<LegionData>(*legion)).get();
+        legion->masterData = dummy;
+    };
+    BattleData& data = *battle.battleData;
+    if (data.legionA != nullptr && data.legionA->masterData == nullptr) lead(data.legionA);
+    for (LegionData*& wave : data.enemeyLegions)
+        if (wave != nullptr) lead(wave);
+    battle.ownedData = std::move(copies);
+}
+
 BattleSession* BattleManager::Running() {
     if (session != nullptr && !sessionRef_) session = nullptr;
     return session;
@@ -211,6 +236,7 @@ void BattleManager::_doStartBattle(BattleVO& battle) {
     if (battle.bSaveReplay) battle.replayMsg = PackReplayData(battle);
     if (battle.optionalDataId > 0 && _bundleprov)
         battle.battleData->optionalData = _bundleprov->GetOptionalData(battle.optionalDataId);
+    if (battle.optionalDataId > 0 || battle.optionalDataId == kOwnOptionalData) GiveDummyLords(battle);
     if (battle.isPvP && _bundleprov)
         if (OptionalData* pvp = _bundleprov->pvpOptionalData())
             for (EffectEntry& entry : pvp->effectEntries) {

@@ -300,6 +300,9 @@ public:
 private:
     void BattleNext();
     void _doStartBattle(BattleVO& battle);
+    // A battle with optional data: side A gets the bundle's dummy lord when it has none and
+    // every enemy wave is led by it.
+    void GiveDummyLords(BattleVO& battle);
     // Whether the battle shows its auto-play switch, by the settings row.
     void JudgeAuPlayVisible(BattleVO& battle, const Core::PB::BattleTypeConfig& row) const;
     // Drops the queue and ends the running battle as cancelled.

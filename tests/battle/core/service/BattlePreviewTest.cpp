@@ -155,7 +155,14 @@ TEST_F(BattlePreviewTest, AStoryNamesItsOptionalDataBeforeItsLegions) {
         ASSERT_NE(battle, nullptr);
         EXPECT_EQ(battle->optionalDataId, c.optionalData);
         std::vector<int> legions;
-        for (const LegionData* wave : battle->battleData->enemeyLegions) legions.push_back(wave->id);
+        for (const LegionData* wave : battle->battleData->enemeyLegions) {
+            legions.push_back(wave->id);
+            const LegionData* shared = manager._bundleprov->GetLegionData(wave->id);
+            // With optional data every wave is led by the dummy lord, on this battle's copy only.
+            EXPECT_EQ(wave->masterData == manager._bundleprov->dummyMaster(), c.optionalData != 0);
+            EXPECT_EQ(wave == shared, c.optionalData == 0);
+            EXPECT_NE(shared->masterData, manager._bundleprov->dummyMaster());
+        }
         EXPECT_EQ(legions, c.legions);
         EXPECT_FALSE(battle->isQuickResult) << "a shown battle";
         manager.ForceExitBattle();
