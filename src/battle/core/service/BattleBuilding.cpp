@@ -92,17 +92,6 @@ namespace Vek::Module::Battle {
 
 namespace {
 
-// A packed attribute word's id and value; a word whose id has no attribute row, or whose
-// value is 0, gives nothing.
-void ParseProps(const std::vector<std::uint64_t>& words, HeroPropValues& into) {
-    for (std::uint64_t word : words) {
-        const Props::Prop::Ptr prop = Props::Prop::CreateInstance(word, nullptr);
-        const int id = static_cast<int>(word & 0x7Fu);
-        if (prop == nullptr || prop->pvalue() == 0.0) continue;
-        into.values[static_cast<std::size_t>(id)] = prop->pvalue();
-    }
-}
-
 const HeroPropertyRow* HeroRow(std::uint32_t heroKey) {
     return HeroPropertyTable::Get(static_cast<int>(heroKey & 0xFFu));
 }

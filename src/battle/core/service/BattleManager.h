@@ -52,14 +52,19 @@ class BattleTypeConfig;
 namespace Vek::Module::Battle {
 
 class BattleData;
+class EffectData;
 class EffectEntry;
+enum class EffectKind : int;
 class LibraryData;
 class BattleLootVO;
 class BattleModel;
 class BattleSession;
 class FormationData;
 class HeroInfo;
+class HeroData;
+class HeroPropValues;
 class MasterData;
+class ReliefData;
 class SoldierData;
 class TroopData;
 struct BuiltBattle;
@@ -122,6 +127,26 @@ public:
     // The same for the game server's request: its number, type, experience and auto-play
     // condition, the request kept on the record.
     std::shared_ptr<BattleVO> _CreateBattleVO(std::shared_ptr<const Core::PB::S_Battle_Request_0x210> msg);
+    using HeroInfos = std::vector<std::shared_ptr<HeroInfo>>;
+    // Lookups in the bundle; nothing without a bundle or for a missing id.
+    LegionData* GetLegionData(int legionId) const;
+    ReliefData* GetReliefData(int id) const;
+    FormationData* GetFormationData(int formationId) const;
+    // A copy of the troop data of a hero id; a missing one is logged.
+    std::unique_ptr<TroopData> GetTroopData(int heroId) const;
+    HeroData* GetHeroData(int heroId) const;
+    // The effect entries of the optional data of an id (none for an id of 0 or less).
+    std::vector<EffectEntry>* GetOptionalData(int id) const;
+    // The first effect of the optional data's entries of that kind.
+    EffectData* GetEffectDataFromOptional(EffectKind kind, int optionalId) const;
+    // Packed attribute words as values; a word without an attribute row, or of value 0, gives none.
+    static void ParseProps(const std::vector<std::uint64_t>& words, HeroPropValues& into);
+    // Hero objects of a bundle legion's troops at a level, for features' own displays.
+    HeroInfos GetLegionHeroList(int legionId, int level) const;
+    // Hero objects of server hero records (their attributes) at a level.
+    static HeroInfos ParseLegionHeroes(const std::vector<Core::PB::CommonBattleHeroAttr>& records, int level);
+    // The attribute values of each record, logged with its hero key.
+    static std::vector<HeroPropValues> ParseLegionProps(const std::vector<Core::PB::CommonBattleHeroAttr>& records);
     // The bundle's legion of each id, in order; a missing one leaves its slot empty.
     std::vector<LegionData*> GetNPCLegions(const std::vector<int>& legionIds) const;
     // The minion card row of a packed minion word (its low 8 bits); none for 0 or a missing row.
@@ -129,7 +154,6 @@ public:
     // The bundle's new soldier of a minion word, through its card row's bundle id.
     SoldierData* NewSoldierOf(std::uint64_t minion) const;
 
-    using HeroInfos = std::vector<std::shared_ptr<HeroInfo>>;
     // The server's hero records in the order a side takes them.
     using HeroAttrs = std::vector<const Core::PB::CommonBattleHeroAttr*>;
     static HeroAttrs SortedHeroAttrs(const std::vector<Core::PB::CommonBattleHeroAttr>& records);
