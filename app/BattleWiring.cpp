@@ -17,6 +17,7 @@
 #include "data/AudioClipManager.h"
 #include "data/persist/PersistService.h"
 #include "engine/inject/InjectionBinder.h"
+#include "engine/lua/LuaRef.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroManager.h"
 #include "heroes/core/HeroPropSet.h"
@@ -24,7 +25,6 @@
 #include "heroes/formation/FormationModel.h"
 #include "heroes/lordskills/MasterSkillService.h"
 #include "lua/LuaBattleBridge.h"
-#include "engine/lua/LuaRef.h"
 #include "player/account/UserData.h"
 #include "pve/campaign/DungeonService.h"
 #include "social/ChatSignals.h"
@@ -89,15 +89,16 @@ void PlugBattle(Core::ModuleContext& context, Core::TimeManager* time, Core::Aud
     auto manager = binder.GetOrBindSingle<Battle::BattleManager>();
     if (time != nullptr)
         // A single slot: the earlier holder's turn comes first.
-        time->gamePauseSignal = [earlier = time->gamePauseSignal, weak = std::weak_ptr(manager)](bool paused) {
+        time->gamePauseSignal = [earlier = time->gamePauseSignal,
+                                 weak = std::weak_ptr(manager)](bool paused) {
             if (earlier) earlier(paused);
             if (const auto alive = weak.lock()) alive->OnGamePause(paused);
         };
-    manager->isDungeonLevelOpen = [campaign = std::weak_ptr(binder.GetOrBindSingle<Module::Dungeon::DungeonService>())](
-                                      int levelId) {
-        const auto alive = campaign.lock();
-        return alive != nullptr && alive->CheckDungeonLevelOpen(levelId);
-    };
+    manager->isDungeonLevelOpen =
+        [campaign = std::weak_ptr(binder.GetOrBindSingle<Module::Dungeon::DungeonService>())](int levelId) {
+            const auto alive = campaign.lock();
+            return alive != nullptr && alive->CheckDungeonLevelOpen(levelId);
+        };
     if (sound != nullptr) {
         manager->playGameMusic = [sound] { sound->PlayGameMusic(); };
         manager->playBattleMusic = [sound] { sound->PlayBattleMusic(); };

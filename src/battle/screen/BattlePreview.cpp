@@ -1,7 +1,7 @@
 #include "battle/screen/BattlePreview.h"
 
-#include "battle/core/record/BattleVO.h"
 #include "battle/core/model/BattlePreviewConfig.h"
+#include "battle/core/record/BattleVO.h"
 #include "battle/core/record/HeroInfo.h"
 #include "core/CallUtil.h"
 #include "engine/scene/GameObject.h"
@@ -62,7 +62,7 @@ void BattlePreview::SetPlayers(BattleVO& battle) {
     OnClose = battle.OnPreviewClose;
     SetResult(battle.resultVO.isWin);
     const std::pair<const char*, CommonUI::CommonPlayer*> sides[] = {{kSideAPath, battle.playerA.get()},
-                                                                      {kSideBPath, battle.playerB.get()}};
+                                                                     {kSideBPath, battle.playerB.get()}};
     for (const auto& side : sides)
         if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(side.first);
             label != nullptr && side.second != nullptr)

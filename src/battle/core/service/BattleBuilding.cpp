@@ -137,7 +137,8 @@ MasterData* BattleManager::ParseMasterData(const Core::PB::CommonMasterAttr& rec
 
 LibraryData* BattleManager::ParseLibraryData(const std::vector<std::uint32_t>& skillIds, BuiltBattle& built) {
     BattleData* quick = _bundleprov ? _bundleprov->battleData() : nullptr;
-    const LibraryData* model = quick != nullptr && quick->legionA != nullptr ? quick->legionA->libraryData : nullptr;
+    const LibraryData* model =
+        quick != nullptr && quick->legionA != nullptr ? quick->legionA->libraryData : nullptr;
     auto library = model != nullptr ? std::make_unique<LibraryData>(*model) : std::make_unique<LibraryData>();
     library->skills.clear();
     for (std::uint32_t id : skillIds)
@@ -146,7 +147,8 @@ LibraryData* BattleManager::ParseLibraryData(const std::vector<std::uint32_t>& s
     return built.libraries.emplace_back(std::move(library)).get();
 }
 
-std::vector<EffectEntry*> BattleManager::ParseFormationEffects(std::uint32_t formationWord, BuiltBattle& built) {
+std::vector<EffectEntry*> BattleManager::ParseFormationEffects(std::uint32_t formationWord,
+                                                               BuiltBattle& built) {
     if (!ownSide.formationSkills) return {};
     const std::string text =
         ownSide.formationSkills(ParseFormationId(formationWord), ParseFormationLevel(formationWord));
@@ -248,7 +250,8 @@ LegionData* BattleManager::GetSelfLegion(BattleVO& battle, const Core::PB::S_Bat
                 if (SkillData* data = _bundleprov->GetMasterSkill(skill)) lord->skills.push_back(data);
         legion->masterData = built.masters.emplace_back(std::move(lord)).get();
     }
-    if (const std::string skill = ownSide.currentSkill ? ownSide.currentSkill() : std::string(); !skill.empty()) {
+    if (const std::string skill = ownSide.currentSkill ? ownSide.currentSkill() : std::string();
+        !skill.empty()) {
         std::vector<EffectEntry> entries;
         EffectEntries::Parse(skill, entries);
         battle.globalEffectsA = built.Keep(std::move(entries));
@@ -270,7 +273,8 @@ LegionData* BattleManager::GetSelfLegion(BattleVO& battle, const Core::PB::S_Bat
         legion->troops.push_back(built.Keep(std::move(troop)));
         hero->buqusConfig = MinionCard(hero->buqusSoldierid);
         if (hero->buqusSoldierid != 0 && legion->troops.back() != nullptr)
-            if (SoldierData* soldier = NewSoldierOf(hero->buqusSoldierid)) legion->troops.back()->newSoldierData = soldier;
+            if (SoldierData* soldier = NewSoldierOf(hero->buqusSoldierid))
+                legion->troops.back()->newSoldierData = soldier;
     }
     battle.heroInfosA = std::move(heroes);
     return legion;
@@ -282,11 +286,13 @@ LegionData* BattleManager::BuildOwnSide(BattleVO& battle, const Core::PB::S_Batt
     const CommonUI::CommonPlayer* account = ownSide.account ? ownSide.account() : nullptr;
     battle.playerA = account != nullptr ? CommonUI::CommonPlayer::CloneFrom(*account, nullptr)
                                         : std::make_shared<CommonUI::CommonPlayer>();
-    LegionData* self = GetSelfLegion(battle, msg != nullptr && !msg->selfHeroAttrs.empty() ? msg : nullptr, built);
+    LegionData* self =
+        GetSelfLegion(battle, msg != nullptr && !msg->selfHeroAttrs.empty() ? msg : nullptr, built);
     if (msg != nullptr && msg->selfFormationSpecified() && _bundleprov)
         self->formationData = _bundleprov->GetFormationData(ParseFormationId(msg->selfFormation()));
     // Without the request's library flags the side has a library without skills.
-    self->libraryData = ParseLibraryData(msg != nullptr ? msg->selfFlag : std::vector<std::uint32_t>{}, built);
+    self->libraryData =
+        ParseLibraryData(msg != nullptr ? msg->selfFlag : std::vector<std::uint32_t>{}, built);
     built.data.legionA = self;
     return self;
 }
@@ -361,8 +367,9 @@ std::shared_ptr<BattleVO> BattleManager::CreatePvPBattle(
 std::shared_ptr<BattleVO> BattleManager::CreatePvPBattle(
     std::shared_ptr<CommonUI::CommonPlayer> enemy, int enemyLevel,
     const std::vector<Core::PB::CommonBattleHeroAttr>& enemyHeroes, int enemyFormationId, int battleType,
-    int battleId, const Core::PB::CommonMasterAttr* enemyMaster, const std::vector<std::uint64_t>& commonItems,
-    int /*bossId*/, const std::vector<std::uint64_t>& bossItems, const std::vector<std::uint32_t>& /*effects*/) {
+    int battleId, const Core::PB::CommonMasterAttr* enemyMaster,
+    const std::vector<std::uint64_t>& commonItems, int /*bossId*/,
+    const std::vector<std::uint64_t>& bossItems, const std::vector<std::uint32_t>& /*effects*/) {
     auto battle = _CreateBattleVO(battleType);
     battle->id = battleId;
     battle->playerB = std::move(enemy);

@@ -40,8 +40,9 @@ std::string ReplayFileName() {
 // Runs the batch on its own object, which it destroys when done.
 class BattleBatchRunner : public Engine::Component {
 public:
-    Engine::Routine Run(BattleManager* manager, std::shared_ptr<const Core::PB::S_Battle_Request_0x210> request,
-                        std::uint32_t count, std::string selfName) {
+    Engine::Routine Run(BattleManager* manager,
+                        std::shared_ptr<const Core::PB::S_Battle_Request_0x210> request, std::uint32_t count,
+                        std::string selfName) {
         int wins = 0;
         for (std::uint32_t i = 0; i < count; ++i) {
             std::shared_ptr<BattleVO> battle = manager->CreatePvPBattle(request);
@@ -57,12 +58,14 @@ public:
             co_await Engine::WaitSeconds{kBetweenBattles};
             if (battle->resultVO.isWin) ++wins;
         }
-        const std::string enemy = request->enemyPlayers.empty() ? "defender" : request->enemyPlayers.front().name();
+        const std::string enemy =
+            request->enemyPlayers.empty() ? "defender" : request->enemyPlayers.front().name();
         const int total = static_cast<int>(count);
         const std::tm local = LocalNow();
-        Core::Debugger::Log(std::to_string(local.tm_hour) + ":" + std::to_string(local.tm_min) + " battle : player " +
-                            selfName + " vs player " + enemy + " : win " + std::to_string(wins) + " , lose " +
-                            std::to_string(total - wins) + " , total " + std::to_string(total) + " , win rate " +
+        Core::Debugger::Log(std::to_string(local.tm_hour) + ":" + std::to_string(local.tm_min) +
+                            " battle : player " + selfName + " vs player " + enemy + " : win " +
+                            std::to_string(wins) + " , lose " + std::to_string(total - wins) + " , total " +
+                            std::to_string(total) + " , win rate " +
                             std::to_string(total > 0 ? wins * 100 / total : 0) + "% ");
         Engine::Object::Destroy(GetGameObject());
     }

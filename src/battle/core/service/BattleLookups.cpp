@@ -37,7 +37,9 @@ LegionData* BattleManager::GetLegionData(int legionId) const {
     return _bundleprov ? _bundleprov->GetLegionData(legionId) : nullptr;
 }
 
-ReliefData* BattleManager::GetReliefData(int id) const { return _bundleprov ? _bundleprov->GetReliefData(id) : nullptr; }
+ReliefData* BattleManager::GetReliefData(int id) const {
+    return _bundleprov ? _bundleprov->GetReliefData(id) : nullptr;
+}
 
 FormationData* BattleManager::GetFormationData(int formationId) const {
     return _bundleprov ? _bundleprov->GetFormationData(formationId) : nullptr;
@@ -72,11 +74,12 @@ BattleManager::HeroInfos BattleManager::GetLegionHeroList(int legionId, int leve
     return BattleCreator::CreateHeroInfos(GetLegionData(legionId), level).value_or(HeroInfos{});
 }
 
-BattleManager::HeroInfos BattleManager::ParseLegionHeroes(const std::vector<Core::PB::CommonBattleHeroAttr>& records,
-                                                          int level) {
+BattleManager::HeroInfos BattleManager::ParseLegionHeroes(
+    const std::vector<Core::PB::CommonBattleHeroAttr>& records, int level) {
     HeroInfos heroes;
     for (const Core::PB::CommonBattleHeroAttr& record : records) {
-        std::shared_ptr<HeroInfo> hero = HeroInfo::CreateInstance(static_cast<int>(record.heroId & 0xFFu), true);
+        std::shared_ptr<HeroInfo> hero =
+            HeroInfo::CreateInstance(static_cast<int>(record.heroId & 0xFFu), true);
         if (hero == nullptr) continue;
         hero->heroProp->propSet = std::make_shared<HeroPropValues>(PropsOf(record));
         hero->heroProp->level = level;

@@ -3,9 +3,9 @@
 #include "battle/core/data/BundleProvider.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/legion/Legion.h"
-#include "battle/core/model/BattlePreviewConfig.h"
 #include "battle/core/model/BattleModel.h"
 #include "battle/core/model/BattlePauseSignal.h"
+#include "battle/core/model/BattlePreviewConfig.h"
 #include "battle/core/model/BattleTypeConfig.h"
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/scene/BattleWorld.h"
@@ -393,7 +393,8 @@ std::string BattleManager::DumpRecordData() const {
 void BattleManager::PreviewBattle(BattleVO& battle, int menuId, const BattlePreviewConfig* row) {
     UI::ModuleManager* modules = UI::ModuleManager::instance;
     if (modules == nullptr || modules->menuManager == nullptr) {
-        Core::Debugger::LogWarning("BattleManager: no window manager for the preview " + std::to_string(menuId));
+        Core::Debugger::LogWarning("BattleManager: no window manager for the preview " +
+                                   std::to_string(menuId));
         if (battle.OnPreviewClose) battle.OnPreviewClose();
         return;
     }

@@ -146,7 +146,8 @@ public:
     // Hero objects of server hero records (their attributes) at a level.
     static HeroInfos ParseLegionHeroes(const std::vector<Core::PB::CommonBattleHeroAttr>& records, int level);
     // The attribute values of each record, logged with its hero key.
-    static std::vector<HeroPropValues> ParseLegionProps(const std::vector<Core::PB::CommonBattleHeroAttr>& records);
+    static std::vector<HeroPropValues> ParseLegionProps(
+        const std::vector<Core::PB::CommonBattleHeroAttr>& records);
     // The bundle's legion of each id, in order; a missing one leaves its slot empty.
     std::vector<LegionData*> GetNPCLegions(const std::vector<int>& legionIds) const;
     // The minion card row of a packed minion word (its low 8 bits); none for 0 or a missing row.
@@ -213,7 +214,8 @@ public:
                               BuiltBattle& built);
     // Side A of a new battle: the formation level, the account's summary, the own legion with
     // the request's formation and library flags (when a request is given), as `legionA`.
-    LegionData* BuildOwnSide(BattleVO& battle, const Core::PB::S_Battle_Request_0x210* msg, BuiltBattle& built);
+    LegionData* BuildOwnSide(BattleVO& battle, const Core::PB::S_Battle_Request_0x210* msg,
+                             BuiltBattle& built);
     // One troop per record whose hero has a table row; the reinforcement becomes the legion's refTroop.
     std::vector<TroopData*> ParseTroops(const HeroAttrs& heroAttrs, LegionData& legion, BuiltBattle& built);
     // The records' heroes with their effect entries (kept in `built`); the reinforcement

@@ -118,7 +118,8 @@ void BattlePreviewManager::onBattleRequest(const Core::PB::S_Battle_Request_0x21
                 battle->playerB = std::make_shared<CommonUI::CommonPlayer>();
                 ShowHeroes(*battle->playerB, battle->heroInfosB);
             }
-            if (kept->enemyLevel() != 0) battle->playerB->level = static_cast<std::int32_t>(kept->enemyLevel());
+            if (kept->enemyLevel() != 0)
+                battle->playerB->level = static_cast<std::int32_t>(kept->enemyLevel());
             battle->OnBattleQuit = [this](BattleVO& done) { battleBattlePreview(done); };
             break;
         case kQuick:
@@ -148,8 +149,9 @@ void BattlePreviewManager::quickResult(BattleVO& battle) {
 }
 
 const BattlePreviewConfig* BattlePreviewManager::getPreviewConfig(const BattleVO& battle) const {
-    Core::ConfigManager* configs =
-        configManager != nullptr ? configManager : (battleModel != nullptr ? battleModel->configManager : nullptr);
+    Core::ConfigManager* configs = configManager != nullptr
+                                       ? configManager
+                                       : (battleModel != nullptr ? battleModel->configManager : nullptr);
     const auto table = configs != nullptr ? configs->GetConfig<std::int32_t, BattlePreviewConfig>() : nullptr;
     if (table == nullptr) return nullptr;
     const bool anyLegion = battle.isPvP || battle.msg == nullptr || battle.msg->para.empty();

@@ -52,8 +52,9 @@ void BattleAssetLoader::LoadLegionData(const LegionData* legion, Cells& cells, b
     if (legion->libraryData != nullptr) LoadLibraryData(legion->libraryData, cells, force);
     if (legion->siegeData != nullptr) {
         // The siege engine shows as the side's first class-1 hero.
-        const auto siege = std::find_if(heroes.begin(), heroes.end(),
-                                        [](const auto& hero) { return hero != nullptr && hero->config.clazz == 1; });
+        const auto siege = std::find_if(heroes.begin(), heroes.end(), [](const auto& hero) {
+            return hero != nullptr && hero->config.clazz == 1;
+        });
         if (siege != heroes.end()) LoadHeroData(legion->siegeData, cells, siege->get(), hasOptional);
     }
     if (legion->refTroop != nullptr)
@@ -79,7 +80,8 @@ void BattleAssetLoader::LoadHeroData(const HeroData* hero, Cells& cells, const H
     if (hero == nullptr || info == nullptr) return;
     if (info->isLegend) {
         if (hero->attackDataEx != nullptr) LoadSkillData(hero->attackDataEx, cells, true);
-        if (hero->attackDataRed != nullptr && info->isRedHero) LoadSkillData(hero->attackDataRed, cells, true);
+        if (hero->attackDataRed != nullptr && info->isRedHero)
+            LoadSkillData(hero->attackDataRed, cells, true);
         if (hero->skillDataRed != nullptr && info->isRedHero)
             LoadSkillData(hero->skillDataRed, cells, true);
         else if (hero->skillDataEx != nullptr)
@@ -100,7 +102,8 @@ void BattleAssetLoader::LoadHeroData(const HeroData* hero, Cells& cells, const H
     LoadUnitData(hero, cells, true, false);
 }
 
-void BattleAssetLoader::LoadHeroAsset(AssetLoader& loader, Cells& cells, bool force, const std::string& name) {
+void BattleAssetLoader::LoadHeroAsset(AssetLoader& loader, Cells& cells, bool force,
+                                      const std::string& name) {
     if (name.empty()) {
         Core::Debugger::LogWarning("Null Asset GUID");
         return;
@@ -204,7 +207,8 @@ void BattleAssetLoader::LoadEffectData(const EffectData* effect, Cells& cells, b
     } else if (const auto* relief = dynamic_cast<const ReliefData*>(effect)) {
         for (const ReliefTroop& troop : relief->reliefs)
             if (troop.troop != nullptr) {
-                // A fresh description of the troop's hero, without the optional pack or the player's switches.
+                // A fresh description of the troop's hero, without the optional pack or the player's
+                // switches.
                 const int heroId = troop.troop->heroData != nullptr ? troop.troop->heroData->heroId : 0;
                 const std::shared_ptr<HeroInfo> hero = HeroInfo::CreateInstance(heroId, true);
                 LoadTroopData(troop.troop, cells, force, hero.get(), false, 0);
@@ -217,7 +221,8 @@ void BattleAssetLoader::LoadFxData(const FxData* fx, Cells& cells, bool force) {
     LoadAsset(const_cast<FxData*>(fx)->assetLoader, cells, force);
 }
 
-void BattleAssetLoader::LoadEffectEntries(const std::vector<EffectEntry*>& entries, Cells& cells, bool force) {
+void BattleAssetLoader::LoadEffectEntries(const std::vector<EffectEntry*>& entries, Cells& cells,
+                                          bool force) {
     for (const EffectEntry* entry : entries)
         if (entry != nullptr) LoadEffectData(entry->effectData, cells, force);
 }

@@ -1,8 +1,8 @@
 #include "battle/core/session/BattleSession.h"
 
 #include "battle/core/data/BundleProvider.h"
-#include "battle/core/data/UnitRecords.h"
 #include "battle/core/data/EffectRecords.h"
+#include "battle/core/data/UnitRecords.h"
 #include "battle/core/legion/BattleCreator.h"
 #include "battle/core/legion/Legion.h"
 #include "battle/core/model/BattleTypeConfig.h"
@@ -69,8 +69,9 @@ void BattleSession::LoadBattleAssets() {
     BattleAssetLoader::LoadBegin();
     auto cells = std::make_shared<BattleAssetLoader::Cells>();
     if (bundleData)
-        for (const FxData* fx : {bundleData->boosAuraFxData(), bundleData->refReliefFxData(),
-                                 bundleData->footAuraFxData(), bundleData->pushFxData(), bundleData->reliefFxData()})
+        for (const FxData* fx :
+             {bundleData->boosAuraFxData(), bundleData->refReliefFxData(), bundleData->footAuraFxData(),
+              bundleData->pushFxData(), bundleData->reliefFxData()})
             BattleAssetLoader::LoadFxData(fx, *cells, true);
     for (const BattleVO::HeroInfos* side : {&battleVO->heroInfosA, &battleVO->heroInfosB})
         for (const std::shared_ptr<HeroInfo>& hero : *side)
@@ -82,8 +83,9 @@ void BattleSession::LoadBattleAssets() {
     for (const LegionData* wave : battleData->enemeyLegions)
         BattleAssetLoader::LoadLegionData(
             wave, *cells, true,
-            severalWaves ? BattleCreator::CreateHeroInfos(wave, battleVO->enemyLevel).value_or(BattleVO::HeroInfos{})
-                         : battleVO->heroInfosB,
+            severalWaves
+                ? BattleCreator::CreateHeroInfos(wave, battleVO->enemyLevel).value_or(BattleVO::HeroInfos{})
+                : battleVO->heroInfosB,
             battleVO->refHeroInfoB.get(), hasOptional, variant);
     BattleAssetLoader::LoadOptionalData(battleData->optionalData, *cells, true);
     if (bundleData)

@@ -217,7 +217,8 @@ TEST_F(BattleFromRequestTest, BothSidesCarryTheirFormationHeroAndLibraryEffectsA
     EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{2, 3}})) << "the enemy formation word's id and level";
     EXPECT_EQ(EntryIds(battle->globalEffectsB), (std::vector<int>{2, 1}));
     ASSERT_EQ(battle->heroInfosB.size(), 1u);
-    ASSERT_EQ(EntryIds(battle->heroInfosB[0]->effectEntries), std::vector<int>{2}) << "the packed hero effect";
+    ASSERT_EQ(EntryIds(battle->heroInfosB[0]->effectEntries), std::vector<int>{2})
+        << "the packed hero effect";
     EXPECT_NE(battle->heroInfosB[0]->effectEntries[0]->effectData, nullptr);
     const LibraryData* library = battle->battleData->legionA->libraryData;
     ASSERT_NE(library, nullptr);

@@ -8,12 +8,12 @@
 
 #include "battle/core/data/BundleProvider.h"
 #include "battle/core/data/EffectRecords.h"
-#include "player/props/Prop.h"
-#include "player/props/PropConfig.h"
-#include "proto/PropConfig.h"
-#include "proto/CommonBattleHeroAttr.h"
 #include "battle/core/model/BattleModel.h"
 #include "battle/core/world/BattleUtility.h"
+#include "player/props/Prop.h"
+#include "player/props/PropConfig.h"
+#include "proto/CommonBattleHeroAttr.h"
+#include "proto/PropConfig.h"
 
 #include <gtest/gtest.h>
 

@@ -70,7 +70,8 @@ TEST(BattleAssetWalkTest, EachEffectOnceThroughEverySharingRecordAndNoSoldiersWh
         std::vector<std::string> names;
     } cases[] = {
         {0,
-         {"avatar_a", "avatar_b", "avatar_lord", "fx_arrow", "fx_buff", "fx_lord", "soldier", "soldier_enemy"}},
+         {"avatar_a", "avatar_b", "avatar_lord", "fx_arrow", "fx_buff", "fx_lord", "soldier",
+          "soldier_enemy"}},
         {rmBattleSoldier, {"avatar_a", "avatar_b", "avatar_lord", "fx_arrow", "fx_buff", "fx_lord"}},
     };
     WalkRecords records;
@@ -94,7 +95,8 @@ TEST(BattleAssetWalkTest, ASiegeClassHeroShowsTheAvatarOfItsLevel) {
         hero.heroProp->level = c.level;
         const std::vector<std::string> names = records.Walk(0);
         EXPECT_EQ(std::count(names.begin(), names.end(), std::string(c.avatar)), 1);
-        EXPECT_EQ(std::count(names.begin(), names.end(), std::string("avatar_b")), 1) << "a class-0 hero's own";
+        EXPECT_EQ(std::count(names.begin(), names.end(), std::string("avatar_b")), 1)
+            << "a class-0 hero's own";
     }
 }
 
@@ -108,14 +110,17 @@ TEST(BattleAssetWalkTest, WithTheOptionalPackALegendFormAndAMinionCardBringTheir
     card.avatar(std::string("minion_card"));
     records.heroes[0]->buqusConfig = &card;
     const std::vector<std::string> names = records.Walk(0, true);
-    auto count = [&names](const char* name) { return std::count(names.begin(), names.end(), std::string(name)); };
+    auto count = [&names](const char* name) {
+        return std::count(names.begin(), names.end(), std::string(name));
+    };
     EXPECT_EQ(count("avatar_a"), 1) << "the plain form";
     EXPECT_EQ(count("avatar_a_legend"), 1) << "the legend form of the same record";
     EXPECT_EQ(count("minion_card"), 2) << "the card's avatar on both sides";
     EXPECT_EQ(count("soldier"), 0);
     EXPECT_EQ(count("soldier_enemy"), 0);
     const std::vector<std::string> plain = records.Walk(0, false);
-    EXPECT_EQ(std::count(plain.begin(), plain.end(), std::string("avatar_a_legend")), 0) << "no pack, no legend avatar";
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), std::string("avatar_a_legend")), 0)
+        << "no pack, no legend avatar";
 }
 
 } // namespace

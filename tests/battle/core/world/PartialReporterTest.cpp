@@ -63,8 +63,9 @@ TEST(PartialReporterTest, ALegionNamesItsEmptyTroopSlotsAndTheirMissingParts) {
     legion.troops = {nullptr, &troop};
     Core::Testing::LogCapture log;
     PartialReporter::Verify(legion);
-    for (const char* line : {"Raiders missing formationData", "Raiders missing troopData 0",
-                             "Spears missing heroData", "Spears missing soldierData", "Spears missing formationData"})
+    for (const char* line :
+         {"Raiders missing formationData", "Raiders missing troopData 0", "Spears missing heroData",
+          "Spears missing soldierData", "Spears missing formationData"})
         EXPECT_EQ(Said(log, line), 1) << line;
 }
 
