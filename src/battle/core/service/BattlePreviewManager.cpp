@@ -196,6 +196,9 @@ void BattlePreviewManager::battleBattlePreview(BattleVO& battle) {
         else if (optArgs.size() >= 2)
             enemy.name = optArgs[1];
     }
+    Core::Debugger::Log("BattlePreviewManager: preview of battle " + std::to_string(battle.id) + " against " +
+                        enemy.name +
+                        (row != nullptr ? " (row " + std::to_string(row->id()) + ")" : std::string()));
     if (battleManager == nullptr) {
         battle.OnPreviewClose();
         return;
