@@ -254,7 +254,7 @@ public:
     Core::PersistService* persist = nullptr;
     // The player's level, side A's default hero level in a replay.
     std::function<int()> selfLevel;
-    // System messages by id; whether the player is inside the nation war (never, until it comes).
+    // System messages by id; whether a nation-war mode is running (replays wait until it ends).
     std::function<void(int id)> showSysmsg;
     std::function<bool()> isInNationWar = [] { return false; };
     // Sends the replay of a finished battle, expecting no answer.
