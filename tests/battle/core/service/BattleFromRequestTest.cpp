@@ -14,6 +14,7 @@
 #include "battle/core/service/BuiltBattle.h"
 #include "battle/core/session/BattleSession.h"
 #include "data/config/ConfigManager.h"
+#include "data/config/DataConfigRows.h"
 #include "engine/bundle/Asset.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace Vek::Module::Battle {
 namespace {
@@ -232,6 +234,47 @@ TEST_F(BattleFromRequestTest, BothSidesCarryTheirFormationHeroAndLibraryEffectsA
     ASSERT_NE(enemy->masterData, nullptr);
     EXPECT_EQ(enemy->masterData->sex, 1) << "the enemy summary's sex";
     ASSERT_NE(enemy->libraryData, nullptr);
+}
+
+TEST_F(BattleFromRequestTest, AMinionTakesItsNewSoldierThroughItsCardsBundleId) {
+    const Core::PB::Bytes units = Testing::CompileFile("content/battle/BattleBundle.json");
+    manager._bundleprov = std::make_shared<BundleProvider>();
+    ASSERT_TRUE(manager._bundleprov->Init(std::span<const std::uint8_t>(units.data(), units.size())));
+    BattleUtility::InitializeBundleData(manager._bundleprov);
+    // Card 7 is the bundle's new soldier 2; there is no card 9 and no new soldier 7 or 9.
+    const std::filesystem::path cards =
+        std::filesystem::path(VEK_BINARY_DIR) / "battle_request_minion_cards.json";
+    std::ofstream(cards)
+        << R"({"row": "MinionCardsConfig", "rows": [{"id": 7, "bundleId": 2, "avatar": "m7"}]})";
+    Tools::Content::ContentCompiler compiler(Core::DataConfigRowClasses());
+    Core::PB::Bytes bytes = compiler.CompileBundle({cards});
+    auto asset = std::make_shared<Engine::TextAsset>("config", std::string(bytes.begin(), bytes.end()));
+    Core::ConfigManager minions;
+    Core::ConfigManager::AddRegistrar(&Core::RegisterDataConfigs);
+    minions.assetLoader = [asset](const std::string& name, bool, auto callback) { callback(name, asset); };
+    minions.Initialize();
+    manager.configManager = &minions;
+    struct Case {
+        std::uint64_t minion;
+        int soldier; // 0: none
+    } cases[] = {{7, 2}, {9, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minion);
+        auto msg = RequestOfType(28);
+        Core::PB::CommonBattleHeroAttr hero;
+        hero.heroId = 201;
+        hero.minion(c.minion);
+        msg->enemyHeroAttrs.push_back(std::move(hero));
+        const std::shared_ptr<BattleVO> battle = manager.CreatePvPBattle(msg);
+        const LegionData* enemy = battle->battleData->enemeyLegions.front();
+        ASSERT_EQ(enemy->troops.size(), 1u);
+        ASSERT_NE(enemy->troops[0], nullptr);
+        const SoldierData* soldier = enemy->troops[0]->newSoldierData;
+        EXPECT_EQ(soldier != nullptr ? soldier->soldierId : 0, c.soldier);
+        ASSERT_EQ(battle->heroInfosB.size(), 1u);
+        EXPECT_EQ(battle->heroInfosB[0]->buqusConfig != nullptr, c.soldier != 0) << "the hero keeps its card";
+    }
+    manager.configManager = nullptr;
 }
 
 TEST_F(BattleFromRequestTest, AnEnemyTheFeatureHoldsFightsWithItsOwnFormationAndLord) {
