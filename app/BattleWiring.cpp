@@ -3,13 +3,14 @@
 #include "BattleScreenWiring.h"
 
 #include "battle/ai/effects/EffectEntries.h"
-#include "battle/core/data/EmbeddedValues.h"
 #include "battle/core/data/BundleProvider.h"
+#include "battle/core/data/EmbeddedValues.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/record/HeroInfo.h"
 #include "battle/core/service/BattleManager.h"
 #include "battle/core/service/BattlePreviewManager.h"
+#include "battle/core/service/QuickBattle.h"
 #include "battle/core/world/BattleUtility.h"
 #include "battle/screen/BattlePreview.h"
 #include "battle/screen/BattleStopView.h"
@@ -18,10 +19,13 @@
 #include "battle/view/AvatarDataFile.h"
 #include "battle/view/UIAvatar.h"
 #include "core/ModuleContext.h"
+#include "core/TimeManager.h"
 #include "data/AssetManager.h"
+#include "data/AudioClipManager.h"
 #include "data/config/ConfigManager.h"
 #include "data/persist/PersistService.h"
 #include "engine/inject/InjectionBinder.h"
+#include "engine/lua/LuaRef.h"
 #include "heroes/core/HeroConfigManager.h"
 #include "heroes/core/HeroEffectEntries.h"
 #include "heroes/core/HeroInfo.h"
@@ -31,8 +35,10 @@
 #include "heroes/core/UserHeroData.h"
 #include "heroes/formation/FormationModel.h"
 #include "heroes/lordskills/MasterSkillService.h"
+#include "lua/LuaBattleBridge.h"
 #include "player/account/UserData.h"
 #include "proto/LegendEqUpStepConfig.h"
+#include "pve/campaign/DungeonService.h"
 #include "social/ChatSignals.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/ModuleManager.h"
@@ -103,6 +109,7 @@ void RegisterBattleParts() {
     Module::UI::RegisterTemplateComponent<Battle::BattleUIPanelView>("Vek.Module.Battle.BattleUIPanelView");
     Module::UI::RegisterTemplateComponent<Battle::BattleStopView>("Vek.Module.Battle.BattleStopView");
     Module::UI::RegisterTemplateComponent<Battle::BattlePreview>("Vek.Module.Battle.BattlePreview");
+    Module::UI::RegisterTemplateComponent<Battle::QuickBattle>("Vek.Module.Battle.QuickBattle");
     RegisterBattleScreenParts();
     Battle::AvatarDataFile::RegisterDecoder();
     Module::UI::RegisterTemplateComponent<Module::CommonUI::UIAvatar>("Vek.Module.CommonUI.UIAvatar");
@@ -147,10 +154,27 @@ void UnplugBattleFigures() {
     Module::CommonUI::UIAvatar::hasOptional = nullptr;
 }
 
-void PlugBattle(Core::ModuleContext& context, Core::AssetManager* assets) {
+void PlugBattle(Core::ModuleContext& context, Core::AssetManager* assets, Core::TimeManager* time,
+                Core::AudioClipManager* sound) {
     Engine::InjectionBinder& binder = context.injectionBinder();
     auto manager = binder.GetOrBindSingle<Battle::BattleManager>();
     PlugBattleFigures(manager, assets, binder.GetOrBindSingle<Core::ConfigManager>());
+    if (time != nullptr)
+        // A single slot: the earlier holder's turn comes first.
+        time->gamePauseSignal = [earlier = time->gamePauseSignal,
+                                 weak = std::weak_ptr(manager)](bool paused) {
+            if (earlier) earlier(paused);
+            if (const auto alive = weak.lock()) alive->OnGamePause(paused);
+        };
+    manager->isDungeonLevelOpen =
+        [campaign = std::weak_ptr(binder.GetOrBindSingle<Module::Dungeon::DungeonService>())](int levelId) {
+            const auto alive = campaign.lock();
+            return alive != nullptr && alive->CheckDungeonLevelOpen(levelId);
+        };
+    if (sound != nullptr) {
+        manager->playGameMusic = [sound] { sound->PlayGameMusic(); };
+        manager->playBattleMusic = [sound] { sound->PlayBattleMusic(); };
+    }
     auto formation = binder.GetOrBindSingle<Module::UIFormation::FormationModel>();
     auto skills = binder.GetOrBindSingle<Module::MasterSkill::MasterSkillService>();
     auto user = binder.GetOrBindSingle<Core::UserData>();
@@ -174,6 +198,7 @@ void PlugBattle(Core::ModuleContext& context, Core::AssetManager* assets) {
     own.formationLevel = [formation] { return formation->CurrentLevel(); };
     own.equippedMasterSkills = [skills] { return skills->EquippedSlotSkills(); };
     own.sex = [user] { return static_cast<int>(user->Account.sex); };
+    own.account = [user]() -> const Module::CommonUI::CommonPlayer* { return &user->Account; };
     own.formationSkill = [formation] { return formation->CurrentSkill(); };
     own.formationSkills = [formation](int id, int level) { return formation->GetFormationSkills(id, level); };
     PlugHeroEffectParser();
@@ -194,6 +219,7 @@ void PlugBattle(Core::ModuleContext& context, Core::AssetManager* assets) {
     manager->persist = binder.GetInstance<Core::PersistService>().get();
     manager->showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
     manager->selfLevel = [user] { return static_cast<int>(user->Account.level); };
+    manager->selfName = [user] { return user->Account.name; };
     // A replay link in a chat line asks for that replay.
     auto clicks = binder.GetOrBindSingle<Module::Chat::ChatContentClickSignal>();
     clicks->AddListener([weak = std::weak_ptr(manager)](const Module::Chat::ChatArgs& args) {
@@ -213,18 +239,29 @@ void PlugBattle(Core::ModuleContext& context, Core::AssetManager* assets) {
     });
     auto preview = binder.GetOrBindSingle<Battle::BattlePreviewManager>();
     preview->serverOpenDay = [user] { return user->serverOpenDay; };
-    preview->openPreview = [](Battle::BattleVO& battle) {
-        Module::UI::ModuleManager* modules = Module::UI::ModuleManager::instance;
-        if (modules == nullptr || modules->menuManager == nullptr) {
-            if (battle.OnPreviewClose) battle.OnPreviewClose();
-            return;
-        }
-        modules->menuManager->OpenMenu(Battle::BattlePreview::kMenuId,
-                                       [record = &battle](Module::UI::Window& window) {
-                                           if (auto* view = dynamic_cast<Battle::BattlePreview*>(&window))
-                                               view->SetPlayers(*record);
-                                       });
-    };
+    if (auto bridge = binder.GetOrBindSingle<Module::LuaBattleBridge>()) {
+        preview->containType = [weak = std::weak_ptr(bridge)](int type) {
+            const auto alive = weak.lock();
+            return alive != nullptr && alive->containType(type);
+        };
+        preview->getOptArgs = [weak = std::weak_ptr(bridge)](int type, bool win, float harm, bool cancel) {
+            std::vector<std::string> values;
+            const auto alive = weak.lock();
+            const std::shared_ptr<Engine::LuaTable> table =
+                alive != nullptr ? alive->getOptArgs(type, win, harm, cancel) : nullptr;
+            if (table == nullptr) return values;
+            for (int i = 1; i <= table->Length(); ++i) {
+                const Engine::LuaValue value = table->Get(i);
+                if (const auto* text = std::get_if<std::string>(&value))
+                    values.push_back(*text);
+                else if (const auto* number = std::get_if<double>(&value))
+                    values.push_back(std::to_string(Engine::NumberAs<std::int64_t>(*number).value_or(0)));
+                else
+                    values.emplace_back();
+            }
+            return values;
+        };
+    }
     PlugBattleScreen(context);
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // Plugs the battle core into the client: the battle screen's window class, the own side
 // from the hero roster, the formation and the lord skills, the hero rows of the battle
-// heroes, and the generic battle handler's view of the player's data.
+// heroes, the generic battle handler's view of the player's data and of the scripts,
+// the application's pause and the music.
 
 namespace Vek::Core {
 class AssetManager;
+class AudioClipManager;
 class ModuleContext;
+class TimeManager;
 } // namespace Vek::Core
 
 namespace Vek::App {
@@ -13,7 +16,10 @@ namespace Vek::App {
 // The window classes; before the context is made.
 void RegisterBattleParts();
 
-void PlugBattle(Core::ModuleContext& context, Core::AssetManager* assets);
+// The application's pause shows a running battle's pause panel; the battle switches the
+// game's music and the battle's.
+void PlugBattle(Core::ModuleContext& context, Core::AssetManager* assets, Core::TimeManager* time,
+                Core::AudioClipManager* sound);
 // Lets go of what the window figures ask through, before the services go.
 void UnplugBattleFigures();
 

@@ -313,12 +313,10 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
         if (const auto manager = battle.lock()) manager->ForceExitBattle();
     };
     ports.battleManager = binder.GetOrBindSingle<Module::Battle::BattleManager>().get();
-    ports.openPreview = [preview =
-                             std::weak_ptr(binder.GetOrBindSingle<Module::Battle::BattlePreviewManager>())](
+    ports.openPreview = [battles = std::weak_ptr(binder.GetOrBindSingle<Module::Battle::BattleManager>())](
                             Module::Battle::BattleVO& battle) {
-        const auto manager = preview.lock();
-        if (manager && manager->openPreview)
-            manager->openPreview(battle);
+        if (const auto manager = battles.lock())
+            manager->PreviewBattle(battle, Module::Battle::BattlePreviewManager::kPreviewMenuId);
         else if (battle.OnPreviewClose)
             battle.OnPreviewClose();
     };

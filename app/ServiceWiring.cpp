@@ -459,7 +459,7 @@ void ServiceWiring::PlugContextServices() {
     PlugVip(context, *ui_->wiring, inputs_.time, inputs_.platform);
     PlugHeroArmy(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->City() : nullptr);
     PlugHeroCity(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
-    PlugBattle(context, inputs_.assets);
+    PlugBattle(context, inputs_.assets, inputs_.time, inputs_.sound);
     PlugWorship(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
     PlugSnatch(context, *ui_->wiring);
     PlugStoryFormation(inputs_.packets);

@@ -8,6 +8,7 @@
 #include "activities/shop/events/SnatchTables.h"
 #include "activities/shop/vip/VipService.h"
 #include "battle/core/record/BattleVO.h"
+#include "battle/core/service/BattleManager.h"
 #include "battle/core/service/BattlePreviewManager.h"
 #include "core/ModuleContext.h"
 #include "data/config/ConfigManager.h"
@@ -76,8 +77,6 @@ void PlugSnatch(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
     const auto model = binder.GetOrBindSingle<Snatch::SnatchModel>();
     const std::weak_ptr<Core::NameRandomize> names = binder.GetOrBindSingle<Core::NameRandomize>();
     const std::weak_ptr<Core::UserData> user = binder.GetOrBindSingle<Core::UserData>();
-    const std::weak_ptr<Module::Battle::BattlePreviewManager> preview =
-        binder.GetOrBindSingle<Module::Battle::BattlePreviewManager>();
     // The persistence service is an instance of the context, not a class the injector makes.
     model->persist = binder.GetInstance<Core::PersistService>().get();
     Snatch::SnatchPorts& ports = model->ports;
@@ -91,10 +90,10 @@ void PlugSnatch(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
         const auto* row = vip && known ? vip->GetVIPConfig(static_cast<int>(known->Account.vip)) : nullptr;
         return row ? row->snatchFightCount() : 0;
     };
-    ports.previewBattle = [preview](Module::Battle::BattleVO& battle) {
-        const auto manager = preview.lock();
-        if (manager && manager->openPreview)
-            manager->openPreview(battle);
+    ports.previewBattle = [battles = std::weak_ptr(binder.GetOrBindSingle<Module::Battle::BattleManager>())](
+                              Module::Battle::BattleVO& battle) {
+        if (const auto manager = battles.lock())
+            manager->PreviewBattle(battle, Module::Battle::BattlePreviewManager::kPreviewMenuId);
         else if (battle.OnPreviewClose)
             battle.OnPreviewClose();
     };

@@ -1,5 +1,6 @@
 #include "battle/screen/BattlePreview.h"
 
+#include "battle/core/model/BattlePreviewConfig.h"
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/record/HeroInfo.h"
 #include "core/CallUtil.h"
@@ -10,6 +11,7 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/ModuleManager.h"
 #include "ui/text/Localized.h"
+#include "widgets/icons/CommonPlayer.h"
 
 #include <cmath>
 
@@ -59,6 +61,12 @@ void BattlePreview::SetResult(bool win) {
 void BattlePreview::SetPlayers(BattleVO& battle) {
     OnClose = battle.OnPreviewClose;
     SetResult(battle.resultVO.isWin);
+    const std::pair<const char*, CommonUI::CommonPlayer*> sides[] = {{kSideAPath, battle.playerA.get()},
+                                                                     {kSideBPath, battle.playerB.get()}};
+    for (const auto& side : sides)
+        if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(side.first);
+            label != nullptr && side.second != nullptr)
+            label->text(side.second->FactionAndName());
     // The line-ups follow a moment after the window.
     Engine::Ref<BattlePreview> self(this);
     const std::string a = LineUp(battle.heroInfosA);
@@ -71,6 +79,13 @@ void BattlePreview::SetPlayers(BattleVO& battle) {
             if (view->lineB_ != nullptr) view->lineB_->text(b);
         },
         kHeroesDelay);
+}
+
+void BattlePreview::SetBattleVO(BattleVO& battle, const Core::PB::BattlePreviewConfig& row) {
+    SetPlayers(battle);
+    if (auto* body = GetGameObject()->GetComponentAt<Engine::UISprite>(kBodyPath);
+        body != nullptr && !row.bodyImage().empty())
+        body->spriteName = row.bodyImage();
 }
 
 void BattlePreview::OpenBattleResultData() {

@@ -16,6 +16,10 @@ class UILabel;
 class UISprite;
 } // namespace Vek::Engine
 
+namespace Vek::Core::PB {
+class BattlePreviewConfig;
+}
+
 namespace Vek::Module::Battle {
 
 class BattleVO;
@@ -30,6 +34,9 @@ public:
     static constexpr const char* kLineAPath = "LineA";
     static constexpr const char* kLineBPath = "LineB";
     static constexpr const char* kDataPath = "Data";
+    static constexpr const char* kSideAPath = "SideA";
+    static constexpr const char* kSideBPath = "SideB";
+    static constexpr const char* kBodyPath = "Body";
     static constexpr const char* kClosePath = "Close";
     static constexpr float kHeroesDelay = 1.1f;
     // Text ids of the outcome.
@@ -44,7 +51,10 @@ public:
     static std::function<void()> resetRecordData;
     std::function<void()> OnClose;
 
+    // The outcome, both sides' names (faction and name) and their line-ups.
     void SetPlayers(BattleVO& battle);
+    // The same, from the preview row that chose this window, with the row's body picture.
+    void SetBattleVO(BattleVO& battle, const Core::PB::BattlePreviewConfig& row);
     void SetResult(bool win);
     // One side's line-up: each hero with its remaining HP share.
     static std::string LineUp(const std::vector<std::shared_ptr<HeroInfo>>& heroes);

@@ -320,9 +320,10 @@ void AvatarSprite::ActionComplete(const std::string& actionName) {
     if (model_ != nullptr) model_->OnActionComplete.Dispatch(actionName);
 }
 
-void AvatarSprite::Hit() {
+void AvatarSprite::Hit(std::string_view basicPost, bool castingAwakened) {
     PlayDamage(0.2f, 2.5f, 1.0f, 3.0f);
-    if (action_ == AvatarActionName::IDEL) action_ = "hurt";
+    const bool standing = action_ == AvatarActionName::IDEL || (!basicPost.empty() && action_ == basicPost);
+    if (standing && !castingAwakened) action_ = "hurt";
 }
 
 } // namespace Vek::Module::Battle

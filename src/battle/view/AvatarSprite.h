@@ -87,9 +87,10 @@ public:
     void UnFreeze();
     void ResetSpriteAnimationEnable();
     void ActionComplete(const std::string& actionName);
-    // A hit: the flash, and "hurt" over a standing figure, which returns to "idle" when
-    // played (one handler per avatar, however many hits).
-    void Hit();
+    // A hit: the flash, and "hurt" over a standing figure or over the post action of its
+    // basic attack (`basicPost`, empty for none), unless it is an awakened hero in the middle
+    // of a cast; "hurt" returns to "idle" when played (one handler per avatar).
+    void Hit(std::string_view basicPost, bool castingAwakened);
 
     // One displayed frame: `deltaTime` is the battle's simulation step (0 paused).
     void Step(float deltaTime);

@@ -221,6 +221,14 @@ void BattleView::PauseBattleEffects(bool pause, int pauseId) {
         if (object->AsUnit() != nullptr) PauseEffects(*object->GetGameObject(), pauseId, pause);
 }
 
+void BattleView::ShowHit(AvatarSprite& figure, const UnitAI& unit) {
+    const HeroAI* hero = unit.AsHero();
+    const SkillData* attack =
+        hero != nullptr && hero->heroData() != nullptr ? hero->heroData()->attackData : nullptr;
+    figure.Hit(attack != nullptr ? std::string_view(attack->actionPost) : std::string_view(),
+               hero != nullptr && hero->isAwake && unit.isAttackCastingSkill);
+}
+
 void BattleView::BindUnits() {
     if (world == nullptr) return;
     for (BaseAI* object : world->allUnits)
@@ -266,7 +274,7 @@ void BattleView::BindHero(UnitAI& unit, AvatarSprite& figure) {
     // A hit flashes the figure (and shows it hurt while it stood).
     hero->OnDamage.AddListener([self = Engine::Ref<AvatarSprite>(&figure), hero](const HitVO* hit) {
         if (hit != nullptr && hit->damage != 0.0 && hero->IsAlive())
-            if (AvatarSprite* shown = self.Get()) shown->Hit();
+            if (AvatarSprite* shown = self.Get()) ShowHit(*shown, *hero);
     });
 }
 

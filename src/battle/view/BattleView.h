@@ -55,6 +55,8 @@ public:
 
     // The unit's figure, made on first use; none for a unit without an avatar.
     AvatarSprite* FigureOf(const UnitAI& unit);
+    // The unit's figure shows a hit by the unit's basic attack and cast.
+    static void ShowHit(AvatarSprite& figure, const UnitAI& unit);
     // The troop's soldier figures at its formation's cells, and what they are told.
     void ShowSoldiers(const UnitAI& hero, const SoldierData* soldier, int count);
     void OrderSoldiers(const UnitAI& hero, const SoldierOrder& order);

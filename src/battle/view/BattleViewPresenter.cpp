@@ -49,7 +49,7 @@ void BattleViewPresenter::Freeze(const UnitAI& unit, bool frozen) {
 
 void BattleViewPresenter::Flash(const UnitAI& unit) {
     if (BattleView* view = view_.Get())
-        if (AvatarSprite* figure = view->FigureOf(unit)) figure->Hit();
+        if (AvatarSprite* figure = view->FigureOf(unit)) BattleView::ShowHit(*figure, unit);
 }
 
 void BattleViewPresenter::Fade(const UnitAI& unit, bool in) {

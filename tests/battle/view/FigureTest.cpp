@@ -208,12 +208,28 @@ TEST_F(FigureTest, HitsReturnToIdleThroughOneHandlerHoweverMany) {
     Frame();
     const std::size_t before = figure->OnActionComplete.ListenerCount();
     for (int hit = 0; hit < 5; ++hit) {
-        figure->Hit();
+        figure->Hit({}, false);
         EXPECT_EQ(figure->action(), "hurt");
         for (int i = 0; i < 4; ++i) Frame();
         EXPECT_EQ(figure->action(), "idle") << "hit " << hit;
     }
     EXPECT_EQ(figure->OnActionComplete.ListenerCount(), before);
+}
+
+TEST_F(FigureTest, AHitShowsHurtOnlyOverIdleOrTheBasicAttacksPostActionAndNotMidAwakenedCast) {
+    struct Case {
+        const char* action;
+        bool castingAwakened;
+        const char* after;
+    } const cases[] = {
+        {"idle", false, "hurt"}, {"attack1post", false, "hurt"},       {"skill1", false, "skill1"},
+        {"idle", true, "idle"},  {"attack1post", true, "attack1post"},
+    };
+    for (const Case& c : cases) {
+        figure->action(c.action);
+        figure->Hit("attack1post", c.castingAwakened);
+        EXPECT_EQ(figure->action(), c.after) << c.action << (c.castingAwakened ? " awakened" : "");
+    }
 }
 
 TEST_F(FigureTest, TheEnlargeEmphasisGrowsAndShrinksTheBodyOverATenthOfASecond) {

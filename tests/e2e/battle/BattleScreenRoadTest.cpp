@@ -109,6 +109,8 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
     EXPECT_NE(run.output.find("Open Menu : 52"), std::string::npos) << "the result window";
     EXPECT_NE(run.output.find("Open Menu : 1105"), std::string::npos) << "the statistics";
     EXPECT_NE(run.output.find("Open Menu : 190"), std::string::npos) << "the preview";
+    EXPECT_NE(run.output.find("against Border raiders (row 1)"), std::string::npos)
+        << "the preview row's enemy";
     const std::vector<SharedReplay> shares = peers.game.Battles().Shares();
     ASSERT_EQ(shares.size(), 1u) << run.output;
     EXPECT_EQ(shares.front().user, "demo");

@@ -331,9 +331,7 @@ void Legion::SetInvulerable(bool value) {
 void Legion::ResetHeroAttackCd() {
     for (Troop* troop : totalTroops) {
         if (!Alive(troop)) continue;
-        const double init = troop->hero->unitData ? troop->hero->unitData->attackCdInit : 0.0;
-        troop->hero->attackCd = init;
-        troop->hero->attackCdInit = init;
+        troop->hero->attackCdInit = troop->hero->unitData ? troop->hero->unitData->attackCdInit : 0.0;
     }
 }
 

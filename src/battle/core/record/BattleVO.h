@@ -22,6 +22,10 @@ class C_Battle_ReplaySave_0x212;
 class S_Battle_Request_0x210;
 } // namespace Vek::Core::PB
 
+namespace Vek::Module::CommonUI {
+class CommonPlayer;
+}
+
 namespace Vek::Module::Battle {
 
 class BattleData;
@@ -80,6 +84,9 @@ public:
     bool bSendResult = true;
     int seed = 1;
     std::vector<SkillAI*> skillAICounter;
+    // The two sides' player summaries; the enemy's only when it is a player or a preview names it.
+    std::shared_ptr<CommonUI::CommonPlayer> playerA;
+    std::shared_ptr<CommonUI::CommonPlayer> playerB;
     int formationLevelA = 0;
     int enemyLevel = 1;
     int battlePointBNpc = 0;

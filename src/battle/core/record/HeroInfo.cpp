@@ -1,6 +1,7 @@
 #include "battle/core/record/HeroInfo.h"
 
 #include "core/Debugger.h"
+#include "player/props/PropId.h"
 
 #include <map>
 
@@ -28,6 +29,12 @@ const HeroPropertyRow* HeroPropertyTable::Get(int id) {
 }
 
 void HeroPropertyTable::Clear() { Rows().clear(); }
+
+std::uint64_t HeroInfo::BattlePoints() const {
+    if (heroProp == nullptr || heroProp->propSet == nullptr) return 0;
+    const double points = heroProp->propSet->Stored(Props::PropId::BattlePoints);
+    return points > 0.0 ? static_cast<std::uint64_t>(points) : 0;
+}
 
 std::shared_ptr<HeroInfo> HeroInfo::CreateInstance(int id, bool hasProp) {
     const HeroPropertyRow* row = HeroPropertyTable::Get(id);

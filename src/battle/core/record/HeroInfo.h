@@ -5,6 +5,7 @@
 // hero roster hands the battle service its own heroes in this form.
 
 #include "battle/core/units/HeroProps.h"
+#include "widgets/icons/PlayerNeighbours.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace Vek::Core::PB {
+class MinionCardsConfig;
+}
 
 namespace Vek::Module::Battle {
 
@@ -47,9 +52,14 @@ public:
     static void Clear();
 };
 
-class HeroInfo {
+// A player summary lists its side's heroes in this form.
+class HeroInfo : public CommonUI::IHeroInfo {
 public:
     static constexpr int REDHERO_FIX = 180;
+
+    std::shared_ptr<CommonUI::IHeroInfo> Clone() const override { return std::make_shared<HeroInfo>(*this); }
+    // The battle-points attribute of its set.
+    std::uint64_t BattlePoints() const override;
 
     // A new holder of the hero with the table's attributes (none when !hasProp), or
     // nothing, logged, for an id the table does not have.
@@ -86,6 +96,8 @@ public:
     bool isRef = false;
     int mainheroid = 0;
     std::uint64_t buqusSoldierid = 0;
+    // The minion card row of buqusSoldierid (its low 8 bits), when the hero carries a minion.
+    const Core::PB::MinionCardsConfig* buqusConfig = nullptr;
 };
 
 } // namespace Vek::Module::Battle

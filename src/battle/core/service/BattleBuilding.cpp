@@ -10,13 +10,17 @@
 #include "battle/core/service/BattleWords.h"
 #include "battle/core/service/BuiltBattle.h"
 #include "core/Debugger.h"
+#include "data/config/ConfigManager.h"
+#include "data/config/DataConfigRows.h"
 #include "player/props/Prop.h"
 #include "proto/Codec.h"
 #include "proto/CommonMasterAttr.h"
+#include "proto/CommonPlayerInfo.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "ui/framework/MenuConfig.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/ModuleManager.h"
+#include "widgets/icons/CommonPlayer.h"
 
 #include <algorithm>
 
@@ -55,6 +59,18 @@ std::shared_ptr<BattleVO> BattleManager::_CreateBattleVO(
     return battle;
 }
 
+const Core::PB::MinionCardsConfig* BattleManager::MinionCard(std::uint64_t minion) const {
+    const int id = static_cast<int>(minion & 0xFFu);
+    if (id == 0 || configManager == nullptr) return nullptr;
+    const auto cards = configManager->GetConfig<std::int32_t, Core::PB::MinionCardsConfig>();
+    return cards != nullptr ? (*cards)[id] : nullptr;
+}
+
+SoldierData* BattleManager::NewSoldierOf(std::uint64_t minion) const {
+    if (_bundleprov == nullptr || (minion & 0xFFu) == 0) return nullptr;
+    return _bundleprov->GetNewSoldierData(static_cast<int>(minion & 0xFFu), MinionCard(minion));
+}
+
 std::vector<LegionData*> BattleManager::GetNPCLegions(const std::vector<int>& legionIds) const {
     std::vector<LegionData*> legions;
     legions.reserve(legionIds.size());
@@ -75,17 +91,6 @@ std::vector<LegionData*> BattleManager::GetNPCLegions(const std::vector<int>& le
 namespace Vek::Module::Battle {
 
 namespace {
-
-// A packed attribute word's id and value; a word whose id has no attribute row, or whose
-// value is 0, gives nothing.
-void ParseProps(const std::vector<std::uint64_t>& words, HeroPropValues& into) {
-    for (std::uint64_t word : words) {
-        const Props::Prop::Ptr prop = Props::Prop::CreateInstance(word, nullptr);
-        const int id = static_cast<int>(word & 0x7Fu);
-        if (prop == nullptr || prop->pvalue() == 0.0) continue;
-        into.values[static_cast<std::size_t>(id)] = prop->pvalue();
-    }
-}
 
 const HeroPropertyRow* HeroRow(std::uint32_t heroKey) {
     return HeroPropertyTable::Get(static_cast<int>(heroKey & 0xFFu));
@@ -130,6 +135,18 @@ MasterData* BattleManager::ParseMasterData(const Core::PB::CommonMasterAttr& rec
     return built.masters.emplace_back(std::move(lord)).get();
 }
 
+LibraryData* BattleManager::ParseLibraryData(const std::vector<std::uint32_t>& skillIds, BuiltBattle& built) {
+    BattleData* quick = _bundleprov ? _bundleprov->battleData() : nullptr;
+    const LibraryData* model =
+        quick != nullptr && quick->legionA != nullptr ? quick->legionA->libraryData : nullptr;
+    auto library = model != nullptr ? std::make_unique<LibraryData>(*model) : std::make_unique<LibraryData>();
+    library->skills.clear();
+    for (std::uint32_t id : skillIds)
+        library->skills.push_back(id != 0 && _bundleprov ? _bundleprov->GetLibrarySkill(static_cast<int>(id))
+                                                         : nullptr);
+    return built.libraries.emplace_back(std::move(library)).get();
+}
+
 std::vector<TroopData*> BattleManager::ParseTroops(const HeroAttrs& heroAttrs, LegionData& legion,
                                                    BuiltBattle& built) {
     std::vector<TroopData*> troops;
@@ -145,10 +162,8 @@ std::vector<TroopData*> BattleManager::ParseTroops(const HeroAttrs& heroAttrs, L
             _bundleprov
                 ? built.Keep(_bundleprov->GetTroopData(TroopKey(key.id, key.level, row->config.clazz)))
                 : nullptr;
-        if (attr.minionSpecified() && troop != nullptr && _bundleprov)
-            if (SoldierData* soldier =
-                    _bundleprov->GetNewSoldierData(static_cast<int>(attr.minion() & 0xFFu)))
-                troop->newSoldierData = soldier;
+        if (attr.minionSpecified() && troop != nullptr)
+            if (SoldierData* soldier = NewSoldierOf(attr.minion())) troop->newSoldierData = soldier;
         if (attr.mainHeroSpecified()) {
             legion.refTroop = troop;
             continue;
@@ -192,6 +207,7 @@ BattleManager::HeroInfos BattleManager::ParseHeroInfos(const HeroAttrs& heroAttr
         for (EffectEntry& entry :
              EffectEntries::ParseListPkt(attr.effects, _bundleprov ? _bundleprov->effectTable() : nullptr))
             info->effectEntries.push_back(std::make_shared<EffectEntry>(std::move(entry)));
+        info->buqusConfig = MinionCard(info->buqusSoldierid);
         if (attr.mainHeroSpecified()) {
             info->isRef = true;
             info->mainheroid = static_cast<int>(attr.mainHero());
@@ -257,13 +273,30 @@ LegionData* BattleManager::GetSelfLegion(BattleVO& battle, const Core::PB::S_Bat
             Core::Debugger::LogError("=================>>>>>>>>>>Invalid HeroId = " +
                                      std::to_string(hero->id));
         legion->troops.push_back(built.Keep(std::move(troop)));
+        hero->buqusConfig = MinionCard(hero->buqusSoldierid);
         if (hero->buqusSoldierid != 0 && legion->troops.back() != nullptr)
-            if (SoldierData* soldier =
-                    _bundleprov->GetNewSoldierData(static_cast<int>(hero->buqusSoldierid & 0xFFu)))
+            if (SoldierData* soldier = NewSoldierOf(hero->buqusSoldierid))
                 legion->troops.back()->newSoldierData = soldier;
     }
     battle.heroInfosA = std::move(heroes);
     return legion;
+}
+
+LegionData* BattleManager::BuildOwnSide(BattleVO& battle, const Core::PB::S_Battle_Request_0x210* msg,
+                                        BuiltBattle& built) {
+    battle.formationLevelA = ownSide.formationLevel ? ownSide.formationLevel() : 0;
+    const CommonUI::CommonPlayer* account = ownSide.account ? ownSide.account() : nullptr;
+    battle.playerA = account != nullptr ? CommonUI::CommonPlayer::CloneFrom(*account, nullptr)
+                                        : std::make_shared<CommonUI::CommonPlayer>();
+    LegionData* self =
+        GetSelfLegion(battle, msg != nullptr && !msg->selfHeroAttrs.empty() ? msg : nullptr, built);
+    if (msg != nullptr && msg->selfFormationSpecified() && _bundleprov)
+        self->formationData = _bundleprov->GetFormationData(ParseFormationId(msg->selfFormation()));
+    // Without the request's library flags the side has a library without skills.
+    self->libraryData =
+        ParseLibraryData(msg != nullptr ? msg->selfFlag : std::vector<std::uint32_t>{}, built);
+    built.data.legionA = self;
+    return self;
 }
 
 std::shared_ptr<BattleVO> BattleManager::CreatePVEBattle(const std::vector<int>& enemyLegionIds, int bossId,
@@ -281,13 +314,8 @@ std::shared_ptr<BattleVO> BattleManager::CreatePVEBattle(
     const Core::PB::S_Battle_Request_0x210& request = *battle->msg;
     battle->battleMapId = mapId;
     if (request.enemyLevelSpecified()) battle->enemyLevel = static_cast<int>(request.enemyLevel());
-    battle->formationLevelA = ownSide.formationLevel ? ownSide.formationLevel() : 0;
     BuiltBattle& built = BuildFor(*battle);
-    LegionData* self = GetSelfLegion(*battle, request.selfHeroAttrs.empty() ? nullptr : &request, built);
-    if (request.selfFormationSpecified() && _bundleprov)
-        self->formationData =
-            _bundleprov->GetFormationData(static_cast<int>(request.selfFormation() & 0xFFFFu));
-    built.data.legionA = self;
+    BuildOwnSide(*battle, &request, built);
     built.data.enemeyLegions = GetNPCLegions(enemyLegionIds);
     // A missing legion leaves the waves: its slot would be an empty wave.
     std::erase(built.data.enemeyLegions, nullptr);
@@ -309,13 +337,8 @@ std::shared_ptr<BattleVO> BattleManager::CreatePvPBattle(
     auto battle = _CreateBattleVO(msg);
     const Core::PB::S_Battle_Request_0x210& request = *battle->msg;
     battle->isPvP = true;
-    battle->formationLevelA = ownSide.formationLevel ? ownSide.formationLevel() : 0;
     BuiltBattle& built = BuildFor(*battle);
-    LegionData* self = GetSelfLegion(*battle, request.selfHeroAttrs.empty() ? nullptr : &request, built);
-    if (request.selfFormationSpecified() && _bundleprov)
-        self->formationData =
-            _bundleprov->GetFormationData(static_cast<int>(request.selfFormation() & 0xFFFFu));
-    built.data.legionA = self;
+    LegionData* self = BuildOwnSide(*battle, &request, built);
 
     LegionData* enemy = built.NewLegion();
     enemy->speed = self->speed;
@@ -325,13 +348,47 @@ std::shared_ptr<BattleVO> BattleManager::CreatePvPBattle(
         request.enemyFormationSpecified() ? std::optional(request.enemyFormation()) : std::nullopt;
     if (_bundleprov) enemy->formationData = _bundleprov->GetFormationData(EnemyFormationId(formation));
     built.AddGlobalEffects(ParseFormationEffects(formation.value_or(0)), battle->globalEffectsB);
-    if (request.enemyMaster != nullptr)
+    if (request.enemyMaster != nullptr) {
         enemy->masterData = ParseMasterData(*request.enemyMaster, false, built);
+        if (enemy->masterData != nullptr)
+            enemy->libraryData = ParseLibraryData(request.enemyMaster->masterFlag, built);
+    }
+    if (request.enemy != nullptr)
+        battle->playerB = CommonUI::CommonPlayer::ParsePlayerInfo(*request.enemy, nullptr, false);
+    if (enemy->masterData != nullptr && battle->playerB != nullptr)
+        enemy->masterData->sex = static_cast<int>(battle->playerB->sex);
     built.data.enemeyLegions = {enemy};
     battle->lootVO = std::make_shared<BattleLootVO>(
         CalculateBattleLoot(built.data.enemeyLegions, request.commonItems, 0, request.bossItems, lootDraw));
     if (!heroes.empty())
         battle->heroInfosB = ParseHeroInfos(heroes, static_cast<int>(request.enemyLevel()), false, *battle);
+    return battle;
+}
+
+std::shared_ptr<BattleVO> BattleManager::CreatePvPBattle(
+    std::shared_ptr<CommonUI::CommonPlayer> enemy, int enemyLevel,
+    const std::vector<Core::PB::CommonBattleHeroAttr>& enemyHeroes, int enemyFormationId, int battleType,
+    int battleId, const Core::PB::CommonMasterAttr* enemyMaster,
+    const std::vector<std::uint64_t>& commonItems, int /*bossId*/,
+    const std::vector<std::uint64_t>& bossItems, const std::vector<std::uint32_t>& /*effects*/) {
+    auto battle = _CreateBattleVO(battleType);
+    battle->id = battleId;
+    battle->playerB = std::move(enemy);
+    battle->isPvP = true;
+    BuiltBattle& built = BuildFor(*battle);
+    LegionData* self = BuildOwnSide(*battle, nullptr, built);
+    LegionData* side = built.NewLegion();
+    if (enemyMaster != nullptr) side->masterData = ParseMasterData(*enemyMaster, false, built);
+    side->speed = self->speed;
+    const HeroAttrs heroes = SortedHeroAttrs(enemyHeroes);
+    side->troops = ParseTroops(heroes, *side, built);
+    if (_bundleprov) side->formationData = _bundleprov->GetFormationData(enemyFormationId);
+    Core::Debugger::Log("--------------------------- formation id of the enemydata:" +
+                        std::to_string(enemyFormationId));
+    built.data.enemeyLegions = {side};
+    battle->lootVO = std::make_shared<BattleLootVO>(
+        CalculateBattleLoot(built.data.enemeyLegions, commonItems, 0, bossItems, lootDraw));
+    battle->heroInfosB = ParseHeroInfos(heroes, enemyLevel, false, *battle);
     return battle;
 }
 

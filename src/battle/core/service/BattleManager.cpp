@@ -4,6 +4,8 @@
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/legion/Legion.h"
 #include "battle/core/model/BattleModel.h"
+#include "battle/core/model/BattlePauseSignal.h"
+#include "battle/core/model/BattlePreviewConfig.h"
 #include "battle/core/model/BattleTypeConfig.h"
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/scene/BattleWorld.h"
@@ -15,8 +17,10 @@
 #include "battle/core/world/BaseAI.h"
 #include "battle/core/world/BattleUtility.h"
 #include "battle/core/world/HitVO.h"
+#include "battle/screen/BattlePreview.h"
 #include "core/Debugger.h"
 #include "data/AssetManager.h"
+#include "data/config/ConfigManager.h"
 #include "engine/bundle/Asset.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/inject/Injector.h"
@@ -27,11 +31,14 @@
 #include "proto/C_Battle_ReplaySave_0x212.h"
 #include "proto/S_Battle_End_0x211.h"
 #include "proto/S_Battle_ReplayLoad_0x212.h"
+#include "ui/framework/MenuManager.h"
 #include "ui/framework/ModuleManager.h"
+#include "ui/framework/Window.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 
 namespace Vek::Module::Battle {
 
@@ -56,6 +63,17 @@ protected:
 };
 
 constexpr int kReplayType = 100;
+constexpr int kDungeonType = 1;
+// Optional data a caller built itself.
+constexpr int kOwnOptionalData = -101;
+
+// Copies of the legions a battle changes, kept with the battle's own records.
+struct LegionCopies {
+    std::shared_ptr<void> earlier;
+    std::vector<std::unique_ptr<LegionData>> legions;
+};
+// The battle stop window, closed when the player leaves during a battle.
+constexpr int kBattleStopMenu = 121;
 
 void Refuse(BattleVO& battle, const std::string& why) {
     Core::Debugger::LogError("BattleManager: battle " + std::to_string(battle.id) + " of type " +
@@ -77,6 +95,7 @@ BattleManager::BattleManager() : engineTime([] { return Engine::Time::GameTime()
 }
 
 BattleManager::~BattleManager() {
+    pauseListener_.Remove();
     if (Engine::GameObject* host = queueHost_.Get()) Engine::Object::Destroy(host);
     if (instance == this) {
         instance = nullptr;
@@ -119,6 +138,47 @@ void BattleManager::PendingFrame() {
     pendings.erase(pendings.begin());
     queueRunning_ = false;
     _doStartBattle(*next);
+}
+
+void BattleManager::JudgeAuPlayVisible(BattleVO& battle, const Core::PB::BattleTypeConfig& row) const {
+    if (Key(row) == kDungeonType && IsShowAutoPlayVisibleTypeCondition(row)) {
+        // A campaign battle shows the switch once the row's campaign level is open.
+        int level = 0;
+        const std::string text = GetAutoPlayVisibleTypeCondition(row);
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
+        if (error != std::errc() || end != text.data() + text.size())
+            Core::Debugger::LogWarning("BattleManager: not a campaign level: " + text);
+        battle.isAutoPlayVisible = error == std::errc() && isDungeonLevelOpen && isDungeonLevelOpen(level);
+        return;
+    }
+    switch (autoPlayVisibleType(row)) {
+        case AutoPlayerVisibleType::Condition:
+            battle.isAutoPlayVisible = battle.autoPlayCondition;
+            break;
+        case AutoPlayerVisibleType::Hide:
+            battle.isAutoPlayVisible = false;
+            break;
+        default:
+            battle.isAutoPlayVisible = true;
+            break;
+    }
+}
+
+void BattleManager::GiveDummyLords(BattleVO& battle) {
+    MasterData* dummy = _bundleprov ? _bundleprov->dummyMaster() : nullptr;
+    if (dummy == nullptr || battle.battleData == nullptr) return;
+    // The bundle's legions are shared by every battle: this battle's lords go on copies.
+    auto copies = std::make_shared<LegionCopies>();
+    copies->earlier = std::move(battle.ownedData);
+    auto lead = [&copies, dummy](LegionData*& legion) {
+        legion = copies->legions.emplace_back(std::make_unique<LegionData>(*legion)).get();
+        legion->masterData = dummy;
+    };
+    BattleData& data = *battle.battleData;
+    if (data.legionA != nullptr && data.legionA->masterData == nullptr) lead(data.legionA);
+    for (LegionData*& wave : data.enemeyLegions)
+        if (wave != nullptr) lead(wave);
+    battle.ownedData = std::move(copies);
 }
 
 BattleSession* BattleManager::Running() {
@@ -167,17 +227,8 @@ void BattleManager::_doStartBattle(BattleVO& battle) {
         battle.isAutoPlayA = battle.isAutoPlayB = false;
     }
     battle.isAutoPlayChangeable = row->bAutoPlayChangeable();
-    switch (autoPlayVisibleType(*row)) {
-        case AutoPlayerVisibleType::Condition:
-            battle.isAutoPlayVisible = battle.autoPlayCondition;
-            break;
-        case AutoPlayerVisibleType::Hide:
-            battle.isAutoPlayVisible = false;
-            break;
-        default:
-            battle.isAutoPlayVisible = true;
-            break;
-    }
+    JudgeAuPlayVisible(battle, *row);
+
     if (!battle.isReplay && !battle.bCustomSeed)
         battle.seed = static_cast<int>(engineTime ? engineTime() : 0.0); // whole seconds, toward zero
     if (battle.battleMapId == 0) battle.battleMapId = row->battleMapId();
@@ -185,6 +236,7 @@ void BattleManager::_doStartBattle(BattleVO& battle) {
     if (battle.bSaveReplay) battle.replayMsg = PackReplayData(battle);
     if (battle.optionalDataId > 0 && _bundleprov)
         battle.battleData->optionalData = _bundleprov->GetOptionalData(battle.optionalDataId);
+    if (battle.optionalDataId > 0 || battle.optionalDataId == kOwnOptionalData) GiveDummyLords(battle);
     if (battle.isPvP && _bundleprov)
         if (OptionalData* pvp = _bundleprov->pvpOptionalData())
             for (EffectEntry& entry : pvp->effectEntries) {
@@ -206,6 +258,7 @@ void BattleManager::_doStartBattle(BattleVO& battle) {
     session->gameVar = gameVar;
     session->battleVersion = battle_version;
     session->sendReplay = sendReplay;
+    session->playBattleMusic = playBattleMusic;
     session->onCompleted = [this] { battleState(BattleWorldState::Completed); };
     if (UI::ModuleManager* modules = UI::ModuleManager::instance) session->menuManager = modules->menuManager;
     ResetRecordData();
@@ -238,6 +291,7 @@ void BattleManager::_ExitBattle(BattleVO& battle) {
     battleState(BattleWorldState::Exit_1);
     BaseAI::AllUnits.clear();
     BaseAI::AllLateUnits.clear();
+    if (playGameMusic) playGameMusic();
     session->Clear();
     Engine::Object::Destroy(session->GetGameObject());
     session = nullptr;
@@ -334,6 +388,34 @@ std::string BattleManager::DumpRecordData() const {
     return text;
 }
 
+void BattleManager::PreviewBattle(BattleVO& battle, int menuId, const BattlePreviewConfig* row) {
+    UI::ModuleManager* modules = UI::ModuleManager::instance;
+    if (modules == nullptr || modules->menuManager == nullptr) {
+        Core::Debugger::LogWarning("BattleManager: no window manager for the preview " +
+                                   std::to_string(menuId));
+        if (battle.OnPreviewClose) battle.OnPreviewClose();
+        return;
+    }
+    // The row outlives the window's opening: the table stays loaded while the client runs.
+    modules->menuManager->OpenMenu(menuId, [record = &battle, row](UI::Window& window) {
+        auto* view = dynamic_cast<BattlePreview*>(&window);
+        if (view == nullptr) return;
+        if (row != nullptr)
+            view->SetBattleVO(*record, *row);
+        else
+            view->SetPlayers(*record);
+    });
+}
+
+void BattleManager::QuickBattle() {
+    BattleData* data = _bundleprov ? _bundleprov->battleData() : nullptr;
+    if (data == nullptr) {
+        Core::Debugger::LogError("BattleManager: no test battle without battle data");
+        return;
+    }
+    CreateEvEBattle(*data, 0, -1, nullptr)->Start();
+}
+
 void BattleManager::ForceExitBattle() {
     if (BattleSession* running = Running()) running->ExitBattle();
 }
@@ -346,6 +428,17 @@ void BattleManager::ResumeBattle(int type) {
     if (BattleSession* running = Running()) running->ResumeBattle(type);
 }
 
+void BattleManager::OnBattlePause(int type, bool isPause) {
+    if (isPause)
+        PauseBattle(type);
+    else
+        ResumeBattle(type);
+}
+
+void BattleManager::OnGamePause(bool isPause) {
+    if (BattleSession* running = Running(); running != nullptr && isPause) running->ShowPausePanel();
+}
+
 void BattleManager::DropBattles() {
     // Battles queued for the account that leaves never start for the next one.
     pendings.clear();
@@ -353,6 +446,9 @@ void BattleManager::DropBattles() {
     if (BattleSession* running = Running(); running != nullptr && running->battleVO != nullptr) {
         running->battleVO->resultVO.isCancel = true;
         running->battleVO->Exit();
+        BattleAssetLoader::audioData.reset();
+        if (UI::ModuleManager* modules = UI::ModuleManager::instance; modules && modules->menuManager)
+            modules->menuManager->CloseMenu(kBattleStopMenu);
     }
     held_.clear();
     battleState(BattleWorldState::Invalid);
@@ -361,9 +457,14 @@ void BattleManager::DropBattles() {
 void BattleManager::Inject(Engine::Injector& injector) {
     if (auto assets = injector.Get<Core::AssetManager>()) assetManager = assets.get();
     if (auto packets = injector.Get<Core::PacketManager>()) packetManager = packets.get();
+    if (auto configs = injector.Get<Core::ConfigManager>()) configManager = configs.get();
     battleModel = injector.Binder().GetOrBindSingle<BattleModel>().get();
     // The context's provider, the one the battle code is given by injection.
     _bundleprov = injector.Binder().GetOrBindSingle<BundleProvider>();
+    std::shared_ptr<BattlePauseSignal> pause = injector.Binder().GetOrBindSingle<BattlePauseSignal>();
+    pauseListener_.Remove();
+    pauseListener_ = Engine::Subscription(
+        pause.get(), pause->AddListener([this](int type, bool isPause) { OnBattlePause(type, isPause); }));
     isNostalgic = [] {
         const Core::PlatformManager* platform = Core::PlatformManager::instance;
         return platform && platform->mLoginData && platform->mLoginData->isNostalgic;

@@ -34,20 +34,38 @@ class S_Battle_Request_0x210;
 
 namespace Vek::Core {
 class AssetManager;
+class ConfigManager;
 class PacketManager;
 class PersistService;
 } // namespace Vek::Core
 
+namespace Vek::Module::CommonUI {
+class CommonPlayer;
+}
+
+namespace Vek::Core::PB {
+class BattlePreviewConfig;
+class MinionCardsConfig;
+class BattleTypeConfig;
+} // namespace Vek::Core::PB
+
 namespace Vek::Module::Battle {
 
 class BattleData;
+class EffectData;
 class EffectEntry;
+enum class EffectKind : int;
+class LibraryData;
 class BattleLootVO;
 class BattleModel;
 class BattleSession;
 class FormationData;
 class HeroInfo;
+class HeroData;
+class HeroPropValues;
 class MasterData;
+class ReliefData;
+class SoldierData;
 class TroopData;
 struct BuiltBattle;
 class HeroAI;
@@ -82,6 +100,8 @@ public:
     static int battle_version;
 
     Core::AssetManager* assetManager = nullptr;
+    // The configuration tables: the minion card rows.
+    Core::ConfigManager* configManager = nullptr;
     Core::PacketManager* packetManager = nullptr;
     BattleModel* battleModel = nullptr;
     std::shared_ptr<BundleProvider> _bundleprov;
@@ -107,10 +127,34 @@ public:
     // The same for the game server's request: its number, type, experience and auto-play
     // condition, the request kept on the record.
     std::shared_ptr<BattleVO> _CreateBattleVO(std::shared_ptr<const Core::PB::S_Battle_Request_0x210> msg);
+    using HeroInfos = std::vector<std::shared_ptr<HeroInfo>>;
+    // Lookups in the bundle; nothing without a bundle or for a missing id.
+    LegionData* GetLegionData(int legionId) const;
+    ReliefData* GetReliefData(int id) const;
+    FormationData* GetFormationData(int formationId) const;
+    // A copy of the troop data of a hero id; a missing one is logged.
+    std::unique_ptr<TroopData> GetTroopData(int heroId) const;
+    HeroData* GetHeroData(int heroId) const;
+    // The effect entries of the optional data of an id (none for an id of 0 or less).
+    std::vector<EffectEntry>* GetOptionalData(int id) const;
+    // The first effect of the optional data's entries of that kind.
+    EffectData* GetEffectDataFromOptional(EffectKind kind, int optionalId) const;
+    // Packed attribute words as values; a word without an attribute row, or of value 0, gives none.
+    static void ParseProps(const std::vector<std::uint64_t>& words, HeroPropValues& into);
+    // Hero objects of a bundle legion's troops at a level, for features' own displays.
+    HeroInfos GetLegionHeroList(int legionId, int level) const;
+    // Hero objects of server hero records (their attributes) at a level.
+    static HeroInfos ParseLegionHeroes(const std::vector<Core::PB::CommonBattleHeroAttr>& records, int level);
+    // The attribute values of each record, logged with its hero key.
+    static std::vector<HeroPropValues> ParseLegionProps(
+        const std::vector<Core::PB::CommonBattleHeroAttr>& records);
     // The bundle's legion of each id, in order; a missing one leaves its slot empty.
     std::vector<LegionData*> GetNPCLegions(const std::vector<int>& legionIds) const;
+    // The minion card row of a packed minion word (its low 8 bits); none for 0 or a missing row.
+    const Core::PB::MinionCardsConfig* MinionCard(std::uint64_t minion) const;
+    // The bundle's new soldier of a minion word, through its card row's bundle id.
+    SoldierData* NewSoldierOf(std::uint64_t minion) const;
 
-    using HeroInfos = std::vector<std::shared_ptr<HeroInfo>>;
     // The server's hero records in the order a side takes them.
     using HeroAttrs = std::vector<const Core::PB::CommonBattleHeroAttr*>;
     static HeroAttrs SortedHeroAttrs(const std::vector<Core::PB::CommonBattleHeroAttr>& records);
@@ -118,6 +162,12 @@ public:
     static HeroAttrs Recorded(const std::vector<Core::PB::CommonBattleHeroAttr>& records);
     // A copy of the template lord with the record's skills (and, for a replay, its sex); kept in `built`.
     MasterData* ParseMasterData(const Core::PB::CommonMasterAttr& record, bool isReplay, BuiltBattle& built);
+    // A copy of the template library with the bundle's library skill of each id, in order
+    // (an id without a skill keeps its empty slot); kept in `built`.
+    LibraryData* ParseLibraryData(const std::vector<std::uint32_t>& skillIds, BuiltBattle& built);
+    // The effects of a formation word's formation (id in the low 16 bits) at its level
+    // (the high 16 bits); kept in `built`.
+    std::vector<EffectEntry*> ParseFormationEffects(std::uint32_t formationWord, BuiltBattle& built);
     // The player's own side as the hero roster, the formation and the lord skills give it.
     struct OwnSide {
         // The fighting heroes as battle holders at full HP, in formation order.
@@ -130,6 +180,8 @@ public:
         // The skill text of the current formation at its level, and of a formation at a level.
         std::function<std::optional<std::string>()> formationSkill;
         std::function<std::optional<std::string>(int id, int level)> formationSkills;
+        // The account's player summary, copied as a battle's side A.
+        std::function<const CommonUI::CommonPlayer*()> account;
     };
     OwnSide ownSide;
     // The display loot's troop draw: the engine's own unseeded random in [0, count).
@@ -145,18 +197,43 @@ public:
                                               const Core::PB::S_Battle_Request_0x210& msg, int mapId);
     // A battle against the request's enemy heroes.
     std::shared_ptr<BattleVO> CreatePvPBattle(std::shared_ptr<const Core::PB::S_Battle_Request_0x210> msg);
+    // A battle against an enemy the feature holds itself (its heroes, formation and lord).
+    // The boss id and the effect entries take no effect.
+    std::shared_ptr<BattleVO> CreatePvPBattle(std::shared_ptr<CommonUI::CommonPlayer> enemy, int enemyLevel,
+                                              const std::vector<Core::PB::CommonBattleHeroAttr>& enemyHeroes,
+                                              int enemyFormationId, int battleType, int battleId,
+                                              const Core::PB::CommonMasterAttr* enemyMaster,
+                                              const std::vector<std::uint64_t>& commonItems, int bossId,
+                                              const std::vector<std::uint64_t>& bossItems,
+                                              const std::vector<std::uint32_t>& effects);
     // A battle between two prepared legions; no result goes to the server.
     std::shared_ptr<BattleVO> CreateEvEBattle(const BattleData& battleData, int battleType, int battleId,
                                               std::shared_ptr<BattleLootVO> loot);
     // The own side's legion, kept in `built`; its troops and the record's heroInfosA agree slot by slot.
     LegionData* GetSelfLegion(BattleVO& battle, const Core::PB::S_Battle_Request_0x210* msg,
                               BuiltBattle& built);
+    // Side A of a new battle: the formation level, the account's summary, the own legion with
+    // the request's formation and library flags (when a request is given), as `legionA`.
+    LegionData* BuildOwnSide(BattleVO& battle, const Core::PB::S_Battle_Request_0x210* msg,
+                             BuiltBattle& built);
     // One troop per record whose hero has a table row; the reinforcement becomes the legion's refTroop.
     std::vector<TroopData*> ParseTroops(const HeroAttrs& heroAttrs, LegionData& legion, BuiltBattle& built);
     HeroInfos ParseHeroInfos(const HeroAttrs& heroAttrs, int defaultLevel, bool ownSide, BattleVO& battle);
     // The effects of the formation skill a formation word names (id in the low 16 bits,
     // level above); none without a text.
     std::vector<EffectEntry> ParseFormationEffects(std::uint32_t word) const;
+    // Opens the preview window of the menu on a settled battle and hands it the record's
+    // two players (and the preview row, when a row chose the window). Without a window
+    // manager the preview counts as closed at once.
+    void PreviewBattle(BattleVO& battle, int menuId, const Core::PB::BattlePreviewConfig* row = nullptr);
+    // The test battle of the bundle's own battle data: computer against computer.
+    void QuickBattle();
+    // A debug batch of player fights (battle type 28 only): the first value of para asks
+    // for that many headless fights, each kept in a local replay file, then one summary
+    // line; without a count one fight. The request's seed, when not 0, is every fight's.
+    void OnBattleRequest(const Core::PB::S_Battle_Request_0x210& message);
+    // The own lord's name, for the batch's summary.
+    std::function<std::string()> selfName;
     // Replays. The battle's replay message at its start (empty without a server request).
     std::shared_ptr<Core::PB::C_Battle_ReplaySave_0x212> PackReplayData(const BattleVO& battle) const;
     static Core::PB::CommonBattleHeroAttr PackHeroAttr(const HeroInfo& hero);
@@ -177,7 +254,7 @@ public:
     Core::PersistService* persist = nullptr;
     // The player's level, side A's default hero level in a replay.
     std::function<int()> selfLevel;
-    // System messages by id; whether the player is inside the nation war (never, until it comes).
+    // System messages by id; whether a nation-war mode is running (replays wait until it ends).
     std::function<void(int id)> showSysmsg;
     std::function<bool()> isInNationWar = [] { return false; };
     // Sends the replay of a finished battle, expecting no answer.
@@ -214,6 +291,10 @@ public:
     bool IsInBattle() { return Running() != nullptr; }
     void PauseBattle(int type);
     void ResumeBattle(int type);
+    // A pause request of the battle pause signal (pause or resume by pause type).
+    void OnBattlePause(int type, bool isPause);
+    // The application paused: the running battle shows its pause panel.
+    void OnGamePause(bool isPause);
     // Once per engine frame while battles wait: the first one leaves the queue when the
     // previous battle exited in an earlier frame.
     void PendingFrame();
@@ -236,10 +317,20 @@ public:
     std::function<std::uint32_t()> guideBattleSteps;
     // The player's game-variable word (battle assets the player left out).
     std::function<int()> gameVar;
+    // Whether a campaign level is open (the auto-play switch of campaign battles).
+    std::function<bool(int levelId)> isDungeonLevelOpen;
+    // The music of the game (after a battle) and of a shown battle.
+    std::function<void()> playGameMusic;
+    std::function<void()> playBattleMusic;
 
 private:
     void BattleNext();
     void _doStartBattle(BattleVO& battle);
+    // A battle with optional data: side A gets the bundle's dummy lord when it has none and
+    // every enemy wave is led by it.
+    void GiveDummyLords(BattleVO& battle);
+    // Whether the battle shows its auto-play switch, by the settings row.
+    void JudgeAuPlayVisible(BattleVO& battle, const Core::PB::BattleTypeConfig& row) const;
     // Drops the queue and ends the running battle as cancelled.
     void DropBattles();
 
@@ -247,6 +338,7 @@ private:
     // The bundle may answer after the service is gone (a client closing early).
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     BattleWorldState _battleState = BattleWorldState::Invalid;
+    Engine::Subscription pauseListener_;
     bool queueRunning_ = false;
     // Weak: at shut-down the scene may go before the service.
     Engine::Ref<Engine::GameObject> queueHost_;

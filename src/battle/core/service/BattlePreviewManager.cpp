@@ -1,17 +1,23 @@
 #include "battle/core/service/BattlePreviewManager.h"
 
 #include "battle/core/model/BattleModel.h"
+#include "battle/core/model/BattlePreviewConfig.h"
 #include "battle/core/model/BattleTypeConfig.h"
 #include "battle/core/record/BattleVO.h"
+#include "battle/core/record/HeroInfo.h"
 #include "battle/core/service/BattleManager.h"
 #include "battle/core/service/BattlePreviewSignals.h"
 #include "core/Debugger.h"
+#include "data/config/ConfigManager.h"
 #include "data/config/ConfigSet.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/inject/Injector.h"
 #include "net/PacketManager.h"
 #include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
+#include "widgets/icons/CommonPlayer.h"
+
+#include <charconv>
 
 namespace Vek::Module::Battle {
 
@@ -19,10 +25,26 @@ namespace {
 constexpr int kShown = 3;
 constexpr int kPreview = 2;
 constexpr int kQuick = 1;
+// The faction of a computer side.
+constexpr std::uint32_t kNeutralFaction = 3;
+
+// The heroes a player summary lists, with its battle points summed again.
+void ShowHeroes(CommonUI::CommonPlayer& player, const BattleVO::HeroInfos& heroes) {
+    player.heroes.emplace(heroes.begin(), heroes.end());
+    player.UpdateBattlePoint();
+}
+
+std::optional<std::uint32_t> UnsignedOf(const std::string& text) {
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
 } // namespace
 
 void BattlePreviewManager::Inject(Engine::Injector& injector) {
     if (auto packets = injector.Get<Core::PacketManager>()) packetManager = packets.get();
+    if (auto configs = injector.Get<Core::ConfigManager>()) configManager = configs.get();
     Engine::InjectionBinder& binder = injector.Binder();
     battleManager = binder.GetOrBindSingle<BattleManager>().get();
     battleModel = binder.GetOrBindSingle<BattleModel>().get();
@@ -90,6 +112,14 @@ void BattlePreviewManager::onBattleRequest(const Core::PB::S_Battle_Request_0x21
         case kPreview:
             battle->isSendHp = true;
             battle->isQuickResult = true;
+            if (battle->playerA == nullptr) battle->playerA = std::make_shared<CommonUI::CommonPlayer>();
+            ShowHeroes(*battle->playerA, battle->heroInfosA);
+            if (battle->playerB == nullptr) {
+                battle->playerB = std::make_shared<CommonUI::CommonPlayer>();
+                ShowHeroes(*battle->playerB, battle->heroInfosB);
+            }
+            if (kept->enemyLevel() != 0)
+                battle->playerB->level = static_cast<std::int32_t>(kept->enemyLevel());
             battle->OnBattleQuit = [this](BattleVO& done) { battleBattlePreview(done); };
             break;
         case kQuick:
@@ -118,9 +148,34 @@ void BattlePreviewManager::quickResult(BattleVO& battle) {
     copy->Start();
 }
 
+const BattlePreviewConfig* BattlePreviewManager::getPreviewConfig(const BattleVO& battle) const {
+    Core::ConfigManager* configs = configManager != nullptr
+                                       ? configManager
+                                       : (battleModel != nullptr ? battleModel->configManager : nullptr);
+    const auto table = configs != nullptr ? configs->GetConfig<std::int32_t, BattlePreviewConfig>() : nullptr;
+    if (table == nullptr) return nullptr;
+    const bool anyLegion = battle.isPvP || battle.msg == nullptr || battle.msg->para.empty();
+    const std::uint32_t firstLegion = anyLegion ? 0 : battle.msg->para.front();
+    const BattlePreviewConfig* chosen = nullptr;
+    table->Each([&](const BattlePreviewConfig& row) {
+        if (row.battleType() != battle.battleType) return;
+        if (battle.isPvP || row.legionId() == 0 || static_cast<std::uint32_t>(row.legionId()) == firstLegion)
+            chosen = &row;
+    });
+    return chosen;
+}
+
 void BattlePreviewManager::battleBattlePreview(BattleVO& battle) {
+    const BattlePreviewConfig* row = getPreviewConfig(battle);
     battle.OnBattleQuit = nullptr;
     const int win = battle.resultVO.isWin ? 1 : 0;
+    const std::vector<std::string> optArgs =
+        getOptArgs ? getOptArgs(battle.battleType, battle.resultVO.isWin,
+                                static_cast<float>(battle.resultVO.doHarm / 100), battle.resultVO.isCancel)
+                   : std::vector<std::string>{};
+    if (!optArgs.empty() && battle.playerA != nullptr)
+        if (const std::optional<std::uint32_t> faction = UnsignedOf(optArgs.front()))
+            battle.playerA->faction = *faction;
     battle.OnPreviewClose = [this, win, record = &battle] {
         // Clearing the callback ends this closure: what it needs is taken first.
         BattlePreviewManager* self = this;
@@ -129,10 +184,29 @@ void BattlePreviewManager::battleBattlePreview(BattleVO& battle) {
         closed.OnPreviewClose = nullptr;
         self->battleExit(closed);
     };
-    if (openPreview)
-        openPreview(battle);
-    else
+    if (battle.playerB == nullptr) battle.playerB = std::make_shared<CommonUI::CommonPlayer>();
+    CommonUI::CommonPlayer& enemy = *battle.playerB;
+    if (battle.isPvP) {
+        if (battle.msg != nullptr && !battle.msg->para.empty()) enemy.faction = battle.msg->para.front();
+        enemy.name = CommonUI::CommonPlayer::ParseFullName(enemy);
+    } else {
+        enemy.faction = kNeutralFaction;
+        if (row != nullptr && !row->npcName().empty())
+            enemy.name = row->npcName();
+        else if (optArgs.size() >= 2)
+            enemy.name = optArgs[1];
+    }
+    Core::Debugger::Log("BattlePreviewManager: preview of battle " + std::to_string(battle.id) + " against " +
+                        enemy.name +
+                        (row != nullptr ? " (row " + std::to_string(row->id()) + ")" : std::string()));
+    if (battleManager == nullptr) {
         battle.OnPreviewClose();
+        return;
+    }
+    if (row == nullptr)
+        battleManager->PreviewBattle(battle, kPreviewMenuId);
+    else
+        battleManager->PreviewBattle(battle, row->menuId(), row);
 }
 
 void BattlePreviewManager::battleExit(BattleVO& battle) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Vek::Engine {
@@ -19,8 +20,10 @@ class Injector;
 }
 
 namespace Vek::Core {
+class ConfigManager;
 class PacketManager;
 namespace PB {
+class BattlePreviewConfig;
 class BattleTypeConfig;
 class S_Battle_Request_0x210;
 } // namespace PB
@@ -39,6 +42,7 @@ public:
     static constexpr int kStoryType = 52;
     static constexpr int kPreviewMenuId = 190;
 
+    Core::ConfigManager* configManager = nullptr;
     Core::PacketManager* packetManager = nullptr;
     BattleManager* battleManager = nullptr;
     BattleModel* battleModel = nullptr;
@@ -48,8 +52,9 @@ public:
     std::function<bool(int battleType)> containType = [](int) { return false; };
     // Days since the server opened (the player's data).
     std::function<int()> serverOpenDay;
-    // Opens the preview window (menu 190) on a settled battle.
-    std::function<void(BattleVO&)> openPreview;
+    // The scripts' values for a settled battle's preview (type, win, harm in whole per
+    // cent, cancelled): the own faction first, then the enemy's name; none until the scripts come.
+    std::function<std::vector<std::string>(int battleType, bool isWin, float harm, bool isCancel)> getOptArgs;
 
     void Inject(Engine::Injector& injector);
     void Initialize() override;
@@ -58,6 +63,9 @@ public:
     Core::InitState Status() const override { return status_; }
 
     void onBattleRequest(const Core::PB::S_Battle_Request_0x210& message);
+    // The last preview row of the battle's type that serves its first legion (any legion
+    // for a row of legion 0 or a battle against a player); none when no row does.
+    const Core::PB::BattlePreviewConfig* getPreviewConfig(const BattleVO& battle) const;
     // The types served, fixed at initialisation.
     const std::map<int, const Core::PB::BattleTypeConfig*>& Table() const { return _table; }
 

@@ -1,7 +1,9 @@
 #include "battle/core/session/BattleSession.h"
 
 #include "battle/core/data/BundleProvider.h"
+#include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/UnitRecords.h"
+#include "battle/core/legion/BattleCreator.h"
 #include "battle/core/legion/Legion.h"
 #include "battle/core/model/BattleTypeConfig.h"
 #include "battle/core/record/BattleVO.h"
@@ -27,6 +29,7 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/Window.h"
 
+#include <any>
 #include <cmath>
 
 namespace Vek::Module::Battle {
@@ -62,13 +65,29 @@ void BattleSession::LoadBattleAssets() {
         return;
     }
     const int variant = gameVar ? gameVar() : 0;
+    const bool hasOptional = assetManager->HasOptional();
     BattleAssetLoader::LoadBegin();
     auto cells = std::make_shared<BattleAssetLoader::Cells>();
+    if (bundleData)
+        for (const FxData* fx :
+             {bundleData->boosAuraFxData(), bundleData->refReliefFxData(), bundleData->footAuraFxData(),
+              bundleData->pushFxData(), bundleData->reliefFxData()})
+            BattleAssetLoader::LoadFxData(fx, *cells, true);
+    for (const BattleVO::HeroInfos* side : {&battleVO->heroInfosA, &battleVO->heroInfosB})
+        for (const std::shared_ptr<HeroInfo>& hero : *side)
+            if (hero != nullptr) BattleAssetLoader::LoadEffectEntries(hero->effectEntries, *cells, true);
     BattleAssetLoader::LoadLegionData(battleData->legionA, *cells, true, battleVO->heroInfosA,
-                                      battleVO->refHeroInfoA.get(), variant);
+                                      battleVO->refHeroInfoA.get(), hasOptional, variant);
+    // Several waves each show their own heroes; a single one the battle's side B.
+    const bool severalWaves = battleData->enemeyLegions.size() > 1;
     for (const LegionData* wave : battleData->enemeyLegions)
-        BattleAssetLoader::LoadLegionData(wave, *cells, true, battleVO->heroInfosB,
-                                          battleVO->refHeroInfoB.get(), variant);
+        BattleAssetLoader::LoadLegionData(
+            wave, *cells, true,
+            severalWaves
+                ? BattleCreator::CreateHeroInfos(wave, battleVO->enemyLevel).value_or(BattleVO::HeroInfos{})
+                : battleVO->heroInfosB,
+            battleVO->refHeroInfoB.get(), hasOptional, variant);
+    BattleAssetLoader::LoadOptionalData(battleData->optionalData, *cells, true);
     if (bundleData)
         BattleAssetLoader::LoadBattleMap(bundleData->GetBattleMapName(battleVO->battleMapId), *cells,
                                          [self = Engine::Ref<BattleSession>(this)](Engine::AssetPtr loaded) {
@@ -86,12 +105,18 @@ void BattleSession::LoadBattleAssets() {
     }
     assetList_ = cells;
     Engine::Ref<BattleSession> self(this);
-    assetManager->LoadList(
+    std::shared_ptr<Core::AssetList> pending = assetManager->LoadList(
         "Battle", cells, true,
         [self] {
             if (BattleSession* session = self.Get()) session->OnLoadAssetComplete();
         },
         true);
+    // What loaded at once has completed already; the loading window shows what is left.
+    if (pending == nullptr || menuManager == nullptr || assetList_ == nullptr) return;
+    auto parameters = std::make_shared<std::vector<std::any>>();
+    parameters->push_back(true);
+    parameters->push_back(std::static_pointer_cast<Core::ILoadList>(pending));
+    menuManager->OpenMenu(kLoadingMenuId, parameters);
 }
 
 void BattleSession::OnLoadAssetComplete() {
@@ -106,6 +131,7 @@ void BattleSession::OnLoadAssetComplete() {
     menuManager->OpenMenu(BattleUIPanelView::kMenuId, [self](UI::Window& window) {
         if (BattleSession* session = self.Get()) session->OnOpenBattleUI(window);
     });
+    if (playBattleMusic) playBattleMusic();
 }
 
 void BattleSession::OnOpenBattleUI(UI::Window& window) {

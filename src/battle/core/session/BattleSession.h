@@ -66,6 +66,10 @@ public:
     // The bundle's battle version, written into the replay.
     int battleVersion = 0;
     std::function<void(const Core::PB::C_Battle_ReplaySave_0x212&)> sendReplay;
+    // The battle music, once the shown battle's assets are in.
+    std::function<void()> playBattleMusic;
+    // The loading window, opened over a shown battle's assets while some still load.
+    static constexpr int kLoadingMenuId = 21;
     // Told when the server's end has arrived (the service's Completed state).
     std::function<void()> onCompleted;
 

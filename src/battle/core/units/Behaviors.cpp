@@ -23,6 +23,8 @@ void SetStateUnlessDead(UnitAI* unit, UnitState state) {
     if (unit != nullptr && unit->IsAlive()) unit->state(state);
 }
 
+Avatar* AvatarOf(const Engine::GameObject& object) { return object.GetComponentInChildren<Avatar>(true); }
+
 float Gap(const Engine::GameObject& a, const Engine::GameObject& b) {
     const Engine::Vector3 p = a.Position();
     const Engine::Vector3 q = b.Position();
@@ -58,11 +60,19 @@ void Follow::DoUpdate() {
 
 void Combat::HandleEnter() {
     SetStateUnlessDead(unit, UnitState::COMBAT);
-    // The first combat of a battle tells the unit's buffs; its first cool-down was set
-    // when the battle entered (Legion::ResetHeroAttackCd).
-    if (unit == nullptr || unit->attackCdInit <= 0.0) return;
-    unit->attackCdInit = 0.0;
-    unit->OnEachBattleFirstAttack.Dispatch();
+    if (unit == nullptr) return;
+    Avatar* shown = AvatarOf(*GetGameObject());
+    if (unit->attackCdInit > 0.0) {
+        // The battle's first attack waits the cool-down the battle's start gave the unit.
+        unit->attackCd = unit->attackCdInit;
+        unit->attackCdInit = 0.0;
+        unit->OnEachBattleFirstAttack.Dispatch();
+        if (shown != nullptr) shown->SetAction("idle");
+        unit->resetForward();
+    } else if (unit->searchType == SearchType::FOLLOW) {
+        if (const HeroAI* hero = unit->AsHero()) unit->attackCd = hero->attackCdMax;
+        if (shown != nullptr) shown->SetAction("idle");
+    }
 }
 
 void Combat::DoUpdate() {
@@ -246,7 +256,6 @@ void SearchChessBoard::MoveToCoord(const BoardCoord& coord) {
 namespace Vek::Module::Battle {
 
 namespace {
-Avatar* AvatarOf(const Engine::GameObject& object) { return object.GetComponentInChildren<Avatar>(true); }
 float EngineStep() { return BattleUtility::battleTime ? BattleUtility::battleTime->engineDeltaTime() : 0.0f; }
 float BattleStep() { return BattleUtility::battleTime ? BattleUtility::battleTime->deltaTime() : 0.0f; }
 } // namespace

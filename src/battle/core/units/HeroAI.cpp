@@ -150,6 +150,7 @@ bool HeroAI::Attack(UnitAI* target) {
     }
     currentAttack->Begin(target);
     attackCd = attackCdMax;
+    resetForward();
     OnAttack.Dispatch(this);
     ChangeGauge(mpAddAtk + (unitData ? unitData->mpAtk : 0.0f));
     return true;

@@ -212,6 +212,19 @@ void UnitAI::Revive(int reviveNo, UnitState heroState) {
     behaviorMaster->Enter<Battle::Revive>();
 }
 
+void UnitAI::resetForward() {
+    Engine::GameObject* self = GetGameObject();
+    if (searchType == SearchType::CHESSBOARD) {
+        if (legion != nullptr) self->SetLocalEulerAngles(legion->GetGameObject()->LocalEulerAngles());
+        return;
+    }
+    if (searchType == SearchType::FOLLOW || type == BattleUnitType::Formation || attackTarget == nullptr)
+        return;
+    const Engine::Vector3 to = attackTarget->GetGameObject()->Position() - self->Position();
+    if (to.x == 0.0f && to.z == 0.0f) return;
+    self->SetLocalEulerAngles({0.0f, std::atan2(to.x, to.z) * 57.29578f, 0.0f});
+}
+
 void UnitAI::RotateTo(Engine::Vector3 euler) {
     Engine::GameObject* object = GetGameObject();
     if (!isSteering) {

@@ -250,6 +250,9 @@ public:
     // Turns towards the rotation (Euler degrees): at once for a direct mover, by at most
     // angleSpeed x the battle step for a steering one, the short way round.
     void RotateTo(Engine::Vector3 euler);
+    // A board unit faces the way its legion does; any other unit but a follower or a
+    // formation looks at its attack target.
+    void resetForward();
 
 protected:
     void OnCreate() override;

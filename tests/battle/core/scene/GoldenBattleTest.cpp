@@ -29,9 +29,9 @@ struct Golden {
 };
 
 const Golden kGoldens[] = {
-    {"battle_1v1", 11, 0x4D687D6B6AB5A284ull, 622, true, 3},
-    {"battle_5v5_lord", 12, 0x4EE0029AE69C741Bull, 1211, true, 3},
-    {"battle_3waves", 13, 0x2122A4D5BD0B95DDull, 3192, true, 3},
+    {"battle_1v1", 11, 0x5D22F2D478EAAA28ull, 646, true, 3},
+    {"battle_5v5_lord", 12, 0xC642606EEF175483ull, 1235, true, 3},
+    {"battle_3waves", 13, 0x8CDCAB2215904642ull, 3264, true, 3},
 };
 
 class GoldenBattleTest : public ::testing::TestWithParam<Golden> {};

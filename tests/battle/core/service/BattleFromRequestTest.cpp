@@ -5,6 +5,9 @@
 
 #include "../scene/BattleRun.h"
 
+#include "tests/data/config/LogCapture.h"
+
+#include "battle/ai/effects/EffectEntries.h"
 #include "battle/core/model/BattleModel.h"
 #include "battle/core/model/BattleTables.h"
 #include "battle/core/record/HeroInfo.h"
@@ -12,14 +15,22 @@
 #include "battle/core/service/BuiltBattle.h"
 #include "battle/core/session/BattleSession.h"
 #include "data/config/ConfigManager.h"
+#include "data/config/DataConfigRows.h"
 #include "engine/bundle/Asset.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
+#include "proto/CommonMasterAttr.h"
+#include "proto/CommonPlayerInfo.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "tools/contentc/ContentCompiler.h"
+
+#include "widgets/icons/CommonPlayer.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace Vek::Module::Battle {
 namespace {
@@ -199,6 +210,168 @@ TEST_F(BattleFromRequestTest, ABuiltBattlePlayedShownReportsItsEnd) {
     EXPECT_EQ(sent.front().battleNum, 31u);
     const std::uint32_t result = sent.front().result;
     EXPECT_TRUE(result == 0 || result % 4 == 1) << result;
+}
+
+// The ids of entries' records, to compare sides' and heroes' effects.
+template <class Entries>
+std::vector<int> EntryIds(const Entries& entries) {
+    std::vector<int> ids;
+    for (const auto& entry : entries) ids.push_back(entry != nullptr ? entry->entryId : -1);
+    return ids;
+}
+
+TEST_F(BattleFromRequestTest, BothSidesCarryTheirFormationHeroAndLibraryEffectsAndPlayers) {
+    // The demo bundle's effect table holds records 1 and 2.
+    const Core::PB::Bytes units = Testing::CompileFile("content/battle/BattleBundle.json");
+    manager._bundleprov = std::make_shared<BundleProvider>();
+    ASSERT_TRUE(manager._bundleprov->Init(std::span<const std::uint8_t>(units.data(), units.size())));
+    BattleUtility::InitializeBundleData(manager._bundleprov);
+    CommonUI::CommonPlayer account;
+    account.name = "Own lord";
+    account.faction = 1;
+    manager.ownSide.account = [&account]() -> const CommonUI::CommonPlayer* { return &account; };
+    manager.ownSide.formationSkill = [] { return std::optional<std::string>("1,0"); };
+    std::vector<std::pair<int, int>> asked;
+    manager.ownSide.formationSkills = [&asked](int id, int level) {
+        asked.emplace_back(id, level);
+        return std::string("2,1|1,0");
+    };
+    auto msg = RequestOfType(28);
+    msg->enemyFormation(2u | 3u << 16);
+    msg->selfFlag = {0, 77};
+    Core::PB::CommonBattleHeroAttr enemyHero;
+    enemyHero.heroId = 201;
+    EffectEntry carried;
+    carried.entryId = 2;
+    carried.effectTarget = static_cast<EntryTarget>(1);
+    enemyHero.effects = {EffectEntries::ToPacket(carried)};
+    msg->enemyHeroAttrs.push_back(std::move(enemyHero));
+    msg->enemyMaster = std::make_unique<Core::PB::CommonMasterAttr>();
+    msg->enemy = std::make_unique<Core::PB::CommonPlayerInfo>();
+    msg->enemy->name("Rival");
+    msg->enemy->info = 1u << 2; // the sex bit of the packed word
+
+    const std::shared_ptr<BattleVO> battle = manager.CreatePvPBattle(msg);
+    EXPECT_EQ(EntryIds(battle->globalEffectsA), std::vector<int>{1}) << "the current formation's skill";
+    EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{2, 3}})) << "the enemy formation word's id and level";
+    EXPECT_EQ(EntryIds(battle->globalEffectsB), (std::vector<int>{2, 1}));
+    ASSERT_EQ(battle->heroInfosB.size(), 1u);
+    ASSERT_EQ(EntryIds(battle->heroInfosB[0]->effectEntries), std::vector<int>{2})
+        << "the packed hero effect";
+    EXPECT_NE(battle->heroInfosB[0]->effectEntries[0]->effectData, nullptr);
+    const LibraryData* library = battle->battleData->legionA->libraryData;
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->skills.size(), 2u) << "one slot per library flag, empty ones kept";
+    ASSERT_NE(battle->playerA, nullptr);
+    EXPECT_NE(battle->playerA.get(), &account) << "a copy of the account's summary";
+    EXPECT_EQ(battle->playerA->name, "Own lord");
+    ASSERT_NE(battle->playerB, nullptr);
+    EXPECT_EQ(battle->playerB->name, "Rival");
+    const LegionData* enemy = battle->battleData->enemeyLegions.front();
+    ASSERT_NE(enemy->masterData, nullptr);
+    EXPECT_EQ(enemy->masterData->sex, 1) << "the enemy summary's sex";
+    ASSERT_NE(enemy->libraryData, nullptr);
+}
+
+TEST_F(BattleFromRequestTest, AMinionTakesItsNewSoldierThroughItsCardsBundleId) {
+    const Core::PB::Bytes units = Testing::CompileFile("content/battle/BattleBundle.json");
+    manager._bundleprov = std::make_shared<BundleProvider>();
+    ASSERT_TRUE(manager._bundleprov->Init(std::span<const std::uint8_t>(units.data(), units.size())));
+    BattleUtility::InitializeBundleData(manager._bundleprov);
+    // Card 7 is the bundle's new soldier 2; there is no card 9 and no new soldier 7 or 9.
+    const std::filesystem::path cards =
+        std::filesystem::path(VEK_BINARY_DIR) / "battle_request_minion_cards.json";
+    std::ofstream(cards)
+        << R"({"row": "MinionCardsConfig", "rows": [{"id": 7, "bundleId": 2, "avatar": "m7"}]})";
+    Tools::Content::ContentCompiler compiler(Core::DataConfigRowClasses());
+    Core::PB::Bytes bytes = compiler.CompileBundle({cards});
+    auto asset = std::make_shared<Engine::TextAsset>("config", std::string(bytes.begin(), bytes.end()));
+    Core::ConfigManager minions;
+    Core::ConfigManager::AddRegistrar(&Core::RegisterDataConfigs);
+    minions.assetLoader = [asset](const std::string& name, bool, auto callback) { callback(name, asset); };
+    minions.Initialize();
+    manager.configManager = &minions;
+    struct Case {
+        std::uint64_t minion;
+        int soldier; // 0: none
+    } cases[] = {{7, 2}, {9, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minion);
+        auto msg = RequestOfType(28);
+        Core::PB::CommonBattleHeroAttr hero;
+        hero.heroId = 201;
+        hero.minion(c.minion);
+        msg->enemyHeroAttrs.push_back(std::move(hero));
+        const std::shared_ptr<BattleVO> battle = manager.CreatePvPBattle(msg);
+        const LegionData* enemy = battle->battleData->enemeyLegions.front();
+        ASSERT_EQ(enemy->troops.size(), 1u);
+        ASSERT_NE(enemy->troops[0], nullptr);
+        const SoldierData* soldier = enemy->troops[0]->newSoldierData;
+        EXPECT_EQ(soldier != nullptr ? soldier->soldierId : 0, c.soldier);
+        ASSERT_EQ(battle->heroInfosB.size(), 1u);
+        EXPECT_EQ(battle->heroInfosB[0]->buqusConfig != nullptr, c.soldier != 0) << "the hero keeps its card";
+    }
+    manager.configManager = nullptr;
+}
+
+TEST_F(BattleFromRequestTest, AnEnemyTheFeatureHoldsFightsWithItsOwnFormationAndLord) {
+    auto rival = std::make_shared<CommonUI::CommonPlayer>();
+    rival->name = "Held rival";
+    Core::PB::CommonBattleHeroAttr second, first;
+    second.heroId = 205;
+    first.heroId = 201;
+    std::vector<Core::PB::CommonBattleHeroAttr> heroes;
+    heroes.push_back(std::move(second));
+    heroes.push_back(std::move(first));
+    Core::PB::CommonMasterAttr lord;
+    const std::shared_ptr<BattleVO> battle =
+        manager.CreatePvPBattle(rival, 12, heroes, 2, 28, 77, &lord, {0x10001u}, 0, {}, {});
+    EXPECT_EQ(battle->id, 77);
+    EXPECT_EQ(battle->battleType, 28);
+    EXPECT_TRUE(battle->isPvP);
+    EXPECT_EQ(battle->playerB, rival);
+    ASSERT_EQ(battle->battleData->enemeyLegions.size(), 1u);
+    const LegionData* enemy = battle->battleData->enemeyLegions.front();
+    EXPECT_EQ(enemy->formationData, manager._bundleprov->GetFormationData(2));
+    EXPECT_EQ(enemy->troops.size(), 2u);
+    ASSERT_EQ(battle->heroInfosB.size(), 2u);
+    EXPECT_EQ(battle->heroInfosB[0]->id, 201) << "sorted by the hero rows' formation";
+    EXPECT_EQ(battle->heroInfosB[0]->heroProp->level, 12);
+    EXPECT_EQ(battle->battleData->legionA->troops.size(), 3u) << "the own side from the roster";
+    ASSERT_NE(battle->lootVO, nullptr);
+    EXPECT_EQ(battle->lootVO->battleLoots.size(), 1u);
+}
+
+TEST_F(BattleFromRequestTest, ADebugBatchFightsTheAskedNumberWithTheRequestsSeedAndSumsThemUp) {
+    Core::Testing::LogCapture log;
+    // The pause between the fights is counted in game time.
+    const std::shared_ptr<Engine::VirtualClockSource> clock = Engine::Time::UseVirtualClock();
+    auto msg = RequestOfType(28);
+    msg->para = {2};
+    msg->randSeed = 77;
+    Core::PB::CommonBattleHeroAttr enemyHero;
+    enemyHero.heroId = 201;
+    msg->enemyHeroAttrs.push_back(std::move(enemyHero));
+    manager.OnBattleRequest(*RequestOfType(60)); // another type is not the batch's
+    manager.OnBattleRequest(*msg);
+    std::vector<int> seeds;
+    std::vector<bool> recorded;
+    for (int i = 0; i < 60 * 5 && log.Count(" battle : player ") == 0; ++i) {
+        clock->Advance(1.0 / 60.0);
+        Frame();
+        if (manager.session != nullptr && manager.session->waitingForEnd) {
+            seeds.push_back(manager.session->battleVO->seed);
+            recorded.push_back(!manager.session->battleVO->replay_file.empty());
+            Core::PB::S_Battle_End_0x211 end;
+            end.battleNum = 31;
+            manager.session->OnReceiveBattleEnd(end);
+        }
+    }
+    EXPECT_EQ(seeds, (std::vector<int>{77, 77}));
+    EXPECT_EQ(recorded, (std::vector<bool>{true, true})) << "each fight names its local replay file";
+    EXPECT_EQ(log.Count(" , total 2 , win rate "), 1) << "one summary line";
+    EXPECT_EQ(log.Count("vs player defender"), 1) << "no enemy player named";
+    Engine::Time::SetClockSource(std::make_shared<Engine::SystemClockSource>());
 }
 
 } // namespace

@@ -31,7 +31,13 @@ constexpr const char* kPreviewTypeRows = R"({"row": "BattleTypeConfig", "rows": 
   {"battleType": 52, "battleMapId": 1, "bAutoPlay": true, "quickResultType": 3},
   {"battleType": 70, "battleMapId": 1, "bAutoPlay": true, "quickResultType": 7},
   {"battleType": 71, "battleMapId": 1, "bAutoPlay": true, "quickResultType": 1},
-  {"battleType": 72, "battleMapId": 1, "bAutoPlay": true}]})";
+  {"battleType": 72, "battleMapId": 1, "bAutoPlay": true},
+  {"battleType": 73, "battleMapId": 1, "bAutoPlay": true, "quickResultType": 2}]})";
+// Type 70's previews: any legion, then legion 1001, then 1002; type 73 has none.
+constexpr const char* kPreviewRows = R"({"row": "BattlePreviewConfig", "rows": [
+  {"id": 1, "battleType": 70, "legionId": 0, "menuId": 190, "npcName": "Any raider"},
+  {"id": 2, "battleType": 70, "legionId": 1001, "menuId": 190, "npcName": "Raider of 1001"},
+  {"id": 3, "battleType": 70, "legionId": 1002, "menuId": 190, "npcName": "Raider of 1002"}]})";
 
 class BattlePreviewTest : public ::testing::Test {
 protected:
@@ -46,8 +52,11 @@ protected:
             ("battle_preview_rows_" +
              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
         std::ofstream(rows) << kPreviewTypeRows;
+        std::filesystem::path previews = rows;
+        previews.replace_extension(".previews.json");
+        std::ofstream(previews) << kPreviewRows;
         Tools::Content::ContentCompiler compiler(BattleTableRowClasses());
-        Core::PB::Bytes bytes = compiler.CompileBundle({rows});
+        Core::PB::Bytes bytes = compiler.CompileBundle({rows, previews});
         auto asset = std::make_shared<Engine::TextAsset>("config", std::string(bytes.begin(), bytes.end()));
         Core::ConfigManager::AddRegistrar(&RegisterBattleTables);
         configs.assetLoader = [asset](const std::string& name, bool, auto callback) {
@@ -71,6 +80,7 @@ protected:
             return heroes;
         };
         preview.battleManager = &manager;
+        preview.configManager = &configs;
         preview.battleModel = &types;
         preview.battleExitSignal = std::make_shared<BattleExitSignal>();
         preview.previewCloseSignal = std::make_shared<BattlePreviewCloseSignal>();
@@ -86,6 +96,16 @@ protected:
     void Frame() {
         now += 1.0 / 60.0;
         scene.RunFrame();
+    }
+    // Settles a previewed battle and answers its end; the preview then closes at once.
+    void SettleAndAnswer(std::uint32_t battleNum) {
+        ASSERT_NE(Running(), nullptr);
+        for (int i = 0; i < 5 && sent.empty(); ++i) Frame();
+        ASSERT_FALSE(sent.empty());
+        Core::PB::S_Battle_End_0x211 end;
+        end.battleNum = battleNum;
+        manager.session->OnReceiveBattleEnd(end);
+        sent.clear();
     }
     // The running battle of the queue, once it has left it.
     BattleVO* Running() {
@@ -114,7 +134,7 @@ protected:
 };
 
 TEST_F(BattlePreviewTest, OnlyTypesWhoseRowAsksAreServedAndOnlyAcceptedRequests) {
-    EXPECT_EQ(preview.Table().size(), 3u);
+    EXPECT_EQ(preview.Table().size(), 4u);
     EXPECT_FALSE(preview.Table().contains(72));
     preview.onBattleRequest(Request(72, {1001}));
     auto refused = Request(52, {1001});
@@ -135,7 +155,14 @@ TEST_F(BattlePreviewTest, AStoryNamesItsOptionalDataBeforeItsLegions) {
         ASSERT_NE(battle, nullptr);
         EXPECT_EQ(battle->optionalDataId, c.optionalData);
         std::vector<int> legions;
-        for (const LegionData* wave : battle->battleData->enemeyLegions) legions.push_back(wave->id);
+        for (const LegionData* wave : battle->battleData->enemeyLegions) {
+            legions.push_back(wave->id);
+            const LegionData* shared = manager._bundleprov->GetLegionData(wave->id);
+            // With optional data every wave is led by the dummy lord, on this battle's copy only.
+            EXPECT_EQ(wave->masterData == manager._bundleprov->dummyMaster(), c.optionalData != 0);
+            EXPECT_EQ(wave == shared, c.optionalData == 0);
+            EXPECT_NE(shared->masterData, manager._bundleprov->dummyMaster());
+        }
         EXPECT_EQ(legions, c.legions);
         EXPECT_FALSE(battle->isQuickResult) << "a shown battle";
         manager.ForceExitBattle();
@@ -183,6 +210,46 @@ TEST_F(BattlePreviewTest, ASettledTypeReportsOnceAndShowsTheSameSeedAgain) {
     EXPECT_FALSE(shown->resultVO.isCancel) << "fought to its end";
     EXPECT_EQ(sent.size(), 1u) << "reported once";
     EXPECT_EQ(exits, std::vector<int>{710});
+}
+
+TEST_F(BattlePreviewTest, APreviewNamesTheEnemyFromTheLastFittingRowOrFromTheScripts) {
+    day = 7;
+    preview.getOptArgs = [](int type, bool, float, bool) {
+        return type == 73 ? std::vector<std::string>{"2", "Scripted foe"} : std::vector<std::string>{};
+    };
+    struct Seen {
+        std::string enemy;
+        std::uint32_t enemyFaction, ownFaction;
+        std::uint64_t ownPoints;
+    };
+    std::vector<Seen> seen;
+    preview.battleExitSignal->AddListener([&seen](BattleVO& battle) {
+        ASSERT_NE(battle.playerA, nullptr);
+        ASSERT_NE(battle.playerB, nullptr);
+        seen.push_back({battle.playerB->name, battle.playerB->faction, battle.playerA->faction,
+                        battle.playerA->battlePoint});
+    });
+    struct Case {
+        std::uint32_t type, legion;
+        const char* enemy;
+        std::uint32_t ownFaction;
+    } cases[] = {{70, 1001, "Raider of 1001", 0},
+                 {70, 1002, "Raider of 1002", 0},
+                 {70, 1003, "Any raider", 0},
+                 {73, 1001, "Scripted foe", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.enemy);
+        preview.onBattleRequest(Request(c.type, {c.legion}));
+        SettleAndAnswer(c.type * 10);
+        ASSERT_EQ(manager.session, nullptr);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back().enemy, c.enemy);
+        EXPECT_EQ(seen.back().enemyFaction, 3u) << "a computer side is neutral";
+        EXPECT_EQ(seen.back().ownFaction, c.ownFaction) << "the scripts' first value";
+        EXPECT_EQ(seen.back().ownPoints, 1101u + 1102u) << "the own heroes' battle points";
+        seen.clear();
+    }
+    EXPECT_EQ(closes.size(), 4u) << "each preview's close";
 }
 
 } // namespace

@@ -182,5 +182,32 @@ TEST_F(BattleQueueTest, LeavingTheAccountDropsTheQueue) {
     EXPECT_EQ(manager.session, nullptr);
 }
 
+TEST_F(BattleQueueTest, TheAutoPlaySwitchShowsByTheTypeRowAndACampaignBattleByItsLevel) {
+    std::vector<int> askedLevels;
+    manager.isDungeonLevelOpen = [&askedLevels](int level) {
+        askedLevels.push_back(level);
+        return level == 1010;
+    };
+    // Type 1 (campaign) waits for level 1010; type 2 hides the switch; type 28 follows the
+    // request's condition; type 15 shows it.
+    struct Case {
+        int type;
+        bool condition, visible;
+    } cases[] = {{1, false, true}, {2, true, false}, {28, true, true}, {28, false, false}, {15, false, true}};
+    int id = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto battle = Battle(id);
+        battle->battleType = c.type;
+        battle->autoPlayCondition = c.condition;
+        battle->Start();
+        ASSERT_TRUE(UntilEndSent(static_cast<std::size_t>(id)));
+        EXPECT_EQ(battle->isAutoPlayVisible, c.visible);
+        manager.ForceExitBattle();
+        ++id;
+    }
+    EXPECT_EQ(askedLevels, std::vector<int>{1010}) << "only the campaign battle asks";
+}
+
 } // namespace
 } // namespace Vek::Module::Battle

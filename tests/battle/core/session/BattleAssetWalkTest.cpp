@@ -1,0 +1,127 @@
+// The load list of a shown battle reaches each visual effect through the records that
+// play it, once per load however many records share it, and leaves out what the
+// player's switches remove.
+
+#include "battle/core/data/EffectRecords.h"
+#include "battle/core/data/UnitRecords.h"
+#include "battle/core/record/HeroInfo.h"
+#include "battle/core/session/BattleAssetLoader.h"
+#include "proto/MinionCardsConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace Vek::Module::Battle {
+namespace {
+
+// Two heroes sharing one skill whose buff shows an effect; a soldier with its avatars;
+// a lord whose skill plays a lord effect.
+struct WalkRecords {
+    WalkRecords() {
+        buffFx.assetLoader.assetGUID = "fx_buff";
+        buff.fxbuff = &buffFx;
+        projectileFx.assetLoader.assetGUID = "fx_arrow";
+        projectile.projectile = &projectileFx;
+        shared.effects = {&buff};
+        shared.projectileData = &projectile;
+        lordFx.assetLoader.assetGUID = "fx_lord";
+        lordSkill.masterModels = {&lordFx};
+        lord.assetLoader.assetGUID = "avatar_lord";
+        lord.skills = {&lordSkill};
+        for (HeroData* hero : {&heroA, &heroB}) hero->skillData = &shared;
+        heroA.assetLoader.assetGUID = "avatar_a";
+        heroB.assetLoader.assetGUID = "avatar_b";
+        soldier.assetLoader.assetGUID = "soldier";
+        soldier.assetEnemeyLoader.assetGUID = "soldier_enemy";
+        troopA.heroData = &heroA;
+        troopA.soldierData = &soldier;
+        troopB.heroData = &heroB;
+        legion.troops = {&troopA, &troopB};
+        legion.masterData = &lord;
+        heroes = {std::make_shared<HeroInfo>(), std::make_shared<HeroInfo>()};
+    }
+    std::vector<std::string> Walk(int gameVar, bool hasOptional = false) {
+        BattleAssetLoader::LoadBegin();
+        BattleAssetLoader::Cells cells;
+        BattleAssetLoader::LoadLegionData(&legion, cells, true, heroes, nullptr, hasOptional, gameVar);
+        BattleAssetLoader::UnloadAllAssets();
+        std::vector<std::string> names;
+        for (const Core::AssetCell& cell : cells) names.push_back(cell.name);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    FxData buffFx, projectileFx, lordFx;
+    BuffData buff;
+    ProjectileData projectile;
+    SkillData shared, lordSkill;
+    MasterData lord;
+    HeroData heroA, heroB;
+    SoldierData soldier;
+    TroopData troopA, troopB;
+    LegionData legion;
+    BattleAssetLoader::HeroInfos heroes;
+};
+
+TEST(BattleAssetWalkTest, EachEffectOnceThroughEverySharingRecordAndNoSoldiersWhenSwitchedOff) {
+    struct Case {
+        int gameVar;
+        std::vector<std::string> names;
+    } cases[] = {
+        {0,
+         {"avatar_a", "avatar_b", "avatar_lord", "fx_arrow", "fx_buff", "fx_lord", "soldier",
+          "soldier_enemy"}},
+        {rmBattleSoldier, {"avatar_a", "avatar_b", "avatar_lord", "fx_arrow", "fx_buff", "fx_lord"}},
+    };
+    WalkRecords records;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gameVar);
+        EXPECT_EQ(records.Walk(c.gameVar), c.names);
+    }
+}
+
+TEST(BattleAssetWalkTest, ASiegeClassHeroShowsTheAvatarOfItsLevel) {
+    struct Case {
+        int level;
+        const char* avatar;
+    } cases[] = {{12, "avatar_a"}, {13, "avatar_a_1"}, {24, "avatar_a_1"}, {25, "avatar_a_2"}};
+    WalkRecords records;
+    HeroInfo& hero = *records.heroes[0];
+    hero.config.clazz = 1;
+    hero.heroProp = std::make_shared<HeroProperty>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        hero.heroProp->level = c.level;
+        const std::vector<std::string> names = records.Walk(0);
+        EXPECT_EQ(std::count(names.begin(), names.end(), std::string(c.avatar)), 1);
+        EXPECT_EQ(std::count(names.begin(), names.end(), std::string("avatar_b")), 1)
+            << "a class-0 hero's own";
+    }
+}
+
+TEST(BattleAssetWalkTest, WithTheOptionalPackALegendFormAndAMinionCardBringTheirOwnAvatars) {
+    WalkRecords records;
+    // The second troop leads the same hero record in its legend form.
+    records.troopB.heroData = &records.heroA;
+    records.heroA.assetLoaderEx.assetGUID = "avatar_a_legend";
+    records.heroes[1]->isLegend = true;
+    Core::PB::MinionCardsConfig card;
+    card.avatar(std::string("minion_card"));
+    records.heroes[0]->buqusConfig = &card;
+    const std::vector<std::string> names = records.Walk(0, true);
+    auto count = [&names](const char* name) {
+        return std::count(names.begin(), names.end(), std::string(name));
+    };
+    EXPECT_EQ(count("avatar_a"), 1) << "the plain form";
+    EXPECT_EQ(count("avatar_a_legend"), 1) << "the legend form of the same record";
+    EXPECT_EQ(count("minion_card"), 2) << "the card's avatar on both sides";
+    EXPECT_EQ(count("soldier"), 0);
+    EXPECT_EQ(count("soldier_enemy"), 0);
+    const std::vector<std::string> plain = records.Walk(0, false);
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), std::string("avatar_a_legend")), 0)
+        << "no pack, no legend avatar";
+}
+
+} // namespace
+} // namespace Vek::Module::Battle
