@@ -15,6 +15,7 @@
 #include "items/equipwin/EquipTemperedView.h"
 #include "items/equipwin/EquipmentDescription.h"
 #include "items/equipwin/EquipmentEvolveView.h"
+#include "items/equipwin/EquipmentInfo.h"
 #include "items/equipwin/EquipmentView.h"
 #include "items/equipwin/GemSelectView.h"
 #include "items/equipwin/JewelMainIcon.h"
@@ -41,6 +42,7 @@ void RegisterEquipTemplateComponents() {
     UI::RegisterTemplateComponent<GemSelectView>("Vek.Module.Inventory.GemSelectView");
     UI::RegisterTemplateComponent<EquipSelectView>("Vek.Module.Inventory.EquipSelectView");
     UI::RegisterTemplateComponent<EquipmentDescription>("Vek.Module.Inventory.EquipmentDescription");
+    UI::RegisterTemplateComponent<EquipmentInfo>("Vek.Module.Inventory.EquipmentInfo");
     UI::RegisterTemplateComponent<EquipmentEvolveView>("Vek.Module.Inventory.EquipmentEvolveView");
     UI::RegisterTemplateComponent<EvolveRequireItem>("Vek.Module.Inventory.EvolveRequireItem");
     UI::RegisterTemplateComponent<AccessoryProp>("Vek.Module.Inventory.AccessoryProp");
