@@ -18,6 +18,7 @@
 #include "items/equipwin/EquipmentInfo.h"
 #include "items/equipwin/EquipmentView.h"
 #include "items/equipwin/GemSelectView.h"
+#include "items/equipwin/JewelIcon.h"
 #include "items/equipwin/JewelMainIcon.h"
 #include "items/equipwin/JewelMountView.h"
 #include "items/equipwin/OpenTemperView.h"
@@ -38,6 +39,7 @@ void RegisterEquipTemplateComponents() {
     UI::RegisterTemplateComponent<EquipProp>("Vek.Module.Inventory.EquipProp");
     UI::RegisterTemplateComponent<EquipEnh>("Vek.Module.Inventory.EquipEnh");
     UI::RegisterTemplateComponent<JewelMainIcon>("Vek.Module.Inventory.JewelMainIcon");
+    UI::RegisterTemplateComponent<JewelIcon>("Vek.Module.Inventory.JewelIcon");
     UI::RegisterTemplateComponent<JewelMountView>("Vek.Module.Inventory.JewelMountView");
     UI::RegisterTemplateComponent<GemSelectView>("Vek.Module.Inventory.GemSelectView");
     UI::RegisterTemplateComponent<EquipSelectView>("Vek.Module.Inventory.EquipSelectView");
