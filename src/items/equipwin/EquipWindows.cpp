@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "items/equipwin/AccessoryEnh.h"
 #include "items/equipwin/AccessoryProp.h"
+#include "items/equipwin/AccessoryTemper.h"
 #include "items/equipwin/BaseEquipPage.h"
 #include "items/equipwin/EquipAwakeForge.h"
 #include "items/equipwin/EquipEnh.h"
@@ -49,6 +50,8 @@ void RegisterEquipTemplateComponents() {
     UI::RegisterTemplateComponent<EvolveRequireItem>("Vek.Module.Inventory.EvolveRequireItem");
     UI::RegisterTemplateComponent<AccessoryProp>("Vek.Module.Inventory.AccessoryProp");
     UI::RegisterTemplateComponent<AccessoryEnh>("Vek.Module.Inventory.AccessoryEnh");
+    UI::RegisterTemplateComponent<AccessoryTemper>("Vek.Module.Inventory.AccessoryTemper");
+    UI::RegisterTemplateComponent<AccessoryTemperPropItem>("Vek.Module.Inventory.AccessoryTemperPropItem");
     UI::RegisterTemplateComponent<EquipAwakeForge>("Vek.Module.Inventory.EquipAwakeForge");
     UI::RegisterTemplateComponent<EquipTemperTab>("Vek.Module.Inventory.EquipTemperTab");
     UI::RegisterTemplateComponent<EquipTemperedProp>("Vek.Module.Inventory.EquipTemperedProp");
