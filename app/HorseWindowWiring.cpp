@@ -7,10 +7,13 @@
 #include "heroes/core/UserHeroData.h"
 #include "items/core/ItemModel.h"
 #include "items/equipment/HeroItemProp.h"
+#include "items/horses/HeroHorse.h"
 #include "items/horses/HorseFarmItem.h"
 #include "items/horses/HorseIdentify.h"
+#include "items/horses/HorseItem.h"
 #include "items/horses/HorseLineageModel.h"
 #include "items/horses/HorseManager.h"
+#include "items/horses/HorseSoulItem.h"
 #include "items/horses/SubSysHorse.h"
 #include "items/horses/SubSysHorseSoul.h"
 #include "items/horseview/HorseConciseView.h"
@@ -18,6 +21,8 @@
 #include "items/horseview/HorseWindows.h"
 #include "net/PacketManager.h"
 #include "player/account/UserData.h"
+#include "social/otherplayer/OtherPlayerInfo.h"
+#include "social/otherplayer/OtherPlayerMounts.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
@@ -75,6 +80,32 @@ void PlugHorseWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
     services.updateHeroHorse = binder.GetOrBindSingle<Module::Inventory::UpdateHeroHorseSignal>();
     services.packChange = binder.GetOrBindSingle<Module::Inventory::PackChangeSignal>();
     services.horsePostAlter = binder.GetOrBindSingle<Horse::HorsePostAlter>();
+    // The horse window shows another player's horses from his record: a relation made for
+    // the view from his horse record, never listed among the player's own.
+    services.otherHorses = [](const std::any& parameter) -> std::optional<Horse::OtherHorses> {
+        const auto* record = std::any_cast<Module::OtherPlayer::OtherPlayerInfoPtr>(&parameter);
+        if (!record || !*record) return std::nullopt;
+        Horse::OtherHorses other;
+        for (const auto& hero : (*record)->heros)
+            if (hero) other.heroes.push_back({hero->uid(), hero->htmlName()});
+        other.relation =
+            [horses = (*record)->otherHorse](std::uint32_t heroUid) -> std::shared_ptr<Horse::HeroHorse> {
+            const Module::OtherPlayer::OtherHeroHorse* ridden =
+                horses ? horses->getHeroHorseOfHero(static_cast<int>(heroUid)) : nullptr;
+            if (!ridden || !ridden->horse) return nullptr;
+            auto relation = std::make_shared<Horse::HeroHorse>();
+            relation->heroId = ridden->heroId;
+            relation->horse = ridden->horse;
+            relation->horseId = static_cast<int>(ridden->horse->UniqueId());
+            relation->soulSlots = ridden->soulSlots;
+            relation->SetHoleCount();
+            for (int slot = 0; slot < Module::OtherPlayer::OtherHeroHorse::kSoulSlots; ++slot)
+                if (const auto& soul = ridden->horseSouls[static_cast<std::size_t>(slot)])
+                    relation->PlaceHorseSoul(std::static_pointer_cast<Module::Inventory::Item>(soul), slot);
+            return relation;
+        };
+        return other;
+    };
     Horse::HorseWindowServices::current = &services;
     // A refine candidate that arrives while the refine window is closed opens it.
     services.farm->ports.openRefineWindow =

@@ -8,9 +8,12 @@
 #include "guild/view/GuildViewServices.h"
 #include "items/accessories/AccessoryModel.h"
 #include "items/core/ItemFactory.h"
+#include "items/sealview/SealViews.h"
 #include "lua/LuaHostClasses.h"
 #include "player/account/UserData.h"
 #include "social/chat/ChatPanelView.h"
+#include "social/otherplayer/OtherPlayerInfo.h"
+#include "social/otherplayer/OtherPlayerMounts.h"
 #include "social/otherplayer/OtherPlayerRegistration.h"
 #include "social/otherplayer/OtherPlayerService.h"
 #include "social/ranklist/RanklistModel.h"
@@ -75,6 +78,15 @@ void PlugOtherPlayers(Core::ModuleContext& context, Module::UI::UiWiring& ui, Co
         return model ? model->FindTemperPropColor(&prop) : 0;
     };
     OP::OtherPlayerServices::current = &others;
+    // The seal window shows another player's seals from his record.
+    Module::Seal::SealViews::otherSeals =
+        [](const std::any& parameter) -> std::optional<Module::Seal::OtherSeals> {
+        const auto* record = std::any_cast<OP::OtherPlayerInfoPtr>(&parameter);
+        if (!record || !*record) return std::nullopt;
+        return Module::Seal::OtherSeals{(*record)->heros, [seals = (*record)->otherSeal](int heroUid) {
+                                            return seals ? seals->findSeal(heroUid) : nullptr;
+                                        }};
+    };
 
     // Every view that shows another player opens his panel through the one service.
     Module::Chat::ChatViewServices::Shared().openOtherPlayer = &OP::OtherPlayerService::Request;

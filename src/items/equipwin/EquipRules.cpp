@@ -1,6 +1,7 @@
 #include "items/equipwin/EquipRules.h"
 
 #include "player/props/Prop.h"
+#include "player/props/PropId.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,31 +50,34 @@ std::vector<FloatText> EnhanceGains(const std::vector<PropList>& levels) {
     return texts;
 }
 
-HeroGainLines HeroGains(const PropList& now, const PropList& cached) {
+HeroGainLines HeroGains(const PropList& now, const PropList& cached, const DeriveProps& derive) {
     constexpr float kFirst = 0.2f, kStep = 0.5f;
-    struct Sum {
-        double value = 0;
-        std::shared_ptr<Props::Prop> sample;
+    constexpr int kBattlePoints = Props::PropId::BattlePoints;
+    std::vector<double> gain(Props::PropId::MAX, 0.0);
+    auto add = [&gain](const PropList& list, double sign) {
+        for (const auto& prop : list)
+            if (prop && prop->id() >= 0 && prop->id() < Props::PropId::MAX)
+                gain[static_cast<std::size_t>(prop->id())] += sign * prop->pvalue();
     };
-    std::map<int, Sum> sums;
-    for (const auto& prop : now)
-        if (prop) {
-            Sum& sum = sums[prop->id()];
-            sum.value += prop->pvalue();
-            if (!sum.sample && prop->config) sum.sample = prop;
-        }
-    for (const auto& prop : cached)
-        if (prop) sums[prop->id()].value -= prop->pvalue();
+    add(now, 1);
+    add(cached, -1);
+    if (derive) derive(gain);
     HeroGainLines gains;
     float delay = kFirst;
-    for (const auto& [id, sum] : sums) {
-        if (sum.value > 1) gains.rose = true;
-        if (sum.value < 1 || !sum.sample) continue;
-        gains.lines.push_back({sum.sample->Name() + "+" +
-                                   Props::Prop::GetValueStr(sum.sample->config.get(), std::floor(sum.value)),
-                               delay});
+    auto line = [&gains, &delay](int id, double value) {
+        const auto shown = Props::Prop::CreateInstance(id, value);
+        if (!shown || !shown->config) return;
+        gains.lines.push_back(
+            {shown->Name() + "+" + Props::Prop::GetValueStr(shown->config.get(), std::floor(value)), delay});
         delay += kStep;
+    };
+    for (int id = 0; id < Props::PropId::MAX; ++id) {
+        if (id == kBattlePoints) continue;
+        const double value = gain[static_cast<std::size_t>(id)];
+        if (value > 1) gains.rose = true;
+        if (value >= 1) line(id, value);
     }
+    if (gains.rose && gain[kBattlePoints] > 0) line(kBattlePoints, gain[kBattlePoints]);
     return gains;
 }
 

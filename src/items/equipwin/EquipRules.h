@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -45,14 +46,18 @@ using PropList = std::vector<std::shared_ptr<Props::Prop>>;
 std::vector<FloatText> EnhanceGains(const std::vector<PropList>& levels);
 
 // The hero's gains after the worn equipment changed: the equipment attribute list now
-// against the copy taken when the hero was chosen or gains were last shown. Each
-// attribute (in id order) that rose by at least 1 floats its floored gain, from 0.2 s on
-// and 0.5 s apart; `rose` says whether any rose by more than 1 (the copy is then renewed).
+// against the copy taken when the hero was chosen or gains were last shown. The
+// difference goes through the hero attribute formula (`derive`, which fills the derived
+// values and the battle points of the 128 attribute values); each attribute (in id
+// order) that rose by at least 1 floats its floored gain, from 0.2 s on and 0.5 s apart.
+// `rose` says whether any rose by more than 1: then the battle points float last when
+// they rose, and the copy is renewed.
 struct HeroGainLines {
     std::vector<FloatText> lines;
     bool rose = false;
 };
-HeroGainLines HeroGains(const PropList& now, const PropList& cached);
+using DeriveProps = std::function<void(std::vector<double>& values)>;
+HeroGainLines HeroGains(const PropList& now, const PropList& cached, const DeriveProps& derive);
 
 struct SocketPlace {
     float x = 0.f;

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "items/equipwin/AccessoryEnh.h"
 #include "items/equipwin/AccessoryProp.h"
+#include "items/equipwin/AccessoryTemper.h"
 #include "items/equipwin/BaseEquipPage.h"
 #include "items/equipwin/EquipAwakeForge.h"
 #include "items/equipwin/EquipEnh.h"
@@ -15,8 +16,10 @@
 #include "items/equipwin/EquipTemperedView.h"
 #include "items/equipwin/EquipmentDescription.h"
 #include "items/equipwin/EquipmentEvolveView.h"
+#include "items/equipwin/EquipmentInfo.h"
 #include "items/equipwin/EquipmentView.h"
 #include "items/equipwin/GemSelectView.h"
+#include "items/equipwin/JewelIcon.h"
 #include "items/equipwin/JewelMainIcon.h"
 #include "items/equipwin/JewelMountView.h"
 #include "items/equipwin/OpenTemperView.h"
@@ -37,14 +40,18 @@ void RegisterEquipTemplateComponents() {
     UI::RegisterTemplateComponent<EquipProp>("Vek.Module.Inventory.EquipProp");
     UI::RegisterTemplateComponent<EquipEnh>("Vek.Module.Inventory.EquipEnh");
     UI::RegisterTemplateComponent<JewelMainIcon>("Vek.Module.Inventory.JewelMainIcon");
+    UI::RegisterTemplateComponent<JewelIcon>("Vek.Module.Inventory.JewelIcon");
     UI::RegisterTemplateComponent<JewelMountView>("Vek.Module.Inventory.JewelMountView");
     UI::RegisterTemplateComponent<GemSelectView>("Vek.Module.Inventory.GemSelectView");
     UI::RegisterTemplateComponent<EquipSelectView>("Vek.Module.Inventory.EquipSelectView");
     UI::RegisterTemplateComponent<EquipmentDescription>("Vek.Module.Inventory.EquipmentDescription");
+    UI::RegisterTemplateComponent<EquipmentInfo>("Vek.Module.Inventory.EquipmentInfo");
     UI::RegisterTemplateComponent<EquipmentEvolveView>("Vek.Module.Inventory.EquipmentEvolveView");
     UI::RegisterTemplateComponent<EvolveRequireItem>("Vek.Module.Inventory.EvolveRequireItem");
     UI::RegisterTemplateComponent<AccessoryProp>("Vek.Module.Inventory.AccessoryProp");
     UI::RegisterTemplateComponent<AccessoryEnh>("Vek.Module.Inventory.AccessoryEnh");
+    UI::RegisterTemplateComponent<AccessoryTemper>("Vek.Module.Inventory.AccessoryTemper");
+    UI::RegisterTemplateComponent<AccessoryTemperPropItem>("Vek.Module.Inventory.AccessoryTemperPropItem");
     UI::RegisterTemplateComponent<EquipAwakeForge>("Vek.Module.Inventory.EquipAwakeForge");
     UI::RegisterTemplateComponent<EquipTemperTab>("Vek.Module.Inventory.EquipTemperTab");
     UI::RegisterTemplateComponent<EquipTemperedProp>("Vek.Module.Inventory.EquipTemperedProp");

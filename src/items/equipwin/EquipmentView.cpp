@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "heroes/core/HeroPropCalculator.h"
 #include "items/core/Item.h"
 #include "items/core/ItemModel.h"
 #include "items/core/UIHuDTween.h"
@@ -232,7 +233,10 @@ void EquipmentView::FloatGains() {
     const auto& list = services->itprop->Bundle(currentHero_->uid).EquipProp();
     if (!list) return;
     EquipRules::PropList now(list->props().begin(), list->props().end());
-    const EquipRules::HeroGainLines gains = EquipRules::HeroGains(now, cachedprop_);
+    const EquipRules::HeroGainLines gains =
+        EquipRules::HeroGains(now, cachedprop_, [](std::vector<double>& values) {
+            Hero::HeroPropCalculator::Calculate(values, 0, 0, Hero::HeroType::None);
+        });
     auto* hud = GetGameObject()->GetComponentAt<UIHuDTween>("HeroBody");
     Engine::GameObject* body = GetGameObject()->FindChild("HeroBody");
     for (const EquipRules::FloatText& line : gains.lines) {

@@ -10,6 +10,7 @@
 #include "items/core/ItemModel.h"
 #include "items/core/SubSysPack.h"
 #include "items/equipwin/EquipServices.h"
+#include "items/equipwin/JewelIcon.h"
 #include "items/equipwin/JewelMountRules.h"
 #include "items/jewels/JewelItem.h"
 #include "items/jewels/SubSysJewel.h"
@@ -118,7 +119,7 @@ void JewelMountView::UpdateLeft(const std::shared_ptr<JewelItem>& jewel) {
     ShowChild("Left", jewel != nullptr);
     ShowChild("Promoted", false);
     if (!jewel) return;
-    if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::ItemIcon>("Left/Icon")) icon->MItem(jewel);
+    if (auto* icon = GetGameObject()->GetComponentAt<JewelIcon>("Left/Icon")) icon->Source(jewel);
     SetLabel("Left/Name", jewel->HtmlName());
     ShowPromotion(*jewel);
     auto* progress = GetGameObject()->GetComponentAt<Engine::UIProgressBar>("Left/Progress");

@@ -127,20 +127,23 @@ std::uint64_t SoulTypeBits(const HeroHorse::ItemPtr& item, int slot) {
 } // namespace
 
 void HeroHorse::EquipHorseSoul(const ItemPtr& item, int slot) {
-    if (UsableSlot(slot)) {
-        ItemPtr& held = horseSouls_[static_cast<std::size_t>(slot)];
-        // A slot counts once: a soul that replaces another takes over its count.
-        if (held) {
-            soulDetail -= SoulTypeBits(held, slot);
-            --efficientSlots;
-        }
-        held = item;
-        AddHole(item, slot);
-        soulDetail += SoulTypeBits(item, slot);
-        ++efficientSlots;
-    }
+    PlaceHorseSoul(item, slot);
     ListOnce();
     onHorseSoulPositionChangeSuccess.Invoke();
+}
+
+void HeroHorse::PlaceHorseSoul(const ItemPtr& item, int slot) {
+    if (!UsableSlot(slot)) return;
+    ItemPtr& held = horseSouls_[static_cast<std::size_t>(slot)];
+    // A slot counts once: a soul that replaces another takes over its count.
+    if (held) {
+        soulDetail -= SoulTypeBits(held, slot);
+        --efficientSlots;
+    }
+    held = item;
+    AddHole(item, slot);
+    soulDetail += SoulTypeBits(item, slot);
+    ++efficientSlots;
 }
 
 void HeroHorse::DisarmHorseSoul(const ItemPtr& item, int slot) {

@@ -69,6 +69,10 @@ public:
     void AddHole(const ItemPtr& item, int slot);
     void HaveHole(const ItemPtr& item, bool flag);
     void EquipHorseSoul(const ItemPtr& item, int slot);
+    // Puts a soul into a slot of a relation that is not the player's own (another
+    // player's horse): counted like a fitted soul, yet the relation stays unlisted and no
+    // listener hears of it.
+    void PlaceHorseSoul(const ItemPtr& item, int slot);
     void DisarmHorseSoul(const ItemPtr& item, int slot);
 
 private:

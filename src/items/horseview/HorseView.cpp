@@ -93,7 +93,14 @@ void HorseView::Initialize() {
         souls_->onShowHorseDetailView = [this](int slot) { OnShowHorseSoulDetailView(slot); };
         souls_->onShowHorseSoulPacket = [this] { OnShowHorseSoulPacket(); };
     }
-    heroes_ = services && services->heroes ? services->heroes() : std::vector<HorseHero>{};
+    other_.reset();
+    if (parameters && !parameters->empty() && services && services->otherHorses)
+        other_ = services->otherHorses(parameters->front());
+    heroes_ = other_                         ? other_->heroes
+              : services && services->heroes ? services->heroes()
+                                             : std::vector<HorseHero>{};
+    // Another player's horses are only looked at.
+    for (const char* button : {"BtnPacket", "BtnSoulPacket"}) ShowPart(button, !other_);
     BuildHeads();
     currentHero_.reset();
     if (!heroes_.empty()) setCurrentHero(heroes_.front());
@@ -145,7 +152,9 @@ void HorseView::setCurrentHero(const HorseHero& hero) {
 }
 
 std::shared_ptr<HeroHorse> HorseView::Relation() const {
-    return currentHero_ ? HeroHorse::HeroHasHorse(static_cast<int>(currentHero_->uid)) : nullptr;
+    if (!currentHero_) return nullptr;
+    if (other_) return other_->relation ? other_->relation(currentHero_->uid) : nullptr;
+    return HeroHorse::HeroHasHorse(static_cast<int>(currentHero_->uid));
 }
 
 void HorseView::UpdateHorseView(bool withEffects) {
@@ -162,9 +171,10 @@ void HorseView::UpdateHorseView(bool withEffects) {
         ShowPart("HorseNotExist", true);
         ShowHorseModel(GetGameObject()->FindChild("HorseBody/Model"), "", nullptr);
     }
-    ShowPart("BtnDisarm", currentHorse_ != nullptr);
-    FloatGains();
-    Core::Debugger::Log("HorseView: hero " + std::to_string(currentHero_->uid) +
+    ShowPart("BtnDisarm", currentHorse_ != nullptr && !other_);
+    if (!other_) FloatGains();
+    Core::Debugger::Log(std::string(other_ ? "HorseView: the other player's hero " : "HorseView: hero ") +
+                        std::to_string(currentHero_->uid) +
                         (currentHorse_ ? " rides horse " + std::to_string(currentHorse_->UniqueId()) +
                                              " with " + std::to_string(currentHorse_->Stars()) + " stars"
                                        : std::string(" rides no horse")));
@@ -188,14 +198,15 @@ void HorseView::ShowHorse(const HeroHorse& relation, bool withEffects) {
         services ? services->Constant(kSlotUnlockLevelsConst) : std::vector<std::int32_t>{};
     const HorseViewRules::SoulSlots slots = HorseViewRules::OpenSoulSlots(
         horse.Color(), byColour, unlock, services ? services->AccountLevel() : 0);
-    const auto shared = HeroHorse::HorseIfEquipOrNot(relation.horseId);
-    if (shared) shared->SetHoleCount();
+    if (const auto shared = other_ ? nullptr : HeroHorse::HorseIfEquipOrNot(relation.horseId))
+        shared->SetHoleCount();
     if (souls_) souls_->ShowSouls(relation, slots.open, unlock, slots.levelOffset);
     UpdateRedPoints();
     const std::vector<std::int32_t> refineLevels =
         services ? services->Constant(kRefineLevelsConst) : std::vector<std::int32_t>{};
-    ShowPart("BtnConcise", horse.Stars() >= 5 && !refineLevels.empty() &&
+    ShowPart("BtnConcise", !other_ && horse.Stars() >= 5 && !refineLevels.empty() &&
                                (services ? services->AccountLevel() : 0) >= refineLevels.front());
+    for (const char* button : {"BtnAwake", "BtnGoldAwake"}) ShowPart(button, !other_);
     if (withEffects) ShowPart("Glowing", true);
     Core::Debugger::Log("HorseView: horse " + std::to_string(horse.UniqueId()) + " opens " +
                         std::to_string(slots.open) + " of " + std::to_string(relation.soulSlots) +
@@ -205,7 +216,7 @@ void HorseView::ShowHorse(const HeroHorse& relation, bool withEffects) {
 void HorseView::UpdateRedPoints() {
     const std::shared_ptr<HeroHorse> relation = Relation();
     const HorseWindowServices* services = Services();
-    if (!souls_ || !relation) return;
+    if (!souls_ || !relation || other_) return;
     const std::vector<Inventory::ItemPtr> pack =
         services && services->souls
             ? services->souls->GetPackItem(false, false, true, Inventory::PackSortType::Pack_Soul)
@@ -348,6 +359,7 @@ void HorseView::HandleOnEquipHorse(const std::shared_ptr<HorseItem>& horse) {
 }
 
 void HorseView::OnShowHorseSoulPacket() {
+    if (other_) return;
     const HorseWindowServices* services = Services();
     if (!services || !services->souls || !services->menus) return;
     const std::shared_ptr<HeroHorse> relation = Relation();
@@ -393,6 +405,7 @@ void HorseView::OnShowHorseSoulPacketClick() {
 }
 
 void HorseView::OnShowHorseSoulDetailView(int slot) {
+    if (other_) return;
     const HorseWindowServices* services = Services();
     HorseSoulAI* widget = souls_ ? souls_->Slot(slot) : nullptr;
     const auto soul = widget ? std::dynamic_pointer_cast<HorseSoulItem>(widget->item) : nullptr;

@@ -86,6 +86,8 @@ private:
     const HorseWindowServices* Services() const { return HorseWindowServices::current; }
 
     std::vector<HorseHero> heroes_;
+    // The other player shown, none for the own heroes.
+    std::optional<OtherHorses> other_;
     std::optional<HorseHero> currentHero_;
     std::shared_ptr<HorseItem> currentHorse_;
     HorseViewRules::PropList cachedprop_;

@@ -8,6 +8,7 @@
 #include "items/core/ItemSignals.h"
 #include "items/horses/HorseSignals.h"
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,9 +37,17 @@ class SubSysHorse;
 class SubSysHorseSoul;
 
 // A hero of the head list: the roster's heroes that have not left the team, in its order.
+class HeroHorse;
+
 struct HorseHero {
     std::uint32_t uid = 0;
     std::string name;
+};
+
+// Another player's heroes and the relation of each hero with his horse.
+struct OtherHorses {
+    std::vector<HorseHero> heroes;
+    std::function<std::shared_ptr<HeroHorse>(std::uint32_t heroUid)> relation;
 };
 
 struct HorseWindowServices {
@@ -69,6 +78,9 @@ struct HorseWindowServices {
     std::shared_ptr<Inventory::UpdateHeroHorseSignal> updateHeroHorse;
     std::shared_ptr<Inventory::PackChangeSignal> packChange;
     std::shared_ptr<HorsePostAlter> horsePostAlter;
+
+    // Another player's horses from the horse window's first parameter (his record), or none.
+    std::function<std::optional<OtherHorses>(const std::any& parameter)> otherHorses;
 
     static inline HorseWindowServices* current = nullptr;
 

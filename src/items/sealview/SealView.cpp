@@ -74,7 +74,13 @@ void SealView::Unlisten() {
 }
 
 void SealView::ShowHeroes() {
-    heroes_ = SealViews::heroes();
+    std::optional<OtherSeals> other;
+    if (parameters && !parameters->empty() && SealViews::otherSeals)
+        other = SealViews::otherSeals(parameters->front());
+    // Coming from or going to another player starts again from the first hero.
+    if (other || other_) currentHero_ = nullptr;
+    other_ = std::move(other);
+    heroes_ = other_ ? other_->heroes : SealViews::heroes();
     BuildHeads();
     // The hero shown last stays chosen while it is still listed.
     const auto kept = std::find(heroes_.begin(), heroes_.end(), currentHero_);
@@ -112,7 +118,12 @@ void SealView::OnHeadIconSelect(std::size_t index) {
 
 void SealView::resetSeal() {
     Engine::GameObject* self = GetGameObject();
-    seal_ = currentHero_ ? SubSysSeal::findSeal(static_cast<int>(currentHero_->uid())) : nullptr;
+    const int uid = currentHero_ ? static_cast<int>(currentHero_->uid()) : 0;
+    seal_ = !currentHero_ ? nullptr
+            : other_      ? (other_->findSeal ? other_->findSeal(uid) : nullptr)
+                          : SubSysSeal::findSeal(uid);
+    // Another player's seal is only looked at.
+    SealViews::ShowChild(self, "Bar", !other_);
     SealManager* manager = SealViews::manager;
     SealViews::ShowChild(self, "NullPanel", !seal_);
     SealViews::ShowChild(self, "Content", seal_ != nullptr);
@@ -125,12 +136,13 @@ void SealView::resetSeal() {
         if (auto* avatar = self->GetComponentAt<SealAvatar>("Content/Avatar")) avatar->SetItem(*seal_);
     } else {
         if (auto* panel = self->GetComponentAt<SealNullPanel>("NullPanel"))
-            panel->SetHeroUid(currentHero_ ? currentHero_->uid() : 0, false);
+            panel->SetHeroUid(currentHero_ ? currentHero_->uid() : 0, other_.has_value());
         if (auto* avatar = self->GetComponentAt<SealAvatar>("Content/Avatar")) avatar->Clean();
     }
     RefreshAutoButton();
     RefreshRedPoint();
-    Core::Debugger::Log("SealView: hero " + std::to_string(currentHero_ ? currentHero_->uid() : 0) +
+    Core::Debugger::Log(std::string(other_ ? "SealView: the other player's hero " : "SealView: hero ") +
+                        std::to_string(currentHero_ ? currentHero_->uid() : 0) +
                         (seal_ ? " wears seal " + std::to_string(seal_->UniqueId()) + " with " +
                                      std::to_string(seal_->Stars()) + " stars"
                                : std::string(" wears no seal")));
@@ -170,8 +182,8 @@ void SealView::resetSealView() {
 
 void SealView::RefreshRedPoint() {
     SealManager* manager = SealViews::manager;
-    const bool shown =
-        seal_ && manager && (manager->CanUpStarSeal(seal_.get()) || manager->CanWeakUpSeal(seal_.get()));
+    const bool shown = seal_ && !other_ && manager &&
+                       (manager->CanUpStarSeal(seal_.get()) || manager->CanWeakUpSeal(seal_.get()));
     SealViews::ShowChild(GetGameObject(), "Bar/RedPoint", shown);
 }
 

@@ -4,10 +4,12 @@
 // pack, tips, rebirth and dismantle buttons, or the empty panel for a hero without one.
 
 #include "engine/inject/Signal.h"
+#include "items/sealview/SealViews.h"
 #include "ui/framework/Window.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Vek::Module::Hero {
@@ -63,6 +65,8 @@ private:
     std::vector<std::shared_ptr<Hero::HeroInfo>> heroes_;
     std::shared_ptr<Hero::HeroInfo> currentHero_;
     std::shared_ptr<SealItem> seal_;
+    // The other player shown, none for the own heroes.
+    std::optional<OtherSeals> other_;
     int toggledIndex_ = 0;
     std::vector<std::function<void()>> unlisten_;
 };

@@ -33,6 +33,7 @@ std::function<std::vector<std::shared_ptr<Hero::HeroInfo>>()> SealViews::heroes 
 };
 
 std::function<int()> SealViews::accountLevel = [] { return 0; };
+std::function<std::optional<OtherSeals>(const std::any&)> SealViews::otherSeals;
 
 std::vector<std::shared_ptr<SealItem>> SealViews::PackSeals() {
     std::vector<std::shared_ptr<SealItem>> list;

@@ -5,9 +5,11 @@
 
 #include "engine/scene/GameObject.h"
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,12 @@ class SealItem;
 class SealManager;
 class SubSysSeal;
 
+// Another player's heroes and his seal of a hero, as the seal window shows them.
+struct OtherSeals {
+    std::vector<std::shared_ptr<Hero::HeroInfo>> heroes;
+    std::function<std::shared_ptr<SealItem>(int heroUid)> findSeal;
+};
+
 struct SealViews {
     static constexpr int kSealMenu = 220, kPackMenu = 221, kUpSetMenu = 222, kWeakUpMenu = 229,
                          kTipsMenu = 91, kRebirthMenu = 81, kBreakMenu = 79;
@@ -40,6 +48,8 @@ struct SealViews {
     // The own heroes that have not left the team, in the roster's order.
     static std::function<std::vector<std::shared_ptr<Hero::HeroInfo>>()> heroes;
     static std::function<int()> accountLevel;
+    // Another player's seals from the window's first parameter (his record), or none.
+    static std::function<std::optional<OtherSeals>(const std::any& parameter)> otherSeals;
 
     // The pack's seals in the seal pack order.
     static std::vector<std::shared_ptr<SealItem>> PackSeals();

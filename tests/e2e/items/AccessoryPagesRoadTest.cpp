@@ -1,7 +1,8 @@
 // The accessory pages of the equipment window in play: the demo rider's pendant (level 1,
 // two sockets open) shows on the attribute page; on the enhancement page one step is
 // asked for, the server raises the pendant to level 2, the page floats the HP the step
-// added and, the next level being of the next grade, shows the grade step's block.
+// added and, the next level being of the next grade, shows the grade step's block. The
+// ring's tempering page shows its one refined slot.
 
 #include "proto/C_Accessory_Enhance_0x139.h"
 #include "proto/Codec.h"
@@ -37,7 +38,12 @@ TEST(AccessoryPagesRoadTest, ThePendantShowsItsSocketsAndAStepRaisesItsLevel) {
                                            "expect-shown Equipment/Pages/Page4/Widget2\n"
                                            "expect-shown Equipment/Pages/Page4/Widget2/PreEnhProp/Cell0\n"
                                            "screenshot " +
-                                               shot + "\n");
+                                               shot +
+                                               "\n"
+                                               "click Equipment/Slots/Accessories/Slot6\n"
+                                               "click Equipment/Tabs/Tab2\n"
+                                               "expect-shown Equipment/Pages/Page5/PropObj/Prop0/Dot\n"
+                                               "expect-gone Equipment/Pages/Page5/PropObj/Prop1/Dot\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "accessorypages");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -55,6 +61,8 @@ TEST(AccessoryPagesRoadTest, ThePendantShowsItsSocketsAndAStepRaisesItsLevel) {
               std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("AccessoryEnh: floats HP++20 after 0.3"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("AccessoryTemper: accessory 16901 shows 1 refine slots"), std::string::npos)
+        << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

@@ -78,5 +78,54 @@ TEST(LeaderboardRoadTest, ARowOfThePowerListOpensThePlayersPanelAndHisEquipment)
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// The panel's seal and horse buttons ask for the player's seals or horses and open the
+// seal or horse window on his heroes: his first hero's seal or horse is shown without the
+// buttons of the own seals' or horses' actions.
+TEST(LeaderboardRoadTest, ThePanelsSealAndHorseButtonsShowThePlayersSealsAndHorsesReadOnly) {
+    struct View {
+        int menu;
+        const char* shown;
+        const char* hidden;
+        std::uint32_t requestType;
+        const char* log;
+    };
+    const View views[] = {
+        {220, "SealView/Content", "SealView/Bar", 64, "SealView: the other player's hero 1 wears seal"},
+        {71, "HorseView/BasicInfo", "HorseView/BtnPacket", 8,
+         "HorseView: the other player's hero 1 rides horse"},
+    };
+    for (const View& view : views) {
+        DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+        const std::string name = "otherview" + std::to_string(view.menu);
+        const std::string shot = kBuild + "/tests/e2e/social/" + name + ".png";
+        std::filesystem::remove(shot);
+        const std::string row = "RnakList/rightList/scroll/grid/Slot1/Row/playerRankCell";
+        const std::string button = "OtherPlayerPanel/buttonList/Menu" + std::to_string(view.menu);
+        const std::string script =
+            WriteScript(name,
+                        "wait-state 17\n"
+                        "click Menu95\n"
+                        "expect-shown " +
+                            row + "\nclick " + row + "\nexpect-shown " + button + "\nclick " + button +
+                            "\nwait 0.5\n"
+                            "expect-shown " +
+                            view.shown + "\nexpect-gone " + view.hidden + "\nscreenshot " + shot + "\n");
+        const ClientRun run =
+            RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", name);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        std::vector<std::uint32_t> kinds;
+        for (const ClientFrame& frame : peers.game.Received())
+            if (frame.opcode == 0x28)
+                if (const auto request = Core::PB::DecodeAs<Core::PB::C_Player_OtherInfo_0x28>(frame.body))
+                    kinds.push_back(request->type);
+        EXPECT_EQ(kinds, (std::vector<std::uint32_t>{1, view.requestType}))
+            << "the summary, then the view's data";
+        EXPECT_NE(run.output.find(view.log), std::string::npos) << run.output;
+        EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    }
+}
+
 } // namespace
 } // namespace Vek::DevServer

@@ -84,16 +84,42 @@ TEST_F(EquipRulesTest, TheEvolveButtonWaitsForTheEvolveLevelAndTheLevelCap) {
 }
 
 TEST_F(EquipRulesTest, TheHeroGainsAreMeasuredAgainstTheCopy) {
-    const auto gains = EquipRules::HeroGains(Level(20, 130), Level(15, 100));
+    const auto gains = EquipRules::HeroGains(Level(20, 130), Level(15, 100), nullptr);
     ASSERT_EQ(gains.lines.size(), 2u);
     EXPECT_TRUE(gains.rose);
     EXPECT_EQ(gains.lines[0].text, "Health+30") << "in attribute order";
     EXPECT_FLOAT_EQ(gains.lines[0].delay, 0.2f);
     EXPECT_EQ(gains.lines[1].text, "Attack+5");
     EXPECT_FLOAT_EQ(gains.lines[1].delay, 0.7f);
-    const auto off = EquipRules::HeroGains(Level(10, 100), Level(15, 100));
+    const auto off = EquipRules::HeroGains(Level(10, 100), Level(15, 100), nullptr);
     EXPECT_TRUE(off.lines.empty()) << "taking a piece off floats nothing";
     EXPECT_FALSE(off.rose) << "and keeps the copy";
+}
+
+TEST_F(EquipRulesTest, TheHeroFormulaAddsItsDerivedGainsAndTheBattlePointsLast) {
+    Props::PropConfig::Slots slots;
+    for (auto [id, name] :
+         {std::pair{PropId::AtkAdd, "Attack"}, {PropId::HpAdd, "Health"}, {PropId::BattlePoints, "Power"}}) {
+        auto row = std::make_shared<Core::PB::PropConfig>();
+        row->id(id);
+        row->name(name);
+        row->format("{0}");
+        slots[static_cast<std::size_t>(id)] = row;
+    }
+    Props::PropConfig::Initialize(slots);
+    // A stand-in formula: health follows attack tenfold, the battle points are the sum.
+    const EquipRules::DeriveProps derive = [](std::vector<double>& values) {
+        values[PropId::HpAdd] += 10 * values[PropId::AtkAdd];
+        values[PropId::BattlePoints] = values[PropId::AtkAdd] + values[PropId::HpAdd];
+    };
+    const auto gains = EquipRules::HeroGains(Level(20, 100), Level(15, 100), derive);
+    ASSERT_EQ(gains.lines.size(), 3u);
+    EXPECT_EQ(gains.lines[0].text, "Health+50") << "the formula's health from the attack gained";
+    EXPECT_EQ(gains.lines[1].text, "Attack+5");
+    EXPECT_EQ(gains.lines[2].text, "Power+55");
+    EXPECT_FLOAT_EQ(gains.lines[2].delay, 1.2f);
+    EXPECT_TRUE(EquipRules::HeroGains(Level(10, 100), Level(15, 100), derive).lines.empty())
+        << "a loss floats nothing, not even the battle points";
 }
 
 TEST_F(EquipRulesTest, TheBattlePointPairIsCentred) {

@@ -2,6 +2,7 @@
 // enhancement's steps and temper cost item.
 
 #include "items/equipwin/AccessoryEnhRules.h"
+#include "items/equipwin/AccessoryTemper.h"
 #include "items/equipwin/JewelMountRules.h"
 #include "items/equipwin/TemperRules.h"
 #include "player/props/Prop.h"
@@ -10,6 +11,8 @@
 #include "proto/PropConfig.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace Vek::Module::Inventory {
 namespace {
@@ -156,6 +159,26 @@ TEST(AccessoryEnhRulesTest, ALevelStepFloatsWhatRoseFromTheSecondAttributeOn) {
         AccessoryEnhRules::LevelGains(EquipRules::PropList{attack(1), attack(9)}, {attack(2), attack(6)})
             .empty())
         << "a loss floats nothing";
+}
+
+TEST(AccessoryTemperRowTest, ASlotWritesPercentsWithOneDecimalAndRoundsOthersHalfToEven) {
+    Props::PropConfig::Slots slots;
+    for (auto [id, name, percent] : {std::tuple{Props::PropId::AtkAdd, "Attack", false},
+                                     std::tuple{Props::PropId::HpAdd, "Dodge", true}}) {
+        auto row = std::make_shared<Core::PB::PropConfig>();
+        row->id(id);
+        row->name(name);
+        row->format("{0}");
+        row->isPercent(percent);
+        slots[static_cast<std::size_t>(id)] = row;
+    }
+    Props::PropConfig::Initialize(slots);
+    const std::pair<Props::Prop::Ptr, const char*> cases[] = {
+        {Props::Prop::CreateInstance(Props::PropId::AtkAdd, 20.5), "Attack +20"},
+        {Props::Prop::CreateInstance(Props::PropId::AtkAdd, 21.5), "Attack +22"},
+        {Props::Prop::CreateInstance(Props::PropId::HpAdd, 0.015), "Dodge +1.5%"},
+    };
+    for (const auto& [prop, line] : cases) EXPECT_EQ(AccessoryTemperPropItem::Line(*prop), line);
 }
 
 } // namespace

@@ -53,6 +53,18 @@ TEST_F(HeroHorseTest, SoulsInSlotsFillTheDetailBytesAndHoles) {
         << "the rider's battle points are marked";
 }
 
+TEST_F(HeroHorseTest, ASoulPlacedInAnotherPlayersRelationCountsButListsNothing) {
+    List(Record(kSoulA, kWornSoulUid, {0x01000000}));
+    auto relation = std::make_shared<HeroHorse>();
+    relation->soulSlots = 4;
+    relation->PlaceHorseSoul(Held<HorseSoulItem>(kWornSoulUid), 2);
+    relation->PlaceHorseSoul(Held<HorseSoulItem>(kWornSoulUid), 6);
+    EXPECT_EQ(relation->HorseSouls()[2], Held<HorseSoulItem>(kWornSoulUid));
+    EXPECT_EQ(relation->soulDetail, 0x030000ull) << "type 3 in slot 2";
+    EXPECT_EQ(relation->efficientSlots, 1) << "a slot past the horse's slots takes nothing";
+    EXPECT_TRUE(HeroHorse::relations.empty()) << "the player's own relations stay as they were";
+}
+
 TEST_F(HeroHorseTest, ARelocatedHorseLeavesOneRiderForTheOther) {
     List(Record(kOrange, kRiddenUid, {0x01}, kHorseRider));
     int changes = 0;

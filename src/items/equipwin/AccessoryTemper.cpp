@@ -1,0 +1,97 @@
+#include "items/equipwin/AccessoryTemper.h"
+
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "items/accessories/AccessoryItem.h"
+#include "items/accessories/AccessoryModel.h"
+#include "items/equipwin/EquipServices.h"
+#include "player/props/Prop.h"
+#include "ui/text/StringUtils.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace Vek::Module::Inventory {
+
+std::string AccessoryTemperPropItem::Line(const Props::Prop& prop) {
+    std::string value;
+    if (prop.IsPercent()) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f%%", prop.pvalue() * 100);
+        value = text;
+    } else {
+        value = Props::Prop::GetValueStr(prop.config.get(), std::nearbyint(prop.pvalue()));
+    }
+    return prop.Name() + " +" + value;
+}
+
+void AccessoryTemperPropItem::UpdateView(const std::vector<std::shared_ptr<Props::Prop>>* props,
+                                         const Colour& colour, bool fresh) {
+    const std::size_t count = props ? props->size() : 0;
+    for (int k = 0; k < kLabels; ++k) {
+        auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("Label" + std::to_string(k));
+        if (!label) continue;
+        const auto at = static_cast<std::size_t>(k);
+        const Props::Prop* prop = at < count ? (*props)[at].get() : nullptr;
+        label->text(prop ? Utils::StringUtils::AddColor(Line(*prop), colour ? colour(*prop) : 0)
+                         : std::string());
+    }
+    if (Engine::GameObject* dot = GetGameObject()->FindChild("Dot")) dot->SetActive(count > 0);
+    if (Engine::GameObject* mark = GetGameObject()->FindChild("NewFix")) mark->SetActive(fresh);
+}
+
+void AccessoryTemper::Source(ItemPtr item) {
+    if (item == source && item) return;
+    if (auto* before = dynamic_cast<AccessoryItem*>(source.get())) before->OnRefineReplace = nullptr;
+    Follow(std::move(item), [this] { UpdateView(); });
+    if (auto* accessory = dynamic_cast<AccessoryItem*>(source.get()))
+        accessory->OnRefineReplace = [ref = Engine::Ref<AccessoryTemper>(this)] {
+            if (AccessoryTemper* page = ref.Get()) page->UpdateView();
+        };
+    UpdateView();
+}
+
+void AccessoryTemper::OnDestroy() {
+    if (auto* accessory = dynamic_cast<AccessoryItem*>(source.get())) accessory->OnRefineReplace = nullptr;
+    BaseEquipPage::OnDestroy();
+}
+
+void AccessoryTemper::OnAlter() {
+    if (source) ShowChild("Image", true);
+}
+
+void AccessoryTemper::UpdateView() {
+    UpdateData();
+    auto* accessory = dynamic_cast<AccessoryItem*>(source.get());
+    if (!accessory) return;
+    SetLabel("EquipName", accessory->HtmlName());
+    if (auto* image = GetGameObject()->GetComponentAt<Engine::UISprite>("Image"))
+        image->spriteName = accessory->AssetName();
+    SetLabel("BattlePoint", std::to_string(accessory->BattlePoint()));
+}
+
+void AccessoryTemper::UpdateData() {
+    auto* accessory = dynamic_cast<AccessoryItem*>(source.get());
+    if (!accessory) return;
+    const auto& slots = accessory->RefineProps();
+    ShowChild("NullLabel", slots.empty());
+    ShowChild("PropObj", !slots.empty());
+    const EquipServices* services = Services();
+    AccessoryModel* model = services ? services->accessoryModel : nullptr;
+    const AccessoryTemperPropItem::Colour colour = [model](const Props::Prop& prop) {
+        return model ? model->FindTemperPropColor(&prop) : 0;
+    };
+    for (int k = 0; k < kSlots; ++k) {
+        auto* row =
+            GetGameObject()->GetComponentAt<AccessoryTemperPropItem>("PropObj/Prop" + std::to_string(k));
+        if (!row) continue;
+        const auto found = slots.find(k);
+        row->UpdateView(found == slots.end() ? nullptr : &found->second, colour, false);
+    }
+    Core::Debugger::Log("AccessoryTemper: accessory " + std::to_string(accessory->ItemId()) + " shows " +
+                        std::to_string(slots.size()) + " refine slots");
+}
+
+} // namespace Vek::Module::Inventory

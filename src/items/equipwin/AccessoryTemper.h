@@ -1,0 +1,51 @@
+#pragma once
+// The tempering page of an accessory: its picture, name and battle points and its five
+// refine slots, each with the two attributes a temper gave it in their temper colours.
+//
+// AccessoryTemperPropItem draws one refine slot.
+
+#include "items/equipwin/BaseEquipPage.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Vek::Module::Props {
+class Prop;
+}
+
+namespace Vek::Module::Inventory {
+
+class AccessoryTemperPropItem : public Engine::CloneableComponent<AccessoryTemperPropItem, UI::MView> {
+public:
+    static constexpr int kLabels = 2;
+    std::string_view TypeName() const override { return "AccessoryTemperPropItem"; }
+
+    using Colour = std::function<int(const Props::Prop& prop)>;
+    // The slot's attributes (none for an empty slot), coloured by `colour`; `fresh` marks
+    // a pending result.
+    void UpdateView(const std::vector<std::shared_ptr<Props::Prop>>* props, const Colour& colour, bool fresh);
+    // An attribute as a slot writes it: its name, " +" and its value (a percentage with one
+    // decimal for a percent attribute, else rounded half to even in its format).
+    static std::string Line(const Props::Prop& prop);
+};
+
+class AccessoryTemper : public Engine::CloneableComponent<AccessoryTemper, BaseEquipPage> {
+public:
+    static constexpr int kSlots = 5;
+
+    AccessoryTemper() = default;
+    AccessoryTemper(const AccessoryTemper& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "AccessoryTemper"; }
+
+    using BaseEquipPage::Source;
+    void Source(ItemPtr item) override;
+    void UpdateData() override;
+    void OnAlter() override;
+    void UpdateView();
+
+protected:
+    void OnDestroy() override;
+};
+
+} // namespace Vek::Module::Inventory

@@ -1,0 +1,50 @@
+#include "items/equipwin/EquipmentInfo.h"
+
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "items/equipment/EquipmentItem.h"
+#include "items/equipwin/EquipServices.h"
+#include "items/equipwin/EquipmentDescription.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/text/Localized.h"
+
+namespace Vek::Module::Inventory {
+
+void EquipmentInfo::Awake() {
+    OnClick("BtnSrc", [this] { ItemGet(); });
+    OnClick("BtnMelt", [this] { Melt(); });
+    ItemInfoBase::Awake();
+}
+
+void EquipmentInfo::InitView() {
+    ItemInfoBase::InitView();
+    if (auto* desc = GetGameObject()->GetComponentAt<EquipmentDescription>("Desc")) {
+        desc->Data(source);
+        Core::Debugger::Log("EquipmentInfo: described with " + std::to_string(desc->Lines().size()) +
+                            " labels");
+    }
+    UpdateView();
+}
+
+void EquipmentInfo::UpdateView() {
+    ItemInfoBase::UpdateView();
+    auto* piece = dynamic_cast<EquipmentItem*>(source.get());
+    SetLabel("BattlePoint", piece ? std::to_string(piece->BattlePoint()) : std::string());
+    SetLabel("Grade",
+             piece ? Utils::Text(STR_GRADE) + " " + std::to_string(piece->EquipGrade()) : std::string());
+    Place("BtnSrc", source && source->HasSource(), 92);
+}
+
+void EquipmentInfo::ItemGet() {
+    const EquipServices* services = EquipServices::current;
+    if (source && services && services->itemSource) services->itemSource->Dispatch(source, false);
+}
+
+void EquipmentInfo::Melt() {
+    // The break window opens on its equipment page.
+    const EquipServices* services = EquipServices::current;
+    if (source && services && services->menus)
+        services->menus->OpenMenu(kBreakMenu, std::make_shared<std::vector<std::any>>(1, std::any(1)));
+}
+
+} // namespace Vek::Module::Inventory

@@ -1,0 +1,41 @@
+// The bag's equipment panel in play: the bag opens on the pack's leather armour, which
+// shows its own panel with its battle points, grade and description instead of the
+// goods panel.
+
+#include "tests/e2e/road/ClientRunKit.h"
+
+namespace Vek::DevServer {
+namespace {
+
+TEST(EquipmentInfoRoadTest, ThePacksArmourShowsTheEquipmentPanel) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/equipmentinfo.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("equipmentinfo",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu34\n"
+                                           "wait 0.5\n"
+                                           "expect-shown ItemPack/Info/Equipment\n"
+                                           "expect-gone ItemPack/Info/Common\n"
+                                           "expect-shown ItemPack/Info/Equipment/BtnMelt\n"
+                                           "wait 0.5\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "equipmentinfo");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("EquipmentInfo: item 2002 shows 1 held"), std::string::npos) << run.output;
+    // The enhance title, level caption and value, the health caption and value, and the
+    // jewel title alone for the armour's empty socket.
+    EXPECT_NE(run.output.find("EquipmentInfo: described with 6 labels"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("ItemView: tab 0 of 13 items, item 2002 selected (1 held) in panel 4"),
+              std::string::npos)
+        << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer
