@@ -8,6 +8,7 @@
 #include "items/forge/BreakView.h"
 #include "items/forge/HeritageSelectPanel.h"
 #include "items/forge/HeritageView.h"
+#include "items/forge/MeltView.h"
 #include "items/forge/RebirthPanel.h"
 #include "items/forge/RebirthView.h"
 #include "items/forge/SeikoFurnaceView.h"
@@ -27,6 +28,7 @@ void RegisterForgeTemplateComponents() {
     UI::RegisterTemplateComponent<HeritageView>("Vek.Module.Forge.HeritageView");
     UI::RegisterTemplateComponent<HeritageSelectPanel>("Vek.Module.Forge.HeritageSelectPanel");
     UI::RegisterTemplateComponent<Hero::HeritageConfirm>("Vek.Module.Hero.HeritageConfirm");
+    UI::RegisterTemplateComponent<MeltView>("Vek.Module.Forge.MeltView");
     UI::RegisterTemplateComponent<RebirthView>("Vek.Module.Forge.RebirthView");
     UI::RegisterTemplateComponent<RebirthPanel>("Vek.Module.Forge.RebirthPanel");
     UI::RegisterTemplateComponent<SeikoFurnaceView>("Vek.Module.Forge.SeikoFurnaceView");
