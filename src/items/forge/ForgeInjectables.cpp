@@ -6,6 +6,7 @@
 #include "items/forge/AssembleView.h"
 #include "items/forge/BreakBatchView.h"
 #include "items/forge/BreakView.h"
+#include "items/forge/FPlusPanel.h"
 #include "items/forge/HeritageSelectPanel.h"
 #include "items/forge/HeritageView.h"
 #include "items/forge/MeltView.h"
@@ -28,6 +29,8 @@ void RegisterForgeTemplateComponents() {
     UI::RegisterTemplateComponent<HeritageView>("Vek.Module.Forge.HeritageView");
     UI::RegisterTemplateComponent<HeritageSelectPanel>("Vek.Module.Forge.HeritageSelectPanel");
     UI::RegisterTemplateComponent<Hero::HeritageConfirm>("Vek.Module.Hero.HeritageConfirm");
+    UI::RegisterTemplateComponent<FPlusPanel>("Vek.Module.Forge.FPlusPanel");
+    UI::RegisterTemplateComponent<FPlusCell>("Vek.Module.Forge.FPlusCell");
     UI::RegisterTemplateComponent<MeltView>("Vek.Module.Forge.MeltView");
     UI::RegisterTemplateComponent<RebirthView>("Vek.Module.Forge.RebirthView");
     UI::RegisterTemplateComponent<RebirthPanel>("Vek.Module.Forge.RebirthPanel");
