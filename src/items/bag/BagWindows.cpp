@@ -4,6 +4,7 @@
 #include "items/bag/AgateInfo.h"
 #include "items/bag/ChestInfo.h"
 #include "items/bag/CommonInfo.h"
+#include "items/bag/DescWidgets.h"
 #include "items/bag/HeroShardInfo.h"
 #include "items/bag/ItemSellPanel.h"
 #include "items/bag/ItemUsePanel.h"
@@ -33,6 +34,9 @@ void RegisterBagTemplateComponents() {
     UI::RegisterTemplateComponent<HeroShardInfo>("Vek.Module.Inventory.HeroShardInfo");
     UI::RegisterTemplateComponent<ItemAvatarShardInfo>("Vek.Module.Inventory.ItemAvatarShardInfo");
     UI::RegisterTemplateComponent<AgateInfo>("Vek.Module.Inventory.AgateInfo");
+    UI::RegisterTemplateComponent<DescItem>("Vek.Module.Inventory.DescItem");
+    UI::RegisterTemplateComponent<DescPanel>("Vek.Module.Inventory.DescPanel");
+    UI::RegisterTemplateComponent<CommonTitle>("Vek.Module.Inventory.CommonTitle");
     UI::RegisterTemplateComponent<ItemUsePanel>("Vek.Module.Inventory.ItemUsePanel");
     UI::RegisterTemplateComponent<ItemSellPanel>("Vek.Module.Inventory.ItemSellPanel");
 }
