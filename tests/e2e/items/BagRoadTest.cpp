@@ -153,5 +153,36 @@ TEST(BagRoadTest, TheShardPanelRefusesAnAssemblyShortOfPieces) {
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// The agate panel in play: the two newest items of the pack are the expiring agates, so
+// the bag opens on one; its use takes it for a wine.
+TEST(BagRoadTest, TheAgatePanelShowsTheTimeLeftAndUsesTheAgate) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/agate.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("agate",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu34\n"
+                                           "wait 0.5\n"
+                                           "expect-shown ItemPack/Info/Agate/Time\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click ItemPack/Info/Agate/BtnUse\n"
+                                               "wait 1\n"
+                                               "expect-shown ItemGetView\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "agate");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Book book = peers.game.Items().Of("demo");
+    EXPECT_EQ(std::count_if(book.separate.begin(), book.separate.end(),
+                            [](const auto& entry) { return entry.second.id == ItemBook::kAgate; }),
+              1);
+    EXPECT_EQ(book.stacks.at(ItemBook::kAgateGain), 4) << "three wines and the one the agate made";
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 } // namespace
 } // namespace Vek::DevServer
