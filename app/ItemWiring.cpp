@@ -102,6 +102,10 @@ void PlugBag(Engine::InjectionBinder& binder, Inventory::ItemModel& model, Modul
             Module::UIFormation::HeroSelectView::kMenuId,
             std::make_shared<std::vector<std::any>>(std::vector<std::any>{std::move(choice), count}));
     };
+    bag.ownsAvatar = [user = std::weak_ptr(binder.GetOrBindSingle<Core::UserData>())](int n) {
+        const auto alive = user.lock();
+        return alive && alive->Account.hasAvatar(n);
+    };
     Inventory::BagServices::current = &bag;
 
     static Module::Forge::ForgeServices forge;

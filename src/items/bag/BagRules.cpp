@@ -2,6 +2,7 @@
 
 #include "items/core/ItemKinds.h"
 #include "proto/ItemAssembleConfig.h"
+#include "ui/text/TimeToString.h"
 
 #include <algorithm>
 
@@ -77,5 +78,19 @@ std::uint64_t OneBoxWord(std::uint32_t key, std::int64_t count) {
 }
 
 bool SellNeedsConfirm(int colour) { return colour > kConfirmColourAbove; }
+
+bool CanAssemble(const Item& shard) {
+    const auto* kind = dynamic_cast<const ShardItem*>(&shard);
+    const auto* recipe = kind ? kind->assembleConfig : nullptr;
+    return recipe && recipe->itemCount() > 0 && shard.Count() >= recipe->itemCount();
+}
+
+bool AvatarShardSurplus(bool avatarOwned, std::int64_t targetHeld) { return avatarOwned || targetHeld > 0; }
+
+std::string AgateTimeLeft(std::int64_t seconds, const std::string& dayText) {
+    constexpr std::int64_t kDay = 86400;
+    if (seconds > kDay) return std::to_string(seconds / kDay) + dayText;
+    return Utils::TimeToString::ToHHMMSS2(static_cast<std::uint32_t>(std::max<std::int64_t>(seconds, 0)));
+}
 
 } // namespace Vek::Module::Inventory::BagRules

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace Vek::Module::Inventory {
 
@@ -50,6 +51,14 @@ enum class MagicBoxUse { Nothing, Expired, OpenOne, UsePanel, PickHero, PickCand
 MagicBoxUse ChooseMagicBoxUse(std::int64_t count, bool hasRow, bool expired, int typeInfo);
 // The exchange word that opens one box: 1 in the upper half when two or more are held.
 std::uint64_t OneBoxWord(std::uint32_t key, std::int64_t count);
+
+// A shard holds at least the pieces of one assembly of its recipe.
+bool CanAssemble(const Item& shard);
+// A lord-avatar shard is sold instead of assembled once the avatar is owned or the
+// first target of its recipe is held.
+bool AvatarShardSurplus(bool avatarOwned, std::int64_t targetHeld);
+// The remaining time of an agate: whole days above one day, else "hh:mm:ss".
+std::string AgateTimeLeft(std::int64_t seconds, const std::string& dayText);
 
 // Selling asks first above this quality colour.
 inline constexpr int kConfirmColourAbove = 3;

@@ -52,6 +52,8 @@ struct BagServices {
     // Opens the hero selection window (menu 791) on the selection's heroes with the
     // number of boxes; the hero windows own that window, so the wiring fills this in.
     std::function<void(HeroSelection selection, int count)> openHeroSelect;
+    // Whether the player owns lord avatar `n` (from 1).
+    std::function<bool(int n)> ownsAvatar;
 
     static inline BagServices* current = nullptr;
 

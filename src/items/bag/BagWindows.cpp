@@ -1,8 +1,11 @@
 #include "items/bag/BagWindows.h"
 
 #include "engine/scene/GameObject.h"
+#include "items/bag/AgateInfo.h"
 #include "items/bag/ChestInfo.h"
 #include "items/bag/CommonInfo.h"
+#include "items/bag/DescWidgets.h"
+#include "items/bag/HeroShardInfo.h"
 #include "items/bag/ItemSellPanel.h"
 #include "items/bag/ItemUsePanel.h"
 #include "items/bag/ItemView.h"
@@ -28,6 +31,12 @@ void RegisterBagTemplateComponents() {
     UI::RegisterTemplateComponent<RecruitInfo>("Vek.Module.Inventory.RecruitInfo");
     UI::RegisterTemplateComponent<ChestInfo>("Vek.Module.Inventory.ChestInfo");
     UI::RegisterTemplateComponent<MagicBoxInfo>("Vek.Module.Inventory.MagicBoxInfo");
+    UI::RegisterTemplateComponent<HeroShardInfo>("Vek.Module.Inventory.HeroShardInfo");
+    UI::RegisterTemplateComponent<ItemAvatarShardInfo>("Vek.Module.Inventory.ItemAvatarShardInfo");
+    UI::RegisterTemplateComponent<AgateInfo>("Vek.Module.Inventory.AgateInfo");
+    UI::RegisterTemplateComponent<DescItem>("Vek.Module.Inventory.DescItem");
+    UI::RegisterTemplateComponent<DescPanel>("Vek.Module.Inventory.DescPanel");
+    UI::RegisterTemplateComponent<CommonTitle>("Vek.Module.Inventory.CommonTitle");
     UI::RegisterTemplateComponent<ItemUsePanel>("Vek.Module.Inventory.ItemUsePanel");
     UI::RegisterTemplateComponent<ItemSellPanel>("Vek.Module.Inventory.ItemSellPanel");
 }

@@ -1,6 +1,7 @@
 #include "items/equipment/EquipmentItem.h"
 
 #include "heroes/core/HeroPropCalculator.h"
+#include "items/core/ItemAssembleSet.h"
 #include "items/core/PackSortType.h"
 #include "items/jewels/JewelItem.h"
 #include "items/jewels/SubSysJewel.h"
@@ -194,6 +195,13 @@ std::vector<PropPtr> EquipmentItem::TotalProp() {
         if (cachedTotal_[id] != 0)
             total.push_back(Props::Prop::CreateInstance(static_cast<int>(id), cachedTotal_[id]));
     return total;
+}
+
+bool EquipmentItem::HasAssembleRow(int branch) const {
+    if (!assembleSet) return false;
+    for (const ItemAssembleConfig* row : assembleSet->RowsOf(static_cast<int>(ItemId())))
+        if (row->branch() == branch) return true;
+    return false;
 }
 
 void EquipmentItem::AlterItem(const Core::PB::ItemConfig* row) {

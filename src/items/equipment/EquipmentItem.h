@@ -24,6 +24,8 @@ class Prop;
 
 namespace Vek::Module::Inventory {
 
+class ItemAssembleSet;
+
 using PropPtr = std::shared_ptr<Props::Prop>;
 
 struct EquipmentItemData {
@@ -54,6 +56,8 @@ public:
     const Core::PB::ItemEvolveConfig* evolveCfg = nullptr;
     const SubSysJewel* jewelSys = nullptr;
     const SignetSet* signetConfig = nullptr;
+    // The recipes of break (branch 0), melt (1) and disruption (2).
+    const ItemAssembleSet* assembleSet = nullptr;
     // Refine attributes, propMaxNum per group (group 0 first); an empty place is a null attribute.
     std::vector<PropPtr> props;
     // Parallel to props: the row, the shared default row for an empty place, or none.
@@ -96,6 +100,7 @@ public:
     // One jewel word per socket, from the mounted jewels unless words were given.
     Details JewelDetails() override;
     void JewelDetails(const Details& words) override;
+    bool HasAssembleRow(int branch) const override;
     int EquipSocket() const override { return eqConfig ? eqConfig->slots() : 0; }
     bool CustomJewel() const { return bCustomJewel_; }
 

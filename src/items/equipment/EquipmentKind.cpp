@@ -37,6 +37,7 @@ void PlugEquipmentKind(ItemFactory& factory, const SubSysJewel* jewels) {
             item->enhConfig = Table<EnhanceConfig>(*owner);
             item->propConfig = owner->propconfig.get();
             item->evolveSet = owner->evolveConfig.get();
+            item->assembleSet = owner->itemAssemConfig.get();
             PointAt(*owner, *item, id);
             return item;
         },

@@ -16,6 +16,7 @@
 #include "items/forge/AssembleMediator.h"
 #include "items/forge/AssembleModel.h"
 #include "items/forge/AssembleRules.h"
+#include "items/forge/FPlusPanel.h"
 #include "net/PacketManager.h"
 #include "proto/C_Item_Assemble_0x39.h"
 #include "ui/framework/MenuManager.h"
@@ -68,11 +69,15 @@ void AssembleView::Awake() {
         if (Engine::GameObject* button = self->FindChild(name))
             Engine::UIEventListener::Get(button)->onClick = {
                 [this, act = action](Engine::GameObject*) { (this->*act)(); }, this, name};
+    picker_ = self->GetComponentAt<FPlusPanel>("FPlus");
     grid_ = Inventory::ItemGrid::Build(self->FindChild("Grid"),
                                        self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
     if (grid_) grid_->OnClickItem = [this](CommonUI::ItemIcon* icon) { OnClickItem(icon); };
     if (ForgeServices* services = ForgeServices::current)
         mediator_ = std::make_unique<AssembleMediator>(*this, *services);
+    Engine::Signal<std::vector<ItemPtr>>& picked = FrogePlusSignal::FrogePlusSelectItem();
+    qualityPick_ = Engine::Subscription(
+        &picked, picked.AddListener([this](const std::vector<ItemPtr>& chosen) { ChooseColours(chosen); }));
     OnDeferShow.Add([this] {
         if (grid_) grid_->NameIcons();
         if (inited_) return;
@@ -90,6 +95,8 @@ void AssembleView::OnDestroy() {
     if (itemSelect_ && selectChange_) itemSelect_->OnItemChange.Remove(selectChange_);
     if (pendingSend_) Core::CallUtil::Instance().ClearTimeOut(pendingSend_);
     mediator_.reset();
+    qualityPick_.Remove();
+    if (FPlusPanel* picker = picker_.Get()) picker->OnHide();
     Window::OnDestroy();
 }
 
@@ -236,7 +243,16 @@ void AssembleView::OnClickAssemble() {
 }
 
 void AssembleView::BatchAssemble() {
-    if (locked_ || currentToggle_ == kPelletTab || itemList_.empty()) return;
+    if (locked_) return;
+    if (currentToggle_ == kPelletTab) {
+        FPlusPanel* picker = picker_.Get();
+        AssembleModel* model = Model();
+        if (!picker || !model) return;
+        picker->GetGameObject()->SetActive(true);
+        picker->SetData(model->GetStepItems());
+        return;
+    }
+    if (itemList_.empty()) return;
     std::vector<ItemPtr> ready;
     for (const ItemPtr& item : itemList_) {
         const auto* recipe = RecipeOf(item.get());
@@ -258,6 +274,21 @@ void AssembleView::BatchAssemble() {
         view->SetSelected(ready.front());
         view->ExecAssemble(false, ready);
     });
+}
+
+void AssembleView::ChooseColours(const std::vector<ItemPtr>& representatives) {
+    if (currentToggle_ != kPelletTab) return;
+    itemPlusSelect_.clear();
+    for (const ItemPtr& item : itemList_)
+        if (std::any_of(representatives.begin(), representatives.end(),
+                        [&item](const ItemPtr& shown) { return shown && shown->Color() == item->Color(); }))
+            itemPlusSelect_.push_back(item);
+    if (grid_)
+        grid_->SelectItemPred([this](const Inventory::Item& listed) {
+            return std::any_of(itemPlusSelect_.begin(), itemPlusSelect_.end(),
+                               [&listed](const ItemPtr& chosen) { return chosen.get() == &listed; });
+        });
+    ShowPellet();
 }
 
 void AssembleView::ExecAssemble(bool single, std::vector<ItemPtr> shards) {

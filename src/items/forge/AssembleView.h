@@ -5,6 +5,7 @@
 // energy. The send waits a second for the assembly effect; until then further clicks
 // are ignored.
 
+#include "engine/inject/Signal.h"
 #include "items/core/IItemSubSys.h"
 #include "items/core/ItemSignals.h"
 #include "ui/framework/Window.h"
@@ -24,6 +25,7 @@ class ItemModel;
 namespace Vek::Module::Forge {
 
 class AssembleMediator;
+class FPlusPanel;
 class AssembleModel;
 using Inventory::ItemPtr;
 
@@ -65,6 +67,8 @@ public:
     void OnClickItem(CommonUI::ItemIcon* icon);
     void OnClickAssemble();
     void BatchAssemble();
+    // The quality picker's ticked representatives: every listed pellet material of their colours.
+    void ChooseColours(const std::vector<ItemPtr>& representatives);
     void UpdatePack();
     void UpdateRedPoints();
     void Close();
@@ -98,6 +102,8 @@ private:
     int selectChange_ = 0;
     int pendingSend_ = 0;
     std::unique_ptr<AssembleMediator> mediator_;
+    Engine::Subscription qualityPick_;
+    Engine::Ref<FPlusPanel> picker_;
 };
 
 } // namespace Vek::Module::Forge

@@ -35,10 +35,6 @@ constexpr PackSortType kItemLists[BreakRules::kTabCount] = {PackSortType::Max, P
                                                             PackSortType::Pack_HorseBreak,
                                                             PackSortType::Pack_SealBreak};
 
-bool Holds(const std::vector<ItemPtr>& list, const ItemPtr& item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
-
 } // namespace
 
 BreakView::BreakView() = default;
@@ -105,8 +101,7 @@ void BreakView::OnToggle(int tab) {
     if (tab == currentTab_ || tab < 0 || tab >= BreakRules::kTabCount) return;
     itemList_ = TabList(tab);
     currentTab_ = tab;
-    itemSelect_.clear();
-    selectCache_ = nullptr;
+    picks_.Clear();
     if (grid_) {
         grid_->ResetPosition();
         grid_->UpdateGrid(itemList_, nullptr);
@@ -117,48 +112,24 @@ void BreakView::OnToggle(int tab) {
 void BreakView::OnClickItem(CommonUI::ItemIcon* icon) {
     auto item = icon ? std::dynamic_pointer_cast<Inventory::Item>(icon->MItem()) : nullptr;
     if (!item) return;
-    const auto picked = std::find(itemSelect_.begin(), itemSelect_.end(), item);
-    const bool added = picked == itemSelect_.end();
-    if (added) {
-        itemSelect_.push_back(item);
-        selectCache_ = item;
-    } else {
-        itemSelect_.erase(picked);
-        selectCache_ = itemSelect_.empty() ? nullptr : itemSelect_.back();
-    }
-    MarkPicks();
+    const bool added = picks_.Toggle(item);
+    picks_.Mark(grid_);
     DrawLeft();
-    if (added) PopIn();
-}
-
-void BreakView::MarkPicks() {
-    if (grid_)
-        grid_->SelectItemPred([this](const Inventory::Item& listed) {
-            return std::any_of(itemSelect_.begin(), itemSelect_.end(),
-                               [&listed](const ItemPtr& picked) { return picked.get() == &listed; });
-        });
+    if (added) picks_.PopIn(GetGameObject());
 }
 
 void BreakView::DrawLeft() {
     Engine::GameObject* self = GetGameObject();
-    auto* icon = self->GetComponentAt<CommonUI::ItemIcon>("Left/ItemIcon");
-    if (icon) {
-        icon->GetGameObject()->SetActive(selectCache_ != nullptr);
-        icon->MItem(selectCache_);
-    }
-    SetShown(self, "Left/IconBorder", selectCache_ == nullptr);
-    SetShown(self, "Left/CountBg", itemSelect_.size() > 1);
-    SetLabel(self, "Left/CountBg/Label", std::to_string(itemSelect_.size()));
     const int tab = std::clamp(currentTab_, 0, BreakRules::kTabCount - 1);
-    const bool heroPreview = tab == BreakRules::kHeroTab && selectCache_;
+    picks_.DrawLeft(self, Text(BreakRules::kHints[tab]));
+    const bool heroPreview = tab == BreakRules::kHeroTab && picks_.Shown();
     SetShown(self, "Left/HeroGroup", heroPreview);
     SetShown(self, "Left/Hint", !heroPreview);
-    SetLabel(self, "Left/Hint", Text(BreakRules::kHints[tab]));
     if (!heroPreview) return;
     const ForgeServices* services = ForgeServices::current;
     Inventory::ItemFactory* factory = Inventory::ItemFactory::instance;
     const std::int64_t soul =
-        BreakRules::HeroSoulOf(itemSelect_, factory ? factory->itemAssemConfig.get() : nullptr);
+        BreakRules::HeroSoulOf(picks_.Picked(), factory ? factory->itemAssemConfig.get() : nullptr);
     const int soulId =
         services && services->items
             ? services->items->GetCurrencyItemId(static_cast<int>(Core::CurrencyType::HeroSoul))
@@ -169,26 +140,21 @@ void BreakView::DrawLeft() {
     SetLabel(self, "Left/HeroGroup/CountText", Text(kSoulCountText) + std::to_string(soul));
 }
 
-void BreakView::PopIn() {
-    if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::ItemIcon>("Left/ItemIcon"))
-        Forge::PopIn(icon->GetGameObject());
-}
-
 void BreakView::OnClickBreak() {
     const Inventory::BagServices* bag = Inventory::BagServices::current;
     const ForgeServices* services = ForgeServices::current;
     if (!bag || !services || !services->items || currentTab_ < 0) return;
-    if (itemSelect_.empty()) {
+    if (picks_.Picked().empty()) {
         bag->Message(BreakRules::kNothingPicked[currentTab_]);
         return;
     }
     Inventory::ItemModel* items = services->items;
-    if (!BreakRules::NeedsConfirm(itemSelect_)) {
-        items->BreakItems(itemSelect_);
+    if (!BreakRules::NeedsConfirm(picks_.Picked())) {
+        items->BreakItems(picks_.Picked());
         return;
     }
     bag->Confirm(BreakRules::kConfirm[currentTab_], [self = Engine::Ref<BreakView>(this), items] {
-        if (BreakView* view = self.Get()) items->BreakItems(view->itemSelect_);
+        if (BreakView* view = self.Get()) items->BreakItems(view->picks_.Picked());
     });
 }
 
@@ -207,22 +173,17 @@ void BreakView::OnSelectBatch(int mask) {
         limit = [model = services->model](int colour, int count) {
             return !model->IsHaveJudgeColor(colour) || model->IsSelctColorAndCount(colour, count);
         };
-    const std::vector<ItemPtr> pass = BreakRules::PickByQuality(itemList_, mask, limit);
-    selectCache_ = pass.empty() ? nullptr : pass.back();
-    itemSelect_ = BreakRules::MergePicks(std::move(itemSelect_), pass);
-    MarkPicks();
+    picks_.AddPass(BreakRules::PickByQuality(itemList_, mask, limit));
+    picks_.Mark(grid_);
     DrawLeft();
-    if (selectCache_) PopIn();
+    if (picks_.Shown()) picks_.PopIn(GetGameObject());
 }
 
 void BreakView::Refill(std::vector<ItemPtr> list) {
     itemList_ = std::move(list);
-    if (!itemSelect_.empty() && !Holds(itemList_, itemSelect_.front())) {
-        itemSelect_.clear();
-        selectCache_ = nullptr;
-    }
+    picks_.Follow(itemList_);
     if (grid_) grid_->UpdateGrid(itemList_, nullptr);
-    MarkPicks();
+    picks_.Mark(grid_);
     DrawLeft();
 }
 

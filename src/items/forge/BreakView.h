@@ -6,6 +6,7 @@
 // shows the gains, and the lists refresh from the change signals.
 
 #include "items/core/IItemSubSys.h"
+#include "items/forge/BreakPicks.h"
 #include "ui/framework/Window.h"
 
 #include <memory>
@@ -45,8 +46,8 @@ public:
     void ToAssembleClick();
     void ToCityClick();
 
-    const ItemPtr& JudgeDisplayedItem() const { return selectCache_; }
-    const std::vector<ItemPtr>& Picked() const { return itemSelect_; }
+    const ItemPtr& JudgeDisplayedItem() const { return picks_.Shown(); }
+    const std::vector<ItemPtr>& Picked() const { return picks_.Picked(); }
     const std::vector<ItemPtr>& Listed() const { return itemList_; }
     int CurrentTab() const { return currentTab_; }
     BreakBatchView* Batch() const;
@@ -58,14 +59,11 @@ protected:
 private:
     std::vector<ItemPtr> TabList(int tab) const;
     void Refill(std::vector<ItemPtr> list);
-    void MarkPicks();
     void DrawLeft();
-    void PopIn();
 
     Inventory::ItemGrid* grid_ = nullptr;
     std::vector<ItemPtr> itemList_;
-    ItemPtr selectCache_;
-    std::vector<ItemPtr> itemSelect_;
+    BreakPicks picks_;
     int currentTab_ = -1;
     int initToggle_ = -1;
     bool inited_ = false;

@@ -6,8 +6,10 @@
 #include "items/forge/AssembleView.h"
 #include "items/forge/BreakBatchView.h"
 #include "items/forge/BreakView.h"
+#include "items/forge/FPlusPanel.h"
 #include "items/forge/HeritageSelectPanel.h"
 #include "items/forge/HeritageView.h"
+#include "items/forge/MeltView.h"
 #include "items/forge/RebirthPanel.h"
 #include "items/forge/RebirthView.h"
 #include "items/forge/SeikoFurnaceView.h"
@@ -27,6 +29,9 @@ void RegisterForgeTemplateComponents() {
     UI::RegisterTemplateComponent<HeritageView>("Vek.Module.Forge.HeritageView");
     UI::RegisterTemplateComponent<HeritageSelectPanel>("Vek.Module.Forge.HeritageSelectPanel");
     UI::RegisterTemplateComponent<Hero::HeritageConfirm>("Vek.Module.Hero.HeritageConfirm");
+    UI::RegisterTemplateComponent<FPlusPanel>("Vek.Module.Forge.FPlusPanel");
+    UI::RegisterTemplateComponent<FPlusCell>("Vek.Module.Forge.FPlusCell");
+    UI::RegisterTemplateComponent<MeltView>("Vek.Module.Forge.MeltView");
     UI::RegisterTemplateComponent<RebirthView>("Vek.Module.Forge.RebirthView");
     UI::RegisterTemplateComponent<RebirthPanel>("Vek.Module.Forge.RebirthPanel");
     UI::RegisterTemplateComponent<SeikoFurnaceView>("Vek.Module.Forge.SeikoFurnaceView");

@@ -64,6 +64,14 @@ float Now() {
 
 } // namespace
 
+HeritageMediator::HeritageMediator(HeritageView& view, const std::shared_ptr<Core::HeritageSignal>& signal)
+    : view_(&view) {
+    heritage_ = Engine::Subscription(signal.get(), signal->AddListener([this] {
+        HeritageView* open = view_.Get();
+        if (open && !open->isToClose) open->ReheritageCompelete();
+    }));
+}
+
 void HeritageView::Awake() {
     Engine::GameObject* self = GetGameObject();
     baseSelector_ = BindSelector(self, "Base", this);
@@ -113,8 +121,7 @@ void HeritageView::Start() {
     if (Core::TimeManager* time = Core::TimeManager::Instance())
         second_ = Engine::Subscription(&time->OnSecond, time->OnSecond.AddListener([this] { updateTime(); }));
     if (services && services->heritage)
-        heritage_ = Engine::Subscription(services->heritage.get(),
-                                         services->heritage->AddListener([this] { ReheritageCompelete(); }));
+        mediator_ = std::make_unique<HeritageMediator>(*this, services->heritage);
     if (!cding_) SetShown(GetGameObject(), "TimePanel", false);
 }
 
@@ -126,7 +133,7 @@ void HeritageView::OnDisable() {
 
 void HeritageView::OnDestroy() {
     second_.Remove();
-    heritage_.Remove();
+    mediator_.reset();
     Window::OnDestroy();
 }
 

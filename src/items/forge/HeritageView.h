@@ -23,6 +23,20 @@ class PacketManager;
 namespace Vek::Module::Forge {
 
 class HeritageSelectPanel;
+class HeritageView;
+
+// Hands the hero service's heritage success to the window while it is not closing.
+class HeritageMediator {
+public:
+    HeritageMediator(HeritageView& view, const std::shared_ptr<Core::HeritageSignal>& signal);
+    ~HeritageMediator() { heritage_.Remove(); }
+    HeritageMediator(const HeritageMediator&) = delete;
+    HeritageMediator& operator=(const HeritageMediator&) = delete;
+
+private:
+    Engine::Ref<HeritageView> view_;
+    Engine::Subscription heritage_;
+};
 
 // What the heritage window reaches outside the items; the wiring fills one instance.
 struct HeritageServices {
@@ -85,7 +99,8 @@ private:
     int freeTimes_ = 0;
     int heritageGemVipTime_ = 0;
     bool cding_ = false;
-    Engine::Subscription second_, heritage_;
+    Engine::Subscription second_;
+    std::unique_ptr<HeritageMediator> mediator_;
 };
 
 } // namespace Vek::Module::Forge

@@ -10,6 +10,7 @@
 #include "proto/S_Hero_Revive_0x12C.h"
 #include "proto/S_Item_Break_0x3A.h"
 #include "ui/framework/MenuManager.h"
+#include "widgets/icons/ItemIcon.h"
 
 namespace Vek::Module::Forge {
 
@@ -42,6 +43,16 @@ void RebirthView::Awake() {
     });
     Window::Awake();
     front_.ResetView(RebirthRules::kHeroMode);
+}
+
+void RebirthView::setAutoGuideView(const std::vector<UI::IAutoGuideView*>& views, UI::IAutoGuideData& data) {
+    Inventory::ItemGrid* grid = front_.Grid();
+    for (UI::IAutoGuideView* view : views) {
+        if (!data.BindView(view->step(), *view)) continue;
+        CommonUI::ItemIcon* icon = grid ? grid->GetIcon(view->varId()) : nullptr;
+        Engine::GameObject* target = icon ? icon->GetGameObject() : nullptr;
+        if (target && !target->GetComponent<UI::AutoGuideObj>()) target->AddComponent<UI::AutoGuideObj>();
+    }
 }
 
 void RebirthView::OnDisable() {

@@ -5,6 +5,7 @@
 // It starts in hero mode and returns to it whenever it is disabled.
 
 #include "items/forge/RebirthFront.h"
+#include "ui/framework/GuideHooks.h"
 #include "ui/framework/Window.h"
 
 #include <memory>
@@ -26,6 +27,8 @@ public:
     void OnClickRebirth() { front_.OnClickRebirth(); }
     void HeroRevive(std::uint32_t /*uid*/) { front_.HeroRevive(); }
     RebirthFront& Front() { return front_; }
+    // An automatic guide's step points at the grid icon of each view's element.
+    void setAutoGuideView(const std::vector<UI::IAutoGuideView*>& views, UI::IAutoGuideData& data) override;
 
 protected:
     void Awake() override;

@@ -125,5 +125,64 @@ TEST(BagRoadTest, TheForgeAssemblesSwordShardsIntoASword) {
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// The shard panel in play: the Guan Yu shards (19 of 20) show the shard panel, whose
+// assembly is refused without a request.
+TEST(BagRoadTest, TheShardPanelRefusesAnAssemblyShortOfPieces) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/shard.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("shard",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu34\n"
+                                           "wait 0.5\n"
+                                           "click ItemPack/Tabs/Tab2\n"
+                                           "click ItemPack/Grid/Items/IconContain/Icon0\n"
+                                           "expect-shown ItemPack/Info/HeroShard\n"
+                                           "click ItemPack/Info/HeroShard/BtnAssemble\n"
+                                           "expect-shown AlertWithButtonView\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "shard");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const ClientFrame& frame : peers.game.Received())
+        EXPECT_NE(frame.opcode, 0x39) << "no assembly request";
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// The agate panel in play: the two newest items of the pack are the expiring agates, so
+// the bag opens on one; its use takes it for a wine.
+TEST(BagRoadTest, TheAgatePanelShowsTheTimeLeftAndUsesTheAgate) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/agate.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("agate",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu34\n"
+                                           "wait 0.5\n"
+                                           "expect-shown ItemPack/Info/Agate/Time\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click ItemPack/Info/Agate/BtnUse\n"
+                                               "wait 1\n"
+                                               "expect-shown ItemGetView\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "agate");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Book book = peers.game.Items().Of("demo");
+    EXPECT_EQ(std::count_if(book.separate.begin(), book.separate.end(),
+                            [](const auto& entry) { return entry.second.id == ItemBook::kAgate; }),
+              1);
+    EXPECT_EQ(book.stacks.at(ItemBook::kAgateGain), 4) << "three wines and the one the agate made";
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 } // namespace
 } // namespace Vek::DevServer

@@ -1,9 +1,11 @@
 // The forge's rebirth and break windows in play, run as a player would: the built client
 // against the loopback peers. The rebirth window lists the grown idle hero; reborn, the
 // server takes its growth back, refunds tickets and the item-get window shows them. The
-// heritage window picks a derived hero and checks the choice.
+// heritage window picks a derived hero and checks the choice. An assembled sword is
+// broken on the break window and melted on the furnace.
 
 #include "proto/C_Hero_Revive_0x12C.h"
+#include "proto/C_Item_Break_0x3A.h"
 #include "proto/C_Squad_Inherit_0x12D.h"
 #include "proto/Codec.h"
 #include "proto/MessageDescriptor.h"
@@ -82,6 +84,65 @@ TEST(ForgeRoadTest, TheHeritageWindowPicksADerivedHeroAndRefusesWithoutABase) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(ForgeRequests<Core::PB::C_Squad_Inherit_0x12D>(peers).empty());
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// A sword assembled from shards, then broken on the break window's equipment tab or
+// melted on the furnace's melt panel; the server answers either branch with its gains.
+TEST(ForgeRoadTest, AnAssembledSwordIsBrokenOrMelted) {
+    struct Case {
+        const char* name;
+        std::string steps;
+        std::uint32_t branch;
+    };
+    const std::string assemble =
+        "wait-state 17\n"
+        "wait 0.5\n"
+        "open-menu 75\n"
+        "wait 0.5\n"
+        "click AssembleView/Grid/Items/IconContain/Icon0\n"
+        "click AssembleView/BtnAssemble\n"
+        "wait 2\n"
+        "expect-shown ItemGetView\n"
+        "wait 1.5\n"
+        "click ItemGetView/Confirm\n"
+        "wait 0.5\n";
+    const Case cases[] = {{"break",
+                           "open-menu 79\n"
+                           "wait 0.5\n"
+                           "click BreakView/Tabs/Tab1\n"
+                           "click BreakView/Grid/Items/IconContain/Icon0\n"
+                           "expect-shown BreakView/Left/ItemIcon\n"
+                           "click BreakView/BtnBreak\n",
+                           0},
+                          {"melt",
+                           "open-menu 792\n"
+                           "wait 0.5\n"
+                           "expect-shown SeikoFurnaceView/Panels/Panel1\n"
+                           "click SeikoFurnaceView/Panels/Panel1/Grid/Items/IconContain/Icon0\n"
+                           "click SeikoFurnaceView/Panels/Panel1/BtnBreak\n",
+                           1}};
+    for (const Case& c : cases) {
+        DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+        const std::string shot = kBuild + "/tests/e2e/items/" + c.name + ".png";
+        std::filesystem::remove(shot);
+        const std::string script = WriteScript(
+            c.name, assemble + c.steps + "wait 1\nexpect-shown ItemGetView\nscreenshot " + shot + "\n");
+        const ClientRun run =
+            RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", c.name);
+        ASSERT_EQ(run.exitCode, 0) << c.name << run.output;
+        const auto broken = ForgeRequests<Core::PB::C_Item_Break_0x3A>(peers);
+        ASSERT_EQ(broken.size(), 1u) << c.name;
+        ASSERT_EQ(broken[0]->itemlist.size(), 1u) << c.name;
+        EXPECT_EQ(broken[0]->itemlist[0] >> 48, c.branch) << c.name;
+        const Book book = peers.game.Items().Of("demo");
+        const auto swords = std::count_if(book.separate.begin(), book.separate.end(), [](const auto& entry) {
+            return entry.second.id == ItemBook::kIronSword;
+        });
+        EXPECT_EQ(swords, 1) << c.name << ": only the worn sword is left";
+        EXPECT_GT(std::filesystem::file_size(shot), 0u) << c.name;
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The break window: the quality dialog's masks, the pick by quality with the hero tab's
 // colour limits, the merge with hand picks, the confirmation above colour 3, the hero
-// soul preview and the window's picks, badge and break request.
+// soul preview and the window's picks, badge and break request; the melt view's request.
 
 #include "tests/items/core/ItemTestKit.h"
 
@@ -12,6 +12,7 @@
 #include "items/forge/BreakBatchView.h"
 #include "items/forge/BreakRules.h"
 #include "items/forge/BreakView.h"
+#include "items/forge/MeltView.h"
 #include "proto/C_Item_Break_0x3A.h"
 #include "proto/S_Item_Break_0x3A.h"
 #include "widgets/icons/ItemIcon.h"
@@ -227,6 +228,24 @@ TEST_F(BreakWindowTest, APickByQualityAfterAHandPickKeepsItOnceAndShowsTheLastOf
     EXPECT_EQ(Badge(), "2");
     view->OnSelectBatch(0);
     EXPECT_EQ(view->Picked().size(), 2u) << "an empty mask changes nothing";
+}
+
+TEST_F(BreakWindowTest, MeltingNeverAsksAndSendsTheMeltBranch) {
+    Engine::GameObject* panel = Engine::GameObject::Create("MeltPanel");
+    auto* melt = panel->AddComponent<MeltView>();
+    melt->OnClickBreak();
+    EXPECT_EQ(messages, std::vector<int>{311});
+    heroes = Heroes({5, 2});
+    for (const ItemPtr& item : heroes) {
+        clicked->MItem(item);
+        melt->OnClickItem(clicked);
+    }
+    melt->OnClickBreak();
+    EXPECT_TRUE(asked.empty()) << "colour 5 and no confirmation";
+    const auto sent = Sent<Kit::PB::C_Item_Break_0x3A>();
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0]->itemlist.size(), 2u);
+    for (const std::uint64_t word : sent[0]->itemlist) EXPECT_EQ(word >> 48, MeltView::kMeltBranch);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Rebirth and disruption: which heroes may be reborn by the window and by the panel, the
 // gains of a hero rebirth, the request of each mode, the refusal message, the selection
-// across a refresh, and the furnace window's reset to the disruption panel.
+// across a refresh, the furnace window's reset to the disruption panel and the guide hook.
 
 #include "tests/items/core/ItemTestKit.h"
 
@@ -8,10 +8,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
 #include "items/bag/BagServices.h"
+#include "items/core/ItemGrid.h"
 #include "items/forge/AssembleView.h"
 #include "items/forge/RebirthFront.h"
 #include "items/forge/RebirthPanel.h"
 #include "items/forge/RebirthRules.h"
+#include "items/forge/RebirthView.h"
 #include "items/forge/SeikoFurnaceView.h"
 #include "proto/C_Hero_Revive_0x12C.h"
 #include "proto/S_Hero_Revive_0x12C.h"
@@ -179,6 +181,53 @@ TEST_F(RebirthTest, TheFurnaceOpensOnTab1AndItsResetShowsTheRebirthPanelInTheMod
     ASSERT_NE(furnace->Rebirth(), nullptr);
     EXPECT_EQ(furnace->Rebirth()->Front().Mode(), RebirthRules::kDisruptMode);
     EXPECT_TRUE(furnace->Rebirth()->IsOpen());
+}
+
+// A guide step of the rebirth window as the guide hands it over: its item id and the grid element.
+class RebirthGuideStep final : public Engine::CloneableComponent<RebirthGuideStep>,
+                               public UI::IAutoGuideView {
+public:
+    int stepId = 0, element = 0;
+    int step() const override { return stepId; }
+    int varId() const override { return element; }
+    Engine::Component& AsComponent() override { return *this; }
+    void Play() override {}
+    void End() override {}
+};
+
+// A guide that holds the steps of the listed item ids.
+class RebirthGuide final : public UI::IAutoGuideData {
+public:
+    std::vector<int> held, bound;
+    bool BindView(int uuid, UI::IAutoGuideView&) override {
+        if (std::find(held.begin(), held.end(), uuid) == held.end()) return false;
+        bound.push_back(uuid);
+        return true;
+    }
+};
+
+TEST_F(RebirthTest, AGuideStepTheGuideHoldsMarksTheGridIconOfItsElement) {
+    heroes = {Hero(41), Hero(42)};
+    Engine::GameObject* window = Engine::GameObject::Create("RebirthView");
+    Engine::GameObject::Create("Grid", window);
+    Engine::GameObject::Create("IconTemplate", window)->AddComponent<CommonUI::ItemIcon>();
+    auto* view = window->AddComponent<RebirthView>();
+    auto* held = Engine::GameObject::Create("Held")->AddComponent<RebirthGuideStep>();
+    held->stepId = 7;
+    held->element = 1;
+    auto* other = Engine::GameObject::Create("Other")->AddComponent<RebirthGuideStep>();
+    other->stepId = 8;
+    other->element = 0;
+    RebirthGuide guide;
+    guide.held = {7};
+    view->setAutoGuideView({held, other}, guide);
+    EXPECT_EQ(guide.bound, std::vector<int>{7});
+    Inventory::ItemGrid* grid = view->Front().Grid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(grid->GetIcon(1), nullptr);
+    EXPECT_NE(grid->GetIcon(1)->GetGameObject()->GetComponent<UI::AutoGuideObj>(), nullptr);
+    EXPECT_EQ(grid->GetIcon(0)->GetGameObject()->GetComponent<UI::AutoGuideObj>(), nullptr)
+        << "not the guide's step";
 }
 
 } // namespace

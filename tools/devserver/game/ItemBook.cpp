@@ -31,6 +31,7 @@
 #include "tools/devserver/game/RoleBook.h"
 
 #include <algorithm>
+#include <ctime>
 
 namespace Vek::DevServer {
 namespace {
@@ -188,6 +189,9 @@ Book& ItemBook::Fill(const std::string& user, const Role& role) {
         book.separate[book.nextUid++] = {.id = kLeatherArmour, .attr = {0}};
         book.separate[book.nextUid++] = {
             .id = kDragonBlade, .attr = {8u << 24}, .position = kBladeBearer << 16};
+        const auto now = static_cast<std::uint32_t>(std::time(nullptr));
+        for (std::uint32_t agate = 0; agate < kDemoAgates; ++agate)
+            book.separate[book.nextUid++] = {.id = kAgate, .stamp = now};
     }
     return it->second;
 }
@@ -206,6 +210,7 @@ Reply ItemBook::FullList(const std::string& user, const Role& role) {
         PB::Item& record = list.separate.emplace_back();
         record.id = item.id;
         record.uid = uid;
+        if (item.stamp != 0) record.stamp(item.stamp);
         record.attr = item.attr;
         if (item.position != 0) record.position(item.position);
     }
@@ -231,6 +236,20 @@ std::vector<Reply> ItemBook::Sync(const std::string& user) {
     return {Reply::Of(sync)};
 }
 
+namespace {
+
+// A use of the agate `key`: it goes for the gain.
+bool UseAgate(Book& book, std::uint32_t key, PB::S_Item_Exchange_0x3B& reply, Change& change) {
+    const auto used = book.separate.find(key);
+    if (used == book.separate.end() || used->second.id != ItemBook::kAgate) return false;
+    book.separate.erase(used);
+    change.message.remove.push_back(key);
+    Credit(book, {.item = ItemBook::kAgateGain, .count = 1}, 1, reply, change);
+    return true;
+}
+
+} // namespace
+
 std::vector<Reply> ItemBook::Exchange(const std::string& user, const Bytes& body) {
     std::lock_guard lock(mutex_);
     PB::S_Item_Exchange_0x3B reply;
@@ -243,6 +262,7 @@ std::vector<Reply> ItemBook::Exchange(const std::string& user, const Bytes& body
     Book& book = found->second;
     Change change;
     for (const std::uint64_t word : request->item) {
+        if (UseAgate(book, static_cast<std::uint32_t>(word & 0xFFFFFFFFu), reply, change)) continue;
         const auto id = static_cast<std::uint32_t>(word & 0xFFFFu);
         // No count above the key opens one.
         const auto count = std::max(1, static_cast<int>(word >> 32));

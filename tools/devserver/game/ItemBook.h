@@ -23,6 +23,8 @@ struct SeparateItem {
     std::uint32_t id = 0;
     std::vector<std::uint32_t> attr;
     std::uint32_t position = 0;
+    // Seconds since the epoch when it was gained; 0 for items that do not expire.
+    std::uint32_t stamp = 0;
 };
 
 struct Book {
@@ -45,6 +47,8 @@ public:
     static constexpr std::uint32_t kDragonBlade = 2004, kBladeBearer = 7002;
     // The demo's rubies (jewel type 2: ids 21 to 40, the level in the id mod 20).
     static constexpr std::uint32_t kRuby = 23, kGreatRuby = 25;
+    // Two agates in the pack that expire two days after the login; a use takes one for a wine.
+    static constexpr std::uint32_t kAgate = 861, kDemoAgates = 2, kAgateGain = 502;
     // Currency slots of the demo content.
     static constexpr int kGold = 0, kSilver = 1, kStamina = 11, kVoucher = 13;
     static constexpr std::int64_t kDemoStamina = 118, kDemoVouchers = 100;

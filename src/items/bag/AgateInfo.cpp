@@ -1,0 +1,82 @@
+#include "items/bag/AgateInfo.h"
+
+#include "engine/scene/GameObject.h"
+#include "items/bag/BagRules.h"
+#include "items/bag/BagServices.h"
+#include "items/core/Item.h"
+#include "items/core/ItemClock.h"
+#include "items/core/ItemKinds.h"
+#include "proto/ItemAssembleConfig.h"
+
+#include <cmath>
+
+namespace Vek::Module::Inventory {
+
+namespace {
+double EngineNow() {
+    const ItemClock& clock = ItemClock::Current();
+    return clock.engineSeconds ? clock.engineSeconds() : 0.0;
+}
+} // namespace
+
+void AgateInfo::Awake() {
+    OnClick("BtnSell", [this] { ItemSell(); });
+    OnClick("BtnUse", [this] { ItemUse(); });
+    ItemInfoBase::Awake();
+}
+
+void AgateInfo::InitView() {
+    ItemInfoBase::InitView();
+    if (source) {
+        SetLabel("Desc", source->Description());
+        bTimer_ = source->ExpireTime() != 0;
+        if (Engine::GameObject* time = Child("Time")) time->SetActive(bTimer_);
+        SetLabel("Price", std::to_string(source->Price()));
+    }
+    UpdateView();
+}
+
+void AgateInfo::UpdateView() {
+    ItemInfoBase::UpdateView();
+    const auto* agate = dynamic_cast<const AgateItem*>(source.get());
+    if (!agate) return;
+    SetLabel("Step", "[d7bd70]" + Text(STR_AGATE_STEP) + ":[-][47af2f]" + std::to_string(agate->AgateStep()) +
+                         "/" + std::to_string(agate->AgateStepMax()) + "[-]");
+    if (!bTimer_) return;
+    if (agate->Expired()) {
+        SetLabel("Time/Label", Text(STR_EXPIRED));
+        return;
+    }
+    const int left = agate->LeftTime();
+    expire_ = EngineNow() + left;
+    ShowTimeLeft(left);
+}
+
+void AgateInfo::Update() {
+    if (!bTimer_ || !source || source->Expired()) return;
+    ShowTimeLeft(static_cast<std::int64_t>(std::max(0.0, std::floor(expire_ - EngineNow()))));
+}
+
+void AgateInfo::ShowTimeLeft(std::int64_t seconds) {
+    SetLabel("Time/Label", BagRules::AgateTimeLeft(seconds, Text(STR_DAY)));
+}
+
+void AgateInfo::ItemSell() {
+    const BagServices* services = Services();
+    if (source && services) services->SellChecked(*source, std::nullopt, nullptr);
+}
+
+void AgateInfo::ItemUse() {
+    const BagServices* services = Services();
+    const auto* agate = dynamic_cast<const AgateItem*>(source.get());
+    if (!agate || !services) return;
+    if (agate->Expired()) {
+        services->Message(kExpiredMessage);
+        return;
+    }
+    const auto* recipe = agate->UseConfig;
+    if (!recipe || agate->Count() < recipe->itemCount()) return;
+    services->Exchange(agate->Key());
+}
+
+} // namespace Vek::Module::Inventory
