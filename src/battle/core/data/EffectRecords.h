@@ -122,7 +122,7 @@ class MarkData : public EffectData {
 public:
     VEK_BATTLE_RECORD(MarkData)
     VEK_EFFECT_KIND(Mark)
-    std::vector<SkillData*> targetskill; // not rebuilt from the twin
+    std::vector<SkillData*> targetskill;
     TargetOverride targetoverride;
     std::vector<ModifyEffectData*> modifyEffect;
     bool refreshOwnerAttackMark = false;

@@ -129,6 +129,20 @@ MasterData* BattleManager::ParseMasterData(const Core::PB::CommonMasterAttr& rec
     return built.masters.emplace_back(std::move(lord)).get();
 }
 
+void BattleManager::ParseLord(const Core::PB::CommonMasterAttr& record, bool isReplay, LegionData& legion,
+                              BuiltBattle& built) {
+    legion.masterData = ParseMasterData(record, isReplay, built);
+    if (record.masterFlag.empty() || !_bundleprov) return;
+    auto library = std::make_unique<LibraryData>();
+    for (std::uint32_t skill : record.masterFlag) {
+        if (SkillData* data = _bundleprov->GetLibrarySkill(static_cast<int>(skill)))
+            library->skills.push_back(data);
+        else
+            Core::Debugger::LogWarning("ParseLord: no library skill " + std::to_string(skill));
+    }
+    legion.libraryData = built.libraries.emplace_back(std::move(library)).get();
+}
+
 std::vector<TroopData*> BattleManager::ParseTroops(const HeroAttrs& heroAttrs, LegionData& legion,
                                                    BuiltBattle& built) {
     std::vector<TroopData*> troops;
@@ -204,7 +218,10 @@ LegionData* BattleManager::GetSelfLegion(BattleVO& battle, const Core::PB::S_Bat
     LegionData* legion = built.NewLegion();
     BattleData* quick = _bundleprov ? _bundleprov->battleData() : nullptr;
     const LegionData* model = quick != nullptr ? quick->legionA : nullptr;
-    if (model != nullptr) legion->speed = model->speed;
+    if (model != nullptr) {
+        legion->speed = model->speed;
+        legion->libraryData = model->libraryData; // the template's library is the player's
+    }
     if (ownSide.currentFormation)
         legion->formationData = const_cast<FormationData*>(ownSide.currentFormation());
     if (legion->formationData == nullptr && model != nullptr) {
@@ -304,7 +321,7 @@ std::shared_ptr<BattleVO> BattleManager::CreatePvPBattle(
         request.enemyFormationSpecified() ? std::optional(request.enemyFormation()) : std::nullopt;
     if (_bundleprov) enemy->formationData = _bundleprov->GetFormationData(EnemyFormationId(formation));
     if (request.enemyMaster != nullptr)
-        enemy->masterData = ParseMasterData(*request.enemyMaster, false, built);
+        ParseLord(*request.enemyMaster, false, *enemy, built);
     built.data.enemeyLegions = {enemy};
     battle->lootVO = std::make_shared<BattleLootVO>(
         CalculateBattleLoot(built.data.enemeyLegions, request.commonItems, 0, request.bossItems, lootDraw));

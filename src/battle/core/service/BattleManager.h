@@ -117,6 +117,10 @@ public:
     static HeroAttrs Recorded(const std::vector<Core::PB::CommonBattleHeroAttr>& records);
     // A copy of the template lord with the record's skills (and, for a replay, its sex); kept in `built`.
     MasterData* ParseMasterData(const Core::PB::CommonMasterAttr& record, bool isReplay, BuiltBattle& built);
+    // The side's lord and its library (the record's flags name the library skills in casting
+    // order); a side without library skills keeps none.
+    void ParseLord(const Core::PB::CommonMasterAttr& record, bool isReplay, LegionData& legion,
+                   BuiltBattle& built);
     // The player's own side as the hero roster, the formation and the lord skills give it.
     struct OwnSide {
         // The fighting heroes as battle holders at full HP, in formation order.

@@ -196,7 +196,7 @@ void BattleManager::OnBattleReplayLoad(const Core::PB::S_Battle_ReplayLoad_0x212
     const HeroAttrs selfHeroes = Recorded(message.selfHeroAttrs);
     self->troops = ParseTroops(selfHeroes, *self, built);
     self->formationData = _bundleprov->GetFormationData(ParseFormationId(message.selfFormation));
-    if (message.selfMaster) self->masterData = ParseMasterData(*message.selfMaster, true, built);
+    if (message.selfMaster) ParseLord(*message.selfMaster, true, *self, built);
     built.data.legionA = self;
     battle->replayId = static_cast<int>(lastReplayId);
     battle->heroInfosA = ParseHeroInfos(selfHeroes, static_cast<int>(message.selfLevel), true, *battle);
@@ -209,7 +209,7 @@ void BattleManager::OnBattleReplayLoad(const Core::PB::S_Battle_ReplayLoad_0x212
         enemy->troops = ParseTroops(enemyHeroes, *enemy, built);
         battle->heroInfosB =
             ParseHeroInfos(enemyHeroes, static_cast<int>(message.enemyLevel()), false, *battle);
-        if (message.enemyMaster) enemy->masterData = ParseMasterData(*message.enemyMaster, true, built);
+        if (message.enemyMaster) ParseLord(*message.enemyMaster, true, *enemy, built);
         built.data.enemeyLegions = {enemy};
     } else {
         battle->enemyLevel = static_cast<int>(message.enemyLevel());

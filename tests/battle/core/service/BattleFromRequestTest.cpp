@@ -150,6 +150,36 @@ TEST_F(BattleFromRequestTest, APlayerFightTakesTheRequestsHeroesAndFormationOneW
     EXPECT_EQ(battle->refHeroInfoB->mainheroid, 201);
 }
 
+// The enemy lord's flags name its library skills in casting order; a flag naming no
+// library skill is left out, and a lord without flags has no library.
+TEST_F(BattleFromRequestTest, AnEnemyLordBringsTheLibraryItsFlagsName) {
+    const Core::PB::Bytes units = Testing::CompileFile("content/battle/BattleBundle.json");
+    manager._bundleprov = std::make_shared<BundleProvider>();
+    ASSERT_TRUE(manager._bundleprov->Init(std::span<const std::uint8_t>(units.data(), units.size())));
+    auto request = [](std::vector<std::uint32_t> flags) {
+        auto msg = RequestOfType(28);
+        Core::PB::CommonBattleHeroAttr hero;
+        hero.heroId = 201;
+        hero.heroUid = 8;
+        msg->enemyHeroAttrs.push_back(std::move(hero));
+        msg->enemyMaster = std::make_unique<Core::PB::CommonMasterAttr>();
+        msg->enemyMaster->masterId = 1;
+        msg->enemyMaster->masterSkills = {1, 3};
+        msg->enemyMaster->masterFlag = std::move(flags);
+        return msg;
+    };
+    const std::shared_ptr<BattleVO> battle = manager.CreatePvPBattle(request({12, 99, 11}));
+    const LegionData* enemy = battle->battleData->enemeyLegions.at(0);
+    ASSERT_NE(enemy->masterData, nullptr);
+    EXPECT_EQ(enemy->masterData->skills.size(), 2u);
+    ASSERT_NE(enemy->libraryData, nullptr);
+    std::vector<int> library;
+    for (const SkillData* skill : enemy->libraryData->skills) library.push_back(skill->id);
+    EXPECT_EQ(library, (std::vector<int>{12, 11}));
+    const std::shared_ptr<BattleVO> plain = manager.CreatePvPBattle(request({}));
+    EXPECT_EQ(plain->battleData->enemeyLegions.at(0)->libraryData, nullptr);
+}
+
 TEST_F(BattleFromRequestTest, ABuiltBattlePlayedShownReportsItsEnd) {
     // The demo content's bundle, as the client plays it.
     const Core::PB::Bytes units = Testing::CompileFile("content/battle/BattleBundle.json");
