@@ -60,6 +60,7 @@ std::shared_ptr<Battle::HeroInfo> ToBattleHero(Hero::HeroInfo& hero) {
     }
     info->leftHpPer = 1.0f;
     info->buqusSoldierid = hero.buqusSoldierid;
+    info->isLegend = hero.isLegend();
     info->battleId = static_cast<int>(hero.uid());
     return info;
 }

@@ -9,6 +9,7 @@
 #include "battle/view/BattleView.h"
 #include "battle/view/DarkScreen.h"
 #include "battle/view/ShakeScreen.h"
+#include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 
 #include <cmath>
@@ -79,6 +80,11 @@ void BattleViewPresenter::TrackedVisual(const FxData* fx, int objectId, Engine::
 
 void BattleViewPresenter::EndTrackedVisual(int objectId) {
     if (BattleView* view = view_.Get()) view->EndTrackedVisual(objectId);
+}
+
+void BattleViewPresenter::Hold(const std::string& kind, const std::string& what, std::function<void()> release) {
+    Core::Debugger::Log("Battle hold " + kind + " " + what);
+    if (release) release();
 }
 
 void BattleViewPresenter::PopUp(const UnitAI& unit, const std::string& text) {

@@ -31,6 +31,9 @@ public:
     void SoldierFigures(const UnitAI& hero, const SoldierData* soldier, int count) override;
     void Aim(const SkillAI& cast, const UnitAI& target, const FxData* fx) override;
     void AimGone(const SkillAI& cast) override;
+    // The view has no cut-scene, banner or wait of its own yet: each item is logged and
+    // released at once.
+    void Hold(const std::string& kind, const std::string& what, std::function<void()> release) override;
 
 private:
     Engine::Ref<BattleView> view_;

@@ -629,7 +629,10 @@ HeroAI* BattleWorld::AddReliefHero(UnitAI* legionUnit, const TroopData* troop, i
     legion->SetEnemey(static_cast<UnitAI*>(hero));
     for (Legion* enemy : legion->enemyLegions) enemy->SetEnemey(legion);
     hero->SetInitializeInitBuff();
+    // A hero who joins late is cast by hand like the others: its casts go into the replay too.
+    if (BattleUtility::replayControl != nullptr) legion->RegisterToReplayControl(BattleUtility::replayControl, hero);
     hero->NotifyHeroEnter();
+    if (OnReliefHeroAdded) OnReliefHeroAdded(*hero);
     return hero;
 }
 
@@ -866,6 +869,7 @@ void BattleWorld::BattleResultEnd() {
 void BattleWorld::OnDestroy() {
     OnBattleSchedularStart = nullptr;
     OnInitLegionCompete = nullptr;
+    OnReliefHeroAdded = nullptr;
     // The legions may already be gone when the whole scene goes: they are not asked to
     // unbind, their listeners just fall silent.
     *alive_ = false;

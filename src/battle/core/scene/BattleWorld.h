@@ -76,6 +76,8 @@ public:
     // Raised after every step of the simulation, shown or headless; the digest checks
     // follow the battle by it.
     Callback OnStepped;
+    // Raised for each relief or reference hero who joins a side during the battle.
+    std::function<void(const HeroAI&)> OnReliefHeroAdded;
 
     // The set-up; runs once, on the first frame at the latest.
     void StartRoutine() override;

@@ -256,7 +256,7 @@ void BattleManager::_ExitBattle(BattleVO& battle) {
 void BattleManager::RegisterBattleWorld(IBattleWorld* world) {
     battleWorld = world;
     ResetRecordData();
-    const auto* scheduler = dynamic_cast<const BattleWorld*>(world);
+    auto* scheduler = dynamic_cast<BattleWorld*>(world);
     if (scheduler == nullptr) return;
     const bool pvp = scheduler->battleVO != nullptr && scheduler->battleVO->isPvP;
     _heroInfos[0];
@@ -266,6 +266,10 @@ void BattleManager::RegisterBattleWorld(IBattleWorld* world) {
         _heroInfos[1];
         RegisterLegion(scheduler->legionB, 1);
     }
+    // Relief and reference heroes are counted from their arrival, as their side is.
+    scheduler->OnReliefHeroAdded = [this, pvp](const HeroAI& hero) {
+        if (hero.side == 0 || pvp) RegisterRelief(&hero, hero.side);
+    };
 }
 
 void BattleManager::RegisterLegion(const Legion* legion, int side) {

@@ -1,0 +1,61 @@
+// The shipped story of the lord's legion, shown with every cut-scene item held for a few
+// frames: the enemy lord casts each master skill once and its library in order; the
+// marking hero's targets carry its mark; hero 201's death plays its cut-scene and brings
+// side A its relief hero, who walks in and counts as a relief hero; the battle ends once.
+
+#include "BattleRun.h"
+
+#include "battle/ai/effects/Marks.h"
+#include "battle/ai/units/BattlePresenter.h"
+#include "tests/data/config/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace Vek::Module::Battle {
+namespace {
+
+using Testing::BattleRun;
+
+TEST(LordsStoryTest, TheLordCastsEverySkillMarksHoldAndADeathBringsItsSceneAndTheRelief) {
+    Core::Testing::LogCapture log;
+    auto presenter = std::make_shared<RecordingPresenter>();
+    presenter->holdFrames = 3;
+    BattlePresenter::Use(presenter);
+    int mostMarks = 0;
+    bool reliefCame = false;
+    {
+        BattleRun run({.fixture = Testing::kDemoLordsStory, .seed = 15, .logicOnly = false});
+        run.beforeDigest = [&mostMarks] {
+            int held = 0;
+            MarkSystem::Battle().Each([&held](const MarkInfo&) { ++held; });
+            mostMarks = std::max(mostMarks, held);
+        };
+        for (int frame = 0; run.ends == 0 && frame < 12000; ++frame) {
+            presenter->Tick();
+            run.world->Frame();
+        }
+        EXPECT_EQ(run.ends, 1) << "the story ends";
+        for (const HeroAI* hero : run.world->legionA->heroes)
+            reliefCame = reliefCame || (hero->heroId == 103 && hero->isRelief);
+    }
+    BattlePresenter::Use(nullptr);
+
+    for (int skill : {1, 2, 3})
+        EXPECT_EQ(log.Count("Lord of side 1 casts master skill " + std::to_string(skill)), 1) << skill;
+    const auto at = [&log](const std::string& line) {
+        return std::find_if(log.lines.begin(), log.lines.end(),
+                            [&line](const std::string& seen) { return seen.find(line) != std::string::npos; });
+    };
+    ASSERT_NE(at("casts library skill 11"), log.lines.end());
+    ASSERT_NE(at("casts library skill 12"), log.lines.end());
+    EXPECT_LT(at("casts library skill 11"), at("casts library skill 12"));
+    EXPECT_GT(mostMarks, 0) << "a mark was in force";
+    EXPECT_GT(presenter->Count("Hold 0 Bubble"), 0) << "the death's cut-scene";
+    EXPECT_GT(presenter->Count("Hold 0 Banner"), 0) << "the relief's banner";
+    EXPECT_TRUE(reliefCame);
+}
+
+} // namespace
+} // namespace Vek::Module::Battle
