@@ -1,7 +1,8 @@
 // The story of the lord's legion against the loopback peers: the enemy lord casts its
 // three master skills and its two library skills, one enemy hero marks its targets, one
 // forks a skill from what its wave strikes; an enemy hero's death plays its cut-scene and
-// brings side A a relief troop behind its banner, and the win plays side A's cut-scene.
+// brings side A a relief troop after its own scene and banner, and the win plays side A's
+// cut-scene.
 // The player watches on auto-play, reads the result and closes; the server gets the end.
 
 #include "../road/ClientRunKit.h"
@@ -82,7 +83,9 @@ TEST(LordBattleRoadTest, TheLordsStoryCastsItsSkillsPlaysItsScenesAndBringsTheRe
     // The death's cut-scene (a bubble over side A, the dying side's face), the relief's banner.
     EXPECT_NE(run.output.find("Battle hold Bubble"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Battle hold Face"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("Battle hold Banner"), std::string::npos) << run.output;
+    const std::size_t banner = run.output.find("Battle hold Banner");
+    ASSERT_NE(banner, std::string::npos) << run.output;
+    EXPECT_LT(run.output.find("Reinforcements are here!"), banner) << "the relief's own scene comes first";
     EXPECT_NE(run.output.find("Open Menu : 52"), std::string::npos) << "the result window";
     // The relief hero is counted in the statistics like the heroes who began the battle.
     EXPECT_EQ(run.output.find("UniqueID 没找到 Hero_Vek.Module.Battle.HeroData_heroID:103"), std::string::npos);

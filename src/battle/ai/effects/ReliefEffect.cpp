@@ -1,5 +1,6 @@
 #include "battle/ai/effects/ReliefEffect.h"
 
+#include "battle/ai/effects/CinemaEffect.h"
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/UnitRecords.h"
@@ -25,13 +26,39 @@ UnitAI* ReliefEffect::GetReliefLegion(const ReliefData& data, const HeroAI& cast
     return nullptr;
 }
 
+const CinemaEffectData* ReliefEffect::ReliefScene(const ReliefData& data, const UnitAI& legion) {
+    const IBattleWorld* world = BattleUtility::battleSchedular;
+    const OptionalData* optional = world != nullptr ? world->OptionalDataOf(&legion) : nullptr;
+    if (optional == nullptr) return nullptr;
+    for (const EffectEntry& entry : optional->effectEntries) {
+        const auto* scene = dynamic_cast<const CinemaEffectData*>(entry.effectData);
+        if (scene == nullptr || scene->occasion != EffectOccasion::ReliefAppear || entry.triggerHeroSide != data.side)
+            continue;
+        for (const ReliefTroop& relief : data.reliefs)
+            if (relief.troop != nullptr && relief.troop->heroData != nullptr &&
+                relief.troop->heroData->heroId == entry.triggerHeroId)
+                return scene;
+    }
+    return nullptr;
+}
+
 void ReliefEffect::Start(const ReliefData& data, HeroAI* caster) {
     UnitAI* legion = Present(caster) ? GetReliefLegion(data, *caster) : nullptr;
     if (!Present(legion) || BattleUtility::battleSchedular == nullptr) {
         Core::Debugger::LogError("Didn't find the legion to relief troop");
         return;
     }
-    std::make_shared<ReliefEffect>(data, legion)->StartAddReliefTroop();
+    auto relief = std::make_shared<ReliefEffect>(data, legion);
+    // The relief's own scene comes first, in both runs: its steps are holds of the view.
+    if (const CinemaEffectData* scene = ReliefScene(data, *legion)) {
+        CinemaEffectParam param;
+        param.casterLegion = legion;
+        param.isReliefTrigger = true;
+        param.occasion = scene->occasion;
+        CinemaEffect::Play(*scene, param, [relief] { relief->StartAddReliefTroop(); });
+        return;
+    }
+    relief->StartAddReliefTroop();
 }
 
 void ReliefEffect::StartAddReliefTroop() {
@@ -72,8 +99,10 @@ void ReliefEffect::ReliefEntering() {
 
 void ReliefEffect::ReliefTroopReady(HeroAI& hero) {
     // Side A's relief heroes with a skill are marked, shown or headless, so stars agree.
-    if (hero.side == 0 && hero.unitData != nullptr && hero.unitData->skillData != nullptr)
+    if (hero.side == 0 && hero.unitData != nullptr && hero.unitData->skillData != nullptr) {
         hero.isRelief = true;
+        BattleUtility::AddHeroCell(&hero);
+    }
     if (data_.occasion == EffectOccasion::BeforeBattle)
         hero.Follow(hero.troop != nullptr ? hero.troop->followCell : nullptr);
     else

@@ -636,19 +636,28 @@ HeroAI* BattleWorld::AddReliefHero(UnitAI* legionUnit, const TroopData* troop, i
     return hero;
 }
 
+const OptionalData* BattleWorld::OptionalDataOf(const UnitAI* legion) const {
+    for (const Legion* side : {legionA, legionB})
+        if (side != nullptr && side == legion) return side->optionalData;
+    return nullptr;
+}
+
 int BattleWorld::PauseBattle(int type, bool pauseTime) {
     const bool already = battleVO != nullptr && battleVO->pauseVO.IsPaused();
     if (battleVO != nullptr) battleVO->pauseVO.SetState(type, true);
     BattleUtility::pause.PauseTime(type);
     Core::Debugger::Log(" =========================> Paused by " + std::to_string(type));
-    if (already) return 0;
     if (pauseTime && battleTime != nullptr) battleTime->Pause();
+    // A pause over another gets its own id too: each holder releases only its own, and the
+    // units go on once the last is released, whichever order they come in.
+    if (already) return BattleUtility::pause.Pause({});
     return PauseAllUnits(true, {});
 }
 
 void BattleWorld::ResumeBattle(int type, int id) {
     if (battleVO != nullptr) battleVO->pauseVO.SetState(type, false);
     BattleUtility::pause.ResumeTime(type);
+    BattleUtility::pause.Resume(id);
     if (battleVO != nullptr && battleVO->pauseVO.IsPaused()) return;
     if (battleTime != nullptr) battleTime->Resume();
     Resume(id);

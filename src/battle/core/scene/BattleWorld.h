@@ -110,6 +110,7 @@ public:
     void IdleBeforeBattle(bool idle) override;
     HeroAI* AddReliefHero(UnitAI* legion, const TroopData* troop, int cell,
                           std::shared_ptr<HeroInfo> holder = nullptr) override;
+    const OptionalData* OptionalDataOf(const UnitAI* legion) const override;
 
     Engine::Vector3 GetRevivePoint(int side) override;
     static void ClearNowReviveKey(std::vector<RevivepointData>& points);

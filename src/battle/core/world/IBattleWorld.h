@@ -12,6 +12,7 @@ namespace Vek::Module::Battle {
 class BaseAI;
 class HeroAI;
 class HeroInfo;
+class OptionalData;
 class TroopData;
 class UnitAI;
 
@@ -40,6 +41,8 @@ public:
                                   std::shared_ptr<HeroInfo> /*holder*/ = nullptr) {
         return nullptr;
     }
+    // The optional data the legion carries (its cut-scene and relief entries); none unknown.
+    virtual const OptionalData* OptionalDataOf(const UnitAI* /*legion*/) const { return nullptr; }
 };
 
 } // namespace Vek::Module::Battle

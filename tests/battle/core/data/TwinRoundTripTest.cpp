@@ -191,7 +191,7 @@ TEST(TwinRoundTripTest, TheDemoLordsLegionKeepsItsLibraryMarkAndCutScenes) {
     std::vector<const CinemaEffectData*> cuts;
     for (const EffectEntry& entry : scenes->effectEntries)
         if (const auto* cut = dynamic_cast<const CinemaEffectData*>(entry.effectData)) cuts.push_back(cut);
-    ASSERT_EQ(cuts.size(), 2u);
+    ASSERT_EQ(cuts.size(), 3u);
     EXPECT_EQ(cuts[0]->occasion, EffectOccasion::Die);
     ASSERT_EQ(cuts[0]->CinemaSteps.size(), 2u);
     EXPECT_EQ(cuts[0]->CinemaSteps[0].text, "Hold the line!");
@@ -199,6 +199,7 @@ TEST(TwinRoundTripTest, TheDemoLordsLegionKeepsItsLibraryMarkAndCutScenes) {
     EXPECT_EQ(cuts[0]->CinemaSteps[1].heroside, 1);
     EXPECT_EQ(cuts[1]->occasion, EffectOccasion::BattleWin);
     EXPECT_FALSE(cuts[1]->isDelay);
+    EXPECT_EQ(cuts[2]->occasion, EffectOccasion::ReliefAppear) << "the relief's own scene";
     EXPECT_NE(scenes->GetDataOfType<ReliefData>(), nullptr);
     EXPECT_NE(scenes->GetDataOfType<LegendData>(), nullptr);
 }

@@ -32,7 +32,7 @@ const Golden kGoldens[] = {
     {"battle_1v1", 11, 0xE98622738ECA4887ull, 622, true, 3},
     {"battle_5v5_lord", 12, 0xF8EDBFE5128E0C20ull, 1120, true, 3},
     {"battle_3waves", 13, 0x5DB869311A435866ull, 3267, true, 3},
-    {Testing::kDemoLordsStory, 14, 0xD83AE344A5D5BE1Aull, 2609, true, 3},
+    {Testing::kDemoLordsStory, 14, 0xCFE0D8AC79497AF5ull, 1587, true, 3},
 };
 
 class GoldenBattleTest : public ::testing::TestWithParam<Golden> {};

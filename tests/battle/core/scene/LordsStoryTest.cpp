@@ -1,7 +1,8 @@
 // The shipped story of the lord's legion, shown with every cut-scene item held for a few
 // frames: the enemy lord casts each master skill once and its library in order; the
 // marking hero's targets carry its mark; hero 201's death plays its cut-scene and brings
-// side A its relief hero, who walks in and counts as a relief hero; the battle ends once.
+// side A its relief hero after the relief's own scene and banner; the hero walks in and
+// counts as a relief hero; the battle ends once.
 
 #include "BattleRun.h"
 
@@ -53,7 +54,14 @@ TEST(LordsStoryTest, TheLordCastsEverySkillMarksHoldAndADeathBringsItsSceneAndTh
     EXPECT_LT(at("casts library skill 11"), at("casts library skill 12"));
     EXPECT_GT(mostMarks, 0) << "a mark was in force";
     EXPECT_GT(presenter->Count("Hold 0 Bubble"), 0) << "the death's cut-scene";
-    EXPECT_GT(presenter->Count("Hold 0 Banner"), 0) << "the relief's banner";
+    // The relief's own scene, then its banner.
+    const auto shown = [&presenter](const std::string& call) {
+        return std::find_if(presenter->calls.begin(), presenter->calls.end(),
+                            [&call](const std::string& line) { return line.find(call) != std::string::npos; });
+    };
+    ASSERT_NE(shown("Reinforcements are here!"), presenter->calls.end());
+    ASSERT_NE(shown("Hold 0 Banner"), presenter->calls.end());
+    EXPECT_LT(shown("Reinforcements are here!"), shown("Hold 0 Banner"));
     EXPECT_TRUE(reliefCame);
 }
 
