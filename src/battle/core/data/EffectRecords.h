@@ -458,6 +458,15 @@ public:
     bool includeCaster = false;
 };
 
+// Floats the caster's soldier-card skill text over it; changes nothing in the battle.
+class BattleTextPopData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(BattleTextPopData)
+    VEK_EFFECT_KIND(BattleTextPop)
+    bool isLogic() const override { return false; }
+    Engine::Vector3 positionOffset;
+};
+
 class LegendData : public EffectData {
 public:
     VEK_BATTLE_RECORD(LegendData)

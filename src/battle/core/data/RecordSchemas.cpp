@@ -15,6 +15,7 @@
 #include "proto/AudioClipLoader_.h"
 #include "proto/AvatarDataLoader_.h"
 #include "proto/BattleData_.h"
+#include "proto/BattleTextPopData_.h"
 #include "proto/BoardCoord_.h"
 #include "proto/BoardRay_.h"
 #include "proto/BuffData_.h"
@@ -547,6 +548,10 @@ std::vector<RecordSchema> BuildSchemas() {
                      .F(1, &CinemaEffectData::isDelay)
                      .F(2, &CinemaEffectData::CinemaSteps);
         add(EffectBase(b, 3));
+    }
+    {
+        auto b = S<BattleTextPopData, PB::BattleTextPopData_>().F(1, &BattleTextPopData::positionOffset);
+        add(EffectBase(b, 2));
     }
     {
         auto b = S<LegendData, PB::LegendData_>().F(1, &LegendData::fxData);

@@ -62,6 +62,7 @@ constexpr TypeHelper::Code kCodes[] = {
     {48, "Vek.Module.Battle.FactorEffectData"},
     {49, "Vek.Module.Battle.CinemaEffectData"},
     {50, "Vek.Module.Battle.LibraryData"},
+    {51, "Vek.Module.Battle.BattleTextPopData"},
 };
 
 } // namespace

@@ -276,6 +276,7 @@ HeroAI* BattleCreator::CreateHero(const HeroData& heroData, int side, Board* boa
     hero->isSkillEx = heroInfo.isSkillEx;
     hero->isRedHero = heroInfo.isRedHero;
     hero->upstepLevel = heroInfo.upstepLevel;
+    hero->soldierCard = heroInfo.buqusSoldierid;
     object->AddComponent<BotAI>();
 
     std::vector<EffectEntry*> entries;

@@ -110,6 +110,8 @@ public:
     bool isSkillEx = false;
     bool isRedHero = false;
     int upstepLevel = 0;
+    // The hero's soldier card as its holder carries it (the low byte names the card row); 0 none.
+    std::uint64_t soldierCard = 0;
     bool isPvP = false;
     // Casts the violet skill on a full meter, else the record's active skill, spending
     // the gauge.

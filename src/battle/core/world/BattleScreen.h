@@ -27,6 +27,7 @@ enum class BattleTextChannel : int {
     CritText = 13,
     DodgeText = 14,
     ParryText = 15,
+    SoldierSkillPopText = 17,
     selfSkillVioletDamageNumber = 18,
     EnemeySkillVioletDamageNumber = 19,
 };
