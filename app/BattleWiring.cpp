@@ -12,6 +12,7 @@
 #include "battle/view/AvatarDataFile.h"
 #include "battle/view/UIAvatar.h"
 #include "core/ModuleContext.h"
+#include "data/config/ConfigManager.h"
 #include "data/persist/PersistService.h"
 #include "engine/inject/InjectionBinder.h"
 #include "heroes/core/HeroInfo.h"
@@ -21,6 +22,7 @@
 #include "heroes/formation/FormationModel.h"
 #include "heroes/lordskills/MasterSkillService.h"
 #include "player/account/UserData.h"
+#include "proto/S_Battle_Request_0x210.h"
 #include "social/ChatSignals.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/ModuleManager.h"
@@ -140,9 +142,19 @@ void PlugBattle(Core::ModuleContext& context) {
             if (battle.OnPreviewClose) battle.OnPreviewClose();
             return;
         }
-        modules->menuManager->OpenMenu(Battle::BattlePreview::kMenuId,
-                                       [record = &battle](Module::UI::Window& window) {
-                                           if (auto* view = dynamic_cast<Battle::BattlePreview*>(&window))
+        // The battle type's preview row opens its own window; without one, menu 190 in the plain form.
+        const auto rows = Core::ConfigManager::instance != nullptr
+                              ? Core::ConfigManager::instance->GetConfig<std::int32_t, Battle::BattlePreviewConfig>()
+                              : nullptr;
+        const int legion = battle.msg != nullptr && !battle.msg->para.empty() ? static_cast<int>(battle.msg->para[0]) : 0;
+        const Battle::BattlePreviewConfig* row = Battle::PreviewRowFor(rows.get(), battle.battleType, battle.isPvP, legion);
+        modules->menuManager->OpenMenu(row != nullptr && row->menuId() != 0 ? row->menuId() : Battle::BattlePreview::kMenuId,
+                                       [record = &battle, row](Module::UI::Window& window) {
+                                           auto* view = dynamic_cast<Battle::BattlePreview*>(&window);
+                                           if (view == nullptr) return;
+                                           if (row != nullptr)
+                                               view->SetBattleVO(*record, *row);
+                                           else
                                                view->SetPlayers(*record);
                                        });
     };

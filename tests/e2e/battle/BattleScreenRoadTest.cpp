@@ -64,6 +64,8 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
                                                "click BattleResult/Close\n"
                                                "expect-gone BattleUI/Wave\n"
                                                "expect-shown BattlePreview/Close\n"
+                                               // The type's preview row names and pictures the enemy.
+                                               "expect-text BattlePreview/PlayerB/Name Border warden 1级\n"
                                                "wait 2\n"
                                                "screenshot " +
                                                preview +

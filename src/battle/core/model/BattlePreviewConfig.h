@@ -1,0 +1,23 @@
+#pragma once
+// A row of the battle-preview table ("battlePreview"), keyed by id, and the preview step's
+// choice of a row for a settled battle.
+
+#include "data/config/ConfigRow.h"
+#include "data/config/ConfigSet.h"
+#include "proto/BattlePreviewConfig.h"
+
+#include <cstdint>
+
+VEK_CONFIG_ROW(BattlePreviewConfig, "Vek.Module.Battle", "battlePreview", std::int32_t, row.id());
+
+namespace Vek::Module::Battle {
+
+using BattlePreviewConfig = Core::PB::BattlePreviewConfig;
+using BattlePreviewTable = Core::ConfigSet<std::int32_t, BattlePreviewConfig>;
+
+// The last row (in table order) serving the battle type and, against the computer, the
+// enemy legion (a row's legion 0 serves any); none when no row fits or there is no table.
+const BattlePreviewConfig* PreviewRowFor(const BattlePreviewTable* table, int battleType, bool pvp,
+                                         int enemyLegion);
+
+} // namespace Vek::Module::Battle
