@@ -115,6 +115,8 @@ void PlugBattleScreen(Core::ModuleContext& context) {
                 look.hasStar = hero->hasStar();
                 look.starColor = hero->starColor();
                 look.starLevel = hero->starLevel();
+                look.isDark = hero->isDarkhero();
+                look.darkHeroDestiny = hero->darkHeroDestiny();
                 break;
             }
         return look;
