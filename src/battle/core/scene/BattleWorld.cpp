@@ -636,6 +636,8 @@ HeroAI* BattleWorld::AddReliefHero(UnitAI* legionUnit, const TroopData* troop, i
     return hero;
 }
 
+bool BattleWorld::IsReplay() const { return battleVO != nullptr && battleVO->isReplay; }
+
 const OptionalData* BattleWorld::OptionalDataOf(const UnitAI* legion) const {
     for (const Legion* side : {legionA, legionB})
         if (side != nullptr && side == legion) return side->optionalData;

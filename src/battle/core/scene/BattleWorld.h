@@ -100,6 +100,7 @@ public:
     int PauseBattle(int type, bool pauseTime) override;
     void ResumeBattle(int type, int id) override;
     bool IsBattling() const override { return state() == BattleState::BATTLE; }
+    bool IsReplay() const override;
     int PauseAllUnits(bool includeMaster, const std::vector<BaseAI*>& excepts) override;
     void Resume(int id);
     void ResumeUnits(int id) override { Resume(id); }

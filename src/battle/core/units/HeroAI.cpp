@@ -304,7 +304,9 @@ SkillAI* HeroAI::CastSkill(const SkillData* record, bool isSubSkill, int masterS
         return nullptr;
     if (!isProxyCaster && IsSilenced()) return nullptr;
     if (!isSubSkill) {
-        if (state() != UnitState::COMBAT || mp < mpMax) return nullptr;
+        // A replay casts where the record says: its gauge and state may lag by a step.
+        const bool replaying = BattleUtility::battleSchedular != nullptr && BattleUtility::battleSchedular->IsReplay();
+        if (!replaying && (state() != UnitState::COMBAT || mp < mpMax)) return nullptr;
         OnSkillCastExt.Dispatch(this, masterSkillIndex);
         if (isCastingSkill) Core::Debugger::LogError("Casting skill overlap " + GetGameObject()->Name());
         isCastingSkill = true;
@@ -314,6 +316,9 @@ SkillAI* HeroAI::CastSkill(const SkillData* record, bool isSubSkill, int masterS
         if (unitData != nullptr && record == unitData->skillViolet) energy = 0.0;
         if (currentAttack != nullptr && currentAttack->state() != SkillState::IDLE)
             currentAttack->state(SkillState::IDLE);
+        if (state() != UnitState::COMBAT) Combat();
+        // The cast faces the way the legion faces.
+        if (legion != nullptr) RotateTo(legion->GetGameObject()->LocalEulerAngles());
     }
     SkillAI* cast = makeCast(*record, *this, isSubSkill, isSubSkill ? target : nullptr);
     if (cast == nullptr) return nullptr;

@@ -24,6 +24,8 @@ public:
     virtual void ResumeBattle(int pauseType, int id) = 0;
     // Whether the fight itself runs (not its set-up, waves' entries or end).
     virtual bool IsBattling() const = 0;
+    // The battle replays a recorded one.
+    virtual bool IsReplay() const { return false; }
     // Pauses every unit of both sides but the exceptions (the lord too when asked);
     // answers the id its resume names. A world without units pauses nothing.
     virtual int PauseAllUnits(bool /*includeMaster*/, const std::vector<BaseAI*>& /*excepts*/) { return 0; }
