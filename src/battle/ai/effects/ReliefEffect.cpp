@@ -2,6 +2,7 @@
 
 #include "battle/ai/effects/CinemaEffect.h"
 #include "battle/ai/units/BattlePresenter.h"
+#include "battle/core/data/BundleProvider.h"
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/model/BattlePause.h"
@@ -94,10 +95,17 @@ void ReliefEffect::ReliefEntering() {
             points.push_back(cell->Position());
         if (points.empty()) points.push_back(hero->GetGameObject()->Position());
         hero->FollowPath(std::move(points), 0);
+        // The walk's visuals: the push follows the hero until it arrives, the relief plays out.
+        if (BundleProvider* bundle = BattleUtility::bundleData()) {
+            BattlePresenter::Current().TrackedVisual(bundle->pushFxData(), hero->uniqueId,
+                                                     hero->GetGameObject()->Position());
+            BattlePresenter::Current().Visual(bundle->reliefFxData(), *hero);
+        }
     }
 }
 
 void ReliefEffect::ReliefTroopReady(HeroAI& hero) {
+    BattlePresenter::Current().EndTrackedVisual(hero.uniqueId);
     // Side A's relief heroes with a skill are marked, shown or headless, so stars agree.
     if (hero.side == 0 && hero.unitData != nullptr && hero.unitData->skillData != nullptr) {
         hero.isRelief = true;

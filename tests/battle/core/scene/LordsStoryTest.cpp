@@ -26,6 +26,7 @@ TEST(LordsStoryTest, TheLordCastsEverySkillMarksHoldAndADeathBringsItsSceneAndTh
     BattlePresenter::Use(presenter);
     int mostMarks = 0;
     bool reliefCame = false;
+    int reliefId = 0;
     {
         BattleRun run({.fixture = Testing::kDemoLordsStory, .seed = 15, .logicOnly = false});
         run.beforeDigest = [&mostMarks] {
@@ -39,7 +40,10 @@ TEST(LordsStoryTest, TheLordCastsEverySkillMarksHoldAndADeathBringsItsSceneAndTh
         }
         EXPECT_EQ(run.ends, 1) << "the story ends";
         for (const HeroAI* hero : run.world->legionA->heroes)
-            reliefCame = reliefCame || (hero->heroId == 103 && hero->isRelief);
+            if (hero->heroId == 103 && hero->isRelief) {
+                reliefCame = true;
+                reliefId = hero->uniqueId;
+            }
     }
     BattlePresenter::Use(nullptr);
 
@@ -63,6 +67,12 @@ TEST(LordsStoryTest, TheLordCastsEverySkillMarksHoldAndADeathBringsItsSceneAndTh
     ASSERT_NE(shown("Hold 0 Banner"), presenter->calls.end());
     EXPECT_LT(shown("Reinforcements are here!"), shown("Hold 0 Banner"));
     EXPECT_TRUE(reliefCame);
+    // Its walk: the push visual follows it until it arrives, the relief visual plays on it.
+    const std::string id = std::to_string(reliefId);
+    ASSERT_NE(shown("TrackedVisual " + id + " "), presenter->calls.end());
+    ASSERT_NE(shown("EndTrackedVisual " + id + " "), presenter->calls.end());
+    EXPECT_LT(shown("TrackedVisual " + id + " "), shown("EndTrackedVisual " + id + " "));
+    EXPECT_GT(presenter->Count("Visual " + id), 0);
 }
 
 } // namespace
