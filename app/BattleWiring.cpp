@@ -143,20 +143,24 @@ void PlugBattle(Core::ModuleContext& context) {
             return;
         }
         // The battle type's preview row opens its own window; without one, menu 190 in the plain form.
-        const auto rows = Core::ConfigManager::instance != nullptr
-                              ? Core::ConfigManager::instance->GetConfig<std::int32_t, Battle::BattlePreviewConfig>()
-                              : nullptr;
-        const int legion = battle.msg != nullptr && !battle.msg->para.empty() ? static_cast<int>(battle.msg->para[0]) : 0;
-        const Battle::BattlePreviewConfig* row = Battle::PreviewRowFor(rows.get(), battle.battleType, battle.isPvP, legion);
-        modules->menuManager->OpenMenu(row != nullptr && row->menuId() != 0 ? row->menuId() : Battle::BattlePreview::kMenuId,
-                                       [record = &battle, row](Module::UI::Window& window) {
-                                           auto* view = dynamic_cast<Battle::BattlePreview*>(&window);
-                                           if (view == nullptr) return;
-                                           if (row != nullptr)
-                                               view->SetBattleVO(*record, *row);
-                                           else
-                                               view->SetPlayers(*record);
-                                       });
+        const auto rows =
+            Core::ConfigManager::instance != nullptr
+                ? Core::ConfigManager::instance->GetConfig<std::int32_t, Battle::BattlePreviewConfig>()
+                : nullptr;
+        const int legion =
+            battle.msg != nullptr && !battle.msg->para.empty() ? static_cast<int>(battle.msg->para[0]) : 0;
+        const Battle::BattlePreviewConfig* row =
+            Battle::PreviewRowFor(rows.get(), battle.battleType, battle.isPvP, legion);
+        modules->menuManager->OpenMenu(
+            row != nullptr && row->menuId() != 0 ? row->menuId() : Battle::BattlePreview::kMenuId,
+            [record = &battle, row](Module::UI::Window& window) {
+                auto* view = dynamic_cast<Battle::BattlePreview*>(&window);
+                if (view == nullptr) return;
+                if (row != nullptr)
+                    view->SetBattleVO(*record, *row);
+                else
+                    view->SetPlayers(*record);
+            });
     };
     PlugBattleScreen(context);
 }

@@ -63,7 +63,8 @@ std::string BattleResultPanel::FigureName(int sex, bool win) {
 void BattleResultPanel::GreatLeftAvatar() {
     if (figure_ == nullptr) return;
     const BattleData* data = vo != nullptr ? vo->battleData : nullptr;
-    const MasterData* lord = data != nullptr && data->legionA != nullptr ? data->legionA->masterData : nullptr;
+    const MasterData* lord =
+        data != nullptr && data->legionA != nullptr ? data->legionA->masterData : nullptr;
     // The figure of the lord's sex and the outcome; none without a lord or such a figure.
     const std::string wanted = lord != nullptr ? FigureName(lord->sex, isWin) : std::string();
     bool shown = false;

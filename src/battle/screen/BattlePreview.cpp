@@ -7,12 +7,12 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "proto/S_Battle_Request_0x210.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/ModuleManager.h"
 #include "ui/text/Localized.h"
 #include "ui/text/NumberUtil.h"
 #include "widgets/icons/CommonPlayer.h"
-#include "proto/S_Battle_Request_0x210.h"
 
 #include <cmath>
 
@@ -32,8 +32,8 @@ constexpr const char* kPlainFlag = "T_CommonUI_SmallCountryFlag";
 std::string LordPicture(std::uint32_t sex) { return "Hero_FullBody_zhugong" + std::to_string(sex + 1); }
 } // namespace
 
-BattlePreview::PlayerLook BattlePreview::LookOf(const CommonUI::CommonPlayer* player, const BattlePreviewConfig* row,
-                                                bool own) {
+BattlePreview::PlayerLook BattlePreview::LookOf(const CommonUI::CommonPlayer* player,
+                                                const BattlePreviewConfig* row, bool own) {
     if (player == nullptr) return {};
     using Utils::Text;
     PlayerLook look;
@@ -52,7 +52,8 @@ BattlePreview::PlayerLook BattlePreview::LookOf(const CommonUI::CommonPlayer* pl
     return look;
 }
 
-std::shared_ptr<CommonUI::CommonPlayer> BattlePreview::EnemyOf(const BattleVO& battle, const BattlePreviewConfig* row) {
+std::shared_ptr<CommonUI::CommonPlayer> BattlePreview::EnemyOf(const BattleVO& battle,
+                                                               const BattlePreviewConfig* row) {
     if (battle.msg != nullptr && battle.msg->enemy != nullptr)
         return CommonUI::CommonPlayer::ParsePlayerInfo(*battle.msg->enemy, nullptr, false);
     auto npc = std::make_shared<CommonUI::CommonPlayer>();
@@ -65,7 +66,8 @@ std::shared_ptr<CommonUI::CommonPlayer> BattlePreview::EnemyOf(const BattleVO& b
 
 void BattlePreview::ShowPlayer(Engine::GameObject* block, const PlayerLook& look) {
     if (block == nullptr) return;
-    if (auto* picture = block->GetComponentAt<Engine::UISprite>("Picture")) picture->spriteName = look.picture;
+    if (auto* picture = block->GetComponentAt<Engine::UISprite>("Picture"))
+        picture->spriteName = look.picture;
     if (auto* flag = block->GetComponentAt<Engine::UISprite>("Flag")) flag->spriteName = look.flag;
     if (auto* name = block->GetComponentAt<Engine::UILabel>("Name")) name->text(look.name);
     if (auto* points = block->GetComponentAt<Engine::UILabel>("Points")) points->text(look.points);

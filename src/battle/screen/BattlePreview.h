@@ -80,7 +80,8 @@ public:
     static PlayerLook LookOf(const CommonUI::CommonPlayer* player, const BattlePreviewConfig* row, bool own);
     // Side B of a settled battle: the request's enemy player, else a computer player named
     // by the row (or, without one, by text 865).
-    static std::shared_ptr<CommonUI::CommonPlayer> EnemyOf(const BattleVO& battle, const BattlePreviewConfig* row);
+    static std::shared_ptr<CommonUI::CommonPlayer> EnemyOf(const BattleVO& battle,
+                                                           const BattlePreviewConfig* row);
     void SetResult(bool win);
     // One side's line-up: each hero with its remaining HP share.
     static std::string LineUp(const std::vector<std::shared_ptr<HeroInfo>>& heroes);

@@ -82,7 +82,8 @@ void BattleViewPresenter::EndTrackedVisual(int objectId) {
     if (BattleView* view = view_.Get()) view->EndTrackedVisual(objectId);
 }
 
-void BattleViewPresenter::Hold(const std::string& kind, const std::string& what, std::function<void()> release) {
+void BattleViewPresenter::Hold(const std::string& kind, const std::string& what,
+                               std::function<void()> release) {
     Core::Debugger::Log("Battle hold " + kind + " " + what);
     if (release) release();
 }

@@ -111,7 +111,8 @@ TEST_F(ResultWindowTest, TheLordFigureFollowsTheLordsSexAndTheOutcome) {
     }
     side.masterData = nullptr;
     window->NewCreatUIText(battle);
-    EXPECT_FALSE(Shown()->GetGameObject()->FindChild(BattleResultPanel::kFigurePath)->ActiveSelf()) << "no lord";
+    EXPECT_FALSE(Shown()->GetGameObject()->FindChild(BattleResultPanel::kFigurePath)->ActiveSelf())
+        << "no lord";
 }
 
 TEST_F(ResultWindowTest, AWinWithTwoStarsShowsTwoFullAndOneEmptyStar) {

@@ -130,8 +130,9 @@ TEST(DarkHeadTest, ADarkHeroShowsItsFrameOrnamentAndBoxGreyOnceDead) {
     Engine::Scene scene;
     GameObject* object = GameObject::Create("Head");
     object->AddComponent<Engine::UISprite>();
-    for (const char* part : {BattleUIHeroCell::kFramePath, BattleUIHeroCell::kVgPath, BattleUIHeroCell::kDarkBgPath,
-                             BattleUIHeroCell::kDarkFixPath, BattleUIHeroCell::kDarkBoxPath})
+    for (const char* part :
+         {BattleUIHeroCell::kFramePath, BattleUIHeroCell::kVgPath, BattleUIHeroCell::kDarkBgPath,
+          BattleUIHeroCell::kDarkFixPath, BattleUIHeroCell::kDarkBoxPath})
         GameObject::Create(part, object)->AddComponent<Engine::UISprite>();
     BattleUIHeroCell* head = object->AddComponent<BattleUIHeroCell>();
     BattleUIHeroCell::lookOf = [](int heroId) {
@@ -167,7 +168,8 @@ TEST(DarkHeadTest, ADarkHeroShowsItsFrameOrnamentAndBoxGreyOnceDead) {
     head->Redraw();
     EXPECT_TRUE(shown(BattleUIHeroCell::kFramePath));
     EXPECT_EQ(part(BattleUIHeroCell::kFramePath)->spriteName, "waikuang");
-    for (const char* path : {BattleUIHeroCell::kDarkBgPath, BattleUIHeroCell::kDarkFixPath, BattleUIHeroCell::kDarkBoxPath})
+    for (const char* path :
+         {BattleUIHeroCell::kDarkBgPath, BattleUIHeroCell::kDarkFixPath, BattleUIHeroCell::kDarkBoxPath})
         EXPECT_FALSE(shown(path)) << path;
     BattleUIHeroCell::lookOf = nullptr;
 }

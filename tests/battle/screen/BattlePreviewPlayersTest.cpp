@@ -59,7 +59,8 @@ TEST(BattlePreviewPlayersTest, PicturesFlagsNamesAndPointsByRowAndSide) {
         EXPECT_EQ(look.name, c.player->name + " 12 lv");
         EXPECT_EQ(look.points, "Power " + Utils::NumberUtil::FormatNumber(std::uint64_t{1350}));
     }
-    EXPECT_EQ(BattlePreview::LookOf(nullptr, &row, false), BattlePreview::PlayerLook{}) << "no player, empty block";
+    EXPECT_EQ(BattlePreview::LookOf(nullptr, &row, false), BattlePreview::PlayerLook{})
+        << "no player, empty block";
 }
 
 TEST(BattlePreviewPlayersTest, TheRowIsTheLastOfTheTypeServingTheEnemyLegion) {

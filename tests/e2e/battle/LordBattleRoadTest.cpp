@@ -35,34 +35,34 @@ TEST(LordBattleRoadTest, TheLordsStoryCastsItsSkillsPlaysItsScenesAndBringsTheRe
     const std::string fight = kHere + "/lord-battle-fight.png";
     const std::string result = kHere + "/lord-battle-result.png";
     for (const std::string& shot : {fight, result}) std::filesystem::remove(shot);
-    const std::string script = WriteScript("lord_battle_road", "wait-state 17\n"
-                                                               "expect-shown BattleUI/HeadRow/Heads/Head0\n"
-                                                               "wait 6\n"
-                                                               "screenshot " +
-                                                                   fight +
-                                                                   "\n"
-                                                                   "wait 40\n"
-                                                                   "expect-shown BattleResult/Close\n"
-                                                                   "wait 2\n"
-                                                                   "screenshot " +
-                                                                   result +
-                                                                   "\n"
-                                                                   "click BattleResult/Close\n"
-                                                                   "expect-gone BattleUI/Wave\n"
-                                                                   "expect-shown ImperialCity\n");
+    const std::string script = WriteScript("lord_battle_road",
+                                           "wait-state 17\n"
+                                           "expect-shown BattleUI/HeadRow/Heads/Head0\n"
+                                           "wait 6\n"
+                                           "screenshot " +
+                                               fight +
+                                               "\n"
+                                               "wait 40\n"
+                                               "expect-shown BattleResult/Close\n"
+                                               "wait 2\n"
+                                               "screenshot " +
+                                               result +
+                                               "\n"
+                                               "click BattleResult/Close\n"
+                                               "expect-gone BattleUI/Wave\n"
+                                               "expect-shown ImperialCity\n");
     const Core::PB::S_Battle_Request_0x210 story =
         peers.game.Battles().Request("demo", kStoryType, {kLordsScenes, kLordsLegion}, 5);
     std::thread server;
-    const ClientRun run =
-        RunClient(peers, "--user demo --script " + script + " --until-state 17 --frames 6000 --log-level info",
-                  "lord_battle",
-                  [&](int state) {
-                      if (state != 17 || server.joinable()) return;
-                      server = std::thread([&] {
-                          std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-                          peers.game.Push(story);
-                      });
-                  });
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --frames 6000 --log-level info",
+        "lord_battle", [&](int state) {
+            if (state != 17 || server.joinable()) return;
+            server = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                peers.game.Push(story);
+            });
+        });
     if (server.joinable()) server.join();
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
@@ -88,9 +88,9 @@ TEST(LordBattleRoadTest, TheLordsStoryCastsItsSkillsPlaysItsScenesAndBringsTheRe
     EXPECT_LT(run.output.find("Reinforcements are here!"), banner) << "the relief's own scene comes first";
     EXPECT_NE(run.output.find("Open Menu : 52"), std::string::npos) << "the result window";
     // The relief hero is counted in the statistics like the heroes who began the battle.
-    EXPECT_EQ(run.output.find("UniqueID 没找到 Hero_Vek.Module.Battle.HeroData_heroID:103"), std::string::npos);
-    for (const std::string& shot : {fight, result})
-        EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
+    EXPECT_EQ(run.output.find("UniqueID 没找到 Hero_Vek.Module.Battle.HeroData_heroID:103"),
+              std::string::npos);
+    for (const std::string& shot : {fight, result}) EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
 }
 
 } // namespace

@@ -33,7 +33,8 @@ const CinemaEffectData* ReliefEffect::ReliefScene(const ReliefData& data, const 
     if (optional == nullptr) return nullptr;
     for (const EffectEntry& entry : optional->effectEntries) {
         const auto* scene = dynamic_cast<const CinemaEffectData*>(entry.effectData);
-        if (scene == nullptr || scene->occasion != EffectOccasion::ReliefAppear || entry.triggerHeroSide != data.side)
+        if (scene == nullptr || scene->occasion != EffectOccasion::ReliefAppear ||
+            entry.triggerHeroSide != data.side)
             continue;
         for (const ReliefTroop& relief : data.reliefs)
             if (relief.troop != nullptr && relief.troop->heroData != nullptr &&

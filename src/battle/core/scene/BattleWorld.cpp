@@ -630,7 +630,8 @@ HeroAI* BattleWorld::AddReliefHero(UnitAI* legionUnit, const TroopData* troop, i
     for (Legion* enemy : legion->enemyLegions) enemy->SetEnemey(legion);
     hero->SetInitializeInitBuff();
     // A hero who joins late is cast by hand like the others: its casts go into the replay too.
-    if (BattleUtility::replayControl != nullptr) legion->RegisterToReplayControl(BattleUtility::replayControl, hero);
+    if (BattleUtility::replayControl != nullptr)
+        legion->RegisterToReplayControl(BattleUtility::replayControl, hero);
     hero->NotifyHeroEnter();
     if (OnReliefHeroAdded) OnReliefHeroAdded(*hero);
     return hero;

@@ -320,8 +320,7 @@ std::shared_ptr<BattleVO> BattleManager::CreatePvPBattle(
     const std::optional<std::uint32_t> formation =
         request.enemyFormationSpecified() ? std::optional(request.enemyFormation()) : std::nullopt;
     if (_bundleprov) enemy->formationData = _bundleprov->GetFormationData(EnemyFormationId(formation));
-    if (request.enemyMaster != nullptr)
-        ParseLord(*request.enemyMaster, false, *enemy, built);
+    if (request.enemyMaster != nullptr) ParseLord(*request.enemyMaster, false, *enemy, built);
     built.data.enemeyLegions = {enemy};
     battle->lootVO = std::make_shared<BattleLootVO>(
         CalculateBattleLoot(built.data.enemeyLegions, request.commonItems, 0, request.bossItems, lootDraw));

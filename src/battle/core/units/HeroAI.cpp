@@ -305,7 +305,8 @@ SkillAI* HeroAI::CastSkill(const SkillData* record, bool isSubSkill, int masterS
     if (!isProxyCaster && IsSilenced()) return nullptr;
     if (!isSubSkill) {
         // A replay casts where the record says: its gauge and state may lag by a step.
-        const bool replaying = BattleUtility::battleSchedular != nullptr && BattleUtility::battleSchedular->IsReplay();
+        const bool replaying =
+            BattleUtility::battleSchedular != nullptr && BattleUtility::battleSchedular->IsReplay();
         if (!replaying && (state() != UnitState::COMBAT || mp < mpMax)) return nullptr;
         OnSkillCastExt.Dispatch(this, masterSkillIndex);
         if (isCastingSkill) Core::Debugger::LogError("Casting skill overlap " + GetGameObject()->Name());

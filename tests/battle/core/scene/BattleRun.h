@@ -86,9 +86,9 @@ public:
         RegisterFixtureHeroes();
         bundle = std::make_shared<BundleProvider>();
         const bool story = options.fixture == kDemoLordsStory;
-        const Core::PB::Bytes bytes = CompileFile(story ? std::string("content/battle/BattleBundle.json")
-                                                        : "tests/battle/core/data/fixtures/" + options.fixture +
-                                                              ".json");
+        const Core::PB::Bytes bytes =
+            CompileFile(story ? std::string("content/battle/BattleBundle.json")
+                              : "tests/battle/core/data/fixtures/" + options.fixture + ".json");
         if (!bundle->Init(std::span<const std::uint8_t>(bytes.data(), bytes.size())))
             throw std::runtime_error("fixture does not load: " + options.fixture);
         BattleUtility::InitializeBundleData(bundle);

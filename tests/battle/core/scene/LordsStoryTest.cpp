@@ -50,8 +50,9 @@ TEST(LordsStoryTest, TheLordCastsEverySkillMarksHoldAndADeathBringsItsSceneAndTh
     for (int skill : {1, 2, 3})
         EXPECT_EQ(log.Count("Lord of side 1 casts master skill " + std::to_string(skill)), 1) << skill;
     const auto at = [&log](const std::string& line) {
-        return std::find_if(log.lines.begin(), log.lines.end(),
-                            [&line](const std::string& seen) { return seen.find(line) != std::string::npos; });
+        return std::find_if(log.lines.begin(), log.lines.end(), [&line](const std::string& seen) {
+            return seen.find(line) != std::string::npos;
+        });
     };
     ASSERT_NE(at("casts library skill 11"), log.lines.end());
     ASSERT_NE(at("casts library skill 12"), log.lines.end());
@@ -60,8 +61,9 @@ TEST(LordsStoryTest, TheLordCastsEverySkillMarksHoldAndADeathBringsItsSceneAndTh
     EXPECT_GT(presenter->Count("Hold 0 Bubble"), 0) << "the death's cut-scene";
     // The relief's own scene, then its banner.
     const auto shown = [&presenter](const std::string& call) {
-        return std::find_if(presenter->calls.begin(), presenter->calls.end(),
-                            [&call](const std::string& line) { return line.find(call) != std::string::npos; });
+        return std::find_if(
+            presenter->calls.begin(), presenter->calls.end(),
+            [&call](const std::string& line) { return line.find(call) != std::string::npos; });
     };
     ASSERT_NE(shown("Reinforcements are here!"), presenter->calls.end());
     ASSERT_NE(shown("Hold 0 Banner"), presenter->calls.end());
