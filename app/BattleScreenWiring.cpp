@@ -115,6 +115,8 @@ void PlugBattleScreen(Core::ModuleContext& context) {
                 look.hasStar = hero->hasStar();
                 look.starColor = hero->starColor();
                 look.starLevel = hero->starLevel();
+                look.isDark = hero->isDarkhero();
+                look.darkHeroDestiny = hero->darkHeroDestiny();
                 break;
             }
         return look;
@@ -164,9 +166,11 @@ void PlugBattleScreen(Core::ModuleContext& context) {
         own->faction = account.faction;
         own->sex = account.sex;
         own->level = account.level;
+        own->battlePoint = account.battlePoint;
         own->lord(account.lord());
         return own;
     };
+    Battle::BattlePreview::ownPlayer = Battle::ShareReplayView::ownPlayer;
     Battle::ShareReplayView::hasGuild = [weak = std::weak_ptr(guild)] {
         const auto alive = weak.lock();
         return alive && alive->HasGuild();

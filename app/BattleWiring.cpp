@@ -38,6 +38,7 @@
 #include "lua/LuaBattleBridge.h"
 #include "player/account/UserData.h"
 #include "proto/LegendEqUpStepConfig.h"
+#include "proto/S_Battle_Request_0x210.h"
 #include "pve/campaign/DungeonService.h"
 #include "social/ChatSignals.h"
 #include "ui/framework/MenuManager.h"
@@ -99,6 +100,7 @@ std::shared_ptr<Battle::HeroInfo> ToBattleHero(Hero::HeroInfo& hero) {
         if (entry != nullptr)
             info->effectEntries.push_back(
                 std::make_shared<Battle::EffectEntry>(static_cast<const BattleEffectEntry&>(*entry).entry));
+    info->isLegend = hero.isLegend();
     info->battleId = static_cast<int>(hero.uid());
     return info;
 }

@@ -1,5 +1,6 @@
 #include "battle/results/BattleResultPanel.h"
 
+#include "battle/core/data/UnitRecords.h"
 #include "battle/core/model/BattleTypeConfig.h"
 #include "battle/core/record/BattleVO.h"
 #include "battle/results/BattleResultPrizes.h"
@@ -49,10 +50,30 @@ void BattleResultPanel::NewCreatUIText(BattleVO& battle, const BattleTypeConfig*
     config = row;
     isWin = battle.resultVO.isWin;
     if (title_ != nullptr) title_->spriteName = isWin ? "BattleWinText" : "BattleFailText";
-    if (figure_ != nullptr) figure_->SetActive(true);
+    GreatLeftAvatar();
     // The loot list is empty when the server's end carried none.
     buttonFade_ = battle.resultVO.loots.empty() ? 1.0f : 2.0f;
     SetBtn();
+}
+
+std::string BattleResultPanel::FigureName(int sex, bool win) {
+    return "Lord" + std::to_string(sex) + (win ? "Win" : "Fail");
+}
+
+void BattleResultPanel::GreatLeftAvatar() {
+    if (figure_ == nullptr) return;
+    const BattleData* data = vo != nullptr ? vo->battleData : nullptr;
+    const MasterData* lord =
+        data != nullptr && data->legionA != nullptr ? data->legionA->masterData : nullptr;
+    // The figure of the lord's sex and the outcome; none without a lord or such a figure.
+    const std::string wanted = lord != nullptr ? FigureName(lord->sex, isWin) : std::string();
+    bool shown = false;
+    for (Engine::GameObject* child : figure_->Children()) {
+        const bool match = !wanted.empty() && child->Name() == wanted;
+        child->SetActive(match);
+        shown = shown || match;
+    }
+    figure_->SetActive(shown);
 }
 
 void BattleResultPanel::SetBtn() {

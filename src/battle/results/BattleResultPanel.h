@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,9 @@ public:
     static constexpr float kStarDelay = 0.3f;
     static constexpr int kExitState = 6;
 
+    // The name of the lord figure of a sex and an outcome under the panel's Figure.
+    static std::string FigureName(int sex, bool win);
+
     BattleResultPanel() = default;
     BattleResultPanel(const BattleResultPanel& other) : CloneableComponent(other) {}
 
@@ -82,6 +86,8 @@ protected:
     void Awake() override;
 
 private:
+    // Shows the figure of side A's lord's sex and the outcome, the others hidden.
+    void GreatLeftAvatar();
     Engine::UISprite* title_ = nullptr;
     Engine::GameObject *stars_ = nullptr, *star_ = nullptr, *emptyStar_ = nullptr, *expHolder_ = nullptr;
     Engine::GameObject *replay_ = nullptr, *data_ = nullptr, *figure_ = nullptr;

@@ -8,9 +8,11 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "proto/S_Battle_Request_0x210.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/ModuleManager.h"
 #include "ui/text/Localized.h"
+#include "ui/text/NumberUtil.h"
 #include "widgets/icons/CommonPlayer.h"
 
 #include <cmath>
@@ -18,13 +20,71 @@
 namespace Vek::Module::Battle {
 
 std::function<void()> BattlePreview::resetRecordData;
+std::function<std::shared_ptr<CommonUI::CommonPlayer>()> BattlePreview::ownPlayer;
 
 namespace {
 UI::MenuManager* Menus() {
     UI::ModuleManager* modules = UI::ModuleManager::instance;
     return modules != nullptr ? modules->menuManager : nullptr;
 }
+
+constexpr const char* kPlainFlag = "T_CommonUI_SmallCountryFlag";
+
+std::string LordPicture(std::uint32_t sex) { return "Hero_FullBody_zhugong" + std::to_string(sex + 1); }
 } // namespace
+
+BattlePreview::PlayerLook BattlePreview::LookOf(const CommonUI::CommonPlayer* player,
+                                                const BattlePreviewConfig* row, bool own) {
+    if (player == nullptr) return {};
+    using Utils::Text;
+    PlayerLook look;
+    const std::string prefix = row == nullptr ? "" : own ? row->myFactionFix() : row->enemyFactionFix();
+    look.flag = (prefix.empty() ? std::string(kPlainFlag) : prefix) + std::to_string(player->faction);
+    if (row != nullptr)
+        look.picture = !own && !row->bodyImage().empty() ? row->bodyImage() : LordPicture(player->sex);
+    else if (player->name == Text(kRaiderText))
+        look.picture = "Hero_FullBody_manbing";
+    else if (player->name == Text(kWarlordText))
+        look.picture = "Hero_FullBody_manwang";
+    else
+        look.picture = LordPicture(player->sex);
+    look.name = player->name + " " + std::to_string(player->level) + Text(kLevelText);
+    look.points = Text(kBattlePointText) + " " + Utils::NumberUtil::FormatNumber(player->battlePoint);
+    return look;
+}
+
+std::shared_ptr<CommonUI::CommonPlayer> BattlePreview::EnemyOf(const BattleVO& battle,
+                                                               const BattlePreviewConfig* row) {
+    if (battle.msg != nullptr && battle.msg->enemy != nullptr)
+        return CommonUI::CommonPlayer::ParsePlayerInfo(*battle.msg->enemy, nullptr, false);
+    auto npc = std::make_shared<CommonUI::CommonPlayer>();
+    npc->isNpc = true;
+    npc->faction = 3;
+    npc->level = battle.enemyLevel;
+    npc->name = row != nullptr && !row->npcName().empty() ? row->npcName() : Utils::Text(kRaiderText);
+    return npc;
+}
+
+void BattlePreview::ShowPlayer(Engine::GameObject* block, const PlayerLook& look) {
+    if (block == nullptr) return;
+    if (auto* picture = block->GetComponentAt<Engine::UISprite>("Picture"))
+        picture->spriteName = look.picture;
+    if (auto* flag = block->GetComponentAt<Engine::UISprite>("Flag")) flag->spriteName = look.flag;
+    if (auto* name = block->GetComponentAt<Engine::UILabel>("Name")) name->text(look.name);
+    if (auto* points = block->GetComponentAt<Engine::UILabel>("Points")) points->text(look.points);
+}
+
+void BattlePreview::ShowBattle(BattleVO& battle, const BattlePreviewConfig* row) {
+    const std::shared_ptr<CommonUI::CommonPlayer> own = ownPlayer ? ownPlayer() : nullptr;
+    const std::shared_ptr<CommonUI::CommonPlayer> enemy = EnemyOf(battle, row);
+    ShowPlayer(GetGameObject()->FindChild(kPlayerAPath), LookOf(own.get(), row, true));
+    ShowPlayer(GetGameObject()->FindChild(kPlayerBPath), LookOf(enemy.get(), row, false));
+}
+
+void BattlePreview::SetBattleVO(BattleVO& battle, const BattlePreviewConfig& row) {
+    ShowBattle(battle, &row);
+    SetPlayersLineUps(battle);
+}
 
 void BattlePreview::Awake() {
     Engine::GameObject* self = GetGameObject();
@@ -59,6 +119,11 @@ void BattlePreview::SetResult(bool win) {
 }
 
 void BattlePreview::SetPlayers(BattleVO& battle) {
+    ShowBattle(battle, nullptr);
+    SetPlayersLineUps(battle);
+}
+
+void BattlePreview::SetPlayersLineUps(BattleVO& battle) {
     OnClose = battle.OnPreviewClose;
     SetResult(battle.resultVO.isWin);
     const std::pair<const char*, CommonUI::CommonPlayer*> sides[] = {{kSideAPath, battle.playerA.get()},
@@ -79,13 +144,6 @@ void BattlePreview::SetPlayers(BattleVO& battle) {
             if (view->lineB_ != nullptr) view->lineB_->text(b);
         },
         kHeroesDelay);
-}
-
-void BattlePreview::SetBattleVO(BattleVO& battle, const Core::PB::BattlePreviewConfig& row) {
-    SetPlayers(battle);
-    if (auto* body = GetGameObject()->GetComponentAt<Engine::UISprite>(kBodyPath);
-        body != nullptr && !row.bodyImage().empty())
-        body->spriteName = row.bodyImage();
 }
 
 void BattlePreview::OpenBattleResultData() {

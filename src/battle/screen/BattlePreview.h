@@ -1,10 +1,14 @@
 #pragma once
-// The preview window (menu 190) of a battle settled headless: both sides' line-ups with
-// their remaining HP, shown a moment after the window, and a win or lose banner. The
-// statistics of the settled battle open from it; closing it clears them and, once the
-// window is disabled, tells the record (OnPreviewClose), which ends the battle.
+// The preview window (menu 190, or a preview row's menu) of a battle settled headless:
+// both players (full-body picture, faction flag, name with level, battle points), both
+// sides' line-ups with their remaining HP, shown a moment after the window, and a win or
+// lose banner. The statistics of the settled battle open from it; closing it clears them
+// and, once the window is disabled, tells the record (OnPreviewClose), which ends the battle.
 
+#include "battle/core/model/BattlePreviewConfig.h"
 #include "ui/framework/Window.h"
+
+#include <memory>
 
 #include <functional>
 #include <string>
@@ -16,8 +20,8 @@ class UILabel;
 class UISprite;
 } // namespace Vek::Engine
 
-namespace Vek::Core::PB {
-class BattlePreviewConfig;
+namespace Vek::Module::CommonUI {
+class CommonPlayer;
 }
 
 namespace Vek::Module::Battle {
@@ -38,6 +42,13 @@ public:
     static constexpr const char* kSideBPath = "SideB";
     static constexpr const char* kBodyPath = "Body";
     static constexpr const char* kClosePath = "Close";
+    static constexpr const char* kPlayerAPath = "PlayerA";
+    static constexpr const char* kPlayerBPath = "PlayerB";
+    // Texts: the level's unit, the battle points' title, the two computer names with pictures.
+    static constexpr int kLevelText = 34;
+    static constexpr int kBattlePointText = 499;
+    static constexpr int kWarlordText = 864;
+    static constexpr int kRaiderText = 865;
     static constexpr float kHeroesDelay = 1.1f;
     // Text ids of the outcome.
     static constexpr int kWinText = 1000;
@@ -47,14 +58,33 @@ public:
     // A copy (an instance of the template) takes no state: it finds its parts when it wakes.
     BattlePreview(const BattlePreview& other) : CloneableComponent(other) {}
 
+    // What one player's block shows.
+    struct PlayerLook {
+        std::string picture;
+        std::string flag;
+        std::string name;
+        std::string points;
+        bool operator==(const PlayerLook&) const = default;
+    };
+
     // Clears the battle statistics when the preview closes.
     static std::function<void()> resetRecordData;
+    // The own player as the account holds it.
+    static std::function<std::shared_ptr<CommonUI::CommonPlayer>()> ownPlayer;
     std::function<void()> OnClose;
 
-    // The outcome, both sides' names (faction and name) and their line-ups.
+    // A settled battle with its preview row: side A with the row's own-side settings, side
+    // B (named by the row) with its enemy-side ones.
+    void SetBattleVO(BattleVO& battle, const BattlePreviewConfig& row);
+    // A settled battle without a row: both players in the plain form.
     void SetPlayers(BattleVO& battle);
-    // The same, from the preview row that chose this window, with the row's body picture.
-    void SetBattleVO(BattleVO& battle, const Core::PB::BattlePreviewConfig& row);
+    // A block with a row (own or enemy side), or in the plain form without one; empty
+    // without a player.
+    static PlayerLook LookOf(const CommonUI::CommonPlayer* player, const BattlePreviewConfig* row, bool own);
+    // Side B of a settled battle: the request's enemy player, else a computer player named
+    // by the row (or, without one, by text 865).
+    static std::shared_ptr<CommonUI::CommonPlayer> EnemyOf(const BattleVO& battle,
+                                                           const BattlePreviewConfig* row);
     void SetResult(bool win);
     // One side's line-up: each hero with its remaining HP share.
     static std::string LineUp(const std::vector<std::shared_ptr<HeroInfo>>& heroes);
@@ -67,6 +97,10 @@ protected:
     void OnDisable() override;
 
 private:
+    void ShowPlayer(Engine::GameObject* block, const PlayerLook& look);
+    void ShowBattle(BattleVO& battle, const BattlePreviewConfig* row);
+    // The outcome, the closing callback and, a moment later, the line-ups.
+    void SetPlayersLineUps(BattleVO& battle);
     Engine::UILabel* result_ = nullptr;
     Engine::UISprite* banner_ = nullptr;
     Engine::UILabel* lineA_ = nullptr;

@@ -49,6 +49,8 @@ void BattleUIHeroCell::Awake() {
     RollEffetcCotroller(false, false);
     Show(fullVg_, false);
     if (vgBar_ != nullptr) Show(vgBar_->GetGameObject(), false);
+    for (Engine::UISprite* part : {darkBg_, darkFix_, darkBox_})
+        if (part != nullptr) Show(part->GetGameObject(), false);
     Engine::UIEventListener::Get(GetGameObject())->onClick = {[this](Engine::GameObject*) { OnClick(); },
                                                               this, "OnClick"};
 }
@@ -68,6 +70,9 @@ void BattleUIHeroCell::Bind() {
     reinforcement_ = self->FindChild(kReinforcementPath);
     stars_ = self->FindChild(kStarsPath);
     star_ = self->FindChild(kStarPath);
+    darkBg_ = self->GetComponentAt<Engine::UISprite>(kDarkBgPath);
+    darkFix_ = self->GetComponentAt<Engine::UISprite>(kDarkFixPath);
+    darkBox_ = self->GetComponentAt<Engine::UISprite>(kDarkBoxPath);
     if (hpBar_ != nullptr) hpWidth_ = hpBar_->width();
     if (mpBar_ != nullptr) mpWidth_ = mpBar_->width();
     if (vgBar_ != nullptr) vgWidth_ = vgBar_->width();
@@ -97,7 +102,31 @@ void BattleUIHeroCell::CastingSkillSuccess(bool success) {
     CastingSkillAction.Dispatch(cellIndex, this, success);
 }
 
+std::string BattleUIHeroCell::DarkPart(std::string_view part, int color, int destiny, bool alive) {
+    const bool greys = part != "Bg" && !alive;
+    return "T_Battle_Head_" + std::string(part) + (greys ? "Gray" : "") + std::to_string(color) + "_" +
+           std::to_string(destiny);
+}
+
+void BattleUIHeroCell::ShowDarkParts(bool alive) {
+    for (auto [part, sprite] : {std::pair{"Fix", darkFix_}, std::pair{"Box", darkBox_}}) {
+        if (sprite == nullptr) continue;
+        sprite->spriteName = DarkPart(part, look_.color, look_.darkHeroDestiny, alive);
+        Show(sprite->GetGameObject(), true);
+    }
+}
+
 void BattleUIHeroCell::ChangeHeadBg() {
+    if (look_.isDark) {
+        if (frame_ != nullptr) Show(frame_->GetGameObject(), false);
+        if (darkBg_ != nullptr) {
+            darkBg_->spriteName = DarkPart("Bg", look_.color, look_.darkHeroDestiny, true);
+            Show(darkBg_->GetGameObject(), true);
+        }
+        return;
+    }
+    for (Engine::UISprite* part : {darkBg_, darkFix_})
+        if (part != nullptr) Show(part->GetGameObject(), false);
     if (frame_ == nullptr) return;
     const bool violet = heroai_ != nullptr && heroai_->isViolet;
     frame_->spriteName = violet ? "UI_Battle_zijinWaikuang" : "waikuang";
@@ -157,22 +186,38 @@ void BattleUIHeroCell::ChangeHp() {
             frame_->spriteName = "waikuang";
             frame_->color = QualityColour(1);
         }
-        if (vgBar_ != nullptr && heroai_ != nullptr && heroai_->isViolet)
+        if (look_.isDark)
+            ShowDarkParts(false);
+        else if (vgBar_ != nullptr && heroai_ != nullptr && heroai_->isViolet)
             vgBar_->spriteName = "UI_Battle_vgBgGray";
+        if (darkBg_ != nullptr) darkBg_->color = QualityColour(1);
         return;
     }
     buttonEnabled = true;
     if (sprite != nullptr) sprite->color = Engine::Color::White();
+    if (look_.isDark) ShowDarkParts(true);
     if (vgBar_ != nullptr && heroai_ != nullptr && heroai_->isViolet) vgBar_->spriteName = "UI_Battle_vgBg";
     ChangeHeadBg();
 }
 
 void BattleUIHeroCell::ChangeVgMpObject() {
-    if (!heroai_->isViolet) {
+    if (!heroai_->isViolet && !look_.isDark) {
         if (vgBar_ != nullptr) Show(vgBar_->GetGameObject(), false);
+        if (darkBox_ != nullptr) Show(darkBox_->GetGameObject(), false);
         return;
     }
-    if (vgBar_ != nullptr) {
+    if (look_.isDark) {
+        // A dark hero's gauge frame is its box.
+        if (vgBar_ != nullptr) {
+            vgBar_->spriteName.clear();
+            Show(vgBar_->GetGameObject(), true);
+        }
+        if (darkBox_ != nullptr) {
+            darkBox_->spriteName = DarkPart("Box", look_.color, look_.darkHeroDestiny, !Dead());
+            Show(darkBox_->GetGameObject(), true);
+        }
+    } else if (vgBar_ != nullptr) {
+        if (darkBox_ != nullptr) Show(darkBox_->GetGameObject(), false);
         vgBar_->spriteName = Dead() ? "UI_Battle_vgBgGray" : "UI_Battle_vgBg";
         Show(vgBar_->GetGameObject(), true);
     }

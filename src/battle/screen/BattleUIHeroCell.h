@@ -28,6 +28,8 @@ struct HeadLook {
     int starColor = 0;
     int starLevel = 0;
     bool isReinforcement = false;
+    bool isDark = false;
+    int darkHeroDestiny = 0;
 };
 
 class BattleUIHeroCell : public Engine::CloneableComponent<BattleUIHeroCell> {
@@ -45,8 +47,16 @@ public:
     static constexpr const char* kStarsPath = "Stars";
     static constexpr const char* kStarPath = "Star";
     static constexpr const char* kNamePath = "Name";
+    // A dark hero's frame, ornament and gauge box, shown only on its head.
+    static constexpr const char* kDarkBgPath = "DarkBg";
+    static constexpr const char* kDarkFixPath = "DarkFix";
+    static constexpr const char* kDarkBoxPath = "DarkBox";
     // The head's look of a hero id; a plain head without it.
     static std::function<HeadLook(int heroId)> lookOf;
+
+    // A dark hero's part picture ("Bg", "Fix" or "Box") of its quality colour and destiny;
+    // the ornament and the box turn grey once the hero is dead.
+    static std::string DarkPart(std::string_view part, int color, int destiny, bool alive);
 
     BattleUIHeroCell() = default;
     BattleUIHeroCell(const BattleUIHeroCell& other) : CloneableComponent(other) {}
@@ -92,6 +102,7 @@ private:
     Engine::GameObject *drop_ = nullptr, *fullMp_ = nullptr, *fullVgRoll_ = nullptr, *fullVg_ = nullptr;
     Engine::GameObject *triangle_ = nullptr, *reinforcement_ = nullptr, *stars_ = nullptr, *star_ = nullptr;
     Engine::UILabel* name_ = nullptr;
+    Engine::UISprite *darkBg_ = nullptr, *darkFix_ = nullptr, *darkBox_ = nullptr;
     int hpWidth_ = 0, mpWidth_ = 0, vgWidth_ = 0;
     void Bind();
     void ChangeHp();
@@ -101,6 +112,8 @@ private:
     void RollEffetcCotroller(bool on, bool violet);
     void ChangeHeadBg();
     void CreatStart();
+    // The ornament and the gauge box of a dark hero, live or grey.
+    void ShowDarkParts(bool alive);
     bool Dead() const { return hp <= 0.0 && hpMax > 0.0; }
 };
 

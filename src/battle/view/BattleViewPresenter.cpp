@@ -9,6 +9,7 @@
 #include "battle/view/BattleView.h"
 #include "battle/view/DarkScreen.h"
 #include "battle/view/ShakeScreen.h"
+#include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 
 #include <charconv>
@@ -133,9 +134,10 @@ void BattleViewPresenter::Unlink(const void* key) {
 
 void BattleViewPresenter::Hold(const std::string& kind, const std::string& what,
                                std::function<void()> release) {
+    Core::Debugger::Log("Battle hold " + kind + " " + what);
     BattleView* view = view_.Get();
     if (kind != "Banner" || view == nullptr) {
-        release();
+        if (release) release();
         return;
     }
     int style = -1;

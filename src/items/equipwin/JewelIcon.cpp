@@ -59,7 +59,7 @@ void JewelIcon::AutoRefresh(bool on) {
 
 void JewelIcon::SetShowLevel(bool shown) {
     isShowLev = shown;
-    Show("Level", shown);
+    ShowPart("Level", shown);
 }
 
 void JewelIcon::UpdateItem() {
@@ -68,12 +68,12 @@ void JewelIcon::UpdateItem() {
 }
 
 void JewelIcon::UpdateView(const std::string& asset, int colour, int level, int craftLevel) {
-    Show("Level", isShowLev);
+    ShowPart("Level", isShowLev);
     if (colour == 0) {
-        Show("Image", false);
-        Show("Level", false);
+        ShowPart("Image", false);
+        ShowPart("Level", false);
         Sprite("Back", "T_JW_Empty");
-        for (int k = 0; k < kDots; ++k) Show(Dot(k), false);
+        for (int k = 0; k < kDots; ++k) ShowPart(Dot(k), false);
         return;
     }
     Sprite("Back", craftLevel > 0 ? CraftedBorder(colour) : NormalBorder(colour));
@@ -81,7 +81,7 @@ void JewelIcon::UpdateView(const std::string& asset, int colour, int level, int 
     const auto places = craftPos(dots);
     for (int k = 0; k < kDots; ++k) {
         const bool shown = k < dots;
-        Show(Dot(k), shown);
+        ShowPart(Dot(k), shown);
         if (!shown) continue;
         if (Engine::GameObject* dot = GetGameObject()->FindChild(Dot(k)))
             dot->SetLocalPosition(
@@ -89,13 +89,13 @@ void JewelIcon::UpdateView(const std::string& asset, int colour, int level, int 
         Sprite(Dot(k), "T_JW_CraftDelta_" + std::to_string(colour));
         Sprite(Dot(k) + "/Essence", "T_JW_Craft" + std::to_string((craftLevel - 1) / kDots + 3));
     }
-    Show("Image", true);
+    ShowPart("Image", true);
     Sprite("Image", asset);
     if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("Level"))
         label->text(level > kTopShownLevel ? std::string() : "+" + std::to_string(level));
 }
 
-void JewelIcon::Show(const std::string& path, bool shown) const {
+void JewelIcon::ShowPart(const std::string& path, bool shown) const {
     if (Engine::GameObject* child = GetGameObject()->FindChild(path)) child->SetActive(shown);
 }
 

@@ -52,7 +52,7 @@ protected:
 
 private:
     void Follow(bool on);
-    void Show(const std::string& path, bool shown) const;
+    void ShowPart(const std::string& path, bool shown) const;
     void Sprite(const std::string& path, const std::string& name) const;
 
     ItemPtr source_;

@@ -18,6 +18,8 @@
 #include "proto/C_Battle_ReplayShare_0x215.h"
 #include "widgets/icons/CommonPlayer.h"
 
+#include "battle/core/data/UnitRecords.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -32,6 +34,8 @@ GameObject* Panel(const std::string& name, GameObject* parent) {
     GameObject::Create(BattleResultPanel::kStarsPath, panel);
     GameObject::Create(BattleResultPanel::kStarPath, panel);
     GameObject::Create(BattleResultPanel::kEmptyStarPath, panel);
+    GameObject* figure = GameObject::Create(BattleResultPanel::kFigurePath, panel);
+    for (const char* lord : {"Lord0Win", "Lord1Win", "Lord0Fail"}) GameObject::Create(lord, figure);
     panel->AddComponent<BattleResultPanel>();
     return panel;
 }
@@ -76,6 +80,39 @@ TEST_F(ResultWindowTest, ThePanelFollowsTheResultTypeAndTheOutcome) {
         ASSERT_NE(shown, nullptr) << c.panel;
         EXPECT_EQ(shown->GetGameObject()->Name(), c.panel);
     }
+}
+
+// The lord figure follows side A's lord's sex and the outcome; without a lord, or without
+// a figure for its sex, the panel shows none.
+TEST_F(ResultWindowTest, TheLordFigureFollowsTheLordsSexAndTheOutcome) {
+    MasterData lord;
+    LegionData side;
+    side.masterData = &lord;
+    BattleData data;
+    data.legionA = &side;
+    battle.battleData = &data;
+    row._t(0);
+    struct Case {
+        int sex;
+        bool win;
+        const char* shown; // null: no figure
+    };
+    for (const Case& c : {Case{0, true, "Lord0Win"}, Case{1, true, "Lord1Win"}, Case{0, false, "Lord0Fail"},
+                          Case{1, false, nullptr}, Case{2, true, nullptr}}) {
+        SCOPED_TRACE(std::to_string(c.sex) + (c.win ? " win" : " fail"));
+        lord.sex = c.sex;
+        battle.resultVO.isWin = c.win;
+        window->NewCreatUIText(battle);
+        GameObject* figure = Shown()->GetGameObject()->FindChild(BattleResultPanel::kFigurePath);
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->ActiveSelf(), c.shown != nullptr);
+        for (GameObject* child : figure->Children())
+            EXPECT_EQ(child->ActiveSelf(), c.shown != nullptr && child->Name() == c.shown) << child->Name();
+    }
+    side.masterData = nullptr;
+    window->NewCreatUIText(battle);
+    EXPECT_FALSE(Shown()->GetGameObject()->FindChild(BattleResultPanel::kFigurePath)->ActiveSelf())
+        << "no lord";
 }
 
 TEST_F(ResultWindowTest, AWinWithTwoStarsShowsTwoFullAndOneEmptyStar) {

@@ -123,6 +123,57 @@ TEST_F(HeadRowTest, LowHpWarnsAboveZeroOnly) {
     }
 }
 
+// A dark hero's head: its own frame picture of quality and destiny instead of the quality
+// frame, its ornament and gauge box live, then grey once it is dead; a plain hero's head
+// keeps the quality frame and shows no dark part.
+TEST(DarkHeadTest, ADarkHeroShowsItsFrameOrnamentAndBoxGreyOnceDead) {
+    Engine::Scene scene;
+    GameObject* object = GameObject::Create("Head");
+    object->AddComponent<Engine::UISprite>();
+    for (const char* part :
+         {BattleUIHeroCell::kFramePath, BattleUIHeroCell::kVgPath, BattleUIHeroCell::kDarkBgPath,
+          BattleUIHeroCell::kDarkFixPath, BattleUIHeroCell::kDarkBoxPath})
+        GameObject::Create(part, object)->AddComponent<Engine::UISprite>();
+    BattleUIHeroCell* head = object->AddComponent<BattleUIHeroCell>();
+    BattleUIHeroCell::lookOf = [](int heroId) {
+        HeadLook look;
+        look.color = 5;
+        look.isDark = heroId == 1;
+        look.darkHeroDestiny = 2;
+        return look;
+    };
+    const auto part = [object](const char* path) { return object->GetComponentAt<Engine::UISprite>(path); };
+    const auto shown = [object](const char* path) { return object->FindChild(path)->ActiveSelf(); };
+    HeroAI* dark = GameObject::Create("Dark")->AddComponent<HeroAI>();
+    dark->heroId = 1;
+    head->Heroai(dark);
+    EXPECT_FALSE(shown(BattleUIHeroCell::kFramePath));
+    ASSERT_TRUE(shown(BattleUIHeroCell::kDarkBgPath));
+    EXPECT_EQ(part(BattleUIHeroCell::kDarkBgPath)->spriteName, "T_Battle_Head_Bg5_2");
+    head->hpMax = 100.0;
+    head->hp = 50.0;
+    head->Redraw();
+    EXPECT_EQ(part(BattleUIHeroCell::kDarkFixPath)->spriteName, "T_Battle_Head_Fix5_2");
+    EXPECT_EQ(part(BattleUIHeroCell::kDarkBoxPath)->spriteName, "T_Battle_Head_Box5_2");
+    EXPECT_TRUE(shown(BattleUIHeroCell::kVgPath)) << "a dark hero has the violet gauge";
+    head->hp = 0.0;
+    head->Redraw();
+    EXPECT_EQ(part(BattleUIHeroCell::kDarkFixPath)->spriteName, "T_Battle_Head_FixGray5_2");
+    EXPECT_EQ(part(BattleUIHeroCell::kDarkBoxPath)->spriteName, "T_Battle_Head_BoxGray5_2");
+
+    HeroAI* plain = GameObject::Create("Plain")->AddComponent<HeroAI>();
+    plain->heroId = 2;
+    head->Heroai(plain);
+    head->hp = 80.0;
+    head->Redraw();
+    EXPECT_TRUE(shown(BattleUIHeroCell::kFramePath));
+    EXPECT_EQ(part(BattleUIHeroCell::kFramePath)->spriteName, "waikuang");
+    for (const char* path :
+         {BattleUIHeroCell::kDarkBgPath, BattleUIHeroCell::kDarkFixPath, BattleUIHeroCell::kDarkBoxPath})
+        EXPECT_FALSE(shown(path)) << path;
+    BattleUIHeroCell::lookOf = nullptr;
+}
+
 TEST_F(HeadRowTest, FiveHeadsHintTheMiddleThreeAndThreeHeadsEachOneStepOn) {
     control->InitHeroList(Heroes(5));
     helper->SetData([this](int step) { return done.contains(step); }, [this](int step) { done.insert(step); },

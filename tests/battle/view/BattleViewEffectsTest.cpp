@@ -22,6 +22,8 @@
 #include "engine/ui/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
 
 namespace Vek::Module::Battle {
 namespace {
@@ -172,6 +174,47 @@ TEST(BattleViewEffectsTest, TheBattlesPauseCallReachesEveryEffectUnderOneOwner) 
     EXPECT_FALSE(BattleUtility::effectPauser) << "the view takes its pauser with it";
     BattleUtility::Clear();
     BattleUtility::battleTime = nullptr;
+}
+
+// A chain of four units draws three bolts, each from one unit to the next a unit above
+// the ground; a missing link draws none; the bolts go once their time has passed.
+TEST(BattleViewEffectsTest, AChainDrawsOneBoltPerJumpThatGoesAfterItsTime) {
+    const std::shared_ptr<Engine::VirtualClockSource> clock = Engine::Time::UseVirtualClock();
+    Engine::Scene scene;
+    BattleUtility::battleTime = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
+    auto* world = Engine::GameObject::Create("world")->AddComponent<BattleWorld>();
+    world->SetEnabled(false);
+    BattleView::Install(*world, nullptr);
+    std::vector<const UnitAI*> chain;
+    for (int i = 0; i < 4; ++i) {
+        auto* unit = Engine::GameObject::Create("unit" + std::to_string(i))->AddComponent<UnitAI>();
+        unit->GetGameObject()->SetPosition({static_cast<float>(i * 2), 0.0f, 0.0f});
+        chain.push_back(unit);
+    }
+    const auto bolts = [world] {
+        return world->GetGameObject()->GetComponentsInChildren<Engine::LineRenderer>();
+    };
+    BattlePresenter::Current().ChainLightning(chain, 0.5f, nullptr);
+    std::vector<Engine::LineRenderer*> drawn = bolts();
+    ASSERT_EQ(drawn.size(), 3u);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        ASSERT_EQ(drawn[i]->positionCount(), 2);
+        EXPECT_EQ(drawn[i]->positions[0], (Engine::Vector3{static_cast<float>(i * 2), 1.0f, 0.0f}));
+        EXPECT_EQ(drawn[i]->positions[1], (Engine::Vector3{static_cast<float>(i * 2 + 2), 1.0f, 0.0f}));
+    }
+    scene.RunFrame();
+    for (int i = 0; i < 40; ++i) {
+        clock->Advance(1.0 / 60.0);
+        scene.RunFrame();
+    }
+    EXPECT_TRUE(bolts().empty()) << "gone after half a second";
+
+    chain[1] = nullptr;
+    BattlePresenter::Current().ChainLightning(chain, 0.5f, nullptr);
+    EXPECT_EQ(bolts().size(), 1u) << "only the jump between two present units";
+    Engine::Object::DestroyImmediate(world->GetGameObject());
+    BattleUtility::battleTime = nullptr;
+    Engine::Time::SetClockSource(nullptr);
 }
 
 } // namespace

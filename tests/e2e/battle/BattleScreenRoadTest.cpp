@@ -64,6 +64,8 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
                                                "click BattleResult/Close\n"
                                                "expect-gone BattleUI/Wave\n"
                                                "expect-shown BattlePreview/Close\n"
+                                               // The type's preview row names and pictures the enemy.
+                                               "expect-text BattlePreview/PlayerB/Name Border warden 1级\n"
                                                "wait 2\n"
                                                "screenshot " +
                                                preview +
@@ -109,7 +111,7 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
     EXPECT_NE(run.output.find("Open Menu : 52"), std::string::npos) << "the result window";
     EXPECT_NE(run.output.find("Open Menu : 1105"), std::string::npos) << "the statistics";
     EXPECT_NE(run.output.find("Open Menu : 190"), std::string::npos) << "the preview";
-    EXPECT_NE(run.output.find("against Border raiders (row 1)"), std::string::npos)
+    EXPECT_NE(run.output.find("against Border warden (row 1)"), std::string::npos)
         << "the preview row's enemy";
     const std::vector<SharedReplay> shares = peers.game.Battles().Shares();
     ASSERT_EQ(shares.size(), 1u) << run.output;

@@ -137,7 +137,14 @@ void CinemaEffect::OnCinemaPlayerControl() {
         CinemaPlayer(step);
         return;
     }
-    if (!isReliefTrigger_) ResumeAllAI();
+    if (isReliefTrigger_) {
+        // The relief takes its own pause in the completion; the scene's goes only then,
+        // so the units stand throughout and no pause outlives the scene.
+        End();
+        ResumeAllAI();
+        return;
+    }
+    ResumeAllAI();
     End();
 }
 

@@ -1,5 +1,6 @@
 #include "battle/ai/effects/EffectUtils.h"
 
+#include "battle/ai/effects/BattleTextPopEffect.h"
 #include "battle/ai/effects/CasterEffect.h"
 #include "battle/ai/effects/CinemaEffect.h"
 #include "battle/ai/effects/CoreEffects.h"
@@ -193,6 +194,10 @@ void LegendStart(EffectOccasion, HitVO&, const EffectData& repl, UnitAI& unit, c
     LegendEffect::Start(static_cast<const LegendData&>(repl), unit.AsHero());
 }
 
+void BattleTextPopStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI&, const MarkUse&) {
+    BattleTextPopEffect::Start(static_cast<const BattleTextPopData&>(repl), AsHero(hit.caster));
+}
+
 void TextEffectStart(EffectOccasion, HitVO&, const EffectData& repl, UnitAI& unit, const MarkUse&) {
     BattlePresenter::Current().PopUp(unit, static_cast<const TextEffectData&>(repl).text);
 }
@@ -246,6 +251,7 @@ const std::array<StartRoutine, kStartedKinds>& StartTable() {
         t[static_cast<int>(EffectKind::Activate)] = ActivateStart;
         t[static_cast<int>(EffectKind::AntiHeal)] = AntiHealStart;
         t[static_cast<int>(EffectKind::AttackEx)] = AttackExStart;
+        t[static_cast<int>(EffectKind::BattleTextPop)] = BattleTextPopStart;
         return t;
     }();
     return table;
@@ -309,7 +315,7 @@ bool EffectUtils::IsCasterExist(EffectKind kind) {
 
 bool EffectUtils::IsLogic(EffectKind kind) {
     return kind != EffectKind::Fx && kind != EffectKind::MasterFx && kind != EffectKind::TextEffect &&
-           kind != EffectKind::CinemaEffect;
+           kind != EffectKind::CinemaEffect && kind != EffectKind::BattleTextPop;
 }
 
 bool EffectUtils::PlayEffects(EffectOccasion occasion, const std::vector<EffectData*>& effects, HitVO& hit) {

@@ -1,6 +1,8 @@
 #include "battle/ai/effects/ReliefEffect.h"
 
+#include "battle/ai/effects/CinemaEffect.h"
 #include "battle/ai/units/BattlePresenter.h"
+#include "battle/core/data/BundleProvider.h"
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/model/BattlePause.h"
@@ -25,13 +27,40 @@ UnitAI* ReliefEffect::GetReliefLegion(const ReliefData& data, const HeroAI& cast
     return nullptr;
 }
 
+const CinemaEffectData* ReliefEffect::ReliefScene(const ReliefData& data, const UnitAI& legion) {
+    const IBattleWorld* world = BattleUtility::battleSchedular;
+    const OptionalData* optional = world != nullptr ? world->OptionalDataOf(&legion) : nullptr;
+    if (optional == nullptr) return nullptr;
+    for (const EffectEntry& entry : optional->effectEntries) {
+        const auto* scene = dynamic_cast<const CinemaEffectData*>(entry.effectData);
+        if (scene == nullptr || scene->occasion != EffectOccasion::ReliefAppear ||
+            entry.triggerHeroSide != data.side)
+            continue;
+        for (const ReliefTroop& relief : data.reliefs)
+            if (relief.troop != nullptr && relief.troop->heroData != nullptr &&
+                relief.troop->heroData->heroId == entry.triggerHeroId)
+                return scene;
+    }
+    return nullptr;
+}
+
 void ReliefEffect::Start(const ReliefData& data, HeroAI* caster) {
     UnitAI* legion = Present(caster) ? GetReliefLegion(data, *caster) : nullptr;
     if (!Present(legion) || BattleUtility::battleSchedular == nullptr) {
         Core::Debugger::LogError("Didn't find the legion to relief troop");
         return;
     }
-    std::make_shared<ReliefEffect>(data, legion)->StartAddReliefTroop();
+    auto relief = std::make_shared<ReliefEffect>(data, legion);
+    // The relief's own scene comes first, in both runs: its steps are holds of the view.
+    if (const CinemaEffectData* scene = ReliefScene(data, *legion)) {
+        CinemaEffectParam param;
+        param.casterLegion = legion;
+        param.isReliefTrigger = true;
+        param.occasion = scene->occasion;
+        CinemaEffect::Play(*scene, param, [relief] { relief->StartAddReliefTroop(); });
+        return;
+    }
+    relief->StartAddReliefTroop();
 }
 
 void ReliefEffect::StartAddReliefTroop() {
@@ -67,13 +96,22 @@ void ReliefEffect::ReliefEntering() {
             points.push_back(cell->Position());
         if (points.empty()) points.push_back(hero->GetGameObject()->Position());
         hero->FollowPath(std::move(points), 0);
+        // The walk's visuals: the push follows the hero until it arrives, the relief plays out.
+        if (BundleProvider* bundle = BattleUtility::bundleData()) {
+            BattlePresenter::Current().TrackedVisual(bundle->pushFxData(), hero->uniqueId,
+                                                     hero->GetGameObject()->Position());
+            BattlePresenter::Current().Visual(bundle->reliefFxData(), *hero);
+        }
     }
 }
 
 void ReliefEffect::ReliefTroopReady(HeroAI& hero) {
+    BattlePresenter::Current().EndTrackedVisual(hero.uniqueId);
     // Side A's relief heroes with a skill are marked, shown or headless, so stars agree.
-    if (hero.side == 0 && hero.unitData != nullptr && hero.unitData->skillData != nullptr)
+    if (hero.side == 0 && hero.unitData != nullptr && hero.unitData->skillData != nullptr) {
         hero.isRelief = true;
+        BattleUtility::AddHeroCell(&hero);
+    }
     if (data_.occasion == EffectOccasion::BeforeBattle)
         hero.Follow(hero.troop != nullptr ? hero.troop->followCell : nullptr);
     else

@@ -10,6 +10,7 @@
 
 namespace Vek::Module::Battle {
 
+class CinemaEffectData;
 class HeroAI;
 class ReliefData;
 class UnitAI;
@@ -20,6 +21,9 @@ public:
     static void Start(const ReliefData& data, HeroAI* caster);
     // The caster's own legion, or the first of its enemies' legions of the record's side.
     static UnitAI* GetReliefLegion(const ReliefData& data, const HeroAI& caster);
+    // The legion's scene at the relief's appearance: a cut-scene entry of occasion
+    // ReliefAppear on the record's side whose hero leads one of the relief troops.
+    static const CinemaEffectData* ReliefScene(const ReliefData& data, const UnitAI& legion);
 
     std::vector<HeroAI*> reliefHeroes;
     int enterComp = 0;

@@ -122,7 +122,7 @@ class MarkData : public EffectData {
 public:
     VEK_BATTLE_RECORD(MarkData)
     VEK_EFFECT_KIND(Mark)
-    std::vector<SkillData*> targetskill; // not rebuilt from the twin
+    std::vector<SkillData*> targetskill;
     TargetOverride targetoverride;
     std::vector<ModifyEffectData*> modifyEffect;
     bool refreshOwnerAttackMark = false;
@@ -456,6 +456,15 @@ public:
     int jumpCount = 0;      // the most units a chain strikes
     float jumpDelay = 0.0f; // between the lightning's jumps; the view's only
     bool includeCaster = false;
+};
+
+// Floats the caster's soldier-card skill text over it; changes nothing in the battle.
+class BattleTextPopData : public EffectData {
+public:
+    VEK_BATTLE_RECORD(BattleTextPopData)
+    VEK_EFFECT_KIND(BattleTextPop)
+    bool isLogic() const override { return false; }
+    Engine::Vector3 positionOffset;
 };
 
 class LegendData : public EffectData {

@@ -15,6 +15,7 @@
 #include "proto/AudioClipLoader_.h"
 #include "proto/AvatarDataLoader_.h"
 #include "proto/BattleData_.h"
+#include "proto/BattleTextPopData_.h"
 #include "proto/BoardCoord_.h"
 #include "proto/BoardRay_.h"
 #include "proto/BuffData_.h"
@@ -23,6 +24,8 @@
 #include "proto/CalculateData_.h"
 #include "proto/CasterEffectData_.h"
 #include "proto/ChainData_.h"
+#include "proto/CinemaEffectData_.h"
+#include "proto/CinemaStepData_.h"
 #include "proto/DamageData_.h"
 #include "proto/DamageModData_.h"
 #include "proto/DamagePreModData_.h"
@@ -40,6 +43,7 @@
 #include "proto/HurtExData_.h"
 #include "proto/LegendData_.h"
 #include "proto/LegionData_.h"
+#include "proto/LibraryData_.h"
 #include "proto/LockGauseEffectData_.h"
 #include "proto/MarkData_.h"
 #include "proto/MasterData_.h"
@@ -247,7 +251,9 @@ std::vector<RecordSchema> BuildSchemas() {
             .F(4, &LegionData::speed)
             .F(5, &LegionData::masterData)
             .F(6, &LegionData::refTroop)
+            .F(7, &LegionData::libraryData)
             .Key(1));
+    add(S<LibraryData, PB::LibraryData_>().F(1, &LibraryData::skills));
     {
         auto b = S<SoldierData, PB::SoldierData_>()
                      .F(1, &SoldierData::soldierId)
@@ -341,8 +347,10 @@ std::vector<RecordSchema> BuildSchemas() {
         add(EffectBase(b, 4));
     }
     {
-        // Tag 1 (the target skills) is not written back: a rebuilt mark has none.
-        auto b = S<MarkData, PB::MarkData_>().F(2, &MarkData::targetoverride).F(3, &MarkData::modifyEffect);
+        auto b = S<MarkData, PB::MarkData_>()
+                     .F(1, &MarkData::targetskill)
+                     .F(2, &MarkData::targetoverride)
+                     .F(3, &MarkData::modifyEffect);
         add(EffectBase(b, 4));
     }
     {
@@ -523,6 +531,28 @@ std::vector<RecordSchema> BuildSchemas() {
                      .F(10, &ChainData::jumpDelay)
                      .F(11, &ChainData::includeCaster);
         add(EffectBase(b, 4));
+    }
+    add(S<CinemaStepData, PB::CinemaStepData_>()
+            .F(1, &CinemaStepData::heroId)
+            .F(2, &CinemaStepData::heroside)
+            .F(3, &CinemaStepData::target)
+            .F(4, &CinemaStepData::masterSkillIndex)
+            .F(5, &CinemaStepData::times)
+            .F(6, &CinemaStepData::lastTime)
+            .F(7, &CinemaStepData::text)
+            .F(8, &CinemaStepData::dialogType)
+            .F(9, &CinemaStepData::bustId)
+            .F(10, &CinemaStepData::audioKey)
+            .F(11, &CinemaStepData::isFlip));
+    {
+        auto b = S<CinemaEffectData, PB::CinemaEffectData_>()
+                     .F(1, &CinemaEffectData::isDelay)
+                     .F(2, &CinemaEffectData::CinemaSteps);
+        add(EffectBase(b, 3));
+    }
+    {
+        auto b = S<BattleTextPopData, PB::BattleTextPopData_>().F(1, &BattleTextPopData::positionOffset);
+        add(EffectBase(b, 2));
     }
     {
         auto b = S<LegendData, PB::LegendData_>().F(1, &LegendData::fxData);

@@ -60,6 +60,9 @@ constexpr TypeHelper::Code kCodes[] = {
     {46, "Vek.Module.Battle.DamagePreModData"},
     {47, "Vek.Module.Battle.HurtExData"},
     {48, "Vek.Module.Battle.FactorEffectData"},
+    {49, "Vek.Module.Battle.CinemaEffectData"},
+    {50, "Vek.Module.Battle.LibraryData"},
+    {51, "Vek.Module.Battle.BattleTextPopData"},
 };
 
 } // namespace

@@ -179,8 +179,10 @@ private:
     std::shared_ptr<HeroData> ownHero_;
 };
 
-class LibraryData {
+// A lord's library skills, in casting order.
+class LibraryData : public BattleRecord {
 public:
+    VEK_BATTLE_RECORD(LibraryData)
     std::vector<SkillData*> skills;
 };
 

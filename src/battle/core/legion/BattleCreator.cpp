@@ -270,6 +270,7 @@ HeroAI* BattleCreator::CreateHero(const HeroData& heroData, int side, Board* boa
     hero->isRedHero = heroInfo.isRedHero;
     hero->upstepLevel = heroInfo.upstepLevel;
     hero->battleLegendStep = heroInfo.battleLegendStep;
+    hero->soldierCard = heroInfo.buqusSoldierid;
     object->AddComponent<BotAI>();
 
     std::vector<EffectEntry*> entries;

@@ -89,6 +89,8 @@ HeroAI* RefTroopControl::CreatHero(Legion* legion, const TroopData* troop, std::
     if (hero == nullptr) return nullptr;
     hero->Search();
     hero->isRelief = true;
+    // The own side's reference hero with a skill gets its head.
+    if (legion->side == 0 && troop->heroData->skillData != nullptr) BattleUtility::AddHeroCell(hero);
     return hero;
 }
 

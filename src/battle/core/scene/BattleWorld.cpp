@@ -632,8 +632,18 @@ HeroAI* BattleWorld::AddReliefHero(UnitAI* legionUnit, const TroopData* troop, i
     legion->SetEnemey(static_cast<UnitAI*>(hero));
     for (Legion* enemy : legion->enemyLegions) enemy->SetEnemey(legion);
     hero->SetInitializeInitBuff();
+    // A hero who joins late is cast by hand like the others: its casts go into the replay too.
+    if (BattleUtility::replayControl != nullptr)
+        legion->RegisterToReplayControl(BattleUtility::replayControl, hero);
     hero->NotifyHeroEnter();
+    if (OnReliefHeroAdded) OnReliefHeroAdded(*hero);
     return hero;
+}
+
+const OptionalData* BattleWorld::OptionalDataOf(const UnitAI* legion) const {
+    for (const Legion* side : {legionA, legionB})
+        if (side != nullptr && side == legion) return side->optionalData;
+    return nullptr;
 }
 
 int BattleWorld::PauseBattle(int type, bool pauseTime) {
@@ -641,14 +651,17 @@ int BattleWorld::PauseBattle(int type, bool pauseTime) {
     if (battleVO != nullptr) battleVO->pauseVO.SetState(type, true);
     BattleUtility::pause.PauseTime(type);
     Core::Debugger::Log(" =========================> Paused by " + std::to_string(type));
-    if (already) return 0;
     if (pauseTime && battleTime != nullptr) battleTime->Pause();
+    // A pause over another gets its own id too: each holder releases only its own, and the
+    // units go on once the last is released, whichever order they come in.
+    if (already) return BattleUtility::pause.Pause({});
     return PauseAllUnits(true, {});
 }
 
 void BattleWorld::ResumeBattle(int type, int id) {
     if (battleVO != nullptr) battleVO->pauseVO.SetState(type, false);
     BattleUtility::pause.ResumeTime(type);
+    BattleUtility::pause.Resume(id);
     if (battleVO != nullptr && battleVO->pauseVO.IsPaused()) return;
     if (battleTime != nullptr) battleTime->Resume();
     Resume(id);
@@ -874,6 +887,7 @@ void BattleWorld::BattleResultEnd() {
 void BattleWorld::OnDestroy() {
     OnBattleSchedularStart = nullptr;
     OnInitLegionCompete = nullptr;
+    OnReliefHeroAdded = nullptr;
     // The legions may already be gone when the whole scene goes: they are not asked to
     // unbind, their listeners just fall silent.
     *alive_ = false;

@@ -76,6 +76,8 @@ public:
     // Raised after every step of the simulation, shown or headless; the digest checks
     // follow the battle by it.
     Callback OnStepped;
+    // Raised for each relief or reference hero who joins a side during the battle.
+    std::function<void(const HeroAI&)> OnReliefHeroAdded;
 
     // The set-up; runs once, on the first frame at the latest.
     void StartRoutine() override;
@@ -112,6 +114,7 @@ public:
     void IdleBeforeBattle(bool idle) override;
     HeroAI* AddReliefHero(UnitAI* legion, const TroopData* troop, int cell,
                           std::shared_ptr<HeroInfo> holder = nullptr) override;
+    const OptionalData* OptionalDataOf(const UnitAI* legion) const override;
 
     Engine::Vector3 GetRevivePoint(int side) override;
     static void ClearNowReviveKey(std::vector<RevivepointData>& points);

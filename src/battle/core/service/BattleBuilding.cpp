@@ -234,7 +234,10 @@ LegionData* BattleManager::GetSelfLegion(BattleVO& battle, const Core::PB::S_Bat
     LegionData* legion = built.NewLegion();
     BattleData* quick = _bundleprov ? _bundleprov->battleData() : nullptr;
     const LegionData* model = quick != nullptr ? quick->legionA : nullptr;
-    if (model != nullptr) legion->speed = model->speed;
+    if (model != nullptr) {
+        legion->speed = model->speed;
+        legion->libraryData = model->libraryData; // the template's library is the player's
+    }
     if (ownSide.currentFormation)
         legion->formationData = const_cast<FormationData*>(ownSide.currentFormation());
     if (legion->formationData == nullptr && model != nullptr) {

@@ -318,6 +318,11 @@ void BattleManager::RegisterBattleWorld(IBattleWorld* world) {
         _heroInfos[1];
         RegisterLegion(world->SideB(), 1);
     }
+    // Relief and reference heroes are counted from their arrival, as their side is.
+    if (auto* scheduler = dynamic_cast<BattleWorld*>(world))
+        scheduler->OnReliefHeroAdded = [this, pvp = world->IsPvPBattle()](const HeroAI& hero) {
+            if (hero.side == 0 || pvp) RegisterRelief(&hero, hero.side);
+        };
 }
 
 void BattleManager::RegisterLegion(const Legion* legion, int side) {

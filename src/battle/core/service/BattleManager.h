@@ -165,9 +165,6 @@ public:
     // A copy of the template library with the bundle's library skill of each id, in order
     // (an id without a skill keeps its empty slot); kept in `built`.
     LibraryData* ParseLibraryData(const std::vector<std::uint32_t>& skillIds, BuiltBattle& built);
-    // The effects of a formation word's formation (id in the low 16 bits) at its level
-    // (the high 16 bits); kept in `built`.
-    std::vector<EffectEntry*> ParseFormationEffects(std::uint32_t formationWord, BuiltBattle& built);
     // The player's own side as the hero roster, the formation and the lord skills give it.
     struct OwnSide {
         // The fighting heroes as battle holders at full HP, in formation order.

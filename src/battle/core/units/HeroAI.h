@@ -111,6 +111,8 @@ public:
     bool isRedHero = false;
     int upstepLevel = 0;
     int battleLegendStep = 0; // the legend equipment's step the hero fights at
+    // The hero's soldier card as its holder carries it (the low byte names the card row); 0 none.
+    std::uint64_t soldierCard = 0;
     bool isPvP = false;
     // Casts the violet skill on a full meter, else the record's active skill, spending
     // the gauge; refused as a main cast of CastSkill is.

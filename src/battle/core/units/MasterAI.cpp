@@ -59,7 +59,10 @@ void MasterAI::CastNextMasterSkill() {
 bool MasterAI::CastMasterSkill(int index) {
     if (!IsMasterSkill(index) || mp < mpMax) return false;
     masterSkillStates[static_cast<std::size_t>(index)] = true;
-    CastSkill(masterSkills[static_cast<std::size_t>(index)], false, index, false, false, nullptr);
+    const SkillData* skill = masterSkills[static_cast<std::size_t>(index)];
+    Core::Debugger::Log("Lord of side " + std::to_string(side) + " casts master skill " +
+                        std::to_string(skill != nullptr ? skill->id : 0));
+    CastSkill(skill, false, index, false, false, nullptr);
     if (legion != nullptr) legion->NotifyMasterSkill(index);
     return true;
 }
@@ -83,8 +86,11 @@ void MasterAI::DoUpdate() {
     if (libraryCD > -1.0f && BattleUtility::battleTime != nullptr)
         libraryCD += BattleUtility::battleTime->deltaTime();
     if (libraryCD > static_cast<float>(libraryTimes[static_cast<std::size_t>(_libraryNum)])) {
-        if (const SkillData* skill = libraryData->skills[static_cast<std::size_t>(_libraryNum)])
+        if (const SkillData* skill = libraryData->skills[static_cast<std::size_t>(_libraryNum)]) {
+            Core::Debugger::Log("Lord of side " + std::to_string(side) + " casts library skill " +
+                                std::to_string(skill->id));
             CastSkill(skill, true, 1, true, false, nullptr);
+        }
         ++_libraryNum;
     }
 }

@@ -28,6 +28,7 @@ enum class BattleTextChannel : int {
     DodgeText = 14,
     ParryText = 15,
     BreakText = 16, // a cast broken before it struck
+    SoldierSkillPopText = 17,
     selfSkillVioletDamageNumber = 18,
     EnemeySkillVioletDamageNumber = 19,
 };

@@ -13,6 +13,7 @@ class BaseAI;
 class HeroAI;
 class HeroInfo;
 class Legion;
+class OptionalData;
 class TroopData;
 class UnitAI;
 
@@ -48,6 +49,8 @@ public:
                                   std::shared_ptr<HeroInfo> /*holder*/ = nullptr) {
         return nullptr;
     }
+    // The optional data the legion carries (its cut-scene and relief entries); none unknown.
+    virtual const OptionalData* OptionalDataOf(const UnitAI* /*legion*/) const { return nullptr; }
 };
 
 } // namespace Vek::Module::Battle

@@ -162,7 +162,9 @@ TEST_F(CinemaTest, TheOccasionDecidesTheWaitThePauseAndTheResume) {
     const Case cases[] = {
         {EffectOccasion::BattleWin, false, {"Wait"}, {"pause 3 time", "resume 3 7"}},
         {EffectOccasion::BeforeBattle, false, {"Bust"}, {"idle", "unidle"}},
-        {EffectOccasion::ReliefAppear, true, {"Bust"}, {"pause 3 time"}},
+        // A relief's scene lets its pause go after the completion, in which the relief
+        // takes its own: the units stand throughout, and no pause outlives the scene.
+        {EffectOccasion::ReliefAppear, true, {"Bust"}, {"pause 3 time", "resume 3 7"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.occasion));

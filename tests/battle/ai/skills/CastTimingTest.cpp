@@ -254,6 +254,29 @@ TEST_F(CastTimingTest, TheCompletionOfTheFirstMainCastIsToldOnce) {
     EXPECT_EQ(hero->skillCastCount, 2);
 }
 
+// A main cast needs a fighting unit with a full gauge, except in a replay, which casts
+// where the record says; the caster then fights and faces the way its legion faces.
+TEST_F(CastTimingTest, AReplayCastsOnAnEmptyGaugeAndTheCasterFacesItsLegion) {
+    ReplayingWorld world;
+    BattleUtility::battleSchedular = &world;
+    auto* legion = Engine::GameObject::Create("legion")->AddComponent<UnitAI>();
+    legion->GetGameObject()->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    HeroAI* hero = caster->AsHero();
+    hero->legion = legion;
+    for (const bool replay : {false, true}) {
+        SCOPED_TRACE(replay ? "replay" : "live");
+        world.replay = replay;
+        hero->mp = 0.0;
+        hero->state(UnitState::IDLE);
+        SkillAI* cast = hero->CastSkill(&record, false, 0, false, false, nullptr);
+        EXPECT_EQ(cast != nullptr, replay);
+        if (cast == nullptr) continue;
+        EXPECT_EQ(hero->state(), UnitState::COMBAT);
+        EXPECT_EQ(hero->GetGameObject()->LocalEulerAngles(), (Engine::Vector3{0.0f, 180.0f, 0.0f}));
+    }
+    BattleUtility::battleSchedular = nullptr;
+}
+
 TEST(SkillChoiceTest, TheFirstRuleThatHoldsChoosesTheActiveSkill) {
     SkillData normal, extra, red, violet;
     HeroData record;

@@ -86,7 +86,7 @@ TEST(TwinRoundTripTest, EveryTwinFieldOfEveryRecordClassIsCarriedBothWays) {
     }
 }
 
-TEST(TwinRoundTripTest, OnlyTheMarksTargetSkillsAreLeftBehind) {
+TEST(TwinRoundTripTest, NoTwinFieldIsLeftBehind) {
     std::map<std::string, std::set<std::uint32_t>> missing;
     for (const PB::MessageDescriptor* twin : TypeHelper::TwinClasses()) {
         const RecordSchema* schema = SchemaOfTwin(*twin);
@@ -97,7 +97,7 @@ TEST(TwinRoundTripTest, OnlyTheMarksTargetSkillsAreLeftBehind) {
             if (!carried) missing[std::string(twin->name)].insert(f.tag);
         }
     }
-    EXPECT_EQ(missing, (std::map<std::string, std::set<std::uint32_t>>{{"MarkData_", {1}}}));
+    EXPECT_EQ(missing, (std::map<std::string, std::set<std::uint32_t>>{}));
 }
 
 Tools::Obj2Bin::Serializer BattleSerializer() {
@@ -144,7 +144,7 @@ TEST(TwinRoundTripTest, TheDemoBundleReadsAsWritten) {
     EXPECT_EQ(troop->soldierData->soldierId, 1);
     EXPECT_EQ(troop->soldierData->mpMax, 100.0f) << "an absent field keeps its default";
     EXPECT_TRUE(troop->heroData->skillData->keepDeadTarget);
-    ASSERT_EQ(bundle->optionalDatas.size(), 1u);
+    ASSERT_EQ(bundle->optionalDatas.size(), 2u);
     auto* relief = bundle->optionalDatas[0]->GetDataOfType<ReliefData>();
     ASSERT_NE(relief, nullptr);
     ASSERT_EQ(relief->reliefs.size(), 1u);
@@ -155,13 +155,62 @@ TEST(TwinRoundTripTest, TheDemoBundleReadsAsWritten) {
     EXPECT_NE(dynamic_cast<MasterFxData*>(bundle->masterSkills[0]->masterModels.at(0)), nullptr);
 }
 
+// The lord's legion carries its library, its mark names the skill it serves, and the
+// cut-scenes of its optional data keep their steps.
+TEST(TwinRoundTripTest, TheDemoLordsLegionKeepsItsLibraryMarkAndCutScenes) {
+    std::shared_ptr<BundleData> bundle =
+        BundleProvider::Materialise(Testing::CompileFile("content/battle/BattleBundle.json"));
+    ASSERT_NE(bundle, nullptr);
+    const LegionData* lords = nullptr;
+    for (const LegionData* legion : bundle->legions)
+        if (legion != nullptr && legion->id == 1004) lords = legion;
+    ASSERT_NE(lords, nullptr);
+    ASSERT_NE(lords->masterData, nullptr);
+    EXPECT_EQ(lords->masterData->skills.size(), 3u);
+    ASSERT_NE(lords->libraryData, nullptr);
+    ASSERT_EQ(lords->libraryData->skills.size(), 2u);
+    EXPECT_EQ(lords->libraryData->skills[0], bundle->librarySkills[0]) << "one record, shared";
+    EXPECT_EQ(lords->libraryData->skills[1]->id, 12);
+
+    const MarkData* mark = nullptr;
+    const SkillData* marked = nullptr;
+    for (const TroopData* troop : lords->troops)
+        for (const EffectData* effect : troop->heroData->attackData->effects)
+            if (const auto* buff = dynamic_cast<const BuffData*>(effect))
+                for (const EffectData* held : buff->effects)
+                    if (const auto* found = dynamic_cast<const MarkData*>(held)) {
+                        mark = found;
+                        marked = troop->heroData->skillData;
+                    }
+    ASSERT_NE(mark, nullptr);
+    ASSERT_EQ(mark->targetskill.size(), 1u);
+    EXPECT_EQ(mark->targetskill[0], marked) << "the mark serves its owner's skill";
+    EXPECT_TRUE(mark->targetoverride.active);
+    ASSERT_EQ(mark->modifyEffect.size(), 1u);
+
+    const OptionalData* scenes = bundle->optionalDatas.at(1);
+    EXPECT_EQ(scenes->id, 2);
+    std::vector<const CinemaEffectData*> cuts;
+    for (const EffectEntry& entry : scenes->effectEntries)
+        if (const auto* cut = dynamic_cast<const CinemaEffectData*>(entry.effectData)) cuts.push_back(cut);
+    ASSERT_EQ(cuts.size(), 3u);
+    EXPECT_EQ(cuts[0]->occasion, EffectOccasion::Die);
+    ASSERT_EQ(cuts[0]->CinemaSteps.size(), 2u);
+    EXPECT_EQ(cuts[0]->CinemaSteps[0].text, "Hold the line!");
+    EXPECT_EQ(cuts[0]->CinemaSteps[1].dialogType, DialogType::Face);
+    EXPECT_EQ(cuts[0]->CinemaSteps[1].heroside, 1);
+    EXPECT_EQ(cuts[1]->occasion, EffectOccasion::BattleWin);
+    EXPECT_FALSE(cuts[1]->isDelay);
+    EXPECT_EQ(cuts[2]->occasion, EffectOccasion::ReliefAppear) << "the relief's own scene";
+    EXPECT_NE(scenes->GetDataOfType<ReliefData>(), nullptr);
+    EXPECT_NE(scenes->GetDataOfType<LegendData>(), nullptr);
+}
+
 TEST(TwinRoundTripTest, FieldsWithoutTwinKeepTheirDefaults) {
     auto root = std::make_shared<BundleData>();
-    LibraryData library;
     HeroData siege;
     LegionData legion;
     legion.id = 4;
-    legion.libraryData = &library;
     legion.siegeData = &siege;
     legion.heroIDs = {5, 6};
     SkillData skill;
@@ -171,7 +220,6 @@ TEST(TwinRoundTripTest, FieldsWithoutTwinKeepTheirDefaults) {
     skill.darkScreenWithOutPause = true;
     skill.GetInstId();
     MarkData mark;
-    mark.targetskill = {&skill};
     mark.refreshOwnerAttackMark = true;
     skill.effects = {&mark};
     HeroData hero;
@@ -189,7 +237,6 @@ TEST(TwinRoundTripTest, FieldsWithoutTwinKeepTheirDefaults) {
     ASSERT_NE(rebuilt, nullptr);
     const LegionData* l = rebuilt->legions.at(0);
     EXPECT_EQ(l->id, 4);
-    EXPECT_EQ(l->libraryData, nullptr);
     EXPECT_EQ(l->siegeData, nullptr);
     EXPECT_TRUE(l->heroIDs.empty());
     const SkillData* s = rebuilt->librarySkills.at(0);
@@ -200,7 +247,6 @@ TEST(TwinRoundTripTest, FieldsWithoutTwinKeepTheirDefaults) {
     EXPECT_EQ(s->instId, -1);
     auto* m = dynamic_cast<MarkData*>(s->effects.at(0));
     ASSERT_NE(m, nullptr);
-    EXPECT_TRUE(m->targetskill.empty());
     EXPECT_FALSE(m->refreshOwnerAttackMark);
     const HeroData* h = l->troops.at(0)->heroData;
     EXPECT_EQ(h->heroId, 3);

@@ -2,7 +2,9 @@
 // One battle of a fixture, built as the battle session builds it: the bundle loaded
 // through BundleProvider, both sides' hero holders from the hero property table, the
 // world from the shipped battle template. It collects the logic digest after every
-// step, shown or headless.
+// step, shown or headless. The fixture kDemoLordsStory is the shipped demo bundle's
+// story of the lord's legion: the template legion against legion 1004 with optional
+// data 2 (cut-scenes, relief, legend), the library at the shipped times of 5 and 12 s.
 
 #include "../data/BattleUnits.h"
 
@@ -38,7 +40,7 @@ namespace Vek::Module::Battle::Testing {
 // waves they meet, each hero a little stronger than the one before.
 inline void RegisterFixtureHeroes() {
     HeroPropertyTable::Clear();
-    for (int id : {101, 102, 103, 104, 105, 201, 202, 203, 204, 205, 206}) {
+    for (int id : {101, 102, 103, 104, 105, 107, 201, 202, 203, 204, 205, 206}) {
         HeroPropertyRow row;
         row.config = {.id = id, .clazz = 0, .formation = id % 100};
         row.name = "hero_" + std::to_string(id);
@@ -62,6 +64,8 @@ inline BattleTemplate ShippedTemplate() {
     return result;
 }
 
+inline constexpr const char* kDemoLordsStory = "demo_lords_story";
+
 struct RunOptions {
     std::string fixture;
     std::int32_t seed = 7;
@@ -81,12 +85,20 @@ public:
         BattleUtility::LogicOnly = options.logicOnly;
         RegisterFixtureHeroes();
         bundle = std::make_shared<BundleProvider>();
+        const bool story = options.fixture == kDemoLordsStory;
         const Core::PB::Bytes bytes =
-            CompileFile("tests/battle/core/data/fixtures/" + options.fixture + ".json");
+            CompileFile(story ? std::string("content/battle/BattleBundle.json")
+                              : "tests/battle/core/data/fixtures/" + options.fixture + ".json");
         if (!bundle->Init(std::span<const std::uint8_t>(bytes.data(), bytes.size())))
             throw std::runtime_error("fixture does not load: " + options.fixture);
         BattleUtility::InitializeBundleData(bundle);
         data = bundle->battleData();
+        if (story) {
+            lordsStory_.legionA = data->legionA;
+            lordsStory_.enemeyLegions = {bundle->GetLegionData(1004)};
+            lordsStory_.optionalData = bundle->GetOptionalData(2);
+            data = &lordsStory_;
+        }
         vo.seed = options.seed;
         vo.isAutoPlayA = options.autoPlayA;
         vo.isAutoPlayB = options.autoPlayB;
@@ -107,6 +119,11 @@ public:
             digests.push_back(BattleDigest::Compute());
         };
         world->OnBattleStateChange = [this] { entered.push_back(world->state()); };
+        if (story)
+            world->OnBattleSchedularStart = [this] {
+                if (world->legionB != nullptr && world->legionB->master != nullptr)
+                    world->legionB->master->libraryTimes = {5, 12};
+            };
     }
 
     ~BattleRun() {
@@ -141,6 +158,9 @@ public:
     std::vector<std::uint64_t> digests;
     std::vector<BattleState> entered;
     std::function<void()> beforeDigest;
+
+private:
+    BattleData lordsStory_;
 };
 
 // The player's touches: once the step reaches the first of `due`, the first hero of side

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <tuple>
 
@@ -151,9 +152,10 @@ TEST_P(OneBattleTest, ShownWithHoldsPausesAndHandCastsIsTheHeadlessReplay) {
     EXPECT_GT(shown.suspendedFrames, 0) << "and held the battle";
     EXPECT_EQ(!shown.replay->steps.empty(), GetParam().castsByHand) << "casts were made by hand";
     const Outcome headless = Headless(GetParam().name, 41, shown.replay);
-    ASSERT_EQ(headless.digests.size(), shown.digests.size());
-    for (std::size_t i = 0; i < shown.digests.size(); ++i)
+    // The first step that differs names the fault better than the lengths.
+    for (std::size_t i = 0; i < std::min(shown.digests.size(), headless.digests.size()); ++i)
         ASSERT_EQ(headless.digests[i], shown.digests[i]) << "step " << i;
+    ASSERT_EQ(headless.digests.size(), shown.digests.size());
     EXPECT_EQ(headless.win, shown.win);
     EXPECT_EQ(headless.star, shown.star);
 }
@@ -253,7 +255,8 @@ TEST(ReliefBattleTest, TheReferenceHeroComesAfterTheLordsFirstSkill) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, OneBattleTest,
                          ::testing::Values(Fixture{"battle_1v1", false}, Fixture{"battle_5v5_lord", true},
-                                           Fixture{"battle_3waves", true}),
+                                           Fixture{"battle_3waves", true},
+                                           Fixture{Testing::kDemoLordsStory, true}),
                          [](const ::testing::TestParamInfo<Fixture>& param) {
                              return std::string(param.param.name);
                          });

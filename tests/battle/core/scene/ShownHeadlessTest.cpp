@@ -62,7 +62,8 @@ TEST_P(ShownHeadlessTest, QuickResultContinuesAsAHeadlessRunSwitchedAtTheSameSte
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ShownHeadlessTest,
-                         ::testing::Values("battle_1v1", "battle_5v5_lord", "battle_3waves"));
+                         ::testing::Values("battle_1v1", "battle_5v5_lord", "battle_3waves",
+                                           Testing::kDemoLordsStory));
 
 } // namespace
 } // namespace Vek::Module::Battle

@@ -43,6 +43,28 @@ TEST(WorldRulesTest, BothSidesWipedInOneStepSideALoses) {
     EXPECT_EQ(run.ends, 1);
 }
 
+// A relief pause and a cut-scene pause over it: released in either order, the units go
+// on once both are gone, and not before.
+TEST(WorldRulesTest, OverlappingPausesReleaseTheUnitsOnceTheLastGoes) {
+    for (const bool reliefFirst : {true, false}) {
+        SCOPED_TRACE(reliefFirst ? "relief released first" : "cut-scene released first");
+        BattleRun run({.fixture = "battle_1v1"});
+        ASSERT_TRUE(run.RunUntil(BattleState::BATTLE));
+        const HeroAI* hero = run.world->legionA->heroes.front();
+        const int relief = run.world->PauseBattle(BattlePauseType::Relief, false);
+        const int scene = run.world->PauseBattle(BattlePauseType::Cinema, true);
+        EXPECT_NE(relief, scene);
+        ASSERT_TRUE(hero->isPaused);
+        run.world->ResumeBattle(reliefFirst ? BattlePauseType::Relief : BattlePauseType::Cinema,
+                                reliefFirst ? relief : scene);
+        EXPECT_TRUE(hero->isPaused) << "one pause still holds";
+        run.world->ResumeBattle(reliefFirst ? BattlePauseType::Cinema : BattlePauseType::Relief,
+                                reliefFirst ? scene : relief);
+        EXPECT_FALSE(hero->isPaused);
+        EXPECT_FALSE(run.vo.pauseVO.IsPaused());
+    }
+}
+
 TEST(WorldRulesTest, ACastingHeroDelaysTheWin) {
     BattleRun run({.fixture = "battle_1v1"});
     ASSERT_TRUE(run.RunUntil(BattleState::BATTLE));

@@ -374,5 +374,37 @@ TEST_F(BattleFromRequestTest, ADebugBatchFightsTheAskedNumberWithTheRequestsSeed
     Engine::Time::SetClockSource(std::make_shared<Engine::SystemClockSource>());
 }
 
+// The enemy lord's flags name its library skills in casting order; a flag naming no
+// library skill keeps its empty slot, and a lord without flags has a library without skills.
+TEST_F(BattleFromRequestTest, AnEnemyLordBringsTheLibraryItsFlagsName) {
+    const Core::PB::Bytes units = Testing::CompileFile("content/battle/BattleBundle.json");
+    manager._bundleprov = std::make_shared<BundleProvider>();
+    ASSERT_TRUE(manager._bundleprov->Init(std::span<const std::uint8_t>(units.data(), units.size())));
+    auto request = [](std::vector<std::uint32_t> flags) {
+        auto msg = RequestOfType(28);
+        Core::PB::CommonBattleHeroAttr hero;
+        hero.heroId = 201;
+        hero.heroUid = 8;
+        msg->enemyHeroAttrs.push_back(std::move(hero));
+        msg->enemyMaster = std::make_unique<Core::PB::CommonMasterAttr>();
+        msg->enemyMaster->masterId = 1;
+        msg->enemyMaster->masterSkills = {1, 3};
+        msg->enemyMaster->masterFlag = std::move(flags);
+        return msg;
+    };
+    const std::shared_ptr<BattleVO> battle = manager.CreatePvPBattle(request({12, 99, 11}));
+    const LegionData* enemy = battle->battleData->enemeyLegions.at(0);
+    ASSERT_NE(enemy->masterData, nullptr);
+    EXPECT_EQ(enemy->masterData->skills.size(), 2u);
+    ASSERT_NE(enemy->libraryData, nullptr);
+    std::vector<int> library;
+    for (const SkillData* skill : enemy->libraryData->skills)
+        library.push_back(skill != nullptr ? skill->id : -1);
+    EXPECT_EQ(library, (std::vector<int>{12, -1, 11}));
+    const std::shared_ptr<BattleVO> plain = manager.CreatePvPBattle(request({}));
+    ASSERT_NE(plain->battleData->enemeyLegions.at(0)->libraryData, nullptr);
+    EXPECT_TRUE(plain->battleData->enemeyLegions.at(0)->libraryData->skills.empty());
+}
+
 } // namespace
 } // namespace Vek::Module::Battle

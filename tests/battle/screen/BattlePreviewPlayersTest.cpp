@@ -1,0 +1,95 @@
+// The settled-battle preview's player blocks and its row choice: the own side always shows
+// the lord picture by sex, the enemy side the row's picture when it has one; the plain form
+// knows the two computer names' pictures; the flag takes the row's prefix or the plain
+// one; the name carries the level; the row is the last one of the battle type whose legion
+// is 0 or the enemy legion (any legion in a fight between players).
+
+#include "battle/core/model/BattlePreviewConfig.h"
+#include "battle/screen/BattlePreview.h"
+#include "ui/text/Localized.h"
+#include "ui/text/NumberUtil.h"
+#include "widgets/icons/CommonPlayer.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::Battle {
+namespace {
+
+using Utils::Text;
+
+std::shared_ptr<CommonUI::CommonPlayer> PreviewPlayer(const std::string& name, std::uint32_t sex,
+                                                      std::uint32_t faction) {
+    auto player = std::make_shared<CommonUI::CommonPlayer>();
+    player->name = name;
+    player->sex = sex;
+    player->faction = faction;
+    player->level = 12;
+    player->battlePoint = 1350;
+    return player;
+}
+
+TEST(BattlePreviewPlayersTest, PicturesFlagsNamesAndPointsByRowAndSide) {
+    Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0,
+                                           std::string("34; lv\n499;Power\n864;Warlord\n865;Raider\n"));
+    BattlePreviewConfig row;
+    row.bodyImage("Hero_FullBody_boss");
+    row.myFactionFix("T_Flag_Own_");
+    const auto lady = PreviewPlayer("A", CommonUI::CommonPlayer::WOMAN, 2);
+    const auto warlord = PreviewPlayer(Text(BattlePreview::kWarlordText), 0, 3);
+    const auto raider = PreviewPlayer(Text(BattlePreview::kRaiderText), 0, 3);
+    struct Case {
+        const CommonUI::CommonPlayer* player;
+        const BattlePreviewConfig* row;
+        bool own;
+        std::string picture, flag;
+    };
+    const Case cases[] = {
+        {lady.get(), &row, true, "Hero_FullBody_zhugong2", "T_Flag_Own_2"},
+        {lady.get(), &row, false, "Hero_FullBody_boss", "T_CommonUI_SmallCountryFlag2"},
+        {lady.get(), nullptr, false, "Hero_FullBody_zhugong2", "T_CommonUI_SmallCountryFlag2"},
+        {warlord.get(), nullptr, false, "Hero_FullBody_manwang", "T_CommonUI_SmallCountryFlag3"},
+        {raider.get(), nullptr, false, "Hero_FullBody_manbing", "T_CommonUI_SmallCountryFlag3"},
+        {warlord.get(), &row, false, "Hero_FullBody_boss", "T_CommonUI_SmallCountryFlag3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.player->name + (c.row ? " with a row" : " plain") + (c.own ? " own" : " enemy"));
+        const BattlePreview::PlayerLook look = BattlePreview::LookOf(c.player, c.row, c.own);
+        EXPECT_EQ(look.picture, c.picture);
+        EXPECT_EQ(look.flag, c.flag);
+        EXPECT_EQ(look.name, c.player->name + " 12 lv");
+        EXPECT_EQ(look.points, "Power " + Utils::NumberUtil::FormatNumber(std::uint64_t{1350}));
+    }
+    EXPECT_EQ(BattlePreview::LookOf(nullptr, &row, false), BattlePreview::PlayerLook{})
+        << "no player, empty block";
+}
+
+TEST(BattlePreviewPlayersTest, TheRowIsTheLastOfTheTypeServingTheEnemyLegion) {
+    BattlePreviewTable table;
+    const auto add = [&table](int id, int type, int legion) {
+        BattlePreviewConfig row;
+        row.id(id);
+        row.battleType(type);
+        row.legionId(legion);
+        table.Add(id, std::move(row));
+    };
+    add(1, 61, 0);
+    add(2, 61, 1001);
+    add(3, 62, 0);
+    add(4, 61, 1002);
+    struct Case {
+        int type;
+        bool pvp;
+        int legion;
+        int row; // 0: none
+    };
+    for (const Case& c : {Case{61, false, 1001, 2}, Case{61, false, 1003, 1}, Case{61, true, 1003, 4},
+                          Case{62, false, 7, 3}, Case{63, false, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.type) + " legion " + std::to_string(c.legion));
+        const BattlePreviewConfig* row = PreviewRowFor(&table, c.type, c.pvp, c.legion);
+        EXPECT_EQ(row != nullptr ? row->id() : 0, c.row);
+    }
+    EXPECT_EQ(PreviewRowFor(nullptr, 61, false, 0), nullptr);
+}
+
+} // namespace
+} // namespace Vek::Module::Battle
