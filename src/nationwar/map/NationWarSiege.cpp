@@ -10,6 +10,7 @@
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarService.h"
+#include "nationwar/map/NationWarStrategyView.h"
 #include "nationwar/map/NationWarWorld.h"
 #include "net/PacketManager.h"
 #include "proto/S_Battle_Request_0x210.h"
@@ -49,6 +50,7 @@ void NationWarSiege::Awake() {
                                         {{"randomButton", [this] { OnClickRandomButton(); }},
                                          {"previewButton", [this] { OnClickPreviewButton(); }},
                                          {"retreatButton", [this] { OnClickRetreatButton(); }},
+                                         {"strategyButton", [this] { OnClickStrategyButton(); }},
                                          {"CloseButton", [this] { OnClickCloseButton(); }}});
     Window::Awake();
 }
@@ -71,6 +73,13 @@ void NationWarSiege::Bind(bool add) {
         else
             packets->RemoveCallback<Core::PB::S_Battle_Request_0x210>(this);
     }
+    NationWarModel* model = running ? running->model : nullptr;
+    if (model && add)
+        cardListener_ = model->OnCardUse.Add([this](const NationWarCardVO&) {
+            if (NationWarStrategyView* view = strategy_.Get()) view->PlayCard();
+        });
+    else if (model)
+        model->OnCardUse.Remove(cardListener_);
     if (!siege) return;
     if (add) {
         cityListener_ = siege->OnCityChange.Add([this] {
@@ -237,6 +246,24 @@ void NationWarSiege::OnClickRetreatButton() {
     const NationWarModel* model = running ? running->model : nullptr;
     const NationWarCity* city = model && model->selfPlayer ? model->selfPlayer->currCity : nullptr;
     if (city && running->service) running->service->SendNationWarRetreat(city->id);
+}
+
+void NationWarSiege::OnClickStrategyButton() {
+    NationWar* running = World();
+    const NationWarPorts& ports = Ports();
+    if (!running || !ports.openMenuThen) return;
+    Engine::Ref<NationWar> world(running);
+    Engine::Ref<NationWarSiege> self(this);
+    ports.openMenuThen(NationWarStrategyView::kMenuId, [self, world](UI::Window& window) {
+        auto* view = dynamic_cast<NationWarStrategyView*>(&window);
+        const NationWar* alive = world.Get();
+        NationWarSiege* screen = self.Get();
+        if (!view || !alive || !screen) return;
+        view->service = alive->service;
+        view->model = alive->model;
+        view->SetCards();
+        screen->strategy_ = Engine::Ref<NationWarStrategyView>(view);
+    });
 }
 
 void NationWarSiege::OnClickCloseButton() { Ports().Close(kMenuId, false); }

@@ -9,6 +9,7 @@
 #include "proto/C_NationWar_ArriveCity_0x812.h"
 #include "proto/C_NationWar_BuyFood_0x81C.h"
 #include "proto/C_NationWar_Move_0x813.h"
+#include "proto/C_NationWar_SCardUse_0x824.h"
 #include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_NationWar_BuyFood_0x81C.h"
@@ -17,6 +18,7 @@
 #include "proto/S_NationWar_Move_0x813.h"
 #include "proto/S_NationWar_MyInfoChange_0x807.h"
 #include "proto/S_NationWar_Over_0x842.h"
+#include "proto/S_NationWar_SCardUse_0x824.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +116,29 @@ TEST_F(NationWarDeskTest, FoodIsBoughtInWholePurchasesWhileTheGoldLasts) {
         }
     }
     EXPECT_EQ(NationWarDesk::FoodPrice(1, 4), 140u) << "the last price repeats";
+}
+
+TEST_F(NationWarDeskTest, ACardIsAcceptedWithItsCountAndCooldownUntilItIsUsedUp) {
+    const auto use = [this](std::uint32_t card) {
+        PB::C_NationWar_SCardUse_0x824 request;
+        request.cardType = card;
+        const std::vector<Reply> replies = desk.UseCard("demo", PB::Encode(request));
+        EXPECT_EQ(replies.size(), 1u);
+        return PB::DecodeAs<PB::S_NationWar_SCardUse_0x824>(replies.at(0).body);
+    };
+    for (std::uint32_t i = 1; i <= NationWarDesk::kCardMostUses; ++i) {
+        const auto reply = use(1);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->result, 0u);
+        EXPECT_EQ(reply->cardType, 1u);
+        EXPECT_EQ(reply->count(), i);
+        EXPECT_EQ(reply->cooldown(), NationWarDesk::kCardCooldown);
+    }
+    const auto usedUp = use(1);
+    EXPECT_EQ(usedUp->result, NationWarDesk::kCardUsedUp);
+    EXPECT_FALSE(usedUp->countSpecified());
+    EXPECT_EQ(use(2)->count(), 1u) << "each card counts its own uses";
+    EXPECT_EQ(use(0)->result, NationWarDesk::kCardUsedUp);
 }
 
 TEST_F(NationWarDeskTest, ADefeatPushedOnDemandLeavesTheLordDown) {

@@ -10,6 +10,7 @@
 #include "proto/C_NationWar_Move_0x813.h"
 #include "proto/C_NationWar_Retreat_0x815.h"
 #include "proto/C_NationWar_Rush_0x814.h"
+#include "proto/C_NationWar_SCardUse_0x824.h"
 #include "proto/Codec.h"
 #include "proto/S_NationWar_AccCall_0x811.h"
 #include "proto/S_NationWar_ApplyRes_0x834.h"
@@ -32,6 +33,7 @@
 #include "proto/S_NationWar_ResetCondition_0x81A.h"
 #include "proto/S_NationWar_Retreat_0x815.h"
 #include "proto/S_NationWar_Rush_0x814.h"
+#include "proto/S_NationWar_SCardUse_0x824.h"
 #include "proto/S_NationWar_Status_0x800.h"
 
 #include <algorithm>
@@ -310,6 +312,23 @@ std::vector<Reply> NationWarDesk::Revive(const std::string& user) {
 std::vector<Reply> NationWarDesk::ResetCondition() {
     PB::S_NationWar_ResetCondition_0x81A reply;
     reply.result = 0;
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> NationWarDesk::UseCard(const std::string& user, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_NationWar_SCardUse_0x824>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    PB::S_NationWar_SCardUse_0x824 reply;
+    reply.cardType = request->cardType;
+    std::uint32_t& uses = accounts_[user].cardUses[request->cardType];
+    if (request->cardType == 0 || uses >= kCardMostUses) {
+        reply.result = kCardUsedUp;
+        return {Reply::Of(reply)};
+    }
+    reply.result = 0;
+    reply.count(++uses);
+    reply.cooldown(kCardCooldown);
     return {Reply::Of(reply)};
 }
 

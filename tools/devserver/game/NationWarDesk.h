@@ -88,6 +88,10 @@ public:
     std::vector<Reply> BuyFood(const std::string& user, const Bytes& body, ItemBook& items);
     // The gold of `purchases` more purchases after `bought`.
     static std::uint64_t FoodPrice(std::uint32_t bought, std::uint32_t purchases);
+    // A strategy card: accepted with its new use count and cool-down until it is used up
+    // (refusal 2); card 0 is no card (refusal 2 too).
+    static constexpr std::uint32_t kCardMostUses = 3, kCardCooldown = 30, kCardUsedUp = 2;
+    std::vector<Reply> UseCard(const std::string& user, const Bytes& body);
     std::vector<Reply> AcceptCall(const std::string& user, const Bytes& body);
     // The match reply and the battle against the defenders.
     std::vector<Reply> Match(const std::string& user);
@@ -116,6 +120,8 @@ private:
         std::uint32_t city = 0;
         bool dead = false;
         std::uint32_t food = kFood, foodBuys = 0;
+        // Uses of each strategy card.
+        std::map<std::uint32_t, std::uint32_t> cardUses;
     };
     std::uint32_t WordOf(const Account& account) const {
         return account.warGroup | (account.cheerMark << 16);

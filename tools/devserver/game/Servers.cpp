@@ -901,6 +901,9 @@ GameServer::GameServer()
     SetHandler(0x81C, [logins](const ClientFrame& frame) {
         return logins->nationWar.BuyFood(logins->UserOn(frame.connection), frame.body, logins->items);
     });
+    SetHandler(0x824, [logins](const ClientFrame& frame) {
+        return logins->nationWar.UseCard(logins->UserOn(frame.connection), frame.body);
+    });
     SetHandler(0x816, [logins](const ClientFrame& frame) {
         return logins->nationWar.Match(logins->UserOn(frame.connection));
     });
