@@ -27,6 +27,7 @@
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarMiniMap.h"
 #include "nationwar/map/NationWarModel.h"
+#include "nationwar/map/NationWarNewsRoller.h"
 #include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarResultViews.h"
 #include "nationwar/map/NationWarRoad.h"
@@ -322,6 +323,7 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationWarDefeatView>("Vek.Module.NationWar.NationWarDefeatView");
     UI::RegisterTemplateComponent<BuyFoodView>("Vek.Module.NationWar.BuyFoodView");
     UI::RegisterTemplateComponent<NationWarStrategyView>("Vek.Module.NationWar.NationWarStrategyView");
+    UI::RegisterTemplateComponent<NationWarNewsRoller>("Vek.Module.NationWar.NationWarNewsRoller");
     UI::RegisterTemplateComponent<StrategyCardCell>("Vek.Module.NationWar.StrategyCardCell");
     UI::RegisterTemplateComponent<EnterCityView>("Vek.Module.NationWar.EnterCityView");
     UI::RegisterTemplateComponent<NationWarCityInfoView>("Vek.Module.NationWar.NationWarCityInfoView");

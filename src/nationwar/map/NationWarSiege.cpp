@@ -8,8 +8,10 @@
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarModel.h"
+#include "nationwar/map/NationWarNewsRoller.h"
 #include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarService.h"
+#include "nationwar/map/NationWarSiegeModel.h"
 #include "nationwar/map/NationWarStrategyView.h"
 #include "nationwar/map/NationWarWorld.h"
 #include "net/PacketManager.h"
@@ -100,6 +102,12 @@ void NationWarSiege::Show() {
          {"matchingEffect", "atkLoseEffect", "defLoseEffect", "canRushEffect", "atkCdGO"})
         ShowChild(effect, false);
     Bind(true);
+    if (auto* roller = GetGameObject()->GetComponentAt<NationWarNewsRoller>("newsRoller")) {
+        NationWar* shown = World();
+        NationWarSiegeModel* siege = shown && shown->model ? shown->model->siegeModel.get() : nullptr;
+        roller->siegeModel = siege;
+        roller->queue = siege ? &siege->pendingNews : nullptr;
+    }
     UpdateCity();
     SpawnStage();
     UpdateAtkCd();

@@ -17,6 +17,7 @@
 #include "proto/S_NationWar_DefeatBoard_0x840.h"
 #include "proto/S_NationWar_Move_0x813.h"
 #include "proto/S_NationWar_MyInfoChange_0x807.h"
+#include "proto/S_NationWar_News_0x80F.h"
 #include "proto/S_NationWar_Over_0x842.h"
 #include "proto/S_NationWar_SCardUse_0x824.h"
 
@@ -69,11 +70,14 @@ TEST_F(NationWarDeskTest, TheWarCityBringsItsFightsAndAMatchItsBattle) {
     PB::C_NationWar_ArriveCity_0x812 arrive;
     arrive.cityId = 2;
     const std::vector<Reply> replies = desk.Arrive("demo", role, PB::Encode(arrive));
-    ASSERT_EQ(replies.size(), 2u);
+    ASSERT_EQ(replies.size(), 4u) << "the arrival, the city's fights and two news";
     const auto fights = PB::DecodeAs<PB::S_NationWar_CityPlayerBattle_0x806>(replies[1].body);
     ASSERT_TRUE(fights);
     EXPECT_EQ(fights->battles.size() % 3, 0u);
     EXPECT_EQ(fights->battles[0], 77u);
+    const auto taken = PB::DecodeAs<PB::S_NationWar_News_0x80F>(replies[2].body);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->type, NationWarDesk::kTakenCityNews);
     const std::vector<Reply> match = desk.Match("demo");
     ASSERT_EQ(match.size(), 2u);
     const auto battle = PB::DecodeAs<PB::S_Battle_Request_0x210>(match[1].body);

@@ -29,6 +29,7 @@
 #include "proto/S_NationWar_MoraleInfoRes_0x837.h"
 #include "proto/S_NationWar_Move_0x813.h"
 #include "proto/S_NationWar_MyInfoChange_0x807.h"
+#include "proto/S_NationWar_News_0x80F.h"
 #include "proto/S_NationWar_Over_0x842.h"
 #include "proto/S_NationWar_ResetCondition_0x81A.h"
 #include "proto/S_NationWar_Retreat_0x815.h"
@@ -271,6 +272,14 @@ std::vector<Reply> NationWarDesk::Arrive(const std::string& user, const Role& ro
         fights.battles = {role.playerId, 91200, 2};
         fights.battles.insert(fights.battles.end(), std::begin(kOtherFights), std::end(kOtherFights));
         replies.push_back(Reply::Of(fights));
+        // The war's news: a taken city in three lines (both rollers) and a world news.
+        for (const std::uint32_t type : {kTakenCityNews, kEnvoyNews}) {
+            PB::S_NationWar_News_0x80F news;
+            news.type = type;
+            news.iParams = {kWarCity};
+            news.sParams = {"Lu Bu"};
+            replies.push_back(Reply::Of(news));
+        }
     }
     return replies;
 }

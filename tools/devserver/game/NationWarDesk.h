@@ -47,6 +47,8 @@ public:
     static constexpr std::uint64_t kCheerReward = 23ull | (5ull << 16);
     static constexpr std::size_t kDailyEntry = 31;
     static constexpr std::uint32_t kAlreadyApplied = 2, kAlreadyCheered = 1;
+    // News kinds pushed on arriving in the war city: a taken city, an envoy's arrival.
+    static constexpr std::uint32_t kTakenCityNews = 13, kEnvoyNews = 10;
     static constexpr std::uint32_t kLegionBattle = 13, kGuardLegion = 1001, kBarAttackCd = 60;
     // Food: the demo's unit of one purchase and the gold of the first, second and every
     // later purchase (the constants 320 and 321 of the demo content); a refusal (1) when
