@@ -34,6 +34,7 @@
 #include "nationwar/map/NationWarService.h"
 #include "nationwar/map/NationWarSiege.h"
 #include "nationwar/map/NationWarStrategyView.h"
+#include "nationwar/map/NationWarWarSituationView.h"
 #include "nationwar/map/NationWarWorld.h"
 #include "nationwar/map/NationwarSideCell.h"
 #include "nationwar/map/PlayerBuffContainer.h"
@@ -324,6 +325,10 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<BuyFoodView>("Vek.Module.NationWar.BuyFoodView");
     UI::RegisterTemplateComponent<NationWarStrategyView>("Vek.Module.NationWar.NationWarStrategyView");
     UI::RegisterTemplateComponent<NationWarNewsRoller>("Vek.Module.NationWar.NationWarNewsRoller");
+    UI::RegisterTemplateComponent<NationWarWarSituationView>(
+        "Vek.Module.NationWar.NationWarWarSituationView");
+    UI::RegisterTemplateComponent<NationwarWarSituationCell>(
+        "Vek.Module.NationWar.NationwarWarSituationCell");
     UI::RegisterTemplateComponent<StrategyCardCell>("Vek.Module.NationWar.StrategyCardCell");
     UI::RegisterTemplateComponent<EnterCityView>("Vek.Module.NationWar.EnterCityView");
     UI::RegisterTemplateComponent<NationWarCityInfoView>("Vek.Module.NationWar.NationWarCityInfoView");
