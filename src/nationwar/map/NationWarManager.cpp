@@ -36,6 +36,7 @@
 #include "nationwar/map/NationWarStrategyView.h"
 #include "nationwar/map/NationWarWarSituationView.h"
 #include "nationwar/map/NationWarWorld.h"
+#include "nationwar/map/NationwarCallInCityView.h"
 #include "nationwar/map/NationwarSideCell.h"
 #include "nationwar/map/PlayerBuffContainer.h"
 #include "nationwar/map/SiegeCountryCell.h"
@@ -329,6 +330,9 @@ void RegisterNationWarTemplateComponents() {
         "Vek.Module.NationWar.NationWarWarSituationView");
     UI::RegisterTemplateComponent<NationwarWarSituationCell>(
         "Vek.Module.NationWar.NationwarWarSituationCell");
+    UI::RegisterTemplateComponent<NationwarCallInCityView>("Vek.Module.NationWar.NationwarCallInCityView");
+    UI::RegisterTemplateComponent<NationwarCallCell>("Vek.Module.NationWar.NationwarCallCell");
+    UI::RegisterTemplateComponent<NationWarCallList>("Vek.Module.NationWar.NationWarCallList");
     UI::RegisterTemplateComponent<StrategyCardCell>("Vek.Module.NationWar.StrategyCardCell");
     UI::RegisterTemplateComponent<EnterCityView>("Vek.Module.NationWar.EnterCityView");
     UI::RegisterTemplateComponent<NationWarCityInfoView>("Vek.Module.NationWar.NationWarCityInfoView");

@@ -53,6 +53,7 @@ void NationWarSiege::Awake() {
                                          {"previewButton", [this] { OnClickPreviewButton(); }},
                                          {"retreatButton", [this] { OnClickRetreatButton(); }},
                                          {"strategyButton", [this] { OnClickStrategyButton(); }},
+                                         {"callButton", [this] { OnClickCallButton(); }},
                                          {"CloseButton", [this] { OnClickCloseButton(); }}});
     Window::Awake();
 }
@@ -272,6 +273,13 @@ void NationWarSiege::OnClickStrategyButton() {
         view->SetCards();
         screen->strategy_ = Engine::Ref<NationWarStrategyView>(view);
     });
+}
+
+void NationWarSiege::OnClickCallButton() {
+    NationWar* running = World();
+    NationWarModel* model = running ? running->model : nullptr;
+    if (running && running->master && model && model->selfPlayer)
+        running->master->OpenNationWarCallInCity(model->selfPlayer->currCity);
 }
 
 void NationWarSiege::OnClickCloseButton() { Ports().Close(kMenuId, false); }

@@ -2,8 +2,8 @@
 // The battle screen of the city where the own unit stands (menu 151): the attacking and
 // defending countries with their players, the match button with its cool-down and the
 // matching effect, the battle-preview switch, the retreat while the city is not at peace,
-// the strategy cards, and closing, over the stage on which the reported fights are played out. The fights
-// go through the service; the screen only follows them.
+// the strategy cards and the city's calls, and closing, over the stage on which the reported fights are
+// played out. The fights go through the service; the screen only follows them.
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
@@ -42,6 +42,8 @@ public:
     void OnClickCloseButton();
     // Opens the strategy cards (menu 153) with the world's service and cards.
     void OnClickStrategyButton();
+    // Opens the call list of the city (menu 158) through the controller.
+    void OnClickCallButton();
     void UpdateCity();
     void UpdateAtkCd();
 

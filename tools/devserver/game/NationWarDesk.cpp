@@ -6,6 +6,7 @@
 #include "proto/C_NationWar_ArriveCity_0x812.h"
 #include "proto/C_NationWar_BarAttack_0x818.h"
 #include "proto/C_NationWar_BuyFood_0x81C.h"
+#include "proto/C_NationWar_Call_0x810.h"
 #include "proto/C_NationWar_GeneralRank_0x836.h"
 #include "proto/C_NationWar_Move_0x813.h"
 #include "proto/C_NationWar_Retreat_0x815.h"
@@ -17,6 +18,7 @@
 #include "proto/S_NationWar_ArriveCity_0x812.h"
 #include "proto/S_NationWar_BarAttack_0x818.h"
 #include "proto/S_NationWar_BuyFood_0x81C.h"
+#include "proto/S_NationWar_Call_0x810.h"
 #include "proto/S_NationWar_CheerRes_0x835.h"
 #include "proto/S_NationWar_Cities_0x833.h"
 #include "proto/S_NationWar_CityPlayerBattle_0x806.h"
@@ -29,6 +31,7 @@
 #include "proto/S_NationWar_MoraleInfoRes_0x837.h"
 #include "proto/S_NationWar_Move_0x813.h"
 #include "proto/S_NationWar_MyInfoChange_0x807.h"
+#include "proto/S_NationWar_NewCalls_0x804.h"
 #include "proto/S_NationWar_News_0x80F.h"
 #include "proto/S_NationWar_Over_0x842.h"
 #include "proto/S_NationWar_ResetCondition_0x81A.h"
@@ -413,6 +416,24 @@ std::uint32_t NationWarDesk::FoodOf(const std::string& user) const {
     std::lock_guard lock(mutex_);
     const auto found = accounts_.find(user);
     return found == accounts_.end() ? kFood : found->second.food;
+}
+
+std::vector<Reply> NationWarDesk::PublishCall(const std::string& user, const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_NationWar_Call_0x810>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    const std::uint32_t city = request->cityIdSpecified() ? request->cityId() : accounts_[user].city;
+    PB::S_NationWar_Call_0x810 reply;
+    reply.result = 0;
+    reply.type = request->type;
+    reply.freeCallCount(kFreeCalls);
+    reply.callCD(kCallCooldown);
+    // The call word: city, type, country and the caller's nobility rank.
+    PB::S_NationWar_NewCalls_0x804 calls;
+    calls.cities = {city | (request->type << 7) | (role.faction << 10) | (role.lord << 12)};
+    calls.names = {role.name};
+    calls.timeLeft = {kCallSeconds};
+    return {Reply::Of(reply), Reply::Of(calls)};
 }
 
 std::vector<Reply> NationWarDesk::AcceptCall(const std::string& user, const Bytes& body) {

@@ -94,6 +94,9 @@ public:
     // (refusal 2); card 0 is no card (refusal 2 too).
     static constexpr std::uint32_t kCardMostUses = 3, kCardCooldown = 30, kCardUsedUp = 2;
     std::vector<Reply> UseCard(const std::string& user, const Bytes& body);
+    // A published call: accepted, then listed to the country (0x804) for its time.
+    static constexpr std::uint32_t kCallSeconds = 120, kCallCooldown = 60;
+    std::vector<Reply> PublishCall(const std::string& user, const Role& role, const Bytes& body);
     std::vector<Reply> AcceptCall(const std::string& user, const Bytes& body);
     // The match reply and the battle against the defenders.
     std::vector<Reply> Match(const std::string& user);

@@ -887,7 +887,7 @@ GameServer::GameServer()
             return (logins->nationWar.*handler)(logins->UserOn(frame.connection), frame.body);
         });
     const std::pair<int, std::vector<Reply> (Desk::*)(const std::string&, const Role&, const Bytes&)>
-        roleRequests[] = {{0x812, &Desk::Arrive}, {0x815, &Desk::Retreat}};
+        roleRequests[] = {{0x812, &Desk::Arrive}, {0x815, &Desk::Retreat}, {0x810, &Desk::PublishCall}};
     for (const auto& [opcode, roleHandler] : roleRequests)
         SetHandler(opcode, [logins, handler = roleHandler](const ClientFrame& frame) {
             const std::string& user = logins->UserOn(frame.connection);
