@@ -1,0 +1,61 @@
+#include "nationwar/map/NationWarMiniMap.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIEvents.h"
+#include "nationwar/map/NationWarMaster.h"
+#include "nationwar/map/NationWarWorld.h"
+
+#include <algorithm>
+
+namespace Vek::Module::NationWar {
+namespace {
+
+int Whole(float value) { return static_cast<int>(value); }
+
+} // namespace
+
+void NationWarMiniMap::Awake() {
+    Engine::UIEventListener::Get(GetGameObject())->onClick = {
+        [this](Engine::GameObject*) { SetRectanglePosition(Engine::UICamera::lastEventPosition()); }, this,
+        "OnClick"};
+}
+
+std::array<float, 4> NationWarMiniMap::miniBorder() const {
+    const int pw = Whole(panelWidth), ph = Whole(panelHeight), sx = Whole(softnessX), sy = Whole(softnessY);
+    const int rw = Whole(rectangleWidth), rh = Whole(rectangleHeight);
+    const float cx = clipOffset.x, cy = clipOffset.y;
+    return {cx + float(sx / 2 - pw / 2 + rw / 2), cx + float(pw / 2 - sx / 2 - rw / 2),
+            cy + float(sy / 2 - ph / 2 + rh / 2), cy + float(ph / 2 - sy / 2 - rh / 2)};
+}
+
+float NationWarMiniMap::xfactor() const {
+    const float panel = panelWidth - 2 * softnessX;
+    return panel > 0 ? mapWidth / panel : 0;
+}
+
+float NationWarMiniMap::yfactor() const {
+    const float panel = panelHeight - 2 * softnessY;
+    return panel > 0 ? mapHeight / panel : 0;
+}
+
+Engine::Vector3 NationWarMiniMap::MiniToMap(Engine::Vector3 local) const {
+    return {-xfactor() * (local.x - clipOffset.x), -yfactor() * (local.y - clipOffset.y), 0};
+}
+
+void NationWarMiniMap::SetRectanglePosition(Engine::Vector2 screen) {
+    PlaceRectangle(GetGameObject()->InverseTransformPoint(Engine::UICamera::ScreenToWorld(screen)));
+}
+
+void NationWarMiniMap::PlaceRectangle(Engine::Vector3 local) {
+    const std::array<float, 4> border = miniBorder();
+    const Engine::Vector3 placed{NationWarMaster::CullingBorder(local.x, border[0], border[1]),
+                                 NationWarMaster::CullingBorder(local.y, border[2], border[3]), local.z};
+    if (Rectangle) Rectangle->SetLocalPosition(placed);
+    if (!world) return;
+    const Engine::Vector3 map = MiniToMap(placed);
+    if (world->master) world->master->SetMapLocalPosition(map.x, map.y);
+    world->moveMap = false;
+}
+
+} // namespace Vek::Module::NationWar
