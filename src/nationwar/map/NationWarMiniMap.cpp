@@ -1,9 +1,11 @@
 #include "nationwar/map/NationWarMiniMap.h"
 
+#include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEvents.h"
 #include "nationwar/map/NationWarMaster.h"
+#include "nationwar/map/NationWarMiniCity.h"
 #include "nationwar/map/NationWarWorld.h"
 
 #include <algorithm>
@@ -19,6 +21,27 @@ void NationWarMiniMap::Awake() {
     Engine::UIEventListener::Get(GetGameObject())->onClick = {
         [this](Engine::GameObject*) { SetRectanglePosition(Engine::UICamera::lastEventPosition()); }, this,
         "OnClick"};
+}
+
+void NationWarMiniMap::Start() {
+    for (const char* markerTemplate : {"Mini_Soldier", "Mini_Cart"})
+        if (Engine::GameObject* marker = GetGameObject()->FindChild(markerTemplate)) marker->SetActive(false);
+    if (!GetGameObject()->FindChild("cityContanier")) {
+        Core::Debugger::LogWarning("Nation war mini map lose city contanier!");
+        return;
+    }
+    if (cities.empty()) LoadCities();
+}
+
+void NationWarMiniMap::LoadCities() {
+    Core::Debugger::Log("===>Start to load cities!");
+    Engine::GameObject* container = GetGameObject()->FindChild("cityContanier");
+    if (!container) {
+        Core::Debugger::LogError("=====>City container is null!");
+        return;
+    }
+    for (Engine::GameObject* child : container->Children())
+        if (auto* city = child->GetComponent<NationWarMiniCity>()) cities[city->id] = city;
 }
 
 std::array<float, 4> NationWarMiniMap::miniBorder() const {

@@ -8,6 +8,7 @@
 #include "engine/scene/Vector.h"
 
 #include <array>
+#include <map>
 
 namespace Vek::Engine {
 class GameObject;
@@ -16,6 +17,7 @@ class GameObject;
 namespace Vek::Module::NationWar {
 
 class NationWar;
+class NationWarMiniCity;
 
 class NationWarMiniMap : public Engine::CloneableComponent<NationWarMiniMap> {
 public:
@@ -40,6 +42,10 @@ public:
     Engine::GameObject* playerLocation = nullptr;
     Engine::GameObject* Mini_Boss = nullptr;
 
+    // The city markers under "cityContanier" by city id.
+    std::map<int, NationWarMiniCity*> cities;
+    void LoadCities();
+
     // The world map's size in map units.
     float mapWidth = 3840, mapHeight = 2816;
 
@@ -59,6 +65,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 };
 
 } // namespace Vek::Module::NationWar

@@ -1,8 +1,11 @@
 // The minimap: the area the view rectangle may stand in follows the panel, its clip
 // softness and centre and the rectangle's size; a click beyond the area's edge leaves the
-// rectangle on the edge and moves the world map to the matching place.
+// rectangle on the edge and moves the world map to the matching place; the city markers
+// are made once and then only shown and hidden.
 
 #include "NationWarTestKit.h"
+#include "engine/ui/UISprite.h"
+#include "nationwar/map/NationWarMiniCity.h"
 #include "nationwar/map/NationWarMiniMap.h"
 
 namespace Vek::Module::NationWar::Testing {
@@ -51,6 +54,38 @@ TEST_F(NationWarMiniMapTest, AClickBeyondTheRightEdgeStopsAtMaximumXAndMovesTheM
     EXPECT_FLOAT_EQ(world->map->LocalPosition().x, -1000.f) << "ten map units per minimap unit";
     EXPECT_FLOAT_EQ(world->map->LocalPosition().y, -100.f);
     EXPECT_FALSE(world->moveMap);
+}
+
+TEST_F(NationWarMiniMapTest, CityMarkersAreMadeOnceThenShownAndHiddenAndALaterSameIdWins) {
+    Engine::GameObject* object = Engine::GameObject::Create("miniMap", worldObject);
+    Engine::GameObject::Create("Mini_Soldier", object)->AddComponent<Engine::UISprite>();
+    Engine::GameObject* container = Engine::GameObject::Create("cityContanier", object);
+    NationWarMiniCity* first = nullptr;
+    NationWarMiniCity* later = nullptr;
+    for (NationWarMiniCity** city : {&first, &later}) {
+        *city = Engine::GameObject::Create("city", container)->AddComponent<NationWarMiniCity>();
+        (*city)->id = 4;
+    }
+    auto* mini = object->AddComponent<NationWarMiniMap>();
+    world->miniMap = mini;
+    mini->LoadCities();
+    ASSERT_EQ(mini->cities.size(), 1u);
+    EXPECT_EQ(mini->cities[4], later);
+
+    later->LoadBkingOrNpc(CityBarStatus::Npc);
+    const Engine::GameObject* soldier = later->Mini_Soldier.Get();
+    ASSERT_NE(soldier, nullptr);
+    EXPECT_TRUE(soldier->ActiveSelf());
+    EXPECT_EQ(soldier->GetComponent<Engine::UISprite>()->depth(), 20);
+    later->LoadBkingOrNpc(CityBarStatus::King);
+    EXPECT_FALSE(soldier->ActiveSelf());
+    later->LoadBkingOrNpc(CityBarStatus::Npc);
+    EXPECT_EQ(later->Mini_Soldier.Get(), soldier) << "the same marker comes back";
+    EXPECT_TRUE(soldier->ActiveSelf());
+
+    first->LoadMiniCart();
+    EXPECT_FALSE(first->Mini_Cart) << "no cart template, no cart marker";
+    world->miniMap = nullptr;
 }
 
 } // namespace
