@@ -7,6 +7,7 @@
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarMiniCity.h"
 #include "nationwar/map/NationWarWorld.h"
+#include "nationwar/union/NationWarSignals.h"
 
 #include <algorithm>
 
@@ -31,6 +32,16 @@ void NationWarMiniMap::Start() {
         return;
     }
     if (cities.empty()) LoadCities();
+    // Envoys change cities for every world: the cart markers follow.
+    cartListener_ = NationWarSignals::onCartCityChanged().Add([this] {
+        for (const auto& entry : cities)
+            if (NationWarMiniCity* city = entry.second.Get()) city->LoadMiniCart();
+    });
+}
+
+void NationWarMiniMap::OnDestroy() {
+    NationWarSignals::onCartCityChanged().Remove(cartListener_);
+    cartListener_ = 0;
 }
 
 void NationWarMiniMap::LoadCities() {
@@ -41,7 +52,8 @@ void NationWarMiniMap::LoadCities() {
         return;
     }
     for (Engine::GameObject* child : container->Children())
-        if (auto* city = child->GetComponent<NationWarMiniCity>()) cities[city->id] = city;
+        if (auto* city = child->GetComponent<NationWarMiniCity>())
+            cities[city->id] = Engine::Ref<NationWarMiniCity>(city);
 }
 
 std::array<float, 4> NationWarMiniMap::miniBorder() const {

@@ -5,6 +5,7 @@
 // the world map there.
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Vector.h"
 
 #include <array>
@@ -43,7 +44,7 @@ public:
     Engine::GameObject* Mini_Boss = nullptr;
 
     // The city markers under "cityContanier" by city id.
-    std::map<int, NationWarMiniCity*> cities;
+    std::map<int, Engine::Ref<NationWarMiniCity>> cities;
     void LoadCities();
 
     // The world map's size in map units.
@@ -66,6 +67,10 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
+
+private:
+    int cartListener_ = 0;
 };
 
 } // namespace Vek::Module::NationWar

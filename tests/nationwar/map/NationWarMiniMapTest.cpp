@@ -4,6 +4,7 @@
 // are made once and then only shown and hidden.
 
 #include "NationWarTestKit.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/UISprite.h"
 #include "nationwar/map/NationWarMiniCity.h"
 #include "nationwar/map/NationWarMiniMap.h"
@@ -34,7 +35,10 @@ TEST(NationWarMiniMapBorderTest, TheAreaKeepsTheRectangleInsideTheSoftEdges) {
     }
 }
 
-class NationWarMiniMapTest : public NationWarFixture {};
+class NationWarMiniMapTest : public NationWarFixture {
+protected:
+    Engine::Scene scene;
+};
 
 TEST_F(NationWarMiniMapTest, AClickBeyondTheRightEdgeStopsAtMaximumXAndMovesTheMapThere) {
     Engine::GameObject* object = Engine::GameObject::Create("miniMap", worldObject);
@@ -68,9 +72,10 @@ TEST_F(NationWarMiniMapTest, CityMarkersAreMadeOnceThenShownAndHiddenAndALaterSa
     }
     auto* mini = object->AddComponent<NationWarMiniMap>();
     world->miniMap = mini;
+    scene.RunFrames(*clock, 1, 0.1); // the minimap starts and follows the envoys
     mini->LoadCities();
     ASSERT_EQ(mini->cities.size(), 1u);
-    EXPECT_EQ(mini->cities[4], later);
+    EXPECT_EQ(mini->cities[4].Get(), later);
 
     later->LoadBkingOrNpc(CityBarStatus::Npc);
     const Engine::GameObject* soldier = later->Mini_Soldier.Get();
@@ -85,6 +90,10 @@ TEST_F(NationWarMiniMapTest, CityMarkersAreMadeOnceThenShownAndHiddenAndALaterSa
 
     first->LoadMiniCart();
     EXPECT_FALSE(first->Mini_Cart) << "no cart template, no cart marker";
+    Engine::GameObject::Create("Mini_Cart", object);
+    model->UpdateEnvoy(1, false, 4, 0, {4, 5});
+    ASSERT_TRUE(later->Mini_Cart) << "an envoy that left city 4 brings the cart marker";
+    EXPECT_TRUE(later->Mini_Cart->ActiveSelf());
     world->miniMap = nullptr;
 }
 
