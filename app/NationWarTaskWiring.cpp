@@ -14,6 +14,7 @@
 #include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarWorld.h"
 #include "nationwar/rank/NationWarRankView.h"
+#include "nationwar/rank/NationWarRewardPanelView.h"
 #include "nationwar/rank/SiegeRankCell.h"
 #include "nationwar/tables/NationWarTables.h"
 #include "nationwar/tasks/NWTaskModel.h"
@@ -53,6 +54,10 @@ void RegisterNationWarTaskParts() {
     NW::RegisterUnionEntryTemplateComponents();
     Module::UI::RegisterTemplateComponent<NW::SiegeRankCell>("Vek.Module.NationWar.SiegeRankCell");
     Module::UI::RegisterTemplateComponent<NW::NationWarRankView>("Vek.Module.NationWar.NationWarRankView");
+    Module::UI::RegisterTemplateComponent<NW::NationWarRewardPanelView>(
+        "Vek.Module.NationWar.NationWarRewardPanelView");
+    Module::UI::RegisterTemplateComponent<NW::NationWarRewardCell>(
+        "Vek.Module.NationWar.NationWarRewardCell");
 }
 
 namespace {
@@ -92,6 +97,42 @@ void PlugUnionEntry(Core::ModuleContext& context, Module::UI::UiWiring* windows,
         request->parameters = std::make_shared<std::vector<std::any>>(std::move(parameters));
         request->OnComplete = std::move(opened);
         menus->OpenMenuByVO(std::move(request));
+    };
+    ports.closeMenu = [windows](int menu) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menu);
+    };
+}
+
+// (id, count) of each reward cell.
+NW::NationWarRewardRow::Items Items(const auto& cells) {
+    NW::NationWarRewardRow::Items items;
+    for (const auto& cell : cells) items.emplace_back(cell.id(), cell.num());
+    return items;
+}
+
+// The reward window reads the reward rows in key order and the union service's war kind.
+void PlugRewardPanel(Core::ModuleContext& context, Module::UI::UiWiring* windows,
+                     Core::ConfigManager* config) {
+    const std::weak_ptr<NW::NWUnionService> service =
+        context.injectionBinder().GetOrBindSingle<NW::NWUnionService>();
+    NW::RewardPanelPorts& ports = NW::RewardPanelPorts::Current();
+    ports.rows = [config] {
+        std::vector<NW::NationWarRewardRow> rows;
+        const auto table =
+            config ? config->GetConfig<std::int32_t, Core::PB::NationWarRewardConfig>() : nullptr;
+        if (table)
+            table->Each([&rows](const Core::PB::NationWarRewardConfig& row) {
+                rows.push_back({row.id(), row.rank_num_one(), row.rank_num_two(), Items(row.goods_info),
+                                Items(row.union_goods_info), Items(row.thp_goods_info)});
+            });
+        return rows;
+    };
+    ports.warType = [service] {
+        const auto alive = service.lock();
+        return alive ? alive->NWType : 0;
+    };
+    ports.openMenu = [windows](int menu) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu);
     };
     ports.closeMenu = [windows](int menu) {
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menu);
@@ -177,6 +218,7 @@ void PlugNationWarTasks(Core::ModuleContext& context, Module::UI::UiWiring& ui, 
         return true;
     };
     PlugUnionEntry(context, windows, config);
+    PlugRewardPanel(context, windows, config);
     views.showRewards = [windows](const NW::TaskItems& items, std::function<void()> closed) {
         std::vector<std::shared_ptr<Module::Inventory::Item>> shown;
         for (Module::Inventory::ItemNum item : items)

@@ -1,6 +1,7 @@
 #include "nationwar/cards/StrategyCardCell.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 
@@ -8,6 +9,22 @@
 #include <string>
 
 namespace Vek::Module::NationWar {
+
+void StrategyCardCell::Awake() {
+    Engine::UIEventListener::Get(GetGameObject())->onClick = {[this](Engine::GameObject*) { OnClick(); },
+                                                              this, "OnClick"};
+}
+
+void StrategyCardCell::OnClick() {
+    if (toggleEnabled) SetToggle(!toggleOn_);
+}
+
+void StrategyCardCell::SetToggle(bool on) {
+    if (on == toggleOn_) return;
+    toggleOn_ = on;
+    for (Engine::GameObject* object = GetGameObject(); object; object = object->Parent())
+        object->SendMessage(kToggleMessage, this);
+}
 
 void StrategyCardCell::source(std::shared_ptr<NationWarCardVO> card) {
     source_ = std::move(card);

@@ -1,5 +1,7 @@
 #include "nationwar/map/NationWarCallOnCityView.h"
 
+#include "nationwar/map/CallText.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
@@ -23,27 +25,14 @@ namespace Vek::Module::NationWar {
 namespace {
 
 constexpr Engine::Vector3 kCallAlone{0, -98, 0}, kCallBeside{129, -98, 0};
-constexpr int kNameColour = 9, kTextColour = 3, kCampColour = 5;
+constexpr int kNameColour = CallText::kNameColour, kTextColour = CallText::kTextColour, kCampColour = 5;
 
 using Utils::Text;
 
-template <class Table>
-std::string Colour(const Table& table, int index, const std::string& text) {
-    if (index < 0 || static_cast<std::size_t>(index) >= std::size(table)) return text;
-    return Utils::StringUtils::AddColor(text, table[static_cast<std::size_t>(index)]);
-}
+using CallText::ById;
+using CallText::Formatted;
 
-std::string ById(int index, const std::string& text) {
-    return Colour(Utils::ColorUtil::COLOR_BY_ID_String, index, text);
-}
-
-// The rank format filled with the value; a format that is missing or does not fit shows
-// the bare value.
-std::string Formatted(const std::string& value) {
-    const auto text =
-        Utils::StringUtils::Format(Text(NationWarCallOnCityView::kRankFormat), {Utils::FormatArg(value)});
-    return text && !text->empty() ? *text : value;
-}
+std::string Colour(int index, const std::string& text) { return CallText::ByString(index, text); }
 
 void BindClick(Engine::GameObject* root, std::string_view path, std::function<void()> action,
                Engine::Component* owner, const char* name) {
@@ -98,20 +87,12 @@ void NationWarCallOnCityView::DeferShow() {
 
 std::string NationWarCallOnCityView::RankPart(const CallPtr& call) const {
     const NationWarCityVO& record = *city->cityVO;
-    if (call == record.sosVO || call == record.callVO) {
-        const CommonUI::INobilityModel* nobility = CommonUI::CommonPlayer::nobilityModel;
-        const auto row =
-            nobility ? nobility->GetNobilityConfig(static_cast<std::uint32_t>(call->rank)) : nullptr;
-        if (!row) return {};
-        return ById(row->color,
-                    Formatted(row->lordName[static_cast<std::size_t>(std::clamp(call->countryId, 0, 3))]));
-    }
+    if (call == record.sosVO || call == record.callVO) return CallText::NobilityRank(*call);
     if (call == record.groupVO) {
         const std::string rank = call->rank >= 1 && call->rank <= 3 ? Text(kRankTexts[call->rank - 1]) : "";
-        return Colour(Utils::ColorUtil::ColorStrings, call->rank + 2, Formatted(rank));
+        return Colour(call->rank + 2, Formatted(rank));
     }
-    return Colour(Utils::ColorUtil::ColorStrings, kCampColour,
-                  Formatted(Text(call == record.campsVO ? kChampionRank : kKingRank)));
+    return Colour(kCampColour, Formatted(Text(call == record.campsVO ? kChampionRank : kKingRank)));
 }
 
 void NationWarCallOnCityView::UpdatePanel() {

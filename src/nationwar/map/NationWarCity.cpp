@@ -9,6 +9,8 @@
 #include "nationwar/map/NationWarFactory.h"
 #include "nationwar/map/NationWarMap.h"
 #include "nationwar/map/NationWarMaster.h"
+#include "nationwar/map/NationWarMiniCity.h"
+#include "nationwar/map/NationWarMiniMap.h"
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarRoad.h"
 #include "nationwar/map/NationWarWorld.h"
@@ -217,6 +219,11 @@ void NationWarCity::OnBarStatusChange() {
         if (bNPC && !bNPC->ActiveSelf()) bNPC->SetActive(true);
     } else if (cityVO->barStatus() == CityBarStatus::None && bNPC) {
         bNPC->SetActive(false);
+    }
+    if (NationWarMiniMap* mini = running ? running->miniMap : nullptr) {
+        const auto marker = mini->cities.find(id);
+        if (marker != mini->cities.end() && marker->second)
+            marker->second->LoadBkingOrNpc(cityVO->barStatus());
     }
     OnCityStatusChanged();
 }

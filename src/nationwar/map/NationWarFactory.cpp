@@ -257,6 +257,8 @@ void NationWarFactory::InitializeMiniMap() {
     }
     const Engine::Vector3 city = map->MapToMiniMap(CityPosition(self->currCity), false);
     if (mini->playerLocation) mini->playerLocation->SetLocalPosition(city);
+    mini->mapWidth = map->mapWidth;
+    mini->mapHeight = map->mapHeight;
     mini->rectangleWidth = static_cast<float>(world->panelWidth) * mini->panelWidth / map->mapWidth;
     mini->rectangleHeight = static_cast<float>(world->panelHeight) * mini->panelHeight / map->mapHeight;
     if (auto* rectangle = mini->Rectangle ? mini->Rectangle->GetComponent<Engine::UIWidget>() : nullptr) {

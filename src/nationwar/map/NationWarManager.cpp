@@ -6,6 +6,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "nationwar/cards/NationWarRuleCell.h"
+#include "nationwar/cards/StrategyCardCell.h"
 #include "nationwar/map/BuyFoodView.h"
 #include "nationwar/map/DragMessage.h"
 #include "nationwar/map/EnterCityView.h"
@@ -24,14 +25,19 @@
 #include "nationwar/map/NationWarMainUIView.h"
 #include "nationwar/map/NationWarMap.h"
 #include "nationwar/map/NationWarMaster.h"
+#include "nationwar/map/NationWarMiniCity.h"
 #include "nationwar/map/NationWarMiniMap.h"
 #include "nationwar/map/NationWarModel.h"
+#include "nationwar/map/NationWarNewsRoller.h"
 #include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarResultViews.h"
 #include "nationwar/map/NationWarRoad.h"
 #include "nationwar/map/NationWarService.h"
 #include "nationwar/map/NationWarSiege.h"
+#include "nationwar/map/NationWarStrategyView.h"
+#include "nationwar/map/NationWarWarSituationView.h"
 #include "nationwar/map/NationWarWorld.h"
+#include "nationwar/map/NationwarCallInCityView.h"
 #include "nationwar/map/NationwarSideCell.h"
 #include "nationwar/map/PlayerBuffContainer.h"
 #include "nationwar/map/SiegeCountryCell.h"
@@ -319,6 +325,17 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationWarCallOnCityView>("Vek.Module.NationWar.NationWarCallOnCityView");
     UI::RegisterTemplateComponent<NationWarDefeatView>("Vek.Module.NationWar.NationWarDefeatView");
     UI::RegisterTemplateComponent<BuyFoodView>("Vek.Module.NationWar.BuyFoodView");
+    UI::RegisterTemplateComponent<NationWarStrategyView>("Vek.Module.NationWar.NationWarStrategyView");
+    UI::RegisterTemplateComponent<NationWarNewsRoller>("Vek.Module.NationWar.NationWarNewsRoller");
+    UI::RegisterTemplateComponent<NationWarWarSituationView>(
+        "Vek.Module.NationWar.NationWarWarSituationView");
+    UI::RegisterTemplateComponent<NationwarWarSituationCell>(
+        "Vek.Module.NationWar.NationwarWarSituationCell");
+    UI::RegisterTemplateComponent<NationwarCallInCityView>("Vek.Module.NationWar.NationwarCallInCityView");
+    UI::RegisterTemplateComponent<NationwarCallCell>("Vek.Module.NationWar.NationwarCallCell");
+    UI::RegisterTemplateComponent<NationWarCallList>("Vek.Module.NationWar.NationWarCallList");
+    UI::RegisterTemplateComponent<NationWarMiniCity>("Vek.Module.NationWar.NationWarMiniCity");
+    UI::RegisterTemplateComponent<StrategyCardCell>("Vek.Module.NationWar.StrategyCardCell");
     UI::RegisterTemplateComponent<EnterCityView>("Vek.Module.NationWar.EnterCityView");
     UI::RegisterTemplateComponent<NationWarCityInfoView>("Vek.Module.NationWar.NationWarCityInfoView");
     UI::RegisterTemplateComponent<NationwarSideCell>("Vek.Module.NationWar.NationwarSideCell");

@@ -10,8 +10,10 @@
 #include "nationwar/map/NationWarLoadingPanelView.h"
 #include "nationwar/map/NationWarMainUIView.h"
 #include "nationwar/map/NationWarModel.h"
+#include "nationwar/map/NationWarNewsRoller.h"
 #include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarService.h"
+#include "nationwar/map/NationWarSiegeModel.h"
 #include "nationwar/map/NationWarWorld.h"
 #include "nationwar/map/PathSearchWithAStar.h"
 #include "nationwar/union/NWUnionService.h"
@@ -458,6 +460,11 @@ void NationWarMaster::ShowMainUIView() {
             view->model = model;
             view->ports = ports;
             view->Show();
+        }
+        if (auto* roller = world->mainUI->GetComponentAt<NationWarNewsRoller>("newsRoller")) {
+            NationWarSiegeModel* siege = model ? model->siegeModel.get() : nullptr;
+            roller->siegeModel = siege;
+            roller->queue = siege ? &siege->pendingWorldNews : nullptr;
         }
     }
     const auto& list = world->mAssetList;

@@ -1,12 +1,15 @@
 #pragma once
 // The minimap's geometry as the map reads it: the clipping panel's size, clip softness
 // and clip offset, and the viewport rectangle that shows which part of the map the
-// window looks at, kept inside the panel.
+// window looks at, kept inside the panel. A click on the minimap moves the rectangle and
+// the world map there.
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Vector.h"
 
 #include <array>
+#include <map>
 
 namespace Vek::Engine {
 class GameObject;
@@ -15,6 +18,7 @@ class GameObject;
 namespace Vek::Module::NationWar {
 
 class NationWar;
+class NationWarMiniCity;
 
 class NationWarMiniMap : public Engine::CloneableComponent<NationWarMiniMap> {
 public:
@@ -25,7 +29,9 @@ public:
           panelHeight(other.panelHeight),
           softnessX(other.softnessX),
           softnessY(other.softnessY),
-          clipOffset(other.clipOffset) {}
+          clipOffset(other.clipOffset),
+          mapWidth(other.mapWidth),
+          mapHeight(other.mapHeight) {}
 
     NationWar* world = nullptr;
     // The viewport rectangle and its size in minimap units.
@@ -37,11 +43,34 @@ public:
     Engine::GameObject* playerLocation = nullptr;
     Engine::GameObject* Mini_Boss = nullptr;
 
-    // The rectangle's limits: minimum x, maximum x, minimum y, maximum y.
-    std::array<float, 4> miniBorder() const {
-        const float x = (panelWidth - rectangleWidth) / 2, y = (panelHeight - rectangleHeight) / 2;
-        return {clipOffset.x - x, clipOffset.x + x, clipOffset.y - y, clipOffset.y + y};
-    }
+    // The city markers under "cityContanier" by city id.
+    std::map<int, Engine::Ref<NationWarMiniCity>> cities;
+    void LoadCities();
+
+    // The world map's size in map units.
+    float mapWidth = 3840, mapHeight = 2816;
+
+    // The rectangle's limits: minimum x, maximum x, minimum y, maximum y. The sizes are
+    // whole units halved with integer division, the softness cut off at both edges.
+    std::array<float, 4> miniBorder() const;
+    // World-map units per mini-map unit.
+    float xfactor() const;
+    float yfactor() const;
+    // The world-map position under a point of the mini map.
+    Engine::Vector3 MiniToMap(Engine::Vector3 local) const;
+    // A click at a screen point: the rectangle goes there (kept in its area) and the
+    // world map follows.
+    void SetRectanglePosition(Engine::Vector2 screen);
+    // The same for a point local to the mini map.
+    void PlaceRectangle(Engine::Vector3 local);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    int cartListener_ = 0;
 };
 
 } // namespace Vek::Module::NationWar

@@ -8,8 +8,11 @@
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarModel.h"
+#include "nationwar/map/NationWarNewsRoller.h"
 #include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarService.h"
+#include "nationwar/map/NationWarSiegeModel.h"
+#include "nationwar/map/NationWarStrategyView.h"
 #include "nationwar/map/NationWarWorld.h"
 #include "net/PacketManager.h"
 #include "proto/S_Battle_Request_0x210.h"
@@ -49,6 +52,8 @@ void NationWarSiege::Awake() {
                                         {{"randomButton", [this] { OnClickRandomButton(); }},
                                          {"previewButton", [this] { OnClickPreviewButton(); }},
                                          {"retreatButton", [this] { OnClickRetreatButton(); }},
+                                         {"strategyButton", [this] { OnClickStrategyButton(); }},
+                                         {"callButton", [this] { OnClickCallButton(); }},
                                          {"CloseButton", [this] { OnClickCloseButton(); }}});
     Window::Awake();
 }
@@ -71,6 +76,13 @@ void NationWarSiege::Bind(bool add) {
         else
             packets->RemoveCallback<Core::PB::S_Battle_Request_0x210>(this);
     }
+    NationWarModel* model = running ? running->model : nullptr;
+    if (model && add)
+        cardListener_ = model->OnCardUse.Add([this](const NationWarCardVO&) {
+            if (NationWarStrategyView* view = strategy_.Get()) view->PlayCard();
+        });
+    else if (model)
+        model->OnCardUse.Remove(cardListener_);
     if (!siege) return;
     if (add) {
         cityListener_ = siege->OnCityChange.Add([this] {
@@ -91,6 +103,12 @@ void NationWarSiege::Show() {
          {"matchingEffect", "atkLoseEffect", "defLoseEffect", "canRushEffect", "atkCdGO"})
         ShowChild(effect, false);
     Bind(true);
+    if (auto* roller = GetGameObject()->GetComponentAt<NationWarNewsRoller>("newsRoller")) {
+        NationWar* shown = World();
+        NationWarSiegeModel* siege = shown && shown->model ? shown->model->siegeModel.get() : nullptr;
+        roller->siegeModel = siege;
+        roller->queue = siege ? &siege->pendingNews : nullptr;
+    }
     UpdateCity();
     SpawnStage();
     UpdateAtkCd();
@@ -237,6 +255,31 @@ void NationWarSiege::OnClickRetreatButton() {
     const NationWarModel* model = running ? running->model : nullptr;
     const NationWarCity* city = model && model->selfPlayer ? model->selfPlayer->currCity : nullptr;
     if (city && running->service) running->service->SendNationWarRetreat(city->id);
+}
+
+void NationWarSiege::OnClickStrategyButton() {
+    NationWar* running = World();
+    const NationWarPorts& ports = Ports();
+    if (!running || !ports.openMenuThen) return;
+    Engine::Ref<NationWar> world(running);
+    Engine::Ref<NationWarSiege> self(this);
+    ports.openMenuThen(NationWarStrategyView::kMenuId, [self, world](UI::Window& window) {
+        auto* view = dynamic_cast<NationWarStrategyView*>(&window);
+        const NationWar* alive = world.Get();
+        NationWarSiege* screen = self.Get();
+        if (!view || !alive || !screen) return;
+        view->service = alive->service;
+        view->model = alive->model;
+        view->SetCards();
+        screen->strategy_ = Engine::Ref<NationWarStrategyView>(view);
+    });
+}
+
+void NationWarSiege::OnClickCallButton() {
+    NationWar* running = World();
+    NationWarModel* model = running ? running->model : nullptr;
+    if (running && running->master && model && model->selfPlayer)
+        running->master->OpenNationWarCallInCity(model->selfPlayer->currCity);
 }
 
 void NationWarSiege::OnClickCloseButton() { Ports().Close(kMenuId, false); }

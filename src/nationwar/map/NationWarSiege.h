@@ -2,9 +2,10 @@
 // The battle screen of the city where the own unit stands (menu 151): the attacking and
 // defending countries with their players, the match button with its cool-down and the
 // matching effect, the battle-preview switch, the retreat while the city is not at peace,
-// and closing, over the stage on which the reported fights are played out. The fights
-// go through the service; the screen only follows them.
+// the strategy cards and the city's calls, and closing, over the stage on which the reported fights are
+// played out. The fights go through the service; the screen only follows them.
 
+#include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
 #include "nationwar/map/NationWarSiegeField.h"
 #include "ui/framework/Window.h"
@@ -12,6 +13,7 @@
 namespace Vek::Module::NationWar {
 
 class NationWar;
+class NationWarStrategyView;
 class PlayerInfoService;
 struct NationWarPorts;
 
@@ -38,6 +40,10 @@ public:
     void OnClickPreviewButton();
     void OnClickRetreatButton();
     void OnClickCloseButton();
+    // Opens the strategy cards (menu 153) with the world's service and cards.
+    void OnClickStrategyButton();
+    // Opens the call list of the city (menu 158) through the controller.
+    void OnClickCallButton();
     void UpdateCity();
     void UpdateAtkCd();
 
@@ -55,7 +61,9 @@ private:
     void SpawnStage();
     // The window's record service for the name plates (the nation war's kind).
     PlayerInfoService* PlayerInfo();
-    int cityListener_ = 0, numsListener_ = 0;
+    int cityListener_ = 0, numsListener_ = 0, cardListener_ = 0;
+    // The strategy window once opened: it plays the cards the server accepted.
+    Engine::Ref<NationWarStrategyView> strategy_;
     bool bound_ = false;
 };
 

@@ -16,11 +16,19 @@ void NationwarSideCell::Initialize(const std::string& flag, const std::string& s
     UpdateNum(number);
 }
 
+void NationwarSideCell::Initialize(const std::string& flag, int number) {
+    Engine::GameObject* root = GetGameObject();
+    if (auto* sprite = root->GetComponentAt<Engine::UISprite>("flag")) sprite->spriteName = flag;
+    num = number;
+    if (auto* label = root->GetComponentAt<Engine::UILabel>("num")) label->text(std::to_string(number));
+}
+
 void NationwarSideCell::UpdateNum(int number) {
     num = number;
+    const std::string counted = "(" + std::to_string(number) + ")";
     if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("num"))
-        label->text(Utils::StringUtils::AddColor(std::to_string(number), colourId_));
-    GetGameObject()->SetActive(number != 0);
+        label->text(Utils::StringUtils::AddColor(counted, colourId_));
+    if (GetGameObject()->ActiveSelf() != (number != 0)) GetGameObject()->SetActive(number != 0);
 }
 
 } // namespace Vek::Module::NationWar

@@ -18,6 +18,9 @@ public:
     Country country = Country::Neutral;
 
     void Initialize(const std::string& flag, const std::string& side, int number, int colourId);
+    // The flag and the count as plain text, shown whatever the count.
+    void Initialize(const std::string& flag, int number);
+    // The count in round brackets; the cell is hidden at 0.
     void UpdateNum(int number);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
+#include "nationwar/rank/NationWarRewardPanelView.h"
 #include "nationwar/rank/SiegeRankCell.h"
 #include "player/account/UserData.h"
 #include "social/ranklist/NWRankModel.h"
@@ -21,7 +22,9 @@ void SetShown(Engine::GameObject* root, std::string_view path, bool shown) {
 
 void NationWarRankView::Awake() {
     if (!services) services = Ranklist::RanklistServices::current;
-    Engine::UIEventListener::BindClicks(GetGameObject(), this, {{"closeButton", [this] { Hide(); }}});
+    Engine::UIEventListener::BindClicks(
+        GetGameObject(), this,
+        {{"closeButton", [this] { Hide(); }}, {"rewardButton", [this] { OpenNationWarRewordPanel(); }}});
     Window::Awake();
 }
 
@@ -78,6 +81,12 @@ void NationWarRankView::OnEventHide() {
         right->ClearEvent();
     }
     if (Ranklist::RLLeftList* left = leftList()) left->RemoveEvent();
+}
+
+void NationWarRankView::OpenNationWarRewordPanel() {
+    const RewardPanelPorts& ports = RewardPanelPorts::Current();
+    if (ports.openMenu) ports.openMenu(NationWarRewardPanelView::kMenuId);
+    if (ports.closeMenu) ports.closeMenu(kMenuId);
 }
 
 void NationWarRankView::OnClickCell(std::uint32_t type, std::uint32_t version) {

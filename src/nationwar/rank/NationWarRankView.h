@@ -37,6 +37,8 @@ public:
     Ranklist::RanklistServices* services = nullptr;
 
     void OnClickCell(std::uint32_t type, std::uint32_t version);
+    // Opens the reward window (172) in place of this one.
+    void OpenNationWarRewordPanel();
     void RefershUpdate();
     void RefershSiegeUpdate();
 

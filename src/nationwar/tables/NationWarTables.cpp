@@ -14,6 +14,7 @@ void RegisterNationWarTables(Core::ConfigManager& manager) {
     manager.Register<Core::PB::NationWarCityConfig>();
     manager.Register<Core::PB::NWUnionConfig>();
     manager.Register<Core::PB::NationWarTaskConfig>();
+    manager.Register<Core::PB::NationWarRewardConfig>();
     manager.Register<Core::PB::BfieldCityConfig>();
     manager.Register<Core::PB::BfieldRewardConfig>();
 }
@@ -26,6 +27,7 @@ std::span<const Core::RowClassInfo> NationWarTableRowClasses() {
         Core::RowClassInfoOf<Core::PB::NationWarCityConfig>(),
         Core::RowClassInfoOf<Core::PB::NWUnionConfig>(),
         Core::RowClassInfoOf<Core::PB::NationWarTaskConfig>(),
+        Core::RowClassInfoOf<Core::PB::NationWarRewardConfig>(),
         Core::RowClassInfoOf<Core::PB::NabanWarQuestConfig>(),
         Core::RowClassInfoOf<Core::PB::NanbanCityConfig>(),
         Core::RowClassInfoOf<Core::PB::NanbanWarBuffConfig>(),

@@ -1,9 +1,9 @@
 #pragma once
 // The nation war's tables: city rows, cart routes (the cities of each envoy path in
 // walking order), rule rows (those from the id of constant 925 on belong to the
-// union-war entry), task rows, buff rows (which bits of the player's buff word count a buff's
-// stacks), strategy-card rows, and the five rows of the barbarian-war mode, whose screens
-// run in the scripts. The barbarian reward rows are keyed by difficulty + event x 10.
+// union-war entry), task rows, rank reward rows (keyed by list x 1000 + first rank), buff rows (which bits of
+// the player's buff word count a buff's stacks), strategy-card rows, and the five rows of the barbarian-war
+// mode, whose screens run in the scripts. The barbarian reward rows are keyed by difficulty + event x 10.
 
 #include "data/config/ConfigRow.h"
 #include "data/config/ConfigSet.h"
@@ -16,6 +16,7 @@
 #include "proto/NationWarBuffConfig.h"
 #include "proto/NationWarCardConfig.h"
 #include "proto/NationWarCityConfig.h"
+#include "proto/NationWarRewardConfig.h"
 #include "proto/NationWarRuleConfig.h"
 #include "proto/NationWarTaskConfig.h"
 
@@ -27,6 +28,9 @@ VEK_CONFIG_ROW(NationWarBuffConfig, "Vek.Module.NationWar", "nation_war_buff", s
 VEK_CONFIG_ROW(NationWarCardConfig, "Vek.Module.NationWar", "nation_war_card", std::int32_t, row.id());
 VEK_CONFIG_ROW(NationWarCityConfig, "Vek.Module.NationWar", "nation_war_city", std::int32_t, row.id());
 VEK_CONFIG_ROW(NationWarTaskConfig, "Vek.Module.NationWar", "nation_war_quest", std::int32_t, row.id());
+VEK_CONFIG_ROW(NationWarRewardConfig, "Vek.Module.NationWar", "nation_war_reward", std::int32_t,
+               Vek::Core::KeyFormula(static_cast<std::uint32_t>(row.id()) * 1000u +
+                                     static_cast<std::uint32_t>(row.rank_num_one())));
 VEK_CONFIG_ROW(NWUnionConfig, "Vek.Module.NationWar", "nw_union", std::int32_t, row.id());
 VEK_CONFIG_ROW(NabanWarQuestConfig, "Vek.Module.NationWar", "nanban_war_quest", std::int32_t, row.id());
 VEK_CONFIG_ROW(NanbanCityConfig, "Vek.Module.NationWar", "nanban_city", std::int32_t, row.id());

@@ -8,15 +8,21 @@
 
 #include "proto/C_NationWar_ArriveCity_0x812.h"
 #include "proto/C_NationWar_BuyFood_0x81C.h"
+#include "proto/C_NationWar_Call_0x810.h"
 #include "proto/C_NationWar_Move_0x813.h"
+#include "proto/C_NationWar_SCardUse_0x824.h"
 #include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_NationWar_BuyFood_0x81C.h"
+#include "proto/S_NationWar_Call_0x810.h"
 #include "proto/S_NationWar_CityPlayerBattle_0x806.h"
 #include "proto/S_NationWar_DefeatBoard_0x840.h"
 #include "proto/S_NationWar_Move_0x813.h"
 #include "proto/S_NationWar_MyInfoChange_0x807.h"
+#include "proto/S_NationWar_NewCalls_0x804.h"
+#include "proto/S_NationWar_News_0x80F.h"
 #include "proto/S_NationWar_Over_0x842.h"
+#include "proto/S_NationWar_SCardUse_0x824.h"
 
 #include <gtest/gtest.h>
 
@@ -67,11 +73,14 @@ TEST_F(NationWarDeskTest, TheWarCityBringsItsFightsAndAMatchItsBattle) {
     PB::C_NationWar_ArriveCity_0x812 arrive;
     arrive.cityId = 2;
     const std::vector<Reply> replies = desk.Arrive("demo", role, PB::Encode(arrive));
-    ASSERT_EQ(replies.size(), 2u);
+    ASSERT_EQ(replies.size(), 4u) << "the arrival, the city's fights and two news";
     const auto fights = PB::DecodeAs<PB::S_NationWar_CityPlayerBattle_0x806>(replies[1].body);
     ASSERT_TRUE(fights);
     EXPECT_EQ(fights->battles.size() % 3, 0u);
     EXPECT_EQ(fights->battles[0], 77u);
+    const auto taken = PB::DecodeAs<PB::S_NationWar_News_0x80F>(replies[2].body);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->type, NationWarDesk::kTakenCityNews);
     const std::vector<Reply> match = desk.Match("demo");
     ASSERT_EQ(match.size(), 2u);
     const auto battle = PB::DecodeAs<PB::S_Battle_Request_0x210>(match[1].body);
@@ -114,6 +123,48 @@ TEST_F(NationWarDeskTest, FoodIsBoughtInWholePurchasesWhileTheGoldLasts) {
         }
     }
     EXPECT_EQ(NationWarDesk::FoodPrice(1, 4), 140u) << "the last price repeats";
+}
+
+TEST_F(NationWarDeskTest, ACardIsAcceptedWithItsCountAndCooldownUntilItIsUsedUp) {
+    const auto use = [this](std::uint32_t card) {
+        PB::C_NationWar_SCardUse_0x824 request;
+        request.cardType = card;
+        const std::vector<Reply> replies = desk.UseCard("demo", PB::Encode(request));
+        EXPECT_EQ(replies.size(), 1u);
+        return PB::DecodeAs<PB::S_NationWar_SCardUse_0x824>(replies.at(0).body);
+    };
+    for (std::uint32_t i = 1; i <= NationWarDesk::kCardMostUses; ++i) {
+        const auto reply = use(1);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->result, 0u);
+        EXPECT_EQ(reply->cardType, 1u);
+        EXPECT_EQ(reply->count(), i);
+        EXPECT_EQ(reply->cooldown(), NationWarDesk::kCardCooldown);
+    }
+    const auto usedUp = use(1);
+    EXPECT_EQ(usedUp->result, NationWarDesk::kCardUsedUp);
+    EXPECT_FALSE(usedUp->countSpecified());
+    EXPECT_EQ(use(2)->count(), 1u) << "each card counts its own uses";
+    EXPECT_EQ(use(0)->result, NationWarDesk::kCardUsedUp);
+}
+
+TEST_F(NationWarDeskTest, APublishedCallIsAcceptedAndListedWithItsCallerForItsTime) {
+    role.name = "Cao";
+    role.lord = 30;
+    PB::C_NationWar_Call_0x810 request;
+    request.type = 1;
+    request.cityId(5);
+    const std::vector<Reply> replies = desk.PublishCall("demo", role, PB::Encode(request));
+    ASSERT_EQ(replies.size(), 2u);
+    const auto reply = PB::DecodeAs<PB::S_NationWar_Call_0x810>(replies[0].body);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->result, 0u);
+    EXPECT_EQ(reply->type, 1u);
+    const auto calls = PB::DecodeAs<PB::S_NationWar_NewCalls_0x804>(replies[1].body);
+    ASSERT_TRUE(calls);
+    EXPECT_EQ(calls->cities, std::vector<std::uint32_t>{5u | (1u << 7) | (30u << 12)});
+    EXPECT_EQ(calls->names, std::vector<std::string>{"Cao"});
+    EXPECT_EQ(calls->timeLeft, std::vector<std::uint32_t>{NationWarDesk::kCallSeconds});
 }
 
 TEST_F(NationWarDeskTest, ADefeatPushedOnDemandLeavesTheLordDown) {

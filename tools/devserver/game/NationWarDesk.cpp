@@ -6,16 +6,19 @@
 #include "proto/C_NationWar_ArriveCity_0x812.h"
 #include "proto/C_NationWar_BarAttack_0x818.h"
 #include "proto/C_NationWar_BuyFood_0x81C.h"
+#include "proto/C_NationWar_Call_0x810.h"
 #include "proto/C_NationWar_GeneralRank_0x836.h"
 #include "proto/C_NationWar_Move_0x813.h"
 #include "proto/C_NationWar_Retreat_0x815.h"
 #include "proto/C_NationWar_Rush_0x814.h"
+#include "proto/C_NationWar_SCardUse_0x824.h"
 #include "proto/Codec.h"
 #include "proto/S_NationWar_AccCall_0x811.h"
 #include "proto/S_NationWar_ApplyRes_0x834.h"
 #include "proto/S_NationWar_ArriveCity_0x812.h"
 #include "proto/S_NationWar_BarAttack_0x818.h"
 #include "proto/S_NationWar_BuyFood_0x81C.h"
+#include "proto/S_NationWar_Call_0x810.h"
 #include "proto/S_NationWar_CheerRes_0x835.h"
 #include "proto/S_NationWar_Cities_0x833.h"
 #include "proto/S_NationWar_CityPlayerBattle_0x806.h"
@@ -28,10 +31,13 @@
 #include "proto/S_NationWar_MoraleInfoRes_0x837.h"
 #include "proto/S_NationWar_Move_0x813.h"
 #include "proto/S_NationWar_MyInfoChange_0x807.h"
+#include "proto/S_NationWar_NewCalls_0x804.h"
+#include "proto/S_NationWar_News_0x80F.h"
 #include "proto/S_NationWar_Over_0x842.h"
 #include "proto/S_NationWar_ResetCondition_0x81A.h"
 #include "proto/S_NationWar_Retreat_0x815.h"
 #include "proto/S_NationWar_Rush_0x814.h"
+#include "proto/S_NationWar_SCardUse_0x824.h"
 #include "proto/S_NationWar_Status_0x800.h"
 
 #include <algorithm>
@@ -269,6 +275,14 @@ std::vector<Reply> NationWarDesk::Arrive(const std::string& user, const Role& ro
         fights.battles = {role.playerId, 91200, 2};
         fights.battles.insert(fights.battles.end(), std::begin(kOtherFights), std::end(kOtherFights));
         replies.push_back(Reply::Of(fights));
+        // The war's news: a taken city in three lines (both rollers) and a world news.
+        for (const std::uint32_t type : {kTakenCityNews, kEnvoyNews}) {
+            PB::S_NationWar_News_0x80F news;
+            news.type = type;
+            news.iParams = {kWarCity};
+            news.sParams = {"Lu Bu"};
+            replies.push_back(Reply::Of(news));
+        }
     }
     return replies;
 }
@@ -310,6 +324,23 @@ std::vector<Reply> NationWarDesk::Revive(const std::string& user) {
 std::vector<Reply> NationWarDesk::ResetCondition() {
     PB::S_NationWar_ResetCondition_0x81A reply;
     reply.result = 0;
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> NationWarDesk::UseCard(const std::string& user, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_NationWar_SCardUse_0x824>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    PB::S_NationWar_SCardUse_0x824 reply;
+    reply.cardType = request->cardType;
+    std::uint32_t& uses = accounts_[user].cardUses[request->cardType];
+    if (request->cardType == 0 || uses >= kCardMostUses) {
+        reply.result = kCardUsedUp;
+        return {Reply::Of(reply)};
+    }
+    reply.result = 0;
+    reply.count(++uses);
+    reply.cooldown(kCardCooldown);
     return {Reply::Of(reply)};
 }
 
@@ -385,6 +416,24 @@ std::uint32_t NationWarDesk::FoodOf(const std::string& user) const {
     std::lock_guard lock(mutex_);
     const auto found = accounts_.find(user);
     return found == accounts_.end() ? kFood : found->second.food;
+}
+
+std::vector<Reply> NationWarDesk::PublishCall(const std::string& user, const Role& role, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_NationWar_Call_0x810>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    const std::uint32_t city = request->cityIdSpecified() ? request->cityId() : accounts_[user].city;
+    PB::S_NationWar_Call_0x810 reply;
+    reply.result = 0;
+    reply.type = request->type;
+    reply.freeCallCount(kFreeCalls);
+    reply.callCD(kCallCooldown);
+    // The call word: city, type, country and the caller's nobility rank.
+    PB::S_NationWar_NewCalls_0x804 calls;
+    calls.cities = {city | (request->type << 7) | (role.faction << 10) | (role.lord << 12)};
+    calls.names = {role.name};
+    calls.timeLeft = {kCallSeconds};
+    return {Reply::Of(reply), Reply::Of(calls)};
 }
 
 std::vector<Reply> NationWarDesk::AcceptCall(const std::string& user, const Bytes& body) {

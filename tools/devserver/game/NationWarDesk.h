@@ -47,6 +47,8 @@ public:
     static constexpr std::uint64_t kCheerReward = 23ull | (5ull << 16);
     static constexpr std::size_t kDailyEntry = 31;
     static constexpr std::uint32_t kAlreadyApplied = 2, kAlreadyCheered = 1;
+    // News kinds pushed on arriving in the war city: a taken city, an envoy's arrival.
+    static constexpr std::uint32_t kTakenCityNews = 13, kEnvoyNews = 10;
     static constexpr std::uint32_t kLegionBattle = 13, kGuardLegion = 1001, kBarAttackCd = 60;
     // Food: the demo's unit of one purchase and the gold of the first, second and every
     // later purchase (the constants 320 and 321 of the demo content); a refusal (1) when
@@ -88,6 +90,13 @@ public:
     std::vector<Reply> BuyFood(const std::string& user, const Bytes& body, ItemBook& items);
     // The gold of `purchases` more purchases after `bought`.
     static std::uint64_t FoodPrice(std::uint32_t bought, std::uint32_t purchases);
+    // A strategy card: accepted with its new use count and cool-down until it is used up
+    // (refusal 2); card 0 is no card (refusal 2 too).
+    static constexpr std::uint32_t kCardMostUses = 3, kCardCooldown = 30, kCardUsedUp = 2;
+    std::vector<Reply> UseCard(const std::string& user, const Bytes& body);
+    // A published call: accepted, then listed to the country (0x804) for its time.
+    static constexpr std::uint32_t kCallSeconds = 120, kCallCooldown = 60;
+    std::vector<Reply> PublishCall(const std::string& user, const Role& role, const Bytes& body);
     std::vector<Reply> AcceptCall(const std::string& user, const Bytes& body);
     // The match reply and the battle against the defenders.
     std::vector<Reply> Match(const std::string& user);
@@ -116,6 +125,8 @@ private:
         std::uint32_t city = 0;
         bool dead = false;
         std::uint32_t food = kFood, foodBuys = 0;
+        // Uses of each strategy card.
+        std::map<std::uint32_t, std::uint32_t> cardUses;
     };
     std::uint32_t WordOf(const Account& account) const {
         return account.warGroup | (account.cheerMark << 16);

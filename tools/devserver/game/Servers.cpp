@@ -903,7 +903,7 @@ GameServer::GameServer()
             return (logins->nationWar.*handler)(logins->UserOn(frame.connection), frame.body);
         });
     const std::pair<int, std::vector<Reply> (Desk::*)(const std::string&, const Role&, const Bytes&)>
-        roleRequests[] = {{0x812, &Desk::Arrive}, {0x815, &Desk::Retreat}};
+        roleRequests[] = {{0x812, &Desk::Arrive}, {0x815, &Desk::Retreat}, {0x810, &Desk::PublishCall}};
     for (const auto& [opcode, roleHandler] : roleRequests)
         SetHandler(opcode, [logins, handler = roleHandler](const ClientFrame& frame) {
             const std::string& user = logins->UserOn(frame.connection);
@@ -916,6 +916,9 @@ GameServer::GameServer()
     SetHandler(0x81A, [logins](const ClientFrame&) { return logins->nationWar.ResetCondition(); });
     SetHandler(0x81C, [logins](const ClientFrame& frame) {
         return logins->nationWar.BuyFood(logins->UserOn(frame.connection), frame.body, logins->items);
+    });
+    SetHandler(0x824, [logins](const ClientFrame& frame) {
+        return logins->nationWar.UseCard(logins->UserOn(frame.connection), frame.body);
     });
     SetHandler(0x816, [logins](const ClientFrame& frame) {
         return logins->nationWar.Match(logins->UserOn(frame.connection));

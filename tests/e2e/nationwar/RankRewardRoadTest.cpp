@@ -1,0 +1,41 @@
+// The rank rewards from the nation-war ranking: the reward button replaces the ranking
+// with the reward window, whose tabs list the demo reward rows with their rank sprites.
+
+#include "../road/ClientRunKit.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::DevServer {
+namespace {
+
+TEST(RankRewardRoadTest, TheRankingsRewardButtonListsEachTabsRows) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/rank-rewards.png";
+    std::filesystem::remove(shot);
+    const std::string script =
+        WriteScript("rank-rewards",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "open-menu 175\n"
+                    "expect-shown NationWarRank/rewardButton\n"
+                    "wait 0.5\n"
+                    "click NationWarRank/rewardButton\n"
+                    "expect-shown NationWarReward/scrollView/scrollPanel/cell5\n"
+                    "expect-gone NationWarRank\n"
+                    "expect-text NationWarReward/scrollView/scrollPanel/cell0/itemParent/item0/count 23x6\n"
+                    "click NationWarReward/tabs/tab1\n"
+                    "wait 0.5\n"
+                    "expect-text NationWarReward/scrollView/scrollPanel/cell0/itemParent/item0/count 23x12\n"
+                    "screenshot " +
+                        shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "rank-rewards");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+} // namespace
+} // namespace Vek::DevServer

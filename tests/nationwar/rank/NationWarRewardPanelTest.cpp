@@ -1,0 +1,105 @@
+// The reward window: a tab's rows become cells with the rewards of the war being fought,
+// switching tabs replaces the cells, and the union war's first tab ends with the win and
+// lose panel in place of the list.
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UILabel.h"
+#include "nationwar/rank/NationWarRewardPanelView.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::NationWar {
+namespace {
+
+class NationWarRewardPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RewardPanelPorts& ports = RewardPanelPorts::Current();
+        ports.rows = [] {
+            return std::vector<NationWarRewardRow>{
+                {1, 1, 0, {{23, 5}, {1001, 50}}, {}, {{23, 1}}},
+                {1, 2, 3, {{23, 4}}, {}, {}},
+                {2, 1, 0, {{23, 9}}, {}, {}},
+                {3, 1, 0, {{23, 2}}, {{23, 10}}, {}},
+                {3, 2, 0, {{23, 1}}, {{23, 5}}, {}},
+            };
+        };
+        ports.warType = [this] { return warType; };
+        root = Engine::GameObject::Create("NationWarReward");
+        Engine::GameObject::Create("scrollPanel", Engine::GameObject::Create("scrollView", root));
+        Engine::GameObject* winOrLose = Engine::GameObject::Create("UnionWinOrLose", root);
+        for (const char* name : {"cell", "UnionWinOrLose/cell0", "UnionWinOrLose/cell1"}) {
+            const std::string path(name);
+            Engine::GameObject* parent = path.find('/') == std::string::npos ? root : winOrLose;
+            Engine::GameObject* cell = Engine::GameObject::Create(path.substr(path.rfind('/') + 1), parent);
+            Engine::GameObject* item =
+                Engine::GameObject::Create("item", Engine::GameObject::Create("itemParent", cell));
+            Engine::GameObject::Create("count", item)->AddComponent<Engine::UILabel>();
+            cell->AddComponent<NationWarRewardCell>();
+        }
+        view = root->AddComponent<NationWarRewardPanelView>();
+    }
+    void TearDown() override {
+        Engine::Object::DestroyImmediate(root);
+        RewardPanelPorts::Current() = {};
+        Engine::Time::SetClockSource(std::make_shared<Engine::SystemClockSource>());
+    }
+    // The counts shown by a cell's item icons, in order.
+    static std::vector<std::string> Items(const Engine::GameObject* cell) {
+        std::vector<std::string> counts;
+        for (const Engine::GameObject* icon : cell->FindChild("itemParent")->Children())
+            if (icon->ActiveSelf()) counts.push_back(icon->GetComponentAt<Engine::UILabel>("count")->text());
+        return counts;
+    }
+
+    Engine::Scene scene;
+    int warType = 0;
+    Engine::GameObject* root = nullptr;
+    NationWarRewardPanelView* view = nullptr;
+};
+
+TEST_F(NationWarRewardPanelTest, ATabsRowsBecomeCellsWithTheWarsRewardsAndSwitchingReplacesThem) {
+    scene.RunFrames(*Engine::Time::UseVirtualClock(), 1, 0.1); // the window starts on the first tab
+    std::vector<NationWarRewardCell*> cells = view->Cells();
+    ASSERT_EQ(cells.size(), 2u);
+    const Engine::GameObject* first = cells[0]->GetGameObject();
+    EXPECT_FLOAT_EQ(first->LocalPosition().y, 158.f);
+    EXPECT_FLOAT_EQ(cells[1]->GetGameObject()->LocalPosition().y, 26.f);
+    EXPECT_EQ(Items(first), (std::vector<std::string>{"23x5", "1001x50"}));
+    EXPECT_FLOAT_EQ(first->FindChild("itemParent/item1")->LocalPosition().x, -70.f);
+    EXPECT_FLOAT_EQ(first->FindChild("itemParent/item1")->LocalScale().x, 0.8f);
+
+    view->OnToggleHandler(1);
+    scene.RunFrame();
+    cells = view->Cells();
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(root->FindChild("scrollView/scrollPanel")->Children().size(), 1u)
+        << "the first tab's cells are gone";
+    EXPECT_EQ(Items(cells[0]->GetGameObject()), (std::vector<std::string>{"23x9"}));
+
+    warType = NationWarRewardCell::kThpWar;
+    view->OnToggleHandler(0);
+    EXPECT_EQ(Items(view->Cells()[0]->GetGameObject()), (std::vector<std::string>{"23x1"}));
+}
+
+TEST_F(NationWarRewardPanelTest, TheUnionWarsFirstTabEndsWithTheWinAndLosePanel) {
+    warType = NationWarRewardCell::kUnionWar;
+    view->OnToggleHandler(0);
+    EXPECT_FALSE(root->FindChild("scrollView")->ActiveSelf());
+    EXPECT_TRUE(root->FindChild("UnionWinOrLose")->ActiveSelf());
+    EXPECT_EQ(Items(root->FindChild("UnionWinOrLose/cell0")), (std::vector<std::string>{"23x10"}));
+    EXPECT_EQ(Items(root->FindChild("UnionWinOrLose/cell1")), (std::vector<std::string>{"23x5"}));
+    for (const NationWarRewardCell* cell : view->Cells())
+        EXPECT_FALSE(cell->GetGameObject()->ActiveSelf()) << "rows without union rewards are hidden";
+
+    view->OnToggleHandler(2);
+    EXPECT_TRUE(root->FindChild("scrollView")->ActiveSelf()) << "other tabs list their rows";
+    EXPECT_FALSE(root->FindChild("UnionWinOrLose")->ActiveSelf());
+}
+
+} // namespace
+} // namespace Vek::Module::NationWar
