@@ -5,46 +5,29 @@
 // as a quick result and its preview opens. The staged fighters' name plates are asked for
 // in one batch.
 
-#include "../road/ClientRunKit.h"
-#include "tools/devserver/game/NationWarDesk.h"
+#include "OpenWarRoadKit.h"
 
 #include <gtest/gtest.h>
 
 namespace Vek::DevServer {
 namespace {
 
-class CityBattleRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-        peers.game.NationWar().SetStatus(NationWarDesk::kDefaultStatus | NationWarDesk::kOpened);
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class CityBattleRoadTest : public OpenWarRoadTest {};
 
 TEST_F(CityBattleRoadTest, TheUnitMarchesToTheCityAtWarWhoseBattleScreenMatchesAQuickBattle) {
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/city-battle.png";
     std::filesystem::remove(shot);
-    const std::string script = WriteScript("city-battle",
-                                           "wait-state 17\n"
-                                           "wait 1\n"
-                                           "open-menu 174\n"
-                                           "expect-shown NationWarEntry/enterBtn\n"
-                                           "wait 0.5\n"
-                                           "click NationWarEntry/enterBtn\n"
-                                           "expect-shown NationWar/mainUI\n"
-                                           "wait 0.5\n"
-                                           "act nationwar-move 2\n"
-                                           "expect-shown NationWarSiege/randomButton\n"
-                                           "expect-text NationWarSiege/cityLabel Ruyang\n"
-                                           "wait 0.5\n"
-                                           "screenshot " +
-                                               shot +
-                                               "\n"
-                                               "click NationWarSiege/randomButton\n"
-                                               "expect-shown BattlePreview\n");
+    const std::string script = WriteScript("city-battle", kEnterTheWar +
+                                                              "act nationwar-move 2\n"
+                                                              "expect-shown NationWarSiege/randomButton\n"
+                                                              "expect-text NationWarSiege/cityLabel Ruyang\n"
+                                                              "wait 0.5\n"
+                                                              "screenshot " +
+                                                              shot +
+                                                              "\n"
+                                                              "click NationWarSiege/randomButton\n"
+                                                              "expect-shown BattlePreview\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "city-battle");
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -2,53 +2,36 @@
 // window, picking a card shows it large, playing it asks the server (0x824), and once the
 // server accepted it the card's animation plays and the window closes.
 
-#include "../road/ClientRunKit.h"
-#include "tools/devserver/game/NationWarDesk.h"
+#include "OpenWarRoadKit.h"
 
 #include <gtest/gtest.h>
 
 namespace Vek::DevServer {
 namespace {
 
-class StrategyCardRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-        peers.game.NationWar().SetStatus(NationWarDesk::kDefaultStatus | NationWarDesk::kOpened);
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class StrategyCardRoadTest : public OpenWarRoadTest {};
 
 TEST_F(StrategyCardRoadTest, APickedCardIsPlayedAndTheWindowClosesAfterItsAnimation) {
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/strategy-cards.png";
     std::filesystem::remove(shot);
-    const std::string script =
-        WriteScript("strategy-cards",
-                    "wait-state 17\n"
-                    "wait 1\n"
-                    "open-menu 174\n"
-                    "expect-shown NationWarEntry/enterBtn\n"
-                    "wait 0.5\n"
-                    "click NationWarEntry/enterBtn\n"
-                    "expect-shown NationWar/mainUI\n"
-                    "wait 0.5\n"
-                    "act nationwar-move 2\n"
-                    "expect-shown NationWarSiege/strategyButton\n"
-                    "wait 0.5\n"
-                    "click NationWarSiege/strategyButton\n"
-                    "expect-shown NationWarStrategy/hint\n"
-                    "click NationWarStrategy/cardList/card1\n"
-                    "wait 0.5\n"
-                    "expect-shown NationWarStrategy/main/okButton\n"
-                    "expect-text NationWarStrategy/main/cardCell/nameLabel Fire Attack\n"
-                    "screenshot " +
-                        shot +
-                        "\n"
-                        "click NationWarStrategy/main/okButton\n"
-                        "wait 2.5\n"
-                        "expect-gone NationWarStrategy\n");
+    const std::string script = WriteScript(
+        "strategy-cards", kEnterTheWar +
+                              "act nationwar-move 2\n"
+                              "expect-shown NationWarSiege/strategyButton\n"
+                              "wait 0.5\n"
+                              "click NationWarSiege/strategyButton\n"
+                              "expect-shown NationWarStrategy/hint\n"
+                              "click NationWarStrategy/cardList/card1\n"
+                              "wait 0.5\n"
+                              "expect-shown NationWarStrategy/main/okButton\n"
+                              "expect-text NationWarStrategy/main/cardCell/nameLabel Fire Attack\n"
+                              "screenshot " +
+                              shot +
+                              "\n"
+                              "click NationWarStrategy/main/okButton\n"
+                              "wait 2.5\n"
+                              "expect-gone NationWarStrategy\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "strategy-cards");
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -3,7 +3,7 @@
 // screen's food button closes the ring and opens the food window, two purchases cost the first two prices (10
 // + 20 gold) and the main screen shows the new food and gold.
 
-#include "../road/ClientRunKit.h"
+#include "OpenWarRoadKit.h"
 #include "tools/devserver/game/NationWarDesk.h"
 
 #include <gtest/gtest.h>
@@ -11,15 +11,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class WorldMapRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-        peers.game.NationWar().SetStatus(NationWarDesk::kDefaultStatus | NationWarDesk::kOpened);
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class WorldMapRoadTest : public OpenWarRoadTest {};
 
 TEST_F(WorldMapRoadTest, ATouchedCityShowsItsRingAndTwoPurchasesBringFood) {
     std::filesystem::create_directories(kHere);
