@@ -22,13 +22,14 @@ protected:
 };
 
 // From the home city at play through the entry window to the war's main screen.
-inline const std::string kEnterTheWar = "wait-state 17\n"
-                                        "wait 1\n"
-                                        "open-menu 174\n"
-                                        "expect-shown NationWarEntry/enterBtn\n"
-                                        "wait 0.5\n"
-                                        "click NationWarEntry/enterBtn\n"
-                                        "expect-shown NationWar/mainUI\n"
-                                        "wait 0.5\n";
+inline const std::string kEnterTheWar =
+    "wait-state 17\n"
+    "wait 1\n"
+    "open-menu 174\n"
+    "expect-shown NationWarEntry/enterBtn\n"
+    "wait 0.5\n"
+    "click NationWarEntry/enterBtn\n"
+    "expect-shown NationWar/mainUI\n"
+    "wait 0.5\n";
 
 } // namespace Vek::DevServer
