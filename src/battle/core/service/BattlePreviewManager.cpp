@@ -153,16 +153,10 @@ const BattlePreviewConfig* BattlePreviewManager::getPreviewConfig(const BattleVO
                                        ? configManager
                                        : (battleModel != nullptr ? battleModel->configManager : nullptr);
     const auto table = configs != nullptr ? configs->GetConfig<std::int32_t, BattlePreviewConfig>() : nullptr;
-    if (table == nullptr) return nullptr;
+    // Without a named enemy legion every row of the type serves, as in a player fight.
     const bool anyLegion = battle.isPvP || battle.msg == nullptr || battle.msg->para.empty();
-    const std::uint32_t firstLegion = anyLegion ? 0 : battle.msg->para.front();
-    const BattlePreviewConfig* chosen = nullptr;
-    table->Each([&](const BattlePreviewConfig& row) {
-        if (row.battleType() != battle.battleType) return;
-        if (battle.isPvP || row.legionId() == 0 || static_cast<std::uint32_t>(row.legionId()) == firstLegion)
-            chosen = &row;
-    });
-    return chosen;
+    const int firstLegion = anyLegion ? 0 : static_cast<int>(battle.msg->para.front());
+    return PreviewRowFor(table.get(), battle.battleType, anyLegion, firstLegion);
 }
 
 void BattlePreviewManager::battleBattlePreview(BattleVO& battle) {
