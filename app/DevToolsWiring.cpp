@@ -1,20 +1,30 @@
 #include "DevToolsWiring.h"
 
+#include "ScriptActions.h"
+
+#include "battle/core/service/BattleManager.h"
+#include "core/GameFlow.h"
 #include "core/ModuleContext.h"
 #include "core/TimeManager.h"
 #include "data/AssetManager.h"
 #include "devtools/console/LoggerInfoView.h"
+#include "devtools/crawler/AutoGuideImperial.h"
+#include "devtools/crawler/AutoGuideSettings.h"
+#include "devtools/crawler/CrawlerControlView.h"
 #include "devtools/gm/DebugEntryButton.h"
 #include "devtools/gm/DebugModuleView.h"
 #include "devtools/gm/DevToolsServices.h"
 #include "devtools/gm/GMInfoCell.h"
 #include "devtools/gm/GMInfoView.h"
 #include "devtools/gm/SpecialControlView.h"
+#include "devtools/panels/ErrorReportPanel.h"
 #include "engine/bundle/Asset.h"
 #include "engine/inject/InjectionBinder.h"
+#include "engine/lua/LuaState.h"
 #include "engine/scene/GameObject.h"
 #include "guide/newbie/NewbieGuideManager.h"
 #include "login/HarmonyCheck.h"
+#include "lua/LuaBridgeManager.h"
 #include "net/PacketManager.h"
 #include "platform/PlatformManager.h"
 #include "proto/C_Battle_ReplayLoad_0x213.h"
@@ -31,6 +41,8 @@ namespace {
 
 constexpr const char* kCommandListAsset = "GMCode";
 constexpr const char* kPanelTemplate = "DebugModuleView";
+constexpr const char* kPointerTemplate = "Mouse";
+constexpr const char* kCrawlerSettings = "DebugModuleView/Pages/CrawlerView/AutoGuide";
 
 // The panel lives under the UI root beside the windows; a second open shows it again.
 void OpenPanel(Module::UI::UiWiring* ui, Engine::GameObject* uiRoot) {
@@ -40,6 +52,8 @@ void OpenPanel(Module::UI::UiWiring* ui, Engine::GameObject* uiRoot) {
         shown->SetSiblingIndex(-1);
         return;
     }
+    // The crawler on the panel draws its pointer marker from this template.
+    ui->Templates().Load(kPointerTemplate, [](const std::string&, Engine::GameObject*) {});
     ui->Templates().Load(kPanelTemplate, [uiRoot](const std::string&, Engine::GameObject* panel) {
         if (!panel || uiRoot->FindChild(kPanelTemplate)) return;
         Engine::GameObject* made = Engine::GameObject::Instantiate(*panel, uiRoot);
@@ -58,6 +72,15 @@ void RegisterDevToolParts() {
     Module::UI::RegisterTemplateComponent<DT::SpecialControlView>("Vek.Module.DevTools.SpecialControlView");
     Module::UI::RegisterTemplateComponent<DT::DebugEntryButton>("Vek.Module.DevTools.DebugEntryButton");
     Module::UI::RegisterTemplateComponent<DT::LoggerInfoView>("Vek.Module.DevTools.LoggerInfoView");
+    Module::UI::RegisterTemplateComponent<DT::ErrorReportPanel>("Vek.Module.DevTools.ErrorReportPanel");
+    Module::UI::RegisterTemplateComponent<DT::CrawlerControlView>("Vek.Module.DevTools.CrawlerControlView");
+    Module::UI::RegisterTemplateComponentWithTexts(
+        "Vek.Module.DevTools.AutoGuideImperial",
+        [](Engine::GameObject& node, const Module::UI::TemplateTexts& settings) -> Engine::Component* {
+            auto* crawler = node.AddComponent<DT::AutoGuideImperial>();
+            DT::ApplyGuideSettings(*crawler, settings);
+            return crawler;
+        });
 }
 
 void PlugDevTools(Core::ModuleContext& context, Module::UI::UiWiring& ui,
@@ -115,8 +138,41 @@ void PlugDevTools(Core::ModuleContext& context, Module::UI::UiWiring& ui,
         });
     };
     tools.openPanel = [windows = &ui, uiRoot = inputs.uiRoot] { OpenPanel(windows, uiRoot); };
+    Module::DevTools::AutoGuideImperial::MakeResource() = [windows = &ui](const std::string& name,
+                                                                          Engine::GameObject* parent) {
+        Engine::GameObject* pointer = windows->Templates().Cached(name);
+        return pointer ? Engine::GameObject::Instantiate(*pointer, parent) : nullptr;
+    };
     tools.openMenu = [windows = &ui](int menuId) {
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menuId);
+    };
+    // Scripts narrow the crawler's main-screen run to a range of the HUD's buttons.
+    ScriptActions::Shared().Add(
+        "crawler-range", 2,
+        [uiRoot = inputs.uiRoot](Core::ModuleContext&, const ScriptActions::Numbers& range) {
+            auto* crawler =
+                uiRoot ? uiRoot->GetComponentAt<Module::DevTools::AutoGuideImperial>(kCrawlerSettings)
+                       : nullptr;
+            if (!crawler) return false;
+            crawler->StartMainUI = static_cast<int>(range[0]);
+            crawler->EndMainUI = static_cast<int>(range[1]);
+            return true;
+        });
+    tools.runLua = [](const std::string& chunk, const std::string& chunkName) {
+        Module::LuaBridgeManager* bridge = Module::LuaBridgeManager::instance;
+        if (Engine::LuaState* state = bridge ? bridge->luaState() : nullptr)
+            state->DoString(chunk, chunkName);
+    };
+    tools.debugSnapshot = [](bool end) {
+        if (Module::LuaBridgeManager* bridge = Module::LuaBridgeManager::instance) bridge->DebugSnapshot(end);
+    };
+    tools.flowState = [platform = inputs.platform] {
+        return platform && platform->flow ? platform->flow->Status() : 0;
+    };
+    std::weak_ptr<Module::Battle::BattleManager> battles =
+        binder.GetOrBindSingle<Module::Battle::BattleManager>();
+    tools.reconstructBattle = [battles](const std::string& file) {
+        if (const auto manager = battles.lock()) manager->ReconstructBattle(file);
     };
     tools.prefs = inputs.prefs;
     Module::DevTools::DevToolsServices::current = &tools;

@@ -19,6 +19,7 @@
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
 #include "social/VEKMicrophone.h"
+#include "ui/util/ScreenShotTool.h"
 
 #include <chrono>
 #include <cstdio>
@@ -110,6 +111,8 @@ int main(int argc, char** argv) {
     App::PeerActivity peers;
     Engine::Scene scene;
     const fs::path save = line->saveFolder.empty() ? DefaultSaveFolder() : fs::path(line->saveFolder);
+    // The developer tools' screenshot runs (the interface crawler's) go with the player's files.
+    Utils::ScreenShotTool::SetBaseFolder((save / "screenshots").string());
     App::ClientRoot root(registry, {.dataFolder = data,
                                     .persistentFolder = save,
                                     .injectUrl = line->injectUrl,

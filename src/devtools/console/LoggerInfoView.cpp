@@ -2,6 +2,7 @@
 
 #include "core/PrintLogAppender.h"
 #include "devtools/DebugLogManager.h"
+#include "devtools/battlelog/TextToFile.h"
 #include "devtools/console/LogConsoleText.h"
 #include "devtools/gm/DevToolsServices.h"
 #include "engine/scene/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "widgets/controls/ColorEffect.h"
 
 namespace Vek::Module::DevTools {
 namespace {
@@ -112,9 +114,14 @@ void LoggerInfoView::run(const std::string& line) {
     actions.plainLogText = [this] {
         return logAppender ? WithoutMarkup(logAppender->getLogString()) : std::string();
     };
+    actions.writeLogToFile = [](const std::string& text, const std::string& path) {
+        TextToFile::WriteLogToFile(text, path);
+    };
+    actions.showColorEffects = [] { Widgets::ColorEffect::LogCaches(); };
     if (services) {
         actions.sendGmCommand = services->sendGmCommand;
         actions.openMenu = services->openMenu;
+        actions.debugSnapshot = services->debugSnapshot;
     }
     RunLogConsoleCommand(line, actions);
 }

@@ -25,6 +25,7 @@ struct DevToolsServices {
     std::function<int()> flowState;
     std::function<void()> dumpItems;
     std::function<void(const std::string& file)> reconstructBattle;
+    std::function<void(bool end)> debugSnapshot; // the script bridge's memory-snapshot hook
     std::function<void()> clearRevision;
     std::function<void()> forceUpdate;
     // Loads the command-list text asset and calls back with its text (empty when missing).

@@ -18,6 +18,17 @@
 namespace Vek::DevServer {
 namespace {
 
+// The switch-on code typed in chat brings up the HUD's developer control, which opens
+// the developer panel.
+constexpr const char* kOpenDeveloperPanel =
+    "wait-state 17\n"
+    "expect-gone MenuBoard/DebugEntry/Button\n"
+    "click MenuBoard/ChatStrip\n"
+    "type ChatPanel/TextInputContainer/mInput1 TRbnLUPmfzeXZlift\n"
+    "click ChatPanel/TextInputContainer/SendButton\n"
+    "expect-shown MenuBoard/DebugEntry/Button\n"
+    "click MenuBoard/DebugEntry/Button\n";
+
 TEST(DevToolsRoadTest, TheSwitchOnCodeOpensTheDeveloperPanelWhosePassdayRowMovesTheServerDayOn) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
@@ -26,30 +37,21 @@ TEST(DevToolsRoadTest, TheSwitchOnCodeOpensTheDeveloperPanelWhosePassdayRowMoves
     std::filesystem::remove(shot);
     const std::string row = "DebugModuleView/Pages/GMInfoView/Scroll/Row0";
     const std::string script =
-        WriteScript("devtools",
-                    "wait-state 17\n"
-                    "expect-gone MenuBoard/DebugEntry/Button\n"
-                    "click MenuBoard/ChatStrip\n"
-                    "type ChatPanel/TextInputContainer/mInput1 TRbnLUPmfzeXZlift\n"
-                    "click ChatPanel/TextInputContainer/SendButton\n"
-                    "expect-shown MenuBoard/DebugEntry/Button\n"
-                    "click MenuBoard/DebugEntry/Button\n"
-                    "expect-text " +
-                        row +
-                        "/Label Pass a day   passday\n"
-                        "expect-text DebugModuleView/Pages/GMInfoView/Scroll/Row9/Label "
-                        "Reset the workshop bubbles   workshopPlus\n"
-                        "click " +
-                        row +
-                        "/Button\n"
-                        "wait 1\n"
-                        "click DebugModuleView/Tabs/Log\n"
-                        "expect-gone DebugModuleView/Pages/GMInfoView\n"
-                        "type DebugModuleView/Pages/LoggerInfoView/Input addgold 5|additem 7 1\n"
-                        "click DebugModuleView/Pages/LoggerInfoView/Run\n"
-                        "wait 0.5\n"
-                        "screenshot " +
-                        shot + "\n");
+        WriteScript("devtools", std::string(kOpenDeveloperPanel) + "expect-text " + row +
+                                    "/Label Pass a day   passday\n"
+                                    "expect-text DebugModuleView/Pages/GMInfoView/Scroll/Row9/Label "
+                                    "Reset the workshop bubbles   workshopPlus\n"
+                                    "click " +
+                                    row +
+                                    "/Button\n"
+                                    "wait 1\n"
+                                    "click DebugModuleView/Tabs/Log\n"
+                                    "expect-gone DebugModuleView/Pages/GMInfoView\n"
+                                    "type DebugModuleView/Pages/LoggerInfoView/Input addgold 5|additem 7 1\n"
+                                    "click DebugModuleView/Pages/LoggerInfoView/Run\n"
+                                    "wait 0.5\n"
+                                    "screenshot " +
+                                    shot + "\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "devtools");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -68,6 +70,43 @@ TEST(DevToolsRoadTest, TheSwitchOnCodeOpensTheDeveloperPanelWhosePassdayRowMoves
     EXPECT_EQ(commands, (std::vector<std::string>{"passday ", "addgold 5", "additem 7 1"})) << run.output;
     EXPECT_TRUE(dailyAfterCommand) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer
+
+namespace Vek::DevServer {
+namespace {
+
+// The crawler page's main-screen run, narrowed to two HUD buttons, explores the window each opens one level
+// deep and closes it, with a screenshot at every step into the save folder's screenshot run.
+TEST(DevToolsRoadTest, TheMainScreenCrawlClicksTwoHudButtonsAndClosesWhatTheyOpen) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/devtools/crawler.png";
+    std::filesystem::remove(shot);
+    const std::string script =
+        WriteScript("crawler", std::string(kOpenDeveloperPanel) +
+                                   "act crawler-range 2 3\n"
+                                   "click DebugModuleView/Tabs/Crawler\n"
+                                   "click DebugModuleView/Pages/CrawlerView/GuideMainUIView\n"
+                                   "expect-gone DebugModuleView/Pages\n"
+                                   "wait 30\n"
+                                   "screenshot " +
+                                   shot + "\n");
+    const std::string name = "crawler";
+    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", name);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+
+    std::size_t shots = 0;
+    const std::filesystem::path folder = kBuild + "/tests/e2e/road/save-" + name + "/screenshots";
+    if (std::filesystem::exists(folder))
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            shots += entry.path().extension() == ".png";
+    EXPECT_GE(shots, 4u) << run.output;
+    EXPECT_NE(run.output.find(" hide"), std::string::npos) << run.output;
 }
 
 } // namespace
