@@ -9,6 +9,8 @@
 #include "engine/scene/Vector.h"
 
 #include <limits>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Vek::Engine {
@@ -29,13 +31,29 @@ struct Ray {
 struct RaycastHit {
     GameObject* object = nullptr;
     float distance = 0.f;
+    Vector3 point{}; // where the ray enters the collider
+};
+
+// Layer masks: bit n stands for layer n. Layers may be given names.
+struct LayerMask {
+    static constexpr int kAllLayers = ~0;
+    // The layer of a name, or -1 when no layer has it.
+    static int NameToLayer(std::string_view name);
+    static void SetLayerName(int layer, std::string name);
+    static void ClearNames();
 };
 
 struct Physics {
-    // Every enabled collider of an active object of the active scene that the ray
-    // enters within `maxDistance`, nearest first.
+    // Every enabled collider of an active object of the active scene, on a layer of
+    // `layerMask`, that the ray enters within `maxDistance`, nearest first.
     static std::vector<RaycastHit> RaycastAll(const Ray& ray,
-                                              float maxDistance = std::numeric_limits<float>::infinity());
+                                              float maxDistance = std::numeric_limits<float>::infinity(),
+                                              int layerMask = LayerMask::kAllLayers);
+    // Every enabled collider of an active object of the active scene whose sphere meets
+    // the given one.
+    static std::vector<SphereCollider*> OverlapSphere(Vector3 centre, float radius);
+    // The same for a collider's own sphere, the collider itself left out.
+    static std::vector<SphereCollider*> OverlapCollider(const SphereCollider& volume);
 };
 
 } // namespace Vek::Engine

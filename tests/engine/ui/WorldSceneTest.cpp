@@ -3,12 +3,15 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Mesh.h"
 #include "engine/ui/Physics.h"
 #include "engine/ui/WorldTweens.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace Vek::Engine {
 namespace {
@@ -34,6 +37,43 @@ TEST(WorldSceneTest, ARayCollectsTheSpheresItPassesNearestFirst) {
     EXPECT_EQ(hits[1].object->Name(), "far");
     EXPECT_TRUE(Physics::RaycastAll({{0, 0, 0}, {0, 0, 1}}, 10.f).size() == 1u)
         << "the far one lies beyond 10";
+    EXPECT_EQ(hits[0].point, (Vector3{0, 0, 4})) << "where the ray enters";
+
+    GameObject::Find("near")->SetLayer(8);
+    LayerMask::SetLayerName(8, "Ground");
+    const int ground = LayerMask::NameToLayer("Ground");
+    EXPECT_EQ(ground, 8);
+    EXPECT_EQ(LayerMask::NameToLayer("Water"), -1);
+    const auto past = Physics::RaycastAll({{0, 0, 0}, {0, 0, 1}}, 100.f, ~(1 << ground));
+    ASSERT_EQ(past.size(), 1u);
+    EXPECT_EQ(past[0].object->Name(), "far") << "a masked-out layer is passed through";
+    LayerMask::ClearNames();
+}
+
+TEST(WorldSceneTest, AnOverlapFindsTheSpheresItMeets) {
+    Scene scene;
+    scene.MakeActive();
+    GameObject* inside = GameObject::Create("inside");
+    inside->AddComponent<SphereCollider>()->radius = 1;
+    GameObject* touching = GameObject::Create("touching");
+    touching->SetPosition({3, 0, 0});
+    touching->AddComponent<SphereCollider>()->radius = 1;
+    GameObject* away = GameObject::Create("away");
+    away->SetPosition({10, 0, 0});
+    away->AddComponent<SphereCollider>();
+    std::vector<std::string> met;
+    for (SphereCollider* collider : Physics::OverlapSphere({0, 0, 0}, 2.f))
+        met.push_back(collider->GetGameObject()->Name());
+    EXPECT_EQ(met, (std::vector<std::string>{"inside", "touching"}));
+}
+
+TEST(WorldSceneTest, AFlatMeshHasTheNormalOfItsFacesAndSkipsBadIndices) {
+    Mesh mesh;
+    mesh.vertices = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    mesh.triangles = {0, 1, 2, 0, 2, 3, 0, 2, 9};
+    mesh.RecalculateNormals();
+    ASSERT_EQ(mesh.normals.size(), 4u);
+    for (const Vector3& normal : mesh.normals) EXPECT_EQ(normal, (Vector3{0, 0, 1}));
 }
 
 TEST(WorldSceneTest, TheRotationTurnsTheShortWayRound) {

@@ -1,5 +1,7 @@
 #include "battle/core/world/BattleTime.h"
 
+#include "devtools/battlelog/TextToFile.h"
+#include "engine/scene/Application.h"
 #include "engine/time/Time.h"
 
 namespace Vek::Module::Battle {
@@ -11,6 +13,8 @@ int BattleTime::ResetTimeStamp() {
     isStart = true;
     return _seed;
 }
+
+void BattleTime::OnCreate() { DevTools::TextToFile::UseDataPath(Engine::Application::PersistentDataPath()); }
 
 void BattleTime::DoUpdate() {
     if (isStart && !isIncinema) ++timeStamp;

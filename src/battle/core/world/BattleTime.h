@@ -31,6 +31,8 @@ public:
 
     // Restarts the counter and the generator from the seed; answers the seed.
     int ResetTimeStamp();
+    // Moves the developer battle log's files beside the client's data folder.
+    void OnCreate() override;
     void DoUpdate() override;
     void Pause();
     void Resume();

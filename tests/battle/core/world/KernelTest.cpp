@@ -6,6 +6,8 @@
 #include "battle/core/world/BattleRandom.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
+#include "devtools/battlelog/TextToFile.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "tests/data/config/LogCapture.h"
@@ -101,6 +103,15 @@ TEST_F(KernelTest, TheClockCountsStepsAndStopsForACutScene) {
     EXPECT_EQ(std::bit_cast<std::uint32_t>(clock->deltaTime()), 0x3C888F86u);
     stepper.Step();
     EXPECT_EQ(clock->timeStamp, 6);
+}
+
+TEST_F(KernelTest, AWakingClockMovesTheBattleLogBesideTheDataFolder) {
+    Engine::Application::SetPersistentDataPath("/data/vek/save");
+    Make<BattleTime>("clock");
+    EXPECT_EQ(DevTools::TextToFile::FILE_PATH, "/data/vek/EffectLog.txt");
+    EXPECT_EQ(DevTools::TextToFile::folderPath, "/data/vek/EffectLog");
+    EXPECT_EQ(DevTools::TextToFile::FILE_PATH_Discrete, "/data/vek/EffectLog/EffectLog");
+    Engine::Application::Reset();
 }
 
 TEST_F(KernelTest, TwoClocksOfOneSeedDrawAlike) {
