@@ -31,6 +31,14 @@ bool Application::IsQuitRequested() { return State().quitRequested; }
 PlatformKind Application::Platform() { return State().platform; }
 void Application::SetPlatform(PlatformKind platform) { State().platform = platform; }
 bool Application::IsMobilePlatform() { return State().platform != PlatformKind::Desktop; }
+
+bool Application::IsDevelopmentBuild() {
+#ifdef VEK_RELEASE_BUILD
+    return false;
+#else
+    return true;
+#endif
+}
 bool Application::IsPaused() { return State().paused; }
 bool Application::IsFocused() { return State().focused; }
 const std::string& Application::PersistentDataPath() { return State().persistentDataPath; }

@@ -23,6 +23,9 @@ public:
     static PlatformKind Platform();
     static void SetPlatform(PlatformKind platform);
     static bool IsMobilePlatform();
+    // Whether this is a development build (any but the release build): developer logs
+    // may be composed.
+    static bool IsDevelopmentBuild();
 
     // Set by the scene's pause and focus notifications.
     static bool IsPaused();

@@ -2,6 +2,8 @@
 
 #include "devtools/battlelog/TextToFile.h"
 
+#include "core/Debugger.h"
+
 namespace Vek::Module::DevTools {
 
 DebugBattle::LogType DebugBattle::debugLog = DebugBattle::LogType::None;
@@ -21,8 +23,9 @@ void DebugBattle::Start() {
 }
 
 void DebugBattle::Log(std::string_view log, bool isWriteToText, bool controlByInside, bool isLogToConsole) {
-    // The battle log has no sink.
-    (void)log, (void)isWriteToText, (void)controlByInside, (void)isLogToConsole;
+    // The battle log's one sink is the console; its file is never written.
+    (void)isWriteToText;
+    if (controlByInside ? logToConsole : isLogToConsole) Core::Debugger::Log("[battle] " + std::string(log));
 }
 
 void DebugBattle::Reset(LogType type) {

@@ -1,8 +1,8 @@
 #pragma once
 // The battle log's switches. The battle code composes its detailed log texts only in a
-// development build while `debugLog` is not None; the log itself has no sink, so the
-// write operations do nothing. A DebugBattle placed in a scene copies its own switches
-// into the shared ones when it starts.
+// development build while `debugLog` is not None; the log's one sink is the console,
+// while `logToConsole` (or the caller, when the switch does not decide) asks for it. A DebugBattle placed in
+// a scene copies its own switches into the shared ones when it starts.
 
 #include "engine/scene/Component.h"
 

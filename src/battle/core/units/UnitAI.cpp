@@ -8,6 +8,8 @@
 #include "battle/core/world/BattleUtility.h"
 #include "battle/core/world/DigestSink.h"
 #include "battle/core/world/HitVO.h"
+#include "devtools/battlelog/DebugBattle.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
@@ -115,6 +117,16 @@ namespace {
 void Record(const HitVO& hit, double amount) {
     if (UnitAI::recordHit) UnitAI::recordHit(hit, static_cast<std::int64_t>(amount));
 }
+
+// The battle log's note of one HP change: its kind, the value, the caster and the taker.
+std::string BattleLogNote(const HitVO& hit, const UnitAI& taker) {
+    const DamageVO& figure = hit.damageVO;
+    const char* kind = figure.damageType == DamageKind::HEAL ? "heal" : figure.isShield ? "shield" : "damage";
+    return std::string(kind) + " " + std::to_string(figure.value) + " from " +
+           (hit.caster ? std::to_string(hit.caster->uniqueId) : std::string("none")) + " to " +
+           std::to_string(taker.uniqueId) + ", hp " + std::to_string(taker.hp);
+}
+
 } // namespace
 
 double UnitAI::Damage(HitVO& hit) {
@@ -154,6 +166,8 @@ double UnitAI::Damage(HitVO& hit) {
         result = left < floor ? floor - left : 0.0;
         if (figure.value > 0.0) Record(hit, figure.value - result);
     }
+    if (DevTools::DebugBattle::ComposesLog(Engine::Application::IsDevelopmentBuild()))
+        DevTools::DebugBattle::Log(BattleLogNote(hit, *this));
     OnDamage.Dispatch(&hit);
     AfterDamage.Dispatch(&hit);
     if (hp <= 0.0) DamageToDeath(hit);
