@@ -1,5 +1,7 @@
 #include "engine/scene/Application.h"
 
+#include "engine/log/EngineLog.h"
+
 #include <atomic>
 
 namespace Vek::Engine {
@@ -13,6 +15,8 @@ struct AppState {
     bool paused = false;
     bool focused = true;
     std::string persistentDataPath = ".";
+    std::string lastOpenedUrl;
+    int qualityLevel = 0;
 };
 
 AppState& State() {
@@ -46,8 +50,20 @@ void Application::SetPersistentDataPath(std::string path) { State().persistentDa
 void Application::SetPausedState(bool paused) { State().paused = paused; }
 void Application::SetFocusedState(bool focused) { State().focused = focused; }
 
+void Application::OpenURL(const std::string& url) {
+    EngineLog::Write(LogType::Info, "Application: open URL " + url);
+    State().lastOpenedUrl = url;
+}
+
+const std::string& Application::LastOpenedURL() { return State().lastOpenedUrl; }
+
+int Application::QualityLevel() { return State().qualityLevel; }
+void Application::SetQualityLevel(int level) { State().qualityLevel = level < 0 ? 0 : level; }
+
 void Application::Reset() {
     AppState& state = State();
+    state.lastOpenedUrl.clear();
+    state.qualityLevel = 0;
     state.targetFrameRate = 60;
     state.vSyncCount = 0;
     state.quitRequested = false;

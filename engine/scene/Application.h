@@ -31,6 +31,15 @@ public:
     static bool IsPaused();
     static bool IsFocused();
 
+    // Opens a link with the device's default handler. This machine has no browser: the
+    // link is logged and kept as the last one opened.
+    static void OpenURL(const std::string& url);
+    static const std::string& LastOpenedURL();
+
+    // The renderer's quality level (0 the lowest); negative levels are taken as 0.
+    static int QualityLevel();
+    static void SetQualityLevel(int level);
+
     // Folder for the client's own files (preferences, caches); set by main.
     static const std::string& PersistentDataPath();
     static void SetPersistentDataPath(std::string path);

@@ -15,6 +15,7 @@
 #include "engine/ui/UILabel.h"
 #include "guide/data/DataManager.h"
 #include "loginview/LoginSignal.h"
+#include "lua/HostArgs.h"
 #include "lua/HostNumbers.h"
 #include "lua/HostPersist.h"
 #include "lua/LuaBridgeManager.h"
@@ -22,6 +23,7 @@
 #include "lua/LuaView.h"
 #include "lua/VekHostAPI.h"
 #include "lua/VekHostGameBindings.h"
+#include "lua/VekHostPlatformBindings.h"
 #include "lua/VekHostViewBindings.h"
 #include "platform/PlatformManager.h"
 #include "startup/AppSignals.h"
@@ -45,11 +47,7 @@ constexpr int kTenThousandsText = 308;
 // The highest card id of the daily board.
 constexpr int kLastDailyState = static_cast<int>(Core::DailyModel::DailyState::NanbanPanel);
 
-int Int(const LuaCall& c, int index) {
-    const std::optional<int> value = Engine::NumberAs<int>(c.Number(index));
-    if (!value) throw std::invalid_argument("argument " + std::to_string(index) + " is no 32-bit integer");
-    return *value;
-}
+using HostArgs::Int;
 
 // Packed server words exceed a double's exact range: the scripts may pass them as
 // decimal texts too.
@@ -420,6 +418,7 @@ void BindVekHostAPI(Engine::LuaState& state, LuaBridgeManager& manager) {
     BindTextsNumbersTime(api);
     BindStorage(api);
     BindVekHostGameAPI(state);
+    BindVekHostPlatformAPI(state);
     BindVekHostViewAPI(state);
     BindLuaTool(state);
     BindView<LuaView>(state, "LuaView");

@@ -17,6 +17,7 @@
 #include "items/core/SubSysPack.h"
 #include "items/equipwin/GemSelectView.h"
 #include "items/jewels/JewelItem.h"
+#include "lua/HostArgs.h"
 #include "lua/HostNumbers.h"
 #include "lua/HostRewards.h"
 #include "lua/VekHostAPI.h"
@@ -41,11 +42,7 @@ using K = Engine::LuaArgKind;
 constexpr int kScriptRewardTitle = 129;
 constexpr int kTenThousandsText = 308;
 
-int Int(const LuaCall& c, int index) {
-    const std::optional<int> value = Engine::NumberAs<int>(c.Number(index));
-    if (!value) throw std::invalid_argument("argument " + std::to_string(index) + " is no 32-bit integer");
-    return *value;
-}
+using HostArgs::Int;
 
 template <class S, class... Args>
 void Dispatch(Args&&... args) {

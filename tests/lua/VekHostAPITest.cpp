@@ -5,6 +5,7 @@
 #include "activities/daily/AnswerManager.h"
 #include "data/persist/PersistService.h"
 #include "engine/lua/LuaError.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITweener.h"
@@ -14,6 +15,7 @@
 #include "lua/VekHostAPI.h"
 #include "net/MainProcessor.h"
 #include "ui/sysmsg/SysmsgManager.h"
+#include "ui/text/DateTimeUtils.h"
 
 #include <filesystem>
 
@@ -218,6 +220,30 @@ TEST_F(VekHostAPITest, UpdataDailyRefreshesTheBoardsCardAndIgnoresOtherIds) {
     Core::DataManager::dailyUpDate.RemoveListener(listener);
     EXPECT_EQ(refreshed,
               std::vector<Core::DailyModel::DailyState>{Core::DailyModel::DailyState::battlefield});
+}
+
+} // namespace
+} // namespace Vek::Module
+
+namespace Vek::Module {
+namespace {
+
+TEST_F(VekHostAPITest, PlatformCallsOpenLinksEscapeThemSetTheQualityAndFormatDates) {
+    Run("VekHostAPI.OpenUrl('https://example.invalid/notice')\n"
+        "VekHostAPI.SetQuality(3)\n"
+        "calls[#calls + 1] = VekHostAPI.EscapeURL('a b/\\229\\144\\141~')\n"
+        "calls[#calls + 1] = VekHostAPI.ConvertIntDatetime(0, 'yyyy-MM-dd HH:mm:ss')\n"
+        "calls[#calls + 1] = tostring(VekHostAPI.GetUserId())\n"
+        "VekHostAPI.RequestHttp(true, 'root', 'url', function(text) calls[#calls + 1] = 'answered' end)");
+    EXPECT_EQ(Engine::Application::LastOpenedURL(), "https://example.invalid/notice");
+    EXPECT_EQ(Engine::Application::QualityLevel(), 3);
+    const Utils::DateTime epoch = Utils::DateTimeUtils::ConvertIntDatetime(0);
+    EXPECT_EQ(NewCalls(), (Strings{"a%20b%2F%E5%90%8D~",
+                                   Utils::DateTimeUtils::Format(epoch, "yyyy-MM-dd HH:mm:ss"), "nil"}))
+        << "no login yet, and the real-name request is never answered";
+    EXPECT_EQ(Utils::DateTimeUtils::Format({2026, 3, 4, 5, 6, 7}, "dd.MM.yyyy HH:mm:ss!"),
+              "04.03.2026 05:06:07!");
+    Engine::Application::Reset();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // What the timed activities need from the rest of the client; the program wires them.
 
 #include "core/PortDefault.h"
+#include "engine/scene/Application.h"
 #include "platform/PlatformTopup.h"
 
 #include <cstdint>
@@ -70,7 +71,7 @@ struct OpenActPorts {
     std::function<void(int menuId)> closeMenu = [](int) {};
     // Opens a window and hands it to `onOpen` once it is shown.
     std::function<void(int menuId, std::function<void(UI::Window&)> onOpen)> openWindow = [](int, auto) {};
-    std::function<void(const std::string& url)> openUrl = [](const std::string&) {};
+    std::function<void(const std::string& url)> openUrl = Engine::Application::OpenURL;
     // The item tip (menu 91) of an item and count at an anchor, with the tip's hide flags;
     // and its closing.
     std::function<void(int itemId, int count, Engine::GameObject* anchor, int hideFlag)> showTips =

@@ -3,6 +3,8 @@
 // addresses in turn and shows its text; also the update notice that sends the player
 // to the download page, and the fixed-text mode with a check box that must be ticked.
 
+#include "engine/scene/Application.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,9 +42,9 @@ public:
 
     // What the panel reaches outside itself.
     INoticeHttp* http = nullptr;
-    std::function<void(const std::string& url)> openUrl; // the browser
-    std::function<std::string()> downloadAddress;        // the platform's package address
-    std::function<bool()> iserotSAveRC;                  // the server list's fixed-text mode
+    std::function<void(const std::string& url)> openUrl = Engine::Application::OpenURL; // the browser
+    std::function<std::string()> downloadAddress; // the platform's package address
+    std::function<bool()> iserotSAveRC;           // the server list's fixed-text mode
     std::function<std::string(const std::string& touchedLink)> linkAtTouch; // the label's link lookup
 
     explicit SysmsgNoticePanel(unsigned seed = std::random_device{}());

@@ -2,8 +2,10 @@
 
 #include "ui/text/CompositeFormat.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 
 namespace Vek::Utils {
@@ -38,6 +40,30 @@ std::string Clock(std::initializer_list<FormatArg> fields, std::string_view form
 } // namespace
 
 DateTime DateTimeUtils::ConvertIntDatetime(double utc) { return LocalDateTime(utc); }
+
+std::string DateTimeUtils::Format(const DateTime& dt, std::string_view pattern) {
+    const struct {
+        std::string_view token;
+        int value;
+        int width;
+    } fields[] = {{"yyyy", dt.year, 4}, {"MM", dt.month, 2},  {"dd", dt.day, 2},
+                  {"HH", dt.hour, 2},   {"mm", dt.minute, 2}, {"ss", dt.second, 2}};
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size();) {
+        const auto field = std::find_if(std::begin(fields), std::end(fields), [&](const auto& candidate) {
+            return pattern.substr(i, candidate.token.size()) == candidate.token;
+        });
+        if (field == std::end(fields)) {
+            out += pattern[i++];
+            continue;
+        }
+        char text[16];
+        std::snprintf(text, sizeof text, "%0*d", field->width, field->value);
+        out += text;
+        i += field->token.size();
+    }
+    return out;
+}
 
 std::string DateTimeUtils::ToHHMMSS(int s) {
     int hours = s / 3600;

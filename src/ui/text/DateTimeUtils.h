@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Vek::Utils {
 
@@ -24,6 +25,9 @@ class DateTimeUtils {
 public:
     // The device-local date-time of a Unix timestamp.
     static DateTime ConvertIntDatetime(double utc);
+    // The date-time in a pattern where yyyy, MM, dd, HH, mm and ss stand for its fields
+    // (zero-padded); any other character stands for itself.
+    static std::string Format(const DateTime& dt, std::string_view pattern);
     // "{0:00}:{1:00}:{2:00}" of the whole duration; hours are not wrapped.
     static std::string ToHHMMSS(int s);
     static std::string ToMMSS(int s);
