@@ -377,6 +377,17 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
     daily.unionCanEnter = ask(&NW::NWUnionService::CanEnter);
     daily.unionIsEnd = ask(&NW::NWUnionService::isEnd);
     daily.unionCanNWEnter = ask(&NW::NWUnionService::CanNWEnter);
+    // The status lives in the user data for the whole run, as does the board.
+    if (unionService->userData) {
+        NW::NationWarStatus& status = unionService->nationWarStatus();
+        const std::weak_ptr board = binder.GetOrBindSingle<Module::Activity::DailyModel>();
+        status.OnStateChange.Add([board] {
+            if (const auto alive = board.lock()) alive->NationWarStateChange();
+        });
+        status.OnUnionStateChange.Add([board] {
+            if (const auto alive = board.lock()) alive->UnionStateChange();
+        });
+    }
     Core::GameLogoutSteps::Current().leaveNationWar = [] {
         if (NW::NationWar* world = NW::NationWarUtility::world; world && world->master)
             world->master->ExitNationWar();

@@ -8,6 +8,8 @@
 #include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
 #include "guide/data/DataManager.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroManager.h"
 #include "heroes/core/HeroTableRows.h"
 #include "heroes/treasure/PreciousService.h"
 #include "items/core/Item.h"
@@ -182,6 +184,11 @@ void PlugHeroSoul(HeroSoulDup::HSDupModel& model, Module::UI::UiWiring* windows,
         return row ? row->name() : std::string();
     };
     HeroSoulDup::HSDupViewPorts::Current().heroName = heroName;
+    HeroSoulDup::HSDupViewPorts::Current().ownedHeroName = [](int heroId) -> std::optional<std::string> {
+        const std::shared_ptr<Module::Hero::HeroInfo> hero = Module::Hero::HeroManager::getHero(heroId);
+        if (!hero) return std::nullopt;
+        return hero->config.name();
+    };
     GemBoss::BossViewPorts::Current().heroName = heroName;
 }
 

@@ -98,6 +98,13 @@ void PlugViewPorts(Dungeon::DungeonService& service, Module::UI::UiWiring& ui, C
             vips && account ? vips->GetVIPConfig(account->Account.vip) : nullptr;
         return row ? row->dungeonEliteBuyCount() : 0;
     };
+    views.legendBossBuyCount = [vip, user] {
+        const auto vips = vip.lock();
+        const auto account = user.lock();
+        const Module::Vip::VipConfig* row =
+            vips && account ? vips->GetVIPConfig(account->Account.vip) : nullptr;
+        return row ? row->LegendBossBuyCount() : 0;
+    };
 }
 
 // The guide's, the quests', the item sources' and the home city's questions about

@@ -10,6 +10,7 @@
 #include "DevToolsWiring.h"
 #include "EquipWindowWiring.h"
 #include "FarmWiring.h"
+#include "FireworkWiring.h"
 #include "ForgeWiring.h"
 #include "GuideWiring.h"
 #include "GuildWiring.h"
@@ -48,6 +49,7 @@
 #include "activities/schedule/ScheduleInjectables.h"
 #include "activities/shop/events/SnatchInjectables.h"
 #include "activities/shop/events/WorshipInjectables.h"
+#include "activities/shop/firework/FireworkInjectables.h"
 #include "activities/shop/race/RaceInjectables.h"
 #include "activities/shop/store/ShopInjectables.h"
 #include "activities/shop/vip/VipInjectables.h"
@@ -256,6 +258,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Vip::RegisterVipInjectables,
         &Module::Worship::RegisterWorshipInjectables,
         &Module::Snatch::RegisterSnatchInjectables,
+        &Module::Firework::RegisterFireworkInjectables,
         &Module::HeroFight::RegisterHeroFightInjectables,
         &Module::Shop::RegisterShopInjectables,
         &Module::Guild::RegisterGuildInjectables,
@@ -326,6 +329,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterDailyParts();
     RegisterTowerParts();
     RegisterTrionesParts();
+    RegisterFireworkParts();
     RegisterArenaParts();
     RegisterNationWarParts();
     RegisterNationWarTaskParts();
@@ -497,6 +501,8 @@ void ServiceWiring::PlugContextServices() {
     PlugTower(context, *ui_->wiring, inputs_.assets, inputs_.time, ui_->city ? &ui_->city->City() : nullptr,
               ui_->cityView ? &ui_->cityView->Features() : nullptr);
     PlugTriones(context, *ui_->wiring, inputs_.time, ui_->city ? &ui_->city->Remind() : nullptr);
+    PlugFirework(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr,
+                 ui_->city ? &ui_->city->Remind() : nullptr);
     ui_->ladders = PlugArena(context, *ui_->wiring, inputs_.packets, inputs_.platform,
                              ui_->cityView ? &ui_->cityView->Features() : nullptr, ui_->chat.get());
     PlugNationWar(context, *ui_->wiring, inputs_.config, inputs_.packets, inputs_.platform, ui_->chat.get(),

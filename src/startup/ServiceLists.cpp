@@ -78,7 +78,7 @@ constexpr std::string_view kDataInitServices[] = {
     "Vek.Module.Activity.AdviceManager",
     "Vek.Module.Guild.GuildWarService",
     "Vek.Module.Seal.SealManager",
-    "Vek.Module.Activity.FireworkModel",
+    "Vek.Module.Firework.FireworkModel",
     "Vek.Module.NationWar.GlobalPVPService",
     "Vek.Module.NationWar.GlobalPVPExService",
     "Vek.Module.TowerService",

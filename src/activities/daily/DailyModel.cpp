@@ -5,6 +5,7 @@
 #include "activities/schedule/ActControlSignal.h"
 #include "activities/shop/race/HorseRacingService.h"
 #include "core/Debugger.h"
+#include "core/TimeSignal.h"
 #include "data/config/ConfigManager.h"
 #include "engine/inject/Injector.h"
 #include "guide/data/DataManager.h"
@@ -107,6 +108,8 @@ void DailyModel::Initialize() {
     listeners_.emplace_back(&schedule, schedule.AddListener([this](int act, int menu, bool open) {
         OpenActivity(act, menu, open);
     }));
+    Engine::Signal<>& reset = Core::TimeSignal::gameResetSignal;
+    listeners_.emplace_back(&reset, reset.AddListener([this] { ResetGameData(); }));
     if (luaDailySignal)
         listeners_.emplace_back(luaDailySignal.get(),
                                 luaDailySignal->AddListener(
@@ -235,6 +238,15 @@ void DailyModel::OnLusDailySingal(int dailyID, const std::vector<int>& list) {
 void DailyModel::TextRank() {
     GetDailyVO(DailyState::carry)->actstate = ActivityState::openAct;
     DailyActOpen.Dispatch();
+}
+
+void DailyModel::NationWarStateChange() {
+    if (auto* fellow = dynamic_cast<DyFellowsVO*>(GetDailyVO(DailyState::fellow))) fellow->OnNationWarState();
+}
+
+void DailyModel::UnionStateChange() {
+    if (auto* unionWar = dynamic_cast<DyUnionNWVO*>(GetDailyVO(DailyState::unionNW)))
+        unionWar->OnUnionState();
 }
 
 bool DailyModel::BFildIsTurn() const {

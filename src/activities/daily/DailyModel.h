@@ -80,6 +80,10 @@ public:
     void OnDailyInfo(const Core::PB::S_Player_DailyInfo_0x26& message);
     void ResetGameData() { DailyActUpdate.Dispatch(); }
     void BattlefieldStateChange(int) { DailyActOpen.Dispatch(); }
+    // The nation-war status's state and union-state callbacks, which the program forwards
+    // here: the nation-war card recounts and re-sorts, the union-war card shows or hides.
+    void NationWarStateChange();
+    void UnionStateChange();
     void TextRank();
     bool BFildIsTurn() const;
     bool BFildIsCanEnter() const;

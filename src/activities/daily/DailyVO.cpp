@@ -106,6 +106,14 @@ void DyFellowsVO::UpDate() {
     isMark = value1 != 0;
 }
 
+void DyFellowsVO::OnNationWarState() {
+    value1 = DailyPorts::Current().nationWarState() == kNationWarOpened ? 1 : 0;
+    updataAction.Dispatch();
+    isMark = value1 != 0;
+    dailyActChange.Dispatch();
+    DailyCardRankAction();
+}
+
 void DyDeposerVO::UpDate() {
     DailyVO::UpDate();
     DailyPorts& ports = DailyPorts::Current();
@@ -143,6 +151,11 @@ void DySiegeVO::UpDate() {
 }
 
 void DyUnionNWVO::SetShowCard() { isShow(DailyPorts::Current().unionIsShow()); }
+
+void DyUnionNWVO::OnUnionState() {
+    SetShowCard();
+    dailyActChange.Dispatch();
+}
 
 void DyBattlefield::SetShowCard() { isShow(!valueList.empty() && valueList.front() != 0); }
 

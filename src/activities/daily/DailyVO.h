@@ -78,6 +78,8 @@ public:
 class DyFellowsVO : public DailyVO {
 public:
     void UpDate() override;
+    // The nation-war status changed state: the card's numbers, then a re-sort.
+    void OnNationWarState();
 };
 class DyDeposerVO : public DailyVO {
 public:
@@ -102,6 +104,8 @@ class DyArenaVO : public DailyVO {};
 class DyUnionNWVO : public DailyVO {
 public:
     void SetShowCard() override;
+    // The union war changed state: the card's visibility.
+    void OnUnionState();
 };
 // The battlefield and the barbarian war take their values from the scripts.
 class DyBattlefield : public DailyVO {

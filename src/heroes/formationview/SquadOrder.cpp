@@ -63,6 +63,8 @@ std::shared_ptr<Hero::HeroInfo> StoryHero(int word, bool& fixed) {
 bool SquadOrder::Init(const SquadOrderRequest& request, FormationModel& model) {
     dictHeroes_.clear();
     listHeroes_.clear();
+    // The story's squad lists its candidates by formation priority and id only.
+    sortByColour_ = request.form == SquadOrderRequest::KeyForm::SquadKey;
     if (!request.keys || request.keys->empty()) return false;
     const int formation = SquadWord::FormationOf(request.word);
     if (request.maxNum > SquadWord::kMaxMembers)
@@ -133,9 +135,9 @@ void SquadOrder::Move(int index, FormationModel& model) {
 }
 
 const std::vector<FormHeroPtr>& SquadOrder::UpdateHeroList() {
-    std::stable_sort(_heros.begin(), _heros.end(), [](const auto& a, const auto& b) {
+    std::stable_sort(_heros.begin(), _heros.end(), [byColour = sortByColour_](const auto& a, const auto& b) {
         if (a->FormationPrio() != b->FormationPrio()) return a->FormationPrio() < b->FormationPrio();
-        if (a->starColor() != b->starColor()) return a->starColor() > b->starColor();
+        if (byColour && a->starColor() != b->starColor()) return a->starColor() > b->starColor();
         return a->config.id() < b->config.id();
     });
     listHeroes_.clear();

@@ -89,6 +89,8 @@ private:
     int _maxNum = 5;
     int selected_ = 0;
     bool resort_ = false;
+    // Candidates of equal formation priority go by star colour before id.
+    bool sortByColour_ = true;
     int currentIndex_ = -1;
     const Core::PB::FormationConfig* current_ = nullptr;
     const Battle::FormationData* currentData_ = nullptr;

@@ -18,6 +18,19 @@ std::vector<int> GemBoss::GetTroopId(std::string_view troopIdStr) {
     }
 }
 
+void EquipBoss::ParseCsv(std::span<const std::string> cells, EquipBossConfig& row) {
+    using Utils::StringUtils;
+    const auto text = [cells](int index) { return StringUtils::GetString(cells, index).value_or(""); };
+    row.id(StringUtils::GetInt32(cells, 0));
+    row.openLevel(StringUtils::GetInt32(cells, 1));
+    row.troopIds = GemBoss::GetTroopId(text(5));
+    row.itemIds = GemBoss::GetTroopId(text(6));
+    row.bossId(StringUtils::GetInt32(cells, 7));
+    row.chapterName(text(8));
+    row.description(text(9));
+    row.wipeStarCount(StringUtils::GetInt32(cells, 10));
+}
+
 void RegisterBossTables(Core::ConfigManager& manager) {
     manager.Register<GemBoss::GemBossConfig>();
     manager.Register<EquipBoss::EquipBossConfig>();

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,11 @@ std::vector<int> GetTroopId(std::string_view troopIdStr);
 namespace Vek::Module::EquipBoss {
 using EquipBossConfig = Core::PB::EquipBossConfig;
 using EquipBossTable = Core::ConfigSet<std::int32_t, EquipBossConfig>;
+
+// A level row from a text row: cell 0 id, 1 openLevel, 5 troopIds and 6 itemIds ("1001,1002"),
+// 7 bossId, 8 chapterName, 9 description, 10 wipeStarCount; cells 2 to 4 are not read. A
+// missing or unreadable cell reads 0 or empty, so a short row still makes a row.
+void ParseCsv(std::span<const std::string> cells, EquipBossConfig& row);
 } // namespace Vek::Module::EquipBoss
 
 namespace Vek::Module {

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "pve/bossesview/GemBossInfoView.h"
 #include "pve/bossesview/GemBossPanelView.h"
+#include "pve/bossesview/LeBossBuyPanelView.h"
 #include "ui/template/TemplateComponents.h"
 
 namespace Vek::Module::GemBoss {
@@ -12,6 +13,7 @@ void RegisterBossTemplateComponents() {
     UI::RegisterTemplateComponent<GemBossCell>("Vek.Module.GemBoss.GemBossCell");
     UI::RegisterTemplateComponent<GemBossInfoView>("Vek.Module.GemBoss.GemBossInfoView");
     UI::RegisterTemplateComponent<GemBossButtonCell>("Vek.Module.GemBoss.GemBossButtonCell");
+    UI::RegisterTemplateComponent<Dungeon::LeBossBuyPanelView>("Vek.Module.Dungeon.LeBossBuyPanelView");
 }
 
 } // namespace Vek::Module::GemBoss

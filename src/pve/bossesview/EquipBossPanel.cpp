@@ -96,14 +96,31 @@ void EquipBossPanel::InitView() {
         selected = service->FirstLevelId();
     std::map<int, std::vector<const EquipBossConfig*>> chapters;
     for (const EquipBossConfig* row : rows_) chapters[row->id() / 1000].push_back(row);
-    float offset = 0.f;
+    float offset = 0.f, selectedTop = 0.f;
     for (const auto& entry : chapters) {
         const auto& chapterRows = entry.second;
         if (std::all_of(chapterRows.begin(), chapterRows.end(),
                         [](const EquipBossConfig* row) { return row->openLevel() == kNotOffered; }))
             continue;
+        if (entry.first == selected / 1000) selectedTop = offset;
         PlaceChapter(chapterRows, offset);
     }
+    ScrollToChapter(selectedTop, offset);
+}
+
+void EquipBossPanel::ScrollToChapter(float chapterTop, float contentHeight) {
+    Engine::GameObject* scroll = GetGameObject()->FindChild("scrollView");
+    if (!scroll) return;
+    auto* panel = scroll->GetComponent<Engine::UIPanel>();
+    if (!panel) return;
+    // The window is reused: each show scrolls from the list's resting place, where the
+    // last show's scroll is undone.
+    Engine::Vector3 position = scroll->LocalPosition();
+    position.y -= scrolled_;
+    scrolled_ = ChapterScroll(chapterTop, contentHeight, panel->baseClipRegion.w);
+    position.y += scrolled_;
+    scroll->SetLocalPosition(position);
+    panel->clipOffset({0.f, -scrolled_});
 }
 
 void EquipBossPanel::PlaceChapter(const std::vector<const EquipBossConfig*>& rows, float& offset) {

@@ -38,11 +38,14 @@ protected:
 
 private:
     void PlaceChapter(const std::vector<const EquipBossConfig*>& rows, float& offset);
+    void ScrollToChapter(float chapterTop, float contentHeight);
     void ShowDrops(const EquipBossConfig& row);
     void ShowLevelCells();
     int IndexOf(int levelId) const;
 
     std::vector<const EquipBossConfig*> rows_;
+    // How far the list is scrolled to the selected chapter.
+    float scrolled_ = 0.f;
     std::vector<Engine::Subscription> listeners_;
 };
 

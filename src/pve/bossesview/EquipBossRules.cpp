@@ -1,5 +1,6 @@
 #include "pve/bossesview/EquipBossRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vek::Module::EquipBoss {
@@ -26,6 +27,11 @@ CellPlace LevelCellPlace(int n, float cellWidth, float cellHeight) {
 
 float LevelContainerHeight(int rows, float cellHeight) {
     return std::ceil(static_cast<float>(rows) / 3.f) * (cellHeight + 22.f) + 15.f;
+}
+
+float ChapterScroll(float chapterTop, float contentHeight, float panelHeight) {
+    if (chapterTop < 1.f || contentHeight <= panelHeight) return 0.f;
+    return std::min(chapterTop, contentHeight - panelHeight);
 }
 
 } // namespace Vek::Module::EquipBoss

@@ -28,5 +28,9 @@ struct CellPlace {
 CellPlace LevelCellPlace(int n, float cellWidth, float cellHeight);
 // The height of a chapter's cell container for its rows (offered or not).
 float LevelContainerHeight(int rows, float cellHeight);
+// How far the chapter list scrolls so the selected level's chapter starts at the top:
+// its top offset, at most the content's overflow; 0 when it is the first chapter or the
+// content fits the panel.
+float ChapterScroll(float chapterTop, float contentHeight, float panelHeight);
 
 } // namespace Vek::Module::EquipBoss

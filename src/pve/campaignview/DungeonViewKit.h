@@ -30,6 +30,8 @@ struct DungeonViewPorts {
     std::function<void(int holderMenu, int heldMenu)> unlockMenuBehind;
     // Try purchases a day at the account's VIP level (the VIP row's dungeonEliteBuyCount).
     std::function<int()> maxCanBuyCount;
+    // Legend boss tries a day at the account's VIP level (the VIP row's LegendBossBuyCount).
+    std::function<int()> legendBossBuyCount;
     static DungeonViewPorts& Current();
 };
 

@@ -14,6 +14,7 @@
 #include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/ItemIncomeList.h"
+#include "widgets/icons/UIImage.h"
 
 namespace Vek::Module::HeroSoulDup {
 namespace {
@@ -225,6 +226,10 @@ void HSDRewardView::UpdataReward(const Battle::BattleVO& battle, const HSDupBoss
         Coloured("ee73f3", std::to_string(boss.stage) + Text(kStageText) + HeroName(boss.bossId));
     const std::string line = Utils::StringUtils::Format(Text(kHartText), {named}).value_or(named);
     SetLabel(self, "bossHartLabel", Coloured("d7bd70", line));
+    const auto& owned = HSDupViewPorts::Current().ownedHeroName;
+    const std::optional<std::string> ownName = owned ? owned(static_cast<int>(boss.bossId)) : std::nullopt;
+    if (auto* head = ownName ? self->GetComponentAt<CommonUI::UIImage>("headImage") : nullptr)
+        head->AssetName(*ownName);
     UpDataItem();
 }
 
@@ -267,6 +272,9 @@ void RegisterHSDupTemplateComponents() {
     UI::RegisterTemplateComponent<HSDRewardView>("Vek.Module.HeroSoulDup.HSDRewardView");
     UI::RegisterTemplateComponent<HSDRewardListView>("Vek.Module.HeroSoulDup.HSDRewardListView");
     UI::RegisterTemplateComponent<HSDRewardCell>("Vek.Module.HeroSoulDup.HSDRewardCell");
+    // The reward window's head image; other windows may have named the class first.
+    if (UI::FindTemplateComponent("Vek.Module.CommonUI.UIImage") == nullptr)
+        UI::RegisterTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
 }
 
 } // namespace Vek::Module::HeroSoulDup

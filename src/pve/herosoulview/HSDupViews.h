@@ -13,6 +13,7 @@
 #include "ui/framework/Window.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Vek::Module::HeroSoulDup {
@@ -20,6 +21,8 @@ namespace Vek::Module::HeroSoulDup {
 // Set by the application's wiring; tests set their own.
 struct HSDupViewPorts {
     std::function<std::string(int heroId)> heroName;
+    // The name of the player's own hero of the id; none when the player does not own it.
+    std::function<std::optional<std::string>(int heroId)> ownedHeroName;
     static HSDupViewPorts& Current();
 };
 

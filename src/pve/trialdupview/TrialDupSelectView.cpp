@@ -52,6 +52,7 @@ void TrialDupSelectView::Rebuild() {
         building->SetActive(true);
         const int level = AtOrLast(levels, i, kOpenLevelConst);
         SetLabel(building, "name", BuildingCaption(chapter->isOpen, level, chapter->chapterName));
+        SetLabelColor(building, "name", BuildingCaptionColor(chapter->isOpen, level));
         Trial::SetSprite(building, "image", chapter->buildingImage);
         OnClick(
             building, "", [this, chapter] { OnBuildingClick(chapter); }, this, "OnBuildingClick");

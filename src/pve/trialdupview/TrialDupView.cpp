@@ -148,6 +148,7 @@ void TrialDupView::UpdataInfo(std::size_t figure) {
     object->SetActive(true);
     const TrialDupUintVO& unit = chapter_->list[figure];
     SetLabel(object, "name", UnitTitle(unit));
+    SetLabelColor(object, "name", UnitNameColor(unit));
     SetLabel(object, "state", std::to_string(unit.state));
     SetShown(object, "state", false);
     SetShown(object, "name", true);

@@ -1,7 +1,13 @@
 #include "pve/trialdupview/TrialDupViewKit.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UILabel.h"
 #include "pve/trialdup/TrialDupModel.h"
 #include "pve/trialdup/TrialDupService.h"
+#include "ui/util/ColorUtil.h"
+
+#include <algorithm>
+#include <array>
 
 namespace Vek::Module::TrialDup {
 namespace {
@@ -9,6 +15,8 @@ namespace {
 constexpr int kOpenLevelText = 147, kNotOpenedText = 564, kDotText = 128;
 constexpr int kStepNamesConst = 824;
 constexpr int kNotOfferedLevel = 1000;
+constexpr int kOpenCaptionColor = 11, kClosedCaptionColor = 7;
+constexpr std::array<int, 3> kStepNameColors{1, 6, 9};
 
 } // namespace
 
@@ -34,6 +42,10 @@ std::string BuildingCaption(bool open, int level, const std::string& chapterName
     return std::to_string(level) + Text(kOpenLevelText);
 }
 
+int BuildingCaptionColor(bool open, int level) {
+    return open && level <= kNotOfferedLevel ? kOpenCaptionColor : kClosedCaptionColor;
+}
+
 std::size_t StepIndex(const TrialDupUintVO& unit) {
     const int index = unit.config ? BossIndex(unit.config->bossids.size(), unit.state) : -1;
     return index < 0 ? 0 : static_cast<std::size_t>(index);
@@ -47,6 +59,17 @@ std::string UnitTitle(const TrialDupUintVO& unit) {
         if (index < names.size()) step = names[index];
     }
     return step + Text(kDotText) + (unit.config ? unit.config->name() : std::string());
+}
+
+int UnitNameColor(const TrialDupUintVO& unit) {
+    return kStepNameColors[std::min(StepIndex(unit), kStepNameColors.size() - 1)];
+}
+
+void SetLabelColor(Engine::GameObject* root, std::string_view path, int colorId) {
+    const auto& colors = Utils::ColorUtil::COLOR_BY_ID();
+    auto* label = root ? root->GetComponentAt<Engine::UILabel>(path) : nullptr;
+    if (!label || colorId < 0 || colorId >= static_cast<int>(colors.size())) return;
+    label->color = colors[static_cast<std::size_t>(colorId)];
 }
 
 UnitLayout LayoutOf(std::uint32_t state, std::size_t bossCount) {

@@ -10,6 +10,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+
+namespace Vek::Engine {
+class GameObject;
+}
 
 namespace Vek::Module::TrialDup {
 
@@ -39,8 +44,16 @@ using Dungeon::Text;
 // levels above 1000 mean the chapter is not offered yet.
 std::string BuildingCaption(bool open, int level, const std::string& chapterName);
 
+// The colour id of that caption: 11 for an open chapter's name, 7 otherwise.
+int BuildingCaptionColor(bool open, int level);
+
 // The step a unit shows (its boss and step name): its state, the last step once all passed.
 std::size_t StepIndex(const TrialDupUintVO& unit);
+// The colour id of a unit's name by its step: 1, 6, 9, the last past the list.
+int UnitNameColor(const TrialDupUintVO& unit);
+// Tints the label at `path` with the shared colour of the id; a missing label or an id
+// outside the colour list is skipped.
+void SetLabelColor(Engine::GameObject* root, std::string_view path, int colorId);
 // "<step name>·<unit name>" with the step names of constant 824.
 std::string UnitTitle(const TrialDupUintVO& unit);
 

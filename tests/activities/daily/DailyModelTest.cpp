@@ -7,6 +7,7 @@
 #include "activities/daily/DailyModel.h"
 #include "activities/daily/DailyPorts.h"
 #include "activities/schedule/ActControlSignal.h"
+#include "core/TimeSignal.h"
 #include "proto/S_Player_DailyInfo_0x26.h"
 #include "proto/S_Quiz_Status_0x9C8.h"
 #include "startup/AppSignals.h"
@@ -187,6 +188,43 @@ TEST_F(DailyModelTest, TheRedPointOfMenu88FollowsTheEntriesMarks) {
     board.OnLusDailySingal(5, {1});
     board.UpDateMenuRedDot();
     EXPECT_EQ(marks.back(), std::make_pair(88, true)) << "the defence keeps the scripts' mark";
+}
+
+TEST_F(DailyModelTest, TheGameResetRefreshesTheCardsUntilCleanUp) {
+    Core::TimeSignal::gameResetSignal.Dispatch();
+    EXPECT_EQ(updates, 1);
+    board.Cleanup();
+    Core::TimeSignal::gameResetSignal.Dispatch();
+    EXPECT_EQ(updates, 1) << "a cleaned-up board no longer follows the reset";
+    board.Initialize();
+}
+
+TEST_F(DailyModelTest, TheNationWarCardsFollowTheStatusCallbacks) {
+    int warState = 2;
+    bool unionShown = true;
+    DailyPorts::Current().nationWarState = [&warState] { return warState; };
+    DailyPorts::Current().unionIsShow = [&unionShown] { return unionShown; };
+    int fellowChanges = 0, unionChanges = 0;
+    Entry(DailyState::fellow).dailyActChange.AddListener([&fellowChanges] { ++fellowChanges; });
+    Entry(DailyState::unionNW).dailyActChange.AddListener([&unionChanges] { ++unionChanges; });
+
+    board.NationWarStateChange();
+    EXPECT_EQ(Entry(DailyState::fellow).value1, 1) << "the war is open";
+    EXPECT_TRUE(Entry(DailyState::fellow).isMark);
+    EXPECT_EQ(fellowChanges, 1);
+    EXPECT_EQ(opens, 1) << "the board re-sorts";
+    warState = 3;
+    board.NationWarStateChange();
+    EXPECT_EQ(Entry(DailyState::fellow).value1, 0);
+    EXPECT_FALSE(Entry(DailyState::fellow).isMark);
+
+    board.UnionStateChange();
+    EXPECT_TRUE(Entry(DailyState::unionNW).isShow());
+    unionShown = false;
+    board.UnionStateChange();
+    EXPECT_FALSE(Entry(DailyState::unionNW).isShow());
+    EXPECT_EQ(unionChanges, 2);
+    EXPECT_EQ(opens, 2) << "the union card does not re-sort";
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // the day's three tries, the second difficulty's grid leaves its third cell hidden; the
 // first boss's info offers the fight, whose type-16 battle runs to its end; the boss is
 // then won, its info offers the sweep, and the sweep's result window lists the battle.
+// Extra tries are bought in the try purchase window, which prices them by the day's
+// purchases and closes once the server took the purchase.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/LegendDesk.h"
@@ -77,6 +79,31 @@ TEST_F(LegendBossRoadTest, TheFirstBossIsFoughtThenSwept) {
     EXPECT_EQ(peers.game.Count(0x211), 1u) << "the battle's end reached the server";
     EXPECT_EQ(peers.game.Legend().Passed("demo"), 1001u);
     EXPECT_EQ(peers.game.Legend().Used("demo"), 2u);
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+TEST_F(LegendBossRoadTest, ExtraTriesAreBought) {
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/legendboss-buy.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("legendboss-buy",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "open-menu 193\n"
+                                           "expect-text LegendEqBoss/lave_num_label 3\n"
+                                           "click LegendEqBoss/buyBtn\n"
+                                           "expect-shown LegendEqBuy/buyBtn\n"
+                                           "expect-text LegendEqBuy/priceLabel 10\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click LegendEqBuy/buyBtn\n"
+                                               "expect-gone LegendEqBuy\n"
+                                               "expect-text LegendEqBoss/lave_num_label 4\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "legendboss-buy");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x198), 1u) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

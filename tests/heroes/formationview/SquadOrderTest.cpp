@@ -179,6 +179,22 @@ TEST_F(SquadOrderTest, StoryWordsCarryGradeStarsAndFixedMembers) {
     EXPECT_EQ((*chief)->status(), FormHeroInfo::kSelected) << "a fixed member stays";
 }
 
+TEST_F(SquadOrderTest, StoryCandidatesGoByPriorityAndIdWhereTheSquadWindowWeighsColour) {
+    const auto ids = [this] {
+        std::vector<int> listed;
+        for (const FormHeroPtr& record : squad.UpdateHeroList())
+            listed.push_back(static_cast<int>(record->heroInfo()->config.id()));
+        return listed;
+    };
+    // Hero 5 outshines hero 3; neither is in the squad.
+    ASSERT_TRUE(squad.Init(Story("3,5", 0, 5), model));
+    squad.heros()[1]->rawStarColor = 5;
+    EXPECT_EQ(ids(), (std::vector<int>{3, 5}));
+    ASSERT_TRUE(squad.Init({.keys = "3,5", .word = 0, .maxNum = 5}, model));
+    squad.heros()[1]->rawStarColor = 5;
+    EXPECT_EQ(ids(), (std::vector<int>{5, 3})) << "the squad order window lists the brighter hero first";
+}
+
 TEST_F(SquadOrderTest, StoryMembersPastTheLargestSquadStayFree) {
     ASSERT_TRUE(squad.Init(Story("3,18,7,5", SquadWord::Compose(1, {3, 5, 7, 18}), 3), model));
     EXPECT_EQ(Squad(), (std::vector<int>{3, 18, 7}));

@@ -7,10 +7,14 @@
 #include "proto/S_EquipBoss_FightResult_0x192.h"
 #include "proto/S_EquipBoss_Fight_0x191.h"
 #include "proto/S_EquipBoss_Info_0x190.h"
+#include "pve/bosses/BossTables.h"
 #include "pve/bosses/EquipBossService.h"
 #include "startup/AppSignals.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace Vek::Module::EquipBoss {
 namespace {
@@ -119,6 +123,28 @@ TEST_F(EquipBossServiceTest, TheLevelsRunByIdAndTheEmptyTableHasNone) {
     service.equipBossConfigSet = std::make_shared<EquipBossTable>();
     EXPECT_EQ(service.FirstLevelId(), 0);
     EXPECT_EQ(service.LastLevelId(), 0);
+}
+
+TEST(EquipBossTextRowTest, ATextRowFillsItsReadCellsAndAShortOneReadsZero) {
+    EquipBossConfig row;
+    ParseCsv(std::vector<std::string>{"1002", "35", "x", "y", "z", "1001,1003", "7001", "501", "Ridge",
+                                      "Guarded pass", "3"},
+             row);
+    EXPECT_EQ(row.id(), 1002);
+    EXPECT_EQ(row.openLevel(), 35);
+    EXPECT_EQ(row.troopIds, (std::vector<int>{1001, 1003}));
+    EXPECT_EQ(row.itemIds, std::vector<int>{7001});
+    EXPECT_EQ(row.bossId(), 501);
+    EXPECT_EQ(row.chapterName(), "Ridge");
+    EXPECT_EQ(row.description(), "Guarded pass");
+    EXPECT_EQ(row.wipeStarCount(), 3);
+
+    EquipBossConfig shortRow;
+    ParseCsv(std::vector<std::string>{"2001", "oops"}, shortRow);
+    EXPECT_EQ(shortRow.id(), 2001);
+    EXPECT_EQ(shortRow.openLevel(), 0) << "an unreadable cell reads 0";
+    EXPECT_TRUE(shortRow.troopIds.empty());
+    EXPECT_EQ(shortRow.wipeStarCount(), 0) << "a missing cell reads 0";
 }
 
 } // namespace

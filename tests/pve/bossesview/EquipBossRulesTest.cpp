@@ -48,5 +48,19 @@ TEST(EquipBossRules, LevelCellsStandThreeARow) {
     EXPECT_EQ(LevelContainerHeight(4, 110), 2 * 132.f + 15.f);
 }
 
+TEST(EquipBossRules, TheListScrollsToTheSelectedChapterWithinItsOverflow) {
+    struct Case {
+        float top, content, panel, scroll;
+    };
+    const Case cases[] = {
+        {0.f, 900.f, 400.f, 0.f},     // the first chapter stands at the top already
+        {300.f, 900.f, 400.f, 300.f}, // a later chapter moves to the top
+        {700.f, 900.f, 400.f, 500.f}, // but no further than the content reaches
+        {300.f, 400.f, 400.f, 0.f},   // content that fits does not scroll
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChapterScroll(c.top, c.content, c.panel), c.scroll) << c.top << " of " << c.content;
+}
+
 } // namespace
 } // namespace Vek::Module::EquipBoss

@@ -10,6 +10,8 @@
 #include "pve/herosoulview/HSDupRules.h"
 #include "pve/herosoulview/HSDupViews.h"
 
+#include "widgets/icons/UIImage.h"
+
 #include <gtest/gtest.h>
 
 namespace Vek::Module::HeroSoulDup {
@@ -59,8 +61,10 @@ protected:
         Engine::GameObject::Create("pre", bar)->AddComponent<Engine::UILabel>();
         Engine::GameObject::Create("bossHartLabel", root)->AddComponent<Engine::UILabel>();
         Engine::GameObject::Create("btn", root);
+        Engine::GameObject::Create("headImage", root)->AddComponent<CommonUI::UIImage>();
         view = root->AddComponent<HSDRewardView>();
     }
+    void TearDown() override { HSDupViewPorts::Current().ownedHeroName = nullptr; }
     std::string Percent() const {
         return view->GetGameObject()->GetComponentAt<Engine::UILabel>("barPre/pre")->text();
     }
@@ -100,6 +104,22 @@ TEST_F(HSDRewardViewTest, SmallDamageShowsAtOnceAndEveryBattleRefills) {
     view->UpdataReward(battle, boss);
     EXPECT_FLOAT_EQ(view->Bar(), 0.1234f) << "a boss without hit points shows the share at once";
     EXPECT_EQ(Percent(), "12.34%");
+}
+
+TEST_F(HSDRewardViewTest, TheHeadShowsTheBossHeroOnlyWhenThePlayerOwnsIt) {
+    Battle::BattleVO battle;
+    HSDupBossData boss;
+    boss.bossId = 105;
+    auto* head = view->GetGameObject()->GetComponentAt<CommonUI::UIImage>("headImage");
+    ASSERT_NE(head, nullptr);
+    view->UpdataReward(battle, boss);
+    EXPECT_EQ(head->LoadAssetName(), "") << "without the hero the head stays as it is";
+    HSDupViewPorts::Current().ownedHeroName = [](int heroId) -> std::optional<std::string> {
+        if (heroId == 105) return std::string("Zhao Yun");
+        return std::nullopt;
+    };
+    view->UpdataReward(battle, boss);
+    EXPECT_EQ(head->LoadAssetName(), "Zhao Yun");
 }
 
 } // namespace

@@ -1,10 +1,15 @@
 // The red-hero dungeon windows' layout rules: the unit window's buttons by state, the
 // drop row, the chapter map's centring that keeps the map over the view, the result
-// cells' icon grid, and the buildings' captions.
+// cells' icon grid, and the buildings' and units' captions with their colours.
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
 #include "pve/trialdup/TrialDupModel.h"
 #include "pve/trialdupview/TrialDupView.h"
+#include "pve/trialdupview/TrialDupViewKit.h"
 #include "pve/trialdupview/TrialDupWipView.h"
+#include "ui/util/ColorUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +83,9 @@ TEST(TrialDupLayoutTest, BuildingsNameOpenChaptersAndTheLevelClosedOnesOpenAt) {
     EXPECT_EQ(BuildingCaption(false, 1001, "Ashen Pass").find("1001"), std::string::npos);
     EXPECT_EQ(BuildingCaption(true, 1001, "Ashen Pass").find("Ashen"), std::string::npos)
         << "a chapter not offered yet names no chapter";
+    EXPECT_EQ(BuildingCaptionColor(true, 10), 11);
+    EXPECT_EQ(BuildingCaptionColor(false, 30), 7);
+    EXPECT_EQ(BuildingCaptionColor(true, 1001), 7) << "not offered yet";
 }
 
 TEST(TrialDupLayoutTest, AUnitShowsTheStepOfItsStateTheLastOncePassed) {
@@ -92,6 +100,26 @@ TEST(TrialDupLayoutTest, AUnitShowsTheStepOfItsStateTheLastOncePassed) {
     }
     row.bossids.clear();
     EXPECT_EQ(StepIndex(unit), 0u) << "no boss ids";
+}
+
+TEST(TrialDupLayoutTest, AUnitsNameTakesTheColourOfItsStep) {
+    TrialDupConfig row;
+    row.bossids = {201, 202, 203, 204};
+    TrialDupUintVO unit;
+    unit.config = &row;
+    const std::pair<std::uint32_t, int> cases[] = {{0, 1}, {1, 6}, {2, 9}, {3, 9}}; // past the list: the last
+    for (const auto& [state, color] : cases) {
+        unit.state = state;
+        EXPECT_EQ(UnitNameColor(unit), color) << "state " << state;
+    }
+    Engine::Scene scene;
+    scene.MakeActive();
+    Engine::GameObject* figure = Engine::GameObject::Create("figure");
+    auto* name = Engine::GameObject::Create("name", figure)->AddComponent<Engine::UILabel>();
+    SetLabelColor(figure, "name", 6);
+    EXPECT_EQ(name->color, Utils::ColorUtil::COLOR_BY_ID()[6]);
+    SetLabelColor(figure, "name", 99);
+    EXPECT_EQ(name->color, Utils::ColorUtil::COLOR_BY_ID()[6]) << "an id outside the colours changes nothing";
 }
 
 } // namespace

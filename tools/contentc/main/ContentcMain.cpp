@@ -24,6 +24,7 @@
 #include "activities/schedule/ActControlConfig.h"
 #include "activities/shop/events/SnatchTables.h"
 #include "activities/shop/events/WorshipTables.h"
+#include "activities/shop/firework/FireworkTables.h"
 #include "activities/shop/race/RaceTables.h"
 #include "activities/shop/store/ShopTables.h"
 #include "activities/shop/vip/VipCsv.h"
@@ -158,6 +159,7 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
                           Module::TrialDup::TrialDupTableRowClasses(),
                           Module::Activity::DailyTableRowClasses(),
                           Module::HorseRacing::RaceTableRowClasses(),
+                          Module::Firework::FireworkTableRowClasses(),
                           Module::TowerTableRowClasses(),
                           Module::Triones::TrionesTableRowClasses(),
                           Module::BossTableRowClasses(),

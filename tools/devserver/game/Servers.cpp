@@ -8,6 +8,7 @@
 #include "tools/devserver/game/CartDesk.h"
 #include "tools/devserver/game/DungeonDesk.h"
 #include "tools/devserver/game/EventDesk.h"
+#include "tools/devserver/game/FireworkDesk.h"
 #include "tools/devserver/game/FrameServer.h"
 #include "tools/devserver/game/GemBossDesk.h"
 #include "tools/devserver/game/GuildBook.h"
@@ -142,6 +143,7 @@ struct GameServer::Logins {
     LegendDesk legend{battles};
     CartDesk carts{battles};
     SnatchDesk snatch{battles};
+    FireworkDesk firework{battles};
     SiegeDesk siege{battles};
     PlayerBookDesk players;
     TournamentDesk tournament{
@@ -434,6 +436,8 @@ GameServer::GameServer()
             replies.push_back(logins->trial.TrialInfo(user));
             // The daily board's counts, the race's phase and the quiz's status.
             for (Reply& next : logins->race.LoginReplies(user)) replies.push_back(std::move(next));
+            // The firework event is open, with the user's progress.
+            for (Reply& next : logins->firework.LoginReplies(user)) replies.push_back(std::move(next));
             replies.push_back(logins->tower.LoginInfo(user));
             // The gem boss's roster and the equipment boss's state arrive unasked.
             replies.push_back(logins->gemBoss.Info(user));
@@ -492,6 +496,7 @@ GameServer::GameServer()
         replies.push_back(logins->pveBosses.EquipInfo(user));
         replies.push_back(logins->legend.BossInfo(user));
         replies.push_back(logins->nationWar.Status());
+        for (Reply& next : logins->firework.LoginReplies(user)) replies.push_back(std::move(next));
         return replies;
     });
     SetHandler(0x03, [logins](const ClientFrame& frame) {
@@ -667,7 +672,7 @@ GameServer::GameServer()
         HearBattleEnd(replies, user, frame.body, logins->dungeon, logins->trial, logins->tower,
                       logins->triones, logins->guildTrial, logins->gemBoss, logins->pveBosses, logins->legend,
                       logins->carts, logins->snatch, logins->siege, logins->tournament, logins->arena,
-                      logins->nobility);
+                      logins->nobility, logins->firework);
         return replies;
     });
     PlugTournament(logins);
@@ -965,6 +970,18 @@ GameServer::GameServer()
         });
     SetHandler(0x1040, [logins](const ClientFrame& frame) {
         return logins->events.VipPlusAward(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x960, [logins](const ClientFrame& frame) {
+        return logins->firework.CityInfo(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x962, [logins](const ClientFrame& frame) {
+        return logins->firework.Fight(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x963, [logins](const ClientFrame& frame) {
+        return logins->firework.RankInfo(logins->UserOn(frame.connection));
+    });
+    SetHandler(0x965, [logins](const ClientFrame& frame) {
+        return logins->firework.RankAward(logins->UserOn(frame.connection), frame.body);
     });
     SetHandler(0x641, [logins](const ClientFrame&) { return logins->race.RaceDetail(); });
     SetHandler(0x643, [logins](const ClientFrame& frame) {

@@ -1,6 +1,7 @@
 #include "activities/shop/events/SnatchModel.h"
 
 #include "battle/core/record/BattleVO.h"
+#include "battle/core/record/HeroInfo.h"
 #include "battle/core/service/BattleManager.h"
 #include "battle/core/service/BattlePreviewSignals.h"
 #include "core/Debugger.h"
@@ -21,6 +22,7 @@
 #include "proto/S_Nsnatch_Reward_0x557.h"
 #include "pve/scripted/SnatchSignals.h"
 #include "startup/AppSignals.h"
+#include "widgets/icons/CommonPlayer.h"
 
 namespace Vek::Module::Snatch {
 
@@ -237,6 +239,7 @@ void SnatchModel::OnBattleRequest(const PB::S_Battle_Request_0x210& message) {
     std::shared_ptr<Battle::BattleVO> battle = CreateBattle(message);
     if (!battle) return;
     battle->isQuickResult = true;
+    FillSides(*battle, *snatch->snatchInfos);
     battle->OnBattleQuit = [this](Battle::BattleVO& done) { OnBattleQuit(done); };
     battle_ = battle;
     battle->Start();
@@ -259,6 +262,31 @@ std::shared_ptr<Battle::BattleVO> SnatchModel::CreateBattle(const PB::S_Battle_R
     request->enemyLevel(opponent.info & 0xFFFu);
     request->enemyMaster = opponent.enemyMaster ? CloneAs(*opponent.enemyMaster) : nullptr;
     return battleManager->CreatePvPBattle(std::move(request));
+}
+
+void SnatchModel::FillSides(Battle::BattleVO& battle, const PB::NsnatchHeroBase& opponent) {
+    const auto showHeroes = [](CommonUI::CommonPlayer& player, const Battle::BattleVO::HeroInfos& heroes) {
+        player.heroes.emplace(heroes.begin(), heroes.end());
+        player.UpdateBattlePoint();
+    };
+    if (!battle.playerA) battle.playerA = std::make_shared<CommonUI::CommonPlayer>();
+    showHeroes(*battle.playerA, battle.heroInfosA);
+    if (!battle.playerB) {
+        battle.playerB = std::make_shared<CommonUI::CommonPlayer>();
+        CommonUI::CommonPlayer& enemy = *battle.playerB;
+        if (!opponent.isNpc) {
+            enemy.name = opponent.name.value_or("");
+            enemy.sex = (TranslateInfo(opponent.info) >> 2) & 1u;
+            enemy.level = static_cast<std::int32_t>(opponent.info & 0xFFFu);
+        }
+        showHeroes(enemy, battle.heroInfosB);
+    }
+    CommonUI::CommonPlayer& enemy = *battle.playerB;
+    enemy.faction = (opponent.info >> 13) & 3u;
+    if (opponent.isNpc) {
+        enemy.name = opponent.name.value_or("");
+        enemy.sex = (opponent.info >> 12) & 1u;
+    }
 }
 
 void SnatchModel::OnBattleQuit(Battle::BattleVO& battle) {

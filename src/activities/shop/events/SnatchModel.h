@@ -127,6 +127,11 @@ public:
     void OnBattleRequest(const Core::PB::S_Battle_Request_0x210& message);
     // The snatch battle's quit: its preview opens, and its close settles the mode's state.
     void OnBattleQuit(Battle::BattleVO& battle);
+    // The preview's player summaries: the own side's heroes and battle points; the
+    // opponent's side made when the battle has none (a player's name, sex and level, the
+    // heroes of side B), its faction from the info word, and for a computer opponent the
+    // record's name and the sex of info bit 12.
+    static void FillSides(Battle::BattleVO& battle, const Core::PB::NsnatchHeroBase& opponent);
 
 private:
     std::unique_ptr<Core::PB::S_Nsnatch_Res_0x554> LoadSaved() const;

@@ -10,6 +10,7 @@
 #include "proto/S_Nsnatch_Reward_0x557.h"
 #include "pve/scripted/SnatchSignals.h"
 #include "startup/AppSignals.h"
+#include "widgets/icons/CommonPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -225,6 +226,33 @@ TEST_F(SnatchModelTest, TheDaysListRefreshesTheWindowOnlyWhenLongEnough) {
     EXPECT_EQ(refreshes, 0);
     model.vipDataChangeSignal->Dispatch(std::vector<std::uint64_t>(9));
     EXPECT_EQ(refreshes, 1);
+}
+
+TEST(SnatchSidesTest, ThePreviewSidesNameTheOpponent) {
+    Battle::BattleVO computer;
+    SnatchModel::FillSides(computer, *Npc(1001));
+    ASSERT_TRUE(computer.playerA && computer.playerB);
+    EXPECT_EQ(computer.playerB->name, "stale") << "a computer side takes the record's name";
+    EXPECT_EQ(computer.playerB->sex, 1u) << "info bit 12";
+    EXPECT_EQ(computer.playerB->faction, 3u) << "info bits 13-14";
+    EXPECT_TRUE(computer.playerB->heroes.has_value());
+
+    Battle::BattleVO player;
+    std::unique_ptr<PB::NsnatchHeroBase> opponent = Player();
+    opponent->info |= 1u << 12;
+    SnatchModel::FillSides(player, *opponent);
+    ASSERT_TRUE(player.playerB);
+    EXPECT_EQ(player.playerB->name, "Cao Ren");
+    EXPECT_EQ(player.playerB->sex, 1u) << "bit 2 of the summary word";
+    EXPECT_EQ(player.playerB->level, 42);
+    EXPECT_EQ(player.playerB->faction, 1u);
+
+    Battle::BattleVO built;
+    built.playerB = std::make_shared<CommonUI::CommonPlayer>();
+    built.playerB->name = "From the request";
+    SnatchModel::FillSides(built, *Player());
+    EXPECT_EQ(built.playerB->name, "From the request") << "a side the battle made is kept";
+    EXPECT_EQ(built.playerB->faction, 1u);
 }
 
 } // namespace

@@ -1,0 +1,100 @@
+#include "FireworkWiring.h"
+
+#include "TrialWiring.h"
+
+#include "activities/shop/firework/FireworkModel.h"
+#include "activities/shop/firework/FireworkTables.h"
+#include "battle/core/record/BattleVO.h"
+#include "battle/core/service/BattleManager.h"
+#include "core/ModuleContext.h"
+#include "data/config/ConfigManager.h"
+#include "engine/inject/InjectionBinder.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemModel.h"
+#include "items/core/SubSysCurrency.h"
+#include "player/CurrencyType.h"
+#include "player/city/ImperialCityService.h"
+#include "player/city/ImperialCitySignals.h"
+#include "player/city/RemindService.h"
+#include "proto/Codec.h"
+#include "proto/S_Battle_Request_0x210.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/UiWiring.h"
+
+namespace Vek::App {
+
+namespace Firework = Module::Firework;
+using Module::Inventory::ItemPtr;
+
+void RegisterFireworkParts() { Core::ConfigManager::AddRegistrar(&Firework::RegisterFireworkTables); }
+
+void PlugFirework(Core::ModuleContext& context, Module::UI::UiWiring& ui,
+                  Module::ImperialCity::ImperialCityService* city,
+                  Module::ImperialCity::RemindService* remind) {
+    Engine::InjectionBinder& binder = context.injectionBinder();
+    const auto model = binder.GetOrBindSingle<Firework::FireworkModel>();
+    Firework::FireworkPorts& ports = model->ports;
+    ports.makeItem = [](std::uint64_t word) -> ItemPtr {
+        auto* factory = Module::Inventory::ItemFactory::instance;
+        return factory ? factory->MakeItem(word) : nullptr;
+    };
+    const std::weak_ptr<Module::Inventory::ItemModel> items =
+        binder.GetOrBindSingle<Module::Inventory::ItemModel>();
+    ports.inventoryItem = [items](std::uint32_t uid) -> ItemPtr {
+        const auto known = items.lock();
+        return known ? known->Item(uid) : nullptr;
+    };
+    ports.showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    Module::UI::UiWiring* windows = &ui;
+    ports.openRewardList = [windows](std::vector<ItemPtr> list, std::function<void()> closed) {
+        OpenRewardList(windows, std::move(list), std::move(closed));
+    };
+    ports.backToCityAfterBattle = [windows] {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->BackToImperialCity();
+    };
+    ports.openMenu = [windows](int menu) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu);
+    };
+    if (city) {
+        ports.hideStructureMenu = [city](int menu, bool hidden) {
+            if (hidden)
+                city->AddStructureHideMenu(menu);
+            else
+                city->RemoveStructureHideMenu(menu);
+        };
+        ports.redPoint = [city](int menu, bool on) {
+            if (city->imperialCityRedPointSignal) city->imperialCityRedPointSignal->Dispatch(menu, on);
+        };
+    }
+    if (remind)
+        ports.remind = [remind](int id, bool on) {
+            if (on)
+                remind->Set(id);
+            else
+                remind->UnSet(id);
+        };
+    const std::weak_ptr<Module::Inventory::SubSysCurrency> currency =
+        binder.GetInstance<Module::Inventory::SubSysCurrency>();
+    ports.rationItem = [currency]() -> ItemPtr {
+        const auto known = currency.lock();
+        return known ? known->GetCurrencyItem(Core::CurrencyType::Ration) : nullptr;
+    };
+    const std::weak_ptr<Module::Battle::BattleManager> battles =
+        binder.GetOrBindSingle<Module::Battle::BattleManager>();
+    ports.createPveBattle = [battles](const std::vector<int>& enemies,
+                                      const Core::PB::S_Battle_Request_0x210& message) {
+        const auto manager = battles.lock();
+        return manager ? manager->CreatePVEBattle(enemies, 0, message, 0) : nullptr;
+    };
+    ports.createPvpBattle = [battles](const Core::PB::S_Battle_Request_0x210& message) {
+        const auto manager = battles.lock();
+        if (!manager) return std::shared_ptr<Module::Battle::BattleVO>();
+        // The battle keeps its own copy of the request.
+        std::shared_ptr<const Core::PB::S_Battle_Request_0x210> kept(
+            static_cast<Core::PB::S_Battle_Request_0x210*>(Core::PB::Clone(message).release()));
+        return manager->CreatePvPBattle(std::move(kept));
+    };
+}
+
+} // namespace Vek::App
