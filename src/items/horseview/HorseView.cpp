@@ -31,6 +31,7 @@
 #include "items/horseview/HorseSoulAI.h"
 #include "items/horseview/HorseSoulDetailView.h"
 #include "items/horseview/HorseSoulEnhancePanel.h"
+#include "items/horseview/HorseSoulMergepanel.h"
 #include "items/horseview/HorseSoulPacket.h"
 #include "items/horseview/HorseSouls.h"
 #include "player/props/Prop.h"
@@ -382,6 +383,9 @@ void HorseView::OnShowHorseSoulPacket() {
         packet->onMountHorseSoul = [view](const Inventory::ItemPtr& soul) {
             if (HorseView* alive = view.Get()) alive->HandleOnEquipHorseSoul(soul);
         };
+        packet->onMergeHorseSoul = [view](const Inventory::ItemPtr& shard) {
+            if (HorseView* alive = view.Get()) alive->OnShowHorseSoulMerge(shard);
+        };
         packet->Open(false);
     });
 }
@@ -400,7 +404,22 @@ void HorseView::OnShowHorseSoulPacketClick() {
         packet->onEnhanceHorseSoul = [view](const std::shared_ptr<HorseSoulItem>& soul) {
             if (HorseView* alive = view.Get()) alive->HandleOnOpenEnhanceHorseSoulView(soul);
         };
+        packet->onMergeHorseSoul = [view](const Inventory::ItemPtr& shard) {
+            if (HorseView* alive = view.Get()) alive->OnShowHorseSoulMerge(shard);
+        };
         packet->Open(true);
+    });
+}
+
+void HorseView::OnShowHorseSoulMerge(const Inventory::ItemPtr& item) {
+    const HorseWindowServices* services = Services();
+    if (!item || !services || !services->menus) return;
+    services->menus->OpenMenu(HorseSoulMergepanel::kMenuId, [item](UI::Window& window) {
+        auto* merge = dynamic_cast<HorseSoulMergepanel*>(&window);
+        if (!merge) return;
+        merge->InitPanel();
+        merge->soulShard = HorseSoulPacket::KindOf(*item) == HorseSoulPacket::Kind::Shard ? item : nullptr;
+        merge->UpdateHorseMergePanel();
     });
 }
 
