@@ -39,6 +39,7 @@ void HorseSoulMergepanel::Awake() {
                                                                  }}});
     OnDeferHide.Add([this] {
         packFollow_.Remove();
+        StopWaiting();
         ClearRows();
     });
     Window::Awake();
@@ -46,12 +47,32 @@ void HorseSoulMergepanel::Awake() {
 
 void HorseSoulMergepanel::OnDestroy() {
     packFollow_.Remove();
+    StopWaiting();
     Window::OnDestroy();
+}
+
+void HorseSoulMergepanel::ShardsChanged() {
+    UpdateHorseMergeShaldNum();
+    if (onShardsChange) onShardsChange();
+}
+
+void HorseSoulMergepanel::StopWaiting() {
+    const HorseWindowServices* services = HorseWindowServices::current;
+    if (mergeWait_ && services && services->items)
+        services->items->OnMergeHorseSoulSuccess.erase(*mergeWait_);
+    mergeWait_.reset();
 }
 
 void HorseSoulMergepanel::InitPanel() {
     packFollow_.Remove();
-    packFollow_ = FollowPack([this] { UpdateHorseMergeShaldNum(); });
+    packFollow_ = FollowPack([this] { ShardsChanged(); });
+    // Every soul merge while the window shows refreshes the counters and the opener.
+    const HorseWindowServices* services = HorseWindowServices::current;
+    if (!mergeWait_ && services && services->items)
+        mergeWait_ = services->items->OnMergeHorseSoulSuccess.insert(
+            services->items->OnMergeHorseSoulSuccess.end(), [self = Engine::Ref<HorseSoulMergepanel>(this)] {
+                if (HorseSoulMergepanel* panel = self.Get()) panel->ShardsChanged();
+            });
     ClearRows();
     Walk();
 }

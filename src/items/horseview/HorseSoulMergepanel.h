@@ -11,6 +11,9 @@
 #include "items/horseview/SoulMergeRules.h"
 #include "ui/framework/Window.h"
 
+#include <functional>
+#include <list>
+#include <optional>
 #include <vector>
 
 namespace Vek::Module::Horse {
@@ -30,6 +33,9 @@ public:
     int itemId = SoulMergeRules::kSoulShards[0];
     // The shard the window was opened for (set by the opener); none for another item.
     std::shared_ptr<Inventory::Item> soulShard;
+    // Set by the opener: while the window shows, a soul merge succeeded or the pack changed
+    // (the assembly reply comes before the item change that takes the shards).
+    std::function<void()> onShardsChange;
 
     void InitPanel();
     void UpdateHorseMergePanel();
@@ -46,11 +52,14 @@ private:
     void BuildRows();
     void ClearRows();
     void ShowCounter(int shard, const char* picture, const char* label);
+    void StopWaiting();
+    void ShardsChanged();
 
     std::vector<const SoulMergeRules::Branch*> branches_;
     std::vector<Engine::Ref<SoulMergeItem>> mergeItems_;
     Inventory::ItemPtr currentItem_;
     Engine::Subscription packFollow_;
+    std::optional<std::list<std::function<void()>>::iterator> mergeWait_;
 };
 
 } // namespace Vek::Module::Horse

@@ -7,6 +7,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "items/core/Item.h"
+#include "items/core/ItemAssembleSet.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemModel.h"
 #include "items/core/PackSortType.h"
@@ -34,6 +35,7 @@
 #include "items/horseview/HorseSoulMergepanel.h"
 #include "items/horseview/HorseSoulPacket.h"
 #include "items/horseview/HorseSouls.h"
+#include "items/horseview/SoulMergeRules.h"
 #include "player/props/Prop.h"
 #include "player/props/PropList.h"
 #include "ui/framework/MenuManager.h"
@@ -102,6 +104,7 @@ void HorseView::Initialize() {
                                              : std::vector<HorseHero>{};
     // Another player's horses are only looked at.
     for (const char* button : {"BtnPacket", "BtnSoulPacket"}) ShowPart(button, !other_);
+    UpdateSoulPackRedPoint();
     BuildHeads();
     currentHero_.reset();
     if (!heroes_.empty()) setCurrentHero(heroes_.front());
@@ -411,16 +414,34 @@ void HorseView::OnShowHorseSoulPacketClick() {
     });
 }
 
+void HorseView::UpdateSoulPackRedPoint() {
+    const HorseWindowServices* services = Services();
+    const Inventory::ItemModel* items = services ? services->items : nullptr;
+    if (other_ || !items || !items->factory || !items->factory->itemAssemConfig || !items->pack) {
+        ShowPart("BtnSoulPacket/RedPoint", false);
+        return;
+    }
+    const int shard = SoulMergeRules::kSoulShards[0];
+    ShowPart("BtnSoulPacket/RedPoint",
+             items->pack->GetItemCountByID(static_cast<std::uint32_t>(shard), 0) >=
+                 SoulMergeRules::MergeNumber(*items->factory->itemAssemConfig, shard));
+}
+
 void HorseView::OnShowHorseSoulMerge(const Inventory::ItemPtr& item) {
     const HorseWindowServices* services = Services();
     if (!item || !services || !services->menus) return;
-    services->menus->OpenMenu(HorseSoulMergepanel::kMenuId, [item](UI::Window& window) {
-        auto* merge = dynamic_cast<HorseSoulMergepanel*>(&window);
-        if (!merge) return;
-        merge->InitPanel();
-        merge->soulShard = HorseSoulPacket::KindOf(*item) == HorseSoulPacket::Kind::Shard ? item : nullptr;
-        merge->UpdateHorseMergePanel();
-    });
+    services->menus->OpenMenu(
+        HorseSoulMergepanel::kMenuId, [item, view = Engine::Ref<HorseView>(this)](UI::Window& window) {
+            auto* merge = dynamic_cast<HorseSoulMergepanel*>(&window);
+            if (!merge) return;
+            merge->onShardsChange = [view] {
+                if (HorseView* alive = view.Get()) alive->UpdateSoulPackRedPoint();
+            };
+            merge->InitPanel();
+            merge->soulShard =
+                HorseSoulPacket::KindOf(*item) == HorseSoulPacket::Kind::Shard ? item : nullptr;
+            merge->UpdateHorseMergePanel();
+        });
 }
 
 void HorseView::OnShowHorseSoulDetailView(int slot) {

@@ -28,6 +28,16 @@ std::vector<RowPlace> OfferedRows(const std::vector<const Branch*>& branches, in
     return places;
 }
 
+int MergeNumber(const Inventory::ItemAssembleSet& set, int shardId) {
+    constexpr int kNoRow = 1000;
+    const std::vector<const Branch*> rows = set.RowsOf(shardId);
+    if (rows.empty()) return kNoRow;
+    return (*std::min_element(
+                rows.begin(), rows.end(),
+                [](const Branch* a, const Branch* b) { return a->itemCount() < b->itemCount(); }))
+        ->itemCount();
+}
+
 const Branch* RowOfBranch(const std::vector<const Branch*>& branches, int branch) {
     const auto found = std::find_if(branches.rbegin(), branches.rend(),
                                     [branch](const Branch* row) { return row->branch() == branch; });

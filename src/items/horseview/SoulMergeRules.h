@@ -34,6 +34,10 @@ struct RowPlace {
 // The rows the account level offers; a row below its level leaves its place free.
 std::vector<RowPlace> OfferedRows(const std::vector<const Branch*>& branches, int accountLevel);
 
+// Shards one soul merge takes: the smallest material count of the shard's rows; 1000
+// without a row.
+int MergeNumber(const Inventory::ItemAssembleSet& set, int shardId);
+
 // The last row of the walk with that branch number, or null.
 const Branch* RowOfBranch(const std::vector<const Branch*>& branches, int branch);
 

@@ -4,7 +4,8 @@
 // (level 80), and one row per offered branch. The wind soul's branch assembles once; the
 // fire soul's (a product of constant 97) opens the count window, which offers the two
 // assemblies the seven shards left make. Each assembly is answered by the assembly reply
-// and the item change, and the counter follows the pack.
+// and the item change, and the counter follows the pack; the soul pack button's red point,
+// shown while the shards make a merge, goes once one shard is left.
 
 #include "proto/C_Item_Assemble_0x39.h"
 #include "proto/Codec.h"
@@ -31,6 +32,7 @@ TEST(SoulMergeRoadTest, ShardsMergeOnceAndInACountedBatch) {
                                            "wait 0.5\n"
                                            "click Menu71\n"
                                            "wait 0.5\n"
+                                           "expect-shown HorseView/BtnSoulPacket/RedPoint\n"
                                            "click HorseView/BtnSoulPacket\n"
                                            "wait 0.5\n"
                                            "click HorseSoulPacket/Btns/MergeBtn\n"
@@ -76,7 +78,9 @@ TEST(SoulMergeRoadTest, ShardsMergeOnceAndInACountedBatch) {
                                                "expect-gone HorseSoulBuy\n"
                                                "click ItemGetView/Confirm\n"
                                                "wait 0.5\n"
-                                               "expect-text HorseSoulMerge/labelShaldNum1 1\n");
+                                               "expect-text HorseSoulMerge/labelShaldNum1 1\n"
+                                               "expect-shown HorseView/BtnSoulPacket\n"
+                                               "expect-gone HorseView/BtnSoulPacket/RedPoint\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "soulmerge");
     ASSERT_EQ(run.exitCode, 0) << run.output;

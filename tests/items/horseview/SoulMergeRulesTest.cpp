@@ -91,6 +91,13 @@ TEST(SoulMergeRulesTest, TheCountWindowIsForListedProductsAndOffersWholeAssembli
     EXPECT_EQ(MergeRules::MostAssemblies(2, 3), 0);
 }
 
+TEST(SoulMergeRulesTest, OneMergeTakesTheSmallestCountOfTheShardsRows) {
+    const Inventory::ItemAssembleSet set =
+        SoulBranches({{298, 1, 5, 4101, 0}, {298, 2, 3, 4102, 0}, {325, 3, 2, 4103, 0}});
+    EXPECT_EQ(MergeRules::MergeNumber(set, 298), 3);
+    EXPECT_EQ(MergeRules::MergeNumber(set, 328), 1000) << "no row";
+}
+
 TEST(SoulMergeRulesTest, TheWordCarriesBranchCountAndMaterial) {
     EXPECT_EQ(MergeRules::AssembleWord(298, 2, 0), (std::uint64_t{2} << 48) | 298u) << "once: no count bits";
     EXPECT_EQ(MergeRules::AssembleWord(298, 1, 5),
