@@ -1,5 +1,6 @@
 #include "ItemWiring.h"
 
+#include "ItemDetailWiring.h"
 #include "core/CallUtil.h"
 #include "core/ModuleContext.h"
 #include "core/TimeManager.h"
@@ -128,6 +129,7 @@ void RegisterItemParts() {
     Core::ConfigManager::AddRegistrar(&Module::GemRefine::RegisterGemRefineTables);
     Module::GemRefine::RegisterGemRefineTemplateComponents();
     Inventory::RegisterJewelViewTemplateComponents();
+    RegisterItemDetailPanel();
 }
 
 void PlugItems(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time,
@@ -175,6 +177,7 @@ void PlugItems(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Tim
         std::shared_ptr<Module::Account::ICurrencyStore>(currency));
     Core::AppPorts::Current().gameStart = std::make_shared<ItemGameStart>(model, currency, time);
     PlugBag(binder, *model, windows);
+    PlugItemDetailPanel(binder);
     Module::GemRefine::GemRefineWindows::service =
         binder.GetOrBindSingle<Module::GemRefine::GemRefineService>().get();
     Inventory::JewelViewServices::current = {

@@ -24,6 +24,7 @@
 #include "ui/text/ColorPalette.h"
 #include "ui/text/CompositeFormat.h"
 #include "ui/text/Localized.h"
+#include "ui/util/RuleManager.h"
 
 namespace Vek::Module::Horse {
 
@@ -64,6 +65,7 @@ void HorseLineageView::Awake() {
                  if (menuManager) menuManager->CloseMenu(kMenuId);
              }},
             {"BtnLineage", [this] { OnLineageClick(); }},
+            {"BtnRule", [] { Rule::RuleManager::OpenRule(kRulePage); }},
             {"Left", [this] { OnLeftClick(); }},
             {"Right", [this] { OnRightClick(); }},
             {"Animation", [] { HorseAwakeSignal::horseLineageAnimationSignal.Dispatch(); }},

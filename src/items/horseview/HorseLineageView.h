@@ -23,7 +23,8 @@ class HorseLineageView : public Engine::CloneableComponent<HorseLineageView, UI:
 public:
     static constexpr int kMenuId = 701, kSourceMenu = 702, kTargetMenu = 703;
     static constexpr int kNoSourceMessage = 1035, kNoTargetMessage = 1036, kPaidConfirmMessage = 1039,
-                         kFreeConfirmMessage = 1040, kNoCandidateMessage = 1055, kPairRefusedMessage = 1059;
+                         kFreeConfirmMessage = 1040, kNoCandidateMessage = 1055, kPairRefusedMessage = 1059,
+                         kRulePage = 24;
     static constexpr int kHeldMaterialItem = 327, kHoleForColour = 6, kSkillPairLevel = 6;
     static constexpr int kTargetStars = 5, kTargetColour = 5, kMaxStars = 5, kPropLabels = 8;
     static constexpr const char* kMaterialKey = "horselineage";

@@ -33,7 +33,6 @@ void HorseSoulPacket::Awake() {
     Engine::GameObject* self = GetGameObject();
     grid_ = Inventory::ItemGrid::Build(self->FindChild("Grid"),
                                        self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
-    if (grid_) grid_->NameIcons();
     Engine::UIEventListener::BindClicks(self, this,
                                         {
                                             {"BtnClose",
@@ -42,12 +41,15 @@ void HorseSoulPacket::Awake() {
                                              }},
                                             {"Btns/MountBtn", [this] { OnMountClick(); }},
                                             {"Btns/EnhanceBtn", [this] { OnEnhanceClick(); }},
+                                            {"Btns/MergeBtn", [this] { OnMergeClick(); }},
                                         });
     // A soul moved into or out of a slot: the list this window showed is stale.
     HeroHorse::onHorseSoulPositionChangeSuccess.Add(this, [this] {
         if (GetGameObject()->ActiveInHierarchy() && menuManager) menuManager->CloseMenu(kMenuId);
     });
     OnDeferShow.Add([this] {
+        // The grid makes its icons once the window first shows.
+        if (grid_) grid_->NameIcons();
         Leave();
         packListener_ = FollowPack([this] { UpdateHorseSoulView(); });
         if (grid_) grid_->OnClickItem = [this](CommonUI::ItemIcon* icon) { OnClickItem(icon); };
@@ -110,6 +112,7 @@ void HorseSoulPacket::ShowKind(Kind kind) {
     show("ExperienceSoul", kind == Kind::ExperienceSoul);
     show("Btns", kind != Kind::ExperienceSoul);
     show("Btns/MountBtn", kind == Kind::Soul && !includeExperience_);
+    show("Btns/MergeBtn", kind == Kind::Shard);
     const auto* soul = dynamic_cast<const HorseSoulItem*>(currentItem_.get());
     show("Btns/EnhanceBtn", kind == Kind::Soul && includeExperience_ && soul && !soul->isTopLevel());
 }
@@ -143,6 +146,10 @@ void HorseSoulPacket::OnCurrentItemChange(const Inventory::ItemPtr& item) {
 
 void HorseSoulPacket::OnMountClick() {
     if (currentItem_ && onMountHorseSoul) onMountHorseSoul(currentItem_);
+}
+
+void HorseSoulPacket::OnMergeClick() {
+    if (currentItem_ && onMergeHorseSoul) onMergeHorseSoul(currentItem_);
 }
 
 void HorseSoulPacket::OnEnhanceClick() {

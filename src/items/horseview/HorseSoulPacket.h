@@ -39,6 +39,8 @@ public:
 
     std::function<void(const Inventory::ItemPtr&)> onMountHorseSoul;
     std::function<void(const std::shared_ptr<HorseSoulItem>&)> onEnhanceHorseSoul;
+    // A soul shard's merge, in both modes.
+    std::function<void(const Inventory::ItemPtr&)> onMergeHorseSoul;
 
     // Fitting lists the souls alone; browsing adds the shards and experience souls.
     void Open(bool includeExperience);
@@ -47,6 +49,7 @@ public:
     void OnCurrentItemChange(const Inventory::ItemPtr& item);
     void OnMountClick();
     void OnEnhanceClick();
+    void OnMergeClick();
 
     static Kind KindOf(const Inventory::Item& item);
 

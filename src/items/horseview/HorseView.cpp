@@ -7,6 +7,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "items/core/Item.h"
+#include "items/core/ItemAssembleSet.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemModel.h"
 #include "items/core/PackSortType.h"
@@ -31,8 +32,10 @@
 #include "items/horseview/HorseSoulAI.h"
 #include "items/horseview/HorseSoulDetailView.h"
 #include "items/horseview/HorseSoulEnhancePanel.h"
+#include "items/horseview/HorseSoulMergepanel.h"
 #include "items/horseview/HorseSoulPacket.h"
 #include "items/horseview/HorseSouls.h"
+#include "items/horseview/SoulMergeRules.h"
 #include "player/props/Prop.h"
 #include "player/props/PropList.h"
 #include "ui/framework/MenuManager.h"
@@ -101,6 +104,7 @@ void HorseView::Initialize() {
                                              : std::vector<HorseHero>{};
     // Another player's horses are only looked at.
     for (const char* button : {"BtnPacket", "BtnSoulPacket"}) ShowPart(button, !other_);
+    UpdateSoulPackRedPoint();
     BuildHeads();
     currentHero_.reset();
     if (!heroes_.empty()) setCurrentHero(heroes_.front());
@@ -382,6 +386,9 @@ void HorseView::OnShowHorseSoulPacket() {
         packet->onMountHorseSoul = [view](const Inventory::ItemPtr& soul) {
             if (HorseView* alive = view.Get()) alive->HandleOnEquipHorseSoul(soul);
         };
+        packet->onMergeHorseSoul = [view](const Inventory::ItemPtr& shard) {
+            if (HorseView* alive = view.Get()) alive->OnShowHorseSoulMerge(shard);
+        };
         packet->Open(false);
     });
 }
@@ -400,8 +407,41 @@ void HorseView::OnShowHorseSoulPacketClick() {
         packet->onEnhanceHorseSoul = [view](const std::shared_ptr<HorseSoulItem>& soul) {
             if (HorseView* alive = view.Get()) alive->HandleOnOpenEnhanceHorseSoulView(soul);
         };
+        packet->onMergeHorseSoul = [view](const Inventory::ItemPtr& shard) {
+            if (HorseView* alive = view.Get()) alive->OnShowHorseSoulMerge(shard);
+        };
         packet->Open(true);
     });
+}
+
+void HorseView::UpdateSoulPackRedPoint() {
+    const HorseWindowServices* services = Services();
+    const Inventory::ItemModel* items = services ? services->items : nullptr;
+    if (other_ || !items || !items->factory || !items->factory->itemAssemConfig || !items->pack) {
+        ShowPart("BtnSoulPacket/RedPoint", false);
+        return;
+    }
+    const int shard = SoulMergeRules::kSoulShards[0];
+    ShowPart("BtnSoulPacket/RedPoint",
+             items->pack->GetItemCountByID(static_cast<std::uint32_t>(shard), 0) >=
+                 SoulMergeRules::MergeNumber(*items->factory->itemAssemConfig, shard));
+}
+
+void HorseView::OnShowHorseSoulMerge(const Inventory::ItemPtr& item) {
+    const HorseWindowServices* services = Services();
+    if (!item || !services || !services->menus) return;
+    services->menus->OpenMenu(
+        HorseSoulMergepanel::kMenuId, [item, view = Engine::Ref<HorseView>(this)](UI::Window& window) {
+            auto* merge = dynamic_cast<HorseSoulMergepanel*>(&window);
+            if (!merge) return;
+            merge->onShardsChange = [view] {
+                if (HorseView* alive = view.Get()) alive->UpdateSoulPackRedPoint();
+            };
+            merge->InitPanel();
+            merge->soulShard =
+                HorseSoulPacket::KindOf(*item) == HorseSoulPacket::Kind::Shard ? item : nullptr;
+            merge->UpdateHorseMergePanel();
+        });
 }
 
 void HorseView::OnShowHorseSoulDetailView(int slot) {

@@ -61,6 +61,10 @@ public:
     void OnShowHorseSoulPacketClick();
     // A filled slot of the ring: the detail of its soul.
     void OnShowHorseSoulDetailView(int slot);
+    // Opens the soul shard merge window (menu 136) for the soul pack's chosen item.
+    void OnShowHorseSoulMerge(const Inventory::ItemPtr& item);
+    // The soul pack button's red point: the horse soul shards held make a soul merge.
+    void UpdateSoulPackRedPoint();
     // The soul pack's fit callback: the soul goes to the slot last clicked in the ring.
     void HandleOnEquipHorseSoul(const Inventory::ItemPtr& soul);
     void HandleOnDisarmHorseSoul(const Inventory::ItemPtr& soul);

@@ -3,8 +3,10 @@
 #include "data/config/ConfigManager.h"
 #include "data/config/DataConfigRows.h"
 #include "items/core/EquipCommands.h"
+#include "items/horseview/SoulMergeRules.h"
 #include "net/PacketManager.h"
 #include "proto/C_Horse_Soulwake_0x503.h"
+#include "proto/C_Item_Assemble_0x39.h"
 #include "proto/C_Item_JewelDevour_0x35.h"
 
 namespace Vek::Module::Horse {
@@ -45,6 +47,14 @@ void HorseWindowServices::SendSoulFeed(std::uint32_t soulUid,
     request.material = materials;
     request.type = kSoulFeed;
     packets->Session().Proto(request).Wait({kItemChange}).Exec();
+}
+
+void HorseWindowServices::SendSoulMerge(std::uint32_t materialId, int branch) const {
+    constexpr int kAssembleReply = 0x39;
+    if (!packets) return;
+    Core::PB::C_Item_Assemble_0x39 request;
+    request.item.push_back(SoulMergeRules::AssembleWord(materialId, branch, 0));
+    packets->Session().Proto(request).Wait({kAssembleReply}).Exec();
 }
 
 Engine::Subscription FollowPack(std::function<void()> onChange) {

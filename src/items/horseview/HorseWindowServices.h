@@ -97,6 +97,9 @@ struct HorseWindowServices {
     // C_Item_JewelDevour_0x35 of a soul (type 1): the materials in the order of choice;
     // answered by the item change.
     void SendSoulFeed(std::uint32_t soulUid, const std::vector<std::uint32_t>& materials) const;
+    // C_Item_Assemble_0x39 of one assembly of a soul shard branch; answered by the
+    // assembly reply.
+    void SendSoulMerge(std::uint32_t materialId, int branch) const;
 };
 
 // Follows the pack's changes of the current services while the subscription is held;

@@ -15,12 +15,15 @@
 #include "items/horseview/HorseSelectView.h"
 #include "items/horseview/HorseSoulAI.h"
 #include "items/horseview/HorseSoulAwake.h"
+#include "items/horseview/HorseSoulBuyView.h"
 #include "items/horseview/HorseSoulDetailView.h"
 #include "items/horseview/HorseSoulEnhancePanel.h"
+#include "items/horseview/HorseSoulMergepanel.h"
 #include "items/horseview/HorseSoulPacket.h"
 #include "items/horseview/HorseSouls.h"
 #include "items/horseview/HorseView.h"
 #include "items/horseview/NewHorseItemView.h"
+#include "items/horseview/SoulMergeItem.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/icons/ItemIcon.h"
 
@@ -38,6 +41,9 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<HorseSoulDetailView>("Vek.Module.Horse.HorseSoulDetailView");
     UI::RegisterTemplateComponent<HorseSoulAwake>("Vek.Module.Horse.HorseSoulAwake");
     UI::RegisterTemplateComponent<HorseSoulEnhancePanel>("Vek.Module.Horse.HorseSoulEnhancePanel");
+    UI::RegisterTemplateComponent<HorseSoulMergepanel>("Vek.Module.Horse.HorseSoulMergepanel");
+    UI::RegisterTemplateComponent<SoulMergeItem>("Vek.Module.Horse.SoulMergeItem");
+    UI::RegisterTemplateComponent<HorseSoulBuyView>("Vek.Module.Horse.HorseSoulBuyView");
     UI::RegisterTemplateComponent<HorseIdentifyView>("Vek.Module.Horse.HorseIdentifyView");
     UI::RegisterTemplateComponent<NewHorseItemView>("Vek.Module.Horse.NewHorseItemView");
     UI::RegisterTemplateComponent<HorseMergepanel>("Vek.Module.Horse.HorseMergepanel");

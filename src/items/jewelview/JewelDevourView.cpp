@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
 #include "items/bag/BagServices.h"
 #include "items/core/ItemGrid.h"
 #include "items/core/ItemSignals.h"
@@ -80,12 +81,13 @@ void JewelDevourView::Awake() {
     if (jewelGrid) jewelGrid->OnClickItem = [this](CommonUI::ItemIcon* icon) { ClickItem(icon); };
     mediator_ = std::make_unique<JewelDevourMediator>(*this);
     OnDeferShow.Add([this] {
-        selected.clear();
+        picks.Clear();
         if (jewelGrid) jewelGrid->ClearSelect();
         UpdateExp(true);
         for (const char* effect : {"Effect", "FlyEnd", "LevelUp"}) ShowPart(GetGameObject(), effect, false);
     });
     OnDeferHide.Add([this] {
+        DropFlights();
         if (pendingSend_) {
             Core::CallUtil::Instance().ClearTimeOut(pendingSend_);
             pendingSend_ = 0;
@@ -118,7 +120,7 @@ void JewelDevourView::Source(std::shared_ptr<JewelItem> jewel) {
     if (source) changeId_ = source->OnItemChange.Add([this] { ChangeUpdateJewel(); });
     lvlCache = source ? source->Level() : 0;
     expCache = source ? static_cast<int>(source->TotalExp()) : 0;
-    selected.clear();
+    picks.Clear();
     UpdateView(true);
 }
 
@@ -139,7 +141,7 @@ void JewelDevourView::Candidates() {
 void JewelDevourView::Mark() {
     if (!jewelGrid) return;
     jewelGrid->SelectItemPred([this](const Item& listed) {
-        return std::any_of(selected.begin(), selected.end(),
+        return std::any_of(picks.selected().begin(), picks.selected().end(),
                            [&listed](const auto& s) { return s.get() == &listed; });
     });
 }
@@ -183,9 +185,7 @@ void JewelDevourView::UpdateView(bool count) {
 
 void JewelDevourView::UpdateExp(bool count) {
     if (!source) return;
-    int gain = 0;
-    if (count)
-        for (const auto& jewel : selected) gain += static_cast<int>(jewel->TotalExp());
+    const int gain = count ? static_cast<int>(picks.CountedExp()) : 0;
     const DevourPreview preview =
         DevourPreview::Of(Table(), static_cast<int>(source->TotalExp()), gain, source->Level());
     targetLev = preview.target;
@@ -195,28 +195,74 @@ void JewelDevourView::UpdateExp(bool count) {
             preview.full ? Text(STR_ALREADY_FULL_LEVEL)
                          : std::to_string(preview.spanDone) + "/" + std::to_string(preview.span));
     SetText(self, "ExpGain", gain ? "+" + std::to_string(gain) : std::string());
-    Core::Debugger::Log("JewelDevourView: " + std::to_string(selected.size()) + " picked, level " +
+    Core::Debugger::Log("JewelDevourView: " + std::to_string(picks.selected().size()) + " picked, " +
+                        std::to_string(picks.devoured().size()) + " counted, level " +
                         std::to_string(source->Level()) + " to " + std::to_string(preview.target));
 }
 
 void JewelDevourView::ClickItem(CommonUI::ItemIcon* icon) {
     auto jewel = icon ? std::dynamic_pointer_cast<JewelItem>(icon->MItem()) : nullptr;
     if (!jewel || !source) return;
-    const auto found = std::find(selected.begin(), selected.end(), jewel);
-    if (found == selected.end()) {
+    if (!picks.Picked(jewel)) {
         std::int64_t sum = source->TotalExp();
-        for (const auto& picked : selected) sum += picked->TotalExp();
+        for (const auto& picked : picks.selected()) sum += picked->TotalExp();
         const auto T = Table();
         if (!T.empty() && sum >= T.back()) {
             Sysmsg::SysmsgManager::Execute(kTopMessage);
             return;
         }
-        selected.push_back(jewel);
+        picks.Pick(jewel);
+        FlyEffect(*icon, jewel);
     } else {
-        selected.erase(found);
+        picks.Unpick(jewel);
+        UpdateExp(true);
     }
-    UpdateExp(true);
     Mark();
+}
+
+void JewelDevourView::FlyEffect(CommonUI::ItemIcon& icon, const std::shared_ptr<JewelItem>& jewel) {
+    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* panel = self->FindChild("FlyPanel");
+    Engine::GameObject* target = self->FindChild("Icon");
+    if (!panel || !target) {
+        // A layout without the flight counts the pick at once.
+        if (picks.Land(jewel)) UpdateExp(true);
+        return;
+    }
+    Engine::GameObject* copy = Engine::Object::Instantiate(*icon.GetGameObject(), panel);
+    copy->SetName("Fly" + std::to_string(jewel->UniqueId()));
+    copy->SetPosition(icon.GetGameObject()->Position());
+    copy->SetLocalScale(Engine::Vector3::One());
+    // The flying picture takes no clicks: only the grid's icons pick.
+    if (auto* collider = copy->GetComponent<Engine::UICollider>()) Engine::Object::Destroy(collider);
+    copy->SetActive(true);
+    flying.emplace_back(copy);
+    Engine::TweenPosition* tween =
+        Engine::TweenPosition::Begin(copy, kFlySeconds, panel->InverseTransformPoint(target->Position()));
+    if (!tween) {
+        Landed(copy, jewel);
+        return;
+    }
+    tween->onFinished = {Engine::EventDelegate(
+        [owner = Engine::Ref<JewelDevourView>(this), flight = Engine::Ref<Engine::GameObject>(copy), jewel] {
+            JewelDevourView* view = owner.Get();
+            Engine::GameObject* landed = flight.Get();
+            if (view && landed) view->Landed(landed, jewel);
+        },
+        this, "FlyEnd")};
+}
+
+void JewelDevourView::Landed(Engine::GameObject* copy, const std::shared_ptr<JewelItem>& jewel) {
+    if (picks.Land(jewel)) UpdateExp(true);
+    ShowPart(GetGameObject(), "FlyEnd", true);
+    std::erase_if(flying, [copy](const Engine::Ref<Engine::GameObject>& f) { return f.Get() == copy; });
+    Engine::Object::Destroy(copy);
+}
+
+void JewelDevourView::DropFlights() {
+    for (const Engine::Ref<Engine::GameObject>& flight : flying)
+        if (Engine::GameObject* copy = flight.Get()) Engine::Object::Destroy(copy);
+    flying.clear();
 }
 
 void JewelDevourView::AutoSelect() {
@@ -228,15 +274,15 @@ void JewelDevourView::AutoSelect() {
     }
     std::vector<int> experience;
     for (const auto& jewel : materials) experience.push_back(static_cast<int>(jewel->TotalExp()));
-    selected.clear();
+    picks.Clear();
     for (const std::size_t i : DevourRules::AutoPick(source->LevelExp() - source->Exp(), experience))
-        selected.push_back(materials[i]);
+        picks.PickCounted(materials[i]);
     Mark();
     UpdateExp(true);
 }
 
 void JewelDevourView::OnClickDevour() {
-    if (!source || selected.empty()) {
+    if (!source || picks.selected().empty()) {
         Sysmsg::SysmsgManager::Execute(kNothingMessage);
         return;
     }
@@ -258,8 +304,8 @@ void JewelDevourView::OnClickDevour() {
             kSendDelay);
         ShowPart(view->GetGameObject(), "Effect", true);
     };
-    const bool crafted =
-        std::any_of(selected.begin(), selected.end(), [](const auto& j) { return j->CraftLevel() > 0; });
+    const bool crafted = std::any_of(picks.selected().begin(), picks.selected().end(),
+                                     [](const auto& j) { return j->CraftLevel() > 0; });
     if (crafted)
         Sysmsg::SysmsgManager::Execute(kCraftedMessage, [schedule](int) { schedule(); });
     else
@@ -267,10 +313,10 @@ void JewelDevourView::OnClickDevour() {
 }
 
 void JewelDevourView::Send() {
-    if (!source || selected.empty()) return;
+    if (!source || picks.selected().empty()) return;
     Core::PB::C_Item_JewelDevour_0x35 request;
     request.target = source->UniqueId();
-    for (const auto& jewel : selected) request.material.push_back(jewel->UniqueId());
+    for (const auto& jewel : picks.selected()) request.material.push_back(jewel->UniqueId());
     request.type = 0;
     if (Core::PacketManager* pm = Core::PacketManager::Instance())
         pm->Session().Proto(request).Wait({49}).Exec();
@@ -289,8 +335,8 @@ void JewelDevourView::ChangeUpdateJewel() {
 
 void JewelDevourView::ItemListChange() {
     Candidates();
-    std::erase_if(selected, [this](const auto& jewel) {
-        return std::find(materials.begin(), materials.end(), jewel) == materials.end();
+    picks.Keep([this](const DevourPicks::Jewel& jewel) {
+        return std::find(materials.begin(), materials.end(), jewel) != materials.end();
     });
     if (jewelGrid) {
         std::vector<ItemPtr> shown(materials.begin(), materials.end());

@@ -1,11 +1,13 @@
 #pragma once
 // The devour window (menu 112): the pack's jewels of the target's type below the food
 // limit, picked by hand or automatically up to the next level, a preview of the level
-// and attribute they give, the lord-level cap, and the devour request. The server's
+// and attribute they give, the lord-level cap, and the devour request. A hand pick
+// flies from its icon into the target and counts in the preview when it lands. The server's
 // item change removes the food and raises the target; the window then shows the gain.
 // JewelDevourMediator refreshes the candidates whenever the pack changes.
 
 #include "engine/inject/Signal.h"
+#include "items/jewelview/DevourPicks.h"
 #include "items/jewelview/DevourRules.h"
 #include "ui/framework/Window.h"
 
@@ -14,6 +16,9 @@
 
 namespace Vek::Core {
 class UserData;
+}
+namespace Vek::Engine {
+class GameObject;
 }
 namespace Vek::Module::CommonUI {
 class ItemIcon;
@@ -51,7 +56,7 @@ public:
     static constexpr int kMenuId = 112, kExpConst = 64, kFullLevelConst = 1488, kNothingMessage = 131,
                          kTopMessage = 288, kCapMessage = 289, kCraftedMessage = 1211, STR_LEVEL = 459,
                          STR_JEWEL_CONFINE = 775, STR_ALREADY_FULL_LEVEL = 36;
-    static constexpr float kSendDelay = 0.5f;
+    static constexpr float kSendDelay = 0.5f, kFlySeconds = 0.5f;
 
     JewelDevourView() = default;
     JewelDevourView(const JewelDevourView& other) : CloneableComponent(other) {}
@@ -65,7 +70,7 @@ public:
     void OnClickDevour();
     void ItemListChange();
     void UpdateView(bool count);
-    const std::vector<std::shared_ptr<JewelItem>>& Selected() const { return selected; }
+    const std::vector<std::shared_ptr<JewelItem>>& Selected() const { return picks.selected(); }
     int targetLev = 0;
 
 protected:
@@ -79,11 +84,16 @@ private:
     void Candidates();
     void Mark();
     void Send();
+    void FlyEffect(CommonUI::ItemIcon& icon, const std::shared_ptr<JewelItem>& jewel);
+    void Landed(Engine::GameObject* copy, const std::shared_ptr<JewelItem>& jewel);
+    void DropFlights();
     int TargetConfine(int level) const;
     std::vector<std::int32_t> Table() const;
 
     std::shared_ptr<JewelItem> source;
-    std::vector<std::shared_ptr<JewelItem>> materials, selected;
+    std::vector<std::shared_ptr<JewelItem>> materials;
+    DevourPicks picks;
+    std::vector<Engine::Ref<Engine::GameObject>> flying;
     int lvlCache = 0, expCache = 0;
     int changeId_ = 0, pendingSend_ = 0;
     ItemGrid* jewelGrid = nullptr;

@@ -1,6 +1,7 @@
 #include "widgets/icons/ItemDetailPanel.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/text/ColorPalette.h"
@@ -26,6 +27,22 @@ void ItemDetailPanel::RemapReferences(const Engine::CloneMap& map) {
     for (Engine::UILabel** l : {&nameLabel, &countLabel1, &countLabel2}) *l = map.Map(*l);
     btnRed = map.Map(btnRed);
     btnPay = map.Map(btnPay);
+}
+
+void ItemDetailPanel::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    if (!itemIcon) itemIcon = self->GetComponentAt<ItemIcon>("Icon");
+    const std::pair<Engine::UILabel**, const char*> labels[] = {
+        {&nameLabel, "Name"}, {&countLabel1, "Owned"}, {&countLabel2, "Needed"}};
+    for (const auto& [label, path] : labels)
+        if (!*label) *label = self->GetComponentAt<Engine::UILabel>(path);
+    if (!btnRed) btnRed = self->GetComponentAt<Engine::UISprite>("BtnSource");
+    if (!btnPay) btnPay = self->GetComponentAt<Engine::UISprite>("BtnPay");
+    Engine::UIEventListener::BindClicks(self, this,
+                                        {{"BtnSource", [this] { OnClickToSource(); }},
+                                         {"BtnPay", [this] { OnClickPaySilkRoad(); }},
+                                         {"BtnClose", [this] { Hide(); }}});
+    UI::Window::Awake();
 }
 
 void ItemDetailPanel::Start() {

@@ -1,6 +1,7 @@
 #pragma once
 // The small window that shows one needed item with the owned and the required count,
-// and buttons to find where the item comes from or to pay.
+// and buttons to find where the item comes from or to pay. From a template its parts
+// are the children Icon, Name, Owned, Needed, BtnSource and BtnPay.
 
 #include "ui/framework/Hook.h"
 #include "ui/framework/Window.h"
@@ -43,6 +44,7 @@ public:
     void RemapReferences(const Engine::CloneMap& map) override;
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDestroy() override;

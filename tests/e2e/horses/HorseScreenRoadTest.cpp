@@ -103,9 +103,9 @@ TEST(HorseScreenRoadTest, TheHorseWindowRidesThePackHorseAndFloatsTheGains) {
 // The soul round trip: the fire soul in the red horse's slot 5 opens its detail, in a
 // plain slot without the hole lines; removing it sends the soul request without a position
 // and the server moves it to the pack, so slot 5 (past the five open ones) locks. The soul
-// pack button browses the pack, where the fire soul may be fed but not fitted. The
-// open empty slot 0 opens the soul pack for fitting with the fire soul; fitting it sends
-// the soul to slot 0 of the horse.
+// pack button browses the pack, which lists the soul shards first (they merge) and then
+// the fire soul, which may be fed but not fitted. The open empty slot 0 opens the soul
+// pack for fitting with the fire soul; fitting it sends the soul to slot 0 of the horse.
 TEST(HorseScreenRoadTest, TheRingRemovesASoulAndFitsItIntoAnOpenSlot) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
@@ -130,7 +130,10 @@ TEST(HorseScreenRoadTest, TheRingRemovesASoulAndFitsItIntoAnOpenSlot) {
                                                "expect-shown HorseView/Souls/Slot5/Lock\n"
                                                "click HorseView/BtnSoulPacket\n"
                                                "wait 0.5\n"
+                                               "expect-shown HorseSoulPacket/Btns/MergeBtn\n"
+                                               "click HorseSoulPacket/Grid/Items/IconContain/Icon1\n"
                                                "expect-shown HorseSoulPacket/Btns/EnhanceBtn\n"
+                                               "expect-gone HorseSoulPacket/Btns/MergeBtn\n"
                                                "expect-gone HorseSoulPacket/Btns/MountBtn\n"
                                                "click HorseSoulPacket/BtnClose\n"
                                                "wait 0.3\n"

@@ -32,7 +32,7 @@ TEST(EquipmentInfoRoadTest, ThePacksArmourShowsTheEquipmentPanel) {
     // The enhance title, level caption and value, the health caption and value, and the
     // jewel title alone for the armour's empty socket.
     EXPECT_NE(run.output.find("EquipmentInfo: described with 6 labels"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("ItemView: tab 0 of 15 items, item 2002 selected (1 held) in panel 7"),
+    EXPECT_NE(run.output.find("ItemView: tab 0 of 16 items, item 2002 selected (1 held) in panel 7"),
               std::string::npos)
         << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);

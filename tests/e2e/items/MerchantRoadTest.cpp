@@ -5,6 +5,7 @@
 // essence and the item change, and the item-get window shows the ruby essence.
 
 #include "proto/C_Item_BuyEssence_0x51.h"
+#include "proto/C_Item_DailyTrade_0x54.h"
 #include "proto/Codec.h"
 #include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/game/ItemBook.h"
@@ -85,6 +86,48 @@ TEST(MerchantRoadTest, TheDailyTradeShowsTheQuestsThreeGoodsWithTheBoxClosed) {
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "merchant-trade");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("SilkRoad QuestId = 1"), std::string::npos) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// Handing in the trade's first goods: the bread tile opens the needed-item window, which
+// offers its pay button, as the pack holds the two breads asked for (and hides the way to
+// their sources); paying sends the first step, the server takes the bread and the window closes.
+TEST(MerchantRoadTest, TheBreadTilePaysTheTradesFirstStepFromTheNeededItemWindow) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/silkroad-pay.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("merchant-trade-pay",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/AnimContainer/Merchant/Horse\n"
+                                           "click ImperialCity/OptionView/Cells/392\n"
+                                           "wait 1\n"
+                                           "click SilkRoad/Steps/Step0/Button\n"
+                                           "wait 1\n"
+                                           "expect-shown ItemDetailPanel\n"
+                                           "expect-shown ItemDetailPanel/BtnPay\n"
+                                           "expect-gone ItemDetailPanel/BtnSource\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click ItemDetailPanel/BtnPay\n"
+                                               "wait 1.5\n"
+                                               "expect-gone ItemDetailPanel\n"
+                                               "expect-shown SilkRoad\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "merchant-trade-pay");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::uint32_t> steps;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x54) {
+            const auto request = Core::PB::DecodeAs<Core::PB::C_Item_DailyTrade_0x54>(frame.body);
+            ASSERT_TRUE(request);
+            steps.push_back(request->stepid);
+        }
+    EXPECT_EQ(steps, (std::vector<std::uint32_t>{1})) << "one payment, of the first step";
+    EXPECT_EQ(peers.game.Items().Of("demo").stacks.at(501), 3) << "two of the five breads handed in";
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

@@ -1,9 +1,9 @@
-// The legend boss as a player meets it: its window opens on the first difficulty with
-// the day's three tries, the second difficulty's grid leaves its third cell hidden; the
-// first boss's info offers the fight, whose type-16 battle runs to its end; the boss is
-// then won, its info offers the sweep, and the sweep's result window lists the battle.
-// Extra tries are bought in the try purchase window, which prices them by the day's
-// purchases and closes once the server took the purchase.
+// The legend boss as a player meets it: the legend hall of the home city opens its window
+// on the first difficulty with the day's three tries, the second difficulty's grid leaves
+// its third cell hidden; the first boss's info offers the fight, whose type-16 battle runs
+// to its end; the boss is then won, its info offers the sweep, and the sweep's result
+// window lists the battle. Extra tries are bought in the try purchase window, which
+// prices them by the day's purchases and closes once the server took the purchase.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/LegendDesk.h"
@@ -31,7 +31,8 @@ TEST_F(LegendBossRoadTest, TheFirstBossIsFoughtThenSwept) {
         WriteScript("legendboss",
                     "wait-state 17\n"
                     "wait 1\n"
-                    "open-menu 193\n"
+                    "click ImperialCity/Map/StructureContainer/15/Image\n"
+                    "wait 1\n"
                     "expect-text LegendEqBoss/lave_num_label 3\n"
                     "expect-shown " +
                         boss +

@@ -23,5 +23,36 @@ TEST_F(HorseFixture, TheLineageTargetsAreFiveStarOrangeHorses) {
     EXPECT_FALSE(HorseLineageView::IsTarget(*Held<HorseItem>(903))) << "blue";
 }
 
+// A source awakened to level 6 or more whose second skill (attribute word 2) names the
+// target's kind is refused; below that level, without a second skill or for another
+// kind the pair passes.
+TEST_F(HorseFixture, TheSecondSkillRefusesATargetOfItsKindFromAwakeningLevelSix) {
+    List(Record(kOrange, 911, {0x04030201u, 0x0605u, 7u}), Record(kOrange, 912, {0x04030201u, 0x0605u}),
+         Record(kOrange, 913, {0x04030201u, 0x0605u}));
+    const auto source = Held<HorseItem>(911), unskilled = Held<HorseItem>(912), target = Held<HorseItem>(913);
+    ASSERT_TRUE(source && unskilled && target);
+    PB::HorseAwakeConfig awakened;
+    PB::HorseInfoConfig kindSeven, kindEight;
+    kindSeven.kind(7);
+    kindEight.kind(8);
+    source->horseAwakeConfig = unskilled->horseAwakeConfig = &awakened;
+    target->horseInfoConfig = &kindSeven;
+    struct Case {
+        int awakeLevel;
+        const PB::HorseInfoConfig* targetKind;
+        bool refused;
+    };
+    for (const Case& c : {Case{6, &kindSeven, true}, Case{7, &kindSeven, true}, Case{5, &kindSeven, false},
+                          Case{6, &kindEight, false}}) {
+        awakened.awakelevel(c.awakeLevel);
+        target->horseInfoConfig = c.targetKind;
+        EXPECT_EQ(HorseLineageView::PairRefused(*source, *target), c.refused)
+            << "awakening level " << c.awakeLevel << ", target kind " << c.targetKind->kind();
+    }
+    awakened.awakelevel(9);
+    target->horseInfoConfig = &kindSeven;
+    EXPECT_FALSE(HorseLineageView::PairRefused(*unskilled, *target)) << "no second skill";
+}
+
 } // namespace
 } // namespace Vek::Module::Horse::Testing

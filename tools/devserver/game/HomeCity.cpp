@@ -29,6 +29,7 @@ HomeCity::HomeCity() {
     structures_[14] = {};
     structures_[8] = {};
     structures_[16] = {};
+    structures_[15] = {};
     structures_[9] = {};
     structures_[1] = {.costTm = 150, .currNum = 20, .produces = true};
     structures_[2] = {.produces = true};

@@ -70,6 +70,22 @@ struct Recipe {
 };
 const std::map<std::uint32_t, Recipe> kRecipes = {
     {1001, {10, ItemBook::kIronSword}}, {1002, {10, 2002}}, {kHorseShard, {30, ItemBook::kRedHare}}};
+// The soul shards' branches (content item_assemble, one branch number each, as the client
+// acts on the last row of a number): the branch in bits 48 and up of the word picks the soul.
+const std::map<std::pair<std::uint32_t, std::uint32_t>, Recipe> kSoulShardBranches = {
+    {{ItemBook::kSoulShard, 1}, {3, ItemBook::kFireSoul}},
+    {{ItemBook::kSoulShard, 2}, {5, ItemBook::kWindSoul}},
+    {{325, 3}, {4, ItemBook::kStormSoul}},
+    {{328, 4}, {4, ItemBook::kStormSoul}}};
+
+const Recipe* RecipeOf(std::uint64_t word) {
+    const auto id = static_cast<std::uint32_t>(word & 0xFFFFu);
+    const auto branch = static_cast<std::uint32_t>(word >> 48);
+    if (const auto soul = kSoulShardBranches.find({id, branch}); soul != kSoulShardBranches.end())
+        return &soul->second;
+    const auto recipe = kRecipes.find(id);
+    return recipe == kRecipes.end() || branch != 0 ? nullptr : &recipe->second;
+}
 // The demo's evolve rows (content item_evolve): the piece an item id becomes and the
 // material stack it takes.
 struct EvolveRow {
@@ -159,8 +175,8 @@ Book& ItemBook::Fill(const std::string& user, const Role& role) {
                            {kSilver, static_cast<std::int64_t>(role.silver)},
                            {kStamina, kDemoStamina},
                            {kVoucher, kDemoVouchers}};
-        book.stacks = {{501, 5}, {502, 3},   {506, 6},   {507, 8}, {601, 2},
-                       {751, 2}, {1001, 25}, {1101, 19}, {9101, 3}};
+        book.stacks = {{501, 5}, {502, 3},   {506, 6},   {507, 8},  {601, 2},
+                       {751, 2}, {1001, 25}, {1101, 19}, {9101, 3}, {kSoulShard, 12}};
         book.separate[book.nextUid++] = {.id = 801};
         // A horse ridden by the first demo hero with two souls (slots 2 and 5: the wind soul
         // at level 2 with 112 experience, the fire soul at level 1 with 50), a pack
@@ -426,20 +442,19 @@ std::vector<Reply> ItemBook::Assemble(const std::string& user, const Bytes& body
         const auto id = static_cast<std::uint32_t>(word & 0xFFFFu);
         // No count above the id makes one piece.
         const std::int64_t times = std::max<std::int64_t>(1, static_cast<std::uint32_t>(word >> 16));
-        const auto recipe = kRecipes.find(id);
+        const Recipe* recipe = RecipeOf(word);
         const auto stack = book.stacks.find(id);
-        if (recipe == kRecipes.end() || stack == book.stacks.end() ||
-            stack->second < times * recipe->second.shards) {
+        if (!recipe || stack == book.stacks.end() || stack->second < times * recipe->shards) {
             reply.result = 1;
             return {Reply::Of(reply)};
         }
-        stack->second -= times * recipe->second.shards;
+        stack->second -= times * recipe->shards;
         change.Stack(book, id);
         for (std::int64_t i = 0; i < times; ++i) {
             const std::uint32_t uid = book.nextUid++;
-            book.separate[uid] = {.id = recipe->second.piece, .attr = {0}};
+            book.separate[uid] = {.id = recipe->piece, .attr = {0}};
             PB::Item& record = change.message.separate.emplace_back();
-            record.id = recipe->second.piece;
+            record.id = recipe->piece;
             record.uid = uid;
             record.attr = {0};
             reply.iteminst.push_back(uid);

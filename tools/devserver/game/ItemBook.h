@@ -43,6 +43,8 @@ public:
     static constexpr std::uint32_t kRedHare = 4001, kDunMare = 4002, kWindSoul = 4101, kFireSoul = 4102,
                                    kJadeSeal = 4201, kIronSword = 2001, kLeatherArmour = 2002,
                                    kBronzeHelmet = 2003, kDemoRider = 7001;
+    // The pack's horse soul shards (twelve) and the storm soul the rarer shards make.
+    static constexpr std::uint32_t kSoulShard = 298, kStormSoul = 4103;
     // An awakening-set blade the second demo hero wears at awakening level 8.
     static constexpr std::uint32_t kDragonBlade = 2004, kBladeBearer = 7002;
     // The demo's rubies (jewel type 2: ids 21 to 40, the level in the id mod 20).
