@@ -35,6 +35,7 @@
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemGetView.h"
 #include "items/core/ItemModel.h"
+#include "items/core/ItemTipsOpener.h"
 #include "items/core/ItemTools.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformSdkEvents.h"
@@ -205,18 +206,8 @@ void PlugQuestPorts(Engine::InjectionBinder& binder, Module::UI::UiWiring* windo
 // The item tip (menu 91) of an item and count anchored at a cell, and its closing.
 void ShowItemTips(Module::UI::UiWiring* windows, int itemId, int count, Engine::GameObject* anchor,
                   int hideFlag) {
-    Module::UI::MenuManager* menus = windows->Menus();
-    std::vector<Module::Inventory::ItemNum> pair{Module::Inventory::ItemNum::Create(itemId, count)};
-    auto shown = Module::Inventory::ItemTools::ItemNumsToItemList(&pair);
-    if (!menus || shown.empty()) return;
-    Engine::Ref<Engine::GameObject> at(anchor);
-    menus->OpenMenu(Module::UI::MenuId(Module::UI::MenuType::ItemTipsView),
-                    [item = shown.front(), at, hideFlag](Module::UI::Window& window) {
-                        if (auto* tips = dynamic_cast<Module::CommonUI::IItemTipsTarget*>(&window)) {
-                            tips->TipHideFlag(hideFlag);
-                            tips->ShowTips(item, at.Get());
-                        }
-                    });
+    if (Module::UI::MenuManager* menus = windows->Menus())
+        Module::Inventory::OpenItemTips(*menus, itemId, count, anchor, hideFlag);
 }
 
 void HideItemTips(Module::UI::UiWiring* windows) {

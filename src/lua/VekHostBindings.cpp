@@ -23,6 +23,7 @@
 #include "lua/LuaView.h"
 #include "lua/VekHostAPI.h"
 #include "lua/VekHostGameBindings.h"
+#include "lua/VekHostMenuBindings.h"
 #include "lua/VekHostPlatformBindings.h"
 #include "lua/VekHostViewBindings.h"
 #include "platform/PlatformManager.h"
@@ -419,6 +420,7 @@ void BindVekHostAPI(Engine::LuaState& state, LuaBridgeManager& manager) {
     BindStorage(api);
     BindVekHostGameAPI(state);
     BindVekHostPlatformAPI(state);
+    BindVekHostMenuAPI(state);
     BindVekHostViewAPI(state);
     BindLuaTool(state);
     BindView<LuaView>(state, "LuaView");

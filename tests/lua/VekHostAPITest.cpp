@@ -228,6 +228,20 @@ TEST_F(VekHostAPITest, UpdataDailyRefreshesTheBoardsCardAndIgnoresOtherIds) {
 namespace Vek::Module {
 namespace {
 
+TEST_F(VekHostAPITest, FeatureEntriesRefuseWithTheirMessagesWhenTheirFeatureIsNotThere) {
+    struct Case {
+        const char* script;
+        int message; // 0: none
+    };
+    for (const Case& c :
+         {Case{"VekHostAPI.OpenGuildPanel()", 98}, Case{"VekHostAPI.OpenSpecifyDungeonLevel(1101)", 213},
+          Case{"VekHostAPI.OpenOnceMenuEffect(2, 'Arena', 'icon_arena')", 0}}) {
+        AlertCapture alert;
+        Run(c.script);
+        EXPECT_EQ(alert.id, c.message) << c.script;
+    }
+}
+
 TEST_F(VekHostAPITest, PlatformCallsOpenLinksEscapeThemSetTheQualityAndFormatDates) {
     Run("VekHostAPI.OpenUrl('https://example.invalid/notice')\n"
         "VekHostAPI.SetQuality(3)\n"
