@@ -17,11 +17,13 @@
 #include "guild/cart/view/CartWindows.h"
 #include "proto/S_Cart_Info_0x1A0.h"
 #include "proto/S_Cart_Panel_0x1A1.h"
+#include "proto/S_Cart_SingleInfo_0x1AD.h"
 #include "ui/template/WindowTemplateBuilder.h"
 
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace Vek::Module::Cart::Testing {
 namespace {
@@ -279,6 +281,33 @@ TEST_F(CartViewTest, TheReportListMakesRowsOnlyForTheReportsInSight) {
     EXPECT_EQ(row->GetComponentAt<Engine::UISprite>("faction/flag")->spriteName,
               "T_CommonUI_SmallCountryFlag2");
     EXPECT_EQ(row->GetComponentAt<Engine::UILabel>("playerIcon/level")->text(), "40");
+}
+
+TEST_F(CartViewTest, AClickOnAnNpcCartOpensTheRobPanelWithTheClickedRecord) {
+    std::vector<CartPtr> carts = Carts(3);
+    carts[1]->isNpc = true;
+    carts[1]->name = "Bandits";
+    carts[1]->robbedNum = 0;
+    view->refreshList(carts);
+    Sent();
+    CartAnimation* npc = view->FindCart(carts[1]->playerId);
+    ASSERT_NE(npc, nullptr);
+    Engine::UIEventListener::Get(npc->GetGameObject())->onClick(npc->GetGameObject());
+    EXPECT_EQ(Sent(), (std::vector<int>{0x1AD}));
+    CartRobPanel* panel = view->robPanel();
+    EXPECT_FALSE(panel->GetGameObject()->ActiveSelf()) << "the panel waits for the reply";
+    PB::S_Cart_SingleInfo_0x1AD reply;
+    reply.playerId = carts[1]->playerId;
+    reply.robbedCount = 5;
+    reply.battlePoint = 1;
+    Deliver(std::move(reply));
+    ASSERT_TRUE(panel->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(panel->vo(), carts[1]) << "no player's cart has that id";
+    Engine::GameObject* self = panel->GetGameObject();
+    EXPECT_EQ(self->GetComponentAt<Engine::UILabel>("robbedNum")->text(), "0/1");
+    EXPECT_EQ(self->GetComponentAt<Engine::UILabel>("player/nameLabel")->text(), "Bandits");
+    EXPECT_EQ(self->GetComponentAt<Engine::UISprite>("player/flag")->spriteName,
+              "T_CommonUI_SmallCountryFlag" + std::to_string(carts[1]->faction));
 }
 
 } // namespace
