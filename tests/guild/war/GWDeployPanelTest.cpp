@@ -4,6 +4,7 @@
 #include "GWViewTestKit.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
 #include "guild/war/view/GWDeployPanelView.h"
 #include "proto/C_GuildWar_CampSet_0x860.h"
 #include "widgets/icons/CommonPlayer.h"
@@ -104,7 +105,7 @@ TEST_F(GWDeployPanelTest, RowsStand110ApartAndTheirButtonPlacesTheMember) {
     EXPECT_EQ(LabelText(cells[0]->GetGameObject(), "campName"), "camp3");
 }
 
-TEST_F(GWDeployPanelTest, AFifthRowScrollsIntoTheListsView) {
+TEST_F(GWDeployPanelTest, AFifthRowScrollsIntoTheListsViewAndRowsShowTheMembersIcon) {
     guild.selfGuild->players.clear();
     for (std::uint32_t id = 1; id <= 5; ++id) AddMember(id, 0x30, 1000 - id);
     auto* panel = Window<GWDeployPanelView>("GuildWarDeploy");
@@ -123,6 +124,9 @@ TEST_F(GWDeployPanelTest, AFifthRowScrollsIntoTheListsView) {
     scroll->MoveRelative({0.f, 2.f * GWDeployPanelView::kRowStep, 0.f});
     EXPECT_TRUE(inView(4));
     EXPECT_FALSE(inView(0));
+    auto* icon = cells[0]->GetGameObject()->GetComponentAt<Engine::UISprite>("playerIcon");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->spriteName, "T_PlayerIcon_" + std::to_string(cells[0]->deployVO().player->sex));
 }
 
 } // namespace
