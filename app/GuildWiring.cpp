@@ -308,7 +308,10 @@ void PlugGuildWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Module
         Module::UI::MenuManager* menus = windows->Menus();
         return menus && menus->CheckMenuOpen(menu);
     };
-    views.ownIcon = [] { return std::string(); };
+    views.ownIcon = [user = std::weak_ptr<Core::UserData>(guild.userData)] {
+        const auto account = user.lock();
+        return account ? "T_PlayerIcon_" + std::to_string(account->Account.sex) : std::string();
+    };
     const std::weak_ptr<Module::Battle::BattleManager> battles =
         binder.GetOrBindSingle<Module::Battle::BattleManager>();
     views.requestReplay = [battles](std::uint32_t replayId) {
