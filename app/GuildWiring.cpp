@@ -230,6 +230,7 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
             if (current->checkOpenMenu) current->checkOpenMenu();
     };
     PlugGuildWar(context, ui, *model, time);
+    Module::GuildWar::GuildWarViews::Shared().realNameGate = views.realNameGate;
     PlugGuildClash(context, ui, *model, time);
 }
 

@@ -191,6 +191,23 @@ TEST_F(GWMainUIViewTest, BuffIconsShowThePositiveBuffsOnlyInTheBattle) {
     EXPECT_EQ(bar->GetGameObject()->FindChild("buffIcons/Buff1")->GetComponent<GWBuffCell>()->id(), 5);
 }
 
+TEST_F(GWMainUIViewTest, TheAnnouncementWaitsForTheRealNameCheckWhenItIsAsked) {
+    std::vector<int> opened;
+    views.openMenu = [&opened](int menu) { opened.push_back(menu); };
+    std::vector<int> asked;
+    bool verificationNeeded = true;
+    views.realNameGate = [&](int action) {
+        asked.push_back(action);
+        return verificationNeeded;
+    };
+    bar->onWarNoticeClick();
+    EXPECT_TRUE(opened.empty()) << "the verification opened instead";
+    verificationNeeded = false;
+    bar->onWarNoticeClick();
+    EXPECT_EQ(opened, (std::vector<int>{GWMainUIView::kNoticeMenu}));
+    EXPECT_EQ(asked, (std::vector<int>{GWMainUIView::kRealNameNotice, GWMainUIView::kRealNameNotice}));
+}
+
 } // namespace
 } // namespace Vek::Module::GuildWar::Testing
 

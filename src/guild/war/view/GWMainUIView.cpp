@@ -216,7 +216,8 @@ void GWMainUIView::onAdviceClick() {
 }
 
 void GWMainUIView::onWarNoticeClick() {
-    if (views) views->OpenMenu(kNoticeMenu);
+    if (!views || (views->realNameGate && views->realNameGate(kRealNameNotice))) return;
+    views->OpenMenu(kNoticeMenu);
 }
 
 } // namespace Vek::Module::GuildWar

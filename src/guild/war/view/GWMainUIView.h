@@ -38,6 +38,8 @@ public:
     static constexpr int kBuffIcons = 6;
     static constexpr int kReadyText = 210, kBattleText = 211, kEndedText = 212;
     static constexpr int kNoticeMenu = 211, kGuildMenu = 100, kCardMenu = 213;
+    // The real-name check's action for the announcement.
+    static constexpr int kRealNameNotice = 1;
 
     GWMainUIView() = default;
     GWMainUIView(const GWMainUIView& other) : CloneableComponent(other) {}
