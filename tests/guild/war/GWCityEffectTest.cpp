@@ -4,6 +4,7 @@
 
 #include "GuildWarTestKit.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
@@ -189,6 +190,25 @@ TEST_F(GWMainUIViewTest, BuffIconsShowThePositiveBuffsOnlyInTheBattle) {
     for (int i = 0; i < GWMainUIView::kBuffIcons; ++i)
         EXPECT_EQ(Visible(("buffIcons/Buff" + std::to_string(i)).c_str()), i < 2) << i;
     EXPECT_EQ(bar->GetGameObject()->FindChild("buffIcons/Buff1")->GetComponent<GWBuffCell>()->id(), 5);
+}
+
+TEST_F(GWMainUIViewTest, ABuffsTipShowsItsCardsTextWhileTheIconIsPressed) {
+    GameObject* cell = GameObject::Create("cell");
+    GameObject* icon = GameObject::Create("icon", cell);
+    icon->AddComponent<Engine::UISprite>();
+    GameObject* tip = GameObject::Create("bg", cell);
+    GameObject::Create("desc", tip)->AddComponent<Engine::UILabel>();
+    tip->SetActive(false);
+    auto* buff = cell->AddComponent<GWBuffCell>();
+    buff->views = &views;
+    buff->id(2);
+    Engine::UIEventListener::Get(icon)->onPress(icon, true);
+    EXPECT_TRUE(tip->ActiveSelf());
+    EXPECT_EQ(tip->FindChild("desc")->GetComponent<Engine::UILabel>()->text(), "buff2");
+    EXPECT_FLOAT_EQ(tip->LocalPosition().x, GWBuffCell::kTipOffset.x);
+    EXPECT_FLOAT_EQ(tip->LocalPosition().y, GWBuffCell::kTipOffset.y);
+    Engine::UIEventListener::Get(icon)->onPress(icon, false);
+    EXPECT_FALSE(tip->ActiveSelf());
 }
 
 TEST_F(GWMainUIViewTest, TheAnnouncementWaitsForTheRealNameCheckWhenItIsAsked) {

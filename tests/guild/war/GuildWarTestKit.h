@@ -91,6 +91,7 @@ inline Engine::AssetPtr Bundle(const std::vector<PB::ConstVarsConfig>& constants
         row.guildBuyLimit(id == 3 ? 0 : 5);
         row.personBuyLimit(2);
         row.needUnit(100 * id);
+        row.desc("buff" + std::to_string(id));
         cards.push_back(std::move(row));
     }
     AddTable(list, "guild_war_card", cards);

@@ -31,6 +31,10 @@ using Utils::Text;
 
 void GWBuffCell::Awake() {
     if (!views) views = GuildWarViews::current;
+    if (Engine::GameObject* icon = ChildAt(GetGameObject(), "icon"))
+        Engine::UIEventListener::Get(icon)->onPress = {
+            [this](Engine::GameObject*, bool pressed) { pressed ? onShowTip() : onHideTip(); }, this,
+            "onShowTip"};
     MView::Awake();
 }
 
@@ -46,6 +50,17 @@ void GWBuffCell::updateCell() {
             sprite->spriteName = "T_GW_Buff" + std::to_string(row ? row->buffType() : 0);
     SetLabel(GetGameObject(), "bg/desc", row ? row->desc() : std::string());
 }
+
+void GWBuffCell::onShowTip() {
+    Engine::GameObject* tip = ChildAt(GetGameObject(), "bg");
+    if (!tip) return;
+    const GWCardConfig* row = views && views->service ? views->service->getCardInfo(id_) : nullptr;
+    SetLabel(tip, "desc", row ? row->desc() : std::string());
+    tip->SetLocalPosition(kTipOffset);
+    tip->SetActive(true);
+}
+
+void GWBuffCell::onHideTip() { SetShown(GetGameObject(), "bg", false); }
 
 void GWMainUIView::Awake() {
     if (!views) views = GuildWarViews::current;

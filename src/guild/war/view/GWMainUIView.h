@@ -4,6 +4,7 @@
 // card buffs, the announcement button and the buttons between the view and the
 // deployment mode.
 
+#include "engine/scene/Vector.h"
 #include "ui/framework/MView.h"
 
 #include <cstdint>
@@ -21,10 +22,16 @@ public:
     GWBuffCell(const GWBuffCell& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "GWBuffCell"; }
 
+    // Where the tip stands from the cell.
+    static constexpr Engine::Vector3 kTipOffset{-155, 15, 0};
+
     GuildWarViews* views = nullptr;
     void id(int value);
     int id() const { return id_; }
     void updateCell();
+    // The buff's tip shows while the icon is pressed.
+    void onShowTip();
+    void onHideTip();
 
 protected:
     void Awake() override;
