@@ -1,6 +1,7 @@
 #include "guild/war/view/GWPlayerInfo.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UISprite.h"
 #include "guild/view/GuildPlayerWidgets.h"
 #include "guild/view/GuildViewKit.h"
 #include "guild/war/model/GuildWarService.h"
@@ -54,8 +55,11 @@ void GWPlayerInfo::setData(GWPlayer* gwPlayer, bool isLight) {
             const std::string slot = "heroParent/Hero" + std::to_string(i);
             const bool shown = static_cast<std::size_t>(i) < _player->heros.size();
             SetShown(self, slot, shown);
-            if (shown)
-                SetLabel(self, slot + "/id", std::to_string(_player->heros[static_cast<std::size_t>(i)]));
+            if (!shown) continue;
+            // A hero word packs the star level and potential above the hero's id.
+            const std::string id = std::to_string(_player->heros[static_cast<std::size_t>(i)] & kHeroIdMask);
+            if (auto* head = self->GetComponentAt<Engine::UISprite>(slot)) head->spriteName = kHeroHead + id;
+            SetLabel(self, slot + "/id", id);
         }
     }
     const bool hidden = gwPlayer->HidesDefender();
