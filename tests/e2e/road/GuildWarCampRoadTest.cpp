@@ -94,6 +94,8 @@ TEST_F(GuildWarCampRoadTest, TheLeaderDeploysAMemberAndThenAttacksAnEnemyDefende
                         "wait 1\n"
                         "click Menu100\n"
                         "expect-shown GuildWarMain/map/toEnemyGuildBtn\n"
+                        // The kept window starts out of the deployment mode.
+                        "expect-gone GuildWarMain/mainUIView/BottomObject/allDeployBtn\n"
                         "click GuildWarMain/map/toEnemyGuildBtn\n"
                         "wait 2\n"
                         "expect-shown " +

@@ -192,6 +192,33 @@ TEST_F(GWMainUIViewTest, BuffIconsShowThePositiveBuffsOnlyInTheBattle) {
     EXPECT_EQ(bar->GetGameObject()->FindChild("buffIcons/Buff1")->GetComponent<GWBuffCell>()->id(), 5);
 }
 
+TEST_F(GWMainUIViewTest, DeployAllButtonsShowOnlyInTheReadyPhasesDeploymentModeAndStartHidden) {
+    JoinGuild(4, 3);
+    GameObject* bottom = GameObject::Create("BottomObject", bar->GetGameObject());
+    GameObject* deployAll = GameObject::Create("allDeployBtn", bottom);
+    GameObject* withdrawAll = GameObject::Create("allUnLoadBtn", bottom);
+    GWModel& model = service.Model();
+    model.guildState = Deploying;
+    model.myJob = 3;
+    service.isDeployUI = false;
+    bar->UIModelChange();
+    EXPECT_TRUE(deployAll->ActiveSelf());
+    EXPECT_TRUE(withdrawAll->ActiveSelf());
+    // The window kept from that visit starts again out of the deployment mode, in the battle.
+    model.guildState = Battle;
+    service.isDeployUI = false;
+    bar->initView();
+    EXPECT_FALSE(deployAll->ActiveSelf());
+    EXPECT_FALSE(withdrawAll->ActiveSelf());
+    bar->UIModelChange();
+    EXPECT_FALSE(deployAll->ActiveSelf()) << "no deployment in the battle";
+    model.guildState = Deploying;
+    model.myJob = 0;
+    service.isDeployUI = false;
+    bar->UIModelChange();
+    EXPECT_FALSE(withdrawAll->ActiveSelf()) << "a member without a job";
+}
+
 TEST_F(GWMainUIViewTest, ABuffsTipShowsItsCardsTextWhileTheIconIsPressed) {
     GameObject* cell = GameObject::Create("cell");
     GameObject* icon = GameObject::Create("icon", cell);

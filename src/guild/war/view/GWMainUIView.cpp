@@ -107,6 +107,8 @@ void GWMainUIView::initView() {
     updateGuildInfo();
     updateCount();
     updateBuffIcons();
+    // The window may be kept from an earlier visit in deployment mode: the mode starts off.
+    ShowDeployAllButtons();
     const GWModel& model = service->Model();
     if (!model.noticeText.empty() && service->gwp.persist != model.noticeText)
         SetShown(GetGameObject(), "noticeBtnObj/noticeRedPoint", !model.isOpenNotice);
@@ -220,10 +222,16 @@ void GWMainUIView::UIModelChange() {
     service->isDeployUI = !service->isDeployUI;
     if (guildWarMap) guildWarMap->UIModelChange();
     updateCount();
+    ShowDeployAllButtons();
+}
+
+void GWMainUIView::ShowDeployAllButtons() {
+    const GuildWarService* service = views ? views->service : nullptr;
+    if (!service) return;
     const GWModel& model = service->Model();
-    const bool officer = model.guildState == Deploying && model.myJob != 0;
-    SetShown(GetGameObject(), "BottomObject/allDeployBtn", officer && service->isDeployUI);
-    SetShown(GetGameObject(), "BottomObject/allUnLoadBtn", officer && service->isDeployUI);
+    const bool shown = model.guildState == Deploying && model.myJob != 0 && service->isDeployUI;
+    SetShown(GetGameObject(), "BottomObject/allDeployBtn", shown);
+    SetShown(GetGameObject(), "BottomObject/allUnLoadBtn", shown);
 }
 
 void GWMainUIView::onAdviceClick() {

@@ -64,6 +64,8 @@ public:
     void updateTime(std::uint32_t remaining);
     void updateNotice(bool isTrue, bool isMyself);
     void UIModelChange();
+    // "Deploy all" and "Withdraw all": for an officer in the ready phase's deployment mode.
+    void ShowDeployAllButtons();
     void onWarNoticeClick();
     void onAdviceClick();
     // The announcement window once for a new announcement.
