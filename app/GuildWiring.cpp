@@ -230,6 +230,7 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
             if (current->checkOpenMenu) current->checkOpenMenu();
     };
     PlugGuildWar(context, ui, *model, time);
+    Module::GuildWar::GuildWarViews::Shared().realNameGate = views.realNameGate;
     PlugGuildClash(context, ui, *model, time);
 }
 
@@ -308,7 +309,10 @@ void PlugGuildWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Module
         Module::UI::MenuManager* menus = windows->Menus();
         return menus && menus->CheckMenuOpen(menu);
     };
-    views.ownIcon = [] { return std::string(); };
+    views.ownIcon = [user = std::weak_ptr<Core::UserData>(guild.userData)] {
+        const auto account = user.lock();
+        return account ? "T_PlayerIcon_" + std::to_string(account->Account.sex) : std::string();
+    };
     const std::weak_ptr<Module::Battle::BattleManager> battles =
         binder.GetOrBindSingle<Module::Battle::BattleManager>();
     views.requestReplay = [battles](std::uint32_t replayId) {

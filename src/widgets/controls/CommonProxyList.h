@@ -27,6 +27,11 @@ public:
     std::vector<TCellContainer*> cells;
     Engine::UIWidget* placeholder = nullptr;
 
+    CommonProxyList() = default;
+    // A copy (a window template's clone) keeps the set-up but no ring: it builds its own
+    // proxies on its first layout.
+    CommonProxyList(const CommonProxyList& other) : Base(other) {}
+
     int cachedFrom() const { return cachedFrom_; }
     int cachedTo() const { return cachedTo_; }
     bool isH() const { return isH_; }

@@ -4,12 +4,15 @@
 
 #include "tools/devserver/game/GuildClashDesk.h"
 
+#include "proto/C_Battle_ReplayLoad_0x213.h"
+#include "proto/C_Battle_ReplaySave_0x212.h"
 #include "proto/C_GuildClash_CartEnter_0x4DA.h"
 #include "proto/C_GuildClash_Quest_0x4EA.h"
 #include "proto/C_GuildClash_Rank_0x4D5.h"
 #include "proto/C_GuildClash_Reports_0x4E8.h"
 #include "proto/C_GuildClash_Rob_0x4E1.h"
 #include "proto/Codec.h"
+#include "proto/S_Battle_ReplayLoad_0x212.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_GuildClash_BossAttack_0x4D3.h"
 #include "proto/S_GuildClash_BossInfo_0x4D1.h"
@@ -173,6 +176,34 @@ TEST_F(GuildClashDeskTest, TheMapHoldsNineCartsOfThreeAndARobIsAnsweredByItsBatt
     // The last cart is robbed out.
     EXPECT_EQ(As<PB::S_GuildClash_Rob_0x4E1>(Rob(panel.carts[8 * 3].userId).front()).result,
               GuildClashDesk::kRobbedOut);
+}
+
+TEST_F(GuildClashDeskTest, ARobsReportNamesTheReplayTheClientSavesOfItsBattle) {
+    desk.SetStatus(GuildBook::kDemoGuild, GuildClashDesk::kFirstRound, 600);
+    const auto panel = As<PB::S_GuildClash_CartsPanel_0x4E0>(desk.CartsPanel(leader)[1]);
+    // Another desk's battle saves a replay between the seeding and the rob.
+    PB::C_Battle_ReplaySave_0x212 other;
+    other.battleNumOrTime = battles.Request("demo", 1, {}, 0).battleNum;
+    battles.SaveReplay("demo", PB::Encode(other));
+    const std::vector<Reply> replies = Rob(panel.carts[3 * 3].userId);
+    ASSERT_EQ(replies.size(), 4u);
+    PB::C_Battle_ReplaySave_0x212 save;
+    save.battleNumOrTime = As<PB::S_Battle_Request_0x210>(replies[1]).battleNum;
+    save.randSeed = 24;
+    battles.SaveReplay("demo", PB::Encode(save));
+    PB::C_GuildClash_Reports_0x4E8 ask;
+    ask.lastReplay = 0;
+    const auto reports = As<PB::S_GuildClash_Reports_0x4E8>(desk.Reports(leader, PB::Encode(ask)).front());
+    ASSERT_EQ(reports.reports.size(), 5u);
+    // Ids grow in the order of the reports, so a later ask after the last one is complete.
+    for (std::size_t k = 1; k < reports.reports.size(); ++k)
+        EXPECT_GT(reports.reports[k].params2(), reports.reports[k - 1].params2()) << k;
+    PB::C_Battle_ReplayLoad_0x213 load;
+    load.replayId = reports.reports.back().params2();
+    const std::vector<Reply> loaded = battles.LoadReplay(PB::Encode(load));
+    ASSERT_EQ(loaded.size(), 1u);
+    ASSERT_EQ(loaded[0].opcode, 0x212);
+    EXPECT_EQ(As<PB::S_Battle_ReplayLoad_0x212>(loaded[0]).randSeed, 24u);
 }
 
 TEST_F(GuildClashDeskTest, ReplaysAfterTheOneNamedAndQuestsReachedAreAnswered) {

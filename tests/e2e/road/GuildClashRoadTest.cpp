@@ -5,8 +5,9 @@
 // Deployment: entering shows the guild's eleven carts on two pages; a cart's crew
 // window boards its empty slot, and the cart then carries the own mark. Transport:
 // entering shows the nine carts of the map; robbing a rival crew member plays the rob
-// battle (type 24), after which the map is back with the loot. The screenshots show the
-// boss screen, the deployment screen and the cart map.
+// battle (type 24), after which the map is back with the loot; the rob's replay then
+// plays from the replay window and is shared. The screenshots show the boss screen, the
+// deployment screen and the cart map.
 
 #include "ClientRunKit.h"
 #include "proto/C_GuildClash_Rank_0x4D5.h"
@@ -160,6 +161,26 @@ TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot
                                              "click GuildPldReplay/tabList/tab1\n"
                                              "expect-shown GuildPldReplay/replayList/grid/Row2\n"
                                              "expect-gone GuildPldCart/Panel/ReplayBtn/ReportRedPoint\n"
+                                             // The newest row is the rob just fought: it plays
+                                             // and goes to the world channel (once the other
+                                             // tab's rows are gone).
+                                             "wait 0.3\n"
+                                             "click GuildPldReplay/replayList/grid/Row0/PlayBtn\n"
+                                             "expect-shown BattleUI/Wave\n"
+                                             "expect-shown BattleResult/Close\n"
+                                             "click BattleResult/Close\n"
+                                             "expect-gone BattleUI/Wave\n"
+                                             "expect-gone ItemGetView/Confirm\n"
+                                             "expect-shown GuildPldCart/Panel/ReplayBtn\n"
+                                             "wait 0.5\n"
+                                             "click GuildPldCart/Panel/ReplayBtn\n"
+                                             "click GuildPldReplay/tabList/tab1\n"
+                                             "wait 0.3\n"
+                                             "expect-shown GuildPldReplay/replayList/grid/Row0/ShareBtn\n"
+                                             "click GuildPldReplay/replayList/grid/Row0/ShareBtn\n"
+                                             "expect-shown ShareReplay/Channel0\n"
+                                             "click ShareReplay/Channel0\n"
+                                             "expect-gone ShareReplay/Channel0\n"
                                              "wait 0.5\n"
                                              "click GuildPldReplay/CloseButton\n"
                                              "expect-gone GuildPldReplay/tabList\n"
@@ -180,8 +201,16 @@ TEST_F(GuildClashRoadTest, TheCartMapShowsNineCartsAndARobReturnsToItWithTheLoot
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x4E0), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x4E1), 1u) << run.output;
-    EXPECT_EQ(peers.game.Count(0x4E8), 1u) << run.output;
+    // Each of the replay window's two openings asks for the reports after the newest held.
+    EXPECT_EQ(peers.game.Count(0x4E8), 2u) << run.output;
     EXPECT_EQ(peers.game.Count(0x4EA), 1u) << run.output;
+    // The rob's replay was saved under the id its report names, loaded back and shared.
+    const std::vector<SavedReplay> replays = peers.game.Battles().Replays();
+    ASSERT_EQ(replays.size(), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x213), 1u) << run.output;
+    const std::vector<SharedReplay> shares = peers.game.Battles().Shares();
+    ASSERT_EQ(shares.size(), 1u) << run.output;
+    EXPECT_EQ(shares.front().battleId, replays.front().id) << run.output;
     std::vector<std::uint32_t> versions;
     for (const ClientFrame& frame : peers.game.Received())
         if (frame.opcode == 0x4D5)

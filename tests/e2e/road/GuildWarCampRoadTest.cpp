@@ -4,6 +4,7 @@
 // the battle has begun the leader switches to the enemy half, opens the enemy's first
 // camp, a known defender, and attacks: a guild-war battle, after which the map is back
 // and the defender window closed. The screenshot shows the camp with its new defender.
+// Once the war has ended, a held own camp's reward is claimed from the map.
 
 #include "ClientRunKit.h"
 #include "proto/C_GuildWar_CampAttack_0x864.h"
@@ -93,6 +94,8 @@ TEST_F(GuildWarCampRoadTest, TheLeaderDeploysAMemberAndThenAttacksAnEnemyDefende
                         "wait 1\n"
                         "click Menu100\n"
                         "expect-shown GuildWarMain/map/toEnemyGuildBtn\n"
+                        // The kept window starts out of the deployment mode.
+                        "expect-gone GuildWarMain/mainUIView/BottomObject/allDeployBtn\n"
                         "click GuildWarMain/map/toEnemyGuildBtn\n"
                         "wait 2\n"
                         "expect-shown " +
@@ -136,6 +139,36 @@ TEST_F(GuildWarCampRoadTest, TheLeaderDeploysAMemberAndThenAttacksAnEnemyDefende
     ASSERT_TRUE(end) << run.output;
     EXPECT_TRUE(end->requested);
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(GuildWarCampRoadTest, AtTheEndAHeldOwnCampsRewardIsClaimedFromTheMap) {
+    GameServer& game = peers.game;
+    const auto leader = game.Roles().Find(RoleBook::kDemoUser);
+    ASSERT_TRUE(leader);
+    // Bramble holds the own first camp, which has a reward, to the end.
+    PB::C_GuildWar_CampSet_0x860 set;
+    set.pos = 0u | 1u << 3;
+    set.playerId = kBramble;
+    ASSERT_FALSE(game.GuildWar().CampSet(*leader, PB::Encode(set)).empty());
+    game.GuildWar().SetPhase(GuildBook::kDemoGuild, 4);
+    game.GuildWar().SetPhase(GuildBook::kDemoGuild, 5);
+    const std::string script = WriteScript("guild-war-reward",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click Menu100\n"
+                                           "expect-shown GuildMain\n"
+                                           "wait 0.5\n"
+                                           "click GuildMain/CloseButton\n"
+                                           "expect-gone GuildMain\n"
+                                           "wait 1\n"
+                                           "click GuildWarMain/map/GWMapContainer/GWCities/City1/btn\n"
+                                           "expect-shown ItemGetView/Confirm\n"
+                                           "click ItemGetView/Confirm\n"
+                                           "wait 0.5\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-war-reward");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(game.Count(0x870), 1u) << run.output;
 }
 
 } // namespace

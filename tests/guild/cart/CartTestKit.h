@@ -103,6 +103,18 @@ protected:
         return opcodes;
     }
 
+    // A reply as the server sends it, so the request waiting for it is done.
+    template <class M>
+    void Deliver(M message) {
+        if (!sender.frames.empty()) {
+            const auto& last = sender.frames.back();
+            packets.OnSendOK(last.id, last.opcode, last.generation);
+        }
+        packets.Handle(Core::SocketId::Main,
+                       Core::NetObject{std::make_shared<M>(std::move(message)), nullptr});
+        packets.Update();
+    }
+
     struct Reward {
         std::string title, info;
         std::vector<std::uint64_t> items;

@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "guild/cart/view/CartAnimation.h"
 #include "guild/cart/view/CartReportPanel.h"
 #include "guild/cart/view/CartRobPanel.h"
@@ -16,11 +17,13 @@
 #include "guild/cart/view/CartWindows.h"
 #include "proto/S_Cart_Info_0x1A0.h"
 #include "proto/S_Cart_Panel_0x1A1.h"
+#include "proto/S_Cart_SingleInfo_0x1AD.h"
 #include "ui/template/WindowTemplateBuilder.h"
 
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace Vek::Module::Cart::Testing {
 namespace {
@@ -227,9 +230,12 @@ TEST_F(CartViewTest, TheReportRowsButtonsReachThePanelUpTheTree) {
     view->OpenRank();
     EXPECT_EQ(Sent(), (std::vector<int>{0x1A9}));
     EXPECT_FALSE(model.hasNewReport);
-    CartReportPanel* panel = view->rankPanel();
-    ASSERT_EQ(panel->Cells().size(), 1u);
-    Engine::GameObject* row = panel->Cells()[0]->GetGameObject();
+    scene.RunFrames(*clock, 2);
+    CartReprotList* list = view->rankPanel()->reprotList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->cells.size(), 1u);
+    ASSERT_NE(list->cells[0]->GetCell(), nullptr);
+    Engine::GameObject* row = list->cells[0]->GetCell()->GetGameObject();
     for (const char* button : {"shareButton", "playButton"}) {
         Engine::GameObject* target = row->FindChild(button);
         ASSERT_NE(target, nullptr) << button;
@@ -243,6 +249,65 @@ TEST_F(CartViewTest, TheReportRowsButtonsReachThePanelUpTheTree) {
     EXPECT_EQ(replays, (std::vector<std::uint32_t>{77}));
     ports.openMenuWith = nullptr;
     ports.playReplay = nullptr;
+}
+
+TEST_F(CartViewTest, TheReportListMakesRowsOnlyForTheReportsInSight) {
+    CartModel& model = service.Model();
+    for (std::uint32_t k = 0; k < 20; ++k) {
+        CartReportVO& report = model.CartReportVOs.emplace_back();
+        report.replayId = 100 + k;
+        report.isWin = k % 2 == 0;
+        report.player = std::make_shared<CommonUI::CommonPlayer>();
+        report.player->name = "Rider" + std::to_string(k);
+        report.player->faction = 2;
+        report.player->level = 40;
+    }
+    view->OpenRank();
+    scene.RunFrames(*clock, 2);
+    CartReprotList* list = view->rankPanel()->reprotList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->cells.size(), 20u);
+    std::size_t made = 0;
+    for (CartReportCellProxy* proxy : list->cells) made += proxy->GetCell() ? 1 : 0;
+    EXPECT_GT(made, 0u);
+    EXPECT_LT(made, 20u) << "rows out of sight have no view";
+    CartReportCell* first = list->cells[0]->GetCell();
+    ASSERT_NE(first, nullptr);
+    Engine::GameObject* row = first->GetGameObject();
+    EXPECT_EQ(first->source().replayId, 100u);
+    EXPECT_TRUE(row->FindChild("flagWin")->ActiveSelf());
+    EXPECT_EQ(row->GetComponentAt<Engine::UILabel>("faction/nameLabel")->text(),
+              model.CartReportVOs[0].player->StepAndName());
+    EXPECT_EQ(row->GetComponentAt<Engine::UISprite>("faction/flag")->spriteName,
+              "T_CommonUI_SmallCountryFlag2");
+    EXPECT_EQ(row->GetComponentAt<Engine::UILabel>("playerIcon/level")->text(), "40");
+}
+
+TEST_F(CartViewTest, AClickOnAnNpcCartOpensTheRobPanelWithTheClickedRecord) {
+    std::vector<CartPtr> carts = Carts(3);
+    carts[1]->isNpc = true;
+    carts[1]->name = "Bandits";
+    carts[1]->robbedNum = 0;
+    view->refreshList(carts);
+    Sent();
+    CartAnimation* npc = view->FindCart(carts[1]->playerId);
+    ASSERT_NE(npc, nullptr);
+    Engine::UIEventListener::Get(npc->GetGameObject())->onClick(npc->GetGameObject());
+    EXPECT_EQ(Sent(), (std::vector<int>{0x1AD}));
+    CartRobPanel* panel = view->robPanel();
+    EXPECT_FALSE(panel->GetGameObject()->ActiveSelf()) << "the panel waits for the reply";
+    PB::S_Cart_SingleInfo_0x1AD reply;
+    reply.playerId = carts[1]->playerId;
+    reply.robbedCount = 5;
+    reply.battlePoint = 1;
+    Deliver(std::move(reply));
+    ASSERT_TRUE(panel->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(panel->vo(), carts[1]) << "no player's cart has that id";
+    Engine::GameObject* self = panel->GetGameObject();
+    EXPECT_EQ(self->GetComponentAt<Engine::UILabel>("robbedNum")->text(), "0/1");
+    EXPECT_EQ(self->GetComponentAt<Engine::UILabel>("player/nameLabel")->text(), "Bandits");
+    EXPECT_EQ(self->GetComponentAt<Engine::UISprite>("player/flag")->spriteName,
+              "T_CommonUI_SmallCountryFlag" + std::to_string(carts[1]->faction));
 }
 
 } // namespace

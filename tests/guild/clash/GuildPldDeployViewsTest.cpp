@@ -5,11 +5,13 @@
 
 #include "GuildPldTestKit.h"
 #include "engine/ui/Lightmaps.h"
+#include "engine/ui/UISprite.h"
 #include "guild/clash/view/GuildPldCarCell.h"
 #include "guild/clash/view/GuildPldDeployCell.h"
 #include "guild/clash/view/GuildPldDeployView.h"
 #include "guild/clash/view/GuildPldPlayerView.h"
 #include "guild/clash/view/GuildPldReadyView.h"
+#include "heroes/core/HeroInfo.h"
 #include "proto/C_GuildClash_CartEnter_0x4DA.h"
 #include "proto/C_GuildClash_Rob_0x4E1.h"
 #include "ui/text/StringUtils.h"
@@ -215,11 +217,19 @@ TEST_F(GuildPldDeployViewsTest, OnTheMapOwnMembersGetATipAndAnNpcOfARobbedCartIs
     service.cartModel().guildIds = {7, 9};
     service.cartModel().currIndex = 0;
     auto* window = Window<GuildPldPlayerView>("GuildPldPlayer");
-    const GuildPldCartVO mate = Entry(501, 0);
+    GuildPldCartVO mate = Entry(501, 0);
+    // The crew entry's hero records give the heads, not the packed words of the record.
+    mate.player->heros = {0x0307};
+    mate.heroes.push_back(std::make_shared<Hero::HeroInfo>());
+    mate.heroes.back()->config.id(7);
     window->SetPlayerData(mate, {mate.player, 0}, 0);
     Seconds(1.0 / 60.0);
     EXPECT_FALSE(Shown(window->GetGameObject(), "Btn"));
     EXPECT_TRUE(Shown(window->GetGameObject(), "tipLabel"));
+    const auto* head = window->GetGameObject()->GetComponentAt<Engine::UISprite>("heroIconList/head0");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->spriteName, "T_HeroHead_7");
+    EXPECT_FALSE(Shown(window->GetGameObject(), "heroIconList/head1"));
 
     service.cartModel().currIndex = 1;
     service.cartModel().canAttack = false;

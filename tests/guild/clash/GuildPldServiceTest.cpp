@@ -296,6 +296,17 @@ TEST_F(GuildPldServiceTest, ARobWithoutLootOpensTheCartMapWithNoItemsAfterItsBat
     const auto* items = std::any_cast<std::vector<std::pair<int, int>>>(&opened[1].args[0]);
     ASSERT_NE(items, nullptr);
     EXPECT_TRUE(items->empty());
+    // Watching the rob's replay afterwards, or another rob battle no request led to,
+    // opens nothing again.
+    opened.clear();
+    Battle::BattleVO replay;
+    replay.battleType = GuildPldService::kRobBattle;
+    replay.isReplay = true;
+    service.battleEnd(replay);
+    Battle::BattleVO unasked;
+    unasked.battleType = GuildPldService::kRobBattle;
+    service.battleEnd(unasked);
+    EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(GuildPldServiceTest, RankPairsKeepOwnGuildMembersAndAnOddLastWordIsIgnored) {

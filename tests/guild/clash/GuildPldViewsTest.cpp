@@ -5,6 +5,7 @@
 #include "GuildPldTestKit.h"
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIEvents.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "guild/clash/view/GPRewardView.h"
@@ -298,20 +299,47 @@ TEST_F(GuildPldViewsTest, TheRankingNumbersItsRecordsAndShowsTheOwnLineApart) {
     GuildPldRankView* ranking = Window<GuildPldRankView>("GuildPldRank");
     ASSERT_NE(ranking, nullptr);
     ranking->Show();
+    Seconds(2.0 / 60.0);
     const Engine::GameObject* self = ranking->GetGameObject();
     EXPECT_EQ(LabelText(self, "selfRankValue"), "2");
     EXPECT_EQ(LabelText(self, "selfHurtConst"), Text(823));
     EXPECT_EQ(LabelText(self, "selfHurtValue"), "6%");
-    EXPECT_EQ(LabelText(self, "list/grid/Row0/valueLabel"), Text(819) + "12.34%");
-    const auto* icon = self->GetComponentAt<CommonUI::PlayerIcon>("list/grid/Row1/playerIcon");
+    EXPECT_EQ(LabelText(self, "list/grid/Row0/item/valueLabel"), Text(819) + "12.34%");
+    const auto* icon = self->GetComponentAt<CommonUI::PlayerIcon>("list/grid/Row1/item/playerIcon");
     ASSERT_NE(icon, nullptr);
     ASSERT_NE(icon->player(), nullptr);
     EXPECT_EQ(icon->player()->playerId, kOwn);
+    EXPECT_FLOAT_EQ(self->FindChild("list/grid/Row1")->LocalPosition().y,
+                    self->FindChild("list/grid/Row0")->LocalPosition().y - 90.f);
     service.model().rankVOs.clear();
     ranking->Show();
-    Seconds(1.0 / 60.0);
+    Seconds(2.0 / 60.0);
     EXPECT_EQ(LabelText(self, "selfRankValue"), Text(822));
-    EXPECT_EQ(self->FindChild("list/grid")->Children().size(), 0u);
+    EXPECT_FALSE(Shown(self, "list/grid/Row0"));
+}
+
+TEST_F(GuildPldViewsTest, ALongRankingFillsOnlyAFewRowsThatRefillAsItScrolls) {
+    JoinGuild();
+    service.model().status = 1;
+    service.model().RefreshGuild(guild.selfGuild.get(), 0);
+    auto& records = service.model().rankVOs;
+    const auto member = CommonUI::CommonPlayer::ParsePlayerInfo(Player(501), nullptr, false);
+    for (int k = 0; k < 40; ++k) records.push_back(GPRankVO{member, 1000 - k, 1, 0});
+    GuildPldRankView* ranking = Window<GuildPldRankView>("GuildPldRank");
+    ASSERT_NE(ranking, nullptr);
+    ranking->Show();
+    Seconds(2.0 / 60.0);
+    auto* list = ranking->GetGameObject()->GetComponentAt<GuildPldRankList>("list");
+    ASSERT_NE(list, nullptr);
+    EXPECT_LT(list->cells.size(), 10u) << "a ring, not a row per record";
+    const Engine::GameObject* grid = ranking->GetGameObject()->FindChild("list/grid");
+    EXPECT_EQ(LabelText(grid, "Row0/item/valueLabel"), Text(821) + "1000");
+    EXPECT_EQ(grid->FindChild("Row20"), nullptr);
+    auto* scroll = ranking->GetGameObject()->GetComponentAt<Engine::UIScrollView>("list");
+    ASSERT_NE(scroll, nullptr);
+    scroll->MoveRelative({0.f, 90.f * 20.f, 0.f});
+    Seconds(2.0 / 60.0);
+    EXPECT_EQ(LabelText(grid, "Row20/item/valueLabel"), Text(821) + "980");
 }
 
 TEST_F(GuildPldViewsTest, BossRewardRowsStackDownFromTheTopWithTheirCountsAndConditions) {

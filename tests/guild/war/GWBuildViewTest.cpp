@@ -2,9 +2,11 @@
 // before the request, the press gap, and the once-reward a booked construction shows.
 
 #include "GWViewTestKit.h"
+#include "engine/ui/UIProgressBar.h"
 #include "guild/war/view/GWBuildView.h"
 #include "proto/C_Guild_Build_0x4A0.h"
 #include "proto/S_Guild_Build_0x4A0.h"
+#include "widgets/effects/TweenerEx.h"
 
 namespace Vek::Module::GuildWar::Testing {
 namespace {
@@ -145,6 +147,36 @@ TEST_F(GWBuildViewTest, ABookedConstructionShowsItsRowsOnceRewardALittleLater) {
     guild.OnGuildBuild(other);
     Seconds(2.0);
     EXPECT_TRUE(shownRewards.empty());
+}
+
+TEST_F(GWBuildViewTest, AnotherMembersConstructionRunsTheBarUpToTheNewProgress) {
+    ASSERT_TRUE(build);
+    auto forge = Forge();
+    forge->buildLevel = 0;
+    forge->exp = 20;
+    build->setData(forge);
+    auto* bar = build->GetGameObject()->GetComponentAt<Engine::UIProgressBar>("silder/bar");
+    ASSERT_TRUE(bar);
+    EXPECT_FLOAT_EQ(bar->value(), 0.2f);
+    forge->exp = 70;
+    forge->isUpdated = true;
+    build->otherBuildSignal(1);
+    const TweenEx::ProgressTweenerEx* tween = build->progressTween(0);
+    ASSERT_TRUE(tween);
+    EXPECT_FLOAT_EQ(tween->fromValue, 0.2f);
+    EXPECT_FLOAT_EQ(tween->toValue, 0.7f);
+    EXPECT_FLOAT_EQ(tween->limit, 3.f);
+    Seconds(GWBuildView::kTweenSeconds / 2);
+    EXPECT_GT(bar->value(), 0.2f);
+    EXPECT_LT(bar->value(), 0.7f);
+    Seconds(GWBuildView::kTweenSeconds);
+    EXPECT_FLOAT_EQ(bar->value(), 0.7f);
+    EXPECT_FALSE(forge->isUpdated);
+    // Any other kind of change sets the bar at once.
+    forge->exp = 90;
+    forge->isUpdated = true;
+    build->otherBuildSignal(0);
+    EXPECT_FLOAT_EQ(bar->value(), 0.9f);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "GuildWarTestKit.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
@@ -189,6 +190,69 @@ TEST_F(GWMainUIViewTest, BuffIconsShowThePositiveBuffsOnlyInTheBattle) {
     for (int i = 0; i < GWMainUIView::kBuffIcons; ++i)
         EXPECT_EQ(Visible(("buffIcons/Buff" + std::to_string(i)).c_str()), i < 2) << i;
     EXPECT_EQ(bar->GetGameObject()->FindChild("buffIcons/Buff1")->GetComponent<GWBuffCell>()->id(), 5);
+}
+
+TEST_F(GWMainUIViewTest, DeployAllButtonsShowOnlyInTheReadyPhasesDeploymentModeAndStartHidden) {
+    JoinGuild(4, 3);
+    GameObject* bottom = GameObject::Create("BottomObject", bar->GetGameObject());
+    GameObject* deployAll = GameObject::Create("allDeployBtn", bottom);
+    GameObject* withdrawAll = GameObject::Create("allUnLoadBtn", bottom);
+    GWModel& model = service.Model();
+    model.guildState = Deploying;
+    model.myJob = 3;
+    service.isDeployUI = false;
+    bar->UIModelChange();
+    EXPECT_TRUE(deployAll->ActiveSelf());
+    EXPECT_TRUE(withdrawAll->ActiveSelf());
+    // The window kept from that visit starts again out of the deployment mode, in the battle.
+    model.guildState = Battle;
+    service.isDeployUI = false;
+    bar->initView();
+    EXPECT_FALSE(deployAll->ActiveSelf());
+    EXPECT_FALSE(withdrawAll->ActiveSelf());
+    bar->UIModelChange();
+    EXPECT_FALSE(deployAll->ActiveSelf()) << "no deployment in the battle";
+    model.guildState = Deploying;
+    model.myJob = 0;
+    service.isDeployUI = false;
+    bar->UIModelChange();
+    EXPECT_FALSE(withdrawAll->ActiveSelf()) << "a member without a job";
+}
+
+TEST_F(GWMainUIViewTest, ABuffsTipShowsItsCardsTextWhileTheIconIsPressed) {
+    GameObject* cell = GameObject::Create("cell");
+    GameObject* icon = GameObject::Create("icon", cell);
+    icon->AddComponent<Engine::UISprite>();
+    GameObject* tip = GameObject::Create("bg", cell);
+    GameObject::Create("desc", tip)->AddComponent<Engine::UILabel>();
+    tip->SetActive(false);
+    auto* buff = cell->AddComponent<GWBuffCell>();
+    buff->views = &views;
+    buff->id(2);
+    Engine::UIEventListener::Get(icon)->onPress(icon, true);
+    EXPECT_TRUE(tip->ActiveSelf());
+    EXPECT_EQ(tip->FindChild("desc")->GetComponent<Engine::UILabel>()->text(), "buff2");
+    EXPECT_FLOAT_EQ(tip->LocalPosition().x, GWBuffCell::kTipOffset.x);
+    EXPECT_FLOAT_EQ(tip->LocalPosition().y, GWBuffCell::kTipOffset.y);
+    Engine::UIEventListener::Get(icon)->onPress(icon, false);
+    EXPECT_FALSE(tip->ActiveSelf());
+}
+
+TEST_F(GWMainUIViewTest, TheAnnouncementWaitsForTheRealNameCheckWhenItIsAsked) {
+    std::vector<int> opened;
+    views.openMenu = [&opened](int menu) { opened.push_back(menu); };
+    std::vector<int> asked;
+    bool verificationNeeded = true;
+    views.realNameGate = [&](int action) {
+        asked.push_back(action);
+        return verificationNeeded;
+    };
+    bar->onWarNoticeClick();
+    EXPECT_TRUE(opened.empty()) << "the verification opened instead";
+    verificationNeeded = false;
+    bar->onWarNoticeClick();
+    EXPECT_EQ(opened, (std::vector<int>{GWMainUIView::kNoticeMenu}));
+    EXPECT_EQ(asked, (std::vector<int>{GWMainUIView::kRealNameNotice, GWMainUIView::kRealNameNotice}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "GWViewTestKit.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/UISprite.h"
 #include "guild/war/view/GWCityPanelView.h"
 #include "guild/war/view/GWPlayer.h"
 #include "guild/war/view/GWPlayerInfo.h"
@@ -32,6 +33,8 @@ protected:
         record.battlePoint = 36000;
         auto player = CommonUI::CommonPlayer::ParsePlayerInfo(record, nullptr, false);
         player->sex = sex;
+        // Hero 101 at star level 3, and hero 103, as the service keeps a defender's words.
+        player->heros = {101 | 3u << 8, 103};
         return player;
     }
     // Slot `index` of the camp panel showing a record of that position.
@@ -96,6 +99,9 @@ TEST_F(GWDefenderTest, FiguresAndTheDefenderWindowByHalfPlatformAndState) {
         EXPECT_EQ(window->FindChild("btn")->LocalPosition().y, c.own ? -146.f : -137.f);
         EXPECT_EQ(Shown(window, "darkDesc"), c.darkDesc);
         EXPECT_EQ(Shown(window, "heroParent"), !c.darkDesc);
+        EXPECT_EQ(window->GetComponentAt<Engine::UISprite>("heroParent/Hero0")->spriteName, "T_HeroHead_101");
+        EXPECT_EQ(LabelText(window, "heroParent/Hero1/id"), "103");
+        EXPECT_FALSE(window->FindChild("heroParent/Hero2")->ActiveSelf());
         EXPECT_EQ(LabelText(window, "battle_label"),
                   c.darkDesc ? Text(GWPlayerInfo::kHiddenPowerText) : std::string("36000"));
     }

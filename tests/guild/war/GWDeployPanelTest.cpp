@@ -2,6 +2,9 @@
 // consults, the order of the rows and where they stand, and the placement request.
 
 #include "GWViewTestKit.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
 #include "guild/war/view/GWDeployPanelView.h"
 #include "proto/C_GuildWar_CampSet_0x860.h"
 #include "widgets/icons/CommonPlayer.h"
@@ -100,6 +103,30 @@ TEST_F(GWDeployPanelTest, RowsStand110ApartAndTheirButtonPlacesTheMember) {
     GWSignal::deploySignal.Dispatch(2);
     EXPECT_TRUE(Shown(cells[0]->GetGameObject(), "btn/btn1"));
     EXPECT_EQ(LabelText(cells[0]->GetGameObject(), "campName"), "camp3");
+}
+
+TEST_F(GWDeployPanelTest, AFifthRowScrollsIntoTheListsViewAndRowsShowTheMembersIcon) {
+    guild.selfGuild->players.clear();
+    for (std::uint32_t id = 1; id <= 5; ++id) AddMember(id, 0x30, 1000 - id);
+    auto* panel = Window<GWDeployPanelView>("GuildWarDeploy");
+    ASSERT_TRUE(panel);
+    panel->setCampId(3, 1, true);
+    const auto& cells = panel->cellList();
+    ASSERT_EQ(cells.size(), 5u);
+    Engine::GameObject* rows = panel->GetGameObject()->FindChild("rows");
+    auto* clip = rows->GetComponent<Engine::UIPanel>();
+    auto* scroll = rows->GetComponent<Engine::UIScrollView>();
+    ASSERT_TRUE(clip && scroll);
+    const auto inView = [&](std::size_t k) { return clip->IsVisible(cells[k]->GetGameObject()->Position()); };
+    EXPECT_TRUE(inView(0));
+    EXPECT_TRUE(inView(3));
+    EXPECT_FALSE(inView(4)) << "the fifth row starts below the view";
+    scroll->MoveRelative({0.f, 2.f * GWDeployPanelView::kRowStep, 0.f});
+    EXPECT_TRUE(inView(4));
+    EXPECT_FALSE(inView(0));
+    auto* icon = cells[0]->GetGameObject()->GetComponentAt<Engine::UISprite>("playerIcon");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->spriteName, "T_PlayerIcon_" + std::to_string(cells[0]->deployVO().player->sex));
 }
 
 } // namespace

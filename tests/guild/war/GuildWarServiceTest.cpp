@@ -149,10 +149,13 @@ TEST_F(GuildWarServiceTest, StatusWordsPlaceDefendersAndFillTheDeploymentMaps) {
     status.players.push_back(Member(kOwn, 0, 1 | (10 << 3)));
     status.players.push_back(Member(600, 0, 0 | (3 << 3)));
     status.players.push_back(Member(601, 0, 0 | (40 << 3)));
+    status.players[1].heroes = {101 | 3u << 8, 103};
     status.alive = {0x3, 0, 0x101};
     service.onGuildWarStatus(status);
     const GWModel& model = service.Model();
     EXPECT_EQ(model.Camp(10)->playerList[1]->player->playerId, kOwn);
+    EXPECT_EQ(model.Camp(3)->playerList[0]->player->heros, (std::vector<std::uint32_t>{101 | 3u << 8, 103}))
+        << "a defender keeps its hero words";
     EXPECT_EQ(model.myFrontCityId, 10);
     EXPECT_EQ(model.rearDic.at(600).guardId, 3);
     EXPECT_FALSE(model.frontDic.contains(601));
@@ -180,8 +183,10 @@ TEST_F(GuildWarServiceTest, StatusWordsPlaceDefendersAndFillTheDeploymentMaps) {
     on.alive = 1u | (0u << 1) | (20u << 4) | (1u << 12);
     on.player = std::make_unique<PB::CommonPlayerInfo>(Member(700, 0));
     on.player->name(std::string());
+    on.player->heroes = {102};
     service.onGuildWarStatusChange(on);
     EXPECT_EQ(model.Camp(20)->aliveNum, 1);
+    EXPECT_EQ(model.Camp(20)->playerList[0]->player->heros, (std::vector<std::uint32_t>{102}));
     EXPECT_EQ(model.Camp(20)->playerList[0]->exposeState, 1);
     EXPECT_FALSE(model.rearDic.contains(700)) << "camp 20 is not a camp of side 0";
     EXPECT_EQ(deployed, 700);

@@ -63,6 +63,7 @@ inline Engine::AssetPtr Bundle(const std::vector<PB::ConstVarsConfig>& constants
         row.openLevel(id == 10 ? 5 : 1);
         row.moduleName("module" + std::to_string(id));
         row.bubble("bubble" + std::to_string(id));
+        if (id >= 5 && id <= 8) row.buildLevel(3); // the build camps
         if (id == 1 || id == 9 || id == 14) {
             row.reward = std::make_unique<PB::ItemNum>();
             row.reward->id(501);
@@ -91,6 +92,7 @@ inline Engine::AssetPtr Bundle(const std::vector<PB::ConstVarsConfig>& constants
         row.guildBuyLimit(id == 3 ? 0 : 5);
         row.personBuyLimit(2);
         row.needUnit(100 * id);
+        row.desc("buff" + std::to_string(id));
         cards.push_back(std::move(row));
     }
     AddTable(list, "guild_war_card", cards);

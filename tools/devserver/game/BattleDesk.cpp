@@ -62,8 +62,26 @@ std::vector<Reply> BattleDesk::SaveReplay(const std::string& user, const Bytes& 
     const auto replay = PB::DecodeAs<PB::C_Battle_ReplaySave_0x212>(body);
     if (!replay) return {};
     std::lock_guard lock(mutex_);
-    replays_.push_back({replays_.size() + 1, user, replay->battleNumOrTime, body});
+    const auto reserved = reserved_.find({user, replay->battleNumOrTime});
+    std::uint64_t id = 0;
+    if (reserved == reserved_.end()) {
+        id = ++lastReplay_;
+    } else {
+        id = reserved->second;
+        reserved_.erase(reserved);
+    }
+    replays_.push_back({id, user, replay->battleNumOrTime, body});
     return {};
+}
+
+std::uint64_t BattleDesk::NewReplayId() {
+    std::lock_guard lock(mutex_);
+    return ++lastReplay_;
+}
+
+void BattleDesk::ReserveReplay(const std::string& user, std::uint32_t battleNum, std::uint64_t id) {
+    std::lock_guard lock(mutex_);
+    reserved_[{user, battleNum}] = id;
 }
 
 std::vector<Reply> BattleDesk::LoadReplay(const Bytes& body) const {

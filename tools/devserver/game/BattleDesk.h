@@ -50,8 +50,13 @@ public:
     void WinItems(std::uint32_t battleNum, std::vector<std::uint64_t> words);
     // The last end the user reported.
     std::optional<BattleEnd> LastEnd(const std::string& user) const;
-    // A replay save is kept under a new id, which the end of its battle then names.
+    // A replay save is kept under a new id, or the one reserved for its battle; the end of
+    // its battle then names it.
     std::vector<Reply> SaveReplay(const std::string& user, const Bytes& body);
+    // A new replay id. A desk whose reports name a battle's replay before the client saves
+    // it reserves the id for that battle; ids of every desk so grow together.
+    std::uint64_t NewReplayId();
+    void ReserveReplay(const std::string& user, std::uint32_t battleNum, std::uint64_t id);
     // A replay request: the saved replay (any user's), or the failure without fields.
     std::vector<Reply> LoadReplay(const Bytes& body) const;
     std::vector<SavedReplay> Replays() const;
@@ -64,7 +69,9 @@ private:
     std::map<std::string, BattleEnd> ends_;
     std::map<std::string, std::set<std::uint32_t>> requested_;
     std::uint32_t lastNum_ = 0;
+    std::uint64_t lastReplay_ = 0;
     std::vector<SavedReplay> replays_;
+    std::map<std::pair<std::string, std::uint32_t>, std::uint64_t> reserved_;
     std::vector<SharedReplay> shares_;
     std::map<std::uint32_t, std::vector<std::uint64_t>> winItems_;
 };

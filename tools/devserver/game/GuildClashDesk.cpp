@@ -111,10 +111,10 @@ GuildClashDesk::GuildClashDesk(GuildBook& guilds, BattleDesk& battles) : guilds_
     // The leader robbed before and was robbed: one replay of each outcome on each side.
     Robber& leader = RobberOf(members.empty() ? 0 : members.front().userId);
     leader.totalRobbed = kDemoRobbed;
-    AddReport(leader, map_[3 * kSlots], 1, 1, 1500, kRivalName);
-    AddReport(leader, map_[3 * kSlots + 1], 1, 0, 59, kRivalName);
-    AddReport(leader, map_[4 * kSlots], 0, 0, 180, kRivalName);
-    AddReport(leader, map_[6 * kSlots], 0, 1, 5, kWolfName);
+    AddReport(leader, map_[3 * kSlots], 1, 1, 1500, kRivalName, battles_.NewReplayId());
+    AddReport(leader, map_[3 * kSlots + 1], 1, 0, 59, kRivalName, battles_.NewReplayId());
+    AddReport(leader, map_[4 * kSlots], 0, 0, 180, kRivalName, battles_.NewReplayId());
+    AddReport(leader, map_[6 * kSlots], 0, 1, 5, kWolfName, battles_.NewReplayId());
 }
 
 GuildClashDesk::Robber& GuildClashDesk::RobberOf(std::uint32_t playerId) { return robbers_[playerId]; }
@@ -131,15 +131,15 @@ PB::CommonPlayerInfo GuildClashDesk::EntryInfo(const MapEntry& entry) const {
 }
 
 void GuildClashDesk::AddReport(Robber& robber, const MapEntry& other, std::uint32_t side, std::uint32_t won,
-                               std::uint32_t minutes, const std::string& guild) {
+                               std::uint32_t minutes, const std::string& guild, std::uint64_t replay) {
     PB::CommonPlayerInfo report = EntryInfo(other);
     // side | won << 4 | main crew << 7 | cart quality << 8 | minutes << 10, above the level.
     const std::uint64_t word =
         side | won << 4 | 1u << 7 | std::uint64_t{1} << 8 | std::uint64_t{minutes} << 10;
     report.info = (report.info & 0xFFFFFull) | word << 20;
-    report.params2(++lastReport_);
+    report.params2(replay);
     robber.reports.push_back(PB::Encode(report));
-    robber.reportIds.push_back(lastReport_);
+    robber.reportIds.push_back(replay);
     robber.reportGuilds.push_back(guild);
 }
 
@@ -368,13 +368,16 @@ std::vector<Reply> GuildClashDesk::Rob(const Role& role, const std::string& user
     ++entry->robbed;
     entry->robbers.push_back(role.playerId);
     robber.totalRobbed += kRobResource;
-    AddReport(robber, *entry, 0, 1, 0, guilds_.NameOf(mapGuilds_[cart]));
     reply.result = 0;
     reply.robCount(robber.robsLeft);
     reply.items = {ItemWord(2, kRobSilver)};
     reply.robbedCount(entry->robbed);
     reply.totalRobbed(robber.totalRobbed);
     PB::S_Battle_Request_0x210 battle = battles_.Request(user, kRobBattle, {}, 24);
+    // The robber's report names the replay the client saves of this battle.
+    const std::uint64_t replay = battles_.NewReplayId();
+    battles_.ReserveReplay(user, battle.battleNum, replay);
+    AddReport(robber, *entry, 0, 1, 0, guilds_.NameOf(mapGuilds_[cart]), replay);
     for (const std::uint32_t hero : kRobHeroes) {
         PB::CommonBattleHeroAttr& attr = battle.enemyHeroAttrs.emplace_back();
         attr.heroId = hero;

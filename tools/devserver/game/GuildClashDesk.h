@@ -96,7 +96,7 @@ private:
         std::uint32_t robsLeft = kRobsPerDay, totalRobbed = 0, questsTaken = 0;
         // Encoded report records, their ids and the opponents' guilds.
         std::vector<Bytes> reports;
-        std::vector<std::uint32_t> reportIds;
+        std::vector<std::uint64_t> reportIds;
         std::vector<std::string> reportGuilds;
     };
     struct Clash {
@@ -112,8 +112,9 @@ private:
     static Reply StatusReply(const Clash& clash);
 
     Robber& RobberOf(std::uint32_t playerId);
+    // A report under the replay id `replay`; the seeded ones name replays no one saved.
     void AddReport(Robber& robber, const MapEntry& other, std::uint32_t side, std::uint32_t won,
-                   std::uint32_t minutes, const std::string& guild);
+                   std::uint32_t minutes, const std::string& guild, std::uint64_t replay);
     Core::PB::CommonPlayerInfo EntryInfo(const MapEntry& entry) const;
     Reply InfoReply(const Robber& robber) const;
     std::uint32_t Boards(const Clash& clash, std::uint32_t playerId) const;
@@ -126,7 +127,6 @@ private:
     std::array<std::uint32_t, kMapCarts> mapQualities_{};
     std::array<std::uint32_t, kMapCarts> mapGuilds_{};
     std::map<std::uint32_t, Robber> robbers_;
-    std::uint32_t lastReport_ = 0;
 };
 
 } // namespace Vek::DevServer

@@ -1,21 +1,21 @@
 #include "guild/cart/view/CartReportPanel.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Object.h"
 #include "engine/ui/UIEvents.h"
-#include "engine/ui/UIGrid.h"
 #include "guild/cart/model/CartService.h"
 #include "guild/cart/view/CartViewKit.h"
+#include "guild/view/GuildPlayerWidgets.h"
 #include "guild/view/GuildViewKit.h"
 #include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 namespace Vek::Module::Cart {
 
 namespace {
 
-constexpr const char* kRowTemplate = "list/row";
-constexpr const char* kGrid = "list/grid";
+constexpr const char* kList = "list";
+constexpr const char* kRowTemplate = "itemTemplate";
 constexpr const char* kShareMessageName = "OnShareButtonClick";
 constexpr const char* kPlayMessageName = "OnPlayButtonClick";
 
@@ -35,16 +35,14 @@ void CartReportCell::SendUp(const char* message) const {
         if (at->SendMessage(message, std::any(report_)) > 0) return;
 }
 
-void CartReportCell::Report(const CartReportVO& report) {
+void CartReportCell::source(const CartReportVO& report) {
     report_ = report;
     Engine::GameObject* self = GetGameObject();
     Guild::SetShown(self, "flagWin", report.isWin);
     Guild::SetShown(self, "flagLose", !report.isWin);
     const CommonUI::CommonPlayer* player = report.player.get();
-    Guild::SetLabel(self, "faction/nameLabel", player ? player->name : std::string());
-    const auto& factions = CommonUI::CommonPlayer::FactionName();
-    Guild::SetLabel(self, "faction/factionLabel",
-                    player && player->faction < factions.size() ? factions[player->faction] : std::string());
+    if (auto* icon = Guild::PlayerIconAt(self->FindChild("playerIcon"))) icon->source(report.player);
+    if (auto* faction = Guild::NameAndFactionAt(self->FindChild("faction"))) faction->source(report.player);
     Guild::SetLabel(self, "bpLabel",
                     Text(kBattlePointText) + std::to_string(player ? player->battlePoint : 0));
     Guild::SetLabel(self, "timeLabel", Utils::StringUtils::MinutesToString1(report.minutes));
@@ -65,7 +63,14 @@ void CartReportPanel::Awake() {
     RegisterMessage(kPlayMessageName, [this, reportOf](const std::any& argument) {
         if (const CartReportVO* report = reportOf(argument)) OnPlayButtonClick(*report);
     });
-    if (Engine::GameObject* row = GetGameObject()->FindChild(kRowTemplate)) row->SetActive(false);
+}
+
+void CartReprotList::Configure() {
+    Engine::GameObject* item = GetGameObject()->FindChild(kRowTemplate);
+    if (item) item->SetActive(false);
+    ProxyList::Configure();
+    if (auto* proxy = cellPrefab ? cellPrefab->GetComponent<CartReportCellProxy>() : nullptr)
+        proxy->cellPrefab = item;
 }
 
 void CartReportPanel::SetModel(CartModel* cartModel) {
@@ -92,24 +97,12 @@ void CartReportPanel::Show() {
 
 void CartReportPanel::Hide() { GetGameObject()->SetActive(false); }
 
+CartReprotList* CartReportPanel::reprotList() const {
+    return GetGameObject()->GetComponentAt<CartReprotList>(kList);
+}
+
 void CartReportPanel::RefreshList() {
-    Engine::GameObject* grid = GetGameObject()->FindChild(kGrid);
-    Engine::GameObject* prefab = GetGameObject()->FindChild(kRowTemplate);
-    if (!grid || !prefab || !model_) return;
-    const auto& reports = model_->CartReportVOs;
-    while (cells_.size() < reports.size()) {
-        Engine::GameObject* copy = Engine::Object::Instantiate(*prefab, grid);
-        copy->SetName("row" + std::to_string(cells_.size()));
-        copy->SetActive(true);
-        auto* cell = copy->GetComponent<CartReportCell>();
-        if (!cell) return;
-        cells_.push_back(cell);
-    }
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
-        cells_[i]->GetGameObject()->SetActive(i < reports.size());
-        if (i < reports.size()) cells_[i]->Report(reports[i]);
-    }
-    if (auto* layout = grid->GetComponent<Engine::UIGrid>()) layout->Reposition();
+    if (CartReprotList* list = reprotList(); list && model_) list->source(model_->CartReportVOs);
 }
 
 void CartReportPanel::OnShareButtonClick(const CartReportVO& report) {

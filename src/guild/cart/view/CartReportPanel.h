@@ -1,17 +1,17 @@
 #pragma once
 // The report panel of the escort-cart scene: the player's cart fights, newest first, one
-// row each with the outcome, the other player, his battle points, the fight's age and its
-// line, and replay and share buttons. A row's buttons send "OnPlayButtonClick" and
-// "OnShareButtonClick" with its report up the object tree; the panel answers them.
-// Showing the panel asks for the reports after the newest one held and clears the
-// new-report mark.
+// row each with the outcome, the other player (icon, name and flag), his battle points,
+// the fight's age and its line, and replay and share buttons. The rows sit in a recycling
+// list, so a long history makes views only for the rows in sight. A row's buttons send
+// "OnPlayButtonClick" and "OnShareButtonClick" with its report up the object tree; the
+// panel answers them. Showing the panel asks for the reports after the newest one held
+// and clears the new-report mark.
 
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
 #include "guild/cart/model/CartModel.h"
 #include "ui/framework/MView.h"
-
-#include <vector>
+#include "widgets/controls/ProxyList.h"
 
 namespace Vek::Module::Cart {
 
@@ -23,8 +23,9 @@ public:
     CartReportCell(const CartReportCell& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "CartReportCell"; }
 
-    void Report(const CartReportVO& report);
-    const CartReportVO& Report() const { return report_; }
+    // Draws the report; an empty one (the list hiding the row) only clears the fields.
+    void source(const CartReportVO& report);
+    const CartReportVO& source() const { return report_; }
     // Hands the message and the report to the first ancestor that answers it.
     void SendUp(const char* message) const;
 
@@ -33,6 +34,22 @@ protected:
 
 private:
     CartReportVO report_;
+};
+
+class CartReportCellProxy
+    : public Engine::CloneableComponent<CartReportCellProxy,
+                                        Widgets::ProxyListCell<CartReportCell, CartReportVO>> {};
+
+// The rows of the report panel; its proxies make their rows from the hidden "itemTemplate"
+// child of the list.
+class CartReprotList
+    : public Engine::CloneableComponent<
+          CartReprotList, Widgets::ProxyList<CartReportCellProxy, CartReportCell, CartReportVO>> {
+public:
+    std::string_view TypeName() const override { return "CartReprotList"; }
+
+protected:
+    void Configure() override;
 };
 
 class CartReportPanel : public Engine::CloneableComponent<CartReportPanel> {
@@ -49,9 +66,9 @@ public:
     void Hide();
     void OnShareButtonClick(const CartReportVO& report);
     void OnPlayButtonClick(const CartReportVO& report);
-    // Rebuilds the rows from the model's reports.
+    // Hands the model's reports to the list, which lays them out at the end of the frame.
     void RefreshList();
-    const std::vector<CartReportCell*>& Cells() const { return cells_; }
+    CartReprotList* reprotList() const;
 
 protected:
     void Awake() override;
@@ -59,7 +76,6 @@ protected:
 
 private:
     CartModel* model_ = nullptr;
-    std::vector<CartReportCell*> cells_;
     Engine::Subscription reportListener_;
 };
 

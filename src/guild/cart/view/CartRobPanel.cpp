@@ -6,9 +6,10 @@
 #include "guild/cart/model/CartModel.h"
 #include "guild/cart/model/CartService.h"
 #include "guild/cart/view/CartViewKit.h"
+#include "guild/view/GuildPlayerWidgets.h"
 #include "guild/view/GuildViewKit.h"
 #include "ui/text/NumberUtil.h"
-#include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 namespace Vek::Module::Cart {
 
@@ -46,10 +47,8 @@ void CartRobPanel::SetVO(CartPtr cart) {
     Guild::SetLabel(self, "robbedNum", std::to_string(vo_->robbedNum) + (vo_->isNpc ? "/1" : "/2"));
     if (auto* picture = self->GetComponentAt<Engine::UISprite>("spriteAnimatoin"))
         picture->spriteName = "cart" + std::to_string(vo_->cartType + 1);
-    Guild::SetLabel(self, "player/nameLabel", vo_->name);
-    const auto& factions = CommonUI::CommonPlayer::FactionName();
-    Guild::SetLabel(self, "player/factionLabel",
-                    vo_->faction < factions.size() ? factions[vo_->faction] : "");
+    if (auto* player = Guild::NameAndFactionAt(self->FindChild("player")))
+        player->setNameAndFaction(vo_->name, static_cast<std::int32_t>(vo_->faction));
     Guild::SetLabel(self, "cartLevel", model_->rewardLevelName2(vo_->cartLevel));
     ShowState();
 }

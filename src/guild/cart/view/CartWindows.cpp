@@ -8,6 +8,7 @@
 #include "guild/cart/view/CartRobPanel.h"
 #include "guild/cart/view/CartSelectPanel.h"
 #include "guild/cart/view/CartView.h"
+#include "guild/view/GuildPlayerWidgets.h"
 #include "ui/template/TemplateComponents.h"
 
 namespace Vek::Module::Cart {
@@ -22,7 +23,10 @@ void RegisterCartTemplateComponents() {
     UI::RegisterTemplateComponent<CartRobPanel>("Vek.Module.Cart.CartRobPanel");
     UI::RegisterTemplateComponent<CartReportPanel>("Vek.Module.Cart.CartReportPanel");
     UI::RegisterTemplateComponent<CartReportCell>("Vek.Module.Cart.CartReportCell");
+    UI::RegisterTemplateComponent<CartReportCellProxy>("Vek.Module.Cart.CartReportCellProxy");
+    UI::RegisterTemplateComponent<CartReprotList>("Vek.Module.Cart.CartReprotList");
     UI::RegisterTemplateComponent<CartResultView>("Vek.Module.Cart.CartResultView");
+    Guild::RegisterPlayerWidgets();
 }
 
 } // namespace Vek::Module::Cart

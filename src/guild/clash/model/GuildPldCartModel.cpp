@@ -1,5 +1,6 @@
 #include "guild/clash/model/GuildPldCartModel.h"
 
+#include "heroes/core/HeroInfo.h"
 #include "proto/CommonPlayerInfo.h"
 #include "widgets/icons/CommonPlayer.h"
 
@@ -29,6 +30,7 @@ GuildPldCartVO GuildPldCartModel::ParseInfoMsg(const Core::PB::CommonPlayerInfo&
     vo.robbedCount = static_cast<int>(p & 7);
     vo.slefRobStatus = static_cast<int>((p >> 3) & 1);
     vo.isNpc = (p & ~std::uint64_t{0xF}) == kNpcMark;
+    vo.heroes = Hero::HeroInfo::ParseHeroList(info.heroes, vo.player->level, false);
     return vo;
 }
 

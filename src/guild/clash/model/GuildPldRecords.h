@@ -51,6 +51,8 @@ struct GuildPldCartVO {
     int robbedCount = 0;
     int slefRobStatus = 0;
     std::shared_ptr<CommonUI::CommonPlayer> player;
+    // The crew member's heroes, in the entry's order, at the member's level.
+    std::vector<std::shared_ptr<Hero::HeroInfo>> heroes;
 };
 
 struct GuildPldCartReplayVO {

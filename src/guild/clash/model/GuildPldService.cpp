@@ -533,12 +533,17 @@ void GuildPldService::OnBattleRequest(const PB::S_Battle_Request_0x210& message)
 
 void GuildPldService::battleEnd(Battle::BattleVO& vo) {
     if (vo.battleType != kBossBattle && vo.battleType != kRobBattle) return;
-    if (&vo == endedBattle_) return;
+    // A watched replay of a rob or boss fight is no battle of the clash's own.
+    if (vo.isReplay || &vo == endedBattle_) return;
     endedBattle_ = &vo;
-    if (battleIndex == kBossAttack) {
+    const int requested = battleIndex;
+    // The request is answered: a later battle of these types that no request led to
+    // repeats neither the bar nor the loot.
+    battleIndex = kNoBattle;
+    if (requested == kBossAttack) {
         bossModel_.isCanAttack = true;
         windows.OpenWith(GuildPldWindows::kMainUI, GuildPldModel::kChangeStatus, {GuildPldModel::kBossPanel});
-    } else if (battleIndex == kRob) {
+    } else if (requested == kRob) {
         std::vector<std::pair<int, int>> items;
         for (const std::uint64_t word : cartModel_.itemList)
             items.emplace_back(static_cast<int>(word & 0xFFFF), static_cast<int>(word >> 16));

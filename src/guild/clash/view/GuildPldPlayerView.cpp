@@ -7,6 +7,7 @@
 #include "guild/clash/view/GuildPldViewKit.h"
 #include "guild/clash/view/GuildPldViews.h"
 #include "guild/view/GuildViewKit.h"
+#include "heroes/core/HeroInfo.h"
 #include "player/account/UserData.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/PlayerWidgets.h"
@@ -86,8 +87,8 @@ void GuildPldPlayerView::SetPlayerData(const GuildPldCartVO& cartVO, const GPRea
     quality = qlt;
     player = playerVO.player;
     playerPos = playerVO.Pos;
-    if (cartVO.player)
-        for (const std::uint32_t id : cartVO.player->heros) heroes.push_back(static_cast<int>(id));
+    for (const auto& hero : cartVO.heroes)
+        if (hero) heroes.push_back(static_cast<int>(hero->config.id()));
     robbedCount = cartVO.robbedCount;
     selfRobStatus = cartVO.slefRobStatus;
     isNpc = cartVO.isNpc;

@@ -1,10 +1,8 @@
 #include "guild/clash/view/GuildPldRankView.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Object.h"
 #include "engine/ui/UISprite.h"
 #include "guild/clash/model/GuildPldService.h"
-#include "guild/clash/view/GuildPldRankItem.h"
 #include "guild/clash/view/GuildPldViews.h"
 #include "guild/view/GuildViewKit.h"
 #include "player/account/UserData.h"
@@ -18,26 +16,23 @@ using Utils::Text;
 
 } // namespace
 
-void GuildPldRankList::SetData(const std::vector<GPRankVO>& records) {
-    Engine::GameObject* self = GetGameObject();
-    Engine::GameObject* item = self->FindChild("item");
-    Engine::GameObject* grid = self->FindChild("grid");
-    if (!item || !grid) return;
-    for (Engine::GameObject* child : grid->Children()) Engine::Object::Destroy(child);
-    rows.clear();
-    // The badges come from the atlas of the row's background.
-    const auto* background = item->GetComponentAt<Engine::UISprite>("background");
-    for (std::size_t k = 0; k < records.size(); ++k) {
-        Engine::GameObject* copy = Engine::Object::Instantiate(*item, grid);
-        copy->SetName("Row" + std::to_string(k));
-        copy->SetActive(true);
-        copy->SetLocalPosition({0.f, -kRowHeight * static_cast<float>(k), 0.f});
-        auto* row = copy->GetComponent<GuildPldRankItem>();
-        if (!row) continue;
-        if (!row->atlas && background) row->atlas = background->atlas;
-        row->source(records[k]);
-        rows.push_back(row);
+void GuildPldRankList::Configure() {
+    Engine::GameObject* item = GetGameObject()->FindChild("item");
+    if (item) {
+        item->SetActive(false);
+        auto* row = item->GetComponent<GuildPldRankItem>();
+        const auto* background = item->GetComponentAt<Engine::UISprite>("background");
+        if (row && !row->atlas && background) row->atlas = background->atlas;
     }
+    CommonProxyList::Configure();
+    if (auto* proxy = cellPrefab ? cellPrefab->GetComponent<GuildPldItemProxy>() : nullptr)
+        proxy->cellPrefab = item;
+}
+
+void GuildPldRankList::resetSource(GuildPldItemProxy* proxy, const GPRankVO* record) {
+    CommonProxyList::resetSource(proxy, record);
+    if (record && !_items.empty())
+        proxy->GetGameObject()->SetName("Row" + std::to_string(record - _items.data()));
 }
 
 void GuildPldRankView::Awake() {
@@ -58,7 +53,7 @@ void GuildPldRankView::Fill() {
             records[k].rank = static_cast<int>(k) + 1;
             if (records[k].player && records[k].player->playerId == own) selfVO = records[k];
         }
-        if (auto* list = GetGameObject()->GetComponentAt<GuildPldRankList>("list")) list->SetData(records);
+        if (auto* list = GetGameObject()->GetComponentAt<GuildPldRankList>("list")) list->source(records);
     }
     updateLabel();
 }

@@ -1,9 +1,12 @@
 #pragma once
 // The clash's member ranking (menu 374): the own guild's members in the order the
-// server ranks them, one row each, and the player's own place and figure apart.
+// server ranks them, one row each, and the player's own place and figure apart. The rows
+// sit in a ring of a few proxies that refill as the list scrolls.
 
 #include "guild/clash/model/GuildPldRecords.h"
+#include "guild/clash/view/GuildPldRankItem.h"
 #include "ui/framework/Window.h"
+#include "widgets/controls/CommonProxyList.h"
 
 #include <optional>
 #include <vector>
@@ -11,17 +14,23 @@
 namespace Vek::Module::GuildPlunder {
 
 struct GuildPldViews;
-class GuildPldRankItem;
 
-// The rows of the ranking: one copy of the row template per record, in order.
-class GuildPldRankList : public Engine::CloneableComponent<GuildPldRankList> {
+class GuildPldItemProxy
+    : public Engine::CloneableComponent<GuildPldItemProxy,
+                                        Widgets::CommonProxyListCell<GuildPldRankItem, GPRankVO>> {};
+
+// The rows of the ranking; its proxies make their rows from the hidden "item" child of the
+// list, whose badges come from the atlas of the row's background. A proxy showing record
+// k is named "Row<k>".
+class GuildPldRankList
+    : public Engine::CloneableComponent<
+          GuildPldRankList, Widgets::CommonProxyList<GuildPldItemProxy, GuildPldRankItem, GPRankVO>> {
 public:
-    static constexpr float kRowHeight = 90.f;
     std::string_view TypeName() const override { return "GuildPldRankList"; }
 
-    std::vector<GuildPldRankItem*> rows;
-
-    void SetData(const std::vector<GPRankVO>& records);
+protected:
+    void Configure() override;
+    void resetSource(GuildPldItemProxy* proxy, const GPRankVO* record) override;
 };
 
 class GuildPldRankView : public Engine::CloneableComponent<GuildPldRankView, UI::Window> {

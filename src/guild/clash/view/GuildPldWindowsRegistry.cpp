@@ -46,6 +46,7 @@ void RegisterGuildPldTemplateComponents() {
     UI::RegisterTemplateComponent<GuildPldBossPlayer>("Vek.Module.GuildPlunder.GuildPldBossPlayer");
     UI::RegisterTemplateComponent<GuildPldRankView>("Vek.Module.GuildPlunder.GuildPldRankView");
     UI::RegisterTemplateComponent<GuildPldRankList>("Vek.Module.GuildPlunder.GuildPldRankList");
+    UI::RegisterTemplateComponent<GuildPldItemProxy>("Vek.Module.GuildPlunder.GuildPldItemProxy");
     UI::RegisterTemplateComponent<GuildPldRankItem>("Vek.Module.GuildPlunder.GuildPldRankItem");
     UI::RegisterTemplateComponent<GPRewardView>("Vek.Module.GuildPlunder.GPRewardView");
     UI::RegisterTemplateComponent<GPRewardCell>("Vek.Module.GuildPlunder.GPRewardCell");

@@ -551,6 +551,7 @@ void GuildWarService::onGuildWarStatus(const PB::S_GuildWar_Status_0x851& messag
     if (enterStatus == 1 || !message.players.empty()) writeInitData();
     for (const PB::CommonPlayerInfo& info : message.players) {
         auto player = CommonUI::CommonPlayer::ParsePlayerInfo(info, nullptr, false);
+        player->heros = info.heroes;
         const int slotId = static_cast<int>(player->params1 & 0x7);
         const int campId = static_cast<int>(player->params1 >> 3);
         GWCampVO* camp = _model.Camp(campId);
@@ -610,6 +611,7 @@ void GuildWarService::onGuildWarStatusChange(const PB::S_GuildWar_StatusChange_0
         std::shared_ptr<CommonUI::CommonPlayer> player;
         if (message.player) {
             player = CommonUI::CommonPlayer::ParsePlayerInfo(*message.player, nullptr, false);
+            player->heros = message.player->heroes;
             if (player->name.empty())
                 if (const auto known = selfGuild.find(player->playerId);
                     known != selfGuild.end() && known->second)

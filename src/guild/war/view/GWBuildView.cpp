@@ -3,7 +3,6 @@
 #include "data/config/ConstVars.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Animation.h"
 #include "engine/ui/UIProgressBar.h"
 #include "guild/model/GuildModel.h"
 #include "guild/model/GuildSignals.h"
@@ -16,6 +15,8 @@
 #include "proto/C_Guild_Build_0x4A0.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringLangUtil.h"
+#include "widgets/effects/TweenPlayerEx.h"
+#include "widgets/effects/TweenerEx.h"
 
 #include <any>
 
@@ -27,6 +28,7 @@ using Guild::SetLabel;
 using Guild::SetShown;
 
 constexpr const char* kTweenNames[] = {"common", "senior"};
+constexpr const char* kBarPath = "silder/bar";
 
 std::vector<int> IntsOf(GuildWarService& service, int id) {
     const Core::PB::ConstVarsConfig* row = service.ConstRow(id);
@@ -94,6 +96,15 @@ void GWBuildItem::updateItem() {
 void GWBuildView::Awake() {
     if (!views) views = GuildWarViews::current;
     Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* bar = ChildAt(self, kBarPath);
+    for (std::size_t kind = 0; kind < players_.size(); ++kind)
+        if (Engine::GameObject* holder = ChildAt(self, kTweenNames[kind])) {
+            auto* tween = holder->AddComponent<TweenEx::ProgressTweenerEx>();
+            tween->duration = kTweenSeconds;
+            if (bar) tween->targets = {bar};
+            progressTweens_[kind] = tween;
+            players_[kind] = holder->AddComponent<TweenEx::TweenPlayerEx>();
+        }
     Guild::BindClick(
         self, "CloseButton", [this] { Hide(); }, this, "Hide");
     Guild::BindClick(
@@ -140,8 +151,7 @@ void GWBuildView::setData(std::shared_ptr<GWCampVO> value) {
     UpdateBuildBtn();
     updateLevel(vo_->campId);
     lastValue_ = progressValue_;
-    if (Engine::GameObject* bar = ChildAt(GetGameObject(), "silder"))
-        if (auto* progress = bar->GetComponent<Engine::UIProgressBar>()) progress->value(progressValue_);
+    ShowProgress();
     const std::vector<int> costs = IntsOf(*service, kCostConst);
     normalCost_ = costs.size() > 1 ? costs[1] : 0;
     advancCost_ = costs.size() > 3 ? costs[3] : 0;
@@ -252,23 +262,34 @@ void GWBuildView::otherBuildSignal(int type) {
     updateLevel(vo_->campId);
     if (type == 1 || type == 2) {
         playAnimation(type - 1);
-    } else if (Engine::GameObject* bar = ChildAt(GetGameObject(), "silder")) {
-        if (auto* progress = bar->GetComponent<Engine::UIProgressBar>()) progress->value(progressValue_);
+    } else {
+        ShowProgress();
     }
     vo_->isUpdated = false;
 }
 
+void GWBuildView::ShowProgress() {
+    if (auto* progress = GetGameObject()->GetComponentAt<Engine::UIProgressBar>(kBarPath))
+        progress->value(progressValue_);
+}
+
+TweenEx::ProgressTweenerEx* GWBuildView::progressTween(int kind) const {
+    return kind == 0 || kind == 1 ? progressTweens_[static_cast<std::size_t>(kind)].Get() : nullptr;
+}
+
 void GWBuildView::playAnimation(int type) {
     if (type < 0 || type > 1 || !vo_) return;
-    Tween& tween = tweens[static_cast<std::size_t>(type)];
-    tween.limit = vo_->config ? vo_->config->buildLevel() : 0;
-    tween.from = lastValue_ + static_cast<float>(level_);
-    tween.to = progressValue_ + static_cast<float>(level_);
-    tween.played = true;
-    if (Engine::GameObject* player = ChildAt(GetGameObject(), kTweenNames[type]))
-        if (auto* animation = player->GetComponent<Engine::Animation>()) animation->Play();
-    if (Engine::GameObject* bar = ChildAt(GetGameObject(), "silder"))
-        if (auto* progress = bar->GetComponent<Engine::UIProgressBar>()) progress->value(progressValue_);
+    TweenEx::ProgressTweenerEx* tween = progressTween(type);
+    TweenEx::TweenPlayerEx* player = players_[static_cast<std::size_t>(type)].Get();
+    if (tween && player) {
+        // The tween counts levels: the bar wraps at each whole one and stays full from the top.
+        tween->limit = static_cast<float>(vo_->config ? vo_->config->buildLevel() : 0);
+        tween->fromValue = lastValue_ + static_cast<float>(level_);
+        tween->toValue = progressValue_ + static_cast<float>(level_);
+        player->Begin(true);
+    } else {
+        ShowProgress();
+    }
     lastValue_ = progressValue_;
 }
 

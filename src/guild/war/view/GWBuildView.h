@@ -5,6 +5,7 @@
 // construction shows the row's once-reward.
 
 #include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
 #include "ui/framework/MView.h"
 #include "ui/framework/Window.h"
@@ -13,6 +14,11 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace Vek::Module::TweenEx {
+class ProgressTweenerEx;
+class TweenPlayerEx;
+} // namespace Vek::Module::TweenEx
 
 namespace Vek::Module::GuildWar {
 
@@ -63,19 +69,14 @@ public:
     // Bit 1 of the account's guild status: built (or donated) today.
     static constexpr int kDailyBit = 1;
 
-    // What a construction tween was given: the maximum level, and where it runs from and to.
-    struct Tween {
-        int limit = 0;
-        float from = 0.f, to = 0.f;
-        bool played = false;
-    };
+    // How long a construction's progress runs up to its new value.
+    static constexpr float kTweenSeconds = 0.6f;
 
     GWBuildView() = default;
     GWBuildView(const GWBuildView& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "GWBuildView"; }
 
     GuildWarViews* views = nullptr;
-    std::array<Tween, 2> tweens{};
 
     void setData(std::shared_ptr<GWCampVO> value);
     void UpdateBuildBtn();
@@ -92,6 +93,8 @@ public:
     std::vector<std::pair<int, int>> OnceRewards() const;
 
     float progressValue() const { return progressValue_; }
+    // The progress tween of a construction kind (0 common, 1 senior), or none.
+    TweenEx::ProgressTweenerEx* progressTween(int kind) const;
     int clickType() const { return clickType_; }
     int level() const { return level_; }
 
@@ -106,6 +109,12 @@ private:
     int RowId() const;
     Engine::Routine RewardLater();
 
+    void ShowProgress();
+
+    // The tween player and progress tweener of each construction kind, made when the
+    // window wakes on its "common" and "senior" objects.
+    std::array<Engine::Ref<TweenEx::TweenPlayerEx>, 2> players_{};
+    std::array<Engine::Ref<TweenEx::ProgressTweenerEx>, 2> progressTweens_{};
     std::shared_ptr<GWCampVO> vo_;
     float lastValue_ = 0.f, progressValue_ = 0.f;
     int clickType_ = -1;

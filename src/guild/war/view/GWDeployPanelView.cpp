@@ -1,8 +1,8 @@
 #include "guild/war/view/GWDeployPanelView.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UISprite.h"
 #include "guild/model/GuildModel.h"
+#include "guild/view/GuildPlayerWidgets.h"
 #include "guild/view/GuildViewKit.h"
 #include "guild/war/model/GWSignal.h"
 #include "guild/war/model/GuildWarService.h"
@@ -10,6 +10,7 @@
 #include "proto/S_Guild_Info_0x481.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 #include <algorithm>
 #include <any>
@@ -81,9 +82,7 @@ void GWDeployCell::deployVO(GWDeployStatusVO vo) {
 void GWDeployCell::setPlayData() {
     if (!vo_.player) return;
     Engine::GameObject* self = GetGameObject();
-    if (Engine::GameObject* icon = ChildAt(self, "playerIcon"))
-        if (auto* sprite = icon->GetComponent<Engine::UISprite>())
-            sprite->spriteName = "Lord" + std::to_string(vo_.player->lord());
+    if (auto* icon = Guild::PlayerIconAt(ChildAt(self, "playerIcon"))) icon->source(vo_.player);
     SetLabel(self, "player_name", vo_.player->StepAndName());
     SetLabel(self, "battle_label", std::to_string(vo_.player->battlePoint));
 }

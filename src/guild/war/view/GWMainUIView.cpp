@@ -31,6 +31,10 @@ using Utils::Text;
 
 void GWBuffCell::Awake() {
     if (!views) views = GuildWarViews::current;
+    if (Engine::GameObject* icon = ChildAt(GetGameObject(), "icon"))
+        Engine::UIEventListener::Get(icon)->onPress = {
+            [this](Engine::GameObject*, bool pressed) { pressed ? onShowTip() : onHideTip(); }, this,
+            "onShowTip"};
     MView::Awake();
 }
 
@@ -46,6 +50,17 @@ void GWBuffCell::updateCell() {
             sprite->spriteName = "T_GW_Buff" + std::to_string(row ? row->buffType() : 0);
     SetLabel(GetGameObject(), "bg/desc", row ? row->desc() : std::string());
 }
+
+void GWBuffCell::onShowTip() {
+    Engine::GameObject* tip = ChildAt(GetGameObject(), "bg");
+    if (!tip) return;
+    const GWCardConfig* row = views && views->service ? views->service->getCardInfo(id_) : nullptr;
+    SetLabel(tip, "desc", row ? row->desc() : std::string());
+    tip->SetLocalPosition(kTipOffset);
+    tip->SetActive(true);
+}
+
+void GWBuffCell::onHideTip() { SetShown(GetGameObject(), "bg", false); }
 
 void GWMainUIView::Awake() {
     if (!views) views = GuildWarViews::current;
@@ -92,6 +107,8 @@ void GWMainUIView::initView() {
     updateGuildInfo();
     updateCount();
     updateBuffIcons();
+    // The window may be kept from an earlier visit in deployment mode: the mode starts off.
+    ShowDeployAllButtons();
     const GWModel& model = service->Model();
     if (!model.noticeText.empty() && service->gwp.persist != model.noticeText)
         SetShown(GetGameObject(), "noticeBtnObj/noticeRedPoint", !model.isOpenNotice);
@@ -205,10 +222,16 @@ void GWMainUIView::UIModelChange() {
     service->isDeployUI = !service->isDeployUI;
     if (guildWarMap) guildWarMap->UIModelChange();
     updateCount();
+    ShowDeployAllButtons();
+}
+
+void GWMainUIView::ShowDeployAllButtons() {
+    const GuildWarService* service = views ? views->service : nullptr;
+    if (!service) return;
     const GWModel& model = service->Model();
-    const bool officer = model.guildState == Deploying && model.myJob != 0;
-    SetShown(GetGameObject(), "BottomObject/allDeployBtn", officer && service->isDeployUI);
-    SetShown(GetGameObject(), "BottomObject/allUnLoadBtn", officer && service->isDeployUI);
+    const bool shown = model.guildState == Deploying && model.myJob != 0 && service->isDeployUI;
+    SetShown(GetGameObject(), "BottomObject/allDeployBtn", shown);
+    SetShown(GetGameObject(), "BottomObject/allUnLoadBtn", shown);
 }
 
 void GWMainUIView::onAdviceClick() {
@@ -216,7 +239,8 @@ void GWMainUIView::onAdviceClick() {
 }
 
 void GWMainUIView::onWarNoticeClick() {
-    if (views) views->OpenMenu(kNoticeMenu);
+    if (!views || (views->realNameGate && views->realNameGate(kRealNameNotice))) return;
+    views->OpenMenu(kNoticeMenu);
 }
 
 } // namespace Vek::Module::GuildWar

@@ -4,6 +4,7 @@
 // card buffs, the announcement button and the buttons between the view and the
 // deployment mode.
 
+#include "engine/scene/Vector.h"
 #include "ui/framework/MView.h"
 
 #include <cstdint>
@@ -21,10 +22,16 @@ public:
     GWBuffCell(const GWBuffCell& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "GWBuffCell"; }
 
+    // Where the tip stands from the cell.
+    static constexpr Engine::Vector3 kTipOffset{-155, 15, 0};
+
     GuildWarViews* views = nullptr;
     void id(int value);
     int id() const { return id_; }
     void updateCell();
+    // The buff's tip shows while the icon is pressed.
+    void onShowTip();
+    void onHideTip();
 
 protected:
     void Awake() override;
@@ -38,6 +45,8 @@ public:
     static constexpr int kBuffIcons = 6;
     static constexpr int kReadyText = 210, kBattleText = 211, kEndedText = 212;
     static constexpr int kNoticeMenu = 211, kGuildMenu = 100, kCardMenu = 213;
+    // The real-name check's action for the announcement.
+    static constexpr int kRealNameNotice = 1;
 
     GWMainUIView() = default;
     GWMainUIView(const GWMainUIView& other) : CloneableComponent(other) {}
@@ -55,6 +64,8 @@ public:
     void updateTime(std::uint32_t remaining);
     void updateNotice(bool isTrue, bool isMyself);
     void UIModelChange();
+    // "Deploy all" and "Withdraw all": for an officer in the ready phase's deployment mode.
+    void ShowDeployAllButtons();
     void onWarNoticeClick();
     void onAdviceClick();
     // The announcement window once for a new announcement.

@@ -2,12 +2,14 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UISprite.h"
+#include "guild/view/GuildPlayerWidgets.h"
 #include "guild/view/GuildViewKit.h"
 #include "guild/war/model/GuildWarService.h"
 #include "guild/war/view/GWPlayer.h"
 #include "guild/war/view/GuildWarViews.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 #include <any>
 
@@ -48,15 +50,16 @@ void GWPlayerInfo::setData(GWPlayer* gwPlayer, bool isLight) {
     const GWModel& model = service->Model();
     const bool own = model.isOurGuild;
     if (_player) {
-        if (Engine::GameObject* icon = ChildAt(self, "playerIcon"))
-            if (auto* sprite = icon->GetComponent<Engine::UISprite>())
-                sprite->spriteName = "Lord" + std::to_string(_player->lord());
+        if (auto* icon = Guild::PlayerIconAt(ChildAt(self, "playerIcon"))) icon->source(_player);
         for (int i = 0; i < kHeroSlots; ++i) {
             const std::string slot = "heroParent/Hero" + std::to_string(i);
             const bool shown = static_cast<std::size_t>(i) < _player->heros.size();
             SetShown(self, slot, shown);
-            if (shown)
-                SetLabel(self, slot + "/id", std::to_string(_player->heros[static_cast<std::size_t>(i)]));
+            if (!shown) continue;
+            // A hero word packs the star level and potential above the hero's id.
+            const std::string id = std::to_string(_player->heros[static_cast<std::size_t>(i)] & kHeroIdMask);
+            if (auto* head = self->GetComponentAt<Engine::UISprite>(slot)) head->spriteName = kHeroHead + id;
+            SetLabel(self, slot + "/id", id);
         }
     }
     const bool hidden = gwPlayer->HidesDefender();

@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "ui/framework/Window.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Vek::Module::CommonUI {
@@ -24,6 +25,8 @@ public:
     static constexpr int kHiddenNameText = 203, kHiddenPowerText = 213;
     static constexpr int kTakeOffText = 214, kAttackText = 215;
     static constexpr int kHeroSlots = 5;
+    static constexpr std::uint32_t kHeroIdMask = 0xFF;
+    static constexpr const char* kHeroHead = "T_HeroHead_";
 
     GWPlayerInfo() = default;
     GWPlayerInfo(const GWPlayerInfo& other) : CloneableComponent(other) {}

@@ -4,6 +4,7 @@
 #include "data/config/ConstVars.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "guild/view/GuildViewKit.h"
 #include "guild/war/model/GuildWarService.h"
 #include "guild/war/view/GWCityEffect.h"
@@ -221,6 +222,8 @@ void GuildWarMap::PlaceIcon(const char* icon, int first, int last, int ownCamp) 
         if (!city || city->id() != ownCamp || ownCamp == 0) continue;
         const Engine::Vector3 at = city->GetGameObject()->LocalPosition();
         target->SetLocalPosition({at.x + kIconOffset.x, at.y + kIconOffset.y, 0});
+        if (auto* picture = target->GetComponent<Engine::UISprite>(); picture && views->ownIcon)
+            picture->spriteName = views->ownIcon();
         target->SetActive(true);
         return;
     }

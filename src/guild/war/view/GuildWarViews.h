@@ -45,6 +45,8 @@ struct GuildWarViews {
     std::function<std::string()> ownIcon;
     // Loads and plays a stored battle (a camp report's replay).
     std::function<void(std::uint32_t replayId)> requestReplay;
+    // Opens the real-name verification when the action needs it first; true when it did.
+    std::function<bool(int action)> realNameGate;
     // The item-get window (menu 80) with (item id, count) pairs.
     std::function<void(std::vector<std::pair<int, int>> items)> showItemPairs;
 

@@ -1,6 +1,7 @@
 #include "guild/war/view/GuildWarWindows.h"
 
 #include "engine/scene/GameObject.h"
+#include "guild/view/GuildPlayerWidgets.h"
 #include "guild/war/view/GWBuildView.h"
 #include "guild/war/view/GWCardView.h"
 #include "guild/war/view/GWCityEffect.h"
@@ -47,6 +48,7 @@ void RegisterGuildWarTemplateComponents() {
     UI::RegisterTemplateComponent<GWCardView>("Vek.Module.GuildWar.GWCardView");
     UI::RegisterTemplateComponent<GWCardCell>("Vek.Module.GuildWar.GWCardCell");
     UI::RegisterTemplateComponent<GWMainCard>("Vek.Module.GuildWar.GWMainCard");
+    Guild::RegisterPlayerWidgets();
 }
 
 } // namespace Vek::Module::GuildWar
