@@ -155,7 +155,8 @@ void HorseSoulMergepanel::BuildRows() {
             factory && !row.targetItem.empty()
                 ? factory->MakeItem(row.targetItem.front().id(), row.targetItem.front().num())
                 : nullptr;
-        item->Show(target, row.itemCount(), row.branch(), static_cast<int>(Held(row.itemId())), row.itemId());
+        item->ShowRow(target, row.itemCount(), row.branch(), static_cast<int>(Held(row.itemId())),
+                      row.itemId());
     }
     Core::Debugger::Log("HorseSoulMergepanel: " + std::to_string(mergeItems_.size()) + " of " +
                         std::to_string(branches_.size()) + " branches offered");

@@ -29,7 +29,8 @@ void SoulMergeItem::Awake() {
     MView::Awake();
 }
 
-void SoulMergeItem::Show(const Inventory::ItemPtr& target, int need, int branch, int have, int materialId) {
+void SoulMergeItem::ShowRow(const Inventory::ItemPtr& target, int need, int branch, int have,
+                            int materialId) {
     materialId_ = materialId;
     need_ = need;
     have_ = have;

@@ -23,7 +23,7 @@ public:
     std::function<void(int branch)> OnMergeHandler;
 
     // A target that is not a soul leaves the row hidden and its button inert.
-    void Show(const Inventory::ItemPtr& target, int need, int branch, int have, int materialId);
+    void ShowRow(const Inventory::ItemPtr& target, int need, int branch, int have, int materialId);
     void OnMergeClick();
     int Index() const { return index_; }
 
