@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "player/account/UserData.h"
 #include "pvp/arena/LadderViewKit.h"
+#include "pvp/heads/PlayerHeroes.h"
 #include "pvp/nobility/NobilityManager.h"
 #include "pvp/nobility/NobilityViewPorts.h"
 #include "ui/text/StringUtils.h"
@@ -134,6 +135,7 @@ void NobilityView::OnPlayerClick(std::size_t slot) {
         LV::SetShown(root, SlotPath(other) + "/selectionCircle", other == slot);
     LV::SetShown(root, "playerTip", true);
     LV::SetLabel(root, "playerTip/nameLabel", tipPlayer_->StepAndName());
+    PlayerHeroes::Show(root->FindChild("playerTip/heroIconList"), tipPlayer_.get());
     LV::SetLabel(root, "playerTip/bpLabel",
                  LV::Text(kBattlePointText) + std::to_string(tipPlayer_->battlePoint));
     const std::uint32_t own = Ports().user ? Ports().user->Account.playerId : 0;
