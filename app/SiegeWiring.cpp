@@ -16,6 +16,7 @@
 #include "login/LoginService.h"
 #include "platform/ScreenManager.h"
 #include "player/account/UserData.h"
+#include "player/cityview/CityFeaturePorts.h"
 #include "proto/SingleItemType.h"
 #include "pvp/siege/model/SiegeInjectables.h"
 #include "pvp/siege/model/SiegeManager.h"
@@ -150,7 +151,8 @@ void RegisterSiegeParts() {
     Core::ConfigManager::AddRegistrar(&NW::RegisterSiegeTables);
 }
 
-void PlugSiege(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time) {
+void PlugSiege(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time,
+               Module::ImperialCity::OptionFeatures* cityOptions) {
     Engine::InjectionBinder& binder = context.injectionBinder();
     auto service = binder.GetOrBindSingle<NW::SiegeManager>();
     if (!service->timeManager) service->timeManager = time;
@@ -163,6 +165,10 @@ void PlugSiege(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Tim
     PlugWindows(binder, &ui, user);
     const std::weak_ptr<NW::SiegeManager> weak = service;
     PlugDailyBoard(weak);
+    if (cityOptions)
+        cityOptions->openSiege = [weak] {
+            if (const auto siege = weak.lock()) siege->Model().OpenMenu();
+        };
     if (auto recover = std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover))
         recover->SetModel(Core::RecoverService::Siege, [weak] {
             const auto siege = weak.lock();
