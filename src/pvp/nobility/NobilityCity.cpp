@@ -133,6 +133,10 @@ void NobilityCity::UpdateNobility() {
                                            LV::Text(kBetween) + account.nobilityName
                                      : LV::Text(kUnrankedTitle) + account.nobilityName);
     LV::SetLabel(root, "panel/salaryLabel", row ? salaryString(*row) : "");
+    LV::SetItem(root, "panel/salaryIcon", NobilityModel::kSalaryItem, 0, false);
+    LV::SetItem(root, "panel/rewardIcon", NobilityModel::kSalaryItem, 0, false);
+    LV::SetItems(root, "panel/rewardList",
+                 row ? ports.model->rewardItems(row) : std::vector<Inventory::ItemNum>{});
     LV::SetLabel(root, "panel/harvestLabel", std::to_string(ports.model->totalHarvest));
     LV::SetLabel(root, "panel/timesLabel",
                  std::to_string(ports.model->leftTimes) + "/" + std::to_string(ports.model->totalTimes));

@@ -75,6 +75,7 @@ void NobilityView::UpdateView() {
         // A house without a rank row shows nothing to read from it.
         LV::SetLabel(root, "nameLabel", "");
         LV::SetLabel(root, "salaryLabel", "");
+        LV::SetItems(root, "rewardItemList", {});
         LV::SetShown(root, "attackButton", false);
         LV::SetShown(root, "refreshButton", false);
         return;
@@ -84,6 +85,9 @@ void NobilityView::UpdateView() {
                                                   GetLordName(*row, house_->faction),
                                               row->color()));
     LV::SetLabel(root, "salaryLabel", salaryString(*row));
+    LV::SetItem(root, "salaryItemCell", NobilityModel::kSalaryItem, 0, false);
+    if (const NobilityModel* model = Ports().model)
+        LV::SetItems(root, "rewardItemList", model->rewardItems(row));
     LV::SetSprite(root, "houseSprite", "T_Nobility_House_" + std::to_string(row->step()));
     const bool privilege = !row->privildgeTip().empty();
     LV::SetShown(root, "priviledgeButton", privilege);
