@@ -26,6 +26,8 @@
 #include "pvp/tournament/view/TournamentViewPorts.h"
 #include "pvp/tournament/view/TournamentViews.h"
 #include "pvp/tournamentex/model/GlobalPVPExService.h"
+#include "pvp/tournamentex/view/GlobalPVPExEntryView.h"
+#include "pvp/tournamentex/view/GlobalPVPExSchedule.h"
 #include "startup/ModelCatalog.h"
 #include "ui/framework/MUIRootModel.h"
 #include "ui/framework/MenuConfig.h"
@@ -33,6 +35,7 @@
 #include "ui/framework/ModuleManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
+#include "ui/util/RuleManager.h"
 #include "widgets/icons/AssetLoad.h"
 
 namespace Vek::App {
@@ -182,7 +185,10 @@ void RegisterTournamentInjectables(Engine::TypeRegistry& registry) {
                                            Engine::InjectableInfo{.single = true, .autogen = true});
 }
 
-void RegisterTournamentParts() { NW::RegisterTournamentTemplateComponents(); }
+void RegisterTournamentParts() {
+    NW::RegisterTournamentTemplateComponents();
+    NW::RegisterTournamentExTemplateComponents();
+}
 
 namespace {
 
@@ -210,6 +216,24 @@ void PlugTournamentEx(Engine::InjectionBinder& binder, Module::UI::UiWiring& ui,
     PlugCityStructurePorts(binder, ports, city);
     const std::weak_ptr<NW::GlobalPVPExService> weak = service;
     FollowPauseAndRecover(time, weak);
+    NW::GlobalPVPExEntryPorts& entry = NW::GlobalPVPExEntryPorts::Current();
+    entry.service = [weak]() -> NW::GlobalPVPExService* { return weak.lock().get(); };
+    entry.schedule = [config](int row, const std::string& prefix) {
+        const auto table =
+            config ? config->GetConfig<std::int32_t, Module::Activity::ActControlConfig>() : nullptr;
+        return NW::GlobalPVPExSchedule::Text(table ? (*table)[row] : nullptr, prefix, true);
+    };
+    entry.sysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    Module::UI::UiWiring* windows = &ui;
+    entry.openMenu = [windows](int menu) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu);
+    };
+    entry.openMenuWith = [windows](int menu, int parameter) {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            menus->OpenMenu(menu, std::make_shared<std::vector<std::any>>(1, std::any(parameter)));
+    };
+    entry.openRule = [](int rule) { Module::Rule::RuleManager::OpenRule(rule); };
+    entry.now = [] { return Engine::Time::RealtimeSinceStartup(); };
     if (cityOptions)
         cityOptions->extendedTournamentOpen = [weak] {
             const auto known = weak.lock();
