@@ -1,5 +1,6 @@
 #include "ArenaWiring.h"
 
+#include "GameTextData.h"
 #include "activities/quests/QuestPorts.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/service/BattleManager.h"
@@ -147,6 +148,15 @@ std::shared_ptr<void> PlugArena(Core::ModuleContext& context, Module::UI::UiWiri
     auto nobility = binder.GetOrBindSingle<NW::NobilityModel>();
     nobility->Ctor();
     if (chat) chat->nobilityModel = nobility;
+    // The messages naming a nobility rank read its row.
+    const std::weak_ptr<NW::NobilityModel> ranks = nobility;
+    GameTextData::Installed().nobility =
+        [ranks](std::uint32_t lord) -> std::optional<Utils::TextGameData::NobilityRow> {
+        const auto model = ranks.lock();
+        const NW::NobilityConfig* row = model ? model->GetNobilityRow(lord) : nullptr;
+        if (!row) return std::nullopt;
+        return Utils::TextGameData::NobilityRow{.stepName = row->stepName(), .color = row->color()};
+    };
     auto manager = std::make_shared<NW::NobilityManager>(packets, *nobility, user);
     PlugNobility(*manager, binder);
     NW::PlugNobilityViews(*manager, *nobility, ui);

@@ -514,7 +514,7 @@ void ServiceWiring::PlugContextServices() {
                    ui_->cityView ? &ui_->cityView->Features() : nullptr);
     PlugPveBosses(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
     PlugCart(context, *ui_->wiring, inputs_.time);
-    PlugSiege(context, *ui_->wiring, inputs_.time);
+    PlugSiege(context, *ui_->wiring, inputs_.time, ui_->cityView ? &ui_->cityView->Features() : nullptr);
     PlugLegendEq(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr);
     Core::PlugStartupServices(
         flow, context,

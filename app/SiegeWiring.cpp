@@ -1,5 +1,6 @@
 #include "SiegeWiring.h"
 
+#include "GameTextData.h"
 #include "activities/daily/DailyPorts.h"
 #include "activities/quests/QuestPorts.h"
 #include "activities/shop/vip/VipService.h"
@@ -16,6 +17,7 @@
 #include "login/LoginService.h"
 #include "platform/ScreenManager.h"
 #include "player/account/UserData.h"
+#include "player/cityview/CityFeaturePorts.h"
 #include "proto/SingleItemType.h"
 #include "pvp/siege/model/SiegeInjectables.h"
 #include "pvp/siege/model/SiegeManager.h"
@@ -150,7 +152,8 @@ void RegisterSiegeParts() {
     Core::ConfigManager::AddRegistrar(&NW::RegisterSiegeTables);
 }
 
-void PlugSiege(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time) {
+void PlugSiege(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time,
+               Module::ImperialCity::OptionFeatures* cityOptions) {
     Engine::InjectionBinder& binder = context.injectionBinder();
     auto service = binder.GetOrBindSingle<NW::SiegeManager>();
     if (!service->timeManager) service->timeManager = time;
@@ -163,6 +166,26 @@ void PlugSiege(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Tim
     PlugWindows(binder, &ui, user);
     const std::weak_ptr<NW::SiegeManager> weak = service;
     PlugDailyBoard(weak);
+    // The messages naming a siege city read its row and its prize's name.
+    GameTextData& texts = GameTextData::Installed();
+    texts.siegeCity = [weak](int cityId) -> std::optional<Utils::TextGameData::SiegeCityRow> {
+        const auto siege = weak.lock();
+        const NW::SiegeRow row =
+            siege && cityId >= 0 ? siege->getConfigInfo(static_cast<std::uint32_t>(cityId)) : nullptr;
+        if (!row) return std::nullopt;
+        return Utils::TextGameData::SiegeCityRow{.cityName = row->cityName(),
+                                                 .itemId = static_cast<std::uint32_t>(row->itemId()),
+                                                 .city_pon = row->city_pon(),
+                                                 .type = row->type()};
+    };
+    texts.itemName = [](std::uint32_t id) {
+        const auto item = MakeItem(static_cast<int>(id));
+        return item ? item->Name() : std::string();
+    };
+    if (cityOptions)
+        cityOptions->openSiege = [weak] {
+            if (const auto siege = weak.lock()) siege->Model().OpenMenu();
+        };
     if (auto recover = std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover))
         recover->SetModel(Core::RecoverService::Siege, [weak] {
             const auto siege = weak.lock();

@@ -13,6 +13,9 @@ class TypeRegistry;
 namespace Vek::Module::UI {
 class UiWiring;
 }
+namespace Vek::Module::ImperialCity {
+struct OptionFeatures;
+}
 
 namespace Vek::App {
 
@@ -21,6 +24,8 @@ namespace Vek::App {
 void RegisterSiegeInjectables(Engine::TypeRegistry& registry);
 void RegisterSiegeParts();
 
-void PlugSiege(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time);
+// The home city's siege option opens the window through the model's time-state check.
+void PlugSiege(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time,
+               Module::ImperialCity::OptionFeatures* cityOptions);
 
 } // namespace Vek::App

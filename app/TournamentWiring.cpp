@@ -25,6 +25,9 @@
 #include "pvp/tournament/model/GlobalPVPService.h"
 #include "pvp/tournament/view/TournamentViewPorts.h"
 #include "pvp/tournament/view/TournamentViews.h"
+#include "pvp/tournamentex/model/GlobalPVPExService.h"
+#include "pvp/tournamentex/view/GlobalPVPExEntryView.h"
+#include "pvp/tournamentex/view/GlobalPVPExSchedule.h"
 #include "startup/ModelCatalog.h"
 #include "ui/framework/MUIRootModel.h"
 #include "ui/framework/MenuConfig.h"
@@ -32,6 +35,7 @@
 #include "ui/framework/ModuleManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
+#include "ui/util/RuleManager.h"
 #include "widgets/icons/AssetLoad.h"
 
 namespace Vek::App {
@@ -46,7 +50,9 @@ std::vector<int> ConstantInts(Core::ConfigManager* config, int id) {
     return std::vector<int>(values.begin(), values.end());
 }
 
-void PlugWindows(NW::GlobalPVPPorts& ports, Module::UI::UiWiring* windows) {
+// Both tournaments take the same window steps.
+template <class Ports>
+void PlugWindows(Ports& ports, Module::UI::UiWiring* windows) {
     ports.menuOpen = [windows](int menu) {
         Module::UI::MenuManager* menus = windows->Menus();
         return menus && menus->CheckMenuOpen(menu);
@@ -80,14 +86,10 @@ void PlugWindows(NW::GlobalPVPPorts& ports, Module::UI::UiWiring* windows) {
     };
 }
 
-void PlugCity(Engine::InjectionBinder& binder, NW::GlobalPVPPorts& ports,
-              Module::ImperialCity::ImperialCityService* city) {
-    PlugCityStructurePorts(binder, ports, city);
-}
-
 // The pause and recover hooks are single slots: the service's turn comes after the
 // holder's earlier one.
-void FollowPauseAndRecover(Core::TimeManager* time, const std::weak_ptr<NW::GlobalPVPService>& weak) {
+template <class Service>
+void FollowPauseAndRecover(Core::TimeManager* time, const std::weak_ptr<Service>& weak) {
     if (time) {
         time->gamePauseSignal = [earlier = time->gamePauseSignal, weak](bool paused) {
             if (earlier) earlier(paused);
@@ -179,9 +181,67 @@ void PlugViews(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows, C
 void RegisterTournamentInjectables(Engine::TypeRegistry& registry) {
     Core::AddModel<NW::GlobalPVPService>(registry, NW::GlobalPVPService::kName,
                                          Engine::InjectableInfo{.single = true, .autogen = true});
+    Core::AddModel<NW::GlobalPVPExService>(registry, NW::GlobalPVPExService::kName,
+                                           Engine::InjectableInfo{.single = true, .autogen = true});
 }
 
-void RegisterTournamentParts() { NW::RegisterTournamentTemplateComponents(); }
+void RegisterTournamentParts() {
+    NW::RegisterTournamentTemplateComponents();
+    NW::RegisterTournamentExTemplateComponents();
+}
+
+namespace {
+
+// The second tournament: its service's ports, the pause and recover hooks and the home
+// city's question whether it is open.
+void PlugTournamentEx(Engine::InjectionBinder& binder, Module::UI::UiWiring& ui, Core::ConfigManager* config,
+                      Core::TimeManager* time, Module::ImperialCity::ImperialCityService* city,
+                      Module::ImperialCity::OptionFeatures* cityOptions) {
+    auto service = binder.GetOrBindSingle<NW::GlobalPVPExService>();
+    if (!service->timeManager) service->timeManager = time;
+    if (!service->battleManager)
+        service->battleManager = binder.GetOrBindSingle<Module::Battle::BattleManager>().get();
+    NW::GlobalPVPExPorts& ports = service->ports;
+    ports.constant = [config](int id) { return ConstantInts(config, id); };
+    ports.constantText = [config](int id) {
+        const auto table = config ? config->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>() : nullptr;
+        const std::string* text = Core::ConstVars(table.get()).GetStringValue(id);
+        return text ? *text : std::string();
+    };
+    ports.makeItem = [](std::uint64_t word) -> std::shared_ptr<Module::Inventory::Item> {
+        Module::Inventory::ItemFactory* factory = Module::Inventory::ItemFactory::instance;
+        return factory ? factory->MakeItem(word) : nullptr;
+    };
+    PlugWindows(ports, &ui);
+    PlugCityStructurePorts(binder, ports, city);
+    const std::weak_ptr<NW::GlobalPVPExService> weak = service;
+    FollowPauseAndRecover(time, weak);
+    NW::GlobalPVPExEntryPorts& entry = NW::GlobalPVPExEntryPorts::Current();
+    entry.service = [weak]() -> NW::GlobalPVPExService* { return weak.lock().get(); };
+    entry.schedule = [config](int row, const std::string& prefix) {
+        const auto table =
+            config ? config->GetConfig<std::int32_t, Module::Activity::ActControlConfig>() : nullptr;
+        return NW::GlobalPVPExSchedule::Text(table ? (*table)[row] : nullptr, prefix, true);
+    };
+    entry.sysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    Module::UI::UiWiring* windows = &ui;
+    entry.openMenu = [windows](int menu) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu);
+    };
+    entry.openMenuWith = [windows](int menu, int parameter) {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            menus->OpenMenu(menu, std::make_shared<std::vector<std::any>>(1, std::any(parameter)));
+    };
+    entry.openRule = [](int rule) { Module::Rule::RuleManager::OpenRule(rule); };
+    entry.now = [] { return Engine::Time::RealtimeSinceStartup(); };
+    if (cityOptions)
+        cityOptions->extendedTournamentOpen = [weak] {
+            const auto known = weak.lock();
+            return known && known->model.isExOpen;
+        };
+}
+
+} // namespace
 
 void PlugTournament(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::ConfigManager* config,
                     Core::TimeManager* time, Module::ImperialCity::ImperialCityService* city,
@@ -199,7 +259,7 @@ void PlugTournament(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core
         return factory ? factory->MakeItem(word) : nullptr;
     };
     PlugWindows(ports, &ui);
-    PlugCity(binder, ports, city);
+    PlugCityStructurePorts(binder, ports, city);
     const std::weak_ptr<NW::GlobalPVPService> weak = service;
     FollowPauseAndRecover(time, weak);
     PlugViews(binder, &ui, config, time, weak);
@@ -208,6 +268,7 @@ void PlugTournament(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core
             const auto known = weak.lock();
             return known ? static_cast<std::int64_t>(known->model.leftOpenTime) : std::int64_t{0};
         };
+    PlugTournamentEx(binder, ui, config, time, city, cityOptions);
 }
 
 } // namespace Vek::App

@@ -21,6 +21,8 @@ namespace Vek::Module::ImperialCity {
 struct OptionFeatures {
     std::function<void()> openContest = Core::DefaultPort<void()>("ImperialCity.openContest");
     std::function<void()> openSuccor = Core::DefaultPort<void()>("ImperialCity.openSuccor");
+    // The siege window, which opens only while the siege's time state allows it.
+    std::function<void()> openSiege = Core::DefaultPort<void()>("ImperialCity.openSiege");
     // Seconds until the cross-server tournament opens; 0 once it is open.
     std::function<std::int64_t()> tournamentLeftOpenTime =
         Core::DefaultPort<std::int64_t()>("ImperialCity.tournamentLeftOpenTime");

@@ -49,6 +49,7 @@ struct OptionAction {
 };
 
 constexpr OptionAction kActions[] = {
+    {96, [](const CityViewServices& s) { s.features.openSiege(); }},
     {118, [](const CityViewServices& s) { s.features.openContest(); }},
     {223, [](const CityViewServices& s) { s.features.openSuccor(); }},
     {224, [](const CityViewServices& s) { s.features.openSuccor(); }},

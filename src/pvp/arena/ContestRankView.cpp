@@ -97,9 +97,7 @@ void ContestRankView::refreshItems() {
         const bool shown = band && cell < band->itemsconfig.size();
         LV::SetShown(GetGameObject(), path, shown);
         if (shown)
-            LV::SetLabel(GetGameObject(), path + "/count",
-                         std::to_string(band->itemsconfig[cell].id()) + " x" +
-                             std::to_string(band->itemsconfig[cell].num()));
+            LV::SetItem(GetGameObject(), path, band->itemsconfig[cell].id(), band->itemsconfig[cell].num());
     }
 }
 

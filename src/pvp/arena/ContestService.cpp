@@ -28,6 +28,7 @@
 #include "proto/S_Contest_NewReport_0x413.h"
 #include "proto/S_Contest_Rank_0x415.h"
 #include "proto/S_Contest_Reports_0x414.h"
+#include "pvp/heads/PlayerHeroes.h"
 #include "startup/AppSignals.h"
 #include "ui/text/Localized.h"
 
@@ -150,10 +151,12 @@ void ContestService::ShowSysmsg(int id) {
 }
 
 PlayerList ContestService::ParseOpponents(const std::vector<PB::CommonPlayerInfo>& records) const {
-    // The hero keys stay on the record (heros); the tip draws them.
     PlayerList players;
     players.reserve(records.size());
-    for (const PB::CommonPlayerInfo& record : records) players.push_back(Decode(record));
+    for (const PB::CommonPlayerInfo& record : records) {
+        players.push_back(Decode(record));
+        if (players.back()) PlayerHeroes::Give(*players.back(), record.heroes, players.back()->level);
+    }
     return players;
 }
 

@@ -6,6 +6,7 @@
 #include "player/account/UserData.h"
 #include "pvp/arena/ContestAttack.h"
 #include "pvp/arena/LadderViewKit.h"
+#include "pvp/heads/PlayerHeroes.h"
 #include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
 
@@ -214,6 +215,7 @@ void ContestView::ShowTip(std::shared_ptr<CommonUI::CommonPlayer> player) {
     if (!tip || !service || !tipPlayer_) return;
     tip->SetActive(true);
     LV::SetLabel(tip, "nameLabel", tipPlayer_->StepAndName());
+    PlayerHeroes::Show(tip->FindChild("heroIconList"), tipPlayer_.get());
     LV::SetLabel(tip, "bpLabel",
                  LV::Text(kBattlePointText) +
                      Utils::StringUtils::NumToString(static_cast<std::int64_t>(tipPlayer_->battlePoint)));

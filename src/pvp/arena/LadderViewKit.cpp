@@ -4,7 +4,11 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "items/core/Item.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemNum.h"
 #include "ui/text/Localized.h"
+#include "widgets/icons/ItemIcon.h"
 
 namespace Vek::Module::NationWar::LadderView {
 
@@ -38,6 +42,27 @@ void OnClick(Engine::GameObject* root, std::string_view path, std::function<void
     if (!target) return;
     Engine::UIEventListener::Get(target)->onClick = {
         [call = std::move(action)](Engine::GameObject*) { call(); }, owner, name};
+}
+
+void SetItem(Engine::GameObject* root, std::string_view path, int id, int num, bool withCount) {
+    Engine::GameObject* target = At(root, path);
+    auto* icon = target ? target->GetComponent<CommonUI::ItemIcon>() : nullptr;
+    Inventory::ItemFactory* factory = Inventory::ItemFactory::instance;
+    if (!icon || !factory) return;
+    icon->ItmHideFlag(withCount ? CommonUI::Mole : CommonUI::Mole | CommonUI::ItemCount);
+    icon->MItem(factory->MakeItem(id, num));
+}
+
+void SetItems(Engine::GameObject* root, std::string_view path, const std::vector<Inventory::ItemNum>& items) {
+    Engine::GameObject* list = At(root, path);
+    if (!list) return;
+    for (std::size_t cell = 0;; ++cell) {
+        const std::string name = "item" + std::to_string(cell);
+        Engine::GameObject* target = list->FindChild(name);
+        if (!target) break;
+        target->SetActive(cell < items.size());
+        if (cell < items.size()) SetItem(list, name, items[cell].id, items[cell].num);
+    }
 }
 
 } // namespace Vek::Module::NationWar::LadderView

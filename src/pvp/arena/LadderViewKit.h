@@ -7,11 +7,15 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Vek::Engine {
 class Component;
 class GameObject;
 } // namespace Vek::Engine
+namespace Vek::Module::Inventory {
+class ItemNum;
+}
 
 namespace Vek::Module::NationWar::LadderView {
 
@@ -21,5 +25,12 @@ void SetShown(Engine::GameObject* root, std::string_view path, bool shown);
 void SetSprite(Engine::GameObject* root, std::string_view path, std::string sprite);
 void OnClick(Engine::GameObject* root, std::string_view path, std::function<void()> action,
              Engine::Component* owner, const char* name);
+
+// The item icon at `path` shows the item and count (the count hidden with `withCount`
+// false); without an item factory or an icon nothing changes.
+void SetItem(Engine::GameObject* root, std::string_view path, int id, int num, bool withCount = true);
+// The list's cells "item0", "item1", ... show the items in order; the surplus cells are
+// hidden, and items beyond the cells are left out.
+void SetItems(Engine::GameObject* root, std::string_view path, const std::vector<Inventory::ItemNum>& items);
 
 } // namespace Vek::Module::NationWar::LadderView

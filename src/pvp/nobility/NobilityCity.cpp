@@ -2,14 +2,16 @@
 
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/service/BattlePreviewSignals.h"
-#include "core/CallUtil.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "player/account/UserData.h"
 #include "pvp/arena/LadderViewKit.h"
 #include "pvp/nobility/NobilityManager.h"
 #include "pvp/nobility/NobilityView.h"
 #include "pvp/nobility/NobilityViewPorts.h"
 #include "ui/text/StringUtils.h"
+
+#include <algorithm>
 
 namespace Vek::Module::NationWar {
 
@@ -131,6 +133,10 @@ void NobilityCity::UpdateNobility() {
                                            LV::Text(kBetween) + account.nobilityName
                                      : LV::Text(kUnrankedTitle) + account.nobilityName);
     LV::SetLabel(root, "panel/salaryLabel", row ? salaryString(*row) : "");
+    LV::SetItem(root, "panel/salaryIcon", NobilityModel::kSalaryItem, 0, false);
+    LV::SetItem(root, "panel/rewardIcon", NobilityModel::kSalaryItem, 0, false);
+    LV::SetItems(root, "panel/rewardList",
+                 row ? ports.model->rewardItems(row) : std::vector<Inventory::ItemNum>{});
     LV::SetLabel(root, "panel/harvestLabel", std::to_string(ports.model->totalHarvest));
     LV::SetLabel(root, "panel/timesLabel",
                  std::to_string(ports.model->leftTimes) + "/" + std::to_string(ports.model->totalTimes));
@@ -182,20 +188,35 @@ void NobilityCity::battleEnd(Battle::BattleVO& battle) {
     if (Ports().closeMenu) Ports().closeMenu(kHouseMenu);
 }
 
-void NobilityCity::UpgradeMove() {
+void NobilityCity::UpgradeMove() { StartRoutine(PlayUpgradeMove()); }
+
+// The map slides so that the new house comes to the centre (the house's place on screen
+// is the map's offset plus its own), then the icon lands on it and the house lights up.
+Engine::Routine NobilityCity::PlayUpgradeMove() {
     Engine::GameObject* root = GetGameObject();
+    LV::SetShown(root, "upgradeEffect", false);
     LV::SetShown(root, "upgradeEffect", true);
     LV::SetShown(root, "map/playerIcon", false);
-    const Engine::Ref<Engine::GameObject> window = root;
-    Core::CallUtil::Instance().SetTimeOut(
-        [window] {
-            Engine::GameObject* city = window.Get();
-            auto* view = city ? city->GetComponent<NobilityCity>() : nullptr;
-            if (!view) return;
-            view->PlacePlayer(true);
-            LV::SetShown(city, "upgradeHouseEffect", true);
-        },
-        kMoveDelay);
+    co_await Engine::WaitSeconds{kMoveDelay};
+    const std::uint32_t lord = Ports().user ? Ports().user->Account.lord() : 0;
+    Engine::GameObject* map = root->FindChild("map");
+    Engine::GameObject* house = root->FindChild(HousePath(lord == 0 ? 0 : lord - 1));
+    Engine::GameObject* icon = root->FindChild("map/playerIcon");
+    if (!map || !house || !icon) co_return;
+    const Engine::Vector3 start = map->LocalPosition();
+    const Engine::Vector3 end{-house->LocalPosition().x, -house->LocalPosition().y, start.z};
+    for (double t = 0; t < kSlideSeconds;) {
+        t = std::min(kSlideSeconds, t + Engine::Time::DeltaTime());
+        map->SetLocalPosition(start + (end - start) * static_cast<float>(t / kSlideSeconds));
+        co_await Engine::EndOfFrame{};
+    }
+    icon->SetLocalPosition(house->LocalPosition());
+    icon->SetActive(lord != 0);
+    co_await Engine::WaitSeconds{kEffectDelay};
+    if (Engine::GameObject* effect = root->FindChild("upgradeHouseEffect")) {
+        effect->SetPosition(icon->Position());
+        effect->SetActive(true);
+    }
 }
 
 void NobilityCity::OnBuyTimesClick() {

@@ -5,6 +5,7 @@
 // once the nobility battle that won it has exited and the city is shown.
 
 #include "engine/inject/Signal.h"
+#include "engine/scene/Routine.h"
 #include "pvp/nobility/NobilityModel.h"
 #include "ui/framework/Window.h"
 
@@ -20,7 +21,8 @@ namespace Vek::Module::NationWar {
 class NobilityCity : public Engine::CloneableComponent<NobilityCity, UI::Window> {
 public:
     static constexpr int kMenuId = 68, kHouseMenu = 69, kRankMenu = 77, kReplayMenu = 78;
-    static constexpr float kMoveDelay = 0.5f;
+    // The move to a new house: a pause, the slide of the map, a pause before the house's effect.
+    static constexpr double kMoveDelay = 0.5, kSlideSeconds = 1.0, kEffectDelay = 0.2;
 
     NobilityCity() = default;
     NobilityCity(const NobilityCity& other) : CloneableComponent(other) {}
@@ -43,6 +45,7 @@ private:
     void CityStart();
     void PlacePlayer(bool moveMap);
     void UpgradeMove();
+    Engine::Routine PlayUpgradeMove();
     void DrawHouse(std::size_t house);
 
     bool isUpgrade_ = false;

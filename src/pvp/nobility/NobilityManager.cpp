@@ -21,6 +21,7 @@
 #include "proto/S_Nobility_ReplayList_0x404.h"
 #include "proto/S_Nobility_ResetCD_0x406.h"
 #include "proto/S_Nobility_Salary_0x407.h"
+#include "pvp/heads/PlayerHeroes.h"
 #include "startup/AppSignals.h"
 
 namespace Vek::Module::NationWar {
@@ -162,11 +163,15 @@ void NobilityManager::OnInfo(const PB::S_Nobility_Info_0x400& message) {
 std::shared_ptr<CommonUI::CommonPlayer> NobilityManager::Holder(const PB::CommonPlayerInfo& record,
                                                                 const NobilityConfig* row) const {
     auto holder = Decode(record);
-    if (!IsComputerHolder(record.info)) return holder;
+    if (!IsComputerHolder(record.info)) {
+        PlayerHeroes::Give(*holder, record.heroes, holder->level);
+        return holder;
+    }
     // A computer holder's id names the legion that fights for it.
     holder->isNpc = true;
     if (row) holder->name = row->npcName();
     if (ports.legionHeroes) holder->heros = ports.legionHeroes(static_cast<int>(holder->playerId));
+    PlayerHeroes::Give(*holder, holder->heros, holder->level);
     holder->playerId = row ? static_cast<std::uint32_t>(row->npcId()) : 0;
     holder->UpdateBattlePoint();
     return holder;

@@ -58,6 +58,8 @@ public:
     static constexpr std::size_t kFactions = 3;
     static constexpr int kSpeedUpConst = 103, kBuyTimesConst = 106;
     static constexpr int kDefaultBuyCost = 10;
+    // The item the salary is paid in (iron).
+    static constexpr int kSalaryItem = 20005;
 
     static inline NobilityModel* Instance = nullptr;
 

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "player/account/UserData.h"
 #include "pvp/arena/LadderViewKit.h"
+#include "pvp/heads/PlayerHeroes.h"
 #include "pvp/nobility/NobilityManager.h"
 #include "pvp/nobility/NobilityViewPorts.h"
 #include "ui/text/StringUtils.h"
@@ -74,6 +75,7 @@ void NobilityView::UpdateView() {
         // A house without a rank row shows nothing to read from it.
         LV::SetLabel(root, "nameLabel", "");
         LV::SetLabel(root, "salaryLabel", "");
+        LV::SetItems(root, "rewardItemList", {});
         LV::SetShown(root, "attackButton", false);
         LV::SetShown(root, "refreshButton", false);
         return;
@@ -83,6 +85,9 @@ void NobilityView::UpdateView() {
                                                   GetLordName(*row, house_->faction),
                                               row->color()));
     LV::SetLabel(root, "salaryLabel", salaryString(*row));
+    LV::SetItem(root, "salaryItemCell", NobilityModel::kSalaryItem, 0, false);
+    if (const NobilityModel* model = Ports().model)
+        LV::SetItems(root, "rewardItemList", model->rewardItems(row));
     LV::SetSprite(root, "houseSprite", "T_Nobility_House_" + std::to_string(row->step()));
     const bool privilege = !row->privildgeTip().empty();
     LV::SetShown(root, "priviledgeButton", privilege);
@@ -134,6 +139,7 @@ void NobilityView::OnPlayerClick(std::size_t slot) {
         LV::SetShown(root, SlotPath(other) + "/selectionCircle", other == slot);
     LV::SetShown(root, "playerTip", true);
     LV::SetLabel(root, "playerTip/nameLabel", tipPlayer_->StepAndName());
+    PlayerHeroes::Show(root->FindChild("playerTip/heroIconList"), tipPlayer_.get());
     LV::SetLabel(root, "playerTip/bpLabel",
                  LV::Text(kBattlePointText) + std::to_string(tipPlayer_->battlePoint));
     const std::uint32_t own = Ports().user ? Ports().user->Account.playerId : 0;

@@ -298,14 +298,15 @@ TEST_F(CityViewsTest, OptionsOfOtherSubsystemsStartThemThroughTheirPortsAndTourn
     views.features.openRedHeroEntry = record("red hero");
     views.features.sendTowerLevelInfo = record("tower");
     views.features.openPrecious = record("precious");
+    views.features.openSiege = record("siege");
     std::int64_t tournamentLeft = 60;
     bool extendedOpen = false;
     views.features.tournamentLeftOpenTime = [&] { return tournamentLeft; };
     views.features.extendedTournamentOpen = [&] { return extendedOpen; };
-    for (std::int32_t menu : {118, 223, 224, 345, 385, 400})
+    for (std::int32_t menu : {96, 118, 223, 224, 345, 385, 400})
         EXPECT_TRUE(RunOptionAction(views, menu)) << menu;
-    EXPECT_EQ(started,
-              (std::vector<std::string>{"contest", "succor", "succor", "red hero", "tower", "precious"}));
+    EXPECT_EQ(started, (std::vector<std::string>{"siege", "contest", "succor", "succor", "red hero", "tower",
+                                                 "precious"}));
 
     // Closed, each says so; open, each opens its menu (no message).
     RunOptionAction(views, 230);

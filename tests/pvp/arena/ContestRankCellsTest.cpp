@@ -1,7 +1,11 @@
-// The rank cells' badges and digits, and the hall of champions' paging.
+// The rank cells' badges and digits, the hall of champions' paging and the reward lists.
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "items/core/ItemNum.h"
 #include "pvp/arena/ContestHistoryPager.h"
 #include "pvp/arena/ContestRankDigits.h"
+#include "pvp/arena/LadderViewKit.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +37,29 @@ TEST(ContestRankCellsTest, TheFirstThreeHaveABadgeAndTheOthersCentredDigits) {
     EXPECT_EQ(hundred[0].x, 25 - 10 - 260);
     EXPECT_EQ(hundred[1].x, 5 - 10 - 260);
     EXPECT_EQ(hundred[2].x, -15 - 5 - 260);
+}
+
+TEST(ContestRankCellsTest, ARewardListShowsOneCellPerItemAndHidesTheRest) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    Engine::GameObject* window = Engine::GameObject::Create("window");
+    Engine::GameObject* list = Engine::GameObject::Create("rewards", window);
+    for (int i = 0; i < 3; ++i) Engine::GameObject::Create("item" + std::to_string(i), list);
+    const auto shown = [list] {
+        std::vector<bool> flags;
+        for (Engine::GameObject* cell : list->Children()) flags.push_back(cell->ActiveSelf());
+        return flags;
+    };
+    LadderView::SetItems(window, "rewards",
+                         {Inventory::ItemNum::Create(20005, 3), Inventory::ItemNum::Create(1, 1)});
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, false}));
+    // More items than cells: the cells there are show the first ones.
+    std::vector<Inventory::ItemNum> many(5, Inventory::ItemNum::Create(7, 1));
+    LadderView::SetItems(window, "rewards", many);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, true}));
+    LadderView::SetItems(window, "rewards", {});
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
+    LadderView::SetItems(window, "missing", many);
 }
 
 TEST(ContestRankCellsTest, TheHallShowsTheLastThreeFirstAndMovesByOne) {

@@ -114,6 +114,34 @@ TEST_F(NobilityCityTest, ARiseIsPlayedOnlyAfterANobilityBattleExitsWithTheCitySh
     EXPECT_FALSE(city->isUpgrade());
 }
 
+TEST_F(NobilityCityTest, TheRiseSlidesTheMapToTheNewHouseOverOneSecondThenLightsIt) {
+    GameObject* map = root->FindChild("map");
+    const Engine::Vector3 before = map->LocalPosition();
+    const Engine::Vector3 house = root->FindChild("map/houses/house3")->LocalPosition();
+    ASSERT_NE(before.x, -house.x);
+    const auto frames = [this](int n) {
+        for (int i = 0; i < n; ++i) {
+            clock->Advance(0.1);
+            scene.RunFrame();
+        }
+    };
+    user->Account.lord(4);
+    Exit(3);
+    EXPECT_FALSE(Shown(root, "map/playerIcon"));
+    frames(4);
+    EXPECT_EQ(map->LocalPosition(), before) << "the slide waits half a second";
+    frames(6);
+    const float between = map->LocalPosition().x;
+    EXPECT_TRUE(between != before.x && between != -house.x) << between;
+    EXPECT_FALSE(Shown(root, "map/playerIcon"));
+    frames(8);
+    EXPECT_FLOAT_EQ(map->LocalPosition().x, -house.x);
+    EXPECT_FLOAT_EQ(map->LocalPosition().y, -house.y);
+    EXPECT_TRUE(Shown(root, "map/playerIcon"));
+    frames(3);
+    EXPECT_TRUE(Shown(root, "upgradeHouseEffect"));
+}
+
 TEST_F(NobilityCityTest, AFallMovesTheIconAtOnce) {
     user->Account.lord(1);
     EXPECT_FALSE(city->isUpgrade());

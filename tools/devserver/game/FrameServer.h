@@ -210,6 +210,7 @@ private:
     struct Logins;
     struct Mailbox;
     void PlugTournament(Logins* logins);
+    void PlugTournamentEx(Logins* logins);
     std::atomic<std::uint32_t> now_{0};
     std::unique_ptr<Logins> logins_;
     std::unique_ptr<Mailbox> mailbox_;

@@ -37,6 +37,7 @@
 #include "tools/devserver/game/TemperDesk.h"
 #include "tools/devserver/game/TimedActivityDesk.h"
 #include "tools/devserver/game/TournamentDesk.h"
+#include "tools/devserver/game/TournamentExDesk.h"
 #include "tools/devserver/game/TowerDesk.h"
 #include "tools/devserver/game/TrialDesk.h"
 #include "tools/devserver/game/TrionesDesk.h"
@@ -150,6 +151,11 @@ struct GameServer::Logins {
         battles, [this](const std::string& user) {
             const auto role = roles.Find(user);
             return role ? TournamentDesk::Lord{role->playerId, role->name} : TournamentDesk::Lord{};
+        }};
+    TournamentExDesk tournamentEx{
+        battles, [this](const std::string& user) {
+            const auto role = roles.Find(user);
+            return role ? TournamentExDesk::Lord{role->playerId, role->name} : TournamentExDesk::Lord{};
         }};
     ArenaDesk arena{battles};
     NobilityDesk nobility{battles};
@@ -369,6 +375,31 @@ void GameServer::PlugTournament(Logins* logins) {
     SetHandler(0x731, [logins](const ClientFrame&) { return logins->tournament.Stage3Register(); });
     // Leaving a stage-2 group awaits no answer.
     SetHandler(0x722, [](const ClientFrame&) { return std::vector<Reply>{}; });
+}
+
+// The second tournament's requests 0x742 to 0x755; its status, final bracket and flower
+// items are pushed by the tests and scripts.
+void GameServer::PlugTournamentEx(Logins* logins) {
+    using WithBody = std::vector<Reply> (TournamentExDesk::*)(const std::string&, const Bytes&);
+    const std::pair<int, WithBody> withBody[] = {{0x746, &TournamentExDesk::SubGroup},
+                                                 {0x748, &TournamentExDesk::Attack},
+                                                 {0x752, &TournamentExDesk::AddSupport}};
+    for (const auto& entry : withBody)
+        SetHandler(entry.first, [logins, call = entry.second](const ClientFrame& frame) {
+            return (logins->tournamentEx.*call)(logins->UserOn(frame.connection), frame.body);
+        });
+    SetHandler(0x744, [logins](const ClientFrame& frame) {
+        return logins->tournamentEx.Enter(logins->UserOn(frame.connection));
+    });
+    SetHandler(0x742,
+               [logins](const ClientFrame& frame) { return logins->tournamentEx.Reports(frame.body); });
+    SetHandler(0x750,
+               [logins](const ClientFrame& frame) { return logins->tournamentEx.SupportRank(frame.body); });
+    SetHandler(0x743, [logins](const ClientFrame&) { return logins->tournamentEx.Register(); });
+    SetHandler(0x747, [logins](const ClientFrame&) { return logins->tournamentEx.SubGroupExit(); });
+    SetHandler(0x755, [logins](const ClientFrame&) { return logins->tournamentEx.History(); });
+    // Leaving the entry window awaits no answer.
+    SetHandler(0x745, [](const ClientFrame&) { return std::vector<Reply>{}; });
 }
 
 GameServer::GameServer()
@@ -672,10 +703,11 @@ GameServer::GameServer()
         HearBattleEnd(replies, user, frame.body, logins->dungeon, logins->trial, logins->tower,
                       logins->triones, logins->guildTrial, logins->gemBoss, logins->pveBosses, logins->legend,
                       logins->carts, logins->snatch, logins->siege, logins->tournament, logins->arena,
-                      logins->nobility, logins->firework);
+                      logins->nobility, logins->firework, logins->tournamentEx);
         return replies;
     });
     PlugTournament(logins);
+    PlugTournamentEx(logins);
     SetHandler(0x554, [logins](const ClientFrame& frame) {
         return logins->snatch.Info(logins->UserOn(frame.connection), frame.body);
     });

@@ -44,6 +44,7 @@
 #include "proto/S_Siege_SearchRes_0x922.h"
 #include "proto/S_Siege_extr_0x934.h"
 #include "proto/S_Siege_robRes_0x921.h"
+#include "pvp/heads/PlayerHeroes.h"
 #include "pvp/siege/model/SiegeSignal.h"
 #include "social/ChatSignals.h"
 #include "ui/text/Localized.h"
@@ -435,6 +436,7 @@ void SiegeManager::robInfoRes(const PB::S_Siege_RobInfoRes_0x924& message) {
     SiegeTipVO& tip = model_.siegeTipVO;
     tip.playerInfo =
         message.info ? CommonUI::CommonPlayer::ParsePlayerInfo(*message.info, nullptr, false) : nullptr;
+    if (tip.playerInfo) PlayerHeroes::Give(*tip.playerInfo, message.info->heroes, tip.playerInfo->level);
     tip.robNum = model_.sourceMuti * static_cast<int>(message.robNum);
     tip.laveTime = message.leaveTime;
     const SpecialVO& target = model_.specialVO;

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "guild/view/GuildViewKit.h"
+#include "pvp/heads/PlayerHeroes.h"
 #include "pvp/siege/model/SiegeManager.h"
 #include "pvp/siege/view/SiegeViewKit.h"
 #include "ui/text/NumberUtil.h"
@@ -50,6 +51,7 @@ void SiegePlayTipPanelView::updateView() {
     if (!target) return;
     Engine::GameObject* self = GetGameObject();
     if (auto* icon = self->GetComponentAt<CommonUI::PlayerIcon>("playerIcon")) icon->source(target);
+    PlayerHeroes::Show(self->FindChild("heroIconList"), target.get());
     SetSprite(self, "faction_sp", "T_CommonUI_SmallCountryFlag" + std::to_string(target->faction));
     Guild::SetLabel(self, "player_name", target->ServerStepAndName());
     Guild::SetLabel(self, "battle_label",

@@ -47,6 +47,7 @@
 #include "proto/S_GlobalPVP_Status_0x700.h"
 #include "proto/S_GlobalPVP_SupportList_0x702.h"
 #include "proto/S_GlobalPVP_SupportRank_0x707.h"
+#include "pvp/heads/PlayerHeroes.h"
 #include "pvp/tournament/model/GlobalPVPSignal.h"
 #include "pvp/tournament/model/GlobalPVPWords.h"
 #include "widgets/icons/CommonPlayer.h"
@@ -304,11 +305,12 @@ std::vector<int> GlobalPVPService::Stage2AttackRankInfos() const {
 
 std::uint32_t GlobalPVPService::OwnPlayerId() const { return userData ? userData->Account.playerId : 0; }
 
-// Opponents and stage-2/3 players keep their hero keys; the windows build the heroes
-// from them at the player's level.
+// Opponents and stage-2/3 players carry their heroes, decoded at the player's level.
 PlayerPtr GlobalPVPService::ParsePlayer(const PB::CommonPlayerInfo& info, bool withHeroes) const {
     PlayerPtr player = CommonUI::CommonPlayer::ParsePlayerInfo(info, nullptr, false);
-    if (withHeroes && player) player->heros = info.heroes;
+    if (!withHeroes || !player) return player;
+    player->heros = info.heroes;
+    PlayerHeroes::Give(*player, info.heroes, player->level);
     return player;
 }
 

@@ -11,6 +11,7 @@
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 #include "pvp/tournament/model/GlobalPVPModel.h"
+#include "pvp/tournament/model/TwinBattle.h"
 
 #include <any>
 #include <array>
@@ -192,19 +193,9 @@ private:
                      bool withHeroes) const;
     std::uint32_t OwnPlayerId() const;
     void OpenMenuCache(int menu, std::vector<std::any> parameters = {}) const;
-    void StartShownCopy(const Core::PB::S_Battle_Request_0x210& message, const Battle::BattleVO& quick);
-
-    // The battle service queues battles by reference: the service holds its fights until
-    // they have exited, and lets go of them at a later request (never inside their exit).
-    struct HeldBattle {
-        std::shared_ptr<Battle::BattleVO> battle;
-        bool exited = false;
-    };
-    Battle::BattleVO* Hold(std::shared_ptr<Battle::BattleVO> battle);
-    void MarkExited(const Battle::BattleVO* battle);
 
     Core::InitState status_ = Core::InitState::None;
-    std::vector<HeldBattle> held_;
+    TwinBattle twin_;
     std::array<Hook, CounterCount> counters_;
     Hook cdHook_;
     std::vector<Engine::Subscription> listeners_;

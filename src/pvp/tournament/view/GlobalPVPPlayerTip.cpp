@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
+#include "pvp/heads/PlayerHeroes.h"
 #include "pvp/tournament/model/GlobalPVPModel.h"
 #include "pvp/tournament/model/GlobalPVPService.h"
 #include "pvp/tournament/model/GlobalPVPSignal.h"
@@ -87,6 +88,7 @@ void GlobalPVPPlayerTip::ClearPlayer() {
         if (auto* portrait = icon->GetComponent<CommonUI::PlayerIcon>()) portrait->source(nullptr);
     SetLabel(Child(self, "nameLabel"), "");
     SetLabel(Child(self, "bpLabel"), "");
+    PlayerHeroes::Show(Child(self, "heroIconList"), nullptr);
     SetShown(Child(self, "supportBtn"), false);
     SetShown(Child(self, "supportImage"), false);
 }
@@ -100,6 +102,7 @@ void GlobalPVPPlayerTip::UpdateView() {
         if (!portrait) portrait = icon->AddComponent<CommonUI::PlayerIcon>();
         portrait->source(_player);
     }
+    PlayerHeroes::Show(Child(self, "heroIconList"), _player.get());
     const GlobalPVPModel* model = Model();
     const bool stage1 = model && model->currentStage == GlobalPVPModel::STAGE1;
     std::string caption;

@@ -1,0 +1,132 @@
+// The second tournament's entry window: the schedule text of a phase (also one ending
+// at midnight, and rows without a weekday), what the flags and the sword do by stage
+// behind the one-second click guard, and the shipped template's highlight and texts.
+
+#include "activities/schedule/ActControlService.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "pvp/tournamentex/model/GlobalPVPExService.h"
+#include "pvp/tournamentex/view/GlobalPVPExEntryView.h"
+#include "pvp/tournamentex/view/GlobalPVPExSchedule.h"
+#include "ui/template/WindowTemplateBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace Vek::Module::NationWar {
+namespace {
+
+Activity::ActControlConfig ScheduleRow(const char* open, int minutes, const char* weekdays) {
+    Activity::ActControlConfig row;
+    row.actId(20);
+    row.openTimeStr(open);
+    row.durationMinutes(minutes);
+    row.validWeekDay(weekdays);
+    return row;
+}
+
+std::string Day(int weekday) { return Activity::ActControlService::ConvertWeekDayToString(weekday); }
+
+TEST(GlobalPVPExScheduleTest, APhaseRunsFromItsStartToItsEndAcrossDays) {
+    const auto midnight = ScheduleRow("20:00", 240, "3,5");
+    EXPECT_EQ(GlobalPVPExSchedule::Text(&midnight, "S1 ", true),
+              "S1 " + Day(3) + "20:00-" + Day(3) + "00:00");
+    const auto overnight = ScheduleRow("22:00", 180, "6");
+    EXPECT_EQ(GlobalPVPExSchedule::Text(&overnight, "", true), Day(6) + "22:00-" + Day(0) + "01:00");
+    EXPECT_EQ(GlobalPVPExSchedule::Text(&overnight, "", false), "22:00-01:00");
+    const auto noDay = ScheduleRow("22:00", 180, "");
+    EXPECT_EQ(GlobalPVPExSchedule::Text(&noDay, "S1 ", true), "");
+    EXPECT_EQ(GlobalPVPExSchedule::Text(nullptr, "S1 ", true), "");
+}
+
+class GlobalPVPExEntryViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scene.MakeActive();
+        GlobalPVPExEntryPorts& ports = GlobalPVPExEntryPorts::Current();
+        ports.service = [this] { return &service; };
+        ports.sysmsg = [this](int id) { shown.push_back(id); };
+        ports.openMenu = [this](int menu) { opened.push_back(menu); };
+        ports.now = [this] { return now; };
+        view = Engine::GameObject::Create("GlobalPVPExEntry")->AddComponent<GlobalPVPExEntryView>();
+    }
+    void TearDown() override { GlobalPVPExEntryPorts::Current() = {}; }
+    void Click(int group) {
+        now += 2.0;
+        view->OnGroupClick(group);
+    }
+
+    GlobalPVPExService service;
+    Engine::Scene scene;
+    GlobalPVPExEntryView* view = nullptr;
+    double now = 0;
+    std::vector<int> shown, opened;
+};
+
+TEST_F(GlobalPVPExEntryViewTest, FlagsOpenTheirBracketsInStageOneAndTheSwordTheFinalInStageTwo) {
+    struct Case {
+        int stage, group;
+        int sysmsg, menu, selected;
+    };
+    const Case cases[] = {{0, 1, 814, 0, 0}, {0, 5, 814, 0, 0}, {1, 3, 0, 361, 3},
+                          {1, 5, 812, 0, 0}, {2, 2, 0, 0, 0},   {2, 5, 0, 361, 5}};
+    for (const Case& c : cases) {
+        shown.clear();
+        opened.clear();
+        service.model.selectMainGroupId = 0;
+        service.model.stage = c.stage;
+        Click(c.group);
+        EXPECT_EQ(shown, c.sysmsg ? std::vector<int>{c.sysmsg} : std::vector<int>{}) << c.stage << c.group;
+        EXPECT_EQ(opened, c.menu ? std::vector<int>{c.menu} : std::vector<int>{}) << c.stage << c.group;
+        EXPECT_EQ(service.model.selectMainGroupId, c.selected) << c.stage << c.group;
+    }
+}
+
+TEST_F(GlobalPVPExEntryViewTest, ASecondClickWithinOneSecondIsIgnored) {
+    service.model.stage = 1;
+    Click(1);
+    now += 0.5;
+    view->OnGroupClick(2);
+    EXPECT_EQ(service.model.selectMainGroupId, 1);
+    EXPECT_EQ(opened.size(), 1u);
+    now += 0.6;
+    view->OnGroupClick(2);
+    EXPECT_EQ(service.model.selectMainGroupId, 2);
+}
+
+TEST_F(GlobalPVPExEntryViewTest, TheShippedWindowHighlightsTheOwnFlagAndShowsTheStagesSchedule) {
+    RegisterTournamentExTemplateComponents();
+    std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/ui/windows/GlobalPVPExEntry.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string error;
+    Engine::GameObject* built = UI::BuildWindowTemplateFromJson(text.str(), &error);
+    ASSERT_NE(built, nullptr) << error;
+    Engine::GameObject* window = Engine::Object::Instantiate(*built, nullptr);
+    auto* entry = window->GetComponent<GlobalPVPExEntryView>();
+    ASSERT_NE(entry, nullptr);
+    std::vector<int> rows;
+    GlobalPVPExEntryPorts::Current().schedule = [&rows](int row, const std::string&) {
+        rows.push_back(row);
+        return std::string("when");
+    };
+    Engine::GameObject* effect = window->FindChild("map/effect1");
+    ASSERT_NE(effect, nullptr);
+    const Engine::Vector3 before = effect->LocalPosition();
+    service.model.stage = 1;
+    entry->UpdateView();
+    EXPECT_EQ(effect->LocalPosition(), before) << "without an own group the highlight stays";
+    service.model.myMainGroupId = 1;
+    entry->UpdateView();
+    EXPECT_FLOAT_EQ(effect->LocalPosition().x, window->FindChild("map/flagEast")->LocalPosition().x);
+    service.model.stage = 2;
+    entry->UpdateView();
+    EXPECT_FLOAT_EQ(effect->LocalPosition().x, window->FindChild("map/sword")->LocalPosition().x);
+    EXPECT_EQ(rows, (std::vector<int>{20, 20, 21}));
+    Engine::Object::DestroyImmediate(window);
+}
+
+} // namespace
+} // namespace Vek::Module::NationWar
