@@ -252,8 +252,8 @@ void AccessoryTemperedView::UpdateView() {
     ShowChild("LPropObj", !slots.empty());
     const int pendingSlot = accessory->TempRefineIndex();
     const bool pending = pendingSlot >= 0;
-    const auto filled = static_cast<int>(
-        std::count_if(slots.begin(), slots.end(), [](const auto& slot) { return !slot.second.empty(); }));
+    // A slot is filled once it holds a word, even one without attributes.
+    const auto filled = static_cast<int>(slots.size());
     ShowChild("BtnTemper", !pending || filled >= AccessoryItem::kRefineSlots);
     ShowChild("BtnReplace", pending);
     ShowChild("RNonLabel", !pending);
