@@ -262,6 +262,16 @@ void HeritageView::ReheritageCompelete() {
     if (freeTimes_ <= 0) cding_ = crystals_.cd > 0;
     for (HeritageSelectPanel* panel : {basePanel_.Get(), derivePanel_.Get()})
         if (panel) panel->needRefresh = true;
+    // The derived hero now carries the base hero's stars.
+    Hero::HeritageSelector* baseSlot = baseSelector();
+    Hero::HeritageSelector* derivedSlot = deriveSelector();
+    if (baseSlot && baseSlot->heroInfo && derivedSlot && derivedSlot->heroInfo) {
+        const Hero::HeroInfo& from = *baseSlot->heroInfo;
+        derivedSlot->heroInfo->rawStarLevel = from.rawStarLevel != -1 ? from.rawStarLevel
+                                              : from.heroVO           ? from.heroVO->upstepLevel()
+                                                                      : -1;
+        derivedSlot->heroInfo->rawStarColor = from.starColor();
+    }
     RefreshConfirmArea();
     SetShown(GetGameObject(), "Locker", true);
     SetShown(GetGameObject(), "Fx", true);

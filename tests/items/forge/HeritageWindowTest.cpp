@@ -1,6 +1,7 @@
 // The heritage window's checks and request: the same hero on both sides is refused
 // before any request, a free heritage goes as type 0 with the cost hidden, none left as
-// type 1; a completed heritage shows the derived hero in the legend animation.
+// type 1; a completed heritage gives the derived hero the base hero's stars and shows
+// him in the legend animation.
 
 #include "tests/items/core/ItemTestKit.h"
 
@@ -107,6 +108,8 @@ TEST_F(HeritageWindowTest, ACompletedHeritageShowsTheDerivedHeroInTheLegendAnima
     const auto clock = Engine::Time::UseVirtualClock();
     HeritageView* view = Open(1);
     Choose(*view, 101, 103);
+    view->baseSelector()->heroInfo->rawStarLevel = 4;
+    view->baseSelector()->heroInfo->rawStarColor = 5;
     Hero::LegendAnimation* legend = view->Legend();
     ASSERT_NE(legend, nullptr);
     EXPECT_FALSE(legend->GetGameObject()->ActiveSelf()) << "hidden until a heritage completes";
@@ -118,6 +121,8 @@ TEST_F(HeritageWindowTest, ACompletedHeritageShowsTheDerivedHeroInTheLegendAnima
     ASSERT_TRUE(legend->GetGameObject()->ActiveSelf());
     ASSERT_NE(legend->Hero(), nullptr);
     EXPECT_EQ(legend->Hero()->config.id(), 103);
+    EXPECT_EQ(legend->Hero()->rawStarLevel, 4) << "the derived hero takes the base hero's stars";
+    EXPECT_EQ(legend->Hero()->starColor(), 5);
     ASSERT_TRUE(legend->closePanelAct) << "its close redraws the crystals";
     legend->OnClick();
     EXPECT_FALSE(legend->GetGameObject()->ActiveSelf());
