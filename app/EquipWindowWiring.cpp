@@ -103,6 +103,7 @@ void PlugEquipWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui, Cor
     services.evolveSuccess = binder.GetOrBindSingle<Inventory::EvolveSuccessSignal>();
     services.itemSource = binder.GetOrBindSingle<Inventory::ItemSourceSignal>();
     services.equipForge = binder.GetOrBindSingle<Inventory::EquipForgeSignal>();
+    services.itemChange = binder.GetOrBindSingle<Inventory::OmniItemChangeSiganl>();
     model->ports.equipForge = [signal = std::weak_ptr(services.equipForge)](const auto& reply) {
         if (const auto alive = signal.lock()) alive->Dispatch(reply);
     };

@@ -94,7 +94,7 @@ int AccessoryItem::CalcTotalProp(Props::PropSet* given) {
 std::vector<PropPtr> AccessoryItem::TotalProp() {
     Props::PropSet set;
     battlePoint_ = CalcTotalProp(&set);
-    if (OnBattlePointChange) OnBattlePointChange();
+    OnBattlePointChange.Invoke();
     return set.CreateFilterZero();
 }
 
@@ -142,14 +142,14 @@ void AccessoryItem::ApplyAttrs(const std::vector<std::uint32_t>& words) {
 void AccessoryItem::RefineTemp(int slot, std::uint32_t word) {
     tempRefineIndex_ = slot;
     tempRefineProp_ = ParseRefine(word);
-    if (OnRefineTemp) OnRefineTemp();
+    OnRefineTemp.Invoke();
 }
 
 void AccessoryItem::Refine(int slot, std::uint32_t word) {
     refineProp_.reset();
     CleanTempRefine();
     refineProps_[slot] = ParseRefine(word);
-    if (OnRefineReplace) OnRefineReplace();
+    OnRefineReplace.Invoke();
 }
 
 void AccessoryItem::CleanTempRefine() {

@@ -8,6 +8,7 @@
 #include "items/accessories/AccessoryTableRows.h"
 #include "items/core/Item.h"
 #include "items/jewels/IJewel.h"
+#include "ui/framework/Hook.h"
 
 #include <cstdint>
 #include <functional>
@@ -37,9 +38,10 @@ class AccessoryItem final : public Item, public IJewel {
 public:
     static constexpr int kRefineSlots = 5;
 
-    std::function<void()> OnRefineTemp;
-    std::function<void()> OnRefineReplace;
-    std::function<void()> OnBattlePointChange;
+    // Several views follow one accessory at once (its pages and its tempering window).
+    UI::Hook OnRefineTemp;
+    UI::Hook OnRefineReplace;
+    UI::Hook OnBattlePointChange;
 
     const AccessorySet* accessoryConfigSet = nullptr;
     const SubSysJewel* jewelSys = nullptr;

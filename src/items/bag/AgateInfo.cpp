@@ -1,12 +1,17 @@
 #include "items/bag/AgateInfo.h"
 
+#include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/TextureAsset.h"
+#include "engine/ui/UISprite.h"
 #include "items/bag/BagRules.h"
 #include "items/bag/BagServices.h"
 #include "items/core/Item.h"
 #include "items/core/ItemClock.h"
+#include "items/core/ItemFactory.h"
 #include "items/core/ItemKinds.h"
 #include "proto/ItemAssembleConfig.h"
+#include "widgets/icons/AssetLoad.h"
 
 #include <cmath>
 
@@ -33,7 +38,28 @@ void AgateInfo::InitView() {
         if (Engine::GameObject* time = Child("Time")) time->SetActive(bTimer_);
         SetLabel("Price", std::to_string(source->Price()));
     }
+    LoadPriceIcon();
     UpdateView();
+}
+
+void AgateInfo::LoadPriceIcon() {
+    const ItemPtr coin = ItemFactory::instance ? ItemFactory::instance->Make(kPriceItem) : nullptr;
+    const std::string name = coin ? coin->AssetName() : std::string();
+    if (name.empty() || name == assetCache_) return;
+    assetCache_ = name;
+    CommonUI::LoadWidgetAsset(
+        name, true,
+        [self = Engine::Ref<AgateInfo>(this)](const std::string& loaded, const Engine::AssetPtr& asset) {
+            AgateInfo* panel = self.Get();
+            if (!panel || panel->IsDestroying() || loaded != panel->assetCache_) return;
+            const auto* picture = dynamic_cast<const Engine::TextureAsset*>(asset.get());
+            auto* texture = panel->GetGameObject()->GetComponentAt<Engine::UITexture>("PriceTexture");
+            if (!picture || !texture) {
+                Core::Debugger::LogWarning("AgateInfo: no price icon " + loaded);
+                return;
+            }
+            texture->mainTexture = picture->texture();
+        });
 }
 
 void AgateInfo::UpdateView() {

@@ -5,17 +5,24 @@
 
 #include "items/bag/ItemInfoBase.h"
 
+#include <cstdint>
+#include <string>
+
 namespace Vek::Module::Inventory {
 
 class AgateInfo final : public Engine::CloneableComponent<AgateInfo, ItemInfoBase> {
 public:
     static constexpr int STR_AGATE_STEP = 471, STR_EXPIRED = 473, STR_DAY = 259, kExpiredMessage = 93;
+    // The item whose icon marks the sale price.
+    static constexpr std::uint32_t kPriceItem = 20002;
 
     std::string_view TypeName() const override { return "AgateInfo"; }
 
     void ItemSell();
     void ItemUse();
     bool Timed() const { return bTimer_; }
+    // The asset name of the price icon last asked for.
+    const std::string& PriceAsset() const { return assetCache_; }
 
 protected:
     void Awake() override;
@@ -25,9 +32,13 @@ protected:
 
 private:
     void ShowTimeLeft(std::int64_t seconds);
+    // Loads the price icon unless it is the one asked for last; it is set when it arrives
+    // while the panel still wants it.
+    void LoadPriceIcon();
 
     bool bTimer_ = false;
     double expire_ = 0.0;
+    std::string assetCache_;
 };
 
 } // namespace Vek::Module::Inventory

@@ -9,7 +9,6 @@
 #include "items/accessories/AccessoryModel.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemGetView.h"
-#include "items/core/UIHuDTween.h"
 #include "items/equipwin/AccessoryEnhRules.h"
 #include "items/equipwin/EquipServices.h"
 #include "player/props/Prop.h"
@@ -34,21 +33,8 @@ std::optional<int> GradeOf(const AccessoryConfig* row) {
 } // namespace
 
 void AccessoryEnh::Awake() {
-    hud_ = GetGameObject()->GetComponent<UIHuDTween>();
-    if (hud_ && !hud_->label) hud_->label = GetGameObject()->GetComponentAt<Engine::UILabel>("HudLabel");
-    OnClick("BtnEnhance", [this] { Enhance(); });
-    OnClick("BtnAutoEnhance", [this] { AutoEnhance(); });
-    BaseEquipPage::Awake();
-}
-
-void AccessoryEnh::OnEnable() {
-    HideEffects();
-    BaseEquipPage::OnEnable();
-}
-
-void AccessoryEnh::HideEffects() {
-    ShowChild("SingleEffect", false);
-    ShowChild("MultiEffect", false);
+    BindButtons("BtnEnhance", "BtnAutoEnhance");
+    EnhancePage::Awake();
 }
 
 void AccessoryEnh::Source(ItemPtr item) {
@@ -58,10 +44,6 @@ void AccessoryEnh::Source(ItemPtr item) {
 }
 
 void AccessoryEnh::UpdateData() { UpdateView(dynamic_cast<AccessoryItem*>(source.get())); }
-
-void AccessoryEnh::OnAlter() {
-    if (source) ShowChild("Image", true);
-}
 
 void AccessoryEnh::ShowCells(const std::string& block, const std::string& cells, const AccessoryConfig* row,
                              std::size_t from) {
@@ -145,31 +127,26 @@ bool AccessoryEnh::checkEnhance(const AccessoryItem& accessory) const {
     return false;
 }
 
-void AccessoryEnh::Enhance() { Send(1); }
-void AccessoryEnh::AutoEnhance() { Send(10); }
-
-void AccessoryEnh::Send(int count) {
+bool AccessoryEnh::Request(bool tenSteps) {
     auto* accessory = dynamic_cast<AccessoryItem*>(source.get());
     const EquipServices* services = Services();
-    if (!accessory || !services) return;
+    if (!accessory || !services) return false;
     const AccessoryConfig* row = accessory->enhanceConfig();
     if (!row || !accessory->nextEnhanceConfig()) {
         services->Message(AccessoryEnhRules::kTopLevelMessage);
-        return;
+        return false;
     }
-    if (!checkEnhance(*accessory)) return;
+    if (!checkEnhance(*accessory)) return false;
     // Only one step's cost is tested; the server decides how many steps it grants.
     for (const auto& cost : row->items)
         if (services->Held(static_cast<std::uint32_t>(cost.id())) < cost.num()) {
             services->Message(kMaterialShortMessage);
-            return;
+            return false;
         }
-    if (services->accessoryModel)
-        services->accessoryModel->SendAccessoryEnhance(accessory->UniqueId(),
-                                                       static_cast<std::uint32_t>(accessory->Position() & 3),
-                                                       static_cast<std::uint32_t>(count));
-    ShowChild(count > 1 ? "MultiEffect" : "SingleEffect", true);
-    services->Sound(kEnhanceSound);
+    if (!services->accessoryModel) return false;
+    services->accessoryModel->SendAccessoryEnhance(
+        accessory->UniqueId(), static_cast<std::uint32_t>(accessory->Position() & 3), tenSteps ? 10u : 1u);
+    return true;
 }
 
 void AccessoryEnh::Refresh() {
@@ -206,17 +183,13 @@ void AccessoryEnh::Refresh() {
 }
 
 void AccessoryEnh::huDTweenChange(const AccessoryConfig* row) {
-    lastFloats_.clear();
-    if (!row) return;
+    if (!row) {
+        Float({}, "AccessoryEnh");
+        return;
+    }
     const std::optional<EquipRules::PropList> before =
         catchConfig_ ? std::optional<EquipRules::PropList>(RowProps(catchConfig_)) : std::nullopt;
-    lastFloats_ = AccessoryEnhRules::LevelGains(before, RowProps(row));
-    Engine::GameObject* image = Child("Image");
-    for (const EquipRules::FloatText& line : lastFloats_) {
-        if (hud_) hud_->HuD(image, line.text, -1).Play(line.delay);
-        Core::Debugger::Log("AccessoryEnh: floats " + line.text + " after " + std::to_string(line.delay) +
-                            " s");
-    }
+    Float(AccessoryEnhRules::LevelGains(before, RowProps(row)), "AccessoryEnh");
 }
 
 } // namespace Vek::Module::Inventory

@@ -4,10 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UISprite.h"
 #include "items/accessories/AccessoryItem.h"
-#include "items/equipment/IEquipState.h"
-#include "items/equipwin/EquipRules.h"
 #include "items/equipwin/EquipServices.h"
-#include "items/equipwin/JewelMainIcon.h"
 #include "items/jewels/JewelItem.h"
 #include "items/jewels/SubSysJewel.h"
 #include "player/props/Prop.h"
@@ -21,20 +18,6 @@ using Utils::Text;
 std::string Row(int index) { return "Rows/Row" + std::to_string(index); }
 } // namespace
 
-void AccessoryProp::Awake() {
-    for (int i = 0; i < kSockets; ++i) {
-        JewelMainIcon* icon =
-            GetGameObject()->GetComponentAt<JewelMainIcon>("Sockets/Socket" + std::to_string(i));
-        jewelIcons_[static_cast<std::size_t>(i)] = icon;
-        if (!icon) continue;
-        icon->slot = i;
-        icon->OnClickIcon = [this](JewelMainIcon* clicked) {
-            if (OnClickJewelIcon) OnClickJewelIcon(clicked->slot);
-        };
-    }
-    BaseEquipPage::Awake();
-}
-
 void AccessoryProp::Source(ItemPtr item) {
     if (item == source && item) return;
     Follow(std::move(item), [this] { UpdateView(); });
@@ -45,36 +28,15 @@ void AccessoryProp::UpdateView() {
     if (CheckSource()) UpdateData();
 }
 
-void AccessoryProp::State(const IEquipState* value) {
-    if (value == state) return;
-    state = value;
-    for (int i = 0; i < kSockets; ++i)
-        if (JewelMainIcon* icon = jewelIcons_[static_cast<std::size_t>(i)])
-            icon->State(state ? state->Item(i) : nullptr);
-}
-
 bool AccessoryProp::CheckSource() {
     const bool shown = source != nullptr;
     for (const char* path : {"Image", "Name", "Darkness"}) ShowChild(path, shown);
-    if (!shown)
-        for (JewelMainIcon* icon : jewelIcons_)
-            if (icon) icon->GetGameObject()->SetActive(false);
+    if (!shown) HideSockets();
     return shown;
 }
 
 void AccessoryProp::OnAlter() {
     if (source) ShowChild("Image", true);
-}
-
-void AccessoryProp::UpdateJewelCount(int open) {
-    const auto places = EquipRules::SocketLayout(open);
-    for (std::size_t i = 0; i < jewelIcons_.size(); ++i) {
-        JewelMainIcon* icon = jewelIcons_[i];
-        if (!icon) continue;
-        const bool shown = i < places.size();
-        icon->GetGameObject()->SetActive(shown);
-        if (shown) icon->GetGameObject()->SetLocalPosition({places[i].x, places[i].y, 0.f});
-    }
 }
 
 void AccessoryProp::UpdateData() {
@@ -104,13 +66,7 @@ void AccessoryProp::UpdateData() {
     const auto mounted = services && services->jewels
                              ? services->jewels->GetAccessoryJewels(accessory->Position())
                              : std::vector<std::shared_ptr<JewelItem>>{};
-    auto cursor = mounted.begin();
-    for (int i = 0; i < kSockets; ++i) {
-        JewelMainIcon* icon = jewelIcons_[static_cast<std::size_t>(i)];
-        const bool here = cursor != mounted.end() && (*cursor)->Socket() == i;
-        if (icon) icon->Source(here ? *cursor : nullptr);
-        if (here) ++cursor;
-    }
+    ShowJewels(mounted);
     Core::Debugger::Log("AccessoryProp: accessory " + std::to_string(accessory->ItemId()) + " at level " +
                         std::to_string(accessory->Enhance()) + " opens " +
                         std::to_string(row ? row->slots() : 0) + " sockets with " +

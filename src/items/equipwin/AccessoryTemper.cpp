@@ -6,8 +6,10 @@
 #include "engine/ui/UISprite.h"
 #include "items/accessories/AccessoryItem.h"
 #include "items/accessories/AccessoryModel.h"
+#include "items/equipwin/AccessoryTemperedView.h"
 #include "items/equipwin/EquipServices.h"
 #include "player/props/Prop.h"
+#include "ui/framework/MenuManager.h"
 #include "ui/text/StringUtils.h"
 
 #include <cmath>
@@ -42,20 +44,34 @@ void AccessoryTemperPropItem::UpdateView(const std::vector<std::shared_ptr<Props
     if (Engine::GameObject* mark = GetGameObject()->FindChild("NewFix")) mark->SetActive(fresh);
 }
 
+void AccessoryTemper::Awake() {
+    OnClick("BtnTemper", [this] { OnOpenTemper(); });
+    BaseEquipPage::Awake();
+}
+
 void AccessoryTemper::Source(ItemPtr item) {
     if (item == source && item) return;
-    if (auto* before = dynamic_cast<AccessoryItem*>(source.get())) before->OnRefineReplace = nullptr;
-    Follow(std::move(item), [this] { UpdateView(); });
-    if (auto* accessory = dynamic_cast<AccessoryItem*>(source.get()))
-        accessory->OnRefineReplace = [ref = Engine::Ref<AccessoryTemper>(this)] {
-            if (AccessoryTemper* page = ref.Get()) page->UpdateView();
-        };
+    const Engine::Ref<AccessoryTemper> ref(this);
+    const auto refresh = [ref] {
+        if (AccessoryTemper* page = ref.Get()) page->UpdateView();
+    };
+    Follow(std::move(item), refresh);
+    follow_.Follow(std::dynamic_pointer_cast<AccessoryItem>(source),
+                   {.refineReplace = refresh, .battlePointChange = refresh});
     UpdateView();
 }
 
 void AccessoryTemper::OnDestroy() {
-    if (auto* accessory = dynamic_cast<AccessoryItem*>(source.get())) accessory->OnRefineReplace = nullptr;
+    follow_.Follow(nullptr, {});
     BaseEquipPage::OnDestroy();
+}
+
+void AccessoryTemper::OnOpenTemper() {
+    const EquipServices* services = Services();
+    if (!services || !services->menus || !follow_.Accessory()) return;
+    services->menus->OpenMenu(kTemperMenu, [accessory = follow_.Accessory()](UI::Window& window) {
+        if (auto* view = dynamic_cast<AccessoryTemperedView*>(&window)) view->Source(accessory);
+    });
 }
 
 void AccessoryTemper::OnAlter() {

@@ -4,6 +4,7 @@
 //
 // AccessoryTemperPropItem draws one refine slot.
 
+#include "items/equipwin/AccessoryFollow.h"
 #include "items/equipwin/BaseEquipPage.h"
 
 #include <functional>
@@ -33,6 +34,7 @@ public:
 class AccessoryTemper : public Engine::CloneableComponent<AccessoryTemper, BaseEquipPage> {
 public:
     static constexpr int kSlots = 5;
+    static constexpr int kTemperMenu = 870;
 
     AccessoryTemper() = default;
     AccessoryTemper(const AccessoryTemper& other) : CloneableComponent(other) {}
@@ -43,9 +45,15 @@ public:
     void UpdateData() override;
     void OnAlter() override;
     void UpdateView();
+    // Opens the tempering window on this page's accessory.
+    void OnOpenTemper();
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
+
+private:
+    AccessoryFollow follow_;
 };
 
 } // namespace Vek::Module::Inventory

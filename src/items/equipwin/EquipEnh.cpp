@@ -4,7 +4,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "items/core/UIHuDTween.h"
 #include "items/equipment/EquipmentItem.h"
 #include "items/equipment/SubSysEquipment.h"
 #include "items/equipwin/EquipServices.h"
@@ -15,23 +14,10 @@
 namespace Vek::Module::Inventory {
 
 void EquipEnh::Awake() {
-    hud_ = GetGameObject()->GetComponent<UIHuDTween>();
-    if (hud_ && !hud_->label) hud_->label = GetGameObject()->GetComponentAt<Engine::UILabel>("HudLabel");
-    OnClick("Armed/BtnEnhance", [this] { Enhance(); });
-    OnClick("Armed/BtnAutoEnhance", [this] { AutoEnhance(); });
+    BindButtons("Armed/BtnEnhance", "Armed/BtnAutoEnhance");
     ShowChild("Armed", false);
     ShowChild("Unarmed", true);
-    BaseEquipPage::Awake();
-}
-
-void EquipEnh::OnEnable() {
-    HideEffects();
-    BaseEquipPage::OnEnable();
-}
-
-void EquipEnh::HideEffects() {
-    ShowChild("SingleEffect", false);
-    ShowChild("MultiEffect", false);
+    EnhancePage::Awake();
 }
 
 void EquipEnh::Source(ItemPtr item) {
@@ -44,10 +30,6 @@ void EquipEnh::Source(ItemPtr item) {
 
 void EquipEnh::UpdateData() { UpdateView(); }
 void EquipEnh::Refresh() { UpdateView(); }
-
-void EquipEnh::OnAlter() {
-    if (source) ShowChild("Image", true);
-}
 
 unsigned EquipEnh::EnhanceBattlePoint(EquipmentItem* item) {
     if (!item) return 0;
@@ -90,18 +72,13 @@ void EquipEnh::UpdateView() {
         SetLabel("Armed/PostPropValue", "+" + next.front()->ValueStr());
     }
     const int cost = SubSysEquipment::GetEnhanceCost(*item);
-    lastFloats_.clear();
+    std::vector<EquipRules::FloatText> gains;
     if (enhCache_ >= 0 && enhCache_ < level) {
         std::vector<EquipRules::PropList> levels;
         for (int c = enhCache_; c <= level; ++c) levels.push_back(LevelProps(*item, c));
-        lastFloats_ = EquipRules::EnhanceGains(levels);
-        Engine::GameObject* image = Child("Image");
-        for (const EquipRules::FloatText& line : lastFloats_) {
-            if (hud_) hud_->HuD(image, line.text, -1).Play(line.delay);
-            Core::Debugger::Log("EquipEnh: floats " + line.text + " after " + std::to_string(line.delay) +
-                                " s");
-        }
+        gains = EquipRules::EnhanceGains(levels);
     }
+    Float(std::move(gains), "EquipEnh");
     enhCache_ = level;
     SetLabel("Armed/Currency", std::to_string(cost));
     SetLabel("Name", item->HtmlName());
@@ -109,23 +86,19 @@ void EquipEnh::UpdateView() {
                         std::to_string(level) + ", next costs " + std::to_string(cost));
 }
 
-void EquipEnh::Enhance() { Send(false); }
-void EquipEnh::AutoEnhance() { Send(true); }
-
-void EquipEnh::Send(bool tenLevels) {
+bool EquipEnh::Request(bool tenLevels) {
     auto* item = dynamic_cast<EquipmentItem*>(source.get());
     const EquipServices* services = Services();
-    if (!item || !services) return;
+    if (!item || !services) return false;
     const int cost = SubSysEquipment::GetEnhanceCost(*item);
     const std::int64_t silver = services->silver ? services->silver() : 0;
     if (const auto refusal =
             EquipRules::EnhanceRefusal(item->Enhance(), services->AccountLevel(), silver, cost)) {
         services->Message(*refusal);
-        return;
+        return false;
     }
     services->SendEnchant(item->UniqueId(), tenLevels);
-    ShowChild(tenLevels ? "MultiEffect" : "SingleEffect", true);
-    services->Sound(kEnhanceSound);
+    return true;
 }
 
 } // namespace Vek::Module::Inventory

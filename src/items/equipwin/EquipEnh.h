@@ -4,20 +4,15 @@
 // buttons. When the piece's level rises while it is shown, the attribute gains of each
 // level gained float up over its picture.
 
-#include "items/equipwin/BaseEquipPage.h"
-#include "items/equipwin/EquipRules.h"
-
-#include <vector>
+#include "items/equipwin/EnhancePage.h"
 
 namespace Vek::Module::Inventory {
 
 class EquipmentItem;
-class UIHuDTween;
 
-class EquipEnh : public Engine::CloneableComponent<EquipEnh, BaseEquipPage> {
+class EquipEnh : public Engine::CloneableComponent<EquipEnh, EnhancePage> {
 public:
     static constexpr int STR_OWN = 469;
-    static constexpr const char* kEnhanceSound = "audio_equip_enhance";
 
     EquipEnh() = default;
     EquipEnh(const EquipEnh& other) : CloneableComponent(other) {}
@@ -26,30 +21,21 @@ public:
     using BaseEquipPage::Source;
     void Source(ItemPtr item) override;
     void UpdateData() override;
-    void OnAlter() override;
     void Refresh();
-    void Enhance();
-    void AutoEnhance();
     // The sum of the piece's current enhance attributes, truncated.
     static unsigned EnhanceBattlePoint(EquipmentItem* item);
     int EnhCache() const { return enhCache_; }
-    // The texts floated by the last refresh.
-    const std::vector<EquipRules::FloatText>& LastFloats() const { return lastFloats_; }
 
 protected:
     void Awake() override;
-    void OnEnable() override;
+    bool Request(bool tenLevels) override;
 
 private:
     void UpdateView();
-    void Send(bool tenLevels);
-    void HideEffects();
     // The enhance attributes of level `level` of the piece, scaled as the piece scales them.
     static EquipRules::PropList LevelProps(const EquipmentItem& item, int level);
 
-    UIHuDTween* hud_ = nullptr;
     int enhCache_ = -1;
-    std::vector<EquipRules::FloatText> lastFloats_;
 };
 
 } // namespace Vek::Module::Inventory

@@ -25,26 +25,16 @@ std::string Row(int index) { return "Rows/Row" + std::to_string(index); }
 constexpr int kJewelFloatOffset = 36;
 } // namespace
 
-EquipProp::EquipProp() { hasJewel = true; }
-EquipProp::EquipProp(const EquipProp& other) : CloneableComponent(other) { hasJewel = true; }
+EquipProp::EquipProp() = default;
+EquipProp::EquipProp(const EquipProp& other) : CloneableComponent(other) {}
 
 void EquipProp::Awake() {
     if (const EquipServices* services = Services()) {
         redopen_ = services->ConstantFirst(kEvolveLevelConst);
         signetMinimumLevel_ = services->ConstantFirst(kSignetLevelConst);
     }
-    for (int i = 0; i < kSockets; ++i) {
-        JewelMainIcon* icon =
-            GetGameObject()->GetComponentAt<JewelMainIcon>("Sockets/Socket" + std::to_string(i));
-        jewelIcons_[static_cast<std::size_t>(i)] = icon;
-        if (!icon) continue;
-        icon->slot = i;
-        icon->OnClickIcon = [this](JewelMainIcon* clicked) {
-            if (OnClickJewelIcon) OnClickJewelIcon(clicked->slot);
-        };
-    }
     OnClick("BtnAlter", [this] { ClickAlter(); });
-    BaseEquipPage::Awake();
+    SocketPage::Awake();
 }
 
 void EquipProp::Source(ItemPtr item) {
@@ -55,15 +45,6 @@ void EquipProp::Source(ItemPtr item) {
 
 void EquipProp::UpdateView() {
     if (CheckSource()) UpdateData();
-}
-
-void EquipProp::State(const IEquipState* value) {
-    if (value == state) return;
-    state = value;
-    for (int i = 0; i < kSockets; ++i)
-        if (JewelMainIcon* icon = jewelIcons_[static_cast<std::size_t>(i)])
-            icon->State(state ? state->Item(i) : nullptr);
-    OnStateChange();
 }
 
 void EquipProp::OnStateChange() { ShowChild("BtnAlter/Redpoint", CheckAlter()); }
@@ -105,9 +86,7 @@ bool EquipProp::CheckSource() {
     ShowChild("BtnEvolve", equipment && EvolveShown(*equipment));
     ShowChild("BtnSignet", equipment && signetMinimumLevel_ != kSignetOff && equipment->eqConfig &&
                                equipment->eqConfig->SigentMaxNum() > 0);
-    if (!shown)
-        for (JewelMainIcon* icon : jewelIcons_)
-            if (icon) icon->GetGameObject()->SetActive(false);
+    if (!shown) HideSockets();
     return shown;
 }
 
@@ -158,17 +137,6 @@ void EquipProp::ShowRows(EquipmentItem& item) {
     row(3, of(Text(STR_ENHANCE), enhance, 0));
 }
 
-void EquipProp::LayOutSockets(const EquipmentItem& item) {
-    const auto places = EquipRules::SocketLayout(item.EquipSocket());
-    for (std::size_t i = 0; i < jewelIcons_.size(); ++i) {
-        JewelMainIcon* icon = jewelIcons_[i];
-        if (!icon) continue;
-        const bool shown = i < places.size();
-        icon->GetGameObject()->SetActive(shown);
-        if (shown) icon->GetGameObject()->SetLocalPosition({places[i].x, places[i].y, 0.f});
-    }
-}
-
 void EquipProp::UpdateData() {
     auto* item = dynamic_cast<EquipmentItem*>(source.get());
     if (!item) return;
@@ -180,17 +148,10 @@ void EquipProp::UpdateData() {
     PlaceBattlePoint(8);
     ShowChild("BtnEvolve", EvolveShown(*item));
     ShowRows(*item);
-    LayOutSockets(*item);
+    LayOutSockets(item->EquipSocket());
     const EquipServices* services = Services();
-    const auto mounted = services && services->jewels ? services->jewels->GetEquipJewels(item->UniqueId())
-                                                      : std::vector<std::shared_ptr<JewelItem>>{};
-    auto cursor = mounted.begin();
-    for (int i = 0; i < kSockets; ++i) {
-        JewelMainIcon* icon = jewelIcons_[static_cast<std::size_t>(i)];
-        const bool here = cursor != mounted.end() && (*cursor)->Socket() == i;
-        if (icon) icon->Source(here ? *cursor : nullptr);
-        if (here) ++cursor;
-    }
+    ShowJewels(services && services->jewels ? services->jewels->GetEquipJewels(item->UniqueId())
+                                            : std::vector<std::shared_ptr<JewelItem>>{});
 }
 
 void EquipProp::UpdateWithCheckJewel() {
@@ -201,14 +162,14 @@ void EquipProp::UpdateWithCheckJewel() {
     SetLabel("BattlePoint", std::to_string(item->BattlePoint()));
     PlaceBattlePoint(4);
     ShowRows(*item);
-    LayOutSockets(*item);
+    LayOutSockets(item->EquipSocket());
     const EquipServices* services = Services();
     const auto mounted = services && services->jewels ? services->jewels->GetEquipJewels(item->UniqueId())
                                                       : std::vector<std::shared_ptr<JewelItem>>{};
     auto* hud = GetGameObject()->GetComponent<UIHuDTween>();
     auto cursor = mounted.begin();
     for (int i = 0; i < item->EquipSocket() && i < kSockets; ++i) {
-        JewelMainIcon* icon = jewelIcons_[static_cast<std::size_t>(i)];
+        JewelMainIcon* icon = Socket(i);
         const bool here = cursor != mounted.end() && (*cursor)->Socket() == i;
         if (!here) {
             if (icon) icon->Source(nullptr);

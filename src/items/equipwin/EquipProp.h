@@ -4,21 +4,18 @@
 // socket count, with the take-off, replace, evolve and signet buttons. It follows the
 // piece's changes and the slot's replace mark.
 
-#include "items/equipwin/BaseEquipPage.h"
-
-#include <array>
+#include "items/equipwin/SocketPage.h"
 
 namespace Vek::Module::Inventory {
 
 class EquipmentItem;
-class JewelMainIcon;
 
-class EquipProp : public Engine::CloneableComponent<EquipProp, BaseEquipPage> {
+class EquipProp : public Engine::CloneableComponent<EquipProp, SocketPage> {
 public:
     static constexpr int STR_ENHANCE = 462, STR_ENHANCE_LEVEL = 463, STR_EQUIP_GRADE = 465, STR_BASE = 468;
     static constexpr int kEvolveLevelConst = 601, kSignetLevelConst = 1200, kSignetOff = 9999;
     static constexpr int kNothingBetterMessage = 134;
-    static constexpr int kRows = 4, kSockets = 6;
+    static constexpr int kRows = 4;
     static constexpr int kBattlePointCentre = 202;
 
     EquipProp();
@@ -30,25 +27,20 @@ public:
     void UpdateData() override;
     void UpdateWithCheckJewel() override;
     void OnAlter() override;
-    using BaseEquipPage::State;
-    void State(const IEquipState* value) override;
     void UpdateView();
-    void OnStateChange();
     void ClickAlter();
     bool CheckAlter() const;
-    JewelMainIcon* Socket(int index) const { return jewelIcons_[static_cast<std::size_t>(index)]; }
 
 protected:
     void Awake() override;
+    void OnStateChange() override;
 
 private:
     bool CheckSource();
     void ShowRows(EquipmentItem& item);
-    void LayOutSockets(const EquipmentItem& item);
     void PlaceBattlePoint(int gap);
     bool EvolveShown(const EquipmentItem& item) const;
 
-    std::array<JewelMainIcon*, kSockets> jewelIcons_{};
     int redopen_ = 0;
     int signetMinimumLevel_ = 0;
 };

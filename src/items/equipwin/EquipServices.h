@@ -73,6 +73,8 @@ struct EquipServices {
     std::shared_ptr<EvolveSuccessSignal> evolveSuccess;
     std::shared_ptr<ItemSourceSignal> itemSource;
     std::shared_ptr<EquipForgeSignal> equipForge;
+    // Raised after every applied item change.
+    std::shared_ptr<OmniItemChangeSiganl> itemChange;
 
     static inline EquipServices* current = nullptr;
 

@@ -2,9 +2,11 @@
 
 #include "core/InjectItemAttribute.h"
 #include "engine/scene/GameObject.h"
+#include "items/equipwin/AccessoryAnimation.h"
 #include "items/equipwin/AccessoryEnh.h"
 #include "items/equipwin/AccessoryProp.h"
 #include "items/equipwin/AccessoryTemper.h"
+#include "items/equipwin/AccessoryTemperedView.h"
 #include "items/equipwin/BaseEquipPage.h"
 #include "items/equipwin/EquipAwakeForge.h"
 #include "items/equipwin/EquipEnh.h"
@@ -18,7 +20,9 @@
 #include "items/equipwin/EquipmentEvolveView.h"
 #include "items/equipwin/EquipmentInfo.h"
 #include "items/equipwin/EquipmentView.h"
+#include "items/equipwin/EquipmentWrapper.h"
 #include "items/equipwin/GemSelectView.h"
+#include "items/equipwin/HSAEffectController.h"
 #include "items/equipwin/JewelIcon.h"
 #include "items/equipwin/JewelMainIcon.h"
 #include "items/equipwin/JewelMountView.h"
@@ -27,6 +31,7 @@
 #include "items/equipwin/SignetView.h"
 #include "startup/ModelCatalog.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/ItemIcon.h"
 
 namespace Vek::Module::Inventory {
@@ -34,7 +39,10 @@ namespace Vek::Module::Inventory {
 void RegisterEquipTemplateComponents() {
     if (UI::FindTemplateComponent("Vek.Module.CommonUI.ItemIcon") == nullptr)
         UI::RegisterTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
+    if (UI::FindTemplateComponent("Vek.Module.Widgets.ColorEffect") == nullptr)
+        UI::RegisterTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
     UI::RegisterTemplateComponent<EquipmentView>("Vek.Module.Inventory.EquipmentView");
+    UI::RegisterTemplateComponent<EquipmentWrapper>("Vek.Module.Inventory.EquipmentWrapper");
     UI::RegisterTemplateComponent<EquipIcon>("Vek.Module.Inventory.EquipIcon");
     UI::RegisterTemplateComponent<BaseEquipPage>("Vek.Module.Inventory.BaseEquipPage");
     UI::RegisterTemplateComponent<EquipProp>("Vek.Module.Inventory.EquipProp");
@@ -49,9 +57,14 @@ void RegisterEquipTemplateComponents() {
     UI::RegisterTemplateComponent<EquipmentEvolveView>("Vek.Module.Inventory.EquipmentEvolveView");
     UI::RegisterTemplateComponent<EvolveRequireItem>("Vek.Module.Inventory.EvolveRequireItem");
     UI::RegisterTemplateComponent<AccessoryProp>("Vek.Module.Inventory.AccessoryProp");
+    UI::RegisterTemplateComponent<AccessoryAnimation>("Vek.Module.Inventory.AccessoryAnimation");
+    UI::RegisterTemplateComponent<HSAEffectController>("Vek.Module.Inventory.HSAEffectController");
     UI::RegisterTemplateComponent<AccessoryEnh>("Vek.Module.Inventory.AccessoryEnh");
     UI::RegisterTemplateComponent<AccessoryTemper>("Vek.Module.Inventory.AccessoryTemper");
     UI::RegisterTemplateComponent<AccessoryTemperPropItem>("Vek.Module.Inventory.AccessoryTemperPropItem");
+    UI::RegisterTemplateComponent<AccessoryTemperedView>("Vek.Module.Inventory.AccessoryTemperedView");
+    UI::RegisterTemplateComponent<AccessoryTemperCostItemView>(
+        "Vek.Module.Inventory.AccessoryTemperCostItemView");
     UI::RegisterTemplateComponent<EquipAwakeForge>("Vek.Module.Inventory.EquipAwakeForge");
     UI::RegisterTemplateComponent<EquipTemperTab>("Vek.Module.Inventory.EquipTemperTab");
     UI::RegisterTemplateComponent<EquipTemperedProp>("Vek.Module.Inventory.EquipTemperedProp");

@@ -26,7 +26,7 @@ const std::string kCaption = "d7bd70", kValue = "47af2f", kMuted = "806949";
 
 void EquipmentDescription::OnDestroy() {
     descItems_.clear();
-    MView::OnDestroy();
+    ItemDescription::OnDestroy();
 }
 
 void EquipmentDescription::Data(ItemPtr item) {

@@ -3,8 +3,7 @@
 // account level, its attributes and the jewels mounted on it. The panel owns the labels
 // it builds and replaces them whenever another piece is shown.
 
-#include "items/core/IItemSubSys.h"
-#include "ui/framework/MView.h"
+#include "items/core/ItemDescription.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +14,7 @@ class UILabel;
 
 namespace Vek::Module::Inventory {
 
-class EquipmentDescription : public Engine::CloneableComponent<EquipmentDescription, UI::MView> {
+class EquipmentDescription : public Engine::CloneableComponent<EquipmentDescription, ItemDescription> {
 public:
     static constexpr int STR_JEWEL = 29, STR_NONE = 378, STR_ENHANCE = 462, STR_ENHANCE_LEVEL = 463,
                          STR_NON_JEWEL_EQUIPED = 466, STR_BASE = 468;
@@ -23,10 +22,13 @@ public:
     int jewelNameX = 57;
     int jewelPropX = 215;
 
+    EquipmentDescription() = default;
+    EquipmentDescription(const EquipmentDescription& other)
+        : CloneableComponent(other), jewelNameX(other.jewelNameX), jewelPropX(other.jewelPropX) {}
     std::string_view TypeName() const override { return "EquipmentDescription"; }
 
-    const ItemPtr& Data() const { return data_; }
-    void Data(ItemPtr item);
+    ItemPtr Data() const override { return data_; }
+    void Data(ItemPtr item) override;
     void InitView();
     void Clear();
     // The texts of the built labels from the top, for the log and the tests.

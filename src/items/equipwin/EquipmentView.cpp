@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
 #include "heroes/core/HeroPropCalculator.h"
 #include "items/core/Item.h"
 #include "items/core/ItemModel.h"
@@ -18,10 +19,12 @@
 #include "items/equipment/IHeroAccessories.h"
 #include "items/equipment/SingleHeroItemProp.h"
 #include "items/equipment/SubSysEquipment.h"
+#include "items/equipwin/AccessoryAnimation.h"
 #include "items/equipwin/BaseEquipPage.h"
 #include "items/equipwin/EquipIcon.h"
 #include "items/equipwin/EquipSelectView.h"
 #include "items/equipwin/EquipmentMediator.h"
+#include "items/equipwin/HSAEffectController.h"
 #include "items/equipwin/JewelMountView.h"
 #include "items/equipwin/SignetManager.h"
 #include "items/jewels/JewelDetail.h"
@@ -42,6 +45,10 @@ std::string SlotPath(int slot) {
                                              : "Slots/Accessories/Slot" + std::to_string(slot);
 }
 constexpr float kHeadStep = 66.f;
+// The equipment block sits lower while the accessories are closed.
+constexpr Engine::Vector3 kBlockUp{5, 32, 0}, kBlockDown{5, -10, 0};
+constexpr float kMoveUpSeconds = 0.3f;
+constexpr const char* kUnlockAnimation = "AccessoryAnimation";
 UI::Parameters One(std::any value) { return std::make_shared<std::vector<std::any>>(1, std::move(value)); }
 } // namespace
 
@@ -410,7 +417,7 @@ void EquipmentView::UpdateAccessoryContainer() {
         show("Slots/Accessories", true);
         show("Slots/AccessoriesLocked", false);
         show("Slots/AccessoriesWaitOpen", false);
-        if (block) block->SetLocalPosition({5, 32, 0});
+        if (block) block->SetLocalPosition(kBlockUp);
         return;
     }
     if (curslot_ >= kEquipSlots) selectDefaultEquipment();
@@ -419,7 +426,7 @@ void EquipmentView::UpdateAccessoryContainer() {
     show("Slots/Accessories", false);
     show("Slots/AccessoriesLocked", locked);
     show("Slots/AccessoriesWaitOpen", !locked);
-    if (block) block->SetLocalPosition({5, -10, 0});
+    if (block) block->SetLocalPosition(kBlockDown);
 }
 
 void EquipmentView::UpdataAccessory(std::uint32_t heroUid, int position) {
@@ -434,9 +441,30 @@ void EquipmentView::UpdataAccessory(std::uint32_t heroUid, int position) {
 
 void EquipmentView::AccessoryOpened(std::uint32_t heroUid) {
     if (!currentHero_ || currentHero_->uid != heroUid) return;
-    UpdateEquipment(0);
-    UpdateAccessoryContainer();
     Core::Debugger::Log("EquipmentView: hero " + std::to_string(heroUid) + " accessories unlocked");
+    if (auto* animation = GetGameObject()->GetComponentAt<AccessoryAnimation>(kUnlockAnimation)) {
+        animation->Begin(*this);
+        return;
+    }
+    PlayAccessoryEnd();
+}
+
+void EquipmentView::HideWaitOpen() {
+    if (Engine::GameObject* waiting = GetGameObject()->FindChild("Slots/AccessoriesWaitOpen"))
+        waiting->SetActive(false);
+}
+
+void EquipmentView::PlayEQMoveUp() {
+    if (Engine::GameObject* block = GetGameObject()->FindChild("Slots")) {
+        block->SetLocalPosition(kBlockDown);
+        Engine::TweenPosition::Begin(block, kMoveUpSeconds, kBlockUp);
+    }
+}
+
+void EquipmentView::PlayAccessoryEnd() {
+    UpdateAccessoryContainer();
+    UpdateEquipment(0);
+    Core::Debugger::Log("EquipmentView: the unlock animation ended");
 }
 
 void EquipmentView::UpdateSelectPanel() {
@@ -463,7 +491,10 @@ void EquipmentView::SignetChange() {
 }
 
 void EquipmentView::PlayEvolveSuccess() {
-    if (Engine::GameObject* success = GetGameObject()->FindChild("EvolveSuccess")) success->SetActive(true);
+    Engine::GameObject* success = GetGameObject()->FindChild("EvolveSuccess");
+    if (!success) return;
+    success->SetActive(true);
+    if (auto* effect = success->GetComponent<HSAEffectController>()) effect->playe(true, true, true);
 }
 
 void EquipmentView::Disarm() {

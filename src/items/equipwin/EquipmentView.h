@@ -50,8 +50,13 @@ public:
     void SignetChange();
     void PlayEvolveSuccess();
     void UpdataAccessory(std::uint32_t heroUid, int position);
-    // The hero's accessories were unlocked: the current hero's slots show them.
+    // The hero's accessories were unlocked: for the current hero the unlock animation
+    // plays, after which the slots show them.
     void AccessoryOpened(std::uint32_t heroUid);
+    // The unlock animation's steps.
+    void HideWaitOpen();
+    void PlayEQMoveUp();
+    void PlayAccessoryEnd();
     void Disarm();
     void HandleEquipItem(const ItemPtr& item);
     void OnClickEvolve();

@@ -2,6 +2,8 @@
 
 #include "core/InjectItemAttribute.h"
 #include "engine/scene/GameObject.h"
+#include "heroes/core/HeritageViews.h"
+#include "heroes/core/LegendAnimation.h"
 #include "items/forge/AssembleModel.h"
 #include "items/forge/AssembleView.h"
 #include "items/forge/BreakBatchView.h"
@@ -29,6 +31,8 @@ void RegisterForgeTemplateComponents() {
     UI::RegisterTemplateComponent<HeritageView>("Vek.Module.Forge.HeritageView");
     UI::RegisterTemplateComponent<HeritageSelectPanel>("Vek.Module.Forge.HeritageSelectPanel");
     UI::RegisterTemplateComponent<Hero::HeritageConfirm>("Vek.Module.Hero.HeritageConfirm");
+    if (UI::FindTemplateComponent("Vek.Module.Hero.LegendAnimation") == nullptr)
+        UI::RegisterTemplateComponent<Hero::LegendAnimation>("Vek.Module.Hero.LegendAnimation");
     UI::RegisterTemplateComponent<FPlusPanel>("Vek.Module.Forge.FPlusPanel");
     UI::RegisterTemplateComponent<FPlusCell>("Vek.Module.Forge.FPlusCell");
     UI::RegisterTemplateComponent<MeltView>("Vek.Module.Forge.MeltView");

@@ -2,6 +2,7 @@
 // The heritage window's arithmetic: the crystal countdown from the last report and its
 // one-second steps, the cost of a heritage, the request type and the choice checks.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,5 +29,8 @@ int Cost(const std::vector<int>& byStepUp, const std::vector<int>& byLegendStep,
 int RequestType(int freeTimes);
 // The system message that refuses a choice, 0 when both heroes are chosen and differ.
 int Refusal(int baseHeroId, int derivedHeroId);
+// Whether a picker's icons drag its list: the derived picker's always, the base
+// picker's only past three heroes (fewer fit in its view).
+inline bool IconsDrag(bool isBase, std::size_t heroes) { return !isBase || heroes > 3; }
 
 } // namespace Vek::Module::Forge::HeritageRules

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "heroes/core/HeritageViews.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/UserHeroData.h"
@@ -19,6 +20,7 @@ namespace Vek::Module::Forge {
 namespace {
 constexpr const char* kCells = "Grid";
 constexpr const char* kTemplate = "HeadTemplate";
+constexpr const char* kDragArea = "DragView";
 } // namespace
 
 void HeritageSelectPanel::Awake() {
@@ -59,8 +61,11 @@ void HeritageSelectPanel::Rebuild() {
         if (Engine::GameObject* old = icon.Get()) Engine::Object::Destroy(old);
     icons_.clear();
     herolist_ = ReadList();
+    const bool drag = HeritageRules::IconsDrag(isBase, herolist_.size());
+    if (isBase) SetShown(cells, kDragArea, drag);
     for (std::size_t i = 0; i < herolist_.size(); ++i) {
         Engine::GameObject* cell = Engine::Object::Instantiate(*cellTemplate, cells);
+        if (drag) cell->AddComponent<Engine::UIDragScrollView>();
         cell->SetName("Head" + std::to_string(i));
         cell->SetLocalPosition({kCellWidth * static_cast<float>(i), 0.f, 0.f});
         cell->SetActive(true);

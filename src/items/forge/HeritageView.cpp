@@ -9,6 +9,7 @@
 #include "engine/ui/UISprite.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroVO.h"
+#include "heroes/core/LegendAnimation.h"
 #include "heroes/core/UserHeroData.h"
 #include "items/forge/ForgeConstants.h"
 #include "items/forge/ForgeViewKit.h"
@@ -89,6 +90,10 @@ void HeritageView::Awake() {
             if (Engine::GameObject* shown = object.Get()) shown->SetActive(false);
         });
     }
+    if (auto* legend = self->GetComponentAt<Hero::LegendAnimation>("LegendAnimation")) {
+        legend_ = legend;
+        legend->GetGameObject()->SetActive(false);
+    }
     Engine::UIEventListener::BindClicks(self, this,
                                         {{"Base", [this] { OnBaseSelect(); }},
                                          {"Derive", [this] { OnDeriveSelect(); }},
@@ -123,6 +128,14 @@ void HeritageView::Start() {
     if (services && services->heritage)
         mediator_ = std::make_unique<HeritageMediator>(*this, services->heritage);
     if (!cding_) SetShown(GetGameObject(), "TimePanel", false);
+    // Once the animation is closed, the crystals show what the heritage cost.
+    if (Hero::LegendAnimation* legend = legend_.Get())
+        legend->closePanelAct = [self = Engine::Ref<HeritageView>(this)] {
+            if (HeritageView* view = self.Get()) {
+                view->TimeRefresh();
+                view->ShowGems(true);
+            }
+        };
 }
 
 void HeritageView::OnDisable() {
@@ -134,6 +147,7 @@ void HeritageView::OnDisable() {
 void HeritageView::OnDestroy() {
     second_.Remove();
     mediator_.reset();
+    if (Hero::LegendAnimation* legend = legend_.Get()) legend->closePanelAct = nullptr;
     Window::OnDestroy();
 }
 
@@ -248,6 +262,16 @@ void HeritageView::ReheritageCompelete() {
     if (freeTimes_ <= 0) cding_ = crystals_.cd > 0;
     for (HeritageSelectPanel* panel : {basePanel_.Get(), derivePanel_.Get()})
         if (panel) panel->needRefresh = true;
+    // The derived hero now carries the base hero's stars.
+    Hero::HeritageSelector* baseSlot = baseSelector();
+    Hero::HeritageSelector* derivedSlot = deriveSelector();
+    if (baseSlot && baseSlot->heroInfo && derivedSlot && derivedSlot->heroInfo) {
+        const Hero::HeroInfo& from = *baseSlot->heroInfo;
+        derivedSlot->heroInfo->rawStarLevel = from.rawStarLevel != -1 ? from.rawStarLevel
+                                              : from.heroVO           ? from.heroVO->upstepLevel()
+                                                                      : -1;
+        derivedSlot->heroInfo->rawStarColor = from.starColor();
+    }
     RefreshConfirmArea();
     SetShown(GetGameObject(), "Locker", true);
     SetShown(GetGameObject(), "Fx", true);
@@ -268,9 +292,15 @@ void HeritageView::ReheritageCompelete() {
                     SetShown(shown->GetGameObject(), "Fx", false);
                     Core::Debugger::Log("HeritageView: heritage complete, " +
                                         std::to_string(shown->crystals_.shown) + " crystals");
+                    Hero::HeritageSelector* derived = shown->deriveSelector();
+                    Hero::LegendAnimation* legend = shown->legend_.Get();
+                    if (legend) legend->SetHero(derived ? derived->heroInfo : nullptr);
                     shown->Refresh();
-                    shown->TimeRefresh();
-                    shown->ShowGems(true);
+                    // Without the animation the crystals redraw at once.
+                    if (!legend) {
+                        shown->TimeRefresh();
+                        shown->ShowGems(true);
+                    }
                 },
                 kAnimationEndsAfter);
         },

@@ -20,6 +20,10 @@ class HeritageSignal;
 class PacketManager;
 } // namespace Vek::Core
 
+namespace Vek::Module::Hero {
+class LegendAnimation;
+}
+
 namespace Vek::Module::Forge {
 
 class HeritageSelectPanel;
@@ -78,6 +82,7 @@ public:
     int FreeTimes() const { return freeTimes_; }
     HeritageSelectPanel* BasePanel() const { return basePanel_.Get(); }
     HeritageSelectPanel* DerivePanel() const { return derivePanel_.Get(); }
+    Hero::LegendAnimation* Legend() const { return legend_.Get(); }
 
 protected:
     void Awake() override;
@@ -95,6 +100,7 @@ private:
     Engine::Ref<Hero::HeritageSelector> baseSelector_, deriveSelector_;
     Engine::Ref<HeritageSelectPanel> basePanel_, derivePanel_;
     Engine::Ref<Hero::HeritageConfirm> confirm_;
+    Engine::Ref<Hero::LegendAnimation> legend_;
     HeritageRules::Crystals crystals_;
     int freeTimes_ = 0;
     int heritageGemVipTime_ = 0;

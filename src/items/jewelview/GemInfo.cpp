@@ -20,8 +20,7 @@ void GemInfo::Awake() {
 
 void GemInfo::InitView() {
     ItemInfoBase::InitView();
-    if (auto* desc = GetGameObject()->GetComponentAt<JewelDescription>("Desc"))
-        desc->Data(std::dynamic_pointer_cast<JewelItem>(source));
+    if (auto* desc = GetGameObject()->GetComponentAt<JewelDescription>("Desc")) desc->Data(source);
     UpdateView();
 }
 

@@ -27,7 +27,7 @@ void ShowPart(Engine::GameObject* root, const char* path, bool shown) {
 
 void JewelDescription::OnDestroy() {
     Leave();
-    MView::OnDestroy();
+    ItemDescription::OnDestroy();
 }
 
 void JewelDescription::Leave() {
@@ -35,7 +35,10 @@ void JewelDescription::Leave() {
     changeId_ = 0;
 }
 
-void JewelDescription::Data(std::shared_ptr<JewelItem> jewel) {
+ItemPtr JewelDescription::Data() const { return data; }
+
+void JewelDescription::Data(ItemPtr item) {
+    auto jewel = std::dynamic_pointer_cast<JewelItem>(std::move(item));
     if (jewel == data) return;
     Leave();
     data = std::move(jewel);

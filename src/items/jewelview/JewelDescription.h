@@ -3,7 +3,7 @@
 // each, and above diamond level the three promotion slots (open slots in the open
 // colours; a slot the jewel's promotion list lacks shows closed and empty).
 
-#include "ui/framework/MView.h"
+#include "items/core/ItemDescription.h"
 
 #include <memory>
 #include <string>
@@ -12,7 +12,7 @@ namespace Vek::Module::Inventory {
 
 class JewelItem;
 
-class JewelDescription : public Engine::CloneableComponent<JewelDescription, UI::MView> {
+class JewelDescription : public Engine::CloneableComponent<JewelDescription, ItemDescription> {
 public:
     static constexpr const char* openedName = "d7bd70";
     static constexpr const char* openedValue = "47af2f";
@@ -22,8 +22,9 @@ public:
     JewelDescription(const JewelDescription& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "JewelDescription"; }
 
-    const std::shared_ptr<JewelItem>& Data() const { return data; }
-    void Data(std::shared_ptr<JewelItem> jewel);
+    ItemPtr Data() const override;
+    // A new jewel is followed through its changes; another kind of item shows nothing.
+    void Data(ItemPtr item) override;
     void UpdateView();
     // The craft bonus text of an attribute value ("+" and the format of value × bonus), empty
     // at craft level 0.

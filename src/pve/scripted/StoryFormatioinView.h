@@ -39,7 +39,7 @@ struct StoryFormationServices {
 class StoryFormatioinView
     : public Engine::CloneableComponent<StoryFormatioinView, UIFormation::AdjustFormationView> {
 public:
-    static constexpr int kMenuId = 870;
+    static constexpr int kMenuId = 871;
 
     std::string_view TypeName() const override { return "StoryFormatioinView"; }
     void Init() override;

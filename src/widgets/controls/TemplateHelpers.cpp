@@ -32,6 +32,8 @@ void ResetTweenPosition::Start() {
     tween->to = here + offset;
 }
 
+void AutoClearInput::RemapReferences(const Engine::CloneMap& map) { input = map.Map(input); }
+
 void AutoClearInput::Awake() {
     RegisterMessage("OnClick", [this](const std::any&) { OnClick(); });
 }

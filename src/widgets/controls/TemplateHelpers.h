@@ -40,7 +40,7 @@ public:
     Engine::UIInput* input = nullptr;
 
     void OnClick();
-    void RemapReferences(const Engine::CloneMap& map) override { input = map.Map(input); }
+    void RemapReferences(const Engine::CloneMap& map) override;
 
 protected:
     void Awake() override;

@@ -1,14 +1,18 @@
 // The development server's accessories outlive a login: the hero list of the next
-// login carries what enhancement and tempering made of them, for its own user only.
+// login carries what enhancement and tempering made of them, for its own user only;
+// a closed hero lists none until he is activated.
 
 #include "tools/devserver/game/AccessoryDesk.h"
 #include "tools/devserver/game/DemoHeroes.h"
 #include "tools/devserver/game/HeroGrowthDesk.h"
 
+#include "proto/C_Accessory_Activate_0x138.h"
 #include "proto/C_Accessory_Enhance_0x139.h"
 #include "proto/C_Accessory_RefineConfirm_0x13B.h"
 #include "proto/C_Accessory_Refine_0x13A.h"
 #include "proto/Codec.h"
+#include "proto/S_Accessory_Activate_0x138.h"
+#include "proto/S_Accessory_Change_0x13C.h"
 #include "proto/S_Hero_Info_0x120.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +74,34 @@ TEST(AccessoryDeskTest, TheNextLoginsHeroListCarriesTheEnhancedAndTemperedAccess
     const auto other = ListedAccessories(growth, "other", hero);
     ASSERT_EQ(other.size(), 3u);
     EXPECT_EQ(other[kBraceletSlot].enhance, before);
+}
+
+TEST(AccessoryDeskTest, AClosedHeroListsNoAccessoriesUntilHeIsActivated) {
+    AccessoryDesk accessories;
+    HeroGrowthDesk growth;
+    growth.accessories = &accessories;
+    constexpr std::uint32_t kClosed = AccessoryDesk::kClosedDemoHero;
+    EXPECT_TRUE(ListedAccessories(growth, "demo", kClosed).empty());
+
+    PB::C_Accessory_Activate_0x138 activate;
+    activate.heroUid = kClosed;
+    const std::vector<Reply> replies = accessories.Activate("demo", PB::Encode(activate));
+    ASSERT_EQ(replies.size(), 2u);
+    const auto reply = PB::DecodeAs<PB::S_Accessory_Activate_0x138>(replies[0].body);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->result, 0u);
+    const auto change = PB::DecodeAs<PB::S_Accessory_Change_0x13C>(replies[1].body);
+    ASSERT_TRUE(change);
+    EXPECT_EQ(change->data.size(), 3u);
+    EXPECT_EQ(ListedAccessories(growth, "demo", kClosed).size(), 3u);
+    EXPECT_TRUE(ListedAccessories(growth, "other", kClosed).empty());
+
+    activate.heroUid = 99;
+    const std::vector<Reply> refused = accessories.Activate("demo", PB::Encode(activate));
+    ASSERT_EQ(refused.size(), 1u);
+    const auto unknown = PB::DecodeAs<PB::S_Accessory_Activate_0x138>(refused[0].body);
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->result, 1u);
 }
 
 } // namespace

@@ -177,7 +177,7 @@ TEST(EquipmentRoadTest, TheSelectionWindowPutsThePackArmourOnTheEmptySlot) {
 // The evolve round trip: the sword's attribute page opens the evolve window on the piece
 // the sword becomes, with its ten shards needed against the 25 held; evolving sends the
 // request for the sword, the server turns it into its target for ten shards and the
-// window closes.
+// window closes; the equipment window plays its success effect, which then hides.
 TEST(EquipmentRoadTest, TheEvolveWindowTurnsTheSwordIntoItsTargetForTheShards) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
@@ -200,7 +200,10 @@ TEST(EquipmentRoadTest, TheEvolveWindowTurnsTheSwordIntoItsTargetForTheShards) {
                                                "\n"
                                                "click EquipEvolve/BtnEvolve\n"
                                                "wait 0.5\n"
-                                               "expect-gone EquipEvolve\n");
+                                               "expect-gone EquipEvolve\n"
+                                               "expect-shown Equipment/EvolveSuccess/AnimationText\n"
+                                               "wait 2.5\n"
+                                               "expect-gone Equipment/EvolveSuccess\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "equipevolve");
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -23,7 +23,7 @@ TEST(StoryFormationRoadTest, TheConfirmedSquadReachesTheServer) {
         WriteScript("story_formation",
                     "wait-state 17\n"
                     "wait 2\n"
-                    "open-menu 870\n"
+                    "open-menu 871\n"
                     "expect-shown " +
                         heads + "Head102/select/check\n" + "click " + heads + "Head103\n" +
                         "expect-shown StoryFormatioinView/field/hero1\n"

@@ -3,7 +3,8 @@
 // which the server sends with the player's own entry; a click on the first ranked row
 // asks for that player and opens his panel, whose equipment button fetches his gear
 // and opens the equipment window on his first hero's sword: its two sockets, then its
-// tempered attributes, then his ring's refine words and its three sockets.
+// tempered attributes, then his ring's refine words and its three sockets. Closed and
+// opened again from the HUD, the same window shows the player's own equipment.
 
 #include "proto/C_Leadboard_Req_0x600.h"
 #include "proto/C_Player_OtherInfo_0x28.h"
@@ -41,10 +42,11 @@ TEST(LeaderboardRoadTest, ARowOfThePowerListOpensThePlayersPanelAndHisEquipment)
                         "click " +
                         row +
                         "\n"
-                        "expect-shown OtherPlayerPanel/buttonList/Menu38\n"
+                        "expect-shown OtherPlayerPanel/buttonList/Menu36\n"
                         "expect-gone OtherPlayerPanel/sackButton\n"
-                        "click OtherPlayerPanel/buttonList/Menu38\n"
-                        "expect-text OtherEquip/equipTransform/eqIcons/0/Label Iron sword\n"
+                        "click OtherPlayerPanel/buttonList/Menu36\n"
+                        "expect-text EquipmentWrapper/OtherEquip/equipTransform/eqIcons/0/Label Iron sword\n"
+                        "expect-gone EquipmentWrapper/Equipment\n"
                         "expect-shown OtherEquip/pages/0/jewelIcons/1\n"
                         "expect-gone OtherEquip/pages/0/jewelIcons/2\n"
                         "click OtherEquip/tabList/1\n"
@@ -55,7 +57,16 @@ TEST(LeaderboardRoadTest, ARowOfThePowerListOpensThePlayersPanelAndHisEquipment)
                         "expect-shown OtherEquip/pages/2/jewelIcons/2\n"
                         "wait 0.5\n"
                         "screenshot " +
-                        shot + "\n");
+                        shot +
+                        "\n"
+                        // The same window without another player's record shows the
+                        // player's own equipment.
+                        "click OtherEquip/closeButton\n"
+                        "wait 0.5\n"
+                        "expect-gone EquipmentWrapper\n"
+                        "click Menu36\n"
+                        "expect-shown EquipmentWrapper/Equipment/Heads/Head7001\n"
+                        "expect-gone EquipmentWrapper/OtherEquip\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "leaderboard");
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -1,19 +1,23 @@
 // The shard, lord-avatar shard and agate panels of the bag: assembling exactly enough
 // pieces, the surplus rule that turns assembling into selling, the agate's step, time
-// left and use.
+// left and use, its price icon loaded once and set only while still wanted.
 
 #include "tests/items/core/ItemTestKit.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/TextureAsset.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "items/bag/AgateInfo.h"
 #include "items/bag/BagRules.h"
 #include "items/bag/BagServices.h"
 #include "items/bag/HeroShardInfo.h"
+#include "items/core/ItemFactory.h"
 #include "proto/C_Item_Assemble_0x39.h"
 #include "proto/C_Item_Exchange_0x3B.h"
 #include "proto/C_Item_Sell_0x36.h"
+#include "widgets/icons/AssetLoad.h"
 
 namespace Vek::Module::Inventory::Testing {
 namespace {
@@ -116,6 +120,32 @@ TEST_F(ShardPanelTest, AnAgateShowsItsStepAndIsUsedOnlyWhenEnoughAreHeld) {
     panel->ItemUse();
     EXPECT_TRUE(Sent<PB::C_Item_Exchange_0x3B>().empty()) << "one agate of the two a use takes";
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ShardPanelTest, TheAgatePriceIconLoadsOnceAndIsSetOnlyWhileThePanelWantsIt) {
+    ItemFactory::instance = &factory;
+    std::vector<std::pair<std::string, Core::LoadCallback>> asked;
+    CommonUI::WidgetAssetLoaderHook() = [&asked](const std::string& name, bool, Core::LoadCallback callback) {
+        asked.emplace_back(name, std::move(callback));
+    };
+    auto* panel = Make<AgateInfo>("Agate", {"Step"});
+    auto* icon =
+        Engine::GameObject::Create("PriceTexture", panel->GetGameObject())->AddComponent<Engine::UITexture>();
+    panel->Source(factory.MakeItem(kAgate, 1));
+    panel->Source(factory.MakeItem(kAgate, 2));
+    ASSERT_EQ(asked.size(), 1u) << "the same icon is asked for once";
+    EXPECT_EQ(asked[0].first, "Icon/Item/20002");
+    EXPECT_EQ(panel->PriceAsset(), "Icon/Item/20002");
+    const auto picture =
+        std::make_shared<Engine::TextureAsset>("Icon/Item/20002", std::make_shared<Engine::Texture2D>(2, 2));
+    asked[0].second(asked[0].first, picture);
+    EXPECT_EQ(icon->mainTexture, picture->texture());
+    // An answer for an icon the panel no longer wants changes nothing.
+    icon->mainTexture = nullptr;
+    asked[0].second("Icon/Item/other", picture);
+    EXPECT_EQ(icon->mainTexture, nullptr);
+    CommonUI::WidgetAssetLoaderHook() = nullptr;
+    ItemFactory::instance = nullptr;
 }
 
 } // namespace

@@ -56,6 +56,7 @@ enum TestItem : std::uint32_t {
     kMedal = 802,      // separate, what a badge becomes
     kArmour = 2001,    // equipment (a rich kind without its class yet)
     kHeroCard = 17005,
+    kTradeCoin = 20002, // the icon of sale prices
 };
 
 inline PB::SingleItemType Type(int id, int rough, int info = 0, int display = 0, int prio = 0) {
@@ -120,6 +121,8 @@ inline std::vector<PB::ItemConfig> TestItems() {
     rows.push_back(Row(kMedal, 25, "Medal"));
     rows.push_back(Row(kArmour, 40, "Armour"));
     rows.push_back(Row(kHeroCard, 30, "Hero"));
+    rows.push_back(Row(kTradeCoin, 20, "Trade coin"));
+    rows.back().icon("Icon/Item/20002");
     return rows;
 }
 

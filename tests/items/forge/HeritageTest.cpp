@@ -52,5 +52,11 @@ TEST(HeritageRulesTest, AFreeHeritageGoesAsType0AndTheChoiceNeedsTwoDifferentHer
     EXPECT_EQ(HeritageRules::Refusal(101, 102), 0);
 }
 
+TEST(HeritageRulesTest, TheDerivedIconsAlwaysDragAndTheBaseOnesPastThreeHeroes) {
+    EXPECT_TRUE(HeritageRules::IconsDrag(false, 1));
+    EXPECT_FALSE(HeritageRules::IconsDrag(true, 3));
+    EXPECT_TRUE(HeritageRules::IconsDrag(true, 4));
+}
+
 } // namespace
 } // namespace Vek::Module::Forge

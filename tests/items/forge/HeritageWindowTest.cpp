@@ -1,13 +1,16 @@
 // The heritage window's checks and request: the same hero on both sides is refused
 // before any request, a free heritage goes as type 0 with the cost hidden, none left as
-// type 1.
+// type 1; a completed heritage gives the derived hero the base hero's stars and shows
+// him in the legend animation.
 
 #include "tests/items/core/ItemTestKit.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"
 #include "heroes/core/HeroInfo.h"
+#include "heroes/core/LegendAnimation.h"
 #include "heroes/core/UserHeroData.h"
 #include "items/forge/HeritageView.h"
 #include "proto/C_Squad_Inherit_0x12D.h"
@@ -47,6 +50,9 @@ protected:
             ->AddComponent<Engine::UILabel>();
         confirm->AddComponent<Hero::HeritageConfirm>();
         confirm->SetActive(false);
+        Engine::GameObject* legend = Engine::GameObject::Create("LegendAnimation", window);
+        Engine::GameObject::Create("Name", legend)->AddComponent<Engine::UILabel>();
+        legend->AddComponent<Hero::LegendAnimation>();
         auto* view = window->AddComponent<HeritageView>();
         scene->RunFrame();
         return view;
@@ -96,6 +102,30 @@ TEST_F(HeritageWindowTest, AFreeHeritageHidesTheCostAndGoesAsType0AndNoneLeftAsT
         EXPECT_EQ(sent.back()->id, 103u);
         Deliver(Inventory::Testing::PB::S_Squad_Inherit_0x12D{});
     }
+}
+
+TEST_F(HeritageWindowTest, ACompletedHeritageShowsTheDerivedHeroInTheLegendAnimation) {
+    const auto clock = Engine::Time::UseVirtualClock();
+    HeritageView* view = Open(1);
+    Choose(*view, 101, 103);
+    view->baseSelector()->heroInfo->rawStarLevel = 4;
+    view->baseSelector()->heroInfo->rawStarColor = 5;
+    Hero::LegendAnimation* legend = view->Legend();
+    ASSERT_NE(legend, nullptr);
+    EXPECT_FALSE(legend->GetGameObject()->ActiveSelf()) << "hidden until a heritage completes";
+    view->ReheritageCompelete();
+    scene->RunFrames(*clock, 10, 0.1);
+    EXPECT_FALSE(legend->GetGameObject()->ActiveSelf()) << "the completion plays first";
+    EXPECT_EQ(view->baseSelector()->heroInfo, nullptr) << "the base empties during the completion";
+    scene->RunFrames(*clock, 15, 0.1);
+    ASSERT_TRUE(legend->GetGameObject()->ActiveSelf());
+    ASSERT_NE(legend->Hero(), nullptr);
+    EXPECT_EQ(legend->Hero()->config.id(), 103);
+    EXPECT_EQ(legend->Hero()->rawStarLevel, 4) << "the derived hero takes the base hero's stars";
+    EXPECT_EQ(legend->Hero()->starColor(), 5);
+    ASSERT_TRUE(legend->closePanelAct) << "its close redraws the crystals";
+    legend->OnClick();
+    EXPECT_FALSE(legend->GetGameObject()->ActiveSelf());
 }
 
 } // namespace

@@ -48,15 +48,16 @@ std::vector<PB::CommonAccessoryData> AccessoryDesk::ToData(const Records& record
 AccessoryDesk::State& AccessoryDesk::Of(const std::string& user) {
     auto [at, made] = states_.try_emplace(user);
     if (made)
-        for (const DemoHero& hero : DemoHeroList()) at->second.heroes[hero.uid] = DemoRecords(hero.uid);
+        for (const DemoHero& hero : DemoHeroList())
+            if (hero.uid != kClosedDemoHero) at->second.heroes[hero.uid] = DemoRecords(hero.uid);
     return at->second;
 }
 
-AccessoryDesk::Records AccessoryDesk::HeroRecords(const std::string& user, std::uint32_t heroUid) {
+std::vector<PB::CommonAccessoryData> AccessoryDesk::HeroData(const std::string& user, std::uint32_t heroUid) {
     std::lock_guard lock(mutex_);
     const State& state = Of(user);
     const auto hero = state.heroes.find(heroUid);
-    return hero == state.heroes.end() ? Records{} : hero->second;
+    return hero == state.heroes.end() ? std::vector<PB::CommonAccessoryData>{} : ToData(hero->second);
 }
 
 Reply AccessoryDesk::Change(std::uint32_t heroUid, const Records& records) {
@@ -73,9 +74,13 @@ std::vector<Reply> AccessoryDesk::Activate(const std::string& user, const Bytes&
     State& state = Of(user);
     PB::S_Accessory_Activate_0x138 reply;
     reply.heroUid = request->heroUid;
-    const auto hero = state.heroes.find(request->heroUid);
-    reply.result = hero == state.heroes.end() ? kRefused : kDone;
-    if (hero == state.heroes.end()) return {Reply::Of(reply)};
+    const auto& demo = DemoHeroList();
+    const bool known = std::any_of(demo.begin(), demo.end(),
+                                   [&](const DemoHero& hero) { return hero.uid == request->heroUid; });
+    reply.result = known ? kDone : kRefused;
+    if (!known) return {Reply::Of(reply)};
+    // A closed hero opens with three accessories at level 0.
+    const auto hero = state.heroes.try_emplace(request->heroUid).first;
     return {Reply::Of(reply), Change(hero->first, hero->second)};
 }
 

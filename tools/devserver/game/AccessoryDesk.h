@@ -37,8 +37,13 @@ public:
     // The records every login's hero list carries for a demo hero.
     static Records DemoRecords(std::uint32_t heroUid);
     static std::vector<Core::PB::CommonAccessoryData> ToData(const Records& records);
-    // The user's records of the hero as they stand now, for the hero list of a later login.
-    Records HeroRecords(const std::string& user, std::uint32_t heroUid);
+    // A demo hero whose accessories wait to be unlocked: his hero list has no records
+    // until he is activated.
+    static constexpr std::uint32_t kClosedDemoHero = 7007;
+
+    // The user's records of the hero as they stand now, for the hero list of a later
+    // login; none while the hero's accessories are closed.
+    std::vector<Core::PB::CommonAccessoryData> HeroData(const std::string& user, std::uint32_t heroUid);
 
     std::vector<Reply> Activate(const std::string& user, const Bytes& body);
     std::vector<Reply> Enhance(const std::string& user, const Bytes& body);

@@ -88,8 +88,8 @@ std::vector<Reply> HeroGrowthDesk::LoginReplies(const std::string& user) {
         if (hero.preciousLevel != 0) data.preciousLevel(hero.preciousLevel);
         if (hero.preciousState != 0) data.preciousState(hero.preciousState);
         if (hero.train != 0) data.train(hero.train);
-        data.accessories = AccessoryDesk::ToData(accessories ? accessories->HeroRecords(user, uid)
-                                                             : AccessoryDesk::DemoRecords(uid));
+        data.accessories = accessories ? accessories->HeroData(user, uid)
+                                       : AccessoryDesk::ToData(AccessoryDesk::DemoRecords(uid));
     }
     info.avatar = shownAvatars_[user];
     PB::S_Squad_Info_0x12E squad;
