@@ -138,7 +138,16 @@ void NationWarCity::Start() {
     MView::Start();
 }
 
+NationWarMiniCity* NationWarCity::miniCity() const {
+    const NationWar* running = world();
+    const NationWarMiniMap* mini = running ? running->miniMap : nullptr;
+    if (!mini) return nullptr;
+    const auto marker = mini->cities.find(id);
+    return marker == mini->cities.end() ? nullptr : marker->second.Get();
+}
+
 void NationWarCity::LoadCityEffect() {
+    if (NationWarMiniCity* mini = miniCity()) mini->LoadAnimations();
     NationWar* running = world();
     NationWarMap* map = running ? running->mapView : nullptr;
     if (!map || effect) return;
@@ -163,6 +172,11 @@ void NationWarCity::LoadCityEffect() {
 }
 
 void NationWarCity::LoadCityFlag(Country country) {
+    const NationWar* running = world();
+    const auto owner = static_cast<std::size_t>(Index(country));
+    if (NationWarMiniCity* mini = miniCity();
+        mini && running && running->model && owner < running->model->miniCitySprites.size())
+        mini->SetOwnerSprite(running->model->miniCitySprites[owner]);
     auto* flag = ChildWidget<Engine::UISprite>(GetGameObject(), "flag");
     if (!flag) return;
     const bool shown = country != Country::Neutral && !(cityVO && cityVO->status() == CityStatus::Ruin);
@@ -206,6 +220,7 @@ void NationWarCity::OnCityStatusChanged() {
     const bool burning = cityVO->status() == CityStatus::War || cityVO->status() == CityStatus::Ruin ||
                          cityVO->barStatus() != CityBarStatus::None;
     if (effect) effect->IsInWar(burning);
+    if (NationWarMiniCity* mini = miniCity()) mini->ShowSpot(cityVO->status() == CityStatus::War);
     if (cityVO->status() == CityStatus::Ruin)
         if (auto* sprite = ChildWidget<Engine::UISprite>(GetGameObject(), "sprite"))
             sprite->spriteName = kRuinSprite;
@@ -220,11 +235,7 @@ void NationWarCity::OnBarStatusChange() {
     } else if (cityVO->barStatus() == CityBarStatus::None && bNPC) {
         bNPC->SetActive(false);
     }
-    if (NationWarMiniMap* mini = running ? running->miniMap : nullptr) {
-        const auto marker = mini->cities.find(id);
-        if (marker != mini->cities.end() && marker->second)
-            marker->second->LoadBkingOrNpc(cityVO->barStatus());
-    }
+    if (NationWarMiniCity* mini = miniCity()) mini->LoadBkingOrNpc(cityVO->barStatus());
     OnCityStatusChanged();
 }
 
@@ -254,6 +265,7 @@ void NationWarCity::UpdateCall(std::optional<int> index) {
         if (auto* sprite = callSprite->GetComponent<Engine::UISprite>(); sprite && index)
             sprite->spriteName = kCallNames[static_cast<std::size_t>(*index)];
     }
+    if (NationWarMiniCity* mini = miniCity()) mini->ShowCallMarker(index);
     if (index) return;
     NationWar* running = world();
     if (!running || !running->model) return;
@@ -270,6 +282,7 @@ void NationWarCity::LoadBox() {
     const auto box =
         std::find_if(boxes.begin(), boxes.end(), [this](const NationWarBoxVO& b) { return b.cityID == id; });
     if (box == boxes.end()) return;
+    if (NationWarMiniCity* mini = miniCity()) mini->ShowBox(box->TimeLeft() > 0);
     const NationWarMap* map = running->mapView;
     if (!UnionBox && map && map->unionBox && effect) {
         UnionBox = Engine::Object::Instantiate(*map->unionBox, effect->GetGameObject());

@@ -82,6 +82,20 @@ int Number(const UI::TemplateTexts& texts, const char* key) {
     return it == texts.end() ? 0 : std::atoi(it->second.c_str());
 }
 
+// A city's marker on the minimap, by its city's id.
+Engine::Component* MakeMiniCity(Engine::GameObject& node, const UI::TemplateTexts& texts) {
+    auto* city = node.AddComponent<NationWarMiniCity>();
+    city->id = Number(texts, "id");
+    return city;
+}
+
+// A touch receiver; the minimap's rectangle is carried along by its drags.
+Engine::Component* MakeDragMessage(Engine::GameObject& node, const UI::TemplateTexts& texts) {
+    auto* drag = node.AddComponent<DragMessage>();
+    drag->movesObject = Number(texts, "movesObject") != 0;
+    return drag;
+}
+
 // A cart road's route and ends.
 Engine::Component* MakeCartRoad(Engine::GameObject& node, const UI::TemplateTexts& texts) {
     auto* road = node.AddComponent<NWCartRoad>();
@@ -334,7 +348,7 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationwarCallInCityView>("Vek.Module.NationWar.NationwarCallInCityView");
     UI::RegisterTemplateComponent<NationwarCallCell>("Vek.Module.NationWar.NationwarCallCell");
     UI::RegisterTemplateComponent<NationWarCallList>("Vek.Module.NationWar.NationWarCallList");
-    UI::RegisterTemplateComponent<NationWarMiniCity>("Vek.Module.NationWar.NationWarMiniCity");
+    UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.NationWarMiniCity", &MakeMiniCity);
     UI::RegisterTemplateComponent<StrategyCardCell>("Vek.Module.NationWar.StrategyCardCell");
     UI::RegisterTemplateComponent<EnterCityView>("Vek.Module.NationWar.EnterCityView");
     UI::RegisterTemplateComponent<NationWarCityInfoView>("Vek.Module.NationWar.NationWarCityInfoView");
@@ -343,7 +357,7 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationWarHeroCell>("Vek.Module.NationWar.NationWarHeroCell");
     UI::RegisterTemplateComponent<NationWarHeroList>("Vek.Module.NationWar.NationWarHeroList");
     UI::RegisterTemplateComponent<NationWarTakeCity>("Vek.Module.NationWar.NationWarTakeCity");
-    UI::RegisterTemplateComponent<DragMessage>("Vek.Module.NationWar.DragMessage");
+    UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.DragMessage", &MakeDragMessage);
     UI::RegisterTemplateComponent<NationWarSiege>("Vek.Module.NationWar.NationWarSiege");
     UI::RegisterTemplateComponent<NationWarMap>("Vek.Module.NationWar.NationWarMap");
     UI::RegisterTemplateComponent<NationWarMiniMap>("Vek.Module.NationWar.NationWarMiniMap");
