@@ -12,6 +12,7 @@
 #include "nationwar/map/EnterCityView.h"
 #include "nationwar/map/MapCell.h"
 #include "nationwar/map/NationWarBKing.h"
+#include "nationwar/map/NationWarBuffCell.h"
 #include "nationwar/map/NationWarCallOnCityView.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarCityEffect.h"
@@ -370,6 +371,9 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationWarRuleCell>("Vek.Module.NationWar.NationWarRuleCell");
     UI::RegisterTemplateComponent<NationWarRuleList>("Vek.Module.NationWar.NationWarRuleList");
     UI::RegisterTemplateComponent<PlayerBuffContainer>("Vek.Module.NationWar.PlayerBuffContainer");
+    UI::RegisterTemplateComponent<NationWarBuffCell>("Vek.Module.NationWar.NationWarBuffCell");
+    UI::RegisterTemplateComponent<NationWarBuffTip>("Vek.Module.NationWar.NationWarBuffTip");
+    UI::RegisterTemplateComponent<NationWarBuffList>("Vek.Module.NationWar.NationWarBuffList");
 }
 
 } // namespace Vek::Module::NationWar
