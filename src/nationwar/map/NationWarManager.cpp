@@ -8,6 +8,7 @@
 #include "nationwar/cards/NationWarRuleCell.h"
 #include "nationwar/cards/StrategyCardCell.h"
 #include "nationwar/map/BuyFoodView.h"
+#include "nationwar/map/CountryCardCell.h"
 #include "nationwar/map/DragMessage.h"
 #include "nationwar/map/EnterCityView.h"
 #include "nationwar/map/MapCell.h"
@@ -374,6 +375,8 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationWarBuffCell>("Vek.Module.NationWar.NationWarBuffCell");
     UI::RegisterTemplateComponent<NationWarBuffTip>("Vek.Module.NationWar.NationWarBuffTip");
     UI::RegisterTemplateComponent<NationWarBuffList>("Vek.Module.NationWar.NationWarBuffList");
+    UI::RegisterTemplateComponent<CountryCardCell>("Vek.Module.NationWar.CountryCardCell");
+    UI::RegisterTemplateComponent<CountryCardList>("Vek.Module.NationWar.CountryCardList");
 }
 
 } // namespace Vek::Module::NationWar
