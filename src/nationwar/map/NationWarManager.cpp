@@ -6,6 +6,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "nationwar/cards/NationWarRuleCell.h"
+#include "nationwar/cards/OneOnOnePlayer.h"
 #include "nationwar/cards/StrategyCardCell.h"
 #include "nationwar/map/BuyFoodView.h"
 #include "nationwar/map/CountryCardCell.h"
@@ -377,6 +378,9 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationWarBuffList>("Vek.Module.NationWar.NationWarBuffList");
     UI::RegisterTemplateComponent<CountryCardCell>("Vek.Module.NationWar.CountryCardCell");
     UI::RegisterTemplateComponent<CountryCardList>("Vek.Module.NationWar.CountryCardList");
+    UI::RegisterTemplateComponent<OneOnOnePlayer>("Vek.Module.NationWar.OneOnOnePlayer");
+    UI::RegisterTemplateComponent<OneOnOnePlayerIcon>("Vek.Module.NationWar.OneOnOnePlayerIcon");
+    UI::RegisterTemplateComponent<OneOnOnePlayerList>("Vek.Module.NationWar.OneOnOnePlayerList");
 }
 
 } // namespace Vek::Module::NationWar
