@@ -8,6 +8,7 @@
 #include "nationwar/cards/NationWarRuleCell.h"
 #include "nationwar/cards/OneOnOnePlayer.h"
 #include "nationwar/cards/StrategyCardCell.h"
+#include "nationwar/cards/StrategyCardList.h"
 #include "nationwar/map/BuyFoodView.h"
 #include "nationwar/map/CountryCardCell.h"
 #include "nationwar/map/DragMessage.h"
@@ -97,6 +98,15 @@ Engine::Component* MakeDragMessage(Engine::GameObject& node, const UI::TemplateT
     auto* drag = node.AddComponent<DragMessage>();
     drag->movesObject = Number(texts, "movesObject") != 0;
     return drag;
+}
+
+// The strategy window's fan of cards: its base depth and its arc.
+Engine::Component* MakeStrategyCardList(Engine::GameObject& node, const UI::TemplateTexts& texts) {
+    auto* list = node.AddComponent<StrategyCardList>();
+    if (texts.count("depth")) list->depth = Number(texts, "depth");
+    list->circleRadius = static_cast<float>(Number(texts, "circleRadius"));
+    list->cellWidth = static_cast<float>(Number(texts, "cellWidth"));
+    return list;
 }
 
 // A cart road's route and ends.
@@ -373,6 +383,7 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationWarRuleCell>("Vek.Module.NationWar.NationWarRuleCell");
     UI::RegisterTemplateComponent<NationWarRuleList>("Vek.Module.NationWar.NationWarRuleList");
     UI::RegisterTemplateComponent<PlayerBuffContainer>("Vek.Module.NationWar.PlayerBuffContainer");
+    UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.StrategyCardList", &MakeStrategyCardList);
     UI::RegisterTemplateComponent<NationWarBuffCell>("Vek.Module.NationWar.NationWarBuffCell");
     UI::RegisterTemplateComponent<NationWarBuffTip>("Vek.Module.NationWar.NationWarBuffTip");
     UI::RegisterTemplateComponent<NationWarBuffList>("Vek.Module.NationWar.NationWarBuffList");
