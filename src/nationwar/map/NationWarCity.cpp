@@ -5,6 +5,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "nationwar/map/NationWarBoxCell.h"
 #include "nationwar/map/NationWarCityEffect.h"
 #include "nationwar/map/NationWarFactory.h"
 #include "nationwar/map/NationWarMap.h"
@@ -282,7 +283,7 @@ void NationWarCity::LoadBox() {
     const auto box =
         std::find_if(boxes.begin(), boxes.end(), [this](const NationWarBoxVO& b) { return b.cityID == id; });
     if (box == boxes.end()) return;
-    if (NationWarMiniCity* mini = miniCity()) mini->ShowBox(box->TimeLeft() > 0);
+    if (NationWarMiniCity* mini = miniCity()) mini->ShowBox(box->boxTime.Seconds() > 0);
     const NationWarMap* map = running->mapView;
     if (!UnionBox && map && map->unionBox && effect) {
         UnionBox = Engine::Object::Instantiate(*map->unionBox, effect->GetGameObject());
@@ -291,9 +292,11 @@ void NationWarCity::LoadBox() {
         UnionBox->SetLocalScale(Engine::Vector3::One());
     }
     if (!UnionBox) return;
-    UnionBox->SetActive(box->TimeLeft() >= 1);
-    if (auto* label = UnionBox->GetComponentAt<Engine::UILabel>("timeLabel"))
-        label->text(std::to_string(static_cast<int>(box->TimeLeft())));
+    UnionBox->SetActive(true);
+    auto* cell = UnionBox->GetComponent<NationWarBoxCell>();
+    if (!cell) cell = UnionBox->AddComponent<NationWarBoxCell>();
+    cell->service = running->model->unionService;
+    cell->vo(*box);
 }
 
 void NationWarCity::SetChildActive(bool active) {

@@ -15,6 +15,7 @@
 #include "nationwar/map/EnterCityView.h"
 #include "nationwar/map/MapCell.h"
 #include "nationwar/map/NationWarBKing.h"
+#include "nationwar/map/NationWarBoxCell.h"
 #include "nationwar/map/NationWarBuffCell.h"
 #include "nationwar/map/NationWarCallOnCityView.h"
 #include "nationwar/map/NationWarCity.h"
@@ -384,6 +385,7 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationWarRuleList>("Vek.Module.NationWar.NationWarRuleList");
     UI::RegisterTemplateComponent<PlayerBuffContainer>("Vek.Module.NationWar.PlayerBuffContainer");
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.StrategyCardList", &MakeStrategyCardList);
+    UI::RegisterTemplateComponent<NationWarBoxCell>("Vek.Module.NationWar.NationWarBoxCell");
     UI::RegisterTemplateComponent<NationWarBuffCell>("Vek.Module.NationWar.NationWarBuffCell");
     UI::RegisterTemplateComponent<NationWarBuffTip>("Vek.Module.NationWar.NationWarBuffTip");
     UI::RegisterTemplateComponent<NationWarBuffList>("Vek.Module.NationWar.NationWarBuffList");
