@@ -1,5 +1,6 @@
 // The development game server's march: a move goes to a neighbour of the lord's city and
-// is refused while dead or while the city is at war; an arrival in the war city brings
+// is refused while dead or while the city is at war, and each accepted one sets the lord of
+// Wu marching along his road; an arrival in the war city brings
 // its fights with the lord's own first; a match answers and hands out a type-13 battle.
 
 #include "tools/devserver/game/NationWarDesk.h"
@@ -22,6 +23,7 @@
 #include "proto/S_NationWar_NewCalls_0x804.h"
 #include "proto/S_NationWar_News_0x80F.h"
 #include "proto/S_NationWar_Over_0x842.h"
+#include "proto/S_NationWar_PlayerMove_0x809.h"
 #include "proto/S_NationWar_SCardUse_0x824.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +44,7 @@ protected:
         PB::C_NationWar_Move_0x813 request;
         request.cityId = city;
         const std::vector<Reply> replies = desk.Move("demo", PB::Encode(request));
-        return replies.size() == 1 ? PB::DecodeAs<PB::S_NationWar_Move_0x813>(replies[0].body)->result : 99;
+        return replies.empty() ? 99 : PB::DecodeAs<PB::S_NationWar_Move_0x813>(replies[0].body)->result;
     }
     BattleDesk battles;
     NationWarDesk desk{battles};
@@ -66,6 +68,24 @@ TEST_F(NationWarDeskTest, MovesGoToNeighboursWhileAliveAndNotAtWar) {
         EXPECT_EQ(desk.CityOf("demo"), c.city) << c.to;
     }
     EXPECT_TRUE(desk.Move("demo", Bytes{0xFF}).empty()) << "a request that does not decode";
+}
+
+TEST_F(NationWarDeskTest, EachMoveSetsTheLordOfWuMarchingToTheOtherEndOfHisRoad) {
+    PB::C_NationWar_Move_0x813 request;
+    request.cityId = 4;
+    EXPECT_EQ(desk.Move("demo", PB::Encode(request)).size(), 1u) << "a refused move sets nobody marching";
+    for (const std::uint32_t city : {12u, 1u}) {
+        request.cityId = city;
+        const std::vector<Reply> replies = desk.Move("demo", PB::Encode(request));
+        ASSERT_EQ(replies.size(), 2u) << city;
+        const auto march = PB::DecodeAs<PB::S_NationWar_PlayerMove_0x809>(replies[1].body);
+        ASSERT_TRUE(march);
+        const std::uint64_t lord = std::uint64_t{NationWarDesk::kMarchingLord} << 10;
+        const std::vector<std::uint64_t> expected = city == 12
+                                                        ? std::vector<std::uint64_t>{8, 7 | 128 | lord}
+                                                        : std::vector<std::uint64_t>{7, 8 | 128 | lord};
+        EXPECT_EQ(march->moves, expected) << city;
+    }
 }
 
 TEST_F(NationWarDeskTest, TheWarCityBringsItsFightsAndAMatchItsBattle) {

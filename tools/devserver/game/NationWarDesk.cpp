@@ -34,6 +34,7 @@
 #include "proto/S_NationWar_NewCalls_0x804.h"
 #include "proto/S_NationWar_News_0x80F.h"
 #include "proto/S_NationWar_Over_0x842.h"
+#include "proto/S_NationWar_PlayerMove_0x809.h"
 #include "proto/S_NationWar_ResetCondition_0x81A.h"
 #include "proto/S_NationWar_Retreat_0x815.h"
 #include "proto/S_NationWar_Rush_0x814.h"
@@ -256,8 +257,14 @@ std::vector<Reply> NationWarDesk::Move(const std::string& user, const Bytes& bod
         reply.result = kCantMove;
     else
         reply.result = kMoved;
-    if (reply.result == kMoved) account.city = request->cityId;
-    return {Reply::Of(reply)};
+    if (reply.result != kMoved) return {Reply::Of(reply)};
+    account.city = request->cityId;
+    // A path's cities, the last one marked (+ 128) and carrying the lord (x 1024).
+    const std::uint32_t to = marchingLordCity_ == kMarchFrom ? kMarchTo : kMarchFrom;
+    PB::S_NationWar_PlayerMove_0x809 march;
+    march.moves = {marchingLordCity_, to | 128u | (std::uint64_t{kMarchingLord} << 10)};
+    marchingLordCity_ = to;
+    return {Reply::Of(reply), Reply::Of(march)};
 }
 
 std::vector<Reply> NationWarDesk::Arrive(const std::string& user, const Role& role, const Bytes& body) {
