@@ -15,6 +15,7 @@
 #include "nationwar/map/EnterCityView.h"
 #include "nationwar/map/MapCell.h"
 #include "nationwar/map/NationWarBKing.h"
+#include "nationwar/map/NationWarBNPC.h"
 #include "nationwar/map/NationWarBoxCell.h"
 #include "nationwar/map/NationWarBuffCell.h"
 #include "nationwar/map/NationWarCallOnCityView.h"
@@ -108,6 +109,13 @@ Engine::Component* MakeStrategyCardList(Engine::GameObject& node, const UI::Temp
     list->circleRadius = static_cast<float>(Number(texts, "circleRadius"));
     list->cellWidth = static_cast<float>(Number(texts, "cellWidth"));
     return list;
+}
+
+// The barbarians of a city, drawn at the depth of the map's figures.
+Engine::Component* MakeBNPC(Engine::GameObject& node, const UI::TemplateTexts& texts) {
+    auto* group = node.AddComponent<NationWarBNPC>();
+    if (texts.count("avatarDepth")) group->avatarDepth = Number(texts, "avatarDepth");
+    return group;
 }
 
 // A cart road's route and ends.
@@ -386,6 +394,7 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<PlayerBuffContainer>("Vek.Module.NationWar.PlayerBuffContainer");
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.StrategyCardList", &MakeStrategyCardList);
     UI::RegisterTemplateComponent<NationWarBoxCell>("Vek.Module.NationWar.NationWarBoxCell");
+    UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.NationWarBNPC", &MakeBNPC);
     UI::RegisterTemplateComponent<NationWarBuffCell>("Vek.Module.NationWar.NationWarBuffCell");
     UI::RegisterTemplateComponent<NationWarBuffTip>("Vek.Module.NationWar.NationWarBuffTip");
     UI::RegisterTemplateComponent<NationWarBuffList>("Vek.Module.NationWar.NationWarBuffList");
