@@ -27,6 +27,7 @@
 #include "proto/S_NationWar_Info_0x801.h"
 #include "proto/S_NationWar_InstantRevive_0x81B.h"
 #include "proto/S_NationWar_Lords_0x80B.h"
+#include "proto/S_NationWar_MatchBattle_0x817.h"
 #include "proto/S_NationWar_Match_0x816.h"
 #include "proto/S_NationWar_MoraleInfoRes_0x837.h"
 #include "proto/S_NationWar_Move_0x813.h"
@@ -42,6 +43,7 @@
 #include "proto/S_NationWar_Status_0x800.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace Vek::DevServer {
@@ -290,6 +292,15 @@ std::vector<Reply> NationWarDesk::Arrive(const std::string& user, const Role& ro
             news.sParams = {"Lu Bu"};
             replies.push_back(Reply::Of(news));
         }
+        // A lord of Shu fought the player on the way in: the city battle's duel report.
+        PB::S_NationWar_MatchBattle_0x817 attacked;
+        PB::CommonPlayerInfo attacker;
+        attacker.userId = kAttackingLord;
+        attacker.name(std::string("Liu Ye"));
+        attacker.server(std::string("S2"));
+        attacker.info = 1;
+        attacked.player = std::make_unique<PB::CommonPlayerInfo>(std::move(attacker));
+        replies.push_back(Reply::Of(attacked));
     }
     return replies;
 }

@@ -60,6 +60,8 @@ public:
     // The lord of Wu walks the road between Jianye and Changsha, one end to the other each
     // time the player moves: the marches of other lords the map replays.
     static constexpr std::uint32_t kMarchingLord = 91002, kMarchFrom = 8, kMarchTo = 7;
+    // The lord of Shu who attacks the player arriving in the war city.
+    static constexpr std::uint32_t kAttackingLord = 91001;
 
     explicit NationWarDesk(BattleDesk& battles) : battles_(battles) {}
 
