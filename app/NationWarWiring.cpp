@@ -12,8 +12,10 @@
 #include "battle/results/ShareReplayView.h"
 #include "core/ModuleContext.h"
 #include "core/TimeManager.h"
+#include "data/MainLoading.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
+#include "data/config/LoadingConfigRows.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/inject/TypeRegistry.h"
 #include "flow/FlowCommands.h"
@@ -246,9 +248,26 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
     auto unionService = binder.GetOrBindSingle<NW::NWUnionService>();
     PlugThousandPeopleWar(binder, ui, config, unionService, city);
     PlugFactionChoice(ui, packets, platform);
-    NW::NationWarLoadingPorts::Current().drawBackground = [] {
+    NW::NationWarLoadingPorts& loading = NW::NationWarLoadingPorts::Current();
+    loading.drawBackground = [] {
         static std::minstd_rand draw(std::random_device{}());
         return 1 + static_cast<int>(draw() % 3);
+    };
+    loading.isNostalgic = [platform] {
+        return platform && platform->mLoginData && platform->mLoginData->isNostalgic;
+    };
+    // The hints of the loading screens' table, read on the first draw.
+    auto hints = std::make_shared<Module::Loading::MainLoadingModel>([config] {
+        auto rows = std::make_shared<std::vector<Module::Loading::MainLoadingConfig>>();
+        const auto table = config ? config->GetConfig<std::int32_t, Core::PB::MainLoadingConfig>() : nullptr;
+        if (table)
+            for (const Core::PB::MainLoadingConfig& row : table->Values())
+                rows->push_back({row.id(), row.content()});
+        return std::shared_ptr<const std::vector<Module::Loading::MainLoadingConfig>>(std::move(rows));
+    });
+    loading.hint = [hints]() -> std::optional<std::string> {
+        const Module::Loading::MainLoadingConfig* row = hints->GetRandomConfig();
+        return row ? std::optional<std::string>(row->content) : std::nullopt;
     };
     binder.GetOrBindSingle<NW::NanbanManager>()->constvarConfigset = [config](int id) {
         return ConstantInts(config, id);

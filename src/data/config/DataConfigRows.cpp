@@ -1,6 +1,7 @@
 #include "data/config/DataConfigRows.h"
 
 #include "data/config/ConfigManager.h"
+#include "data/config/LoadingConfigRows.h"
 #include "proto/MessageDescriptor.h"
 
 #include <string>
@@ -45,36 +46,64 @@ void RegisterDataConfigs(ConfigManager& manager) {
     manager.Register<PB::LibraryConfig>();
     manager.Register<PB::LibraryFlagConfig>();
     manager.Register<PB::LibraryPageConfig>();
+    manager.Register<PB::MainLoadingConfig>();
 }
 
 std::span<const RowClassInfo> DataConfigRowClasses() {
     static const RowClassInfo kClasses[] = {
-        RowClassInfoOf<PB::ConstVarsConfig>(),        RowClassInfoOf<PB::Exp>(),
-        RowClassInfoOf<PB::HeroAvatarConfig>(),       RowClassInfoOf<PB::HeroCardAssets>(),
-        RowClassInfoOf<PB::GlobalPVPRuleConfig>(),    RowClassInfoOf<PB::GlobalPVPRewardConfig>(),
-        RowClassInfoOf<PB::HeroFightCharaConfig>(),   RowClassInfoOf<PB::HeroFightDrawConfig>(),
-        RowClassInfoOf<PB::HeroFightNameConfig>(),    RowClassInfoOf<PB::HeroFightQuestConfig>(),
-        RowClassInfoOf<PB::WorkshopPlusConfig>(),     RowClassInfoOf<PB::WorkshopPlusMenuConfig>(),
-        RowClassInfoOf<PB::WorkshopPlusPropConfig>(), RowClassInfoOf<PB::WorkshopPlusStepConfig>(),
-        RowClassInfoOf<PB::WorkshopPartConfig>(),     RowClassInfoOf<PB::WorkshopConfig>(),
-        RowClassInfoOf<PB::WorkshopPropConfig>(),     RowClassInfoOf<PB::WorkshopUpstepPropConfig>(),
-        RowClassInfoOf<PB::MinionCardsConfig>(),      RowClassInfoOf<PB::DragonCityConfig>(),
-        RowClassInfoOf<PB::DragonProcessConfig>(),    RowClassInfoOf<PB::DragonQuestConfig>(),
-        RowClassInfoOf<PB::DragonRewardConfig>(),     RowClassInfoOf<PB::DarkHeroCenterConfig>(),
-        RowClassInfoOf<PB::DarkHeroDestinyConfig>(),  RowClassInfoOf<PB::DarkHeroGrowConfig>(),
-        RowClassInfoOf<PB::DarkHeroTalentConfig>(),   RowClassInfoOf<PB::LibraryConfig>(),
-        RowClassInfoOf<PB::LibraryFlagConfig>(),      RowClassInfoOf<PB::LibraryPageConfig>(),
-        RowClassInfoOf<PB::FestivalPresentsConfig>(), RowClassInfoOf<PB::HeroCollectConfig>(),
-        RowClassInfoOf<PB::ActivityTaurusConfig>(),   RowClassInfoOf<PB::AnniversaryConfig>(),
-        RowClassInfoOf<PB::AnswerEmojiConfig>(),      RowClassInfoOf<PB::AnswerNpcConfig>(),
-        RowClassInfoOf<PB::AnswerNpcMsgConfig>(),     RowClassInfoOf<PB::AnswerRewardConfig>(),
-        RowClassInfoOf<PB::AnswersConfig>(),          RowClassInfoOf<PB::RuneConfig>(),
-        RowClassInfoOf<PB::RuneLevelConfig>(),        RowClassInfoOf<PB::RepairEventConfig>(),
-        RowClassInfoOf<PB::MinionCardsPropConfig>(),  RowClassInfoOf<PB::MinionRewardConfig>(),
-        RowClassInfoOf<PB::MinionTrainLevelConfig>(), RowClassInfoOf<PB::VisitrFiendConfig>(),
-        RowClassInfoOf<PB::GlobaPVPUtRewardConfig>(), RowClassInfoOf<PB::GlobalPVPUtCityAreaConfig>(),
-        RowClassInfoOf<PB::GlobalPVPUtCityConfig>(),  RowClassInfoOf<PB::GlobalPVPUtCityGroupConfig>(),
-        RowClassInfoOf<PB::GlobalPVPUtLevelConfig>(), RowClassInfoOf<PB::GlobalPVPUtNpcConfig>(),
+        RowClassInfoOf<PB::ConstVarsConfig>(),
+        RowClassInfoOf<PB::Exp>(),
+        RowClassInfoOf<PB::MainLoadingConfig>(),
+        RowClassInfoOf<PB::HeroAvatarConfig>(),
+        RowClassInfoOf<PB::HeroCardAssets>(),
+        RowClassInfoOf<PB::GlobalPVPRuleConfig>(),
+        RowClassInfoOf<PB::GlobalPVPRewardConfig>(),
+        RowClassInfoOf<PB::HeroFightCharaConfig>(),
+        RowClassInfoOf<PB::HeroFightDrawConfig>(),
+        RowClassInfoOf<PB::HeroFightNameConfig>(),
+        RowClassInfoOf<PB::HeroFightQuestConfig>(),
+        RowClassInfoOf<PB::WorkshopPlusConfig>(),
+        RowClassInfoOf<PB::WorkshopPlusMenuConfig>(),
+        RowClassInfoOf<PB::WorkshopPlusPropConfig>(),
+        RowClassInfoOf<PB::WorkshopPlusStepConfig>(),
+        RowClassInfoOf<PB::WorkshopPartConfig>(),
+        RowClassInfoOf<PB::WorkshopConfig>(),
+        RowClassInfoOf<PB::WorkshopPropConfig>(),
+        RowClassInfoOf<PB::WorkshopUpstepPropConfig>(),
+        RowClassInfoOf<PB::MinionCardsConfig>(),
+        RowClassInfoOf<PB::DragonCityConfig>(),
+        RowClassInfoOf<PB::DragonProcessConfig>(),
+        RowClassInfoOf<PB::DragonQuestConfig>(),
+        RowClassInfoOf<PB::DragonRewardConfig>(),
+        RowClassInfoOf<PB::DarkHeroCenterConfig>(),
+        RowClassInfoOf<PB::DarkHeroDestinyConfig>(),
+        RowClassInfoOf<PB::DarkHeroGrowConfig>(),
+        RowClassInfoOf<PB::DarkHeroTalentConfig>(),
+        RowClassInfoOf<PB::LibraryConfig>(),
+        RowClassInfoOf<PB::LibraryFlagConfig>(),
+        RowClassInfoOf<PB::LibraryPageConfig>(),
+        RowClassInfoOf<PB::FestivalPresentsConfig>(),
+        RowClassInfoOf<PB::HeroCollectConfig>(),
+        RowClassInfoOf<PB::ActivityTaurusConfig>(),
+        RowClassInfoOf<PB::AnniversaryConfig>(),
+        RowClassInfoOf<PB::AnswerEmojiConfig>(),
+        RowClassInfoOf<PB::AnswerNpcConfig>(),
+        RowClassInfoOf<PB::AnswerNpcMsgConfig>(),
+        RowClassInfoOf<PB::AnswerRewardConfig>(),
+        RowClassInfoOf<PB::AnswersConfig>(),
+        RowClassInfoOf<PB::RuneConfig>(),
+        RowClassInfoOf<PB::RuneLevelConfig>(),
+        RowClassInfoOf<PB::RepairEventConfig>(),
+        RowClassInfoOf<PB::MinionCardsPropConfig>(),
+        RowClassInfoOf<PB::MinionRewardConfig>(),
+        RowClassInfoOf<PB::MinionTrainLevelConfig>(),
+        RowClassInfoOf<PB::VisitrFiendConfig>(),
+        RowClassInfoOf<PB::GlobaPVPUtRewardConfig>(),
+        RowClassInfoOf<PB::GlobalPVPUtCityAreaConfig>(),
+        RowClassInfoOf<PB::GlobalPVPUtCityConfig>(),
+        RowClassInfoOf<PB::GlobalPVPUtCityGroupConfig>(),
+        RowClassInfoOf<PB::GlobalPVPUtLevelConfig>(),
+        RowClassInfoOf<PB::GlobalPVPUtNpcConfig>(),
     };
     return kClasses;
 }

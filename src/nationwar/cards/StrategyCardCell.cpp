@@ -4,8 +4,11 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
+#include "engine/ui/UIWidget.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace Vek::Module::NationWar {
@@ -22,8 +25,33 @@ void StrategyCardCell::OnClick() {
 void StrategyCardCell::SetToggle(bool on) {
     if (on == toggleOn_) return;
     toggleOn_ = on;
+    UpdateDepth(true);
     for (Engine::GameObject* object = GetGameObject(); object; object = object->Parent())
         object->SendMessage(kToggleMessage, this);
+}
+
+void StrategyCardCell::SetDepthIndex(int depth, int cardIndex) {
+    originDepth = depth;
+    index = cardIndex;
+    UpdateDepth(false);
+}
+
+void StrategyCardCell::UpdateDepth(bool animated) {
+    Engine::GameObject* self = GetGameObject();
+    const int base = toggleOn_ ? kPickedDepth : originDepth + kDepthPerCard * index;
+    // The parts in drawing order above the card itself.
+    static constexpr const char* kParts[] = {"borderSprite",  "image",     "titleSprite",
+                                             "countBgSprite", "freeLabel", "nameLabel"};
+    if (auto* card = self->GetComponent<Engine::UIWidget>()) card->depth(base);
+    for (std::size_t i = 0; i < std::size(kParts); ++i)
+        if (auto* part = self->GetComponentAt<Engine::UIWidget>(kParts[i]))
+            part->depth(base + 1 + static_cast<int>(i));
+    const float scale = toggleOn_ ? kPickedScale : kFanScale;
+    const Engine::Vector3 target{scale, scale, 1};
+    if (animated)
+        Engine::TweenScale::Begin(self, kScaleSeconds, target);
+    else
+        self->SetLocalScale(target);
 }
 
 void StrategyCardCell::source(std::shared_ptr<NationWarCardVO> card) {

@@ -5,7 +5,8 @@
 // its count background ("cdFill"), refreshed every frame. Larger cards extend both
 // refreshes. A cell in a card window is picked with its toggle: a click flips it while
 // the toggle is enabled, and every change is sent up the object tree as "OnToggleCard"
-// with the cell as its argument.
+// with the cell as its argument. In the fan of a card list the picked card is lifted above
+// the others and enlarged; the others keep their place in the fan's drawing order.
 
 #include "engine/scene/Component.h"
 #include "nationwar/cards/NationWarCardVO.h"
@@ -32,6 +33,16 @@ public:
     void SetToggle(bool on);
     bool toggleEnabled = true;
     void OnClick();
+
+    static constexpr int kPickedDepth = 100, kDepthPerCard = 6;
+    static constexpr float kPickedScale = 0.45f, kFanScale = 0.42f, kScaleSeconds = 0.25f;
+    int originDepth = 0;
+    int index = 0;
+    // The card's place in its fan, applied at once.
+    void SetDepthIndex(int depth, int cardIndex);
+    // Depths of the card's parts from its base depth, and its scale: the picked card on
+    // top and larger, reached by a short tween when animated.
+    void UpdateDepth(bool animated);
 
 protected:
     void Awake() override;

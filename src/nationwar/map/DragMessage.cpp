@@ -9,11 +9,15 @@ namespace Vek::Module::NationWar {
 void DragMessage::Awake() {
     Engine::UIEventListener* listener = Engine::UIEventListener::Get(GetGameObject());
     listener->onClick = {[this](Engine::GameObject*) { OnClick(); }, this, "OnClick"};
-    listener->onDrag = {[this](Engine::GameObject*, Engine::Vector2) { OnDrag(); }, this, "OnDrag"};
+    listener->onDrag = {[this](Engine::GameObject*, Engine::Vector2 delta) { OnDrag(delta); }, this,
+                        "OnDrag"};
 }
 
-void DragMessage::OnDrag() {
+void DragMessage::OnDrag(Engine::Vector2 delta) {
     isDrag = true;
+    if (movesObject)
+        GetGameObject()->SetLocalPosition(GetGameObject()->LocalPosition() +
+                                          Engine::Vector3{delta.x, delta.y, 0});
     if (NationWar* world = NationWarUtility::world) world->moveMap = false;
 }
 

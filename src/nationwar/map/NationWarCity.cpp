@@ -5,6 +5,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "nationwar/map/NationWarBoxCell.h"
 #include "nationwar/map/NationWarCityEffect.h"
 #include "nationwar/map/NationWarFactory.h"
 #include "nationwar/map/NationWarMap.h"
@@ -138,7 +139,16 @@ void NationWarCity::Start() {
     MView::Start();
 }
 
+NationWarMiniCity* NationWarCity::miniCity() const {
+    const NationWar* running = world();
+    const NationWarMiniMap* mini = running ? running->miniMap : nullptr;
+    if (!mini) return nullptr;
+    const auto marker = mini->cities.find(id);
+    return marker == mini->cities.end() ? nullptr : marker->second.Get();
+}
+
 void NationWarCity::LoadCityEffect() {
+    if (NationWarMiniCity* mini = miniCity()) mini->LoadAnimations();
     NationWar* running = world();
     NationWarMap* map = running ? running->mapView : nullptr;
     if (!map || effect) return;
@@ -163,6 +173,11 @@ void NationWarCity::LoadCityEffect() {
 }
 
 void NationWarCity::LoadCityFlag(Country country) {
+    const NationWar* running = world();
+    const auto owner = static_cast<std::size_t>(Index(country));
+    if (NationWarMiniCity* mini = miniCity();
+        mini && running && running->model && owner < running->model->miniCitySprites.size())
+        mini->SetOwnerSprite(running->model->miniCitySprites[owner]);
     auto* flag = ChildWidget<Engine::UISprite>(GetGameObject(), "flag");
     if (!flag) return;
     const bool shown = country != Country::Neutral && !(cityVO && cityVO->status() == CityStatus::Ruin);
@@ -206,6 +221,7 @@ void NationWarCity::OnCityStatusChanged() {
     const bool burning = cityVO->status() == CityStatus::War || cityVO->status() == CityStatus::Ruin ||
                          cityVO->barStatus() != CityBarStatus::None;
     if (effect) effect->IsInWar(burning);
+    if (NationWarMiniCity* mini = miniCity()) mini->ShowSpot(cityVO->status() == CityStatus::War);
     if (cityVO->status() == CityStatus::Ruin)
         if (auto* sprite = ChildWidget<Engine::UISprite>(GetGameObject(), "sprite"))
             sprite->spriteName = kRuinSprite;
@@ -220,11 +236,7 @@ void NationWarCity::OnBarStatusChange() {
     } else if (cityVO->barStatus() == CityBarStatus::None && bNPC) {
         bNPC->SetActive(false);
     }
-    if (NationWarMiniMap* mini = running ? running->miniMap : nullptr) {
-        const auto marker = mini->cities.find(id);
-        if (marker != mini->cities.end() && marker->second)
-            marker->second->LoadBkingOrNpc(cityVO->barStatus());
-    }
+    if (NationWarMiniCity* mini = miniCity()) mini->LoadBkingOrNpc(cityVO->barStatus());
     OnCityStatusChanged();
 }
 
@@ -254,6 +266,7 @@ void NationWarCity::UpdateCall(std::optional<int> index) {
         if (auto* sprite = callSprite->GetComponent<Engine::UISprite>(); sprite && index)
             sprite->spriteName = kCallNames[static_cast<std::size_t>(*index)];
     }
+    if (NationWarMiniCity* mini = miniCity()) mini->ShowCallMarker(index);
     if (index) return;
     NationWar* running = world();
     if (!running || !running->model) return;
@@ -270,6 +283,7 @@ void NationWarCity::LoadBox() {
     const auto box =
         std::find_if(boxes.begin(), boxes.end(), [this](const NationWarBoxVO& b) { return b.cityID == id; });
     if (box == boxes.end()) return;
+    if (NationWarMiniCity* mini = miniCity()) mini->ShowBox(box->boxTime.Seconds() > 0);
     const NationWarMap* map = running->mapView;
     if (!UnionBox && map && map->unionBox && effect) {
         UnionBox = Engine::Object::Instantiate(*map->unionBox, effect->GetGameObject());
@@ -278,9 +292,11 @@ void NationWarCity::LoadBox() {
         UnionBox->SetLocalScale(Engine::Vector3::One());
     }
     if (!UnionBox) return;
-    UnionBox->SetActive(box->TimeLeft() >= 1);
-    if (auto* label = UnionBox->GetComponentAt<Engine::UILabel>("timeLabel"))
-        label->text(std::to_string(static_cast<int>(box->TimeLeft())));
+    UnionBox->SetActive(true);
+    auto* cell = UnionBox->GetComponent<NationWarBoxCell>();
+    if (!cell) cell = UnionBox->AddComponent<NationWarBoxCell>();
+    cell->service = running->model->unionService;
+    cell->vo(*box);
 }
 
 void NationWarCity::SetChildActive(bool active) {

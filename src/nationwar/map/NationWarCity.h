@@ -23,6 +23,7 @@ namespace Vek::Module::NationWar {
 
 class NationWar;
 class NationWarCityEffect;
+class NationWarMiniCity;
 class NationWarRoad;
 
 class NationWarCity : public Engine::CloneableComponent<NationWarCity, UI::MView> {
@@ -76,6 +77,8 @@ public:
     float X() const;
     float Y() const;
     NationWar* world() const;
+    // The city's marker on the minimap, when the minimap has one.
+    NationWarMiniCity* miniCity() const;
     CityRuleContext RuleContext() const;
 
     void OnCityOwnerChanged();

@@ -6,12 +6,18 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "nationwar/cards/NationWarRuleCell.h"
+#include "nationwar/cards/OneOnOnePlayer.h"
 #include "nationwar/cards/StrategyCardCell.h"
+#include "nationwar/cards/StrategyCardList.h"
 #include "nationwar/map/BuyFoodView.h"
+#include "nationwar/map/CountryCardCell.h"
 #include "nationwar/map/DragMessage.h"
 #include "nationwar/map/EnterCityView.h"
 #include "nationwar/map/MapCell.h"
 #include "nationwar/map/NationWarBKing.h"
+#include "nationwar/map/NationWarBNPC.h"
+#include "nationwar/map/NationWarBoxCell.h"
+#include "nationwar/map/NationWarBuffCell.h"
 #include "nationwar/map/NationWarCallOnCityView.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarCityEffect.h"
@@ -80,6 +86,36 @@ Engine::Component* MakeCity(Engine::GameObject& node, const UI::TemplateTexts& t
 int Number(const UI::TemplateTexts& texts, const char* key) {
     const auto it = texts.find(key);
     return it == texts.end() ? 0 : std::atoi(it->second.c_str());
+}
+
+// A city's marker on the minimap, by its city's id.
+Engine::Component* MakeMiniCity(Engine::GameObject& node, const UI::TemplateTexts& texts) {
+    auto* city = node.AddComponent<NationWarMiniCity>();
+    city->id = Number(texts, "id");
+    return city;
+}
+
+// A touch receiver; the minimap's rectangle is carried along by its drags.
+Engine::Component* MakeDragMessage(Engine::GameObject& node, const UI::TemplateTexts& texts) {
+    auto* drag = node.AddComponent<DragMessage>();
+    drag->movesObject = Number(texts, "movesObject") != 0;
+    return drag;
+}
+
+// The strategy window's fan of cards: its base depth and its arc.
+Engine::Component* MakeStrategyCardList(Engine::GameObject& node, const UI::TemplateTexts& texts) {
+    auto* list = node.AddComponent<StrategyCardList>();
+    if (texts.count("depth")) list->depth = Number(texts, "depth");
+    list->circleRadius = static_cast<float>(Number(texts, "circleRadius"));
+    list->cellWidth = static_cast<float>(Number(texts, "cellWidth"));
+    return list;
+}
+
+// The barbarians of a city, drawn at the depth of the map's figures.
+Engine::Component* MakeBNPC(Engine::GameObject& node, const UI::TemplateTexts& texts) {
+    auto* group = node.AddComponent<NationWarBNPC>();
+    if (texts.count("avatarDepth")) group->avatarDepth = Number(texts, "avatarDepth");
+    return group;
 }
 
 // A cart road's route and ends.
@@ -334,7 +370,7 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationwarCallInCityView>("Vek.Module.NationWar.NationwarCallInCityView");
     UI::RegisterTemplateComponent<NationwarCallCell>("Vek.Module.NationWar.NationwarCallCell");
     UI::RegisterTemplateComponent<NationWarCallList>("Vek.Module.NationWar.NationWarCallList");
-    UI::RegisterTemplateComponent<NationWarMiniCity>("Vek.Module.NationWar.NationWarMiniCity");
+    UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.NationWarMiniCity", &MakeMiniCity);
     UI::RegisterTemplateComponent<StrategyCardCell>("Vek.Module.NationWar.StrategyCardCell");
     UI::RegisterTemplateComponent<EnterCityView>("Vek.Module.NationWar.EnterCityView");
     UI::RegisterTemplateComponent<NationWarCityInfoView>("Vek.Module.NationWar.NationWarCityInfoView");
@@ -343,7 +379,7 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationWarHeroCell>("Vek.Module.NationWar.NationWarHeroCell");
     UI::RegisterTemplateComponent<NationWarHeroList>("Vek.Module.NationWar.NationWarHeroList");
     UI::RegisterTemplateComponent<NationWarTakeCity>("Vek.Module.NationWar.NationWarTakeCity");
-    UI::RegisterTemplateComponent<DragMessage>("Vek.Module.NationWar.DragMessage");
+    UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.DragMessage", &MakeDragMessage);
     UI::RegisterTemplateComponent<NationWarSiege>("Vek.Module.NationWar.NationWarSiege");
     UI::RegisterTemplateComponent<NationWarMap>("Vek.Module.NationWar.NationWarMap");
     UI::RegisterTemplateComponent<NationWarMiniMap>("Vek.Module.NationWar.NationWarMiniMap");
@@ -356,6 +392,17 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationWarRuleCell>("Vek.Module.NationWar.NationWarRuleCell");
     UI::RegisterTemplateComponent<NationWarRuleList>("Vek.Module.NationWar.NationWarRuleList");
     UI::RegisterTemplateComponent<PlayerBuffContainer>("Vek.Module.NationWar.PlayerBuffContainer");
+    UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.StrategyCardList", &MakeStrategyCardList);
+    UI::RegisterTemplateComponent<NationWarBoxCell>("Vek.Module.NationWar.NationWarBoxCell");
+    UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.NationWarBNPC", &MakeBNPC);
+    UI::RegisterTemplateComponent<NationWarBuffCell>("Vek.Module.NationWar.NationWarBuffCell");
+    UI::RegisterTemplateComponent<NationWarBuffTip>("Vek.Module.NationWar.NationWarBuffTip");
+    UI::RegisterTemplateComponent<NationWarBuffList>("Vek.Module.NationWar.NationWarBuffList");
+    UI::RegisterTemplateComponent<CountryCardCell>("Vek.Module.NationWar.CountryCardCell");
+    UI::RegisterTemplateComponent<CountryCardList>("Vek.Module.NationWar.CountryCardList");
+    UI::RegisterTemplateComponent<OneOnOnePlayer>("Vek.Module.NationWar.OneOnOnePlayer");
+    UI::RegisterTemplateComponent<OneOnOnePlayerIcon>("Vek.Module.NationWar.OneOnOnePlayerIcon");
+    UI::RegisterTemplateComponent<OneOnOnePlayerList>("Vek.Module.NationWar.OneOnOnePlayerList");
 }
 
 } // namespace Vek::Module::NationWar

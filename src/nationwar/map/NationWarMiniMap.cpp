@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEvents.h"
+#include "nationwar/map/DragMessage.h"
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarMiniCity.h"
 #include "nationwar/map/NationWarWorld.h"
@@ -25,7 +26,8 @@ void NationWarMiniMap::Awake() {
 }
 
 void NationWarMiniMap::Start() {
-    for (const char* markerTemplate : {"Mini_Soldier", "Mini_Cart"})
+    for (const char* markerTemplate :
+         {"Mini_Soldier", "Mini_Cart", "Mini_Box", "Mini_Spot", "Mini_Call", "Mini_Group"})
         if (Engine::GameObject* marker = GetGameObject()->FindChild(markerTemplate)) marker->SetActive(false);
     if (!GetGameObject()->FindChild("cityContanier")) {
         Core::Debugger::LogWarning("Nation war mini map lose city contanier!");
@@ -37,6 +39,22 @@ void NationWarMiniMap::Start() {
         for (const auto& entry : cities)
             if (NationWarMiniCity* city = entry.second.Get()) city->LoadMiniCart();
     });
+}
+
+void NationWarMiniMap::LateUpdate() {
+    if (!isDrag() || !Rectangle) return;
+    PlaceRectangle(Rectangle->LocalPosition());
+    isDrag(false);
+}
+
+bool NationWarMiniMap::isDrag() const {
+    const DragMessage* drag = Rectangle ? Rectangle->GetComponent<DragMessage>() : nullptr;
+    return drag && drag->isDrag;
+}
+
+void NationWarMiniMap::isDrag(bool dragged) {
+    if (DragMessage* drag = Rectangle ? Rectangle->GetComponent<DragMessage>() : nullptr)
+        drag->isDrag = dragged;
 }
 
 void NationWarMiniMap::OnDestroy() {

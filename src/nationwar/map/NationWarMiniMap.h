@@ -2,7 +2,7 @@
 // The minimap's geometry as the map reads it: the clipping panel's size, clip softness
 // and clip offset, and the viewport rectangle that shows which part of the map the
 // window looks at, kept inside the panel. A click on the minimap moves the rectangle and
-// the world map there.
+// the world map there; dragging the rectangle moves the world map after it, once a frame.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -63,10 +63,14 @@ public:
     void SetRectanglePosition(Engine::Vector2 screen);
     // The same for a point local to the mini map.
     void PlaceRectangle(Engine::Vector3 local);
+    // The drag flag of the rectangle's touch receiver.
+    bool isDrag() const;
+    void isDrag(bool dragged);
 
 protected:
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "nationwar/cards/StrategyCardCell.h"
+#include "nationwar/cards/StrategyCardList.h"
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarService.h"
@@ -91,6 +92,7 @@ void NationWarStrategyView::SetCards() {
         cell->source(std::shared_ptr<NationWarCardVO>(std::shared_ptr<NationWarCardVO>(), card));
         cells_.emplace_back(cell);
     }
+    if (auto* fan = list->GetComponent<StrategyCardList>()) fan->UpdateCells();
 }
 
 void NationWarStrategyView::Show() {

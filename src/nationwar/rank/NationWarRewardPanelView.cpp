@@ -4,6 +4,9 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
+#include "items/core/Item.h"
+#include "items/core/ItemNum.h"
+#include "widgets/icons/ItemIcon.h"
 
 #include <string>
 
@@ -35,6 +38,10 @@ void NationWarRewardCell::ShowItems(const NationWarRewardRow::Items& items) {
         icon->SetActive(true);
         if (auto* count = icon->GetComponentAt<Engine::UILabel>("count"))
             count->text(std::to_string(items[i].first) + "x" + std::to_string(items[i].second));
+        if (auto* itemIcon = icon->GetComponent<CommonUI::ItemIcon>()) {
+            itemIcon->ToolTipsEnable(true);
+            itemIcon->MItem(Inventory::ItemNum::Create(items[i].first, items[i].second).item());
+        }
     }
 }
 

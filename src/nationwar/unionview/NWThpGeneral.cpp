@@ -8,6 +8,8 @@
 #include "nationwar/union/NationWarSignals.h"
 #include "nationwar/unionview/NWThpViewPorts.h"
 #include "widgets/controls/ListSupport.h"
+#include "widgets/controls/TabButton.h"
+#include "widgets/controls/TabButtonList.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/PlayerWidgets.h"
 
@@ -72,13 +74,29 @@ void NWThpGeneralCell::UpdateView() {
 // ---- window ----
 
 void NWThpGeneral::Awake() {
-    Engine::GameObject* self = GetGameObject();
-    Engine::UIEventListener::BindClicks(self, this,
-                                        {{"tab0", [this] { tabButtonSelect(0); }},
-                                         {"tab1", [this] { tabButtonSelect(1); }},
-                                         {"tab2", [this] { tabButtonSelect(2); }},
-                                         {"CloseButton", [this] { Hide(); }}});
+    Engine::UIEventListener::BindClicks(GetGameObject(), this, {{"CloseButton", [this] { Hide(); }}});
+    MakeTabs();
     Window::Awake();
+}
+
+void NWThpGeneral::MakeTabs() {
+    Engine::GameObject* tabs = GetGameObject()->FindChild("tabList");
+    if (!tabs) return;
+    auto* list = tabs->GetComponent<Widgets::TabButtonList>();
+    if (!list) list = tabs->AddComponent<Widgets::TabButtonList>();
+    tabList_ = list;
+    if (!list->buttonList.empty()) return;
+    for (int id = 0; id < kTabs; ++id) {
+        Engine::GameObject* object = tabs->FindChild("tab" + std::to_string(id));
+        if (!object) continue;
+        auto* tab = object->GetComponent<Widgets::TabButton>();
+        if (!tab) tab = object->AddComponent<Widgets::TabButton>();
+        tab->id = id;
+        tab->lightBg = ComponentAt<Engine::UISprite>(object, "lightBg");
+        tab->darkBg = ComponentAt<Engine::UISprite>(object, "darkBg");
+        tab->label = ComponentAt<Engine::UILabel>(object, "Label");
+        list->buttonList.push_back(tab);
+    }
 }
 
 void NWThpGeneral::Start() {
@@ -86,7 +104,14 @@ void NWThpGeneral::Start() {
     CreateCell();
     NationWarSignals::onThpGeneral.Remove(generalListener_);
     generalListener_ = NationWarSignals::onThpGeneral.Add([this] { UpdateCells(); });
-    tabButtonSelect(0);
+    Widgets::TabButtonList* tabs = tabList_.Get();
+    if (!tabs) {
+        tabButtonSelect(0);
+        return;
+    }
+    tabs->InitTabButtonList();
+    tabs->OnSelectHandler = [this](int id) { tabButtonSelect(id); };
+    tabs->SetSelect(0);
 }
 
 void NWThpGeneral::OnDestroy() {
@@ -124,10 +149,6 @@ void NWThpGeneral::CreateCell() {
 void NWThpGeneral::tabButtonSelect(int id) {
     if (id == index_) return;
     index_ = id;
-    Engine::GameObject* self = GetGameObject();
-    for (int tab = 0; tab < kTabs; ++tab)
-        if (Engine::GameObject* mark = self->FindChild("tab" + std::to_string(tab) + "/selected"))
-            mark->SetActive(tab == id);
     if (NWUnionService* service = UnionService()) service->SendGeneralRank(id);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The thousand-people war's generals ranking (menu 415): one row per place of the
 // ranking (constant 338), filled with the players of the service's last list, best
-// first, and one tab per country; another tab asks the server for its list.
+// first, and a tab bar ("tabList", one tab per country, "tab0".."tab2" with their lit and
+// dark looks "lightBg" and "darkBg"); another tab asks the server for its list.
 
 #include "ui/framework/MView.h"
 #include "ui/framework/Window.h"
@@ -11,6 +12,9 @@
 
 namespace Vek::Module::CommonUI {
 class CommonPlayer;
+}
+namespace Vek::Module::Widgets {
+class TabButtonList;
 }
 
 namespace Vek::Module::NationWar {
@@ -47,6 +51,7 @@ public:
     void UpdateCells();
     const std::vector<NWThpGeneralCell*>& Cells() const { return cells_; }
     int SelectedTab() const { return index_; }
+    Widgets::TabButtonList* tabList() const { return tabList_.Get(); }
 
 protected:
     void Awake() override;
@@ -54,6 +59,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    void MakeTabs();
+
+    Engine::Ref<Widgets::TabButtonList> tabList_; // a part of the window, which may go first
     std::vector<NWThpGeneralCell*> cells_;
     int index_ = -1;
     int generalListener_ = 0;

@@ -1,5 +1,5 @@
 // The march to a city at war and its battle as a player meets them: in the world the
-// city's march sends the own unit from Wei's capital to the border city (a move request),
+// "go to" of the city's pop-up sends the own unit from Wei's capital to the border city (a move request),
 // the unit walks there and arrives (an arrival request), the city's battle screen opens
 // with its two sides; the match asks for an opponent, the server's type-13 battle runs
 // as a quick result and its preview opens. The staged fighters' name plates are asked for
@@ -18,16 +18,20 @@ TEST_F(CityBattleRoadTest, TheUnitMarchesToTheCityAtWarWhoseBattleScreenMatchesA
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/city-battle.png";
     std::filesystem::remove(shot);
-    const std::string script = WriteScript("city-battle", kEnterTheWar +
-                                                              "act nationwar-move 2\n"
-                                                              "expect-shown NationWarSiege/randomButton\n"
-                                                              "expect-text NationWarSiege/cityLabel Ruyang\n"
-                                                              "wait 0.5\n"
-                                                              "screenshot " +
-                                                              shot +
-                                                              "\n"
-                                                              "click NationWarSiege/randomButton\n"
-                                                              "expect-shown BattlePreview\n");
+    const std::string script =
+        WriteScript("city-battle", kEnterTheWar +
+                                       "click NationWar/world/map/cities/City2/sprite\n"
+                                       "expect-shown NationWar/world/map/cities/enterCityView/goTo\n"
+                                       "wait 0.5\n"
+                                       "click NationWar/world/map/cities/enterCityView/goTo\n"
+                                       "expect-shown NationWarSiege/randomButton\n"
+                                       "expect-text NationWarSiege/cityLabel Ruyang\n"
+                                       "wait 0.5\n"
+                                       "screenshot " +
+                                       shot +
+                                       "\n"
+                                       "click NationWarSiege/randomButton\n"
+                                       "expect-shown BattlePreview\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "city-battle");
     ASSERT_EQ(run.exitCode, 0) << run.output;

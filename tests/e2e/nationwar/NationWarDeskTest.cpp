@@ -1,6 +1,8 @@
 // The development game server's march: a move goes to a neighbour of the lord's city and
-// is refused while dead or while the city is at war; an arrival in the war city brings
-// its fights with the lord's own first; a match answers and hands out a type-13 battle.
+// is refused while dead or while the city is at war, and each accepted one sets the lord of
+// Wu marching along his road; an arrival in the war city brings
+// its fights with the lord's own first and the report of a duel fought on the way in; a match answers and
+// hands out a type-13 battle.
 
 #include "tools/devserver/game/NationWarDesk.h"
 
@@ -17,11 +19,13 @@
 #include "proto/S_NationWar_Call_0x810.h"
 #include "proto/S_NationWar_CityPlayerBattle_0x806.h"
 #include "proto/S_NationWar_DefeatBoard_0x840.h"
+#include "proto/S_NationWar_MatchBattle_0x817.h"
 #include "proto/S_NationWar_Move_0x813.h"
 #include "proto/S_NationWar_MyInfoChange_0x807.h"
 #include "proto/S_NationWar_NewCalls_0x804.h"
 #include "proto/S_NationWar_News_0x80F.h"
 #include "proto/S_NationWar_Over_0x842.h"
+#include "proto/S_NationWar_PlayerMove_0x809.h"
 #include "proto/S_NationWar_SCardUse_0x824.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +46,7 @@ protected:
         PB::C_NationWar_Move_0x813 request;
         request.cityId = city;
         const std::vector<Reply> replies = desk.Move("demo", PB::Encode(request));
-        return replies.size() == 1 ? PB::DecodeAs<PB::S_NationWar_Move_0x813>(replies[0].body)->result : 99;
+        return replies.empty() ? 99 : PB::DecodeAs<PB::S_NationWar_Move_0x813>(replies[0].body)->result;
     }
     BattleDesk battles;
     NationWarDesk desk{battles};
@@ -68,12 +72,30 @@ TEST_F(NationWarDeskTest, MovesGoToNeighboursWhileAliveAndNotAtWar) {
     EXPECT_TRUE(desk.Move("demo", Bytes{0xFF}).empty()) << "a request that does not decode";
 }
 
+TEST_F(NationWarDeskTest, EachMoveSetsTheLordOfWuMarchingToTheOtherEndOfHisRoad) {
+    PB::C_NationWar_Move_0x813 request;
+    request.cityId = 4;
+    EXPECT_EQ(desk.Move("demo", PB::Encode(request)).size(), 1u) << "a refused move sets nobody marching";
+    for (const std::uint32_t city : {12u, 1u}) {
+        request.cityId = city;
+        const std::vector<Reply> replies = desk.Move("demo", PB::Encode(request));
+        ASSERT_EQ(replies.size(), 2u) << city;
+        const auto march = PB::DecodeAs<PB::S_NationWar_PlayerMove_0x809>(replies[1].body);
+        ASSERT_TRUE(march);
+        const std::uint64_t lord = std::uint64_t{NationWarDesk::kMarchingLord} << 10;
+        const std::vector<std::uint64_t> expected = city == 12
+                                                        ? std::vector<std::uint64_t>{8, 7 | 128 | lord}
+                                                        : std::vector<std::uint64_t>{7, 8 | 128 | lord};
+        EXPECT_EQ(march->moves, expected) << city;
+    }
+}
+
 TEST_F(NationWarDeskTest, TheWarCityBringsItsFightsAndAMatchItsBattle) {
     Move(2);
     PB::C_NationWar_ArriveCity_0x812 arrive;
     arrive.cityId = 2;
     const std::vector<Reply> replies = desk.Arrive("demo", role, PB::Encode(arrive));
-    ASSERT_EQ(replies.size(), 4u) << "the arrival, the city's fights and two news";
+    ASSERT_EQ(replies.size(), 5u) << "the arrival, the city's fights, two news and the duel report";
     const auto fights = PB::DecodeAs<PB::S_NationWar_CityPlayerBattle_0x806>(replies[1].body);
     ASSERT_TRUE(fights);
     EXPECT_EQ(fights->battles.size() % 3, 0u);
@@ -81,6 +103,10 @@ TEST_F(NationWarDeskTest, TheWarCityBringsItsFightsAndAMatchItsBattle) {
     const auto taken = PB::DecodeAs<PB::S_NationWar_News_0x80F>(replies[2].body);
     ASSERT_TRUE(taken);
     EXPECT_EQ(taken->type, NationWarDesk::kTakenCityNews);
+    const auto attacked = PB::DecodeAs<PB::S_NationWar_MatchBattle_0x817>(replies[4].body);
+    ASSERT_TRUE(attacked);
+    ASSERT_TRUE(attacked->player);
+    EXPECT_EQ(attacked->player->userId, NationWarDesk::kAttackingLord);
     const std::vector<Reply> match = desk.Match("demo");
     ASSERT_EQ(match.size(), 2u);
     const auto battle = PB::DecodeAs<PB::S_Battle_Request_0x210>(match[1].body);

@@ -1,4 +1,5 @@
-// Playing on the world map as a player meets it: the entry lists the war's rules; a touch on the city next to
+// Playing on the world map as a player meets it: the entry lists the war's rules; the minimap marks the city
+// at war and the one the barbarians hold; a touch on the city next to
 // Wei's capital opens the action ring on it, a touch on the empty map closes it; touched again, the main
 // screen's food button closes the ring and opens the food window, two purchases cost the first two prices (10
 // + 20 gold) and the main screen shows the new food and gold.
@@ -18,39 +19,43 @@ TEST_F(WorldMapRoadTest, ATouchedCityShowsItsRingAndTwoPurchasesBringFood) {
     const std::string shot = kHere + "/world-map-food.png";
     std::filesystem::remove(shot);
     const std::string food = std::to_string(NationWarDesk::kFood + 2 * NationWarDesk::kFoodUnit);
-    const std::string script = WriteScript("world-map-food",
-                                           "wait-state 17\n"
-                                           "wait 1\n"
-                                           "open-menu 174\n"
-                                           "expect-shown NationWarEntry/enterBtn\n"
-                                           "expect-text NationWarEntry/ruleList/rule/titleLabel Cities\n"
-                                           "wait 0.5\n"
-                                           "click NationWarEntry/enterBtn\n"
-                                           "expect-shown NationWar/mainUI\n"
-                                           "wait 0.5\n"
-                                           "click NationWar/world/map/cities/City2/sprite\n"
-                                           "expect-shown NationWar/world/map/cities/enterCityView/goTo\n"
-                                           "wait 0.5\n"
-                                           "click NationWar/world/map/mapSize\n"
-                                           "expect-gone NationWar/world/map/cities/enterCityView\n"
-                                           "wait 0.5\n"
-                                           "click NationWar/world/map/cities/City2/sprite\n"
-                                           "expect-shown NationWar/world/map/cities/enterCityView/goTo\n"
-                                           "wait 0.5\n"
-                                           "click NationWar/mainUI/food/buyBtn\n"
-                                           "expect-gone NationWar/world/map/cities/enterCityView\n"
-                                           "expect-text NationWarBuyFood/priceLabel 10\n"
-                                           "click NationWarBuyFood/addBtn\n"
-                                           "expect-text NationWarBuyFood/priceLabel 30\n"
-                                           "click NationWarBuyFood/buyBtn\n"
-                                           "expect-gone NationWarBuyFood\n"
-                                           "expect-text NationWar/mainUI/food/value " +
-                                               food +
-                                               "\n"
-                                               "expect-text NationWar/mainUI/gold/value 1258\n"
-                                               "wait 0.5\n"
-                                               "screenshot " +
-                                               shot + "\n");
+    const std::string script =
+        WriteScript("world-map-food",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "open-menu 174\n"
+                    "expect-shown NationWarEntry/enterBtn\n"
+                    "expect-text NationWarEntry/ruleList/rule/titleLabel Cities\n"
+                    "wait 0.5\n"
+                    "click NationWarEntry/enterBtn\n"
+                    "expect-shown NationWar/mainUI\n"
+                    "expect-shown NationWar/miniMap/cityContanier/MiniCity2/Mini_Spot\n"
+                    "expect-shown NationWar/miniMap/cityContanier/MiniCity4/Mini_Soldier\n"
+                    "expect-gone NationWar/miniMap/cityContanier/MiniCity3/Mini_Spot\n"
+                    "wait 0.5\n"
+                    "click NationWar/world/map/cities/City2/sprite\n"
+                    "expect-shown NationWar/world/map/cities/enterCityView/goTo\n"
+                    "wait 0.5\n"
+                    "click NationWar/world/map/mapSize\n"
+                    "expect-gone NationWar/world/map/cities/enterCityView\n"
+                    "wait 0.5\n"
+                    "click NationWar/world/map/cities/City2/sprite\n"
+                    "expect-shown NationWar/world/map/cities/enterCityView/goTo\n"
+                    "wait 0.5\n"
+                    "click NationWar/mainUI/food/buyBtn\n"
+                    "expect-gone NationWar/world/map/cities/enterCityView\n"
+                    "expect-text NationWarBuyFood/priceLabel 10\n"
+                    "click NationWarBuyFood/addBtn\n"
+                    "expect-text NationWarBuyFood/priceLabel 30\n"
+                    "click NationWarBuyFood/buyBtn\n"
+                    "expect-gone NationWarBuyFood\n"
+                    "expect-text NationWar/mainUI/food/value " +
+                        food +
+                        "\n"
+                        "expect-text NationWar/mainUI/gold/value 1258\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        shot + "\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "world-map-food");
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -1,11 +1,15 @@
 // A strategy card's look: the free uses left, empty once spent, and the used-up card's
-// title and count background.
+// title and count background; in the fan the picked card is lifted above the others and
+// enlarged, and a deselected one goes back to its place.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "nationwar/cards/StrategyCardCell.h"
+#include "nationwar/cards/StrategyCardList.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +49,51 @@ TEST(StrategyCardCell, SpentFreeUsesShowNothingAndAUsedUpCardTakesTheDisabledSpr
         EXPECT_EQ(root->GetComponentAt<Engine::UISprite>("countBgSprite")->spriteName, c.countBg);
         Engine::Object::DestroyImmediate(root);
     }
+}
+
+TEST(StrategyCardList, ThePickedCardRisesAboveTheFanAndADeselectedOneReturnsToItsPlace) {
+    const auto clock = Engine::Time::UseVirtualClock();
+    Engine::Scene scene;
+    scene.MakeActive();
+    GameObject* root = GameObject::Create("cardList");
+    for (int i = 0; i < 3; ++i) {
+        GameObject* card = GameObject::Create("card" + std::to_string(i), root);
+        card->AddComponent<Engine::UISprite>();
+        for (const char* part : {"borderSprite", "titleSprite", "countBgSprite"})
+            GameObject::Create(part, card)->AddComponent<Engine::UISprite>();
+        for (const char* part : {"freeLabel", "nameLabel"})
+            GameObject::Create(part, card)->AddComponent<Engine::UILabel>();
+        card->AddComponent<StrategyCardCell>();
+    }
+    auto* list = root->AddComponent<StrategyCardList>();
+    list->circleRadius = 600;
+    list->cellWidth = 120;
+    scene.RunFrames(*clock, 1, 0.1);
+    ASSERT_EQ(list->cells().size(), 3u);
+    const auto depthOf = [](const StrategyCardCell* cell, const char* part) {
+        return cell->GetGameObject()->GetComponentAt<Engine::UIWidget>(part)->depth();
+    };
+    StrategyCardCell* second = list->cells()[1];
+    EXPECT_EQ(second->GetGameObject()->GetComponent<Engine::UIWidget>()->depth(), 16) << "10 + 6 x index 1";
+    EXPECT_EQ(depthOf(second, "borderSprite"), 17);
+    EXPECT_EQ(depthOf(second, "nameLabel"), 22);
+    EXPECT_FLOAT_EQ(second->GetGameObject()->LocalScale().x, 0.42f);
+    const float firstX = list->cells()[0]->GetGameObject()->LocalPosition().x;
+    EXPECT_NE(firstX, second->GetGameObject()->LocalPosition().x) << "laid on the arc";
+    EXPECT_FLOAT_EQ(second->GetGameObject()->LocalPosition().y, 0.f) << "the middle card at the arc's centre";
+
+    second->OnClick();
+    EXPECT_EQ(second->GetGameObject()->GetComponent<Engine::UIWidget>()->depth(), 100);
+    EXPECT_EQ(depthOf(second, "nameLabel"), 106);
+    scene.RunFrames(*clock, 4, 0.1);
+    EXPECT_FLOAT_EQ(second->GetGameObject()->LocalScale().x, 0.45f) << "enlarged by its tween";
+
+    second->OnClick();
+    scene.RunFrames(*clock, 4, 0.1);
+    EXPECT_EQ(second->GetGameObject()->GetComponent<Engine::UIWidget>()->depth(), 16);
+    EXPECT_FLOAT_EQ(second->GetGameObject()->LocalScale().x, 0.42f);
+    Engine::Object::DestroyImmediate(root);
+    Engine::Time::SetClockSource(std::make_shared<Engine::SystemClockSource>());
 }
 
 } // namespace

@@ -1,8 +1,14 @@
 // A map city's rules: its call marker, its rush mark in both wars, the calls that lapse
-// when the own country leaves it, its treasure box, and its road entries.
+// when the own country leaves it, its treasure box and the box's countdown, and its road
+// entries.
 
 #include "NationWarTestKit.h"
 
+#include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+#include "nationwar/map/NationWarBoxCell.h"
 #include "nationwar/map/NationWarCityRules.h"
 
 namespace Vek::Module::NationWar::Testing {
@@ -156,6 +162,42 @@ TEST_F(NationWarCityTest, TreasureBoxesShowOnlyInTheUnionWar) {
     EXPECT_TRUE(city->UnionBox->ActiveSelf());
     model->GetNationWarCity(1)->LoadBox();
     EXPECT_EQ(model->GetNationWarCity(1)->UnionBox, nullptr) << "no box record for city 1";
+}
+
+class NationWarBoxCellTest : public NationWarFixture {
+protected:
+    Engine::Scene scene;
+};
+
+TEST_F(NationWarBoxCellTest, TheBoxCellCountsDownFillsItsBarAndOpensWhenItsTimeIsOut) {
+    Engine::GameObject* templates = Engine::GameObject::Create("templates", mapObject);
+    Engine::GameObject::Create("_fire", Engine::GameObject::Create("fire0", templates));
+    Engine::GameObject* boxTemplate = Engine::GameObject::Create("unionBox", templates);
+    Engine::GameObject::Create("timeLabel", boxTemplate)->AddComponent<Engine::UILabel>();
+    Engine::GameObject* bar = Engine::GameObject::Create("bar", boxTemplate);
+    Engine::GameObject::Create("fill", bar)->AddComponent<Engine::UISprite>();
+    bar->AddComponent<Engine::UIProgressBar>();
+    for (const char* effect : {"goldEffect", "playEffect"}) Engine::GameObject::Create(effect, boxTemplate);
+    unionService.ports.constant = [](int id) {
+        return id == 948 ? std::vector<int>{400} : std::vector<int>{};
+    };
+    unionService.IsOpenNW = false;
+    Enter({{1, 1, 3, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 5, 0}}, 1);
+    model->boxVOs = {{.cityID = 2, .boxTime = NationWarCountdown(300.5)}};
+    NationWarCity* city = model->GetNationWarCity(2);
+    city->LoadBox();
+    ASSERT_NE(city->UnionBox, nullptr);
+    ASSERT_NE(city->UnionBox->GetComponent<NationWarBoxCell>(), nullptr);
+    scene.RunFrames(*clock, 1, 0.1);
+    EXPECT_EQ(city->UnionBox->GetComponentAt<Engine::UILabel>("timeLabel")->text(), "00:05:00");
+    EXPECT_FLOAT_EQ(city->UnionBox->GetComponentAt<Engine::UIProgressBar>("bar")->value(), 0.25f)
+        << "100 of the 400 box seconds gone";
+    EXPECT_TRUE(city->UnionBox->FindChild("goldEffect")->ActiveSelf());
+    EXPECT_FALSE(city->UnionBox->FindChild("playEffect")->ActiveSelf());
+    clock->Advance(301);
+    scene.RunFrame();
+    EXPECT_FALSE(city->UnionBox->ActiveSelf()) << "an opened box leaves the city";
+    EXPECT_TRUE(city->UnionBox->FindChild("playEffect")->ActiveSelf());
 }
 
 TEST_F(NationWarCityTest, ACityWhoseEffectIndexHasNoFireTemplateWorksWithoutIt) {

@@ -1,11 +1,14 @@
 // The minimap: the area the view rectangle may stand in follows the panel, its clip
 // softness and centre and the rectangle's size; a click beyond the area's edge leaves the
 // rectangle on the edge and moves the world map to the matching place; the city markers
-// are made once and then only shown and hidden.
+// are made once and then only shown and hidden and follow their city's war, calls, box
+// and owner; dragging the view rectangle moves the world map once, in the late step.
 
 #include "NationWarTestKit.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UISprite.h"
+#include "nationwar/map/DragMessage.h"
+#include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarMiniCity.h"
 #include "nationwar/map/NationWarMiniMap.h"
 
@@ -94,6 +97,94 @@ TEST_F(NationWarMiniMapTest, CityMarkersAreMadeOnceThenShownAndHiddenAndALaterSa
     model->UpdateEnvoy(1, false, 4, 0, {4, 5});
     ASSERT_TRUE(later->Mini_Cart) << "an envoy that left city 4 brings the cart marker";
     EXPECT_TRUE(later->Mini_Cart->ActiveSelf());
+    world->miniMap = nullptr;
+}
+
+TEST_F(NationWarMiniMapTest, DraggingTheRectangleMovesTheMapOnceInTheLateStepKeptInTheArea) {
+    Engine::GameObject* object = Engine::GameObject::Create("miniMap", worldObject);
+    auto* mini = object->AddComponent<NationWarMiniMap>();
+    mini->Rectangle = Engine::GameObject::Create("Rectangle", object);
+    auto* drag = mini->Rectangle->AddComponent<DragMessage>();
+    drag->movesObject = true;
+    mini->world = world;
+    mini->rectangleWidth = 40;
+    mini->rectangleHeight = 30;
+    mini->mapWidth = 2400;
+    mini->mapHeight = 1760;
+    master->mapBorder = {-5000, 5000, -5000, 5000};
+    world->moveMap = true;
+    drag->OnDrag({30, -20});
+    EXPECT_TRUE(mini->isDrag());
+    EXPECT_FLOAT_EQ(world->map->LocalPosition().x, 0.f) << "the map waits for the late step";
+    scene.RunFrames(*clock, 1, 0.1);
+    EXPECT_FLOAT_EQ(world->map->LocalPosition().x, -300.f);
+    EXPECT_FLOAT_EQ(world->map->LocalPosition().y, 200.f);
+    EXPECT_FALSE(world->moveMap);
+    EXPECT_FALSE(mini->isDrag()) << "one move a drag";
+
+    drag->OnDrag({400, 0});
+    scene.RunFrames(*clock, 1, 0.1);
+    EXPECT_FLOAT_EQ(mini->Rectangle->LocalPosition().x, 100.f) << "dragged past the edge, kept at maximum x";
+    EXPECT_FLOAT_EQ(world->map->LocalPosition().x, -1000.f);
+    world->map->SetLocalPosition({-1, -1, 0});
+    scene.RunFrames(*clock, 1, 0.1);
+    EXPECT_FLOAT_EQ(world->map->LocalPosition().x, -1.f) << "no drag, no move";
+}
+
+TEST_F(NationWarMiniMapTest, ACityShowsItsWarCallGroupBoxAndOwnerOnTheMinimap) {
+    Engine::GameObject* object = Engine::GameObject::Create("miniMap", worldObject);
+    for (const char* name : {"Mini_Spot", "Mini_Call", "Mini_Group", "Mini_Box"})
+        Engine::GameObject::Create(name, object)->AddComponent<Engine::UISprite>();
+    Engine::GameObject* marker =
+        Engine::GameObject::Create("city2", Engine::GameObject::Create("cityContanier", object));
+    marker->AddComponent<Engine::UISprite>();
+    auto* miniCity = marker->AddComponent<NationWarMiniCity>();
+    miniCity->id = 2;
+    auto* mini = object->AddComponent<NationWarMiniMap>();
+    world->miniMap = mini;
+    mini->LoadCities();
+    Enter({{1, 1, 3, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 5, 0}}, 1);
+    NationWarCity* city = model->GetNationWarCity(2);
+    ASSERT_NE(city, nullptr);
+    ASSERT_EQ(city->miniCity(), miniCity);
+    const Engine::GameObject* spot = miniCity->spotAnimation.Get();
+    const Engine::GameObject* call = miniCity->callAnimation.Get();
+    const Engine::GameObject* group = miniCity->groupAnimation.Get();
+    ASSERT_TRUE(spot && call && group) << "copied when the city loads its effects";
+    EXPECT_FALSE(spot->ActiveSelf() || call->ActiveSelf() || group->ActiveSelf());
+
+    City(2).status(CityStatus::War);
+    EXPECT_TRUE(spot->ActiveSelf());
+    City(2).status(CityStatus::Peace);
+    EXPECT_FALSE(spot->ActiveSelf());
+
+    struct CallCase {
+        bool call, group;
+        bool callShown, groupShown;
+    } const calls[] = {{true, false, true, false}, {false, true, false, true}, {false, false, false, false}};
+    for (const CallCase& c : calls) {
+        City(2).callVO = c.call ? std::make_shared<NationWarCallVO>() : nullptr;
+        City(2).groupVO = c.group ? std::make_shared<NationWarCallVO>() : nullptr;
+        for (const CallPtr& vo : {City(2).callVO, City(2).groupVO})
+            if (vo) vo->leftTime.Set(60);
+        city->UpdateTime();
+        EXPECT_EQ(call->ActiveSelf(), c.callShown) << c.call << c.group;
+        EXPECT_EQ(group->ActiveSelf(), c.groupShown) << c.call << c.group;
+    }
+
+    unionService.IsOpenNW = false;
+    model->boxVOs = {{.cityID = 2, .boxTime = NationWarCountdown(300)}};
+    city->LoadBox();
+    ASSERT_TRUE(miniCity->Mini_Box);
+    EXPECT_TRUE(miniCity->Mini_Box->ActiveSelf());
+    model->boxVOs = {{.cityID = 2, .boxTime = NationWarCountdown(0)}};
+    city->LoadBox();
+    EXPECT_FALSE(miniCity->Mini_Box->ActiveSelf()) << "a box whose time ran out";
+
+    city->LoadCityFlag(Country::Shu);
+    EXPECT_EQ(marker->GetComponent<Engine::UISprite>()->spriteName, "ShuSpot");
+    city->LoadCityFlag(Country::Barbarian);
+    EXPECT_EQ(marker->GetComponent<Engine::UISprite>()->spriteName, "ShuSpot") << "no sprite for that owner";
     world->miniMap = nullptr;
 }
 

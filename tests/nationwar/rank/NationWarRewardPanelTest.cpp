@@ -8,9 +8,13 @@
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"
+#include "items/core/ItemFactory.h"
 #include "nationwar/rank/NationWarRewardPanelView.h"
+#include "widgets/icons/ItemIcon.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace Vek::Module::NationWar {
 namespace {
@@ -99,6 +103,27 @@ TEST_F(NationWarRewardPanelTest, TheUnionWarsFirstTabEndsWithTheWinAndLosePanel)
     view->OnToggleHandler(2);
     EXPECT_TRUE(root->FindChild("scrollView")->ActiveSelf()) << "other tabs list their rows";
     EXPECT_FALSE(root->FindChild("UnionWinOrLose")->ActiveSelf());
+}
+
+TEST_F(NationWarRewardPanelTest, EachRewardIsAnItemIconHoldingTheFactorysItem) {
+    root->FindChild("cell/itemParent/item")->AddComponent<CommonUI::ItemIcon>();
+    view->OnToggleHandler(0);
+    const auto* icon =
+        view->Cells().at(0)->GetGameObject()->GetComponentAt<CommonUI::ItemIcon>("itemParent/item1");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->MItem(), nullptr) << "no factory, no item";
+
+    Inventory::ItemFactory factory;
+    Inventory::ItemFactory* const before = std::exchange(Inventory::ItemFactory::instance, &factory);
+    view->OnToggleHandler(0);
+    const Engine::GameObject* first = view->Cells().at(0)->GetGameObject();
+    for (const char* path : {"itemParent/item0", "itemParent/item1"}) {
+        icon = first->GetComponentAt<CommonUI::ItemIcon>(path);
+        ASSERT_NE(icon, nullptr) << path;
+        EXPECT_NE(icon->MItem(), nullptr) << path;
+    }
+    EXPECT_EQ(Items(first), (std::vector<std::string>{"23x5", "1001x50"}));
+    Inventory::ItemFactory::instance = before;
 }
 
 } // namespace

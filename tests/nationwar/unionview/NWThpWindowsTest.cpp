@@ -100,9 +100,17 @@ protected:
         return root->AddComponent<NWThpEntry>();
     }
 
-    NWThpGeneral* MakeGeneral() {
+    NWThpGeneral* MakeGeneral(bool withTabBar = false) {
         GameObject* root = GameObject::Create("NWThpGeneral");
         GameObject::Create("rows", root);
+        if (withTabBar) {
+            GameObject* tabs = GameObject::Create("tabList", root);
+            for (const char* name : {"tab0", "tab1", "tab2"}) {
+                GameObject* tab = GameObject::Create(name, tabs);
+                for (const char* look : {"lightBg", "darkBg"})
+                    GameObject::Create(look, tab)->AddComponent<Engine::UISprite>();
+            }
+        }
         GameObject* row = GameObject::Create("rowTemplate", root);
         row->SetActive(false);
         for (const char* name : {"rankSp", "rankBg"})
@@ -279,6 +287,22 @@ TEST_F(NWThpWindowsTest, AListOfThreeGeneralsFillsThreeRowsAndTheSelectedTabIsNo
         shown.push_back(cell->GetGameObject()->ActiveSelf() ? Text(cell->GetGameObject(), "battlePointLabel")
                                                             : "-");
     EXPECT_EQ(shown, (std::vector<std::string>{"300", "200", "100", "-", "-"}));
+}
+
+TEST_F(NWThpWindowsTest, TheTabBarAsksForTheFirstCountryAndLightsTheChosenTab) {
+    NWThpGeneral* general = MakeGeneral(true);
+    GameObject* tabs = general->GetGameObject()->FindChild("tabList");
+    ASSERT_NE(general->tabList(), nullptr);
+    scene->RunFrame();
+    EXPECT_EQ(GeneralTabsSent(), (std::vector<std::uint32_t>{0}));
+    EXPECT_TRUE(tabs->FindChild("tab0/lightBg")->ActiveSelf());
+    EXPECT_FALSE(tabs->FindChild("tab0/darkBg")->ActiveSelf());
+
+    tabs->FindChild("tab2")->SendMessage("OnClick");
+    EXPECT_EQ(general->SelectedTab(), 2);
+    EXPECT_TRUE(tabs->FindChild("tab2/lightBg")->ActiveSelf());
+    EXPECT_FALSE(tabs->FindChild("tab0/lightBg")->ActiveSelf());
+    EXPECT_TRUE(tabs->FindChild("tab0/darkBg")->ActiveSelf());
 }
 
 TEST_F(NWThpWindowsTest, TheOpeningAnimationsEndHidesItAndListsTheEntrysItemsAgain) {

@@ -27,6 +27,7 @@
 #include "proto/S_NationWar_Info_0x801.h"
 #include "proto/S_NationWar_InstantRevive_0x81B.h"
 #include "proto/S_NationWar_Lords_0x80B.h"
+#include "proto/S_NationWar_MatchBattle_0x817.h"
 #include "proto/S_NationWar_Match_0x816.h"
 #include "proto/S_NationWar_MoraleInfoRes_0x837.h"
 #include "proto/S_NationWar_Move_0x813.h"
@@ -34,6 +35,7 @@
 #include "proto/S_NationWar_NewCalls_0x804.h"
 #include "proto/S_NationWar_News_0x80F.h"
 #include "proto/S_NationWar_Over_0x842.h"
+#include "proto/S_NationWar_PlayerMove_0x809.h"
 #include "proto/S_NationWar_ResetCondition_0x81A.h"
 #include "proto/S_NationWar_Retreat_0x815.h"
 #include "proto/S_NationWar_Rush_0x814.h"
@@ -41,6 +43,7 @@
 #include "proto/S_NationWar_Status_0x800.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace Vek::DevServer {
@@ -256,8 +259,14 @@ std::vector<Reply> NationWarDesk::Move(const std::string& user, const Bytes& bod
         reply.result = kCantMove;
     else
         reply.result = kMoved;
-    if (reply.result == kMoved) account.city = request->cityId;
-    return {Reply::Of(reply)};
+    if (reply.result != kMoved) return {Reply::Of(reply)};
+    account.city = request->cityId;
+    // A path's cities, the last one marked (+ 128) and carrying the lord (x 1024).
+    const std::uint32_t to = marchingLordCity_ == kMarchFrom ? kMarchTo : kMarchFrom;
+    PB::S_NationWar_PlayerMove_0x809 march;
+    march.moves = {marchingLordCity_, to | 128u | (std::uint64_t{kMarchingLord} << 10)};
+    marchingLordCity_ = to;
+    return {Reply::Of(reply), Reply::Of(march)};
 }
 
 std::vector<Reply> NationWarDesk::Arrive(const std::string& user, const Role& role, const Bytes& body) {
@@ -283,6 +292,15 @@ std::vector<Reply> NationWarDesk::Arrive(const std::string& user, const Role& ro
             news.sParams = {"Lu Bu"};
             replies.push_back(Reply::Of(news));
         }
+        // A lord of Shu fought the player on the way in: the city battle's duel report.
+        PB::S_NationWar_MatchBattle_0x817 attacked;
+        PB::CommonPlayerInfo attacker;
+        attacker.userId = kAttackingLord;
+        attacker.name(std::string("Liu Ye"));
+        attacker.server(std::string("S2"));
+        attacker.info = 1;
+        attacked.player = std::make_unique<PB::CommonPlayerInfo>(std::move(attacker));
+        replies.push_back(Reply::Of(attacked));
     }
     return replies;
 }

@@ -57,6 +57,11 @@ public:
     static constexpr std::uint32_t kMostFoodPurchases = 10000;
     // Move replies: Success, isReviving, Battle, CantMove.
     static constexpr std::uint32_t kMoved = 0, kReviving = 1, kAtWar = 2, kCantMove = 3;
+    // The lord of Wu walks the road between Jianye and Changsha, one end to the other each
+    // time the player moves: the marches of other lords the map replays.
+    static constexpr std::uint32_t kMarchingLord = 91002, kMarchFrom = 8, kMarchTo = 7;
+    // The lord of Shu who attacks the player arriving in the war city.
+    static constexpr std::uint32_t kAttackingLord = 91001;
 
     explicit NationWarDesk(BattleDesk& battles) : battles_(battles) {}
 
@@ -137,6 +142,7 @@ private:
     std::uint32_t status_ = kDefaultStatus;
     std::array<std::uint32_t, 3> morale_{120, 95, 140};
     std::map<std::string, Account> accounts_;
+    std::uint32_t marchingLordCity_ = kMarchFrom;
     int infoRequests_ = 0;
     bool endBeforeCities_ = false;
 };

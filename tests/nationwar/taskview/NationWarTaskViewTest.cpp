@@ -1,0 +1,172 @@
+// The task window over a task model: the tabs' red points follow the running tasks, a tab
+// click rebuilds only that tab, the tasks taken from two tabs share one reward window, and
+// only when it closes do their cells slide off and the sorted lists come back without
+// them.
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UILabel.h"
+#include "nationwar/tasks/NWTaskModel.h"
+#include "nationwar/taskview/NWTabelBtn.h"
+#include "nationwar/taskview/NWTabelList.h"
+#include "nationwar/taskview/NWTaskCell.h"
+#include "nationwar/taskview/NationWarTaskView.h"
+#include "nationwar/taskview/TaskViewPorts.h"
+#include "proto/S_NationWar_QuestTake_0x820.h"
+#include "proto/S_NationWar_Quests_0x805.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace Vek::Module::NationWar {
+namespace {
+
+using Engine::GameObject;
+namespace PB = Core::PB;
+
+constexpr std::uint32_t TaskWindowWord(std::uint32_t id, std::uint32_t status) { return id | (status << 8); }
+
+class NationWarTaskViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock = Engine::Time::UseVirtualClock();
+        scene = std::make_unique<Engine::Scene>();
+        scene->MakeActive();
+        model.Initialize();
+        AddRow(1, 1, "1001x2");
+        AddRow(2, 1, "1001x1");
+        AddRow(7, 2, "1003x4");
+        AddRow(8, 3, "1002x1");
+        TaskViewPorts& ports = TaskViewPorts::Current();
+        ports.model = [this] { return &model; };
+        ports.closeMenu = [this](int menu) { closed.push_back(menu); };
+        ports.showRewards = [this](const TaskItems& items, std::function<void()> done) {
+            std::vector<int> ids;
+            for (const Inventory::ItemNum& item : items) ids.push_back(item.id);
+            rewardWindows.push_back(ids);
+            closeRewards = std::move(done);
+        };
+        PB::S_NationWar_Quests_0x805 list;
+        list.quests = {TaskWindowWord(1, 1), TaskWindowWord(2, 0), TaskWindowWord(7, 0),
+                       TaskWindowWord(8, 1)};
+        model.OnNationWarInfo(list);
+
+        root = GameObject::Create("NationWarTask");
+        GameObject* tabs = GameObject::Create("tabs", root);
+        for (const char* name : {"nationBtn", "myselfBtn", "evtBtn"}) {
+            GameObject* tab = GameObject::Create(name, tabs);
+            for (const char* part : {"lightBtn", "darkBtn", "redPoint"}) GameObject::Create(part, tab);
+            tab->AddComponent<NWTabelBtn>();
+        }
+        tabs->AddComponent<NWTabelList>();
+        for (const char* name : {"list1", "list2", "list3"}) GameObject::Create(name, root);
+        GameObject* item = GameObject::Create("item", root);
+        for (const char* name : {"nameLabel", "describeLabel"})
+            GameObject::Create(name, item)->AddComponent<Engine::UILabel>();
+        for (const char* name : {"blueBtn", "redBtn", "failBtn"}) GameObject::Create(name, item);
+        item->AddComponent<NWTaskCell>();
+        item->SetActive(false);
+        view = root->AddComponent<NationWarTaskView>();
+        Frames(1);
+    }
+    void TearDown() override {
+        if (root) GameObject::DestroyImmediate(root);
+        TaskViewPorts::Current() = {};
+    }
+
+    void AddRow(std::int32_t id, std::int32_t type, const char* reward) {
+        PB::NationWarTaskConfig& row = rows.emplace_back();
+        row.id(id);
+        row.questType(type);
+        row.names = {"Task"};
+        row.itemStrings = {reward};
+        model.AddConifg(row);
+    }
+    void Frames(int count) { scene->RunFrames(*clock, count, 0.1); }
+    bool RedPoint(const char* tab) const {
+        return root->FindChild(std::string("tabs/") + tab + "/redPoint")->ActiveSelf();
+    }
+    std::vector<std::int32_t> ShownIds(const char* list) const {
+        std::vector<std::int32_t> ids;
+        for (GameObject* child : root->FindChild(list)->Children())
+            if (auto* cell = child->GetComponent<NWTaskCell>(); cell && child->ActiveSelf())
+                ids.push_back(cell->questId());
+        return ids;
+    }
+    void Take(std::vector<std::uint32_t> words) {
+        PB::S_NationWar_QuestTake_0x820 reply;
+        reply.result = NWTaskModel::kTakeDone;
+        reply.quest = std::move(words);
+        model.OnNationWarQuestTake(reply);
+    }
+
+    std::shared_ptr<Engine::VirtualClockSource> clock;
+    std::unique_ptr<Engine::Scene> scene;
+    std::deque<PB::NationWarTaskConfig> rows;
+    NWTaskModel model;
+    GameObject* root = nullptr;
+    NationWarTaskView* view = nullptr;
+    std::vector<int> closed;
+    std::vector<std::vector<int>> rewardWindows;
+    std::function<void()> closeRewards;
+};
+
+TEST_F(NationWarTaskViewTest, RedPointsMarkTheTabsWithRunningTasksAndAClickRebuildsThatTab) {
+    EXPECT_TRUE(RedPoint("nationBtn"));
+    EXPECT_FALSE(RedPoint("myselfBtn")) << "an unfinished task is no red point";
+    EXPECT_TRUE(RedPoint("evtBtn"));
+    EXPECT_TRUE(root->FindChild("list1")->ActiveSelf());
+    EXPECT_FALSE(root->FindChild("list3")->ActiveSelf());
+    EXPECT_EQ(ShownIds("list1"), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_FLOAT_EQ(root->FindChild("list1")->Children()[1]->LocalPosition().y, 204.f - 122.f);
+
+    view->TabelClick(3);
+    Frames(1);
+    EXPECT_FALSE(root->FindChild("list1")->ActiveSelf());
+    EXPECT_EQ(ShownIds("list3"), std::vector<std::int32_t>{8});
+    EXPECT_EQ(ShownIds("list1"), (std::vector<std::int32_t>{1, 2})) << "the other tab keeps its cells";
+
+    view->CloseView();
+    EXPECT_EQ(closed, std::vector<int>{NationWarTaskView::kMenuId});
+}
+
+TEST_F(NationWarTaskViewTest, TasksTakenFromTwoTabsShareOneRewardWindowAndLeaveWhenItCloses) {
+    view->TabelClick(3);
+    view->TabelClick(1);
+    Frames(1);
+    GameObject* takenCell = root->FindChild("list1")->Children()[0];
+    Take({TaskWindowWord(1, 3), TaskWindowWord(8, 3)});
+    ASSERT_EQ(rewardWindows.size(), 1u);
+    EXPECT_EQ(rewardWindows[0], (std::vector<int>{1001, 1002}));
+    Frames(3);
+    EXPECT_FLOAT_EQ(takenCell->LocalPosition().x, NationWarTaskView::kCellX)
+        << "nothing moves before it closes";
+
+    ASSERT_TRUE(closeRewards);
+    closeRewards();
+    Frames(2);
+    EXPECT_LT(takenCell->LocalPosition().x, NationWarTaskView::kCellX) << "the taken cell slides off";
+    EXPECT_FALSE(RedPoint("nationBtn"));
+    EXPECT_FALSE(RedPoint("evtBtn"));
+    Frames(6);
+    EXPECT_EQ(ShownIds("list1"), std::vector<std::int32_t>{2}) << "the shown tab is rebuilt without it";
+    view->TabelClick(3);
+    Frames(1);
+    EXPECT_TRUE(ShownIds("list3").empty());
+}
+
+TEST_F(NationWarTaskViewTest, AClosedWindowIgnoresTheRewardWindowClosingLater) {
+    Take({TaskWindowWord(1, 3)});
+    ASSERT_TRUE(closeRewards);
+    GameObject::DestroyImmediate(root);
+    root = nullptr;
+    closeRewards();
+    Frames(2);
+    EXPECT_TRUE(closed.empty());
+}
+
+} // namespace
+} // namespace Vek::Module::NationWar
