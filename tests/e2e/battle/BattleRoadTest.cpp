@@ -60,7 +60,7 @@ TEST(BattleRoadTest, APushedBattleIsShownReportedAnsweredAndLeavesForTheHomeCity
                                            "screenshot " +
                                                screen +
                                                "\n"
-                                               "wait 6\n"
+                                               "wait 4\n"
                                                "screenshot " +
                                                drawn +
                                                "\n"

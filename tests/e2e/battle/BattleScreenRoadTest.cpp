@@ -1,6 +1,7 @@
 // The battle screen played by hand against the loopback peers: the pushed demo battle
 // shows its heads, the lord's gauge and pop-ups; the player turns auto-play off, presses a
-// head, pauses and goes on, turns auto-play back on, reads the result
+// head and, once the side's attacks filled the lord's gauge, a lord button, pauses and
+// goes on, turns auto-play back on, reads the result
 // and the statistics and closes; the server gets the end. A battle the server hands
 // over to be settled on the device then opens the preview, and a replay is shared.
 
@@ -14,6 +15,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -36,13 +38,17 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
     const std::string script = WriteScript("battle_screen_road",
                                            "wait-state 17\n"
                                            "expect-shown BattleUI/HeadRow/Heads/Head0\n"
+                                           // The switch knows the battle's auto-play before it is pressed.
+                                           "expect-shown BattleUI/Auto/On\n"
                                            "click BattleUI/Auto\n"
                                            "expect-shown BattleUI/Auto/Off\n"
-                                           "wait 2\n"
+                                           // The side's attacks fill the lord's gauge: its panel opens.
+                                           "expect-shown BattleUI/HeadRow/Master/Panel/Skill0\n"
                                            "screenshot " +
                                                hud +
                                                "\n"
                                                "click BattleUI/HeadRow/Heads/Head1\n"
+                                               "click BattleUI/HeadRow/Master/Panel/Skill0\n"
                                                "click BattleUI/Exit\n"
                                                "expect-shown BattleStop/Stop/GoOn\n"
                                                "click BattleStop/Stop/GoOn\n"
@@ -82,6 +88,7 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
         peers.game.Battles().Request("demo", kShownType, {kEnemyLegion}, 0);
     const Core::PB::S_Battle_Request_0x210 settled =
         peers.game.Battles().Request("demo", kSettledType, {kEnemyLegion}, 7);
+    std::optional<BattleEnd> shownEnd;
     std::thread server;
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info",
@@ -93,7 +100,10 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
                           // The settled battle follows once the shown one has ended.
                           for (int i = 0; i < 600; ++i) {
                               const auto end = peers.game.Battles().LastEnd("demo");
-                              if (end && end->battleNum == shown.battleNum) break;
+                              if (end && end->battleNum == shown.battleNum) {
+                                  shownEnd = end;
+                                  break;
+                              }
                               std::this_thread::sleep_for(std::chrono::milliseconds(100));
                           }
                           std::this_thread::sleep_for(std::chrono::milliseconds(10000));
@@ -103,6 +113,18 @@ TEST(BattleScreenRoadTest, HeadsLordPauseResultStatisticsAndThePreviewOfASettled
     if (server.joinable()) server.join();
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
+    // With auto-play off the lord casts only on the press of its button, once its panel opened.
+    const std::size_t panel = run.output.find("the lord's panel opens with 2 buttons");
+    const std::size_t press = run.output.find("Lord of side 0 casts master skill 1");
+    ASSERT_NE(panel, std::string::npos) << run.output;
+    ASSERT_NE(press, std::string::npos) << run.output;
+    EXPECT_LT(panel, press);
+    EXPECT_LT(press, run.output.find("Open Menu : 52"));
+    // The shown battle's end: won, with its stars (stars x 4 + 1).
+    ASSERT_TRUE(shownEnd) << run.output;
+    EXPECT_EQ(shownEnd->result % 4, 1u);
+    EXPECT_GE(shownEnd->result / 4, 1u);
+    EXPECT_LE(shownEnd->result / 4, 3u);
     EXPECT_NE(run.output.find("Open BattleStopPanel Compelet"), std::string::npos);
     EXPECT_NE(run.output.find("Close BattleStopPanel Out"), std::string::npos);
     const auto end = peers.game.Battles().LastEnd("demo");

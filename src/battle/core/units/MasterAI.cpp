@@ -57,7 +57,9 @@ void MasterAI::CastNextMasterSkill() {
 }
 
 bool MasterAI::CastMasterSkill(int index) {
-    if (!IsMasterSkill(index) || mp < mpMax) return false;
+    // Once per battle, whoever names it: a press, the bot or a replay word from the server.
+    if (!IsMasterSkill(index) || masterSkillStates[static_cast<std::size_t>(index)] || mp < mpMax)
+        return false;
     masterSkillStates[static_cast<std::size_t>(index)] = true;
     const SkillData* skill = masterSkills[static_cast<std::size_t>(index)];
     Core::Debugger::Log("Lord of side " + std::to_string(side) + " casts master skill " +

@@ -50,8 +50,8 @@ public:
     virtual bool CanCastSkill() const;
     // On a full gauge, the first master skill not yet cast.
     virtual void CastNextMasterSkill();
-    // On a full gauge: marks the skill cast (kept even when the cast is refused), casts
-    // it and tells the side once. Answers whether the skill was marked.
+    // On a full gauge, for a skill not yet cast: marks it cast (kept even when the cast is
+    // refused), casts it and tells the side once. Answers whether the skill was marked.
     bool CastMasterSkill(int index);
     void ReplaySetSkillState(int index);
 

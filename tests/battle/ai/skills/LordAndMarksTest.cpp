@@ -82,6 +82,9 @@ TEST_F(LordTest, EachMasterSkillIsCastOnceOnAFullGaugeInIndexOrder) {
     EXPECT_EQ(legion().notices, (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(lord->CheckMasterSkillState(3)) << "not a master skill: shown as used";
     EXPECT_FALSE(lord->CastMasterSkill(7));
+    EXPECT_FALSE(lord->CastMasterSkill(0)) << "a used skill named again (a replay word) casts nothing";
+    EXPECT_EQ(lord->mp, lord->mpMax);
+    EXPECT_EQ(legion().notices.size(), 3u);
 }
 
 TEST_F(LordTest, ASilencedPressIsSpentAndToldButCastsNothing) {

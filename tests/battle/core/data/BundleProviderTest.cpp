@@ -61,7 +61,7 @@ TEST(BundleProviderTest, BothFormsAnswerTheSameRecords) {
         EXPECT_EQ(provider.refReliefFxData()->assetLoader.assetGUID, "fx_ref_relief");
         EXPECT_EQ(provider.pvpOptionalData(), nullptr);
         ASSERT_NE(provider.effectTable(), nullptr);
-        EXPECT_EQ(provider.effectTable()->rows.size(), 2u);
+        EXPECT_EQ(provider.effectTable()->rows.size(), 11u) << "two plain rows and nine formation drills";
         ASSERT_NE(provider.GetNewBieGuide(0), nullptr);
         EXPECT_EQ(provider.GetNewBieGuide(0)->optionalData->id, 1);
         EXPECT_EQ(provider.GetNewBieGuide(-1), nullptr);

@@ -32,7 +32,7 @@ const Golden kGoldens[] = {
     {"battle_1v1", 11, 0x5D22F2D478EAAA28ull, 646, true, 3},
     {"battle_5v5_lord", 12, 0xC642606EEF175483ull, 1235, true, 3},
     {"battle_3waves", 13, 0x8CDCAB2215904642ull, 3264, true, 3},
-    {Testing::kDemoLordsStory, 14, 0x4D69B2A053BB1352ull, 1627, true, 3},
+    {Testing::kDemoLordsStory, 14, 0xDA210AAB4DC0B744ull, 1537, true, 3},
 };
 
 class GoldenBattleTest : public ::testing::TestWithParam<Golden> {};

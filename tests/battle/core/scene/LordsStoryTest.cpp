@@ -2,7 +2,8 @@
 // frames: the enemy lord casts each master skill once and its library in order; the
 // marking hero's targets carry its mark; hero 201's death plays its cut-scene and brings
 // side A its relief hero after the relief's own scene and banner; the hero walks in and
-// counts as a relief hero; the battle ends once.
+// counts as a relief hero; the battle ends once. Hero 101 fought as a legend awakens at
+// its full gauge and strikes next with its extra attack; fought plainly it never does.
 
 #include "BattleRun.h"
 
@@ -75,6 +76,32 @@ TEST(LordsStoryTest, TheLordCastsEverySkillMarksHoldAndADeathBringsItsSceneAndTh
     ASSERT_NE(shown("EndTrackedVisual " + id + " "), presenter->calls.end());
     EXPECT_LT(shown("TrackedVisual " + id + " "), shown("EndTrackedVisual " + id + " "));
     EXPECT_GT(presenter->Count("Visual " + id), 0);
+}
+
+// Hero 101 of side A, a legend when its holder says so: the story's legend entry awakens it
+// on its full gauge and its next basic attack is its extra one.
+TEST(LordsStoryTest, ALegendHeroAwakensOnItsFullGaugeAndStrikesWithItsExtraAttack) {
+    for (const bool legend : {false, true}) {
+        BattleRun run({.fixture = Testing::kDemoLordsStory, .seed = 15});
+        for (const std::shared_ptr<HeroInfo>& info : run.vo.heroInfosA)
+            if (info->id == 101) info->isLegend = legend;
+        bool awoke = false;
+        bool struckEx = false;
+        run.beforeDigest = [&run, &awoke, &struckEx] {
+            if (run.world->legionA == nullptr) return;
+            for (const HeroAI* hero : run.world->legionA->heroes) {
+                if (hero->heroId != 101) continue;
+                awoke = awoke || hero->isAwake;
+                struckEx =
+                    struckEx || (hero->attackAIEx != nullptr && hero->currentAttack == hero->attackAIEx);
+            }
+        };
+        run.world->_qrCycles = 5399;
+        run.world->SettleHeadless();
+        EXPECT_TRUE(run.vo.resultVO.isWin) << legend;
+        EXPECT_EQ(awoke, legend);
+        EXPECT_EQ(struckEx, legend);
+    }
 }
 
 } // namespace
