@@ -6,6 +6,7 @@
 #include "core/ModuleContext.h"
 #include "core/PortDefault.h"
 #include "core/TimeManager.h"
+#include "data/AudioClipManager.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/InjectionBinder.h"
@@ -45,7 +46,7 @@ const Core::PB::ConstVarsConfig* ConstRow(int constId) {
     return table ? (*table)[constId] : nullptr;
 }
 
-void PlugFormationWindows(Engine::InjectionBinder& binder) {
+void PlugFormationWindows(Engine::InjectionBinder& binder, Core::AudioClipManager* sound) {
     namespace F = Module::UIFormation;
     static F::FormationWindowServices services;
     services.model = binder.GetOrBindSingle<F::FormationModel>().get();
@@ -60,6 +61,7 @@ void PlugFormationWindows(Engine::InjectionBinder& binder) {
         if (!scripts || !scripts->signalBridge || !scripts->signalBridge->Started()) return 0;
         return scripts->signalBridge->workShopHero(name);
     };
+    services.audioSystem = sound ? sound->system() : nullptr;
     F::FormationWindowServices::current = &services;
 }
 
@@ -110,7 +112,8 @@ void AddHeroSelectAction(Module::UI::UiWiring& ui) {
 }
 } // namespace
 
-void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time) {
+void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time,
+                     Core::AudioClipManager* sound) {
     namespace Hero = Module::Hero;
     Engine::InjectionBinder& binder = context.injectionBinder();
     Hero::HeroWindowServices& services = Hero::HeroWindowServices::Shared();
@@ -165,7 +168,7 @@ void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui, Cor
     services.realTime = [] { return static_cast<float>(Engine::Time::RealtimeSinceStartup()); };
     services.fixedUpdate = time ? &time->OnFixedUpdate : nullptr;
     Hero::HeroWindowServices::current = &services;
-    PlugFormationWindows(binder);
+    PlugFormationWindows(binder, sound);
     AddSquadOrderAction();
     AddHeroSelectAction(ui);
 }
