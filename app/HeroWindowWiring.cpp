@@ -13,6 +13,7 @@
 #include "engine/lua/LuaState.h"
 #include "engine/time/Time.h"
 #include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroModel.h"
 #include "heroes/core/UserHeroData.h"
 #include "heroes/formation/FormationModel.h"
 #include "heroes/formationview/AdjustFormationView.h"
@@ -166,6 +167,11 @@ void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui, Cor
         return std::vector<std::string>(values.begin(), values.end());
     };
     services.realTime = [] { return static_cast<float>(Engine::Time::RealtimeSinceStartup()); };
+    const std::weak_ptr<Hero::HeroModel> heroModel = binder.GetOrBindSingle<Hero::HeroModel>();
+    services.cardAttributes = [heroModel] {
+        const auto model = heroModel.lock();
+        return model ? model->propsFroCard : std::vector<int>{};
+    };
     services.fixedUpdate = time ? &time->OnFixedUpdate : nullptr;
     Hero::HeroWindowServices::current = &services;
     PlugFormationWindows(binder, sound);

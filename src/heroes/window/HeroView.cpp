@@ -12,6 +12,7 @@
 #include "heroes/core/UserHeroData.h"
 #include "heroes/service/HeroLineMessages.h"
 #include "heroes/service/HeroService.h"
+#include "heroes/window/HeroCardFaces.h"
 #include "heroes/window/HeroCardPanels.h"
 #include "heroes/window/HeroPanelTips.h"
 #include "heroes/window/HeroViewKit.h"
@@ -105,7 +106,7 @@ void HeroView::Start() {
     }
     if (UserHeroData* roster = Roster(); roster && roster->mHeroListSignal)
         listListener_ = roster->mHeroListSignal->AddListener([this] { onHeroListChange(); });
-    if (UIHeroCard* shown = card())
+    if (UIHeroCardFront* shown = card() ? card()->front() : nullptr)
         shown->ownAvatar = [] {
             HeroWindowServices* shared = Services();
             return shared && shared->avatarActivated ? shared->avatarActivated() : std::uint64_t{0};
@@ -133,11 +134,11 @@ void HeroView::OnEventShow() {
         parameters && !parameters->empty() ? std::any_cast<OtherPlayerHeroes>(&parameters->front()) : nullptr;
     if (other) {
         otherPlayer_ = other->avatar;
-        if (UIHeroCard* shown = card()) shown->otherAvatar = other->avatar;
+        if (UIHeroCardFront* shown = card() ? card()->front() : nullptr) shown->otherAvatar = other->avatar;
         currentHero_.reset();
         SetSource(&other->heros);
     } else {
-        if (UIHeroCard* shown = card()) shown->otherAvatar.reset();
+        if (UIHeroCardFront* shown = card() ? card()->front() : nullptr) shown->otherAvatar.reset();
         const bool wasOther = otherPlayer_.has_value();
         otherPlayer_.reset();
         const HeroPtr kept = wasOther ? nullptr : currentHero_;
