@@ -12,6 +12,7 @@
 #include "heroes/core/UserHeroData.h"
 #include "heroes/service/HeroLineMessages.h"
 #include "heroes/service/HeroService.h"
+#include "heroes/window/GrowthIcons.h"
 #include "heroes/window/HeroCardFaces.h"
 #include "heroes/window/HeroCardPanels.h"
 #include "heroes/window/HeroPanelTips.h"
@@ -22,6 +23,7 @@
 #include "heroes/window/UIHeroItemNeedView.h"
 #include "heroes/window/UIHeroStarPanel.h"
 #include "heroes/window/YokePanel.h"
+#include "ui/framework/GuideHooks.h"
 #include "ui/framework/MenuManager.h"
 
 #include <algorithm>
@@ -325,6 +327,22 @@ void HeroView::ClickChangeAvatar() {
     if (press.takeOff) lines.C_Hero_AvatarActivate_0x122(static_cast<std::uint32_t>(*press.takeOff), 0);
     if (press.putOn) lines.C_Hero_AvatarActivate_0x122(static_cast<std::uint32_t>(*press.putOn), 1);
     _currentHeroAvatarIndex[heroId] = press.position;
+}
+
+void HeroView::setView(const std::vector<UI::IQuideView*>& views, UI::IGuideScenario& vo) {
+    for (UI::IQuideView* view : views) {
+        const int index = view->varId();
+        Engine::GameObject* element = nullptr;
+        if (index >= kGuideCloseFrom) {
+            element = GetGameObject()->FindChild("closeButton");
+        } else if (index >= 0 && index < kGuideGrowthIcons) {
+            UIStarContainer* stars = starPanel() ? starPanel()->container() : nullptr;
+            UIHeroStarGrowupIcon* icon = stars ? stars->growupIcon(index) : nullptr;
+            element = icon ? icon->GetGameObject() : nullptr;
+        }
+        if (UI::ScenarioObject* target = GuideTarget(element)) view->sObject(target);
+        vo.BindView(view->Step(), *view);
+    }
 }
 
 } // namespace Vek::Module::Hero
