@@ -16,6 +16,7 @@
 #include "heroes/window/PagedSheets.h"
 #include "player/props/Prop.h"
 #include "ui/text/TimeToString.h"
+#include "widgets/controls/PagePoints.h"
 #include "widgets/controls/UIDragScrollPage.h"
 
 #include <algorithm>
@@ -47,6 +48,7 @@ void BarrackTechPanelView::Awake() {
     Hero::OnClick(
         this, root, "costContainer/instantButton", [this] { OnInstantButtonClick(); },
         "OnInstantButtonClick");
+    Widgets::PagePoints::On(root->FindChild("mPagePoints"));
     Window::Awake();
 }
 
@@ -144,6 +146,10 @@ void BarrackTechPanelView::BuildSheets() {
         page->Build({from, to});
         pages_.emplace_back(page);
     }
+    if (auto* points = GetGameObject()->GetComponentAt<Widgets::PagePoints>("mPagePoints")) {
+        points->PageCount(totalPageCount_);
+        points->CurrentIdx(0);
+    }
     currentPage_ = 0;
     SetArrows();
 }
@@ -183,6 +189,8 @@ void BarrackTechPanelView::UpdateUpLevelContainer() {
 void BarrackTechPanelView::Update() {
     if (Widgets::UIDragScrollPage* page = scrollPage_.Get(); page && page->pageId != currentPage_) {
         currentPage_ = page->pageId;
+        if (auto* points = GetGameObject()->GetComponentAt<Widgets::PagePoints>("mPagePoints"))
+            points->CurrentIdx(currentPage_);
         SetArrows();
     }
     BarrackTechService* service = Service();

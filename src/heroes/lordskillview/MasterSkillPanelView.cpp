@@ -52,6 +52,7 @@ void MasterSkillPanelView::Awake() {
         this, root, "leftArrowButton", [this] { OnLeftButtonClick(); }, "OnLeftButtonClick");
     OnClick(
         this, root, "rightArrowButton", [this] { OnRightButtonClick(); }, "OnRightButtonClick");
+    Widgets::PagePoints::On(root->FindChild("mPagePoints"));
     Window::Awake();
 }
 

@@ -25,6 +25,8 @@
 #include "proto/S_Barracktech_Info_0x160.h"
 #include "tests/data/config/ConfigTestSupport.h"
 
+#include "widgets/controls/PagePoints.h"
+
 #include <gtest/gtest.h>
 
 #include <any>
@@ -127,6 +129,12 @@ protected:
         cell->AddComponent<BarrackTechCell>();
         cell->SetActive(false);
         page->SetActive(false);
+        GameObject* pager = GameObject::Create("mPagePoints", root);
+        pager->AddComponent<Engine::UIWidget>();
+        GameObject* dot = GameObject::Create("dot", pager);
+        dot->AddComponent<Engine::UIWidget>()->SetDimensions(12, 12);
+        GameObject::Create("light", dot)->AddComponent<Engine::UISprite>();
+        dot->SetActive(false);
         auto* window = root->AddComponent<BarrackTechPanelView>();
         window->Show();
         scene.RunFrame();
@@ -170,6 +178,12 @@ TEST_F(BarrackWindowsTest, NineTechnologiesFillAPageOfEightAndOneOfOne) {
     // The fifth cell opens the second line: four columns of 140 with gaps of 9.
     EXPECT_EQ(window->Pages()[0]->Cells()[4]->GetGameObject()->LocalPosition(),
               (Engine::Vector3{-230.f, -52.f, 0.f}));
+    // Two page dots, the first lit.
+    auto* dots = window->GetGameObject()->GetComponentAt<Widgets::PagePoints>("mPagePoints");
+    ASSERT_NE(dots, nullptr);
+    ASSERT_EQ(dots->cells.size(), 2u);
+    EXPECT_TRUE(dots->cells[0]->GetGameObject()->FindChild("light")->ActiveSelf());
+    EXPECT_FALSE(dots->cells[1]->GetGameObject()->FindChild("light")->ActiveSelf());
 }
 
 TEST_F(BarrackWindowsTest, TheVipDiscountShortensResearchInSinglePrecisionHalvesToEven) {
