@@ -173,6 +173,9 @@ void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui, Cor
         return model ? model->propsFroCard : std::vector<int>{};
     };
     services.fixedUpdate = time ? &time->OnFixedUpdate : nullptr;
+    services.playSound = [sound](const std::string& name) {
+        if (sound) sound->LoadAndPlayAudio(name);
+    };
     Hero::HeroWindowServices::current = &services;
     PlugFormationWindows(binder, sound);
     AddSquadOrderAction();

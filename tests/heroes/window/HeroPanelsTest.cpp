@@ -10,6 +10,7 @@
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "heroes/upstep/UpstepVO.h"
@@ -29,6 +30,7 @@
 #include "proto/PropConfig.h"
 #include "tests/heroes/upstep/UpstepTestKit.h"
 #include "ui/util/ColorUtil.h"
+#include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/UIImage.h"
 
 #include <gtest/gtest.h>
@@ -95,19 +97,33 @@ TEST_F(HeroPanelsTest, AGrowthIconLightsWhenItsItemsAreHeldAndTurnsOpenWithItsSl
     GameObject* node = GameObject::Create("growup0");
     GameObject::Create(UIHeroStarGrowupIcon::kOpenPath, node);
     GameObject::Create(UIHeroStarGrowupIcon::kActivePath, node);
+    auto* burst = GameObject::Create("burst", node)->AddComponent<Engine::ParticleSystem>();
+    burst->playOnAwake = true;
+    std::vector<std::string> sounds;
+    services.playSound = [&sounds](const std::string& name) { sounds.push_back(name); };
     auto* icon = node->AddComponent<UIHeroStarGrowupIcon>();
+    EXPECT_FALSE(burst->isEmitting()) << "the particles wait for the node to open";
     icon->SetVO(hero->heroVO.get());
     EXPECT_EQ(icon->mState, HeroGrowState::ITEM_LACK);
     EXPECT_FALSE(node->FindChild("active")->ActiveSelf());
+    const auto look = [node] { return node->GetComponent<Widgets::ColorEffect>()->etype; };
+    EXPECT_EQ(look(), Widgets::ColorEffectType::Gray);
     items->Set(501, 1);
     icon->updateState(false);
     EXPECT_EQ(icon->mState, HeroGrowState::ENABLE_ACTIVE);
     EXPECT_TRUE(node->FindChild("active")->ActiveSelf());
     EXPECT_FALSE(node->FindChild("open")->ActiveSelf());
+    EXPECT_EQ(look(), Widgets::ColorEffectType::Gray);
     hero->heroVO->SetGrowupLevel(1);
     EXPECT_EQ(icon->mState, HeroGrowState::ACTIVED_OR_WAIT);
     EXPECT_TRUE(node->FindChild("open")->ActiveSelf());
     EXPECT_FALSE(node->FindChild("active")->ActiveSelf());
+    EXPECT_EQ(look(), Widgets::ColorEffectType::Normal);
+
+    // The step-up show opens the icon with its burst and the growth sound.
+    icon->SetOpenState(nullptr);
+    EXPECT_TRUE(burst->isEmitting());
+    EXPECT_EQ(sounds, (std::vector<std::string>{UIHeroStarGrowupIcon::kOpenSound}));
 }
 
 TEST_F(HeroPanelsTest, ALitStarKeepsItsSpriteAndDoesNotTwinkleAgain) {
