@@ -15,6 +15,7 @@
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/PagedSheets.h"
 #include "player/props/Prop.h"
+#include "ui/framework/GuideHooks.h"
 #include "ui/text/TimeToString.h"
 #include "widgets/controls/PagePoints.h"
 #include "widgets/controls/UIDragScrollPage.h"
@@ -282,6 +283,19 @@ void BarrackTechPanelView::FloatGain(Engine::GameObject& cell, const std::string
         rise->onFinished.push_back({[made] { Engine::Object::Destroy(made); }, nullptr, "Destroy"});
         rise->ResetToBeginning();
         rise->PlayForward();
+    }
+}
+
+void BarrackTechPanelView::setView(const std::vector<UI::IQuideView*>& views, UI::IGuideScenario& vo) {
+    for (UI::IQuideView* view : views) {
+        for (const auto& page : pages_)
+            if (BarrackTechPage* sheet = page.Get())
+                for (const auto& held : sheet->Cells()) {
+                    BarrackTechCell* cell = held.Get();
+                    if (cell && cell->Vo() && cell->Vo()->id == view->varId())
+                        view->sObject(Hero::GuideTarget(cell->GetGameObject()));
+                }
+        vo.BindView(view->Step(), *view);
     }
 }
 

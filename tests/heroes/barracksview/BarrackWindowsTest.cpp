@@ -24,6 +24,7 @@
 #include "proto/PropConfig.h"
 #include "proto/S_Barracktech_Info_0x160.h"
 #include "tests/data/config/ConfigTestSupport.h"
+#include "tests/heroes/window/GuideViewKit.h"
 
 #include "widgets/controls/PagePoints.h"
 
@@ -184,6 +185,20 @@ TEST_F(BarrackWindowsTest, NineTechnologiesFillAPageOfEightAndOneOfOne) {
     ASSERT_EQ(dots->cells.size(), 2u);
     EXPECT_TRUE(dots->cells[0]->GetGameObject()->FindChild("light")->ActiveSelf());
     EXPECT_FALSE(dots->cells[1]->GetGameObject()->FindChild("light")->ActiveSelf());
+}
+
+TEST_F(BarrackWindowsTest, TheGuidePointsAtTheCellOfTheTechnologyItsVariableNames) {
+    Info(0, false);
+    BarrackTechPanelView* window = Sheets();
+    const std::vector<UI::IQuideView*> views = Hero::Testing::GuideViews({9, 40});
+    Hero::Testing::RecordingGuideScenario scenario;
+    window->setView(views, scenario);
+    // Technology 9 is the one cell of the second page.
+    ASSERT_NE(views[0]->sObject(), nullptr);
+    EXPECT_EQ(views[0]->sObject(),
+              window->Pages()[1]->Cells()[0]->GetGameObject()->GetComponent<UI::ScenarioObject>());
+    EXPECT_EQ(views[1]->sObject(), nullptr);
+    EXPECT_EQ(scenario.bound, (std::vector<int>{109, 140}));
 }
 
 TEST_F(BarrackWindowsTest, TheVipDiscountShortensResearchInSinglePrecisionHalvesToEven) {
