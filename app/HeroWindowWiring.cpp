@@ -6,12 +6,14 @@
 #include "core/ModuleContext.h"
 #include "core/PortDefault.h"
 #include "core/TimeManager.h"
+#include "data/AudioClipManager.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/lua/LuaState.h"
 #include "engine/time/Time.h"
 #include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroModel.h"
 #include "heroes/core/UserHeroData.h"
 #include "heroes/formation/FormationModel.h"
 #include "heroes/formationview/AdjustFormationView.h"
@@ -45,7 +47,7 @@ const Core::PB::ConstVarsConfig* ConstRow(int constId) {
     return table ? (*table)[constId] : nullptr;
 }
 
-void PlugFormationWindows(Engine::InjectionBinder& binder) {
+void PlugFormationWindows(Engine::InjectionBinder& binder, Core::AudioClipManager* sound) {
     namespace F = Module::UIFormation;
     static F::FormationWindowServices services;
     services.model = binder.GetOrBindSingle<F::FormationModel>().get();
@@ -60,6 +62,7 @@ void PlugFormationWindows(Engine::InjectionBinder& binder) {
         if (!scripts || !scripts->signalBridge || !scripts->signalBridge->Started()) return 0;
         return scripts->signalBridge->workShopHero(name);
     };
+    services.audioSystem = sound ? sound->system() : nullptr;
     F::FormationWindowServices::current = &services;
 }
 
@@ -110,7 +113,8 @@ void AddHeroSelectAction(Module::UI::UiWiring& ui) {
 }
 } // namespace
 
-void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time) {
+void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time,
+                     Core::AudioClipManager* sound) {
     namespace Hero = Module::Hero;
     Engine::InjectionBinder& binder = context.injectionBinder();
     Hero::HeroWindowServices& services = Hero::HeroWindowServices::Shared();
@@ -163,9 +167,17 @@ void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui, Cor
         return std::vector<std::string>(values.begin(), values.end());
     };
     services.realTime = [] { return static_cast<float>(Engine::Time::RealtimeSinceStartup()); };
+    const std::weak_ptr<Hero::HeroModel> heroModel = binder.GetOrBindSingle<Hero::HeroModel>();
+    services.cardAttributes = [heroModel] {
+        const auto model = heroModel.lock();
+        return model ? model->propsFroCard : std::vector<int>{};
+    };
     services.fixedUpdate = time ? &time->OnFixedUpdate : nullptr;
+    services.playSound = [sound](const std::string& name) {
+        if (sound) sound->LoadAndPlayAudio(name);
+    };
     Hero::HeroWindowServices::current = &services;
-    PlugFormationWindows(binder);
+    PlugFormationWindows(binder, sound);
     AddSquadOrderAction();
     AddHeroSelectAction(ui);
 }

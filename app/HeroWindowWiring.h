@@ -4,6 +4,7 @@
 // system messages and constant rows).
 
 namespace Vek::Core {
+class AudioClipManager;
 class ModuleContext;
 class TimeManager;
 } // namespace Vek::Core
@@ -15,6 +16,7 @@ namespace Vek::App {
 
 // Before the window templates are read.
 void RegisterHeroWindowParts();
-void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time);
+void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeManager* time,
+                     Core::AudioClipManager* sound);
 
 } // namespace Vek::App

@@ -474,7 +474,7 @@ void ServiceWiring::PlugContextServices() {
     PlugGuild(context, *ui_->wiring, inputs_.platform, ui_->chat.get(), inputs_.time);
     PlugOtherPlayers(context, *ui_->wiring, inputs_.packets, ui_->chat.get());
     PlugTreasure(context, *ui_->wiring, ui_->cityView ? &ui_->cityView->Features() : nullptr);
-    PlugHeroWindows(context, *ui_->wiring, inputs_.time);
+    PlugHeroWindows(context, *ui_->wiring, inputs_.time, inputs_.sound);
     PlugHeroCityWindows(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr,
                         ui_->cityView ? &ui_->cityView->UnlockTips() : nullptr, inputs_.sound);
     PlugGuide(context, GuideWiringInputs{.assets = inputs_.assets,

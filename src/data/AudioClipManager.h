@@ -90,6 +90,8 @@ public:
     float musicTime() const { return _musicTime; }
     float battleTime() const { return _battleTime; }
     Engine::AudioSource* conflictSource() const { return _conflictAudioSource; }
+    // Where views make sources of their own (voice lines).
+    Engine::AudioSystem* system() const { return s_.system; }
 
 private:
     void SwitchMusic(const char* name, float volume, std::shared_ptr<Engine::AudioClip>& slot,

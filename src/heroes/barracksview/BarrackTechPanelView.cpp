@@ -15,7 +15,9 @@
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/PagedSheets.h"
 #include "player/props/Prop.h"
+#include "ui/framework/GuideHooks.h"
 #include "ui/text/TimeToString.h"
+#include "widgets/controls/PagePoints.h"
 #include "widgets/controls/UIDragScrollPage.h"
 
 #include <algorithm>
@@ -47,6 +49,7 @@ void BarrackTechPanelView::Awake() {
     Hero::OnClick(
         this, root, "costContainer/instantButton", [this] { OnInstantButtonClick(); },
         "OnInstantButtonClick");
+    Widgets::PagePoints::On(root->FindChild("mPagePoints"));
     Window::Awake();
 }
 
@@ -144,6 +147,10 @@ void BarrackTechPanelView::BuildSheets() {
         page->Build({from, to});
         pages_.emplace_back(page);
     }
+    if (auto* points = GetGameObject()->GetComponentAt<Widgets::PagePoints>("mPagePoints")) {
+        points->PageCount(totalPageCount_);
+        points->CurrentIdx(0);
+    }
     currentPage_ = 0;
     SetArrows();
 }
@@ -183,6 +190,8 @@ void BarrackTechPanelView::UpdateUpLevelContainer() {
 void BarrackTechPanelView::Update() {
     if (Widgets::UIDragScrollPage* page = scrollPage_.Get(); page && page->pageId != currentPage_) {
         currentPage_ = page->pageId;
+        if (auto* points = GetGameObject()->GetComponentAt<Widgets::PagePoints>("mPagePoints"))
+            points->CurrentIdx(currentPage_);
         SetArrows();
     }
     BarrackTechService* service = Service();
@@ -274,6 +283,19 @@ void BarrackTechPanelView::FloatGain(Engine::GameObject& cell, const std::string
         rise->onFinished.push_back({[made] { Engine::Object::Destroy(made); }, nullptr, "Destroy"});
         rise->ResetToBeginning();
         rise->PlayForward();
+    }
+}
+
+void BarrackTechPanelView::setView(const std::vector<UI::IQuideView*>& views, UI::IGuideScenario& vo) {
+    for (UI::IQuideView* view : views) {
+        for (const auto& page : pages_)
+            if (BarrackTechPage* sheet = page.Get())
+                for (const auto& held : sheet->Cells()) {
+                    BarrackTechCell* cell = held.Get();
+                    if (cell && cell->Vo() && cell->Vo()->id == view->varId())
+                        view->sObject(Hero::GuideTarget(cell->GetGameObject()));
+                }
+        vo.BindView(view->Step(), *view);
     }
 }
 

@@ -46,6 +46,8 @@ public:
     void OnLeftButtonClick();
     void OnRightButtonClick();
     void OnLevelChange(BarrackTechVO* vo);
+    // The guide's views point at the cell whose technology id is their variable id.
+    void setView(const std::vector<UI::IQuideView*>& views, UI::IGuideScenario& vo) override;
 
     int TotalPageCount() const { return totalPageCount_; }
     const std::vector<Engine::Ref<BarrackTechPage>>& Pages() const { return pages_; }

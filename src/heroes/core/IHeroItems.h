@@ -57,6 +57,9 @@ public:
         static_cast<void>(matches);
         return {};
     }
+    // An item of the item table drawn as a bond member: its name, colour and picture; the
+    // id alone until the items answer (or for an id without a row).
+    virtual BondItem TableItem(int itemId) const { return {.id = itemId}; }
     virtual int HeldCount(int itemId) const = 0;
     // Empty until the equipment implementation answers it.
     virtual std::vector<WornEquip> HeroEquipment(std::uint32_t uid) const {

@@ -11,8 +11,10 @@
 #include "heroes/core/SkillVO.h"
 #include "heroes/directory/DirectoryPorts.h"
 #include "heroes/directory/DirectoryRules.h"
+#include "heroes/directory/HDHeroSkillItem.h"
 #include "heroes/upstep/HeroUpstepModel.h"
 #include "heroes/upstep/UpstepVO.h"
+#include "heroes/window/HeroPanelTips.h"
 #include "heroes/window/HeroViewKit.h"
 
 #include <algorithm>
@@ -130,6 +132,10 @@ void HDGiftView::refreshItems() {
             icon->spriteName = skill.asset;
         SetLabel(item, "skillName", skill.name);
         SetLabel(item, "skillName2", skill.ColorName());
+        auto* pressed = item->GetComponent<HDHeroSkillItem>();
+        if (!pressed) pressed = item->AddComponent<HDHeroSkillItem>();
+        pressed->data = &skill;
+        pressed->tips = root->GetComponentAt<HeroPanelTips>(kTipsPath);
     }
     if (auto* scroll = root->GetComponentAt<Engine::UIScrollView>("scroll")) scroll->ResetPosition();
 }

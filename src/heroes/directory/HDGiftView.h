@@ -6,7 +6,8 @@
 // 1), and every step's gift the level shows, by sort order.
 // Parts: "nameLabel", "unitTypeLabel", "heroTypeLabel", "heroPotential", "jobSprite",
 // "scroll" holding the items under "scroll/scrollView" and the item template
-// "scroll/skillItem" ("skillTexture", "skillName", "skillName2"), "closeButton".
+// "scroll/skillItem" ("skillTexture", "skillName", "skillName2"), "closeButton", and
+// the skill tooltip "tips" (a HeroPanelTips) a long-pressed skill shows.
 
 #include "ui/framework/Window.h"
 
@@ -46,6 +47,7 @@ class HDGiftView : public Engine::CloneableComponent<HDGiftView, UI::Window> {
 public:
     static constexpr int kMenuId = 183;
     static constexpr int kDarkSkillConst = 1865;
+    static constexpr const char* kTipsPath = "tips";
     HDGiftView() = default;
     HDGiftView(const HDGiftView& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "HDGiftView"; }

@@ -10,6 +10,7 @@
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroManager.h"
 #include "heroes/core/HeroVO.h"
+#include "heroes/core/IHeroItems.h"
 #include "heroes/directory/HeroDirectoryView.h"
 #include "heroes/window/HeroViewKit.h"
 #include "widgets/icons/HeadIcon.h"
@@ -74,7 +75,10 @@ void HDYokeTypeContainer::type(int value) {
                 image->spriteName = hero->AssetHead();
             SetLabel(icon, "iconName", hero ? hero->htmlName() : std::string());
         } else {
-            SetLabel(icon, "iconName", std::to_string(member.id));
+            const IHeroItems::BondItem item = IHeroItems::Current().TableItem(member.id);
+            if (auto* image = icon->GetComponentAt<Engine::UISprite>("iconImage"))
+                image->spriteName = item.asset;
+            SetLabel(icon, "iconName", item.htmlName.empty() ? std::to_string(member.id) : item.htmlName);
         }
         ShowChild(icon, "activateSprite", true);
     }

@@ -4,12 +4,14 @@
 #include "engine/scene/GameObject.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/formation/FormationModel.h"
+#include "heroes/formationview/FieldAvatars.h"
 #include "heroes/formationview/FormationAvatar.h"
 #include "heroes/formationview/FormationHeadIcon.h"
 #include "heroes/formationview/FormationView.h"
 #include "heroes/formationview/FormationWindowServices.h"
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/HeroWindowServices.h"
+#include "widgets/controls/PagePoints.h"
 
 #include <any>
 #include <memory>
@@ -21,6 +23,13 @@ FormationModel* Model() {
     FormationWindowServices* services = FormationWindowServices::current;
     return services ? services->model : nullptr;
 }
+
+// The heroes the squad's records stand for, cell by cell.
+Field HeroesOf(const std::array<FormHeroPtr, 9>& cells) {
+    Field heroes{};
+    for (std::size_t j = 0; j < cells.size(); ++j) heroes[j] = cells[j] ? cells[j]->heroInfo() : nullptr;
+    return heroes;
+}
 } // namespace
 
 const std::array<FieldPoint, 9>& AdjustFormationView::formationPoint() {
@@ -28,9 +37,7 @@ const std::array<FieldPoint, 9>& AdjustFormationView::formationPoint() {
     return points;
 }
 
-FormationAvatar* AdjustFormationView::avatar(int i) const {
-    return GetGameObject()->GetComponentAt<FormationAvatar>("field/hero" + std::to_string(i));
-}
+FormationAvatar* AdjustFormationView::avatar(int i) const { return FieldAvatar(*GetGameObject(), i); }
 
 void AdjustFormationView::Message(int id) const {
     if (id == 0) return;
@@ -48,6 +55,7 @@ void AdjustFormationView::Awake() {
         this, root, "arrowRight", [this] { MoveRight(); }, "MoveRight");
     Hero::OnClick(
         this, root, "confirm", [this] { OnConfirm(); }, "OnConfirm");
+    Widgets::PagePoints::On(root->FindChild("pager"));
     Window::Awake();
 }
 
@@ -72,16 +80,24 @@ void AdjustFormationView::InitView() {
         });
     }
     Hero::SetLabel(GetGameObject(), "labelSkill", kHint);
-    Refresh();
+    Refresh(nullptr);
     UpdateHeroList();
 }
 
-void AdjustFormationView::Refresh() {
+void AdjustFormationView::Refresh(const Field* before) {
     Hero::SetLabel(GetGameObject(), "labelName", squad_.current() ? squad_.current()->name() : std::string());
     UpdateArrow();
+    SetPages();
     squad_.UpdateField(squad_.currentData());
-    ShowField();
+    ShowField(before);
     ShowPositionEffect();
+}
+
+void AdjustFormationView::SetPages() {
+    if (auto* pager = GetGameObject()->GetComponentAt<Widgets::PagePoints>("pager")) {
+        pager->PageCount(static_cast<int>(squad_.opened().size()));
+        pager->CurrentIdx(squad_.currentIndex());
+    }
 }
 
 void AdjustFormationView::UpdateArrow() {
@@ -90,19 +106,8 @@ void AdjustFormationView::UpdateArrow() {
                     squad_.currentIndex() < static_cast<int>(squad_.opened().size()) - 1);
 }
 
-void AdjustFormationView::ShowField() {
-    int i = 0;
-    const auto& field = squad_.fieldHeroCache();
-    for (std::size_t j = 0; j < field.size() && i < kAvatars; ++j) {
-        if (!field[j]) continue;
-        FormationAvatar* view = avatar(i++);
-        if (!view) continue;
-        view->GetGameObject()->SetActive(true);
-        view->UpdateView(*field[j]->heroInfo(), "idle", 90, true, "");
-        view->GetGameObject()->SetLocalPosition({formationPoint()[j].x, formationPoint()[j].y, 0.f});
-    }
-    for (; i < kAvatars; ++i)
-        if (FormationAvatar* view = avatar(i)) view->GetGameObject()->SetActive(false);
+void AdjustFormationView::ShowField(const Field* before) {
+    DrawFieldAvatars(*GetGameObject(), HeroesOf(squad_.fieldHeroCache()), formationPoint(), kAvatars, before);
 }
 
 void AdjustFormationView::ShowPositionEffect() {
@@ -150,9 +155,10 @@ void AdjustFormationView::OnClickHero(FormationHeadIcon* icon) {
         Message(refused);
         return;
     }
+    const Field before = HeroesOf(squad_.fieldHeroCache());
     UpdateHeroList();
     squad_.UpdateField(squad_.currentData());
-    ShowField();
+    ShowField(&before);
 }
 
 void AdjustFormationView::OnConfirm() {
@@ -166,14 +172,26 @@ void AdjustFormationView::MoveLeft() {
     FormationModel* model = Model();
     if (!model || squad_.currentIndex() <= 0) return;
     squad_.Move(squad_.currentIndex() - 1, *model);
-    Refresh();
+    const Field none{};
+    Refresh(&none);
 }
 
 void AdjustFormationView::MoveRight() {
     FormationModel* model = Model();
     if (!model || squad_.currentIndex() >= static_cast<int>(squad_.opened().size()) - 1) return;
     squad_.Move(squad_.currentIndex() + 1, *model);
-    Refresh();
+    const Field none{};
+    Refresh(&none);
 }
+
+void AdjustFormationView::ChangeLevel() {
+    FormationModel* model = Model();
+    if (!model) return;
+    squad_.Reoffer(*model);
+    UpdateArrow();
+    SetPages();
+}
+
+void AdjustFormationView::ChangeHeroList() { UpdateHeroList(); }
 
 } // namespace Vek::Module::UIFormation

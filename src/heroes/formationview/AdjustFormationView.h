@@ -5,6 +5,7 @@
 // the squad word back to the scripts. It works on template heroes and never talks to
 // the server. Opened with a SquadOrderRequest as its first parameter.
 
+#include "heroes/formation/FormationModel.h"
 #include "heroes/formationview/FormationLayout.h"
 #include "heroes/formationview/SquadOrder.h"
 #include "heroes/formationview/SquadWord.h"
@@ -43,6 +44,10 @@ public:
     void OnConfirm();
     void MoveLeft();
     void MoveRight();
+    // Offered to the scripts' features: the account level changed (the model's open
+    // formations are offered), or the roster did (the list is drawn again).
+    void ChangeLevel();
+    void ChangeHeroList();
 
     const SquadOrder& squad() const { return squad_; }
     FormationAvatar* avatar(int i) const;
@@ -51,9 +56,10 @@ protected:
     void Awake() override;
 
 private:
-    void Refresh();
-    void ShowField();
+    void Refresh(const Field* before);
+    void ShowField(const Field* before);
     void UpdateArrow();
+    void SetPages();
     void ShowPositionEffect();
     void Message(int id) const;
 

@@ -2,6 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
+#include "engine/ui/UIWidget.h"
 #include "heroes/core/HeroInfo.h"
 #include "ui/util/ColorUtil.h"
 
@@ -26,6 +28,22 @@ void FormationAvatar::Name(const std::string& text, int heroQuality) {
     if (!label) return;
     label->text(text);
     label->color = Utils::ColorUtil::GetColorByHeroQuality(heroQuality);
+}
+
+void FormationAvatar::FadeIn(float seconds) {
+    Engine::GameObject* figure = GetGameObject()->FindChild("figure");
+    auto* widget = figure ? figure->GetComponent<Engine::UIWidget>() : nullptr;
+    if (!widget) return;
+    widget->alpha(0.f);
+    Engine::TweenAlpha::Begin(figure, seconds, 1.f);
+}
+
+void FormationAvatar::Opaque() {
+    Engine::GameObject* figure = GetGameObject()->FindChild("figure");
+    auto* widget = figure ? figure->GetComponent<Engine::UIWidget>() : nullptr;
+    if (!widget) return;
+    if (auto* fade = figure->GetComponent<Engine::TweenAlpha>()) fade->SetEnabled(false);
+    widget->alpha(1.f);
 }
 
 } // namespace Vek::Module::UIFormation

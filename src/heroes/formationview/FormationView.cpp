@@ -8,11 +8,13 @@
 #include "heroes/core/HeroManager.h"
 #include "heroes/core/HeroProperty.h"
 #include "heroes/core/UserHeroData.h"
+#include "heroes/formationview/FieldAvatars.h"
 #include "heroes/formationview/FormationAvatar.h"
 #include "heroes/formationview/FormationHeadIcon.h"
 #include "heroes/formationview/FormationWindowServices.h"
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/HeroWindowServices.h"
+#include "ui/framework/GuideHooks.h"
 #include "widgets/controls/PagePoints.h"
 
 #include <algorithm>
@@ -51,9 +53,7 @@ Engine::GameObject* FormationView::Part(const std::string& path) const {
     return GetGameObject()->FindChild(path);
 }
 
-FormationAvatar* FormationView::avatar(int i) const {
-    return GetGameObject()->GetComponentAt<FormationAvatar>("field/hero" + std::to_string(i));
-}
+FormationAvatar* FormationView::avatar(int i) const { return FieldAvatar(*GetGameObject(), i); }
 FormationAvatar* FormationView::reinforceAvatar() const {
     return GetGameObject()->GetComponentAt<FormationAvatar>("field/reinforce");
 }
@@ -184,28 +184,8 @@ void FormationView::UpdateFieldHeroes() {
 }
 
 void FormationView::ShowFieldAvatars(const Field* before) {
-    int i = 0;
-    for (std::size_t j = 0; j < fieldHeroCache_.size(); ++j) {
-        const HeroPtr& hero = fieldHeroCache_[j];
-        if (!hero) continue;
-        FormationAvatar* view = avatar(i);
-        if (!view) break;
-        view->GetGameObject()->SetActive(true);
-        view->UpdateView(*hero, kIdle, kFacing, true, "");
-        PlaceAt(view->GetGameObject(), formationPoint()[j]);
-        // Only a hero new on its cell makes its appearance.
-        Engine::GameObject* appear = Part("field/appear" + std::to_string(i));
-        const bool fresh = before && (*before)[j] != hero;
-        if (appear) {
-            appear->SetActive(fresh);
-            PlaceAt(appear, formationPoint()[j]);
-        }
-        ++i;
-    }
-    for (; i < static_cast<int>(Team{}.size()); ++i) {
-        if (FormationAvatar* view = avatar(i)) view->GetGameObject()->SetActive(false);
-        Hero::ShowChild(GetGameObject(), "field/appear" + std::to_string(i), false);
-    }
+    DrawFieldAvatars(*GetGameObject(), fieldHeroCache_, formationPoint(), static_cast<int>(Team{}.size()),
+                     before);
 }
 
 void FormationView::UpdateHeroView() {
@@ -303,6 +283,7 @@ void FormationView::UpdateHeroList() {
 void FormationView::OnClickHero(FormationHeadIcon* icon) {
     if (!icon || !icon->source() || !icon->source()->heroInfo()) return;
     const HeroPtr hero = icon->source()->heroInfo();
+    PlayVoice(*hero);
     if (chief_ && hero->config.id() == chief_->config.id()) {
         Message(kChiefMessage);
         return;
@@ -321,6 +302,14 @@ void FormationView::OnClickHero(FormationHeadIcon* icon) {
     resort_ = true;
     StopSwitch();
     AdjustHeroes();
+}
+
+void FormationView::PlayVoice(const Hero::HeroInfo& hero) {
+    const std::string key = hero.HeroAudioClip();
+    if (key == oldKey_) return;
+    oldKey_ = key;
+    FormationWindowServices* services = Services();
+    voice_.Play(key, services ? services->audioSystem : nullptr, *this);
 }
 
 void FormationView::AdjustHeroes() {
@@ -400,6 +389,15 @@ void FormationView::OnClickDisrelief() {
         if (!services || !services->mainHero || !services->mainHero()) return;
         if (services->reforceSelect) services->reforceSelect(0, 0);
     });
+}
+
+void FormationView::setView(const std::vector<UI::IQuideView*>& views, UI::IGuideScenario& vo) {
+    for (UI::IQuideView* view : views) {
+        const int index = view->varId();
+        if (index >= 0 && index < static_cast<int>(icons_.size()))
+            view->sObject(Hero::GuideTarget(icons_[static_cast<std::size_t>(index)]->GetGameObject()));
+        vo.BindView(view->Step(), *view);
+    }
 }
 
 } // namespace Vek::Module::UIFormation

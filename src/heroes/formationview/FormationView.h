@@ -9,6 +9,7 @@
 #include "heroes/formationview/FormHeroInfo.h"
 #include "heroes/formationview/FormationLayout.h"
 #include "ui/framework/Window.h"
+#include "widgets/icons/VoiceLine.h"
 
 #include <array>
 #include <bitset>
@@ -59,6 +60,8 @@ public:
     void ChangeLevel();
     void MainChange();
     void OnClickDisrelief();
+    // The guide's highlight views point at the head icon of their variable id.
+    void setView(const std::vector<UI::IQuideView*>& views, UI::IGuideScenario& vo) override;
 
     int currentIndex() const { return currentIndex_; }
     const Core::PB::FormationConfig* current() const { return current_; }
@@ -85,6 +88,7 @@ private:
     void StopSwitch();
     void ReadPairing();
     void ReadWorkshop();
+    void PlayVoice(const Hero::HeroInfo& hero);
     Engine::GameObject* Part(const std::string& path) const;
 
     int currentIndex_ = -1;
@@ -103,6 +107,8 @@ private:
     std::string siegeName_;
     Engine::ListenerId listListener_ = 0, mainListener_ = 0, levelListener_ = 0;
     int switchCall_ = -1; // the pending appearance of a switch
+    CommonUI::VoiceLine voice_{"FormationVoice"};
+    std::string oldKey_; // the voice line last asked for: a hero tapped again stays silent
 };
 
 } // namespace Vek::Module::UIFormation

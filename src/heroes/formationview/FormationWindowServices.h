@@ -1,8 +1,9 @@
 #pragma once
 // What the formation screens ask of the client around them: the formation model, the
 // seal feature's reinforcement pairing (main hero, reinforcement hero, the request that
-// drops it, the signal of its change) and the scripts' workshop unit. The client fills
-// one set before the first window opens; unset entries answer "nothing there".
+// drops it, the signal of its change), the scripts' workshop unit and the voice lines'
+// audio. The client fills one set before the first window opens; unset entries answer
+// "nothing there".
 
 #include "engine/inject/Signal.h"
 
@@ -10,6 +11,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+
+namespace Vek::Engine {
+class AudioSystem;
+}
 
 namespace Vek::Module::Hero {
 class HeroInfo;
@@ -30,6 +35,8 @@ struct FormationWindowServices {
     Engine::Signal<int, int>* levelChange = nullptr;
     // The workshop unit word (hero id | level << 16; below 1: none) and its name.
     std::function<int(std::optional<std::string>& name)> workShopHero;
+    // Where the tapped heroes' voice lines play (none: silent).
+    Engine::AudioSystem* audioSystem = nullptr;
 
     static FormationWindowServices* current;
 };

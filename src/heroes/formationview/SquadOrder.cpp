@@ -122,9 +122,19 @@ bool SquadOrder::Init(const SquadOrderRequest& request, FormationModel& model) {
         current_ = opened_.empty() ? nullptr : opened_.front();
     }
     currentData_ = current_ ? model.GetFormationData(current_->id()) : nullptr;
+    FindCurrent();
+    return true;
+}
+
+void SquadOrder::FindCurrent() {
     const auto found = std::find(opened_.begin(), opened_.end(), current_);
     currentIndex_ = found == opened_.end() || !current_ ? -1 : static_cast<int>(found - opened_.begin());
-    return true;
+}
+
+void SquadOrder::Reoffer(FormationModel& model) {
+    opened_ = model.FormationOpened();
+    // The index alone would name another formation once the list is a different one.
+    FindCurrent();
 }
 
 void SquadOrder::Move(int index, FormationModel& model) {

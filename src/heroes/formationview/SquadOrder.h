@@ -64,6 +64,9 @@ public:
     // Sorts the squad (when a tap asked for it) and fills the nine cells from the layout.
     void UpdateField(const Battle::FormationData* layout);
     void Move(int index, FormationModel& model);
+    // The account level changed: the model's open formations are offered, the shown one
+    // found again among them (-1 when it is not open).
+    void Reoffer(FormationModel& model);
 
     int maxNum() const { return _maxNum; }
     int selected() const { return selected_; }
@@ -79,6 +82,7 @@ public:
 private:
     FormHeroPtr RecordOf(const std::shared_ptr<Hero::HeroInfo>& hero, bool chief = false);
     std::vector<FormHeroPtr> SameHero(int heroId) const;
+    void FindCurrent();
 
     std::map<int, FormHeroPtr> dictHeroes_;
     std::vector<FormHeroPtr> listHeroes_;

@@ -12,6 +12,7 @@
 #include "heroes/lordskillview/LordSkillWindowPorts.h"
 #include "heroes/lordskillview/MasterSkillCells.h"
 #include "heroes/window/HeroViewKit.h"
+#include "ui/framework/GuideHooks.h"
 #include "widgets/controls/PagePoints.h"
 #include "widgets/controls/UIDragScrollPage.h"
 
@@ -52,6 +53,7 @@ void MasterSkillPanelView::Awake() {
         this, root, "leftArrowButton", [this] { OnLeftButtonClick(); }, "OnLeftButtonClick");
     OnClick(
         this, root, "rightArrowButton", [this] { OnRightButtonClick(); }, "OnRightButtonClick");
+    Widgets::PagePoints::On(root->FindChild("mPagePoints"));
     Window::Awake();
 }
 
@@ -315,6 +317,17 @@ void MasterSkillPanelView::OnHidden() {
         if (service->ports.redPoint) service->ports.redPoint(kMenuId, false);
     }
     for (MasterSkillVO& vo : service->Model().skillVOs) vo.isNew = false;
+}
+
+void MasterSkillPanelView::setView(const std::vector<UI::IQuideView*>& views, UI::IGuideScenario& vo) {
+    for (UI::IQuideView* view : views) {
+        for (const auto& held : skillCells_) {
+            MasterSkillCell* cell = held.Get();
+            if (cell && cell->Vo() && cell->Vo()->skillId == view->varId())
+                view->sObject(Hero::GuideTarget(cell->GetGameObject()));
+        }
+        vo.BindView(view->Step(), *view);
+    }
 }
 
 } // namespace Vek::Module::MasterSkill

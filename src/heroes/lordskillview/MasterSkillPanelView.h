@@ -54,6 +54,8 @@ public:
     void HideTip();
     bool IsDragging() const;
     void OnHidden();
+    // The guide's views point at the skill cell whose skill id is their variable id.
+    void setView(const std::vector<UI::IQuideView*>& views, UI::IGuideScenario& vo) override;
 
     int TotalPageCount() const { return totalPageCount_; }
     int CurrentPage() const { return currentPage_; }

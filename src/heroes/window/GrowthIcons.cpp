@@ -1,17 +1,20 @@
 #include "heroes/window/GrowthIcons.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ParticleSystem.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroVO.h"
 #include "heroes/upstep/HeroUpstepModel.h"
 #include "heroes/upstep/UpstepVO.h"
 #include "heroes/watchers/HeroWatchers.h"
 #include "heroes/window/HeroPanelTips.h"
+#include "heroes/window/HeroSkillItem.h"
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/HeroWindowServices.h"
 #include "heroes/window/UIHeroItemNeedView.h"
 #include "heroes/window/UIHeroStarPanel.h"
 #include "ui/framework/MenuManager.h"
+#include "widgets/controls/ColorEffect.h"
 #include "widgets/controls/PressControls.h"
 #include "widgets/icons/UIImage.h"
 
@@ -23,10 +26,34 @@ namespace {
 HeroWindowServices& Services() {
     return HeroWindowServices::current ? *HeroWindowServices::current : HeroWindowServices::Shared();
 }
+
+void PlayParticles(Engine::GameObject& icon, bool play) {
+    for (Engine::ParticleSystem* particles : icon.GetComponentsInChildren<Engine::ParticleSystem>(true)) {
+        if (play)
+            particles->Play(false);
+        else
+            particles->Stop(false);
+    }
+}
+
+// The grey look of a node that is not open: the icon's own widget only.
+void Grey(Engine::GameObject& icon, bool grey) {
+    auto* effect = icon.GetComponent<Widgets::ColorEffect>();
+    if (!effect) effect = icon.AddComponent<Widgets::ColorEffect>();
+    if (grey)
+        effect->ToGray(false, HeroSkillItem::kGraySaturation, HeroSkillItem::kGrayContrast);
+    else
+        effect->ToNormal(true);
+}
 } // namespace
 
 void UIHeroStarGrowupIcon::Awake() {
     MView::Awake();
+    // The burst plays when the node opens, not each time the icon shows.
+    for (Engine::ParticleSystem* particles :
+         GetGameObject()->GetComponentsInChildren<Engine::ParticleSystem>(true))
+        particles->playOnAwake = false;
+    PlayParticles(*GetGameObject(), false);
     OnClick(
         this, GetGameObject(), "", [this] { Click(); }, "Click");
     auto* pressed = GetGameObject()->GetComponent<Widgets::LongPressedHandler>();
@@ -89,6 +116,7 @@ void UIHeroStarGrowupIcon::SetVO(HeroVO* hero) {
     // The slot of another hero may go with that hero.
     Unfollow();
     heroVO_ = hero;
+    PlayParticles(*GetGameObject(), false);
     if (!heroVO_ || !_isOnEnable) return;
     upstepModel_ = HeroUpstepModel::Of(*heroVO_);
     if (!upstepModel_) return;
@@ -106,6 +134,7 @@ void UIHeroStarGrowupIcon::updateState(bool action) {
     if (mState == HeroGrowState::END) return;
     ShowChild(GetGameObject(), kOpenPath, mState == HeroGrowState::ACTIVED_OR_WAIT);
     ShowChild(GetGameObject(), kActivePath, mState == HeroGrowState::ENABLE_ACTIVE);
+    Grey(*GetGameObject(), mState != HeroGrowState::ACTIVED_OR_WAIT);
 }
 
 void UIHeroStarGrowupIcon::Look(const Core::PB::HeroGrowupConfig* row, bool opened) {
@@ -115,9 +144,14 @@ void UIHeroStarGrowupIcon::Look(const Core::PB::HeroGrowupConfig* row, bool open
             picture->AssetName(row->assetsName());
     ShowChild(GetGameObject(), kOpenPath, opened);
     ShowChild(GetGameObject(), kActivePath, false);
+    Grey(*GetGameObject(), !opened);
 }
 
-void UIHeroStarGrowupIcon::SetOpenState(const Core::PB::HeroGrowupConfig* row) { Look(row, true); }
+void UIHeroStarGrowupIcon::SetOpenState(const Core::PB::HeroGrowupConfig* row) {
+    Look(row, true);
+    PlayParticles(*GetGameObject(), true);
+    if (Services().playSound) Services().playSound(kOpenSound);
+}
 
 void UIHeroStarGrowupIcon::DisableAnimation(const Core::PB::HeroGrowupConfig* row) { Look(row, false); }
 

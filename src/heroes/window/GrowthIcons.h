@@ -26,6 +26,7 @@ public:
     static constexpr const char* kTexturePath = "texture";
     // The star tooltip's offset from the icon, before its width is taken off x.
     static constexpr float kTipsRight = 80.f, kTipsDown = -183.f;
+    static constexpr const char* kOpenSound = "audio_heropanel_growup";
 
     UIHeroStarGrowupIcon() = default;
     UIHeroStarGrowupIcon(const UIHeroStarGrowupIcon& other) : CloneableComponent(other), pos(other.pos) {}
@@ -43,7 +44,8 @@ public:
     // The state redrawn; `action` plays the open texts when the node just opened.
     void updateState(bool action);
     // The open and the locked look of `row` (the node's own row when none), drawn by
-    // the step-up show whatever the node's state.
+    // the step-up show whatever the node's state; opening plays the icon's particles and
+    // the growth sound. A node not open looks grey.
     void SetOpenState(const Core::PB::HeroGrowupConfig* row);
     void DisableAnimation(const Core::PB::HeroGrowupConfig* row);
 

@@ -1,12 +1,14 @@
 #include "heroes/window/HeroCardPanels.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Animation.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroProperty.h"
 #include "heroes/core/HeroVO.h"
 #include "heroes/core/SkillVO.h"
 #include "heroes/upstep/HeroUpstepModel.h"
 #include "heroes/upstep/UpstepVO.h"
+#include "heroes/window/HeroCardFaces.h"
 #include "heroes/window/HeroSkillItem.h"
 #include "heroes/window/HeroSkillList.h"
 #include "heroes/window/HeroViewKit.h"
@@ -36,25 +38,57 @@ void DrawStars(Engine::GameObject* root, const HeroInfo& hero) {
 }
 } // namespace
 
-void UIHeroCard::resetHero(HeroInfoPtr value) {
-    shown_ = std::move(value);
-    follow_.Follow(shown_, [this] { refreshProps(); });
-    if (!shown_) return;
-    DrawStars(GetGameObject(), *shown_);
-    refreshProps();
+UIHeroCardFront* UIHeroCard::front() const {
+    return GetGameObject()->GetComponentAt<UIHeroCardFront>("cardFront");
+}
+UIHeroCardBack* UIHeroCard::back() const {
+    return GetGameObject()->GetComponentAt<UIHeroCardBack>("cardBack");
 }
 
-void UIHeroCard::refreshProps() {
-    if (!shown_) return;
-    SetLabel(GetGameObject(), "heroName", shown_->config.name());
-    SetLabel(GetGameObject(), "heroPotential", std::to_string(shown_->potential()));
-    RefreshImage();
+void UIHeroCard::Awake() {
+    HeroSetView::Awake();
+    Hero::OnClick(
+        this, GetGameObject(), "", [this] { OnClick(); }, "OnClick");
+    RegisterMessage("ShowFront", [this](const std::any&) { ShowFace(true); });
+    RegisterMessage("ShowBack", [this](const std::any&) { ShowFace(false); });
+    // The card is edge-on half-way through a turn: that is where the faces swap.
+    if (auto* clips = GetGameObject()->GetComponent<Engine::Animation>())
+        for (const auto& [clip, message] :
+             {std::pair{kBackToFront, "ShowFront"}, std::pair{kFrontToBack, "ShowBack"}})
+            if (const auto length = clips->clips.find(clip); length != clips->clips.end())
+                clips->AddEvent(clip, length->second / 2.f, message);
+}
+
+void UIHeroCard::SetHero(HeroInfoPtr value) {
+    HeroSetView::SetHero(value);
+    if (UIHeroCardFront* face = front()) face->SetHero(value);
+    if (UIHeroCardBack* face = back()) face->SetHero(value);
+}
+
+void UIHeroCard::OnClick() {
+    const UIHeroCardFront* face = front();
+    const UIHeroCardBack* reverse = back();
+    if (face && !face->GetGameObject()->ActiveSelf())
+        PlayClip(kBackToFront);
+    else if (reverse && !reverse->GetGameObject()->ActiveSelf())
+        PlayClip(kFrontToBack);
 }
 
 void UIHeroCard::RefreshImage() {
-    if (!shown_ || !shown_->heroVO) return;
-    const std::uint64_t avatars = otherAvatar ? *otherAvatar : (ownAvatar ? ownAvatar() : 0);
-    SetLabel(GetGameObject(), "heroPicture", HeroInfo::AvatarAssets(*shown_->heroVO, avatars));
+    PlayClip(kBackToFront);
+    if (UIHeroCardFront* face = front()) face->RefreshImage();
+}
+
+void UIHeroCard::PlayClip(const char* clip) {
+    auto* clips = GetGameObject()->GetComponent<Engine::Animation>();
+    if (!clips) return;
+    clips->Stop();
+    clips->Play(clip);
+}
+
+void UIHeroCard::ShowFace(bool shownFront) {
+    if (UIHeroCardFront* face = front()) face->GetGameObject()->SetActive(shownFront);
+    if (UIHeroCardBack* face = back()) face->GetGameObject()->SetActive(!shownFront);
 }
 
 void UIHeroInfoPanel::resetHero(HeroInfoPtr value) {

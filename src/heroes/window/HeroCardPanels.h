@@ -28,22 +28,34 @@ private:
     Engine::ListenerId listener_ = 0;
 };
 
+class UIHeroCardBack;
+class UIHeroCardFront;
+
+// The card of the hero window: a front ("cardFront") and a back ("cardBack"); a touch
+// turns it over with the card's clips, whose half-way point swaps the faces.
 class UIHeroCard : public Engine::CloneableComponent<UIHeroCard, HeroSetView> {
 public:
+    static constexpr const char* kBackToFront = "heroPanelAnimationBtoF";
+    static constexpr const char* kFrontToBack = "heroPanelAnimationFtoB";
+
     UIHeroCard() = default;
     UIHeroCard(const UIHeroCard& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "UIHeroCard"; }
 
-    void resetHero(HeroInfoPtr value) override;
+    void SetHero(HeroInfoPtr value) override;
+    // Turns to whichever face is hidden.
+    void OnClick();
+    // After an avatar change: back to the front, with the new picture.
     void RefreshImage();
-    // Set while another player's heroes are shown: their avatar word.
-    std::optional<std::uint64_t> otherAvatar;
-    std::function<std::uint64_t()> ownAvatar;
+    UIHeroCardFront* front() const;
+    UIHeroCardBack* back() const;
+
+protected:
+    void Awake() override;
 
 private:
-    void refreshProps();
-    PropeFollower follow_;
-    HeroInfoPtr shown_;
+    void PlayClip(const char* clip);
+    void ShowFace(bool front);
 };
 
 class UIHeroInfoPanel : public Engine::CloneableComponent<UIHeroInfoPanel, HeroSetView> {

@@ -59,6 +59,7 @@ void HeroPackTips::SetHero(std::shared_ptr<HeroInfo> h) {
     HeroProperty* props = hero_->heroProp.get();
     SetLabel(root, "battlePowerLabel", std::to_string(props ? props->BattlePoints() : 0));
     PlaceAfter(root, "battleLabel", "battlePowerLabel");
+    SetLabel(root, "heroTypeLabel", hero_->config.typeName());
     SetLabel(root, "heroPotential", std::to_string(hero_->potential()));
     SetLabel(root, "heroAttack", std::to_string(props ? props->HeroAttack() : 0));
     SetLabel(root, "heroHP", std::to_string(props ? props->HeroHP() : 0));

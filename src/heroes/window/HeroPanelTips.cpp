@@ -34,11 +34,12 @@ T* At(const Engine::Component& owner, std::string_view path) {
 
 // The tooltip component of a template clone made under the tips object.
 template <class Tips>
-Tips* MakeTips(Engine::GameObject& tips, const char* templatePath, Tips*& made) {
+Tips* MakeTips(Engine::GameObject& tips, const char* templatePath, const char* name, Tips*& made) {
     if (made) return made;
     Engine::GameObject* templ = tips.FindChild(templatePath);
     if (!templ) return nullptr;
     Engine::GameObject* copy = Engine::Object::Instantiate(*templ, &tips);
+    copy->SetName(name);
     made = copy->GetComponent<Tips>();
     if (!made) made = copy->AddComponent<Tips>();
     return made;
@@ -106,11 +107,11 @@ int HeroStarToolTips::BackgroundWidth() const {
 }
 
 HeroSkillToolTips* HeroPanelTips::skillTips() {
-    return MakeTips(*GetGameObject(), kSkillTipsTemplate, skillTips_);
+    return MakeTips(*GetGameObject(), kSkillTipsTemplate, kSkillTipsPath, skillTips_);
 }
 
 HeroStarToolTips* HeroPanelTips::starTips() {
-    return MakeTips(*GetGameObject(), kStarTipsTemplate, starTips_);
+    return MakeTips(*GetGameObject(), kStarTipsTemplate, kStarTipsPath, starTips_);
 }
 
 } // namespace Vek::Module::Hero

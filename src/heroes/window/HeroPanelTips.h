@@ -38,6 +38,9 @@ class HeroPanelTips : public Engine::CloneableComponent<HeroPanelTips> {
 public:
     static constexpr const char* kSkillTipsTemplate = "skillTipsPre";
     static constexpr const char* kStarTipsTemplate = "starTipsPre";
+    // The tooltips made from them, named apart from their templates.
+    static constexpr const char* kSkillTipsPath = "skillTips";
+    static constexpr const char* kStarTipsPath = "starTips";
 
     std::string_view TypeName() const override { return "HeroPanelTips"; }
     // Nothing when the template is missing.

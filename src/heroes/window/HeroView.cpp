@@ -12,6 +12,8 @@
 #include "heroes/core/UserHeroData.h"
 #include "heroes/service/HeroLineMessages.h"
 #include "heroes/service/HeroService.h"
+#include "heroes/window/GrowthIcons.h"
+#include "heroes/window/HeroCardFaces.h"
 #include "heroes/window/HeroCardPanels.h"
 #include "heroes/window/HeroPanelTips.h"
 #include "heroes/window/HeroViewKit.h"
@@ -21,6 +23,7 @@
 #include "heroes/window/UIHeroItemNeedView.h"
 #include "heroes/window/UIHeroStarPanel.h"
 #include "heroes/window/YokePanel.h"
+#include "ui/framework/GuideHooks.h"
 #include "ui/framework/MenuManager.h"
 
 #include <algorithm>
@@ -105,7 +108,7 @@ void HeroView::Start() {
     }
     if (UserHeroData* roster = Roster(); roster && roster->mHeroListSignal)
         listListener_ = roster->mHeroListSignal->AddListener([this] { onHeroListChange(); });
-    if (UIHeroCard* shown = card())
+    if (UIHeroCardFront* shown = card() ? card()->front() : nullptr)
         shown->ownAvatar = [] {
             HeroWindowServices* shared = Services();
             return shared && shared->avatarActivated ? shared->avatarActivated() : std::uint64_t{0};
@@ -133,11 +136,11 @@ void HeroView::OnEventShow() {
         parameters && !parameters->empty() ? std::any_cast<OtherPlayerHeroes>(&parameters->front()) : nullptr;
     if (other) {
         otherPlayer_ = other->avatar;
-        if (UIHeroCard* shown = card()) shown->otherAvatar = other->avatar;
+        if (UIHeroCardFront* shown = card() ? card()->front() : nullptr) shown->otherAvatar = other->avatar;
         currentHero_.reset();
         SetSource(&other->heros);
     } else {
-        if (UIHeroCard* shown = card()) shown->otherAvatar.reset();
+        if (UIHeroCardFront* shown = card() ? card()->front() : nullptr) shown->otherAvatar.reset();
         const bool wasOther = otherPlayer_.has_value();
         otherPlayer_.reset();
         const HeroPtr kept = wasOther ? nullptr : currentHero_;
@@ -324,6 +327,22 @@ void HeroView::ClickChangeAvatar() {
     if (press.takeOff) lines.C_Hero_AvatarActivate_0x122(static_cast<std::uint32_t>(*press.takeOff), 0);
     if (press.putOn) lines.C_Hero_AvatarActivate_0x122(static_cast<std::uint32_t>(*press.putOn), 1);
     _currentHeroAvatarIndex[heroId] = press.position;
+}
+
+void HeroView::setView(const std::vector<UI::IQuideView*>& views, UI::IGuideScenario& vo) {
+    for (UI::IQuideView* view : views) {
+        const int index = view->varId();
+        Engine::GameObject* element = nullptr;
+        if (index >= kGuideCloseFrom) {
+            element = GetGameObject()->FindChild("closeButton");
+        } else if (index >= 0 && index < kGuideGrowthIcons) {
+            UIStarContainer* stars = starPanel() ? starPanel()->container() : nullptr;
+            UIHeroStarGrowupIcon* icon = stars ? stars->growupIcon(index) : nullptr;
+            element = icon ? icon->GetGameObject() : nullptr;
+        }
+        if (UI::ScenarioObject* target = GuideTarget(element)) view->sObject(target);
+        vo.BindView(view->Step(), *view);
+    }
 }
 
 } // namespace Vek::Module::Hero

@@ -36,6 +36,7 @@ public:
     static constexpr const char* kNewHeroAnimationPath = "heroBag";
     static constexpr const char* kNewHeroClip = "buttonMove";
     static constexpr float kYokeSelectDelay = 0.1f;
+    static constexpr int kGuideGrowthIcons = 6, kGuideCloseFrom = 10;
 
     HeroView() = default;
     HeroView(const HeroView& other) : CloneableComponent(other) {}
@@ -56,6 +57,9 @@ public:
     void ClickChangeAvatar();
     void refreshNewHero();
     void onHeroListChange();
+    // The guide's views point at the close control (variable id above 9) or at the growth
+    // icon of their id in the current star container (below 6); 6 to 9 point at nothing.
+    void setView(const std::vector<UI::IQuideView*>& views, UI::IGuideScenario& vo) override;
 
     const HeroPtr& currentHero() const { return currentHero_; }
     int curtab() const { return curtab_; }

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers the hero views share: set a label's text, show or hide a child, make a
-// child clickable, and look up a text of the text table by number or key.
+// child clickable, look up a text of the text table by number or key, and mark an
+// element for the newbie guide.
 
 #include "ui/text/Localized.h"
 
@@ -12,6 +13,10 @@ namespace Vek::Engine {
 class Component;
 class GameObject;
 } // namespace Vek::Engine
+
+namespace Vek::Module::UI {
+class ScenarioObject;
+}
 
 namespace Vek::Module::Hero {
 
@@ -27,5 +32,7 @@ std::string Text(std::string_view key);
 // Shows `tips` at `anchor`'s place in its parent's parent (its local position plus its
 // parent's) moved by `offset`: the tooltips sit beside the cell they explain.
 void ShowBeside(Engine::GameObject& tips, const Engine::GameObject& anchor, float offsetX, float offsetY);
+// The newbie guide's marker on `element`, added on first use (none without an element).
+UI::ScenarioObject* GuideTarget(Engine::GameObject* element);
 
 } // namespace Vek::Module::Hero

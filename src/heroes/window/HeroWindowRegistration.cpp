@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "heroes/window/GrowthIcons.h"
+#include "heroes/window/HeroCardFaces.h"
 #include "heroes/window/HeroCardPanels.h"
 #include "heroes/window/HeroPackPanel.h"
 #include "heroes/window/HeroPanelTips.h"
@@ -54,6 +55,8 @@ void RegisterHeroWindowTemplateComponents() {
     Register<StarContainer>("StarContainer");
     Register<StarAnimation>("StarAnimation");
     Register<UIHeroCard>("UIHeroCard");
+    Register<UIHeroCardFront>("UIHeroCardFront");
+    Register<UIHeroCardBack>("UIHeroCardBack");
     Register<UIHeroInfoPanel>("UIHeroInfoPanel");
     Register<UIHeroInfoScroll>("UIHeroInfoScroll");
     Register<YokePanel>("YokePanel");

@@ -42,6 +42,10 @@ struct HeroWindowServices {
     // Real time in seconds (counting animations) and the fixed-step hook (rolling values).
     std::function<float()> realTime;
     Engine::Signal<>* fixedUpdate = nullptr;
+    // The attribute ids a card's back lists, in order (unset: the hero model's defaults).
+    std::function<std::vector<int>()> cardAttributes;
+    // Plays an interface sound by its asset name.
+    std::function<void(const std::string& name)> playSound;
     // Opens a window and runs `onShown` once it is shown.
     std::function<void(int menuId, std::function<void(UI::Window&)> onShown)> openWindow;
 

@@ -131,6 +131,8 @@ void YokePanel::DrawSlot(int slot, MemberVO* member) {
         if (name.empty())
             Core::Debugger::LogWarning("Hero bond " + std::to_string(member->yokeId) + ": member hero " +
                                        std::to_string(member->id) + " has no hero row, its slot stays empty");
+    } else {
+        name = IHeroItems::Current().TableItem(member->id).htmlName;
     }
     SetLabel(node, "iconName", name);
     const bool fixed = member->isOnFix();

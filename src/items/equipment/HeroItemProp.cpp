@@ -1,6 +1,7 @@
 #include "items/equipment/HeroItemProp.h"
 
 #include "items/core/Item.h"
+#include "items/core/ItemFactory.h"
 #include "items/core/SubSysPack.h"
 #include "items/equipment/HeroEquipState.h"
 #include "items/equipment/IHeroAccessories.h"
@@ -55,6 +56,13 @@ std::vector<Hero::IHeroItems::BondItem> HeroItemProp::BondCandidates(
     std::sort(found.begin(), found.end(),
               [](const BondItem& a, const BondItem& b) { return a.uniqueId < b.uniqueId; });
     return found;
+}
+
+Hero::IHeroItems::BondItem HeroItemProp::TableItem(int itemId) const {
+    ItemFactory* factory = ItemFactory::instance;
+    const auto item = factory && itemId > 0 ? factory->MakeItem(static_cast<std::uint32_t>(itemId)) : nullptr;
+    if (!item) return IHeroItems::TableItem(itemId);
+    return {0, itemId, item->Color(), item->AssetName(), item->HtmlName()};
 }
 
 bool HeroItemProp::hasAccessoryHasRefineProps(std::uint32_t uid) const {

@@ -47,6 +47,7 @@ public:
     ItemLists GetPropItems(std::uint32_t uid) override;
     int HeldCount(int itemId) const override;
     std::vector<BondItem> BondCandidates(const std::function<bool(int itemId)>& matches) const override;
+    BondItem TableItem(int itemId) const override;
     bool hasAccessoryHasRefineProps(std::uint32_t uid) const override;
     void InitAccessories(std::uint32_t uid,
                          const std::vector<Core::PB::CommonAccessoryData>& records) override;

@@ -1,10 +1,6 @@
 #include "widgets/icons/HeadList.h"
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UIAudio.h"
-#include "widgets/icons/AssetLoad.h"
 #include "widgets/icons/HeadIcon.h"
 
 #include <algorithm>
@@ -83,21 +79,6 @@ void HeadList::OnToggleHandler(HeadIcon* head) {
     Choose(head->source());
 }
 
-void HeadList::PlayVoice(const std::string& clipName) {
-    // Below this the voice would be inaudible; skip the load.
-    constexpr float kAudibleVolume = 0.01f;
-    if (Engine::UIAudio::soundVolume() < kAudibleVolume || clipName.empty()) return;
-    if (voice_ == nullptr && audioSystem) voice_ = &audioSystem->CreateSource("HeadListVoice");
-    Engine::Ref<HeadList> self(this);
-    LoadWidgetAsset(clipName, true, [self](const std::string&, Engine::AssetPtr asset) {
-        HeadList* list = self.Get();
-        auto clip = std::dynamic_pointer_cast<Engine::AudioClip>(asset);
-        if (!list || !clip || !list->voice_) return;
-        list->voice_->Stop();
-        list->voice_->priority = 50;
-        list->voice_->pitch = 1.f;
-        list->voice_->PlayOneShot(clip, Engine::UIAudio::soundVolume());
-    });
-}
+void HeadList::PlayVoice(const std::string& clipName) { voice_.Play(clipName, audioSystem, *this); }
 
 } // namespace Vek::Module::CommonUI

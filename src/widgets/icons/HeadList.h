@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "widgets/icons/HeadHero.h"
+#include "widgets/icons/VoiceLine.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,9 +13,8 @@
 #include <vector>
 
 namespace Vek::Engine {
-class AudioSource;
 class AudioSystem;
-} // namespace Vek::Engine
+}
 
 namespace Vek::Module::CommonUI {
 
@@ -52,7 +52,7 @@ public:
 
 private:
     void Choose(HeroPtr hero);
-    Engine::AudioSource* voice_ = nullptr; // made on first use
+    VoiceLine voice_{"HeadListVoice"};
     std::vector<HeroPtr> heroes_;
     HeroPtr _selectInfo;
 };

@@ -32,6 +32,7 @@ TEST(HeroBagRoadTest, TheHeroWindowOpensTheBagWhoseTipsJumpBackToTheHero) {
                     "expect-gone HeroPackPanel/grid/Hero7001\n"
                     "click HeroPackPanel/grid/Hero7002\n"
                     "expect-shown HeroPackPanel/heroTips/button1\n"
+                    "expect-text HeroPackPanel/heroTips/heroTypeLabel Tactician\n"
                     "wait 0.4\n"
                     "screenshot " +
                         shot +

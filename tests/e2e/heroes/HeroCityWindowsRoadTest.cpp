@@ -91,9 +91,15 @@ TEST(HeroCityWindowsRoadTest, ALordSkillFliesIntoItsSlotAndTheTavernDealsACommon
                         "click HeroDir/greatHeroBtn\n"
                         "click HeroDir/showSkill/giftBtn\n"
                         "expect-shown HDGift/scroll/scrollView/Skill0\n"
+                        // A long press shows the skill's tooltip; the release hides it.
+                        "press HDGift/scroll/scrollView/Skill0\n"
+                        "wait 0.5\n"
+                        "expect-shown HDGift/tips/skillTips\n"
                         "screenshot " +
                         heroSkills +
                         "\n"
+                        "release HDGift/scroll/scrollView/Skill0\n"
+                        "expect-gone HDGift/tips/skillTips\n"
                         "wait 0.4\n"
                         "click HDGift/closeButton\n"
                         "expect-gone HDGift\n"

@@ -1,8 +1,8 @@
 // The hero window in play, run as a player would: the built client against the
 // loopback peers. The HUD's hero button opens the window on the demo roster; picking
-// Guan Ping and walking the four tabs shows his skills, bonds and legend line; back on
-// the stars tab his first growth icon opens the needed-items window, whose confirm
-// sends the growth request; the reply and the hero change turn the icon open.
+// Guan Ping, turning his card over and back, and walking the four tabs shows his skills, bonds and legend
+// line; back on the stars tab his first growth icon opens the needed-items window, whose confirm sends the
+// growth request; the reply and the hero change turn the icon open.
 
 #include "proto/C_Hero_Growup_0x124.h"
 #include "proto/Codec.h"
@@ -30,6 +30,15 @@ TEST(HeroWindowRoadTest, TheHudOpensTheHeroWindowWhoseGrowthIconOpensThroughTheN
                     "wait-state 17\n"
                     "click Menu35\n"
                     "click HeroView/heads/grid/Hero7003\n"
+                    // A touch turns the card to its back and another back to the front.
+                    "click HeroView/card\n"
+                    "wait 0.5\n"
+                    "expect-shown HeroView/card/cardBack\n"
+                    "expect-text HeroView/card/cardBack/heroTypeLabel Warrior\n"
+                    "expect-text HeroView/card/cardBack/unitTypeLabel Cavalry\n"
+                    "click HeroView/card\n"
+                    "wait 0.5\n"
+                    "expect-shown HeroView/card/cardFront\n"
                     "click HeroView/tabs/tab1\n"
                     "expect-shown HeroView/heroInfo/skillScroll/scrollView/Skill0\n"
                     // The hero's main skill leads the list (text 216).

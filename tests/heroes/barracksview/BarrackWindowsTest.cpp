@@ -24,6 +24,9 @@
 #include "proto/PropConfig.h"
 #include "proto/S_Barracktech_Info_0x160.h"
 #include "tests/data/config/ConfigTestSupport.h"
+#include "tests/heroes/window/GuideViewKit.h"
+
+#include "widgets/controls/PagePoints.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +130,12 @@ protected:
         cell->AddComponent<BarrackTechCell>();
         cell->SetActive(false);
         page->SetActive(false);
+        GameObject* pager = GameObject::Create("mPagePoints", root);
+        pager->AddComponent<Engine::UIWidget>();
+        GameObject* dot = GameObject::Create("dot", pager);
+        dot->AddComponent<Engine::UIWidget>()->SetDimensions(12, 12);
+        GameObject::Create("light", dot)->AddComponent<Engine::UISprite>();
+        dot->SetActive(false);
         auto* window = root->AddComponent<BarrackTechPanelView>();
         window->Show();
         scene.RunFrame();
@@ -170,6 +179,26 @@ TEST_F(BarrackWindowsTest, NineTechnologiesFillAPageOfEightAndOneOfOne) {
     // The fifth cell opens the second line: four columns of 140 with gaps of 9.
     EXPECT_EQ(window->Pages()[0]->Cells()[4]->GetGameObject()->LocalPosition(),
               (Engine::Vector3{-230.f, -52.f, 0.f}));
+    // Two page dots, the first lit.
+    auto* dots = window->GetGameObject()->GetComponentAt<Widgets::PagePoints>("mPagePoints");
+    ASSERT_NE(dots, nullptr);
+    ASSERT_EQ(dots->cells.size(), 2u);
+    EXPECT_TRUE(dots->cells[0]->GetGameObject()->FindChild("light")->ActiveSelf());
+    EXPECT_FALSE(dots->cells[1]->GetGameObject()->FindChild("light")->ActiveSelf());
+}
+
+TEST_F(BarrackWindowsTest, TheGuidePointsAtTheCellOfTheTechnologyItsVariableNames) {
+    Info(0, false);
+    BarrackTechPanelView* window = Sheets();
+    const std::vector<UI::IQuideView*> views = Hero::Testing::GuideViews({9, 40});
+    Hero::Testing::RecordingGuideScenario scenario;
+    window->setView(views, scenario);
+    // Technology 9 is the one cell of the second page.
+    ASSERT_NE(views[0]->sObject(), nullptr);
+    EXPECT_EQ(views[0]->sObject(),
+              window->Pages()[1]->Cells()[0]->GetGameObject()->GetComponent<UI::ScenarioObject>());
+    EXPECT_EQ(views[1]->sObject(), nullptr);
+    EXPECT_EQ(scenario.bound, (std::vector<int>{109, 140}));
 }
 
 TEST_F(BarrackWindowsTest, TheVipDiscountShortensResearchInSinglePrecisionHalvesToEven) {

@@ -1,17 +1,22 @@
 // The hero directory's layout and lists: seven heads at their places in a container of
 // 414, the tavern row choosing the heroes of each tab, the skills window's two columns and
 // the skills the player's level shows (no dark skill without its constant), the bond
-// diagram's points by member count, and a bonds window for a hero without bonds.
+// diagram's points by member count, a bonds window for a hero without bonds, and a
+// long-pressed skill's tooltip.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/SkillVO.h"
 #include "heroes/directory/DirectoryRules.h"
 #include "heroes/directory/HDGiftView.h"
+#include "heroes/directory/HDHeroSkillItem.h"
 #include "heroes/directory/HDYokeView.h"
 #include "heroes/directory/HeroDirManager.h"
+#include "heroes/window/HeroPanelTips.h"
+#include "widgets/controls/PressControls.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +90,38 @@ TEST(HeroDirectoryTest, TheLevelShowsLineSkillsAndGiftsAndTheDarkSkillNeedsItsCo
     EXPECT_EQ(DirectorySkills(
                   source, 9, [](int) { return std::optional<int>{}; }, true),
               (std::vector<SkillVO*>{&main}));
+}
+
+TEST(HeroDirectoryTest, ALongPressedSkillShowsItsTooltipAboveTheItemUntilReleased) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    GameObject* window = GameObject::Create("HDGift");
+    GameObject* tips = GameObject::Create(HDGiftView::kTipsPath, window);
+    GameObject* tipsTemplate = GameObject::Create(HeroPanelTips::kSkillTipsTemplate, tips);
+    tipsTemplate->AddComponent<HeroSkillToolTips>();
+    GameObject::Create("sprite", tipsTemplate)->AddComponent<Engine::UISprite>();
+    tipsTemplate->SetActive(false);
+    auto* panel = tips->AddComponent<HeroPanelTips>();
+    GameObject* list = GameObject::Create("scrollView", window);
+    list->SetLocalPosition({10.f, -20.f, 0.f});
+    GameObject* skillObject = GameObject::Create("Skill0", list);
+    skillObject->SetLocalPosition({-100.f, 50.f, 0.f});
+    auto* item = skillObject->AddComponent<HDHeroSkillItem>();
+    SkillVO skill;
+    skill.name = "Strike";
+    item->data = &skill;
+    item->tips = panel;
+
+    auto* pressed = skillObject->GetComponent<Widgets::LongPressedHandler>();
+    ASSERT_NE(pressed, nullptr);
+    pressed->OnLongPressHandler();
+    HeroSkillToolTips* shown = panel->skillTips();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->GetGameObject()->ActiveSelf());
+    // Without a description the background is 120 high: raised by 60 over the item's place.
+    EXPECT_EQ(shown->GetGameObject()->LocalPosition(), (Vector3{-90.f, 90.f, 0.f}));
+    pressed->OnPressUpHandler();
+    EXPECT_FALSE(shown->GetGameObject()->ActiveSelf());
 }
 
 TEST(HeroDirectoryTest, TheDiagramUsesThePointsOfItsMemberCount) {

@@ -3,9 +3,13 @@
 // a current formation that is not open at the account level.
 
 #include "battle/core/data/UnitRecords.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UIAudio.h"
+#include "engine/ui/UITweener.h"
 #include "heroes/barracks/BarrackTechService.h"
 #include "heroes/core/UserHeroData.h"
 #include "heroes/formation/FormationModel.h"
@@ -15,6 +19,8 @@
 #include "proto/S_Formation_Info_0x220.h"
 #include "tests/heroes/core/HeroTestKit.h"
 #include "tests/heroes/formationview/FormationViewTestKit.h"
+#include "tests/heroes/window/GuideViewKit.h"
+#include "widgets/icons/AssetLoad.h"
 
 #include <gtest/gtest.h>
 
@@ -207,6 +213,94 @@ TEST_F(FormationViewTest, AFormationClosedAtTheAccountLevelHidesTheLeftArrowAndM
     EXPECT_TRUE(view.GetGameObject()->FindChild("arrowRight")->ActiveSelf());
     view.MoveRight();
     EXPECT_EQ(view.current()->id(), 3);
+}
+
+TEST_F(FormationViewTest, TheGuidePointsAtTheHeadIconOfItsVariableAndBindsEveryView) {
+    for (int id = 1; id <= 3; ++id) Owned(id, 10u + static_cast<std::uint32_t>(id), HeroState::Fight);
+    FormationView& view = Open(1);
+    ASSERT_EQ(view.icons().size(), 3u);
+    const std::vector<UI::IQuideView*> views = Hero::Testing::GuideViews({1, 3, -1});
+    Hero::Testing::RecordingGuideScenario scenario;
+    view.setView(views, scenario);
+
+    EXPECT_EQ(views[0]->sObject(), view.icons()[1]->GetGameObject()->GetComponent<UI::ScenarioObject>());
+    EXPECT_NE(views[0]->sObject(), nullptr);
+    // Past the icons, or below 0: no target, but the view still goes to its step.
+    EXPECT_EQ(views[1]->sObject(), nullptr);
+    EXPECT_EQ(views[2]->sObject(), nullptr);
+    EXPECT_EQ(scenario.bound, (std::vector<int>{101, 103, 99}));
+}
+
+TEST_F(FormationViewTest, AHeroNewOnItsCellFadesInWhileTheOthersStayDrawn) {
+    for (int id = 1; id <= 4; ++id) Owned(id, 10u + static_cast<std::uint32_t>(id), HeroState::Fight);
+    FormationView& view = Open(1);
+    const auto figureAlpha = [&view](int i) {
+        return view.avatar(i)->GetGameObject()->GetComponentAt<Engine::UISprite>("figure")->alpha();
+    };
+    // Out and in again: hero 4, last in the formation order, comes back onto the cell it
+    // left empty while the others keep theirs.
+    view.OnClickHero(Icon(view, 4));
+    Frames(60);
+    view.OnClickHero(Icon(view, 4));
+    int fresh = -1;
+    for (int i = 0; i < 4; ++i)
+        if (view.avatar(i)->heroUid() == 14u) fresh = i;
+    ASSERT_NE(fresh, -1);
+    EXPECT_FLOAT_EQ(figureAlpha(fresh), 0.f);
+    EXPECT_TRUE(view.GetGameObject()->FindChild("field/appear" + std::to_string(fresh))->ActiveSelf());
+    for (int i = 0; i < 4; ++i) {
+        if (i != fresh) {
+            EXPECT_FLOAT_EQ(figureAlpha(i), 1.f) << i;
+        }
+    }
+    Frames(18);
+    EXPECT_GT(figureAlpha(fresh), 0.f);
+    EXPECT_LT(figureAlpha(fresh), 1.f);
+    Frames(30);
+    EXPECT_FLOAT_EQ(figureAlpha(fresh), 1.f);
+
+    // A fade cut short by the window closing is drawn whole on the next show.
+    view.OnClickHero(Icon(view, 4));
+    view.OnClickHero(Icon(view, 4));
+    view.InitView();
+    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(figureAlpha(i), 1.f) << i;
+}
+
+TEST_F(FormationViewTest, ATappedHeroSpeaksOnceUntilAnotherHeroIsTapped) {
+    for (int id = 1; id <= 3; ++id) Owned(id, 10u + static_cast<std::uint32_t>(id), HeroState::Fight);
+    for (const auto& hero : roster.GetAll()) hero->config.asset("H" + std::to_string(hero->config.id()));
+    Hero::HeroInfo::channelBuild = [] { return true; };
+    std::vector<std::string> loads;
+    std::vector<Core::LoadCallback> answers;
+    // The head icons load their pictures through the same hook: only the voice lines count.
+    CommonUI::WidgetAssetLoaderHook() = [&](const std::string& name, bool, Core::LoadCallback answer) {
+        if (!name.starts_with("audio_")) return;
+        loads.push_back(name);
+        answers.push_back(std::move(answer));
+    };
+    Engine::NullAudioSink sink;
+    Engine::AudioSystem audio(sink);
+    services.audioSystem = &audio;
+    Engine::UIAudio::soundVolume(1.f);
+    FormationView& view = Open(1);
+
+    view.OnClickHero(Icon(view, 3));
+    view.OnClickHero(Icon(view, 3));
+    view.OnClickHero(Icon(view, 2));
+    EXPECT_EQ(loads, (std::vector<std::string>{"audio_Hero_H31", "audio_Hero_H21"}));
+    answers[0]("audio_Hero_H31", Engine::AudioClip::Create("audio_Hero_H31", 100, 1, 100));
+    answers[1]("audio_Hero_H21", nullptr); // not a clip: silent
+    ASSERT_EQ(sink.events.size(), 1u);
+    EXPECT_EQ(sink.events[0].kind, Engine::PlayEvent::Kind::PlayOneShot);
+    EXPECT_EQ(sink.events[0].clip, "audio_Hero_H31");
+
+    // A line that arrives after the window is gone plays nothing.
+    view.OnClickHero(Icon(view, 1));
+    Engine::Object::DestroyImmediate(view.GetGameObject());
+    answers.back()("audio_Hero_H11", Engine::AudioClip::Create("audio_Hero_H11", 100, 1, 100));
+    EXPECT_EQ(sink.events.size(), 1u);
+    CommonUI::WidgetAssetLoaderHook() = nullptr;
+    Hero::HeroInfo::channelBuild = nullptr;
 }
 
 } // namespace

@@ -55,7 +55,9 @@ inline GameObject* MakeFormationWindow() {
         GameObject::Create(part, window)->AddComponent<Engine::UILabel>();
     GameObject* field = GameObject::Create("field", window);
     for (int i = 0; i < 5; ++i) {
-        GameObject::Create("hero" + std::to_string(i), field)->AddComponent<FormationAvatar>();
+        GameObject* hero = GameObject::Create("hero" + std::to_string(i), field);
+        hero->AddComponent<FormationAvatar>();
+        Sprite(hero, "figure", 80, 120);
         GameObject::Create("place" + std::to_string(i), field);
         GameObject::Create("appear" + std::to_string(i), field);
     }

@@ -220,5 +220,20 @@ TEST_F(SquadOrderTest, TheWordIsMaskedAndAFormationPastFifteenIsRefused) {
     EXPECT_EQ(message, 0) << "no hero is missing; the formation cannot be written";
 }
 
+TEST_F(SquadOrderTest, ANewLevelOffersTheOpenFormationsAndFindsTheShownOneAmongThem) {
+    ASSERT_TRUE(squad.Init({.keys = "5", .word = 0x51, .maxNum = 3, .formations = "4,2"}, model));
+    squad.Move(1, model);
+    ASSERT_EQ(squad.current()->id(), 2);
+    squad.Reoffer(model);
+    EXPECT_EQ(squad.opened().size(), 5u);
+    ASSERT_NE(squad.current(), nullptr);
+    EXPECT_EQ(squad.current()->id(), 2);
+    EXPECT_EQ(squad.currentIndex(), 1) << "formation 2 among formations 1 to 5";
+    // A shown formation that is not open is not among them.
+    ASSERT_TRUE(squad.Init({.keys = "5", .word = 0x51, .maxNum = 3, .formations = "16"}, model));
+    squad.Reoffer(model);
+    EXPECT_EQ(squad.currentIndex(), -1);
+}
+
 } // namespace
 } // namespace Vek::Module::UIFormation

@@ -18,6 +18,7 @@
 #include "proto/S_MasterSkill_EquipRes_0x132.h"
 #include "proto/S_MasterSkill_Info_0x130.h"
 #include "tests/data/config/ConfigTestSupport.h"
+#include "tests/heroes/window/GuideViewKit.h"
 #include "widgets/controls/UIDragScrollPage.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,19 @@ TEST_F(LordSkillWindowTest, ThirteenSkillsFillPagesOfSixSixAndOneWithTheirArrows
     EXPECT_EQ(arrows(), std::pair(true, false));
     EXPECT_EQ(Hero::PageCount(6, kSkillsPerPage), 1);
     EXPECT_EQ(Hero::ArrowsOf(1, 0).left || Hero::ArrowsOf(1, 0).right, false);
+}
+
+TEST_F(LordSkillWindowTest, TheGuidePointsAtTheCellOfTheSkillItsVariableNames) {
+    Tables({1, 1, 1});
+    Info(0x7, 0, 2);
+    MasterSkillPanelView* window = Window();
+    const std::vector<UI::IQuideView*> views = Hero::Testing::GuideViews({2, 9});
+    Hero::Testing::RecordingGuideScenario scenario;
+    window->setView(views, scenario);
+    ASSERT_NE(views[0]->sObject(), nullptr);
+    EXPECT_EQ(views[0]->sObject(), Cell(2)->GetComponent<UI::ScenarioObject>());
+    EXPECT_EQ(views[1]->sObject(), nullptr) << "no skill 9";
+    EXPECT_EQ(scenario.bound, (std::vector<int>{102, 109}));
 }
 
 TEST_F(LordSkillWindowTest, ClicksWhileDraggingOrOnLockedSkillsSendNothing) {

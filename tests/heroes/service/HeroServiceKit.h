@@ -84,6 +84,9 @@ protected:
     public:
         ItemLists GetPropItems(std::uint32_t uid) override { return none_.GetPropItems(uid); }
         int HeldCount(int) const override { return 0; }
+        BondItem TableItem(int itemId) const override {
+            return {.id = itemId, .htmlName = "item" + std::to_string(itemId)};
+        }
         std::vector<WornEquip> HeroEquipment(std::uint32_t uid) const override {
             const auto found = worn.find(uid);
             return found == worn.end() ? std::vector<WornEquip>{} : found->second;

@@ -2,14 +2,21 @@
 // enabled, a growth icon turns open with its slot, a lit star keeps its sprite, the
 // cost cells of the needed-items window count held items (never the hero's own card)
 // and leave a missing second cost empty, the red-hero card counts its potential up and
-// an attribute row rolls a changed value.
+// an attribute row rolls a changed value; the hero window's card tints, marks dark and
+// violet heroes and turns over.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "heroes/upstep/UpstepVO.h"
 #include "heroes/window/GrowthIcons.h"
+#include "heroes/window/HeroCardFaces.h"
+#include "heroes/window/HeroCardPanels.h"
 #include "heroes/window/HeroSetView.h"
 #include "heroes/window/HeroWindowServices.h"
 #include "heroes/window/PropItem.h"
@@ -23,6 +30,7 @@
 #include "proto/PropConfig.h"
 #include "tests/heroes/upstep/UpstepTestKit.h"
 #include "ui/util/ColorUtil.h"
+#include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/UIImage.h"
 
 #include <gtest/gtest.h>
@@ -89,19 +97,33 @@ TEST_F(HeroPanelsTest, AGrowthIconLightsWhenItsItemsAreHeldAndTurnsOpenWithItsSl
     GameObject* node = GameObject::Create("growup0");
     GameObject::Create(UIHeroStarGrowupIcon::kOpenPath, node);
     GameObject::Create(UIHeroStarGrowupIcon::kActivePath, node);
+    auto* burst = GameObject::Create("burst", node)->AddComponent<Engine::ParticleSystem>();
+    burst->playOnAwake = true;
+    std::vector<std::string> sounds;
+    services.playSound = [&sounds](const std::string& name) { sounds.push_back(name); };
     auto* icon = node->AddComponent<UIHeroStarGrowupIcon>();
+    EXPECT_FALSE(burst->isEmitting()) << "the particles wait for the node to open";
     icon->SetVO(hero->heroVO.get());
     EXPECT_EQ(icon->mState, HeroGrowState::ITEM_LACK);
     EXPECT_FALSE(node->FindChild("active")->ActiveSelf());
+    const auto look = [node] { return node->GetComponent<Widgets::ColorEffect>()->etype; };
+    EXPECT_EQ(look(), Widgets::ColorEffectType::Gray);
     items->Set(501, 1);
     icon->updateState(false);
     EXPECT_EQ(icon->mState, HeroGrowState::ENABLE_ACTIVE);
     EXPECT_TRUE(node->FindChild("active")->ActiveSelf());
     EXPECT_FALSE(node->FindChild("open")->ActiveSelf());
+    EXPECT_EQ(look(), Widgets::ColorEffectType::Gray);
     hero->heroVO->SetGrowupLevel(1);
     EXPECT_EQ(icon->mState, HeroGrowState::ACTIVED_OR_WAIT);
     EXPECT_TRUE(node->FindChild("open")->ActiveSelf());
     EXPECT_FALSE(node->FindChild("active")->ActiveSelf());
+    EXPECT_EQ(look(), Widgets::ColorEffectType::Normal);
+
+    // The step-up show opens the icon with its burst and the growth sound.
+    icon->SetOpenState(nullptr);
+    EXPECT_TRUE(burst->isEmitting());
+    EXPECT_EQ(sounds, (std::vector<std::string>{UIHeroStarGrowupIcon::kOpenSound}));
 }
 
 TEST_F(HeroPanelsTest, ALitStarKeepsItsSpriteAndDoesNotTwinkleAgain) {
@@ -232,6 +254,100 @@ TEST_F(HeroPanelsTest, APlainCardFrontShowsTheTablePotentialAndTintsLowColoursAs
     EXPECT_EQ(card->GetComponentAt<Engine::UISprite>("heroColor_2")->color, two);
     EXPECT_EQ(card->GetComponentAt<Engine::UISprite>("heroUnitType")->spriteName, "UnitType_1");
     EXPECT_EQ(card->GetComponentAt<CommonUI::UIImage>("heroPicture")->LoadAssetName(), hero->AssetCard());
+}
+
+// A card front as the hero window's template holds it.
+GameObject* MakeCardFront(GameObject* parent) {
+    GameObject* face = GameObject::Create("cardFront", parent);
+    for (const char* part : {"heroName", "heroPotential", "heroPicture"})
+        GameObject::Create(part, face)->AddComponent<Engine::UILabel>();
+    for (const char* part : {"heroColor_0", "heroColor_2", "heroUnitType"})
+        GameObject::Create(part, face)->AddComponent<Engine::UISprite>();
+    GameObject::Create("cardDarkHero", face)->AddComponent<CommonUI::UIImage>();
+    GameObject* corners = GameObject::Create("fixObj", face);
+    for (const char* part : {"cardBorderTL", "cardBorderTR"})
+        GameObject::Create(part, corners)->AddComponent<Engine::UISprite>();
+    face->AddComponent<UIHeroCardFront>();
+    return face;
+}
+
+TEST_F(HeroPanelsTest, TheCardFrontClampsItsTintAndMarksVioletAndDarkHeroes) {
+    GameObject* face = MakeCardFront(nullptr);
+    auto* front = face->GetComponent<UIHeroCardFront>();
+    const auto sprite = [face](const char* path) { return face->GetComponentAt<Engine::UISprite>(path); };
+    const auto position = [face](const char* path) { return face->FindChild(path)->LocalPosition(); };
+
+    auto violet = Owned(2, 7, 0, 0);
+    violet->violetFlag = true; // display colour 8
+    front->SetHero(violet);
+    EXPECT_EQ(sprite("heroColor_0")->color, Utils::ColorUtil::GetColorByHeroQuality(7));
+    EXPECT_EQ(sprite("heroColor_2")->color, Utils::ColorUtil::GetColorByHeroQuality(7));
+    EXPECT_TRUE(face->FindChild("fixObj")->ActiveSelf());
+    EXPECT_TRUE(face->FindChild("heroColor_0")->ActiveSelf());
+    EXPECT_FALSE(face->FindChild("cardDarkHero")->ActiveSelf());
+    EXPECT_EQ(sprite("fixObj/cardBorderTL")->spriteName, "Hero_Card_T_Border8");
+    EXPECT_EQ(position("fixObj/cardBorderTL"), UIHeroCardFront::kBorderTL);
+    EXPECT_EQ(position("fixObj/cardBorderTR"), UIHeroCardFront::kBorderTR);
+
+    auto dark = Owned(3, 8, 0, 0);
+    dark->darkFlag = true; // display colour 10
+    front->SetHero(dark);
+    EXPECT_FALSE(face->FindChild("fixObj")->ActiveSelf());
+    EXPECT_FALSE(face->FindChild("heroColor_0")->ActiveSelf());
+    EXPECT_TRUE(face->FindChild("cardDarkHero")->ActiveSelf());
+    EXPECT_EQ(face->GetComponentAt<CommonUI::UIImage>("cardDarkHero")->LoadAssetName(),
+              UIHeroCardFront::DarkFace(10, dark->darkHeroDestiny()));
+    EXPECT_EQ(position("fixObj/cardBorderTL"), UIHeroCardFront::kDarkBorderTL);
+    EXPECT_EQ(position("fixObj/cardBorderTR"), UIHeroCardFront::kDarkBorderTR);
+
+    // A plain hero: no corners, the quality frame again.
+    front->SetHero(Owned(2, 9, 0, 0));
+    EXPECT_FALSE(face->FindChild("fixObj")->ActiveSelf());
+    EXPECT_TRUE(face->FindChild("heroColor_0")->ActiveSelf());
+}
+
+TEST_F(HeroPanelsTest, ATouchTurnsTheCardOverHalfWayThroughItsClip) {
+    auto clock = Engine::Time::UseVirtualClock();
+    GameObject* root = GameObject::Create("card");
+    auto* clips = root->AddComponent<Engine::Animation>();
+    clips->playAutomatically = false;
+    clips->clips = {{UIHeroCard::kBackToFront, 0.3f}, {UIHeroCard::kFrontToBack, 0.3f}};
+    MakeCardFront(root);
+    GameObject* reverse = GameObject::Create("cardBack", root);
+    for (const char* part : {"nameLabel", "unitTypeLabel", "heroTypeLabel"}) Labelled(part, reverse);
+    reverse->AddComponent<UIHeroCardBack>();
+    reverse->SetActive(false);
+    auto* card = root->AddComponent<UIHeroCard>();
+    auto hero = Owned(2, 7, 0, 0);
+    hero->config.typeName("Tactician");
+    card->SetHero(hero);
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            clock->Advance(1.0 / 60.0);
+            scene.RunFrame();
+        }
+    };
+
+    card->OnClick();
+    frames(6); // 0.1 s: still the front
+    EXPECT_TRUE(card->front()->GetGameObject()->ActiveSelf());
+    frames(6);
+    EXPECT_FALSE(card->front()->GetGameObject()->ActiveSelf());
+    ASSERT_TRUE(reverse->ActiveSelf());
+    // The back draws the hero it was handed while hidden.
+    EXPECT_EQ(LabelOf(reverse, "heroTypeLabel"), "Tactician");
+    EXPECT_EQ(LabelOf(reverse, "nameLabel"), hero->htmlName());
+
+    card->OnClick();
+    frames(20);
+    EXPECT_TRUE(card->front()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(reverse->ActiveSelf());
+    // An avatar change turns a card showing its back to the front.
+    card->OnClick();
+    frames(20);
+    card->RefreshImage();
+    frames(20);
+    EXPECT_TRUE(card->front()->GetGameObject()->ActiveSelf());
 }
 
 } // namespace

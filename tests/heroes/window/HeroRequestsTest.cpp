@@ -109,6 +109,29 @@ TEST_F(HeroRequestsTest, ABondMemberWithoutAHeroRowDrawsAnEmptySlot) {
     panel->setSelected(nullptr); // the bond goes before the panel
 }
 
+TEST_F(HeroRequestsTest, AnEquipmentMemberShowsTheItemsName) {
+    PB::HeroYokeConfig row;
+    row.id(2);
+    row.type(2);
+    row.potential(100);
+    row.member1(4);
+    row.member2 = {3001, 3002};
+    YokeVO bond(row, *roster.Find(10));
+    GameObject* node = GameObject::Create("yokePanel");
+    GameObject* diagram = GameObject::Create("yokeContainer", node);
+    for (int i = 0; i < YokePanel::kSlots; ++i)
+        Labels(GameObject::Create("slot" + std::to_string(i), diagram),
+               {"iconName", "button1", "button2", "activateSprite", "RedPoint"});
+    Labels(node, {"description"});
+    auto* panel = node->AddComponent<YokePanel>();
+    panel->setSelected(&bond);
+    ASSERT_GE(bond.MemberList().size(), 1u);
+    const std::string first = "slot0/iconName";
+    EXPECT_EQ(diagram->FindChild(first)->GetComponent<Engine::UILabel>()->text(),
+              "item" + std::to_string(bond.MemberList()[0]->id));
+    panel->setSelected(nullptr);
+}
+
 TEST_F(HeroRequestsTest, ThePickerPreselectsTheFirstHeroAndPutsInThePickedOne) {
     MemberVO member(MemberVO::kHeroBond, 4, 3, 10, {}, nullptr);
     HeroSelectPanel* picker = Picker();

@@ -5,11 +5,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "heroes/window/GrowthIcons.h"
 #include "heroes/window/HeroView.h"
 #include "heroes/window/HeroWindowRules.h"
 #include "heroes/window/HeroWindowServices.h"
 #include "heroes/window/RedHeroEntry.h"
+#include "heroes/window/UIHeroStarPanel.h"
 #include "tests/heroes/upstep/UpstepTestKit.h"
+#include "tests/heroes/window/GuideViewKit.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +118,28 @@ TEST_F(HeroViewTest, HidingTheWindowResetsTheTab) {
     EXPECT_EQ(view->curtab(), 0);
     Show(*view);
     EXPECT_EQ(view->curtab(), 0);
+}
+
+TEST_F(HeroViewTest, TheGuidePointsAtTheCloseControlOrAGrowthIconByItsVariable) {
+    HeroView* view = MakeView();
+    GameObject* window = view->GetGameObject();
+    GameObject::Create("closeButton", window);
+    GameObject* container =
+        GameObject::Create("container", GameObject::Create("oldParent", window->FindChild("starPanel")));
+    for (int pos = 0; pos < HeroView::kGuideGrowthIcons; ++pos)
+        GameObject::Create("growup" + std::to_string(pos), container)->AddComponent<UIHeroStarGrowupIcon>();
+    container->AddComponent<UIStarContainer>();
+    window->FindChild("starPanel")->AddComponent<UIHeroStarPanel>();
+
+    const std::vector<UI::IQuideView*> views = GuideViews({12, 2, 7, 5});
+    RecordingGuideScenario scenario;
+    view->setView(views, scenario);
+    EXPECT_EQ(views[0]->sObject(), window->FindChild("closeButton")->GetComponent<UI::ScenarioObject>());
+    EXPECT_EQ(views[1]->sObject(), container->FindChild("growup2")->GetComponent<UI::ScenarioObject>());
+    EXPECT_NE(views[1]->sObject(), nullptr);
+    EXPECT_EQ(views[2]->sObject(), nullptr) << "6 to 9 point at nothing";
+    EXPECT_EQ(views[3]->sObject(), container->FindChild("growup5")->GetComponent<UI::ScenarioObject>());
+    EXPECT_EQ(scenario.bound, (std::vector<int>{112, 102, 107, 105}));
 }
 
 TEST_F(HeroViewTest, TheBondsPageOfAHeroWithoutThatMemberOnlySwitchesTabAndHero) {
