@@ -207,7 +207,7 @@ TEST_F(ConfigManagerTest, RegistrationAndLogout) {
     EXPECT_TRUE(manager.IsRegistered("Vek.Module.WorkshopPlus.WorkshopPlusStepConfig"));
     EXPECT_TRUE(manager.IsRegistered("Vek.Module.GlobalPVPUtCityConfig")) << "the scripts' table name";
     EXPECT_FALSE(manager.IsRegistered("AnswersConfig"));
-    EXPECT_EQ(manager.RegisteredCount(), 36u);
+    EXPECT_EQ(manager.RegisteredCount(), 37u);
 
     // A later subsystem's tables join through a registrar.
     ConfigManager::AddRegistrar([](ConfigManager& m) { m.Register<PB::RuneConfig>(); });
