@@ -34,6 +34,8 @@ namespace PB = Core::PB;
 using Props::PropId;
 
 enum TestSeal : std::uint32_t { kViolet = 4201, kOrange = 4202, kRed = 4203 };
+// The stone the red seal's stars and the orange seal's awakening consume.
+constexpr std::uint32_t kSealStone = 4290;
 
 using Core::Testing::Const;
 
@@ -50,6 +52,13 @@ inline PB::ReforceConfig Reforce(int id, int type, int level, std::vector<int> p
     return row;
 }
 
+inline PB::ItemNum Stone(int num) {
+    PB::ItemNum cell;
+    cell.id(static_cast<int>(kSealStone));
+    cell.num(num);
+    return cell;
+}
+
 struct SealHandles {
     int hpPercent10 = 0, hpPercent20 = 0, atkPercent5 = 0, hp7 = 0, atk3 = 0;
 };
@@ -61,11 +70,16 @@ inline void SealTables(Core::Testing::BundleBuilder& bundle, SealHandles& h) {
     h.atkPercent5 = Props::PropStatic::Register(PropId::AtkAdd, 5, 0);
     h.hp7 = Props::PropStatic::Register(PropId::Hp, 7, 0);
     h.atk3 = Props::PropStatic::Register(PropId::AtkAdd, 3, 0);
-    std::vector<PB::SingleItemType> types(1);
+    std::vector<PB::SingleItemType> types(2);
     types[0].typeId(93);
     types[0].rough(Inventory::Rough::SealItem);
     types[0].display(1);
-    std::vector<PB::ItemConfig> items;
+    types[1].typeId(94);
+    types[1].rough(Inventory::Rough::Stackable);
+    std::vector<PB::ItemConfig> items(1);
+    items[0].id(kSealStone);
+    items[0].type(94);
+    items[0].name("seal stone");
     std::vector<PB::SealConfig> stars;
     for (auto [id, colour] : {std::pair{kViolet, 4}, {kOrange, 5}, std::pair{kRed, 6}}) {
         PB::ItemConfig& item = items.emplace_back();
@@ -80,8 +94,16 @@ inline void SealTables(Core::Testing::BundleBuilder& bundle, SealHandles& h) {
             row.sealProps = {1};
             row.sealPropStarL(star);
             row.sealPropL(star + 1);
+            if (id == kRed) {
+                row.items.push_back(Stone(2));
+                row.sealUserLevel(10 * star);
+            }
         }
     }
+    std::vector<PB::SealWeakUpConfig> wakes(1);
+    wakes[0].oldId(kOrange);
+    wakes[0].newId(kRed);
+    wakes[0].items.push_back(Stone(5));
     std::vector<PB::ReforceConfig> reforces;
     reforces.push_back(Reforce(1, 0, 1, {h.hpPercent10}));
     reforces.push_back(Reforce(1, 0, 2, {h.hpPercent20}));
@@ -103,6 +125,7 @@ inline void SealTables(Core::Testing::BundleBuilder& bundle, SealHandles& h) {
     bundle.Table("item_type", types)
         .Table("item", items)
         .Table("seal", stars)
+        .Table("seal_weakup", wakes)
         .Table("reforce", reforces)
         .Table("const_vars", constants);
 }
