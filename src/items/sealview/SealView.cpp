@@ -15,6 +15,7 @@
 #include "items/sealview/SealPacketView.h"
 #include "items/sealview/SealPropTitleItem.h"
 #include "items/sealview/SealStarContainer.h"
+#include "items/sealview/SealStripeView.h"
 #include "items/sealview/SealUpSetView.h"
 #include "items/sealview/SealViews.h"
 #include "ui/framework/MenuManager.h"
@@ -185,6 +186,8 @@ void SealView::resetSealView() {
         }
     if (auto* stars = self->GetComponentAt<SealStarContainer>("Content/Stars"))
         stars->SetStar(seal_->Stars(), seal_->Color());
+    if (auto* stripes = self->GetComponentAt<SealStripeView>("Content/StripePage"))
+        stripes->SetSealItem(seal_, other_.has_value());
     SealViews::SetLabel(self, "Content/Name", seal_->HtmlName());
 }
 

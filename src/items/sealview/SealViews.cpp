@@ -16,6 +16,8 @@
 #include "items/sealview/SealPacketView.h"
 #include "items/sealview/SealPropTitleItem.h"
 #include "items/sealview/SealStarContainer.h"
+#include "items/sealview/SealStripeTitle.h"
+#include "items/sealview/SealStripeView.h"
 #include "items/sealview/SealUpSetView.h"
 #include "items/sealview/SealView.h"
 #include "ui/template/TemplateComponents.h"
@@ -87,6 +89,8 @@ void RegisterSealTemplateComponents() {
     UI::RegisterTemplateComponent<SealAvatar>("Vek.Module.Seal.SealAvatar");
     UI::RegisterTemplateComponent<SealStarContainer>("Vek.Module.Seal.SealStarContainer");
     UI::RegisterTemplateComponent<SealPropTitleItem>("Vek.Module.Seal.SealPropTitleItem");
+    UI::RegisterTemplateComponent<SealStripeView>("Vek.Module.Seal.SealStripeView");
+    UI::RegisterTemplateComponent<SealStripeTitle>("Vek.Module.Seal.SealStripeTitle");
 }
 
 } // namespace Vek::Module::Seal

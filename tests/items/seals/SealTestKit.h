@@ -100,6 +100,19 @@ inline void SealTables(Core::Testing::BundleBuilder& bundle, SealHandles& h) {
             }
         }
     }
+    // Every seal has six one-step stripes shown from colour 5 and a levelled stripe of
+    // four levels.
+    std::vector<PB::SealStripeConfig> stripes;
+    for (std::uint32_t id : {kViolet, kOrange, kRed})
+        for (int index = 1; index <= 7; ++index)
+            for (int level = 1; level <= (index == 7 ? 4 : 1); ++level) {
+                PB::SealStripeConfig& row = stripes.emplace_back();
+                row.id(static_cast<int>(id));
+                row.index(index);
+                row.level(level);
+                row.showLimit(index == 7 ? 0 : 5);
+                row.name("stripe " + std::to_string(index) + "." + std::to_string(level));
+            }
     std::vector<PB::SealWeakUpConfig> wakes(1);
     wakes[0].oldId(kOrange);
     wakes[0].newId(kRed);
@@ -126,6 +139,7 @@ inline void SealTables(Core::Testing::BundleBuilder& bundle, SealHandles& h) {
         .Table("item", items)
         .Table("seal", stars)
         .Table("seal_weakup", wakes)
+        .Table("seal_stripe", stripes)
         .Table("reforce", reforces)
         .Table("const_vars", constants);
 }
@@ -170,11 +184,13 @@ protected:
         Props::PropStatic::Load({});
     }
 
-    // A seal of `id` with `stars` and its slot at `level`, worn by hero uid `wearer`
-    // (0: none) of hero id `heroId`, fighting.
-    std::shared_ptr<SealItem> Seal(std::uint32_t id, int stars, int level = 0) {
+    // A seal of `id` with `stars`, its slot at `level` and the stripe word `stripe` (bits
+    // 0-5 the one-step stripes, bits 6-11 the levelled stripe's level).
+    std::shared_ptr<SealItem> Seal(std::uint32_t id, int stars, int level = 0, std::uint32_t stripe = 0) {
         auto seal = std::dynamic_pointer_cast<SealItem>(factory.MakeItem(id, 1));
-        if (seal) seal->ApplyAttrs({static_cast<std::uint32_t>(stars), static_cast<std::uint32_t>(level), 0});
+        if (seal)
+            seal->ApplyAttrs(
+                {static_cast<std::uint32_t>(stars) | stripe << 7, static_cast<std::uint32_t>(level), 0});
         return seal;
     }
     void Fight(int heroId, std::shared_ptr<SealItem> seal) {
