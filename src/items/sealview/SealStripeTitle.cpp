@@ -2,6 +2,7 @@
 
 #include "core/Debugger.h"
 #include "items/seals/SealItem.h"
+#include "items/sealview/SealStripeActView.h"
 #include "items/sealview/SealViews.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/text/StringUtils.h"
@@ -126,7 +127,11 @@ void SealStripeTitle::OnClickItem() {
     Core::Debugger::Log("SealStripeTitle: stripe " + std::to_string(index) + " opens the activation of row " +
                         std::to_string(target->row->id()) + "/" + std::to_string(target->row->index()) + "/" +
                         std::to_string(target->row->level()));
-    if (UI::MenuManager* menus = UI::MenuManager::instance) menus->OpenMenu(SealViews::kStripeActMenu);
+    UI::MenuManager* menus = UI::MenuManager::instance;
+    if (!menus) return;
+    menus->OpenMenu(SealViews::kStripeActMenu, [seal = seal_, row = target->row, title = target->title](UI::Window& window) {
+        if (auto* view = dynamic_cast<SealStripeActView*>(&window)) view->SetSealItem(seal, row, title);
+    });
 }
 
 } // namespace Vek::Module::Seal

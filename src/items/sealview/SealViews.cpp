@@ -16,6 +16,8 @@
 #include "items/sealview/SealPacketView.h"
 #include "items/sealview/SealPropTitleItem.h"
 #include "items/sealview/SealStarContainer.h"
+#include "items/sealview/SealSelectView.h"
+#include "items/sealview/SealStripeActView.h"
 #include "items/sealview/SealStripeTitle.h"
 #include "items/sealview/SealStripeView.h"
 #include "items/sealview/SealUpSetView.h"
@@ -90,6 +92,8 @@ void RegisterSealTemplateComponents() {
     UI::RegisterTemplateComponent<SealStarContainer>("Vek.Module.Seal.SealStarContainer");
     UI::RegisterTemplateComponent<SealPropTitleItem>("Vek.Module.Seal.SealPropTitleItem");
     UI::RegisterTemplateComponent<SealStripeView>("Vek.Module.Seal.SealStripeView");
+    UI::RegisterTemplateComponent<SealStripeActView>("Vek.Module.Seal.SealStripeActView");
+    UI::RegisterTemplateComponent<SealSelectView>("Vek.Module.Seal.SealSelectView");
     UI::RegisterTemplateComponent<SealStripeTitle>("Vek.Module.Seal.SealStripeTitle");
 }
 
