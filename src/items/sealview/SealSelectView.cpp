@@ -33,8 +33,8 @@ void SealSelectView::SetSource(std::vector<std::shared_ptr<SealItem>> seals) {
         copy->SetLocalPosition(at);
         SealViews::SetLabel(copy, "Name", source_[i]->HtmlName());
         SealViews::ShowChild(copy, "Selected", false);
-        Engine::UIEventListener::Get(copy)->onClick = {[this, uid](Engine::GameObject*) { Select(uid); }, this,
-                                                       "Select"};
+        Engine::UIEventListener::Get(copy)->onClick = {[this, uid](Engine::GameObject*) { Select(uid); },
+                                                       this, "Select"};
     }
 }
 

@@ -19,7 +19,8 @@ int Expend(const SealStripeConfig& row, std::size_t i) { return i < row.expends.
 
 } // namespace
 
-std::vector<std::shared_ptr<SealItem>> SealStripeActView::Candidates(SubSysSeal& seals, const SealStripeConfig& row) {
+std::vector<std::shared_ptr<SealItem>> SealStripeActView::Candidates(SubSysSeal& seals,
+                                                                     const SealStripeConfig& row) {
     const int id = Expend(row, 0), stars = Expend(row, 1);
     return seals.GetPackItem([id, stars](const SealItem& seal) {
         return static_cast<int>(seal.ItemId()) == id && seal.Stars() == stars;
@@ -63,9 +64,9 @@ void SealStripeActView::RefreshView() {
             : nullptr;
     const std::string sealName = sealRow ? sealRow->name() : std::to_string(Expend(*_config, 0));
     const std::string need = SealViews::Text(std::string_view("seal_2"));
-    SealViews::SetLabel(
-        self, "ItemName1",
-        Utils::StringUtils::Format(need, {Expend(*_config, 1), sealName, Expend(*_config, 2)}).value_or(need));
+    SealViews::SetLabel(self, "ItemName1",
+                        Utils::StringUtils::Format(need, {Expend(*_config, 1), sealName, Expend(*_config, 2)})
+                            .value_or(need));
     if (material) {
         const std::string have = SealViews::Text(std::string_view("horseMergeMater"));
         SealViews::SetLabel(self, "ItemName2",
@@ -117,7 +118,8 @@ void SealStripeActView::OnClickAct() {
         return;
     }
     Core::Debugger::Log("SealStripeActView: seal " + std::to_string(_item->UniqueId()) + " stripe " +
-                        std::to_string(_config->index()) + " consuming " + std::to_string(_expendItem->UniqueId()));
+                        std::to_string(_config->index()) + " consuming " +
+                        std::to_string(_expendItem->UniqueId()));
     if (SealViews::manager)
         SealViews::manager->SealActiveStripe(_item->UniqueId(), static_cast<std::uint32_t>(_config->index()),
                                              _expendItem->UniqueId());

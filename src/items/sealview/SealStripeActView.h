@@ -27,9 +27,11 @@ public:
     std::string_view TypeName() const override { return "SealStripeActView"; }
 
     // The pack seals a row may consume: of its item id (expends 0) and stars (expends 1).
-    static std::vector<std::shared_ptr<SealItem>> Candidates(SubSysSeal& seals, const Core::PB::SealStripeConfig& row);
+    static std::vector<std::shared_ptr<SealItem>> Candidates(SubSysSeal& seals,
+                                                             const Core::PB::SealStripeConfig& row);
 
-    void SetSealItem(std::shared_ptr<SealItem> seal, const Core::PB::SealStripeConfig* row, const std::string& title);
+    void SetSealItem(std::shared_ptr<SealItem> seal, const Core::PB::SealStripeConfig* row,
+                     const std::string& title);
     void OpenSelectView();
     void OnClickAct();
     void OnChoose(std::shared_ptr<SealItem> chosen);

@@ -78,8 +78,9 @@ void SealStripeTitle::Refresh() {
     SealViews::ShowChild(self, "Icon", true);
     isAct_ = seal_->StripeIsAct(index);
     SealViews::SetSprite(self, "Icon", config_->assetsName());
-    SealViews::SetLabel(self, "Name",
-                        Utils::StringUtils::AddColor(config_->name(), isAct_ ? kActiveColour : kInactiveColour));
+    SealViews::SetLabel(
+        self, "Name",
+        Utils::StringUtils::AddColor(config_->name(), isAct_ ? kActiveColour : kInactiveColour));
     Engine::GameObject* icon = self->FindChild("Icon");
     auto* effect = icon ? icon->GetComponent<Widgets::ColorEffect>() : nullptr;
     if (icon && !effect) effect = icon->AddComponent<Widgets::ColorEffect>();
@@ -129,9 +130,11 @@ void SealStripeTitle::OnClickItem() {
                         std::to_string(target->row->level()));
     UI::MenuManager* menus = UI::MenuManager::instance;
     if (!menus) return;
-    menus->OpenMenu(SealViews::kStripeActMenu, [seal = seal_, row = target->row, title = target->title](UI::Window& window) {
-        if (auto* view = dynamic_cast<SealStripeActView*>(&window)) view->SetSealItem(seal, row, title);
-    });
+    menus->OpenMenu(SealViews::kStripeActMenu,
+                    [seal = seal_, row = target->row, title = target->title](UI::Window& window) {
+                        if (auto* view = dynamic_cast<SealStripeActView*>(&window))
+                            view->SetSealItem(seal, row, title);
+                    });
 }
 
 } // namespace Vek::Module::Seal

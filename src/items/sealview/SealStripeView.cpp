@@ -61,7 +61,8 @@ void SealStripeView::onStripeChange(std::uint32_t uid) {
 
 void SealStripeView::RefreshGlow() {
     const std::optional<int> lit = _item ? LitGlow(*_item, kGlows) : std::nullopt;
-    for (int i = 0; i < kGlows; ++i) SealViews::ShowChild(GetGameObject(), "Glow" + std::to_string(i), lit == i);
+    for (int i = 0; i < kGlows; ++i)
+        SealViews::ShowChild(GetGameObject(), "Glow" + std::to_string(i), lit == i);
 }
 
 } // namespace Vek::Module::Seal

@@ -201,10 +201,10 @@ void SealView::PointWatchersAtSeal() {
         const auto redraw = [self](bool) {
             if (auto* view = self.Get()) view->RefreshRedPoint();
         };
-        upgradesWatcher_ =
-            std::make_unique<SealUpgradesWatcher>(own, manager, *SealViews::itemModel, Watcher::WatcherAction());
-        weakUpWatcher_ =
-            std::make_unique<SealWeakUpWatcher>(own, manager, *SealViews::itemModel, Watcher::WatcherAction());
+        upgradesWatcher_ = std::make_unique<SealUpgradesWatcher>(own, manager, *SealViews::itemModel,
+                                                                 Watcher::WatcherAction());
+        weakUpWatcher_ = std::make_unique<SealWeakUpWatcher>(own, manager, *SealViews::itemModel,
+                                                             Watcher::WatcherAction());
         upgradesWatcher_->onChange = redraw;
         weakUpWatcher_->onChange = redraw;
         return;
@@ -214,8 +214,9 @@ void SealView::PointWatchersAtSeal() {
 }
 
 void SealView::RefreshRedPoint() {
-    const bool shown = seal_ && !other_ &&
-                       ((upgradesWatcher_ && upgradesWatcher_->isHit()) || (weakUpWatcher_ && weakUpWatcher_->isHit()));
+    const bool shown =
+        seal_ && !other_ &&
+        ((upgradesWatcher_ && upgradesWatcher_->isHit()) || (weakUpWatcher_ && weakUpWatcher_->isHit()));
     SealViews::ShowChild(GetGameObject(), "Bar/RedPoint", shown);
 }
 

@@ -26,12 +26,13 @@ protected:
     SealDeskTest() {
         items.FullList(kSealUser, Role{.playerId = 1, .name = "Tester", .level = 30, .gold = 0, .silver = 0});
         Reply change;
-        const auto uids = items.AddSeparate(kSealUser,
-                                            {{.id = ItemBook::kJadeSeal, .attr = {3u | 0b1u << 7, 0, 0}},
-                                             {.id = ItemBook::kJadeSeal, .attr = {1, 0, 0}},
-                                             {.id = ItemBook::kJadeSeal, .attr = {1, 0, 0}},
-                                             {.id = ItemBook::kJadeSeal, .attr = {1, 0, 0}, .position = 7001}},
-                                            change);
+        const auto uids =
+            items.AddSeparate(kSealUser,
+                              {{.id = ItemBook::kJadeSeal, .attr = {3u | 0b1u << 7, 0, 0}},
+                               {.id = ItemBook::kJadeSeal, .attr = {1, 0, 0}},
+                               {.id = ItemBook::kJadeSeal, .attr = {1, 0, 0}},
+                               {.id = ItemBook::kJadeSeal, .attr = {1, 0, 0}, .position = 7001}},
+                              change);
         target = uids[0];
         spare = uids[1];
         spare2 = uids[2];
@@ -78,7 +79,8 @@ TEST_F(SealDeskTest, AStripeLightsItsBitOrRaisesTheLevelledStripeAndSpendsASealA
 TEST_F(SealDeskTest, ARefusedStripeSpendsNothing) {
     const std::uint32_t before = Word();
     // Stripe 1 is lit already; then the seal itself, a worn seal, and stripes outside 1 to 7.
-    const std::pair<std::uint32_t, std::uint32_t> refused[] = {{1, spare}, {3, target}, {3, worn}, {8, spare}, {0, spare}};
+    const std::pair<std::uint32_t, std::uint32_t> refused[] = {
+        {1, spare}, {3, target}, {3, worn}, {8, spare}, {0, spare}};
     for (const auto& [stripe, used] : refused)
         EXPECT_EQ(Result(Activate(stripe, used)), SealDesk::kStripeRefused) << stripe << " with " << used;
     EXPECT_EQ(Word(), before);

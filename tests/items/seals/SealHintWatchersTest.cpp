@@ -29,7 +29,8 @@ protected:
         return [](bool, int) {};
     }
 
-    std::shared_ptr<Core::UserLevelChangeSignal> levelSignal = std::make_shared<Core::UserLevelChangeSignal>();
+    std::shared_ptr<Core::UserLevelChangeSignal> levelSignal =
+        std::make_shared<Core::UserLevelChangeSignal>();
     Inventory::ItemModel items;
     std::vector<bool> told;
 };

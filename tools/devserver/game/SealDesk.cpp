@@ -1,8 +1,8 @@
 #include "tools/devserver/game/SealDesk.h"
 
+#include "proto/C_Seal_ActiveStripe_0x52A.h"
 #include "proto/C_Seal_Horoscope_0x528.h"
 #include "proto/C_Seal_Refine_0x521.h"
-#include "proto/C_Seal_ActiveStripe_0x52A.h"
 #include "proto/C_Seal_Risestar_0x520.h"
 #include "proto/Codec.h"
 #include "proto/S_Seal_ActiveStripe_0x52A.h"
@@ -124,8 +124,8 @@ std::vector<Reply> SealDesk::ActiveStripe(const std::string& user, const Bytes& 
     const auto target = book.separate.find(request->uid);
     const auto spent = book.separate.find(request->sealUsed);
     const bool known = target != book.separate.end() && spent != book.separate.end() &&
-                       request->uid != request->sealUsed && IsSeal(target->second.id) && IsSeal(spent->second.id) &&
-                       stripe >= 1 && stripe <= kStepStripes + 1;
+                       request->uid != request->sealUsed && IsSeal(target->second.id) &&
+                       IsSeal(spent->second.id) && stripe >= 1 && stripe <= kStepStripes + 1;
     if (!known) return {Reply::Of(std::move(reply))};
     // The stripe must still be open to a step before anything is spent.
     const std::uint32_t word = target->second.attr.empty() ? 0u : target->second.attr[0];
@@ -134,15 +134,16 @@ std::vector<Reply> SealDesk::ActiveStripe(const std::string& user, const Bytes& 
     if (!open) return {Reply::Of(std::move(reply))};
     auto paid = items_.Apply(user, {request->sealUsed}, {{kStripeStone, -1}});
     if (!paid) return {Reply::Of(std::move(reply))};
-    auto change = items_.ReworkItem(user, request->uid,
-                                    [stripe](SeparateItem& seal) -> std::optional<std::map<std::uint32_t, std::int64_t>> {
-                                        Words(seal);
-                                        if (stripe <= kStepStripes)
-                                            seal.attr[0] |= 1u << (6 + stripe);
-                                        else
-                                            seal.attr[0] += 1u << 13;
-                                        return std::map<std::uint32_t, std::int64_t>{};
-                                    });
+    auto change = items_.ReworkItem(
+        user, request->uid,
+        [stripe](SeparateItem& seal) -> std::optional<std::map<std::uint32_t, std::int64_t>> {
+            Words(seal);
+            if (stripe <= kStepStripes)
+                seal.attr[0] |= 1u << (6 + stripe);
+            else
+                seal.attr[0] += 1u << 13;
+            return std::map<std::uint32_t, std::int64_t>{};
+        });
     reply.result = kStripeDone;
     std::vector<Reply> replies;
     replies.push_back(Reply::Of(std::move(reply)));
