@@ -22,6 +22,7 @@
 #include "items/sealview/SealStripeView.h"
 #include "items/sealview/SealUpSetView.h"
 #include "items/sealview/SealView.h"
+#include "items/sealview/SealWeakUpView.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
@@ -94,6 +95,7 @@ void RegisterSealTemplateComponents() {
     UI::RegisterTemplateComponent<SealStripeView>("Vek.Module.Seal.SealStripeView");
     UI::RegisterTemplateComponent<SealStripeActView>("Vek.Module.Seal.SealStripeActView");
     UI::RegisterTemplateComponent<SealSelectView>("Vek.Module.Seal.SealSelectView");
+    UI::RegisterTemplateComponent<SealWeakUpView>("Vek.Module.Seal.SealWeakUpView");
     UI::RegisterTemplateComponent<SealStripeTitle>("Vek.Module.Seal.SealStripeTitle");
 }
 
