@@ -8,9 +8,11 @@
 #include "tools/devserver/game/SealDesk.h"
 
 #include "proto/C_Seal_ActiveStripe_0x52A.h"
+#include "proto/C_Seal_Wake_0x529.h"
 #include "proto/Codec.h"
 #include "proto/S_Item_Change_0x31.h"
 #include "proto/S_Seal_ActiveStripe_0x52A.h"
+#include "proto/S_Seal_Wake_0x529.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,36 @@ TEST_F(SealDeskTest, ARefusedStripeSpendsNothing) {
     items.AddStacks(kSealUser, {{SealDesk::kStripeStone, -stones}});
     EXPECT_EQ(Result(Activate(3, spare)), SealDesk::kStripeRefused) << "no ink stone";
     EXPECT_TRUE(Held(spare));
+}
+
+TEST_F(SealDeskTest, AFullJadeSealAwakensIntoTheAwakenedSealWithOneStarForItsMaterials) {
+    Reply change;
+    const std::uint32_t full =
+        items
+            .AddSeparate(kSealUser, {{.id = SealDesk::kWakeFrom, .attr = {5u | 0b11u << 7, 0x0A0A, 0}}},
+                         change)
+            .front();
+    const std::uint32_t four =
+        items.AddSeparate(kSealUser, {{.id = SealDesk::kWakeFrom, .attr = {4, 0x0808, 0}}}, change).front();
+    const auto wake = [this](std::uint32_t uid) {
+        PB::C_Seal_Wake_0x529 request;
+        request.uid = uid;
+        const auto replies = desk.Wake(kSealUser, PB::Encode(request));
+        const auto reply =
+            replies.empty() ? nullptr : PB::DecodeAs<PB::S_Seal_Wake_0x529>(replies.front().body);
+        return reply ? reply->result : 99u;
+    };
+    EXPECT_EQ(wake(full), SealDesk::kRefused) << "too few copper seals";
+    items.AddStacks(kSealUser, {{SealDesk::kCopperSeal, SealDesk::kWakeCopper}, {SealDesk::kStripeStone, 8}});
+    const std::int64_t copper = items.Of(kSealUser).stacks[SealDesk::kCopperSeal];
+    EXPECT_EQ(wake(four), SealDesk::kRefused) << "four stars are not full";
+    EXPECT_EQ(wake(full), SealDesk::kSuccess);
+    const Book book = items.Of(kSealUser);
+    const SeparateItem& woken = book.separate.at(full);
+    EXPECT_EQ(woken.id, SealDesk::kWakeInto);
+    EXPECT_EQ(woken.attr.at(0), 1u | 0b11u << 7) << "one star, the stripes kept";
+    EXPECT_EQ(woken.attr.at(1), 0x0A0Au) << "the slot levels kept";
+    EXPECT_EQ(book.stacks.at(SealDesk::kCopperSeal), copper - SealDesk::kWakeCopper);
 }
 
 } // namespace

@@ -4,12 +4,14 @@
 #include "proto/C_Seal_Horoscope_0x528.h"
 #include "proto/C_Seal_Refine_0x521.h"
 #include "proto/C_Seal_Risestar_0x520.h"
+#include "proto/C_Seal_Wake_0x529.h"
 #include "proto/Codec.h"
 #include "proto/S_Seal_ActiveStripe_0x52A.h"
 #include "proto/S_Seal_Horoscope_0x528.h"
 #include "proto/S_Seal_Refine_0x521.h"
 #include "proto/S_Seal_ReforceInfo_0x527.h"
 #include "proto/S_Seal_Risestar_0x520.h"
+#include "proto/S_Seal_Wake_0x529.h"
 #include "tools/devserver/game/ItemBook.h"
 
 #include <algorithm>
@@ -104,6 +106,28 @@ std::vector<Reply> SealDesk::RiseStar(const std::string& user, std::uint32_t lor
             Words(seal);
             seal.attr[0] = (seal.attr[0] & ~0x7Fu) | static_cast<std::uint32_t>(next);
             return std::map<std::uint32_t, std::int64_t>{{kCopperSeal, -2 * next}};
+        });
+    std::vector<Reply> replies;
+    if (change) reply.result = kSuccess;
+    replies.push_back(Reply::Of(std::move(reply)));
+    if (change) replies.push_back(std::move(*change));
+    return replies;
+}
+
+std::vector<Reply> SealDesk::Wake(const std::string& user, const Bytes& body) {
+    PB::S_Seal_Wake_0x529 reply;
+    reply.result = kRefused;
+    const auto request = PB::DecodeAs<PB::C_Seal_Wake_0x529>(body);
+    if (!request) return {Reply::Of(std::move(reply))};
+    reply.uid = request->uid;
+    auto change = items_.ReworkItem(
+        user, request->uid, [](SeparateItem& seal) -> std::optional<std::map<std::uint32_t, std::int64_t>> {
+            if (seal.id != kWakeFrom || Stars(seal) != kTopStars) return std::nullopt;
+            Words(seal);
+            seal.id = kWakeInto;
+            seal.attr[0] = (seal.attr[0] & ~0x7Fu) | 1u;
+            return std::map<std::uint32_t, std::int64_t>{{kCopperSeal, -kWakeCopper},
+                                                         {kStripeStone, -kWakeStones}};
         });
     std::vector<Reply> replies;
     if (change) reply.result = kSuccess;
