@@ -146,7 +146,7 @@ void SealItem::ApplyAttrs(const std::vector<std::uint32_t>& attrs) {
     Stars(static_cast<int>(word(0) & 0x7Fu));
     Stripe(static_cast<std::int32_t>(word(0)) >> 7);
     isChange_ = true;
-    if (onChange) onChange();
+    onChange.Dispatch();
 }
 
 void SealItem::ParseProp(std::uint64_t p) {

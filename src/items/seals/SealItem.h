@@ -91,7 +91,9 @@ public:
     const Core::PB::ItemAssembleConfig* breakconf = nullptr;
     SealItemData data;
     std::array<std::unique_ptr<SealPropVO>, kSlots> sealProps;
-    std::function<void()> onChange;
+    // Told after every change of the seal's words; the seal window and its red-point
+    // watchers follow it at once.
+    Engine::Signal<> onChange;
 
     std::uint32_t Key() const override { return data.uid; }
     std::uint32_t ItemId() const override { return data.itemId; }

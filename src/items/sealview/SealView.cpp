@@ -5,6 +5,7 @@
 #include "engine/ui/UIEvents.h"
 #include "heroes/core/HeroInfo.h"
 #include "items/core/ItemModel.h"
+#include "items/seals/SealHintWatchers.h"
 #include "items/seals/SealItem.h"
 #include "items/seals/SealManager.h"
 #include "items/seals/SealSignals.h"
@@ -14,6 +15,7 @@
 #include "items/sealview/SealPacketView.h"
 #include "items/sealview/SealPropTitleItem.h"
 #include "items/sealview/SealStarContainer.h"
+#include "items/sealview/SealStripeView.h"
 #include "items/sealview/SealUpSetView.h"
 #include "items/sealview/SealViews.h"
 #include "ui/framework/MenuManager.h"
@@ -51,8 +53,14 @@ void SealView::Awake() {
     Window::Awake();
 }
 
+SealView::SealView() = default;
+SealView::SealView(const SealView& other) : CloneableComponent(other) {}
+SealView::~SealView() = default;
+
 void SealView::OnDestroy() {
     Unlisten();
+    upgradesWatcher_.reset();
+    weakUpWatcher_.reset();
     Window::OnDestroy();
 }
 
@@ -140,6 +148,7 @@ void SealView::resetSeal() {
         if (auto* avatar = self->GetComponentAt<SealAvatar>("Content/Avatar")) avatar->Clean();
     }
     RefreshAutoButton();
+    PointWatchersAtSeal();
     RefreshRedPoint();
     Core::Debugger::Log(std::string(other_ ? "SealView: the other player's hero " : "SealView: hero ") +
                         std::to_string(currentHero_ ? currentHero_->uid() : 0) +
@@ -177,13 +186,37 @@ void SealView::resetSealView() {
         }
     if (auto* stars = self->GetComponentAt<SealStarContainer>("Content/Stars"))
         stars->SetStar(seal_->Stars(), seal_->Color());
+    if (auto* stripes = self->GetComponentAt<SealStripeView>("Content/StripePage"))
+        stripes->SetSealItem(seal_, other_.has_value());
     SealViews::SetLabel(self, "Content/Name", seal_->HtmlName());
 }
 
-void SealView::RefreshRedPoint() {
+void SealView::PointWatchersAtSeal() {
     SealManager* manager = SealViews::manager;
-    const bool shown = seal_ && !other_ && manager &&
-                       (manager->CanUpStarSeal(seal_.get()) || manager->CanWeakUpSeal(seal_.get()));
+    if (manager == nullptr || SealViews::itemModel == nullptr) return;
+    // Another player's seal gets no hint: the watchers let go of the previous seal.
+    const std::shared_ptr<SealItem> own = other_ ? nullptr : seal_;
+    if (!upgradesWatcher_) {
+        Engine::Ref<SealView> self(this);
+        const auto redraw = [self](bool) {
+            if (auto* view = self.Get()) view->RefreshRedPoint();
+        };
+        upgradesWatcher_ = std::make_unique<SealUpgradesWatcher>(own, manager, *SealViews::itemModel,
+                                                                 Watcher::WatcherAction());
+        weakUpWatcher_ = std::make_unique<SealWeakUpWatcher>(own, manager, *SealViews::itemModel,
+                                                             Watcher::WatcherAction());
+        upgradesWatcher_->onChange = redraw;
+        weakUpWatcher_->onChange = redraw;
+        return;
+    }
+    upgradesWatcher_->ResetSeal(own, manager);
+    weakUpWatcher_->ResetSeal(own, manager);
+}
+
+void SealView::RefreshRedPoint() {
+    const bool shown =
+        seal_ && !other_ &&
+        ((upgradesWatcher_ && upgradesWatcher_->isHit()) || (weakUpWatcher_ && weakUpWatcher_->isHit()));
     SealViews::ShowChild(GetGameObject(), "Bar/RedPoint", shown);
 }
 

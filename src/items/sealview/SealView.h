@@ -19,6 +19,8 @@ class HeroInfo;
 namespace Vek::Module::Seal {
 
 class SealItem;
+class SealUpgradesWatcher;
+class SealWeakUpWatcher;
 
 class SealView : public Engine::CloneableComponent<SealView, UI::Window> {
 public:
@@ -27,8 +29,9 @@ public:
                          kColourWithPages = 5;
     static constexpr float kHeadStep = 70.f;
 
-    SealView() = default;
-    SealView(const SealView& other) : CloneableComponent(other) {}
+    SealView();
+    SealView(const SealView& other);
+    ~SealView() override;
     std::string_view TypeName() const override { return "SealView"; }
 
     const std::shared_ptr<Hero::HeroInfo>& currentHero() const { return currentHero_; }
@@ -58,6 +61,7 @@ private:
     void resetSealView();
     void RefreshAutoButton();
     void RefreshRedPoint();
+    void PointWatchersAtSeal();
     void onToggleView();
     void Listen();
     void Unlisten();
@@ -68,6 +72,9 @@ private:
     // The other player shown, none for the own heroes.
     std::optional<OtherSeals> other_;
     int toggledIndex_ = 0;
+    // The rise and awakening hints of the shown seal, made on first use and then reset.
+    std::unique_ptr<SealUpgradesWatcher> upgradesWatcher_;
+    std::unique_ptr<SealWeakUpWatcher> weakUpWatcher_;
     std::vector<std::function<void()>> unlisten_;
 };
 

@@ -15,9 +15,14 @@
 #include "items/sealview/SealNullPanel.h"
 #include "items/sealview/SealPacketView.h"
 #include "items/sealview/SealPropTitleItem.h"
+#include "items/sealview/SealSelectView.h"
 #include "items/sealview/SealStarContainer.h"
+#include "items/sealview/SealStripeActView.h"
+#include "items/sealview/SealStripeTitle.h"
+#include "items/sealview/SealStripeView.h"
 #include "items/sealview/SealUpSetView.h"
 #include "items/sealview/SealView.h"
+#include "items/sealview/SealWeakUpView.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
@@ -87,6 +92,11 @@ void RegisterSealTemplateComponents() {
     UI::RegisterTemplateComponent<SealAvatar>("Vek.Module.Seal.SealAvatar");
     UI::RegisterTemplateComponent<SealStarContainer>("Vek.Module.Seal.SealStarContainer");
     UI::RegisterTemplateComponent<SealPropTitleItem>("Vek.Module.Seal.SealPropTitleItem");
+    UI::RegisterTemplateComponent<SealStripeView>("Vek.Module.Seal.SealStripeView");
+    UI::RegisterTemplateComponent<SealStripeActView>("Vek.Module.Seal.SealStripeActView");
+    UI::RegisterTemplateComponent<SealSelectView>("Vek.Module.Seal.SealSelectView");
+    UI::RegisterTemplateComponent<SealWeakUpView>("Vek.Module.Seal.SealWeakUpView");
+    UI::RegisterTemplateComponent<SealStripeTitle>("Vek.Module.Seal.SealStripeTitle");
 }
 
 } // namespace Vek::Module::Seal

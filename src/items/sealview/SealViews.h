@@ -38,7 +38,7 @@ struct OtherSeals {
 
 struct SealViews {
     static constexpr int kSealMenu = 220, kPackMenu = 221, kUpSetMenu = 222, kWeakUpMenu = 229,
-                         kTipsMenu = 91, kRebirthMenu = 81, kBreakMenu = 79;
+                         kStripeActMenu = 219, kTipsMenu = 91, kRebirthMenu = 81, kBreakMenu = 79;
 
     static inline SealManager* manager = nullptr;
     static inline Inventory::ItemModel* itemModel = nullptr;

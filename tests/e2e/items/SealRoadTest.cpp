@@ -3,6 +3,8 @@
 // put-on button sends the equip request; the server relocates the pack seal onto the
 // hero and the window shows it. The rise button opens the rise-star window, whose rise
 // sends the star rise; the server answers and follows with the item change of two stars.
+// The red point of the rise button shows while the copper seals and the slot suffice for
+// the next star, and goes once the two left fall short of the third.
 
 #include "proto/C_Item_Equip_0x32.h"
 #include "proto/C_Seal_Horoscope_0x528.h"
@@ -43,6 +45,7 @@ TEST(SealRoadTest, APackSealGoesOnAHeroWithoutOneAndRisesAStar) {
                                                "expect-gone SealPack\n"
                                                "expect-shown SealView/Content\n"
                                                "expect-text SealView/Content/Props/Prop0/Level +2\n"
+                                               "expect-shown SealView/Bar/RedPoint\n"
                                                "click SealView/Bar/BtnStarUp\n"
                                                "wait 1\n"
                                                "expect-shown SealUpSet/Button1\n"
@@ -50,6 +53,7 @@ TEST(SealRoadTest, APackSealGoesOnAHeroWithoutOneAndRisesAStar) {
                                                "wait 1.5\n"
                                                "expect-gone SealUpSet\n"
                                                "wait 0.5\n"
+                                               "expect-gone SealView/Bar/RedPoint\n"
                                                "screenshot " +
                                                shot + "\n");
     const ClientRun run = RunClient(

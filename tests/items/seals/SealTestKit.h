@@ -34,6 +34,8 @@ namespace PB = Core::PB;
 using Props::PropId;
 
 enum TestSeal : std::uint32_t { kViolet = 4201, kOrange = 4202, kRed = 4203 };
+// The stone the red seal's stars and the orange seal's awakening consume.
+constexpr std::uint32_t kSealStone = 4290;
 
 using Core::Testing::Const;
 
@@ -50,6 +52,13 @@ inline PB::ReforceConfig Reforce(int id, int type, int level, std::vector<int> p
     return row;
 }
 
+inline PB::ItemNum Stone(int num) {
+    PB::ItemNum cell;
+    cell.id(static_cast<int>(kSealStone));
+    cell.num(num);
+    return cell;
+}
+
 struct SealHandles {
     int hpPercent10 = 0, hpPercent20 = 0, atkPercent5 = 0, hp7 = 0, atk3 = 0;
 };
@@ -61,11 +70,16 @@ inline void SealTables(Core::Testing::BundleBuilder& bundle, SealHandles& h) {
     h.atkPercent5 = Props::PropStatic::Register(PropId::AtkAdd, 5, 0);
     h.hp7 = Props::PropStatic::Register(PropId::Hp, 7, 0);
     h.atk3 = Props::PropStatic::Register(PropId::AtkAdd, 3, 0);
-    std::vector<PB::SingleItemType> types(1);
+    std::vector<PB::SingleItemType> types(2);
     types[0].typeId(93);
     types[0].rough(Inventory::Rough::SealItem);
     types[0].display(1);
-    std::vector<PB::ItemConfig> items;
+    types[1].typeId(94);
+    types[1].rough(Inventory::Rough::Stackable);
+    std::vector<PB::ItemConfig> items(1);
+    items[0].id(kSealStone);
+    items[0].type(94);
+    items[0].name("seal stone");
     std::vector<PB::SealConfig> stars;
     for (auto [id, colour] : {std::pair{kViolet, 4}, {kOrange, 5}, std::pair{kRed, 6}}) {
         PB::ItemConfig& item = items.emplace_back();
@@ -80,8 +94,29 @@ inline void SealTables(Core::Testing::BundleBuilder& bundle, SealHandles& h) {
             row.sealProps = {1};
             row.sealPropStarL(star);
             row.sealPropL(star + 1);
+            if (id == kRed) {
+                row.items.push_back(Stone(2));
+                row.sealUserLevel(10 * star);
+            }
         }
     }
+    // Every seal has six one-step stripes shown from colour 5 and a levelled stripe of
+    // four levels.
+    std::vector<PB::SealStripeConfig> stripes;
+    for (std::uint32_t id : {kViolet, kOrange, kRed})
+        for (int index = 1; index <= 7; ++index)
+            for (int level = 1; level <= (index == 7 ? 4 : 1); ++level) {
+                PB::SealStripeConfig& row = stripes.emplace_back();
+                row.id(static_cast<int>(id));
+                row.index(index);
+                row.level(level);
+                row.showLimit(index == 7 ? 0 : 5);
+                row.name("stripe " + std::to_string(index) + "." + std::to_string(level));
+            }
+    std::vector<PB::SealWeakUpConfig> wakes(1);
+    wakes[0].oldId(kOrange);
+    wakes[0].newId(kRed);
+    wakes[0].items.push_back(Stone(5));
     std::vector<PB::ReforceConfig> reforces;
     reforces.push_back(Reforce(1, 0, 1, {h.hpPercent10}));
     reforces.push_back(Reforce(1, 0, 2, {h.hpPercent20}));
@@ -103,6 +138,8 @@ inline void SealTables(Core::Testing::BundleBuilder& bundle, SealHandles& h) {
     bundle.Table("item_type", types)
         .Table("item", items)
         .Table("seal", stars)
+        .Table("seal_weakup", wakes)
+        .Table("seal_stripe", stripes)
         .Table("reforce", reforces)
         .Table("const_vars", constants);
 }
@@ -147,11 +184,13 @@ protected:
         Props::PropStatic::Load({});
     }
 
-    // A seal of `id` with `stars` and its slot at `level`, worn by hero uid `wearer`
-    // (0: none) of hero id `heroId`, fighting.
-    std::shared_ptr<SealItem> Seal(std::uint32_t id, int stars, int level = 0) {
+    // A seal of `id` with `stars`, its slot at `level` and the stripe word `stripe` (bits
+    // 0-5 the one-step stripes, bits 6-11 the levelled stripe's level).
+    std::shared_ptr<SealItem> Seal(std::uint32_t id, int stars, int level = 0, std::uint32_t stripe = 0) {
         auto seal = std::dynamic_pointer_cast<SealItem>(factory.MakeItem(id, 1));
-        if (seal) seal->ApplyAttrs({static_cast<std::uint32_t>(stars), static_cast<std::uint32_t>(level), 0});
+        if (seal)
+            seal->ApplyAttrs(
+                {static_cast<std::uint32_t>(stars) | stripe << 7, static_cast<std::uint32_t>(level), 0});
         return seal;
     }
     void Fight(int heroId, std::shared_ptr<SealItem> seal) {

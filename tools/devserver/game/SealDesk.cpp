@@ -1,13 +1,17 @@
 #include "tools/devserver/game/SealDesk.h"
 
+#include "proto/C_Seal_ActiveStripe_0x52A.h"
 #include "proto/C_Seal_Horoscope_0x528.h"
 #include "proto/C_Seal_Refine_0x521.h"
 #include "proto/C_Seal_Risestar_0x520.h"
+#include "proto/C_Seal_Wake_0x529.h"
 #include "proto/Codec.h"
+#include "proto/S_Seal_ActiveStripe_0x52A.h"
 #include "proto/S_Seal_Horoscope_0x528.h"
 #include "proto/S_Seal_Refine_0x521.h"
 #include "proto/S_Seal_ReforceInfo_0x527.h"
 #include "proto/S_Seal_Risestar_0x520.h"
+#include "proto/S_Seal_Wake_0x529.h"
 #include "tools/devserver/game/ItemBook.h"
 
 #include <algorithm>
@@ -106,6 +110,68 @@ std::vector<Reply> SealDesk::RiseStar(const std::string& user, std::uint32_t lor
     std::vector<Reply> replies;
     if (change) reply.result = kSuccess;
     replies.push_back(Reply::Of(std::move(reply)));
+    if (change) replies.push_back(std::move(*change));
+    return replies;
+}
+
+std::vector<Reply> SealDesk::Wake(const std::string& user, const Bytes& body) {
+    PB::S_Seal_Wake_0x529 reply;
+    reply.result = kRefused;
+    const auto request = PB::DecodeAs<PB::C_Seal_Wake_0x529>(body);
+    if (!request) return {Reply::Of(std::move(reply))};
+    reply.uid = request->uid;
+    auto change = items_.ReworkItem(
+        user, request->uid, [](SeparateItem& seal) -> std::optional<std::map<std::uint32_t, std::int64_t>> {
+            if (seal.id != kWakeFrom || Stars(seal) != kTopStars) return std::nullopt;
+            Words(seal);
+            seal.id = kWakeInto;
+            seal.attr[0] = (seal.attr[0] & ~0x7Fu) | 1u;
+            return std::map<std::uint32_t, std::int64_t>{{kCopperSeal, -kWakeCopper},
+                                                         {kStripeStone, -kWakeStones}};
+        });
+    std::vector<Reply> replies;
+    if (change) reply.result = kSuccess;
+    replies.push_back(Reply::Of(std::move(reply)));
+    if (change) replies.push_back(std::move(*change));
+    return replies;
+}
+
+std::vector<Reply> SealDesk::ActiveStripe(const std::string& user, const Bytes& body) {
+    PB::S_Seal_ActiveStripe_0x52A reply;
+    reply.result = kStripeRefused;
+    const auto request = PB::DecodeAs<PB::C_Seal_ActiveStripe_0x52A>(body);
+    if (!request) return {Reply::Of(std::move(reply))};
+    reply.uid = request->uid;
+    reply.stripe = request->stripe;
+    const int stripe = static_cast<int>(request->stripe);
+    const Book book = items_.Of(user);
+    const auto target = book.separate.find(request->uid);
+    const auto spent = book.separate.find(request->sealUsed);
+    const bool known = target != book.separate.end() && spent != book.separate.end() &&
+                       request->uid != request->sealUsed && IsSeal(target->second.id) &&
+                       IsSeal(spent->second.id) && stripe >= 1 && stripe <= kStepStripes + 1;
+    if (!known) return {Reply::Of(std::move(reply))};
+    // The stripe must still be open to a step before anything is spent.
+    const std::uint32_t word = target->second.attr.empty() ? 0u : target->second.attr[0];
+    const std::uint32_t level = word >> 13 & 0x3F;
+    const bool open = stripe <= kStepStripes ? (word >> (6 + stripe) & 1u) == 0u : level < kTopStripeLevel;
+    if (!open) return {Reply::Of(std::move(reply))};
+    auto paid = items_.Apply(user, {request->sealUsed}, {{kStripeStone, -1}});
+    if (!paid) return {Reply::Of(std::move(reply))};
+    auto change = items_.ReworkItem(
+        user, request->uid,
+        [stripe](SeparateItem& seal) -> std::optional<std::map<std::uint32_t, std::int64_t>> {
+            Words(seal);
+            if (stripe <= kStepStripes)
+                seal.attr[0] |= 1u << (6 + stripe);
+            else
+                seal.attr[0] += 1u << 13;
+            return std::map<std::uint32_t, std::int64_t>{};
+        });
+    reply.result = kStripeDone;
+    std::vector<Reply> replies;
+    replies.push_back(Reply::Of(std::move(reply)));
+    replies.push_back(std::move(*paid));
     if (change) replies.push_back(std::move(*change));
     return replies;
 }

@@ -30,6 +30,14 @@ public:
     static constexpr std::uint32_t kFreeDraws = 3, kUsedAtStart = 1, kBuyableDraws = 1, kDrawGrade = 3,
                                    kDrawPrize = 501;
     static constexpr std::int64_t kDrawPrices[] = {10, 20, 40, 80};
+    // A stripe costs one stripe stone and one other pack seal; stripes 1 to 6 are one step
+    // (bits 7 to 12 of word 0), stripe 7 rises a level (bits 13 to 18), four at most.
+    static constexpr std::uint32_t kStripeStone = 508, kStripeDone = 0, kStripeRefused = 2;
+    static constexpr int kStepStripes = 6, kTopStripeLevel = 4;
+    // The demo's awakening: a full 5-star jade seal becomes the awakened jade seal with one
+    // star, for 20 copper seals and 10 ink stones.
+    static constexpr std::uint32_t kWakeFrom = 4201, kWakeInto = 4202;
+    static constexpr std::int64_t kWakeCopper = 20, kWakeStones = 10;
 
     explicit SealDesk(ItemBook& items) : items_(items) {}
 
@@ -41,6 +49,11 @@ public:
     // C_Seal_Horoscope_0x528: `type` free draws while that many are left today, else
     // bought draws while the day allows them and the gold pays.
     std::vector<Reply> Horoscope(const std::string& user, const Bytes& body);
+    // C_Seal_Wake_0x529: the reply, then the change with the seal's new id and words.
+    std::vector<Reply> Wake(const std::string& user, const Bytes& body);
+    // C_Seal_ActiveStripe_0x52A: the reply, then the change taking the spent seal and
+    // stone, then the change with the seal's new stripe word.
+    std::vector<Reply> ActiveStripe(const std::string& user, const Bytes& body);
     void FillDailyData(const std::string& user, std::vector<std::uint64_t>& data) const;
 
 private:

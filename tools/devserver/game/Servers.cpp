@@ -644,6 +644,12 @@ GameServer::GameServer()
     SetHandler(0x521, [logins](const ClientFrame& frame) {
         return logins->seals.Refine(logins->UserOn(frame.connection), frame.body);
     });
+    SetHandler(0x529, [logins](const ClientFrame& frame) {
+        return logins->seals.Wake(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x52A, [logins](const ClientFrame& frame) {
+        return logins->seals.ActiveStripe(logins->UserOn(frame.connection), frame.body);
+    });
     SetHandler(0x528, [logins](const ClientFrame& frame) {
         return logins->seals.Horoscope(logins->UserOn(frame.connection), frame.body);
     });

@@ -1,0 +1,129 @@
+#include "items/sealview/SealStripeActView.h"
+
+#include "core/Debugger.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemModel.h"
+#include "items/seals/SealItem.h"
+#include "items/seals/SealManager.h"
+#include "items/seals/SubSysSeal.h"
+#include "items/sealview/SealSelectView.h"
+#include "items/sealview/SealViews.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "ui/text/StringUtils.h"
+
+namespace Vek::Module::Seal {
+namespace {
+
+int Expend(const SealStripeConfig& row, std::size_t i) { return i < row.expends.size() ? row.expends[i] : 0; }
+
+} // namespace
+
+std::vector<std::shared_ptr<SealItem>> SealStripeActView::Candidates(SubSysSeal& seals,
+                                                                     const SealStripeConfig& row) {
+    const int id = Expend(row, 0), stars = Expend(row, 1);
+    return seals.GetPackItem([id, stars](const SealItem& seal) {
+        return static_cast<int>(seal.ItemId()) == id && seal.Stars() == stars;
+    });
+}
+
+void SealStripeActView::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    SealViews::OnClick(
+        self, "BtnChoose", [this] { OpenSelectView(); }, this);
+    SealViews::OnClick(
+        self, "BtnAct", [this] { OnClickAct(); }, this);
+    SealViews::OnClick(
+        self, "BtnClose",
+        [] {
+            if (UI::MenuManager::instance) UI::MenuManager::instance->CloseMenu(SealViews::kStripeActMenu);
+        },
+        this);
+    Window::Awake();
+}
+
+void SealStripeActView::SetSealItem(std::shared_ptr<SealItem> seal, const SealStripeConfig* row,
+                                    const std::string& title) {
+    SealViews::SetLabel(GetGameObject(), "Title", title);
+    _item = std::move(seal);
+    _config = row;
+    _expendItem.reset();
+    RefreshView();
+}
+
+void SealStripeActView::RefreshView() {
+    Engine::GameObject* self = GetGameObject();
+    SealViews::ShowChild(self, "Picker", false);
+    if (!_config) return;
+    const Core::PB::ItemNum* material = _config->items.empty() ? nullptr : &_config->items.front();
+    SealViews::ShowChild(self, "Default", true);
+    SealViews::SetLabel(self, "Item1/Name", "");
+    const Core::PB::ItemConfig* sealRow =
+        SealViews::itemModel && SealViews::itemModel->factory
+            ? SealViews::itemModel->factory->GetConfig(static_cast<std::uint32_t>(Expend(*_config, 0)))
+            : nullptr;
+    const std::string sealName = sealRow ? sealRow->name() : std::to_string(Expend(*_config, 0));
+    const std::string need = SealViews::Text(std::string_view("seal_2"));
+    SealViews::SetLabel(self, "ItemName1",
+                        Utils::StringUtils::Format(need, {Expend(*_config, 1), sealName, Expend(*_config, 2)})
+                            .value_or(need));
+    if (material) {
+        const std::string have = SealViews::Text(std::string_view("horseMergeMater"));
+        SealViews::SetLabel(self, "ItemName2",
+                            Utils::StringUtils::Format(have, {"x" + std::to_string(material->num()),
+                                                              SealViews::Held(material->id())})
+                                .value_or(have));
+    }
+    SealViews::SetLabel(self, "Prop/Name", _config->name());
+    SealViews::SetLabel(self, "Prop/Skill", _config->effectDescribe());
+    const bool allowed = SealViews::manager && SealViews::manager->CanAcationStripe(_item.get(), _config);
+    SealViews::ShowChild(self, "Info", !allowed);
+    if (!allowed) SealViews::SetLabel(self, "Info", _config->limitDescribe());
+    SealViews::ShowChild(self, "BtnAct", allowed);
+}
+
+void SealStripeActView::OpenSelectView() {
+    if (!_config || !SealViews::seals) return;
+    std::vector<std::shared_ptr<SealItem>> candidates = Candidates(*SealViews::seals, *_config);
+    if (candidates.empty()) {
+        Sysmsg::SysmsgManager::Execute(kNoSealMessage);
+        return;
+    }
+    auto* picker = GetGameObject()->GetComponentAt<SealSelectView>("Picker");
+    if (!picker) return;
+    picker->GetGameObject()->SetActive(true);
+    picker->SetSource(std::move(candidates));
+    if (!pickerBound_) {
+        Engine::Ref<SealStripeActView> self(this);
+        picker->onClickCloseAction = [self](std::shared_ptr<SealItem> chosen) {
+            if (auto* view = self.Get()) view->OnChoose(std::move(chosen));
+        };
+        pickerBound_ = true;
+    }
+}
+
+void SealStripeActView::OnChoose(std::shared_ptr<SealItem> chosen) {
+    _expendItem = std::move(chosen);
+    Engine::GameObject* self = GetGameObject();
+    SealViews::ShowChild(self, "Default", !_expendItem);
+    SealViews::SetLabel(self, "Item1/Name", _expendItem ? _expendItem->HtmlName() : "");
+}
+
+void SealStripeActView::OnClickAct() {
+    if (!_config || !_item) return;
+    const Core::PB::ItemNum* material = _config->items.empty() ? nullptr : &_config->items.front();
+    const bool enough = !material || SealViews::Held(material->id()) >= material->num();
+    if (!_expendItem || !enough) {
+        Sysmsg::SysmsgManager::Execute(kShortMessage);
+        return;
+    }
+    Core::Debugger::Log("SealStripeActView: seal " + std::to_string(_item->UniqueId()) + " stripe " +
+                        std::to_string(_config->index()) + " consuming " +
+                        std::to_string(_expendItem->UniqueId()));
+    if (SealViews::manager)
+        SealViews::manager->SealActiveStripe(_item->UniqueId(), static_cast<std::uint32_t>(_config->index()),
+                                             _expendItem->UniqueId());
+    Hide();
+}
+
+} // namespace Vek::Module::Seal

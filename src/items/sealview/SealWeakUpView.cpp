@@ -1,0 +1,139 @@
+#include "items/sealview/SealWeakUpView.h"
+
+#include "core/Debugger.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemModel.h"
+#include "items/seals/SealItem.h"
+#include "items/seals/SealManager.h"
+#include "items/sealview/SealStarContainer.h"
+#include "items/sealview/SealViews.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/text/StringUtils.h"
+
+#include <any>
+
+namespace Vek::Module::Seal {
+
+std::shared_ptr<SealItem> SealWeakUpView::Preview(const SealItem& seal, const SealWeakUpConfig& row,
+                                                  Inventory::ItemFactory& factory) {
+    auto preview = std::dynamic_pointer_cast<SealItem>(factory.MakeItem(static_cast<int>(row.newId()), 1));
+    if (!preview) return nullptr;
+    preview->Stars(1);
+    for (std::size_t i = 0; i < SealItem::kSlots; ++i) {
+        SealPropVO* now = seal.sealProps[i].get();
+        SealPropVO* next = preview->sealProps[i].get();
+        if (!now || !next) continue;
+        next->level(now->level());
+        next->isOpen(true);
+    }
+    preview->Stripe(seal.Stripe());
+    preview->PropChange();
+    return preview;
+}
+
+void SealWeakUpView::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    SealViews::OnClick(
+        self, "BtnOk", [this] { OnClickWeakUp(); }, this);
+    SealViews::OnClick(
+        self, "Result", [this] { Hide(); }, this);
+    SealViews::OnClick(
+        self, "BtnClose",
+        [] {
+            if (UI::MenuManager::instance) UI::MenuManager::instance->CloseMenu(SealViews::kWeakUpMenu);
+        },
+        this);
+    OnDeferShow.Add([this] {
+        if (parameters && !parameters->empty())
+            if (const auto* seal = std::any_cast<std::shared_ptr<SealItem>>(&parameters->front()))
+                SetSealItem(*seal);
+    });
+    if (SealManager* manager = SealViews::manager) {
+        Engine::Ref<SealWeakUpView> view(this);
+        actSlot_ = static_cast<int>(manager->sealWeakUpAct.size());
+        manager->sealWeakUpAct.push_back([view] {
+            if (auto* shown = view.Get()) shown->OnWeakUpDone();
+        });
+    }
+    Window::Awake();
+}
+
+void SealWeakUpView::OnDestroy() {
+    SealManager* manager = SealViews::manager;
+    if (manager && actSlot_ >= 0 && actSlot_ < static_cast<int>(manager->sealWeakUpAct.size()))
+        manager->sealWeakUpAct[static_cast<std::size_t>(actSlot_)] = nullptr;
+    actSlot_ = -1;
+    Window::OnDestroy();
+}
+
+void SealWeakUpView::ShowSeal(const char* panel, const SealItem& seal, const std::string& skill) {
+    Engine::GameObject* root = GetGameObject()->FindChild(panel);
+    if (!root) return;
+    SealViews::SetLabel(root, "Name", seal.HtmlName());
+    SealViews::SetLabel(root, "Stars", std::to_string(seal.Stars()));
+    SealViews::SetLabel(root, "Skill", skill);
+    if (auto* stars = root->GetComponentAt<SealStarContainer>("StarRow"))
+        stars->SetStar(seal.Stars(), seal.Color());
+}
+
+void SealWeakUpView::SetSealItem(std::shared_ptr<SealItem> seal) {
+    _item = std::move(seal);
+    _newItem.reset();
+    _config = nullptr;
+    Engine::GameObject* self = GetGameObject();
+    SealViews::ShowChild(self, "Result", false);
+    if (!_item) return;
+    RefreshButton();
+    const SealConfig* star = _item->sealConfig();
+    ShowSeal("Left", *_item, star ? star->skillDes() : "");
+    _config = _item->sealWeakUpConfig();
+    if (!_config) return;
+    if (SealViews::itemModel && SealViews::itemModel->factory)
+        _newItem = Preview(*_item, *_config, *SealViews::itemModel->factory);
+    if (_newItem) ShowSeal("Right", *_newItem, _config->des());
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string cell = "Material" + std::to_string(i + 1);
+        SealViews::ShowChild(self, cell, i < _config->items.size());
+        if (i >= _config->items.size()) continue;
+        const Core::PB::ItemNum& need = _config->items[i];
+        SealViews::SetLabel(self, cell + "/Count",
+                            "x" + std::to_string(need.num()) + SealViews::Text(kOwnedText) +
+                                std::to_string(SealViews::Held(need.id())) + ")");
+    }
+}
+
+void SealWeakUpView::RefreshButton() {
+    Engine::GameObject* self = GetGameObject();
+    SealManager* manager = SealViews::manager;
+    bool allowed = false;
+    std::string info;
+    if (manager && manager->CanWeakUpPanel(_item.get())) {
+        const SealConfig* star = _item->sealConfig();
+        allowed = _item->canUpStar(star ? star->sealPropL() : 0);
+        if (!allowed) info = SealViews::Text(std::string_view("seal_4"));
+    } else {
+        const std::string text = SealViews::Text(std::string_view("seal_3"));
+        const int level = manager ? manager->model().GetWeakUpLevelLimit(_item->Color() + 1, 1) : 0;
+        info = Utils::StringUtils::Format(text, {level}).value_or(text);
+    }
+    SealViews::ShowChild(self, "BtnOk", allowed);
+    SealViews::ShowChild(self, "Info", !allowed);
+    SealViews::SetLabel(self, "Info", info);
+}
+
+void SealWeakUpView::OnClickWeakUp() {
+    if (!_item || !SealViews::manager) return;
+    Core::Debugger::Log("SealWeakUpView: awakening seal " + std::to_string(_item->UniqueId()));
+    SealViews::manager->SealWeakUp(_item->UniqueId());
+}
+
+void SealWeakUpView::OnWeakUpDone() {
+    if (!_item || !_newItem) return;
+    Engine::GameObject* self = GetGameObject();
+    SealViews::ShowChild(self, "Result", true);
+    SealViews::SetLabel(self, "Result/Name", _newItem->HtmlName());
+    Core::Debugger::Log("SealWeakUpView: seal " + std::to_string(_item->UniqueId()) + " awakened into " +
+                        std::to_string(_newItem->ItemId()));
+}
+
+} // namespace Vek::Module::Seal
