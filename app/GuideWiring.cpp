@@ -1,6 +1,10 @@
 #include "GuideWiring.h"
 
 #include "activities/shop/store/ShopManager.h"
+#include "battle/core/data/BundleProvider.h"
+#include "battle/core/data/UnitRecords.h"
+#include "battle/core/model/BattleType.h"
+#include "battle/core/record/BattleVO.h"
 #include "battle/core/service/BattleManager.h"
 #include "core/ModuleContext.h"
 #include "core/ModuleRoot.h"
@@ -126,6 +130,24 @@ void PlugBattleFacts() {
     ports.battleLeaving = [] {
         return Battles::instance &&
                Battles::instance->battleState() == Module::Battle::BattleWorldState::Exit_1;
+    };
+    // A scripted guide battle: the bundle's guide battle of that index, side A's lord of the
+    // player's sex, fought computer against computer as a chapter battle that reports nothing.
+    ports.startGuideBattle = [](int battleDataId, int sex, std::function<void(bool)> exited) {
+        Battles* battles = Battles::instance;
+        Module::Battle::BundleProvider* bundle = battles ? battles->bundleProv() : nullptr;
+        Module::Battle::BattleData* data = bundle ? bundle->GetNewBieGuide(battleDataId) : nullptr;
+        if (!data) return false;
+        if (data->legionA && data->legionA->masterData) data->legionA->masterData->sex = sex;
+        const std::shared_ptr<Module::Battle::BattleVO> battle = battles->CreateEvEBattle(
+            *data, static_cast<int>(Module::Battle::BattleType::Chapter), 0, nullptr);
+        battle->OnBattleQuit = [exited = std::move(exited)](Module::Battle::BattleVO& done) {
+            if (exited) exited(done.resultVO.isCancel);
+        };
+        battle->Start();
+        // A battle the core refused never exits: answered as missing, so the guide goes on
+        // to the home city instead of leaving a new player with no screen.
+        return !battle->resultVO.isCancel;
     };
     ports.startLevelAnalytic = [](const std::string& name, const std::string& index) {
         Core::PlatformService::instance().SetStartLevelAnalytic(name, index);

@@ -6,10 +6,13 @@
 #include "hud/HudServices.h"
 #include "hud/MainUISignals.h"
 #include "hud/MenuBoardPanelView.h"
+#include "hud/MenuButtonCell.h"
 #include "hud/MoneyBoardPanelView.h"
 #include "hud/UserBoardPanelView.h"
 #include "player/account/UserSignals.h"
+#include "ui/framework/GuideHooks.h"
 
+#include <algorithm>
 #include <any>
 
 namespace Vek::Module::MainUI {
@@ -80,6 +83,32 @@ void MainUIPanelView::AddListener() {
 void MainUIPanelView::RemoveListener() {
     if (subscribed_) subscribed_->RemoveListener(voucherListener_);
     subscribed_ = nullptr;
+}
+
+void MainUIPanelView::setView(const std::vector<UI::IQuideView*>& views, UI::IGuideScenario& vo) {
+    // Beside the button, where the pointer bobs onto it.
+    constexpr Engine::Vector3 kBesideButton{0.f, 60.f, 0.f};
+    for (UI::IQuideView* view : views) {
+        MenuButtonCell* cell = mMenuBoardView_ ? mMenuBoardView_->FindCell(view->varId()) : nullptr;
+        Engine::GameObject* button = cell ? cell->GetGameObject() : nullptr;
+        Engine::GameObject* shown = view->ViewObject();
+        if (!button || !shown) continue;
+        if (panelContainer_ &&
+            std::find(kUnfoldingSteps.begin(), kUnfoldingSteps.end(), view->Step()) != kUnfoldingSteps.end())
+            panelContainer_->SetActive(true);
+        auto* target = button->GetComponent<UI::ScenarioObject>();
+        if (!target) target = button->AddComponent<UI::ScenarioObject>();
+        view->sObject(target);
+        shown->SetPosition(button->TransformPoint(kBesideButton));
+        if (!vo.BindView(view->Step(), *view)) continue;
+        // The button is the HUD's for good: the guide's touch target leaves with the guide.
+        Engine::Ref<UI::ScenarioObject> placedTarget = target;
+        UI::GuideViewRef placed = view;
+        vo.OnEnd([placed, placedTarget] {
+            if (UI::IQuideView* ended = placed.Get()) ended->End();
+            if (UI::ScenarioObject* left = placedTarget.Get()) Engine::Object::Destroy(left);
+        });
+    }
 }
 
 } // namespace Vek::Module::MainUI

@@ -5,6 +5,7 @@
 #include "engine/inject/Signal.h"
 #include "ui/framework/Window.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -48,6 +49,11 @@ public:
     MoneyBoardPanelView* MoneyBoard() const { return mMoneyBoardView_; }
     UserBoardPanelView* UserBoard() const { return mUserBoardView_; }
     std::string_view TypeName() const override { return "MainUIPanelView"; }
+
+    // A guide highlight points at the menu button of its element number (a menu id); the
+    // button's touch ends the step. The steps that point into the folding panels unfold them.
+    static constexpr std::array<int, 3> kUnfoldingSteps{1107, 1304, 1804};
+    void setView(const std::vector<UI::IQuideView*>& views, UI::IGuideScenario& vo) override;
 
 protected:
     void Awake() override;

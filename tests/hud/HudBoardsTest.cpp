@@ -9,6 +9,9 @@
 #include "hud/MoneyCell.h"
 #include "hud/SpeedChat.h"
 #include "hud/UserBoardPanelView.h"
+#include "ui/framework/GuideHooks.h"
+
+#include <algorithm>
 
 namespace Vek::Module::MainUI::Testing {
 namespace {
@@ -277,6 +280,65 @@ TEST_F(HudBoardsTest, UserBoardShowsLevelVipAndCountry) {
     infoChange.Dispatch();
     EXPECT_EQ(userBoard->LevelLabel()->text(), "38");
     EXPECT_EQ(userBoard->CountryLabel()->text(), "Shu");
+}
+
+// A highlight that belongs to no template, and the running scenario it is handed to.
+class HudGuidePointer : public Engine::CloneableComponent<HudGuidePointer>, public UI::IQuideView {
+public:
+    int menuId = 0, step = 0, ends = 0;
+    Engine::Ref<UI::ScenarioObject> target;
+    UI::ScenarioObject* sObject() const override { return target.Get(); }
+    void sObject(UI::ScenarioObject* value) override { target = value; }
+    int varId() const override { return menuId; }
+    int Step() const override { return step; }
+    int StepIndex() const override { return 0; }
+    void StepIndex(int) override {}
+    Engine::GameObject* ViewObject() const override { return GetGameObject(); }
+    Engine::Component& AsComponent() override { return *this; }
+    void Play() override {}
+    void End() override { ++ends; }
+};
+
+class HudGuideScenario : public UI::IGuideScenario {
+public:
+    std::vector<int> steps, bound;
+    std::vector<std::function<void()>> ended;
+    bool BindView(int uuid, UI::IQuideView&) override {
+        if (std::find(steps.begin(), steps.end(), uuid) == steps.end()) return false;
+        bound.push_back(uuid);
+        return true;
+    }
+    void OnEnd(std::function<void()> action) override { ended.push_back(std::move(action)); }
+};
+
+TEST_F(HudBoardsTest, AGuideHighlightPointsAtItsMenuButtonUntilTheScenarioEnds) {
+    OpenCity();
+    auto pointer = [this](int menuId, int step) {
+        auto* view =
+            Engine::GameObject::Create("Quide", hudView->GetGameObject())->AddComponent<HudGuidePointer>();
+        view->menuId = menuId;
+        view->step = step;
+        return view;
+    };
+    HudGuidePointer* bag = pointer(12, 1107);
+    HudGuidePointer* missing = pointer(999, 1108);
+    HudGuideScenario scenario;
+    scenario.steps = {1107, 1108};
+    hudView->PanelContainer()->SetActive(false);
+    hudView->setView({bag, missing}, scenario);
+
+    Engine::GameObject* button = board->FindCell(12)->GetGameObject();
+    ASSERT_NE(bag->sObject(), nullptr);
+    EXPECT_EQ(bag->sObject()->GetGameObject(), button) << "the button's touch ends the step";
+    EXPECT_EQ(scenario.bound, (std::vector<int>{1107})) << "a menu without a button binds nothing";
+    EXPECT_EQ(missing->sObject(), nullptr);
+    EXPECT_TRUE(hudView->PanelContainer()->ActiveSelf()) << "step 1107 unfolds the panels";
+
+    ASSERT_EQ(scenario.ended.size(), 1u);
+    scenario.ended.front()();
+    Frame(1);
+    EXPECT_EQ(bag->ends, 1);
+    EXPECT_EQ(button->GetComponent<UI::ScenarioObject>(), nullptr) << "the guide's target leaves with it";
 }
 
 } // namespace

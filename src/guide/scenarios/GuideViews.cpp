@@ -3,12 +3,16 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UITweener.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/util/ColorUtil.h"
+#include "widgets/effects/TextPopup.h"
+#include "widgets/icons/UIImage.h"
 
 #include <any>
 #include <charconv>
@@ -42,6 +46,35 @@ Engine::GameObject* TopHitWith(Engine::Vector2 screen) {
     return nullptr;
 }
 
+// The typing helper of a dialogue label, added to the window's own copy.
+Effects::TextPopup* TypingOf(const Engine::Ref<Engine::UILabel>& label) {
+    Engine::UILabel* target = label.Get();
+    if (!target) return nullptr;
+    Engine::GameObject* object = target->GetGameObject();
+    auto* typing = object->GetComponent<Effects::TextPopup>();
+    if (!typing) typing = object->AddComponent<Effects::TextPopup>();
+    typing->lable = target;
+    return typing;
+}
+
+Engine::Animation* AnimationOf(const Engine::Ref<Engine::GameObject>& object) {
+    Engine::GameObject* target = object.Get();
+    return target ? target->GetComponent<Engine::Animation>() : nullptr;
+}
+
+void Type(const Engine::Ref<Effects::TextPopup>& typing, const Engine::Ref<Engine::UILabel>& label,
+          const std::string& text) {
+    if (Effects::TextPopup* popup = typing.Get())
+        popup->text(text);
+    else
+        SetText(label, text);
+}
+
+void Rewind(const Engine::Ref<Engine::Animation>& animation, const char* clip) {
+    Engine::Animation* target = animation.Get();
+    if (target && target->Play(clip)) target->Stop();
+}
+
 } // namespace
 
 // ---- dialogue window ----
@@ -58,29 +91,57 @@ void ScenarioDialogueView::Awake() {
     imgR_ = self->FindChild("ImgR");
     spriteL_ = self->FindChild("SpriteL");
     spriteR_ = self->FindChild("SpriteR");
+    typingL_ = TypingOf(dialogueL_);
+    typingR_ = TypingOf(dialogueR_);
+    hideAnimation = self->GetComponent<Engine::Animation>();
+    hideAnimationL = AnimationOf(spriteL_);
+    hideAnimationR = AnimationOf(spriteR_);
+    if (Engine::Animation* hide = hideAnimation.Get())
+        hide->onClipEnd = [this, hide] {
+            if (hide->clipName == kHideClip) Hide();
+        };
     Window::Awake();
 }
 
 void ScenarioDialogueView::SetData(const DialogueVO& step) {
+    // A hide clip cut short by a new step starts over next time; the step it was ending
+    // is gone, so its end is not reported into the new one.
+    Rewind(hideAnimation, kHideClip);
+    _isRunAnimation = false;
+    action = nullptr;
     _hasData = true;
-    // The speaker's side gets the name, the text and the portrait; the other is emptied.
+    if (auto* panel = GetComponent<Engine::UIPanel>()) panel->alpha = 1.f;
+    // The speaker's side gets the name, the typed text and the portrait; the other is emptied.
     SetText(step.isLeft ? nameR_ : nameL_, "");
-    SetText(step.isLeft ? dialogueR_ : dialogueL_, "");
+    Type(step.isLeft ? typingR_ : typingL_, step.isLeft ? dialogueR_ : dialogueL_, "");
     SetShown(step.isLeft ? imgR_ : imgL_, false);
     SetText(step.isLeft ? nameL_ : nameR_, step.name);
     if (Engine::UILabel* name = (step.isLeft ? nameL_ : nameR_).Get())
         name->color = Utils::ColorUtil::GetColorByQuality(step.colorId);
-    SetText(step.isLeft ? dialogueL_ : dialogueR_, step.content);
+    Type(step.isLeft ? typingL_ : typingR_, step.isLeft ? dialogueL_ : dialogueR_, step.content);
     SetShown(step.isLeft ? spriteR_ : spriteL_, true);
     SetShown(step.isLeft ? spriteL_ : spriteR_, false);
-    SetShown(step.isLeft ? imgL_ : imgR_, true);
+    const Engine::Ref<Engine::GameObject>& portrait = step.isLeft ? imgL_ : imgR_;
+    if (Engine::GameObject* shown = portrait.Get(); shown && !step.imgUrl.empty())
+        if (auto* image = shown->GetComponent<CommonUI::UIImage>())
+            image->LoadImage(step.imgUrl, true, true, {});
+    SetShown(portrait, true);
 }
 
 void ScenarioDialogueView::PlayHideAnimation(std::function<void()> done) {
     if (_isRunAnimation || !_hasData) return;
     _isRunAnimation = true;
     action = std::move(done);
-    Hide();
+    const auto side = [](const Engine::Ref<Engine::GameObject>& arrow,
+                         const Engine::Ref<Engine::Animation>& clip, const char* name) {
+        Engine::GameObject* shown = arrow.Get();
+        if (shown && shown->ActiveSelf())
+            if (Engine::Animation* animation = clip.Get()) animation->Play(name);
+    };
+    side(spriteR_, hideAnimationR, "MoveAndAlphaR2");
+    side(spriteL_, hideAnimationL, "MoveAndAlphaL2");
+    Engine::Animation* hide = hideAnimation.Get();
+    if (!hide || !hide->Play(kHideClip)) Hide();
 }
 
 void ScenarioDialogueView::Hide() {

@@ -13,9 +13,14 @@
 #include <utility>
 
 namespace Vek::Engine {
+class Animation;
 class UILabel;
 class UISprite;
 } // namespace Vek::Engine
+
+namespace Vek::Module::Effects {
+class TextPopup;
+} // namespace Vek::Module::Effects
 
 namespace Vek::Module::Scenarios {
 
@@ -23,8 +28,10 @@ namespace Vek::Module::Scenarios {
 inline constexpr int kTouchBesideMessage = 160;
 
 // The dialogue window. Children: "Dialogue" (the touch target, with its ScenarioObject),
-// "NameL", "NameR", "DialogueL", "DialogueR" (labels), "ImgL", "ImgR" (portraits),
-// "SpriteL", "SpriteR" (the speech arrows).
+// "NameL", "NameR", "DialogueL", "DialogueR" (labels whose text is typed out),
+// "ImgL", "ImgR" (portraits, UIImage), "SpriteL", "SpriteR" (the speech arrows). The
+// window's own Animation may hold the clip "HideAnimation", the arrows' Animations
+// "MoveAndAlphaL2" and "MoveAndAlphaR2": the window hides when the hide clip ends.
 class ScenarioDialogueView : public Engine::CloneableComponent<ScenarioDialogueView, UI::Window>,
                              public IDialogueView {
 public:
@@ -33,7 +40,9 @@ public:
 
     UI::ScenarioObject* sObject() const override { return scenarioObject_.Get(); }
     void SetData(const DialogueVO& step) override;
-    // The template has no hide clip: the hide follows at once, as the clip's end would.
+    static constexpr const char* kHideClip = "HideAnimation";
+    // Plays the hide clips and hides the window at the hide clip's end (at once without
+    // one); dropped while a hide runs or when nothing is shown.
     void PlayHideAnimation(std::function<void()> done) override;
     void Hide() override;
     using UI::Window::SetData;
@@ -45,6 +54,8 @@ private:
     Engine::Ref<UI::ScenarioObject> scenarioObject_;
     Engine::Ref<Engine::UILabel> nameL_, nameR_, dialogueL_, dialogueR_;
     Engine::Ref<Engine::GameObject> imgL_, imgR_, spriteL_, spriteR_;
+    Engine::Ref<Effects::TextPopup> typingL_, typingR_;
+    Engine::Ref<Engine::Animation> hideAnimation, hideAnimationR, hideAnimationL;
     bool _hasData = false;
     bool _isRunAnimation = false;
     std::function<void()> action;

@@ -1,8 +1,10 @@
 // The newbie guide on the road: a new lord is led from role creation into the first
 // dialogue instead of the home city; its end is stored by the server, and the rows
-// that follow lead to the highlight on the palace in the home city.
+// that follow, a scripted battle fought by the computer, lead to the highlight on the
+// palace in the home city.
 
 #include "ClientRunKit.h"
+#include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/peers/DevPeers.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +28,9 @@ TEST_F(GuideRoadTest, ANewLordIsLedThroughTheFirstDialogueToThePalaceHighlight) 
     const std::string shot = kBuild + "/tests/e2e/road/guide.png";
     const std::string dialogueShot = kBuild + "/tests/e2e/road/guide-dialogue.png";
     std::filesystem::remove(shot);
+    const std::string battleShot = kBuild + "/tests/e2e/road/guide-battle.png";
     std::filesystem::remove(dialogueShot);
+    std::filesystem::remove(battleShot);
     const std::string dialogue = "ScenarioDialogueView/";
     const std::string script =
         WriteScript("guide",
@@ -49,7 +53,18 @@ TEST_F(GuideRoadTest, ANewLordIsLedThroughTheFirstDialogueToThePalaceHighlight) 
                         "click " +
                         dialogue +
                         "Dialogue\n"
-                        "# the guide battle row follows; the home city opens and the palace is pointed at\n"
+                        "# the guide battle row follows: fought by the computer on both sides, its\n"
+                        "# result closed back to the home city, where the palace is pointed at\n"
+                        "expect-shown BattleUI/Wave\n"
+                        "expect-text BattleUI/Wave 1/1\n"
+                        "wait 2\n"
+                        "screenshot " +
+                        battleShot +
+                        "\n"
+                        "wait 15\n"
+                        "expect-shown BattleResult/Close\n"
+                        "click BattleResult/Close\n"
+                        "expect-gone BattleUI/Wave\n"
                         "expect-shown ImperialCity/Guide/Quide_301_0\n"
                         "expect-text ImperialCity/Map/StructureContainer/0/Title/Name Palace\n"
                         "screenshot " +
@@ -66,8 +81,9 @@ TEST_F(GuideRoadTest, ANewLordIsLedThroughTheFirstDialogueToThePalaceHighlight) 
     ASSERT_TRUE(role) << run.output;
     // The dialogue's end, the guide battle's report and the palace row: bits 0 to 2.
     EXPECT_EQ(role->guideSteps, 0x7u) << run.output;
-    EXPECT_NE(run.output.find("not find battleData in newbiguid where newbieGuideId = 1"), std::string::npos)
-        << run.output;
+    EXPECT_EQ(run.output.find("not find battleData"), std::string::npos) << run.output;
+    EXPECT_FALSE(peers.game.Battles().LastEnd("newbie")) << "a guide battle reports no result";
+    EXPECT_TRUE(std::filesystem::file_size(battleShot) > 0) << run.output;
     EXPECT_TRUE(std::filesystem::file_size(dialogueShot) > 0) << run.output;
     EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
 }
