@@ -4,6 +4,7 @@
 
 #include "activities/shop/firework/FireworkModel.h"
 #include "activities/shop/firework/FireworkTables.h"
+#include "activities/shop/fireworkview/FireworkFortressView.h"
 #include "activities/shop/fireworkview/FireworkRankView.h"
 #include "activities/shop/fireworkview/FireworkView.h"
 #include "activities/shop/fireworkview/TileMap.h"
@@ -13,6 +14,7 @@
 #include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/scene/GameObject.h"
+#include "heroes/core/HeroManager.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemModel.h"
 #include "items/core/SubSysCurrency.h"
@@ -51,6 +53,13 @@ void RegisterFireworkParts() {
     Module::UI::RegisterTemplateComponent<Firework::FireworkView>("Vek.Module.Firework.FireworkView");
     Module::UI::RegisterTemplateComponent<Firework::FireworkFort>("Vek.Module.Firework.FireworkFort");
     Module::UI::RegisterTemplateComponent<Firework::FireworkRankView>("Vek.Module.Firework.FireworkRankView");
+    Module::UI::RegisterTemplateComponent<Firework::FireworkFortressView>(
+        "Vek.Module.Firework.FireworkFortressView");
+    Module::UI::RegisterTemplateComponent<Firework::FireworkAvatar>("Vek.Module.Firework.FireworkAvatar");
+    Firework::FireworkViewPorts::Current().heroLook = [](int heroId) {
+        return Firework::GuardLook{Module::Hero::HeroManager::getAssetId(heroId),
+                                   Module::Hero::HeroManager::getHeroName(heroId), 0};
+    };
     Module::UI::RegisterTemplateComponent<Firework::FireworkRewardIcon>(
         "Vek.Module.Firework.FireworkRewardIcon");
     Module::UI::RegisterTemplateComponentWithTexts(

@@ -1,7 +1,8 @@
 // The firework fortress as a player reaches it: the map window shows the forts with the
 // marks of their progress (the first cleared, its neighbours attackable, the deeper layer
-// unseen), and its rank button opens the passer list, whose names come from the server
-// and whose first reward stage counts the passers toward its threshold.
+// unseen), a touch on an attackable fort opens its guards (a standing computer guard as
+// its hero's figure, a beaten one marked), and the rank button opens the passer list, whose names come from
+// the server and whose first reward stage counts the passers toward its threshold.
 
 #include "ClientRunKit.h"
 
@@ -22,7 +23,8 @@ protected:
 TEST_F(FireworkRoadTest, TheMapShowsTheFortsProgressAndThePasserList) {
     const std::string mapShot = kBuild + "/tests/e2e/road/firework-map.png";
     const std::string rankShot = kBuild + "/tests/e2e/road/firework-rank.png";
-    for (const std::string& shot : {mapShot, rankShot}) std::filesystem::remove(shot);
+    const std::string fortShot = kBuild + "/tests/e2e/road/firework-fortress.png";
+    for (const std::string& shot : {mapShot, fortShot, rankShot}) std::filesystem::remove(shot);
     const std::string forts = "Firework/panel/mapcontain/forts/";
     std::string steps;
     for (const std::string& step : {
@@ -36,7 +38,18 @@ TEST_F(FireworkRoadTest, TheMapShowsTheFortsProgressAndThePasserList) {
              "expect-gone " + forts + "0/objvisible",
              std::string("wait 0.5"),
              "screenshot " + mapShot,
-             std::string("click Firework/rankBtn"),
+             std::string("expect-text Firework/ui/rationLabel 军粮：0"),
+             "click " + forts + "1",
+             std::string("expect-text FireworkFortress/titleLabel Cinder Wall"),
+             std::string("expect-text FireworkFortress/avatarContain/guard0/lblName Liang"),
+             std::string("expect-sprite FireworkFortress/avatarContain/guard0/avatar hero_101_stand_0"),
+             std::string("expect-shown FireworkFortress/avatarContain/guard1/objBeaten"),
+             std::string("expect-gone FireworkFortress/avatarContain/guard1/lblName"),
+             std::string("wait 0.5"),
+             "screenshot " + fortShot,
+             std::string("click FireworkFortress/closeBtn"),
+             std::string("wait 0.5"),
+             std::string("click Firework/ui/rankBtn"),
              std::string("expect-text FireworkRank/proxylist/row0/content Lord Ember 已通关"),
              std::string("expect-text FireworkRank/proxylist/row1/content Lady Spark 已通关"),
              std::string("expect-gone FireworkRank/proxylist/row2"),
@@ -51,7 +64,8 @@ TEST_F(FireworkRoadTest, TheMapShowsTheFortsProgressAndThePasserList) {
         peers, "--user demo --script " + WriteScript("firework", steps) + " --until-state 17", "firework");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_GE(peers.game.Count(0x963), 1u) << "the passer list is asked for";
-    for (const std::string& shot : {mapShot, rankShot})
+    EXPECT_EQ(peers.game.Count(0x960), 1u) << "the fortress's guards are asked for once";
+    for (const std::string& shot : {mapShot, fortShot, rankShot})
         EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

@@ -29,9 +29,10 @@ StageIconState StageIcon(int passers, int threshold, bool claimed) {
 }
 
 void FireworkRewardIcon::Awake() {
-    Engine::UIEventListener::BindClicks(GetGameObject(), this, {{"", [this] {
-                                                                     if (OnClickIcon) OnClickIcon(this);
-                                                                 }}});
+    Engine::UIEventListener::Get(GetGameObject())->onClick = {[this](Engine::GameObject*) {
+                                                                  if (OnClickIcon) OnClickIcon(this);
+                                                              },
+                                                              this, "OnClick"};
     MView::Awake();
 }
 
@@ -46,8 +47,10 @@ void FireworkRewardIcon::UpdateState(int passers, int threshold, bool claimed) {
 
 void FireworkRankView::Awake() {
     Engine::GameObject* self = GetGameObject();
-    if (const auto* fore = self->GetComponentAt<Engine::UISprite>("progressfore"))
+    if (const auto* fore = self->GetComponentAt<Engine::UISprite>("progressfore")) {
         barWidth_ = static_cast<float>(fore->width());
+        barLeft_ = fore->GetGameObject()->LocalPosition().x - barWidth_ * 0.5f;
+    }
     if (FireworkModel* model = Model()) steps_ = PassBarSteps(model->RewarsStep(), barWidth_);
     if (Engine::GameObject* icons = self->FindChild("icons"))
         for (Engine::GameObject* child : icons->Children())
@@ -98,7 +101,7 @@ void FireworkRankView::ShowBar(int passnum) {
     if (light) {
         light->SetActive(inside && passnum > 0);
         Engine::Vector3 p = light->LocalPosition();
-        light->SetLocalPosition({at, p.y, p.z});
+        light->SetLocalPosition({barLeft_ + at, p.y, p.z});
     }
 }
 

@@ -58,6 +58,7 @@ private:
 
     std::vector<float> steps_;
     float barWidth_ = 0.f;
+    float barLeft_ = 0.f; // the bar's left end, where pass count 0 stands
     std::vector<Engine::Ref<FireworkRewardIcon>> icons_;
     std::vector<Engine::Subscription> listeners_;
 };

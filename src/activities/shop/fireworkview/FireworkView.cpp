@@ -21,6 +21,8 @@ using Utils::Text;
 
 namespace {
 constexpr const char* kMap = "panel/mapcontain";
+// The overlay above the map: rations, the rank and close buttons, the mole and the effects.
+constexpr const char* kMole = "ui/rankBtn/mole";
 
 void ShowPart(Engine::GameObject* root, std::string_view path, bool shown) {
     if (Engine::GameObject* part = root ? root->FindChild(path) : nullptr) part->SetActive(shown);
@@ -52,7 +54,8 @@ FortMarks MarksOf(int layer, int status) {
 
 void FireworkFort::Awake() {
     if (fortId < 0) fortId = IdFromName(GetGameObject()->Name());
-    Engine::UIEventListener::BindClicks(GetGameObject(), this, {{"", [this] { OnClick(); }}});
+    Engine::UIEventListener::Get(GetGameObject())->onClick = {[this](Engine::GameObject*) { OnClick(); },
+                                                              this, "OnClick"};
     MView::Awake();
 }
 
@@ -95,15 +98,15 @@ void FireworkView::Awake() {
             forts_.emplace_back(fort);
         }
     Engine::UIEventListener::BindClicks(
-        self, this, {{"rankBtn", [this] { OpenRank(); }}, {"closeBtn", [this] { Hide(); }}});
+        self, this, {{"ui/rankBtn", [this] { OpenRank(); }}, {"ui/closeBtn", [this] { Hide(); }}});
     if (Engine::GameObject* panel = self->FindChild("panel"))
         Engine::UIEventListener::Get(panel)->onDrag = {
             [this](Engine::GameObject*, Engine::Vector2 delta) { DragMap(delta); }, this, "OnDrag"};
     LookAt(focus);
     UpdateMole();
     OnShow.Add([this] {
-        ShowPart(GetGameObject(), "finalpass", false);
-        ShowPart(GetGameObject(), "midpass", false);
+        ShowPart(GetGameObject(), "ui/finalpass", false);
+        ShowPart(GetGameObject(), "ui/midpass", false);
     });
     OnDeferShow.Add([this] {
         Subscribe();
@@ -159,7 +162,7 @@ void FireworkView::Unsubscribe() {
 void FireworkView::ShowRations() {
     FireworkModel* model = Model();
     const ItemPtr rations = model && model->ports.rationItem ? model->ports.rationItem() : nullptr;
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("rationLabel"))
+    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("ui/rationLabel"))
         label->text(Text(kRationText) + Text(kColonText) + std::to_string(rations ? rations->Count() : 0));
 }
 
@@ -200,7 +203,7 @@ void FireworkView::UpdateMole() {
         for (std::size_t i = 0; i < stages.size() && i < 32; ++i)
             if (model->PassNum() >= stages[i] && (model->RewardStatus() & (1u << i)) == 0) claimable = true;
     }
-    ShowPart(GetGameObject(), "mole", claimable);
+    ShowPart(GetGameObject(), kMole, claimable);
 }
 
 void FireworkView::RefreshMap() {
@@ -228,7 +231,9 @@ void FireworkView::OpenRank() {
 void FireworkView::PlayPassAnimation(const NodeInfo* node) {
     if (!node || !node->fortress) return;
     const int layer = node->fortress->layer();
-    const char* effect = layer == kFinalLayer ? "finalpass" : layer == kMiddleLayer ? "midpass" : nullptr;
+    const char* effect = layer == kFinalLayer    ? "ui/finalpass"
+                         : layer == kMiddleLayer ? "ui/midpass"
+                                                 : nullptr;
     if (effect) ShowPart(GetGameObject(), effect, true);
 }
 
