@@ -56,6 +56,10 @@ TEST_F(FireworkRoadTest, TheMapShowsTheFortsProgressAndThePasserList) {
              std::string("expect-text FireworkRank/icons/0/countlabel 2/3"),
              std::string("expect-gone FireworkRank/icons/0/avail"),
              std::string("expect-gone FireworkRank/nontips"),
+             std::string("press FireworkRank/icons/1"),
+             std::string("expect-shown FireworkRank/stip"),
+             std::string("release FireworkRank/icons/1"),
+             std::string("expect-gone FireworkRank/stip"),
              std::string("wait 0.5"),
              "screenshot " + rankShot,
          })

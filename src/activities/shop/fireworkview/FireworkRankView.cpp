@@ -2,10 +2,12 @@
 
 #include "activities/shop/fireworkview/FireworkMapRules.h"
 #include "core/Debugger.h"
+#include "data/config/ConstVars.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "items/core/Item.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
 
@@ -16,6 +18,8 @@ namespace Vek::Module::Firework {
 using Utils::Text;
 
 namespace {
+constexpr int kCountSeparatorText = 87;
+
 void ShowPart(Engine::GameObject* root, std::string_view path, bool shown) {
     if (Engine::GameObject* part = root ? root->FindChild(path) : nullptr) part->SetActive(shown);
 }
@@ -26,6 +30,17 @@ StageIconState StageIcon(int passers, int threshold, bool claimed) {
     return {.countShown = true,
             .avail = passers >= threshold,
             .count = std::to_string(std::min(passers, threshold)) + "/" + std::to_string(threshold)};
+}
+
+std::string StageTipText(std::span<const std::int32_t> pairs,
+                         const std::function<std::string(int itemId)>& name) {
+    std::string text;
+    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
+        if (!text.empty()) text += "\n";
+        text += (name ? name(pairs[i]) : std::to_string(pairs[i])) + "[d7bd70]" + Text(kCountSeparatorText) +
+                std::to_string(pairs[i + 1]) + "[-]";
+    }
+    return text;
 }
 
 void FireworkRewardIcon::Awake() {
@@ -57,6 +72,9 @@ void FireworkRankView::Awake() {
             if (auto* icon = child->GetComponent<FireworkRewardIcon>()) {
                 icon->index = static_cast<int>(icons_.size());
                 icon->OnClickIcon = [this](FireworkRewardIcon* clicked) { OnClickIcon(clicked); };
+                Engine::UIEventListener::Get(child)->onPress = {
+                    [this, icon](Engine::GameObject*, bool pressed) { ShowStageTip(icon, pressed); }, this,
+                    "RegLongPress"};
                 icons_.emplace_back(icon);
             }
     Engine::UIEventListener::BindClicks(self, this, {{"closeBtn", [this] { Hide(); }}});
@@ -125,6 +143,30 @@ void FireworkRankView::UpdateView() {
     for (std::size_t k = 0; k < stages.size() && k < icons_.size() && k < 32; ++k)
         if (FireworkRewardIcon* icon = icons_[k].Get())
             icon->UpdateState(model->PassNum(), stages[k], (model->RewardStatus() >> k) & 1u);
+}
+
+void FireworkRankView::ShowStageTip(const FireworkRewardIcon* icon, bool pressed) {
+    Engine::GameObject* tip = GetGameObject()->FindChild("stip");
+    FireworkModel* model = Model();
+    if (!tip || !icon || !model) return;
+    const Core::ConstVars consts(model->constVars.get());
+    const std::string text =
+        pressed ? StageTipText(consts.GetIntValues(kFirstTipConst + icon->index),
+                               [model](int id) {
+                                   const ItemPtr item =
+                                       model->ports.makeItem
+                                           ? model->ports.makeItem(static_cast<std::uint64_t>(id) | 1u << 16)
+                                           : nullptr;
+                                   return item ? item->HtmlName() : std::to_string(id);
+                               })
+                : std::string();
+    tip->SetActive(!text.empty());
+    if (text.empty()) return;
+    if (auto* label = tip->GetComponent<Engine::UILabel>()) label->text(text);
+    const Engine::Vector3 at = icon->GetGameObject()->LocalPosition();
+    const Engine::GameObject* icons = icon->GetGameObject()->Parent();
+    const Engine::Vector3 base = icons ? icons->LocalPosition() : Engine::Vector3{};
+    tip->SetLocalPosition({base.x + at.x, base.y + at.y + 80.f, 0.f});
 }
 
 void FireworkRankView::OnClickIcon(const FireworkRewardIcon* icon) {

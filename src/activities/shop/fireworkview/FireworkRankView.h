@@ -9,6 +9,9 @@
 #include "ui/framework/Window.h"
 
 #include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace Vek::Module::Firework {
@@ -19,6 +22,11 @@ struct StageIconState {
     std::string count; // "{passers}/{threshold}", passers capped at the threshold
 };
 StageIconState StageIcon(int passers, int threshold, bool claimed);
+
+// A reward stage's tip: one line per (item id, count) pair of its constant, the item's
+// coloured name and its count; an odd last entry is ignored.
+std::string StageTipText(std::span<const std::int32_t> pairs,
+                         const std::function<std::string(int itemId)>& name);
 
 class FireworkRewardIcon : public Engine::CloneableComponent<FireworkRewardIcon, UI::MView> {
 public:
@@ -36,7 +44,7 @@ protected:
 
 class FireworkRankView : public Engine::CloneableComponent<FireworkRankView, UI::Window> {
 public:
-    static constexpr int kMenuId = 252, kPasserText = 509;
+    static constexpr int kMenuId = 252, kPasserText = 509, kFirstTipConst = 562;
 
     FireworkRankView() = default;
     FireworkRankView(const FireworkRankView& other) : CloneableComponent(other) {}
@@ -44,6 +52,8 @@ public:
 
     void UpdateView();
     void OnClickIcon(const FireworkRewardIcon* icon);
+    // The stage's tip at its icon while pressed.
+    void ShowStageTip(const FireworkRewardIcon* icon, bool pressed);
     const std::vector<float>& Steps() const { return steps_; }
 
 protected:

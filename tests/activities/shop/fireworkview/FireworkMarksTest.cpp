@@ -6,6 +6,7 @@
 #include "activities/shop/fireworkview/FireworkView.h"
 
 #include "items/core/Item.h"
+#include "ui/text/Localized.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,15 @@ TEST(FireworkMarksTest, AStageCountsPassersUpToItsThresholdUntilClaimed) {
         EXPECT_EQ(state.received, c.received) << c.count;
         EXPECT_EQ(state.avail, c.avail) << c.count;
     }
+}
+
+TEST(FireworkMarksTest, AStageTipListsItsItemPairsAndIgnoresAnOddLastEntry) {
+    const auto name = [](int id) { return "item" + std::to_string(id); };
+    const std::vector<std::int32_t> pairs{2, 500, 2001, 1, 9};
+    const std::string separator = Utils::Text(87);
+    EXPECT_EQ(StageTipText(pairs, name),
+              "item2[d7bd70]" + separator + "500[-]\nitem2001[d7bd70]" + separator + "1[-]");
+    EXPECT_EQ(StageTipText({}, name), "");
 }
 
 TEST(FireworkMarksTest, AFightNeedsAnAttackableFortAStandingGuardAndRationsBeforeTheFirstFight) {
