@@ -35,6 +35,7 @@ public:
     std::function<void(int nodeId)> clickHandler;
     const NodeInfo* data = nullptr;
 
+    using UI::MView::Init; // the view's own set-up stays reachable beside the fort's
     void Init(const NodeInfo* node);
     void UpdateState();
     void Refresh() { UpdateState(); }
