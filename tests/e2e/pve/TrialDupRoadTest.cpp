@@ -39,6 +39,8 @@ TEST_F(TrialDupRoadTest, TheFirstUnitIsFoughtAndItsRewardsListed) {
                     "wait 0.5\n"
                     "click TrialDup/mapPanel/map/units/unit0\n"
                     "expect-text TrialDupInfo/bossName Bronze·Watchtower\n"
+                    // The boss's head (hero 201) over its name.
+                    "expect-sprite TrialDupInfo/bossHead/border T_Head_Icon5\n"
                     "click TrialDupInfo/button\n"
                     "expect-shown BattleUI/Wave\n"
                     "expect-shown BattleResult/Close\n"
