@@ -111,7 +111,6 @@ void FireworkView::Awake() {
     OnDeferShow.Add([this] {
         Subscribe();
         RefreshMap();
-        ShowRations();
     });
     OnDeferHide.Add([this] { Unsubscribe(); });
     Window::Awake();
@@ -127,11 +126,16 @@ void FireworkView::Start() {
         tiles->InitMap(std::move(list), self->GetComponentAt<Engine::UIPanel>("panel"));
         tileMap_ = tiles;
     }
+    FireworkModel* model = Model();
+    rations_ = model && model->ports.rationItem ? model->ports.rationItem() : nullptr;
+    if (rations_) rationListener_ = rations_->OnItemChange.Add([this] { ShowRations(); });
+    ShowRations();
     Window::Start();
 }
 
 void FireworkView::OnDestroy() {
     Unsubscribe();
+    if (rations_ && rationListener_ != 0) rations_->OnItemChange.Remove(rationListener_);
     Window::OnDestroy();
 }
 
@@ -160,10 +164,8 @@ void FireworkView::Unsubscribe() {
 }
 
 void FireworkView::ShowRations() {
-    FireworkModel* model = Model();
-    const ItemPtr rations = model && model->ports.rationItem ? model->ports.rationItem() : nullptr;
     if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("ui/rationLabel"))
-        label->text(Text(kRationText) + Text(kColonText) + std::to_string(rations ? rations->Count() : 0));
+        label->text(Text(kRationText) + Text(kColonText) + std::to_string(rations_ ? rations_->Count() : 0));
 }
 
 void FireworkView::PlaceMap(Engine::Vector3 target) {

@@ -79,6 +79,9 @@ private:
     std::vector<Engine::Ref<FireworkFort>> forts_;
     Engine::Ref<TileMap> tileMap_;
     std::vector<Engine::Subscription> listeners_;
+    // The ration item followed from the first start until the window goes.
+    ItemPtr rations_;
+    int rationListener_ = 0;
 };
 
 } // namespace Vek::Module::Firework
