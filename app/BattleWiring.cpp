@@ -18,6 +18,7 @@
 #include "battle/view/AvatarAnimation.h"
 #include "battle/view/AvatarDataFile.h"
 #include "battle/view/UIAvatar.h"
+#include "battle/view/UIAvatarClipFile.h"
 #include "core/ModuleContext.h"
 #include "core/TimeManager.h"
 #include "data/AssetManager.h"
@@ -114,6 +115,7 @@ void RegisterBattleParts() {
     Module::UI::RegisterTemplateComponent<Battle::QuickBattle>("Vek.Module.Battle.QuickBattle");
     RegisterBattleScreenParts();
     Battle::AvatarDataFile::RegisterDecoder();
+    Module::CommonUI::UIAvatarClipFile::RegisterDecoder();
     Module::UI::RegisterTemplateComponent<Module::CommonUI::UIAvatar>("Vek.Module.CommonUI.UIAvatar");
     Module::CommonUI::UIAvatar::getAssetId = &Hero::HeroManager::getAssetId;
     Module::CommonUI::UIAvatar::getUnitType = &Hero::HeroManager::getUnitType;

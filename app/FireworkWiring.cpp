@@ -4,11 +4,17 @@
 
 #include "activities/shop/firework/FireworkModel.h"
 #include "activities/shop/firework/FireworkTables.h"
+#include "activities/shop/fireworkview/FireworkFortressView.h"
+#include "activities/shop/fireworkview/FireworkRankView.h"
+#include "activities/shop/fireworkview/FireworkView.h"
+#include "activities/shop/fireworkview/TileMap.h"
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/service/BattleManager.h"
 #include "core/ModuleContext.h"
 #include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
+#include "engine/scene/GameObject.h"
+#include "heroes/core/HeroManager.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemModel.h"
 #include "items/core/SubSysCurrency.h"
@@ -20,14 +26,53 @@
 #include "proto/S_Battle_Request_0x210.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/TemplateComponents.h"
 #include "ui/template/UiWiring.h"
+
+#include <charconv>
 
 namespace Vek::App {
 
 namespace Firework = Module::Firework;
 using Module::Inventory::ItemPtr;
 
-void RegisterFireworkParts() { Core::ConfigManager::AddRegistrar(&Firework::RegisterFireworkTables); }
+namespace {
+// A whole number of the template's texts; `fallback` when missing or not a number.
+int TemplateNumber(const Module::UI::TemplateTexts& texts, const char* key, int fallback) {
+    const auto found = texts.find(key);
+    if (found == texts.end()) return fallback;
+    int value = fallback;
+    const std::string& text = found->second;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+    return read.ec == std::errc() && value > 0 ? value : fallback;
+}
+} // namespace
+
+void RegisterFireworkParts() {
+    Core::ConfigManager::AddRegistrar(&Firework::RegisterFireworkTables);
+    Module::UI::RegisterTemplateComponent<Firework::FireworkView>("Vek.Module.Firework.FireworkView");
+    Module::UI::RegisterTemplateComponent<Firework::FireworkFort>("Vek.Module.Firework.FireworkFort");
+    Module::UI::RegisterTemplateComponent<Firework::FireworkRankView>("Vek.Module.Firework.FireworkRankView");
+    Module::UI::RegisterTemplateComponent<Firework::FireworkFortressView>(
+        "Vek.Module.Firework.FireworkFortressView");
+    Module::UI::RegisterTemplateComponent<Firework::FireworkAvatar>("Vek.Module.Firework.FireworkAvatar");
+    Firework::FireworkViewPorts::Current().heroLook = [](int heroId) {
+        return Firework::GuardLook{Module::Hero::HeroManager::getAssetId(heroId),
+                                   Module::Hero::HeroManager::getHeroName(heroId), 0};
+    };
+    Module::UI::RegisterTemplateComponent<Firework::FireworkRewardIcon>(
+        "Vek.Module.Firework.FireworkRewardIcon");
+    Module::UI::RegisterTemplateComponentWithTexts(
+        "Vek.Module.Firework.TileMap",
+        [](Engine::GameObject& node, const Module::UI::TemplateTexts& texts) -> Engine::Component* {
+            auto* map = node.AddComponent<Firework::TileMap>();
+            map->grid = {.width = TemplateNumber(texts, "width", 0),
+                         .height = TemplateNumber(texts, "height", 0),
+                         .twidth = TemplateNumber(texts, "twidth", 1),
+                         .theight = TemplateNumber(texts, "theight", 1)};
+            return map;
+        });
+}
 
 void PlugFirework(Core::ModuleContext& context, Module::UI::UiWiring& ui,
                   Module::ImperialCity::ImperialCityService* city,

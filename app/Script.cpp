@@ -7,6 +7,7 @@
 #include "engine/render/UIRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "ui/framework/MenuManager.h"
 
 #include <algorithm>
@@ -46,6 +47,7 @@ constexpr Command kCommands[] = {
     {"wait", ScriptStep::Kind::Wait, "wait <seconds>"},
     {"screenshot", ScriptStep::Kind::Screenshot, "screenshot <file>"},
     {"expect-text", ScriptStep::Kind::ExpectText, "expect-text <object path> <text>"},
+    {"expect-sprite", ScriptStep::Kind::ExpectSprite, "expect-sprite <object path> <sprite name>"},
     {"expect-gone", ScriptStep::Kind::ExpectGone, "expect-gone <object path>"},
     {"expect-shown", ScriptStep::Kind::ExpectShown, "expect-shown <object path>"},
     {"say", ScriptStep::Kind::Say, "say <channel 0 to 2> <text>"},
@@ -114,6 +116,7 @@ bool ReadArguments(const Command& command, ScriptStep& step, std::string_view ar
         }
         case ScriptStep::Kind::Type:
         case ScriptStep::Kind::ExpectText:
+        case ScriptStep::Kind::ExpectSprite:
             step.path = std::string(Word(arguments, rest));
             step.text = std::string(rest);
             return !step.path.empty() && !step.text.empty();
@@ -268,6 +271,16 @@ bool ScriptPlayer::Run(const ScriptStep& step, double now) {
                                       : !label ? "no label"
                                                : "\"" + label->text() + "\"";
             return WaitFor(step, now, label && label->text() == step.text,
+                           "\"" + step.path + "\" shows " + shown + ", not \"" + step.text + "\"");
+        }
+        case ScriptStep::Kind::ExpectSprite: {
+            // A figure shows its sprite once its clip has loaded.
+            object = FindActive(step.path);
+            const auto* sprite = object ? object->GetComponent<Engine::UISprite>() : nullptr;
+            const std::string shown = !object   ? "no active object"
+                                      : !sprite ? "no sprite"
+                                                : "\"" + sprite->spriteName + "\"";
+            return WaitFor(step, now, sprite && sprite->spriteName == step.text,
                            "\"" + step.path + "\" shows " + shown + ", not \"" + step.text + "\"");
         }
         case ScriptStep::Kind::ExpectGone:

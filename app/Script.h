@@ -59,6 +59,7 @@ struct ScriptStep {
         Wait,
         Screenshot,
         ExpectText,
+        ExpectSprite,
         ExpectGone,
         ExpectShown,
         Say,

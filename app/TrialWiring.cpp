@@ -1,5 +1,7 @@
 #include "TrialWiring.h"
 
+#include "heroes/core/HeroManager.h"
+
 #include "activities/shop/vip/VipService.h"
 #include "activities/timed/OpenActModel.h"
 #include "battle/core/data/BundleProvider.h"
@@ -195,6 +197,9 @@ void PlugDungeon(Core::ModuleContext& context, Module::UI::UiWiring& ui,
     views.now = [] { return static_cast<float>(Engine::Time::GameTime()); };
     views.showSysmsg = ports.showSysmsg;
     Core::ConfigManager* config = binder.GetOrBindSingle<Core::ConfigManager>().get();
+    views.bossHero = [](int heroId) -> std::shared_ptr<Module::CommonUI::IHeadHero> {
+        return heroId > 0 ? Module::Hero::HeroManager::createHero(heroId) : nullptr;
+    };
     views.heroName = [config](int heroId) {
         const auto table = config ? config->GetConfig<std::int32_t, Core::PB::HeroConfig>() : nullptr;
         const Core::PB::HeroConfig* row = table ? (*table)[heroId] : nullptr;

@@ -10,6 +10,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "flow/FlowStates.h"
 
 #include <gtest/gtest.h>
@@ -175,13 +176,17 @@ TEST_F(ScriptPlayerTest, ExpectationsWaitUntilTheyHoldAndFailNamingWhatIsShown) 
     auto* label = Engine::GameObject::Create("Level", window)->AddComponent<Engine::UILabel>();
     label->text("1");
     Engine::GameObject* login = Engine::GameObject::Create("LoginPanelView");
+    auto* figure = Engine::GameObject::Create("Figure", window)->AddComponent<Engine::UISprite>();
 
-    ScriptPlayer script = Play("expect-text MainUI/Level 12\nexpect-gone LoginPanelView\n");
+    ScriptPlayer script =
+        Play("expect-text MainUI/Level 12\nexpect-gone LoginPanelView\nexpect-sprite MainUI/Figure f0\n");
     EXPECT_EQ(script.Step(0), ScriptPlayer::Result::Running) << "the label still shows the template's text";
     label->text("12");
     EXPECT_EQ(script.Step(1), ScriptPlayer::Result::Running) << "the login window is still shown";
     login->SetActive(false);
-    EXPECT_EQ(script.Step(2), ScriptPlayer::Result::Done);
+    EXPECT_EQ(script.Step(2), ScriptPlayer::Result::Running) << "the figure has not loaded yet";
+    figure->spriteName = "f0";
+    EXPECT_EQ(script.Step(3), ScriptPlayer::Result::Done);
 
     const struct {
         const char* script;
@@ -190,6 +195,8 @@ TEST_F(ScriptPlayerTest, ExpectationsWaitUntilTheyHoldAndFailNamingWhatIsShown) 
         {"expect-text MainUI/Level 99\n",
          "line 1: \"MainUI/Level\" shows \"12\", not \"99\" after 20 seconds"},
         {"expect-text MainUI 12\n", "shows no label"},
+        {"expect-sprite MainUI/Figure f9\n", "line 1: \"MainUI/Figure\" shows \"f0\", not \"f9\""},
+        {"expect-sprite MainUI/Level f0\n", "shows no sprite"},
         {"expect-text Nowhere 12\n", "shows no active object"},
         {"expect-gone MainUI/Level\n", "line 1: \"MainUI/Level\" is still shown after 20 seconds"},
     };

@@ -1,5 +1,6 @@
 #include "battle/view/UIAvatar.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/UISprite.h"
 #include "widgets/icons/UIColorLabel.h"
 
@@ -15,8 +16,28 @@ std::string Lookup(const std::function<std::string(int)>& lookup, int id) {
 }
 } // namespace
 
+UIAvatar::UIAvatar(const UIAvatar& other)
+    : CloneableComponent(other),
+      nameLabel(other.nameLabel),
+      autoInitHeroAvatar(other.autoInitHeroAvatar),
+      EditorHeroId(other.EditorHeroId) {
+    OnComplete.Clear();
+    cachedAssetId.clear();
+    spriteAniamtion = nullptr;
+    animationRef_ = nullptr;
+}
+
+void UIAvatar::RemapReferences(const Engine::CloneMap& map) {
+    avatarSprite = map.Map(avatarSprite);
+    nameLabel = map.Map(nameLabel);
+}
+
 void UIAvatar::Init() {
     UIAvatarBase::Init();
+    // A template's figure is drawn by the sprite of its own node.
+    if (avatarSprite == nullptr) avatarSprite = GetGameObject()->GetComponent<Engine::UISprite>();
+    if (avatarSprite != nullptr && avatarSprite->GetComponent<SpriteFrameAnimation>() == nullptr)
+        avatarSprite->GetGameObject()->AddComponent<SpriteFrameAnimation>();
     MSpriteAniamtion();
     if (autoInitHeroAvatar && EditorHeroId != -1) UpdateView(EditorHeroId, true, false);
 }

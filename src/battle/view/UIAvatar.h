@@ -2,8 +2,10 @@
 // A hero (or a soldier) as a window shows it: the looping figure of its window asset
 // "UIAvatar_" + the hero's asset id (+ "_shen" for the legend look), or + the soldier's
 // unit type. The figure shown is cached by id and kind: asking for it again only
-// reports completion; Clean forgets it.
+// reports completion; Clean forgets it. A window template may carry it on a node with
+// its own sprite: that sprite shows the figure, and a copied window gets a fresh figure.
 
+#include "engine/scene/Component.h"
 #include "engine/ui/UISprite.h"
 #include "widgets/icons/UIAvatar.h"
 
@@ -12,8 +14,11 @@
 
 namespace Vek::Module::CommonUI {
 
-class UIAvatar : public UIAvatarBase {
+class UIAvatar : public Engine::CloneableComponent<UIAvatar, UIAvatarBase> {
 public:
+    UIAvatar() = default;
+    // Carries the settings and the parts; the figure shown and its waiting listeners stay.
+    UIAvatar(const UIAvatar& other);
     std::string_view TypeName() const override { return "UIAvatar"; }
 
     // The hero manager's lookups: a hero's asset id and a soldier's unit type by id (the
@@ -34,6 +39,7 @@ public:
     // For scripts: a window asset by name at a frame rate, with the name label.
     void UpdateViewlua(const std::string& assetsname, const std::string& heroname, int framerate);
     void Clean();
+    void RemapReferences(const Engine::CloneMap& map) override;
 
 protected:
     void OnDestroy() override;

@@ -1,5 +1,6 @@
 #include "pve/campaignview/DungeonLevelCell.h"
 
+#include "battle/view/UIAvatar.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UISprite.h"
@@ -29,6 +30,12 @@ std::pair<int, int> Reach(const Engine::GameObject& figure) {
     const Engine::Vector3 p = figure.LocalPosition(), s = figure.LocalScale();
     return {static_cast<int>(std::lround(std::fabs(p.x) + std::fabs(s.x) * w * 0.5f)),
             static_cast<int>(std::lround(std::fabs(p.y) + std::fabs(s.y) * h * 0.5f))};
+}
+
+// Shows the level's boss on a figure copied from the avatar template, as the hero or as
+// one of its soldiers.
+void ShowFigure(Engine::GameObject* figure, int bossId, bool isHero) {
+    if (auto* avatar = figure->GetComponent<CommonUI::UIAvatar>()) avatar->UpdateView(bossId, isHero, false);
 }
 
 } // namespace
@@ -63,7 +70,9 @@ void DungeonLevelCell::Build(const DungeonLevelCellData& data, const DungeonLeve
             copy->SetActive(data.soldierTrans[i].isShow);
             data.soldierTrans[i].ApplyTo(*copy);
             soldierAvatars_.push_back(copy);
+            ShowFigure(copy, row->bossId(), false);
         }
+        ShowFigure(boss, row->bossId(), true);
     } else {
         if (boss) boss->SetActive(false);
         if (soldier) {
@@ -140,6 +149,10 @@ void DungeonLevelCell::FlipAvatarAnimation() {
 }
 
 void DungeonLevelCell::Clean() {
+    for (Engine::GameObject* figure : soldierAvatars_)
+        if (auto* avatar = figure->GetComponent<CommonUI::UIAvatar>()) avatar->Clean();
+    if (auto* avatar = heroAvatar_ ? heroAvatar_->GetComponent<CommonUI::UIAvatar>() : nullptr)
+        avatar->Clean();
     soldierAvatars_.clear();
     heroAvatar_ = nullptr;
 }

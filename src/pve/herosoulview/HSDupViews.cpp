@@ -82,6 +82,7 @@ void HSDupView::Awake() {
         self, "closeBtn", [this] { Hide(); }, this, "ColseHSDup");
     OnClick(
         self, "rewardBtn", [this] { CheckRewardClick(); }, this, "CheckRewardClick");
+    bossAvatar_ = self->GetComponentAt<CommonUI::UIAvatar>("bossAvatar");
     OnDeferShow.Add([this] { OnEventShow(); });
     OnDeferHide.Add([this] { OnEventHide(); });
     Window::Awake();
@@ -104,6 +105,7 @@ void HSDupView::OnEventHide() {
     if (HSDupModel* model = HSDupModel::instance; model && completion_ != 0)
         model->HeroSoulDupCompeletl.Remove(completion_);
     completion_ = 0;
+    if (auto* avatar = bossAvatar_.Get()) avatar->Clean();
 }
 
 void HSDupView::HerSoulDupCompelet() {
@@ -114,6 +116,7 @@ void HSDupView::HerSoulDupCompelet() {
     SetLabel(self, "myRank", boss.myRank == 0 ? Text(kNotRankedText) : std::to_string(boss.myRank));
     SetLabel(self, "myHartPre", HartPercent(boss.myHart));
     SetLabel(self, "bossName", std::to_string(boss.stage) + Text(kStageText) + HeroName(boss.bossId));
+    if (auto* avatar = bossAvatar_.Get()) avatar->UpdateView(static_cast<int>(boss.bossId), true, false);
     SetShown(self, "btn", boss.myHart == 0);
     SetShown(self, "btnLabel", boss.myHart != 0);
     UpdataRankList();

@@ -7,6 +7,7 @@
 // fought brings its reward window up over it.
 
 #include "battle/core/record/BattleVO.h"
+#include "battle/view/UIAvatar.h"
 #include "pve/herosoul/HSDupModel.h"
 #include "pve/herosoulview/HSDupRules.h"
 #include "ui/framework/MView.h"
@@ -60,6 +61,7 @@ private:
     void OnEventHide();
 
     int completion_ = 0;
+    Engine::Ref<CommonUI::UIAvatar> bossAvatar_;
 };
 
 // One reward row: the condition (damage or rank) and the reward's count at the server's

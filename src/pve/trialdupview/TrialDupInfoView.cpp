@@ -7,6 +7,7 @@
 #include "pve/trialdup/TrialDupService.h"
 #include "ui/framework/MenuManager.h"
 #include "widgets/controls/CountField.h"
+#include "widgets/icons/HeadIcon.h"
 
 #include <any>
 
@@ -79,6 +80,14 @@ void TrialDupInfoView::LayOut() {
     const int boss = step < row.bossids.size() ? row.bossids[step] : 0;
     const auto& heroName = TrialDupViewPorts::Current().heroName;
     SetLabel(self, "bossHead/name", heroName ? heroName(boss) : std::string());
+    const auto& bossHero = TrialDupViewPorts::Current().bossHero;
+    if (auto* head = self->GetComponentAt<CommonUI::HeadIcon>("bossHead"); head && bossHero) {
+        // The boss alone: no arrows, red point or stars.
+        head->source(bossHero(boss));
+        head->updateArrows(false);
+        head->updatePointRed(false);
+        head->updateStar(0, 0);
+    }
     SetLabel(self, "bossName", UnitTitle(*unit_));
     SetLabel(self, "bossDescription", row.description());
     const UnitLayout layout = LayoutOf(unit_->state, row.bossids.size());

@@ -1,5 +1,6 @@
 #include "pve/trialdupview/TrialDupView.h"
 
+#include "battle/view/UIAvatar.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIWidget.h"
@@ -147,6 +148,10 @@ void TrialDupView::UpdataInfo(std::size_t figure) {
     if (!object || !chapter_ || figure >= chapter_->list.size()) return;
     object->SetActive(true);
     const TrialDupUintVO& unit = chapter_->list[figure];
+    // The unit's hero leads, its soldiers stand around it.
+    for (const char* path : {"hero", "soldier0", "soldier1"})
+        if (auto* avatar = object->GetComponentAt<CommonUI::UIAvatar>(path))
+            avatar->UpdateView(unit.heroid, path == std::string_view("hero"), false);
     SetLabel(object, "name", UnitTitle(unit));
     SetLabelColor(object, "name", UnitNameColor(unit));
     SetLabel(object, "state", std::to_string(unit.state));

@@ -9,8 +9,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+
+namespace Vek::Module::CommonUI {
+class IHeadHero;
+}
 
 namespace Vek::Engine {
 class GameObject;
@@ -25,6 +30,8 @@ struct TrialDupViewPorts {
     std::function<float()> now;
     std::function<void(int id)> showSysmsg;
     std::function<std::string(int heroId)> heroName;
+    // The hero a boss head shows; none for an unknown id.
+    std::function<std::shared_ptr<CommonUI::IHeadHero>(int heroId)> bossHero;
     // The day's try purchase limit of the account's VIP level.
     std::function<int()> vipBuyCount;
 

@@ -1,8 +1,11 @@
 // The window figure of a hero: one load per figure and kind, the legend look outside
 // the cache key, a soldier of the same id loads anew, Clean forgets the figure; the
-// optional package brings the legend look.
+// optional package brings the legend look. A template's figure (on a node with its own
+// sprite) copies into a window without the original's figure and draws on the copy's
+// sprite; the stored figure file reads as a clip or is refused.
 
 #include "battle/view/UIAvatar.h"
+#include "battle/view/UIAvatarClipFile.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -84,6 +87,39 @@ TEST_F(UIAvatarTest, TheOptionalPackageChoosesTheLegendLook) {
     avatar->Clean();
     avatar->UpdateViewOpt(101, true);
     EXPECT_EQ(requests.back().first, "UIAvatar_guanyu") << "no package known: the plain look";
+}
+
+TEST_F(UIAvatarTest, ATemplateFigureCopiesWithoutItsShownFigureAndDrawsOnTheCopysSprite) {
+    auto* node = Engine::GameObject::Create("templateFigure");
+    node->AddComponent<Engine::UISprite>();
+    auto* original = node->AddComponent<UIAvatar>();
+    original->UpdateView(101, true, false);
+    Answer(0);
+    ASSERT_EQ(node->GetComponent<Engine::UISprite>()->spriteName, "f0");
+
+    Engine::GameObject* copy = Engine::Object::Instantiate(*node);
+    auto* copied = copy->GetComponent<UIAvatar>();
+    ASSERT_NE(copied, nullptr) << "window templates are copied when a window opens";
+    EXPECT_EQ(copied->cachedHeroId, -1);
+    EXPECT_EQ(copied->CachedAssetId(), "");
+    copied->UpdateView(101, true, false);
+    ASSERT_EQ(requests.size(), 2u) << "the copy loads its own figure";
+    requests[1].second(requests[1].first, std::make_shared<UIAvatarClipData>(requests[1].first, "hero",
+                                                                             std::vector<std::string>{"g0"}));
+    EXPECT_EQ(copy->GetComponent<Engine::UISprite>()->spriteName, "g0");
+    EXPECT_EQ(node->GetComponent<Engine::UISprite>()->spriteName, "f0") << "the original stays untouched";
+}
+
+TEST(UIAvatarClipFileTest, ReadsTheFrameListAndRefusesBadFiles) {
+    const auto clip =
+        UIAvatarClipFile::Read("UIAvatar_hero_101", R"({"hero": "Liang", "frames": ["a", 3, "b"]})");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->heroName, "Liang");
+    EXPECT_EQ(clip->frameClips, (std::vector<std::string>{"a", "b"})) << "a frame that is no name is skipped";
+    for (const char* bad : {"not json", "[1, 2]", R"({"hero": "Liang"})", R"({"frames": "a"})"})
+        EXPECT_EQ(UIAvatarClipFile::Read("UIAvatar_x", bad), nullptr) << bad;
+    EXPECT_NE(UIAvatarClipFile::Read("UIAvatar_x", R"({"frames": []})"), nullptr)
+        << "no hero name is allowed";
 }
 
 } // namespace

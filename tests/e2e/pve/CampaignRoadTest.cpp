@@ -41,6 +41,13 @@ TEST_F(CampaignRoadTest, TheFirstLevelIsFoughtStarredAndSweptOnce) {
                         "expect-text " +
                         cell +
                         "/Title/Label Outpost\n"
+                        // The main-line level's boss (hero 201) and its archers as figures.
+                        "expect-sprite " +
+                        cell +
+                        "/Boss hero_201_stand_0\n"
+                        "expect-sprite " +
+                        cell +
+                        "/SoldierAvatar0 archer_stand_0\n"
                         "click " +
                         cell +
                         "/TouchArea\n"

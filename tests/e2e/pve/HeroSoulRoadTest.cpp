@@ -29,6 +29,7 @@ TEST_F(HeroSoulRoadTest, TheAttacksDamageComesUpInTheRewardWindow) {
                     "open-menu 140\n"
                     "expect-text HSDup/myRank 未上榜\n"
                     "expect-text HSDup/bossName 3阶·Yun\n"
+                    "expect-sprite HSDup/bossAvatar hero_201_stand_0\n"
                     "expect-shown HSDup/listPanel/row3\n"
                     "click HSDup/rewardBtn\n"
                     "expect-text HSDRewardList/leftList/row0/hartAndRankLabel 伤害达到[E88d21]Damage 5%[-]\n"

@@ -24,30 +24,36 @@ TEST_F(TrialDupRoadTest, TheFirstUnitIsFoughtAndItsRewardsListed) {
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/trialdup-result.png";
     std::filesystem::remove(shot);
-    const std::string script = WriteScript("trialdup",
-                                           "wait-state 17\n"
-                                           "wait 1\n"
-                                           "click Menu352\n"
-                                           "expect-shown TrialDupSelect/container/building0\n"
-                                           "click TrialDupSelect/container/building0\n"
-                                           "expect-text TrialDup/chapterName The Red Hills\n"
-                                           "expect-shown TrialDup/mapPanel/map/units/unit0/name\n"
-                                           "wait 0.5\n"
-                                           "click TrialDup/mapPanel/map/units/unit0\n"
-                                           "expect-text TrialDupInfo/bossName Bronze·Watchtower\n"
-                                           "click TrialDupInfo/button\n"
-                                           "expect-shown BattleUI/Wave\n"
-                                           "expect-shown BattleResult/Close\n"
-                                           "click BattleResult/Close\n"
-                                           "expect-gone BattleUI/Wave\n"
-                                           "expect-shown TrialDupWip/closeButton\n"
-                                           "expect-shown TrialDupWip/scroll/container/cell0/icon0\n"
-                                           "wait 0.5\n"
-                                           "screenshot " +
-                                               shot +
-                                               "\n"
-                                               "click TrialDupWip/closeButton\n"
-                                               "expect-gone TrialDupWip/closeButton\n");
+    const std::string script =
+        WriteScript("trialdup",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "click Menu352\n"
+                    "expect-shown TrialDupSelect/container/building0\n"
+                    "click TrialDupSelect/container/building0\n"
+                    "expect-text TrialDup/chapterName The Red Hills\n"
+                    "expect-shown TrialDup/mapPanel/map/units/unit0/name\n"
+                    // The unit's boss (hero 201) leads its archers.
+                    "expect-sprite TrialDup/mapPanel/map/units/unit0/hero hero_201_stand_0\n"
+                    "expect-sprite TrialDup/mapPanel/map/units/unit0/soldier1 archer_stand_0\n"
+                    "wait 0.5\n"
+                    "click TrialDup/mapPanel/map/units/unit0\n"
+                    "expect-text TrialDupInfo/bossName Bronze·Watchtower\n"
+                    // The boss's head (hero 201) over its name.
+                    "expect-sprite TrialDupInfo/bossHead/border T_Head_Icon5\n"
+                    "click TrialDupInfo/button\n"
+                    "expect-shown BattleUI/Wave\n"
+                    "expect-shown BattleResult/Close\n"
+                    "click BattleResult/Close\n"
+                    "expect-gone BattleUI/Wave\n"
+                    "expect-shown TrialDupWip/closeButton\n"
+                    "expect-shown TrialDupWip/scroll/container/cell0/icon0\n"
+                    "wait 0.5\n"
+                    "screenshot " +
+                        shot +
+                        "\n"
+                        "click TrialDupWip/closeButton\n"
+                        "expect-gone TrialDupWip/closeButton\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "trialdup");
     ASSERT_EQ(run.exitCode, 0) << run.output;

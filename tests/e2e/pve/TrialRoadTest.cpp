@@ -32,6 +32,8 @@ TEST_F(TrialRoadTest, TheFirstLevelIsFoughtRewardedAndMarchedPast) {
                                            "wait 1\n"
                                            "click Menu61\n"
                                            "expect-text Trial/ui/levelContain/labels/1 1\n"
+                                           // The level's boss (hero 201) faces the player's heroes.
+                                           "expect-sprite Trial/content/enemy hero_201_stand_0\n"
                                            "wait 1\n"
                                            "click Trial/ui/btnChallenge\n"
                                            "expect-shown Trial/reinforce/slot0\n"

@@ -1,7 +1,9 @@
 // Campaign windows over hand-made templates: the chapter-pass window releasing the
 // held level-up window a second later, the common sweep's four recycled cells over
-// one placeholder per round, and a level cell's figures and touch area.
+// one placeholder per round, a level cell's figures and touch area, and the boss shown
+// on the cell's figures as the hero and as its soldiers.
 
+#include "battle/view/UIAvatar.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
@@ -13,6 +15,7 @@
 #include "pve/campaignview/DungeonLevelData.h"
 #include "pve/campaignview/DungeonLevelPanelView.h"
 #include "pve/campaignview/DungeonViewKit.h"
+#include "widgets/icons/AssetLoad.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +113,35 @@ TEST_F(DungeonWindowsTest, TenSweepRoundsLiveInFourRecycledCells) {
     // Lists that do not match change nothing.
     view->OnWipeResult(Rounds(2), Rounds(3));
     EXPECT_EQ(view->widgetList().size(), 10u);
+}
+
+TEST_F(DungeonWindowsTest, ALevelCellShowsItsBossAsTheHeroAndAsItsSoldiers) {
+    std::vector<std::string> loads;
+    CommonUI::WidgetAssetLoaderHook() = [&loads](const std::string& name, bool, Core::LoadCallback) {
+        loads.push_back(name);
+    };
+    CommonUI::UIAvatar::getAssetId = [](int id) { return "hero_" + std::to_string(id); };
+    CommonUI::UIAvatar::getUnitType = [](int id) {
+        return id == 201 ? std::string("archer") : std::string();
+    };
+    DungeonLevelConfig main;
+    main.id(1001);
+    main.isProgress(true);
+    main.bossId(201);
+    GameObject* object = GameObject::Create("1001");
+    GameObject* figure = Sized("Boss", object, 80, 110);
+    figure->AddComponent<CommonUI::UIAvatar>();
+    figure->SetActive(false);
+    auto* cell = object->AddComponent<DungeonLevelCell>();
+    DungeonLevelCellData data;
+    data.soldierTrans.resize(2);
+    cell->Build(data, &main);
+    EXPECT_EQ(loads, (std::vector<std::string>{"UIAvatar_archer", "UIAvatar_archer", "UIAvatar_hero_201"}));
+    cell->Clean();
+    EXPECT_EQ(figure->GetComponent<CommonUI::UIAvatar>()->cachedHeroId, -1) << "the cell drops its figures";
+    CommonUI::WidgetAssetLoaderHook() = nullptr;
+    CommonUI::UIAvatar::getAssetId = nullptr;
+    CommonUI::UIAvatar::getUnitType = nullptr;
 }
 
 TEST_F(DungeonWindowsTest, ALevelCellsFiguresAndTouchArea) {

@@ -1,0 +1,242 @@
+#include "activities/shop/fireworkview/FireworkView.h"
+
+#include "activities/shop/fireworkview/FireworkMapRules.h"
+#include "activities/shop/fireworkview/TileMap.h"
+#include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
+#include "items/core/Item.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/text/Localized.h"
+
+#include <any>
+#include <charconv>
+
+namespace Vek::Module::Firework {
+
+using Utils::Text;
+
+namespace {
+constexpr const char* kMap = "panel/mapcontain";
+// The overlay above the map: rations, the rank and close buttons, the mole and the effects.
+constexpr const char* kMole = "ui/rankBtn/mole";
+
+void ShowPart(Engine::GameObject* root, std::string_view path, bool shown) {
+    if (Engine::GameObject* part = root ? root->FindChild(path) : nullptr) part->SetActive(shown);
+}
+
+// The node id a fort's object is named for; -1 for any other name.
+int IdFromName(const std::string& name) {
+    int id = -1;
+    const auto read = std::from_chars(name.data(), name.data() + name.size(), id);
+    return read.ec == std::errc() && read.ptr == name.data() + name.size() ? id : -1;
+}
+} // namespace
+
+FortMarks MarksOf(int layer, int status) {
+    if (layer == 0) return {};
+    switch (status) {
+        case Visible:
+            return {.visible = true};
+        case Available:
+            return {.visible = true, .available = true};
+        case Complete:
+            return {.visible = true, .beaten = true};
+        default:
+            return {};
+    }
+}
+
+// Fort ------------------------------------------------------------------------------
+
+void FireworkFort::Awake() {
+    if (fortId < 0) fortId = IdFromName(GetGameObject()->Name());
+    Engine::UIEventListener::Get(GetGameObject())->onClick = {[this](Engine::GameObject*) { OnClick(); },
+                                                              this, "OnClick"};
+    MView::Awake();
+}
+
+void FireworkFort::Init(const NodeInfo* node) {
+    data = node;
+    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("labelName"))
+        label->text(node && node->fortress ? node->fortress->name() : std::string());
+    UpdateState();
+}
+
+void FireworkFort::UpdateState() {
+    const FortMarks marks =
+        data && data->fortress ? MarksOf(data->fortress->layer(), data->status) : FortMarks{};
+    Engine::GameObject* self = GetGameObject();
+    ShowPart(self, "objvisible", marks.visible);
+    ShowPart(self, "objavailable", marks.available);
+    ShowPart(self, "objbeaten", marks.beaten);
+}
+
+void FireworkFort::OnClick() {
+    if (clickHandler) clickHandler(fortId);
+}
+
+// Map window -------------------------------------------------------------------------
+
+void FireworkView::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    FireworkModel* model = Model();
+    int focus = 0;
+    if (Engine::GameObject* forts = self->FindChild(std::string(kMap) + "/forts"))
+        for (Engine::GameObject* child : forts->Children()) {
+            auto* fort = child->GetComponent<FireworkFort>();
+            if (!fort) continue;
+            if (fort->fortId < 0) fort->fortId = IdFromName(child->Name());
+            NodeInfo* node = model ? model->GetFortress(fort->fortId) : nullptr;
+            if (!node) Core::Debugger::LogWarning("firework map: no node for fort " + child->Name());
+            fort->Init(node);
+            fort->clickHandler = [this](int id) { OnClickFortress(id); };
+            if (node && node->status == Complete) focus = fort->fortId;
+            forts_.emplace_back(fort);
+        }
+    Engine::UIEventListener::BindClicks(
+        self, this, {{"ui/rankBtn", [this] { OpenRank(); }}, {"ui/closeBtn", [this] { Hide(); }}});
+    if (Engine::GameObject* panel = self->FindChild("panel"))
+        Engine::UIEventListener::Get(panel)->onDrag = {
+            [this](Engine::GameObject*, Engine::Vector2 delta) { DragMap(delta); }, this, "OnDrag"};
+    LookAt(focus);
+    UpdateMole();
+    OnShow.Add([this] {
+        ShowPart(GetGameObject(), "ui/finalpass", false);
+        ShowPart(GetGameObject(), "ui/midpass", false);
+    });
+    OnDeferShow.Add([this] {
+        Subscribe();
+        RefreshMap();
+    });
+    OnDeferHide.Add([this] { Unsubscribe(); });
+    Window::Awake();
+}
+
+void FireworkView::Start() {
+    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* map = self->FindChild(kMap);
+    auto* tiles = map ? map->GetComponent<TileMap>() : nullptr;
+    if (tiles) {
+        std::vector<Engine::GameObject*> list;
+        if (Engine::GameObject* root = map->FindChild("tiles")) list = root->Children();
+        tiles->InitMap(std::move(list), self->GetComponentAt<Engine::UIPanel>("panel"));
+        tileMap_ = tiles;
+    }
+    FireworkModel* model = Model();
+    rations_ = model && model->ports.rationItem ? model->ports.rationItem() : nullptr;
+    if (rations_) rationListener_ = rations_->OnItemChange.Add([this] { ShowRations(); });
+    ShowRations();
+    Window::Start();
+}
+
+void FireworkView::OnDestroy() {
+    Unsubscribe();
+    if (rations_ && rationListener_ != 0) rations_->OnItemChange.Remove(rationListener_);
+    Window::OnDestroy();
+}
+
+void FireworkView::Subscribe() {
+    Unsubscribe();
+    FireworkModel* model = Model();
+    if (!model) return;
+    Engine::Ref<FireworkView> self(this);
+    const auto listen = [this](auto& signal, auto handler) {
+        listeners_.emplace_back(signal.get(), signal->AddListener(std::move(handler)));
+    };
+    listen(model->mapUpdateSignal, [self] {
+        if (auto* view = self.Get()) view->RefreshMap();
+    });
+    listen(model->rankChangeSignal, [self] {
+        if (auto* view = self.Get()) view->UpdateMole();
+    });
+    listen(model->fortressClearSignal, [self](NodeInfo* node) {
+        if (auto* view = self.Get()) view->PlayPassAnimation(node);
+    });
+}
+
+void FireworkView::Unsubscribe() {
+    for (Engine::Subscription& listener : listeners_) listener.Remove();
+    listeners_.clear();
+}
+
+void FireworkView::ShowRations() {
+    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("ui/rationLabel"))
+        label->text(Text(kRationText) + Text(kColonText) + std::to_string(rations_ ? rations_->Count() : 0));
+}
+
+void FireworkView::PlaceMap(Engine::Vector3 target) {
+    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* map = self->FindChild(kMap);
+    const auto* panel = self->GetComponentAt<Engine::UIPanel>("panel");
+    const auto* size = map ? map->GetComponent<Engine::UIWidget>() : nullptr;
+    if (!map || !panel || !size) return;
+    map->SetLocalPosition(
+        ClampedLookAt(target, panel->GetViewSize(),
+                      {static_cast<float>(size->width()), static_cast<float>(size->height())}));
+    if (auto* tiles = tileMap_.Get()) tiles->Invalidate();
+}
+
+void FireworkView::LookAt(int nodeId) {
+    Engine::GameObject* forts = GetGameObject()->FindChild(std::string(kMap) + "/forts");
+    if (!forts) return;
+    Engine::GameObject* fort = forts->FindChild(std::to_string(nodeId));
+    if (!fort) fort = forts->FindChild("0");
+    if (!fort) return;
+    const Engine::Vector3 at = fort->LocalPosition();
+    PlaceMap({-at.x, -at.y, -at.z});
+}
+
+void FireworkView::DragMap(Engine::Vector2 delta) {
+    Engine::GameObject* map = GetGameObject()->FindChild(kMap);
+    if (!map) return;
+    const Engine::Vector3 at = map->LocalPosition();
+    PlaceMap({at.x + delta.x, at.y + delta.y, at.z});
+}
+
+void FireworkView::UpdateMole() {
+    FireworkModel* model = Model();
+    bool claimable = false;
+    if (model) {
+        const std::vector<int>& stages = model->RewarsStep();
+        for (std::size_t i = 0; i < stages.size() && i < 32; ++i)
+            if (model->PassNum() >= stages[i] && (model->RewardStatus() & (1u << i)) == 0) claimable = true;
+    }
+    ShowPart(GetGameObject(), kMole, claimable);
+}
+
+void FireworkView::RefreshMap() {
+    for (const Engine::Ref<FireworkFort>& fort : forts_)
+        if (FireworkFort* shown = fort.Get()) shown->Refresh();
+}
+
+void FireworkView::OnClickFortress(int nodeId) {
+    FireworkModel* model = Model();
+    const NodeInfo* node = model ? model->GetFortress(nodeId) : nullptr;
+    if (!node || !node->fortress || node->fortress->layer() == 0) return;
+    if (node->status == Invisible) {
+        if (model->ports.showSysmsg) model->ports.showSysmsg(kHiddenFortMessage);
+        return;
+    }
+    if (UI::MenuManager* menus = UI::MenuManager::instance)
+        menus->OpenMenu(kFortressMenu,
+                        std::make_shared<std::vector<std::any>>(std::vector<std::any>{nodeId}));
+}
+
+void FireworkView::OpenRank() {
+    if (UI::MenuManager* menus = UI::MenuManager::instance) menus->OpenMenu(kRankMenu);
+}
+
+void FireworkView::PlayPassAnimation(const NodeInfo* node) {
+    if (!node || !node->fortress) return;
+    const int layer = node->fortress->layer();
+    const char* effect = layer == kFinalLayer    ? "ui/finalpass"
+                         : layer == kMiddleLayer ? "ui/midpass"
+                                                 : nullptr;
+    if (effect) ShowPart(GetGameObject(), effect, true);
+}
+
+} // namespace Vek::Module::Firework

@@ -1,0 +1,36 @@
+#include "battle/view/UIAvatarClipFile.h"
+
+#include "core/Debugger.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Vek::Module::CommonUI {
+
+std::shared_ptr<UIAvatarClipData> UIAvatarClipFile::Read(const std::string& name, const std::string& bytes) {
+    const nlohmann::json json = nlohmann::json::parse(bytes, nullptr, false);
+    const auto frames = json.is_object() ? json.find("frames") : json.end();
+    if (!json.is_object() || frames == json.end() || !frames->is_array()) {
+        Core::Debugger::LogWarning("window figure " + name + " is not an object with a frame list");
+        return nullptr;
+    }
+    std::vector<std::string> clips;
+    for (const auto& frame : *frames) {
+        if (frame.is_string())
+            clips.push_back(frame.get<std::string>());
+        else
+            Core::Debugger::LogWarning("window figure " + name + " skips a frame that is not a sprite name");
+    }
+    const auto hero = json.find("hero");
+    return std::make_shared<UIAvatarClipData>(
+        name, hero != json.end() && hero->is_string() ? hero->get<std::string>() : std::string(),
+        std::move(clips));
+}
+
+void UIAvatarClipFile::RegisterDecoder() {
+    Engine::AssetDecoders::Register(
+        ".uiavatar", [](const std::string& name, const std::string& bytes) -> Engine::AssetPtr {
+            return Read(name, bytes);
+        });
+}
+
+} // namespace Vek::Module::CommonUI

@@ -1,0 +1,77 @@
+// The firework fortress as a player reaches it: the map window shows the forts with the
+// marks of their progress (the first cleared, its neighbours attackable, the deeper layer
+// unseen), a touch on an attackable fort opens its guards (a standing computer guard as
+// its hero's figure, a beaten one marked), and the rank button opens the passer list, whose names come from
+// the server and whose first reward stage counts the passers toward its threshold.
+
+#include "ClientRunKit.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::DevServer {
+namespace {
+
+class FireworkRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+    }
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+};
+
+TEST_F(FireworkRoadTest, TheMapShowsTheFortsProgressAndThePasserList) {
+    const std::string mapShot = kBuild + "/tests/e2e/road/firework-map.png";
+    const std::string rankShot = kBuild + "/tests/e2e/road/firework-rank.png";
+    const std::string fortShot = kBuild + "/tests/e2e/road/firework-fortress.png";
+    for (const std::string& shot : {mapShot, fortShot, rankShot}) std::filesystem::remove(shot);
+    const std::string forts = "Firework/panel/mapcontain/forts/";
+    std::string steps;
+    for (const std::string& step : {
+             std::string("wait-state 17"),
+             std::string("wait 1"),
+             std::string("open-menu 250"),
+             "expect-text " + forts + "1/labelName Cinder Wall",
+             "expect-shown " + forts + "1/objavailable",
+             "expect-gone " + forts + "1/objbeaten",
+             "expect-gone " + forts + "3/objvisible",
+             "expect-gone " + forts + "0/objvisible",
+             std::string("wait 0.5"),
+             "screenshot " + mapShot,
+             std::string("expect-text Firework/ui/rationLabel 军粮：0"),
+             "click " + forts + "1",
+             std::string("expect-text FireworkFortress/titleLabel Cinder Wall"),
+             std::string("expect-text FireworkFortress/avatarContain/guard0/lblName Liang"),
+             std::string("expect-sprite FireworkFortress/avatarContain/guard0/avatar hero_101_stand_0"),
+             std::string("expect-shown FireworkFortress/avatarContain/guard1/objBeaten"),
+             std::string("expect-gone FireworkFortress/avatarContain/guard1/lblName"),
+             std::string("wait 0.5"),
+             "screenshot " + fortShot,
+             std::string("click FireworkFortress/closeBtn"),
+             std::string("wait 0.5"),
+             std::string("click Firework/ui/rankBtn"),
+             std::string("expect-text FireworkRank/proxylist/row0/content Lord Ember 已通关"),
+             std::string("expect-text FireworkRank/proxylist/row1/content Lady Spark 已通关"),
+             std::string("expect-gone FireworkRank/proxylist/row2"),
+             std::string("expect-text FireworkRank/icons/0/countlabel 2/3"),
+             std::string("expect-gone FireworkRank/icons/0/avail"),
+             std::string("expect-gone FireworkRank/nontips"),
+             std::string("press FireworkRank/icons/1"),
+             std::string("expect-shown FireworkRank/stip"),
+             std::string("release FireworkRank/icons/1"),
+             std::string("expect-gone FireworkRank/stip"),
+             std::string("wait 0.5"),
+             "screenshot " + rankShot,
+         })
+        steps += step + "\n";
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + WriteScript("firework", steps) + " --until-state 17", "firework");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GE(peers.game.Count(0x963), 1u) << "the passer list is asked for";
+    EXPECT_EQ(peers.game.Count(0x960), 1u) << "the fortress's guards are asked for once";
+    for (const std::string& shot : {mapShot, fortShot, rankShot})
+        EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+} // namespace
+} // namespace Vek::DevServer
