@@ -1,0 +1,47 @@
+#include "pvp/tournamentex/view/TournamentExViews.h"
+
+#include "engine/scene/GameObject.h"
+#include "pvp/tournamentex/view/GlobalPVPExEntryView.h"
+#include "pvp/tournamentex/view/GlobalPVPExGroupCell.h"
+#include "pvp/tournamentex/view/GlobalPVPExGroupView.h"
+#include "pvp/tournamentex/view/GlobalPVPExLineCell.h"
+#include "pvp/tournamentex/view/GlobalPVPExRegisterView.h"
+#include "ui/template/TemplateComponents.h"
+
+#include <cstdlib>
+
+namespace Vek::Module::NationWar {
+
+namespace {
+
+// A whole number of the template's texts; a missing or unreadable one reads 0.
+int Number(const UI::TemplateTexts& texts, std::string_view name) {
+    const auto found = texts.find(name);
+    return found == texts.end() ? 0 : static_cast<int>(std::strtol(found->second.c_str(), nullptr, 10));
+}
+
+} // namespace
+
+void RegisterTournamentExTemplateComponents() {
+    UI::RegisterTemplateComponent<GlobalPVPExEntryView>("Vek.Module.NationWar.GlobalPVPExEntryView");
+    UI::RegisterTemplateComponent<GlobalPVPExRegisterView>("Vek.Module.NationWar.GlobalPVPExRegisterView");
+    UI::RegisterTemplateComponent<GlobalPVPExGroupView>("Vek.Module.NationWar.GlobalPVPExGroupView");
+    UI::RegisterTemplateComponentWithTexts(
+        "Vek.Module.NationWar.GlobalPVPExGroupCell",
+        [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
+            auto* cell = node.AddComponent<GlobalPVPExGroupCell>();
+            cell->groupId = Number(texts, "groupId");
+            cell->isLeft = Number(texts, "isLeft") != 0;
+            return cell;
+        });
+    UI::RegisterTemplateComponentWithTexts(
+        "Vek.Module.NationWar.GlobalPVPExLineCell",
+        [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
+            auto* line = node.AddComponent<GlobalPVPExLineCell>();
+            line->fromGroup = Number(texts, "fromGroup");
+            line->toGroup = Number(texts, "toGroup");
+            return line;
+        });
+}
+
+} // namespace Vek::Module::NationWar

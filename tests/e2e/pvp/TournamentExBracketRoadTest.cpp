@@ -1,0 +1,72 @@
+// The second tournament's registration and bracket as a player meets them: in stage 1
+// round 1 the register window sends the registration and closes, the east flag of the
+// entry window opens its bracket (menu 361) with the group names and the head marker on
+// the own sub-group, and clicking that sub-group asks the server for its players.
+
+#include "../road/ClientRunKit.h"
+#include "tools/devserver/game/TournamentExDesk.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace Vek::DevServer {
+namespace {
+
+class TournamentExBracketRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+    }
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+};
+
+TEST_F(TournamentExBracketRoadTest, RegisteringThenOpeningTheOwnBracketAndSubGroup) {
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/tournament-ex-bracket.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("tournament-ex-bracket",
+                                           "wait-state 17\n"
+                                           "wait 2.5\n"
+                                           "open-menu 364\n"
+                                           "expect-shown GlobalPVPExRegister/redBtn\n"
+                                           "wait 0.5\n"
+                                           "click GlobalPVPExRegister/redBtn\n"
+                                           "wait 0.5\n"
+                                           "expect-gone GlobalPVPExRegister/redBtn\n"
+                                           "open-menu 360\n"
+                                           "expect-shown GlobalPVPExEntry/map/flagEast\n"
+                                           "wait 0.5\n"
+                                           "click GlobalPVPExEntry/map/flagEast\n"
+                                           "expect-shown GlobalPVPExGroup/groupCellContainer/cell1\n"
+                                           "wait 0.5\n"
+                                           "expect-text GlobalPVPExGroup/groupCellContainer/cell1/cellType1/"
+                                           "cellType1_nameLabel EastGroup 1\n"
+                                           "expect-shown GlobalPVPExGroup/headIconContainer/headIcon\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click GlobalPVPExGroup/groupCellContainer/cell9\n"
+                                               "wait 1.2\n"
+                                               "click GlobalPVPExGroup/groupCellContainer/cell1\n"
+                                               "wait 1\n");
+    std::thread server;
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info",
+                  "tournament-ex-bracket", [&](int state) {
+                      if (state != 17 || server.joinable()) return;
+                      server = std::thread([&] {
+                          std::this_thread::sleep_for(std::chrono::milliseconds(800));
+                          peers.game.Push(TournamentExDesk::Status(0x0101, 12));
+                      });
+                  });
+    if (server.joinable()) server.join();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x743), 1u) << "the register window sent the registration";
+    EXPECT_EQ(peers.game.Count(0x746), 1u) << "sub-group 9 is refused in round 1, sub-group 1 asked for";
+}
+
+} // namespace
+} // namespace Vek::DevServer
