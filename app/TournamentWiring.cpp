@@ -243,6 +243,11 @@ void PlugTournamentEx(Engine::InjectionBinder& binder, Module::UI::UiWiring& ui,
         if (Module::UI::MenuManager* menus = windows->Menus())
             menus->OpenMenu(menu, std::make_shared<std::vector<std::any>>(1, std::any(parameter)));
     };
+    entry.openMenuWithAll = [windows](int menu, std::vector<std::any> parameters) {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            menus->OpenMenu(menu, std::make_shared<std::vector<std::any>>(std::move(parameters)));
+    };
+    entry.notchedScreen = [] { return Core::ScreenManager::IsIPhoneX(); };
     entry.openRule = [](int rule) { Module::Rule::RuleManager::OpenRule(rule); };
     entry.now = [] { return Engine::Time::RealtimeSinceStartup(); };
     if (cityOptions)

@@ -1,7 +1,8 @@
 // The second tournament's registration and bracket as a player meets them: in stage 1
 // round 1 the register window sends the registration and closes, the east flag of the
 // entry window opens its bracket (menu 361) with the group names and the head marker on
-// the own sub-group, and clicking that sub-group asks the server for its players.
+// the own sub-group, clicking that sub-group asks the server for its players and shows
+// them in the sub-group window (menu 366), and closing it tells the server.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/TournamentExDesk.h"
@@ -25,7 +26,9 @@ protected:
 TEST_F(TournamentExBracketRoadTest, RegisteringThenOpeningTheOwnBracketAndSubGroup) {
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/tournament-ex-bracket.png";
+    const std::string subGroupShot = kHere + "/tournament-ex-subgroup.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(subGroupShot);
     const std::string script = WriteScript("tournament-ex-bracket",
                                            "wait-state 17\n"
                                            "wait 2.5\n"
@@ -50,7 +53,14 @@ TEST_F(TournamentExBracketRoadTest, RegisteringThenOpeningTheOwnBracketAndSubGro
                                                "click GlobalPVPExGroup/groupCellContainer/cell9\n"
                                                "wait 1.2\n"
                                                "click GlobalPVPExGroup/groupCellContainer/cell1\n"
-                                               "wait 1\n");
+                                               "expect-shown GlobalPVPExSubGroup/stageLabel\n"
+                                               "wait 1\n"
+                                               "screenshot " +
+                                               subGroupShot +
+                                               "\n"
+                                               "click GlobalPVPExSubGroup/CloseButton\n"
+                                               "wait 0.5\n"
+                                               "expect-gone GlobalPVPExSubGroup/stageLabel\n");
     std::thread server;
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info",
@@ -66,6 +76,8 @@ TEST_F(TournamentExBracketRoadTest, RegisteringThenOpeningTheOwnBracketAndSubGro
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x743), 1u) << "the register window sent the registration";
     EXPECT_EQ(peers.game.Count(0x746), 1u) << "sub-group 9 is refused in round 1, sub-group 1 asked for";
+    EXPECT_TRUE(std::filesystem::exists(subGroupShot)) << run.output;
+    EXPECT_EQ(peers.game.Count(0x747), 1u) << "closing the sub-group told the server the player left it";
 }
 
 } // namespace

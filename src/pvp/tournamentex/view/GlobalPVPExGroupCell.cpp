@@ -26,11 +26,16 @@ bool Drawable(const GlobalPVPExModel& model) {
 // The highest sub-group a round lets the player open; 0 for an unknown round.
 int LastOpenSubGroup(int round) {
     switch (round) {
-    case GlobalPVPExModel::ROUND1: return 8;
-    case GlobalPVPExModel::ROUND2: return 12;
-    case GlobalPVPExModel::ROUND3: return 14;
-    case GlobalPVPExModel::ROUND4: return GlobalPVPExGroupCell::kSubGroups;
-    default: return 0;
+        case GlobalPVPExModel::ROUND1:
+            return 8;
+        case GlobalPVPExModel::ROUND2:
+            return 12;
+        case GlobalPVPExModel::ROUND3:
+            return 14;
+        case GlobalPVPExModel::ROUND4:
+            return GlobalPVPExGroupCell::kSubGroups;
+        default:
+            return 0;
     }
 }
 
@@ -38,11 +43,12 @@ int LastOpenSubGroup(int round) {
 
 void GlobalPVPExGroupCell::Awake() {
     UI::MView::Awake();
-    Engine::UIEventListener::Get(GetGameObject())->onClick = {[this](Engine::GameObject*) { OnClick(); }, this,
-                                                               "OnClick"};
+    Engine::UIEventListener::Get(GetGameObject())->onClick = {[this](Engine::GameObject*) { OnClick(); },
+                                                              this, "OnClick"};
     OnShow.Add([this] {
-        listener_ = Engine::Subscription(&GlobalPVPExSignal::mainGroupChangeSignal,
-                                         GlobalPVPExSignal::mainGroupChangeSignal.AddListener([this] { UpdateView(); }));
+        listener_ = Engine::Subscription(
+            &GlobalPVPExSignal::mainGroupChangeSignal,
+            GlobalPVPExSignal::mainGroupChangeSignal.AddListener([this] { UpdateView(); }));
         UpdateView();
     });
 }
@@ -61,7 +67,9 @@ void GlobalPVPExGroupCell::ShowLook(int look) {
 
 void GlobalPVPExGroupCell::ShowHead(bool known, int sex, const std::string& name, bool champion) {
     Engine::GameObject* self = GetGameObject();
-    const auto part = [self](const char* suffix) { return Child(self, std::string("cellType2/cellType2_") + suffix); };
+    const auto part = [self](const char* suffix) {
+        return Child(self, std::string("cellType2/cellType2_") + suffix);
+    };
     SetShown(part("headIcon"), known);
     SetShown(part("nameBG"), known);
     SetShown(part("emptyIcon"), !known);
@@ -95,7 +103,8 @@ void GlobalPVPExGroupCell::UpdateView() {
     const bool known = name && sex;
     if (groupId <= 12 || (groupId < kSubGroups && known && model.round == GlobalPVPExModel::ROUND4)) {
         ShowLook(1);
-        SetLabel(Child(self, "cellType1/cellType1_nameLabel"), name ? *name : TournamentText(kUnknownPlayerText));
+        SetLabel(Child(self, "cellType1/cellType1_nameLabel"),
+                 name ? *name : TournamentText(kUnknownPlayerText));
         return;
     }
     const bool champion = groupId >= kSubGroups;

@@ -21,7 +21,9 @@ namespace {
 
 GlobalPVPExViewPorts& Ports() { return GlobalPVPExViewPorts::Current(); }
 
-const Activity::ActControlConfig* Row(int row) { return Ports().activityRow ? Ports().activityRow(row) : nullptr; }
+const Activity::ActControlConfig* Row(int row) {
+    return Ports().activityRow ? Ports().activityRow(row) : nullptr;
+}
 
 std::string RowName(int row) {
     const Activity::ActControlConfig* config = Row(row);
@@ -45,7 +47,8 @@ std::string StartOf(int row) {
     const auto weekdays = Activity::ValidWeekDays(*config);
     if (!weekdays || weekdays->empty()) return {};
     char clock[8];
-    std::snprintf(clock, sizeof clock, "%02d:%02d", Activity::OpenHour(*config), Activity::OpenMinute(*config));
+    std::snprintf(clock, sizeof clock, "%02d:%02d", Activity::OpenHour(*config),
+                  Activity::OpenMinute(*config));
     return Activity::ActControlService::ConvertWeekDayToString(weekdays->front()) + clock;
 }
 
@@ -62,12 +65,12 @@ void GlobalPVPExGroupView::Awake() {
     if (Engine::GameObject* container = Child(self, "groupCellContainer"))
         for (GlobalPVPExGroupCell* cell : container->GetComponentsInChildren<GlobalPVPExGroupCell>(true))
             groupCells_.emplace_back(cell);
-    Engine::UIEventListener::BindClicks(self, this,
-                                        {{"tipsPanel", [this] { OnTipsPanelClick(); }},
-                                         {"CloseButton", [this] { Hide(); }}});
+    Engine::UIEventListener::BindClicks(
+        self, this, {{"tipsPanel", [this] { OnTipsPanelClick(); }}, {"CloseButton", [this] { Hide(); }}});
     OnDeferShow.Add([this] {
-        listener_ = Engine::Subscription(&GlobalPVPExSignal::mainGroupChangeSignal,
-                                         GlobalPVPExSignal::mainGroupChangeSignal.AddListener([this] { UpdateView(); }));
+        listener_ = Engine::Subscription(
+            &GlobalPVPExSignal::mainGroupChangeSignal,
+            GlobalPVPExSignal::mainGroupChangeSignal.AddListener([this] { UpdateView(); }));
         UpdateView();
     });
     OnHide.Add([this] {
@@ -88,8 +91,10 @@ void GlobalPVPExGroupView::UpdateView() {
     const GlobalPVPExService* service = GlobalPVPExViewService();
     if (!service) return;
     const GlobalPVPExModel& model = service->model;
-    if (model.stage == GlobalPVPExModel::STAGE2) ShowStage2Times();
-    else if (model.stage == GlobalPVPExModel::STAGE1) ShowStage1Times();
+    if (model.stage == GlobalPVPExModel::STAGE2)
+        ShowStage2Times();
+    else if (model.stage == GlobalPVPExModel::STAGE1)
+        ShowStage1Times();
     PlaceHeadMarker();
     Engine::GameObject* tips = Child(GetGameObject(), "tipsPanel");
     const bool showTips = model.stage == GlobalPVPExModel::STAGE2 && model.isStage2ShowTip &&
@@ -188,7 +193,8 @@ void GlobalPVPExGroupView::OnTimeLabel1Counter() {
     if (left == 0) return StopCountdown();
     char clock[16];
     std::snprintf(clock, sizeof clock, "%02u:%02u", left % 86400u / 60u, left % 60u);
-    SetLabel(Child(GetGameObject(), "timeLabel1"), timeLabel1Prefix_ + TournamentText(kCountdownText) + clock);
+    SetLabel(Child(GetGameObject(), "timeLabel1"),
+             timeLabel1Prefix_ + TournamentText(kCountdownText) + clock);
 }
 
 } // namespace Vek::Module::NationWar

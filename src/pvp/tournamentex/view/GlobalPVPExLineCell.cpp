@@ -13,8 +13,9 @@ namespace Vek::Module::NationWar {
 void GlobalPVPExLineCell::Awake() {
     UI::MView::Awake();
     OnShow.Add([this] {
-        listener_ = Engine::Subscription(&GlobalPVPExSignal::mainGroupChangeSignal,
-                                         GlobalPVPExSignal::mainGroupChangeSignal.AddListener([this] { UpdateView(); }));
+        listener_ = Engine::Subscription(
+            &GlobalPVPExSignal::mainGroupChangeSignal,
+            GlobalPVPExSignal::mainGroupChangeSignal.AddListener([this] { UpdateView(); }));
         UpdateView();
     });
 }
@@ -30,7 +31,8 @@ void GlobalPVPExLineCell::Light(bool lit) {
 }
 
 bool GlobalPVPExLineCell::Lit() const {
-    const Engine::GameObject* light = Child(const_cast<GlobalPVPExLineCell*>(this)->GetGameObject(), "lightLine");
+    const Engine::GameObject* light =
+        Child(const_cast<GlobalPVPExLineCell*>(this)->GetGameObject(), "lightLine");
     return light && light->ActiveSelf();
 }
 
@@ -42,17 +44,23 @@ void GlobalPVPExLineCell::UpdateView() {
     if (model.stage == GlobalPVPExModel::STAGE2) {
         // Lit where the player of the earlier sub-group advanced along the line.
         const auto& ids = model.stage2PlayerIds;
-        const bool inList = fromGroup >= 1 && toGroup >= 1 && static_cast<std::size_t>(toGroup) <= ids.size() &&
+        const bool inList = fromGroup >= 1 && toGroup >= 1 &&
+                            static_cast<std::size_t>(toGroup) <= ids.size() &&
                             static_cast<std::size_t>(fromGroup) <= ids.size();
         return Light(inList && ids[fromGroup - 1] == ids[toGroup - 1]);
     }
     // Stage 1: the lines show which rounds have been played.
     switch (model.round) {
-    case GlobalPVPExModel::ROUND1: return Light(false);
-    case GlobalPVPExModel::ROUND2: return Light(toGroup < 13);
-    case GlobalPVPExModel::ROUND3: return Light(toGroup < 15);
-    case GlobalPVPExModel::ROUND4: return Light(true);
-    default: return;
+        case GlobalPVPExModel::ROUND1:
+            return Light(false);
+        case GlobalPVPExModel::ROUND2:
+            return Light(toGroup < 13);
+        case GlobalPVPExModel::ROUND3:
+            return Light(toGroup < 15);
+        case GlobalPVPExModel::ROUND4:
+            return Light(true);
+        default:
+            return;
     }
 }
 

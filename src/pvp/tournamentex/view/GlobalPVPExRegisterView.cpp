@@ -7,9 +7,9 @@
 namespace Vek::Module::NationWar {
 
 void GlobalPVPExRegisterView::Awake() {
-    Engine::UIEventListener::BindClicks(GetGameObject(), this,
-                                        {{"redBtn", [this] { OnRedBtnClick(); }},
-                                         {"CloseButton", [this] { Hide(); }}});
+    Engine::UIEventListener::BindClicks(
+        GetGameObject(), this,
+        {{"redBtn", [this] { OnRedBtnClick(); }}, {"CloseButton", [this] { Hide(); }}});
     Window::Awake();
 }
 

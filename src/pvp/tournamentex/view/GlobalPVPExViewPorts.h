@@ -3,9 +3,11 @@
 // wiring; unset ports do nothing and read none), and the one-second click guard its
 // buttons and cells share.
 
+#include <any>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Vek::Core::PB {
 class ActControlConfig;
@@ -26,6 +28,8 @@ struct GlobalPVPExViewPorts {
     std::function<void(int id)> sysmsg;
     std::function<void(int menu, int parameter)> openMenuWith;
     std::function<void(int menu)> openMenu;
+    std::function<void(int menu, std::vector<std::any> parameters)> openMenuWithAll;
+    std::function<bool()> notchedScreen;
     std::function<void(int ruleType)> openRule;
     // Seconds of real time, for the click guards.
     std::function<double()> now;

@@ -5,7 +5,9 @@
 #include "pvp/tournamentex/view/GlobalPVPExGroupCell.h"
 #include "pvp/tournamentex/view/GlobalPVPExGroupView.h"
 #include "pvp/tournamentex/view/GlobalPVPExLineCell.h"
+#include "pvp/tournamentex/view/GlobalPVPExPlayer.h"
 #include "pvp/tournamentex/view/GlobalPVPExRegisterView.h"
+#include "pvp/tournamentex/view/GlobalPVPExSubGroupView.h"
 #include "ui/template/TemplateComponents.h"
 
 #include <cstdlib>
@@ -26,6 +28,14 @@ void RegisterTournamentExTemplateComponents() {
     UI::RegisterTemplateComponent<GlobalPVPExEntryView>("Vek.Module.NationWar.GlobalPVPExEntryView");
     UI::RegisterTemplateComponent<GlobalPVPExRegisterView>("Vek.Module.NationWar.GlobalPVPExRegisterView");
     UI::RegisterTemplateComponent<GlobalPVPExGroupView>("Vek.Module.NationWar.GlobalPVPExGroupView");
+    UI::RegisterTemplateComponent<GlobalPVPExSubGroupView>("Vek.Module.NationWar.GlobalPVPExSubGroupView");
+    UI::RegisterTemplateComponentWithTexts(
+        "Vek.Module.NationWar.GlobalPVPExPlayer",
+        [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
+            auto* slot = node.AddComponent<GlobalPVPExPlayer>();
+            slot->isBack = Number(texts, "isBack") != 0;
+            return slot;
+        });
     UI::RegisterTemplateComponentWithTexts(
         "Vek.Module.NationWar.GlobalPVPExGroupCell",
         [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {

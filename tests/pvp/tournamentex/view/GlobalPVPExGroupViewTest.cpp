@@ -6,6 +6,7 @@
 #include "activities/schedule/ActControlConfig.h"
 #include "core/TimeManager.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
 #include "pvp/tournament/view/TournamentViewPorts.h"
 #include "pvp/tournamentex/model/GlobalPVPExService.h"
 #include "pvp/tournamentex/model/GlobalPVPExSignal.h"
@@ -13,7 +14,6 @@
 #include "pvp/tournamentex/view/GlobalPVPExGroupView.h"
 #include "pvp/tournamentex/view/GlobalPVPExLineCell.h"
 #include "pvp/tournamentex/view/GlobalPVPExViewPorts.h"
-#include "engine/ui/UILabel.h"
 
 #include "TournamentExViewKit.h"
 
@@ -121,7 +121,8 @@ TEST_F(GlobalPVPExGroupViewTest, TheHeadMarkerStandsBesideTheOwnSubGroupUntilThe
     Engine::GameObject* marker = Part("headIconContainer");
     Show(1, 1, 2);
     ASSERT_TRUE(marker->ActiveSelf());
-    const Engine::Vector3 cell = marker->Parent()->InverseTransformPoint(Cell(3)->GetGameObject()->TransformPoint({}));
+    const Engine::Vector3 cell =
+        marker->Parent()->InverseTransformPoint(Cell(3)->GetGameObject()->TransformPoint({}));
     EXPECT_FLOAT_EQ(marker->LocalPosition().x, cell.x + 40.f) << "sub-group 3 stands on the left";
     EXPECT_FLOAT_EQ(marker->LocalPosition().y, cell.y + 10.f);
     Show(1, 1, 1);
@@ -155,7 +156,8 @@ TEST_F(GlobalPVPExGroupViewTest, LinesShowThePlayedRoundsAndThePlayersWhoAdvance
 }
 
 TEST_F(GlobalPVPExGroupViewTest, FinalCellsShowNamesHeadsOrNoChampionYet) {
-    service.model.stage2PlayerNames = {"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8", "a9", "a10", "a11", "a12", "s13"};
+    service.model.stage2PlayerNames = {"a1", "a2", "a3",  "a4",  "a5",  "a6", "a7",
+                                       "a8", "a9", "a10", "a11", "a12", "s13"};
     service.model.stage2PlayerGenders = std::vector<std::uint32_t>(13, 1);
     Show(2, 3, 5);
     EXPECT_EQ(Cell(12)->Look(), 1);
@@ -178,7 +180,8 @@ TEST_F(GlobalPVPExGroupViewTest, SubGroupsOfRoundsNotYetReachedAreRefused) {
         int round, group;
         bool refused;
     };
-    const Case cases[] = {{1, 8, false}, {1, 9, true}, {2, 13, true}, {3, 13, false}, {3, 15, true}, {4, 15, false}};
+    const Case cases[] = {{1, 8, false},  {1, 9, true},  {2, 13, true},
+                          {3, 13, false}, {3, 15, true}, {4, 15, false}};
     for (const Case& c : cases) {
         shown.clear();
         service.model.selectSubGroupId = 0;
