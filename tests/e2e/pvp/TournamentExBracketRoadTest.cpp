@@ -2,7 +2,8 @@
 // round 1 the register window sends the registration and closes, the east flag of the
 // entry window opens its bracket (menu 361) with the group names and the head marker on
 // the own sub-group, clicking that sub-group asks the server for its players and shows
-// them in the sub-group window (menu 366), and closing it tells the server.
+// them in the sub-group window (menu 366), a player's information (363) attacks him in a
+// type-30 fight after which the sub-group shows again, and closing it tells the server.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/TournamentExDesk.h"
@@ -55,6 +56,15 @@ TEST_F(TournamentExBracketRoadTest, RegisteringThenOpeningTheOwnBracketAndSubGro
                                                "click GlobalPVPExGroup/groupCellContainer/cell1\n"
                                                "expect-shown GlobalPVPExSubGroup/stageLabel\n"
                                                "wait 1\n"
+                                               "click GlobalPVPExSubGroup/round1Players/slot1/avatar1\n"
+                                               "expect-shown GlobalPVPExPlayerInfo/attackButton\n"
+                                               "wait 0.5\n"
+                                               "click GlobalPVPExPlayerInfo/attackButton\n"
+                                               "expect-shown BattleUI/Wave\n"
+                                               "expect-shown BattleResult/Close\n"
+                                               "click BattleResult/Close\n"
+                                               "expect-shown GlobalPVPExSubGroup/stageLabel\n"
+                                               "wait 1\n"
                                                "screenshot " +
                                                subGroupShot +
                                                "\n"
@@ -76,6 +86,8 @@ TEST_F(TournamentExBracketRoadTest, RegisteringThenOpeningTheOwnBracketAndSubGro
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x743), 1u) << "the register window sent the registration";
     EXPECT_EQ(peers.game.Count(0x746), 1u) << "sub-group 9 is refused in round 1, sub-group 1 asked for";
+    EXPECT_EQ(peers.game.Count(0x748), 1u) << "the player information attacked";
+    EXPECT_EQ(peers.game.Count(0x211), 1u) << "the shown fight reports nothing";
     EXPECT_TRUE(std::filesystem::exists(subGroupShot)) << run.output;
     EXPECT_EQ(peers.game.Count(0x747), 1u) << "closing the sub-group told the server the player left it";
 }

@@ -6,6 +6,7 @@
 #include "pvp/tournamentex/view/GlobalPVPExGroupView.h"
 #include "pvp/tournamentex/view/GlobalPVPExLineCell.h"
 #include "pvp/tournamentex/view/GlobalPVPExPlayer.h"
+#include "pvp/tournamentex/view/GlobalPVPExPlayerInfoView.h"
 #include "pvp/tournamentex/view/GlobalPVPExRegisterView.h"
 #include "pvp/tournamentex/view/GlobalPVPExSubGroupView.h"
 #include "ui/template/TemplateComponents.h"
@@ -28,6 +29,8 @@ void RegisterTournamentExTemplateComponents() {
     UI::RegisterTemplateComponent<GlobalPVPExEntryView>("Vek.Module.NationWar.GlobalPVPExEntryView");
     UI::RegisterTemplateComponent<GlobalPVPExRegisterView>("Vek.Module.NationWar.GlobalPVPExRegisterView");
     UI::RegisterTemplateComponent<GlobalPVPExGroupView>("Vek.Module.NationWar.GlobalPVPExGroupView");
+    UI::RegisterTemplateComponent<GlobalPVPExPlayerInfoView>(
+        "Vek.Module.NationWar.GlobalPVPExPlayerInfoView");
     UI::RegisterTemplateComponent<GlobalPVPExSubGroupView>("Vek.Module.NationWar.GlobalPVPExSubGroupView");
     UI::RegisterTemplateComponentWithTexts(
         "Vek.Module.NationWar.GlobalPVPExPlayer",
