@@ -8,6 +8,8 @@
 #include "pvp/tournamentex/view/GlobalPVPExPlayer.h"
 #include "pvp/tournamentex/view/GlobalPVPExPlayerInfoView.h"
 #include "pvp/tournamentex/view/GlobalPVPExRegisterView.h"
+#include "pvp/tournamentex/view/GlobalPVPExReportCell.h"
+#include "pvp/tournamentex/view/GlobalPVPExReportView.h"
 #include "pvp/tournamentex/view/GlobalPVPExSubGroupView.h"
 #include "ui/template/TemplateComponents.h"
 
@@ -31,6 +33,8 @@ void RegisterTournamentExTemplateComponents() {
     UI::RegisterTemplateComponent<GlobalPVPExGroupView>("Vek.Module.NationWar.GlobalPVPExGroupView");
     UI::RegisterTemplateComponent<GlobalPVPExPlayerInfoView>(
         "Vek.Module.NationWar.GlobalPVPExPlayerInfoView");
+    UI::RegisterTemplateComponent<GlobalPVPExReportView>("Vek.Module.NationWar.GlobalPVPExReportView");
+    UI::RegisterTemplateComponent<GlobalPVPExReportCell>("Vek.Module.NationWar.GlobalPVPExReportCell");
     UI::RegisterTemplateComponent<GlobalPVPExSubGroupView>("Vek.Module.NationWar.GlobalPVPExSubGroupView");
     UI::RegisterTemplateComponentWithTexts(
         "Vek.Module.NationWar.GlobalPVPExPlayer",
