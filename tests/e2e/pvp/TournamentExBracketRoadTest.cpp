@@ -3,7 +3,8 @@
 // entry window opens its bracket (menu 361) with the group names and the head marker on
 // the own sub-group, clicking that sub-group asks the server for its players and shows
 // them in the sub-group window (menu 366), a player's information (363) attacks him in a
-// type-30 fight after which the sub-group shows again, its reports (365) open, and
+// type-30 fight after which the sub-group shows again, its support ranking (367) and its
+// reports (365) open, and
 // closing the sub-group tells the server.
 
 #include "../road/ClientRunKit.h"
@@ -69,6 +70,12 @@ TEST_F(TournamentExBracketRoadTest, RegisteringThenOpeningTheOwnBracketAndSubGro
                                                "screenshot " +
                                                subGroupShot +
                                                "\n"
+                                               "click GlobalPVPExSubGroup/supportBtn\n"
+                                               "expect-shown GlobalPVPExSupportRank/infoLabel\n"
+                                               "wait 0.5\n"
+                                               "click GlobalPVPExSupportRank/CloseButton\n"
+                                               "expect-gone GlobalPVPExSupportRank/infoLabel\n"
+                                               "wait 0.5\n"
                                                "click GlobalPVPExSubGroup/leftUIObj/reportBtn\n"
                                                "expect-shown GlobalPVPExReport/CloseButton\n"
                                                "wait 0.5\n"
@@ -96,6 +103,7 @@ TEST_F(TournamentExBracketRoadTest, RegisteringThenOpeningTheOwnBracketAndSubGro
     EXPECT_EQ(peers.game.Count(0x748), 1u) << "the player information attacked";
     EXPECT_EQ(peers.game.Count(0x211), 1u) << "the shown fight reports nothing";
     EXPECT_EQ(peers.game.Count(0x742), 1u) << "the sub-group's reports were asked for";
+    EXPECT_EQ(peers.game.Count(0x750), 1u) << "and its support ranking, once: opening it asks nothing more";
     EXPECT_TRUE(std::filesystem::exists(subGroupShot)) << run.output;
     EXPECT_EQ(peers.game.Count(0x747), 1u) << "closing the sub-group told the server the player left it";
 }

@@ -11,6 +11,8 @@
 #include "pvp/tournamentex/view/GlobalPVPExReportCell.h"
 #include "pvp/tournamentex/view/GlobalPVPExReportView.h"
 #include "pvp/tournamentex/view/GlobalPVPExSubGroupView.h"
+#include "pvp/tournamentex/view/GlobalPVPExSupportRankCell.h"
+#include "pvp/tournamentex/view/GlobalPVPExSupportRankView.h"
 #include "ui/template/TemplateComponents.h"
 
 #include <cstdlib>
@@ -35,6 +37,10 @@ void RegisterTournamentExTemplateComponents() {
         "Vek.Module.NationWar.GlobalPVPExPlayerInfoView");
     UI::RegisterTemplateComponent<GlobalPVPExReportView>("Vek.Module.NationWar.GlobalPVPExReportView");
     UI::RegisterTemplateComponent<GlobalPVPExReportCell>("Vek.Module.NationWar.GlobalPVPExReportCell");
+    UI::RegisterTemplateComponent<GlobalPVPExSupportRankView>(
+        "Vek.Module.NationWar.GlobalPVPExSupportRankView");
+    UI::RegisterTemplateComponent<GlobalPVPExSupportRankCell>(
+        "Vek.Module.NationWar.GlobalPVPExSupportRankCell");
     UI::RegisterTemplateComponent<GlobalPVPExSubGroupView>("Vek.Module.NationWar.GlobalPVPExSubGroupView");
     UI::RegisterTemplateComponentWithTexts(
         "Vek.Module.NationWar.GlobalPVPExPlayer",
