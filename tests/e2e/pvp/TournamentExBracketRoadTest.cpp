@@ -1,11 +1,9 @@
-// The second tournament's registration and bracket as a player meets them: in stage 1
-// round 1 the register window sends the registration and closes, the east flag of the
-// entry window opens its bracket (menu 361) with the group names and the head marker on
-// the own sub-group, clicking that sub-group asks the server for its players and shows
-// them in the sub-group window (menu 366), a player's information (363) attacks him in a
-// type-30 fight after which the sub-group shows again, its support ranking (367) and its
-// reports (365) open, and
-// closing the sub-group tells the server.
+// The second tournament as a player meets it in stage 1 round 1: the register window
+// sends the registration and closes, the hall of kings (menu 362) shows the past kings,
+// the east flag opens its bracket (361) with the group names and the head marker on the
+// own sub-group, that sub-group's players show in the sub-group window (366), a player's
+// information (363) attacks him in a type-30 fight after which the sub-group shows again,
+// its support ranking (367) and reports (365) open, and closing it tells the server.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/TournamentExDesk.h"
@@ -43,6 +41,12 @@ TEST_F(TournamentExBracketRoadTest, RegisteringThenOpeningTheOwnBracketAndSubGro
                                            "expect-gone GlobalPVPExRegister/redBtn\n"
                                            "open-menu 360\n"
                                            "expect-shown GlobalPVPExEntry/map/flagEast\n"
+                                           "wait 0.5\n"
+                                           "click GlobalPVPExEntry/leftUIObj/kingHallBtn\n"
+                                           "expect-shown GlobalPVPExKingHall/players/player0/kingIcon\n"
+                                           "wait 0.5\n"
+                                           "click GlobalPVPExKingHall/CloseButton\n"
+                                           "expect-gone GlobalPVPExKingHall/titleLabel\n"
                                            "wait 0.5\n"
                                            "click GlobalPVPExEntry/map/flagEast\n"
                                            "expect-shown GlobalPVPExGroup/groupCellContainer/cell1\n"
@@ -102,6 +106,7 @@ TEST_F(TournamentExBracketRoadTest, RegisteringThenOpeningTheOwnBracketAndSubGro
     EXPECT_EQ(peers.game.Count(0x746), 1u) << "sub-group 9 is refused in round 1, sub-group 1 asked for";
     EXPECT_EQ(peers.game.Count(0x748), 1u) << "the player information attacked";
     EXPECT_EQ(peers.game.Count(0x211), 1u) << "the shown fight reports nothing";
+    EXPECT_EQ(peers.game.Count(0x755), 1u) << "the hall of kings asked for the past kings";
     EXPECT_EQ(peers.game.Count(0x742), 1u) << "the sub-group's reports were asked for";
     EXPECT_EQ(peers.game.Count(0x750), 1u) << "and its support ranking, once: opening it asks nothing more";
     EXPECT_TRUE(std::filesystem::exists(subGroupShot)) << run.output;

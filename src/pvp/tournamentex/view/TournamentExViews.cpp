@@ -4,6 +4,8 @@
 #include "pvp/tournamentex/view/GlobalPVPExEntryView.h"
 #include "pvp/tournamentex/view/GlobalPVPExGroupCell.h"
 #include "pvp/tournamentex/view/GlobalPVPExGroupView.h"
+#include "pvp/tournamentex/view/GlobalPVPExKingHallPlayer.h"
+#include "pvp/tournamentex/view/GlobalPVPExKingHallView.h"
 #include "pvp/tournamentex/view/GlobalPVPExLineCell.h"
 #include "pvp/tournamentex/view/GlobalPVPExPlayer.h"
 #include "pvp/tournamentex/view/GlobalPVPExPlayerInfoView.h"
@@ -41,6 +43,9 @@ void RegisterTournamentExTemplateComponents() {
         "Vek.Module.NationWar.GlobalPVPExSupportRankView");
     UI::RegisterTemplateComponent<GlobalPVPExSupportRankCell>(
         "Vek.Module.NationWar.GlobalPVPExSupportRankCell");
+    UI::RegisterTemplateComponent<GlobalPVPExKingHallView>("Vek.Module.NationWar.GlobalPVPExKingHallView");
+    UI::RegisterTemplateComponent<GlobalPVPExKingHallPlayer>(
+        "Vek.Module.NationWar.GlobalPVPExKingHallPlayer");
     UI::RegisterTemplateComponent<GlobalPVPExSubGroupView>("Vek.Module.NationWar.GlobalPVPExSubGroupView");
     UI::RegisterTemplateComponentWithTexts(
         "Vek.Module.NationWar.GlobalPVPExPlayer",
