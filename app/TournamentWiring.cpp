@@ -28,6 +28,8 @@
 #include "pvp/tournamentex/model/GlobalPVPExService.h"
 #include "pvp/tournamentex/view/GlobalPVPExEntryView.h"
 #include "pvp/tournamentex/view/GlobalPVPExSchedule.h"
+#include "pvp/tournamentex/view/GlobalPVPExViewPorts.h"
+#include "pvp/tournamentex/view/TournamentExViews.h"
 #include "startup/ModelCatalog.h"
 #include "ui/framework/MUIRootModel.h"
 #include "ui/framework/MenuConfig.h"
@@ -216,12 +218,21 @@ void PlugTournamentEx(Engine::InjectionBinder& binder, Module::UI::UiWiring& ui,
     PlugCityStructurePorts(binder, ports, city);
     const std::weak_ptr<NW::GlobalPVPExService> weak = service;
     FollowPauseAndRecover(time, weak);
-    NW::GlobalPVPExEntryPorts& entry = NW::GlobalPVPExEntryPorts::Current();
+    NW::GlobalPVPExViewPorts& entry = NW::GlobalPVPExViewPorts::Current();
     entry.service = [weak]() -> NW::GlobalPVPExService* { return weak.lock().get(); };
     entry.schedule = [config](int row, const std::string& prefix) {
         const auto table =
             config ? config->GetConfig<std::int32_t, Module::Activity::ActControlConfig>() : nullptr;
         return NW::GlobalPVPExSchedule::Text(table ? (*table)[row] : nullptr, prefix, true);
+    };
+    entry.activityRow = [config](int row) -> const Module::Activity::ActControlConfig* {
+        const auto table =
+            config ? config->GetConfig<std::int32_t, Module::Activity::ActControlConfig>() : nullptr;
+        return table ? (*table)[row] : nullptr;
+    };
+    entry.ownSex = [weak] {
+        const auto known = weak.lock();
+        return known && known->userData ? static_cast<int>(known->userData->Account.sex) : 0;
     };
     entry.sysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
     Module::UI::UiWiring* windows = &ui;
@@ -232,6 +243,11 @@ void PlugTournamentEx(Engine::InjectionBinder& binder, Module::UI::UiWiring& ui,
         if (Module::UI::MenuManager* menus = windows->Menus())
             menus->OpenMenu(menu, std::make_shared<std::vector<std::any>>(1, std::any(parameter)));
     };
+    entry.openMenuWithAll = [windows](int menu, std::vector<std::any> parameters) {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            menus->OpenMenu(menu, std::make_shared<std::vector<std::any>>(std::move(parameters)));
+    };
+    entry.notchedScreen = [] { return Core::ScreenManager::IsIPhoneX(); };
     entry.openRule = [](int rule) { Module::Rule::RuleManager::OpenRule(rule); };
     entry.now = [] { return Engine::Time::RealtimeSinceStartup(); };
     if (cityOptions)

@@ -5,7 +5,6 @@
 #include "pvp/tournament/view/TournamentViewPorts.h"
 #include "pvp/tournamentex/model/GlobalPVPExService.h"
 #include "pvp/tournamentex/view/GlobalPVPExSchedule.h"
-#include "ui/template/TemplateComponents.h"
 #include "ui/text/StringUtils.h"
 
 namespace Vek::Module::NationWar {
@@ -20,20 +19,9 @@ struct FlagPlace {
 constexpr FlagPlace kFlagPlaces[] = {
     {1, 165.6f, -90.9f}, {2, -142.2f, 56.7f}, {3, -143.6f, -146.8f}, {4, 83.5f, 96.2f}, {5, 5.7f, 0.f}};
 
-GlobalPVPExEntryPorts& Ports() { return GlobalPVPExEntryPorts::Current(); }
-
-GlobalPVPExService* Service() { return Ports().service ? Ports().service() : nullptr; }
-
-void Sysmsg(int id) {
-    if (Ports().sysmsg) Ports().sysmsg(id);
-}
+GlobalPVPExViewPorts& Ports() { return GlobalPVPExViewPorts::Current(); }
 
 } // namespace
-
-GlobalPVPExEntryPorts& GlobalPVPExEntryPorts::Current() {
-    static GlobalPVPExEntryPorts ports;
-    return ports;
-}
 
 void GlobalPVPExEntryView::Awake() {
     Engine::UIEventListener::BindClicks(GetGameObject(), this,
@@ -48,18 +36,18 @@ void GlobalPVPExEntryView::Awake() {
                                          {"CloseButton", [this] { Hide(); }}});
     OnDeferShow.Add([this] { UpdateView(); });
     OnHide.Add([] {
-        if (GlobalPVPExService* service = Service()) service->SendGlobalPVPExExit();
+        if (GlobalPVPExService* service = GlobalPVPExViewService()) service->SendGlobalPVPExExit();
     });
     Window::Awake();
 }
 
 void GlobalPVPExEntryView::Start() {
     Window::Start();
-    if (GlobalPVPExService* service = Service()) service->SendGlobalPVPExEnter();
+    if (GlobalPVPExService* service = GlobalPVPExViewService()) service->SendGlobalPVPExEnter();
 }
 
 void GlobalPVPExEntryView::UpdateView() {
-    const GlobalPVPExService* service = Service();
+    const GlobalPVPExService* service = GlobalPVPExViewService();
     if (!service) return;
     const GlobalPVPExModel& model = service->model;
     Engine::GameObject* self = GetGameObject();
@@ -85,21 +73,14 @@ void GlobalPVPExEntryView::UpdateView() {
             if (place.mainGroup == highlighted) effect->SetLocalPosition({place.x, place.y, 0.f});
 }
 
-bool GlobalPVPExEntryView::ClickPasses() {
-    const double now = Ports().now ? Ports().now() : 0.0;
-    if (lastBtClickTime_ && now - *lastBtClickTime_ < kClickGuardSeconds) return false;
-    lastBtClickTime_ = now;
-    return true;
-}
-
 void GlobalPVPExEntryView::OnGroupClick(int mainGroup) {
-    if (!ClickPasses()) return;
-    GlobalPVPExService* service = Service();
+    if (!clickGuard_.Passes()) return;
+    GlobalPVPExService* service = GlobalPVPExViewService();
     if (!service) return;
     const int stage = service->model.stage;
     const bool sword = mainGroup == GlobalPVPExModel::MAIN_GROUP5;
-    if (stage == GlobalPVPExModel::NOT_OPEN) return Sysmsg(kNotOpenMessage);
-    if (stage == GlobalPVPExModel::STAGE1 && sword) return Sysmsg(kFinalNotYetMessage);
+    if (stage == GlobalPVPExModel::NOT_OPEN) return GlobalPVPExSysmsg(kNotOpenMessage);
+    if (stage == GlobalPVPExModel::STAGE1 && sword) return GlobalPVPExSysmsg(kFinalNotYetMessage);
     // Stage 1 opens the flags' brackets, stage 2 only the final's.
     if ((stage == GlobalPVPExModel::STAGE1) == sword) return;
     service->model.selectMainGroupId = mainGroup;
@@ -107,7 +88,7 @@ void GlobalPVPExEntryView::OnGroupClick(int mainGroup) {
 }
 
 void GlobalPVPExEntryView::OnKingHallBtnClick() {
-    if (GlobalPVPExService* service = Service()) service->SendGlobalPVPExHistory();
+    if (GlobalPVPExService* service = GlobalPVPExViewService()) service->SendGlobalPVPExHistory();
 }
 
 void GlobalPVPExEntryView::OnRewardBtnClick() {
@@ -116,10 +97,6 @@ void GlobalPVPExEntryView::OnRewardBtnClick() {
 
 void GlobalPVPExEntryView::OnRuleBtnClick() {
     if (Ports().openRule) Ports().openRule(kRuleType);
-}
-
-void RegisterTournamentExTemplateComponents() {
-    UI::RegisterTemplateComponent<GlobalPVPExEntryView>("Vek.Module.NationWar.GlobalPVPExEntryView");
 }
 
 } // namespace Vek::Module::NationWar

@@ -4,29 +4,12 @@
 // window, and the ways to the hall of kings, the rewards and the rules. It tells the
 // server when the player comes in and goes out.
 
+#include "pvp/tournamentex/view/GlobalPVPExViewPorts.h"
 #include "ui/framework/Window.h"
 
-#include <functional>
-#include <optional>
 #include <string>
 
 namespace Vek::Module::NationWar {
-
-class GlobalPVPExService;
-
-// What the entry window asks of the program; unset ports do nothing.
-struct GlobalPVPExEntryPorts {
-    std::function<GlobalPVPExService*()> service;
-    // The schedule text of an activity row (GlobalPVPExSchedule's long form).
-    std::function<std::string(int row, const std::string& prefix)> schedule;
-    std::function<void(int id)> sysmsg;
-    std::function<void(int menu, int parameter)> openMenuWith;
-    std::function<void(int menu)> openMenu;
-    std::function<void(int ruleType)> openRule;
-    // Seconds of real time, for the click guard.
-    std::function<double()> now;
-    static GlobalPVPExEntryPorts& Current();
-};
 
 class GlobalPVPExEntryView : public Engine::CloneableComponent<GlobalPVPExEntryView, UI::Window> {
 public:
@@ -39,7 +22,6 @@ public:
     static constexpr int kNotOpenMessage = 814, kFinalNotYetMessage = 812;
     static constexpr long long kTitleText = 116, kTermText = 690, kStage1Prefix = 691, kStage2Prefix = 692,
                                kClosedText = 693;
-    static constexpr double kClickGuardSeconds = 1.0;
 
     void UpdateView();
     // A flag of main group 1-4 (east, west, south, north), or the final's sword (5).
@@ -53,10 +35,7 @@ protected:
     void Start() override;
 
 private:
-    bool ClickPasses();
-    std::optional<double> lastBtClickTime_;
+    GlobalPVPExClickGuard clickGuard_;
 };
-
-void RegisterTournamentExTemplateComponents();
 
 } // namespace Vek::Module::NationWar

@@ -2,18 +2,15 @@
 // at midnight, and rows without a weekday), what the flags and the sword do by stage
 // behind the one-second click guard, and the shipped template's highlight and texts.
 
+#include "TournamentExViewKit.h"
 #include "activities/schedule/ActControlService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "pvp/tournamentex/model/GlobalPVPExService.h"
 #include "pvp/tournamentex/view/GlobalPVPExEntryView.h"
 #include "pvp/tournamentex/view/GlobalPVPExSchedule.h"
-#include "ui/template/WindowTemplateBuilder.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace Vek::Module::NationWar {
 namespace {
@@ -45,14 +42,14 @@ class GlobalPVPExEntryViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         scene.MakeActive();
-        GlobalPVPExEntryPorts& ports = GlobalPVPExEntryPorts::Current();
+        GlobalPVPExViewPorts& ports = GlobalPVPExViewPorts::Current();
         ports.service = [this] { return &service; };
         ports.sysmsg = [this](int id) { shown.push_back(id); };
         ports.openMenu = [this](int menu) { opened.push_back(menu); };
         ports.now = [this] { return now; };
         view = Engine::GameObject::Create("GlobalPVPExEntry")->AddComponent<GlobalPVPExEntryView>();
     }
-    void TearDown() override { GlobalPVPExEntryPorts::Current() = {}; }
+    void TearDown() override { GlobalPVPExViewPorts::Current() = {}; }
     void Click(int group) {
         now += 2.0;
         view->OnGroupClick(group);
@@ -97,18 +94,12 @@ TEST_F(GlobalPVPExEntryViewTest, ASecondClickWithinOneSecondIsIgnored) {
 }
 
 TEST_F(GlobalPVPExEntryViewTest, TheShippedWindowHighlightsTheOwnFlagAndShowsTheStagesSchedule) {
-    RegisterTournamentExTemplateComponents();
-    std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/ui/windows/GlobalPVPExEntry.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string error;
-    Engine::GameObject* built = UI::BuildWindowTemplateFromJson(text.str(), &error);
-    ASSERT_NE(built, nullptr) << error;
-    Engine::GameObject* window = Engine::Object::Instantiate(*built, nullptr);
+    Engine::GameObject* window = InstantiateTournamentExWindow("GlobalPVPExEntry");
+    ASSERT_NE(window, nullptr);
     auto* entry = window->GetComponent<GlobalPVPExEntryView>();
     ASSERT_NE(entry, nullptr);
     std::vector<int> rows;
-    GlobalPVPExEntryPorts::Current().schedule = [&rows](int row, const std::string&) {
+    GlobalPVPExViewPorts::Current().schedule = [&rows](int row, const std::string&) {
         rows.push_back(row);
         return std::string("when");
     };

@@ -1,0 +1,117 @@
+// The second tournament as a player meets it in stage 1 round 1: the register window
+// sends the registration and closes, the hall of kings (menu 362) shows the past kings,
+// the east flag opens its bracket (361) with the group names and the head marker on the
+// own sub-group, that sub-group's players show in the sub-group window (366), a player's
+// information (363) attacks him in a type-30 fight after which the sub-group shows again,
+// its support ranking (367) and reports (365) open, and closing it tells the server.
+
+#include "../road/ClientRunKit.h"
+#include "tools/devserver/game/TournamentExDesk.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace Vek::DevServer {
+namespace {
+
+class TournamentExBracketRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+    }
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+};
+
+TEST_F(TournamentExBracketRoadTest, RegisteringThenOpeningTheOwnBracketAndSubGroup) {
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/tournament-ex-bracket.png";
+    const std::string subGroupShot = kHere + "/tournament-ex-subgroup.png";
+    std::filesystem::remove(shot);
+    std::filesystem::remove(subGroupShot);
+    const std::string script = WriteScript("tournament-ex-bracket",
+                                           "wait-state 17\n"
+                                           "wait 2.5\n"
+                                           "open-menu 364\n"
+                                           "expect-shown GlobalPVPExRegister/redBtn\n"
+                                           "wait 0.5\n"
+                                           "click GlobalPVPExRegister/redBtn\n"
+                                           "wait 0.5\n"
+                                           "expect-gone GlobalPVPExRegister/redBtn\n"
+                                           "open-menu 360\n"
+                                           "expect-shown GlobalPVPExEntry/map/flagEast\n"
+                                           "wait 0.5\n"
+                                           "click GlobalPVPExEntry/leftUIObj/kingHallBtn\n"
+                                           "expect-shown GlobalPVPExKingHall/players/player0/kingIcon\n"
+                                           "wait 0.5\n"
+                                           "click GlobalPVPExKingHall/CloseButton\n"
+                                           "expect-gone GlobalPVPExKingHall/titleLabel\n"
+                                           "wait 0.5\n"
+                                           "click GlobalPVPExEntry/map/flagEast\n"
+                                           "expect-shown GlobalPVPExGroup/groupCellContainer/cell1\n"
+                                           "wait 0.5\n"
+                                           "expect-text GlobalPVPExGroup/groupCellContainer/cell1/cellType1/"
+                                           "cellType1_nameLabel EastGroup 1\n"
+                                           "expect-shown GlobalPVPExGroup/headIconContainer/headIcon\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click GlobalPVPExGroup/groupCellContainer/cell9\n"
+                                               "wait 1.2\n"
+                                               "click GlobalPVPExGroup/groupCellContainer/cell1\n"
+                                               "expect-shown GlobalPVPExSubGroup/stageLabel\n"
+                                               "wait 1\n"
+                                               "click GlobalPVPExSubGroup/round1Players/slot1/avatar1\n"
+                                               "expect-shown GlobalPVPExPlayerInfo/attackButton\n"
+                                               "wait 0.5\n"
+                                               "click GlobalPVPExPlayerInfo/attackButton\n"
+                                               "expect-shown BattleUI/Wave\n"
+                                               "expect-shown BattleResult/Close\n"
+                                               "click BattleResult/Close\n"
+                                               "expect-shown GlobalPVPExSubGroup/stageLabel\n"
+                                               "wait 1\n"
+                                               "screenshot " +
+                                               subGroupShot +
+                                               "\n"
+                                               "click GlobalPVPExSubGroup/supportBtn\n"
+                                               "expect-shown GlobalPVPExSupportRank/infoLabel\n"
+                                               "wait 0.5\n"
+                                               "click GlobalPVPExSupportRank/CloseButton\n"
+                                               "expect-gone GlobalPVPExSupportRank/infoLabel\n"
+                                               "wait 0.5\n"
+                                               "click GlobalPVPExSubGroup/leftUIObj/reportBtn\n"
+                                               "expect-shown GlobalPVPExReport/CloseButton\n"
+                                               "wait 0.5\n"
+                                               "click GlobalPVPExReport/CloseButton\n"
+                                               "expect-gone GlobalPVPExReport/CloseButton\n"
+                                               "wait 0.5\n"
+                                               "click GlobalPVPExSubGroup/CloseButton\n"
+                                               "wait 0.5\n"
+                                               "expect-gone GlobalPVPExSubGroup/stageLabel\n");
+    std::thread server;
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info",
+                  "tournament-ex-bracket", [&](int state) {
+                      if (state != 17 || server.joinable()) return;
+                      server = std::thread([&] {
+                          std::this_thread::sleep_for(std::chrono::milliseconds(800));
+                          peers.game.Push(TournamentExDesk::Status(0x0101, 12));
+                      });
+                  });
+    if (server.joinable()) server.join();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x743), 1u) << "the register window sent the registration";
+    EXPECT_EQ(peers.game.Count(0x746), 1u) << "sub-group 9 is refused in round 1, sub-group 1 asked for";
+    EXPECT_EQ(peers.game.Count(0x748), 1u) << "the player information attacked";
+    EXPECT_EQ(peers.game.Count(0x211), 1u) << "the shown fight reports nothing";
+    EXPECT_EQ(peers.game.Count(0x755), 1u) << "the hall of kings asked for the past kings";
+    EXPECT_EQ(peers.game.Count(0x742), 1u) << "the sub-group's reports were asked for";
+    EXPECT_EQ(peers.game.Count(0x750), 1u) << "and its support ranking, once: opening it asks nothing more";
+    EXPECT_TRUE(std::filesystem::exists(subGroupShot)) << run.output;
+    EXPECT_EQ(peers.game.Count(0x747), 1u) << "closing the sub-group told the server the player left it";
+}
+
+} // namespace
+} // namespace Vek::DevServer
