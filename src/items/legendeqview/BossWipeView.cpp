@@ -1,6 +1,7 @@
 #include "items/legendeqview/BossWipeView.h"
 
 #include "core/Debugger.h"
+#include "core/TimeManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
@@ -136,10 +137,20 @@ void BossWipeView::Awake() {
                 &model.BossWipeCellTweenFinishSignal,
                 model.BossWipeCellTweenFinishSignal.AddListener([this] { OnCellFinished(); }));
         }
+        pauseListener_.Remove();
+        if (Core::TimeManager* time = Core::TimeManager::Instance())
+            pauseListener_ = Engine::Subscription(
+                &time->gamePauseSignal,
+                time->gamePauseSignal.AddListener([weak = Engine::Ref<BossWipeView>(this)](bool paused) {
+                    if (BossWipeView* alive = weak.Get()) alive->OnGamePause(paused);
+                }));
         InitView();
         OnWipeResult();
     });
-    OnDeferHide.Add([this] { finishListener_.Remove(); });
+    OnDeferHide.Add([this] {
+        finishListener_.Remove();
+        pauseListener_.Remove();
+    });
     Window::Awake();
 }
 
@@ -156,6 +167,16 @@ void BossWipeView::InitView() {
     cellList_.clear();
     if (container) container->SetLocalPosition({0.f, 0.f, 0.f});
     totalHeight_ = 0.f;
+}
+
+void BossWipeView::OnGamePause(bool paused) {
+    if (paused) return;
+    InitView();
+    playindex_ = 0;
+    isplaytween_ = false;
+    if (LegendEqConfigManager* config = Config()) config->model().wipe_isWipeFinish = true;
+    SetShown(GetGameObject(), "closeBtn", false);
+    ShowWipeResult();
 }
 
 void BossWipeView::OnWipeResult() {
