@@ -112,7 +112,7 @@ constexpr std::string_view kMovements[] = {"Horizontal", "Vertical", "Unrestrict
 constexpr std::string_view kTriggers[] = {"None", "OnClick"};
 constexpr std::string_view kPlayDirections[] = {"Reverse", "Toggle", "Forward"}; // -1, 0, 1
 constexpr std::string_view kEases[] = {"Linear",     "EaseIn",   "EaseOut",   "EaseInOut",
-                                       "QuartInOut", "BounceIn", "BounceOut", "CircOut"};
+                                       "QuartInOut", "BounceIn", "BounceOut", "CircOut", "QuartIn"};
 constexpr std::string_view kStyles[] = {"Once", "Loop", "PingPong"};
 
 using namespace Engine;
