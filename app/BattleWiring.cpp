@@ -164,12 +164,9 @@ void PlugBattle(Core::ModuleContext& context, Core::AssetManager* assets, Core::
     auto manager = binder.GetOrBindSingle<Battle::BattleManager>();
     PlugBattleFigures(manager, assets, binder.GetOrBindSingle<Core::ConfigManager>());
     if (time != nullptr)
-        // A single slot: the earlier holder's turn comes first.
-        time->gamePauseSignal = [earlier = time->gamePauseSignal,
-                                 weak = std::weak_ptr(manager)](bool paused) {
-            if (earlier) earlier(paused);
+        time->gamePauseSignal.AddListener([weak = std::weak_ptr(manager)](bool paused) {
             if (const auto alive = weak.lock()) alive->OnGamePause(paused);
-        };
+        });
     manager->isDungeonLevelOpen =
         [campaign = std::weak_ptr(binder.GetOrBindSingle<Module::Dungeon::DungeonService>())](int levelId) {
             const auto alive = campaign.lock();

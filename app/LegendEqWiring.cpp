@@ -1,9 +1,12 @@
 #include "LegendEqWiring.h"
 
+#include "ScriptActions.h"
+
 #include "battle/core/service/BattleManager.h"
 #include "core/ModuleContext.h"
 #include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
+#include "engine/scene/Scene.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/UserHeroData.h"
 #include "items/legendeq/LegendEqConfigManager.h"
@@ -82,6 +85,14 @@ void RegisterLegendEqParts() {
     Core::ConfigManager::AddRegistrar(&LegendEquip::RegisterLegendEqTables);
     LegendEquip::LegendEqModel::Plug();
     LegendEquip::RegisterLegendEqTemplateComponents();
+    // The player leaves the game and comes back: the sweep result window redraws then.
+    ScriptActions::Shared().Add("pause-resume", 0, [](Core::ModuleContext&, const ScriptActions::Numbers&) {
+        Engine::Scene* scene = Engine::Scene::Active();
+        if (!scene) return false;
+        scene->SendApplicationPause(true);
+        scene->SendApplicationPause(false);
+        return true;
+    });
 }
 
 void PlugLegendEq(Core::ModuleContext& context, Module::UI::UiWiring& ui,

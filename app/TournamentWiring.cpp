@@ -88,15 +88,14 @@ void PlugWindows(Ports& ports, Module::UI::UiWiring* windows) {
     };
 }
 
-// The pause and recover hooks are single slots: the service's turn comes after the
-// holder's earlier one.
+// The recover hook is a single slot: the service's turn comes after the holder's
+// earlier one.
 template <class Service>
 void FollowPauseAndRecover(Core::TimeManager* time, const std::weak_ptr<Service>& weak) {
     if (time) {
-        time->gamePauseSignal = [earlier = time->gamePauseSignal, weak](bool paused) {
-            if (earlier) earlier(paused);
+        time->gamePauseSignal.AddListener([weak](bool paused) {
             if (const auto service = weak.lock()) service->OnGamePause(paused);
-        };
+        });
     }
     if (auto recover =
             std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover)) {

@@ -45,6 +45,8 @@ float Evaluate(Ease ease, float t) {
             return BounceOut(t);
         case Ease::CircOut:
             return std::sqrt(1.f - (t - 1.f) * (t - 1.f));
+        case Ease::QuartIn:
+            return t * t * t * t;
     }
     return t;
 }

@@ -14,7 +14,7 @@
 namespace Vek::Engine {
 
 // CircOut: sqrt(1 - (t - 1)^2), fast at first and settling softly (a wheel coming to rest).
-enum class Ease { Linear, EaseIn, EaseOut, EaseInOut, QuartInOut, BounceIn, BounceOut, CircOut };
+enum class Ease { Linear, EaseIn, EaseOut, EaseInOut, QuartInOut, BounceIn, BounceOut, CircOut, QuartIn };
 float Evaluate(Ease ease, float t);
 
 class UITweener : public Component {

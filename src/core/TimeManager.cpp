@@ -210,7 +210,7 @@ void TimeManager::OnApplicationPause(bool paused) {
         flowEvent(EventID::Game_Recover);
     }
     if (sdkPauseNotice) sdkPauseNotice(paused);
-    if (gamePauseSignal) gamePauseSignal(paused);
+    gamePauseSignal.Dispatch(paused);
 }
 
 std::uint32_t TimeManager::RealTimeStamp() { return _gameTimer.ClientUnixSecond(); }

@@ -83,7 +83,9 @@ public:
     DataSignal vipDataChange;
     std::function<void(int eventId)> flowEvent;      // game flow's HandleEvent (Game_Pause, Game_Recover)
     std::function<void(bool paused)> sdkPauseNotice; // the SDK's stop / resume notices
-    std::function<void(bool paused)> gamePauseSignal;
+    // Heard by every listener (battle, tournaments, open windows); unlike the session
+    // hooks below it outlives ResetAllActions, as its service listeners are added once.
+    Engine::Signal<bool> gamePauseSignal;
 
     // Hooks that features add to and remove from by the id AddListener gave them. The
     // session's hooks are dropped on the way back to login (ResetAllActions); an id

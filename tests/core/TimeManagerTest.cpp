@@ -174,7 +174,7 @@ TEST_F(TimeManagerTest, PauseStopsCountingUntilTheNextStamp) {
     std::vector<int> flowEvents;
     std::vector<bool> pauses;
     tm.flowEvent = [&](int e) { flowEvents.push_back(e); };
-    tm.gamePauseSignal = [&](bool p) { pauses.push_back(p); };
+    tm.gamePauseSignal.AddListener([&](bool p) { pauses.push_back(p); });
     tm.ResetServerTimeStamp(5000);
     tm.OnApplicationPause(true);
     Step(10.0);
@@ -186,6 +186,21 @@ TEST_F(TimeManagerTest, PauseStopsCountingUntilTheNextStamp) {
     EXPECT_EQ(seconds, 20) << "the missed seconds arrive as one gap";
     EXPECT_EQ(flowEvents, (std::vector<int>{8, 6}));
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+}
+
+TEST_F(TimeManagerTest, EveryPauseListenerHearsThePauseUntilItLeaves) {
+    std::vector<bool> first, second;
+    tm.gamePauseSignal.AddListener([&](bool p) { first.push_back(p); });
+    const Vek::Engine::ListenerId leaving =
+        tm.gamePauseSignal.AddListener([&](bool p) { second.push_back(p); });
+    tm.OnApplicationPause(true);
+    tm.gamePauseSignal.RemoveListener(leaving);
+    tm.OnApplicationPause(false);
+    EXPECT_EQ(first, (std::vector<bool>{true, false}));
+    EXPECT_EQ(second, (std::vector<bool>{true}));
+    tm.ResetAllActions();
+    tm.OnApplicationPause(true);
+    EXPECT_EQ(first.size(), 3u) << "the pause listeners outlive the session's hooks";
 }
 
 TEST_F(TimeManagerTest, WeekthStampOnASundayGoesBackToMonday) {

@@ -1,6 +1,7 @@
 #include "items/legendeqview/BossWipeView.h"
 
 #include "core/Debugger.h"
+#include "core/TimeManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
@@ -17,6 +18,7 @@ namespace Vek::Module::LegendEquip {
 namespace {
 
 constexpr float kIconStep = 0.1f, kIconStart = 0.1f, kIconLand = 0.15f, kStepTime = 0.05f;
+constexpr float kBackPeak = 1.1f, kIconLow = 0.9f;
 
 int WidgetHeight(Engine::GameObject* object) {
     auto* widget = object ? object->GetComponent<Engine::UIWidget>() : nullptr;
@@ -90,20 +92,37 @@ void BossWipeResultCell::LayoutIcons() {
 
 void BossWipeResultCell::PlayTweens() {
     if (!isPlayTween) return OnPlayTweenFinish();
-    Engine::GameObject* self = GetGameObject();
-    if (Engine::GameObject* background = self->FindChild("background"))
-        Engine::TweenScale::Begin(background, 2.f * kStepTime, Engine::Vector3::One());
-    float end = 3.f * kStepTime;
+    const Engine::Ref<BossWipeResultCell> weak(this);
+    // Each second step begins as its first ends, from wherever the first left the scale.
+    const auto settle = [weak](Engine::GameObject* object, float at) {
+        Delay(
+            [weak, object] {
+                if (!weak.Get()) return;
+                if (auto* scale = Engine::TweenScale::Begin(object, kStepTime, Engine::Vector3::One()))
+                    scale->delay = 0.f;
+            },
+            at);
+    };
+    Engine::GameObject* background = GetGameObject()->FindChild("background");
+    if (background) {
+        Engine::TweenScale::Begin(background, kStepTime, Engine::Vector3::One() * kBackPeak);
+        settle(background, kStepTime);
+    }
+    float end = 2.f * kStepTime;
     for (std::size_t k = 0; k < itemIconList_.size(); ++k) {
         const float start = kIconStart + kIconStep * static_cast<float>(k);
         if (auto* scale =
-                Engine::TweenScale::Begin(itemIconList_[k], kStepTime * 2.f, Engine::Vector3::One()))
+                Engine::TweenScale::Begin(itemIconList_[k], kStepTime, Engine::Vector3::One() * kIconLow))
             scale->delay = start;
+        // The scale falls linearly from 2 to its low, so the alpha (2 - scale) / 1.1
+        // rises linearly from 0 to 1 over the same step.
         if (auto* alpha = Engine::TweenAlpha::Begin(itemIconList_[k], kStepTime, 1.f)) alpha->delay = start;
-        end = kIconLand + kIconStep * static_cast<float>(k) + kStepTime;
+        const float land = kIconLand + kIconStep * static_cast<float>(k);
+        settle(itemIconList_[k], land);
+        end = land + kStepTime;
     }
     Delay(
-        [weak = Engine::Ref<BossWipeResultCell>(this)] {
+        [weak] {
             if (BossWipeResultCell* alive = weak.Get()) alive->OnPlayTweenFinish();
         },
         end);
@@ -136,10 +155,20 @@ void BossWipeView::Awake() {
                 &model.BossWipeCellTweenFinishSignal,
                 model.BossWipeCellTweenFinishSignal.AddListener([this] { OnCellFinished(); }));
         }
+        pauseListener_.Remove();
+        if (Core::TimeManager* time = Core::TimeManager::Instance())
+            pauseListener_ = Engine::Subscription(
+                &time->gamePauseSignal,
+                time->gamePauseSignal.AddListener([weak = Engine::Ref<BossWipeView>(this)](bool paused) {
+                    if (BossWipeView* alive = weak.Get()) alive->OnGamePause(paused);
+                }));
         InitView();
         OnWipeResult();
     });
-    OnDeferHide.Add([this] { finishListener_.Remove(); });
+    OnDeferHide.Add([this] {
+        finishListener_.Remove();
+        pauseListener_.Remove();
+    });
     Window::Awake();
 }
 
@@ -156,6 +185,16 @@ void BossWipeView::InitView() {
     cellList_.clear();
     if (container) container->SetLocalPosition({0.f, 0.f, 0.f});
     totalHeight_ = 0.f;
+}
+
+void BossWipeView::OnGamePause(bool paused) {
+    if (paused) return;
+    InitView();
+    playindex_ = 0;
+    isplaytween_ = false;
+    if (LegendEqConfigManager* config = Config()) config->model().wipe_isWipeFinish = true;
+    SetShown(GetGameObject(), "closeBtn", false);
+    ShowWipeResult();
 }
 
 void BossWipeView::OnWipeResult() {

@@ -60,12 +60,14 @@ protected:
 
 private:
     void OnCellFinished();
+    // A resumed game shows every battle at once: the animation was lost while paused.
+    void OnGamePause(bool paused);
 
     std::vector<BossWipeResultCell*> cellList_;
     float totalHeight_ = 0.f;
     int playindex_ = 0;
     bool isplaytween_ = true;
-    Engine::Subscription finishListener_;
+    Engine::Subscription finishListener_, pauseListener_;
 };
 
 } // namespace Vek::Module::LegendEquip

@@ -5,6 +5,9 @@
 #include "items/legendeqview/LeBossInfoView.h"
 #include "items/legendeqview/LeBossView.h"
 #include "items/legendeqview/LegendEqBossPanelView.h"
+#include "items/legendeqview/LegendEqLeftView.h"
+#include "items/legendeqview/LegendEqSkillCell.h"
+#include "items/legendeqview/LegendEqSkillInfoView.h"
 #include "ui/template/TemplateComponents.h"
 
 namespace Vek::Module::LegendEquip {
@@ -18,6 +21,9 @@ void RegisterLegendEqTemplateComponents() {
     UI::RegisterTemplateComponent<LeBossInfoView>("Vek.Module.LegendEquip.LeBossInfoView");
     UI::RegisterTemplateComponent<BossWipeView>("Vek.Module.LegendEquip.BossWipeView");
     UI::RegisterTemplateComponent<BossWipeResultCell>("Vek.Module.LegendEquip.BossWipeResultCell");
+    UI::RegisterTemplateComponent<LegendEqLeftView>("Vek.Module.LegendEquip.LegendEqLeftView");
+    UI::RegisterTemplateComponent<LegendEqSkillCell>("Vek.Module.LegendEquip.LegendEqSkillCell");
+    UI::RegisterTemplateComponent<LegendEqSkillInfoView>("Vek.Module.LegendEquip.LegendEqSkillInfoView");
 }
 
 } // namespace Vek::Module::LegendEquip

@@ -1,5 +1,5 @@
 #pragma once
-// The template components of the legend boss windows.
+// The template components of the legend boss and legend equipment windows.
 
 namespace Vek::Module::LegendEquip {
 

@@ -111,8 +111,8 @@ constexpr std::string_view kDirections[] = {"Down", "Up"};
 constexpr std::string_view kMovements[] = {"Horizontal", "Vertical", "Unrestricted"};
 constexpr std::string_view kTriggers[] = {"None", "OnClick"};
 constexpr std::string_view kPlayDirections[] = {"Reverse", "Toggle", "Forward"}; // -1, 0, 1
-constexpr std::string_view kEases[] = {"Linear",     "EaseIn",   "EaseOut",   "EaseInOut",
-                                       "QuartInOut", "BounceIn", "BounceOut", "CircOut"};
+constexpr std::string_view kEases[] = {"Linear",   "EaseIn",    "EaseOut", "EaseInOut", "QuartInOut",
+                                       "BounceIn", "BounceOut", "CircOut", "QuartIn"};
 constexpr std::string_view kStyles[] = {"Once", "Loop", "PingPong"};
 
 using namespace Engine;

@@ -2,7 +2,8 @@
 // on the first difficulty with the day's three tries, the second difficulty's grid leaves
 // its third cell hidden; the first boss's info offers the fight, whose type-16 battle runs
 // to its end; the boss is then won, its info offers the sweep, and the sweep's result
-// window lists the battle. Extra tries are bought in the try purchase window, which
+// window lists the battle, and lists it again, redrawn, when the player leaves the game
+// and comes back. Extra tries are bought in the try purchase window, which
 // prices them by the day's purchases and closes once the server took the purchase.
 
 #include "../road/ClientRunKit.h"
@@ -70,6 +71,10 @@ TEST_F(LegendBossRoadTest, TheFirstBossIsFoughtThenSwept) {
                         "click LeBossInfo/button\n"
                         "expect-shown BossWipe/closeBtn\n"
                         "expect-text BossWipe/scrollView/cellContainer/battle0/titleLabel 第1次\n"
+                        "wait 1\n"
+                        "act pause-resume\n"
+                        "expect-shown BossWipe/closeBtn\n"
+                        "expect-text BossWipe/scrollView/cellContainer/battle0/titleLabel 第1次\n"
                         "wait 0.5\n"
                         "screenshot " +
                         shot + "\n");
@@ -81,6 +86,11 @@ TEST_F(LegendBossRoadTest, TheFirstBossIsFoughtThenSwept) {
     EXPECT_EQ(peers.game.Legend().Passed("demo"), 1001u);
     EXPECT_EQ(peers.game.Legend().Used("demo"), 2u);
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    std::size_t firstCellShown = 0;
+    for (std::size_t at = run.output.find("Play Tween Finish : 0"); at != std::string::npos;
+         at = run.output.find("Play Tween Finish : 0", at + 1))
+        ++firstCellShown;
+    EXPECT_EQ(firstCellShown, 2u) << "the resumed game rebuilt the sweep's battles";
 }
 
 TEST_F(LegendBossRoadTest, ExtraTriesAreBought) {
