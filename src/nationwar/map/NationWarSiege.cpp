@@ -5,6 +5,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "nationwar/citybattle/PlayerInfoService.h"
+#include "nationwar/map/CountryCardCell.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarModel.h"
@@ -16,6 +17,7 @@
 #include "nationwar/map/NationWarWorld.h"
 #include "net/PacketManager.h"
 #include "proto/S_Battle_Request_0x210.h"
+#include "ui/text/Localized.h"
 #include "widgets/icons/CommonPlayer.h"
 
 #include <cmath>
@@ -54,6 +56,9 @@ void NationWarSiege::Awake() {
                                          {"retreatButton", [this] { OnClickRetreatButton(); }},
                                          {"strategyButton", [this] { OnClickStrategyButton(); }},
                                          {"callButton", [this] { OnClickCallButton(); }},
+                                         {"SelectBtn", [this] { OnClickSelectButton(); }},
+                                         {"selectPanel/okButton", [this] { OnSelectEnemy(); }},
+                                         {"selectPanel/closeButton", [this] { OnHideSelectEnemy(); }},
                                          {"CloseButton", [this] { OnClickCloseButton(); }}});
     Window::Awake();
 }
@@ -87,6 +92,7 @@ void NationWarSiege::Bind(bool add) {
     if (add) {
         cityListener_ = siege->OnCityChange.Add([this] {
             selectedEnemy = -1;
+            UpdateTargetLabel();
             UpdateCity();
             SpawnStage();
         });
@@ -99,6 +105,15 @@ void NationWarSiege::Bind(bool add) {
 
 void NationWarSiege::Show() {
     Window::Show();
+    {
+        const NationWar* shown = World();
+        const NationWarModel* model = shown ? shown->model : nullptr;
+        const NationWarSiegeModel* siege = model ? model->siegeModel.get() : nullptr;
+        ShowChild("SelectBtn", model && !model->IsOpenNW && siege && siege->cityVO &&
+                                   siege->cityVO->owner == Country::Neutral);
+    }
+    ShowChild("selectPanel", false);
+    UpdateTargetLabel();
     for (const char* effect :
          {"matchingEffect", "atkLoseEffect", "defLoseEffect", "canRushEffect", "atkCdGO"})
         ShowChild(effect, false);
@@ -280,6 +295,41 @@ void NationWarSiege::OnClickCallButton() {
     NationWarModel* model = running ? running->model : nullptr;
     if (running && running->master && model && model->selfPlayer)
         running->master->OpenNationWarCallInCity(model->selfPlayer->currCity);
+}
+
+void NationWarSiege::OnClickSelectButton() {
+    NationWar* running = World();
+    const NationWarSiegeModel* siege = running && running->model ? running->model->siegeModel.get() : nullptr;
+    if (!siege || siege->GetEnemeyCount() < 1) {
+        Ports().Sysmsg(kNoEnemy);
+        return;
+    }
+    ShowChild("selectPanel", true);
+    if (auto* cards = GetGameObject()->GetComponentAt<CountryCardList>("selectPanel/countryCardList"))
+        cards->source(siege->getSelectEnmeyList());
+}
+
+void NationWarSiege::OnSelectEnemy() {
+    OnHideSelectEnemy();
+    auto* cards = GetGameObject()->GetComponentAt<CountryCardList>("selectPanel/countryCardList");
+    if (!cards) return;
+    for (const CountryCardCell* card : cards->cells)
+        if (card && card->GetGameObject()->ActiveSelf() && card->isOn() && card->source()) {
+            selectedEnemy = card->source()->faction;
+            break;
+        }
+    UpdateTargetLabel();
+}
+
+void NationWarSiege::OnHideSelectEnemy() { ShowChild("selectPanel", false); }
+
+void NationWarSiege::UpdateTargetLabel() {
+    const auto& names = CommonUI::CommonPlayer::FactionName3();
+    const bool chosen = selectedEnemy >= 0 && static_cast<std::size_t>(selectedEnemy) < names.size();
+    ShowChild("selectTarget", chosen);
+    if (!chosen) return;
+    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("selectTarget/selectTargetLabel"))
+        label->text(Utils::Text(kTargetText) + names[static_cast<std::size_t>(selectedEnemy)]);
 }
 
 void NationWarSiege::OnClickCloseButton() { Ports().Close(kMenuId, false); }

@@ -2,7 +2,8 @@
 // The battle screen of the city where the own unit stands (menu 151): the attacking and
 // defending countries with their players, the match button with its cool-down and the
 // matching effect, the battle-preview switch, the retreat while the city is not at peace,
-// the strategy cards and the city's calls, and closing, over the stage on which the reported fights are
+// the strategy cards and the city's calls, the target picker of the union war's neutral
+// cities, and closing, over the stage on which the reported fights are
 // played out. The fights go through the service; the screen only follows them.
 
 #include "engine/scene/Object.h"
@@ -20,7 +21,7 @@ struct NationWarPorts;
 class NationWarSiege : public Engine::CloneableComponent<NationWarSiege, UI::Window> {
 public:
     static constexpr int kMenuId = 151;
-    static constexpr int kNoEnemy = 520, kClearAsk = 514, kPreviewMenu = 190;
+    static constexpr int kNoEnemy = 520, kClearAsk = 514, kPreviewMenu = 190, kTargetText = 550;
     static constexpr double kMatchingSeconds = 8.0;
 
     NationWarSiege() = default;
@@ -40,6 +41,11 @@ public:
     void OnClickPreviewButton();
     void OnClickRetreatButton();
     void OnClickCloseButton();
+    // The target picker ("selectPanel" with its "countryCardList"): opened with the enemy
+    // countries that have players in the city; taking it keeps the first card toggled on.
+    void OnClickSelectButton();
+    void OnSelectEnemy();
+    void OnHideSelectEnemy();
     // Opens the strategy cards (menu 153) with the world's service and cards.
     void OnClickStrategyButton();
     // Opens the call list of the city (menu 158) through the controller.
@@ -59,6 +65,8 @@ private:
     void ShowChild(const char* path, bool shown);
     Engine::Routine HideMatchingLater();
     void SpawnStage();
+    // "selectTarget" shows the chosen country; hidden with none.
+    void UpdateTargetLabel();
     // The window's record service for the name plates (the nation war's kind).
     PlayerInfoService* PlayerInfo();
     int cityListener_ = 0, numsListener_ = 0, cardListener_ = 0;

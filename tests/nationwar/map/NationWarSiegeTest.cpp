@@ -1,8 +1,15 @@
 // The city battle screen: a match goes out at once unless the player is tired and
-// protected, when the clearing cost is asked instead; a city change forgets the target.
+// protected, when the clearing cost is asked instead; a city change forgets the target;
+// the target picker takes the first card toggled on and names it.
 
 #include "NationWarTestKit.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "nationwar/map/CountryCardCell.h"
 #include "nationwar/map/NationWarSiege.h"
+#include "ui/text/Localized.h"
 
 namespace Vek::Module::NationWar::Testing {
 namespace {
@@ -27,6 +34,29 @@ protected:
         packets.Update();
         return count;
     }
+    // The picker's panel under the screen: a card list with one card to copy, and the
+    // target label.
+    CountryCardList* AddPicker() {
+        Engine::GameObject* root = screen->GetGameObject();
+        Engine::GameObject* panel = Engine::GameObject::Create("selectPanel", root);
+        Engine::GameObject* listObject = Engine::GameObject::Create("countryCardList", panel);
+        Engine::GameObject* grid = Engine::GameObject::Create("grid", listObject);
+        grid->AddComponent<Engine::UIGrid>();
+        Engine::GameObject* card = Engine::GameObject::Create("card", grid);
+        for (const char* name : {"flagSprite", "sideSprite", "checkmark"})
+            Engine::GameObject::Create(name, card)->AddComponent<Engine::UISprite>();
+        card->AddComponent<CountryCardCell>();
+        Engine::GameObject* target = Engine::GameObject::Create("selectTarget", root);
+        Engine::GameObject::Create("selectTargetLabel", target)->AddComponent<Engine::UILabel>();
+        return listObject->AddComponent<CountryCardList>();
+    }
+    // City 2's counts sent again.
+    void Recount(const CitySpec& city) {
+        PB::S_NationWar_Cities_0x833 cities;
+        cities.cities = CityWords({city});
+        service->OnNationWarCities(cities);
+    }
+    Engine::Scene scene;
     NationWarSiege* screen = nullptr;
 };
 
@@ -54,6 +84,58 @@ TEST_F(NationWarSiegeTest, ACityChangeForgetsTheTarget) {
     screen->selectedEnemy = 1;
     model->siegeModel->OnCityChange();
     EXPECT_EQ(screen->selectedEnemy, -1);
+}
+
+TEST_F(NationWarSiegeTest, ThePickerTakesTheFirstCardToggledOnAndNamesIt) {
+    CountryCardList* cards = AddPicker();
+    Engine::GameObject* root = screen->GetGameObject();
+    screen->Show();
+    scene.RunFrames(*clock, 1, 0.1);
+    EXPECT_FALSE(root->FindChild("selectPanel")->ActiveSelf());
+    EXPECT_FALSE(root->FindChild("selectTarget")->ActiveSelf());
+    // Four Shu players join: the enemies with players are Shu and the guards.
+    Recount({2, 0, 6, 4, 0, 12, 0});
+    screen->OnClickSelectButton();
+    scene.RunFrames(*clock, 1, 0.1);
+    ASSERT_TRUE(root->FindChild("selectPanel")->ActiveSelf());
+    std::vector<int> factions;
+    for (const CountryCardCell* card : cards->cells)
+        if (card->GetGameObject()->ActiveSelf()) factions.push_back(card->source()->faction);
+    ASSERT_EQ(factions, (std::vector<int>{1, 3}));
+
+    // Nothing toggled: the panel goes and no target is taken.
+    screen->OnSelectEnemy();
+    EXPECT_FALSE(root->FindChild("selectPanel")->ActiveSelf());
+    EXPECT_EQ(screen->selectedEnemy, -1);
+
+    // The second card touched: the guards are the target and named after text 550.
+    screen->OnClickSelectButton();
+    scene.RunFrames(*clock, 1, 0.1);
+    Engine::GameObject* guards = cards->cells[1]->GetGameObject();
+    guards->SendMessage("OnClick");
+    EXPECT_TRUE(guards->FindChild("checkmark")->ActiveSelf());
+    screen->OnSelectEnemy();
+    EXPECT_EQ(screen->selectedEnemy, 3);
+    ASSERT_TRUE(root->FindChild("selectTarget")->ActiveSelf());
+    EXPECT_EQ(root->GetComponentAt<Engine::UILabel>("selectTarget/selectTargetLabel")->text(),
+              Utils::Text(550) + CommonUI::CommonPlayer::FactionName3()[3]);
+
+    // A city change forgets it and hides the label.
+    model->siegeModel->OnCityChange();
+    EXPECT_EQ(screen->selectedEnemy, -1);
+    EXPECT_FALSE(root->FindChild("selectTarget")->ActiveSelf());
+}
+
+TEST_F(NationWarSiegeTest, ThePickerDoesNotOpenWithoutEnemies) {
+    AddPicker();
+    screen->Show();
+    messages.clear();
+    // The guards gone, Wei alone in the city: nobody to fight.
+    Recount({2, 0, 6, 0, 0, 0, 0});
+    ASSERT_LT(model->siegeModel->GetEnemeyCount(), 1);
+    screen->OnClickSelectButton();
+    EXPECT_EQ(messages, std::vector<int>{520});
+    EXPECT_FALSE(screen->GetGameObject()->FindChild("selectPanel")->ActiveSelf());
 }
 
 } // namespace
