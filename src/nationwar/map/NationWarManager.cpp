@@ -55,6 +55,7 @@
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/UIColorLabel.h"
 
 #include <any>
 
@@ -400,6 +401,9 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationWarBuffList>("Vek.Module.NationWar.NationWarBuffList");
     UI::RegisterTemplateComponent<CountryCardCell>("Vek.Module.NationWar.CountryCardCell");
     UI::RegisterTemplateComponent<CountryCardList>("Vek.Module.NationWar.CountryCardList");
+    // The battle screen's tiredness label; other windows may have named it first.
+    if (!UI::FindTemplateComponent("Vek.Module.CommonUI.UIColorLabel"))
+        UI::RegisterTemplateComponent<CommonUI::UIColorLabel>("Vek.Module.CommonUI.UIColorLabel");
     UI::RegisterTemplateComponent<OneOnOnePlayer>("Vek.Module.NationWar.OneOnOnePlayer");
     UI::RegisterTemplateComponent<OneOnOnePlayerIcon>("Vek.Module.NationWar.OneOnOnePlayerIcon");
     UI::RegisterTemplateComponent<OneOnOnePlayerList>("Vek.Module.NationWar.OneOnOnePlayerList");

@@ -18,7 +18,9 @@
 #include "net/PacketManager.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "ui/text/Localized.h"
+#include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/UIColorLabel.h"
 
 #include <cmath>
 
@@ -57,6 +59,9 @@ void NationWarSiege::Awake() {
                                          {"strategyButton", [this] { OnClickStrategyButton(); }},
                                          {"callButton", [this] { OnClickCallButton(); }},
                                          {"SelectBtn", [this] { OnClickSelectButton(); }},
+                                         {"pkButton", [this] { OnClickPKButton(); }},
+                                         {"formationButton", [this] { OnClickFormationButton(); }},
+                                         {"speedUpButton", [this] { OnClickSpeedUp(); }},
                                          {"selectPanel/okButton", [this] { OnSelectEnemy(); }},
                                          {"selectPanel/closeButton", [this] { OnHideSelectEnemy(); }},
                                          {"CloseButton", [this] { OnClickCloseButton(); }}});
@@ -115,7 +120,7 @@ void NationWarSiege::Show() {
     ShowChild("selectPanel", false);
     UpdateTargetLabel();
     for (const char* effect :
-         {"matchingEffect", "atkLoseEffect", "defLoseEffect", "canRushEffect", "atkCdGO"})
+         {"matchingEffect", "atkLoseEffect", "defLoseEffect", "canRushEffect", "atkCdGO", "tiredCdGO"})
         ShowChild(effect, false);
     Bind(true);
     if (auto* roller = GetGameObject()->GetComponentAt<NationWarNewsRoller>("newsRoller")) {
@@ -228,6 +233,7 @@ void NationWarSiege::Update() {
     const NationWarCity* city = model && model->selfPlayer ? model->selfPlayer->currCity : nullptr;
     ShowChild("retreatButton", city && city->cityVO && city->cityVO->status() != CityStatus::Peace);
     UpdateAtkCd();
+    UpdateTiredCD();
     if (field.model) field.UpdateField(Engine::Time::DeltaTime());
 }
 
@@ -330,6 +336,34 @@ void NationWarSiege::UpdateTargetLabel() {
     if (!chosen) return;
     if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("selectTarget/selectTargetLabel"))
         label->text(Utils::Text(kTargetText) + names[static_cast<std::size_t>(selectedEnemy)]);
+}
+
+void NationWarSiege::UpdateTiredCD() {
+    const NationWar* running = World();
+    const NationWarModel* model = running ? running->model : nullptr;
+    const NationWarPlayerVO* self = model ? model->selfPlayerVO.get() : nullptr;
+    const int tired = self ? self->tiredCD.Seconds() : 0;
+    ShowChild("tiredCdGO", tired >= 1);
+    // Nothing to clear without tiredness.
+    ShowChild("speedUpButton", tired >= 1 && self->isTiredProtected);
+    if (tired < 1) return;
+    const bool shielded = self->isTiredProtected;
+    if (auto* label = GetGameObject()->GetComponentAt<CommonUI::UIColorLabel>("tiredCdGO/cdLabel")) {
+        label->text(Utils::StringUtils::SecondsToString(tired));
+        label->MColorId(shielded ? kProtectedColor : kTiredColor);
+    }
+}
+
+void NationWarSiege::OnClickPKButton() {
+    const NationWar* running = World();
+    if (running && running->model) Ports().OpenRank(running->model->IsOpenNW);
+}
+
+void NationWarSiege::OnClickFormationButton() { Ports().Open(kTaskMenu); }
+
+void NationWarSiege::OnClickSpeedUp() {
+    NationWar* running = World();
+    if (running && running->service) running->service->SendNationWarResetCondition(true);
 }
 
 void NationWarSiege::OnClickCloseButton() { Ports().Close(kMenuId, false); }

@@ -22,6 +22,7 @@ class NationWarSiege : public Engine::CloneableComponent<NationWarSiege, UI::Win
 public:
     static constexpr int kMenuId = 151;
     static constexpr int kNoEnemy = 520, kClearAsk = 514, kPreviewMenu = 190, kTargetText = 550;
+    static constexpr int kTaskMenu = 173, kProtectedColor = 7, kTiredColor = 2;
     static constexpr double kMatchingSeconds = 8.0;
 
     NationWarSiege() = default;
@@ -50,6 +51,15 @@ public:
     void OnClickStrategyButton();
     // Opens the call list of the city (menu 158) through the controller.
     void OnClickCallButton();
+    // Opens the ranking (menu 175) for the war being fought.
+    void OnClickPKButton();
+    // Opens the tasks (menu 173).
+    void OnClickFormationButton();
+    // Clears the tiredness for food, asking first.
+    void OnClickSpeedUp();
+    // "tiredCdGO" shows the tiredness left while a second or more; the speed-up button
+    // only while the player is protected from it.
+    void UpdateTiredCD();
     void UpdateCity();
     void UpdateAtkCd();
 

@@ -1,6 +1,7 @@
 // The city battle screen: a match goes out at once unless the player is tired and
 // protected, when the clearing cost is asked instead; a city change forgets the target;
-// the target picker takes the first card toggled on and names it.
+// the target picker takes the first card toggled on and names it; the tiredness shows with
+// its colour and the speed-up button while protected; the side buttons open their windows.
 
 #include "NationWarTestKit.h"
 #include "engine/scene/Scene.h"
@@ -10,6 +11,7 @@
 #include "nationwar/map/CountryCardCell.h"
 #include "nationwar/map/NationWarSiege.h"
 #include "ui/text/Localized.h"
+#include "widgets/icons/UIColorLabel.h"
 
 namespace Vek::Module::NationWar::Testing {
 namespace {
@@ -136,6 +138,47 @@ TEST_F(NationWarSiegeTest, ThePickerDoesNotOpenWithoutEnemies) {
     screen->OnClickSelectButton();
     EXPECT_EQ(messages, std::vector<int>{520});
     EXPECT_FALSE(screen->GetGameObject()->FindChild("selectPanel")->ActiveSelf());
+}
+
+TEST_F(NationWarSiegeTest, TirednessShowsItsTimeAndTheSpeedUpOnlyWhileProtected) {
+    Engine::GameObject* root = screen->GetGameObject();
+    Engine::GameObject* display = Engine::GameObject::Create("tiredCdGO", root);
+    auto* label = Engine::GameObject::Create("cdLabel", display)->AddComponent<CommonUI::UIColorLabel>();
+    Engine::GameObject* speedUp = Engine::GameObject::Create("speedUpButton", root);
+    struct Case {
+        int tired;
+        bool protectedFlag;
+        bool shown;
+        const char* time;
+        int color;
+    } const cases[] = {{90, true, true, "01:30", 7}, {30, false, true, "00:30", 2}, {0, true, false, "", 0}};
+    for (const Case& c : cases) {
+        label->text("");
+        label->MColorId(0);
+        model->selfPlayerVO->tiredCD.Set(c.tired);
+        model->selfPlayerVO->isTiredProtected = c.protectedFlag;
+        screen->UpdateTiredCD();
+        EXPECT_EQ(display->ActiveSelf(), c.shown) << c.tired;
+        EXPECT_EQ(label->text(), c.time) << c.tired;
+        EXPECT_EQ(label->MColorId(), c.color) << c.tired;
+        EXPECT_EQ(speedUp->ActiveSelf(), c.shown && c.protectedFlag) << c.tired;
+    }
+}
+
+TEST_F(NationWarSiegeTest, TheSideButtonsOpenTheRankingForTheWarTheTasksAndTheClearingAsk) {
+    model->IsOpenNW = false;
+    screen->OnClickPKButton();
+    EXPECT_EQ(rankModes, std::vector<bool>{false});
+    screen->OnClickFormationButton();
+    EXPECT_EQ(opened, (std::vector<int>{175, 173}));
+    model->clearCdCost = 30;
+    screen->OnClickSpeedUp();
+    EXPECT_EQ(messages, std::vector<int>{514});
+    // Confirmed with the food short: the buy-food window instead of the request.
+    model->selfPlayerVO->food(10);
+    ASSERT_TRUE(lastOk);
+    lastOk();
+    EXPECT_EQ(opened.back(), 156);
 }
 
 } // namespace
