@@ -6,6 +6,7 @@
 #include "engine/ui/UILabel.h"
 #include "nationwar/citybattle/PlayerInfoService.h"
 #include "nationwar/map/CountryCardCell.h"
+#include "nationwar/map/NationWarBuffCell.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarModel.h"
@@ -15,6 +16,7 @@
 #include "nationwar/map/NationWarSiegeModel.h"
 #include "nationwar/map/NationWarStrategyView.h"
 #include "nationwar/map/NationWarWorld.h"
+#include "nationwar/map/PlayerBuffContainer.h"
 #include "net/PacketManager.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "ui/text/Localized.h"
@@ -87,12 +89,15 @@ void NationWarSiege::Bind(bool add) {
             packets->RemoveCallback<Core::PB::S_Battle_Request_0x210>(this);
     }
     NationWarModel* model = running ? running->model : nullptr;
-    if (model && add)
+    if (model && add) {
         cardListener_ = model->OnCardUse.Add([this](const NationWarCardVO&) {
             if (NationWarStrategyView* view = strategy_.Get()) view->PlayCard();
         });
-    else if (model)
+        buffListener_ = model->OnBuffListChange.Add([this] { UpdateBuffList(); });
+    } else if (model) {
         model->OnCardUse.Remove(cardListener_);
+        model->OnBuffListChange.Remove(buffListener_);
+    }
     if (!siege) return;
     if (add) {
         cityListener_ = siege->OnCityChange.Add([this] {
@@ -100,8 +105,12 @@ void NationWarSiege::Bind(bool add) {
             UpdateTargetLabel();
             UpdateCity();
             SpawnStage();
+            UpdateBuffList();
         });
-        numsListener_ = siege->OnPlayerNumsChange.Add([this] { UpdateCity(); });
+        numsListener_ = siege->OnPlayerNumsChange.Add([this] {
+            UpdateCity();
+            UpdateBuffList();
+        });
     } else {
         siege->OnCityChange.Remove(cityListener_);
         siege->OnPlayerNumsChange.Remove(numsListener_);
@@ -132,6 +141,7 @@ void NationWarSiege::Show() {
     UpdateCity();
     SpawnStage();
     UpdateAtkCd();
+    UpdateBuffList();
     NationWar* running = World();
     NationWarModel* model = running ? running->model : nullptr;
     if (model && model->isOver) {
@@ -146,7 +156,13 @@ void NationWarSiege::Show() {
         running->service->EnqueueEnterCityNews(model->siegeModel->cityVO->id);
 }
 
+void NationWarSiege::ClearBuffModels() {
+    if (auto* models = GetGameObject()->GetComponentAt<PlayerBuffContainer>("playerBuffContainer"))
+        models->Clear();
+}
+
 void NationWarSiege::SpawnStage() {
+    ClearBuffModels();
     NationWar* running = World();
     NationWarModel* model = running ? running->model : nullptr;
     Engine::GameObject* stage = GetGameObject()->FindChild("stage");
@@ -183,6 +199,7 @@ PlayerInfoService* NationWarSiege::PlayerInfo() {
 }
 
 void NationWarSiege::Hide() {
+    ClearBuffModels();
     field.Clear();
     Bind(false);
     ShowChild("matchingEffect", false);
@@ -211,6 +228,23 @@ void NationWarSiege::UpdateCity() {
     const bool preview = !model || model->bBattlePreview;
     ShowChild("previewButton/previewButtonOn", preview);
     ShowChild("previewButton/previewButtonOff", !preview);
+}
+
+void NationWarSiege::UpdateBuffList() {
+    NationWar* running = World();
+    NationWarModel* model = running ? running->model : nullptr;
+    if (!model) return;
+    Engine::GameObject* root = GetGameObject();
+    if (auto* list = root->GetComponentAt<NationWarBuffList>("buffList"))
+        list->source(model->GetUIBuffList());
+    auto* models = root->GetComponentAt<PlayerBuffContainer>("playerBuffContainer");
+    if (!models) return;
+    Engine::GameObject* figure = field.selfPlayer ? field.selfPlayer->object : nullptr;
+    Engine::GameObject* effects = figure ? figure->FindChild("effect") : nullptr;
+    models->container(effects ? effects : figure);
+    std::vector<NationWarBuffVO> shown;
+    for (const NationWarBuffVO* buff : model->GetPlayerBuffList()) shown.push_back(*buff);
+    models->buffs(std::move(shown));
 }
 
 void NationWarSiege::UpdateAtkCd() {

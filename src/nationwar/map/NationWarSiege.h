@@ -62,6 +62,9 @@ public:
     void UpdateTiredCD();
     void UpdateCity();
     void UpdateAtkCd();
+    // "buffList" shows the buffs of the screen; "playerBuffContainer" puts the buff models
+    // on the own figure.
+    void UpdateBuffList();
 
 protected:
     void Awake() override;
@@ -75,11 +78,13 @@ private:
     void ShowChild(const char* path, bool shown);
     Engine::Routine HideMatchingLater();
     void SpawnStage();
+    // The buff models go before the figures they stand on.
+    void ClearBuffModels();
     // "selectTarget" shows the chosen country; hidden with none.
     void UpdateTargetLabel();
     // The window's record service for the name plates (the nation war's kind).
     PlayerInfoService* PlayerInfo();
-    int cityListener_ = 0, numsListener_ = 0, cardListener_ = 0;
+    int cityListener_ = 0, numsListener_ = 0, cardListener_ = 0, buffListener_ = 0;
     // The strategy window once opened: it plays the cards the server accepted.
     Engine::Ref<NationWarStrategyView> strategy_;
     bool bound_ = false;

@@ -4,7 +4,7 @@
 // with its two sides; the match asks for an opponent, the server's type-13 battle runs
 // as a quick result and its preview opens. The staged fighters' name plates are asked for
 // in one batch. The ranking opens over the screen for the normal war, whose screen has no
-// target picker.
+// target picker, and the war's buffs are listed.
 
 #include "OpenWarRoadKit.h"
 
@@ -35,6 +35,7 @@ TEST_F(CityBattleRoadTest, TheUnitMarchesToTheCityAtWarWhoseBattleScreenMatchesA
                                        "expect-gone NationWarSiege/selectTarget\n"
                                        "expect-gone NationWarSiege/tiredCdGO\n"
                                        "expect-gone NationWarSiege/speedUpButton\n"
+                                       "expect-shown NationWarSiege/buffList/grid/cell\n"
                                        "click NationWarSiege/pkButton\n"
                                        "expect-shown NationWarRank/sigeRank\n"
                                        "wait 0.5\n"

@@ -1,7 +1,8 @@
 // The city battle screen: a match goes out at once unless the player is tired and
 // protected, when the clearing cost is asked instead; a city change forgets the target;
 // the target picker takes the first card toggled on and names it; the tiredness shows with
-// its colour and the speed-up button while protected; the side buttons open their windows.
+// its colour and the speed-up button while protected; the side buttons open their windows;
+// the buff list and the own figure's buff models follow the war's buffs.
 
 #include "NationWarTestKit.h"
 #include "engine/scene/Scene.h"
@@ -9,7 +10,9 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "nationwar/map/CountryCardCell.h"
+#include "nationwar/map/NationWarBuffCell.h"
 #include "nationwar/map/NationWarSiege.h"
+#include "nationwar/map/PlayerBuffContainer.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/UIColorLabel.h"
 
@@ -179,6 +182,38 @@ TEST_F(NationWarSiegeTest, TheSideButtonsOpenTheRankingForTheWarTheTasksAndTheCl
     ASSERT_TRUE(lastOk);
     lastOk();
     EXPECT_EQ(opened.back(), 156);
+}
+
+TEST_F(NationWarSiegeTest, TheBuffListAndTheBuffModelsFollowTheWarsBuffs) {
+    Engine::GameObject* root = screen->GetGameObject();
+    Engine::GameObject* listObject = Engine::GameObject::Create("buffList", root);
+    Engine::GameObject* grid = Engine::GameObject::Create("grid", listObject);
+    grid->AddComponent<Engine::UIGrid>();
+    Engine::GameObject::Create("cell", grid)->AddComponent<NationWarBuffCell>();
+    auto* list = listObject->AddComponent<NationWarBuffList>();
+    auto* models =
+        Engine::GameObject::Create("playerBuffContainer", root)->AddComponent<PlayerBuffContainer>();
+    const auto ids = [](const auto& buffs) {
+        std::vector<int> found;
+        for (const auto& buff : buffs) found.push_back(buff->config.id);
+        return found;
+    };
+    screen->Show();
+    // Only the buff always shown while the city does not burn; no model.
+    EXPECT_EQ(ids(list->source()), std::vector<int>{11});
+    EXPECT_TRUE(models->buffs().empty());
+    // The city starts to burn: the burn buff joins the list and puts its model on.
+    City(2).burn = 2;
+    model->OnBuffListChange();
+    EXPECT_EQ(ids(list->source()), (std::vector<int>{2, 11}));
+    ASSERT_EQ(models->buffs().size(), 1u);
+    EXPECT_EQ(models->buffs()[0].config.id, 2);
+    EXPECT_EQ(models->buffs()[0].count, 2);
+    // Hidden, the screen no longer follows them.
+    screen->Hide();
+    City(2).burn = 0;
+    model->OnBuffListChange();
+    EXPECT_EQ(ids(list->source()), (std::vector<int>{2, 11}));
 }
 
 } // namespace
