@@ -12,6 +12,7 @@
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarNewsRoller.h"
 #include "nationwar/map/NationWarPorts.h"
+#include "nationwar/map/NationWarResultViews.h"
 #include "nationwar/map/NationWarService.h"
 #include "nationwar/map/NationWarSiegeModel.h"
 #include "nationwar/map/NationWarStrategyView.h"
@@ -111,7 +112,9 @@ void NationWarSiege::Bind(bool add) {
             UpdateCity();
             UpdateBuffList();
         });
+        ownerListener_ = siege->OnOwerChange.Add([this] { OnOwerChange(); });
     } else {
+        siege->OnOwerChange.Remove(ownerListener_);
         siege->OnCityChange.Remove(cityListener_);
         siege->OnPlayerNumsChange.Remove(numsListener_);
     }
@@ -132,6 +135,14 @@ void NationWarSiege::Show() {
          {"matchingEffect", "atkLoseEffect", "defLoseEffect", "canRushEffect", "atkCdGO", "tiredCdGO"})
         ShowChild(effect, false);
     Bind(true);
+    {
+        // A change met while the screen was closed is shown for its own city only.
+        const NationWar* shown = World();
+        const NationWarSiegeModel* siege = shown && shown->model ? shown->model->siegeModel.get() : nullptr;
+        if (siege && siege->ownerChange != OwnerChangeType::None && siege->cityVO &&
+            siege->ownerChangeCity == siege->cityVO->id)
+            OnOwerChange();
+    }
     if (auto* roller = GetGameObject()->GetComponentAt<NationWarNewsRoller>("newsRoller")) {
         NationWar* shown = World();
         NationWarSiegeModel* siege = shown && shown->model ? shown->model->siegeModel.get() : nullptr;
@@ -228,6 +239,49 @@ void NationWarSiege::UpdateCity() {
     const bool preview = !model || model->bBattlePreview;
     ShowChild("previewButton/previewButtonOn", preview);
     ShowChild("previewButton/previewButtonOff", !preview);
+}
+
+void NationWarSiege::OnOwerChange() {
+    NationWar* running = World();
+    NationWarSiegeModel* siege = running && running->model ? running->model->siegeModel.get() : nullptr;
+    if (!siege) return;
+    SpawnStage();
+    const OwnerChangeType change = siege->ownerChange;
+    if (change == OwnerChangeType::AtkWin) {
+        isOwnerChangeWin_ = true;
+        OpenTakeCity();
+    } else if (change == OwnerChangeType::AtkLose || change == OwnerChangeType::DefLose) {
+        isOwnerChangeWin_ = false;
+        currOwerChangeEffect_ = change == OwnerChangeType::AtkLose ? "atkLoseEffect" : "defLoseEffect";
+        ShowChild(currOwerChangeEffect_, true);
+        StartRoutine(OnOwerChangeComplete());
+    }
+    siege->ownerChange = OwnerChangeType::None;
+}
+
+void NationWarSiege::OpenTakeCity() {
+    const NationWarPorts& ports = Ports();
+    if (!ports.openMenuThen) return;
+    Engine::Ref<NationWar> world(World());
+    ports.openMenuThen(NationWarTakeCity::kMenuId, [world](UI::Window& window) {
+        auto* view = dynamic_cast<NationWarTakeCity*>(&window);
+        const NationWar* alive = world.Get();
+        const NationWarModel* model = alive ? alive->model : nullptr;
+        const NationWarSiegeModel* siege = model ? model->siegeModel.get() : nullptr;
+        if (!view || !siege || !siege->cityVO) return;
+        const std::string cityName = siege->cityVO->city ? siege->cityVO->city->cityName : std::string();
+        if (model->IsOpenNW)
+            view->SetFaction(model->SelfCountry(), cityName);
+        else if (siege->userData && siege->nationWarStatus)
+            view->SetFaction(*siege->userData, *siege->nationWarStatus, cityName);
+    });
+}
+
+Engine::Routine NationWarSiege::OnOwerChangeComplete() {
+    co_await Engine::WaitSeconds{kLoseEffectSeconds};
+    if (currOwerChangeEffect_) ShowChild(currOwerChangeEffect_, false);
+    currOwerChangeEffect_ = nullptr;
+    if (!isOwnerChangeWin_) OnClickCloseButton();
 }
 
 void NationWarSiege::UpdateBuffList() {

@@ -23,6 +23,7 @@ public:
     static constexpr int kMenuId = 151;
     static constexpr int kNoEnemy = 520, kClearAsk = 514, kPreviewMenu = 190, kTargetText = 550;
     static constexpr int kTaskMenu = 173, kProtectedColor = 7, kTiredColor = 2;
+    static constexpr double kLoseEffectSeconds = 2.0;
     static constexpr double kMatchingSeconds = 8.0;
 
     NationWarSiege() = default;
@@ -62,6 +63,9 @@ public:
     void UpdateTiredCD();
     void UpdateCity();
     void UpdateAtkCd();
+    // A change of the city's owner: the stage refilled, then a win opens the take-city
+    // window (179), a loss shows its effect for two seconds and closes the screen.
+    void OnOwerChange();
     // "buffList" shows the buffs of the screen; "playerBuffContainer" puts the buff models
     // on the own figure.
     void UpdateBuffList();
@@ -77,6 +81,8 @@ private:
     void Bind(bool add);
     void ShowChild(const char* path, bool shown);
     Engine::Routine HideMatchingLater();
+    Engine::Routine OnOwerChangeComplete();
+    void OpenTakeCity();
     void SpawnStage();
     // The buff models go before the figures they stand on.
     void ClearBuffModels();
@@ -84,7 +90,10 @@ private:
     void UpdateTargetLabel();
     // The window's record service for the name plates (the nation war's kind).
     PlayerInfoService* PlayerInfo();
-    int cityListener_ = 0, numsListener_ = 0, cardListener_ = 0, buffListener_ = 0;
+    int cityListener_ = 0, numsListener_ = 0, cardListener_ = 0, buffListener_ = 0, ownerListener_ = 0;
+    // The lose effect being shown ("atkLoseEffect" or "defLoseEffect"); none for a win.
+    const char* currOwerChangeEffect_ = nullptr;
+    bool isOwnerChangeWin_ = false;
     // The strategy window once opened: it plays the cards the server accepted.
     Engine::Ref<NationWarStrategyView> strategy_;
     bool bound_ = false;

@@ -2,7 +2,9 @@
 // protected, when the clearing cost is asked instead; a city change forgets the target;
 // the target picker takes the first card toggled on and names it; the tiredness shows with
 // its colour and the speed-up button while protected; the side buttons open their windows;
-// the buff list and the own figure's buff models follow the war's buffs.
+// the buff list and the own figure's buff models follow the war's buffs; a won city opens
+// the take-city window, a lost one shows its effect and closes the screen, and a change met
+// while closed is shown on opening for its own city only.
 
 #include "NationWarTestKit.h"
 #include "engine/scene/Scene.h"
@@ -214,6 +216,57 @@ TEST_F(NationWarSiegeTest, TheBuffListAndTheBuffModelsFollowTheWarsBuffs) {
     City(2).burn = 0;
     model->OnBuffListChange();
     EXPECT_EQ(ids(list->source()), (std::vector<int>{2, 11}));
+}
+
+class NationWarSiegeOwnerTest : public NationWarSiegeTest {
+protected:
+    void SetUp() override {
+        NationWarSiegeTest::SetUp();
+        ports.openMenuThen = [this](int menu, std::function<void(UI::Window&)>) { opened.push_back(menu); };
+        for (const char* name : {"atkLoseEffect", "defLoseEffect"})
+            Engine::GameObject::Create(name, screen->GetGameObject());
+    }
+    bool Shown(const char* path) const { return screen->GetGameObject()->FindChild(path)->ActiveSelf(); }
+};
+
+TEST_F(NationWarSiegeOwnerTest, AWinOpensTheTakeCityWindowALossShowsItsEffectAndCloses) {
+    screen->Show();
+    struct Case {
+        OwnerChangeType change;
+        const char* effect;
+        bool won;
+    } const cases[] = {{OwnerChangeType::AtkWin, nullptr, true},
+                       {OwnerChangeType::AtkLose, "atkLoseEffect", false},
+                       {OwnerChangeType::DefLose, "defLoseEffect", false}};
+    for (const Case& c : cases) {
+        opened.clear();
+        closed.clear();
+        model->siegeModel->ownerChange = c.change;
+        model->siegeModel->OnOwerChange();
+        EXPECT_EQ(model->siegeModel->ownerChange, OwnerChangeType::None) << int(c.change);
+        EXPECT_EQ(opened, c.won ? std::vector<int>{179} : std::vector<int>{}) << int(c.change);
+        if (c.effect) {
+            EXPECT_TRUE(Shown(c.effect)) << int(c.change);
+        }
+        scene.RunFrames(*clock, 19, 0.1);
+        EXPECT_TRUE(closed.empty()) << "the effect stays two seconds";
+        scene.RunFrames(*clock, 3, 0.1);
+        for (const char* effect : {"atkLoseEffect", "defLoseEffect"}) EXPECT_FALSE(Shown(effect)) << effect;
+        EXPECT_EQ(closed, c.won ? std::vector<int>{} : std::vector<int>{151}) << int(c.change);
+    }
+}
+
+TEST_F(NationWarSiegeOwnerTest, AChangeMetWhileClosedIsShownOnOpeningForItsOwnCityOnly) {
+    model->siegeModel->ownerChange = OwnerChangeType::AtkLose;
+    model->siegeModel->ownerChangeCity = 5;
+    screen->Show();
+    EXPECT_FALSE(Shown("atkLoseEffect"));
+    EXPECT_EQ(model->siegeModel->ownerChange, OwnerChangeType::AtkLose);
+    screen->Hide();
+    model->siegeModel->ownerChangeCity = 2;
+    screen->Show();
+    EXPECT_TRUE(Shown("atkLoseEffect"));
+    EXPECT_EQ(model->siegeModel->ownerChange, OwnerChangeType::None);
 }
 
 } // namespace
