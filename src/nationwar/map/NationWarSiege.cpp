@@ -320,6 +320,7 @@ void NationWarSiege::Update() {
     const NationWarModel* model = running ? running->model : nullptr;
     const NationWarCity* city = model && model->selfPlayer ? model->selfPlayer->currCity : nullptr;
     ShowChild("retreatButton", city && city->cityVO && city->cityVO->status() != CityStatus::Peace);
+    ShowChild("callButton/commandButtonPoint", model && !model->Calls.empty());
     UpdateAtkCd();
     UpdateTiredCD();
     if (field.model) field.UpdateField(Engine::Time::DeltaTime());

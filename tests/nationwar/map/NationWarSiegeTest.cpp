@@ -218,6 +218,20 @@ TEST_F(NationWarSiegeTest, TheBuffListAndTheBuffModelsFollowTheWarsBuffs) {
     EXPECT_EQ(ids(list->source()), (std::vector<int>{2, 11}));
 }
 
+TEST_F(NationWarSiegeTest, TheCallButtonsRedPointShowsWhileTheWarHoldsACall) {
+    Engine::GameObject* button = Engine::GameObject::Create("callButton", screen->GetGameObject());
+    Engine::GameObject* point = Engine::GameObject::Create("commandButtonPoint", button);
+    screen->Show();
+    scene.RunFrames(*clock, 1, 0.1);
+    EXPECT_FALSE(point->ActiveSelf());
+    model->Calls.push_back(std::make_shared<NationWarCallVO>());
+    scene.RunFrames(*clock, 1, 0.1);
+    EXPECT_TRUE(point->ActiveSelf());
+    model->Calls.clear();
+    scene.RunFrames(*clock, 1, 0.1);
+    EXPECT_FALSE(point->ActiveSelf());
+}
+
 class NationWarSiegeOwnerTest : public NationWarSiegeTest {
 protected:
     void SetUp() override {
