@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "nationwar/citybattle/PlayerInfoService.h"
@@ -99,6 +100,14 @@ void NationWarSiege::Bind(bool add) {
         model->OnCardUse.Remove(cardListener_);
         model->OnBuffListChange.Remove(buffListener_);
     }
+    if (const PlayerVOPtr followed = chainRecord_.lock()) followed->OnChainChange.Remove(chainListener_);
+    chainRecord_.reset();
+    if (add && model && model->selfPlayerVO) {
+        chainRecord_ = model->selfPlayerVO;
+        chainListener_ = model->selfPlayerVO->OnChainChange.Add([this] {
+            if (GetGameObject()->ActiveInHierarchy()) UpdateCombo();
+        });
+    }
     if (!siege) return;
     if (add) {
         cityListener_ = siege->OnCityChange.Add([this] {
@@ -131,8 +140,8 @@ void NationWarSiege::Show() {
     }
     ShowChild("selectPanel", false);
     UpdateTargetLabel();
-    for (const char* effect :
-         {"matchingEffect", "atkLoseEffect", "defLoseEffect", "canRushEffect", "atkCdGO", "tiredCdGO"})
+    for (const char* effect : {"matchingEffect", "atkLoseEffect", "defLoseEffect", "canRushEffect", "atkCdGO",
+                               "tiredCdGO", "comboEffect"})
         ShowChild(effect, false);
     Bind(true);
     {
@@ -165,6 +174,24 @@ void NationWarSiege::Show() {
     }
     if (running && running->service && model && model->siegeModel && model->siegeModel->cityVO)
         running->service->EnqueueEnterCityNews(model->siegeModel->cityVO->id);
+    StartRoutine(UpdateComboLater());
+}
+
+Engine::Routine NationWarSiege::UpdateComboLater() {
+    co_await Engine::WaitSeconds{kComboDelaySeconds};
+    UpdateCombo();
+}
+
+void NationWarSiege::UpdateCombo() {
+    const NationWar* running = World();
+    const NationWarModel* model = running ? running->model : nullptr;
+    const int chains = model && model->selfPlayerVO ? model->selfPlayerVO->chains() : 0;
+    ShowChild("comboEffect", chains >= 1);
+    if (chains >= 1)
+        if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("comboEffect/comboLabel"))
+            label->text(std::to_string(chains));
+    if (auto* animator = GetGameObject()->GetComponentAt<Engine::Animator>("comboEffect"))
+        animator->Play(Engine::Animator::StringToHash(kComboState));
 }
 
 void NationWarSiege::ClearBuffModels() {

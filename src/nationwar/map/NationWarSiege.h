@@ -23,7 +23,8 @@ public:
     static constexpr int kMenuId = 151;
     static constexpr int kNoEnemy = 520, kClearAsk = 514, kPreviewMenu = 190, kTargetText = 550;
     static constexpr int kTaskMenu = 173, kProtectedColor = 7, kTiredColor = 2;
-    static constexpr double kLoseEffectSeconds = 2.0;
+    static constexpr double kLoseEffectSeconds = 2.0, kComboDelaySeconds = 0.4;
+    static constexpr const char* kComboState = "Base Layer.lianzhan";
     static constexpr double kMatchingSeconds = 8.0;
 
     NationWarSiege() = default;
@@ -70,6 +71,9 @@ public:
     // "buffList" shows the buffs of the screen; "playerBuffContainer" puts the buff models
     // on the own figure.
     void UpdateBuffList();
+    // "comboEffect" shows the own win streak ("comboEffect/comboLabel") and plays its
+    // animator's streak state; hidden without a streak.
+    void UpdateCombo();
 
 protected:
     void Awake() override;
@@ -83,6 +87,7 @@ private:
     void ShowChild(const char* path, bool shown);
     Engine::Routine HideMatchingLater();
     Engine::Routine OnOwerChangeComplete();
+    Engine::Routine UpdateComboLater();
     void OpenTakeCity();
     void SpawnStage();
     // The buff models go before the figures they stand on.
@@ -95,6 +100,9 @@ private:
     // The lose effect being shown ("atkLoseEffect" or "defLoseEffect"); none for a win.
     const char* currOwerChangeEffect_ = nullptr;
     bool isOwnerChangeWin_ = false;
+    // The own record whose streak is followed.
+    std::weak_ptr<NationWarPlayerVO> chainRecord_;
+    int chainListener_ = 0;
     // The strategy window once opened: it plays the cards the server accepted.
     Engine::Ref<NationWarStrategyView> strategy_;
     bool bound_ = false;

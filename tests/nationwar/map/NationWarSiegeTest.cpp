@@ -4,10 +4,12 @@
 // its colour and the speed-up button while protected; the side buttons open their windows;
 // the buff list and the own figure's buff models follow the war's buffs; a won city opens
 // the take-city window, a lost one shows its effect and closes the screen, and a change met
-// while closed is shown on opening for its own city only.
+// while closed is shown on opening for its own city only; the call button's red point and
+// the win streak follow the war.
 
 #include "NationWarTestKit.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -230,6 +232,29 @@ TEST_F(NationWarSiegeTest, TheCallButtonsRedPointShowsWhileTheWarHoldsACall) {
     model->Calls.clear();
     scene.RunFrames(*clock, 1, 0.1);
     EXPECT_FALSE(point->ActiveSelf());
+}
+
+TEST_F(NationWarSiegeTest, TheWinStreakShowsAfterOpeningAndFollowsTheOwnRecord) {
+    Engine::GameObject* combo = Engine::GameObject::Create("comboEffect", screen->GetGameObject());
+    auto* label = Engine::GameObject::Create("comboLabel", combo)->AddComponent<Engine::UILabel>();
+    auto* animator = combo->AddComponent<Engine::Animator>();
+    animator->AddState(NationWarSiege::kComboState, 1.f);
+    const int streak = Engine::Animator::StringToHash(NationWarSiege::kComboState);
+    model->selfPlayerVO->chains(2);
+    screen->Show();
+    EXPECT_FALSE(combo->ActiveSelf()) << "shown a moment after opening";
+    scene.RunFrames(*clock, 5, 0.1);
+    ASSERT_TRUE(combo->ActiveSelf());
+    EXPECT_EQ(label->text(), "2");
+    EXPECT_EQ(animator->currentStateHash(), streak);
+    model->selfPlayerVO->chains(3);
+    EXPECT_EQ(label->text(), "3");
+    model->selfPlayerVO->chains(0);
+    EXPECT_FALSE(combo->ActiveSelf());
+    // Closed, the screen no longer follows the record.
+    screen->Hide();
+    model->selfPlayerVO->chains(4);
+    EXPECT_EQ(label->text(), "3");
 }
 
 class NationWarSiegeOwnerTest : public NationWarSiegeTest {
