@@ -16,6 +16,7 @@
 #include "nationwar/map/MapCell.h"
 #include "nationwar/map/NationWarBKing.h"
 #include "nationwar/map/NationWarBNPC.h"
+#include "nationwar/map/NationWarBarbarianPanel.h"
 #include "nationwar/map/NationWarBoxCell.h"
 #include "nationwar/map/NationWarBuffCell.h"
 #include "nationwar/map/NationWarCallOnCityView.h"
@@ -401,6 +402,7 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationWarBuffList>("Vek.Module.NationWar.NationWarBuffList");
     UI::RegisterTemplateComponent<CountryCardCell>("Vek.Module.NationWar.CountryCardCell");
     UI::RegisterTemplateComponent<CountryCardList>("Vek.Module.NationWar.CountryCardList");
+    UI::RegisterTemplateComponent<NationWarBarbarianPanel>("Vek.Module.NationWar.NationWarBarbarianPanel");
     // The battle screen's tiredness label; other windows may have named it first.
     if (!UI::FindTemplateComponent("Vek.Module.CommonUI.UIColorLabel"))
         UI::RegisterTemplateComponent<CommonUI::UIColorLabel>("Vek.Module.CommonUI.UIColorLabel");

@@ -1,5 +1,6 @@
 #include "nationwar/map/NationWarSiege.h"
 
+#include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Animation.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "nationwar/citybattle/PlayerInfoService.h"
 #include "nationwar/map/CountryCardCell.h"
+#include "nationwar/map/NationWarBarbarianPanel.h"
 #include "nationwar/map/NationWarBuffCell.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarMaster.h"
@@ -56,19 +58,21 @@ const NationWarPorts& NationWarSiege::Ports() const {
 }
 
 void NationWarSiege::Awake() {
-    Engine::UIEventListener::BindClicks(GetGameObject(), this,
-                                        {{"randomButton", [this] { OnClickRandomButton(); }},
-                                         {"previewButton", [this] { OnClickPreviewButton(); }},
-                                         {"retreatButton", [this] { OnClickRetreatButton(); }},
-                                         {"strategyButton", [this] { OnClickStrategyButton(); }},
-                                         {"callButton", [this] { OnClickCallButton(); }},
-                                         {"SelectBtn", [this] { OnClickSelectButton(); }},
-                                         {"pkButton", [this] { OnClickPKButton(); }},
-                                         {"formationButton", [this] { OnClickFormationButton(); }},
-                                         {"speedUpButton", [this] { OnClickSpeedUp(); }},
-                                         {"selectPanel/okButton", [this] { OnSelectEnemy(); }},
-                                         {"selectPanel/closeButton", [this] { OnHideSelectEnemy(); }},
-                                         {"CloseButton", [this] { OnClickCloseButton(); }}});
+    Engine::UIEventListener::BindClicks(
+        GetGameObject(), this,
+        {{"randomButton", [this] { OnClickRandomButton(); }},
+         {"previewButton", [this] { OnClickPreviewButton(); }},
+         {"retreatButton", [this] { OnClickRetreatButton(); }},
+         {"strategyButton", [this] { OnClickStrategyButton(); }},
+         {"callButton", [this] { OnClickCallButton(); }},
+         {"SelectBtn", [this] { OnClickSelectButton(); }},
+         {"pkButton", [this] { OnClickPKButton(); }},
+         {"formationButton", [this] { OnClickFormationButton(); }},
+         {"speedUpButton", [this] { OnClickSpeedUp(); }},
+         {"barbarianPanel/atkBarButton", [this] { OnClickBarAttackButton(); }},
+         {"selectPanel/okButton", [this] { OnSelectEnemy(); }},
+         {"selectPanel/closeButton", [this] { OnHideSelectEnemy(); }},
+         {"CloseButton", [this] { OnClickCloseButton(); }}});
     Window::Awake();
 }
 
@@ -122,7 +126,15 @@ void NationWarSiege::Bind(bool add) {
             UpdateBuffList();
         });
         ownerListener_ = siege->OnOwerChange.Add([this] { OnOwerChange(); });
+        barResponseListener_ =
+            siege->OnAtkBarResponse.Add([this](int result, int type) { OnAtkBarResponse(result, type); });
+        kingHpListener_ = siege->OnBKingHPChange.Add([this] {
+            if (auto* panel = GetGameObject()->GetComponentAt<NationWarBarbarianPanel>("barbarianPanel"))
+                panel->UpdateHpBar();
+        });
     } else {
+        siege->OnAtkBarResponse.Remove(barResponseListener_);
+        siege->OnBKingHPChange.Remove(kingHpListener_);
         siege->OnOwerChange.Remove(ownerListener_);
         siege->OnCityChange.Remove(cityListener_);
         siege->OnPlayerNumsChange.Remove(numsListener_);
@@ -162,6 +174,7 @@ void NationWarSiege::Show() {
     SpawnStage();
     UpdateAtkCd();
     UpdateBuffList();
+    UpdateBarbarian();
     NationWar* running = World();
     NationWarModel* model = running ? running->model : nullptr;
     if (model && model->isOver) {
@@ -309,6 +322,58 @@ Engine::Routine NationWarSiege::OnOwerChangeComplete() {
     if (currOwerChangeEffect_) ShowChild(currOwerChangeEffect_, false);
     currOwerChangeEffect_ = nullptr;
     if (!isOwnerChangeWin_) OnClickCloseButton();
+}
+
+void NationWarSiege::UpdateBarbarian() {
+    NationWar* running = World();
+    NationWarModel* model = running ? running->model : nullptr;
+    auto* panel = GetGameObject()->GetComponentAt<NationWarBarbarianPanel>("barbarianPanel");
+    if (!panel || !model || !model->siegeModel) return;
+    panel->model = model;
+    if (model->siegeModel->cityVO)
+        panel->cityVO(model->siegeModel->cityVO);
+    else
+        panel->GetGameObject()->SetActive(false);
+}
+
+void NationWarSiege::OnClickBarAttackButton() {
+    NationWar* running = World();
+    NationWarModel* model = running ? running->model : nullptr;
+    const NationWarPorts& ports = Ports();
+    if (!model || !running->service || (ports.battleRunning && ports.battleRunning())) return;
+    if (auto* panel = GetGameObject()->GetComponentAt<NationWarBarbarianPanel>("barbarianPanel"))
+        panel->DisableButton();
+    const CityPtr city = model->siegeModel ? model->siegeModel->cityVO : nullptr;
+    const CityBarStatus status = city ? city->barStatus() : CityBarStatus::None;
+    if (status != CityBarStatus::Npc && status != CityBarStatus::King) {
+        Core::Debugger::LogError("cannot attack barbarian when they are not in city");
+        return;
+    }
+    const bool king = status == CityBarStatus::King;
+    if ((king ? model->bKingAttackCD : model->barAttackCD).Get() > 0) {
+        Core::Debugger::LogError("button should be disabled");
+        return;
+    }
+    running->service->SendNationWarBarAttackCall(king ? 1 : 0);
+}
+
+void NationWarSiege::OnAtkBarResponse(int result, int /*type*/) {
+    static constexpr std::array<const char*, 4> kRefusalLogs{"no bar npc to atk", "no bking to attack",
+                                                             "unable to atk bar", "atk in cd"};
+    if (result == 0) {
+        Core::Debugger::Log("atk bar success");
+    } else if (result >= 1 && result <= static_cast<int>(kBarRefusals.size())) {
+        const auto index = static_cast<std::size_t>(result - 1);
+        Core::Debugger::Log(kRefusalLogs[index]);
+        Ports().Sysmsg(kBarRefusals[index]);
+    } else {
+        Core::Debugger::LogWarning("barbarian attack answered with result " + std::to_string(result));
+    }
+    NationWar* running = World();
+    const NationWarModel* model = running ? running->model : nullptr;
+    const CityPtr city = model && model->siegeModel ? model->siegeModel->cityVO : nullptr;
+    if (city && running->master) city->barStatus(running->master->EvaluateCityBarStatus(*city));
+    UpdateBarbarian();
 }
 
 void NationWarSiege::UpdateBuffList() {

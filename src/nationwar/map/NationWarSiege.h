@@ -11,6 +11,8 @@
 #include "nationwar/map/NationWarSiegeField.h"
 #include "ui/framework/Window.h"
 
+#include <array>
+
 namespace Vek::Module::NationWar {
 
 class NationWar;
@@ -25,6 +27,8 @@ public:
     static constexpr int kTaskMenu = 173, kProtectedColor = 7, kTiredColor = 2;
     static constexpr double kLoseEffectSeconds = 2.0, kComboDelaySeconds = 0.4;
     static constexpr const char* kComboState = "Base Layer.lianzhan";
+    // The refusals of a barbarian attack by result 1..4.
+    static constexpr std::array<int, 4> kBarRefusals{1270, 1271, 1272, 1273};
     static constexpr double kMatchingSeconds = 8.0;
 
     NationWarSiege() = default;
@@ -74,6 +78,11 @@ public:
     // "comboEffect" shows the own win streak ("comboEffect/comboLabel") and plays its
     // animator's streak state; hidden without a streak.
     void UpdateCombo();
+    // The barbarians of the city ("barbarianPanel"): its attack button asks for a fight
+    // with the barbarians (0) or their king (1) once the matching cool-down is over.
+    void UpdateBarbarian();
+    void OnClickBarAttackButton();
+    void OnAtkBarResponse(int result, int type);
 
 protected:
     void Awake() override;
@@ -103,6 +112,7 @@ private:
     // The own record whose streak is followed.
     std::weak_ptr<NationWarPlayerVO> chainRecord_;
     int chainListener_ = 0;
+    int barResponseListener_ = 0, kingHpListener_ = 0;
     // The strategy window once opened: it plays the cards the server accepted.
     Engine::Ref<NationWarStrategyView> strategy_;
     bool bound_ = false;

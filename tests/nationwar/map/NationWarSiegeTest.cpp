@@ -5,7 +5,8 @@
 // the buff list and the own figure's buff models follow the war's buffs; a won city opens
 // the take-city window, a lost one shows its effect and closes the screen, and a change met
 // while closed is shown on opening for its own city only; the call button's red point and
-// the win streak follow the war.
+// the win streak follow the war; the barbarian attack goes out only for barbarians in the
+// city whose cool-down is over, and its refusals are told.
 
 #include "NationWarTestKit.h"
 #include "engine/scene/Scene.h"
@@ -17,6 +18,8 @@
 #include "nationwar/map/NationWarBuffCell.h"
 #include "nationwar/map/NationWarSiege.h"
 #include "nationwar/map/PlayerBuffContainer.h"
+#include "proto/C_NationWar_BarAttack_0x818.h"
+#include "proto/Codec.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/UIColorLabel.h"
 
@@ -58,6 +61,23 @@ protected:
         Engine::GameObject* target = Engine::GameObject::Create("selectTarget", root);
         Engine::GameObject::Create("selectTargetLabel", target)->AddComponent<Engine::UILabel>();
         return listObject->AddComponent<CountryCardList>();
+    }
+    // The types of the barbarian attacks a press sends with the city's barbarians and the
+    // two cool-downs as given.
+    template <class Case>
+    std::vector<int> BarAttacksSent(const Case& c) {
+        sender.frames.clear();
+        City(2).barStatus(c.status);
+        model->barAttackCD.Set(c.npcCd);
+        model->bKingAttackCD.Set(c.kingCd);
+        screen->OnClickBarAttackButton();
+        packets.Update();
+        std::vector<int> types;
+        for (const auto& frame : sender.frames)
+            if (frame.opcode == 0x818)
+                if (auto request = PB::DecodeAs<PB::C_NationWar_BarAttack_0x818>(frame.body))
+                    types.push_back(static_cast<int>(request->type));
+        return types;
     }
     // City 2's counts sent again.
     void Recount(const CitySpec& city) {
@@ -255,6 +275,35 @@ TEST_F(NationWarSiegeTest, TheWinStreakShowsAfterOpeningAndFollowsTheOwnRecord) 
     screen->Hide();
     model->selfPlayerVO->chains(4);
     EXPECT_EQ(label->text(), "3");
+}
+
+// Each attack awaits its answer: in each table the one that goes out comes last.
+struct BarAttackCase {
+    CityBarStatus status;
+    int npcCd, kingCd;
+    int sentType; // -1: nothing sent
+};
+
+TEST_F(NationWarSiegeTest, TheBarbariansAreAttackedOnceTheirCoolDownIsOver) {
+    const BarAttackCase cases[] = {
+        {CityBarStatus::Npc, 30, 0, -1}, {CityBarStatus::None, 0, 0, -1}, {CityBarStatus::Npc, 0, 30, 0}};
+    for (const BarAttackCase& c : cases)
+        EXPECT_EQ(BarAttacksSent(c), c.sentType < 0 ? std::vector<int>{} : std::vector<int>{c.sentType})
+            << int(c.status) << c.npcCd << c.kingCd;
+}
+
+TEST_F(NationWarSiegeTest, TheBarbarianKingIsAttackedOnceHisCoolDownIsOver) {
+    const BarAttackCase cases[] = {{CityBarStatus::King, 0, 30, -1}, {CityBarStatus::King, 30, 0, 1}};
+    for (const BarAttackCase& c : cases)
+        EXPECT_EQ(BarAttacksSent(c), c.sentType < 0 ? std::vector<int>{} : std::vector<int>{c.sentType})
+            << c.npcCd << c.kingCd;
+}
+
+TEST_F(NationWarSiegeTest, ABarbarianAttackRefusedIsToldByItsMessage) {
+    screen->Show();
+    messages.clear();
+    for (int result = 0; result <= 5; ++result) model->siegeModel->OnAtkBarResponse(result, 0);
+    EXPECT_EQ(messages, (std::vector<int>{1270, 1271, 1272, 1273}));
 }
 
 class NationWarSiegeOwnerTest : public NationWarSiegeTest {
