@@ -9,6 +9,7 @@
 #include "nationwar/citybattle/PlayerInfoService.h"
 #include "nationwar/map/CountryCardCell.h"
 #include "nationwar/map/NationWarBarbarianPanel.h"
+#include "nationwar/map/NationWarBattleRoller.h"
 #include "nationwar/map/NationWarBuffCell.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarMaster.h"
@@ -21,6 +22,7 @@
 #include "nationwar/map/NationWarStrategyView.h"
 #include "nationwar/map/NationWarWorld.h"
 #include "nationwar/map/PlayerBuffContainer.h"
+#include "nationwar/map/ReportMsg.h"
 #include "net/PacketManager.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "ui/text/Localized.h"
@@ -116,6 +118,8 @@ void NationWarSiege::Bind(bool add) {
     if (add) {
         cityListener_ = siege->OnCityChange.Add([this] {
             selectedEnemy = -1;
+            if (auto* roller = GetGameObject()->GetComponentAt<NationWarBattleRoller>("battleRoller"))
+                roller->Clear();
             UpdateTargetLabel();
             UpdateCity();
             SpawnStage();
@@ -170,6 +174,7 @@ void NationWarSiege::Show() {
         roller->siegeModel = siege;
         roller->queue = siege ? &siege->pendingNews : nullptr;
     }
+    SetUpBattleRoller();
     UpdateCity();
     SpawnStage();
     UpdateAtkCd();
@@ -193,6 +198,24 @@ void NationWarSiege::Show() {
 Engine::Routine NationWarSiege::UpdateComboLater() {
     co_await Engine::WaitSeconds{kComboDelaySeconds};
     UpdateCombo();
+}
+
+void NationWarSiege::SetUpBattleRoller() {
+    Engine::GameObject* root = GetGameObject();
+    auto* roller = root->GetComponentAt<NationWarBattleRoller>("battleRoller");
+    if (!roller) return;
+    const NationWar* shown = World();
+    roller->siegeModel = shown && shown->model ? shown->model->siegeModel.get() : nullptr;
+    roller->report = root->GetComponentAt<ReportMsg>("battleRoller/report");
+    ReportMsg* report = roller->report;
+    if (!report || report->cell) return;
+    // The report's parts are its own children, found once per window.
+    Engine::GameObject* reportObject = report->GetGameObject();
+    report->cell = reportObject->FindChild("cell");
+    if (report->cell) report->cell->SetActive(false);
+    report->panel = reportObject->FindChild("panel");
+    report->bg = reportObject->FindChild("bg");
+    report->labelNum = reportObject->GetComponentAt<Engine::UILabel>("num");
 }
 
 void NationWarSiege::UpdateCombo() {

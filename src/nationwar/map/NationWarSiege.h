@@ -78,6 +78,9 @@ public:
     // "comboEffect" shows the own win streak ("comboEffect/comboLabel") and plays its
     // animator's streak state; hidden without a streak.
     void UpdateCombo();
+    // "battleRoller" feeds the city's duel lines into its report ("battleRoller/report" with
+    // its line "cell", "panel", "bg" and count "num"); a city change clears it.
+    void SetUpBattleRoller();
     // The barbarians of the city ("barbarianPanel"): its attack button asks for a fight
     // with the barbarians (0) or their king (1) once the matching cool-down is over.
     void UpdateBarbarian();

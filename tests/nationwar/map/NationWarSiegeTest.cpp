@@ -6,7 +6,7 @@
 // the take-city window, a lost one shows its effect and closes the screen, and a change met
 // while closed is shown on opening for its own city only; the call button's red point and
 // the win streak follow the war; the barbarian attack goes out only for barbarians in the
-// city whose cool-down is over, and its refusals are told.
+// city whose cool-down is over, and its refusals are told; the battle roller fills its report.
 
 #include "NationWarTestKit.h"
 #include "engine/scene/Scene.h"
@@ -15,9 +15,11 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "nationwar/map/CountryCardCell.h"
+#include "nationwar/map/NationWarBattleRoller.h"
 #include "nationwar/map/NationWarBuffCell.h"
 #include "nationwar/map/NationWarSiege.h"
 #include "nationwar/map/PlayerBuffContainer.h"
+#include "nationwar/map/ReportMsg.h"
 #include "proto/C_NationWar_BarAttack_0x818.h"
 #include "proto/Codec.h"
 #include "ui/text/Localized.h"
@@ -304,6 +306,30 @@ TEST_F(NationWarSiegeTest, ABarbarianAttackRefusedIsToldByItsMessage) {
     messages.clear();
     for (int result = 0; result <= 5; ++result) model->siegeModel->OnAtkBarResponse(result, 0);
     EXPECT_EQ(messages, (std::vector<int>{1270, 1271, 1272, 1273}));
+}
+
+TEST_F(NationWarSiegeTest, TheBattleRollerFeedsTheDuelLinesIntoItsReportUntilTheCityChanges) {
+    Engine::GameObject* rollerObject = Engine::GameObject::Create("battleRoller", screen->GetGameObject());
+    Engine::GameObject* reportObject = Engine::GameObject::Create("report", rollerObject);
+    Engine::GameObject::Create("cell", reportObject)->AddComponent<Engine::UILabel>();
+    Engine::GameObject* panel = Engine::GameObject::Create("panel", reportObject);
+    reportObject->AddComponent<ReportMsg>();
+    auto* roller = rollerObject->AddComponent<NationWarBattleRoller>();
+    screen->Show();
+    ASSERT_EQ(roller->siegeModel, model->siegeModel.get());
+    ASSERT_TRUE(roller->report && roller->report->cell);
+    scene.RunFrames(*clock, 1, 0.1); // the world settles into the city first
+    model->siegeModel->matchMessages = {"Wei beat Shu", "Shu beat Wu"};
+    scene.RunFrames(*clock, 15, 0.1);
+    EXPECT_TRUE(model->siegeModel->matchMessages.empty());
+    EXPECT_EQ(roller->report->num, 2);
+    std::vector<std::string> lines;
+    for (Engine::GameObject* line : panel->Children())
+        lines.push_back(line->GetComponent<Engine::UILabel>()->text());
+    EXPECT_EQ(lines, (std::vector<std::string>{"Wei beat Shu", "Shu beat Wu"}));
+    model->siegeModel->OnCityChange();
+    scene.RunFrames(*clock, 1, 0.1);
+    EXPECT_TRUE(panel->Children().empty());
 }
 
 class NationWarSiegeOwnerTest : public NationWarSiegeTest {
