@@ -12,6 +12,7 @@
 #include "nationwar/map/NationWarBattleRoller.h"
 #include "nationwar/map/NationWarBuffCell.h"
 #include "nationwar/map/NationWarCity.h"
+#include "nationwar/map/NationWarHeroList.h"
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarNewsRoller.h"
@@ -106,6 +107,11 @@ void NationWarSiege::Bind(bool add) {
         model->OnCardUse.Remove(cardListener_);
         model->OnBuffListChange.Remove(buffListener_);
     }
+    heroList_.Remove();
+    if (add && Ports().followHeroList)
+        heroList_ = Ports().followHeroList([this] {
+            if (GetGameObject()->ActiveInHierarchy()) FillHeads();
+        });
     if (const PlayerVOPtr followed = chainRecord_.lock()) followed->OnChainChange.Remove(chainListener_);
     chainRecord_.reset();
     if (add && model && model->selfPlayerVO) {
@@ -175,6 +181,7 @@ void NationWarSiege::Show() {
         roller->queue = siege ? &siege->pendingNews : nullptr;
     }
     SetUpBattleRoller();
+    FillHeads();
     UpdateCity();
     SpawnStage();
     UpdateAtkCd();
@@ -198,6 +205,15 @@ void NationWarSiege::Show() {
 Engine::Routine NationWarSiege::UpdateComboLater() {
     co_await Engine::WaitSeconds{kComboDelaySeconds};
     UpdateCombo();
+}
+
+void NationWarSiege::FillHeads() {
+    auto* heads = GetGameObject()->GetComponentAt<NationWarHeroList>("headList");
+    NationWar* running = World();
+    if (!heads || !running) return;
+    heads->model = running->model;
+    const NationWarPorts& ports = Ports();
+    heads->InitHeros(ports.fightingHeroes ? ports.fightingHeroes() : std::vector<NationWarHeroHead>{});
 }
 
 void NationWarSiege::SetUpBattleRoller() {

@@ -6,6 +6,7 @@
 // cities, and closing, over the stage on which the reported fights are
 // played out. The fights go through the service; the screen only follows them.
 
+#include "engine/inject/Signal.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
 #include "nationwar/map/NationWarSiegeField.h"
@@ -81,6 +82,9 @@ public:
     // "battleRoller" feeds the city's duel lines into its report ("battleRoller/report" with
     // its line "cell", "panel", "bg" and count "num"); a city change clears it.
     void SetUpBattleRoller();
+    // "headList" shows the own fighting heroes, refilled on a change of the hero list
+    // while the screen is open.
+    void FillHeads();
     // The barbarians of the city ("barbarianPanel"): its attack button asks for a fight
     // with the barbarians (0) or their king (1) once the matching cool-down is over.
     void UpdateBarbarian();
@@ -116,6 +120,7 @@ private:
     std::weak_ptr<NationWarPlayerVO> chainRecord_;
     int chainListener_ = 0;
     int barResponseListener_ = 0, kingHpListener_ = 0;
+    Engine::Subscription heroList_;
     // The strategy window once opened: it plays the cards the server accepted.
     Engine::Ref<NationWarStrategyView> strategy_;
     bool bound_ = false;

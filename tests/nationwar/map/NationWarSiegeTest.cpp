@@ -6,9 +6,11 @@
 // the take-city window, a lost one shows its effect and closes the screen, and a change met
 // while closed is shown on opening for its own city only; the call button's red point and
 // the win streak follow the war; the barbarian attack goes out only for barbarians in the
-// city whose cool-down is over, and its refusals are told; the battle roller fills its report.
+// city whose cool-down is over, and its refusals are told; the battle roller fills its report;
+// the head list shows the fighting heroes.
 
 #include "NationWarTestKit.h"
+#include "engine/inject/Signal.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/UIGrid.h"
@@ -17,6 +19,7 @@
 #include "nationwar/map/CountryCardCell.h"
 #include "nationwar/map/NationWarBattleRoller.h"
 #include "nationwar/map/NationWarBuffCell.h"
+#include "nationwar/map/NationWarHeroList.h"
 #include "nationwar/map/NationWarSiege.h"
 #include "nationwar/map/PlayerBuffContainer.h"
 #include "nationwar/map/ReportMsg.h"
@@ -330,6 +333,27 @@ TEST_F(NationWarSiegeTest, TheBattleRollerFeedsTheDuelLinesIntoItsReportUntilThe
     model->siegeModel->OnCityChange();
     scene.RunFrames(*clock, 1, 0.1);
     EXPECT_TRUE(panel->Children().empty());
+}
+
+TEST_F(NationWarSiegeTest, TheHeadListShowsTheFightingHeroesAndFollowsTheHeroListWhileOpen) {
+    Engine::Signal<> heroListChanged;
+    std::size_t fighting = 2;
+    ports.fightingHeroes = [&fighting] { return std::vector<NationWarHeroHead>(fighting); };
+    ports.followHeroList = [&heroListChanged](std::function<void()> changed) {
+        return Engine::Subscription(&heroListChanged, heroListChanged.AddListener(std::move(changed)));
+    };
+    auto* heads =
+        Engine::GameObject::Create("headList", screen->GetGameObject())->AddComponent<NationWarHeroList>();
+    screen->Show();
+    EXPECT_EQ(heads->source.size(), 2u);
+    EXPECT_EQ(heads->model, model);
+    fighting = 3;
+    heroListChanged.Dispatch();
+    EXPECT_EQ(heads->source.size(), 3u);
+    screen->Hide();
+    fighting = 1;
+    heroListChanged.Dispatch();
+    EXPECT_EQ(heads->source.size(), 3u) << "closed, the screen no longer follows the heroes";
 }
 
 class NationWarSiegeOwnerTest : public NationWarSiegeTest {
