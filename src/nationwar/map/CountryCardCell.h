@@ -1,7 +1,8 @@
 #pragma once
 // The flags of the countries fighting in a city battle: a cell per country with its flag
 // ("flagSprite") and side ("sideSprite"), and the fixed list that spaces two flags wider
-// than three or more.
+// than three or more. In the battle screen's target picker a touch on a cell toggles it
+// ("checkmark" shows it on).
 
 #include "nationwar/map/NationWarSiegeModel.h"
 #include "widgets/controls/CommonList.h"
@@ -19,12 +20,18 @@ public:
     CountryCardCell(const CountryCardCell& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "CountryCardCell"; }
 
-    // None empties both sprites.
+    // None empties both sprites; a new record starts toggled off.
     void source(const SiegeCountryPtr& value) override;
     const SiegeCountryPtr& source() const override { return source_; }
+    bool isOn() const { return on_; }
+    void isOn(bool on);
+
+protected:
+    void Awake() override;
 
 private:
     SiegeCountryPtr source_;
+    bool on_ = false;
 };
 
 class CountryCardList

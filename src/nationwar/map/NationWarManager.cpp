@@ -16,6 +16,8 @@
 #include "nationwar/map/MapCell.h"
 #include "nationwar/map/NationWarBKing.h"
 #include "nationwar/map/NationWarBNPC.h"
+#include "nationwar/map/NationWarBarbarianPanel.h"
+#include "nationwar/map/NationWarBattleRoller.h"
 #include "nationwar/map/NationWarBoxCell.h"
 #include "nationwar/map/NationWarBuffCell.h"
 #include "nationwar/map/NationWarCallOnCityView.h"
@@ -46,6 +48,7 @@
 #include "nationwar/map/NationwarCallInCityView.h"
 #include "nationwar/map/NationwarSideCell.h"
 #include "nationwar/map/PlayerBuffContainer.h"
+#include "nationwar/map/ReportMsg.h"
 #include "nationwar/map/SiegeCountryCell.h"
 #include "nationwar/status/NationWarStatus.h"
 #include "nationwar/union/NWUnionService.h"
@@ -55,6 +58,7 @@
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/UIColorLabel.h"
 
 #include <any>
 
@@ -400,6 +404,12 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationWarBuffList>("Vek.Module.NationWar.NationWarBuffList");
     UI::RegisterTemplateComponent<CountryCardCell>("Vek.Module.NationWar.CountryCardCell");
     UI::RegisterTemplateComponent<CountryCardList>("Vek.Module.NationWar.CountryCardList");
+    UI::RegisterTemplateComponent<NationWarBarbarianPanel>("Vek.Module.NationWar.NationWarBarbarianPanel");
+    UI::RegisterTemplateComponent<NationWarBattleRoller>("Vek.Module.NationWar.NationWarBattleRoller");
+    UI::RegisterTemplateComponent<ReportMsg>("Vek.Module.NationWar.ReportMsg");
+    // The battle screen's tiredness label; other windows may have named it first.
+    if (!UI::FindTemplateComponent("Vek.Module.CommonUI.UIColorLabel"))
+        UI::RegisterTemplateComponent<CommonUI::UIColorLabel>("Vek.Module.CommonUI.UIColorLabel");
     UI::RegisterTemplateComponent<OneOnOnePlayer>("Vek.Module.NationWar.OneOnOnePlayer");
     UI::RegisterTemplateComponent<OneOnOnePlayerIcon>("Vek.Module.NationWar.OneOnOnePlayerIcon");
     UI::RegisterTemplateComponent<OneOnOnePlayerList>("Vek.Module.NationWar.OneOnOnePlayerList");

@@ -1,22 +1,35 @@
 #include "nationwar/map/NationWarSiege.h"
 
+#include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "nationwar/citybattle/PlayerInfoService.h"
+#include "nationwar/map/CountryCardCell.h"
+#include "nationwar/map/NationWarBarbarianPanel.h"
+#include "nationwar/map/NationWarBattleRoller.h"
+#include "nationwar/map/NationWarBuffCell.h"
 #include "nationwar/map/NationWarCity.h"
+#include "nationwar/map/NationWarHeroList.h"
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarNewsRoller.h"
 #include "nationwar/map/NationWarPorts.h"
+#include "nationwar/map/NationWarResultViews.h"
 #include "nationwar/map/NationWarService.h"
 #include "nationwar/map/NationWarSiegeModel.h"
 #include "nationwar/map/NationWarStrategyView.h"
 #include "nationwar/map/NationWarWorld.h"
+#include "nationwar/map/PlayerBuffContainer.h"
+#include "nationwar/map/ReportMsg.h"
 #include "net/PacketManager.h"
 #include "proto/S_Battle_Request_0x210.h"
+#include "ui/text/Localized.h"
+#include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/UIColorLabel.h"
 
 #include <cmath>
 
@@ -48,13 +61,21 @@ const NationWarPorts& NationWarSiege::Ports() const {
 }
 
 void NationWarSiege::Awake() {
-    Engine::UIEventListener::BindClicks(GetGameObject(), this,
-                                        {{"randomButton", [this] { OnClickRandomButton(); }},
-                                         {"previewButton", [this] { OnClickPreviewButton(); }},
-                                         {"retreatButton", [this] { OnClickRetreatButton(); }},
-                                         {"strategyButton", [this] { OnClickStrategyButton(); }},
-                                         {"callButton", [this] { OnClickCallButton(); }},
-                                         {"CloseButton", [this] { OnClickCloseButton(); }}});
+    Engine::UIEventListener::BindClicks(
+        GetGameObject(), this,
+        {{"randomButton", [this] { OnClickRandomButton(); }},
+         {"previewButton", [this] { OnClickPreviewButton(); }},
+         {"retreatButton", [this] { OnClickRetreatButton(); }},
+         {"strategyButton", [this] { OnClickStrategyButton(); }},
+         {"callButton", [this] { OnClickCallButton(); }},
+         {"SelectBtn", [this] { OnClickSelectButton(); }},
+         {"pkButton", [this] { OnClickPKButton(); }},
+         {"formationButton", [this] { OnClickFormationButton(); }},
+         {"speedUpButton", [this] { OnClickSpeedUp(); }},
+         {"barbarianPanel/atkBarButton", [this] { OnClickBarAttackButton(); }},
+         {"selectPanel/okButton", [this] { OnSelectEnemy(); }},
+         {"selectPanel/closeButton", [this] { OnHideSelectEnemy(); }},
+         {"CloseButton", [this] { OnClickCloseButton(); }}});
     Window::Awake();
 }
 
@@ -77,21 +98,54 @@ void NationWarSiege::Bind(bool add) {
             packets->RemoveCallback<Core::PB::S_Battle_Request_0x210>(this);
     }
     NationWarModel* model = running ? running->model : nullptr;
-    if (model && add)
+    if (model && add) {
         cardListener_ = model->OnCardUse.Add([this](const NationWarCardVO&) {
             if (NationWarStrategyView* view = strategy_.Get()) view->PlayCard();
         });
-    else if (model)
+        buffListener_ = model->OnBuffListChange.Add([this] { UpdateBuffList(); });
+    } else if (model) {
         model->OnCardUse.Remove(cardListener_);
+        model->OnBuffListChange.Remove(buffListener_);
+    }
+    heroList_.Remove();
+    if (add && Ports().followHeroList)
+        heroList_ = Ports().followHeroList([this] {
+            if (GetGameObject()->ActiveInHierarchy()) FillHeads();
+        });
+    if (const PlayerVOPtr followed = chainRecord_.lock()) followed->OnChainChange.Remove(chainListener_);
+    chainRecord_.reset();
+    if (add && model && model->selfPlayerVO) {
+        chainRecord_ = model->selfPlayerVO;
+        chainListener_ = model->selfPlayerVO->OnChainChange.Add([this] {
+            if (GetGameObject()->ActiveInHierarchy()) UpdateCombo();
+        });
+    }
     if (!siege) return;
     if (add) {
         cityListener_ = siege->OnCityChange.Add([this] {
             selectedEnemy = -1;
+            if (auto* roller = GetGameObject()->GetComponentAt<NationWarBattleRoller>("battleRoller"))
+                roller->Clear();
+            UpdateTargetLabel();
             UpdateCity();
             SpawnStage();
+            UpdateBuffList();
         });
-        numsListener_ = siege->OnPlayerNumsChange.Add([this] { UpdateCity(); });
+        numsListener_ = siege->OnPlayerNumsChange.Add([this] {
+            UpdateCity();
+            UpdateBuffList();
+        });
+        ownerListener_ = siege->OnOwerChange.Add([this] { OnOwerChange(); });
+        barResponseListener_ =
+            siege->OnAtkBarResponse.Add([this](int result, int type) { OnAtkBarResponse(result, type); });
+        kingHpListener_ = siege->OnBKingHPChange.Add([this] {
+            if (auto* panel = GetGameObject()->GetComponentAt<NationWarBarbarianPanel>("barbarianPanel"))
+                panel->UpdateHpBar();
+        });
     } else {
+        siege->OnAtkBarResponse.Remove(barResponseListener_);
+        siege->OnBKingHPChange.Remove(kingHpListener_);
+        siege->OnOwerChange.Remove(ownerListener_);
         siege->OnCityChange.Remove(cityListener_);
         siege->OnPlayerNumsChange.Remove(numsListener_);
     }
@@ -99,19 +153,40 @@ void NationWarSiege::Bind(bool add) {
 
 void NationWarSiege::Show() {
     Window::Show();
-    for (const char* effect :
-         {"matchingEffect", "atkLoseEffect", "defLoseEffect", "canRushEffect", "atkCdGO"})
+    {
+        const NationWar* shown = World();
+        const NationWarModel* model = shown ? shown->model : nullptr;
+        const NationWarSiegeModel* siege = model ? model->siegeModel.get() : nullptr;
+        ShowChild("SelectBtn", model && !model->IsOpenNW && siege && siege->cityVO &&
+                                   siege->cityVO->owner == Country::Neutral);
+    }
+    ShowChild("selectPanel", false);
+    UpdateTargetLabel();
+    for (const char* effect : {"matchingEffect", "atkLoseEffect", "defLoseEffect", "canRushEffect", "atkCdGO",
+                               "tiredCdGO", "comboEffect"})
         ShowChild(effect, false);
     Bind(true);
+    {
+        // A change met while the screen was closed is shown for its own city only.
+        const NationWar* shown = World();
+        const NationWarSiegeModel* siege = shown && shown->model ? shown->model->siegeModel.get() : nullptr;
+        if (siege && siege->ownerChange != OwnerChangeType::None && siege->cityVO &&
+            siege->ownerChangeCity == siege->cityVO->id)
+            OnOwerChange();
+    }
     if (auto* roller = GetGameObject()->GetComponentAt<NationWarNewsRoller>("newsRoller")) {
         NationWar* shown = World();
         NationWarSiegeModel* siege = shown && shown->model ? shown->model->siegeModel.get() : nullptr;
         roller->siegeModel = siege;
         roller->queue = siege ? &siege->pendingNews : nullptr;
     }
+    SetUpBattleRoller();
+    FillHeads();
     UpdateCity();
     SpawnStage();
     UpdateAtkCd();
+    UpdateBuffList();
+    UpdateBarbarian();
     NationWar* running = World();
     NationWarModel* model = running ? running->model : nullptr;
     if (model && model->isOver) {
@@ -124,9 +199,60 @@ void NationWarSiege::Show() {
     }
     if (running && running->service && model && model->siegeModel && model->siegeModel->cityVO)
         running->service->EnqueueEnterCityNews(model->siegeModel->cityVO->id);
+    StartRoutine(UpdateComboLater());
+}
+
+Engine::Routine NationWarSiege::UpdateComboLater() {
+    co_await Engine::WaitSeconds{kComboDelaySeconds};
+    UpdateCombo();
+}
+
+void NationWarSiege::FillHeads() {
+    auto* heads = GetGameObject()->GetComponentAt<NationWarHeroList>("headList");
+    NationWar* running = World();
+    if (!heads || !running) return;
+    heads->model = running->model;
+    const NationWarPorts& ports = Ports();
+    heads->InitHeros(ports.fightingHeroes ? ports.fightingHeroes() : std::vector<NationWarHeroHead>{});
+}
+
+void NationWarSiege::SetUpBattleRoller() {
+    Engine::GameObject* root = GetGameObject();
+    auto* roller = root->GetComponentAt<NationWarBattleRoller>("battleRoller");
+    if (!roller) return;
+    const NationWar* shown = World();
+    roller->siegeModel = shown && shown->model ? shown->model->siegeModel.get() : nullptr;
+    roller->report = root->GetComponentAt<ReportMsg>("battleRoller/report");
+    ReportMsg* report = roller->report;
+    if (!report || report->cell) return;
+    // The report's parts are its own children, found once per window.
+    Engine::GameObject* reportObject = report->GetGameObject();
+    report->cell = reportObject->FindChild("cell");
+    if (report->cell) report->cell->SetActive(false);
+    report->panel = reportObject->FindChild("panel");
+    report->bg = reportObject->FindChild("bg");
+    report->labelNum = reportObject->GetComponentAt<Engine::UILabel>("num");
+}
+
+void NationWarSiege::UpdateCombo() {
+    const NationWar* running = World();
+    const NationWarModel* model = running ? running->model : nullptr;
+    const int chains = model && model->selfPlayerVO ? model->selfPlayerVO->chains() : 0;
+    ShowChild("comboEffect", chains >= 1);
+    if (chains >= 1)
+        if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("comboEffect/comboLabel"))
+            label->text(std::to_string(chains));
+    if (auto* animator = GetGameObject()->GetComponentAt<Engine::Animator>("comboEffect"))
+        animator->Play(Engine::Animator::StringToHash(kComboState));
+}
+
+void NationWarSiege::ClearBuffModels() {
+    if (auto* models = GetGameObject()->GetComponentAt<PlayerBuffContainer>("playerBuffContainer"))
+        models->Clear();
 }
 
 void NationWarSiege::SpawnStage() {
+    ClearBuffModels();
     NationWar* running = World();
     NationWarModel* model = running ? running->model : nullptr;
     Engine::GameObject* stage = GetGameObject()->FindChild("stage");
@@ -163,6 +289,7 @@ PlayerInfoService* NationWarSiege::PlayerInfo() {
 }
 
 void NationWarSiege::Hide() {
+    ClearBuffModels();
     field.Clear();
     Bind(false);
     ShowChild("matchingEffect", false);
@@ -193,6 +320,118 @@ void NationWarSiege::UpdateCity() {
     ShowChild("previewButton/previewButtonOff", !preview);
 }
 
+void NationWarSiege::OnOwerChange() {
+    NationWar* running = World();
+    NationWarSiegeModel* siege = running && running->model ? running->model->siegeModel.get() : nullptr;
+    if (!siege) return;
+    SpawnStage();
+    const OwnerChangeType change = siege->ownerChange;
+    if (change == OwnerChangeType::AtkWin) {
+        isOwnerChangeWin_ = true;
+        OpenTakeCity();
+    } else if (change == OwnerChangeType::AtkLose || change == OwnerChangeType::DefLose) {
+        isOwnerChangeWin_ = false;
+        currOwerChangeEffect_ = change == OwnerChangeType::AtkLose ? "atkLoseEffect" : "defLoseEffect";
+        ShowChild(currOwerChangeEffect_, true);
+        StartRoutine(OnOwerChangeComplete());
+    }
+    siege->ownerChange = OwnerChangeType::None;
+}
+
+void NationWarSiege::OpenTakeCity() {
+    const NationWarPorts& ports = Ports();
+    if (!ports.openMenuThen) return;
+    Engine::Ref<NationWar> world(World());
+    ports.openMenuThen(NationWarTakeCity::kMenuId, [world](UI::Window& window) {
+        auto* view = dynamic_cast<NationWarTakeCity*>(&window);
+        const NationWar* alive = world.Get();
+        const NationWarModel* model = alive ? alive->model : nullptr;
+        const NationWarSiegeModel* siege = model ? model->siegeModel.get() : nullptr;
+        if (!view || !siege || !siege->cityVO) return;
+        const std::string cityName = siege->cityVO->city ? siege->cityVO->city->cityName : std::string();
+        if (model->IsOpenNW)
+            view->SetFaction(model->SelfCountry(), cityName);
+        else if (siege->userData && siege->nationWarStatus)
+            view->SetFaction(*siege->userData, *siege->nationWarStatus, cityName);
+    });
+}
+
+Engine::Routine NationWarSiege::OnOwerChangeComplete() {
+    co_await Engine::WaitSeconds{kLoseEffectSeconds};
+    if (currOwerChangeEffect_) ShowChild(currOwerChangeEffect_, false);
+    currOwerChangeEffect_ = nullptr;
+    if (!isOwnerChangeWin_) OnClickCloseButton();
+}
+
+void NationWarSiege::UpdateBarbarian() {
+    NationWar* running = World();
+    NationWarModel* model = running ? running->model : nullptr;
+    auto* panel = GetGameObject()->GetComponentAt<NationWarBarbarianPanel>("barbarianPanel");
+    if (!panel || !model || !model->siegeModel) return;
+    panel->model = model;
+    if (model->siegeModel->cityVO)
+        panel->cityVO(model->siegeModel->cityVO);
+    else
+        panel->GetGameObject()->SetActive(false);
+}
+
+void NationWarSiege::OnClickBarAttackButton() {
+    NationWar* running = World();
+    NationWarModel* model = running ? running->model : nullptr;
+    const NationWarPorts& ports = Ports();
+    if (!model || !running->service || (ports.battleRunning && ports.battleRunning())) return;
+    if (auto* panel = GetGameObject()->GetComponentAt<NationWarBarbarianPanel>("barbarianPanel"))
+        panel->DisableButton();
+    const CityPtr city = model->siegeModel ? model->siegeModel->cityVO : nullptr;
+    const CityBarStatus status = city ? city->barStatus() : CityBarStatus::None;
+    if (status != CityBarStatus::Npc && status != CityBarStatus::King) {
+        Core::Debugger::LogError("cannot attack barbarian when they are not in city");
+        return;
+    }
+    const bool king = status == CityBarStatus::King;
+    if ((king ? model->bKingAttackCD : model->barAttackCD).Get() > 0) {
+        Core::Debugger::LogError("button should be disabled");
+        return;
+    }
+    running->service->SendNationWarBarAttackCall(king ? 1 : 0);
+}
+
+void NationWarSiege::OnAtkBarResponse(int result, int /*type*/) {
+    static constexpr std::array<const char*, 4> kRefusalLogs{"no bar npc to atk", "no bking to attack",
+                                                             "unable to atk bar", "atk in cd"};
+    if (result == 0) {
+        Core::Debugger::Log("atk bar success");
+    } else if (result >= 1 && result <= static_cast<int>(kBarRefusals.size())) {
+        const auto index = static_cast<std::size_t>(result - 1);
+        Core::Debugger::Log(kRefusalLogs[index]);
+        Ports().Sysmsg(kBarRefusals[index]);
+    } else {
+        Core::Debugger::LogWarning("barbarian attack answered with result " + std::to_string(result));
+    }
+    NationWar* running = World();
+    const NationWarModel* model = running ? running->model : nullptr;
+    const CityPtr city = model && model->siegeModel ? model->siegeModel->cityVO : nullptr;
+    if (city && running->master) city->barStatus(running->master->EvaluateCityBarStatus(*city));
+    UpdateBarbarian();
+}
+
+void NationWarSiege::UpdateBuffList() {
+    NationWar* running = World();
+    NationWarModel* model = running ? running->model : nullptr;
+    if (!model) return;
+    Engine::GameObject* root = GetGameObject();
+    if (auto* list = root->GetComponentAt<NationWarBuffList>("buffList"))
+        list->source(model->GetUIBuffList());
+    auto* models = root->GetComponentAt<PlayerBuffContainer>("playerBuffContainer");
+    if (!models) return;
+    Engine::GameObject* figure = field.selfPlayer ? field.selfPlayer->object : nullptr;
+    Engine::GameObject* effects = figure ? figure->FindChild("effect") : nullptr;
+    models->container(effects ? effects : figure);
+    std::vector<NationWarBuffVO> shown;
+    for (const NationWarBuffVO* buff : model->GetPlayerBuffList()) shown.push_back(*buff);
+    models->buffs(std::move(shown));
+}
+
 void NationWarSiege::UpdateAtkCd() {
     NationWar* running = World();
     const NationWarSiegeModel* siege = running && running->model ? running->model->siegeModel.get() : nullptr;
@@ -212,7 +451,9 @@ void NationWarSiege::Update() {
     const NationWarModel* model = running ? running->model : nullptr;
     const NationWarCity* city = model && model->selfPlayer ? model->selfPlayer->currCity : nullptr;
     ShowChild("retreatButton", city && city->cityVO && city->cityVO->status() != CityStatus::Peace);
+    ShowChild("callButton/commandButtonPoint", model && !model->Calls.empty());
     UpdateAtkCd();
+    UpdateTiredCD();
     if (field.model) field.UpdateField(Engine::Time::DeltaTime());
 }
 
@@ -280,6 +521,69 @@ void NationWarSiege::OnClickCallButton() {
     NationWarModel* model = running ? running->model : nullptr;
     if (running && running->master && model && model->selfPlayer)
         running->master->OpenNationWarCallInCity(model->selfPlayer->currCity);
+}
+
+void NationWarSiege::OnClickSelectButton() {
+    NationWar* running = World();
+    const NationWarSiegeModel* siege = running && running->model ? running->model->siegeModel.get() : nullptr;
+    if (!siege || siege->GetEnemeyCount() < 1) {
+        Ports().Sysmsg(kNoEnemy);
+        return;
+    }
+    ShowChild("selectPanel", true);
+    if (auto* cards = GetGameObject()->GetComponentAt<CountryCardList>("selectPanel/countryCardList"))
+        cards->source(siege->getSelectEnmeyList());
+}
+
+void NationWarSiege::OnSelectEnemy() {
+    OnHideSelectEnemy();
+    auto* cards = GetGameObject()->GetComponentAt<CountryCardList>("selectPanel/countryCardList");
+    if (!cards) return;
+    for (const CountryCardCell* card : cards->cells)
+        if (card && card->GetGameObject()->ActiveSelf() && card->isOn() && card->source()) {
+            selectedEnemy = card->source()->faction;
+            break;
+        }
+    UpdateTargetLabel();
+}
+
+void NationWarSiege::OnHideSelectEnemy() { ShowChild("selectPanel", false); }
+
+void NationWarSiege::UpdateTargetLabel() {
+    const auto& names = CommonUI::CommonPlayer::FactionName3();
+    const bool chosen = selectedEnemy >= 0 && static_cast<std::size_t>(selectedEnemy) < names.size();
+    ShowChild("selectTarget", chosen);
+    if (!chosen) return;
+    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("selectTarget/selectTargetLabel"))
+        label->text(Utils::Text(kTargetText) + names[static_cast<std::size_t>(selectedEnemy)]);
+}
+
+void NationWarSiege::UpdateTiredCD() {
+    const NationWar* running = World();
+    const NationWarModel* model = running ? running->model : nullptr;
+    const NationWarPlayerVO* self = model ? model->selfPlayerVO.get() : nullptr;
+    const int tired = self ? self->tiredCD.Seconds() : 0;
+    ShowChild("tiredCdGO", tired >= 1);
+    // Nothing to clear without tiredness.
+    ShowChild("speedUpButton", tired >= 1 && self->isTiredProtected);
+    if (tired < 1) return;
+    const bool shielded = self->isTiredProtected;
+    if (auto* label = GetGameObject()->GetComponentAt<CommonUI::UIColorLabel>("tiredCdGO/cdLabel")) {
+        label->text(Utils::StringUtils::SecondsToString(tired));
+        label->MColorId(shielded ? kProtectedColor : kTiredColor);
+    }
+}
+
+void NationWarSiege::OnClickPKButton() {
+    const NationWar* running = World();
+    if (running && running->model) Ports().OpenRank(running->model->IsOpenNW);
+}
+
+void NationWarSiege::OnClickFormationButton() { Ports().Open(kTaskMenu); }
+
+void NationWarSiege::OnClickSpeedUp() {
+    NationWar* running = World();
+    if (running && running->service) running->service->SendNationWarResetCondition(true);
 }
 
 void NationWarSiege::OnClickCloseButton() { Ports().Close(kMenuId, false); }

@@ -2,13 +2,17 @@
 // The battle screen of the city where the own unit stands (menu 151): the attacking and
 // defending countries with their players, the match button with its cool-down and the
 // matching effect, the battle-preview switch, the retreat while the city is not at peace,
-// the strategy cards and the city's calls, and closing, over the stage on which the reported fights are
+// the strategy cards and the city's calls, the target picker of the union war's neutral
+// cities, and closing, over the stage on which the reported fights are
 // played out. The fights go through the service; the screen only follows them.
 
+#include "engine/inject/Signal.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
 #include "nationwar/map/NationWarSiegeField.h"
 #include "ui/framework/Window.h"
+
+#include <array>
 
 namespace Vek::Module::NationWar {
 
@@ -20,7 +24,12 @@ struct NationWarPorts;
 class NationWarSiege : public Engine::CloneableComponent<NationWarSiege, UI::Window> {
 public:
     static constexpr int kMenuId = 151;
-    static constexpr int kNoEnemy = 520, kClearAsk = 514, kPreviewMenu = 190;
+    static constexpr int kNoEnemy = 520, kClearAsk = 514, kPreviewMenu = 190, kTargetText = 550;
+    static constexpr int kTaskMenu = 173, kProtectedColor = 7, kTiredColor = 2;
+    static constexpr double kLoseEffectSeconds = 2.0, kComboDelaySeconds = 0.4;
+    static constexpr const char* kComboState = "Base Layer.lianzhan";
+    // The refusals of a barbarian attack by result 1..4.
+    static constexpr std::array<int, 4> kBarRefusals{1270, 1271, 1272, 1273};
     static constexpr double kMatchingSeconds = 8.0;
 
     NationWarSiege() = default;
@@ -40,12 +49,47 @@ public:
     void OnClickPreviewButton();
     void OnClickRetreatButton();
     void OnClickCloseButton();
+    // The target picker ("selectPanel" with its "countryCardList"): opened with the enemy
+    // countries that have players in the city; taking it keeps the first card toggled on.
+    void OnClickSelectButton();
+    void OnSelectEnemy();
+    void OnHideSelectEnemy();
     // Opens the strategy cards (menu 153) with the world's service and cards.
     void OnClickStrategyButton();
-    // Opens the call list of the city (menu 158) through the controller.
+    // Opens the call list of the city (menu 158) through the controller; its red point
+    // ("callButton/commandButtonPoint") shows while the war holds a call.
     void OnClickCallButton();
+    // Opens the ranking (menu 175) for the war being fought.
+    void OnClickPKButton();
+    // Opens the tasks (menu 173).
+    void OnClickFormationButton();
+    // Clears the tiredness for food, asking first.
+    void OnClickSpeedUp();
+    // "tiredCdGO" shows the tiredness left while a second or more; the speed-up button
+    // only while the player is protected from it.
+    void UpdateTiredCD();
     void UpdateCity();
     void UpdateAtkCd();
+    // A change of the city's owner: the stage refilled, then a win opens the take-city
+    // window (179), a loss shows its effect for two seconds and closes the screen.
+    void OnOwerChange();
+    // "buffList" shows the buffs of the screen; "playerBuffContainer" puts the buff models
+    // on the own figure.
+    void UpdateBuffList();
+    // "comboEffect" shows the own win streak ("comboEffect/comboLabel") and plays its
+    // animator's streak state; hidden without a streak.
+    void UpdateCombo();
+    // "battleRoller" feeds the city's duel lines into its report ("battleRoller/report" with
+    // its line "cell", "panel", "bg" and count "num"); a city change clears it.
+    void SetUpBattleRoller();
+    // "headList" shows the own fighting heroes, refilled on a change of the hero list
+    // while the screen is open.
+    void FillHeads();
+    // The barbarians of the city ("barbarianPanel"): its attack button asks for a fight
+    // with the barbarians (0) or their king (1) once the matching cool-down is over.
+    void UpdateBarbarian();
+    void OnClickBarAttackButton();
+    void OnAtkBarResponse(int result, int type);
 
 protected:
     void Awake() override;
@@ -58,10 +102,25 @@ private:
     void Bind(bool add);
     void ShowChild(const char* path, bool shown);
     Engine::Routine HideMatchingLater();
+    Engine::Routine OnOwerChangeComplete();
+    Engine::Routine UpdateComboLater();
+    void OpenTakeCity();
     void SpawnStage();
+    // The buff models go before the figures they stand on.
+    void ClearBuffModels();
+    // "selectTarget" shows the chosen country; hidden with none.
+    void UpdateTargetLabel();
     // The window's record service for the name plates (the nation war's kind).
     PlayerInfoService* PlayerInfo();
-    int cityListener_ = 0, numsListener_ = 0, cardListener_ = 0;
+    int cityListener_ = 0, numsListener_ = 0, cardListener_ = 0, buffListener_ = 0, ownerListener_ = 0;
+    // The lose effect being shown ("atkLoseEffect" or "defLoseEffect"); none for a win.
+    const char* currOwerChangeEffect_ = nullptr;
+    bool isOwnerChangeWin_ = false;
+    // The own record whose streak is followed.
+    std::weak_ptr<NationWarPlayerVO> chainRecord_;
+    int chainListener_ = 0;
+    int barResponseListener_ = 0, kingHpListener_ = 0;
+    Engine::Subscription heroList_;
     // The strategy window once opened: it plays the cards the server accepted.
     Engine::Ref<NationWarStrategyView> strategy_;
     bool bound_ = false;

@@ -41,7 +41,7 @@ void PlayerBuffContainer::Refresh() {
             ++it;
             continue;
         }
-        if (it->second.buffGO) Engine::Object::Destroy(it->second.buffGO);
+        if (Engine::GameObject* shown = it->second.buffGO.Get()) Engine::Object::Destroy(shown);
         it = buffDict.erase(it);
     }
 }
@@ -58,15 +58,16 @@ void PlayerBuffContainer::Load(BuffEntry& entry, const std::string& asset) {
         Engine::GameObject* parent = self->container_.Get();
         if (found == self->buffDict.end() || !parent) return;
         found->second.isLoading = false;
-        found->second.buffGO = Engine::Object::Instantiate(*loaded, parent);
-        found->second.buffGO->SetActive(true);
+        Engine::GameObject* shown = Engine::Object::Instantiate(*loaded, parent);
+        shown->SetActive(true);
+        found->second.buffGO = shown;
     });
 }
 
 void PlayerBuffContainer::Clear() {
     for (auto& [id, entry] : buffDict) {
-        if (entry.buffGO)
-            Engine::Object::Destroy(entry.buffGO);
+        if (Engine::GameObject* shown = entry.buffGO.Get())
+            Engine::Object::Destroy(shown);
         else if (!entry.isLoading)
             Core::Debugger::LogWarning("Null Buff Entry " + std::to_string(id));
     }

@@ -1,8 +1,10 @@
 #pragma once
 // The buff models on the own city-battle figure: one model object per shown buff with a
 // model asset, kept across refreshes that still list the buff and destroyed by the first
-// that does not. A model still loading when its buff goes is never shown.
+// that does not. A model still loading when its buff goes is never shown, and one whose
+// figure went first is not destroyed twice.
 
+#include "engine/scene/Object.h"
 #include "nationwar/map/NationWarRecords.h"
 #include "ui/framework/MView.h"
 
@@ -23,7 +25,8 @@ public:
     struct BuffEntry {
         int buffId = 0;
         bool isValid = false;
-        Engine::GameObject* buffGO = nullptr;
+        // Weak: the model goes with the figure it stands on.
+        Engine::Ref<Engine::GameObject> buffGO;
         bool isLoading = false;
     };
 

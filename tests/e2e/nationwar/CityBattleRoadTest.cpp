@@ -3,7 +3,9 @@
 // the unit walks there and arrives (an arrival request), the city's battle screen opens
 // with its two sides; the match asks for an opponent, the server's type-13 battle runs
 // as a quick result and its preview opens. The staged fighters' name plates are asked for
-// in one batch.
+// in one batch. The ranking opens over the screen for the normal war, whose screen has no
+// target picker, and the war's buffs and the own win streak are shown; a city without
+// barbarians shows no barbarian panel.
 
 #include "OpenWarRoadKit.h"
 
@@ -30,6 +32,19 @@ TEST_F(CityBattleRoadTest, TheUnitMarchesToTheCityAtWarWhoseBattleScreenMatchesA
                                        "screenshot " +
                                        shot +
                                        "\n"
+                                       "expect-gone NationWarSiege/SelectBtn\n"
+                                       "expect-gone NationWarSiege/selectTarget\n"
+                                       "expect-gone NationWarSiege/tiredCdGO\n"
+                                       "expect-gone NationWarSiege/speedUpButton\n"
+                                       "expect-shown NationWarSiege/buffList/grid/cell\n"
+                                       "expect-text NationWarSiege/comboEffect/comboLabel 3\n"
+                                       "expect-gone NationWarSiege/barbarianPanel\n"
+                                       "click NationWarSiege/pkButton\n"
+                                       "expect-shown NationWarRank/sigeRank\n"
+                                       "wait 0.5\n"
+                                       "click NationWarRank/closeButton\n"
+                                       "wait 0.5\n"
+                                       "expect-gone NationWarRank\n"
                                        "click NationWarSiege/randomButton\n"
                                        "expect-shown BattlePreview\n");
     const ClientRun run =

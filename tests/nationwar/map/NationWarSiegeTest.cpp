@@ -1,8 +1,32 @@
 // The city battle screen: a match goes out at once unless the player is tired and
-// protected, when the clearing cost is asked instead; a city change forgets the target.
+// protected, when the clearing cost is asked instead; a city change forgets the target;
+// the target picker takes the first card toggled on and names it; the tiredness shows with
+// its colour and the speed-up button while protected; the side buttons open their windows;
+// the buff list and the own figure's buff models follow the war's buffs; a won city opens
+// the take-city window, a lost one shows its effect and closes the screen, and a change met
+// while closed is shown on opening for its own city only; the call button's red point and
+// the win streak follow the war; the barbarian attack goes out only for barbarians in the
+// city whose cool-down is over, and its refusals are told; the battle roller fills its report;
+// the head list shows the fighting heroes.
 
 #include "NationWarTestKit.h"
+#include "engine/inject/Signal.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "nationwar/map/CountryCardCell.h"
+#include "nationwar/map/NationWarBattleRoller.h"
+#include "nationwar/map/NationWarBuffCell.h"
+#include "nationwar/map/NationWarHeroList.h"
 #include "nationwar/map/NationWarSiege.h"
+#include "nationwar/map/PlayerBuffContainer.h"
+#include "nationwar/map/ReportMsg.h"
+#include "proto/C_NationWar_BarAttack_0x818.h"
+#include "proto/Codec.h"
+#include "ui/text/Localized.h"
+#include "widgets/icons/UIColorLabel.h"
 
 namespace Vek::Module::NationWar::Testing {
 namespace {
@@ -27,6 +51,46 @@ protected:
         packets.Update();
         return count;
     }
+    // The picker's panel under the screen: a card list with one card to copy, and the
+    // target label.
+    CountryCardList* AddPicker() {
+        Engine::GameObject* root = screen->GetGameObject();
+        Engine::GameObject* panel = Engine::GameObject::Create("selectPanel", root);
+        Engine::GameObject* listObject = Engine::GameObject::Create("countryCardList", panel);
+        Engine::GameObject* grid = Engine::GameObject::Create("grid", listObject);
+        grid->AddComponent<Engine::UIGrid>();
+        Engine::GameObject* card = Engine::GameObject::Create("card", grid);
+        for (const char* name : {"flagSprite", "sideSprite", "checkmark"})
+            Engine::GameObject::Create(name, card)->AddComponent<Engine::UISprite>();
+        card->AddComponent<CountryCardCell>();
+        Engine::GameObject* target = Engine::GameObject::Create("selectTarget", root);
+        Engine::GameObject::Create("selectTargetLabel", target)->AddComponent<Engine::UILabel>();
+        return listObject->AddComponent<CountryCardList>();
+    }
+    // The types of the barbarian attacks a press sends with the city's barbarians and the
+    // two cool-downs as given.
+    template <class Case>
+    std::vector<int> BarAttacksSent(const Case& c) {
+        sender.frames.clear();
+        City(2).barStatus(c.status);
+        model->barAttackCD.Set(c.npcCd);
+        model->bKingAttackCD.Set(c.kingCd);
+        screen->OnClickBarAttackButton();
+        packets.Update();
+        std::vector<int> types;
+        for (const auto& frame : sender.frames)
+            if (frame.opcode == 0x818)
+                if (auto request = PB::DecodeAs<PB::C_NationWar_BarAttack_0x818>(frame.body))
+                    types.push_back(static_cast<int>(request->type));
+        return types;
+    }
+    // City 2's counts sent again.
+    void Recount(const CitySpec& city) {
+        PB::S_NationWar_Cities_0x833 cities;
+        cities.cities = CityWords({city});
+        service->OnNationWarCities(cities);
+    }
+    Engine::Scene scene;
     NationWarSiege* screen = nullptr;
 };
 
@@ -54,6 +118,293 @@ TEST_F(NationWarSiegeTest, ACityChangeForgetsTheTarget) {
     screen->selectedEnemy = 1;
     model->siegeModel->OnCityChange();
     EXPECT_EQ(screen->selectedEnemy, -1);
+}
+
+TEST_F(NationWarSiegeTest, ThePickerTakesTheFirstCardToggledOnAndNamesIt) {
+    CountryCardList* cards = AddPicker();
+    Engine::GameObject* root = screen->GetGameObject();
+    screen->Show();
+    scene.RunFrames(*clock, 1, 0.1);
+    EXPECT_FALSE(root->FindChild("selectPanel")->ActiveSelf());
+    EXPECT_FALSE(root->FindChild("selectTarget")->ActiveSelf());
+    // Four Shu players join: the enemies with players are Shu and the guards.
+    Recount({2, 0, 6, 4, 0, 12, 0});
+    screen->OnClickSelectButton();
+    scene.RunFrames(*clock, 1, 0.1);
+    ASSERT_TRUE(root->FindChild("selectPanel")->ActiveSelf());
+    std::vector<int> factions;
+    for (const CountryCardCell* card : cards->cells)
+        if (card->GetGameObject()->ActiveSelf()) factions.push_back(card->source()->faction);
+    ASSERT_EQ(factions, (std::vector<int>{1, 3}));
+
+    // Nothing toggled: the panel goes and no target is taken.
+    screen->OnSelectEnemy();
+    EXPECT_FALSE(root->FindChild("selectPanel")->ActiveSelf());
+    EXPECT_EQ(screen->selectedEnemy, -1);
+
+    // The second card touched: the guards are the target and named after text 550.
+    screen->OnClickSelectButton();
+    scene.RunFrames(*clock, 1, 0.1);
+    Engine::GameObject* guards = cards->cells[1]->GetGameObject();
+    guards->SendMessage("OnClick");
+    EXPECT_TRUE(guards->FindChild("checkmark")->ActiveSelf());
+    screen->OnSelectEnemy();
+    EXPECT_EQ(screen->selectedEnemy, 3);
+    ASSERT_TRUE(root->FindChild("selectTarget")->ActiveSelf());
+    EXPECT_EQ(root->GetComponentAt<Engine::UILabel>("selectTarget/selectTargetLabel")->text(),
+              Utils::Text(550) + CommonUI::CommonPlayer::FactionName3()[3]);
+
+    // A city change forgets it and hides the label.
+    model->siegeModel->OnCityChange();
+    EXPECT_EQ(screen->selectedEnemy, -1);
+    EXPECT_FALSE(root->FindChild("selectTarget")->ActiveSelf());
+}
+
+TEST_F(NationWarSiegeTest, ThePickerDoesNotOpenWithoutEnemies) {
+    AddPicker();
+    screen->Show();
+    messages.clear();
+    // The guards gone, Wei alone in the city: nobody to fight.
+    Recount({2, 0, 6, 0, 0, 0, 0});
+    ASSERT_LT(model->siegeModel->GetEnemeyCount(), 1);
+    screen->OnClickSelectButton();
+    EXPECT_EQ(messages, std::vector<int>{520});
+    EXPECT_FALSE(screen->GetGameObject()->FindChild("selectPanel")->ActiveSelf());
+}
+
+TEST_F(NationWarSiegeTest, TirednessShowsItsTimeAndTheSpeedUpOnlyWhileProtected) {
+    Engine::GameObject* root = screen->GetGameObject();
+    Engine::GameObject* display = Engine::GameObject::Create("tiredCdGO", root);
+    auto* label = Engine::GameObject::Create("cdLabel", display)->AddComponent<CommonUI::UIColorLabel>();
+    Engine::GameObject* speedUp = Engine::GameObject::Create("speedUpButton", root);
+    struct Case {
+        int tired;
+        bool protectedFlag;
+        bool shown;
+        const char* time;
+        int color;
+    } const cases[] = {{90, true, true, "01:30", 7}, {30, false, true, "00:30", 2}, {0, true, false, "", 0}};
+    for (const Case& c : cases) {
+        label->text("");
+        label->MColorId(0);
+        model->selfPlayerVO->tiredCD.Set(c.tired);
+        model->selfPlayerVO->isTiredProtected = c.protectedFlag;
+        screen->UpdateTiredCD();
+        EXPECT_EQ(display->ActiveSelf(), c.shown) << c.tired;
+        EXPECT_EQ(label->text(), c.time) << c.tired;
+        EXPECT_EQ(label->MColorId(), c.color) << c.tired;
+        EXPECT_EQ(speedUp->ActiveSelf(), c.shown && c.protectedFlag) << c.tired;
+    }
+}
+
+TEST_F(NationWarSiegeTest, TheSideButtonsOpenTheRankingForTheWarTheTasksAndTheClearingAsk) {
+    model->IsOpenNW = false;
+    screen->OnClickPKButton();
+    EXPECT_EQ(rankModes, std::vector<bool>{false});
+    screen->OnClickFormationButton();
+    EXPECT_EQ(opened, (std::vector<int>{175, 173}));
+    model->clearCdCost = 30;
+    screen->OnClickSpeedUp();
+    EXPECT_EQ(messages, std::vector<int>{514});
+    // Confirmed with the food short: the buy-food window instead of the request.
+    model->selfPlayerVO->food(10);
+    ASSERT_TRUE(lastOk);
+    lastOk();
+    EXPECT_EQ(opened.back(), 156);
+}
+
+TEST_F(NationWarSiegeTest, TheBuffListAndTheBuffModelsFollowTheWarsBuffs) {
+    Engine::GameObject* root = screen->GetGameObject();
+    Engine::GameObject* listObject = Engine::GameObject::Create("buffList", root);
+    Engine::GameObject* grid = Engine::GameObject::Create("grid", listObject);
+    grid->AddComponent<Engine::UIGrid>();
+    Engine::GameObject::Create("cell", grid)->AddComponent<NationWarBuffCell>();
+    auto* list = listObject->AddComponent<NationWarBuffList>();
+    auto* models =
+        Engine::GameObject::Create("playerBuffContainer", root)->AddComponent<PlayerBuffContainer>();
+    const auto ids = [](const auto& buffs) {
+        std::vector<int> found;
+        for (const auto& buff : buffs) found.push_back(buff->config.id);
+        return found;
+    };
+    screen->Show();
+    // Only the buff always shown while the city does not burn; no model.
+    EXPECT_EQ(ids(list->source()), std::vector<int>{11});
+    EXPECT_TRUE(models->buffs().empty());
+    // The city starts to burn: the burn buff joins the list and puts its model on.
+    City(2).burn = 2;
+    model->OnBuffListChange();
+    EXPECT_EQ(ids(list->source()), (std::vector<int>{2, 11}));
+    ASSERT_EQ(models->buffs().size(), 1u);
+    EXPECT_EQ(models->buffs()[0].config.id, 2);
+    EXPECT_EQ(models->buffs()[0].count, 2);
+    // Hidden, the screen no longer follows them.
+    screen->Hide();
+    City(2).burn = 0;
+    model->OnBuffListChange();
+    EXPECT_EQ(ids(list->source()), (std::vector<int>{2, 11}));
+}
+
+TEST_F(NationWarSiegeTest, TheCallButtonsRedPointShowsWhileTheWarHoldsACall) {
+    Engine::GameObject* button = Engine::GameObject::Create("callButton", screen->GetGameObject());
+    Engine::GameObject* point = Engine::GameObject::Create("commandButtonPoint", button);
+    screen->Show();
+    scene.RunFrames(*clock, 1, 0.1);
+    EXPECT_FALSE(point->ActiveSelf());
+    model->Calls.push_back(std::make_shared<NationWarCallVO>());
+    scene.RunFrames(*clock, 1, 0.1);
+    EXPECT_TRUE(point->ActiveSelf());
+    model->Calls.clear();
+    scene.RunFrames(*clock, 1, 0.1);
+    EXPECT_FALSE(point->ActiveSelf());
+}
+
+TEST_F(NationWarSiegeTest, TheWinStreakShowsAfterOpeningAndFollowsTheOwnRecord) {
+    Engine::GameObject* combo = Engine::GameObject::Create("comboEffect", screen->GetGameObject());
+    auto* label = Engine::GameObject::Create("comboLabel", combo)->AddComponent<Engine::UILabel>();
+    auto* animator = combo->AddComponent<Engine::Animator>();
+    animator->AddState(NationWarSiege::kComboState, 1.f);
+    const int streak = Engine::Animator::StringToHash(NationWarSiege::kComboState);
+    model->selfPlayerVO->chains(2);
+    screen->Show();
+    EXPECT_FALSE(combo->ActiveSelf()) << "shown a moment after opening";
+    scene.RunFrames(*clock, 5, 0.1);
+    ASSERT_TRUE(combo->ActiveSelf());
+    EXPECT_EQ(label->text(), "2");
+    EXPECT_EQ(animator->currentStateHash(), streak);
+    model->selfPlayerVO->chains(3);
+    EXPECT_EQ(label->text(), "3");
+    model->selfPlayerVO->chains(0);
+    EXPECT_FALSE(combo->ActiveSelf());
+    // Closed, the screen no longer follows the record.
+    screen->Hide();
+    model->selfPlayerVO->chains(4);
+    EXPECT_EQ(label->text(), "3");
+}
+
+// Each attack awaits its answer: in each table the one that goes out comes last.
+struct BarAttackCase {
+    CityBarStatus status;
+    int npcCd, kingCd;
+    int sentType; // -1: nothing sent
+};
+
+TEST_F(NationWarSiegeTest, TheBarbariansAreAttackedOnceTheirCoolDownIsOver) {
+    const BarAttackCase cases[] = {
+        {CityBarStatus::Npc, 30, 0, -1}, {CityBarStatus::None, 0, 0, -1}, {CityBarStatus::Npc, 0, 30, 0}};
+    for (const BarAttackCase& c : cases)
+        EXPECT_EQ(BarAttacksSent(c), c.sentType < 0 ? std::vector<int>{} : std::vector<int>{c.sentType})
+            << int(c.status) << c.npcCd << c.kingCd;
+}
+
+TEST_F(NationWarSiegeTest, TheBarbarianKingIsAttackedOnceHisCoolDownIsOver) {
+    const BarAttackCase cases[] = {{CityBarStatus::King, 0, 30, -1}, {CityBarStatus::King, 30, 0, 1}};
+    for (const BarAttackCase& c : cases)
+        EXPECT_EQ(BarAttacksSent(c), c.sentType < 0 ? std::vector<int>{} : std::vector<int>{c.sentType})
+            << c.npcCd << c.kingCd;
+}
+
+TEST_F(NationWarSiegeTest, ABarbarianAttackRefusedIsToldByItsMessage) {
+    screen->Show();
+    messages.clear();
+    for (int result = 0; result <= 5; ++result) model->siegeModel->OnAtkBarResponse(result, 0);
+    EXPECT_EQ(messages, (std::vector<int>{1270, 1271, 1272, 1273}));
+}
+
+TEST_F(NationWarSiegeTest, TheBattleRollerFeedsTheDuelLinesIntoItsReportUntilTheCityChanges) {
+    Engine::GameObject* rollerObject = Engine::GameObject::Create("battleRoller", screen->GetGameObject());
+    Engine::GameObject* reportObject = Engine::GameObject::Create("report", rollerObject);
+    Engine::GameObject::Create("cell", reportObject)->AddComponent<Engine::UILabel>();
+    Engine::GameObject* panel = Engine::GameObject::Create("panel", reportObject);
+    reportObject->AddComponent<ReportMsg>();
+    auto* roller = rollerObject->AddComponent<NationWarBattleRoller>();
+    screen->Show();
+    ASSERT_EQ(roller->siegeModel, model->siegeModel.get());
+    ASSERT_TRUE(roller->report && roller->report->cell);
+    scene.RunFrames(*clock, 1, 0.1); // the world settles into the city first
+    model->siegeModel->matchMessages = {"Wei beat Shu", "Shu beat Wu"};
+    scene.RunFrames(*clock, 15, 0.1);
+    EXPECT_TRUE(model->siegeModel->matchMessages.empty());
+    EXPECT_EQ(roller->report->num, 2);
+    std::vector<std::string> lines;
+    for (Engine::GameObject* line : panel->Children())
+        lines.push_back(line->GetComponent<Engine::UILabel>()->text());
+    EXPECT_EQ(lines, (std::vector<std::string>{"Wei beat Shu", "Shu beat Wu"}));
+    model->siegeModel->OnCityChange();
+    scene.RunFrames(*clock, 1, 0.1);
+    EXPECT_TRUE(panel->Children().empty());
+}
+
+TEST_F(NationWarSiegeTest, TheHeadListShowsTheFightingHeroesAndFollowsTheHeroListWhileOpen) {
+    Engine::Signal<> heroListChanged;
+    std::size_t fighting = 2;
+    ports.fightingHeroes = [&fighting] { return std::vector<NationWarHeroHead>(fighting); };
+    ports.followHeroList = [&heroListChanged](std::function<void()> changed) {
+        return Engine::Subscription(&heroListChanged, heroListChanged.AddListener(std::move(changed)));
+    };
+    auto* heads =
+        Engine::GameObject::Create("headList", screen->GetGameObject())->AddComponent<NationWarHeroList>();
+    screen->Show();
+    EXPECT_EQ(heads->source.size(), 2u);
+    EXPECT_EQ(heads->model, model);
+    fighting = 3;
+    heroListChanged.Dispatch();
+    EXPECT_EQ(heads->source.size(), 3u);
+    screen->Hide();
+    fighting = 1;
+    heroListChanged.Dispatch();
+    EXPECT_EQ(heads->source.size(), 3u) << "closed, the screen no longer follows the heroes";
+}
+
+class NationWarSiegeOwnerTest : public NationWarSiegeTest {
+protected:
+    void SetUp() override {
+        NationWarSiegeTest::SetUp();
+        ports.openMenuThen = [this](int menu, std::function<void(UI::Window&)>) { opened.push_back(menu); };
+        for (const char* name : {"atkLoseEffect", "defLoseEffect"})
+            Engine::GameObject::Create(name, screen->GetGameObject());
+    }
+    bool Shown(const char* path) const { return screen->GetGameObject()->FindChild(path)->ActiveSelf(); }
+};
+
+TEST_F(NationWarSiegeOwnerTest, AWinOpensTheTakeCityWindowALossShowsItsEffectAndCloses) {
+    screen->Show();
+    struct Case {
+        OwnerChangeType change;
+        const char* effect;
+        bool won;
+    } const cases[] = {{OwnerChangeType::AtkWin, nullptr, true},
+                       {OwnerChangeType::AtkLose, "atkLoseEffect", false},
+                       {OwnerChangeType::DefLose, "defLoseEffect", false}};
+    for (const Case& c : cases) {
+        opened.clear();
+        closed.clear();
+        model->siegeModel->ownerChange = c.change;
+        model->siegeModel->OnOwerChange();
+        EXPECT_EQ(model->siegeModel->ownerChange, OwnerChangeType::None) << int(c.change);
+        EXPECT_EQ(opened, c.won ? std::vector<int>{179} : std::vector<int>{}) << int(c.change);
+        if (c.effect) {
+            EXPECT_TRUE(Shown(c.effect)) << int(c.change);
+        }
+        scene.RunFrames(*clock, 19, 0.1);
+        EXPECT_TRUE(closed.empty()) << "the effect stays two seconds";
+        scene.RunFrames(*clock, 3, 0.1);
+        for (const char* effect : {"atkLoseEffect", "defLoseEffect"}) EXPECT_FALSE(Shown(effect)) << effect;
+        EXPECT_EQ(closed, c.won ? std::vector<int>{} : std::vector<int>{151}) << int(c.change);
+    }
+}
+
+TEST_F(NationWarSiegeOwnerTest, AChangeMetWhileClosedIsShownOnOpeningForItsOwnCityOnly) {
+    model->siegeModel->ownerChange = OwnerChangeType::AtkLose;
+    model->siegeModel->ownerChangeCity = 5;
+    screen->Show();
+    EXPECT_FALSE(Shown("atkLoseEffect"));
+    EXPECT_EQ(model->siegeModel->ownerChange, OwnerChangeType::AtkLose);
+    screen->Hide();
+    model->siegeModel->ownerChangeCity = 2;
+    screen->Show();
+    EXPECT_TRUE(Shown("atkLoseEffect"));
+    EXPECT_EQ(model->siegeModel->ownerChange, OwnerChangeType::None);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The own figure's buff models: an equal refresh keeps them, a dropped buff loses only its
-// model, and a model still loading when its buff is dropped never shows.
+// model, a model still loading when its buff is dropped never shows, and models whose figure
+// went first are let go without touching them.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -49,12 +50,12 @@ TEST_F(PlayerBuffContainerTest, AnEqualRefreshKeepsTheModelsAndADroppedBuffLoses
     EXPECT_EQ(waiting.size(), 2u) << "a buff without a model asset is not shown";
     Arrive("burn");
     Arrive("fury");
-    Engine::GameObject* burn = buffs->buffDict.at(2).buffGO;
-    Engine::GameObject* fury = buffs->buffDict.at(11).buffGO;
+    Engine::GameObject* burn = buffs->buffDict.at(2).buffGO.Get();
+    Engine::GameObject* fury = buffs->buffDict.at(11).buffGO.Get();
     ASSERT_TRUE(burn && fury);
     buffs->buffs({Buff(2, "burn"), Buff(11, "fury")});
     EXPECT_TRUE(waiting.empty()) << "nothing loaded again";
-    EXPECT_EQ(buffs->buffDict.at(2).buffGO, burn);
+    EXPECT_EQ(buffs->buffDict.at(2).buffGO.Get(), burn);
     buffs->buffs({Buff(11, "fury")});
     EXPECT_EQ(buffs->buffDict.count(2), 0u);
     EXPECT_TRUE(burn->IsDestroying());
@@ -66,6 +67,17 @@ TEST_F(PlayerBuffContainerTest, AModelStillLoadingWhenItsBuffIsDroppedNeverShows
     buffs->buffs({});
     Arrive("burn");
     EXPECT_EQ(Models(), 0u);
+    EXPECT_TRUE(buffs->buffDict.empty());
+}
+
+TEST_F(PlayerBuffContainerTest, ModelsWhoseFigureWentFirstAreLetGo) {
+    buffs->buffs({Buff(2, "burn"), Buff(11, "fury")});
+    Arrive("burn");
+    Arrive("fury");
+    // The own figure falls in a fight and is destroyed with its models.
+    Engine::Object::DestroyImmediate(holder);
+    EXPECT_FALSE(buffs->buffDict.at(2).buffGO);
+    buffs->Clear();
     EXPECT_TRUE(buffs->buffDict.empty());
 }
 
