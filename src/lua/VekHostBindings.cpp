@@ -23,6 +23,7 @@
 #include "lua/LuaView.h"
 #include "lua/VekHostAPI.h"
 #include "lua/VekHostGameBindings.h"
+#include "lua/VekHostHeroBindings.h"
 #include "lua/VekHostMenuBindings.h"
 #include "lua/VekHostPlatformBindings.h"
 #include "lua/VekHostViewBindings.h"
@@ -419,6 +420,7 @@ void BindVekHostAPI(Engine::LuaState& state, LuaBridgeManager& manager) {
     BindTextsNumbersTime(api);
     BindStorage(api);
     BindVekHostGameAPI(state);
+    BindVekHostHeroAPI(state, manager);
     BindVekHostPlatformAPI(state);
     BindVekHostMenuAPI(state);
     BindVekHostViewAPI(state);

@@ -1,0 +1,92 @@
+// The host API's reads of items, heroes and battle data as the scripts call them, and
+// the home city's structure marks they set.
+
+#include "LuaBridgeFixture.h"
+#include "battle/core/data/UnitRecords.h"
+#include "data/config/ConfigManager.h"
+#include "engine/lua/LuaError.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemTables.h"
+#include "lua/VekHostHeroBindings.h"
+#include "player/city/ImperialCityModel.h"
+#include "player/city/ImperialCityService.h"
+#include "proto/ItemConfig.h"
+#include "tests/data/config/ConfigTestSupport.h"
+#include "ui/text/Localized.h"
+#include "ui/text/StringUtils.h"
+
+namespace Vek::Module {
+namespace {
+
+class VekHostHeroAPITest : public Testing::LuaBridgeFixture {
+protected:
+    void SetUp() override { Start(); }
+    std::string Answer(const std::string& expression) {
+        manager.luaState()->DoString("probe = " + expression);
+        return std::get<std::string>(manager.luaState()->GetTable("_G")->Get("probe"));
+    }
+};
+
+TEST(LegionHeroIdsTextTest, NamesTheLegionsOwnListOrElseItsTroopsHeroesInOrder) {
+    Battle::HeroData first, second;
+    first.heroId = 4;
+    second.heroId = 8;
+    Battle::TroopData troopA, troopB, empty;
+    troopA.heroData = &first;
+    troopB.heroData = &second;
+    Battle::LegionData listed;
+    listed.heroIDs = {3, 7, 9};
+    listed.troops = {&troopA};
+    Battle::LegionData byTroops;
+    byTroops.troops = {&troopB, &empty, &troopA};
+    EXPECT_EQ(LegionHeroIdsText(&listed), "return {3 , 7 , 9}");
+    EXPECT_EQ(LegionHeroIdsText(&byTroops), "return {8 , 4}") << "a troop without a hero adds nothing";
+    EXPECT_EQ(LegionHeroIdsText(nullptr), "return {}");
+}
+
+TEST_F(VekHostHeroAPITest, ALegionTheBattleDataLacksAnswersAnEmptyTable) {
+    EXPECT_EQ(Answer("VekHostAPI.GetLegionHeroIdList(77)"), "return {}");
+}
+
+TEST_F(VekHostHeroAPITest, ItemNamesCarryTheCountInTheRowsColourAndAMissingRowIsAScriptError) {
+    Core::PB::ItemConfig row;
+    row.id(501);
+    row.name("Sword");
+    row.color(3);
+    Core::Testing::BundleBuilder bundle;
+    bundle.Table("item", Core::Testing::Rows(std::move(row)));
+    const Engine::AssetPtr asset = bundle.Asset();
+    Core::ConfigManager config;
+    config.assetLoader = [asset](const std::string& name, bool, auto callback) { callback(name, asset); };
+    Inventory::RegisterItemTables(config);
+    config.Initialize();
+    Inventory::ItemFactory factory;
+    factory.configManager = &config;
+    factory.Initialize();
+
+    const std::string name = Answer("VekHostAPI.GetItemHtmlName(501, 5)");
+    EXPECT_EQ(name, Utils::StringUtils::AddColor("Sword" + Utils::Text(87) + "5", 3));
+    EXPECT_NE(name, Utils::StringUtils::AddColor("Sword" + Utils::Text(87) + "5", 1)) << "the row's own colour";
+    EXPECT_THROW(Answer("VekHostAPI.GetItemHtmlName(502, 1)"), Engine::LuaError);
+    EXPECT_THROW(Answer("VekHostAPI.GetHeroHtmlName(12)"), Engine::LuaError) << "no hero table";
+}
+
+TEST_F(VekHostHeroAPITest, BattleAndScenarioStartsWithoutTheirServiceAreScriptErrors) {
+    for (const char* call : {"VekHostAPI.SendReplayRequest(5)", "VekHostAPI.PlayScenarios(3)",
+                             "VekHostAPI.SendReplayRequest(-1)"})
+        EXPECT_THROW(manager.luaState()->DoString(call), Engine::LuaError) << call;
+    EXPECT_EQ(Answer("VekHostAPI.TotalBattlePoints()"), "0");
+}
+
+TEST_F(VekHostHeroAPITest, StructureMenusHideOnceAndShowAgain) {
+    ImperialCity::ImperialCityService city;
+    manager.luaState()->DoString("VekHostAPI.SetStructureVisable(146, false)\n"
+                                 "VekHostAPI.SetStructureVisable(146, false)\n"
+                                 "VekHostAPI.SetStructureVisable(35, false)");
+    EXPECT_EQ(city.Model().hideMenuIdList, (std::vector<std::int32_t>{146, 35})) << "no duplicates";
+    manager.luaState()->DoString("VekHostAPI.SetStructureVisable(146, true)");
+    EXPECT_EQ(city.Model().hideMenuIdList, (std::vector<std::int32_t>{35}));
+}
+
+} // namespace
+} // namespace Vek::Module
