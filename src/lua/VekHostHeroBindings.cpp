@@ -33,7 +33,8 @@ constexpr int kTimesSign = 87;
 
 std::uint32_t U32(const LuaCall& c, int index) {
     const std::optional<std::uint32_t> value = Engine::NumberAs<std::uint32_t>(c.Number(index));
-    if (!value) throw std::invalid_argument("argument " + std::to_string(index) + " is no unsigned 32-bit integer");
+    if (!value)
+        throw std::invalid_argument("argument " + std::to_string(index) + " is no unsigned 32-bit integer");
     return *value;
 }
 
@@ -89,11 +90,13 @@ void BindVekHostHeroAPI(Engine::LuaState& state, LuaBridgeManager& manager) {
         .Static("GetCardHadNum", {K::Number, K::Number},
                 [](LuaCall& c) { c.Push(double(Hero::HeroManager::GetCardHadNum(Int(c, 1), U32(c, 2)))); })
         .Static("TotalBattlePoints", {}, [](LuaCall& c) { c.Push(std::string_view(TotalBattlePoints())); })
-        .Static("randomname", {K::Number}, [](LuaCall& c) { c.Push(std::string_view(RandomName(Int(c, 1)))); })
+        .Static("randomname", {K::Number},
+                [](LuaCall& c) { c.Push(std::string_view(RandomName(Int(c, 1)))); })
         .Static("GetLegionHeroIdList", {K::Number},
                 [](LuaCall& c) {
                     const Battle::BattleManager* battles = Battle::BattleManager::instance;
-                    c.Push(std::string_view(LegionHeroIdsText(battles ? battles->GetLegionData(Int(c, 1)) : nullptr)));
+                    c.Push(std::string_view(
+                        LegionHeroIdsText(battles ? battles->GetLegionData(Int(c, 1)) : nullptr)));
                 })
         .Static("SendReplayRequest", {K::Number}, [](LuaCall& c) { Battles().SendReplayRequest(U32(c, 1)); })
         .Static("PlayBattlePreviewAnimation", {K::Number},

@@ -66,7 +66,8 @@ TEST_F(VekHostHeroAPITest, ItemNamesCarryTheCountInTheRowsColourAndAMissingRowIs
 
     const std::string name = Answer("VekHostAPI.GetItemHtmlName(501, 5)");
     EXPECT_EQ(name, Utils::StringUtils::AddColor("Sword" + Utils::Text(87) + "5", 3));
-    EXPECT_NE(name, Utils::StringUtils::AddColor("Sword" + Utils::Text(87) + "5", 1)) << "the row's own colour";
+    EXPECT_NE(name, Utils::StringUtils::AddColor("Sword" + Utils::Text(87) + "5", 1))
+        << "the row's own colour";
     EXPECT_THROW(Answer("VekHostAPI.GetItemHtmlName(502, 1)"), Engine::LuaError);
     EXPECT_THROW(Answer("VekHostAPI.GetHeroHtmlName(12)"), Engine::LuaError) << "no hero table";
 }
@@ -80,9 +81,10 @@ TEST_F(VekHostHeroAPITest, BattleAndScenarioStartsWithoutTheirServiceAreScriptEr
 
 TEST_F(VekHostHeroAPITest, StructureMenusHideOnceAndShowAgain) {
     ImperialCity::ImperialCityService city;
-    manager.luaState()->DoString("VekHostAPI.SetStructureVisable(146, false)\n"
-                                 "VekHostAPI.SetStructureVisable(146, false)\n"
-                                 "VekHostAPI.SetStructureVisable(35, false)");
+    manager.luaState()->DoString(
+        "VekHostAPI.SetStructureVisable(146, false)\n"
+        "VekHostAPI.SetStructureVisable(146, false)\n"
+        "VekHostAPI.SetStructureVisable(35, false)");
     EXPECT_EQ(city.Model().hideMenuIdList, (std::vector<std::int32_t>{146, 35})) << "no duplicates";
     manager.luaState()->DoString("VekHostAPI.SetStructureVisable(146, true)");
     EXPECT_EQ(city.Model().hideMenuIdList, (std::vector<std::int32_t>{35}));
