@@ -1,6 +1,7 @@
 -- The library's travel window: its script asks the game server for a travel with a raw
 -- request, claims the reply's opcode and shows the travel count the reply brings; the
--- travel's finds come in the reward-list popup, and closing it marks them taken.
+-- travel's finds come in the reward-list popup, and closing it marks them taken. Its
+-- preview button plays the library keeper's scripted battle preview.
 local library = require('library')
 
 local View = {}
@@ -8,6 +9,7 @@ local kMenuId = 1250
 local kReplyKey = 'S_Library_Travel_0x1001'
 local kRequestOpcode = 0x1001
 local kFinds = '501,1|502,2'
+local kKeeperPreview = 2
 
 local function find(path) return GameObject.FindChild(View.object, path) end
 
@@ -19,6 +21,10 @@ end
 function View.Init()
     UILabel.SetText(find('CloseButton/Label'), VekHostAPI.LangReplace(1252))
     LuaWindow.AddClick(View.window, find('CloseButton'), function() VekHostAPI.CloseMenu(kMenuId) end)
+    UILabel.SetText(find('PreviewButton/Label'), VekHostAPI.LangReplace(17500))
+    LuaWindow.AddClick(View.window, find('PreviewButton'), function()
+        VekHostAPI.PlayBattlePreviewAnimation(kKeeperPreview)
+    end)
 end
 
 function View.OnEnable()
