@@ -20,6 +20,7 @@
 #include "lua/HostPersist.h"
 #include "lua/LuaBridgeManager.h"
 #include "lua/LuaProtoBridge.h"
+#include "lua/LuaToolObjectBindings.h"
 #include "lua/LuaView.h"
 #include "lua/VekHostAPI.h"
 #include "lua/VekHostGameBindings.h"
@@ -425,6 +426,7 @@ void BindVekHostAPI(Engine::LuaState& state, LuaBridgeManager& manager) {
     BindVekHostMenuAPI(state);
     BindVekHostViewAPI(state);
     BindLuaTool(state);
+    BindLuaToolObjects(state);
     BindView<LuaView>(state, "LuaView");
     BindView<LuaWindow>(state, "LuaWindow");
     BindViewParts(state);
