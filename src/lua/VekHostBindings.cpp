@@ -28,6 +28,7 @@
 #include "lua/VekHostMenuBindings.h"
 #include "lua/VekHostPlatformBindings.h"
 #include "lua/VekHostViewBindings.h"
+#include "lua/VekHostWidgetBindings.h"
 #include "platform/PlatformManager.h"
 #include "startup/AppSignals.h"
 #include "ui/framework/MenuConfig.h"
@@ -425,6 +426,7 @@ void BindVekHostAPI(Engine::LuaState& state, LuaBridgeManager& manager) {
     BindVekHostPlatformAPI(state);
     BindVekHostMenuAPI(state);
     BindVekHostViewAPI(state);
+    BindVekHostWidgetAPI(state);
     BindLuaTool(state);
     BindLuaToolObjects(state);
     BindView<LuaView>(state, "LuaView");
