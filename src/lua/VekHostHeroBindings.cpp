@@ -6,6 +6,7 @@
 #include "engine/lua/LuaClass.h"
 #include "engine/lua/LuaState.h"
 #include "guide/scenarios/ScenariosManager.h"
+#include "guild/model/GuildModel.h"
 #include "heroes/core/HeroConfigManager.h"
 #include "heroes/core/HeroManager.h"
 #include "heroes/core/UserHeroData.h"
@@ -63,6 +64,10 @@ std::string RandomName(int sex) {
     return names->NextName(sex);
 }
 
+std::shared_ptr<Guild::GuildModel> OwnGuild() {
+    return Core::ModuleContext::GetInstance<Guild::GuildModel>();
+}
+
 Battle::BattleManager& Battles() {
     if (!Battle::BattleManager::instance) throw std::runtime_error("no battle service");
     return *Battle::BattleManager::instance;
@@ -104,6 +109,16 @@ void BindVekHostHeroAPI(Engine::LuaState& state, LuaBridgeManager& manager) {
                     if (!manager.luaBattleBridge) throw std::runtime_error("no battle bridge");
                     manager.luaBattleBridge->PlayBattlePreviewAnimation(Int(c, 1));
                 })
+        .StaticProperty("GuildSelfJob",
+                        [](LuaCall& c) {
+                            const auto guild = OwnGuild();
+                            c.Push(double(guild ? guild->SelfJob() : 0));
+                        })
+        .StaticProperty("GuildLevel",
+                        [](LuaCall& c) {
+                            const auto guild = OwnGuild();
+                            c.Push(double(guild ? guild->guildLevel() : -1));
+                        })
         .Static("PlayScenarios", {K::Number}, [](LuaCall& c) {
             Scenarios::ScenariosManager* scenarios = Scenarios::ScenariosManager::instance;
             if (!scenarios) throw std::runtime_error("no scenario player");

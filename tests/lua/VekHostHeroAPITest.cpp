@@ -79,6 +79,20 @@ TEST_F(VekHostHeroAPITest, BattleAndScenarioStartsWithoutTheirServiceAreScriptEr
     EXPECT_EQ(Answer("VekHostAPI.TotalBattlePoints()"), "0");
 }
 
+TEST_F(VekHostHeroAPITest, GuildFiguresReadAsFieldsAndAnswerTheirNoGuildValues) {
+    manager.luaState()->DoString(
+        "job, level = VekHostAPI.GuildSelfJob, VekHostAPI.GuildLevel\n"
+        "kind = type(VekHostAPI.GuildLevel)\n"
+        "other = VekHostAPI.NoSuchField\n"
+        "stillCalls = type(VekHostAPI.GetLegionHeroIdList)");
+    const auto globals = manager.luaState()->GetTable("_G");
+    EXPECT_EQ(std::get<double>(globals->Get("job")), 0);
+    EXPECT_EQ(std::get<double>(globals->Get("level")), -1);
+    EXPECT_EQ(std::get<std::string>(globals->Get("kind")), "number") << "a field, not a function";
+    EXPECT_TRUE(std::holds_alternative<Engine::LuaNil>(globals->Get("other")));
+    EXPECT_EQ(std::get<std::string>(globals->Get("stillCalls")), "function");
+}
+
 TEST_F(VekHostHeroAPITest, StructureMenusHideOnceAndShowAgain) {
     ImperialCity::ImperialCityService city;
     manager.luaState()->DoString(
