@@ -4,6 +4,7 @@
 #include "engine/lua/LuaClass.h"
 #include "engine/lua/LuaState.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UICamera.h"
 #include "lua/HostArgs.h"
 #include "ui/framework/MUIRootModel.h"
 #include "ui/framework/MenuTween.h"
@@ -52,6 +53,12 @@ void BindVekHostWidgetAPI(Engine::LuaState& state) {
                     auto* object = dynamic_cast<Engine::GameObject*>(c.ObjectArg(1));
                     if (auto* tween = object ? object->GetComponent<UI::MenuTween>() : nullptr)
                         tween->PlayOpenTween();
+                })
+        .Static("GetTouchPos", {},
+                [](LuaCall& c) {
+                    const Engine::Vector3 at =
+                        Engine::UICamera::ScreenToWorld(Engine::UICamera::lastEventPosition());
+                    c.PushFields({{"x", double(at.x)}, {"y", double(at.y)}, {"z", double(at.z)}});
                 })
         .Static("ActualViewSize", {}, [](LuaCall& c) {
             const Engine::Vector2 size = UI::MUIRootModel::ActualViewSize();

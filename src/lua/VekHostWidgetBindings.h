@@ -1,6 +1,6 @@
 #pragma once
 // The host API's helpers for sprite-sheet avatars (action and facing), a window's open
-// tween and the user interface's view size.
+// tween, the last touch in world space and the user interface's view size.
 
 namespace Vek::Engine {
 class LuaState;

@@ -4,6 +4,7 @@
 #include "battle/core/units/Avatar.h"
 #include "engine/lua/LuaError.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UICamera.h"
 
 namespace Vek::Module {
 namespace {
@@ -49,6 +50,19 @@ TEST_F(VekHostWidgetAPITest, AMissingAvatarIsAScriptErrorAndAMissingTweenIsNothi
     Lua().DoString("VekHostAPI.SetOpenTween(O)\nVekHostAPI.SetOpenTween(nil)");
     Lua().DoString("local size = VekHostAPI.ActualViewSize()\nprobe = size.x >= 0 and size.y >= 0");
     EXPECT_TRUE(std::get<bool>(manager.luaState()->GetTable("_G")->Get("probe")));
+}
+
+TEST_F(VekHostWidgetAPITest, TheTouchPositionIsThePressedPointInWorldSpace) {
+    Engine::UICamera::ResetPointer();
+    Engine::UICamera::Press({340.f, 180.f});
+    const Engine::Vector3 expected = Engine::UICamera::ScreenToWorld({340.f, 180.f});
+    Lua().DoString("local at = VekHostAPI.GetTouchPos()\ntx, ty, tz = at.x, at.y, at.z");
+    const auto globals = Lua().GetTable("_G");
+    EXPECT_FLOAT_EQ(float(std::get<double>(globals->Get("tx"))), expected.x);
+    EXPECT_FLOAT_EQ(float(std::get<double>(globals->Get("ty"))), expected.y);
+    EXPECT_FLOAT_EQ(float(std::get<double>(globals->Get("tz"))), expected.z);
+    Engine::UICamera::Release({340.f, 180.f});
+    Engine::UICamera::ResetPointer();
 }
 
 } // namespace
