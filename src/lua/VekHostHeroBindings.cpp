@@ -15,8 +15,11 @@
 #include "lua/HostArgs.h"
 #include "lua/LuaBattleBridge.h"
 #include "lua/LuaBridgeManager.h"
+#include "proto/NobilityConfig.h"
+#include "pvp/nobility/NobilityModel.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
+#include "ui/util/ColorUtil.h"
 
 #include <stdexcept>
 #include <vector>
@@ -31,6 +34,8 @@ using Utils::Text;
 
 // Text 87: the multiplication sign between an item's name and its count.
 constexpr int kTimesSign = 87;
+// Text 321: a nobility rank's step name in its sentence.
+constexpr int kStepFormat = 321;
 
 std::uint32_t U32(const LuaCall& c, int index) {
     const std::optional<std::uint32_t> value = Engine::NumberAs<std::uint32_t>(c.Number(index));
@@ -51,6 +56,21 @@ std::string HeroHtmlName(int heroId) {
     const auto table = heroes ? heroes->heroConfig() : nullptr;
     if (!table || !(*table)[heroId]) throw std::invalid_argument("no hero row " + std::to_string(heroId));
     return Hero::HeroManager::getHeroHtmlName(heroId);
+}
+
+// The nobility row of the step (for the account's merged-server flag), its step name in
+// text 321, in the row's colour.
+std::string NobilityStepText(int step) {
+    const NationWar::NobilityModel* nobility = NationWar::NobilityModel::Instance;
+    const auto* row = nobility && step >= 0 ? nobility->GetNobilityRow(std::uint32_t(step)) : nullptr;
+    if (!row) throw std::invalid_argument("no nobility row of step " + std::to_string(step));
+    const auto& colours = Utils::ColorUtil::COLOR_BY_ID_String;
+    if (row->color() < 0 || std::size_t(row->color()) >= colours.size())
+        throw std::invalid_argument("nobility step " + std::to_string(step) + " has no colour");
+    const std::string text =
+        Utils::StringUtils::Format(Text(kStepFormat), {Utils::FormatArg(row->stepName())})
+            .value_or(row->stepName());
+    return Utils::StringUtils::AddColor(text, colours[std::size_t(row->color())]);
 }
 
 std::string TotalBattlePoints() {
@@ -94,6 +114,8 @@ void BindVekHostHeroAPI(Engine::LuaState& state, LuaBridgeManager& manager) {
                 [](LuaCall& c) { c.Push(std::string_view(HeroHtmlName(Int(c, 1)))); })
         .Static("GetCardHadNum", {K::Number, K::Number},
                 [](LuaCall& c) { c.Push(double(Hero::HeroManager::GetCardHadNum(Int(c, 1), U32(c, 2)))); })
+        .Static("GetNobilityStepToString", {K::Number},
+                [](LuaCall& c) { c.Push(std::string_view(NobilityStepText(Int(c, 1)))); })
         .Static("TotalBattlePoints", {}, [](LuaCall& c) { c.Push(std::string_view(TotalBattlePoints())); })
         .Static("randomname", {K::Number},
                 [](LuaCall& c) { c.Push(std::string_view(RandomName(Int(c, 1)))); })

@@ -1,8 +1,8 @@
 #pragma once
 // The host API's reads of items, heroes and the battle data, and its battle and scenario
 // starts: coloured item and hero names, step-up cards, the formation's battle points,
-// random role names, a legion's hero ids, the player's guild job and level, replays,
-// scripted previews and scenarios.
+// random role names, nobility step names, a legion's hero ids, the player's guild job
+// and level, replays, scripted previews and scenarios.
 
 #include <string>
 

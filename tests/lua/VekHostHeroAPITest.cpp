@@ -11,9 +11,13 @@
 #include "player/city/ImperialCityModel.h"
 #include "player/city/ImperialCityService.h"
 #include "proto/ItemConfig.h"
+#include "proto/NobilityConfig.h"
+#include "pvp/nobility/NobilityModel.h"
+#include "pvp/nobility/NobilityTables.h"
 #include "tests/data/config/ConfigTestSupport.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
+#include "ui/util/ColorUtil.h"
 
 namespace Vek::Module {
 namespace {
@@ -72,9 +76,9 @@ TEST_F(VekHostHeroAPITest, ItemNamesCarryTheCountInTheRowsColourAndAMissingRowIs
     EXPECT_THROW(Answer("VekHostAPI.GetHeroHtmlName(12)"), Engine::LuaError) << "no hero table";
 }
 
-TEST_F(VekHostHeroAPITest, BattleAndScenarioStartsWithoutTheirServiceAreScriptErrors) {
+TEST_F(VekHostHeroAPITest, BattleScenarioAndRankCallsWithoutTheirServiceAreScriptErrors) {
     for (const char* call : {"VekHostAPI.SendReplayRequest(5)", "VekHostAPI.PlayScenarios(3)",
-                             "VekHostAPI.SendReplayRequest(-1)"})
+                             "VekHostAPI.SendReplayRequest(-1)", "VekHostAPI.GetNobilityStepToString(2)"})
         EXPECT_THROW(manager.luaState()->DoString(call), Engine::LuaError) << call;
     EXPECT_EQ(Answer("VekHostAPI.TotalBattlePoints()"), "0");
 }
@@ -91,6 +95,27 @@ TEST_F(VekHostHeroAPITest, GuildFiguresReadAsFieldsAndAnswerTheirNoGuildValues) 
     EXPECT_EQ(std::get<std::string>(globals->Get("kind")), "number") << "a field, not a function";
     EXPECT_TRUE(std::holds_alternative<Engine::LuaNil>(globals->Get("other")));
     EXPECT_EQ(std::get<std::string>(globals->Get("stillCalls")), "function");
+}
+
+TEST_F(VekHostHeroAPITest, ANobilityStepNamesItsRowInTheRowsColour) {
+    NationWar::NobilityModel nobility;
+    nobility.nobilityConfigs = std::make_shared<NationWar::NobilityConfigTable>();
+    for (const auto& [lord, name, colour] : {std::tuple{3u, "Knight", 4}, std::tuple{4u, "Baron", 2}}) {
+        Core::PB::NobilityConfig row;
+        row.lord(lord);
+        row.stepName(name);
+        row.color(colour);
+        nobility.nobilityConfigs->Add(NationWar::NobilityKey(lord, 0), std::move(row));
+    }
+    const auto sentence = [](const char* stepName, int colour) {
+        const std::string text =
+            Utils::StringUtils::Format(Utils::Text(321), {Utils::FormatArg(std::string(stepName))})
+                .value_or(stepName);
+        return Utils::StringUtils::AddColor(text, Utils::ColorUtil::COLOR_BY_ID_String[std::size_t(colour)]);
+    };
+    EXPECT_EQ(Answer("VekHostAPI.GetNobilityStepToString(3)"), sentence("Knight", 4));
+    EXPECT_EQ(Answer("VekHostAPI.GetNobilityStepToString(4)"), sentence("Baron", 2));
+    EXPECT_THROW(Answer("VekHostAPI.GetNobilityStepToString(5)"), Engine::LuaError) << "no row of that step";
 }
 
 TEST_F(VekHostHeroAPITest, StructureMenusHideOnceAndShowAgain) {
