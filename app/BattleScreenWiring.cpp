@@ -29,6 +29,7 @@
 #include "heroes/core/HeroConfigManager.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/UserHeroData.h"
+#include "lua/ScriptBattles.h"
 #include "net/PacketManager.h"
 #include "player/account/UserData.h"
 #include "proto/C_Battle_ReplayShare_0x215.h"
@@ -171,6 +172,10 @@ void PlugBattleScreen(Core::ModuleContext& context) {
         return own;
     };
     Battle::BattlePreview::ownPlayer = Battle::ShareReplayView::ownPlayer;
+    // The scripts' hero-fight replays and scripted previews.
+    auto scriptBattles = std::make_shared<Module::ScriptBattles>(std::weak_ptr(manager));
+    scriptBattles->ownPlayer = Battle::ShareReplayView::ownPlayer;
+    Module::ILuaBattles::Install(std::move(scriptBattles));
     Battle::ShareReplayView::hasGuild = [weak = std::weak_ptr(guild)] {
         const auto alive = weak.lock();
         return alive && alive->HasGuild();

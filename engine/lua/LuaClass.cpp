@@ -253,6 +253,37 @@ LuaClass& LuaClass::Add(const std::string& member, Overload overload) {
     return *this;
 }
 
+LuaClass& LuaClass::StaticProperty(const std::string& member, Body getter) {
+    if (properties_.empty()) {
+        // Absent keys of the class table come to ReadProperty through its metatable.
+        lua_getglobal(L_, name_.c_str());
+        lua_newtable(L_);
+        lua_pushlightuserdata(L_, this);
+        lua_pushcclosure(L_, &LuaClass::ReadProperty, 1);
+        lua_setfield(L_, -2, "__index");
+        lua_setmetatable(L_, -2);
+        lua_pop(L_, 1);
+    }
+    properties_[member] = std::move(getter);
+    return *this;
+}
+
+int LuaClass::ReadProperty(lua_State* L) {
+    auto* owner = static_cast<LuaClass*>(lua_touserdata(L, lua_upvalueindex(1)));
+    const char* key = lua_type(L, 2) == LUA_TSTRING ? lua_tostring(L, 2) : nullptr;
+    const auto found = key ? owner->properties_.find(key) : owner->properties_.end();
+    if (found == owner->properties_.end()) return 0;
+    LuaCall call(L, 0);
+    std::optional<std::string> failure;
+    try {
+        found->second(call);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure) return luaL_error(L, "%s.%s: %s", owner->name_.c_str(), key, failure->c_str());
+    return call.Results();
+}
+
 int LuaClass::Choose(const std::string& member, const std::vector<LuaArgKind>& arguments) const {
     const Member* entry = nullptr;
     for (const auto& existing : members_)

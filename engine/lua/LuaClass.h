@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -81,6 +82,9 @@ public:
 
     LuaClass& Static(const std::string& member, std::vector<LuaArgKind> parameters, Body body);
     LuaClass& StaticVarArgs(const std::string& member, std::vector<LuaArgKind> leading, Body body);
+    // A value the scripts read as a field of the class ("Class.member", no call); the
+    // getter pushes it afresh at every read. A field the class table holds itself wins.
+    LuaClass& StaticProperty(const std::string& member, Body getter);
 
     // The overload a call with these argument kinds picks: its index in the member's
     // registration order, or -1 when none fits. The dispatcher uses the same choice.
@@ -98,10 +102,12 @@ private:
 
     LuaClass& Add(const std::string& member, Overload overload);
     static int Dispatch(lua_State* L);
+    static int ReadProperty(lua_State* L);
 
     lua_State* L_;
     std::string name_;
     std::vector<std::unique_ptr<Member>> members_;
+    std::map<std::string, Body> properties_;
 };
 
 // A host object for an engine object (nil for null).

@@ -1,7 +1,7 @@
 #pragma once
 // What the battle bridge needs of the battle core, the preview table and the preview
-// window. The battle subsystem installs its implementation; until it does, a stand-in
-// starts nothing and says so once.
+// window. The client installs ScriptBattles; until it does, a stand-in starts nothing
+// and says so once.
 
 #include <cstdint>
 #include <memory>

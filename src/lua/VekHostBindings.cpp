@@ -20,12 +20,15 @@
 #include "lua/HostPersist.h"
 #include "lua/LuaBridgeManager.h"
 #include "lua/LuaProtoBridge.h"
+#include "lua/LuaToolObjectBindings.h"
 #include "lua/LuaView.h"
 #include "lua/VekHostAPI.h"
 #include "lua/VekHostGameBindings.h"
+#include "lua/VekHostHeroBindings.h"
 #include "lua/VekHostMenuBindings.h"
 #include "lua/VekHostPlatformBindings.h"
 #include "lua/VekHostViewBindings.h"
+#include "lua/VekHostWidgetBindings.h"
 #include "platform/PlatformManager.h"
 #include "startup/AppSignals.h"
 #include "ui/framework/MenuConfig.h"
@@ -419,10 +422,13 @@ void BindVekHostAPI(Engine::LuaState& state, LuaBridgeManager& manager) {
     BindTextsNumbersTime(api);
     BindStorage(api);
     BindVekHostGameAPI(state);
+    BindVekHostHeroAPI(state, manager);
     BindVekHostPlatformAPI(state);
     BindVekHostMenuAPI(state);
     BindVekHostViewAPI(state);
+    BindVekHostWidgetAPI(state);
     BindLuaTool(state);
+    BindLuaToolObjects(state);
     BindView<LuaView>(state, "LuaView");
     BindView<LuaWindow>(state, "LuaWindow");
     BindViewParts(state);

@@ -16,6 +16,7 @@
 #include "items/core/ItemModel.h"
 #include "items/core/SubSysPack.h"
 #include "items/equipwin/GemSelectView.h"
+#include "items/gemrefine/GemRefineService.h"
 #include "items/jewels/JewelItem.h"
 #include "lua/HostArgs.h"
 #include "lua/HostNumbers.h"
@@ -23,6 +24,7 @@
 #include "lua/VekHostAPI.h"
 #include "platform/PlatformManager.h"
 #include "player/account/UserData.h"
+#include "player/city/ImperialCityService.h"
 #include "player/city/ImperialCitySignals.h"
 #include "player/lord/ImperialDecreeManager.h"
 #include "pve/trialview/TrialRewardList.h"
@@ -214,6 +216,29 @@ void BindPlayerAndMarks(Engine::LuaClass& api) {
                 Dispatch<MainUI::MenuButtonMarkSignal>(menuId, state == 1, MainUI::MenuButtonMark::RedPoint);
                 Dispatch<MainUI::MenuButtonMarkSignal>(menuId, state == 2, MainUI::MenuButtonMark::WordNew);
             })
+        .Static("SetStructureBubble", {K::Number, K::Number, K::String, K::Boolean, K::Number},
+                [](LuaCall& c) {
+                    const int menuId = Int(c, 2);
+                    const bool isShow = c.Boolean(4);
+                    if (ImperialCity::ImperialCityService* city = ImperialCity::ImperialCityService::instance)
+                        city->SetStructureBubble(Int(c, 1), menuId, isShow ? c.String(3) : std::string(),
+                                                 isShow ? Int(c, 5) : 0);
+                    Dispatch<ImperialCity::ImperialCityRedPointSignal>(menuId, isShow);
+                })
+        .Static("SetMerchantBubble", {K::Boolean, K::Number},
+                [](LuaCall& c) {
+                    if (const auto merchant = Core::ModuleContext::GetInstance<GemRefine::GemRefineService>())
+                        merchant->MerchantControler(c.Boolean(1), Int(c, 2));
+                })
+        .Static("SetStructureVisable", {K::Number, K::Boolean},
+                [](LuaCall& c) {
+                    ImperialCity::ImperialCityService* city = ImperialCity::ImperialCityService::instance;
+                    if (!city) return;
+                    if (c.Boolean(2))
+                        city->RemoveStructureHideMenu(Int(c, 1));
+                    else
+                        city->AddStructureHideMenu(Int(c, 1));
+                })
         .Static("GetActivityCount", {K::Number},
                 [](LuaCall& c) {
                     const auto model = OpenActivities();

@@ -3,8 +3,12 @@
 // script window, built from its "_prefab_LUA" template); its script sends the library's
 // travel request as a raw message, claims the reply's opcode and writes the travel count
 // the game server answered into the window's label; the travel's finds come in the
-// reward-list popup the script opens, and its close function marks them taken.
+// reward-list popup the script opens, and its close function marks them taken. The
+// window's preview button has the script play a scripted battle preview: the preview
+// window against the preview row's computer side; its replay button has the script ask
+// for a hero-fight replay, whose answer starts the replay battle.
 
+#include "proto/C_HeroFight_OpenReplay_0x1027.h"
 #include "proto/C_Library_Travel_0x1001.h"
 #include "proto/Codec.h"
 #include "tests/e2e/road/ClientRunKit.h"
@@ -51,6 +55,67 @@ TEST(ScriptWindowRoadTest, TheScriptWindowFillsItsLabelFromTheRawRequestsReply) 
         ++travels;
     }
     EXPECT_EQ(travels, 1) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+TEST(ScriptWindowRoadTest, TheScriptsPreviewButtonOpensTheBattlePreviewOfItsRow) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kHere + "/script_preview.png";
+    std::filesystem::remove(shot);
+    const std::string script = kHere + "/script_preview.txt";
+    std::ofstream(script) << "wait-state 17\n"
+                             "click Menu1250\n"
+                             "expect-shown TrialRewardList/btnConfirm\n"
+                             "wait 0.5\n"
+                             "click TrialRewardList/btnConfirm\n"
+                             "wait 0.5\n"
+                             "expect-text LibraryTravel_prefab_LUA/PreviewButton/Label 战斗预览\n"
+                             "click LibraryTravel_prefab_LUA/PreviewButton\n"
+                             "expect-shown BattlePreview/Close\n"
+                             "expect-text BattlePreview/PlayerB/Name Library keeper 1级\n"
+                             "wait 2\n"
+                             "screenshot " +
+                                 shot +
+                                 "\n"
+                                 "click BattlePreview/Close\n"
+                                 "expect-gone BattlePreview/Close\n";
+    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+TEST(ScriptWindowRoadTest, TheScriptsReplayButtonStartsTheReplayBattleTheServerNames) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kHere + "/script_replay.png";
+    std::filesystem::remove(shot);
+    const std::string script = kHere + "/script_replay.txt";
+    std::ofstream(script) << "wait-state 17\n"
+                             "click Menu1250\n"
+                             "expect-shown TrialRewardList/btnConfirm\n"
+                             "wait 0.5\n"
+                             "click TrialRewardList/btnConfirm\n"
+                             "wait 0.5\n"
+                             "expect-text LibraryTravel_prefab_LUA/ReplayButton/Label 观看回放\n"
+                             "click LibraryTravel_prefab_LUA/ReplayButton\n"
+                             "expect-shown BattleUI/Exit\n"
+                             "wait 1\n"
+                             "screenshot " +
+                                 shot + "\n";
+    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    int asked = 0;
+    for (const ClientFrame& frame : peers.game.Received()) {
+        if (frame.opcode != 0x1027) continue;
+        const auto request = Core::PB::DecodeAs<Core::PB::C_HeroFight_OpenReplay_0x1027>(frame.body);
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->replayId, 7u);
+        ++asked;
+    }
+    EXPECT_EQ(asked, 1);
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

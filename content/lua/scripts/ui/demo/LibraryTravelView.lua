@@ -1,6 +1,8 @@
 -- The library's travel window: its script asks the game server for a travel with a raw
 -- request, claims the reply's opcode and shows the travel count the reply brings; the
--- travel's finds come in the reward-list popup, and closing it marks them taken.
+-- travel's finds come in the reward-list popup, and closing it marks them taken. Its
+-- preview button plays the library keeper's scripted battle preview, and its replay
+-- button asks the game server for a hero-fight replay, which the client then plays.
 local library = require('library')
 
 local View = {}
@@ -8,6 +10,9 @@ local kMenuId = 1250
 local kReplyKey = 'S_Library_Travel_0x1001'
 local kRequestOpcode = 0x1001
 local kFinds = '501,1|502,2'
+local kKeeperPreview = 2
+local kReplayOpcode = 0x1027
+local kDemoReplay = 7
 
 local function find(path) return GameObject.FindChild(View.object, path) end
 
@@ -19,6 +24,15 @@ end
 function View.Init()
     UILabel.SetText(find('CloseButton/Label'), VekHostAPI.LangReplace(1252))
     LuaWindow.AddClick(View.window, find('CloseButton'), function() VekHostAPI.CloseMenu(kMenuId) end)
+    UILabel.SetText(find('PreviewButton/Label'), VekHostAPI.LangReplace(17500))
+    LuaWindow.AddClick(View.window, find('PreviewButton'), function()
+        VekHostAPI.PlayBattlePreviewAnimation(kKeeperPreview)
+    end)
+    UILabel.SetText(find('ReplayButton/Label'), VekHostAPI.LangReplace(17501))
+    LuaWindow.AddClick(View.window, find('ReplayButton'), function()
+        local request = pb.encode('Vek.Core.PB.C_HeroFight_OpenReplay_0x1027', {replayId = kDemoReplay})
+        VekHostAPI.SendMessageOnMainSession(kReplayOpcode, request, {kReplayOpcode})
+    end)
 end
 
 function View.OnEnable()
