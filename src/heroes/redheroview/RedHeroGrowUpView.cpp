@@ -7,11 +7,13 @@
 #include "heroes/redhero/RedHeroManager.h"
 #include "heroes/redhero/RedHeroModel.h"
 #include "heroes/redheroview/RedHeroDragMask.h"
+#include "heroes/redheroview/RedHeroViewPorts.h"
 #include "heroes/redheroview/StarMap.h"
 #include "heroes/window/HeroViewKit.h"
 #include "proto/RedHeroGrowupConfig.h"
 
 #include <algorithm>
+#include <any>
 
 namespace Vek::Module::Hero {
 namespace {
@@ -29,9 +31,7 @@ constexpr const char* kSpellPoint = "ui/spell/redPoint";
 
 void RedHeroGrowUpView::Awake() {
     Engine::GameObject* root = GetGameObject();
-    if (Engine::GameObject* maps = root->FindChild("maps")) containerObjs = maps->Children();
-    cContainers.assign(containerObjs.size(), nullptr);
-    measueContainer = root->GetComponentAt<MeasueContainer>("measure");
+    maps_.Load(root->FindChild("maps"), root->GetComponentAt<MeasueContainer>("measure"), root);
     dragMask = root->GetComponentAt<RedHeroDragMask>("dragMask");
     if (dragMask)
         dragListener_ = Engine::Subscription(&dragMask->offChang,
@@ -41,8 +41,8 @@ void RedHeroGrowUpView::Awake() {
         {"ui/buttons/activeAll", [this] { OnClickActiveAll(); }},
         {"ui/left", [this] { ToL(); }},
         {"ui/right", [this] { ToR(); }},
-        {"ui/gift", [this] { if (openMenu) openMenu(kGiftMenu, _hero); }},
-        {"ui/spell", [this] { if (openMenu) openMenu(kSpellMenu, _hero); }},
+        {"ui/gift", [this] { OnClickGift(); }},
+        {"ui/spell", [this] { OnClickSpell(); }},
     };
     for (const auto& click : clicks) OnClick(this, root, click.first, click.second, click.first);
 }
@@ -101,24 +101,14 @@ void RedHeroGrowUpView::reset() {
 }
 
 void RedHeroGrowUpView::resetModule(int id) {
-    const auto at = static_cast<std::size_t>(id);
-    if (at >= containerObjs.size()) return;
-    if (!cContainers[at]) {
-        Engine::GameObject* parent = measueContainer ? measueContainer->GetGameObject() : GetGameObject();
-        Engine::GameObject* made = Engine::Object::Instantiate(*containerObjs[at], parent);
-        cContainers[at] = made->GetComponent<ConstellationContainer>();
-        if (!cContainers[at]) return;
-    }
-    for (ConstellationContainer* map : cContainers)
-        if (map) map->GetGameObject()->SetActive(map == cContainers[at]);
-    if (cContainer != cContainers[at]) {
+    ConstellationContainer* map = maps_.Show(id, mainCamera);
+    if (!map) return;
+    if (cContainer != map) {
         mapListener_.Remove();
-        cContainer = cContainers[at];
+        cContainer = map;
         mapListener_ = Engine::Subscription(&cContainer->selectedChange,
                                             cContainer->selectedChange.AddListener([this] { onSelectedChange(); }));
     }
-    cContainer->mainCamera = mainCamera;
-    if (measueContainer) measueContainer->ToMeasureScale();
     cContainer->init(_module->assetId());
     if (dragMask) dragMask->len = StarCount();
     playTo(growProgress);
@@ -198,5 +188,16 @@ void RedHeroGrowUpView::OnClickActive() {
 void RedHeroGrowUpView::OnClickActiveAll() {
     if (_manager && _hero) _manager->SendRedHeroGow(_hero->uid(), 1);
 }
+
+void RedHeroGrowUpView::OnClickGift() {
+    if (auto& open = RedHeroViewPorts::Current().openMenu)
+        open(kGiftMenu, std::make_shared<std::vector<std::any>>(std::vector<std::any>{_hero}));
+}
+
+void RedHeroGrowUpView::OnClickSpell() {
+    if (auto& open = RedHeroViewPorts::Current().openMenu) open(kSpellMenu, nullptr);
+}
+
+void RedHeroGrowUpView::HideControls() { ShowChild(GetGameObject(), kControls, false); }
 
 } // namespace Vek::Module::Hero

@@ -8,8 +8,8 @@
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "heroes/redheroview/StarMapShelf.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,7 +21,6 @@ namespace Vek::Module::Hero {
 
 class ConstellationContainer;
 class HeroInfo;
-class MeasueContainer;
 class RedHeroDragMask;
 class RedHeroManager;
 class RedHeroStarModule;
@@ -38,10 +37,8 @@ public:
     RedHeroGrowUpView(const RedHeroGrowUpView& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "RedHeroGrowUpView"; }
 
-    // The star-map camera (set by the window) and the opener of the gift and spell
-    // windows (the hero goes to the gift window).
+    // The star-map camera (set by the window).
     Engine::GameObject* mainCamera = nullptr;
-    std::function<void(int menuId, const std::shared_ptr<HeroInfo>& hero)> openMenu;
 
     void SetData(std::shared_ptr<HeroInfo> hero, int growState, int growProgress, RedHeroManager* manager,
                  bool isEnd);
@@ -59,6 +56,11 @@ public:
     void OnDragChange();
     void OnClickActive();
     void OnClickActiveAll();
+    // The gift tree (given the hero) and the spells.
+    void OnClickGift();
+    void OnClickSpell();
+    // The window's state-change animation hides the controls.
+    void HideControls();
 
     const Core::PB::RedHeroGrowupConfig* selectedStar() const { return _vo; }
     int selectedId() const { return _selectedId; }
@@ -75,10 +77,8 @@ private:
     const Core::PB::RedHeroGrowupConfig* StarAt(int index) const;
     void Step(int by);
 
-    std::vector<Engine::GameObject*> containerObjs;
-    std::vector<ConstellationContainer*> cContainers;
+    StarMapShelf maps_;
     ConstellationContainer* cContainer = nullptr;
-    Engine::Ref<MeasueContainer> measueContainer;
     Engine::Ref<RedHeroDragMask> dragMask;
 
     std::shared_ptr<HeroInfo> _hero;

@@ -36,6 +36,12 @@ void Constellation::color(int value) {
 }
 
 void ConstellationContainer::Awake() {
+    // Without authored stands the camera's stand points are read from the template.
+    if (Engine::GameObject* stands = GetGameObject()->FindChild("stands"); stands && pos.empty())
+        for (const Engine::GameObject* stand : stands->Children()) {
+            pos.push_back(stand->Position());
+            rot.push_back(stand->LocalEulerAngles());
+        }
     if (colorPre.empty())
         if (Engine::GameObject* looks = GetGameObject()->FindChild("looks")) colorPre = looks->Children();
     if (!cs.empty()) return;

@@ -3,107 +3,29 @@
 // a second later, and a complete line shows its last module fully lit without
 // reading past a module of fewer stars than the complete state names.
 
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
-#include "engine/ui/UILabel.h"
-#include "heroes/core/HeroVO.h"
-#include "heroes/core/UserHeroData.h"
-#include "heroes/redhero/RedHeroManager.h"
-#include "heroes/redhero/RedHeroModel.h"
 #include "heroes/redheroview/RedHeroGrowUpView.h"
-#include "heroes/redheroview/StarMap.h"
-#include "heroes/window/HeroViewKit.h"
-#include "tests/heroes/core/HeroTestKit.h"
-#include "ui/text/Localized.h"
+#include "tests/heroes/redheroview/RedHeroViewKit.h"
 
 namespace Vek::Module::Hero::Testing {
 namespace {
 
-using Engine::GameObject;
-
-// Hero 3's growth line 1: modules 1 and 2 of three stars each.
-class GrowUpViewTest : public HeroTablesFixture {
+class GrowUpViewTest : public RedHeroViewFixture {
 protected:
-    static constexpr int kStars = 3;
+    static constexpr int kStars = kStarsPerModule;
 
-    GrowUpViewTest() : HeroTablesFixture([](Core::Testing::BundleBuilder& bundle) { AddGrowth(bundle); }) {
-        RedHeroModel::Plug();
-        UserHeroData::instance = &roster;
-        manager.userHeroData = &roster;
-        Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0,
-                                               std::string("206;Not yet\n832;Done\n"));
-        scene.MakeActive();
-        hero = HeroInfo::CreateOwned(3, 7, false);
-        roster.AddHero(hero);
-        view = MakeView();
-    }
-    ~GrowUpViewTest() override {
-        roster.Clear();
-        UserHeroData::instance = nullptr;
-        HeroGrowthLines::makeRedHero = nullptr;
-    }
-    static void AddGrowth(Core::Testing::BundleBuilder& bundle) {
-        PB::RedHeroConfig red;
-        red.heroId(3);
-        red.growLine(1);
-        std::vector<PB::RedHeroGrowupConfig> stars;
-        for (int module = 1; module <= 2; ++module)
-            for (int index = 0; index < kStars; ++index) {
-                PB::RedHeroGrowupConfig row;
-                row.type(2);
-                row.uuid(10000 + module * 10 + index);
-                row.name("star " + std::to_string(module) + "." + std::to_string(index));
-                stars.push_back(std::move(row));
-            }
-        bundle.Table("redhero", OneRow(std::move(red))).Table("redhero_growup", stars);
-    }
-    // The view with three star-map templates of kStars stars, each star's look holding
-    // its selection and activation objects.
-    static RedHeroGrowUpView* MakeView() {
-        GameObject* root = GameObject::Create("growUp");
+    GrowUpViewTest() {
+        Engine::GameObject* root = MakeViewNode("growUp", nullptr, {"ui/name", "ui/info", "ui/warnLabel"},
+                                                {"ui/props", "ui/buttons", "ui/gift/redPoint", "ui/spell/redPoint"});
         root->SetActive(false);
-        GameObject* maps = GameObject::Create("maps", root);
-        for (int layout = 0; layout < 3; ++layout) {
-            GameObject* map = GameObject::Create("map" + std::to_string(layout), maps);
-            GameObject* look = GameObject::Create("look", GameObject::Create("looks", map));
-            look->AddComponent<ConstellationItem>();
-            GameObject::Create("selected", look);
-            GameObject::Create("activated", look)->SetActive(false);
-            for (int i = 0; i < kStars; ++i)
-                GameObject::Create("star" + std::to_string(i), map)->AddComponent<Constellation>()->id = i;
-            map->AddComponent<ConstellationContainer>();
-            map->SetActive(false);
-        }
-        GameObject* ui = GameObject::Create("ui", root);
-        for (const char* label : {"name", "info", "warnLabel"})
-            GameObject::Create(label, ui)->AddComponent<Engine::UILabel>();
-        for (const char* part : {"props", "buttons", "gift/redPoint", "spell/redPoint"}) {
-            std::string path = part;
-            GameObject* parent = ui;
-            if (const auto slash = path.find('/'); slash != std::string::npos) {
-                parent = GameObject::Create(path.substr(0, slash), ui);
-                path = path.substr(slash + 1);
-            }
-            GameObject::Create(path, parent);
-        }
-        auto* view = root->AddComponent<RedHeroGrowUpView>();
+        view = root->AddComponent<RedHeroGrowUpView>();
         root->SetActive(true);
-        return view;
     }
-    std::vector<bool> Lit() const {
-        std::vector<bool> lit;
-        for (const Constellation* star : view->starMap()->cs) lit.push_back(star->ActivatedObj()->ActiveSelf());
-        return lit;
-    }
+    std::vector<bool> Lit() const { return LitStars(*view->starMap()); }
     bool Shown(std::string_view path) const { return ChildShown(view->GetGameObject(), path); }
     std::string Label(std::string_view path) const { return LabelText(view->GetGameObject(), path); }
 
-    UserHeroData roster;
-    RedHeroManager manager;
-    Engine::Scene scene;
-    std::shared_ptr<HeroInfo> hero;
     RedHeroGrowUpView* view = nullptr;
 };
 

@@ -1,0 +1,33 @@
+#include "heroes/redheroview/RedHeroViewRegistration.h"
+
+#include "engine/scene/GameObject.h"
+#include "heroes/redheroview/RedHeroDragMask.h"
+#include "heroes/redheroview/RedHeroGrowUpPanel.h"
+#include "heroes/redheroview/RedHeroGrowUpView.h"
+#include "heroes/redheroview/RedHeroTrainView.h"
+#include "heroes/redheroview/StarMap.h"
+#include "ui/template/TemplateComponents.h"
+
+#include <cstdlib>
+
+namespace Vek::Module::Hero {
+
+void RegisterRedHeroTemplateComponents() {
+    UI::RegisterTemplateComponent<RedHeroGrowUpPanel>("Vek.Module.Hero.RedHeroGrowUpPanel");
+    UI::RegisterTemplateComponent<RedHeroTrainView>("Vek.Module.Hero.RedHeroTrainView");
+    UI::RegisterTemplateComponent<RedHeroGrowUpView>("Vek.Module.Hero.RedHeroGrowUpView");
+    UI::RegisterTemplateComponent<RedHeroDragMask>("Vek.Module.Hero.RedHeroDragMask");
+    UI::RegisterTemplateComponent<ConstellationContainer>("Vek.Module.Hero.ConstellationContainer");
+    UI::RegisterTemplateComponent<ConstellationItem>("Vek.Module.Hero.ConstellationItem");
+    UI::RegisterTemplateComponent<MeasueContainer>("Vek.Module.Hero.MeasueContainer");
+    // A star names its index within its map.
+    UI::RegisterTemplateComponentWithTexts(
+        "Vek.Module.Hero.Constellation",
+        [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
+            auto* star = node.AddComponent<Constellation>();
+            if (const auto id = texts.find("id"); id != texts.end()) star->id = std::atoi(id->second.c_str());
+            return star;
+        });
+}
+
+} // namespace Vek::Module::Hero
