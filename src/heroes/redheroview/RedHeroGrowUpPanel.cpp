@@ -26,16 +26,23 @@ constexpr const char* kGrowUp = "animationObj/growUp";
 
 } // namespace
 
-void RedHeroGrowUpPanel::Awake() {
+void RedHeroGrowUpPanel::FindHalves() {
+    if (trainView_ || growUpView_) return;
     Engine::GameObject* root = GetGameObject();
     trainView_ = root->GetComponentAt<RedHeroTrainView>(kTrain);
     growUpView_ = root->GetComponentAt<RedHeroGrowUpView>(kGrowUp);
     Engine::GameObject* camera = root->FindChild("camera");
     if (trainView_) trainView_->mainCamera = camera;
     if (growUpView_) growUpView_->mainCamera = camera;
+}
+
+void RedHeroGrowUpPanel::Awake() {
+    Engine::GameObject* root = GetGameObject();
+    FindHalves();
     ShowChild(root, kCardTemplate, false);
     ShowChild(root, kMask, false);
-    OnClick(this, root, kMask, [this] { OnClickAnimationMask(); }, "OnClickAnimationMask");
+    OnClick(
+        this, root, kMask, [this] { OnClickAnimationMask(); }, "OnClickAnimationMask");
     Window::Awake();
 }
 
@@ -67,8 +74,9 @@ void RedHeroGrowUpPanel::SetHero(std::shared_ptr<HeroInfo> hero) {
         stateListener_.Remove();
         manager = service;
         if (manager)
-            stateListener_ = Engine::Subscription(
-                &manager->StateChange, manager->StateChange.AddListener([this](int uid) { StateChange(uid); }));
+            stateListener_ =
+                Engine::Subscription(&manager->StateChange,
+                                     manager->StateChange.AddListener([this](int uid) { StateChange(uid); }));
     }
     resetStatus(false);
 }
@@ -79,6 +87,7 @@ void RedHeroGrowUpPanel::StateChange(int uid) {
 
 void RedHeroGrowUpPanel::resetStatus(bool hasAnimation) {
     resetAt_ = -1;
+    FindHalves();
     Engine::GameObject* root = GetGameObject();
     ShowChild(root, kMask, false);
     if (hasAnimation) return PlayAnimation();

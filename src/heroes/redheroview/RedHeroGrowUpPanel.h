@@ -45,6 +45,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The parameters may come before the window wakes.
+    void FindHalves();
     void PlayAnimation();
 
     RedHeroManager* manager = nullptr;

@@ -29,13 +29,20 @@ constexpr const char* kSpellPoint = "ui/spell/redPoint";
 
 } // namespace
 
-void RedHeroGrowUpView::Awake() {
+void RedHeroGrowUpView::Bind() {
+    if (bound_) return;
+    bound_ = true;
     Engine::GameObject* root = GetGameObject();
     maps_.Load(root->FindChild("maps"), root->GetComponentAt<MeasueContainer>("measure"), root);
     dragMask = root->GetComponentAt<RedHeroDragMask>("dragMask");
     if (dragMask)
         dragListener_ = Engine::Subscription(&dragMask->offChang,
                                              dragMask->offChang.AddListener([this] { OnDragChange(); }));
+}
+
+void RedHeroGrowUpView::Awake() {
+    Engine::GameObject* root = GetGameObject();
+    Bind();
     const std::pair<const char*, std::function<void()>> clicks[] = {
         {"ui/buttons/active", [this] { OnClickActive(); }},
         {"ui/buttons/activeAll", [this] { OnClickActiveAll(); }},
@@ -69,14 +76,17 @@ const Core::PB::RedHeroGrowupConfig* RedHeroGrowUpView::StarAt(int index) const 
 
 void RedHeroGrowUpView::SetData(std::shared_ptr<HeroInfo> hero, int growState, int progress,
                                 RedHeroManager* manager, bool end) {
+    Bind();
     if (manager != _manager) {
         for (Engine::Subscription& listener : managerListeners_) listener.Remove();
         if (manager) {
-            managerListeners_[0] = Engine::Subscription(
-                &manager->redPointChange, manager->redPointChange.AddListener([this](int) { resetRedPoint(); }));
+            managerListeners_[0] =
+                Engine::Subscription(&manager->redPointChange,
+                                     manager->redPointChange.AddListener([this](int) { resetRedPoint(); }));
             managerListeners_[1] = Engine::Subscription(
-                &manager->growChange, manager->growChange.AddListener(
-                                          [this](int uid, int p, bool changed) { onGrowChange(uid, p, changed); }));
+                &manager->growChange, manager->growChange.AddListener([this](int uid, int p, bool changed) {
+                    onGrowChange(uid, p, changed);
+                }));
         }
     }
     _hero = std::move(hero);
@@ -106,8 +116,9 @@ void RedHeroGrowUpView::resetModule(int id) {
     if (cContainer != map) {
         mapListener_.Remove();
         cContainer = map;
-        mapListener_ = Engine::Subscription(&cContainer->selectedChange,
-                                            cContainer->selectedChange.AddListener([this] { onSelectedChange(); }));
+        mapListener_ =
+            Engine::Subscription(&cContainer->selectedChange,
+                                 cContainer->selectedChange.AddListener([this] { onSelectedChange(); }));
     }
     cContainer->init(_module->assetId());
     if (dragMask) dragMask->len = StarCount();

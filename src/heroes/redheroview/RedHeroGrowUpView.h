@@ -72,6 +72,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The window may hand the hero over before the view wakes.
+    void Bind();
     int StarCount() const;
     // The module's star at `index`, the last one past its end; none without stars.
     const Core::PB::RedHeroGrowupConfig* StarAt(int index) const;
@@ -80,6 +82,7 @@ private:
     StarMapShelf maps_;
     ConstellationContainer* cContainer = nullptr;
     Engine::Ref<RedHeroDragMask> dragMask;
+    bool bound_ = false;
 
     std::shared_ptr<HeroInfo> _hero;
     RedHeroManager* _manager = nullptr;

@@ -16,12 +16,13 @@ RedHeroTrainOrder RedHeroTrainOrder::Prepare(
     int message = kItemMessage;
     bool itemWarning = false;
     for (const auto& cost : star.items) {
-        std::vector<RedHeroPackItem> found = packItems ? packItems(cost.id()) : std::vector<RedHeroPackItem>{};
+        std::vector<RedHeroPackItem> found =
+            packItems ? packItems(cost.id()) : std::vector<RedHeroPackItem>{};
         const auto num = static_cast<std::size_t>(std::max(cost.num(), 0));
         // A stack must hold the count; single pieces must be that many.
         const bool shortOf =
-            found.empty() || (found.front().count == 1 ? found.size() < num
-                                                       : found.front().count < static_cast<int>(num));
+            found.empty() ||
+            (found.front().count == 1 ? found.size() < num : found.front().count < static_cast<int>(num));
         if (shortOf) {
             order.missing = true;
             return order;

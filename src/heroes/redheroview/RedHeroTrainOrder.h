@@ -25,8 +25,9 @@ struct RedHeroTrainOrder {
     static constexpr int kStarShift = 16;
 
     // Checks the star's costs; a missing or short cost leaves `missing` set.
-    static RedHeroTrainOrder Prepare(HeroInfo& hero, int trainState, const Core::PB::RedHeroGrowupConfig& star,
-                                     const std::function<std::vector<RedHeroPackItem>(int itemId)>& packItems);
+    static RedHeroTrainOrder Prepare(
+        HeroInfo& hero, int trainState, const Core::PB::RedHeroGrowupConfig& star,
+        const std::function<std::vector<RedHeroPackItem>(int itemId)>& packItems);
 
     bool missing = false;
     std::uint32_t pos = 0;

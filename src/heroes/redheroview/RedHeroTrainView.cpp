@@ -31,13 +31,20 @@ RedHeroModel* ModelOf(const std::shared_ptr<HeroInfo>& hero) {
 
 } // namespace
 
-void RedHeroTrainView::Awake() {
+void RedHeroTrainView::Bind() {
+    if (bound_) return;
+    bound_ = true;
     Engine::GameObject* root = GetGameObject();
     maps_.Load(root->FindChild("maps"), root->GetComponentAt<MeasueContainer>("measure"), root);
     dragMask = root->GetComponentAt<RedHeroDragMask>("dragMask");
     if (dragMask)
         dragListener_ = Engine::Subscription(&dragMask->offChang,
                                              dragMask->offChang.AddListener([this] { OnDragChange(); }));
+}
+
+void RedHeroTrainView::Awake() {
+    Engine::GameObject* root = GetGameObject();
+    Bind();
     ShowChild(root, kControls, true);
     const std::pair<const char*, std::function<void()>> clicks[] = {
         {kButton, [this] { OnClick(); }},
@@ -63,16 +70,19 @@ bool RedHeroTrainView::Trained(int star) const {
 }
 
 void RedHeroTrainView::SetData(std::shared_ptr<HeroInfo> hero, RedHeroManager* manager) {
+    Bind();
     if (manager != _manager) {
         evolveListener_.Remove();
         if (manager)
             evolveListener_ = Engine::Subscription(
-                &manager->evolveChange, manager->evolveChange.AddListener([this](int uid, bool) { onEvolveChange(uid); }));
+                &manager->evolveChange,
+                manager->evolveChange.AddListener([this](int uid, bool) { onEvolveChange(uid); }));
     }
     _hero = std::move(hero);
     _manager = manager;
     RedHeroModel* model = ModelOf(_hero);
-    _trainModule = _manager && model ? _manager->getTrainModule(model->trainLine(), model->trainState) : nullptr;
+    _trainModule =
+        _manager && model ? _manager->getTrainModule(model->trainLine(), model->trainState) : nullptr;
     if (!_trainModule) return;
     resetModule(_trainModule->module % 3);
     refreshActive();
@@ -85,8 +95,9 @@ void RedHeroTrainView::resetModule(int id) {
     if (cContainer != map) {
         mapListener_.Remove();
         cContainer = map;
-        mapListener_ = Engine::Subscription(&cContainer->selectedChange,
-                                            cContainer->selectedChange.AddListener([this] { onSelectedChange(); }));
+        mapListener_ =
+            Engine::Subscription(&cContainer->selectedChange,
+                                 cContainer->selectedChange.AddListener([this] { onSelectedChange(); }));
     }
     cContainer->init(_trainModule->assetId());
     if (dragMask) dragMask->len = StarCount();
@@ -104,8 +115,9 @@ void RedHeroTrainView::refreshActive() {
 void RedHeroTrainView::onSelectedChange() {
     if (!cContainer || !_trainModule) return;
     _selectedId = cContainer->selectedId;
-    _vo = _selectedId >= 0 && _selectedId < StarCount() ? _trainModule->stars[static_cast<std::size_t>(_selectedId)]
-                                                        : nullptr;
+    _vo = _selectedId >= 0 && _selectedId < StarCount()
+              ? _trainModule->stars[static_cast<std::size_t>(_selectedId)]
+              : nullptr;
     if (!_vo) return;
     Engine::GameObject* root = GetGameObject();
     SetLabel(root, kName, _vo->name());
@@ -115,7 +127,8 @@ void RedHeroTrainView::onSelectedChange() {
     const bool costs = !_vo->items.empty();
     ShowChild(root, kCost, costs);
     if (costs)
-        SetLabel(root, kCost, std::to_string(_vo->items.front().id()) + " x" + std::to_string(_vo->items.front().num()));
+        SetLabel(root, kCost,
+                 std::to_string(_vo->items.front().id()) + " x" + std::to_string(_vo->items.front().num()));
     refreshButton();
 }
 

@@ -58,6 +58,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The window may hand the hero over before the view wakes.
+    void Bind();
     int StarCount() const;
     bool Trained(int star) const;
     void Step(int by);
@@ -65,6 +67,7 @@ private:
     StarMapShelf maps_;
     ConstellationContainer* cContainer = nullptr;
     Engine::Ref<RedHeroDragMask> dragMask;
+    bool bound_ = false;
     std::shared_ptr<HeroInfo> _hero;
     RedHeroManager* _manager = nullptr;
     const RedHeroStarModule* _trainModule = nullptr;

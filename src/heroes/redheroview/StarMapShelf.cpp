@@ -17,7 +17,8 @@ ConstellationContainer* StarMapShelf::Show(int layout, Engine::GameObject* camer
     const auto at = static_cast<std::size_t>(layout);
     if (!cContainers[at]) {
         Engine::GameObject* parent = measueContainer ? measueContainer->GetGameObject() : owner_;
-        cContainers[at] = Engine::Object::Instantiate(*containerObjs[at], parent)->GetComponent<ConstellationContainer>();
+        cContainers[at] =
+            Engine::Object::Instantiate(*containerObjs[at], parent)->GetComponent<ConstellationContainer>();
         if (!cContainers[at]) return nullptr;
     }
     for (ConstellationContainer* map : cContainers)

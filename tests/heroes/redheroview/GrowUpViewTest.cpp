@@ -16,8 +16,9 @@ protected:
     static constexpr int kStars = kStarsPerModule;
 
     GrowUpViewTest() {
-        Engine::GameObject* root = MakeViewNode("growUp", nullptr, {"ui/name", "ui/info", "ui/warnLabel"},
-                                                {"ui/props", "ui/buttons", "ui/gift/redPoint", "ui/spell/redPoint"});
+        Engine::GameObject* root =
+            MakeViewNode("growUp", nullptr, {"ui/name", "ui/info", "ui/warnLabel"},
+                         {"ui/props", "ui/buttons", "ui/gift/redPoint", "ui/spell/redPoint"});
         root->SetActive(false);
         view = root->AddComponent<RedHeroGrowUpView>();
         root->SetActive(true);

@@ -27,7 +27,8 @@ protected:
     static constexpr int kStarsPerModule = 3;
     static constexpr std::uint32_t kHeroUid = 7;
 
-    RedHeroViewFixture() : HeroTablesFixture([](Core::Testing::BundleBuilder& bundle) { AddRedLines(bundle); }) {
+    RedHeroViewFixture()
+        : HeroTablesFixture([](Core::Testing::BundleBuilder& bundle) { AddRedLines(bundle); }) {
         RedHeroModel::Plug();
         UserHeroData::instance = &roster;
         manager.userHeroData = &roster;
