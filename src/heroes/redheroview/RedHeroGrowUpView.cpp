@@ -7,6 +7,7 @@
 #include "heroes/redhero/RedHeroManager.h"
 #include "heroes/redhero/RedHeroModel.h"
 #include "heroes/redheroview/RedHeroDragMask.h"
+#include "heroes/redheroview/RedHeroIcon.h"
 #include "heroes/redheroview/RedHeroViewPorts.h"
 #include "heroes/redheroview/StarMap.h"
 #include "heroes/window/HeroViewKit.h"
@@ -19,6 +20,7 @@ namespace Vek::Module::Hero {
 namespace {
 
 constexpr const char* kControls = "ui";
+constexpr const char* kIcon = "ui/heroIcon";
 constexpr const char* kName = "ui/name";
 constexpr const char* kInfo = "ui/info";
 constexpr const char* kProps = "ui/props";
@@ -103,6 +105,8 @@ void RedHeroGrowUpView::SetData(std::shared_ptr<HeroInfo> hero, int growState, i
 void RedHeroGrowUpView::reset() {
     if (!_module) return;
     _vo = StarAt(growProgress);
+    if (auto* icon = GetGameObject()->GetComponentAt<RedHeroIcon>(kIcon))
+        icon->SetSource(_hero, _vo ? _vo->describe() : std::string());
     resetModule(_module->module % 3);
     onSelectedChange();
     refreshActive(-1);
@@ -145,6 +149,7 @@ void RedHeroGrowUpView::onSelectedChange() {
     if (!_vo) return;
     Engine::GameObject* root = GetGameObject();
     SetLabel(root, kName, _vo->name());
+    if (auto* icon = root->GetComponentAt<RedHeroIcon>(kIcon)) icon->updateLable(_vo->describe());
     const bool described = !_vo->describe2().empty();
     ShowChild(root, kProps, !described);
     ShowChild(root, kInfo, described);

@@ -6,6 +6,7 @@
 #include "heroes/redhero/RedHeroManager.h"
 #include "heroes/redhero/RedHeroModel.h"
 #include "heroes/redheroview/RedHeroDragMask.h"
+#include "heroes/redheroview/RedHeroIcon.h"
 #include "heroes/redheroview/RedHeroTrainOrder.h"
 #include "heroes/redheroview/StarMap.h"
 #include "heroes/window/HeroViewKit.h"
@@ -18,6 +19,7 @@ namespace Vek::Module::Hero {
 namespace {
 
 constexpr const char* kControls = "ui";
+constexpr const char* kIcon = "ui/heroIcon";
 constexpr const char* kName = "ui/trainItemName";
 constexpr const char* kDescribe = "ui/trainDescribe";
 constexpr const char* kInfo = "ui/trainInfo";
@@ -86,6 +88,8 @@ void RedHeroTrainView::SetData(std::shared_ptr<HeroInfo> hero, RedHeroManager* m
     if (!_trainModule) return;
     resetModule(_trainModule->module % 3);
     refreshActive();
+    if (auto* icon = GetGameObject()->GetComponentAt<RedHeroIcon>(kIcon))
+        icon->SetSource(_hero, _manager->GetTrainName(model->trainState));
     ShowChild(GetGameObject(), kControls, true);
 }
 

@@ -4,6 +4,7 @@
 #include "heroes/redheroview/RedHeroDragMask.h"
 #include "heroes/redheroview/RedHeroGrowUpPanel.h"
 #include "heroes/redheroview/RedHeroGrowUpView.h"
+#include "heroes/redheroview/RedHeroIcon.h"
 #include "heroes/redheroview/RedHeroTrainView.h"
 #include "heroes/redheroview/StarMap.h"
 #include "ui/template/TemplateComponents.h"
@@ -20,6 +21,16 @@ void RegisterRedHeroTemplateComponents() {
     UI::RegisterTemplateComponent<ConstellationContainer>("Vek.Module.Hero.ConstellationContainer");
     UI::RegisterTemplateComponent<ConstellationItem>("Vek.Module.Hero.ConstellationItem");
     UI::RegisterTemplateComponent<MeasueContainer>("Vek.Module.Hero.MeasueContainer");
+    // A badge names its type as "iconType" (the key "type" names the component); 0 keeps
+    // text 739 before the potential on a change.
+    UI::RegisterTemplateComponentWithTexts(
+        "Vek.Module.Hero.RedHeroIcon",
+        [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
+            auto* icon = node.AddComponent<RedHeroIcon>();
+            if (const auto type = texts.find("iconType"); type != texts.end())
+                icon->type = std::atoi(type->second.c_str());
+            return icon;
+        });
     // A star names its index within its map.
     UI::RegisterTemplateComponentWithTexts(
         "Vek.Module.Hero.Constellation",
