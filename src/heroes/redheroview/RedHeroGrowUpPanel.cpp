@@ -67,6 +67,9 @@ void RedHeroGrowUpPanel::SetParameters(UI::Parameters values) {
 }
 
 void RedHeroGrowUpPanel::SetHero(std::shared_ptr<HeroInfo> hero) {
+    FindHalves();
+    if (trainView_) trainView_->skies(skyboxM);
+    if (growUpView_) growUpView_->skies(skyboxM);
     _hero = std::move(hero);
     const auto& managerOf = RedHeroViewPorts::Current().manager;
     RedHeroManager* service = managerOf ? managerOf() : nullptr;

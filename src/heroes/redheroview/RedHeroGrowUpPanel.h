@@ -8,6 +8,11 @@
 #include "ui/framework/Window.h"
 
 #include <memory>
+#include <vector>
+
+namespace Vek::Engine {
+class Material;
+}
 
 namespace Vek::Module::Hero {
 
@@ -21,6 +26,9 @@ class RedHeroGrowUpPanel : public Engine::CloneableComponent<RedHeroGrowUpPanel,
 public:
     static constexpr int kMenuId = 346;
     static constexpr float kAfterAnimation = 0.3f;
+
+    // Sky backgrounds by module colour, handed to both halves.
+    std::vector<std::shared_ptr<Engine::Material>> skyboxM;
 
     RedHeroGrowUpPanel() = default;
     RedHeroGrowUpPanel(const RedHeroGrowUpPanel& other) : CloneableComponent(other) {}

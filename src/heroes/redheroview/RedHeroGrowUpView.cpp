@@ -115,7 +115,7 @@ void RedHeroGrowUpView::reset() {
 }
 
 void RedHeroGrowUpView::resetModule(int id) {
-    ConstellationContainer* map = maps_.Show(id, mainCamera);
+    ConstellationContainer* map = maps_.Show(id, mainCamera, _module->color);
     if (!map) return;
     if (cContainer != map) {
         mapListener_.Remove();

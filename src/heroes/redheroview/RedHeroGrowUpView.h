@@ -39,6 +39,10 @@ public:
 
     // The star-map camera (set by the window).
     Engine::GameObject* mainCamera = nullptr;
+    // Sky backgrounds by module colour (given by the window).
+    void skies(std::vector<std::shared_ptr<Engine::Material>> materials) {
+        maps_.skyboxM = std::move(materials);
+    }
 
     void SetData(std::shared_ptr<HeroInfo> hero, int growState, int growProgress, RedHeroManager* manager,
                  bool isEnd);

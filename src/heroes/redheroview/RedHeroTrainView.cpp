@@ -94,7 +94,7 @@ void RedHeroTrainView::SetData(std::shared_ptr<HeroInfo> hero, RedHeroManager* m
 }
 
 void RedHeroTrainView::resetModule(int id) {
-    ConstellationContainer* map = maps_.Show(id, mainCamera);
+    ConstellationContainer* map = maps_.Show(id, mainCamera, _trainModule->color);
     if (!map) return;
     if (cContainer != map) {
         mapListener_.Remove();

@@ -11,6 +11,7 @@
 #include "heroes/redheroview/StarMapShelf.h"
 
 #include <memory>
+#include <vector>
 
 namespace Vek::Core::PB {
 class RedHeroGrowupConfig;
@@ -34,6 +35,10 @@ public:
 
     // The star-map camera (set by the window).
     Engine::GameObject* mainCamera = nullptr;
+    // Sky backgrounds by module colour (given by the window).
+    void skies(std::vector<std::shared_ptr<Engine::Material>> materials) {
+        maps_.skyboxM = std::move(materials);
+    }
 
     void SetData(std::shared_ptr<HeroInfo> hero, RedHeroManager* manager);
     void resetModule(int id);

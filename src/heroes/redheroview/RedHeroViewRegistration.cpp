@@ -1,6 +1,8 @@
 #include "heroes/redheroview/RedHeroViewRegistration.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/Skybox.h"
 #include "heroes/redheroview/RedHeroDragMask.h"
 #include "heroes/redheroview/RedHeroGrowUpPanel.h"
 #include "heroes/redheroview/RedHeroGrowUpView.h"
@@ -10,11 +12,24 @@
 #include "ui/template/TemplateComponents.h"
 
 #include <cstdlib>
+#include <sstream>
 
 namespace Vek::Module::Hero {
 
 void RegisterRedHeroTemplateComponents() {
-    UI::RegisterTemplateComponent<RedHeroGrowUpPanel>("Vek.Module.Hero.RedHeroGrowUpPanel");
+    // The window names its skies' shaders by module colour, comma-separated ("skies").
+    UI::RegisterTemplateComponentWithTexts(
+        "Vek.Module.Hero.RedHeroGrowUpPanel",
+        [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
+            auto* window = node.AddComponent<RedHeroGrowUpPanel>();
+            const auto skies = texts.find("skies");
+            if (skies == texts.end()) return window;
+            std::stringstream names(skies->second);
+            for (std::string name; std::getline(names, name, ',');)
+                window->skyboxM.push_back(std::make_shared<Engine::Material>(name));
+            return window;
+        });
+    UI::RegisterTemplateComponent<Engine::Skybox>("Vek.Engine.Skybox");
     UI::RegisterTemplateComponent<RedHeroTrainView>("Vek.Module.Hero.RedHeroTrainView");
     UI::RegisterTemplateComponent<RedHeroGrowUpView>("Vek.Module.Hero.RedHeroGrowUpView");
     UI::RegisterTemplateComponent<RedHeroDragMask>("Vek.Module.Hero.RedHeroDragMask");

@@ -1,7 +1,10 @@
 #include "heroes/redheroview/StarMapShelf.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Skybox.h"
 #include "heroes/redheroview/StarMap.h"
+
+#include <algorithm>
 
 namespace Vek::Module::Hero {
 
@@ -12,7 +15,7 @@ void StarMapShelf::Load(Engine::GameObject* templates, MeasueContainer* fitter, 
     owner_ = owner;
 }
 
-ConstellationContainer* StarMapShelf::Show(int layout, Engine::GameObject* camera) {
+ConstellationContainer* StarMapShelf::Show(int layout, Engine::GameObject* camera, int skyColour) {
     if (layout < 0 || static_cast<std::size_t>(layout) >= containerObjs.size()) return nullptr;
     const auto at = static_cast<std::size_t>(layout);
     if (!cContainers[at]) {
@@ -24,6 +27,10 @@ ConstellationContainer* StarMapShelf::Show(int layout, Engine::GameObject* camer
     for (ConstellationContainer* map : cContainers)
         if (map) map->GetGameObject()->SetActive(map == cContainers[at]);
     cContainers[at]->mainCamera = camera;
+    auto* sky = camera ? camera->GetComponent<Engine::Skybox>() : nullptr;
+    if (sky && !skyboxM.empty())
+        sky->material =
+            skyboxM[std::min(static_cast<std::size_t>(std::max(skyColour, 0)), skyboxM.size() - 1)];
     if (measueContainer) measueContainer->ToMeasureScale();
     return cContainers[at];
 }

@@ -4,11 +4,14 @@
 
 #include "engine/scene/Object.h"
 
+#include <memory>
+
 #include <vector>
 
 namespace Vek::Engine {
 class GameObject;
-}
+class Material;
+} // namespace Vek::Engine
 
 namespace Vek::Module::Hero {
 
@@ -19,8 +22,12 @@ class StarMapShelf {
 public:
     // The templates are the children of `templates`; maps go under `fitter` (or `owner`).
     void Load(Engine::GameObject* templates, MeasueContainer* fitter, Engine::GameObject* owner);
-    // Shows map `layout` with `camera`, fitted to the screen; null for an unknown layout.
-    ConstellationContainer* Show(int layout, Engine::GameObject* camera);
+    // Shows map `layout` with `camera`, fitted to the screen, under the sky of
+    // `skyColour` (the last sky for a larger colour); null for an unknown layout.
+    ConstellationContainer* Show(int layout, Engine::GameObject* camera, int skyColour);
+
+    // Sky backgrounds by module colour (given by the window).
+    std::vector<std::shared_ptr<Engine::Material>> skyboxM;
 
 private:
     std::vector<Engine::GameObject*> containerObjs;

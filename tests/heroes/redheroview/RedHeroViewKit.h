@@ -1,8 +1,8 @@
 #pragma once
 // Shared by the red-hero view tests: hero 3 red with training line 1 (modules 1 to 3)
 // and growth line 1 (modules 1 and 2), every module of three stars named
-// "star <module>.<index>", the hero owned with uid 7, and views built with three
-// star-map templates whose stars hold selection and activation objects.
+// "star <module>.<index>" and of colour 1 (module 2: colour 9), the hero owned with uid 7, and views built
+// with three star-map templates whose stars hold selection and activation objects.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -59,6 +59,7 @@ protected:
                     row.type(type);
                     row.uuid(10000 + module * 10 + index);
                     row.name("star " + std::to_string(module) + "." + std::to_string(index));
+                    row.color(module == 2 ? 9 : 1);
                     stars.push_back(std::move(row));
                 }
         };
@@ -77,10 +78,13 @@ protected:
         GameObject* maps = GameObject::Create("maps", root);
         for (int layout = 0; layout < 3; ++layout) {
             GameObject* map = GameObject::Create("map" + std::to_string(layout), maps);
-            GameObject* look = GameObject::Create("look", GameObject::Create("looks", map));
-            look->AddComponent<ConstellationItem>();
-            GameObject::Create("selected", look);
-            GameObject::Create("activated", look)->SetActive(false);
+            GameObject* looks = GameObject::Create("looks", map);
+            for (int colour = 0; colour < Constellation::kLooks; ++colour) {
+                GameObject* look = GameObject::Create("look" + std::to_string(colour), looks);
+                look->AddComponent<ConstellationItem>();
+                GameObject::Create("selected", look);
+                GameObject::Create("activated", look)->SetActive(false);
+            }
             for (int i = 0; i < kStarsPerModule; ++i)
                 GameObject::Create("star" + std::to_string(i), map)->AddComponent<Constellation>()->id = i;
             map->AddComponent<ConstellationContainer>();

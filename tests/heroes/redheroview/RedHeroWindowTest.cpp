@@ -1,10 +1,11 @@
-// The red-hero window: a training hero shows the training half with its trained stars
-// lit and its module caption; reaching training state 4 plays the hero card over the
-// window, and the growth half opens on growth module 1 0.3 s after the card ends.
+// The red-hero window: the sky follows the module's colour; a training hero shows the training half with its
+// trained stars lit and its module caption; reaching training state 4 plays the hero card over the window,
+// and the growth half opens on growth module 1 0.3 s after the card ends.
 
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/Skybox.h"
 #include "heroes/redheroview/RedHeroGrowUpPanel.h"
 #include "heroes/redheroview/RedHeroGrowUpView.h"
 #include "heroes/redheroview/RedHeroTrainView.h"
@@ -21,7 +22,7 @@ protected:
         using Engine::GameObject;
         root = GameObject::Create("RedHeroGrowUpPanel");
         root->SetActive(false);
-        GameObject::Create("camera", root);
+        GameObject::Create("camera", root)->AddComponent<Engine::Skybox>();
         GameObject::Create("animationMask", root);
         GameObject* card = GameObject::Create("preAnimation", root);
         card->AddComponent<RedHeroAnimationPanel>();
@@ -34,6 +35,8 @@ protected:
                      {"ui/props", "ui/buttons", "ui/gift/redPoint", "ui/spell/redPoint"})
             ->AddComponent<RedHeroGrowUpView>();
         window = root->AddComponent<RedHeroGrowUpPanel>();
+        for (const char* sky : {"SkyGrey", "SkyGreen", "SkyBlue"})
+            window->skyboxM.push_back(std::make_shared<Engine::Material>(sky));
         root->SetActive(true);
     }
     bool Shown(std::string_view path) const { return ChildShown(root, path); }
@@ -64,6 +67,15 @@ TEST_F(RedHeroWindowTest, ATrainingHeroShowsItsModuleWithTheTrainedStarsLit) {
     train->starMap()->SelectObj(1);
     EXPECT_TRUE(Shown("animationObj/train/ui/button"));
     EXPECT_FALSE(Shown("animationObj/train/ui/infoLable"));
+}
+
+TEST_F(RedHeroWindowTest, TheSkyFollowsTheModulesColourUpToTheLastSky) {
+    auto sky = [this] { return root->GetComponentAt<Engine::Skybox>("camera")->material->shader; };
+    for (const auto& [state, shader] : {std::pair{1, "SkyGreen"}, std::pair{2, "SkyBlue"}}) {
+        Model().trainState = static_cast<std::uint16_t>(state);
+        window->SetHero(hero);
+        EXPECT_EQ(sky(), shader) << "training module " << state;
+    }
 }
 
 TEST_F(RedHeroWindowTest, ReachingTrainingState4PlaysTheCardThenOpensGrowthModule1) {
