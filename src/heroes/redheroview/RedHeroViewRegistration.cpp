@@ -7,6 +7,7 @@
 #include "heroes/redheroview/RedHeroGrowUpPanel.h"
 #include "heroes/redheroview/RedHeroGrowUpView.h"
 #include "heroes/redheroview/RedHeroIcon.h"
+#include "heroes/redheroview/RedHeroSpellPanel.h"
 #include "heroes/redheroview/RedHeroTrainView.h"
 #include "heroes/redheroview/StarMap.h"
 #include "ui/template/TemplateComponents.h"
@@ -30,6 +31,8 @@ void RegisterRedHeroTemplateComponents() {
             return window;
         });
     UI::RegisterTemplateComponent<Engine::Skybox>("Vek.Engine.Skybox");
+    UI::RegisterTemplateComponent<RedHeroSpellPanel>("Vek.Module.Hero.RedHeroSpellPanel");
+    UI::RegisterTemplateComponent<RedHeroSpellItem>("Vek.Module.Hero.RedHeroSpellItem");
     UI::RegisterTemplateComponent<RedHeroTrainView>("Vek.Module.Hero.RedHeroTrainView");
     UI::RegisterTemplateComponent<RedHeroGrowUpView>("Vek.Module.Hero.RedHeroGrowUpView");
     UI::RegisterTemplateComponent<RedHeroDragMask>("Vek.Module.Hero.RedHeroDragMask");

@@ -1,6 +1,6 @@
 #pragma once
 // Shared by the red-hero view tests: hero 3 red with training line 1 (modules 1 to 3)
-// and growth line 1 (modules 1 and 2), every module of three stars named
+// and growth line 1 (modules 1 and 2), four spells "spell <id>", every module of three stars named
 // "star <module>.<index>" and of colour 1 (module 2: colour 9), the hero owned with uid 7, and views built
 // with three star-map templates whose stars hold selection and activation objects.
 
@@ -65,7 +65,14 @@ protected:
         };
         add(1, 3);
         add(2, 2);
-        bundle.Table("redhero", OneRow(std::move(red))).Table("redhero_growup", stars);
+        std::vector<PB::RedHeroSpellConfig> spells(4);
+        for (unsigned id = 1; id <= 4; ++id) {
+            spells[id - 1].id(id);
+            spells[id - 1].titleName("spell " + std::to_string(id));
+        }
+        bundle.Table("redhero", OneRow(std::move(red)))
+            .Table("redhero_growup", stars)
+            .Table("redhero_spell", spells);
     }
     RedHeroModel& Model() const { return *RedHeroModel::Of(*hero->heroVO); }
 
