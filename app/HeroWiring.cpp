@@ -260,8 +260,12 @@ bool RedHeroTrain(Core::ModuleContext& context, const ScriptActions::Numbers& nu
     constexpr std::uint32_t kStars = 6;
     auto parts = context.injectionBinder().GetInstance<HeroParts>();
     auto red = context.injectionBinder().GetInstance<Hero::RedHeroManager>();
-    if (numbers[1] >= kStars || !parts || !red || !parts->roster.Find(numbers[0])) return false;
-    red->SendRedHeroEvolve(numbers[0], numbers[1], {}, {});
+    if (numbers[1] >= kStars || !parts || !red) return false;
+    const auto hero = parts->roster.Find(numbers[0]);
+    const auto* model = hero && hero->heroVO ? Hero::RedHeroModel::Of(*hero->heroVO) : nullptr;
+    if (!model) return false;
+    // As the training window sends it: the module in the low four bits, the star above.
+    red->SendRedHeroEvolve(numbers[0], model->trainState + numbers[1] * 16, {}, {});
     return true;
 }
 

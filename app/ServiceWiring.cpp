@@ -28,6 +28,7 @@
 #include "NationWarWiring.h"
 #include "PveBossWiring.h"
 #include "PveWiring.h"
+#include "RedHeroWiring.h"
 #include "ScriptActions.h"
 #include "SealWiring.h"
 #include "ShopWiring.h"
@@ -310,6 +311,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterFarmParts();
     RegisterHeroParts();
     RegisterTreasureParts();
+    RegisterRedHeroWindowParts();
     RegisterHeroArmyParts();
     RegisterBattleParts();
     RegisterVipParts();
@@ -475,6 +477,7 @@ void ServiceWiring::PlugContextServices() {
     PlugOtherPlayers(context, *ui_->wiring, inputs_.packets, ui_->chat.get());
     PlugTreasure(context, *ui_->wiring, ui_->cityView ? &ui_->cityView->Features() : nullptr);
     PlugHeroWindows(context, *ui_->wiring, inputs_.time, inputs_.sound);
+    PlugRedHeroWindows(context, *ui_->wiring);
     PlugHeroCityWindows(context, *ui_->wiring, ui_->city ? &ui_->city->City() : nullptr,
                         ui_->cityView ? &ui_->cityView->UnlockTips() : nullptr, inputs_.sound);
     PlugGuide(context, GuideWiringInputs{.assets = inputs_.assets,

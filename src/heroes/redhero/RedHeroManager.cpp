@@ -137,6 +137,12 @@ const RedHeroStarModule* RedHeroManager::getGrowUpModule(int growLine, int growS
     return found == growLines_.end() ? nullptr : found->second.getModule(growState);
 }
 
+const RedHeroStarLine* RedHeroManager::getGrowUpLine(int growLine) {
+    initVOs();
+    const auto found = growLines_.find(growLine);
+    return found == growLines_.end() ? nullptr : &found->second;
+}
+
 RedHeroGiftLine* RedHeroManager::getGiftLine(HeroInfo& hero) {
     initVOs();
     RedHeroModel* model = hero.heroVO ? RedHeroModel::Of(*hero.heroVO) : nullptr;

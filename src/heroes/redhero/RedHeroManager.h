@@ -84,6 +84,7 @@ public:
     std::string GetTrainName(int id);
     const RedHeroStarModule* getTrainModule(int trainLine, int trainState);
     const RedHeroStarModule* getGrowUpModule(int growLine, int growState);
+    const RedHeroStarLine* getGrowUpLine(int growLine);
     RedHeroGiftLine* getGiftLine(HeroInfo& hero);
     RedHeroSpellLine& spellLine();
     void OpenRedHeroEnterView();

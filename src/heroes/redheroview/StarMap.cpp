@@ -35,7 +35,17 @@ void Constellation::color(int value) {
         if (look) look->GetGameObject()->SetActive(look == _item);
 }
 
-void ConstellationContainer::Awake() {
+void ConstellationContainer::Awake() { Collect(); }
+
+void ConstellationContainer::Collect() {
+    if (collected_) return;
+    collected_ = true;
+    // Without authored stands the camera's stand points are read from the template.
+    if (Engine::GameObject* stands = GetGameObject()->FindChild("stands"); stands && pos.empty())
+        for (const Engine::GameObject* stand : stands->Children()) {
+            pos.push_back(stand->Position());
+            rot.push_back(stand->LocalEulerAngles());
+        }
     if (colorPre.empty())
         if (Engine::GameObject* looks = GetGameObject()->FindChild("looks")) colorPre = looks->Children();
     if (!cs.empty()) return;
@@ -45,6 +55,7 @@ void ConstellationContainer::Awake() {
 }
 
 void ConstellationContainer::init(const std::vector<int>& ids) {
+    Collect();
     if (ids.empty()) return;
     for (std::size_t i = 0; i < cs.size(); ++i) {
         cs[i]->constellationItemPre = colorPre;
@@ -53,6 +64,7 @@ void ConstellationContainer::init(const std::vector<int>& ids) {
 }
 
 void ConstellationContainer::SelectObj(int id) {
+    Collect();
     selectedId = id;
     for (Constellation* star : cs) star->Seclected(star->id == id);
     PlayTo(id);

@@ -83,6 +83,12 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // Finds the looks, stars and stands; a map made under a sleeping window is used
+    // before it wakes.
+    void Collect();
+    bool collected_ = false;
 };
 
 class MeasueContainer : public Engine::CloneableComponent<MeasueContainer> {

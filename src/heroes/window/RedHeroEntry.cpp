@@ -21,7 +21,7 @@ void OpenRedHeroWindow(const std::shared_ptr<HeroInfo>& hero) {
     if (!services || !services->openWindow) return;
     // The red-hero window takes the hero once it is shown.
     services->openWindow(kRedHeroWindowMenu, [hero](UI::Window& window) {
-        window.parameters = std::make_shared<std::vector<std::any>>(std::vector<std::any>{hero});
+        window.SetParameters(std::make_shared<std::vector<std::any>>(std::vector<std::any>{hero}));
     });
 }
 constexpr int kEntryPotential = 150;

@@ -180,9 +180,11 @@ std::vector<Reply> HeroGrowthDesk::RedHeroEvolve(const std::string& user, const 
     const auto hero = book.find(request->uid);
     constexpr std::uint32_t kStars = 6, kAllStars = (1u << kStars) - 1, kLastModule = 4;
     const std::uint32_t state = hero == book.end() ? 0 : std::max(hero->second.train & 0xFu, 1u);
-    if (hero == book.end() || request->pos >= kStars || state > kLastModule || Refused(0x240))
+    // The position names the module in its low four bits and the star above them.
+    const std::uint32_t module = request->pos & 0xFu, star = request->pos >> 4;
+    if (hero == book.end() || module != state || star >= kStars || state > kLastModule || Refused(0x240))
         return {Reply::Of(reply)};
-    std::uint32_t stars = (hero->second.train >> 4) | 1u << request->pos;
+    std::uint32_t stars = (hero->second.train >> 4) | 1u << star;
     std::uint32_t next = state;
     if (stars == kAllStars && state < kLastModule) {
         ++next;

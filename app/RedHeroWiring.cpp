@@ -1,0 +1,85 @@
+#include "RedHeroWiring.h"
+
+#include "ScriptActions.h"
+
+#include "core/ModuleContext.h"
+#include "engine/inject/InjectionBinder.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/UserHeroData.h"
+#include "heroes/redhero/RedHeroManager.h"
+#include "heroes/redheroview/RedHeroGrowUpPanel.h"
+#include "heroes/redheroview/RedHeroViewPorts.h"
+#include "heroes/redheroview/RedHeroViewRegistration.h"
+#include "items/core/Item.h"
+#include "items/core/ItemModel.h"
+#include "items/core/SubSysPack.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/UiWiring.h"
+
+#include <any>
+
+namespace Vek::App {
+
+void RegisterRedHeroWindowParts() {
+    Module::Hero::RegisterRedHeroTemplateComponents();
+    // "red-hero-window <hero uid>": the red-hero window for an own hero, as the entry
+    // window's enter button opens it.
+    ScriptActions::Shared().Add(
+        "red-hero-window", 1, [](Core::ModuleContext&, const ScriptActions::Numbers& numbers) {
+            Module::Hero::UserHeroData* roster = Module::Hero::UserHeroData::instance;
+            auto hero = roster ? roster->Find(numbers[0]) : nullptr;
+            auto& open = Module::Hero::RedHeroViewPorts::Current().openMenu;
+            if (!hero || !open) return false;
+            open(Module::Hero::RedHeroGrowUpPanel::kMenuId,
+                 std::make_shared<std::vector<std::any>>(std::vector<std::any>{std::move(hero)}));
+            return true;
+        });
+}
+
+void PlugRedHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
+    namespace Hero = Module::Hero;
+    Engine::InjectionBinder& binder = context.injectionBinder();
+    Hero::RedHeroViewPorts& ports = Hero::RedHeroViewPorts::Current();
+    ports.manager = [red = std::weak_ptr(binder.GetOrBindSingle<Hero::RedHeroManager>())] {
+        const auto held = red.lock();
+        return held.get();
+    };
+    ports.openMenu = [windows = &ui](int menuId, Module::UI::Parameters parameters) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        if (!menus) return;
+        if (parameters)
+            menus->OpenMenu(menuId, std::move(parameters));
+        else
+            menus->OpenMenu(menuId);
+    };
+    ports.message = [](int id, std::function<void()> confirm) {
+        if (!confirm) return Module::Sysmsg::SysmsgManager::Execute(id);
+        Module::Sysmsg::SysmsgManager::Execute(id, [ok = std::move(confirm)](int) { ok(); });
+    };
+    // The pack's pieces of an item; seal stars, horse-soul levels and enhancement stay
+    // at their neutral values until those subsystems report them.
+    // Currencies and stacks the pack does not list count as one holding of the model.
+    ports.packItems = [pack = std::weak_ptr(binder.GetInstance<Module::Inventory::SubSysPack>()),
+                       items = std::weak_ptr(binder.GetOrBindSingle<Module::Inventory::ItemModel>())](
+                          int itemId) {
+        std::vector<Hero::RedHeroPackItem> found;
+        auto add = [&found](const Module::Inventory::Item& item) {
+            found.push_back({.uid = item.UniqueId(),
+                             .count = static_cast<int>(item.Count()),
+                             .rough = item.TypeConfig() ? static_cast<int>(item.TypeConfig()->rough()) : 0});
+        };
+        const auto id = static_cast<std::uint32_t>(itemId);
+        if (const auto held = pack.lock())
+            for (const auto& item :
+                 held->GetPackItem([id](const Module::Inventory::Item& i) { return i.ItemId() == id; }))
+                add(*item);
+        if (!found.empty()) return found;
+        const auto model = items.lock();
+        const auto item = model ? model->GetItemOrMake(itemId) : nullptr;
+        if (item && item->Count() > 0) add(*item);
+        return found;
+    };
+}
+
+} // namespace Vek::App

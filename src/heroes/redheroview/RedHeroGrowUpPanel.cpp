@@ -1,0 +1,150 @@
+#include "heroes/redheroview/RedHeroGrowUpPanel.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Animation.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroVO.h"
+#include "heroes/redhero/RedHeroManager.h"
+#include "heroes/redhero/RedHeroModel.h"
+#include "heroes/redheroview/RedHeroGrowUpView.h"
+#include "heroes/redheroview/RedHeroTrainView.h"
+#include "heroes/redheroview/RedHeroViewPorts.h"
+#include "heroes/window/HeroViewKit.h"
+#include "heroes/window/RedHeroEntry.h"
+
+#include <any>
+
+namespace Vek::Module::Hero {
+namespace {
+
+constexpr const char* kMask = "animationMask";
+constexpr const char* kCardTemplate = "preAnimation";
+constexpr const char* kContent = "animationObj";
+constexpr const char* kTrain = "animationObj/train";
+constexpr const char* kGrowUp = "animationObj/growUp";
+
+} // namespace
+
+void RedHeroGrowUpPanel::FindHalves() {
+    if (trainView_ || growUpView_) return;
+    Engine::GameObject* root = GetGameObject();
+    trainView_ = root->GetComponentAt<RedHeroTrainView>(kTrain);
+    growUpView_ = root->GetComponentAt<RedHeroGrowUpView>(kGrowUp);
+    Engine::GameObject* camera = root->FindChild("camera");
+    if (trainView_) trainView_->mainCamera = camera;
+    if (growUpView_) growUpView_->mainCamera = camera;
+}
+
+void RedHeroGrowUpPanel::Awake() {
+    Engine::GameObject* root = GetGameObject();
+    FindHalves();
+    ShowChild(root, kCardTemplate, false);
+    ShowChild(root, kMask, false);
+    OnClick(
+        this, root, kMask, [this] { OnClickAnimationMask(); }, "OnClickAnimationMask");
+    Window::Awake();
+}
+
+void RedHeroGrowUpPanel::OnDestroy() {
+    stateListener_.Remove();
+    Window::OnDestroy();
+}
+
+void RedHeroGrowUpPanel::Update() {
+    Window::Update();
+    if (resetAt_ < 0 || Engine::Time::GameTime() < resetAt_) return;
+    resetAt_ = -1;
+    resetStatus(false);
+}
+
+void RedHeroGrowUpPanel::SetParameters(UI::Parameters values) {
+    std::shared_ptr<HeroInfo> hero;
+    if (values && !values->empty())
+        if (const auto* given = std::any_cast<std::shared_ptr<HeroInfo>>(&values->front())) hero = *given;
+    Window::SetParameters(std::move(values));
+    if (hero) SetHero(std::move(hero));
+}
+
+void RedHeroGrowUpPanel::SetHero(std::shared_ptr<HeroInfo> hero) {
+    FindHalves();
+    if (trainView_) trainView_->skies(skyboxM);
+    if (growUpView_) growUpView_->skies(skyboxM);
+    _hero = std::move(hero);
+    const auto& managerOf = RedHeroViewPorts::Current().manager;
+    RedHeroManager* service = managerOf ? managerOf() : nullptr;
+    if (service != manager) {
+        stateListener_.Remove();
+        manager = service;
+        if (manager)
+            stateListener_ =
+                Engine::Subscription(&manager->StateChange,
+                                     manager->StateChange.AddListener([this](int uid) { StateChange(uid); }));
+    }
+    resetStatus(false);
+}
+
+void RedHeroGrowUpPanel::StateChange(int uid) {
+    if (_hero && static_cast<int>(_hero->uid()) == uid) resetStatus(true);
+}
+
+void RedHeroGrowUpPanel::resetStatus(bool hasAnimation) {
+    resetAt_ = -1;
+    FindHalves();
+    Engine::GameObject* root = GetGameObject();
+    ShowChild(root, kMask, false);
+    if (hasAnimation) return PlayAnimation();
+    ShowChild(root, kContent, true);
+    RedHeroModel* model = _hero && _hero->heroVO ? RedHeroModel::Of(*_hero->heroVO) : nullptr;
+    if (!model || !manager) return;
+    _oldPotential = _hero->potential();
+    const bool red = model->trainState > RedHeroModel::kLastTrainState;
+    ShowChild(root, kTrain, !red);
+    ShowChild(root, kGrowUp, red);
+    if (!red) {
+        if (trainView_) trainView_->SetData(_hero, manager);
+        return;
+    }
+    if (!growUpView_) return;
+    const RedHeroStarLine* line = manager->getGrowUpLine(model->growLine());
+    if (!line) return;
+    if (line->max() >= model->growState)
+        growUpView_->SetData(_hero, model->growState, model->growProgress, manager, false);
+    else
+        growUpView_->SetData(_hero, line->max(), RedHeroGrowUpView::kCompleteStar, manager, true);
+}
+
+void RedHeroGrowUpPanel::PlayAnimation() {
+    Engine::GameObject* root = GetGameObject();
+    ShowChild(root, kMask, true);
+    ShowChild(root, kContent, false);
+    Engine::GameObject* card = root->FindChild(kCardTemplate);
+    if (!card) return PlayAnimationEnd();
+    if (Engine::GameObject* running = _animation.Get()) Engine::Object::Destroy(running);
+    Engine::GameObject* made = Engine::Object::Instantiate(*card, root);
+    _animation = made;
+    if (auto* panel = made->GetComponent<RedHeroAnimationPanel>()) panel->SetHero(_hero, _oldPotential);
+    if (trainView_) trainView_->PlayAnimaitonStart();
+    if (growUpView_) growUpView_->HideControls();
+    auto* clip = made->GetComponent<Engine::Animation>();
+    if (!clip) return PlayAnimationEnd();
+    clip->onClipEnd = [this] { PlayAnimationEnd(); };
+    made->SetActive(true);
+}
+
+void RedHeroGrowUpPanel::OnClickAnimationMask() {
+    // The card turns on a click: its clip runs to the end at once.
+    if (Engine::GameObject* card = _animation.Get())
+        if (auto* clip = card->GetComponent<Engine::Animation>()) clip->Stop();
+    if (_animation) PlayAnimationEnd();
+}
+
+void RedHeroGrowUpPanel::PlayAnimationEnd() {
+    Engine::GameObject* root = GetGameObject();
+    ShowChild(root, kContent, true);
+    if (Engine::GameObject* card = _animation.Get()) Engine::Object::Destroy(card);
+    _animation = nullptr;
+    resetAt_ = Engine::Time::GameTime() + kAfterAnimation;
+}
+
+} // namespace Vek::Module::Hero

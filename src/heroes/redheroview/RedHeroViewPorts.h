@@ -1,0 +1,40 @@
+#pragma once
+// What the red-hero windows ask of the client around them: the window manager, system
+// messages with a confirmation, and the pack items a training star consumes. The
+// client fills one set before the first window opens; unset entries do nothing (no
+// window opens, a confirmation is never given, the pack is empty).
+
+#include "ui/framework/MenuChangeVO.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace Vek::Module::Hero {
+
+// A pack item as the training costs weigh it: `rough` is its kind (13 seal, 10 horse
+// soul, 3 equipment), `rank` its seal stars, horse-soul level or enhancement level,
+// `exp` a horse soul's experience, and `raised` tells that consuming it loses the
+// player's work on it (a cultivated seal, a fed horse soul, enhanced equipment).
+struct RedHeroPackItem {
+    std::uint32_t uid = 0;
+    int count = 0;
+    int rough = 0;
+    int rank = 0;
+    int exp = 0;
+    bool raised = false;
+};
+
+class RedHeroManager;
+
+struct RedHeroViewPorts {
+    std::function<RedHeroManager*()> manager;
+    std::function<void(int menuId, UI::Parameters parameters)> openMenu;
+    // A system message; `confirm` (may be empty) runs on its confirmation.
+    std::function<void(int messageId, std::function<void()> confirm)> message;
+    std::function<std::vector<RedHeroPackItem>(int itemId)> packItems;
+
+    static RedHeroViewPorts& Current();
+};
+
+} // namespace Vek::Module::Hero

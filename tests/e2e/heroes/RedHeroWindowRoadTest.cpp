@@ -1,0 +1,67 @@
+// The red-hero window as a player meets it: from the red-hero entry window, Rin's twin
+// (in its last training module with five of six stars trained) is entered; the last
+// star is selected and trained, the server's reply lights it and completes the module,
+// the hero card plays and the growth half opens. Then the treasure window shows Kai's
+// empty floor (TreasureWindowRoadTest fills it).
+
+#include "../road/ClientRunKit.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::DevServer {
+namespace {
+
+TEST(RedHeroWindowRoadTest, TheLastTrainingStarIsTrainedAndTheHeroTurnsRed) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    std::filesystem::create_directories(kHere);
+    const std::string entry = kHere + "/red-hero-entry.png", training = kHere + "/red-hero-training.png",
+                      grown = kHere + "/red-hero-growth.png", treasure = kHere + "/red-hero-treasure.png";
+    for (const std::string& shot : {entry, training, grown, treasure}) std::filesystem::remove(shot);
+    const std::string script =
+        WriteScript("red_hero_window",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "open-menu 345\n"
+                    "expect-shown RedHeroEntryPanel\n"
+                    "screenshot " +
+                        entry +
+                        "\n"
+                        "act red-hero-window 7011\n"
+                        "expect-shown RedHeroGrowUpPanel/animationObj/train\n"
+                        "expect-text RedHeroGrowUpPanel/animationObj/train/ui/trainItemName Training 3-1\n"
+                        "expect-gone RedHeroGrowUpPanel/animationObj/train/ui/button\n"
+                        "click RedHeroGrowUpPanel/animationObj/train/ui/left\n"
+                        "wait 0.6\n"
+                        "expect-text RedHeroGrowUpPanel/animationObj/train/ui/trainItemName Training 3-6\n"
+                        "expect-shown RedHeroGrowUpPanel/animationObj/train/ui/button\n"
+                        "screenshot " +
+                        training +
+                        "\n"
+                        "click RedHeroGrowUpPanel/animationObj/train/ui/button\n"
+                        "wait 3\n"
+                        "expect-shown RedHeroGrowUpPanel/animationObj/growUp\n"
+                        "expect-gone RedHeroGrowUpPanel/animationObj/train\n"
+                        "expect-text RedHeroGrowUpPanel/animationObj/growUp/ui/name Growth 1-1\n"
+                        "screenshot " +
+                        grown +
+                        "\n"
+                        "open-menu 400\n"
+                        "expect-text PreciousView/headList/head1/name Kai\n"
+                        "click PreciousView/headList/head1\n"
+                        "expect-shown PreciousView/piCell1/preciousHint\n"
+                        "screenshot " +
+                        treasure + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "red_hero_window");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x240), 1u) << run.output;
+    EXPECT_NE(run.output.find("RedHero: hero 7011 trains at state 4, stars 0, red yes"), std::string::npos)
+        << run.output;
+    for (const std::string& shot : {entry, training, grown, treasure})
+        EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
+}
+
+} // namespace
+} // namespace Vek::DevServer
