@@ -1,5 +1,5 @@
 // The daily-activity board as a player reaches it: the HUD's button opens the board,
-// whose cards show the day's counts (the trial's resets) or their unlock text, the
+// whose cards show the day's counts (the trial's resets) or what is left of them, the
 // horse-racing card opens the running race's start window with its countdown and the
 // race's horses, a touch on a horse opens its tips, where a small stake is placed, and
 // the bet ranking lists the lanes by their bets.
@@ -34,7 +34,7 @@ TEST_F(DailyBoardTest, TheBoardShowsTheDaysCountsAndItsHorseCardLeadsToABet) {
              "expect-text " + cards + "2/Label Trial resets left today: 2",
              "expect-text " + cards + "1/Label Gem bosses to fight: 1/1",
              "expect-text " + cards + "9/Label Equipment boss fights: 1/1",
-             "expect-text " + cards + "10/Label Opens at lord level 28",
+             "expect-text " + cards + "10/Label The hero-soul boss has fallen today",
              "expect-text " + cards + "13/Label Bet on the horses and watch the race",
              std::string("wait 0.5"),
              "screenshot " + boardShot,
