@@ -196,12 +196,15 @@ void HorseIdentify::OnHorseAwake(const Core::PB::S_Horse_Wake_0x507& reply) {
     HorseAwakeSignal::horseAwakeBackeSignal.Dispatch(reply.uid, reply.id);
 }
 
+std::uint64_t HorseIdentify::SoulAssembleWord(std::uint32_t materialId, int branch, int count) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint16_t>(branch)) << 48) |
+           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(count)) << 16) | (materialId & 0xFFFFu);
+}
+
 void HorseIdentify::SendHorseSoulBuy(std::uint32_t horseItemid, int horseBranch, int count) {
     if (!pm) return;
     Core::PB::C_Item_Assemble_0x39 request;
-    request.item.push_back((static_cast<std::uint64_t>(horseItemid) & 0xFFFFu) |
-                           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(count)) << 16) |
-                           (static_cast<std::uint64_t>(static_cast<std::uint16_t>(horseBranch)) << 48));
+    request.item.push_back(SoulAssembleWord(horseItemid, horseBranch, count));
     pm->Session().Proto(request).Wait({0x39}).Exec();
 }
 

@@ -78,6 +78,8 @@ public:
     void OnHorseAwake(const Core::PB::S_Horse_Wake_0x507& reply);
 
     void SendHorseSoulBuy(std::uint32_t horseItemid, int horseBranch, int count);
+    // The soul assembly word: branch in bits 48 and up, count in bits 16 to 47, material below.
+    static std::uint64_t SoulAssembleWord(std::uint32_t materialId, int branch, int count);
     void SendHorseMerge(std::uint32_t type, const std::vector<std::uint32_t>& herouids);
     void SendHorseAwake(std::uint32_t uid, const std::vector<std::uint32_t>& useHorserUids);
 

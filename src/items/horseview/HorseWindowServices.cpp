@@ -3,6 +3,7 @@
 #include "data/config/ConfigManager.h"
 #include "data/config/DataConfigRows.h"
 #include "items/core/EquipCommands.h"
+#include "items/horses/HorseIdentify.h"
 #include "items/horseview/SoulMergeRules.h"
 #include "net/PacketManager.h"
 #include "proto/C_Horse_Soulwake_0x503.h"
@@ -53,7 +54,7 @@ void HorseWindowServices::SendSoulMerge(std::uint32_t materialId, int branch) co
     constexpr int kAssembleReply = 0x39;
     if (!packets) return;
     Core::PB::C_Item_Assemble_0x39 request;
-    request.item.push_back(SoulMergeRules::AssembleWord(materialId, branch, 0));
+    request.item.push_back(HorseIdentify::SoulAssembleWord(materialId, branch, 0));
     packets->Session().Proto(request).Wait({kAssembleReply}).Exec();
 }
 

@@ -55,9 +55,4 @@ int MostAssemblies(std::int64_t held, int perAssembly) {
     return perAssembly <= 0 ? 0 : static_cast<int>(std::max<std::int64_t>(0, held / perAssembly));
 }
 
-std::uint64_t AssembleWord(std::uint32_t materialId, int branch, int count) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint16_t>(branch)) << 48) |
-           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(count)) << 16) | (materialId & 0xFFFFu);
-}
-
 } // namespace Vek::Module::Horse::SoulMergeRules

@@ -48,7 +48,4 @@ bool OffersCount(const Branch& row, const std::vector<std::int32_t>& countProduc
 // Whole assemblies of `perAssembly` materials in `held`; 0 when `perAssembly` is 0.
 int MostAssemblies(std::int64_t held, int perAssembly);
 
-// The assembly word: branch in bits 48 and up, count in bits 16 to 47, material below.
-std::uint64_t AssembleWord(std::uint32_t materialId, int branch, int count);
-
 } // namespace Vek::Module::Horse::SoulMergeRules

@@ -3,6 +3,7 @@
 // branch, the count window's offer and its most assemblies, and the request words.
 
 #include "items/core/ItemAssembleSet.h"
+#include "items/horses/HorseIdentify.h"
 #include "items/horseview/SoulMergeRules.h"
 #include "proto/Codec.h"
 #include "proto/ItemAssembleSet.h"
@@ -99,8 +100,9 @@ TEST(SoulMergeRulesTest, OneMergeTakesTheSmallestCountOfTheShardsRows) {
 }
 
 TEST(SoulMergeRulesTest, TheWordCarriesBranchCountAndMaterial) {
-    EXPECT_EQ(MergeRules::AssembleWord(298, 2, 0), (std::uint64_t{2} << 48) | 298u) << "once: no count bits";
-    EXPECT_EQ(MergeRules::AssembleWord(298, 1, 5),
+    EXPECT_EQ(HorseIdentify::SoulAssembleWord(298, 2, 0), (std::uint64_t{2} << 48) | 298u)
+        << "once: no count bits";
+    EXPECT_EQ(HorseIdentify::SoulAssembleWord(298, 1, 5),
               (std::uint64_t{1} << 48) | (std::uint64_t{5} << 16) | 298u);
 }
 
