@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the red-hero view tests: hero 3 red with training line 1 (modules 1 to 3)
-// and growth line 1 (modules 1 and 2), four spells "spell <id>", every module of three stars named
+// and growth line 1 (modules 1 and 2), gift line 1 (three sections of one-level gifts, see
+// AddGiftTree), four spells "spell <id>", every module of three stars named
 // "star <module>.<index>" and of colour 1 (module 2: colour 9), the hero owned with uid 7, and views built
 // with three star-map templates whose stars hold selection and activation objects.
 
@@ -51,6 +52,7 @@ protected:
         red.heroId(3);
         red.trainLine(1);
         red.growLine(1);
+        red.giftLine(1);
         std::vector<PB::RedHeroGrowupConfig> stars;
         auto add = [&stars](unsigned type, int modules) {
             for (int module = 1; module <= modules; ++module)
@@ -72,7 +74,31 @@ protected:
         }
         bundle.Table("redhero", OneRow(std::move(red)))
             .Table("redhero_growup", stars)
+            .Table("redhero_gift", GiftTree())
             .Table("redhero_spell", spells);
+    }
+    // Sections 1 and 2: gift 2k-1 at (k-1, 1) above its child, the gate 2k at (k-1, 2);
+    // section 3: the gate 5 at (2, 2), child of gate 4 on its left.
+    static std::vector<PB::RedHeroGiftConfig> GiftTree() {
+        struct Gift {
+            int uuid, section, x, y, parent;
+        };
+        const Gift gifts[] = {
+            {1, 1, 0, 1, 0}, {2, 1, 0, 2, 1}, {3, 2, 1, 1, 0}, {4, 2, 1, 2, 3}, {5, 3, 2, 2, 4}};
+        std::vector<PB::RedHeroGiftConfig> rows;
+        for (const Gift& gift : gifts) {
+            PB::RedHeroGiftConfig row;
+            row.line(1);
+            row.uuid(gift.uuid);
+            row.moduleId(static_cast<unsigned>(gift.section));
+            row.level(1);
+            row.xy = {gift.x, gift.y};
+            if (gift.parent != 0) row.puuid = {gift.parent};
+            row.assetName("gift" + std::to_string(gift.uuid));
+            row.assetType(gift.uuid == 5 ? 1 : 0);
+            rows.push_back(std::move(row));
+        }
+        return rows;
     }
     RedHeroModel& Model() const { return *RedHeroModel::Of(*hero->heroVO); }
 
