@@ -10,6 +10,8 @@
 
 namespace Vek::Module::Widgets {
 
+using Engine::GameObject;
+
 TabButton::TabButton(const TabButton& other)
     : CloneableComponent(other),
       id(other.id),
@@ -21,6 +23,11 @@ TabButton::TabButton(const TabButton& other)
       playAudio(other.playAudio) {}
 
 void TabButton::Awake() {
+    // A tab placed on a window template finds its looks by their node names.
+    GameObject* self = GetGameObject();
+    if (!lightBg) lightBg = self->GetComponentAt<Engine::UISprite>("lightBg");
+    if (!darkBg) darkBg = self->GetComponentAt<Engine::UISprite>("darkBg");
+    if (!label) label = self->GetComponentAt<Engine::UILabel>("label");
     RegisterMessage("OnPress",
                     [this](const std::any& argument) { OnPress(Engine::MessageArgument(argument, false)); });
     RegisterMessage("OnClick", [this](const std::any&) { OnClick(); });

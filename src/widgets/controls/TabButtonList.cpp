@@ -11,6 +11,20 @@ namespace Vek::Module::Widgets {
 
 using Engine::GameObject;
 
+void TabButtonList::Awake() {
+    if (buttonList.empty() && !prefab_TabButtonRed1)
+        buttonList = GetGameObject()->GetComponentsInChildren<TabButton>(true);
+    MView::Awake();
+}
+
+void TabButtonList::RemapReferences(const Engine::CloneMap& map) {
+    prefab_TabButtonRed1 = map.Map(prefab_TabButtonRed1);
+    tabContainer = map.Map(tabContainer);
+    for (TabButton*& tab : buttonList) tab = map.Map(tab);
+    // The copy's tabs carry no subscription of the original's.
+    subscriptions_.clear();
+}
+
 void TabButtonList::InitTabButtonList() {
     if (buttonList.empty()) {
         RestTablist();

@@ -32,6 +32,12 @@ public:
     void SetSelect(int tabId);
     void SetToggleEnable(int tabId, bool enable, std::function<void(int)> onDisabledClick = {});
 
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+protected:
+    // A strip placed on a window template names no tabs: it takes the tabs below it.
+    void Awake() override;
+
 private:
     void Subscribe(TabButton* tab);
     TabButton* Find(int tabId) const;

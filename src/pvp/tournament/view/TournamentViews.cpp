@@ -20,6 +20,7 @@
 #include "pvp/tournament/view/GlobalPVPVassalListView.h"
 #include "pvp/tournament/view/GlobalPVPView.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/controls/TabTemplates.h"
 
 #include <cstdlib>
 
@@ -40,6 +41,8 @@ void ReadNumber(const UI::TemplateTexts& texts, const char* key, T& into) {
 } // namespace
 
 void RegisterTournamentTemplateComponents() {
+    // The report windows switch their lists with tab strips.
+    Widgets::RegisterTabTemplateComponents();
     UI::RegisterTemplateComponent<GlobalPVPView>("Vek.Module.NationWar.GlobalPVPView");
     UI::RegisterTemplateComponent<GlobalPVPprogress>("Vek.Module.NationWar.GlobalPVPprogress");
     UI::RegisterTemplateComponent<GlobalPVPStep1View>("Vek.Module.NationWar.GlobalPVPStep1View");
