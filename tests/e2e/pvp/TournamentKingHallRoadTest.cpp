@@ -38,8 +38,9 @@ TEST_F(TournamentKingHallRoadTest, TheHallOpensOnTheNewestTermAndPagesBack) {
                                            "expect-shown GlobalPVPStage1KingHouse/players/player3\n"
                                            "screenshot " +
                                                shot + "\n");
-    const ClientRun run = RunClient(
-        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "tournament-king-hall");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info",
+                  "tournament-king-hall");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x706), 1u);
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;

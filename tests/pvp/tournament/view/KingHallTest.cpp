@@ -54,7 +54,8 @@ protected:
         GlobalPVPModel& model = service.model;
         model.stage1_kingList.clear();
         for (int size : sizes) {
-            GlobalPVPKingVO term{.index = static_cast<std::int32_t>(model.stage1_kingList.size()), .kinglist = {}};
+            GlobalPVPKingVO term{.index = static_cast<std::int32_t>(model.stage1_kingList.size()),
+                                 .kinglist = {}};
             for (int rank = 1; rank <= size; ++rank) {
                 auto king = std::make_shared<CommonUI::CommonPlayer>();
                 king->name = std::to_string(model.stage1_kingList.size() + 1) + "." + std::to_string(rank);
