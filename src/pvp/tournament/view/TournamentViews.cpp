@@ -8,6 +8,8 @@
 #include "pvp/tournament/view/GPVPStepAvatarControler.h"
 #include "pvp/tournament/view/GlobalPVPGateController.h"
 #include "pvp/tournament/view/GlobalPVPGridList.h"
+#include "pvp/tournament/view/GlobalPVPKingPlayer.h"
+#include "pvp/tournament/view/GlobalPVPKingView.h"
 #include "pvp/tournament/view/GlobalPVPPlayerTip.h"
 #include "pvp/tournament/view/GlobalPVPReportView.h"
 #include "pvp/tournament/view/GlobalPVPRewardView.h"
@@ -126,6 +128,8 @@ void RegisterTournamentTemplateComponents() {
     UI::RegisterTemplateComponent<GlobalPVPReportCell>("Vek.Module.NationWar.GlobalPVPReportCell");
     UI::RegisterTemplateComponent<GlobalPVPRewardView>("Vek.Module.NationWar.GlobalPVPRewardView");
     UI::RegisterTemplateComponent<GlobalPVPRewardCell>("Vek.Module.NationWar.GlobalPVPRewardCell");
+    UI::RegisterTemplateComponent<GlobalPVPKingView>("Vek.Module.NationWar.GlobalPVPKingView");
+    UI::RegisterTemplateComponent<GlobalPVPKingPlayer>("Vek.Module.NationWar.GlobalPVPKingPlayer");
 }
 
 } // namespace Vek::Module::NationWar

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "pvp/tournament/view/KingPedestal.h"
 #include "pvp/tournament/view/TournamentViewPorts.h"
 #include "pvp/tournamentex/model/GlobalPVPExService.h"
 #include "pvp/tournamentex/view/GlobalPVPExKingHallPlayer.h"
@@ -17,8 +18,8 @@ namespace Vek::Module::NationWar {
 namespace {
 
 TEST(GlobalPVPExKingHallViewTest, TheHallOpensOnTheNewestTermAndPagesBack) {
-    EXPECT_EQ(GlobalPVPExKingHallPlayer::RankIcon(1), "T_TrialRank_Rank1");
-    EXPECT_EQ(GlobalPVPExKingHallPlayer::RankIcon(4), "T_TrialRank_Rank3");
+    EXPECT_EQ(KingRankIcon(1), "T_TrialRank_Rank1");
+    EXPECT_EQ(KingRankIcon(4), "T_TrialRank_Rank3");
     GlobalPVPExService service;
     Engine::Scene scene;
     scene.MakeActive();
