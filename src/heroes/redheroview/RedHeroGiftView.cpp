@@ -32,7 +32,8 @@ RedHeroManager* Manager() {
 // Icon and frame of a gift's current row: frame type 1 shows the second frame.
 void ShowGiftImage(Engine::GameObject* root, const RedHeroGiftVO& gift) {
     if (!gift.config) return;
-    if (auto* icon = root->GetComponentAt<CommonUI::UIImage>("img")) icon->AssetName(gift.config->assetName());
+    if (auto* icon = root->GetComponentAt<CommonUI::UIImage>("img"))
+        icon->AssetName(gift.config->assetName());
     const bool second = gift.config->assetType() == 1;
     ShowChild(root, "brode1", !second);
     ShowChild(root, "brode2", second);
@@ -81,7 +82,8 @@ void RedHeroGiftItem::resetLine() {
 void RedHeroGiftItem::resetImage() { ShowGiftImage(GetGameObject(), *_vo); }
 
 void RedHeroGiftItem::resetLevel() {
-    SetLabel(GetGameObject(), "textLable", std::to_string(_vo->level()) + "/" + std::to_string(_vo->totalLevel()));
+    SetLabel(GetGameObject(), "textLable",
+             std::to_string(_vo->level()) + "/" + std::to_string(_vo->totalLevel()));
 }
 
 void RedHeroGiftItem::resetColorEffect() {
@@ -107,8 +109,9 @@ void RedHeroGiftView::Awake() {
     if (Engine::GameObject* cell = GetGameObject()->FindChild(kCellTemplate)) cell->SetActive(false);
     redHeroManager = Manager();
     if (redHeroManager)
-        pointListener_ = Engine::Subscription(&redHeroManager->redPointChange,
-                                              redHeroManager->redPointChange.AddListener([this](int) { resetPoint(); }));
+        pointListener_ =
+            Engine::Subscription(&redHeroManager->redPointChange,
+                                 redHeroManager->redPointChange.AddListener([this](int) { resetPoint(); }));
 }
 
 void RedHeroGiftView::OnDestroy() {
@@ -149,7 +152,8 @@ void RedHeroGiftView::initItems() {
     for (const auto& [moduleId, section] : tree->giftModules()) {
         for (RedHeroGiftVO* gift : section.vos) {
             const auto index = static_cast<std::size_t>(gift->id() - 1);
-            gift->level(model && gift->id() > 0 && index < model->giftLevel.size() ? model->giftLevel[index] : 0);
+            gift->level(model && gift->id() > 0 && index < model->giftLevel.size() ? model->giftLevel[index]
+                                                                                   : 0);
             Engine::GameObject* node = Engine::Object::Instantiate(*cellTemplate, scroll);
             node->SetLocalPosition({gift->x() * kCellSize, kTopRow - gift->y() * kCellSize, 0.f});
             node->SetActive(visible);
@@ -186,13 +190,15 @@ void RedHeroGiftView::RestPosition(bool resetPosition) {
 }
 
 void RedHeroGiftView::ResetScroll() {
-    if (auto* scroll = GetGameObject()->GetComponentAt<Engine::UIScrollView>(kScrollView)) scroll->ResetPosition();
+    if (auto* scroll = GetGameObject()->GetComponentAt<Engine::UIScrollView>(kScrollView))
+        scroll->ResetPosition();
 }
 
 void RedHeroGiftView::resetPoint() {
     const RedHeroModel* model = _hero && _hero->heroVO ? RedHeroModel::Of(*_hero->heroVO) : nullptr;
     const int free = model ? model->giftPoint : 0, total = model ? model->giftTotalPoint : 0;
-    SetLabel(GetGameObject(), "pointLable", Utils::Text(kPointText) + std::to_string(free) + "/" + std::to_string(total));
+    SetLabel(GetGameObject(), "pointLable",
+             Utils::Text(kPointText) + std::to_string(free) + "/" + std::to_string(total));
 }
 
 void RedHeroGiftView::OnClickReset() {

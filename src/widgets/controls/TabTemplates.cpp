@@ -14,7 +14,8 @@ namespace Vek::Module::Widgets {
 namespace {
 
 // The whole number of a template text, or `fallback` (with a log line) when it is no number.
-int NumberText(const UI::TemplateTexts& texts, const char* key, int fallback, const Engine::GameObject& node) {
+int NumberText(const UI::TemplateTexts& texts, const char* key, int fallback,
+               const Engine::GameObject& node) {
     const auto found = texts.find(key);
     if (found == texts.end()) return fallback;
     char* end = nullptr;

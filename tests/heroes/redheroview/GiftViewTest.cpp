@@ -24,7 +24,8 @@ protected:
         Node(root, "scrollView");
         GameObject* cell = Node(root, "itemPre");
         Node(cell, "textLable")->AddComponent<Engine::UILabel>();
-        for (const char* part : {"brode1", "brode2", "lines/line0", "lines/line1", "lines/line2"}) Node(cell, part);
+        for (const char* part : {"brode1", "brode2", "lines/line0", "lines/line1", "lines/line2"})
+            Node(cell, part);
         cell->AddComponent<RedHeroGiftItem>();
         auto* window = root->AddComponent<RedHeroGiftView>();
         root->SetActive(true);
@@ -34,7 +35,8 @@ protected:
     }
     static std::vector<bool> Shown(const RedHeroGiftView& window) {
         std::vector<bool> shown;
-        for (const RedHeroGiftItem* cell : window.cells()) shown.push_back(cell->GetGameObject()->ActiveSelf());
+        for (const RedHeroGiftItem* cell : window.cells())
+            shown.push_back(cell->GetGameObject()->ActiveSelf());
         return shown;
     }
     RedHeroGiftVO& Gift(int position) { return *manager.getGiftLine(*hero)->gift(position); }

@@ -1,6 +1,6 @@
 // Tab strips declared on window templates: the tabs take their ids from the template, a
-// window copy's strip holds the copy's own tabs (also a copy of a live window), and a tab id that is no number is
-// logged and left at 0.
+// window copy's strip holds the copy's own tabs (also a copy of a live window), and a tab id that is no
+// number is logged and left at 0.
 
 #include "ListTestScene.h"
 
@@ -23,7 +23,8 @@ using Engine::GameObject;
 std::string TabStripTemplate(const std::string& secondId) {
     auto tab = [](const std::string& name, const std::string& id) {
         return R"({"name": ")" + name + R"(", "components": [{"type": "UIWidget", "width": 100, "height": 40},
-                  {"type": "Vek.Module.Widgets.TabButton", "id": ")" + id + R"("}],
+                  {"type": "Vek.Module.Widgets.TabButton", "id": ")" +
+               id + R"("}],
                   "children": [{"name": "lightBg", "components": [{"type": "UISprite"}]},
                                {"name": "darkBg", "components": [{"type": "UISprite"}]},
                                {"name": "label", "components": [{"type": "UILabel", "text": "T"}]}]})";
@@ -82,8 +83,8 @@ TEST_F(TabTemplatesTest, ATemplateStripSelectsItsOwnTabsByTheirIds) {
 
 TEST_F(TabTemplatesTest, ATabIdThatIsNoNumberIsLoggedAndLeftAtZero) {
     std::vector<std::string> warnings;
-    const int listener =
-        Engine::EngineLog::AddListener([&warnings](Engine::LogType type, std::string_view message, auto, bool) {
+    const int listener = Engine::EngineLog::AddListener(
+        [&warnings](Engine::LogType type, std::string_view message, auto, bool) {
             if (type == Engine::LogType::Warning) warnings.emplace_back(message);
         });
     GameObject* window = Window("two");
