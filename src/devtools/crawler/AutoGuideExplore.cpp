@@ -53,15 +53,13 @@ void AppendObjectsOf(GameObject* object, std::vector<GameObject*>& into) {
             into.push_back(component->GetGameObject());
 }
 
-// The click handlers of the toolkit button and the event trigger on the object itself.
+// The click handlers of the toolkit buttons on the object itself.
 std::vector<const Engine::UIDelegate<>*> ButtonHandlers(GameObject* object) {
     std::vector<const Engine::UIDelegate<>*> handlers;
     for (auto* button : object->GetComponents<Engine::UIButton>())
         for (const Engine::EventDelegate& handler : button->onClick) handlers.push_back(&handler);
     return handlers;
 }
-
-bool HasTarget(const Engine::Ref<Engine::Component>& target) { return static_cast<bool>(target); }
 
 GameObject* ObjectOf(UI::Window* window) { return window ? window->GetGameObject() : nullptr; }
 
@@ -295,9 +293,9 @@ bool AutoGuideImperial::isBlackClosePanel(GameObject* object) {
 bool AutoGuideImperial::DelegateSafe(GameObject* object) {
     if (!object) return true;
     for (const auto* handler : ButtonHandlers(object))
-        if (!HasTarget(handler->target)) return false;
+        if (!handler->target) return false;
     for (auto* trigger : object->GetComponents<Engine::UIEventListener>())
-        if (trigger->onClick && !HasTarget(trigger->onClick.target)) return false;
+        if (trigger->onClick && !trigger->onClick.target) return false;
     return true;
 }
 
@@ -356,14 +354,14 @@ bool AutoGuideImperial::AddEventDelegate(std::vector<Engine::EventDelegate>& han
     if (!object) return false;
     bool missingTarget = false;
     for (const auto* handler : ButtonHandlers(object)) {
-        if (HasTarget(handler->target))
+        if (handler->target)
             handlers.push_back(*handler);
         else
             missingTarget = true;
     }
     for (auto* trigger : object->GetComponents<Engine::UIEventListener>()) {
         if (!trigger->onClick) continue;
-        if (!HasTarget(trigger->onClick.target)) {
+        if (!trigger->onClick.target) {
             missingTarget = true;
             continue;
         }
