@@ -16,6 +16,7 @@
 #include "engine/ui/UIRoot.h"
 #include "loginview/LoginViewHost.h"
 #include "loginview/LoginViewsPlug.h"
+#include "tests/ui/ShippedWindows.h"
 #include "ui/framework/Window.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "ui/text/Localized.h"
@@ -24,10 +25,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -146,12 +145,7 @@ public:
     Engine::Signal<int> warnings;
 };
 
-inline std::string ReadTemplate(const std::string& file) {
-    std::ifstream in(std::string(VEK_SOURCE_DIR) + "/content/ui/windows/" + file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+inline std::string ReadTemplate(const std::string& file) { return Vek::Testing::ShippedWindowFile(file); }
 
 class LoginViewFixture : public ::testing::Test {
 protected:

@@ -9,13 +9,10 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "tests/ui/ShippedWindows.h"
 #include "ui/template/TemplateComponents.h"
-#include "ui/template/WindowTemplateBuilder.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace Vek::Module::DevTools {
 namespace {
@@ -26,14 +23,8 @@ protected:
         UI::RegisterTemplateComponent<ErrorReportPanel>("Vek.Module.DevTools.ErrorReportPanel");
         clock = Engine::Time::UseVirtualClock();
         scene.MakeActive();
-        std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/ui/windows/ErrorReportPanel.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        std::string error;
-        Engine::GameObject* built = UI::BuildWindowTemplateFromJson(text.str(), &error);
-        ASSERT_NE(built, nullptr) << error;
-        Engine::GameObject* root = Engine::Object::Instantiate(*built, nullptr);
-        root->SetActive(true);
+        Engine::GameObject* root = Vek::Testing::InstantiateShippedWindow("ErrorReportPanel");
+        ASSERT_NE(root, nullptr);
         panel = root->GetComponent<ErrorReportPanel>();
         ASSERT_NE(panel, nullptr);
         clock->Advance(1);

@@ -18,11 +18,9 @@
 #include "proto/S_Cart_Info_0x1A0.h"
 #include "proto/S_Cart_Panel_0x1A1.h"
 #include "proto/S_Cart_SingleInfo_0x1AD.h"
-#include "ui/template/WindowTemplateBuilder.h"
+#include "tests/ui/ShippedWindows.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <utility>
 
 namespace Vek::Module::Cart::Testing {
@@ -39,14 +37,8 @@ protected:
         CartViewPorts::Current().showSysmsg = [this](int id, std::vector<std::string>) {
             shown.push_back(id);
         };
-        std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/ui/windows/Cart.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        std::string error;
-        Engine::GameObject* built = UI::BuildWindowTemplateFromJson(text.str(), &error);
-        ASSERT_NE(built, nullptr) << error;
-        root = Engine::Object::Instantiate(*built, nullptr);
-        root->SetActive(true);
+        root = Vek::Testing::InstantiateShippedWindow("Cart");
+        ASSERT_NE(root, nullptr);
         view = root->GetComponent<CartView>();
         ASSERT_NE(view, nullptr);
         view->ran.seed(7);

@@ -28,15 +28,14 @@
 #include "proto/S_Guild_Info_0x481.h"
 #include "tests/data/config/ConfigTestSupport.h"
 #include "tests/net/NetTestKit.h"
+#include "tests/ui/ShippedWindows.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "ui/text/Localized.h"
 
 #include <gtest/gtest.h>
 
 #include <any>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -232,12 +231,7 @@ protected:
         GuildPldViews::current = nullptr;
         GuildPldFixture::TearDown();
     }
-    static std::string Source(const std::string& window) {
-        std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/ui/windows/" + window + ".json");
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
+    static std::string Source(const std::string& window) { return Vek::Testing::ShippedWindowSource(window); }
     // A live copy of a shipped window template, as the window manager makes it.
     template <class W>
     W* Window(const std::string& window) {

@@ -3,22 +3,16 @@
 // template's source and whether a part of a built window is switched on itself.
 
 #include "engine/scene/GameObject.h"
+#include "tests/ui/ShippedWindows.h"
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace Vek::Module::Guild::Testing {
 
 inline constexpr std::uint32_t kOwn = 500;
 
-inline std::string Source(const std::string& window) {
-    std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/ui/windows/" + window + ".json");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+inline std::string Source(const std::string& window) { return Vek::Testing::ShippedWindowSource(window); }
 
 inline bool Shown(Engine::GameObject* root, const std::string& path) {
     Engine::GameObject* child = root->FindChild(path);

@@ -11,12 +11,11 @@
 #include "guild/war/model/GWSignal.h"
 #include "guild/war/view/GuildWarViews.h"
 #include "guild/war/view/GuildWarWindows.h"
+#include "tests/ui/ShippedWindows.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "ui/text/Localized.h"
 
 #include <any>
-#include <fstream>
-#include <sstream>
 
 namespace Vek::Module::GuildWar::Testing {
 
@@ -53,12 +52,7 @@ protected:
         GuildWarFixture::TearDown();
     }
 
-    static std::string Source(const std::string& window) {
-        std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/ui/windows/" + window + ".json");
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
+    static std::string Source(const std::string& window) { return Vek::Testing::ShippedWindowSource(window); }
     // A live copy of a shipped window template, as the window manager makes it.
     Engine::GameObject* Build(const std::string& window) {
         std::string error;

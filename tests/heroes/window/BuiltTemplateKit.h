@@ -5,12 +5,11 @@
 #include "engine/bundle/Asset.h"
 #include "engine/scene/GameObject.h"
 #include "heroes/window/HeroWindowRegistration.h"
+#include "tests/ui/ShippedWindows.h"
 #include "ui/template/AssetWindowTemplateSource.h"
 #include "ui/template/UiWiring.h"
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace Vek::Module::Hero::Testing {
@@ -18,13 +17,7 @@ namespace Vek::Module::Hero::Testing {
 inline Engine::GameObject* BuiltTemplateCopy(const std::string& name) {
     UI::UiWiring::RegisterTemplateComponents();
     RegisterHeroWindowTemplateComponents();
-    UI::AssetWindowTemplateSource templates([](const std::string& file, auto done) {
-        std::ifstream in(std::string(VEK_BINARY_DIR) + "/content/ui/windows/" + file + ".bytes",
-                         std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        done(file, in ? std::make_shared<Engine::TextAsset>(file, bytes.str()) : nullptr);
-    });
+    UI::AssetWindowTemplateSource templates(Vek::Testing::BuiltWindowLoader());
     Engine::GameObject* built = nullptr;
     templates.Load(name, [&built](const std::string&, Engine::GameObject* made) { built = made; });
     if (!built) return nullptr;

@@ -9,25 +9,18 @@
 #include "pvp/arena/ContestService.h"
 #include "pvp/arena/ContestView.h"
 #include "pvp/arena/ContestViews.h"
+#include "tests/ui/ShippedWindows.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "widgets/icons/CommonPlayer.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace Vek::Module::NationWar {
 namespace {
 
 using Engine::GameObject;
 
-std::string Source(const std::string& window) {
-    std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/ui/windows/" + window + ".json");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+std::string Source(const std::string& window) { return Vek::Testing::ShippedWindowSource(window); }
 
 bool Shown(GameObject* root, const std::string& path) {
     GameObject* child = root->FindChild(path);

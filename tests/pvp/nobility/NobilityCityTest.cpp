@@ -16,24 +16,17 @@
 #include "pvp/nobility/NobilityView.h"
 #include "pvp/nobility/NobilityViewPorts.h"
 #include "pvp/nobility/NobilityViews.h"
+#include "tests/ui/ShippedWindows.h"
 #include "ui/template/WindowTemplateBuilder.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace Vek::Module::NationWar {
 namespace {
 
 using Engine::GameObject;
 
-std::string Source(const std::string& window) {
-    std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/ui/windows/" + window + ".json");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+std::string Source(const std::string& window) { return Vek::Testing::ShippedWindowSource(window); }
 
 bool Shown(GameObject* root, const std::string& path) {
     GameObject* child = root->FindChild(path);

@@ -15,6 +15,7 @@
 #include "social/chat/ChatPersonnalInfoPanelView.h"
 #include "social/chat/ChatRegistration.h"
 #include "tests/social/ChatFixture.h"
+#include "tests/ui/ShippedWindows.h"
 #include "tests/ui/UiScreen.h"
 #include "ui/framework/MUIRootModel.h"
 #include "ui/framework/MenuConfigTable.h"
@@ -29,8 +30,6 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <fstream>
-#include <sstream>
 
 namespace Vek::Module::Chat {
 namespace {
@@ -52,13 +51,7 @@ protected:
             &problems);
         EXPECT_TRUE(problems.empty());
         // The windows as the content build compiled them.
-        templates = std::make_unique<UI::AssetWindowTemplateSource>([](const std::string& name, auto done) {
-            std::ifstream in(std::string(VEK_BINARY_DIR) + "/content/ui/windows/" + name + ".bytes",
-                             std::ios::binary);
-            std::ostringstream bytes;
-            bytes << in.rdbuf();
-            done(name, in ? std::make_shared<Engine::TextAsset>(name, bytes.str()) : nullptr);
-        });
+        templates = std::make_unique<UI::AssetWindowTemplateSource>(Vek::Testing::BuiltWindowLoader());
         UI::UiWiring::RegisterTemplateComponents();
         RegisterChatTemplateComponents();
         modules = std::make_unique<UI::ModuleManager>();

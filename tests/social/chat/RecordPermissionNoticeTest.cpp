@@ -14,6 +14,7 @@
 #include "social/chat/ChatRegistration.h"
 #include "social/chat/RecordPermissionNotice.h"
 #include "tests/social/ChatFixture.h"
+#include "tests/ui/ShippedWindows.h"
 #include "tests/ui/UiScreen.h"
 #include "ui/framework/MUIRootModel.h"
 #include "ui/framework/MenuConfigTable.h"
@@ -24,9 +25,6 @@
 #include "ui/template/UiWiring.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace Vek::Module::Chat {
 namespace {
@@ -48,13 +46,7 @@ protected:
             &problems);
         EXPECT_TRUE(problems.empty());
         // The notice as the content build compiled it.
-        templates = std::make_unique<UI::AssetWindowTemplateSource>([](const std::string& name, auto done) {
-            std::ifstream in(std::string(VEK_BINARY_DIR) + "/content/ui/windows/" + name + ".bytes",
-                             std::ios::binary);
-            std::ostringstream bytes;
-            bytes << in.rdbuf();
-            done(name, in ? std::make_shared<Engine::TextAsset>(name, bytes.str()) : nullptr);
-        });
+        templates = std::make_unique<UI::AssetWindowTemplateSource>(Vek::Testing::BuiltWindowLoader());
         UI::UiWiring::RegisterTemplateComponents();
         RegisterChatTemplateComponents();
         modules = std::make_unique<UI::ModuleManager>();

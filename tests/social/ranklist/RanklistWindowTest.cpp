@@ -30,6 +30,7 @@
 #include "social/ranklist/RanklistServices.h"
 #include "social/ranklist/RanklistSignal.h"
 #include "tests/login/LoginTestKit.h"
+#include "tests/ui/ShippedWindows.h"
 #include "tests/ui/UiScreen.h"
 #include "ui/framework/MUIRootModel.h"
 #include "ui/framework/MenuConfigTable.h"
@@ -44,8 +45,6 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <fstream>
-#include <sstream>
 
 namespace Vek::Module::Ranklist {
 namespace {
@@ -133,13 +132,7 @@ protected:
             "191,Guild members,0,6,0,191,UI/Ranklist/RankListFamily,,,,1,0,0,0,0,\n",
             &problems);
         EXPECT_TRUE(problems.empty());
-        templates = std::make_unique<UI::AssetWindowTemplateSource>([](const std::string& name, auto done) {
-            std::ifstream in(std::string(VEK_BINARY_DIR) + "/content/ui/windows/" + name + ".bytes",
-                             std::ios::binary);
-            std::ostringstream bytes;
-            bytes << in.rdbuf();
-            done(name, in ? std::make_shared<Engine::TextAsset>(name, bytes.str()) : nullptr);
-        });
+        templates = std::make_unique<UI::AssetWindowTemplateSource>(Vek::Testing::BuiltWindowLoader());
         UI::UiWiring::RegisterTemplateComponents();
         RegisterRanklistTemplateComponents();
         modules = std::make_unique<UI::ModuleManager>();

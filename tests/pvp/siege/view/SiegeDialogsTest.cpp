@@ -13,11 +13,8 @@
 #include "pvp/siege/view/SiegePlayTipPanelView.h"
 #include "pvp/siege/view/SiegeViewKit.h"
 #include "pvp/siege/view/SiegeWindows.h"
-#include "ui/template/WindowTemplateBuilder.h"
+#include "tests/ui/ShippedWindows.h"
 #include "widgets/icons/CommonPlayer.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace Vek::Module::NationWar::Testing {
 namespace {
@@ -37,17 +34,8 @@ protected:
         SiegeViewPorts::Current() = SiegeViewPorts{};
         SiegeFixture::TearDown();
     }
-    Engine::GameObject* Open(const std::string& name) {
-        std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/ui/windows/" + name + ".json");
-        std::stringstream text;
-        text << file.rdbuf();
-        std::string error;
-        Engine::GameObject* built = UI::BuildWindowTemplateFromJson(text.str(), &error);
-        EXPECT_NE(built, nullptr) << error;
-        if (!built) return nullptr;
-        Engine::GameObject* root = Engine::Object::Instantiate(*built, nullptr);
-        root->SetActive(true);
-        return root;
+    static Engine::GameObject* Open(const std::string& name) {
+        return Vek::Testing::InstantiateShippedWindow(name);
     }
     static void Click(Engine::GameObject* root, const std::string& path) {
         Engine::GameObject* target = root->FindChild(path);

@@ -15,10 +15,7 @@
 #include "pvp/siege/view/SiegePanelView.h"
 #include "pvp/siege/view/SiegeViewKit.h"
 #include "pvp/siege/view/SiegeWindows.h"
-#include "ui/template/WindowTemplateBuilder.h"
-
-#include <fstream>
-#include <sstream>
+#include "tests/ui/ShippedWindows.h"
 
 namespace Vek::Module::NationWar::Testing {
 namespace {
@@ -33,14 +30,8 @@ protected:
         SiegeViewPorts& ports = SiegeViewPorts::Current();
         ports.showSysmsg = [this](int id) { messages.push_back(id); };
         ports.silver = [this] { return silver; };
-        std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/ui/windows/SiegeView.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        std::string error;
-        Engine::GameObject* built = UI::BuildWindowTemplateFromJson(text.str(), &error);
-        ASSERT_NE(built, nullptr) << error;
-        root = Engine::Object::Instantiate(*built, nullptr);
-        root->SetActive(true);
+        root = Vek::Testing::InstantiateShippedWindow("SiegeView");
+        ASSERT_NE(root, nullptr);
         view = root->GetComponent<SiegePanelView>();
         ASSERT_NE(view, nullptr);
     }

@@ -9,14 +9,11 @@
 #include "pvp/tournament/view/GlobalPVPKingView.h"
 #include "pvp/tournament/view/TournamentViewPorts.h"
 #include "pvp/tournament/view/TournamentViews.h"
-#include "ui/template/WindowTemplateBuilder.h"
+#include "tests/ui/ShippedWindows.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/CommonPlayer.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace Vek::Module::NationWar {
 namespace {
@@ -31,14 +28,8 @@ protected:
         Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0, std::string("848;term {0}\n"));
         TournamentViewPorts::Current().service = [this] { return &service; };
         RegisterTournamentTemplateComponents();
-        std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/ui/windows/GlobalPVPStage1KingHouse.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        std::string error;
-        GameObject* built = UI::BuildWindowTemplateFromJson(text.str(), &error);
-        ASSERT_NE(built, nullptr) << error;
-        window = Engine::Object::Instantiate(*built, nullptr);
-        window->SetActive(true);
+        window = Vek::Testing::InstantiateShippedWindow("GlobalPVPStage1KingHouse");
+        ASSERT_NE(window, nullptr);
         scene->RunFrame();
         hall = window->GetComponent<GlobalPVPKingView>();
         ASSERT_NE(hall, nullptr);

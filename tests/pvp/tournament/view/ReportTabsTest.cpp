@@ -9,15 +9,12 @@
 #include "pvp/tournament/view/GlobalPVPStage3Notices.h"
 #include "pvp/tournament/view/TournamentViewPorts.h"
 #include "pvp/tournament/view/TournamentViews.h"
-#include "ui/template/WindowTemplateBuilder.h"
+#include "tests/ui/ShippedWindows.h"
 #include "widgets/controls/TabButton.h"
 #include "widgets/controls/TabButtonList.h"
 #include "widgets/icons/CommonPlayer.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace Vek::Module::NationWar {
 namespace {
@@ -37,16 +34,8 @@ protected:
     }
     GameObject* ShippedWindow(const std::string& name) {
         RegisterTournamentTemplateComponents();
-        std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/ui/windows/" + name + ".json");
-        std::stringstream text;
-        text << file.rdbuf();
-        std::string error;
-        GameObject* built = UI::BuildWindowTemplateFromJson(text.str(), &error);
-        EXPECT_NE(built, nullptr) << error;
-        if (!built) return nullptr;
-        GameObject* window = Engine::Object::Instantiate(*built, nullptr);
-        Engine::Object::DestroyImmediate(built);
-        window->SetActive(true);
+        GameObject* window = Vek::Testing::InstantiateShippedWindow(name);
+        if (!window) return nullptr;
         scene->RunFrame();
         return window;
     }

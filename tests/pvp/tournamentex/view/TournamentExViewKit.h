@@ -4,12 +4,10 @@
 
 #include "engine/scene/GameObject.h"
 #include "pvp/tournamentex/view/TournamentExViews.h"
-#include "ui/template/WindowTemplateBuilder.h"
+#include "tests/ui/ShippedWindows.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace Vek::Module::NationWar {
@@ -17,13 +15,7 @@ namespace Vek::Module::NationWar {
 // The instance of content/ui/windows/<name>.json, or null (with a test failure).
 inline Engine::GameObject* InstantiateTournamentExWindow(const std::string& name) {
     RegisterTournamentExTemplateComponents();
-    std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/ui/windows/" + name + ".json");
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string error;
-    Engine::GameObject* built = UI::BuildWindowTemplateFromJson(text.str(), &error);
-    EXPECT_NE(built, nullptr) << error;
-    return built ? Engine::Object::Instantiate(*built, nullptr) : nullptr;
+    return Vek::Testing::InstantiateShippedWindow(name, false);
 }
 
 } // namespace Vek::Module::NationWar
