@@ -58,6 +58,7 @@
 #include "activities/signin/SignInInjectables.h"
 #include "activities/timed/TimedInjectables.h"
 #include "battle/core/service/BattleInjectables.h"
+#include "core/GameFlow.h"
 #include "core/ModuleContext.h"
 #include "core/ModuleRoot.h"
 #include "data/AssetManager.h"
@@ -345,9 +346,15 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
                                    .assets = inputs.assets,
                                    .config = inputs.config,
                                    .packets = inputs.packets,
-                                   .insertChat = [ui = ui_.get()](const SysmsgVO& line) {
-                                       if (ui->chat) ui->chat->InsertChannelMsg(&line);
-                                   }});
+                                   .playerLevel = [this] { return PlayerLevel(); },
+                                   .flowState =
+                                       [platform = inputs.platform] {
+                                           return platform && platform->flow ? platform->flow->Status() : 0;
+                                       },
+                                   .insertChat =
+                                       [ui = ui_.get()](const SysmsgVO& line) {
+                                           if (ui->chat) ui->chat->InsertChannelMsg(&line);
+                                       }});
 }
 
 ServiceWiring::~ServiceWiring() {
@@ -386,6 +393,12 @@ bool ServiceWiring::TakeMail(int mailId) {
     if (!ui_->mail || ui_->mail->Status() != Core::InitState::Inited) return false;
     ui_->mail->RequestOpenMail(mailId);
     return true;
+}
+
+int ServiceWiring::PlayerLevel() const {
+    Core::ModuleContext* context = plugged_ ? inputs_.moduleRoot->moduleContext.get() : nullptr;
+    const auto user = context ? context->injectionBinder().GetInstance<Core::UserData>() : nullptr;
+    return user ? static_cast<int>(user->Account.level) : 0;
 }
 
 bool ServiceWiring::ConfirmTeam(const std::vector<std::uint32_t>& uids, int formationId) {

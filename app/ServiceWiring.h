@@ -72,6 +72,8 @@ public:
     std::optional<bool> Act(const std::string& name, const std::vector<std::uint32_t>& numbers);
 
 private:
+    // The lord's level from the context's user record; 0 before the context has started.
+    int PlayerLevel() const;
     void PlugContextServices();
     void PlugHud(Core::ModuleContext& context);
     void PlugSocial(Core::ModuleContext& context);

@@ -9,7 +9,9 @@
 namespace Vek::Module::Sysmsg {
 
 void RegisterInjectables(Engine::TypeRegistry& registry) {
-    registry.Add<SysmsgManager>("Vek.Module.Sysmsg.SysmsgManager", Core::InjectItemAttribute{.single = true});
+    registry.AddExisting<SysmsgManager>(
+        "Vek.Module.Sysmsg.SysmsgManager", [] { return SysmsgManager::instance; },
+        Core::InjectItemAttribute{.single = true});
     registry.Add<Core::SysmsgSignal>("Vek.Core.SysmsgSignal");
     registry.AddExisting<Indicum::IndicumService>(
         "Vek.Module.Indicum.IndicumService", [] { return Indicum::IndicumService::instance; },

@@ -113,6 +113,8 @@ void SysmsgManager::SysNotOpen(std::uint32_t msgId, std::uint32_t system) {
         Execute(static_cast<int>(msgId), Args{*name});
 }
 
+SysmsgManager* SysmsgManager::instance = nullptr;
+
 void SysmsgManager::Initialize() {
     if (packetManager) {
         packetManager->AddCallback<Core::PB::S_System_SysMsg_0x41>(

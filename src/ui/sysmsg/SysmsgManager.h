@@ -27,6 +27,10 @@ class SysmsgManager {
 public:
     using Args = Core::SysmsgArgs;
 
+    // The manager the interface wiring made, so that the data initialisation drives the
+    // life cycle of the one that holds the packet manager; null without a wiring.
+    static SysmsgManager* instance;
+
     // The signal the Execute forms dispatch; the start-up binds it to the command.
     static Core::SysmsgSignal& Signal();
     // Runs a SysmsgCommand with these services for every dispatch of the signal.

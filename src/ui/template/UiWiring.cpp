@@ -66,6 +66,7 @@ UiWiring::UiWiring(const UiWiringInputs& inputs) : inputs_(inputs) {
     modules_->Initialize(menus);
 
     sysmsg_ = std::make_unique<Sysmsg::SysmsgManager>();
+    Sysmsg::SysmsgManager::instance = sysmsg_.get();
     sysmsg_->packetManager = inputs.packets;
     sysmsg_->tableSource = [table = sysmsgTable_.get()]() { return table ? table->Table() : nullptr; };
     sysmsg_->flowState = inputs.flowState;
@@ -85,6 +86,7 @@ void UiWiring::SetAlertView(Sysmsg::AlertWithButtonView* alertView) {
 
 UiWiring::~UiWiring() {
     Sysmsg::SysmsgManager::UnbindCommand();
+    if (Sysmsg::SysmsgManager::instance == sysmsg_.get()) Sysmsg::SysmsgManager::instance = nullptr;
     if (MenuManager* menus = menus_.Get()) {
         menus->templateSource = nullptr;
         menus->menuConfigProvider = nullptr;

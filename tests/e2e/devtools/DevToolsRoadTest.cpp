@@ -109,5 +109,27 @@ TEST(DevToolsRoadTest, TheMainScreenCrawlClicksTwoHudButtonsAndClosesWhatTheyOpe
     EXPECT_NE(run.output.find(" hide"), std::string::npos) << run.output;
 }
 
+// The server's refusal of a feature that is not open shows its message in play, with the
+// refused window's name from the menu table.
+TEST(DevToolsRoadTest, TheServersNotOpenNoticeNamesTheRefusedWindow) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/devtools/not-open.png";
+    std::filesystem::remove(shot);
+    const std::string script =
+        WriteScript("not-open", std::string(kOpenDeveloperPanel) +
+                                    "click DebugModuleView/Tabs/Log\n"
+                                    "type DebugModuleView/Pages/LoggerInfoView/Input notopen 2600 96\n"
+                                    "click DebugModuleView/Pages/LoggerInfoView/Run\n"
+                                    "wait 0.5\n"
+                                    "expect-text AlertPanelView/Tween/Label Siege is not open yet.\n"
+                                    "screenshot " +
+                                    shot + "\n");
+    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "not-open");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 } // namespace
 } // namespace Vek::DevServer

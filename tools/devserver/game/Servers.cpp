@@ -79,6 +79,7 @@
 #include "proto/S_Player_DailyUpdate_0x29.h"
 #include "proto/S_Player_GuideStep_0x24.h"
 #include "proto/S_Player_Info_0x20.h"
+#include "proto/S_System_SysNotOpen_0x43.h"
 #include "proto/S_User_Kick_0x04.h"
 #include "proto/S_User_Login_0x01.h"
 #include "proto/S_User_ReLogin_0x03.h"
@@ -775,8 +776,12 @@ GameServer::GameServer()
         const auto command = PB::DecodeAs<PB::C_GM_GameCommand_0x40>(frame.body);
         if (!command) return std::vector<Reply>{};
         std::lock_guard lock(logins->mutex);
-        logins->gm.Command(command->content.value_or(""));
-        return std::vector<Reply>{};
+        const auto notOpen = logins->gm.Command(command->content.value_or(""));
+        if (!notOpen) return std::vector<Reply>{};
+        PB::S_System_SysNotOpen_0x43 notice;
+        notice.msgId = notOpen->msgId;
+        notice.system = notOpen->system;
+        return std::vector<Reply>{Reply::Of(notice)};
     });
     SetHandler(0x152, [this, city](const ClientFrame& frame) {
         const auto request = PB::DecodeAs<PB::C_Manor_UpLevel_0x152>(frame.body);
