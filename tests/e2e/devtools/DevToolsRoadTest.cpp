@@ -126,7 +126,8 @@ TEST(DevToolsRoadTest, TheServersNotOpenNoticeNamesTheRefusedWindow) {
                                     "expect-text AlertPanelView/Tween/Label Siege is not open yet.\n"
                                     "screenshot " +
                                     shot + "\n");
-    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "not-open");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "not-open");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
