@@ -32,6 +32,7 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
+#include "widgets/icons/HeadList.h"
 
 namespace Vek::App {
 
@@ -64,6 +65,8 @@ void PlugFormationWindows(Engine::InjectionBinder& binder, Core::AudioClipManage
     };
     services.audioSystem = sound ? sound->system() : nullptr;
     F::FormationWindowServices::current = &services;
+    // The hero screens' head lists speak a chosen hero's voice line there too.
+    Module::CommonUI::HeadList::sharedAudioSystem = services.audioSystem;
 }
 
 // Plays the scripts' side of the squad order window: "act squad-order <word> <largest size>
