@@ -19,6 +19,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
+#include "guide/battle/BattleGuide.h"
 #include "guide/data/DataManager.h"
 #include "guide/newbie/AutoPipeline.h"
 #include "guide/newbie/GuideInjectables.h"
@@ -27,22 +28,29 @@
 #include "guide/scenarios/GuideViews.h"
 #include "guide/scenarios/ScenarioPorts.h"
 #include "guide/scenarios/ScenariosManager.h"
+#include "heroes/core/HeroConfigManager.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/UserHeroData.h"
 #include "hud/MainUIService.h"
 #include "platform/PlatformService.h"
 #include "player/account/UserData.h"
 #include "player/city/ImperialCityService.h"
+#include "player/cityview/ImperialCityPanelView.h"
 #include "player/lord/LordPorts.h"
 #include "startup/AppPorts.h"
+#include "ui/framework/MUIRootModel.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/TemplateComponents.h"
+#include "ui/util/ColorUtil.h"
+#include "widgets/effects/Emoticon.h"
 
 namespace Vek::App {
 namespace {
 
 // Above every window band: the overlay blocks touches beside the guide's own windows.
 constexpr int kOverlayDepth = 390;
+constexpr const char* kEmoticonTemplate = "UI/Chat/EmoticonPrefab";
 
 void PlugDataManager(Core::DataManager& data, const GuideWiringInputs& inputs) {
     Core::AssetManager* assets = inputs.assets;
@@ -149,6 +157,14 @@ void PlugBattleFacts() {
         // to the home city instead of leaving a new player with no screen.
         return !battle->resultVO.isCancel;
     };
+    // The faction choice leads into the home city by its first zoom-out.
+    ports.playMapTween = [] {
+        Module::UI::MenuManager* menus = Module::UI::MenuManager::instance;
+        auto* city = menus ? dynamic_cast<Module::ImperialCity::ImperialCityPanelView*>(
+                                 menus->GetWindow(Module::UI::MenuManager::kImperialCity))
+                           : nullptr;
+        if (city) city->PlayMapTween();
+    };
     ports.startLevelAnalytic = [](const std::string& name, const std::string& index) {
         Core::PlatformService::instance().SetStartLevelAnalytic(name, index);
     };
@@ -174,9 +190,67 @@ void MakeOverlay(Engine::GameObject* uiRoot) {
     root->newbiGuideView = overlay;
 }
 
+// "e_" and the emoticon id padded to three digits, the name of its face.
+std::string FaceName(int emoticonId) {
+    std::string digits = std::to_string(emoticonId);
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    return "e_" + digits;
+}
+
+// The battle's tutorial overlay: bubbles name their speaker from the hero table, emoticons
+// come from the chat's emoticon template, cue sounds from the sound player, and pointers
+// and dialogues are single steps of the scenario player's battle scenario.
+void PlugBattleGuide(const GuideWiringInputs& inputs) {
+    using Guide = Module::Guide::BattleGuide;
+    Guide::Ports& ports = Guide::shared;
+    ports.heroOf = [](int heroId) {
+        Module::Guide::BattleGuideHero hero;
+        Module::Hero::HeroConfigManager* heroes = Module::Hero::HeroConfigManager::instance;
+        const auto table = heroes ? heroes->heroConfig() : nullptr;
+        if (const Core::PB::HeroConfig* row = table ? (*table)[heroId] : nullptr) {
+            hero.name = row->name();
+            hero.assetName = row->asset();
+            hero.quality = Utils::ColorUtil::PotentialToColorID(static_cast<int>(row->potential()));
+        }
+        return hero;
+    };
+    ports.halfViewHeight = [] { return Module::UI::MUIRootModel::ActualViewSize().y / 2.f; };
+    if (auto load = inputs.loadTemplate)
+        ports.makeEmoticon = [load](int emoticonId, std::function<void(Engine::GameObject*)> made) {
+            load(kEmoticonTemplate, [emoticonId, made](Engine::GameObject* templ) {
+                Engine::GameObject* copy = templ ? Engine::Object::Instantiate(*templ) : nullptr;
+                auto* face = copy ? copy->GetComponentInChildren<Module::Effects::Emoticon>(true) : nullptr;
+                if (face) face->SetIcon(FaceName(emoticonId));
+                made(copy);
+            });
+        };
+    if (Core::AudioClipManager* sound = inputs.sound)
+        ports.playKeyAudio = [sound](const std::string& key) { sound->LoadAndPlayAudio(key); };
+    // Without the scenario player a step ends at once, as one it has no row for.
+    ports.playQuide = [](int step, Module::UI::IQuideView* view, std::function<void(int)> done) {
+        if (auto* scenarios = Module::Scenarios::ScenariosManager::instance)
+            scenarios->PlayQuide(step, view, std::move(done));
+        else if (done)
+            done(step);
+    };
+    ports.playDialogue = [](int step, std::function<void(int)> done) {
+        if (auto* scenarios = Module::Scenarios::ScenariosManager::instance)
+            scenarios->PlayDialogue(step, std::move(done));
+        else if (done)
+            done(step);
+    };
+}
+
 } // namespace
 
-void RegisterGuideParts() { Module::NewbieGuide::RegisterGuideTemplateComponents(); }
+void RegisterGuideParts() {
+    Module::NewbieGuide::RegisterGuideTemplateComponents();
+    using Module::UI::RegisterTemplateComponent;
+    RegisterTemplateComponent<Module::Guide::BattleGuide>("Vek.Module.Guide.BattleGuide");
+    RegisterTemplateComponent<Module::Guide::BattleGuideTalk>("Vek.Module.Guide.BattleGuideTalk");
+    RegisterTemplateComponent<Module::Guide::BattleGuidePhizCompelet>(
+        "Vek.Module.Guide.BattleGuidePhizCompelet");
+}
 
 void PlugGuide(Core::ModuleContext& context, const GuideWiringInputs& inputs) {
     Engine::InjectionBinder& binder = context.injectionBinder();
@@ -185,6 +259,7 @@ void PlugGuide(Core::ModuleContext& context, const GuideWiringInputs& inputs) {
     PlugFacts(inputs, user);
     MakeOverlay(inputs.uiRoot);
     PlugBattleFacts();
+    PlugBattleGuide(inputs);
 
     auto guide = binder.GetOrBindSingle<Module::NewbieGuide::NewbieGuideManager>();
     std::weak_ptr<Module::NewbieGuide::NewbieGuideManager> weak = guide;

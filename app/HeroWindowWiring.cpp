@@ -24,7 +24,11 @@
 #include "heroes/window/HeroWindowRegistration.h"
 #include "heroes/window/HeroWindowServices.h"
 #include "hud/MainUISignals.h"
+#include "items/core/HeroItemAdapter.h"
+#include "items/core/HeroRoster.h"
 #include "items/core/ItemFactory.h"
+#include "items/core/ItemKinds.h"
+#include "items/core/ItemModel.h"
 #include "lua/LuaBridgeManager.h"
 #include "lua/LuaSignalBridge.h"
 #include "player/account/UserData.h"
@@ -32,6 +36,7 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
+#include "widgets/icons/HeadList.h"
 
 namespace Vek::App {
 
@@ -64,6 +69,8 @@ void PlugFormationWindows(Engine::InjectionBinder& binder, Core::AudioClipManage
     };
     services.audioSystem = sound ? sound->system() : nullptr;
     F::FormationWindowServices::current = &services;
+    // The hero screens' head lists speak a chosen hero's voice line there too.
+    Module::CommonUI::HeadList::sharedAudioSystem = services.audioSystem;
 }
 
 // Plays the scripts' side of the squad order window: "act squad-order <word> <largest size>
@@ -135,6 +142,13 @@ void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui, Cor
         services.avatarPool = [user] { return user->Account.avatarPool; };
         services.avatarActivated = [user] { return user->Account.avatar_activated; };
     }
+    // The hero bag's grid shows heroes as the item code does, one adapted item per hero.
+    services.heroItem = [items = std::weak_ptr(binder.GetOrBindSingle<Module::Inventory::ItemModel>())](
+                            const Hero::HeroInfo& hero) -> std::shared_ptr<Module::Inventory::Item> {
+        const auto model = items.lock();
+        if (!model || !model->adapter || !model->heroes) return nullptr;
+        return model->adapter->Adapt(model->heroes->Find(hero.uid()));
+    };
     std::weak_ptr<Module::Inventory::ItemFactory> factory =
         binder.GetInstance<Module::Inventory::ItemFactory>();
     services.isCurrency = [factory](int itemId) {

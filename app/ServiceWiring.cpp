@@ -498,7 +498,15 @@ void ServiceWiring::PlugContextServices() {
                                          .sound = inputs_.sound,
                                          .hud = ui_->hud ? &ui_->hud->Service() : nullptr,
                                          .city = ui_->city ? &ui_->city->City() : nullptr,
-                                         .uiRoot = inputs_.uiRoot});
+                                         .uiRoot = inputs_.uiRoot,
+                                         .loadTemplate = [wiring = ui_->wiring.get()](
+                                                             const std::string& name,
+                                                             std::function<void(Engine::GameObject*)> done) {
+                                             wiring->Templates().Load(
+                                                 name, [done](const std::string&, Engine::GameObject* made) {
+                                                     done(made);
+                                                 });
+                                         }});
     PlugDevTools(context, *ui_->wiring,
                  DevToolsWiringInputs{.packets = inputs_.packets,
                                       .time = inputs_.time,

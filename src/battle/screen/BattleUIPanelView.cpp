@@ -50,6 +50,9 @@ void BattleUIPanelView::Awake() {
     if (exitBtn != nullptr)
         Engine::UIEventListener::Get(exitBtn)->onClick = {[this](Engine::GameObject*) { ShowPausePanel(); },
                                                           this, "ShowPausePanel"};
+    if (Engine::GameObject* touch = self->FindChild(kScreenTouchPath))
+        Engine::UIEventListener::Get(touch)->onClick = {
+            [this](Engine::GameObject*) { OnClickScreenEvent.Invoke(); }, this, "OnClickScreenEvent"};
     Window::Awake();
 }
 

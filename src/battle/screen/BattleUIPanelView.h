@@ -7,6 +7,7 @@
 // the pause dialog, and when the battle is complete the result window.
 
 #include "engine/scene/Object.h"
+#include "ui/framework/Hook.h"
 #include "ui/framework/Window.h"
 
 #include <functional>
@@ -60,6 +61,8 @@ public:
     static constexpr const char* kExitPath = "Exit";
     static constexpr const char* kCopperPath = "Copper";
     static constexpr const char* kChestPath = "Chest";
+    // The full-screen touch area under the window's controls.
+    static constexpr const char* kScreenTouchPath = "ScreenTouch";
     static constexpr const char* kFastForwardSprite = "T_CommonUI_FastForwardBtn1";
     static constexpr const char* kCloseSprite = "T_CommonUI_CloseBtn3";
 
@@ -77,6 +80,8 @@ public:
     SetITemAnimation* flyItemAnimation = nullptr;
     Engine::Ref<BattleStopView> stopBattle;
     UI::MenuManager* menuManager = nullptr;
+    // A touch on the battle screen beside the window's controls.
+    UI::Hook OnClickScreenEvent;
     // The account's battle-guide steps for the skill hint: done, and marking done.
     static std::function<bool(int)> guideStepDone;
     static std::function<void(int)> markGuideStep;

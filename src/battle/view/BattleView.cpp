@@ -104,6 +104,13 @@ BattleView* BattleView::Install(BattleWorld& world, Engine::AssetPtr map) {
         if (BattleView* shown = self.Get()) shown->PauseBattleEffects(pause, pauseId);
     };
     view->MakeCamera();
+    // The tutorial overlay places its bubbles by the battle camera's view of a speaker.
+    BattleUtility::worldToScreen = [self](Engine::Vector3 point) {
+        BattleView* shown = self.Get();
+        if (shown == nullptr || shown->camera == nullptr) return Engine::Vector2{point.x, point.y};
+        const Engine::Vector3 screen = shown->camera->WorldToScreenPoint(point);
+        return Engine::Vector2{screen.x, screen.y};
+    };
     return view;
 }
 
@@ -179,6 +186,7 @@ void BattleView::Start() {
 void BattleView::OnDestroy() {
     if (&BattlePresenter::Current() == presenter_.get()) BattlePresenter::Use(nullptr);
     BattleUtility::effectPauser = nullptr;
+    BattleUtility::worldToScreen = nullptr;
 }
 
 void BattleView::LateUpdate() {

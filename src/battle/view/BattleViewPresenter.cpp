@@ -146,4 +146,53 @@ void BattleViewPresenter::Hold(const std::string& kind, const std::string& what,
     view->ShowBanner(style, std::move(release));
 }
 
+void CinemaCompletions::Hold(Step step, std::function<void()> release) {
+    held_[step].push_back(std::move(release));
+}
+
+void CinemaCompletions::Complete(Step step) {
+    const auto found = held_.find(step);
+    if (found == held_.end()) return;
+    std::function<void()> release = std::move(found->second.front());
+    found->second.pop_front();
+    if (found->second.empty()) held_.erase(found);
+    if (release) release();
+}
+
+std::size_t CinemaCompletions::Held(Step step) const {
+    const auto found = held_.find(step);
+    return found == held_.end() ? 0 : found->second.size();
+}
+
+void BattleViewPresenter::Cinema(const CinemaCue& cue, std::function<void()> release) {
+    Core::Debugger::Log("Battle cinema " + cue.kind + " " + cue.what);
+    const CinemaCompletions::Step step{cue.scene, cue.stepIndex};
+    completions_->Hold(step, std::move(release));
+    std::weak_ptr<CinemaCompletions> weak = completions_;
+    auto done = [weak, step] {
+        if (const auto alive = weak.lock()) alive->Complete(step);
+    };
+    auto doneWithStep = [done](int) { done(); };
+    const CinemaStepData* data = cue.step;
+    const UnitAI* hero = cue.hero;
+    bool shown = false;
+    if (data != nullptr && cue.kind == "Bust") {
+        shown = BattleUtility::ShwoDialogue(data->bustId, doneWithStep);
+    } else if (data != nullptr && hero != nullptr) {
+        Engine::Vector3 speaker = hero->GetGameObject()->Position();
+        speaker.y += Height(*hero);
+        const bool mine = hero->side == 0;
+        if (cue.kind == "Bubble")
+            shown = BattleUtility::ShowGuideTalk(hero->heroId, speaker, mine, cue.text, done, data->lastTime,
+                                                 data->isFlip, data->audioKey);
+        else if (cue.kind == "Face")
+            shown = BattleUtility::ShowGuidePhiz(speaker, data->bustId, done, mine, data->lastTime);
+        else if (cue.kind == "SkillStep")
+            shown = BattleUtility::ShowSKillStep(data->bustId, doneWithStep, hero);
+        else if (cue.kind == "MasterSkillStep")
+            shown = BattleUtility::ShowMasterSkillStep(data->bustId, doneWithStep, cue.skillId);
+    }
+    if (!shown) done();
+}
+
 } // namespace Vek::Module::Battle

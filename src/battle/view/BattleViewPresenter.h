@@ -5,9 +5,30 @@
 #include "battle/ai/units/BattlePresenter.h"
 #include "engine/scene/Object.h"
 
+#include <cstddef>
+#include <deque>
+#include <map>
+#include <memory>
+#include <utility>
+
 namespace Vek::Module::Battle {
 
 class BattleView;
+
+// The releases of the cut-scene items on screen, by step. The overlay may complete an item
+// more than once (a touch repeats the stored completions) or complete a step's items
+// through one of them (a new bubble clears the step's earlier one): each completion
+// releases the oldest item of its step still held, and one with none left does nothing.
+class CinemaCompletions {
+public:
+    using Step = std::pair<const void*, std::size_t>;
+    void Hold(Step step, std::function<void()> release);
+    void Complete(Step step);
+    std::size_t Held(Step step) const;
+
+private:
+    std::map<Step, std::deque<std::function<void()>>> held_;
+};
 
 class BattleViewPresenter final : public IBattlePresenter {
 public:
@@ -37,9 +58,12 @@ public:
     void Unlink(const void* key) override;
     // A reinforcement's banner holds the battle until it has gone; other holds pass.
     void Hold(const std::string& kind, const std::string& what, std::function<void()> release) override;
+    // A cut-scene item goes to the battle's tutorial overlay; without one it passes at once.
+    void Cinema(const CinemaCue& cue, std::function<void()> release) override;
 
 private:
     Engine::Ref<BattleView> view_;
+    std::shared_ptr<CinemaCompletions> completions_ = std::make_shared<CinemaCompletions>();
 };
 
 } // namespace Vek::Module::Battle

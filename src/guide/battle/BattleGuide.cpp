@@ -1,9 +1,13 @@
 #include "guide/battle/BattleGuide.h"
 
+#include "battle/screen/BattleUIPanelView.h"
+#include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
+#include "guide/battle/BattleWindowSeam.h"
 
 #include <algorithm>
 #include <cmath>
@@ -181,21 +185,23 @@ UI::IQuideView* BattleGuide::LastViewOf(const std::vector<UI::GuideViewRef>& vie
     return found;
 }
 
-void BattleGuide::ShowSkillStep(int step, std::function<void(int)> done, const void* unit) {
-    if (!unit) return;
+bool BattleGuide::ShowSkillStep(int step, std::function<void(int)> done, const void* unit) {
+    if (!unit) return false;
     UI::IQuideView* view = LastViewOf(stepSkills, step);
     UI::ScenarioObject* anchor = ui ? ui->HeroCellOf(unit) : nullptr;
-    if (!view || !anchor || !playQuide) return;
+    if (!view || !anchor || !playQuide) return false;
     view->sObject(anchor);
     playQuide(step, view, std::move(done));
+    return true;
 }
 
-void BattleGuide::ShowMasterSkillStep(int step, std::function<void(int)> done, int skillId) {
-    if (skillId <= 0 || !ui || !ui->HasLordSkills()) return;
+bool BattleGuide::ShowMasterSkillStep(int step, std::function<void(int)> done, int skillId) {
+    if (skillId <= 0 || !ui || !ui->HasLordSkills()) return false;
     masteruuid = step;
     masterAction = std::move(done);
     masterSkill = skillId;
     isMasteSkillOpen = true;
+    return true;
 }
 
 void BattleGuide::Update() {
@@ -203,23 +209,78 @@ void BattleGuide::Update() {
     isMasteSkillOpen = false;
     UI::IQuideView* view = LastViewOf(stepMainSkills, masteruuid);
     UI::ScenarioObject* anchor = ui->LordSkillCellOf(masterSkill);
-    if (!view || !anchor || !playQuide) return;
+    if (!view || !anchor || !playQuide) {
+        // A pointer that cannot be shown would hold the battle for good: the step ends unseen.
+        Core::Debugger::LogWarning("BattleGuide: no pointer or cell for the lord-skill step " +
+                                   std::to_string(masteruuid) + ", skill " + std::to_string(masterSkill));
+        if (masterAction) masterAction(masteruuid);
+        return;
+    }
     view->sObject(anchor);
     playQuide(masteruuid, view, masterAction);
 }
 
+void BattleGuide::TakeSharedPorts() {
+    if (!heroOf) heroOf = shared.heroOf;
+    if (!halfViewHeight) halfViewHeight = shared.halfViewHeight;
+    if (!makeEmoticon) makeEmoticon = shared.makeEmoticon;
+    if (!playKeyAudio) playKeyAudio = shared.playKeyAudio;
+    if (!playQuide) playQuide = shared.playQuide;
+    if (!playDialogue) playDialogue = shared.playDialogue;
+}
+
+void BattleGuide::AttachToWindow() {
+    auto* window = GetGameObject()->GetComponent<Battle::BattleUIPanelView>();
+    if (!window) return;
+    seam_ = std::make_shared<BattleWindowSeam>(*window);
+    ui = seam_.get();
+    camera = [](Engine::Vector2 screen) { return Engine::UICamera::ScreenToWorld(screen); };
+    Engine::Ref<BattleGuide> self = this;
+    window->OnClickScreenEvent.Add([self] {
+        if (BattleGuide* guide = self.Get()) guide->OnClickScreenEvent();
+    });
+}
+
+void BattleGuide::Awake() {
+    TakeSharedPorts();
+    AttachToWindow();
+    Engine::GameObject* self = GetGameObject();
+    if (!guideTalk_profab) guideTalk_profab = self->FindChild("GuideTalk");
+    if (!phizHolder) phizHolder = self->FindChild("PhizHolder");
+    auto views = [self](const char* path, std::vector<UI::GuideViewRef>& into) {
+        Engine::GameObject* holder = self->FindChild(path);
+        if (!into.empty() || !holder) return;
+        for (UI::IQuideView* view : holder->GetComponentsInChildren<UI::IQuideView>(true))
+            into.emplace_back(view);
+    };
+    views("SkillSteps", stepSkills);
+    views("MasterSkillSteps", stepMainSkills);
+}
+
+void BattleGuide::ShowGuideTalk(int heroId, Engine::Vector2 screen, bool isMine, const std::string& text,
+                                std::function<void()> done, float fadeTime, bool flip,
+                                const std::string& audioKey) {
+    ShowGuideTalk(heroOf ? heroOf(heroId) : BattleGuideHero{}, screen, isMine, text, std::move(done),
+                  fadeTime, flip, audioKey);
+}
+
 void BattleGuide::ShowDialogue(int step, std::function<void(int)> end) {
     _endAction = std::move(end);
-    if (playDialogue) {
-        Engine::Ref<BattleGuide> self = this;
-        playDialogue(step, [self](int index) {
-            BattleGuide* guide = self.Get();
-            if (!guide || !guide->ui) return;
-            guide->ui->ShowWindow(true);
-            if (guide->_endAction) guide->_endAction(index);
-        });
+    if (!playDialogue) {
+        // No scenario player to end it: the step ends at once rather than hold the battle.
+        if (_endAction) _endAction(step);
+        return;
     }
+    // Hidden before the dialogue plays: a step the player has no row for ends at once,
+    // and the window it shows again must stay shown.
     if (ui) ui->ShowWindow(false);
+    Engine::Ref<BattleGuide> self = this;
+    playDialogue(step, [self](int index) {
+        BattleGuide* guide = self.Get();
+        if (!guide || !guide->ui) return;
+        guide->ui->ShowWindow(true);
+        if (guide->_endAction) guide->_endAction(index);
+    });
 }
 
 } // namespace Vek::Module::Guide

@@ -5,11 +5,13 @@
 // completion goes back to the caller; a touch on the battle screen completes the
 // stored talk and emoticon steps again.
 
+#include "battle/core/world/IBattleGuide.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vector.h"
 #include "ui/framework/GuideHooks.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,7 +67,10 @@ public:
     void OnCompelet();
 };
 
-class BattleGuide : public Engine::CloneableComponent<BattleGuide> {
+// On the battle window's object. Unset templates and pointer views are found under it
+// when it wakes: "GuideTalk" (the bubble), "PhizHolder" (the emoticon holder), and the
+// pointer views under "SkillSteps" and "MasterSkillSteps".
+class BattleGuide : public Engine::CloneableComponent<BattleGuide, Battle::IBattleGuide> {
 public:
     std::string_view TypeName() const override { return "BattleGuide"; }
 
@@ -73,15 +78,29 @@ public:
     Engine::Ref<Engine::GameObject> guideTalk_profab;
     Engine::Ref<Engine::GameObject> phizHolder;
     std::vector<UI::GuideViewRef> stepSkills, stepMainSkills;
+    // The battle window on the same object; found when the guide wakes.
     IBattleGuideWindow* ui = nullptr;
-    // The user-interface camera: a screen point to a point of the guide's space.
+    // The user-interface camera: a screen point to a point of the guide's space. The
+    // battle window's camera when the guide wakes on one.
     std::function<Engine::Vector3(Engine::Vector2)> camera;
-    // Half the user interface's actual view height.
+    // What the client supplies; unset ones are taken from `shared` when the guide wakes.
+    struct Ports {
+        // The speaker of a bubble by hero id.
+        std::function<BattleGuideHero(int heroId)> heroOf;
+        // Half the user interface's actual view height.
+        std::function<float()> halfViewHeight;
+        // Makes the emoticon of an id and hands it over (null when its asset did not load).
+        std::function<void(int emoticonId, std::function<void(Engine::GameObject*)> made)> makeEmoticon;
+        std::function<void(const std::string& key)> playKeyAudio;
+        // The scenario player's single steps of the battle scenario.
+        std::function<void(int step, UI::IQuideView* view, std::function<void(int)> done)> playQuide;
+        std::function<void(int step, std::function<void(int)> done)> playDialogue;
+    };
+    static inline Ports shared;
+    std::function<BattleGuideHero(int heroId)> heroOf;
     std::function<float()> halfViewHeight;
-    // Makes the emoticon of an id and hands it over (null when its asset did not load).
     std::function<void(int emoticonId, std::function<void(Engine::GameObject*)> made)> makeEmoticon;
     std::function<void(const std::string& key)> playKeyAudio;
-    // The scenario player's single steps of the battle scenario.
     std::function<void(int step, UI::IQuideView* view, std::function<void(int)> done)> playQuide;
     std::function<void(int step, std::function<void(int)> done)> playDialogue;
 
@@ -97,11 +116,15 @@ public:
     void ShowGuideTalk(const BattleGuideHero& hero, Engine::Vector2 screen, bool isMine,
                        const std::string& text, std::function<void()> done, float fadeTime, bool flip,
                        const std::string& audioKey);
+    // The battle's bubble: the speaker looked up by hero id.
+    void ShowGuideTalk(int heroId, Engine::Vector2 screen, bool isMine, const std::string& text,
+                       std::function<void()> done, float fadeTime, bool flip,
+                       const std::string& audioKey) override;
     void ShowPhiz(Engine::Vector2 screen, int emoticonId, std::function<void()> done, bool isMine,
-                  float fadeTime);
-    void ShowSkillStep(int step, std::function<void(int)> done, const void* unit);
-    void ShowMasterSkillStep(int step, std::function<void(int)> done, int skillId);
-    void ShowDialogue(int step, std::function<void(int)> end);
+                  float fadeTime) override;
+    bool ShowSkillStep(int step, std::function<void(int)> done, const void* unit) override;
+    bool ShowMasterSkillStep(int step, std::function<void(int)> done, int skillId) override;
+    void ShowDialogue(int step, std::function<void(int)> end) override;
     // The battle window's screen-click event.
     void OnClickScreenEvent();
     void Clear();
@@ -109,10 +132,15 @@ public:
     static constexpr float kSideShift = 30.f, kFlipDrop = 20.f, kTopMargin = 114.f;
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:
+    void TakeSharedPorts();
+    // On the battle window: its cells, its touches and its camera.
+    void AttachToWindow();
     Engine::Vector3 WorldToUI(Engine::Vector2 screen) const;
+    std::shared_ptr<IBattleGuideWindow> seam_;
     void PlaceUnderGuide(Engine::GameObject& object);
     static UI::IQuideView* LastViewOf(const std::vector<UI::GuideViewRef>& views, int step);
 };

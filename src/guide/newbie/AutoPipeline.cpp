@@ -213,7 +213,7 @@ void AutoGuideView::End() {
 
 void AutoGuideView::OnDisable() {
     // Vanished before its click (its window closed): every automatic guide starts over.
-    if (!_isEnd) NewbieGuideManager::AutoNewbieGuideStepBreak().Dispatch();
+    if (!_isEnd && !quitting_) NewbieGuideManager::AutoNewbieGuideStepBreak().Dispatch();
 }
 
 void AutoGuideView::OnClick() {

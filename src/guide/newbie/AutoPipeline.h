@@ -104,6 +104,8 @@ public:
 
 protected:
     void OnDisable() override;
+    // The client is closing: the teardown that hides the pointer is no break of its guide.
+    void OnApplicationQuit() override { quitting_ = true; }
 
 private:
     // The item id and element number of the object's name, read on first use.
@@ -112,6 +114,7 @@ private:
     mutable std::optional<std::pair<int, int>> named_;
     bool _isEnd = false;
     bool rested_ = false;
+    bool quitting_ = false;
     Engine::Vector3 v{};
 };
 

@@ -24,10 +24,13 @@ struct GuidePorts {
         Core::DefaultPort<bool(int)>("GuidePorts.dungeonLevelPassed");
     std::function<bool(int chapterId, int grade)> dungeonChapterPassed =
         Core::DefaultPort<bool(int, int)>("GuidePorts.dungeonChapterPassed");
-    // The faction window's country animation; `report` is called with the guide step to report.
+    // The faction window's country animation; `mapTween` runs as it leaves for the home
+    // city, and `report` is called with the guide step to report.
     std::function<void(int faction, std::function<void()> mapTween, std::function<void(int step)> report)>
         playCountryAnimation = Core::DefaultPort<void(int, std::function<void()>, std::function<void(int)>)>(
             "GuidePorts.playCountryAnimation");
+    // The open home city's map tween: the first login's zoom-out, which shows the HUD.
+    std::function<void()> playMapTween = Core::DefaultPort<void()>("GuidePorts.playMapTween");
     // The analytics calls of a guide's start and finish.
     std::function<void(const std::string& name, const std::string& index)> startLevelAnalytic;
     std::function<void(const std::string& name)> finishLevelAnalytic;

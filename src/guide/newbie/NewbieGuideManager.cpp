@@ -236,7 +236,8 @@ void NewbieGuideManager::changeFaction(const Core::PB::S_Player_ChangeFactionRes
     if (!menus || !menus->GetWindow(UI::MenuManager::kImperialCity)) return;
     if (menus->GetWindow(kSelectFactionMenu))
         GuidePorts::Current().playCountryAnimation(
-            static_cast<int>(message.faction), [] {}, [this](int step) { playerGuideStep(step); });
+            static_cast<int>(message.faction), [] { GuidePorts::Current().playMapTween(); },
+            [this](int step) { playerGuideStep(step); });
     if (countryChooseFinishSignal) countryChooseFinishSignal->Dispatch();
 }
 

@@ -12,9 +12,15 @@
 #include "heroes/window/HeroView.h"
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/HeroWindowServices.h"
+#include "items/core/HeroRoster.h"
+#include "items/core/ItemGrid.h"
+#include "items/core/ItemKinds.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/util/ColorUtil.h"
+#include "widgets/controls/TabButton.h"
+#include "widgets/controls/TabButtonList.h"
 #include "widgets/icons/HeadIcon.h"
+#include "widgets/icons/ItemIcon.h"
 
 #include <algorithm>
 
@@ -132,15 +138,35 @@ void HeroPackPanel::Awake() {
     Engine::GameObject* root = GetGameObject();
     OnClick(
         this, root, "closeButton", [this] { Hide(); }, "TOClose");
-    for (int tab = 0; tab < kTabs; ++tab)
-        OnClick(
-            this, root, "tabs/tab" + std::to_string(tab), [this, tab] { restTab(tab); }, "restTab");
+    if (Engine::GameObject* tabs = root->FindChild(kTabsPath)) {
+        tabList = tabs->GetComponent<Widgets::TabButtonList>();
+        if (!tabList) tabList = tabs->AddComponent<Widgets::TabButtonList>();
+        tabList->buttonList.clear();
+        for (int id = 0; id < kTabs; ++id) {
+            Engine::GameObject* object = tabs->FindChild("tab" + std::to_string(id));
+            if (!object) continue;
+            auto* tab = object->GetComponent<Widgets::TabButton>();
+            if (!tab) tab = object->AddComponent<Widgets::TabButton>();
+            tab->id = id;
+            tab->label = object->GetComponentAt<Engine::UILabel>("Label");
+            tabList->buttonList.push_back(tab);
+        }
+    }
+    itemGrid = Inventory::ItemGrid::Build(root->FindChild(kGridPath),
+                                          root->GetComponentAt<CommonUI::ItemIcon>(kIconPath));
+    if (itemGrid) itemGrid->TooltipsEnable(false);
     Window::Awake();
 }
 
 void HeroPackPanel::Start() {
     Window::Start();
     ShowChild(GetGameObject(), "heroTips", false);
+    if (tabList) {
+        tabList->InitTabButtonList();
+        tabList->OnSelectHandler = [this](int id) { restTab(id); };
+        tabList->SetSelect(0);
+    }
+    if (itemGrid) itemGrid->OnClickItem = [this](CommonUI::ItemIcon* icon) { OnHeadIconSelect(icon); };
     restTab(0);
 }
 
@@ -167,28 +193,21 @@ void HeroPackPanel::restTab(int id) {
 
 void HeroPackPanel::SetHeroList(const std::vector<HeroPtr>& heroes) {
     listed_ = heroes;
-    Engine::GameObject* grid = GetGameObject()->FindChild(kGridPath);
-    Engine::GameObject* templ = GetGameObject()->FindChild(kCellPath);
-    if (!grid || !templ) return;
-    for (Engine::GameObject* cell : grid->Children())
-        if (cell != templ) Engine::Object::DestroyImmediate(cell);
-    constexpr int kColumns = 6;
-    for (std::size_t i = 0; i < listed_.size(); ++i) {
-        Engine::GameObject* cell = Engine::Object::Instantiate(*templ, grid);
-        cell->SetName("Hero" + std::to_string(listed_[i]->uid()));
-        cell->SetActive(true);
-        cell->SetLocalPosition(
-            {110.f * static_cast<float>(i % kColumns), -110.f * static_cast<float>(i / kColumns), 0.f});
-        auto* icon = cell->GetComponent<CommonUI::HeadIcon>();
-        if (!icon) continue;
-        icon->source(listed_[i]);
-        OnClick(
-            this, cell, "", [this, icon] { OnHeadIconSelect(icon); }, "OnHeadIconSelect");
-    }
+    if (!itemGrid) return;
+    HeroWindowServices* services = Services();
+    std::vector<Inventory::ItemPtr> items;
+    if (services && services->heroItem)
+        for (const HeroPtr& hero : listed_)
+            if (auto item = hero ? services->heroItem(*hero) : nullptr) items.push_back(std::move(item));
+    itemGrid->ResetPosition();
+    itemGrid->UpdateGrid(items, nullptr);
+    itemGrid->NameIcons();
 }
 
-void HeroPackPanel::OnHeadIconSelect(CommonUI::HeadIcon* icon) {
-    auto hero = icon ? std::dynamic_pointer_cast<HeroInfo>(icon->source()) : nullptr;
+void HeroPackPanel::OnHeadIconSelect(CommonUI::ItemIcon* icon) {
+    const auto item = icon ? std::dynamic_pointer_cast<Inventory::AdapterHeroItem>(icon->MItem()) : nullptr;
+    UserHeroData* roster = Roster();
+    auto hero = item && item->Hero() && roster ? roster->Find(item->Hero()->uid) : nullptr;
     auto* tips = GetGameObject()->GetComponentAt<HeroPackTips>("heroTips");
     if (!hero || !tips) return;
     tips->GetGameObject()->SetActive(true);

@@ -1,10 +1,11 @@
 #pragma once
-// The hero bag (menu 84, opened from the hero window): all the player's heroes as head
-// icons under four tabs (all, and one per range type), new heroes first, then fighting
-// heroes, heroes out of the team and idle ones. Tapping a hero opens its tips card, whose
-// buttons jump to the hero window's skills, stars or bonds tab.
-// Parts by name: "tabs/tab0" to "tabs/tab3", "grid" with its cell template "grid/cell"
-// (a HeadIcon), "textLable", "numLable", "heroTips".
+// The hero bag (menu 84, opened from the hero window): all the player's heroes as items
+// of an item grid under four tabs (all, and one per range type), new heroes first, then
+// fighting heroes, heroes out of the team and idle ones. Tapping a hero opens its tips
+// card, whose buttons jump to the hero window's skills, stars or bonds tab.
+// Parts by name: the tab bar "tabs" with "tab0" to "tab3" (each with "Label"), the grid's
+// scrolling clip "grid" and its icon template "gridIcon" (an ItemIcon), "textLable",
+// "numLable", "heroTips".
 
 #include "ui/framework/Window.h"
 
@@ -14,7 +15,13 @@
 #include <vector>
 
 namespace Vek::Module::CommonUI {
-class HeadIcon;
+class ItemIcon;
+}
+namespace Vek::Module::Inventory {
+class ItemGrid;
+}
+namespace Vek::Module::Widgets {
+class TabButtonList;
 }
 
 namespace Vek::Module::Hero {
@@ -52,7 +59,8 @@ public:
     static constexpr int kCountBefore = 130, kCountAfter = 131;
     static constexpr std::array<int, kTabs> kTabTexts{231, 232, 233, 234};
     static constexpr const char* kGridPath = "grid";
-    static constexpr const char* kCellPath = "grid/cell";
+    static constexpr const char* kIconPath = "gridIcon";
+    static constexpr const char* kTabsPath = "tabs";
 
     HeroPackPanel() = default;
     HeroPackPanel(const HeroPackPanel& other) : CloneableComponent(other) {}
@@ -64,10 +72,13 @@ public:
 
     void restTab(int id);
     void SetHeroList(const std::vector<HeroPtr>& heroes);
-    void OnHeadIconSelect(CommonUI::HeadIcon* icon);
+    // A grid icon whose item is a hero opens the tips card; any other item does nothing.
+    void OnHeadIconSelect(CommonUI::ItemIcon* icon);
 
     int curtab() const { return curtab_; }
     const std::vector<HeroPtr>& listed() const { return listed_; }
+    Widgets::TabButtonList* tabList = nullptr;
+    Inventory::ItemGrid* itemGrid = nullptr;
 
 protected:
     void Awake() override;

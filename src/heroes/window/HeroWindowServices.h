@@ -17,6 +17,10 @@ class MenuManager;
 class Window;
 } // namespace Vek::Module::UI
 
+namespace Vek::Module::Inventory {
+class Item;
+}
+
 namespace Vek::Module::Hero {
 
 class HeroService;
@@ -48,6 +52,8 @@ struct HeroWindowServices {
     std::function<void(const std::string& name)> playSound;
     // Opens a window and runs `onShown` once it is shown.
     std::function<void(int menuId, std::function<void(UI::Window&)> onShown)> openWindow;
+    // The hero as a grid item, one per hero, through the item code's hero adapter (none: not shown).
+    std::function<std::shared_ptr<Inventory::Item>(const HeroInfo& hero)> heroItem;
 
     static HeroWindowServices& Shared();
     static HeroWindowServices* current;

@@ -201,9 +201,12 @@ void ImperialCityPanelView::ShowSeasonDecoration() {
     copy->SetLocalPosition(kSeasonDecorationAt);
 }
 
+namespace {
+// Over the structure, where a pointer bobs down onto it.
+constexpr Engine::Vector3 kAboveStructure{0.f, 70.f, 0.f};
+} // namespace
+
 void ImperialCityPanelView::setView(const std::vector<UI::IQuideView*>& views, UI::IGuideScenario& vo) {
-    // Over the structure, where the pointer bobs down onto it.
-    constexpr Engine::Vector3 kAboveStructure{0.f, 70.f, 0.f};
     for (UI::IQuideView* view : views) {
         ImperialCityStructureCell* cell = GetStructureCell(view->varId());
         Engine::GameObject* image = cell ? cell->GetGameObject()->FindChild("Image") : nullptr;
@@ -218,6 +221,17 @@ void ImperialCityPanelView::setView(const std::vector<UI::IQuideView*>& views, U
         vo.OnEnd([placed] {
             if (UI::IQuideView* ended = placed.Get()) ended->End();
         });
+    }
+}
+
+void ImperialCityPanelView::setAutoGuideView(const std::vector<UI::IAutoGuideView*>& views,
+                                             UI::IAutoGuideData& data) {
+    for (UI::IAutoGuideView* view : views) {
+        ImperialCityStructureCell* cell = GetStructureCell(view->varId());
+        Engine::GameObject* image = cell ? cell->GetGameObject()->FindChild("Image") : nullptr;
+        if (!image || !data.BindView(view->step(), *view)) continue;
+        view->AsComponent().GetGameObject()->SetPosition(image->TransformPoint(kAboveStructure));
+        if (!image->GetComponent<UI::AutoGuideObj>()) image->AddComponent<UI::AutoGuideObj>();
     }
 }
 

@@ -71,6 +71,9 @@ public:
     // The guide's highlights point at structures: a view's element number is the
     // structure id; its target is the structure's image.
     void setView(const std::vector<UI::IQuideView*>& views, UI::IGuideScenario& vo) override;
+    // An automatic guide's pointers move onto the structure their element number names,
+    // whose image becomes the target its mask passes touches to.
+    void setAutoGuideView(const std::vector<UI::IAutoGuideView*>& views, UI::IAutoGuideData& data) override;
     // The collected count rising over a cell.
     void PopUpNumber(std::int32_t structureId, std::uint32_t count);
     void OnMapContainerClick();

@@ -79,6 +79,8 @@ void HeadList::OnToggleHandler(HeadIcon* head) {
     Choose(head->source());
 }
 
-void HeadList::PlayVoice(const std::string& clipName) { voice_.Play(clipName, audioSystem, *this); }
+void HeadList::PlayVoice(const std::string& clipName) {
+    voice_.Play(clipName, audioSystem ? audioSystem : sharedAudioSystem, *this);
+}
 
 } // namespace Vek::Module::CommonUI

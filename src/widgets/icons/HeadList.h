@@ -31,8 +31,9 @@ public:
     // The scroll view's object and the grid's cell width, for scrolling to a hero.
     Engine::GameObject* mScrollView = nullptr;
     float cellWidth = 0.f;
-    // Where the selected hero's voice line plays (none: silent).
+    // Where the selected hero's voice line plays; unset, the client's shared one (none: silent).
     Engine::AudioSystem* audioSystem = nullptr;
+    static inline Engine::AudioSystem* sharedAudioSystem = nullptr;
 
     void InitHeros(std::vector<HeroPtr> heroList, bool selectF);
     const std::vector<HeroPtr>& Heroes() const { return heroes_; }

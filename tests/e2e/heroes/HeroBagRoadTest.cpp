@@ -1,7 +1,7 @@
 // The hero bag in play, run as a player would: the built client against the loopback
 // peers. From the hero window's bag button the bag opens on all heroes; its ranged tab
-// lists the four heroes of range type 2; Mei's tips card jumps to her skills in the hero
-// window, and the bag closes.
+// lists the four heroes of range type 2 in its item grid; a tactician's tips card jumps
+// to the hero's skills in the hero window, and the bag closes.
 
 #include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/peers/DevPeers.h"
@@ -29,8 +29,10 @@ TEST(HeroBagRoadTest, TheHeroWindowOpensTheBagWhoseTipsJumpBackToTheHero) {
                     "click HeroPackPanel/tabs/tab2\n"
                     "expect-text HeroPackPanel/numLable 共4名英雄\n"
                     "expect-text HeroPackPanel/textLable 远程\n"
-                    "expect-gone HeroPackPanel/grid/Hero7001\n"
-                    "click HeroPackPanel/grid/Hero7002\n"
+                    "# the grid's icons past the four heroes hold no item: a touch opens no card\n"
+                    "click HeroPackPanel/grid/Items/IconContain/Icon5\n"
+                    "expect-gone HeroPackPanel/heroTips/button1\n"
+                    "click HeroPackPanel/grid/Items/IconContain/Icon1\n"
                     "expect-shown HeroPackPanel/heroTips/button1\n"
                     "expect-text HeroPackPanel/heroTips/heroTypeLabel Tactician\n"
                     "wait 0.4\n"

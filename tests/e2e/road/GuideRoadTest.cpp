@@ -1,7 +1,8 @@
 // The newbie guide on the road: a new lord is led from role creation into the first
 // dialogue instead of the home city; its end is stored by the server, and the rows
-// that follow, a scripted battle fought by the computer, lead to the highlight on the
-// palace in the home city.
+// that follow, a scripted battle fought by the computer, lead into the home city, where
+// the faction choice zooms the city out and shows the HUD, the palace is highlighted
+// and then the HUD's formation button.
 
 #include "ClientRunKit.h"
 #include "tools/devserver/game/BattleDesk.h"
@@ -29,6 +30,8 @@ TEST_F(GuideRoadTest, ANewLordIsLedThroughTheFirstDialogueToThePalaceHighlight) 
     const std::string dialogueShot = kBuild + "/tests/e2e/road/guide-dialogue.png";
     std::filesystem::remove(shot);
     const std::string battleShot = kBuild + "/tests/e2e/road/guide-battle.png";
+    const std::string hudShot = kBuild + "/tests/e2e/road/guide-hud.png";
+    std::filesystem::remove(hudShot);
     std::filesystem::remove(dialogueShot);
     std::filesystem::remove(battleShot);
     const std::string dialogue = "ScenarioDialogueView/";
@@ -65,7 +68,20 @@ TEST_F(GuideRoadTest, ANewLordIsLedThroughTheFirstDialogueToThePalaceHighlight) 
                         "expect-shown BattleResult/Close\n"
                         "click BattleResult/Close\n"
                         "expect-gone BattleUI/Wave\n"
+                        "# the faction row: a line, then the faction window over the zoomed-in city\n"
+                        "expect-text " +
+                        dialogue +
+                        "DialogueL Three kingdoms fight for the land. Choose the one you will serve.\n"
+                        "click " +
+                        dialogue +
+                        "Dialogue\n"
+                        "expect-shown SelectFaction/widget/confirmBtn\n"
+                        "expect-gone Menu55\n"
+                        "click SelectFaction/widget/choice1\n"
+                        "click SelectFaction/widget/confirmBtn\n"
+                        "# the country animation zooms the city out, shows the HUD and reports the row\n"
                         "expect-shown ImperialCity/Guide/Quide_301_0\n"
+                        "expect-shown Menu55\n"
                         "expect-text ImperialCity/Map/StructureContainer/0/Title/Name Palace\n"
                         "screenshot " +
                         shot +
@@ -73,19 +89,30 @@ TEST_F(GuideRoadTest, ANewLordIsLedThroughTheFirstDialogueToThePalaceHighlight) 
                         "# a touch on the palace ends the highlight and with it the guide row\n"
                         "click ImperialCity/Map/StructureContainer/0/Image\n"
                         "expect-gone ImperialCity/Guide/Quide_301_0\n"
+                        "# the next row points at the HUD's formation button\n"
+                        "expect-shown MainUI/Guide/Quide_1107_55\n"
+                        "screenshot " +
+                        hudShot +
+                        "\n"
+                        "click Menu55\n"
+                        "expect-gone MainUI/Guide/Quide_1107_55\n"
+                        "expect-shown FormationView\n"
                         "wait 0.5\n");
     const ClientRun run = RunClient(
         peers, "--user newbie --role-name Guided --script " + script + " --until-state 17", "guide");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto role = peers.game.Roles().Find("newbie");
     ASSERT_TRUE(role) << run.output;
-    // The dialogue's end, the guide battle's report and the palace row: bits 0 to 2.
-    EXPECT_EQ(role->guideSteps, 0x7u) << run.output;
+    // The dialogue's end, the guide battle's report, the faction choice, the palace and
+    // the formation button: bits 0 to 4.
+    EXPECT_EQ(role->guideSteps, 0x1Fu) << run.output;
+    EXPECT_EQ(role->faction, 1u) << run.output;
     EXPECT_EQ(run.output.find("not find battleData"), std::string::npos) << run.output;
     EXPECT_FALSE(peers.game.Battles().LastEnd("newbie")) << "a guide battle reports no result";
     EXPECT_TRUE(std::filesystem::file_size(battleShot) > 0) << run.output;
     EXPECT_TRUE(std::filesystem::file_size(dialogueShot) > 0) << run.output;
     EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
+    EXPECT_TRUE(std::filesystem::file_size(hudShot) > 0) << run.output;
 }
 
 TEST_F(GuideRoadTest, ALordWhoFinishedTheGuideGoesStraightToTheHomeCity) {

@@ -166,5 +166,14 @@ TEST_F(BattleGuideTest, ADialogueHidesTheBattleWindowAndShowsItBeforeTheCallersE
     EXPECT_EQ(shownAtEnd, (std::vector<bool>{false, true}));
 }
 
+TEST_F(BattleGuideTest, ADialogueThatEndsAtOnceLeavesTheBattleWindowShown) {
+    // The scenario player has no row for the step: it completes inside the call.
+    guide->playDialogue = [](int step, std::function<void(int)> done) { done(step); };
+    int ended = 0;
+    guide->ShowDialogue(100009, [&ended](int) { ++ended; });
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(window.shown, (std::vector<bool>{false, true}));
+}
+
 } // namespace
 } // namespace Vek::Module::Guide

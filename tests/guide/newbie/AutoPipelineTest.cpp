@@ -105,6 +105,22 @@ TEST_F(AutoPipelineTest, APointerGoneBeforeItsClickRestartsTheGuide) {
     EXPECT_EQ(pipeline->state(), AutoGuideState::Run);
 }
 
+TEST_F(AutoPipelineTest, APointerHiddenByTheClientsShutdownBreaksNoGuide) {
+    int breaks = 0;
+    const int listener = NewbieGuideManager::AutoNewbieGuideStepBreak().AddListener([&breaks] { ++breaks; });
+    Engine::GameObject* shown = Engine::GameObject::Create("AutoGuide_1001_8");
+    shown->AddComponent<AutoGuideView>()->Play();
+    Engine::GameObject* closed = Engine::GameObject::Create("AutoGuide_1002_8");
+    closed->AddComponent<AutoGuideView>()->Play();
+    closed->SetActive(false);
+    EXPECT_EQ(breaks, 1) << "a pointer hidden before its click breaks its guide";
+    // At shutdown the services the guide would ask are going: the teardown is no break.
+    scene.Shutdown();
+    object = nullptr; // gone with the scene
+    EXPECT_EQ(breaks, 1);
+    NewbieGuideManager::AutoNewbieGuideStepBreak().RemoveListener(listener);
+}
+
 TEST_F(AutoPipelineTest, AFinishedGuideGetsNoPipelineAtTheNextLogin) {
     NewbieGuideData guides;
     guides.autoConfig = {row};

@@ -1,19 +1,26 @@
 // The hero bag over heroes of the small hero table: its order (new heroes, then fighting,
-// out of the team and idle heroes) and a range-type tab with its count.
+// out of the team and idle heroes) and a range-type tab with its grid items and count.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/UserHeroData.h"
 #include "heroes/window/HeroPackPanel.h"
 #include "heroes/window/HeroWindowServices.h"
+#include "items/core/HeroRoster.h"
+#include "items/core/ItemGrid.h"
+#include "items/core/ItemKinds.h"
 #include "tests/heroes/core/HeroTestKit.h"
 #include "widgets/icons/HeadIcon.h"
+#include "widgets/icons/ItemIcon.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace Vek::Module::Hero {
 namespace {
@@ -65,30 +72,62 @@ TEST_F(HeroPackPanelTest, NewHeroesLeadThenFightingOutOfTeamAndIdleHeroes) {
               (std::vector<std::uint32_t>{13, 15, 12, 14, 11}));
 }
 
-TEST_F(HeroPackPanelTest, ARangeTypeTabListsItsHeroesAndTheirNumber) {
+TEST_F(HeroPackPanelTest, ARangeTypeTabListsItsHeroesAsGridItemsAndOnlyAHerosItemOpensTheCard) {
     Owned(1, 11, HeroState::None);  // range type 1
     Owned(2, 12, HeroState::Fight); // range type 2
     Owned(2, 13, HeroState::None);
     Owned(3, 14, HeroState::None); // range type 3
+    // The item code's hero adapter: one item per hero uid.
+    std::map<std::uint32_t, std::shared_ptr<Inventory::AdapterHeroItem>> adapted;
+    services.heroItem = [&adapted](const HeroInfo& hero) -> std::shared_ptr<Inventory::Item> {
+        auto& item = adapted[hero.uid()];
+        if (!item) {
+            auto shown = std::make_shared<Inventory::HeroInfo>();
+            shown->uid = hero.uid();
+            item = std::make_shared<Inventory::AdapterHeroItem>(shown);
+        }
+        return item;
+    };
     GameObject* window = GameObject::Create("HeroPackPanel");
-    GameObject* grid = GameObject::Create("grid", window);
-    GameObject::Create("cell", grid)->AddComponent<CommonUI::HeadIcon>();
-    grid->FindChild("cell")->SetActive(false);
+    GameObject* clip = GameObject::Create("grid", window);
+    clip->AddComponent<Engine::UIPanel>()->baseClipRegion = {0.f, -200.f, 400.f, 400.f};
+    clip->AddComponent<Engine::UIScrollView>();
+    GameObject::Create("gridIcon", window)->AddComponent<CommonUI::ItemIcon>();
     for (const char* label : {"textLable", "numLable"})
         GameObject::Create(label, window)->AddComponent<Engine::UILabel>();
+    GameObject::Create("heroTips", window)->AddComponent<HeroPackTips>();
     auto* bag = window->AddComponent<HeroPackPanel>();
+    ASSERT_NE(bag->itemGrid, nullptr);
     bag->restTab(2);
     ASSERT_EQ(bag->listed().size(), 2u);
     EXPECT_EQ(bag->listed()[0]->uid(), 12u);
-    EXPECT_NE(window->FindChild("grid/Hero13"), nullptr);
-    EXPECT_EQ(window->FindChild("grid/Hero11"), nullptr);
+    const auto& icons = bag->itemGrid->Icons();
+    ASSERT_GE(icons.size(), 3u);
+    EXPECT_EQ(icons[0]->MItem(), adapted[12]);
+    EXPECT_EQ(icons[1]->MItem(), adapted[13]);
+    EXPECT_EQ(icons[2]->MItem(), nullptr);
     // Texts 130 and 131 around the number (the test has no text table: their keys stand).
     const std::string count = window->GetComponentAt<Engine::UILabel>("numLable")->text();
     EXPECT_NE(count.find('2'), std::string::npos) << count;
+
+    auto* tips = window->GetComponentAt<HeroPackTips>("heroTips");
+    tips->GetGameObject()->SetActive(false);
+    bag->OnHeadIconSelect(icons[1]);
+    EXPECT_TRUE(tips->GetGameObject()->ActiveSelf());
+    ASSERT_TRUE(tips->hero());
+    EXPECT_EQ(tips->hero()->uid(), 13u);
+    // An item that is no hero, and a hero the roster no longer has, open no card.
+    tips->GetGameObject()->SetActive(false);
+    icons[2]->MItem(std::make_shared<Inventory::ItemFake>());
+    bag->OnHeadIconSelect(icons[2]);
+    auto gone = std::make_shared<Inventory::HeroInfo>();
+    gone->uid = 99;
+    icons[2]->MItem(std::make_shared<Inventory::AdapterHeroItem>(gone));
+    bag->OnHeadIconSelect(icons[2]);
+    bag->OnHeadIconSelect(nullptr);
+    EXPECT_FALSE(tips->GetGameObject()->ActiveSelf());
     bag->restTab(0);
     EXPECT_EQ(bag->listed().size(), 4u);
-    // A cell without a hero opens no card.
-    bag->OnHeadIconSelect(nullptr);
 }
 
 } // namespace

@@ -24,10 +24,12 @@
 #include "player/cityview/OptionActions.h"
 #include "player/cityview/OptionLayout.h"
 #include "startup/AppSignals.h"
+#include "ui/framework/GuideHooks.h"
 #include "ui/framework/MenuConfig.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <map>
 
@@ -595,6 +597,75 @@ TEST(ImperialCityGoldWindow, TheWindowLineIsFullAtTheMaximumRunsBelowAndNeverDiv
         EXPECT_FLOAT_EQ(line.fill, c.fill);
         EXPECT_EQ(line.barShown, c.bar);
     }
+}
+
+} // namespace
+} // namespace Vek::Module::ImperialCity::Test
+
+namespace Vek::Module::ImperialCity::Test {
+namespace {
+
+// An automatic guide's pointer as a template holds it, and the guide's binding of it.
+class FakeCityAutoView : public Engine::CloneableComponent<FakeCityAutoView>, public UI::IAutoGuideView {
+public:
+    int itemId = 0, element = 0;
+    int step() const override { return itemId; }
+    int varId() const override { return element; }
+    Engine::Component& AsComponent() override { return *this; }
+    void Play() override {}
+    void End() override {}
+};
+
+struct FakeCityAutoData : UI::IAutoGuideData {
+    std::vector<int> steps;
+    std::vector<int> bound;
+    bool BindView(int uuid, UI::IAutoGuideView&) override {
+        if (std::find(steps.begin(), steps.end(), uuid) == steps.end()) return false;
+        bound.push_back(uuid);
+        return true;
+    }
+};
+
+TEST_F(CityViewsTest, AnAutomaticGuidesPointerMovesOntoItsStructureWhoseImageTakesTheMasksTouches) {
+    Engine::GameObject* root = Engine::GameObject::Create("ImperialCity");
+    Engine::GameObject* map = Engine::GameObject::Create("Map", root);
+    Engine::GameObject::Create("StructureContainer", map);
+    Engine::GameObject* cellTemplate = Engine::GameObject::Create("CellTemplate", root);
+    Engine::GameObject::Create("Image", cellTemplate);
+    cellTemplate->AddComponent<ImperialCityStructureCell>();
+    auto* view = root->AddComponent<ImperialCityPanelView>();
+    view->services = &views;
+    view->InitMap();
+    ImperialCityData layout;
+    layout.cellDatas.resize(2);
+    layout.cellDatas[0].id = 0;
+    layout.cellDatas[1].id = 12;
+    layout.cellDatas[1].cellTrans.p = {200.f, -100.f, 0.f};
+    view->BuildMap(layout);
+
+    Engine::GameObject* pointers = Engine::GameObject::Create("AutoGuides", root);
+    auto pointer = [pointers](int itemId, int element) {
+        auto* made = Engine::GameObject::Create("AutoGuide", pointers)->AddComponent<FakeCityAutoView>();
+        made->itemId = itemId;
+        made->element = element;
+        return made;
+    };
+    FakeCityAutoView* onForge = pointer(1001, 12);
+    FakeCityAutoView* otherGuide = pointer(2001, 0); // a step of another guide: left alone
+    FakeCityAutoView* noStructure = pointer(1002, 99);
+    FakeCityAutoData data;
+    data.steps = {1001, 1002};
+    view->setAutoGuideView({onForge, otherGuide, noStructure}, data);
+
+    EXPECT_EQ(data.bound, std::vector<int>{1001});
+    Engine::GameObject* forgeImage = view->GetStructureCell(12)->GetGameObject()->FindChild("Image");
+    EXPECT_NE(forgeImage->GetComponent<UI::AutoGuideObj>(), nullptr);
+    EXPECT_EQ(
+        view->GetStructureCell(0)->GetGameObject()->FindChild("Image")->GetComponent<UI::AutoGuideObj>(),
+        nullptr);
+    EXPECT_FLOAT_EQ(onForge->GetGameObject()->Position().x, forgeImage->Position().x);
+    EXPECT_FLOAT_EQ(onForge->GetGameObject()->Position().y, forgeImage->Position().y + 70.f);
+    EXPECT_EQ(otherGuide->GetGameObject()->LocalPosition(), Engine::Vector3::Zero());
 }
 
 } // namespace

@@ -200,5 +200,20 @@ TEST_F(HeadTest, SelectingAHeroPlaysItsVoiceOnceAtTheInterfaceVolume) {
     EXPECT_EQ(sink.events.size(), 1u);
 }
 
+TEST_F(HeadTest, AListWithoutItsOwnAudioSpeaksThroughTheSharedOne) {
+    Engine::NullAudioSink sink;
+    Engine::AudioSystem audio(sink);
+    HeadList::sharedAudioSystem = &audio;
+    auto* list = GameObject::Create("list")->AddComponent<HeadList>();
+    list->InitHeros({Hero(10), Hero(20)}, true);
+    Engine::UIAudio::soundVolume(1.f);
+    ASSERT_TRUE(list->SetSelectUid(20));
+    HeadList::sharedAudioSystem = nullptr;
+    ASSERT_EQ(loads.back(), "voice20");
+    callbacks.back()("voice20", Engine::AudioClip::Create("voice20", 100, 1, 100));
+    ASSERT_EQ(sink.events.size(), 1u);
+    EXPECT_EQ(sink.events[0].clip, "voice20");
+}
+
 } // namespace
 } // namespace Vek::Module::CommonUI

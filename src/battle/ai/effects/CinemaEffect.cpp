@@ -3,8 +3,10 @@
 #include "battle/ai/effects/EffectUtils.h"
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/data/EffectRecords.h"
+#include "battle/core/data/UnitRecords.h"
 #include "battle/core/model/BattlePause.h"
 #include "battle/core/units/HeroAI.h"
+#include "battle/core/units/MasterAI.h"
 #include "battle/core/world/BattleUtility.h"
 #include "battle/core/world/IBattleWorld.h"
 #include "core/Debugger.h"
@@ -35,6 +37,15 @@ std::vector<const CinemaEffectData*>& Pending() {
     static std::vector<const CinemaEffectData*> pending;
     [[maybe_unused]] static const bool hooked = (BattleUtility::OnClear([] { pending.clear(); }), true);
     return pending;
+}
+
+// The id of the lord's skill of that index; 0 when the unit is no lord or has no such skill.
+int LordSkillId(const HeroAI& hero, int index) {
+    const MasterAI* lord = hero.AsMaster();
+    if (lord == nullptr || index < 0 || static_cast<std::size_t>(index) >= lord->masterSkills.size())
+        return 0;
+    const SkillData* skill = lord->masterSkills[static_cast<std::size_t>(index)];
+    return skill != nullptr ? skill->id : 0;
 }
 
 // A side's heroes as a unit of that side sees them: its allies, or its enemies.
@@ -155,15 +166,17 @@ void CinemaEffect::End() {
     if (onComplete_) onComplete_();
 }
 
-void CinemaEffect::Hold(const std::string& kind, const std::string& what) {
+void CinemaEffect::Hold(CinemaCue cue) {
     auto self = shared_from_this();
-    BattlePresenter::ShowHold(kind, what, [self, step = current_] { self->OnStepControl(step); });
+    cue.scene = this;
+    cue.stepIndex = current_;
+    BattlePresenter::ShowCinema(cue, [self, step = current_] { self->OnStepControl(step); });
 }
 
 void CinemaEffect::CinemaPlayer(const CinemaStepData& step) {
     if (step.dialogType == DialogType::Bust) {
         counting_ = 1;
-        Hold("Bust", std::to_string(step.bustId));
+        Hold({.kind = "Bust", .what = std::to_string(step.bustId), .step = &step});
         return;
     }
     const std::optional<std::vector<HeroAI*>> heroes =
@@ -178,14 +191,22 @@ void CinemaEffect::CinemaPlayer(const CinemaStepData& step) {
             const std::string text = step.text.find("cinema") != std::string::npos
                                          ? Utils::Localized::Instance().Replace(step.text)
                                          : step.text;
-            for (HeroAI* hero : *heroes) Hold("Bubble", std::to_string(hero->uniqueId) + " " + text);
+            for (HeroAI* hero : *heroes)
+                Hold({.kind = "Bubble",
+                      .what = std::to_string(hero->uniqueId) + " " + text,
+                      .step = &step,
+                      .hero = hero,
+                      .text = text});
             return;
         }
         case DialogType::Face:
             // One count for all faces: the first completion goes on, the others only count down.
             counting_ = 1;
             for (HeroAI* hero : *heroes)
-                Hold("Face", std::to_string(hero->uniqueId) + " " + FaceIcon(step.bustId));
+                Hold({.kind = "Face",
+                      .what = std::to_string(hero->uniqueId) + " " + FaceIcon(step.bustId),
+                      .step = &step,
+                      .hero = hero});
             return;
         case DialogType::Guide:
             counting_ = static_cast<int>(heroes->size());
@@ -193,8 +214,11 @@ void CinemaEffect::CinemaPlayer(const CinemaStepData& step) {
                 if (step.target != CinemaStepTarget::Hero && !hero->IsMaster())
                     Core::Debugger::LogError("Cut-scene guide step of a lord skill on " +
                                              hero->GetGameObject()->Name() + ", who is not a lord");
-                Hold(step.target == CinemaStepTarget::Hero ? "SkillStep" : "MasterSkillStep",
-                     std::to_string(hero->uniqueId) + " " + std::to_string(step.bustId));
+                Hold({.kind = step.target == CinemaStepTarget::Hero ? "SkillStep" : "MasterSkillStep",
+                      .what = std::to_string(hero->uniqueId) + " " + std::to_string(step.bustId),
+                      .step = &step,
+                      .hero = hero,
+                      .skillId = LordSkillId(*hero, step.masterSkillIndex)});
             }
             return;
         default:

@@ -18,6 +18,7 @@
 
 namespace Vek::Module::Battle {
 
+struct CinemaCue;
 class CinemaEffectData;
 class CinemaStepData;
 class HeroAI;
@@ -60,7 +61,8 @@ private:
     // The completion of a shown item of the step numbered (current after its start).
     void OnStepControl(std::size_t step);
     void End();
-    void Hold(const std::string& kind, const std::string& what);
+    // Holds the battle for one shown item of the current step.
+    void Hold(CinemaCue cue);
     HeroAI* GetTargetHeroAI(int heroId, int heroSide) const;
     HeroAI* GetMasterHero(int side) const;
 

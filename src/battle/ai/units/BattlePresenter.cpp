@@ -34,6 +34,15 @@ void BattlePresenter::ShowHold(const std::string& kind, const std::string& what,
     Current().Hold(kind, what, [token] { BattleHolds::Release(token); });
 }
 
+void BattlePresenter::ShowCinema(const CinemaCue& cue, std::function<void()> then) {
+    const int token = BattleHolds::Begin(std::move(then));
+    if (BattleUtility::LogicOnly) {
+        BattleHolds::Release(token);
+        return;
+    }
+    Current().Cinema(cue, [token] { BattleHolds::Release(token); });
+}
+
 void RecordingPresenter::Hold(const std::string& kind, const std::string& what,
                               std::function<void()> release) {
     Log("Hold", 0, kind + " " + what);

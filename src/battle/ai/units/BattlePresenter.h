@@ -7,6 +7,7 @@
 
 #include "engine/scene/Vector.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@ class SkillAI;
 class FxData;
 class ChainData;
 class SoldierData;
+class CinemaStepData;
 
 // What a troop's soldiers are told. A soldier is its place in the troop's formation;
 // index -1 is every soldier the order concerns (the living ones; all of them for Win).
@@ -40,6 +42,21 @@ struct SoldierOrder {
     const UnitAI* target = nullptr;
     bool hidden = false;
     int state = 0;
+};
+
+// One shown item of a cut-scene step: the step's record, the hero it concerns, the
+// bubble's text as shown and, for a lord-skill pointer, the lord skill's id. `scene`
+// and `stepIndex` name the step; the completions of one step's items are alike, so a
+// view may complete any of them with any completion of that step.
+struct CinemaCue {
+    std::string kind; // "Bubble", "Bust", "Face", "SkillStep" or "MasterSkillStep"
+    std::string what; // what a hold of the kind logs
+    const CinemaStepData* step = nullptr;
+    const UnitAI* hero = nullptr;
+    std::string text;
+    int skillId = 0;
+    const void* scene = nullptr;
+    std::size_t stepIndex = 0;
 };
 
 class IBattlePresenter {
@@ -81,6 +98,10 @@ public:
     virtual void Hold(const std::string& /*kind*/, const std::string& /*what*/,
                       std::function<void()> release) {
         release();
+    }
+    // A cut-scene item holds the battle as Hold does; a view that shows none passes it on to Hold.
+    virtual void Cinema(const CinemaCue& cue, std::function<void()> release) {
+        Hold(cue.kind, cue.what, std::move(release));
     }
 };
 
@@ -158,6 +179,8 @@ public:
     // Holds the battle for a view's item; then runs between two steps once the view
     // released it, or at once headless (the view is then not told).
     static void ShowHold(const std::string& kind, const std::string& what, std::function<void()> then);
+    // The same for a cut-scene item.
+    static void ShowCinema(const CinemaCue& cue, std::function<void()> then);
 
 private:
     static std::shared_ptr<IBattlePresenter> current_;

@@ -9,6 +9,7 @@
 #include "battle/core/world/BattleScreen.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/HitVO.h"
+#include "battle/core/world/IBattleGuide.h"
 #include "battle/core/world/IBattleWorld.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
@@ -30,10 +31,12 @@ ReplayController* BattleUtility::replayControl = nullptr;
 const BattleModel* BattleUtility::battleModel = nullptr;
 Engine::GameObject* BattleUtility::_BattleObject = nullptr;
 BattleScreen* BattleUtility::_quxo = nullptr;
+Engine::Ref<IBattleGuide> BattleUtility::_battleGuide;
 
 void BattleUtility::Clear() {
     _BattleObject = nullptr;
     _quxo = nullptr;
+    _battleGuide = {};
     battleSchedular = nullptr;
     replayControl = nullptr;
     battleTime = nullptr;
@@ -58,6 +61,60 @@ BattleScreen* BattleUtility::quxo() {
         for (Engine::GameObject* root : scene->Roots())
             if ((_quxo = root->GetComponentInChildren<BattleScreen>(true)) != nullptr) break;
     return _quxo;
+}
+
+IBattleGuide* BattleUtility::battleGuide() {
+    if (LogicOnly) return nullptr;
+    if (IBattleGuide* cached = _battleGuide.Get()) return cached;
+    if (Engine::Scene* scene = Engine::Scene::Active())
+        for (Engine::GameObject* root : scene->Roots())
+            if (IBattleGuide* found = root->GetComponentInChildren<IBattleGuide>(true)) {
+                _battleGuide = found;
+                return found;
+            }
+    return nullptr;
+}
+
+namespace {
+Engine::Vector2 ScreenPoint(Engine::Vector3 world) {
+    return BattleUtility::worldToScreen ? BattleUtility::worldToScreen(world)
+                                        : Engine::Vector2{world.x, world.y};
+}
+} // namespace
+
+bool BattleUtility::ShowGuideTalk(int heroId, Engine::Vector3 speaker, bool isMine, const std::string& text,
+                                  std::function<void()> done, float fadeTime, bool flip,
+                                  const std::string& audioKey) {
+    IBattleGuide* guide = battleGuide();
+    if (guide == nullptr) return false;
+    guide->ShowGuideTalk(heroId, ScreenPoint(speaker), isMine, text, std::move(done), fadeTime, flip,
+                         audioKey);
+    return true;
+}
+
+bool BattleUtility::ShowGuidePhiz(Engine::Vector3 speaker, int emoticonId, std::function<void()> done,
+                                  bool isMine, float fadeTime) {
+    IBattleGuide* guide = battleGuide();
+    if (guide == nullptr) return false;
+    guide->ShowPhiz(ScreenPoint(speaker), emoticonId, std::move(done), isMine, fadeTime);
+    return true;
+}
+
+bool BattleUtility::ShowSKillStep(int step, std::function<void(int)> done, const void* unit) {
+    IBattleGuide* guide = battleGuide();
+    return guide != nullptr && guide->ShowSkillStep(step, std::move(done), unit);
+}
+
+bool BattleUtility::ShowMasterSkillStep(int step, std::function<void(int)> done, int skillId) {
+    IBattleGuide* guide = battleGuide();
+    return guide != nullptr && guide->ShowMasterSkillStep(step, std::move(done), skillId);
+}
+
+bool BattleUtility::ShwoDialogue(int step, std::function<void(int)> end) {
+    IBattleGuide* guide = battleGuide();
+    if (guide == nullptr) return false;
+    guide->ShowDialogue(step, std::move(end));
+    return true;
 }
 
 EffectData* BattleUtility::GetEffectData(int effectId) {

@@ -4,6 +4,7 @@
 // battle service clears it when a battle is left.
 
 #include "battle/core/model/BattlePause.h"
+#include "engine/scene/Object.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,7 @@
 
 namespace Vek::Engine {
 class GameObject;
+struct Vector2;
 struct Vector3;
 } // namespace Vek::Engine
 
@@ -21,6 +23,7 @@ namespace Vek::Module::Battle {
 class BattleModel;
 class BattleScreen;
 class BattleTime;
+class IBattleGuide;
 class IBattleWorld;
 class BundleProvider;
 class EffectData;
@@ -84,6 +87,23 @@ public:
     // shown battle installs how (effectPauser), headless there is nothing to pause.
     static void Pause_ResumeFxDataPrefab(bool isPause, int pauseId);
     static inline std::function<void(bool isPause, int pauseId)> effectPauser;
+    // The battle's tutorial overlay: the cached one, else the first in the scene; none headless.
+    static IBattleGuide* battleGuide();
+    // The battle camera: a world point to a screen point, installed by the view of a
+    // shown battle; without it a point's x and y are taken as the screen point.
+    static inline std::function<Engine::Vector2(Engine::Vector3)> worldToScreen;
+    // The cut-scene steps, forwarded to the overlay; the talk and the emoticon first turn
+    // the speaker's world point into a screen point. Each answers false when there is no
+    // overlay (or, for a pointer, nothing to point at): nothing was shown and the caller
+    // completes the step itself.
+    static bool ShowGuideTalk(int heroId, Engine::Vector3 speaker, bool isMine, const std::string& text,
+                              std::function<void()> done, float fadeTime, bool flip,
+                              const std::string& audioKey);
+    static bool ShowGuidePhiz(Engine::Vector3 speaker, int emoticonId, std::function<void()> done,
+                              bool isMine, float fadeTime);
+    static bool ShowSKillStep(int step, std::function<void(int)> done, const void* unit);
+    static bool ShowMasterSkillStep(int step, std::function<void(int)> done, int skillId);
+    static bool ShwoDialogue(int step, std::function<void(int)> end);
     // Talk of the tutorial's kinds that has nothing to show here calls back at once.
     static void PlayBustText(const std::function<void()>& callback) { Call(callback); }
     static void PlayFaceText(const std::function<void()>& callback) { Call(callback); }
@@ -116,6 +136,8 @@ private:
     static inline std::vector<void (*)()> clearHooks_;
     static Engine::GameObject* _BattleObject;
     static BattleScreen* _quxo;
+    // Held weakly: the battle window, and with it the overlay, may go before the battle's context.
+    static Engine::Ref<IBattleGuide> _battleGuide;
 };
 
 } // namespace Vek::Module::Battle
