@@ -24,7 +24,6 @@ void HLSourceView::Awake() {
     Engine::GameObject* self = GetGameObject();
     grid_ = Inventory::ItemGrid::Build(self->FindChild("Grid"),
                                        self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
-    if (grid_) grid_->NameIcons();
     Engine::UIEventListener::BindClicks(self, this,
                                         {
                                             {"BtnClose",
@@ -33,6 +32,10 @@ void HLSourceView::Awake() {
                                              }},
                                             {"BtnSelect", [this] { OnClickSelect(); }},
                                         });
+    // The grid makes its icons once the window first shows.
+    OnDeferShow.Add([this] {
+        if (Inventory::ItemGrid* grid = grid_.Get()) grid->NameIcons();
+    });
     OnDeferHide.Add([this] {
         if (Inventory::ItemGrid* grid = grid_.Get()) grid->OnClickItem = nullptr;
     });

@@ -30,6 +30,16 @@ constexpr std::uint32_t kKeep = 0, kDiscard = 1;
 std::string Coloured(std::string_view colour, const std::string& text) {
     return "[" + std::string(colour) + "]" + text + "[-]";
 }
+
+// Where the keep and discard pair, the refine button and the body block sit without a
+// title and with one.
+struct TitleLayout {
+    Engine::Vector3 confirm, concise, body;
+};
+const TitleLayout kTitleLayouts[] = {
+    {{0.f, -225.f, 0.f}, {0.f, -225.f, 0.f}, {0.f, 0.f, 0.f}},
+    {{0.f, -236.2f, 0.f}, {0.f, -236.2f, 0.f}, {0.f, -18.6f, 0.f}},
+};
 } // namespace
 
 int HorseConciseView::MaterialPair(int stars, int secSkill) {
@@ -111,6 +121,20 @@ bool HorseConciseView::Locked() const {
     return locker && locker->ActiveSelf();
 }
 
+void HorseConciseView::SetTitle(const std::string& title) {
+    const bool titled = !title.empty();
+    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("Title")) {
+        label->spacingX = titled ? 0 : kPlainTitleSpacing;
+        label->text(titled ? title : Utils::Localized::Instance().Replace(kPlainTitleKey));
+    }
+    ShowPart("Tips", titled);
+    const TitleLayout& layout = kTitleLayouts[titled ? 1 : 0];
+    const std::pair<const char*, Engine::Vector3> placed[] = {
+        {"Confirm", layout.confirm}, {"BtnConcise", layout.concise}, {"Body", layout.body}};
+    for (const auto& [path, at] : placed)
+        if (Engine::GameObject* part = GetGameObject()->FindChild(path)) part->SetLocalPosition(at);
+}
+
 void HorseConciseView::SetArmedHorse(std::shared_ptr<HorseItem> horse) { horseArmed_ = std::move(horse); }
 
 void HorseConciseView::SetConcisedHorse(std::shared_ptr<HorseItem> horse,
@@ -182,8 +206,8 @@ void HorseConciseView::Refresh() {
         label->text(
             pending ? ""
                     : text.Replace(horseArmed_ && horseArmed_->Stars() == 5 ? kFiveStarText : kFourStarText));
-    ShowPanel("Armed", horseArmed_.get());
-    ShowPanel("Concised", horseConcised_.get());
+    ShowPanel("Body/Armed", horseArmed_.get());
+    ShowPanel("Body/Concised", horseConcised_.get());
 }
 
 void HorseConciseView::OnShowHorsePacket() {
@@ -246,12 +270,12 @@ void HorseConciseView::ConciseSuccess(const std::shared_ptr<HorseItem>& horse, b
 }
 
 Engine::Routine HorseConciseView::CompeleteAnimation() {
-    ShowPanel("Concised", horseConcised_.get());
+    ShowPanel("Body/Concised", horseConcised_.get());
     ShowPart("Locker", true);
-    ShowPart("Fx", true);
+    ShowPart("Body/Fx", true);
     ShowPart("BtnConcise", false);
     co_await Engine::WaitSeconds(kRevealSeconds);
-    ShowPart("Fx", false);
+    ShowPart("Body/Fx", false);
     ShowPart("Locker", false);
     Refresh();
 }

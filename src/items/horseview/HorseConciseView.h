@@ -28,6 +28,8 @@ public:
     static constexpr const char* kSkillGuideKey = "horseGuid";
     static constexpr float kRevealSeconds = 2.5f;
     static constexpr int kAttributeLines = 8;
+    static constexpr const char* kPlainTitleKey = "horseConcise";
+    static constexpr int kPlainTitleSpacing = 25;
 
     // The material pair (of constant 701) an armed horse's refine takes: 0 for four stars
     // without a second skill, 1 for five stars without one, 2 for any other.
@@ -43,6 +45,9 @@ public:
     ~HorseConciseView() override;
     std::string_view TypeName() const override { return "HorseConciseView"; }
 
+    // No title: the plain caption set wide, the tips hidden; a title (the gold refine's):
+    // its text and the tips, with the buttons and the body set lower.
+    void SetTitle(const std::string& title);
     void SetArmedHorse(std::shared_ptr<HorseItem> horse);
     // The candidate and the attribute words keeping it applies.
     void SetConcisedHorse(std::shared_ptr<HorseItem> horse, std::vector<std::uint32_t> attrList);

@@ -3,7 +3,6 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
-#include "engine/ui/UILabel.h"
 #include "items/core/ItemGrid.h"
 #include "items/horses/HeroHorse.h"
 #include "items/horses/HorseItem.h"
@@ -11,7 +10,7 @@
 #include "items/horseview/HorseBasicInfo.h"
 #include "items/horseview/HorseModel.h"
 #include "items/horseview/HorseWindowServices.h"
-#include "player/props/Prop.h"
+#include "items/horseview/LeftOptHorseAttrPanel.h"
 #include "ui/framework/MenuManager.h"
 #include "widgets/icons/ItemIcon.h"
 
@@ -31,7 +30,7 @@ void HorsePacket::Awake() {
     Engine::GameObject* self = GetGameObject();
     grid_ = Inventory::ItemGrid::Build(self->FindChild("Grid"),
                                        self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
-    if (grid_) grid_->NameIcons();
+    if (auto* column = self->GetComponentAt<LeftOptHorseAttrPanel>("AttrPanel")) column->SavePosition();
     Engine::UIEventListener::BindClicks(self, this,
                                         {
                                             {"BtnClose",
@@ -44,6 +43,8 @@ void HorsePacket::Awake() {
         if (bound && GetGameObject()->ActiveInHierarchy() && menuManager) menuManager->CloseMenu(kMenuId);
     });
     OnDeferShow.Add([this] {
+        // The grid makes its icons once the window first shows.
+        if (grid_) grid_->NameIcons();
         Leave();
         packListener_ = FollowPack([this] { UpdateHorsePacket(); });
         if (grid_) grid_->OnClickItem = [this](CommonUI::ItemIcon* icon) { OnClickItem(icon); };
@@ -107,17 +108,8 @@ void HorsePacket::ShowLeft() {
     if (!currentItem_) return;
     if (auto* info = GetGameObject()->GetComponentAt<HorseBasicInfo>("BasicInfo"))
         info->ShowBasic(currentItem_->Name(), currentItem_->Color(), currentItem_->Stars());
-    for (int i = 0; i < kAttributeLines; ++i) {
-        auto* line = GetGameObject()->GetComponentAt<Engine::UILabel>("Attrs/Line" + std::to_string(i));
-        if (!line) continue;
-        const bool shown = static_cast<std::size_t>(i) < currentItem_->props.size() &&
-                           currentItem_->props[static_cast<std::size_t>(i)];
-        line->GetGameObject()->SetActive(shown);
-        if (shown) {
-            const auto& prop = currentItem_->props[static_cast<std::size_t>(i)];
-            line->text(prop->Name() + ":" + prop->ValueStr());
-        }
-    }
+    if (auto* column = GetGameObject()->GetComponentAt<LeftOptHorseAttrPanel>("AttrPanel"))
+        column->Show(*currentItem_);
 }
 
 void HorsePacket::OnRideClick() {

@@ -26,7 +26,6 @@ class HorseItem;
 class HorsePacket : public Engine::CloneableComponent<HorsePacket, UI::Window> {
 public:
     static constexpr int kMenuId = 135;
-    static constexpr int kAttributeLines = 8;
 
     HorsePacket();
     HorsePacket(const HorsePacket& other);

@@ -48,7 +48,6 @@ void HorseSoulEnhancePanel::Awake() {
     Engine::GameObject* self = GetGameObject();
     grid_ = Inventory::ItemGrid::Build(self->FindChild("Grid"),
                                        self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
-    if (grid_) grid_->NameIcons();
     if (auto* hud = self->GetComponentAt<Inventory::UIHuDTween>("Picture"); hud && !hud->label)
         hud->label = self->GetComponentAt<Engine::UILabel>("Picture/HudLabel");
     Engine::UIEventListener::BindClicks(self, this,
@@ -60,6 +59,10 @@ void HorseSoulEnhancePanel::Awake() {
                                             {"BtnAuto", [this] { OnAutoSelectClick(); }},
                                             {"BtnConfirm", [this] { OnEnhanceClick(); }},
                                         });
+    // The grid makes its icons once the window first shows.
+    OnDeferShow.Add([this] {
+        if (grid_) grid_->NameIcons();
+    });
     OnDeferHide.Add([this] { Leave(); });
     Window::Awake();
 }

@@ -39,6 +39,7 @@
 #include "player/props/Prop.h"
 #include "player/props/PropList.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/text/Localized.h"
 
 namespace Vek::Module::Horse {
 
@@ -176,6 +177,7 @@ void HorseView::UpdateHorseView(bool withEffects) {
         ShowHorseModel(GetGameObject()->FindChild("HorseBody/Model"), "", nullptr);
     }
     ShowPart("BtnDisarm", currentHorse_ != nullptr && !other_);
+    ControlerBtn();
     if (!other_) FloatGains();
     Core::Debugger::Log(std::string(other_ ? "HorseView: the other player's hero " : "HorseView: hero ") +
                         std::to_string(currentHero_->uid) +
@@ -206,15 +208,40 @@ void HorseView::ShowHorse(const HeroHorse& relation, bool withEffects) {
         shared->SetHoleCount();
     if (souls_) souls_->ShowSouls(relation, slots.open, unlock, slots.levelOffset);
     UpdateRedPoints();
-    const std::vector<std::int32_t> refineLevels =
-        services ? services->Constant(kRefineLevelsConst) : std::vector<std::int32_t>{};
-    ShowPart("BtnConcise", !other_ && horse.Stars() >= 5 && !refineLevels.empty() &&
-                               (services ? services->AccountLevel() : 0) >= refineLevels.front());
-    for (const char* button : {"BtnAwake", "BtnGoldAwake"}) ShowPart(button, !other_);
     if (withEffects) ShowPart("Glowing", true);
     Core::Debugger::Log("HorseView: horse " + std::to_string(horse.UniqueId()) + " opens " +
                         std::to_string(slots.open) + " of " + std::to_string(relation.soulSlots) +
                         " soul slots");
+}
+
+void HorseView::ControlerBtn() {
+    const HorseWindowServices* services = Services();
+    const int lordLevel = services ? services->AccountLevel() : 0;
+    const std::vector<std::int32_t> refineLevels =
+        services ? services->Constant(kRefineLevelsConst) : std::vector<std::int32_t>{};
+    const std::vector<std::int32_t> awakeLevels =
+        services ? services->Constant(kAwakeLevelsConst) : std::vector<std::int32_t>{};
+    HorseViewRules::GrowthHorse growth;
+    if (currentHorse_) {
+        growth.stars = currentHorse_->Stars();
+        growth.secSkill = currentHorse_->SecSkill();
+        if (const auto* row = currentHorse_->horseAwakeConfig) {
+            growth.holeCount = row->holeCount();
+            growth.awakeLevel = row->awakelevel();
+        }
+    }
+    ShowPart("BtnConcise", currentHorse_ && !other_ && growth.stars >= HorseViewRules::kGrowthStars &&
+                               !refineLevels.empty() && lordLevel >= refineLevels.front());
+    if (auto* caption = GetGameObject()->GetComponentAt<Engine::UILabel>("BtnConcise/Label")) {
+        const HorseViewRules::RefineCaption refine = HorseViewRules::RefineCaptionFor(growth.awakeLevel);
+        caption->text(Utils::Localized::Instance().Replace(refine.textKey));
+        caption->spacingX = refine.spacingX;
+    }
+    const HorseViewRules::GrowthButtons buttons = HorseViewRules::GrowthButtonsFor(
+        growth, lordLevel, awakeLevels.size() > 1 ? std::optional<int>(awakeLevels[1]) : std::nullopt,
+        other_.has_value());
+    ShowPart("BtnAwake", currentHorse_ && buttons.awake);
+    ShowPart("BtnGoldAwake", currentHorse_ && buttons.goldAwake);
 }
 
 void HorseView::UpdateRedPoints() {
@@ -294,6 +321,9 @@ void HorseView::HandleOnConcise() {
     if (!services->menus) return;
     services->menus->OpenMenu(HorseConciseView::kMenuId, [horse](UI::Window& window) {
         if (auto* view = dynamic_cast<HorseConciseView*>(&window)) {
+            // A horse with a second skill is refined the gold way.
+            view->SetTitle(horse->SecSkill() > 0 ? Utils::Localized::Instance().Replace(kGoldRefineTitleKey)
+                                                 : std::string());
             view->SetArmedHorse(horse);
             view->Refresh();
         }

@@ -30,6 +30,8 @@ public:
     static constexpr int kNoPackHorseMessage = 380, kNoSoulMessage = 381;
     static constexpr int kGainRise = 180;
     static constexpr int kRefineLevelsConst = 706, kRefineRefusedMessage = 366, kRefineColour = 5;
+    static constexpr int kAwakeLevelsConst = 707;
+    static constexpr const char* kGoldRefineTitleKey = "horseConciseGold";
     static constexpr int kAwakeTopMessage = 1052;
     static constexpr int kGoldAwakeLordLevel = 229, kGoldAwakeTopLevel = 5, kGoldAwakeCandidates = 5;
     static constexpr int kGoldAwakeLevelMessage = 1056, kGoldAwakeFewMessage = 1057;
@@ -42,6 +44,8 @@ public:
     void Initialize();
     void UpdateHorseView(bool withEffects);
     void UpdateRedPoints();
+    // The refine, awaken and gold awaken buttons for the rider's horse and the lord level.
+    void ControlerBtn();
     void OnHorseBound(bool bound, const std::shared_ptr<HorseItem>& horse);
     void HandleOnDisarmHorse();
     // The refine window for the rider's horse: four stars or more, orange, and for a horse

@@ -118,4 +118,19 @@ std::optional<ExperienceProgress> SoulExperience(std::span<const std::int32_t> e
     return ExperienceProgress{.done = experience - exps[*base], .span = span};
 }
 
+GrowthButtons GrowthButtonsFor(const GrowthHorse& horse, int lordLevel, std::optional<int> awakeButtonLevel,
+                               bool otherPlayer) {
+    if (otherPlayer || horse.stars < kGrowthStars || !awakeButtonLevel || lordLevel < *awakeButtonLevel)
+        return {};
+    if (horse.holeCount.value_or(0) >= kGoldAwakeHoles && lordLevel >= kGoldAwakeButtonLevel)
+        return {.awake = false, .goldAwake = horse.secSkill < 1};
+    return {.awake = true, .goldAwake = false};
+}
+
+RefineCaption RefineCaptionFor(std::optional<int> awakeLevel) {
+    constexpr int kGoldAwakeLevel = 5;
+    if (awakeLevel.value_or(0) > kGoldAwakeLevel) return {"horseConciseGold", -5};
+    return {"horseConcise", 0};
+}
+
 } // namespace Vek::Module::Horse::HorseViewRules

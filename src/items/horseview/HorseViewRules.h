@@ -2,7 +2,8 @@
 // The horse screen's decisions that do not depend on the window objects: how many soul
 // slots a horse opens for the account, what a locked slot shows, the soul level mark,
 // the refusal of a second soul of one item type, the attribute gains that float over the
-// horse after a ride, and the soul level look-ups that must stay inside a row's lists.
+// horse after a ride, the soul level look-ups that must stay inside a row's lists, and
+// which growth buttons the ridden horse offers.
 
 #include <cstdint>
 #include <memory>
@@ -87,5 +88,30 @@ struct ExperienceProgress {
 };
 std::optional<ExperienceProgress> SoulExperience(std::span<const std::int32_t> exps, int level,
                                                  std::int64_t experience);
+
+// The ridden horse as the growth buttons see it.
+struct GrowthHorse {
+    int stars = 0;
+    int secSkill = 0;
+    // Of the horse's own awakening row; none for a horse never awakened.
+    std::optional<int> holeCount, awakeLevel;
+};
+struct GrowthButtons {
+    bool awake = false, goldAwake = false;
+};
+inline constexpr int kGrowthStars = 5, kGoldAwakeHoles = 6, kGoldAwakeButtonLevel = 220;
+// From five stars and the awaken button's lord level: a horse whose awakening opened six
+// holes or more offers gold awakening instead, from lord level 220 and only without a
+// second skill; any other the plain awakening. Nothing for another player's horse.
+GrowthButtons GrowthButtonsFor(const GrowthHorse& horse, int lordLevel, std::optional<int> awakeButtonLevel,
+                               bool otherPlayer);
+
+// The refine button's caption: the gold wording, set narrow, for a horse past awakening
+// level 5.
+struct RefineCaption {
+    const char* textKey;
+    int spacingX;
+};
+RefineCaption RefineCaptionFor(std::optional<int> awakeLevel);
 
 } // namespace Vek::Module::Horse::HorseViewRules

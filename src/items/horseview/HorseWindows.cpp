@@ -20,8 +20,10 @@
 #include "items/horseview/HorseSoulEnhancePanel.h"
 #include "items/horseview/HorseSoulMergepanel.h"
 #include "items/horseview/HorseSoulPacket.h"
+#include "items/horseview/HorseSoulShow.h"
 #include "items/horseview/HorseSouls.h"
 #include "items/horseview/HorseView.h"
+#include "items/horseview/LeftOptHorseAttrPanel.h"
 #include "items/horseview/NewHorseItemView.h"
 #include "items/horseview/SoulMergeItem.h"
 #include "ui/template/TemplateComponents.h"
@@ -54,6 +56,8 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<HorseAwakeView>("Vek.Module.Horse.HorseAwakeView");
     UI::RegisterTemplateComponent<HorseMergeView>("Vek.Module.Horse.HorseMergeView");
     UI::RegisterTemplateComponent<HorseGoldAwakeView>("Vek.Module.Horse.HorseGoldAwakeView");
+    UI::RegisterTemplateComponent<LeftOptHorseAttrPanel>("Vek.Module.Horse.LeftOptHorseAttrPanel");
+    UI::RegisterTemplateComponent<HorseSoulShow>("Vek.Module.Horse.HorseSoulShow");
 }
 
 } // namespace Vek::Module::Horse

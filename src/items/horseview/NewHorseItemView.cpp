@@ -23,6 +23,13 @@ std::string NewHorseItemView::PropLine(const std::string& name, const std::strin
     return name + " " + (value.starts_with('+') ? value : "+" + value);
 }
 
+NewHorseItemView::StarLook NewHorseItemView::StarLookFor(int colour, int secSkill) {
+    constexpr int kRed = 6, kGold = 7;
+    if (colour < kRed && secSkill < 1) return StarLook::Plain;
+    if (colour == kRed) return StarLook::Red;
+    return colour == kGold ? StarLook::Gold : StarLook::Plain;
+}
+
 NewHorseItemView::NewHorseItemView() = default;
 NewHorseItemView::NewHorseItemView(const NewHorseItemView& other) : CloneableComponent(other) {}
 NewHorseItemView::~NewHorseItemView() = default;
@@ -92,7 +99,12 @@ Engine::Routine NewHorseItemView::Present() {
     co_await Engine::WaitSeconds(kProperDelay);
     if (!horse_) co_return;
     ShowProperty();
-    const std::string sprite = StarSprite(horse_->Color());
+    const StarLook look = StarLookFor(horse_->Color(), horse_->SecSkill());
+    const auto* starTemplate = look == StarLook::Plain
+                                   ? nullptr
+                                   : GetGameObject()->GetComponentAt<Engine::UISprite>(
+                                         look == StarLook::Red ? "StarTemplates/Red" : "StarTemplates/Gold");
+    const std::string sprite = starTemplate ? starTemplate->spriteName : StarSprite(horse_->Color());
     for (int i = 0; i < std::min(horse_->Stars(), static_cast<int>(kMaxStars)); ++i) {
         co_await Engine::WaitSeconds(kStarPlaySnap);
         Engine::GameObject* star = GetGameObject()->FindChild("Stars/Star" + std::to_string(i));

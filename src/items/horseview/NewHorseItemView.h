@@ -31,6 +31,12 @@ public:
     // "{name} +{value}", the value's own sign kept.
     static std::string PropLine(const std::string& name, const std::string& value);
 
+    // The star a horse is presented with: the plain star of its colour below red without a
+    // second skill; past that the red template for colour 6, the gold one for 7, and the
+    // plain star for any other colour.
+    enum class StarLook { Plain, Red, Gold };
+    static StarLook StarLookFor(int colour, int secSkill);
+
 protected:
     void Awake() override;
     void OnDestroy() override;

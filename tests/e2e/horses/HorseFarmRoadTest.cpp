@@ -59,7 +59,8 @@ TEST(HorseFarmRoadTest, TheFarmIdentifiesTheSeniorWildHorseAndPresentsTheNewHors
 }
 
 // Identifying all wild horses asks for a batch; the server turns the four into horses,
-// senior first, and the item list window shows them all.
+// senior first, the dun mare among them dropping a horse shard, and the item list window
+// shows the four horses and the shard.
 TEST(HorseFarmRoadTest, IdentifyingAllListsTheNewHorsesInTheItemWindow) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
@@ -88,7 +89,8 @@ TEST(HorseFarmRoadTest, IdentifyingAllListsTheNewHorsesInTheItemWindow) {
             if (const auto request = Core::PB::DecodeAs<Core::PB::C_Horse_Identify_0x502>(frame.body))
                 identified.push_back(request->type);
     EXPECT_EQ(identified, std::vector<std::uint32_t>{3u});
-    EXPECT_NE(run.output.find("HorseIdentifyView: 4 items gained"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("HorseIdentifyView: 5 items gained"), std::string::npos) << run.output;
+    EXPECT_EQ(peers.game.Items().Of("demo").stacks.at(ItemBook::kHorseShard), 1);
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
 #include "items/horses/HorseFarmItem.h"
 #include "items/horseview/HorseConciseView.h"
 #include "items/horseview/HorseWindowServices.h"
@@ -89,6 +90,25 @@ TEST_F(HorseConciseViewTest, ARefusedKeepReleasesTheWindowWithThePairStillOffere
     EXPECT_FALSE(view->Locked());
     EXPECT_FALSE(Shown("Confirm")) << "a discard returns to refining";
     EXPECT_TRUE(Shown("BtnConcise"));
+}
+
+// The gold refine's title shows the tips and sets the buttons and the body lower; the
+// plain one comes back to the wide caption and the upper places.
+TEST_F(HorseConciseViewTest, TheTitleModeSetsTheCaptionTheTipsAndThePlaces) {
+    auto* title = Engine::GameObject::Create("Title", window)->AddComponent<Engine::UILabel>();
+    for (const char* part : {"Tips", "Body"}) Engine::GameObject::Create(part, window);
+    const auto y = [this](const char* path) { return window->FindChild(path)->LocalPosition().y; };
+    view->SetTitle("Gold refine");
+    EXPECT_EQ(title->text(), "Gold refine");
+    EXPECT_EQ(title->spacingX, 0);
+    EXPECT_TRUE(Shown("Tips"));
+    const float titledConfirm = y("Confirm"), titledConcise = y("BtnConcise"), titledBody = y("Body");
+    view->SetTitle("");
+    EXPECT_EQ(title->spacingX, HorseConciseView::kPlainTitleSpacing);
+    EXPECT_FALSE(Shown("Tips"));
+    EXPECT_FLOAT_EQ(y("Confirm") - titledConfirm, 11.2f);
+    EXPECT_FLOAT_EQ(y("BtnConcise") - titledConcise, 11.2f);
+    EXPECT_FLOAT_EQ(y("Body") - titledBody, 18.6f);
 }
 
 } // namespace

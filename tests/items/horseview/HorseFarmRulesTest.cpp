@@ -80,5 +80,20 @@ TEST(HorseFarmRules, TheNewHorseAttributeLineKeepsTheValuesOwnSign) {
     EXPECT_EQ(NewHorseItemView::PropLine("Crit", "5%"), "Crit +5%");
 }
 
+TEST(HorseFarmRules, TheNewHorseStarsAreRedOrGoldOnlyForThoseColours) {
+    using Look = NewHorseItemView::StarLook;
+    struct Case {
+        int colour, secSkill;
+        Look look;
+    } const cases[] = {
+        {5, 0, Look::Plain}, {6, 0, Look::Red},
+        {7, 0, Look::Gold},  {5, 3, Look::Plain}, // a second skill below red keeps the plain star
+        {6, 3, Look::Red},   {3, 0, Look::Plain},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NewHorseItemView::StarLookFor(c.colour, c.secSkill), c.look)
+            << c.colour << " " << c.secSkill;
+}
+
 } // namespace
 } // namespace Vek::Module::Horse

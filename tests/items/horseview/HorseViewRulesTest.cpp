@@ -151,5 +151,46 @@ TEST_F(HorseGainsTest, AGainOfOneFloatsButDoesNotRenewTheCache) {
     EXPECT_FALSE(gains.rose);
 }
 
+TEST(HorseViewRulesTest, TheGrowthButtonsFollowStarsLordLevelHolesAndTheSecondSkill) {
+    struct Case {
+        const char* what;
+        Rules::GrowthHorse horse;
+        int lordLevel;
+        std::optional<int> buttonLevel;
+        bool other, awake, goldAwake;
+    } const cases[] = {
+        {"five stars at the button's level", {5, 0, std::nullopt, std::nullopt}, 30, 30, false, true, false},
+        {"four stars", {4, 0, std::nullopt, std::nullopt}, 300, 30, false, false, false},
+        {"below the button's level", {5, 0, 2, 1}, 29, 30, false, false, false},
+        {"no button level in the table",
+         {5, 0, std::nullopt, std::nullopt},
+         300,
+         std::nullopt,
+         false,
+         false,
+         false},
+        {"another player's horse", {5, 0, std::nullopt, std::nullopt}, 300, 30, true, false, false},
+        {"six holes from lord level 220", {5, 0, 6, 5}, 220, 30, false, false, true},
+        {"six holes with a second skill", {5, 3, 6, 5}, 220, 30, false, false, false},
+        {"six holes below lord level 220", {5, 0, 6, 5}, 219, 30, false, true, false},
+        {"five holes", {5, 0, 5, 4}, 300, 30, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Rules::GrowthButtons buttons =
+            Rules::GrowthButtonsFor(c.horse, c.lordLevel, c.buttonLevel, c.other);
+        EXPECT_EQ(buttons.awake, c.awake);
+        EXPECT_EQ(buttons.goldAwake, c.goldAwake);
+    }
+}
+
+TEST(HorseViewRulesTest, TheRefineCaptionTurnsGoldAndNarrowPastAwakeningLevelFive) {
+    EXPECT_STREQ(Rules::RefineCaptionFor(std::nullopt).textKey, "horseConcise");
+    EXPECT_EQ(Rules::RefineCaptionFor(5).spacingX, 0);
+    EXPECT_STREQ(Rules::RefineCaptionFor(5).textKey, "horseConcise");
+    EXPECT_STREQ(Rules::RefineCaptionFor(6).textKey, "horseConciseGold");
+    EXPECT_EQ(Rules::RefineCaptionFor(6).spacingX, -5);
+}
+
 } // namespace
 } // namespace Vek::Module::Horse

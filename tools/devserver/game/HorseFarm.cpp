@@ -85,6 +85,7 @@ std::vector<Reply> HorseFarm::Summon(const std::string& user, const Bytes& body)
 
 std::vector<Reply> HorseFarm::Identify(const std::string& user, const Bytes& body) {
     std::vector<SeparateItem> horses;
+    std::int64_t shards = 0;
     PB::S_Horse_Identify_0x502 reply;
     {
         std::lock_guard lock(mutex_);
@@ -108,18 +109,26 @@ std::vector<Reply> HorseFarm::Identify(const std::string& user, const Bytes& bod
             farm.common -= wanted - senior;
         }
         for (std::uint32_t i = 0; i < wanted; ++i) {
-            // Every third identification brings the dun mare, the others a red hare.
+            // Every third identification brings the dun mare with a horse shard, the others a
+            // red hare.
             const std::uint32_t id = ++farm.identified % 3 == 0 ? ItemBook::kDunMare : ItemBook::kRedHare;
+            if (id == ItemBook::kDunMare) ++shards;
             horses.push_back({.id = id, .attr = {0x00000201}});
         }
         farm.leftIdentify = (farm.leftIdentify + 10 - wanted % 10) % 10;
         reply.result = kind << 4 | kSuccess;
-        reply.dropFragment(0);
+        reply.dropFragment(static_cast<std::uint32_t>(shards));
     }
     Reply change;
     reply.horseUids = items_.AddSeparate(user, horses, change);
-    // The reply reaches the client after the item change, so the new horses are held.
-    return {change, Reply::Of(reply)};
+    // The reply reaches the client after the item changes, so the new horses and shards
+    // are held.
+    std::vector<Reply> replies{change};
+    if (shards != 0)
+        if (std::optional<Reply> dropped = items_.AddStacks(user, {{ItemBook::kHorseShard, shards}}))
+            replies.push_back(*dropped);
+    replies.push_back(Reply::Of(reply));
+    return replies;
 }
 
 namespace {

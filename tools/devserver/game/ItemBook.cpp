@@ -63,7 +63,7 @@ const std::map<std::uint32_t, Product> kVoucherProducts = {
 const std::map<std::uint32_t, std::int64_t> kSellPrices = {{501, 10}, {502, 20}, {801, 50}, {1001, 25}};
 // The demo's assembly recipes: shards per piece and the separate piece they make; horse
 // shards make the red horse.
-constexpr std::uint32_t kHorseShard = 17701;
+constexpr std::uint32_t kHorseShard = ItemBook::kHorseShard;
 struct Recipe {
     std::int64_t shards = 0;
     std::uint32_t piece = 0;
@@ -208,8 +208,15 @@ Book& ItemBook::Fill(const std::string& user, const Role& role) {
         const auto now = static_cast<std::uint32_t>(std::time(nullptr));
         for (std::uint32_t agate = 0; agate < kDemoAgates; ++agate)
             book.separate[book.nextUid++] = {.id = kAgate, .stamp = now};
+        if (const auto prepare = preparations_.find(user); prepare != preparations_.end())
+            prepare->second(book);
     }
     return it->second;
+}
+
+void ItemBook::PrepareBook(const std::string& user, std::function<void(Book&)> prepare) {
+    std::lock_guard lock(mutex_);
+    preparations_[user] = std::move(prepare);
 }
 
 Reply ItemBook::FullList(const std::string& user, const Role& role) {

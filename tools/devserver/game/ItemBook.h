@@ -45,6 +45,8 @@ public:
                                    kBronzeHelmet = 2003, kDemoRider = 7001;
     // The pack's horse soul shards (twelve) and the storm soul the rarer shards make.
     static constexpr std::uint32_t kSoulShard = 298, kStormSoul = 4103;
+    // The horse shard that the farm's identifications drop and that assembles a red horse.
+    static constexpr std::uint32_t kHorseShard = 17701;
     // An awakening-set blade the second demo hero wears at awakening level 8.
     static constexpr std::uint32_t kDragonBlade = 2004, kBladeBearer = 7002;
     // The demo's rubies (jewel type 2: ids 21 to 40, the level in the id mod 20).
@@ -94,12 +96,12 @@ public:
     // type while re-signets are left today. The reply word carries the code and the day's
     // re-signets; a success is followed by the item change with the piece's new word 0.
     std::vector<Reply> Signet(const std::string& user, const Bytes& body);
-    // New pack items (item id and attribute words) for a feature's gains: their uids and
-    // the change message that announces them.
     // Adds stackable items (id, count) to a user's book; the change message, or none
     // before the user's first item list.
     std::optional<Reply> AddStacks(const std::string& user,
                                    const std::vector<std::pair<std::uint32_t, std::int64_t>>& items);
+    // New pack items (item id and attribute words) for a feature's gains: their uids and
+    // the change message that announces them.
     std::vector<std::uint32_t> AddSeparate(const std::string& user, const std::vector<SeparateItem>& items,
                                            Reply& change);
     // A voucher payment of a demo top-up product: 0 paid (vouchers off, gold on), 1 too
@@ -129,12 +131,16 @@ public:
     using Rework = std::function<std::optional<std::map<std::uint32_t, std::int64_t>>(SeparateItem&)>;
     std::optional<Reply> ReworkItem(const std::string& user, std::uint32_t uid, const Rework& rework);
     Book Of(const std::string& user) const;
+    // Runs once on the user's book right after the demo items fill it (at the first item
+    // list), so that a test starts the user from an inventory of its own.
+    void PrepareBook(const std::string& user, std::function<void(Book&)> prepare);
 
 private:
     Book& Fill(const std::string& user, const Role& role);
 
     mutable std::mutex mutex_;
     std::map<std::string, Book> books_;
+    std::map<std::string, std::function<void(Book&)>> preparations_;
     bool voucherPayment_ = true;
 };
 

@@ -1,0 +1,155 @@
+// The horse screen's growth windows in play, on a demo rider whose red horse has five
+// stars: the awaken button opens the awakening window, the five-star orange horse of the
+// pack is picked as material, and the server awakens the red horse into its awakened form,
+// spending the horse and the horse feed; the new-horse window presents it. The refine
+// button opens the refine window, the four-star orange horse of the pack is picked as the
+// cost, and the server rolls a candidate the window offers to keep; keeping it gives the
+// red horse the candidate's attributes.
+
+#include "DemoHorseItems.h"
+#include "proto/C_Horse_Refine_0x504.h"
+#include "proto/C_Horse_Refinesave_0x505.h"
+#include "proto/C_Horse_Wake_0x507.h"
+#include "proto/Codec.h"
+#include "tests/e2e/road/ClientRunKit.h"
+#include "tools/devserver/game/ItemBook.h"
+
+namespace Vek::DevServer {
+namespace {
+
+// Six attribute keys (HP and attack, three times): five stars; five keys: four.
+constexpr std::uint32_t kFiveStarWords[] = {0x02010201u, 0x0201u}, kFourStarWords[] = {0x02010201u, 0x01u};
+constexpr std::uint32_t kAwakenedRedHare = 4003, kHorseFeed = 505, kRefineMaterial = 327;
+constexpr std::uint32_t kGrowthPackHorse = 90900;
+
+// The demo book with the rider's red horse at five stars and no second skill, another red
+// horse of `packWords` in the pack, and the horse feed and refine material the rows take.
+void PrepareGrowth(DevPeers& peers, const std::uint32_t (&packWords)[2]) {
+    peers.game.Items().PrepareBook("demo", [low = packWords[0], high = packWords[1]](Book& book) {
+        book.separate.at(kRiddenHorse).attr = {kFiveStarWords[0], kFiveStarWords[1]};
+        book.separate[kGrowthPackHorse] = {.id = ItemBook::kRedHare, .attr = {low, high}};
+        book.stacks[kHorseFeed] = 5;
+        book.stacks[kRefineMaterial] = 20;
+    });
+}
+
+std::int64_t Stack(const Book& book, std::uint32_t id) {
+    const auto found = book.stacks.find(id);
+    return found == book.stacks.end() ? 0 : found->second;
+}
+
+template <class Request>
+std::vector<Request> Requests(DevPeers& peers, int opcode) {
+    std::vector<Request> requests;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == opcode)
+            if (auto request = Core::PB::DecodeAs<Request>(frame.body))
+                requests.push_back(std::move(*request));
+    return requests;
+}
+
+const std::string kOpenRider =
+    "wait-state 17\n"
+    "wait 0.5\n"
+    "click Menu71\n"
+    "wait 0.5\n"
+    "click HorseView/Heads/Head" +
+    std::to_string(ItemBook::kDemoRider) + "\n";
+
+TEST(HorseGrowthRoadTest, TheAwakeningWindowAwakensTheRiddenHorseWithAPackHorse) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    PrepareGrowth(peers, kFiveStarWords);
+    const std::string shot = kBuild + "/tests/e2e/horses/horseawake.png";
+    std::filesystem::remove(shot);
+    const std::string script =
+        WriteScript("horseawake", kOpenRider +
+                                      "expect-shown HorseView/BtnAwake\n"
+                                      "expect-gone HorseView/BtnGoldAwake\n"
+                                      "click HorseView/BtnAwake\n"
+                                      "wait 0.5\n"
+                                      "expect-text HorseAwakeView/HorseMaterial/Count 1\n"
+                                      "click HorseAwakeView/BtnSelect\n"
+                                      "wait 0.5\n"
+                                      "click HorseSelectView/Grid/Items/IconContain/Icon0\n"
+                                      "click HorseSelectView/BtnSelect\n"
+                                      "wait 0.3\n"
+                                      "expect-gone HorseAwakeView/Default\n"
+                                      "click HorseAwakeView/BtnAwake\n"
+                                      "wait 3.5\n"
+                                      "expect-shown NewHorse/Btn\n"
+                                      "screenshot " +
+                                      shot +
+                                      "\n"
+                                      "click NewHorse/Btn\n"
+                                      "wait 0.5\n"
+                                      "expect-shown HorseAwakeView/Right/Default\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horseawake");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const auto awakenings = Requests<Core::PB::C_Horse_Wake_0x507>(peers, 0x507);
+    ASSERT_EQ(awakenings.size(), 1u);
+    EXPECT_EQ(awakenings[0].uid, kRiddenHorse);
+    EXPECT_EQ(awakenings[0].uids, std::vector<std::uint32_t>{kGrowthPackHorse});
+    const Book book = peers.game.Items().Of("demo");
+    EXPECT_EQ(book.separate.at(kRiddenHorse).id, kAwakenedRedHare);
+    EXPECT_FALSE(book.separate.contains(kGrowthPackHorse));
+    EXPECT_EQ(Stack(book, kHorseFeed), 0);
+    EXPECT_NE(run.output.find("NewHorseItemView: horse " + std::to_string(kRiddenHorse)), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("HorseAwakeView: awakened into 4003"), std::string::npos) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+TEST(HorseGrowthRoadTest, TheRefineWindowRollsACandidateAndKeepsIt) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    PrepareGrowth(peers, kFourStarWords);
+    const std::string shot = kBuild + "/tests/e2e/horses/horserefine.png";
+    std::filesystem::remove(shot);
+    const std::string script =
+        WriteScript("horserefine", kOpenRider +
+                                       "expect-shown HorseView/BtnConcise\n"
+                                       "click HorseView/BtnConcise\n"
+                                       "wait 0.5\n"
+                                       "expect-gone HorseConcise/Tips\n"
+                                       "click HorseConcise/BtnSelect\n"
+                                       "wait 0.5\n"
+                                       "expect-shown HorsePacketSelectView/AttrPanel/Drag/Props/Line4\n"
+                                       "click HorsePacketSelectView/Grid/Items/IconContain/Icon0\n"
+                                       "click HorsePacketSelectView/BtnRide\n"
+                                       "wait 0.3\n"
+                                       "click HorseConcise/BtnConcise\n"
+                                       "wait 3.2\n"
+                                       "expect-shown HorseConcise/Confirm/BtnKeep\n"
+                                       "expect-gone HorseConcise/Locker\n"
+                                       "screenshot " +
+                                       shot +
+                                       "\n"
+                                       "click HorseConcise/Confirm/BtnKeep\n"
+                                       "wait 1\n"
+                                       "expect-shown NewHorse\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horserefine");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const auto refines = Requests<Core::PB::C_Horse_Refine_0x504>(peers, 0x504);
+    ASSERT_EQ(refines.size(), 1u);
+    EXPECT_EQ(refines[0].uid, kRiddenHorse);
+    EXPECT_EQ(refines[0].costUids, std::vector<std::uint32_t>{kGrowthPackHorse});
+    EXPECT_EQ(refines[0].type, 5u) << "the armed horse's stars";
+    const auto saves = Requests<Core::PB::C_Horse_Refinesave_0x505>(peers, 0x505);
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].type, 0u) << "kept";
+    const Book book = peers.game.Items().Of("demo");
+    EXPECT_FALSE(book.separate.contains(kGrowthPackHorse));
+    // The demo server's candidate: each key one row further.
+    EXPECT_EQ(book.separate.at(kRiddenHorse).attr, (std::vector<std::uint32_t>{0x03020302u, 0x0302u}));
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer
