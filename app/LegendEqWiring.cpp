@@ -9,6 +9,8 @@
 #include "engine/scene/Scene.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/UserHeroData.h"
+#include "items/core/Item.h"
+#include "items/core/ItemModel.h"
 #include "items/legendeq/LegendEqConfigManager.h"
 #include "items/legendeq/LegendEqModel.h"
 #include "items/legendeq/LegendEqService.h"
@@ -66,13 +68,25 @@ void PlugService(LegendEquip::LegendEqService& service, Module::UI::UiWiring* wi
     };
 }
 
-void PlugWindows(Module::UI::UiWiring* windows, const std::weak_ptr<Core::UserData>& user) {
+void PlugWindows(Module::UI::UiWiring* windows, const std::weak_ptr<Core::UserData>& user,
+                 const std::weak_ptr<Module::Inventory::ItemModel>& items) {
     LegendEquip::LegendBossViewPorts& views = LegendEquip::LegendBossViewPorts::Current();
     views.accountLevel = [user] {
         const auto known = user.lock();
         return known ? static_cast<int>(known->Account.level) : 0;
     };
     views.createHero = [](int heroId) { return Module::Hero::HeroInfo::CreateInstance(heroId); };
+    views.ownedItem = [items](int id) -> std::shared_ptr<Module::CommonUI::Item> {
+        const auto model = items.lock();
+        return model ? model->GetItemOrMake(id) : nullptr;
+    };
+    views.levelLimit = [user] {
+        const auto known = user.lock();
+        return known ? known->levelLimit : 0u;
+    };
+    views.confirm = [](int id, std::function<void()> ok) {
+        Module::Sysmsg::SysmsgManager::Execute(id, [run = std::move(ok)](int) { run(); });
+    };
     views.openMenu = [windows](int menuId, std::vector<std::any> parameters) {
         if (Module::UI::MenuManager* menus = windows->Menus())
             menus->OpenMenu(menuId, std::make_shared<std::vector<std::any>>(std::move(parameters)));
@@ -103,7 +117,7 @@ void PlugLegendEq(Core::ModuleContext& context, Module::UI::UiWiring& ui,
     service->battleManager = binder.GetOrBindSingle<Module::Battle::BattleManager>().get();
     service->manager = binder.GetOrBindSingle<LegendEquip::LegendEqConfigManager>().get();
     PlugService(*service, &ui, city, user);
-    PlugWindows(&ui, user);
+    PlugWindows(&ui, user, binder.GetOrBindSingle<Module::Inventory::ItemModel>());
     auto dungeon = binder.GetOrBindSingle<Module::TrialDup::TrialDupService>();
     dungeon->ports.checkBubble = [weak = std::weak_ptr(service)] {
         if (const auto alive = weak.lock()) alive->checkBuddle();

@@ -1,7 +1,7 @@
 #pragma once
 // Plugs the legend equipment and the legend boss into the client: the tables, the
 // heroes' equipment models and the window classes, then the service's window, home-city,
-// red-hero dungeon, account and formation ports and the boss windows' ports.
+// red-hero dungeon, account and formation ports and the windows' ports.
 
 namespace Vek::Core {
 class ModuleContext;

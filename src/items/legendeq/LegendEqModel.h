@@ -45,6 +45,9 @@ public:
 
     const std::array<int, kElements>& legendElements() const { return elements_.levels; }
     const std::array<int, kElements>& legendElementsState() const { return elements_.states; }
+    // The values before the last unpacking.
+    const std::array<int, kElements>& oldElements() const { return old_.levels; }
+    const std::array<int, kElements>& oldElementsState() const { return old_.states; }
     void legendElements(const std::array<int, kElements>& levels) { elements_.levels = levels; }
     void legendElementsState(const std::array<int, kElements>& states) { elements_.states = states; }
 

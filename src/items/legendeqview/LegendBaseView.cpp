@@ -1,6 +1,7 @@
 #include "items/legendeqview/LegendBaseView.h"
 
 #include "heroes/core/HeroVO.h"
+#include "heroes/legend/HeroLegendModel.h"
 
 namespace Vek::Module::LegendEquip {
 
@@ -23,6 +24,11 @@ void LegendBaseView::setheroData(Hero::HeroVO* next, const std::vector<std::any>
     change_ = Engine::Subscription(&next->legendEqChange, next->legendEqChange.AddListener([weak](int flag) {
         if (LegendBaseView* alive = weak.Get()) alive->legendEqChange(flag);
     }));
+    model = Hero::HeroLegendModel::Of(*next);
+    if (model)
+        quest_ = Engine::Subscription(&model->QuestChange, model->QuestChange.AddListener([weak] {
+            if (LegendBaseView* alive = weak.Get()) alive->monitorQuest();
+        }));
 }
 
 void LegendBaseView::OnDestroy() {
@@ -34,6 +40,7 @@ void LegendBaseView::setClose() {
     change_.Remove();
     quench_.Remove();
     refine_.Remove();
+    quest_.Remove();
 }
 
 } // namespace Vek::Module::LegendEquip

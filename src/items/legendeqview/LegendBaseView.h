@@ -1,7 +1,7 @@
 #pragma once
 // The base of the mould window's sub-views: bound to one hero at a time, it follows that
-// hero's equipment signals (step and forge changes, element changes, refine changes)
-// until it is bound to another hero or closed.
+// hero's equipment signals (step and forge changes, element changes, refine changes) and
+// its legend line's quest changes until it is bound to another hero or closed.
 
 #include "engine/inject/Signal.h"
 #include "ui/framework/MView.h"
@@ -10,8 +10,9 @@
 #include <vector>
 
 namespace Vek::Module::Hero {
+class HeroLegendModel;
 class HeroVO;
-}
+} // namespace Vek::Module::Hero
 
 namespace Vek::Module::LegendEquip {
 
@@ -22,6 +23,7 @@ public:
 
     // Ignores none; the window's parameters tell another player's hero (non-empty).
     virtual void setheroData(Hero::HeroVO* hero, const std::vector<std::any>& parameters);
+    virtual void monitorQuest() {}
     virtual void legendEqChange(int flag) { (void)flag; }
     virtual void legendEqElementChange(bool refineLvUp, const std::vector<int>& elements,
                                        const std::vector<int>& states) {
@@ -34,9 +36,10 @@ protected:
     void OnDestroy() override;
 
     Hero::HeroVO* hero = nullptr;
+    Hero::HeroLegendModel* model = nullptr;
 
 private:
-    Engine::Subscription change_, quench_, refine_;
+    Engine::Subscription change_, quench_, refine_, quest_;
 };
 
 } // namespace Vek::Module::LegendEquip

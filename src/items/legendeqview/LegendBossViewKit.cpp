@@ -1,8 +1,11 @@
 #include "items/legendeqview/LegendBossViewKit.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/ui/ParticleSystem.h"
 #include "heroes/core/HeroInfo.h"
 #include "items/legendeq/LegendEqConfigManager.h"
 #include "items/legendeq/LegendEqService.h"
+#include "widgets/icons/ItemModel.h"
 
 namespace Vek::Module::LegendEquip {
 
@@ -24,6 +27,14 @@ void OpenMenu(int menuId, std::vector<std::any> parameters) {
     if (open) open(menuId, std::move(parameters));
 }
 
+void Confirm(int id, std::function<void()> ok) {
+    const auto& confirm = LegendBossViewPorts::Current().confirm;
+    if (confirm)
+        confirm(id, std::move(ok));
+    else
+        ok();
+}
+
 void Delay(std::function<void()> call, float seconds) {
     const auto& delay = Dungeon::DungeonViewPorts::Current().delay;
     if (delay)
@@ -33,5 +44,37 @@ void Delay(std::function<void()> call, float seconds) {
 }
 
 std::string HeroName(const Hero::HeroInfo* hero) { return hero ? hero->config.name() : std::string(); }
+
+Inventory::ItemNum Material(const std::string& entry) {
+    Inventory::ItemNum material;
+    material.ParseField(entry);
+    return material;
+}
+
+std::int64_t OwnedCount(int id) {
+    const auto& owned = LegendBossViewPorts::Current().ownedItem;
+    const auto item = owned ? owned(id) : nullptr;
+    return item ? item->Count() : 0;
+}
+
+bool OwnsAll(const std::vector<std::string>& materials) {
+    for (const std::string& entry : materials) {
+        const Inventory::ItemNum material = Material(entry);
+        if (material.id != 0 && OwnedCount(material.id) < material.num) return false;
+    }
+    return true;
+}
+
+void RunParticlesOnce(Engine::GameObject* holder, bool play) {
+    if (!holder) return;
+    holder->SetActive(play);
+    for (Engine::ParticleSystem* particles : holder->GetComponentsInChildren<Engine::ParticleSystem>(true)) {
+        particles->loop = false;
+        if (play)
+            particles->Play();
+        else
+            particles->Stop();
+    }
+}
 
 } // namespace Vek::Module::LegendEquip

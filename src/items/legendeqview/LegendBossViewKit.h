@@ -3,13 +3,18 @@
 // window opening with parameters, the delayed calls (set by the application's wiring;
 // tests set their own), and the widget steps of the campaign windows.
 
+#include "items/core/ItemNum.h"
 #include "pve/campaignview/DungeonViewKit.h"
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+namespace Vek::Module::CommonUI {
+class Item;
+}
 namespace Vek::Module::Hero {
 class HeroInfo;
 }
@@ -26,6 +31,12 @@ struct LegendBossViewPorts {
     std::function<void(int menuId, std::vector<std::any> parameters)> openMenu;
     // Some owned hero's legend level (its quest step), the highest.
     std::function<int()> highestLegendLevel;
+    // The owned item of an id (made with count 0 when none is owned); none unset.
+    std::function<std::shared_ptr<CommonUI::Item>(int id)> ownedItem;
+    // The account's confinement switch (bit 0: the forge levels are capped).
+    std::function<std::uint32_t()> levelLimit;
+    // A system message that asks first and runs `ok` on confirmation.
+    std::function<void(int id, std::function<void()> ok)> confirm;
     static LegendBossViewPorts& Current();
 };
 
@@ -33,8 +44,19 @@ int AccountLevel();
 LegendEqConfigManager* Config();
 LegendEqService* Service();
 void OpenMenu(int menuId, std::vector<std::any> parameters = {});
+// Without a confirmation port the action runs at once.
+void Confirm(int id, std::function<void()> ok);
 void Delay(std::function<void()> call, float seconds);
 std::string HeroName(const Hero::HeroInfo* hero);
+// Shows (or hides) an effect holder and plays (or stops) every particle system under it,
+// each set to run once.
+// A cost entry "id,count"; id 0 when it has fewer than two parts.
+Inventory::ItemNum Material(const std::string& entry);
+// How many of an item the player owns (0 unknown).
+std::int64_t OwnedCount(int id);
+// Each "id,count" entry owned in full; a malformed entry costs nothing.
+bool OwnsAll(const std::vector<std::string>& materials);
+void RunParticlesOnce(Engine::GameObject* holder, bool play);
 
 using Dungeon::DestroyChildren;
 using Dungeon::OnClick;

@@ -19,9 +19,14 @@ constexpr const Engine::Vector3 kTweenEffectOffset{260.f, -130.f, 0.f};
 
 } // namespace
 
-void LegendEqLeftView::Start() {
+void LegendEqLeftView::Awake() {
+    // Taken before the window binds a hero, which may come before this view's start.
     if (Engine::GameObject* from = GetGameObject()->FindChild("fromPosition"))
         showPosition_ = from->LocalPosition();
+    LegendBaseView::Awake();
+}
+
+void LegendEqLeftView::Start() {
     BuildCells();
     SetShown(GetGameObject(), "flyEffect", false);
     LegendBaseView::Start();

@@ -32,6 +32,7 @@ public:
     void FlyTo(float y);
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

@@ -6,7 +6,7 @@
 namespace Vek::Module::LegendEquip {
 namespace {
 
-constexpr int kElementFull = 10;
+constexpr int kElementFull = 10, kShortCaptionSpacing = 10;
 constexpr int kElementNotFull = 2321, kFightersBelow = 2322, kMaterialsShort = 5, kLitThisStep = 2323;
 
 } // namespace
@@ -95,6 +95,13 @@ int NeededCopies(int cardEntries, int firstCardCount) {
 float StepCostX(int materials, int cardEntries, int firstCardCount) {
     const float start = NeededCopies(cardEntries, firstCardCount) == 2 ? 72.f : 108.f;
     return start - 36.f * static_cast<float>(materials);
+}
+
+int CaptionSpacing(std::string_view caption) {
+    int characters = 0;
+    for (const char c : caption)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+    return characters < 3 ? kShortCaptionSpacing : 0;
 }
 
 int RefineRefusal(int elementLevel, bool refineOpen, bool materialsOwned) {

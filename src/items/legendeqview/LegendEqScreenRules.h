@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Vek::Module::LegendEquip {
@@ -71,6 +72,9 @@ float ForgeCostX(int materials);
 float StepCostX(int materials, int cardEntries, int firstCardCount);
 // Hero copies a step or unseal needs at least: 2 with several entries or one of 2.
 int NeededCopies(int cardEntries, int firstCardCount);
+
+// The letter spacing of the stage button's caption: wide for one or two characters.
+int CaptionSpacing(std::string_view caption);
 
 // The refine window's refusal (a system message) or 0 to send: an element below 10,
 // then the fighting heroes' refine steps, then the materials.

@@ -1,7 +1,6 @@
 #include "items/legendeqview/LegendEqSkillCell.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UISprite.h"
 #include "heroes/core/HeroVO.h"
 #include "items/legendeqview/LegendBossViewKit.h"
@@ -17,10 +16,12 @@ constexpr const char* kParticleHolder = "particleSystem";
 } // namespace
 
 void LegendEqSkillCell::Awake() {
-    if (auto* press = GetGameObject()->GetComponent<Widgets::LongPressedHandler>())
-        press->OnClickHandler = [weak = Engine::Ref<LegendEqSkillCell>(this)] {
-            if (LegendEqSkillCell* alive = weak.Get()) alive->OnClickHandler();
-        };
+    // Templates cannot carry the press handler: the cell adds its own.
+    auto* press = GetGameObject()->GetComponent<Widgets::LongPressedHandler>();
+    if (!press) press = GetGameObject()->AddComponent<Widgets::LongPressedHandler>();
+    press->OnClickHandler = [weak = Engine::Ref<LegendEqSkillCell>(this)] {
+        if (LegendEqSkillCell* alive = weak.Get()) alive->OnClickHandler();
+    };
     MView::Awake();
 }
 
@@ -47,20 +48,11 @@ void LegendEqSkillCell::updateView() {
 
 void LegendEqSkillCell::OnClickHandler() { OpenMenu(LegendEqSkillInfoView::kMenuId, {keyId_}); }
 
-void LegendEqSkillCell::playParticleSystem() { RunParticles(true); }
-void LegendEqSkillCell::stopparticleSystem() { RunParticles(false); }
-
-void LegendEqSkillCell::RunParticles(bool play) {
-    Engine::GameObject* holder = GetGameObject()->FindChild(kParticleHolder);
-    if (!holder) return;
-    holder->SetActive(play);
-    for (Engine::ParticleSystem* particles : holder->GetComponentsInChildren<Engine::ParticleSystem>(true)) {
-        particles->loop = false;
-        if (play)
-            particles->Play();
-        else
-            particles->Stop();
-    }
+void LegendEqSkillCell::playParticleSystem() {
+    RunParticlesOnce(GetGameObject()->FindChild(kParticleHolder), true);
+}
+void LegendEqSkillCell::stopparticleSystem() {
+    RunParticlesOnce(GetGameObject()->FindChild(kParticleHolder), false);
 }
 
 } // namespace Vek::Module::LegendEquip

@@ -34,8 +34,6 @@ protected:
     void Awake() override;
 
 private:
-    void RunParticles(bool play);
-
     StepVO vo_;
     int keyId_ = 0;
     Hero::HeroVO* _hero = nullptr;

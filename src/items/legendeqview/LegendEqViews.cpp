@@ -5,7 +5,13 @@
 #include "items/legendeqview/LeBossInfoView.h"
 #include "items/legendeqview/LeBossView.h"
 #include "items/legendeqview/LegendEqBossPanelView.h"
+#include "items/legendeqview/LegendEqCenterView.h"
+#include "items/legendeqview/LegendEqElementCell.h"
 #include "items/legendeqview/LegendEqLeftView.h"
+#include "items/legendeqview/LegendEqMoldPanelView.h"
+#include "items/legendeqview/LegendEqQuenchView.h"
+#include "items/legendeqview/LegendEqRefineView.h"
+#include "items/legendeqview/LegendEqRightView.h"
 #include "items/legendeqview/LegendEqSkillCell.h"
 #include "items/legendeqview/LegendEqSkillInfoView.h"
 #include "ui/template/TemplateComponents.h"
@@ -24,6 +30,12 @@ void RegisterLegendEqTemplateComponents() {
     UI::RegisterTemplateComponent<LegendEqLeftView>("Vek.Module.LegendEquip.LegendEqLeftView");
     UI::RegisterTemplateComponent<LegendEqSkillCell>("Vek.Module.LegendEquip.LegendEqSkillCell");
     UI::RegisterTemplateComponent<LegendEqSkillInfoView>("Vek.Module.LegendEquip.LegendEqSkillInfoView");
+    UI::RegisterTemplateComponent<LegendEqMoldPanelView>("Vek.Module.LegendEquip.LegendEqMoldPanelView");
+    UI::RegisterTemplateComponent<LegendEqCenterView>("Vek.Module.LegendEquip.LegendEqCenterView");
+    UI::RegisterTemplateComponent<LegendEqRightView>("Vek.Module.LegendEquip.LegendEqRightView");
+    UI::RegisterTemplateComponent<LegendEqQuenchView>("Vek.Module.LegendEquip.LegendEqQuenchView");
+    UI::RegisterTemplateComponent<LegendEqElementCell>("Vek.Module.LegendEquip.LegendEqElementCell");
+    UI::RegisterTemplateComponent<LegendEqRefineView>("Vek.Module.LegendEquip.LegendEqRefineView");
 }
 
 } // namespace Vek::Module::LegendEquip

@@ -1,4 +1,4 @@
-// The legend boss as a player meets it: the legend hall of the home city opens its window
+// The legend boss as a player meets it: the legend hall of the home city offers its window
 // on the first difficulty with the day's three tries, the second difficulty's grid leaves
 // its third cell hidden; the first boss's info offers the fight, whose type-16 battle runs
 // to its end; the boss is then won, its info offers the sweep, and the sweep's result
@@ -33,6 +33,7 @@ TEST_F(LegendBossRoadTest, TheFirstBossIsFoughtThenSwept) {
                     "wait-state 17\n"
                     "wait 1\n"
                     "click ImperialCity/Map/StructureContainer/15/Image\n"
+                    "click ImperialCity/OptionView/Cells/193\n"
                     "wait 1\n"
                     "expect-text LegendEqBoss/lave_num_label 3\n"
                     "expect-shown " +

@@ -100,6 +100,13 @@ TEST(StageCostTest, TheCostRowStartsByItsEntriesAndCopies) {
     EXPECT_EQ(NeededCopies(1, 1), 1);
 }
 
+TEST(StageCaptionTest, ACaptionOfOneOrTwoCharactersIsSpacedWide) {
+    EXPECT_EQ(CaptionSpacing("升级"), 10) << "two characters of three bytes each";
+    EXPECT_EQ(CaptionSpacing("淬炼已满"), 0);
+    EXPECT_EQ(CaptionSpacing("Go"), 10);
+    EXPECT_EQ(CaptionSpacing("Forge"), 0);
+}
+
 TEST(ElementRefineTest, TheWindowRefusesAnUnfilledElementThenLowFightersThenShortMaterials) {
     EXPECT_EQ(RefineRefusal(9, true, true), 2321);
     EXPECT_EQ(RefineRefusal(10, false, true), 2322);

@@ -65,7 +65,8 @@ HeroGrowthDesk::Book& HeroGrowthDesk::Of(const std::string& user) {
     if (made)
         for (const DemoHero& demo : DemoHeroList())
             at->second[demo.uid] = {demo.id, demo.state,       demo.stepLevel,     demo.growLevel,
-                                    0,       demo.preciousIds, demo.preciousLevel, demo.train};
+                                    0,       demo.preciousIds, demo.preciousLevel, demo.train,
+                                    0,       demo.legend};
     return at->second;
 }
 
@@ -88,6 +89,11 @@ std::vector<Reply> HeroGrowthDesk::LoginReplies(const std::string& user) {
         if (hero.preciousLevel != 0) data.preciousLevel(hero.preciousLevel);
         if (hero.preciousState != 0) data.preciousState(hero.preciousState);
         if (hero.train != 0) data.train(hero.train);
+        data.legendLvl = hero.legend.level;
+        data.legendStep = hero.legend.step;
+        if (hero.legend.quest != 0) data.legendQuest(hero.legend.quest);
+        if (hero.legend.quench != 0) data.legendQuench(hero.legend.quench);
+        if (hero.legend.elements != 0) data.LegendRefine(hero.legend.elements);
         data.accessories = accessories ? accessories->HeroData(user, uid)
                                        : AccessoryDesk::ToData(AccessoryDesk::DemoRecords(uid));
     }

@@ -7,6 +7,7 @@
 // by the hero-change message that carries it. Unknown heroes and refused opcodes
 // answer result 0 and change nothing. Thread-safe.
 
+#include "tools/devserver/game/DemoHeroes.h"
 #include "tools/devserver/game/FrameServer.h"
 
 #include <cstdint>
@@ -68,6 +69,7 @@ private:
         std::uint32_t train = 0;
         // The forge materials put into the last treasure (bit per position).
         std::uint32_t preciousState = 0;
+        DemoLegend legend;
     };
     using Book = std::map<std::uint32_t, Hero>; // by hero uid
     Book& Of(const std::string& user);

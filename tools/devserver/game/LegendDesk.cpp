@@ -1,5 +1,7 @@
 #include "tools/devserver/game/LegendDesk.h"
 
+#include "tools/devserver/game/DemoHeroes.h"
+
 #include "proto/C_Battle_End_0x211.h"
 #include "proto/C_LegendBoss_BuyCount_0x198.h"
 #include "proto/C_LegendBoss_Fight_0x196.h"
@@ -162,7 +164,13 @@ std::vector<Reply> LegendDesk::Stage(int opcode, const std::string& user, const 
     const auto request = PB::DecodeAs<PB::C_Legend_Build_0x510>(body);
     if (!request) return {};
     std::lock_guard lock(mutex_);
-    Equipment& equipment = users_[user].equipment[request->uid];
+    auto [held, made] = users_[user].equipment.try_emplace(request->uid);
+    Equipment& equipment = held->second;
+    if (made) {
+        // A demo hero starts where the hero book's records put it.
+        const DemoLegend start = DemoLegendOf(request->uid);
+        equipment = {start.level, start.step, start.quench >> 6, start.quench & 0x3Fu, start.elements};
+    }
     PB::S_Hero_Change_0x121 change;
     PB::HeroChange& hero = change.heros.emplace_back();
     hero.type = 0;

@@ -1,11 +1,11 @@
 #pragma once
 // The development game server's legend equipment and legend boss, one state per user.
-// - Equipment: each hero (by uid) starts unbuilt; a build, forge, step, unseal, quench
-//   or element refine request is accepted and followed by the hero change carrying the
-//   new forge level, step, quench word (refine step << 6 | quench level) or element
-//   word (levels in four bits each, states of elements 0-3 in bits 20-23, the fifth's
-//   in the top byte). A quench raises every element by 3 up to 10; a refine lights the
-//   element and empties its level.
+// - Equipment: each hero (by uid) starts as the demo hero book has it (unbuilt for most);
+//   a build, forge, step, unseal, quench or element refine request is accepted and
+//   followed by the hero change carrying the new forge level, step, quench word (refine
+//   step << 6 | quench level) or element word (levels in four bits each, states of
+//   elements 0-3 in bits 20-23, the fifth's in the top byte). A quench raises every
+//   element by 3 up to 10; a refine lights the element and empties its level.
 // - Boss (difficulties 1 and 2 of the demo table, three free tries a day): the state
 //   goes out at login; a fight of a boss not above the open one becomes a type-16
 //   battle request whose reported end brings the result; a sweep of a won boss brings

@@ -1,0 +1,126 @@
+#include "items/legendeqview/LegendEqMoldPanelView.h"
+
+#include "engine/scene/GameObject.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroManager.h"
+#include "heroes/core/HeroVO.h"
+#include "heroes/core/UserHeroData.h"
+#include "items/legendeq/LegendEqConfigManager.h"
+#include "items/legendeqview/LegendBaseView.h"
+#include "items/legendeqview/LegendBossViewKit.h"
+#include "social/otherplayer/OtherPlayerInfo.h"
+#include "widgets/icons/HeadList.h"
+
+#include <any>
+
+namespace Vek::Module::LegendEquip {
+namespace {
+
+constexpr const char* kHeads = "headList";
+
+} // namespace
+
+void LegendEqMoldPanelView::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    if (auto* heads = self->GetComponentAt<CommonUI::HeadList>(kHeads)) {
+        heads->OnSelectHandler = [this](const CommonUI::HeadList::HeroPtr& head) {
+            OnHeadIconSelect(std::dynamic_pointer_cast<Hero::HeroInfo>(head));
+        };
+        std::uint32_t index = 0;
+        for (Engine::GameObject* cell : heads->GetGameObject()->Children()) {
+            OnClick(
+                cell, "",
+                [this, index] {
+                    if (auto* list = GetGameObject()->GetComponentAt<CommonUI::HeadList>(kHeads))
+                        list->SetSelectIndex(index);
+                },
+                this, "OnHeadClick");
+            ++index;
+        }
+    }
+    OnClick(
+        self, "closeBtn", [this] { Hide(); }, this, "Hide");
+    OnDeferShow.Add([this] {
+        if (parameters && !parameters->empty())
+            if (const auto* info =
+                    std::any_cast<std::shared_ptr<OtherPlayer::OtherPlayerInfo>>(&parameters->front()))
+                return otherPlayerInfo(*info);
+        _playerInfo.reset();
+        SetSource(nullptr);
+    });
+    Window::Awake();
+}
+
+void LegendEqMoldPanelView::OnDestroy() {
+    if (auto* heads = GetGameObject()->GetComponentAt<CommonUI::HeadList>(kHeads))
+        heads->OnSelectHandler = nullptr;
+    for (LegendBaseView* view : views()) view->setClose();
+    Window::OnDestroy();
+}
+
+std::vector<LegendBaseView*> LegendEqMoldPanelView::views() const {
+    return GetGameObject()->GetComponentsInChildren<LegendBaseView>(true);
+}
+
+void LegendEqMoldPanelView::otherPlayerInfo(std::shared_ptr<OtherPlayer::OtherPlayerInfo> info) {
+    _playerInfo = std::move(info);
+    if (!_playerInfo) return SetSource(nullptr);
+    const HeroList shown(_playerInfo->heros.begin(), _playerInfo->heros.end());
+    SetSource(&shown);
+}
+
+void LegendEqMoldPanelView::SetSource(const HeroList* heroes) {
+    if (heroes) {
+        heroes_ = *heroes;
+    } else {
+        heroes_.clear();
+        LegendEqConfigManager* config = Config();
+        Hero::UserHeroData* roster = Hero::UserHeroData::instance;
+        if (config && roster) {
+            const int potential = config->LEHeroPotential();
+            const int step = config->LEHeroStar();
+            heroes_ = roster->GetAll(
+                [potential, step](const Hero::HeroInfo& hero) {
+                    return hero.potential() >= potential && hero.upstepLevel() >= step;
+                },
+                true, nullptr);
+        }
+    }
+    Engine::GameObject* self = GetGameObject();
+    auto* heads = self->GetComponentAt<CommonUI::HeadList>(kHeads);
+    if (heads) heads->InitHeros({heroes_.begin(), heroes_.end()}, false);
+    const bool any = !heroes_.empty();
+    SetLabel(self, "warnLabel", any ? std::string() : Text(kNoHeroText));
+    for (LegendBaseView* view : views()) view->GetGameObject()->SetActive(any);
+    if (any && heads) heads->SetSelectIndex(0);
+    ShowHeads();
+}
+
+void LegendEqMoldPanelView::ShowHeads() {
+    auto* heads = GetGameObject()->GetComponentAt<CommonUI::HeadList>(kHeads);
+    if (!heads) return;
+    std::size_t index = 0;
+    for (Engine::GameObject* cell : heads->GetGameObject()->Children()) {
+        const bool filled = index < heroes_.size();
+        cell->SetActive(filled);
+        if (filled) {
+            const auto& hero = heroes_[index];
+            SetLabel(cell, "name", HeroName(hero.get()));
+            SetShown(cell, "select", heads->SelectHero() && heads->SelectHero()->uid() == hero->uid());
+        }
+        ++index;
+    }
+}
+
+std::vector<std::any> LegendEqMoldPanelView::SubViewParameters() const {
+    if (_playerInfo) return {_playerInfo};
+    return {};
+}
+
+void LegendEqMoldPanelView::OnHeadIconSelect(const std::shared_ptr<Hero::HeroInfo>& hero) {
+    if (hero && hero->heroVO)
+        for (LegendBaseView* view : views()) view->setheroData(hero->heroVO.get(), SubViewParameters());
+    ShowHeads();
+}
+
+} // namespace Vek::Module::LegendEquip

@@ -1,0 +1,77 @@
+// The legend equipment's mould as a player meets it: the legend hall of the home city
+// offers the mould window, which lists the heroes that reach the mould's bounds; Tor's
+// equipment is unsealed, so the panel offers the quench, whose request the server
+// answers with a hero change raising the elements. Metal is full: a tap opens the element
+// refine window with the lighting's cost, and the refine request comes back as a hero
+// change that lights Metal, whose bar then gives way.
+
+#include "proto/C_Legend_Quench_0x516.h"
+#include "proto/C_Legend_Refine_0x517.h"
+#include "proto/Codec.h"
+#include "tests/e2e/road/ClientRunKit.h"
+
+namespace Vek::DevServer {
+namespace {
+
+constexpr std::uint32_t kTor = 7003;
+
+TEST(LegendMouldRoadTest, TorIsQuenchedAndHisFullElementLit) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/legend-mould.png";
+    std::filesystem::remove(shot);
+    const std::string mould = "LegendEqMold/";
+    const std::string metal = mould + "quenchView/element0/";
+    const std::string script = WriteScript("legend-mould",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/15/Image\n"
+                                           "click ImperialCity/OptionView/Cells/195\n"
+                                           "wait 1\n"
+                                           "expect-text " +
+                                               mould + "headList/head0/name Tor\n" + "click " + mould +
+                                               "headList/head0\n"
+                                               "expect-gone " +
+                                               mould + "leftView/left_parent\n" + "expect-text " + mould +
+                                               "rightView/btn_sp/btn_label 升级\n" + "click " + mould +
+                                               "rightView/btn_sp\n"
+                                               "wait 1.5\n"
+                                               "expect-text " +
+                                               metal + "labelName Metal Spark阶\n" + "expect-shown " + metal +
+                                               "arrow\n" + "click " + metal +
+                                               "ElementImage\n"
+                                               "expect-shown LegendEqRefine/refineBtn\n"
+                                               "wait 0.5\n"
+                                               "click LegendEqRefine/refineBtn\n"
+                                               "expect-gone LegendEqRefine\n"
+                                               "wait 1\n"
+                                               "expect-text " +
+                                               metal + "labelName Metal Flame阶\n" + "expect-gone " + metal +
+                                               "elementProgressBar\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "legend-mould");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(peers.game.Count(0x516), 1u) << run.output;
+    ASSERT_EQ(peers.game.Count(0x517), 1u) << run.output;
+    for (const ClientFrame& frame : peers.game.Received()) {
+        if (frame.opcode == 0x516) {
+            const auto sent = Core::PB::DecodeAs<Core::PB::C_Legend_Quench_0x516>(frame.body);
+            ASSERT_TRUE(sent);
+            EXPECT_EQ(sent->uid, kTor);
+            EXPECT_EQ(sent->type, 0u) << "a plain quench";
+        }
+        if (frame.opcode == 0x517) {
+            const auto sent = Core::PB::DecodeAs<Core::PB::C_Legend_Refine_0x517>(frame.body);
+            ASSERT_TRUE(sent);
+            EXPECT_EQ(sent->uid, kTor);
+            EXPECT_EQ(sent->pos, 1u) << "Metal, counted from 1";
+        }
+    }
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer
