@@ -229,6 +229,16 @@ LuaClass& LuaState::Class(const std::string& name) {
     return *entry;
 }
 
+void LuaState::RecordField(const std::string& typeName, const std::string& field, RecordGetter getter) {
+    recordFields_[{typeName, field}] = std::move(getter);
+}
+
+const LuaState::RecordGetter* LuaState::FindRecordField(const std::string& typeName,
+                                                        const std::string& field) const {
+    const auto found = recordFields_.find({typeName, field});
+    return found == recordFields_.end() ? nullptr : &found->second;
+}
+
 void LuaState::SetTop(int index) { lua_settop(L_, index); }
 int LuaState::Top() const { return lua_gettop(L_); }
 

@@ -10,16 +10,20 @@
 
 #include "engine/lua/LuaRef.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct lua_State;
 
 namespace Vek::Engine {
 
+class LuaCall;
 class LuaClass;
+class LuaRecord;
 
 class LuaState {
 public:
@@ -62,6 +66,12 @@ public:
     // The class table of that global name, made on first request.
     LuaClass& Class(const std::string& name);
 
+    // A field that scripts read on the host records of a type ("hero.heroId"); the
+    // getter pushes its value afresh at every read. Fields a type lacks read as nil.
+    using RecordGetter = std::function<void(LuaCall&, const LuaRecord&)>;
+    void RecordField(const std::string& typeName, const std::string& field, RecordGetter getter);
+    const RecordGetter* FindRecordField(const std::string& typeName, const std::string& field) const;
+
     void SetTop(int index);
     int Top() const;
 
@@ -76,6 +86,7 @@ private:
     lua_State* L_;
     std::shared_ptr<LuaStateToken> token_;
     std::map<std::string, std::unique_ptr<LuaClass>> classes_;
+    std::map<std::pair<std::string, std::string>, RecordGetter> recordFields_;
 };
 
 } // namespace Vek::Engine

@@ -4,6 +4,8 @@
 #include "engine/lua/LuaClass.h"
 #include "engine/lua/LuaValue.h"
 
+#include <charconv>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -15,6 +17,20 @@ inline int Int(const Engine::LuaCall& c, int index) {
     const std::optional<int> value = Engine::NumberAs<int>(c.Number(index));
     if (!value) throw std::invalid_argument("argument " + std::to_string(index) + " is no 32-bit integer");
     return *value;
+}
+
+// Packed server words exceed a double's exact range: the scripts may pass them as
+// decimal texts too.
+inline std::uint64_t U64(const Engine::LuaCall& c, int index) {
+    if (c.Kind(index) == Engine::LuaArgKind::String) {
+        const std::string text = c.String(index);
+        std::uint64_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error == std::errc() && end == text.data() + text.size() && !text.empty()) return value;
+    } else if (const auto value = Engine::NumberAs<std::uint64_t>(c.Number(index))) {
+        return *value;
+    }
+    throw std::invalid_argument("argument " + std::to_string(index) + " is no unsigned 64-bit integer");
 }
 
 } // namespace Vek::Module::HostArgs

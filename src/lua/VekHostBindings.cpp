@@ -27,6 +27,7 @@
 #include "lua/VekHostHeroBindings.h"
 #include "lua/VekHostMenuBindings.h"
 #include "lua/VekHostPlatformBindings.h"
+#include "lua/VekHostRecordBindings.h"
 #include "lua/VekHostViewBindings.h"
 #include "lua/VekHostWidgetBindings.h"
 #include "platform/PlatformManager.h"
@@ -36,7 +37,6 @@
 #include "ui/framework/ModuleManager.h"
 #include "ui/text/Localized.h"
 
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -53,19 +53,7 @@ constexpr int kLastDailyState = static_cast<int>(Core::DailyModel::DailyState::N
 
 using HostArgs::Int;
 
-// Packed server words exceed a double's exact range: the scripts may pass them as
-// decimal texts too.
-std::uint64_t U64(const LuaCall& c, int index) {
-    if (c.Kind(index) == K::String) {
-        const std::string text = c.String(index);
-        std::uint64_t value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error == std::errc() && end == text.data() + text.size() && !text.empty()) return value;
-    } else if (const auto value = Engine::NumberAs<std::uint64_t>(c.Number(index))) {
-        return *value;
-    }
-    throw std::invalid_argument("argument " + std::to_string(index) + " is no unsigned 64-bit integer");
-}
+using HostArgs::U64;
 
 HostNumbers::LooseValue Loose(const LuaCall& c, int index) {
     switch (c.Kind(index)) {
@@ -424,6 +412,7 @@ void BindVekHostAPI(Engine::LuaState& state, LuaBridgeManager& manager) {
     BindVekHostGameAPI(state);
     BindVekHostHeroAPI(state, manager);
     BindVekHostPlatformAPI(state);
+    BindVekHostRecordAPI(state);
     BindVekHostMenuAPI(state);
     BindVekHostViewAPI(state);
     BindVekHostWidgetAPI(state);
