@@ -20,6 +20,7 @@
 #include "lua/HostPersist.h"
 #include "lua/LuaBridgeManager.h"
 #include "lua/LuaProtoBridge.h"
+#include "lua/LuaToolAssetBindings.h"
 #include "lua/LuaToolObjectBindings.h"
 #include "lua/LuaView.h"
 #include "lua/VekHostAPI.h"
@@ -28,6 +29,7 @@
 #include "lua/VekHostMenuBindings.h"
 #include "lua/VekHostPlatformBindings.h"
 #include "lua/VekHostRecordBindings.h"
+#include "lua/VekHostRecordViews.h"
 #include "lua/VekHostViewBindings.h"
 #include "lua/VekHostWidgetBindings.h"
 #include "platform/PlatformManager.h"
@@ -413,11 +415,13 @@ void BindVekHostAPI(Engine::LuaState& state, LuaBridgeManager& manager) {
     BindVekHostHeroAPI(state, manager);
     BindVekHostPlatformAPI(state);
     BindVekHostRecordAPI(state);
+    BindVekHostRecordViewAPI(state);
     BindVekHostMenuAPI(state);
     BindVekHostViewAPI(state);
     BindVekHostWidgetAPI(state);
     BindLuaTool(state);
     BindLuaToolObjects(state);
+    BindLuaToolAssets(state, manager);
     BindView<LuaView>(state, "LuaView");
     BindView<LuaWindow>(state, "LuaWindow");
     BindViewParts(state);
