@@ -72,6 +72,34 @@ int ObjectCollect(lua_State* L) {
     return 0;
 }
 
+// object.field and object.field = value: the accessors the interpreter holds for the
+// object's kind. A read of a field nobody takes is nil; such a write is an error.
+int ObjectFieldAccess(lua_State* L, bool write) {
+    auto* host = static_cast<HostObject*>(luaL_checkudata(L, 1, kObjectMeta));
+    LuaState* state = LuaState::From(L);
+    Object* object = host->ref.Get();
+    const char* key = lua_type(L, 2) == LUA_TSTRING ? lua_tostring(L, 2) : nullptr;
+    if (!state || !object || !key) {
+        if (write) return luaL_error(L, "cannot set a field of a freed object");
+        return 0;
+    }
+    LuaCall call(L, lua_gettop(L));
+    std::optional<std::string> failure;
+    bool taken = false;
+    try {
+        taken =
+            write ? state->WriteObjectField(key, call, *object) : state->ReadObjectField(key, call, *object);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure) return luaL_error(L, "%s: %s", key, failure->c_str());
+    if (write && !taken) return luaL_error(L, "the object has no writable field %s", key);
+    return call.Results();
+}
+
+int ObjectIndex(lua_State* L) { return ObjectFieldAccess(L, false); }
+int ObjectNewIndex(lua_State* L) { return ObjectFieldAccess(L, true); }
+
 int RecordToString(lua_State* L) {
     auto* host = static_cast<HostRecord*>(luaL_checkudata(L, 1, kRecordMeta));
     lua_pushstring(L, host->record->TypeName().c_str());
@@ -131,6 +159,10 @@ void PushObject(lua_State* L, Object* object) {
         lua_setfield(L, -2, "__eq");
         lua_pushcfunction(L, &ObjectCollect);
         lua_setfield(L, -2, "__gc");
+        lua_pushcfunction(L, &ObjectIndex);
+        lua_setfield(L, -2, "__index");
+        lua_pushcfunction(L, &ObjectNewIndex);
+        lua_setfield(L, -2, "__newindex");
     }
     lua_setmetatable(L, -2);
 }
@@ -255,6 +287,15 @@ std::vector<std::string> LuaCall::Strings(int index) const {
 
 void LuaCall::PushLua(const LuaValue& value) {
     PushValue(L_, value);
+    ++results_;
+}
+
+void LuaCall::PushArray(const std::vector<LuaValue>& values) {
+    lua_createtable(L_, int(values.size()), 0);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        PushValue(L_, values[i]);
+        lua_rawseti(L_, -2, int(i) + 1);
+    }
     ++results_;
 }
 

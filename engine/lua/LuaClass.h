@@ -71,6 +71,7 @@ public:
     void Push(Object* object);
     void Push(const std::vector<Object*>& objects); // an array of host objects
     void PushLua(const LuaValue& value);
+    void PushArray(const std::vector<LuaValue>& values);               // an array of plain values
     void Push(std::shared_ptr<LuaRecord> record);                      // nil for null
     void Push(const std::vector<std::shared_ptr<LuaRecord>>& records); // an array of records
     void Push(const std::vector<double>& numbers);                     // an array of numbers

@@ -22,6 +22,7 @@
 #include "lua/LuaProtoBridge.h"
 #include "lua/LuaToolAssetBindings.h"
 #include "lua/LuaToolObjectBindings.h"
+#include "lua/LuaToolTypes.h"
 #include "lua/LuaView.h"
 #include "lua/VekHostAPI.h"
 #include "lua/VekHostGameBindings.h"
@@ -30,6 +31,7 @@
 #include "lua/VekHostPlatformBindings.h"
 #include "lua/VekHostRecordBindings.h"
 #include "lua/VekHostRecordViews.h"
+#include "lua/VekHostSceneBindings.h"
 #include "lua/VekHostViewBindings.h"
 #include "lua/VekHostWidgetBindings.h"
 #include "platform/PlatformManager.h"
@@ -345,6 +347,23 @@ void BindLuaTool(Engine::LuaState& state) {
         .Static("getFileName", {K::String}, [](LuaCall& c) { c.Push(std::string_view()); });
 }
 
+// A field the scripts read and write on views of one kind; the new value is argument 3.
+template <class View, class Read, class Write>
+void ViewField(Engine::LuaState& state, const char* field, Read read, Write write) {
+    state.ObjectField(
+        field,
+        [read](LuaCall& c, Engine::Object& object) {
+            auto* view = dynamic_cast<View*>(&object);
+            if (view) read(c, *view);
+            return view != nullptr;
+        },
+        [write](LuaCall& c, Engine::Object& object) {
+            auto* view = dynamic_cast<View*>(&object);
+            if (view) write(c, *view);
+            return view != nullptr;
+        });
+}
+
 // The view classes: the first argument is the LuaView or LuaWindow component.
 template <class View>
 void BindView(Engine::LuaState& state, const char* name) {
@@ -377,6 +396,14 @@ void BindView(Engine::LuaState& state, const char* name) {
                 [view](LuaCall& c) { c.Push(std::string_view(view(c).luaFilePath)); })
         .Static("SetLuaFilePath", {K::Object, K::String},
                 [view](LuaCall& c) { view(c).luaFilePath = c.String(2); });
+    // The same two as fields of the view: "view.luaFilePath", "view.ScriptTable = t".
+    ViewField<View>(
+        state, "luaFilePath", [](LuaCall& c, View& v) { c.Push(std::string_view(v.luaFilePath)); },
+        [](LuaCall& c, View& v) { v.luaFilePath = c.String(3); });
+    ViewField<View>(
+        state, "ScriptTable",
+        [](LuaCall& c, View& v) { c.PushLua(Engine::LuaValue(v.bridge().ScriptTable())); },
+        [](LuaCall& c, View& v) { v.bridge().ScriptTable(c.Table(3)); });
 }
 
 // What the script views need of the engine's objects: a child by its path below an
@@ -416,12 +443,14 @@ void BindVekHostAPI(Engine::LuaState& state, LuaBridgeManager& manager) {
     BindVekHostPlatformAPI(state);
     BindVekHostRecordAPI(state);
     BindVekHostRecordViewAPI(state);
+    BindVekHostSceneAPI(state);
     BindVekHostMenuAPI(state);
     BindVekHostViewAPI(state);
     BindVekHostWidgetAPI(state);
     BindLuaTool(state);
     BindLuaToolObjects(state);
     BindLuaToolAssets(state, manager);
+    BindLuaToolTypes(state);
     BindView<LuaView>(state, "LuaView");
     BindView<LuaWindow>(state, "LuaWindow");
     BindViewParts(state);

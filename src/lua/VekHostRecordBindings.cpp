@@ -118,6 +118,8 @@ void BindFields(Engine::LuaState& state) {
                       [item](LuaCall& c, const LuaRecord& r) { c.Push(double(item(r)->ItemId())); });
     state.RecordField(kItemRecord, "count",
                       [item](LuaCall& c, const LuaRecord& r) { c.Push(double(item(r)->Count())); });
+    state.RecordField(kItemRecord, "name",
+                      [item](LuaCall& c, const LuaRecord& r) { c.Push(std::string_view(item(r)->Name())); });
     state.RecordField(kItemRecord, "uid",
                       [item](LuaCall& c, const LuaRecord& r) { c.Push(double(item(r)->UniqueId())); });
 

@@ -158,6 +158,35 @@ TEST_F(LuaViewTest, ClicksAndPressesReachTheirFunctionsUntilRemovedOrCleared) {
     EXPECT_TRUE(NewCalls().empty());
 }
 
+TEST_F(LuaViewTest, AViewsPathAndTableAreFieldsTheScriptsReadAndSet) {
+    LuaView* view = MakeView("Bag", "ui/test/View.lua");
+    view->GetGameObject()->SetActive(true);
+    Frame();
+    Engine::GameObject* plain = Engine::GameObject::Create("Plain");
+    NewCalls();
+    Engine::LuaState& state = *manager.luaState();
+    state.DoString("function use(v, o) V, O = v, o end");
+    state.GetFunction("use")->Call(
+        {Engine::LuaValue(Engine::LuaHostObject{view}), Engine::LuaValue(Engine::LuaHostObject{plain})});
+    state.DoString(
+        "path = V.luaFilePath\n"
+        "sameTable = V.ScriptTable.id\n"
+        "V.luaFilePath = 'ui/test/Other.lua'\n"
+        "V.ScriptTable = {id = 'swapped'}\n"
+        "swapped = V.ScriptTable.id\n"
+        "unknown = V.noSuchField == nil and O.luaFilePath == nil");
+    const auto globals = state.GetTable("_G");
+    EXPECT_EQ(globals->Get("path"), Engine::LuaValue(std::string("ui/test/View.lua")));
+    EXPECT_EQ(globals->Get("sameTable"), Engine::LuaValue(std::string("view")));
+    EXPECT_EQ(view->luaFilePath, "ui/test/Other.lua");
+    EXPECT_EQ(globals->Get("swapped"), Engine::LuaValue(std::string("swapped")));
+    EXPECT_EQ(NewCalls(), (Strings{"OnDestroy", "cleanClass ui.test.View view"}))
+        << "setting the table cleans the old one";
+    EXPECT_EQ(globals->Get("unknown"), Engine::LuaValue(true)) << "a plain object has no view fields";
+    for (const char* write : {"V.noSuchField = 1", "O.luaFilePath = 'x'"})
+        EXPECT_THROW(state.DoString(write), Engine::LuaError) << write;
+}
+
 TEST_F(LuaViewTest, AWindowOpenedForAnotherPlayerReceivesThatPlayersRecord) {
     auto viewed = std::make_shared<OtherPlayer::OtherPlayerInfo>();
     viewed->playerInfo = std::make_shared<CommonUI::CommonPlayer>();
