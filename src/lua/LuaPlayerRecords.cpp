@@ -1,9 +1,12 @@
 #include "lua/LuaPlayerRecords.h"
 
+#include "core/ModuleContext.h"
 #include "engine/lua/LuaClass.h"
 #include "engine/lua/LuaRecord.h"
 #include "engine/lua/LuaState.h"
 #include "lua/VekHostRecordBindings.h"
+#include "player/account/AccountVO.h"
+#include "player/account/UserData.h"
 #include "social/otherplayer/OtherPlayerInfo.h"
 #include "widgets/icons/CommonPlayer.h"
 
@@ -18,20 +21,38 @@ using OtherPlayer::OtherPlayerInfo;
 using Player = CommonUI::CommonPlayer;
 
 const Player& PlayerOf(const LuaRecord& r) { return *Engine::LuaRecordValue<Player>(&r); }
+const Account::AccountVO& AccountOf(const LuaRecord& r) {
+    return dynamic_cast<const Account::AccountVO&>(PlayerOf(r));
+}
 const OtherPlayerInfo& OtherOf(const LuaRecord& r) { return *Engine::LuaRecordValue<OtherPlayerInfo>(&r); }
 
 } // namespace
 
 void BindPlayerRecordFields(Engine::LuaState& state) {
-    state.RecordField(kCommonPlayerRecord, "playerId",
-                      [](LuaCall& c, const LuaRecord& r) { c.Push(double(PlayerOf(r).playerId)); });
-    state.RecordField(kCommonPlayerRecord, "name",
-                      [](LuaCall& c, const LuaRecord& r) { c.Push(std::string_view(PlayerOf(r).name)); });
+    for (const char* type : {kCommonPlayerRecord, kAccountRecord}) {
+        state.RecordField(type, "playerId",
+                          [](LuaCall& c, const LuaRecord& r) { c.Push(double(PlayerOf(r).playerId)); });
+        state.RecordField(type, "name",
+                          [](LuaCall& c, const LuaRecord& r) { c.Push(std::string_view(PlayerOf(r).name)); });
+        state.RecordField(type, "level",
+                          [](LuaCall& c, const LuaRecord& r) { c.Push(double(PlayerOf(r).level)); });
+    }
     state.RecordField(kCommonPlayerRecord, "serverName", [](LuaCall& c, const LuaRecord& r) {
         c.Push(std::string_view(PlayerOf(r).serverName));
     });
-    state.RecordField(kCommonPlayerRecord, "level",
-                      [](LuaCall& c, const LuaRecord& r) { c.Push(double(PlayerOf(r).level)); });
+    state.RecordField(kAccountRecord, "serverName", [](LuaCall& c, const LuaRecord& r) {
+        c.Push(std::string_view(AccountOf(r).serverName));
+    });
+    state.RecordField(kAccountRecord, "vip",
+                      [](LuaCall& c, const LuaRecord& r) { c.Push(double(AccountOf(r).vip)); });
+    state.RecordField(kAccountRecord, "gold",
+                      [](LuaCall& c, const LuaRecord& r) { c.Push(double(AccountOf(r).gold)); });
+    state.Class("VekHostAPI").StaticProperty("AccountVO", [](LuaCall& c) {
+        // The record shares the player's data, so it stays valid while a script holds it.
+        const auto user = Core::ModuleContext::GetInstance<Core::UserData>();
+        c.Push(user ? Engine::MakeLuaRecord(std::shared_ptr<Player>(user, &user->Account), kAccountRecord)
+                    : nullptr);
+    });
 
     state.RecordField(kOtherPlayerRecord, "playerId",
                       [](LuaCall& c, const LuaRecord& r) { c.Push(double(OtherOf(r).playerId())); });

@@ -22,6 +22,8 @@ class HeldAssets : public ILuaAssetSource {
 public:
     std::map<std::string, std::string> assets;
     std::map<std::string, std::string> unverified;
+    // Assets of other kinds than text, answered before `assets`.
+    std::map<std::string, Engine::AssetPtr> objects;
     std::deque<std::pair<std::string, Core::LoadCallback>> pending;
 
     void Load(const std::string& name, Core::LoadCallback callback) override {
@@ -44,6 +46,10 @@ public:
         if (pending.empty()) return false;
         auto [name, callback] = std::move(pending.front());
         pending.pop_front();
+        if (const auto object = objects.find(name); object != objects.end()) {
+            callback(name, object->second);
+            return true;
+        }
         const auto it = assets.find(name);
         callback(name, it == assets.end() ? nullptr : std::make_shared<Engine::TextAsset>(name, it->second));
         return true;

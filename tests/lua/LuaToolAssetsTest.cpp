@@ -2,8 +2,12 @@
 // components by type name, and assets handed to a script function later.
 
 #include "LuaBridgeFixture.h"
+#include "engine/lua/LuaError.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Texture2D.h"
+#include "engine/ui/TextureAsset.h"
 #include "ui/template/WindowTemplateBuilder.h"
+#include "widgets/icons/MaskComponents.h"
 
 namespace Vek::Module {
 namespace {
@@ -75,6 +79,32 @@ TEST_F(LuaToolAssetsTest, ALaterAssetReachesItsFunctionOnceAndAnotherNameEndsThe
     ASSERT_EQ(heard->Length(), 2);
     EXPECT_EQ(heard->Get(1), Engine::LuaValue(std::string("Tex")));
     EXPECT_EQ(heard->Get(2), Engine::LuaValue(std::string("nil"))) << "a failed load hands nil";
+}
+
+TEST_F(LuaToolAssetsTest, AHollowMaskTakesTheLoadedTextureAndAnythingElseLeavesItEmpty) {
+    auto picture = std::make_shared<Engine::Texture2D>(4, 4);
+    assets->objects["Hole"] = std::make_shared<Engine::TextureAsset>("Hole", picture);
+    assets->assets["Words"] = "no picture";
+    Engine::GameObject* object = Engine::GameObject::Create("Masked");
+    auto* mask = object->AddComponent<CommonUI::HollowTextureMask>();
+    Lua().GetFunction("use")->Call({Engine::LuaValue(Engine::LuaHostObject{object})});
+    Lua().DoString(
+        "heard = {}\n"
+        "VekHostAPI.SetHollowTextureMask(P, 'Hole', function(t) heard[#heard + 1] = t ~= nil end)");
+    assets->DeliverAll();
+    EXPECT_EQ(mask->Mask(), picture);
+    Lua().DoString(
+        "VekHostAPI.SetHollowTextureMask(P, 'Words', function(t) heard[#heard + 1] = t ~= nil end)");
+    assets->DeliverAll();
+    EXPECT_EQ(mask->Mask(), nullptr) << "an asset that is no texture sets an empty mask";
+    const auto heard = Lua().GetTable("heard");
+    ASSERT_EQ(heard->Length(), 2);
+    EXPECT_EQ(heard->Get(1), Engine::LuaValue(true));
+    EXPECT_EQ(heard->Get(2), Engine::LuaValue(false));
+    Lua().DoString("function use(p) P = p end");
+    Lua().GetFunction("use")->Call({Engine::LuaValue(Engine::LuaHostObject{parent})});
+    EXPECT_THROW(Lua().DoString("VekHostAPI.SetHollowTextureMask(P, 'Hole', nil)"), Engine::LuaError)
+        << "no mask on the object";
 }
 
 } // namespace

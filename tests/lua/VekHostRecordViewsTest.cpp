@@ -1,7 +1,9 @@
-// The host API's view calls on records the scripts hold: the hero pick card and the
-// item icon's pop-in.
+// The host API's view calls on records the scripts hold (the hero pick card and the
+// item icon's pop-in), and the signed-in player's own record.
 
 #include "LuaBridgeFixture.h"
+#include "core/ModuleContext.h"
+#include "core/ModuleRoot.h"
 #include "engine/lua/LuaError.h"
 #include "engine/lua/LuaRecord.h"
 #include "engine/scene/GameObject.h"
@@ -9,6 +11,7 @@
 #include "heroes/window/PickHeroPVPAnimation.h"
 #include "items/core/ItemKinds.h"
 #include "lua/VekHostRecordBindings.h"
+#include "player/account/UserData.h"
 #include "widgets/icons/ItemIcon.h"
 
 namespace Vek::Module {
@@ -72,6 +75,23 @@ TEST_F(VekHostRecordViewsTest, AnIconShowsTheScriptsItemAndAMissingIconIsAScript
     Hold(Engine::GameObject::Create("NoIcon"),
          RecordValue(std::shared_ptr<Inventory::Item>(item), kItemRecord));
     EXPECT_THROW(Lua().DoString("VekHostAPI.SetItemIconScal(O, R)"), Engine::LuaError);
+}
+
+TEST_F(VekHostRecordViewsTest, TheAccountRecordReadsThePlayersOwnFiguresOnceTheyExist) {
+    Engine::TypeRegistry types;
+    Core::ModuleRoot root(types);
+    Core::ModuleContext context(root, types);
+    Lua().DoString("before = VekHostAPI.AccountVO == nil");
+    const auto user = context.injectionBinder().GetOrBindSingle<Core::UserData>();
+    user->Account.name = "Me";
+    user->Account.level = 41;
+    user->Account.vip = 3;
+    user->Account.gold = 1200;
+    Lua().DoString(
+        "local a = VekHostAPI.AccountVO\nfigures = a.name .. ' ' .. a.level .. ' ' .. a.vip .. ' ' .. "
+        "a.gold");
+    EXPECT_EQ(Lua().GetTable("_G")->Get("before"), Engine::LuaValue(true));
+    EXPECT_EQ(Lua().GetTable("_G")->Get("figures"), Engine::LuaValue(std::string("Me 41 3 1200")));
 }
 
 } // namespace
