@@ -12,9 +12,14 @@ namespace Vek::Engine {
 namespace {
 
 constexpr const char* kObjectMeta = "vek.object";
+constexpr const char* kRecordMeta = "vek.record";
 
 struct HostObject {
     Ref<Object> ref;
+};
+
+struct HostRecord {
+    std::shared_ptr<LuaRecord> record;
 };
 
 bool Fits(LuaArgKind parameter, LuaArgKind argument) {
@@ -22,21 +27,31 @@ bool Fits(LuaArgKind parameter, LuaArgKind argument) {
     // nil stands for a missing object, text, table or function, as a null reference does.
     return argument == LuaArgKind::Nil &&
            (parameter == LuaArgKind::Object || parameter == LuaArgKind::String ||
-            parameter == LuaArgKind::Table || parameter == LuaArgKind::Function);
+            parameter == LuaArgKind::Table || parameter == LuaArgKind::Function ||
+            parameter == LuaArgKind::Record);
 }
 
 std::string_view KindName(LuaArgKind kind) {
-    static constexpr std::string_view kNames[] = {"nil",   "boolean",  "number", "string",
-                                                  "table", "function", "object", "any"};
+    static constexpr std::string_view kNames[] = {"nil",      "boolean", "number", "string", "table",
+                                                  "function", "object",  "any",    "record"};
     return kNames[int(kind)];
 }
 
-HostObject* AsHostObject(lua_State* L, int index) {
+// The userdata at `index` when its metatable is `meta`.
+void* AsHostData(lua_State* L, int index, const char* meta) {
     if (lua_type(L, index) != LUA_TUSERDATA || !lua_getmetatable(L, index)) return nullptr;
-    luaL_getmetatable(L, kObjectMeta);
+    luaL_getmetatable(L, meta);
     const bool ours = lua_rawequal(L, -1, -2) != 0;
     lua_pop(L, 2);
-    return ours ? static_cast<HostObject*>(lua_touserdata(L, index)) : nullptr;
+    return ours ? lua_touserdata(L, index) : nullptr;
+}
+
+HostObject* AsHostObject(lua_State* L, int index) {
+    return static_cast<HostObject*>(AsHostData(L, index, kObjectMeta));
+}
+
+HostRecord* AsHostRecord(lua_State* L, int index) {
+    return static_cast<HostRecord*>(AsHostData(L, index, kRecordMeta));
 }
 
 int ObjectToString(lua_State* L) {
@@ -55,6 +70,72 @@ int ObjectEquals(lua_State* L) {
 int ObjectCollect(lua_State* L) {
     static_cast<HostObject*>(luaL_checkudata(L, 1, kObjectMeta))->~HostObject();
     return 0;
+}
+
+// object.field and object.field = value: the accessors the interpreter holds for the
+// object's kind. A read of a field nobody takes is nil; such a write is an error.
+int ObjectFieldAccess(lua_State* L, bool write) {
+    auto* host = static_cast<HostObject*>(luaL_checkudata(L, 1, kObjectMeta));
+    LuaState* state = LuaState::From(L);
+    Object* object = host->ref.Get();
+    const char* key = lua_type(L, 2) == LUA_TSTRING ? lua_tostring(L, 2) : nullptr;
+    if (!state || !object || !key) {
+        if (write) return luaL_error(L, "cannot set a field of a freed object");
+        return 0;
+    }
+    LuaCall call(L, lua_gettop(L));
+    std::optional<std::string> failure;
+    bool taken = false;
+    try {
+        taken =
+            write ? state->WriteObjectField(key, call, *object) : state->ReadObjectField(key, call, *object);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure) return luaL_error(L, "%s: %s", key, failure->c_str());
+    if (write && !taken) return luaL_error(L, "the object has no writable field %s", key);
+    return call.Results();
+}
+
+int ObjectIndex(lua_State* L) { return ObjectFieldAccess(L, false); }
+int ObjectNewIndex(lua_State* L) { return ObjectFieldAccess(L, true); }
+
+int RecordToString(lua_State* L) {
+    auto* host = static_cast<HostRecord*>(luaL_checkudata(L, 1, kRecordMeta));
+    lua_pushstring(L, host->record->TypeName().c_str());
+    return 1;
+}
+
+int RecordEquals(lua_State* L) {
+    auto* a = static_cast<HostRecord*>(luaL_checkudata(L, 1, kRecordMeta));
+    auto* b = static_cast<HostRecord*>(luaL_checkudata(L, 2, kRecordMeta));
+    lua_pushboolean(L, a->record->Address() == b->record->Address());
+    return 1;
+}
+
+int RecordCollect(lua_State* L) {
+    static_cast<HostRecord*>(luaL_checkudata(L, 1, kRecordMeta))->~HostRecord();
+    return 0;
+}
+
+// record.field: the getter the record's type defines for it; nil for other keys.
+int RecordField(lua_State* L) {
+    auto* host = static_cast<HostRecord*>(luaL_checkudata(L, 1, kRecordMeta));
+    LuaState* state = LuaState::From(L);
+    const char* key = lua_type(L, 2) == LUA_TSTRING ? lua_tostring(L, 2) : nullptr;
+    const LuaState::RecordGetter* getter =
+        state && key ? state->FindRecordField(host->record->TypeName(), key) : nullptr;
+    if (!getter) return 0;
+    const std::shared_ptr<LuaRecord> keep = host->record;
+    LuaCall call(L, 0);
+    std::optional<std::string> failure;
+    try {
+        (*getter)(call, *keep);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure) return luaL_error(L, "%s.%s: %s", keep->TypeName().c_str(), key, failure->c_str());
+    return call.Results();
 }
 
 } // namespace
@@ -78,6 +159,29 @@ void PushObject(lua_State* L, Object* object) {
         lua_setfield(L, -2, "__eq");
         lua_pushcfunction(L, &ObjectCollect);
         lua_setfield(L, -2, "__gc");
+        lua_pushcfunction(L, &ObjectIndex);
+        lua_setfield(L, -2, "__index");
+        lua_pushcfunction(L, &ObjectNewIndex);
+        lua_setfield(L, -2, "__newindex");
+    }
+    lua_setmetatable(L, -2);
+}
+
+void PushRecord(lua_State* L, std::shared_ptr<LuaRecord> record) {
+    if (!record) {
+        lua_pushnil(L);
+        return;
+    }
+    new (lua_newuserdata(L, sizeof(HostRecord))) HostRecord{std::move(record)};
+    if (luaL_newmetatable(L, kRecordMeta)) {
+        lua_pushcfunction(L, &RecordToString);
+        lua_setfield(L, -2, "__tostring");
+        lua_pushcfunction(L, &RecordEquals);
+        lua_setfield(L, -2, "__eq");
+        lua_pushcfunction(L, &RecordCollect);
+        lua_setfield(L, -2, "__gc");
+        lua_pushcfunction(L, &RecordField);
+        lua_setfield(L, -2, "__index");
     }
     lua_setmetatable(L, -2);
 }
@@ -96,7 +200,8 @@ LuaArgKind LuaCall::Kind(int index) const {
         case LUA_TFUNCTION:
             return LuaArgKind::Function;
         case LUA_TUSERDATA:
-            return AsHostObject(L_, index) ? LuaArgKind::Object : LuaArgKind::Any;
+            if (AsHostObject(L_, index)) return LuaArgKind::Object;
+            return AsHostRecord(L_, index) ? LuaArgKind::Record : LuaArgKind::Any;
         default:
             return LuaArgKind::Nil;
     }
@@ -114,6 +219,24 @@ std::string LuaCall::String(int index) const {
 Object* LuaCall::ObjectArg(int index) const {
     HostObject* host = AsHostObject(L_, index);
     return host ? host->ref.Get() : nullptr;
+}
+
+const LuaRecord* LuaCall::RecordArg(int index) const {
+    HostRecord* host = index >= 1 && index <= count_ ? AsHostRecord(L_, index) : nullptr;
+    return host ? host->record.get() : nullptr;
+}
+
+std::vector<const LuaRecord*> LuaCall::RecordElements(int index) const {
+    std::vector<const LuaRecord*> out;
+    if (index < 1 || index > count_ || lua_type(L_, index) != LUA_TTABLE) return out;
+    const int length = int(lua_objlen(L_, index));
+    for (int i = 1; i <= length; ++i) {
+        lua_rawgeti(L_, index, i);
+        HostRecord* host = AsHostRecord(L_, -1);
+        out.push_back(host ? host->record.get() : nullptr); // the table keeps the record alive
+        lua_pop(L_, 1);
+    }
+    return out;
 }
 
 double LuaCall::Field(int index, const char* name) const {
@@ -167,6 +290,15 @@ void LuaCall::PushLua(const LuaValue& value) {
     ++results_;
 }
 
+void LuaCall::PushArray(const std::vector<LuaValue>& values) {
+    lua_createtable(L_, int(values.size()), 0);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        PushValue(L_, values[i]);
+        lua_rawseti(L_, -2, int(i) + 1);
+    }
+    ++results_;
+}
+
 void LuaCall::Push(const std::vector<double>& numbers) {
     lua_createtable(L_, int(numbers.size()), 0);
     for (std::size_t i = 0; i < numbers.size(); ++i) {
@@ -189,6 +321,20 @@ void LuaCall::Push(const std::vector<Object*>& objects) {
     lua_createtable(L_, int(objects.size()), 0);
     for (std::size_t i = 0; i < objects.size(); ++i) {
         PushObject(L_, objects[i]);
+        lua_rawseti(L_, -2, int(i) + 1);
+    }
+    ++results_;
+}
+
+void LuaCall::Push(std::shared_ptr<LuaRecord> record) {
+    PushRecord(L_, std::move(record));
+    ++results_;
+}
+
+void LuaCall::Push(const std::vector<std::shared_ptr<LuaRecord>>& records) {
+    lua_createtable(L_, int(records.size()), 0);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        PushRecord(L_, records[i]);
         lua_rawseti(L_, -2, int(i) + 1);
     }
     ++results_;

@@ -6,8 +6,9 @@
 // A host function that throws raises a script error with the exception's text.
 //
 // Engine objects travel as host objects: weak references that read as nil once the
-// object is gone.
+// object is gone. Host records (LuaRecord) travel as shared handles.
 
+#include "engine/lua/LuaRecord.h"
 #include "engine/lua/LuaValue.h"
 
 #include <functional>
@@ -24,10 +25,11 @@ struct lua_State;
 namespace Vek::Engine {
 
 class LuaFunction;
+class LuaRecord;
 class LuaTable;
 class Object;
 
-enum class LuaArgKind { Nil, Boolean, Number, String, Table, Function, Object, Any };
+enum class LuaArgKind { Nil, Boolean, Number, String, Table, Function, Object, Any, Record };
 
 // The arguments of one call and the place for its results.
 class LuaCall {
@@ -42,6 +44,15 @@ public:
     std::string String(int index) const;
     // The engine object of a host-object argument; null for nil or a freed object.
     Object* ObjectArg(int index) const;
+    // The host record of a record argument; null for nil or anything else.
+    const LuaRecord* RecordArg(int index) const;
+    // The value of a record argument made for T; null for nil or a record of another type.
+    template <class T>
+    std::shared_ptr<T> Record(int index) const {
+        return LuaRecordValue<T>(RecordArg(index));
+    }
+    // The records of an array argument, in order (null for elements that are none).
+    std::vector<const LuaRecord*> RecordElements(int index) const;
     // A number field of a table argument (0 when absent).
     double Field(int index, const char* name) const;
     // Handles to a function or table argument; null for anything else.
@@ -60,7 +71,10 @@ public:
     void Push(Object* object);
     void Push(const std::vector<Object*>& objects); // an array of host objects
     void PushLua(const LuaValue& value);
-    void Push(const std::vector<double>& numbers); // an array of numbers
+    void PushArray(const std::vector<LuaValue>& values);               // an array of plain values
+    void Push(std::shared_ptr<LuaRecord> record);                      // nil for null
+    void Push(const std::vector<std::shared_ptr<LuaRecord>>& records); // an array of records
+    void Push(const std::vector<double>& numbers);                     // an array of numbers
     // A table of named numbers (a vector {x, y, z} among them).
     void PushFields(std::initializer_list<std::pair<const char*, double>> fields);
     int Results() const { return results_; }
@@ -112,5 +126,7 @@ private:
 
 // A host object for an engine object (nil for null).
 void PushObject(lua_State* L, Object* object);
+// A handle of a host record (nil for null).
+void PushRecord(lua_State* L, std::shared_ptr<LuaRecord> record);
 
 } // namespace Vek::Engine

@@ -42,6 +42,8 @@ void PushValue(lua_State* L, const LuaValue& value) {
         lua_pushlstring(L, text->data(), text->size());
     else if (const auto* host = std::get_if<LuaHostObject>(&value))
         PushObject(L, host->object);
+    else if (const auto* record = std::get_if<std::shared_ptr<LuaRecord>>(&value))
+        PushRecord(L, *record);
     else if (!PushTable(L, value))
         lua_pushnil(L);
 }
@@ -62,10 +64,8 @@ LuaValue ToValue(lua_State* L, int index) {
     }
 }
 
-std::shared_ptr<LuaTable> LuaFunction::Call(std::span<const LuaValue> arguments) const {
+void LuaFunction::CallLeavingResult(std::span<const LuaValue> arguments, int base) const {
     lua_State* L = State();
-    if (!L) throw LuaError("call of a released script function");
-    const int base = lua_gettop(L);
     lua_pushcfunction(L, &LuaState::Traceback);
     if (!Push()) {
         lua_settop(L, base);
@@ -77,11 +77,28 @@ std::shared_ptr<LuaTable> LuaFunction::Call(std::span<const LuaValue> arguments)
         lua_settop(L, base);
         throw LuaError(message);
     }
+}
+
+std::shared_ptr<LuaTable> LuaFunction::Call(std::span<const LuaValue> arguments) const {
+    lua_State* L = State();
+    if (!L) throw LuaError("call of a released script function");
+    const int base = lua_gettop(L);
+    CallLeavingResult(arguments, base);
     std::shared_ptr<LuaTable> result;
     if (lua_istable(L, -1)) {
         lua_pushvalue(L, -1);
         result = std::make_shared<LuaTable>(Token(), luaL_ref(L, LUA_REGISTRYINDEX));
     }
+    lua_settop(L, base);
+    return result;
+}
+
+LuaValue LuaFunction::CallForValue(std::initializer_list<LuaValue> arguments) const {
+    lua_State* L = State();
+    if (!L) throw LuaError("call of a released script function");
+    const int base = lua_gettop(L);
+    CallLeavingResult(std::span<const LuaValue>(arguments.begin(), arguments.size()), base);
+    LuaValue result = ToValue(L, -1);
     lua_settop(L, base);
     return result;
 }

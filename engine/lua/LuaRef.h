@@ -53,6 +53,13 @@ public:
     std::shared_ptr<LuaTable> Call(std::initializer_list<LuaValue> arguments) const {
         return Call(std::span<const LuaValue>(arguments.begin(), arguments.size()));
     }
+    // The same, answering the first result as a plain value (nil, boolean, number or
+    // text; nil for anything else), as a predicate's answer.
+    LuaValue CallForValue(std::initializer_list<LuaValue> arguments) const;
+
+private:
+    // Calls in protected mode and leaves the first result on the stack above `base`.
+    void CallLeavingResult(std::span<const LuaValue> arguments, int base) const;
 };
 
 class LuaTable : public LuaRef {

@@ -229,6 +229,34 @@ LuaClass& LuaState::Class(const std::string& name) {
     return *entry;
 }
 
+void LuaState::RecordField(const std::string& typeName, const std::string& field, RecordGetter getter) {
+    recordFields_[{typeName, field}] = std::move(getter);
+}
+
+const LuaState::RecordGetter* LuaState::FindRecordField(const std::string& typeName,
+                                                        const std::string& field) const {
+    const auto found = recordFields_.find({typeName, field});
+    return found == recordFields_.end() ? nullptr : &found->second;
+}
+
+void LuaState::ObjectField(const std::string& field, ObjectAccessor getter, ObjectAccessor setter) {
+    objectFields_.emplace(field, std::pair{std::move(getter), std::move(setter)});
+}
+
+bool LuaState::ReadObjectField(const std::string& field, LuaCall& call, Object& object) const {
+    const auto [begin, end] = objectFields_.equal_range(field);
+    for (auto it = begin; it != end; ++it)
+        if (it->second.first && it->second.first(call, object)) return true;
+    return false;
+}
+
+bool LuaState::WriteObjectField(const std::string& field, LuaCall& call, Object& object) const {
+    const auto [begin, end] = objectFields_.equal_range(field);
+    for (auto it = begin; it != end; ++it)
+        if (it->second.second && it->second.second(call, object)) return true;
+    return false;
+}
+
 void LuaState::SetTop(int index) { lua_settop(L_, index); }
 int LuaState::Top() const { return lua_gettop(L_); }
 

@@ -10,16 +10,21 @@
 
 #include "engine/lua/LuaRef.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct lua_State;
 
 namespace Vek::Engine {
 
+class LuaCall;
 class LuaClass;
+class LuaRecord;
+class Object;
 
 class LuaState {
 public:
@@ -62,6 +67,22 @@ public:
     // The class table of that global name, made on first request.
     LuaClass& Class(const std::string& name);
 
+    // A field that scripts read on the host records of a type ("hero.heroId"); the
+    // getter pushes its value afresh at every read. Fields a type lacks read as nil.
+    using RecordGetter = std::function<void(LuaCall&, const LuaRecord&)>;
+    void RecordField(const std::string& typeName, const std::string& field, RecordGetter getter);
+    const RecordGetter* FindRecordField(const std::string& typeName, const std::string& field) const;
+
+    // A field that scripts read and write on engine objects of one kind
+    // ("view.luaFilePath = path"). Each accessor answers false for an object of another
+    // kind; the first accessor of the name that takes the object wins. The setter reads
+    // the new value as argument 3. A field no accessor takes reads as nil and refuses a
+    // write with a script error.
+    using ObjectAccessor = std::function<bool(LuaCall&, Object&)>;
+    void ObjectField(const std::string& field, ObjectAccessor getter, ObjectAccessor setter);
+    bool ReadObjectField(const std::string& field, LuaCall& call, Object& object) const;
+    bool WriteObjectField(const std::string& field, LuaCall& call, Object& object) const;
+
     void SetTop(int index);
     int Top() const;
 
@@ -76,6 +97,8 @@ private:
     lua_State* L_;
     std::shared_ptr<LuaStateToken> token_;
     std::map<std::string, std::unique_ptr<LuaClass>> classes_;
+    std::map<std::pair<std::string, std::string>, RecordGetter> recordFields_;
+    std::multimap<std::string, std::pair<ObjectAccessor, ObjectAccessor>> objectFields_;
 };
 
 } // namespace Vek::Engine

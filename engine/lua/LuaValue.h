@@ -1,7 +1,7 @@
 #pragma once
 // Values that cross between the host and the scripts: nil, booleans, numbers (Lua 5.1
-// has only doubles), byte strings, tables held by a handle and engine objects (passed as
-// arguments).
+// has only doubles), byte strings, tables held by a handle, engine objects and host
+// records (passed as arguments).
 
 #include <limits>
 #include <memory>
@@ -16,6 +16,7 @@ struct LuaNil {
     bool operator==(const LuaNil&) const = default;
 };
 
+class LuaRecord;
 class LuaTable;
 class Object;
 
@@ -25,7 +26,8 @@ struct LuaHostObject {
     bool operator==(const LuaHostObject&) const = default;
 };
 
-using LuaValue = std::variant<LuaNil, bool, double, std::string, std::shared_ptr<LuaTable>, LuaHostObject>;
+using LuaValue = std::variant<LuaNil, bool, double, std::string, std::shared_ptr<LuaTable>, LuaHostObject,
+                              std::shared_ptr<LuaRecord>>;
 
 inline bool IsNil(const LuaValue& value) { return std::holds_alternative<LuaNil>(value); }
 

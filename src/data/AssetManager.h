@@ -137,6 +137,9 @@ public:
         return std::dynamic_pointer_cast<T>(TryLoad(name));
     }
     bool InAssetsList(const std::string& name) const { return assetInfoDict_.count(name) > 0; }
+    // The built-in resource at `path` (below the resource folder), loaded at once; null
+    // when there is none.
+    Engine::AssetPtr LoadBuiltIn(const std::string& path) const;
     std::shared_ptr<AssetInfo> Info(const std::string& name) const;
     void Persist(const std::vector<std::string>& names);
     void AddPersist(const std::string& name);

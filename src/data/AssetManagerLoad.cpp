@@ -256,6 +256,10 @@ Engine::AssetPtr AssetManager::TryLoad(const std::string& name) {
     return env_.resources->Load(AssetBundlePath::GetResourcesPath(info->url));
 }
 
+Engine::AssetPtr AssetManager::LoadBuiltIn(const std::string& path) const {
+    return env_.resources ? env_.resources->Load(path) : nullptr;
+}
+
 void AssetManager::Persist(const std::vector<std::string>& names) {
     retains_.clear();
     for (const auto& name : names) retains_.push_back(NameHash(name));

@@ -18,4 +18,8 @@ std::optional<std::string> AssetManagerSource::Unverified(const std::string& nam
     return std::nullopt;
 }
 
+Engine::AssetPtr AssetManagerSource::LoadNow(const std::string& name, const std::string& path) {
+    return assets_.InAssetsList(name) ? assets_.TryLoad(name) : assets_.LoadBuiltIn(path);
+}
+
 } // namespace Vek::Module

@@ -21,6 +21,10 @@ public:
     virtual void Load(const std::string& name, Core::LoadCallback callback) = 0;
     // Why the asset's bytes are not known to match the asset list; nothing when they are.
     virtual std::optional<std::string> Unverified(const std::string& name) const = 0;
+    // A synchronous load for the scripts' tools: the listed asset `name` when the asset
+    // list has it (only built-in resources load this way), else the built-in resource at
+    // `path`; null when neither loads.
+    virtual Engine::AssetPtr LoadNow(const std::string& name, const std::string& path) = 0;
 };
 
 // Over the client's asset manager.
@@ -29,6 +33,7 @@ public:
     explicit AssetManagerSource(Core::AssetManager& assets) : assets_(assets) {}
     void Load(const std::string& name, Core::LoadCallback callback) override;
     std::optional<std::string> Unverified(const std::string& name) const override;
+    Engine::AssetPtr LoadNow(const std::string& name, const std::string& path) override;
 
 private:
     Core::AssetManager& assets_;

@@ -16,6 +16,7 @@
 #include "lua/LuaPropsBridge.h"
 #include "lua/LuaProtoBridge.h"
 #include "lua/LuaSignalBridge.h"
+#include "lua/LuaToolAssets.h"
 #include "platform/PlatformManager.h"
 #include "startup/AppSignals.h"
 
@@ -45,6 +46,11 @@ void LuaBridgeManager::Inject(Engine::Injector& injector) {
         return platform && platform->mLoginData && platform->mLoginData->isNostalgic;
     };
     if (Core::ModuleRoot::instance) sceneRoot = Core::ModuleRoot::instance->GetGameObject();
+}
+
+LuaToolAssets& LuaBridgeManager::ToolAssets() {
+    if (!_toolAssets) _toolAssets = std::make_unique<LuaToolAssets>(assetManager);
+    return *_toolAssets;
 }
 
 void LuaBridgeManager::Initialize() {

@@ -30,6 +30,7 @@ class LuaSignal;
 namespace Vek::Module {
 
 class ILuaAssetSource;
+class LuaToolAssets;
 class LuaBattleBridge;
 class LuaBridgeLoader;
 class LuaBridgeState;
@@ -56,6 +57,8 @@ public:
     // What the scripts raise through the host API (the guild craft's red point among it).
     std::shared_ptr<Core::LuaSignal> luaSignal;
     std::function<bool()> isNostalgic;
+    // The scripts' synchronous asset tools over `assetManager`, made on first use.
+    LuaToolAssets& ToolAssets();
     // Where the interpreter's scene object goes (the scene root object); none: a root object.
     Engine::GameObject* sceneRoot = nullptr;
     void Inject(Engine::Injector& injector);
@@ -85,6 +88,7 @@ private:
     Engine::LuaState* _luaState = nullptr;
     Engine::Ref<LuaBridgeState> _luabridge;
     std::shared_ptr<Engine::LuaFunction> _cleanClassFun;
+    std::unique_ptr<LuaToolAssets> _toolAssets;
 };
 
 } // namespace Vek::Module

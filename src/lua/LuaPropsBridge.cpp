@@ -4,6 +4,7 @@
 #include "engine/lua/LuaState.h"
 #include "lua/LuaPropLists.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -28,12 +29,8 @@ LuaPropsBridge& LuaPropsBridge::Initialize(LuaBridgeManager* manager, Engine::Lu
     return *this;
 }
 
-void LuaPropsBridge::ChangeUserDataProps(ILuaPropLists& lists, const std::string& name,
-                                         const std::string& text) {
-    if (!lists.Has(name)) {
-        Core::Debugger::LogError("not find propsList in userData.Account.commonProps where key = " + name);
-        return;
-    }
+std::optional<std::vector<int>> LuaPropsBridge::ParseAttributeNumbers(const std::string& text,
+                                                                      std::string* badPiece) {
     std::vector<int> numbers;
     std::size_t start = 0;
     while (!text.empty() && start <= text.size()) {
@@ -41,15 +38,30 @@ void LuaPropsBridge::ChangeUserDataProps(ILuaPropLists& lists, const std::string
         int number = 0;
         const auto [end, error] = std::from_chars(text.data() + start, text.data() + comma, number);
         if (error != std::errc() || end != text.data() + comma) {
-            // A piece that is no decimal number would give a wrong attribute: keep the list as it was.
-            Core::Debugger::LogError("attribute list " + name + ": \"" + text.substr(start, comma - start) +
-                                     "\" is not an attribute number; the list is unchanged");
-            return;
+            if (badPiece) *badPiece = text.substr(start, comma - start);
+            return std::nullopt;
         }
         numbers.push_back(number);
         start = comma + 1;
     }
-    lists.Refill(name, numbers);
+    return numbers;
+}
+
+void LuaPropsBridge::ChangeUserDataProps(ILuaPropLists& lists, const std::string& name,
+                                         const std::string& text) {
+    if (!lists.Has(name)) {
+        Core::Debugger::LogError("not find propsList in userData.Account.commonProps where key = " + name);
+        return;
+    }
+    std::string badPiece;
+    const std::optional<std::vector<int>> numbers = ParseAttributeNumbers(text, &badPiece);
+    if (!numbers) {
+        // A piece that is no decimal number would give a wrong attribute: keep the list as it was.
+        Core::Debugger::LogError("attribute list " + name + ": \"" + badPiece +
+                                 "\" is not an attribute number; the list is unchanged");
+        return;
+    }
+    lists.Refill(name, *numbers);
 }
 
 } // namespace Vek::Module

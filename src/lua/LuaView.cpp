@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
+#include "lua/LuaPlayerRecords.h"
 #include "ui/template/TemplateComponents.h"
 
 namespace Vek::Module {
@@ -29,9 +30,9 @@ void LuaWindow::Awake() { isAwake = true; }
 void LuaWindow::OnEnable() { bridge().OnEnable(); }
 void LuaWindow::Start() {
     LuaViewBridge& view = bridge();
-    // The viewed player's record reaches a script window only from the other-player
-    // panel, which hands no record the scripts can read yet: the script gets nil.
-    if (view.AttentionOtherPlayerData()) view.InitOtherPlayerData(Engine::LuaNil{});
+    // The other-player panel opens its windows with the viewed player's record first;
+    // any other opening hands nil.
+    if (view.AttentionOtherPlayerData()) view.InitOtherPlayerData(OtherPlayerValue(parameters));
     view.Start();
 }
 void LuaWindow::OnDisable() {

@@ -20,13 +20,18 @@
 #include "lua/HostPersist.h"
 #include "lua/LuaBridgeManager.h"
 #include "lua/LuaProtoBridge.h"
+#include "lua/LuaToolAssetBindings.h"
 #include "lua/LuaToolObjectBindings.h"
+#include "lua/LuaToolTypes.h"
 #include "lua/LuaView.h"
 #include "lua/VekHostAPI.h"
 #include "lua/VekHostGameBindings.h"
 #include "lua/VekHostHeroBindings.h"
 #include "lua/VekHostMenuBindings.h"
 #include "lua/VekHostPlatformBindings.h"
+#include "lua/VekHostRecordBindings.h"
+#include "lua/VekHostRecordViews.h"
+#include "lua/VekHostSceneBindings.h"
 #include "lua/VekHostViewBindings.h"
 #include "lua/VekHostWidgetBindings.h"
 #include "platform/PlatformManager.h"
@@ -36,7 +41,6 @@
 #include "ui/framework/ModuleManager.h"
 #include "ui/text/Localized.h"
 
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -53,19 +57,7 @@ constexpr int kLastDailyState = static_cast<int>(Core::DailyModel::DailyState::N
 
 using HostArgs::Int;
 
-// Packed server words exceed a double's exact range: the scripts may pass them as
-// decimal texts too.
-std::uint64_t U64(const LuaCall& c, int index) {
-    if (c.Kind(index) == K::String) {
-        const std::string text = c.String(index);
-        std::uint64_t value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error == std::errc() && end == text.data() + text.size() && !text.empty()) return value;
-    } else if (const auto value = Engine::NumberAs<std::uint64_t>(c.Number(index))) {
-        return *value;
-    }
-    throw std::invalid_argument("argument " + std::to_string(index) + " is no unsigned 64-bit integer");
-}
+using HostArgs::U64;
 
 HostNumbers::LooseValue Loose(const LuaCall& c, int index) {
     switch (c.Kind(index)) {
@@ -355,6 +347,23 @@ void BindLuaTool(Engine::LuaState& state) {
         .Static("getFileName", {K::String}, [](LuaCall& c) { c.Push(std::string_view()); });
 }
 
+// A field the scripts read and write on views of one kind; the new value is argument 3.
+template <class View, class Read, class Write>
+void ViewField(Engine::LuaState& state, const char* field, Read read, Write write) {
+    state.ObjectField(
+        field,
+        [read](LuaCall& c, Engine::Object& object) {
+            auto* view = dynamic_cast<View*>(&object);
+            if (view) read(c, *view);
+            return view != nullptr;
+        },
+        [write](LuaCall& c, Engine::Object& object) {
+            auto* view = dynamic_cast<View*>(&object);
+            if (view) write(c, *view);
+            return view != nullptr;
+        });
+}
+
 // The view classes: the first argument is the LuaView or LuaWindow component.
 template <class View>
 void BindView(Engine::LuaState& state, const char* name) {
@@ -387,6 +396,14 @@ void BindView(Engine::LuaState& state, const char* name) {
                 [view](LuaCall& c) { c.Push(std::string_view(view(c).luaFilePath)); })
         .Static("SetLuaFilePath", {K::Object, K::String},
                 [view](LuaCall& c) { view(c).luaFilePath = c.String(2); });
+    // The same two as fields of the view: "view.luaFilePath", "view.ScriptTable = t".
+    ViewField<View>(
+        state, "luaFilePath", [](LuaCall& c, View& v) { c.Push(std::string_view(v.luaFilePath)); },
+        [](LuaCall& c, View& v) { v.luaFilePath = c.String(3); });
+    ViewField<View>(
+        state, "ScriptTable",
+        [](LuaCall& c, View& v) { c.PushLua(Engine::LuaValue(v.bridge().ScriptTable())); },
+        [](LuaCall& c, View& v) { v.bridge().ScriptTable(c.Table(3)); });
 }
 
 // What the script views need of the engine's objects: a child by its path below an
@@ -424,11 +441,16 @@ void BindVekHostAPI(Engine::LuaState& state, LuaBridgeManager& manager) {
     BindVekHostGameAPI(state);
     BindVekHostHeroAPI(state, manager);
     BindVekHostPlatformAPI(state);
+    BindVekHostRecordAPI(state);
+    BindVekHostRecordViewAPI(state);
+    BindVekHostSceneAPI(state);
     BindVekHostMenuAPI(state);
     BindVekHostViewAPI(state);
     BindVekHostWidgetAPI(state);
     BindLuaTool(state);
     BindLuaToolObjects(state);
+    BindLuaToolAssets(state, manager);
+    BindLuaToolTypes(state);
     BindView<LuaView>(state, "LuaView");
     BindView<LuaWindow>(state, "LuaWindow");
     BindViewParts(state);

@@ -29,6 +29,7 @@ namespace {
 
 using Engine::LuaCall;
 using HostArgs::Int;
+using HostArgs::U32;
 using K = Engine::LuaArgKind;
 using Utils::Text;
 
@@ -36,13 +37,6 @@ using Utils::Text;
 constexpr int kTimesSign = 87;
 // Text 321: a nobility rank's step name in its sentence.
 constexpr int kStepFormat = 321;
-
-std::uint32_t U32(const LuaCall& c, int index) {
-    const std::optional<std::uint32_t> value = Engine::NumberAs<std::uint32_t>(c.Number(index));
-    if (!value)
-        throw std::invalid_argument("argument " + std::to_string(index) + " is no unsigned 32-bit integer");
-    return *value;
-}
 
 std::string ItemHtmlName(std::uint32_t itemId, int num) {
     const Inventory::ItemFactory* factory = Inventory::ItemFactory::instance;

@@ -5,8 +5,11 @@
 #include "engine/lua/LuaError.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
+#include "heroes/core/HeroInfo.h"
 #include "lua/LuaView.h"
 #include "lua/LuaViewBridge.h"
+#include "social/otherplayer/OtherPlayerInfo.h"
+#include "widgets/icons/CommonPlayer.h"
 
 namespace Vek::Module {
 namespace {
@@ -34,6 +37,16 @@ function P.Start() calls[#calls + 1] = 'plain Start' end
 function P.OnUpdate() calls[#calls + 1] = 'plain OnUpdate' end
 return P
 )";
+const char* kOtherPlayerScript = R"(
+local W = {}
+function W.InitOtherPlayer(info)
+    if info == nil then calls[#calls + 1] = 'nobody' return end
+    local heroes = info.heros
+    calls[#calls + 1] = 'viewing ' .. info.playerId .. ' ' .. info.playerInfo.name .. ' ' .. #heroes ..
+        ' ' .. table.concat(info.luaTransmitDatas, ',')
+end
+return W
+)";
 const char* kStillScript = "return {id = 'still', Start = function() calls[#calls + 1] = 'still Start' end}";
 
 class LuaViewTest : public Testing::LuaBridgeFixture {
@@ -43,7 +56,8 @@ protected:
                                                       {"config/edition", "return 'classic'"},
                                                       {"ui/test/View", kViewScript},
                                                       {"ui/test/Plain", kPlainScript},
-                                                      {"ui/test/Still", kStillScript}});
+                                                      {"ui/test/Still", kStillScript},
+                                                      {"ui/test/Other", kOtherPlayerScript}});
         Start();
         first = CallCount() + 1;
     }
@@ -142,6 +156,65 @@ TEST_F(LuaViewTest, ClicksAndPressesReachTheirFunctionsUntilRemovedOrCleared) {
     state.DoString("LuaView.ClearClicks(V)");
     Engine::UIEventListener::Get(buy)->onPress(buy, true);
     EXPECT_TRUE(NewCalls().empty());
+}
+
+TEST_F(LuaViewTest, AViewsPathAndTableAreFieldsTheScriptsReadAndSet) {
+    LuaView* view = MakeView("Bag", "ui/test/View.lua");
+    view->GetGameObject()->SetActive(true);
+    Frame();
+    Engine::GameObject* plain = Engine::GameObject::Create("Plain");
+    NewCalls();
+    Engine::LuaState& state = *manager.luaState();
+    state.DoString("function use(v, o) V, O = v, o end");
+    state.GetFunction("use")->Call(
+        {Engine::LuaValue(Engine::LuaHostObject{view}), Engine::LuaValue(Engine::LuaHostObject{plain})});
+    state.DoString(
+        "path = V.luaFilePath\n"
+        "sameTable = V.ScriptTable.id\n"
+        "V.luaFilePath = 'ui/test/Other.lua'\n"
+        "V.ScriptTable = {id = 'swapped'}\n"
+        "swapped = V.ScriptTable.id\n"
+        "unknown = V.noSuchField == nil and O.luaFilePath == nil");
+    const auto globals = state.GetTable("_G");
+    EXPECT_EQ(globals->Get("path"), Engine::LuaValue(std::string("ui/test/View.lua")));
+    EXPECT_EQ(globals->Get("sameTable"), Engine::LuaValue(std::string("view")));
+    EXPECT_EQ(view->luaFilePath, "ui/test/Other.lua");
+    EXPECT_EQ(globals->Get("swapped"), Engine::LuaValue(std::string("swapped")));
+    EXPECT_EQ(NewCalls(), (Strings{"OnDestroy", "cleanClass ui.test.View view"}))
+        << "setting the table cleans the old one";
+    EXPECT_EQ(globals->Get("unknown"), Engine::LuaValue(true)) << "a plain object has no view fields";
+    for (const char* write : {"V.noSuchField = 1", "O.luaFilePath = 'x'"})
+        EXPECT_THROW(state.DoString(write), Engine::LuaError) << write;
+}
+
+TEST_F(LuaViewTest, AWindowOpenedForAnotherPlayerReceivesThatPlayersRecord) {
+    auto viewed = std::make_shared<OtherPlayer::OtherPlayerInfo>();
+    viewed->playerInfo = std::make_shared<CommonUI::CommonPlayer>();
+    viewed->playerInfo->playerId = 4321;
+    viewed->playerInfo->name = "Rival";
+    viewed->heros = {std::make_shared<Hero::HeroInfo>(), std::make_shared<Hero::HeroInfo>()};
+    viewed->luaTransmitDatas = {5, 9};
+    struct Case {
+        UI::Parameters parameters;
+        const char* heard;
+    };
+    for (const Case& entry :
+         {Case{std::make_shared<std::vector<std::any>>(std::vector<std::any>{viewed}),
+               "viewing 4321 Rival 2 5,9"},
+          Case{nullptr, "nobody"},
+          Case{std::make_shared<std::vector<std::any>>(std::vector<std::any>{std::string("not a player")}),
+               "nobody"}}) {
+        Engine::GameObject* object = Engine::GameObject::Create("Detail");
+        object->SetActive(false);
+        auto* window = object->AddComponent<LuaWindow>();
+        window->luaFilePath = "ui/test/Other.lua";
+        window->parameters = entry.parameters;
+        object->SetActive(true);
+        Frame();
+        EXPECT_EQ(NewCalls(), (Strings{entry.heard}));
+        Engine::Object::DestroyImmediate(object);
+        NewCalls();
+    }
 }
 
 } // namespace

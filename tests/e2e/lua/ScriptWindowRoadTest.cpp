@@ -3,7 +3,8 @@
 // script window, built from its "_prefab_LUA" template); its script sends the library's
 // travel request as a raw message, claims the reply's opcode and writes the travel count
 // the game server answered into the window's label; the travel's finds come in the
-// reward-list popup the script opens, and its close function marks them taken. The
+// reward-list popup the script opens and, named from the items the script has the
+// client make, in a label of the window, and its close function marks them taken. The
 // window's preview button has the script play a scripted battle preview: the preview
 // window against the preview row's computer side; its replay button has the script ask
 // for a hero-fight replay, whose answer starts the replay battle.
@@ -34,6 +35,7 @@ TEST(ScriptWindowRoadTest, TheScriptWindowFillsItsLabelFromTheRawRequestsReply) 
                              "click Menu1250\n"
                              "expect-text LibraryTravel_prefab_LUA/Part/Title 藏书阁游历\n"
                              "expect-text LibraryTravel_prefab_LUA/Value 游历次数: 30\n"
+                             "expect-text LibraryTravel_prefab_LUA/Finds Bread 1, Wine 2\n"
                              "expect-shown TrialRewardList/btnConfirm\n"
                              "wait 0.5\n"
                              "screenshot " +

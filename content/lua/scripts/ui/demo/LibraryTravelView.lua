@@ -3,6 +3,7 @@
 -- travel's finds come in the reward-list popup, and closing it marks them taken. Its
 -- preview button plays the library keeper's scripted battle preview, and its replay
 -- button asks the game server for a hero-fight replay, which the client then plays.
+-- The finds are also listed by name from the items the client makes for them.
 local library = require('library')
 
 local View = {}
@@ -15,6 +16,16 @@ local kReplayOpcode = 0x1027
 local kDemoReplay = 7
 
 local function find(path) return GameObject.FindChild(View.object, path) end
+
+-- "Bread 1, Wine 2" for '501,1|502,2'.
+local function findsText(finds)
+    local names = {}
+    for id, count in string.gmatch(finds, '(%d+),(%d+)') do
+        local item = VekHostAPI.MakeItem(tonumber(id), tonumber(count))
+        names[#names + 1] = item.name .. ' ' .. item.count
+    end
+    return table.concat(names, ', ')
+end
 
 function View.Awake(self, obj)
     View.object = obj
@@ -44,6 +55,7 @@ function View.OnEnable()
         end
         local count = VekHostAPI.LangReplace(1251) .. ': ' .. reply.travelCount
         UILabel.SetText(find('Value'), count)
+        UILabel.SetText(find('Finds'), findsText(kFinds))
         VekHostAPI.OpenTrialRewardList(kFinds, function()
             UILabel.SetText(find('Value'), count .. ' ' .. VekHostAPI.LangReplace(1253))
         end)

@@ -1,0 +1,95 @@
+#include "lua/LuaToolAssetBindings.h"
+
+#include "engine/lua/LuaClass.h"
+#include "engine/lua/LuaRecord.h"
+#include "engine/lua/LuaRef.h"
+#include "engine/lua/LuaState.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/TextureAsset.h"
+#include "lua/HostArgs.h"
+#include "lua/LuaAssetSource.h"
+#include "lua/LuaBridgeManager.h"
+#include "lua/LuaToolAssets.h"
+#include "lua/VekHostAPI.h"
+#include "widgets/icons/MaskComponents.h"
+
+#include <functional>
+#include <stdexcept>
+#include <utility>
+
+namespace Vek::Module {
+namespace {
+
+using Engine::LuaCall;
+using K = Engine::LuaArgKind;
+
+// A new instance of the template at `url` under the parent object; nil without either.
+void AddLoaded(LuaCall& c, LuaBridgeManager& manager) {
+    auto* parent = dynamic_cast<Engine::GameObject*>(c.ObjectArg(1));
+    const Engine::GameObject* loaded = manager.ToolAssets().Load(c.String(2));
+    if (!parent || !loaded) return c.PushNil();
+    c.Push(static_cast<Engine::Object*>(Engine::Object::Instantiate(*loaded, parent)));
+}
+
+// Loads `wanted` later; the first answer ends the wait: when it is the asset asked for,
+// `use` turns it into what `callback` receives (called once); otherwise `callback` is
+// released uncalled.
+void LoadOnce(LuaBridgeManager& manager, const std::string& wanted, LuaFunctionPtr callback,
+              std::function<Engine::LuaValue(const Engine::AssetPtr&)> use) {
+    if (!manager.assetManager) throw std::runtime_error("no asset manager");
+    auto held = std::make_shared<LuaFunctionPtr>(std::move(callback));
+    manager.assetManager->Load(
+        wanted, [wanted, held, use = std::move(use)](const std::string& name, Engine::AssetPtr object) {
+            if (name != wanted) {
+                if (*held) std::exchange(*held, nullptr)->Dispose();
+                return;
+            }
+            const Engine::LuaValue value = use(object);
+            VekHostAPI::CallOnce(*held, {value});
+        });
+}
+
+} // namespace
+
+void BindLuaToolAssets(Engine::LuaState& state, LuaBridgeManager& manager) {
+    state.RecordField(kAssetRecord, "name", [](LuaCall& c, const Engine::LuaRecord& r) {
+        c.Push(std::string_view(Engine::LuaRecordValue<Engine::Asset>(&r)->Name()));
+    });
+    LuaBridgeManager* owner = &manager;
+    state.Class("LuaTool")
+        .Static("Load", {K::String},
+                [owner](LuaCall& c) {
+                    c.Push(static_cast<Engine::Object*>(owner->ToolAssets().Load(c.String(1))));
+                })
+        // Asset ids name no paths in this client: the empty path loads nothing.
+        .Static("LoadByUid", {K::String},
+                [owner](LuaCall& c) { c.Push(static_cast<Engine::Object*>(owner->ToolAssets().Load(""))); })
+        .Static("LoadObject", {K::String},
+                [owner](LuaCall& c) {
+                    c.Push(Engine::MakeLuaRecord(owner->ToolAssets().LoadObject(c.String(1)), kAssetRecord));
+                })
+        .Static("LoadAndAdd", {K::Object, K::String}, [owner](LuaCall& c) { AddLoaded(c, *owner); })
+        .Static("AddChild", {K::Object, K::String}, [owner](LuaCall& c) { AddLoaded(c, *owner); })
+        .Static("LoadAndGet", {K::String, K::String},
+                [owner](LuaCall& c) { c.Push(owner->ToolAssets().LoadAndGet(c.String(1), c.String(2))); });
+    state.Class("VekHostAPI")
+        .Static("LoadAsset", {K::String, K::Function},
+                [owner](LuaCall& c) {
+                    LoadOnce(*owner, c.String(1), c.Function(2), [](const Engine::AssetPtr& asset) {
+                        return Engine::LuaValue(Engine::MakeLuaRecord(asset, kAssetRecord));
+                    });
+                })
+        .Static("SetHollowTextureMask", {K::Object, K::String, K::Function}, [owner](LuaCall& c) {
+            auto* found = HostArgs::ComponentAt<CommonUI::HollowTextureMask>(c, 1);
+            if (!found) throw std::invalid_argument("argument 1 is no hollow mask");
+            Engine::Ref<CommonUI::HollowTextureMask> mask(found);
+            LoadOnce(*owner, c.String(2), c.Function(3), [mask](const Engine::AssetPtr& asset) {
+                const auto* picture = dynamic_cast<const Engine::TextureAsset*>(asset.get());
+                Engine::TexturePtr texture = picture ? picture->texture() : nullptr;
+                if (CommonUI::HollowTextureMask* live = mask.Get()) live->Mask(texture);
+                return Engine::LuaValue(Engine::MakeLuaRecord(texture, kTextureRecord));
+            });
+        });
+}
+
+} // namespace Vek::Module

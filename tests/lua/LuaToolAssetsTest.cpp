@@ -1,0 +1,111 @@
+// The scripts' asset tools: templates by path, their instances under objects, their
+// components by type name, and assets handed to a script function later.
+
+#include "LuaBridgeFixture.h"
+#include "engine/lua/LuaError.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Texture2D.h"
+#include "engine/ui/TextureAsset.h"
+#include "ui/template/WindowTemplateBuilder.h"
+#include "widgets/icons/MaskComponents.h"
+
+namespace Vek::Module {
+namespace {
+
+const char* kCellTemplate = R"({
+  "prefab": "UI/Common/Cell",
+  "root": {"name": "Cell", "components": [{"type": "UILabel", "text": "cell"}],
+           "children": [{"name": "Icon", "components": [{"type": "UISprite", "width": 8, "height": 8}]}]}
+})";
+
+class LuaToolAssetsTest : public Testing::LuaBridgeFixture {
+protected:
+    void SetUp() override {
+        std::string error;
+        assets->now["Cell"] = UI::CompileWindowTemplate(kCellTemplate, "Cell.json", nullptr, &error);
+        ASSERT_FALSE(assets->now["Cell"].empty()) << error;
+        assets->now["ui/broken/Junk"] = "no template";
+        assets->now["ui/raw/Notes"] = "some text";
+        Start();
+        Lua().DoString("function use(p) P = p end");
+        parent = Engine::GameObject::Create("Grid");
+        Lua().GetFunction("use")->Call({Engine::LuaValue(Engine::LuaHostObject{parent})});
+    }
+    Engine::LuaState& Lua() { return *manager.luaState(); }
+    Engine::LuaValue Global(const std::string& name) { return Lua().GetTable("_G")->Get(name); }
+    Engine::GameObject* parent = nullptr;
+};
+
+TEST_F(LuaToolAssetsTest, ATemplateLoadsOnceByItsListedNameAndItsInstancesHangUnderTheParent) {
+    Lua().DoString(
+        "first = LuaTool.Load('ui/common/Cell')\n"
+        "same = LuaTool.Load('ui/common/Cell') == first\n"
+        "added = LuaTool.LoadAndAdd(P, 'ui/common/Cell')\n"
+        "child = LuaTool.AddChild(P, 'ui/common/Cell')\n"
+        "missing = LuaTool.LoadAndAdd(P, 'ui/common/Nothing') == nil\n"
+        "broken = LuaTool.Load('ui/broken/Junk') == nil\n"
+        "byUid = LuaTool.LoadByUid('3f2a') == nil");
+    EXPECT_EQ(Global("same"), Engine::LuaValue(true));
+    ASSERT_EQ(parent->ChildCount(), 2u);
+    EXPECT_EQ(parent->Child(0)->Name(), "Cell");
+    EXPECT_NE(parent->Child(0)->FindChild("Icon"), nullptr) << "the instance carries the template's children";
+    for (const char* name : {"missing", "broken", "byUid"})
+        EXPECT_EQ(Global(name), Engine::LuaValue(true)) << name;
+}
+
+TEST_F(LuaToolAssetsTest, ATemplatesComponentIsFoundByItsTypeName) {
+    Lua().DoString(
+        "labelText = UILabel.GetText(LuaTool.LoadAndGet('ui/common/Cell', 'UILabel'))\n"
+        "whole = LuaTool.LoadAndGet('ui/common/Cell', 'UnityEngine.GameObject') == "
+        "LuaTool.Load('ui/common/Cell')\n"
+        "none = LuaTool.LoadAndGet('ui/common/Cell', 'UIScrollView') == nil\n"
+        "notes = LuaTool.LoadObject('ui/raw/Notes').name");
+    EXPECT_EQ(Global("labelText"), Engine::LuaValue(std::string("cell")));
+    EXPECT_EQ(Global("whole"), Engine::LuaValue(true));
+    EXPECT_EQ(Global("none"), Engine::LuaValue(true));
+    EXPECT_EQ(Global("notes"), Engine::LuaValue(std::string("ui/raw/Notes")))
+        << "an asset that is no template";
+}
+
+TEST_F(LuaToolAssetsTest, ALaterAssetReachesItsFunctionOnceAndAnotherNameEndsTheWait) {
+    assets->assets["Tex"] = "pixels";
+    Lua().DoString(
+        "heard = {}\n"
+        "VekHostAPI.LoadAsset('Tex', function(a) heard[#heard + 1] = a and a.name or 'nil' end)\n"
+        "VekHostAPI.LoadAsset('Gone', function(a) heard[#heard + 1] = a and a.name or 'nil' end)");
+    EXPECT_EQ(Lua().GetTable("heard")->Length(), 0) << "nothing before the answer";
+    assets->DeliverAll();
+    const auto heard = Lua().GetTable("heard");
+    ASSERT_EQ(heard->Length(), 2);
+    EXPECT_EQ(heard->Get(1), Engine::LuaValue(std::string("Tex")));
+    EXPECT_EQ(heard->Get(2), Engine::LuaValue(std::string("nil"))) << "a failed load hands nil";
+}
+
+TEST_F(LuaToolAssetsTest, AHollowMaskTakesTheLoadedTextureAndAnythingElseLeavesItEmpty) {
+    auto picture = std::make_shared<Engine::Texture2D>(4, 4);
+    assets->objects["Hole"] = std::make_shared<Engine::TextureAsset>("Hole", picture);
+    assets->assets["Words"] = "no picture";
+    Engine::GameObject* object = Engine::GameObject::Create("Masked");
+    auto* mask = object->AddComponent<CommonUI::HollowTextureMask>();
+    Lua().GetFunction("use")->Call({Engine::LuaValue(Engine::LuaHostObject{object})});
+    Lua().DoString(
+        "heard = {}\n"
+        "VekHostAPI.SetHollowTextureMask(P, 'Hole', function(t) heard[#heard + 1] = t ~= nil end)");
+    assets->DeliverAll();
+    EXPECT_EQ(mask->Mask(), picture);
+    Lua().DoString(
+        "VekHostAPI.SetHollowTextureMask(P, 'Words', function(t) heard[#heard + 1] = t ~= nil end)");
+    assets->DeliverAll();
+    EXPECT_EQ(mask->Mask(), nullptr) << "an asset that is no texture sets an empty mask";
+    const auto heard = Lua().GetTable("heard");
+    ASSERT_EQ(heard->Length(), 2);
+    EXPECT_EQ(heard->Get(1), Engine::LuaValue(true));
+    EXPECT_EQ(heard->Get(2), Engine::LuaValue(false));
+    Lua().DoString("function use(p) P = p end");
+    Lua().GetFunction("use")->Call({Engine::LuaValue(Engine::LuaHostObject{parent})});
+    EXPECT_THROW(Lua().DoString("VekHostAPI.SetHollowTextureMask(P, 'Hole', nil)"), Engine::LuaError)
+        << "no mask on the object";
+}
+
+} // namespace
+} // namespace Vek::Module
