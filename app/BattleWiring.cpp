@@ -23,7 +23,6 @@
 #include "core/TimeManager.h"
 #include "data/AssetManager.h"
 #include "data/AudioClipManager.h"
-#include "data/config/ConfigManager.h"
 #include "data/persist/PersistService.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/lua/LuaRef.h"
@@ -129,8 +128,7 @@ void RegisterBattleParts() {
 namespace {
 // The window figures: the battle data's troops, the hero table's figure assets and the
 // optional package of the asset manager, each asked only while its service lives.
-void PlugBattleFigures(const std::shared_ptr<Battle::BattleManager>& manager, Core::AssetManager* assets,
-                       const std::shared_ptr<Core::ConfigManager>& config) {
+void PlugBattleFigures(const std::shared_ptr<Battle::BattleManager>& manager, Core::AssetManager* assets) {
     using Module::CommonUI::AvatarAnimation;
     using Module::CommonUI::UIAvatar;
     AvatarAnimation::troopOf = [weak = std::weak_ptr(manager)](int heroId) {
@@ -138,9 +136,11 @@ void PlugBattleFigures(const std::shared_ptr<Battle::BattleManager>& manager, Co
         Battle::BundleProvider* bundle = alive ? alive->bundleProv() : nullptr;
         return bundle ? bundle->GetTroopData(heroId) : nullptr;
     };
-    AvatarAnimation::heroAssetName = [weak = std::weak_ptr(config)](int heroId, bool legendLook) {
-        const auto alive = weak.lock();
-        const auto table = alive ? alive->GetConfig<std::int32_t, Core::PB::HeroConfig>() : nullptr;
+    // The hero table as the heroes' own configuration holds it: the context's configuration
+    // manager bound here may not be the one the tables were loaded into.
+    AvatarAnimation::heroAssetName = [](int heroId, bool legendLook) {
+        Hero::HeroConfigManager* heroes = Hero::HeroConfigManager::instance;
+        const auto table = heroes ? heroes->heroConfig() : nullptr;
         const Core::PB::HeroConfig* row = table ? (*table)[heroId] : nullptr;
         if (row == nullptr) return std::string();
         return legendLook ? row->heroLegendAssetName() : row->heroAssetName();
@@ -162,7 +162,7 @@ void PlugBattle(Core::ModuleContext& context, Core::AssetManager* assets, Core::
                 Core::AudioClipManager* sound) {
     Engine::InjectionBinder& binder = context.injectionBinder();
     auto manager = binder.GetOrBindSingle<Battle::BattleManager>();
-    PlugBattleFigures(manager, assets, binder.GetOrBindSingle<Core::ConfigManager>());
+    PlugBattleFigures(manager, assets);
     if (time != nullptr)
         time->gamePauseSignal.AddListener([weak = std::weak_ptr(manager)](bool paused) {
             if (const auto alive = weak.lock()) alive->OnGamePause(paused);

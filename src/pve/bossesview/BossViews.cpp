@@ -5,10 +5,14 @@
 #include "pve/bossesview/GemBossPanelView.h"
 #include "pve/bossesview/LeBossBuyPanelView.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/controls/ColorEffect.h"
 
 namespace Vek::Module::GemBoss {
 
 void RegisterBossTemplateComponents() {
+    // Shared with other features' windows: whoever registers first provides it.
+    if (UI::FindTemplateComponent("Vek.Module.Widgets.ColorEffect") == nullptr)
+        UI::RegisterTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
     UI::RegisterTemplateComponent<GemBossPanelView>("Vek.Module.GemBoss.GemBossPanelView");
     UI::RegisterTemplateComponent<GemBossCell>("Vek.Module.GemBoss.GemBossCell");
     UI::RegisterTemplateComponent<GemBossInfoView>("Vek.Module.GemBoss.GemBossInfoView");

@@ -11,6 +11,7 @@
 #include "ui/template/TemplateComponents.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
+#include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/ItemModel.h"
 
@@ -20,6 +21,8 @@
 
 namespace Vek::Module::EquipBoss {
 namespace {
+
+constexpr Widgets::Color32 kDarkened{0, 0, 0, 153}; // black at alpha 0.6
 
 using GemBoss::DestroyChildren;
 using GemBoss::LordLevel;
@@ -175,8 +178,13 @@ void EquipBossPanel::ShowLevelCells() {
         if (!cell) continue;
         const bool locked = lord < row.openLevel();
         SetShown(cell, "lockIcon", locked);
-        // Passed levels and the next level to fight look normal.
-        SetShown(cell, "darkMask", locked || static_cast<int>(i) > std::max(maxPass, -1) + 1);
+        // Passed levels and the next level to fight look normal; the rest are darkened.
+        if (auto* effect = cell->GetComponent<Widgets::ColorEffect>()) {
+            if (locked || static_cast<int>(i) > std::max(maxPass, -1) + 1)
+                effect->ToAddtive(true, kDarkened);
+            else
+                effect->ToNormal(true);
+        }
         SetShown(cell, "selectIcon", row.id() == service->Model().currentSelectLevelId);
     }
 }

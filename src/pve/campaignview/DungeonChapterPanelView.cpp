@@ -11,6 +11,7 @@
 #include "pve/campaignview/DungeonViewKit.h"
 #include "ui/framework/MenuConfig.h"
 #include "ui/framework/MenuManager.h"
+#include "widgets/controls/ColorEffect.h"
 
 namespace Vek::Module::Dungeon {
 namespace {
@@ -42,10 +43,13 @@ void DungeonChapterCell::Vo(DungeonChapterVO vo) {
 }
 
 void DungeonChapterCell::UpdateView() {
-    // A locked card is shown grey.
-    if (auto* sprite = GetGameObject()->GetComponent<Engine::UISprite>())
-        sprite->color =
-            vo_.isOpen ? Engine::Color{0.55f, 0.42f, 0.25f, 1.f} : Engine::Color{0.3f, 0.3f, 0.3f, 1.f};
+    // A locked card is shown grey, over its whole tree.
+    if (auto* effect = GetGameObject()->GetComponent<Widgets::ColorEffect>()) {
+        if (vo_.isOpen)
+            effect->ToNormal(true);
+        else
+            effect->ToGray(true, 0.f, 0.f);
+    }
     if (vo_.isOpen && vo_.config)
         SetLabel(GetGameObject(), "mLabel1", CardTitle(vo_.config->id(), vo_.chapterType));
 }

@@ -2,7 +2,10 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "hud/MainUISignals.h"
 #include "pve/campaign/DungeonRules.h"
@@ -13,6 +16,7 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/MenuSignal.h"
 
+#include <algorithm>
 #include <any>
 #include <cmath>
 
@@ -89,6 +93,16 @@ Engine::GameObject* DungeonLevelPanelView::Part(const char* path) const {
 }
 
 void DungeonLevelPanelView::Awake() {
+    if (Engine::GameObject* transfer = Part("transferEffect"))
+        for (Engine::ParticleSystem* particle :
+             transfer->GetComponentsInChildren<Engine::ParticleSystem>(true))
+            particles_.emplace_back(particle);
+    if (Engine::GameObject* map = Part(kMapContainer))
+        if (auto* tween = map->GetComponent<Engine::TweenPosition>()) {
+            // The template's scroll runs only when a current level is brought into view.
+            tween->SetEnabled(false);
+            mapContainerTween_ = Engine::Ref<Engine::TweenPosition>(tween);
+        }
     for (const char* effect : {"circleEffect", "arrowEffect", "transferEffect"})
         SetShown(GetGameObject(), effect, false);
     SetShown(GetGameObject(), kCellTemplate, false);
@@ -138,6 +152,7 @@ void DungeonLevelPanelView::InitMap() {
     const DungeonChapterConfig* row = service->ChapterConfigSet(power, chapter);
     if (auto* map = GetGameObject()->GetComponentAt<Engine::UISprite>("panelContainer/mapContainer/mapImage"))
         map->spriteName = row ? row->map() : std::string();
+    StopRoutine(reveal_);
     DestroyChildren(Part(kCellContainer));
     levelCells_.clear();
     currentCell_ = nullptr;
@@ -240,19 +255,72 @@ void DungeonLevelPanelView::TweenToNextCell() {
     if (!panel || !map) return;
     const int hw = WidthOf(panel) / 2, hh = HeightOf(panel) / 2;
     const int w = WidthOf(map), h = HeightOf(map);
-    if (currentCell_) {
-        const Engine::Vector3 at = currentCell_->GetGameObject()->LocalPosition();
-        const MapOffset target = ScrollTarget(static_cast<int>(std::lround(std::fabs(at.x))),
-                                              static_cast<int>(std::lround(std::fabs(at.y))), hw, hh, w, h);
-        map->SetLocalPosition({target.x, target.y, 0});
-        // The current level's cell shows itself once the map is there, an ordinary one too.
-        currentCell_->GetGameObject()->SetActive(true);
-        ShowArrowEffect(currentCell_);
-        ShowCircleEffect(currentCell_);
-    } else {
+    if (!currentCell_) {
         map->SetLocalPosition({static_cast<float>(-(w - hw)), static_cast<float>(hh), 0});
         SetShown(GetGameObject(), "transferEffect", false);
+        return;
     }
+    const Engine::Vector3 at = currentCell_->GetGameObject()->LocalPosition();
+    const MapOffset target = ScrollTarget(static_cast<int>(std::lround(std::fabs(at.x))),
+                                          static_cast<int>(std::lround(std::fabs(at.y))), hw, hh, w, h);
+    const Engine::Vector3 end{target.x, target.y, 0};
+    Engine::TweenPosition* tween = mapContainerTween_.Get();
+    if (!tween) {
+        map->SetLocalPosition(end);
+        OnMapScrolled();
+        return;
+    }
+    tween->from = map->LocalPosition();
+    tween->to = end;
+    tween->onFinished.clear();
+    tween->onFinished.push_back({[this] {
+                                     if (Engine::TweenPosition* done = mapContainerTween_.Get()) {
+                                         done->onFinished.clear();
+                                         done->SetEnabled(false);
+                                     }
+                                     OnMapScrolled();
+                                 },
+                                 this, "TweenToNextCell"});
+    tween->ResetToBeginning();
+    tween->PlayForward();
+}
+
+void DungeonLevelPanelView::OnMapScrolled() {
+    StopRoutine(reveal_);
+    reveal_ = StartRoutine(RevealCurrentCell());
+}
+
+Engine::Routine DungeonLevelPanelView::RevealCurrentCell() {
+    DungeonLevelCell* cell = currentCell_;
+    const DungeonLevelConfig* row = cell && cell->vo ? cell->vo->config : nullptr;
+    Engine::GameObject* transfer = Part("transferEffect");
+    Engine::GameObject* anchor = cell ? cell->CircleAnchor() : nullptr;
+    if (cell && row && !row->isProgress() && transfer && anchor) {
+        Core::Debugger::Log("Particle Systems Play Start : " +
+                            std::to_string(Engine::Time::RealtimeSinceStartup()));
+        transfer->SetPosition(anchor->Position());
+        transfer->SetLocalEulerAngles(anchor->LocalEulerAngles());
+        transfer->SetActive(true);
+        float longest = 0.f;
+        for (const auto& ref : particles_)
+            if (Engine::ParticleSystem* particle = ref.Get()) {
+                particle->loop = false;
+                particle->Play();
+                longest = std::max(longest, particle->duration);
+            }
+        co_await Engine::WaitSeconds{kRevealStepSeconds};
+        cell->GetGameObject()->SetActive(true);
+        co_await Engine::WaitSeconds{kRevealStepSeconds};
+        Core::Debugger::Log(
+            "Particle Systems Play Finish : " + std::to_string(Engine::Time::RealtimeSinceStartup()) + "   " +
+            std::to_string(longest));
+        transfer->SetActive(false);
+    } else if (cell) {
+        // Without the transfer effect an ordinary level simply shows.
+        cell->GetGameObject()->SetActive(true);
+    }
+    ShowArrowEffect(currentCell_);
+    ShowCircleEffect(currentCell_);
 }
 
 void DungeonLevelPanelView::ShowCircleEffect(DungeonLevelCell* cell) {
@@ -324,6 +392,7 @@ void DungeonLevelPanelView::UpdateTimes() {
 
 void DungeonLevelPanelView::Clean() {
     currentChapterId_ = -1;
+    StopRoutine(reveal_);
     for (DungeonLevelCell* cell : levelCells_) cell->Clean();
     DestroyChildren(Part(kCellContainer));
     levelCells_.clear();

@@ -6,6 +6,7 @@
 // Opened by the level information reply, optionally with a level id to focus.
 
 #include "engine/inject/Signal.h"
+#include "engine/scene/Routine.h"
 #include "pve/campaignview/DungeonLevelCell.h"
 #include "ui/framework/Window.h"
 
@@ -15,7 +16,9 @@
 
 namespace Vek::Engine {
 class GameObject;
-}
+class ParticleSystem;
+class TweenPosition;
+} // namespace Vek::Engine
 
 namespace Vek::Module::Dungeon {
 
@@ -41,6 +44,9 @@ public:
     static constexpr int kMenuId = 6;
     static constexpr int kChapterPassMenu = 25, kRewardMenu = 23, kLevelUpMenu = 93, kInfoMenu = 14;
     static constexpr int kNthText = 116, kChapterText = 127, kDotText = 128, kLimitText = 593;
+    // The transfer effect plays this long before an ordinary current level shows, and as
+    // long again after it.
+    static constexpr float kRevealStepSeconds = 0.3f;
 
     DungeonLevelPanelView() = default;
     DungeonLevelPanelView(const DungeonLevelPanelView& other) : CloneableComponent(other) {}
@@ -70,6 +76,9 @@ protected:
 
 private:
     Engine::GameObject* Part(const char* path) const;
+    // Brings an ordinary current level in behind the transfer effect, then marks it.
+    Engine::Routine RevealCurrentCell();
+    void OnMapScrolled();
 
     std::vector<DungeonLevelCell*> levelCells_;
     DungeonLevelCell* currentCell_ = nullptr;
@@ -77,6 +86,10 @@ private:
     int currentPower_ = -1;
     DungeonLevelSelectSignal selectSignal_;
     std::unique_ptr<DungeonLevelPanelMediator> mediator_;
+    // The map's scroll, taken from the template (none: the map jumps).
+    Engine::Ref<Engine::TweenPosition> mapContainerTween_;
+    std::vector<Engine::Ref<Engine::ParticleSystem>> particles_;
+    Engine::RoutineHandle reveal_;
 };
 
 // The chapter-pass window (menu 25): plays its effect, clears the campaign's

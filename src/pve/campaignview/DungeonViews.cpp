@@ -9,10 +9,14 @@
 #include "pve/campaignview/DungeonRewardPanelView.h"
 #include "pve/campaignview/DungeonWipePanelView.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/controls/ColorEffect.h"
 
 namespace Vek::Module::Dungeon {
 
 void RegisterDungeonTemplateComponents() {
+    // Shared with other features' windows: whoever registers first provides it.
+    if (UI::FindTemplateComponent("Vek.Module.Widgets.ColorEffect") == nullptr)
+        UI::RegisterTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
     UI::RegisterTemplateComponent<DungeonChapterPanelView>("Vek.Module.Dungeon.DungeonChapterPanelView");
     UI::RegisterTemplateComponent<DungeonChapterCell>("Vek.Module.Dungeon.DungeonChapterCell");
     UI::RegisterTemplateComponent<DungeonLevelPanelView>("Vek.Module.Dungeon.DungeonLevelPanelView");

@@ -5,6 +5,7 @@
 #include "data/config/ConfigRow.h"
 #include "data/config/ConfigSet.h"
 #include "engine/inject/Signal.h"
+#include "engine/scene/Vector.h"
 #include "items/core/IItemSubSys.h"
 #include "proto/DragonHuntConfig.h"
 
@@ -20,6 +21,8 @@ struct RowClassInfo;
 } // namespace Vek::Core
 
 namespace Vek::Module::DragonHunt {
+
+class DragonUICard;
 
 using DragonHuntConfig = Core::PB::DragonHuntConfig;
 using DragonHuntTable = Core::ConfigSet<std::int32_t, DragonHuntConfig>;
@@ -56,6 +59,17 @@ struct DragonHuntSignal {
     static inline Engine::Signal<>& DHUseingSignSignal = *new Engine::Signal<>();
     static inline Engine::Signal<>& DHSignUsingOpenIconSignal = *new Engine::Signal<>();
     static inline Engine::Signal<>& DHSignUsingCloseSignal = *new Engine::Signal<>();
+    // The board's own: a face-down card touched (its slot and pop-up point), an ordinary
+    // card flipped (the card and the point), the dragon come to the front, the showcase
+    // touched.
+    static inline Engine::Signal<DragonUICard*, Engine::Vector3>& DHCardOnClickSignal =
+        *new Engine::Signal<DragonUICard*, Engine::Vector3>();
+    static inline Engine::Signal<DragonHuntCardVO*, Engine::Vector3>& DHPopTipsSignal =
+        *new Engine::Signal<DragonHuntCardVO*, Engine::Vector3>();
+    static inline Engine::Signal<DragonHuntCardVO*>& DHOpenUIShowCardSignal =
+        *new Engine::Signal<DragonHuntCardVO*>();
+    static inline Engine::Signal<DragonHuntCardVO*>& DHCardPanelCloseSigan =
+        *new Engine::Signal<DragonHuntCardVO*>();
 };
 
 void RegisterDragonHuntTables(Core::ConfigManager& manager);

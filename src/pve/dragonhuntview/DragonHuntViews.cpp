@@ -2,12 +2,15 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "items/core/Item.h"
 #include "pve/bosses/TryPrices.h"
 #include "pve/campaignview/DungeonViewKit.h"
 #include "pve/dragonhunt/DragonHuntService.h"
+#include "pve/dragonhuntview/DragonCardPanel.h"
+#include "pve/dragonhuntview/DragonShowCardPanel.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/CountField.h"
 
@@ -21,7 +24,7 @@ using Dungeon::SetShown;
 using Dungeon::ShowSysmsg;
 using Dungeon::Text;
 
-constexpr const char* kSlots = "cardPanel/cards";
+constexpr const char* kCardPanel = "cardPanel";
 constexpr const char* kShowcase = "showCardPanel";
 
 void OpenMenu(int menuId) {
@@ -38,6 +41,11 @@ void Follow(std::vector<Engine::Subscription>& listeners, SignalT& signal, Liste
     listeners.emplace_back(&signal, signal.AddListener(std::move(listener)));
 }
 
+Engine::Routine MultiplierLater(Engine::Ref<DragonHuntView> view, float seconds) {
+    co_await Engine::WaitSeconds{seconds};
+    if (DragonHuntView* shown = view.Get()) shown->UpdateMultiplier();
+}
+
 } // namespace
 
 DragonHuntViewPorts& DragonHuntViewPorts::Current() {
@@ -46,6 +54,14 @@ DragonHuntViewPorts& DragonHuntViewPorts::Current() {
 }
 
 // ---- board ----
+
+DragonCardPanel* DragonHuntView::cardPanel() const {
+    return GetGameObject()->GetComponentAt<DragonCardPanel>(kCardPanel);
+}
+
+DragonShowCardPanel* DragonHuntView::showCardPanel() const {
+    return GetGameObject()->GetComponentAt<DragonShowCardPanel>(kShowcase);
+}
 
 void DragonHuntView::Awake() {
     Engine::GameObject* self = GetGameObject();
@@ -68,17 +84,6 @@ void DragonHuntView::Awake() {
             if (const auto& open = DragonHuntViewPorts::Current().openTreasure) open();
         },
         this, "ClickPrecious");
-    OnClick(
-        self, kShowcase, [this] { SetShown(GetGameObject(), kShowcase, false); }, this, "CloseShowCard");
-    if (Engine::GameObject* slots = self->FindChild(kSlots)) {
-        int slot = 0;
-        for (Engine::GameObject* card : slots->Children()) {
-            OnClick(
-                card, "", [this, slot] { TouchCard(slot); }, this, "OnCardClick");
-            ++slot;
-        }
-        gates_.assign(static_cast<std::size_t>(slot), Dungeon::PressGate(kTouchInterval));
-    }
     OnDeferShow.Add([this] {
         Listen();
         if (DragonHuntService* service = DragonHuntService::instance) service->SendSeachDragon();
@@ -86,7 +91,7 @@ void DragonHuntView::Awake() {
     OnDeferHide.Add([this] {
         if (DragonHuntService* service = DragonHuntService::instance) service->ClearState();
         SetShown(GetGameObject(), kShowcase, false);
-        isAnimator_ = false;
+        if (DragonCardPanel* panel = cardPanel()) panel->isAnimator = false;
         StopListening();
     });
     Window::Awake();
@@ -95,18 +100,24 @@ void DragonHuntView::Awake() {
 void DragonHuntView::Listen() {
     StopListening();
     Follow(listeners_, DragonHuntSignal::DHInfoSignal, [this] {
-        if (!isAnimator_) Deal();
+        DragonCardPanel* panel = cardPanel();
+        // After a flip the board stays as played until the window is shown again.
+        if (!panel || panel->isAnimator) return;
+        panel->InitPanel(false);
+        UpdateCounters();
+        UpdateMultiplier();
     });
     Follow(listeners_, DragonHuntSignal::DHBuyCountSignal, [this] { UpdateCounters(); });
-    Follow(listeners_, DragonHuntSignal::DHRefreshSignal, [this] {
-        isAnimator_ = false;
-        if (DragonHuntService* service = DragonHuntService::instance) service->isAuToRefersh = false;
-        Deal();
-    });
+    Follow(listeners_, DragonHuntSignal::DHRefreshSignal, [this] { Redeal(); });
     Follow(listeners_, DragonHuntSignal::DHOpenCardSignal,
-           [this](DragonHuntCardVO* card, bool dragon) { OnOpenCard(card, dragon); });
+           [this](DragonHuntCardVO*, bool) { UpdateCounters(); });
     Follow(listeners_, DragonHuntSignal::DHUseingSignSignal, [this] { UpdateCounters(); });
-    Follow(listeners_, DragonHuntSignal::DHSignUsingCloseSignal, [this] { UpdateCounters(); });
+    Follow(listeners_, DragonHuntSignal::DHOpenUIShowCardSignal,
+           [this](DragonHuntCardVO* card) { ShowCase(card); });
+    Follow(listeners_, DragonHuntSignal::DHCardPanelCloseSigan,
+           [this](DragonHuntCardVO*) { SetShown(GetGameObject(), kShowcase, false); });
+    Follow(listeners_, DragonHuntSignal::DHSignUsingCloseSignal,
+           [this] { StartRoutine(MultiplierLater(Engine::Ref<DragonHuntView>(this), kMultiplierDelay)); });
 }
 
 void DragonHuntView::StopListening() {
@@ -114,25 +125,27 @@ void DragonHuntView::StopListening() {
     listeners_.clear();
 }
 
-void DragonHuntView::Deal() {
+void DragonHuntView::Redeal() {
     DragonHuntService* service = DragonHuntService::instance;
-    Engine::GameObject* slots = GetGameObject()->FindChild(kSlots);
-    if (!service || !slots) return;
-    const auto& cards = service->model().cardList;
-    std::size_t k = 0;
-    for (Engine::GameObject* slot : slots->Children()) {
-        if (k >= cards.size()) break;
-        ShowFace(slot, cards[k++]);
-        slot->SetActive(true);
+    DragonCardPanel* panel = cardPanel();
+    if (!service || !panel) return;
+    if (!service->isAuToRefersh) {
+        panel->InitPanel(true);
+        UpdateCounters();
+        return;
     }
-    UpdateCounters();
-}
-
-void DragonHuntView::ShowFace(Engine::GameObject* slot, const DragonHuntCardVO& card) {
-    SetShown(slot, "back", !card.isOpen);
-    SetShown(slot, "face", card.isOpen);
-    // A card without a kind shows no face.
-    SetLabel(slot, "face", card.isOpen && card.config ? "DH_" + card.config->materialName() : std::string());
+    // A refresh nobody asked for waits for the running animation.
+    if (panel->isAnimator) {
+        Engine::Ref<DragonHuntView> self(this);
+        panel->RedealAfterAnimation([self] {
+            if (DragonHuntView* view = self.Get()) view->UpdateCounters();
+        });
+    } else {
+        panel->InitPanel(true);
+        UpdateCounters();
+    }
+    panel->isAnimator = false;
+    service->isAuToRefersh = false;
 }
 
 void DragonHuntView::UpdateCounters() {
@@ -144,24 +157,18 @@ void DragonHuntView::UpdateCounters() {
     SetLabel(self, "labelSatr", std::to_string(count ? count(service->dragonItemId) : 0));
     SetLabel(self, "labelSeachCount", std::to_string(model.leftCount));
     const bool holding = model.signDragonCount >= 1 && !model.isUsingSign;
-    SetShown(self, "spMultiplying", model.signDragonCount > 0 && model.isUsingSign);
+    if (model.signDragonCount < 1 || !model.isUsingSign) SetShown(self, "spMultiplying", false);
     SetShown(self, "spSign", holding);
     if (holding) SetLabel(self, "spSign/labelSpSign", std::to_string(model.signDragonCount));
     SetLabel(self, "labelMultiplying", std::to_string(model.signMuCount));
 }
 
-void DragonHuntView::TouchCard(int slot) {
-    const auto at = static_cast<std::size_t>(slot);
-    if (at >= gates_.size() || !gates_[at].Accept(Now())) return;
+void DragonHuntView::UpdateMultiplier() {
     DragonHuntService* service = DragonHuntService::instance;
-    if (!service) {
-        Core::Debugger::LogError("VO = null || service = null");
-        return;
-    }
-    const auto& cards = service->model().cardList;
-    if (at >= cards.size() || cards[at].isOpen) return;
-    if (service->model().leftCount < 1) return ShowSysmsg(kNoFlipsMessage);
-    service->SendOpenCard(cards[at].index);
+    if (!service) return;
+    const DragonHuntModel& model = service->model();
+    SetShown(GetGameObject(), "spMultiplying", model.signDragonCount > 0 && model.isUsingSign);
+    SetLabel(GetGameObject(), "labelMultiplying", std::to_string(model.signMuCount));
 }
 
 void DragonHuntView::ClickRefresh() {
@@ -173,31 +180,12 @@ void DragonHuntView::ClickRefresh() {
     });
 }
 
-void DragonHuntView::OnOpenCard(DragonHuntCardVO* card, bool dragon) {
-    Engine::GameObject* slots = GetGameObject()->FindChild(kSlots);
-    if (!card || !slots) return;
-    Engine::GameObject* slot = slots->FindChild("card" + std::to_string(card->index));
-    if (!slot) return;
-    isAnimator_ = true;
-    ShowFace(slot, *card);
-    UpdateCounters();
-    if (dragon) return ShowCase(*card);
-    SetShown(slot, "pop", !card->itemlist.empty());
-    if (!card->itemlist.empty()) SetLabel(slot, "pop", card->itemlist.front()->FullName());
-}
-
-void DragonHuntView::ShowCase(const DragonHuntCardVO& card) {
-    Engine::GameObject* showcase = GetGameObject()->FindChild(kShowcase);
+void DragonHuntView::ShowCase(DragonHuntCardVO* card) {
+    DragonShowCardPanel* showcase = showCardPanel();
     if (!showcase) return;
-    if (card.itemlist.empty()) {
-        Core::Debugger::LogError("cardVO  or ItemList  = null");
-    } else {
-        std::string lines;
-        for (const Inventory::ItemPtr& item : card.itemlist)
-            lines += (lines.empty() ? "" : "\n") + item->FullName() + " x" + std::to_string(item->Count());
-        SetLabel(showcase, "rewards", lines);
-    }
-    showcase->SetActive(true);
+    if (DragonCardPanel* panel = cardPanel()) showcase->materialList = panel->materialList();
+    showcase->UpdateView(card);
+    showcase->GetGameObject()->SetActive(true);
 }
 
 // ---- buy ----
@@ -326,6 +314,12 @@ void RegisterDragonHuntTemplateComponents() {
     UI::RegisterTemplateComponent<DragonHuntView>("Vek.Module.DragonHunt.DragonHuntView");
     UI::RegisterTemplateComponent<DragonHuntBuyView>("Vek.Module.DragonHunt.DragonHuntBuyView");
     UI::RegisterTemplateComponent<DragonHuntSignView>("Vek.Module.DragonHunt.DragonHuntSignView");
+    UI::RegisterTemplateComponent<DragonCardPanel>("Vek.Module.DragonHunt.DragonCardPanel");
+    UI::RegisterTemplateComponent<DragonUICard>("Vek.Module.DragonHunt.DragonUICard");
+    UI::RegisterTemplateComponent<DragonHuntCard>("Vek.Module.DragonHunt.DragonHuntCard");
+    UI::RegisterTemplateComponent<DragonHuntAnimator>("Vek.Module.DragonHunt.DragonHuntAnimator");
+    UI::RegisterTemplateComponent<DragonShowCardPanel>("Vek.Module.DragonHunt.DragonShowCardPanel");
+    UI::RegisterTemplateComponent<DragonPopText>("Vek.Module.DragonHunt.DragonPopText");
 }
 
 } // namespace Vek::Module::DragonHunt

@@ -1,8 +1,7 @@
 #pragma once
-// The dragon hunt's windows. The board (menu 410) shows the cards of the board in its
-// slots, the flips left, the held hunt items and the signs; a face-down card flips at
-// most once in 0.7 seconds per slot (system message 1311 when no flips are left); the
-// dragon's rewards come up in the showcase, which a touch hides. The buy window (menu
+// The dragon hunt's windows. The board (menu 410) shows the board's cards (see
+// DragonCardPanel), the flips left, the held hunt items and the signs; the dragon's
+// rewards come up in the showcase, which a touch hides. The buy window (menu
 // 412) prices the chosen tries by the day's purchases and closes on the purchase, at
 // most once in 0.7 seconds; the sign window (menu 411) uses a sign after a confirmation
 // and fades out once the server applied it. Every window redraws from the model on
@@ -37,20 +36,24 @@ struct DragonHuntViewPorts {
     static DragonHuntViewPorts& Current();
 };
 
+class DragonCardPanel;
+class DragonShowCardPanel;
+
 class DragonHuntView : public Engine::CloneableComponent<DragonHuntView, UI::Window> {
 public:
-    static constexpr int kMenuId = 410, kNoFlipsMessage = 1311, kRefreshMessage = 1310;
-    static constexpr float kTouchInterval = 0.7f;
+    static constexpr int kMenuId = 410, kRefreshMessage = 1310;
+    static constexpr float kMultiplierDelay = 1.6f;
 
     DragonHuntView() = default;
     DragonHuntView(const DragonHuntView& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "DragonHuntView"; }
 
-    void Deal();
+    DragonCardPanel* cardPanel() const;
+    DragonShowCardPanel* showCardPanel() const;
     void UpdateCounters();
-    void TouchCard(int slot);
+    // The multiplier badge: shown while a held sign is in use.
+    void UpdateMultiplier();
     void ClickRefresh();
-    void OnOpenCard(DragonHuntCardVO* card, bool dragon);
 
 protected:
     void Awake() override;
@@ -58,12 +61,9 @@ protected:
 private:
     void Listen();
     void StopListening();
-    void ShowFace(Engine::GameObject* slot, const DragonHuntCardVO& card);
-    void ShowCase(const DragonHuntCardVO& card);
+    void Redeal();
+    void ShowCase(DragonHuntCardVO* card);
 
-    std::vector<Dungeon::PressGate> gates_;
-    // A flip has been played: the info does not deal the board again until the next show.
-    bool isAnimator_ = false;
     std::vector<Engine::Subscription> listeners_;
 };
 

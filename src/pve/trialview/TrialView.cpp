@@ -1,9 +1,11 @@
 #include "pve/trialview/TrialView.h"
 
-#include "battle/view/UIAvatar.h"
+#include "battle/view/AvatarAnimation.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/SpriteFrameAnimation.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "player/account/UserSignals.h"
@@ -28,8 +30,19 @@ Engine::GameObject* Find(Engine::GameObject* root, std::string_view path) {
     return root ? root->FindChild(path) : nullptr;
 }
 
-CommonUI::UIAvatar* AvatarOf(Engine::GameObject* object) {
-    return object ? object->GetComponent<CommonUI::UIAvatar>() : nullptr;
+// The scene's figures: heroes face the boss (90), the boss and its troop face them (270).
+constexpr const char* kIdle = "idle";
+constexpr const char* kRun = "run";
+constexpr float kHeroFacing = 90.f, kBossFacing = 270.f;
+constexpr const char* kTroop = "content/enemyTroop";
+
+CommonUI::AvatarAnimation* AvatarOf(Engine::GameObject* object) {
+    auto* figure = object ? object->GetComponent<CommonUI::AvatarAnimation>() : nullptr;
+    // The figure's frames play on its own sprite.
+    if (auto* sprite = figure ? object->GetComponent<Engine::UISprite>() : nullptr;
+        sprite && !object->GetComponent<Engine::SpriteFrameAnimation>())
+        object->AddComponent<Engine::SpriteFrameAnimation>()->sprite = sprite;
+    return figure;
 }
 
 UI::MenuManager* Menus(UI::MenuManager* own) { return own ? own : UI::MenuManager::instance; }
@@ -176,6 +189,7 @@ void TrialView::OnDisable() {
     for (const auto& slot : heroSlots_)
         if (auto* avatar = AvatarOf(slot.Get())) avatar->Clean();
     if (auto* boss = AvatarOf(Find(GetGameObject(), "content/enemy"))) boss->Clean();
+    ShowTroop(false);
     cachedBoss_ = -1;
     Window::OnDisable();
 }
@@ -248,9 +262,50 @@ void TrialView::ShowBoss(bool shown) {
     if (!row) return;
     if (row->enemy() != cachedBoss_)
         if (auto* boss = AvatarOf(Find(self, "content/enemy"))) {
-            boss->UpdateView(row->enemy(), true, false);
+            boss->UpdateViewByName(row->enemy(), kIdle, kBossFacing, true, true);
             cachedBoss_ = row->enemy();
         }
+}
+
+void TrialView::ShowTroop(bool shown) {
+    Engine::GameObject* troop = Find(GetGameObject(), kTroop);
+    if (!troop) return;
+    TrialModel* model = Model();
+    const Core::PB::TrialConfig* row = model ? model->CurrentTrial() : nullptr;
+    for (Engine::GameObject* soldier : troop->Children()) {
+        CommonUI::AvatarAnimation* figure = AvatarOf(soldier);
+        if (!shown || !row) {
+            soldier->SetActive(false);
+            if (figure) figure->Clean();
+            continue;
+        }
+        soldier->SetActive(true);
+        if (figure) figure->UpdateViewByName(row->enemy(), kIdle, kBossFacing, true, false);
+    }
+}
+
+void TrialView::RefreshTroop() {
+    Engine::GameObject* troop = Find(GetGameObject(), kTroop);
+    if (!troop) return;
+    TrialModel* model = Model();
+    const Core::PB::TrialConfig* row = model ? model->CurrentTrial() : nullptr;
+    if (!row) return;
+    for (Engine::GameObject* soldier : troop->Children())
+        if (CommonUI::AvatarAnimation* figure = AvatarOf(soldier))
+            figure->UpdateViewByName(row->enemy(), kIdle, kBossFacing, true, false);
+}
+
+void TrialView::HeroesIdle() {
+    for (const auto& ref : heroSlots_) {
+        Engine::GameObject* slot = ref.Get();
+        if (!slot || !slot->ActiveSelf()) continue;
+        if (auto* tween = slot->GetComponent<Engine::TweenPosition>()) {
+            tween->onFinished.clear();
+            tween->SetEnabled(false);
+        }
+        if (CommonUI::AvatarAnimation* figure = AvatarOf(slot))
+            figure->ChangeAction(kIdle, static_cast<int>(kHeroFacing), true);
+    }
 }
 
 void TrialView::SetLevel() {
@@ -311,7 +366,8 @@ void TrialView::UpdateHeroes(int st) {
         if (!shown) continue;
         const auto cell = static_cast<std::size_t>(slotCells_[i]);
         slot->SetLocalPosition(points[cell]);
-        if (auto* avatar = AvatarOf(slot)) avatar->UpdateView(heroes[cell], true, false);
+        if (auto* avatar = AvatarOf(slot))
+            avatar->UpdateViewByName(heroes[cell], kIdle, kHeroFacing, true, true);
     }
 }
 
@@ -324,6 +380,8 @@ float TrialView::TeamMoveTo(const CellPoints& from, const CellPoints& to, std::f
         if (!slot) continue;
         const auto cell = static_cast<std::size_t>(slotCells_[i]);
         slot->SetLocalPosition(from[cell]);
+        if (CommonUI::AvatarAnimation* figure = AvatarOf(slot))
+            figure->ChangeAction(kRun, static_cast<int>(kHeroFacing), true);
         seconds = MarchSeconds(from[cell], to[cell]);
         Engine::TweenPosition* tween = Engine::TweenPosition::Begin(slot, seconds, to[cell]);
         tween->delay = delay;
@@ -343,6 +401,7 @@ void TrialView::StandBy() {
     SetGates(0.f);
     SetLevel();
     ShowBoss(row != nullptr);
+    ShowTroop(row && row->level() != finalLevel_);
     UpdateHeroes(model && model->status == TrialModel::STATE_FIGHTWIN ? 1 : 0);
     if (row) SetLevelText(BossName(*row), model->GetStar(row->level()), row->level());
 }
@@ -354,6 +413,7 @@ void TrialView::Battling() {
     SetGates(0.f);
     SetLevel();
     ShowBoss(row != nullptr);
+    RefreshTroop();
     UpdateHeroes(1);
     if (row) SetLevelText(BossName(*row), model->GetStar(row->level()), row->level());
 }
@@ -364,6 +424,7 @@ void TrialView::Passed() {
     SetGates(0.f);
     SetLevel();
     ShowBoss(false);
+    ShowTroop(false);
     UpdateHeroes(0);
 }
 
@@ -372,6 +433,7 @@ void TrialView::Leave() {
     FadeScene(1.f, 1.f, 0.f);
     SetGates(0.f);
     ShowBoss(false);
+    ShowTroop(false);
     SetShown(GetGameObject(), "ui/levelContain", false);
     UpdateHeroes(1);
     StopRoutine(march_);
@@ -385,10 +447,12 @@ void TrialView::Entrance() {
     SetGates(0.f);
     SetLevel();
     ShowBoss(row != nullptr);
+    ShowTroop(row && row->level() != finalLevel_);
     if (row) SetLevelText(BossName(*row), model->GetStar(row->level()), row->level());
     TeamMoveTo(
         EntryPoints(), StartPoints(),
         [this] {
+            HeroesIdle();
             TrialModel* now = Model();
             if (now && now->CurrentTrial())
                 StandBy();
@@ -429,6 +493,7 @@ void TrialView::OnReinforceSelect(int id) {
         StartPoints(), EndPoints(),
         [this] {
             Block(false);
+            HeroesIdle();
             if (TrialModel* now = Model()) now->SendAttack();
         },
         0.f);

@@ -127,6 +127,12 @@ private:
     void SetLevel();
     void SetLevelText(const std::string& name, int stars, int level);
     void ShowBoss(bool shown);
+    // The boss's soldiers beside it; hidden ones forget their figures.
+    void ShowTroop(bool shown);
+    // The troop's figures again, their visibility kept.
+    void RefreshTroop();
+    // Every hero shown stops where it is and stands idle.
+    void HeroesIdle();
     void SetGates(float opening);
     void Block(bool on);
     void FadeScene(float from, float to, float seconds);

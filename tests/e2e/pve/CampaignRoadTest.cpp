@@ -61,6 +61,8 @@ TEST_F(CampaignRoadTest, TheFirstLevelIsFoughtStarredAndSweptOnce) {
                         "expect-gone BattleUI/Wave\n"
                         // The map is back with the next level revealed.
                         "expect-shown DungeonLevel/panelContainer/mapContainer/cellContainer/1002\n"
+                        // The map scrolled to it and marked it once it showed.
+                        "expect-shown DungeonLevel/circleEffect\n"
                         "wait 1\n"
                         "screenshot " +
                         map +

@@ -32,8 +32,11 @@ TEST_F(TrialRoadTest, TheFirstLevelIsFoughtRewardedAndMarchedPast) {
                                            "wait 1\n"
                                            "click Menu61\n"
                                            "expect-text Trial/ui/levelContain/labels/1 1\n"
-                                           // The level's boss (hero 201) faces the player's heroes.
-                                           "expect-sprite Trial/content/enemy hero_201_stand_0\n"
+                                           // The level's boss (hero 201) stands idle facing the
+                                           // player's heroes (its right-facing figure mirrored), its
+                                           // soldiers beside it.
+                                           "expect-sprite Trial/content/enemy hero_201_idle_90_0\n"
+                                           "expect-shown Trial/content/enemyTroop/0\n"
                                            "wait 1\n"
                                            "click Trial/ui/btnChallenge\n"
                                            "expect-shown Trial/reinforce/slot0\n"

@@ -1,7 +1,7 @@
-// Campaign windows over hand-made templates: the chapter-pass window releasing the
-// held level-up window a second later, the common sweep's four recycled cells over
-// one placeholder per round, a level cell's figures and touch area, and the boss shown
-// on the cell's figures as the hero and as its soldiers.
+// Campaign windows over hand-made templates: a locked chapter card turning grey and back,
+// the chapter-pass window releasing the held level-up window a second later, the common sweep's four recycled
+// cells over one placeholder per round, a level cell's figures and touch area, and the boss shown on the
+// cell's figures as the hero and as its soldiers.
 
 #include "battle/view/UIAvatar.h"
 #include "engine/scene/GameObject.h"
@@ -10,11 +10,13 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "pve/campaign/DungeonService.h"
+#include "pve/campaignview/DungeonChapterPanelView.h"
 #include "pve/campaignview/DungeonComWipeView.h"
 #include "pve/campaignview/DungeonLevelCell.h"
 #include "pve/campaignview/DungeonLevelData.h"
 #include "pve/campaignview/DungeonLevelPanelView.h"
 #include "pve/campaignview/DungeonViewKit.h"
+#include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/AssetLoad.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +80,21 @@ TEST_F(DungeonWindowsTest, TheChapterPassWindowReleasesTheLevelUpWindowASecondLa
     EXPECT_TRUE(unlocks.empty());
     delayed[1].first();
     EXPECT_EQ(unlocks, (std::vector<std::pair<int, int>>{{25, 93}}));
+}
+
+TEST_F(DungeonWindowsTest, ALockedChapterCardIsGreyOverItsTree) {
+    DungeonChapterConfig row;
+    row.id(2);
+    GameObject* card = GameObject::Create("2");
+    card->AddComponent<Engine::UISprite>();
+    Labelled("mLabel1", card);
+    auto* effect = card->AddComponent<Widgets::ColorEffect>();
+    auto* cell = card->AddComponent<DungeonChapterCell>();
+    cell->Vo(DungeonChapterVO{.config = &row, .isOpen = false, .isNext = true});
+    EXPECT_EQ(effect->etype, Widgets::ColorEffectType::Gray);
+    EXPECT_TRUE(effect->isRecusive);
+    cell->Vo(DungeonChapterVO{.config = &row, .isOpen = true, .isCurrent = true});
+    EXPECT_EQ(effect->etype, Widgets::ColorEffectType::Normal) << "an opened chapter gets its colours back";
 }
 
 TEST_F(DungeonWindowsTest, TenSweepRoundsLiveInFourRecycledCells) {
