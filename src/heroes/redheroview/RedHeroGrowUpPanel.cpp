@@ -55,13 +55,16 @@ void RedHeroGrowUpPanel::Awake() {
     ShowChild(root, kMask, false);
     OnClick(
         this, root, kMask, [this] { OnClickAnimationMask(); }, "OnClickAnimationMask");
+    // A cost's detail window goes with this window, which the window manager keeps
+    // rather than destroys when it closes.
+    OnDeferHide.Add([] {
+        if (const auto& close = RedHeroViewPorts::Current().closeMenu) close(RedHeroManager::kItemDetailMenu);
+    });
     Window::Awake();
 }
 
 void RedHeroGrowUpPanel::OnDestroy() {
     stateListener_.Remove();
-    // A cost's detail window belongs to this window.
-    if (const auto& close = RedHeroViewPorts::Current().closeMenu) close(RedHeroManager::kItemDetailMenu);
     Window::OnDestroy();
 }
 
