@@ -2,11 +2,15 @@
 
 #include "engine/inject/InjectionBinder.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemModel.h"
 #include "items/core/ItemSignals.h"
 #include "items/core/SubSysPack.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/framework/MenuType.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/icons/ItemDetailPanel.h"
 
@@ -64,6 +68,25 @@ void RegisterItemDetailPanel() {
                 if (signal && owned) signal->Dispatch(owned, byHand);
             };
             return panel;
+        });
+}
+
+void OpenItemDetail(Module::UI::MenuManager& menus, int itemId, int count, std::string payCaption,
+                    std::function<void()> pay) {
+    menus.OpenMenu(
+        Module::UI::MenuId(Module::UI::MenuType::ItemDetailPanel),
+        [itemId, count, payCaption = std::move(payCaption),
+         pay = std::move(pay)](Module::UI::Window& window) {
+            auto* panel = dynamic_cast<ItemDetailPanel*>(&window);
+            if (!panel) return;
+            auto needed = std::make_shared<Module::CommonUI::ItemNum>();
+            needed->id = static_cast<std::uint32_t>(itemId);
+            needed->num = count;
+            if (!payCaption.empty() && panel->btnPay)
+                if (auto* caption = panel->btnPay->GetGameObject()->GetComponentAt<Engine::UILabel>("Label"))
+                    caption->text(payCaption);
+            panel->onClickSkillRoad = pay;
+            panel->SetItem(std::move(needed), pay ? ItemDetailPanel::kPayType : 0, true);
         });
 }
 

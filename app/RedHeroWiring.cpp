@@ -1,5 +1,6 @@
 #include "RedHeroWiring.h"
 
+#include "ItemDetailWiring.h"
 #include "ScriptActions.h"
 
 #include "core/ModuleContext.h"
@@ -52,6 +53,13 @@ void PlugRedHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui) 
             menus->OpenMenu(menuId, std::move(parameters));
         else
             menus->OpenMenu(menuId);
+    };
+    ports.closeMenu = [windows = &ui](int menuId) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menuId);
+    };
+    // A cost's detail only shows the item: the window pays nothing here.
+    ports.openItemDetail = [windows = &ui](int itemId, int count) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) OpenItemDetail(*menus, itemId, count);
     };
     ports.message = [](int id, std::function<void()> confirm) {
         if (!confirm) return Module::Sysmsg::SysmsgManager::Execute(id);

@@ -1,5 +1,6 @@
 #include "TreasureWiring.h"
 
+#include "ItemDetailWiring.h"
 #include "ScriptActions.h"
 
 #include "core/ModuleContext.h"
@@ -24,6 +25,7 @@
 #include "social/otherplayer/OtherPlayerService.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/AssetWindowTemplateSource.h"
 #include "ui/template/UiWiring.h"
 
 namespace Vek::App {
@@ -87,8 +89,15 @@ void PlugWindows(Engine::InjectionBinder& binder, Module::UI::UiWiring* ui) {
         const auto item = model ? model->GetItemOrMake(id) : nullptr;
         return item ? item->AssetName() : std::string();
     };
-    // The client has no item detail panel yet: a slot's material goes in at its click.
-    views.openItemDetail = [](int, int, std::string, std::function<void()> pay) { pay(); };
+    // A slot's material goes in from the detail window's pay button.
+    views.openItemDetail = [ui](int itemId, int count, std::string caption, std::function<void()> pay) {
+        if (Module::UI::MenuManager* menus = ui->Menus())
+            OpenItemDetail(*menus, itemId, count, std::move(caption), std::move(pay));
+    };
+    views.loadEffect = [ui](const std::string& name, std::function<void(Engine::GameObject*)> done) {
+        ui->Templates().Load(
+            name, [done = std::move(done)](const std::string&, Engine::GameObject* loaded) { done(loaded); });
+    };
     views.lastTouch = [] { return Engine::UICamera::lastEventPosition(); };
     views.viewWidth = [] { return static_cast<float>(Engine::UIRoot::ScreenSize().x); };
     views.pixelAdjustment = [] {

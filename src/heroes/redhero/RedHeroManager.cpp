@@ -2,12 +2,15 @@
 
 #include "core/Debugger.h"
 #include "heroes/core/HeroConfigManager.h"
+#include "heroes/core/HeroGainLine.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroVO.h"
 #include "heroes/core/UserHeroData.h"
 #include "heroes/redhero/RedHeroModel.h"
 #include "net/PacketManager.h"
+#include "player/props/Prop.h"
 #include "player/props/PropList.h"
+#include "player/props/PropSet.h"
 #include "player/props/PropStatic.h"
 #include "proto/C_RedHero_Evolve_0x240.h"
 #include "proto/C_RedHero_GiftAssign_0x242.h"
@@ -38,6 +41,13 @@ void AddModule(Props::PropList& list, const RedHeroStarModule* module, std::size
     if (!module) return;
     const std::size_t count = std::min(stars, module->stars.size());
     for (std::size_t i = 0; i < count; ++i) AddStar(list, *module->stars[i]);
+}
+void AddModule(Props::PropSet& set, const RedHeroStarModule* module, std::size_t stars) {
+    if (!module) return;
+    const std::size_t count = std::min(stars, module->stars.size());
+    for (std::size_t i = 0; i < count; ++i)
+        for (int handle : module->stars[i]->props)
+            if (auto prop = Props::PropStatic::ToProp(handle)) set.Plus(*prop);
 }
 } // namespace
 
@@ -159,6 +169,29 @@ RedHeroSpellLine& RedHeroManager::spellLine() {
         spellLine_ = std::make_unique<RedHeroSpellLine>(rows);
     }
     return *spellLine_;
+}
+
+std::unique_ptr<Props::PropSet> RedHeroManager::GrowupPropSet(HeroInfo& hero) {
+    auto set = std::make_unique<Props::PropSet>();
+    RedHeroModel* model = hero.heroVO ? RedHeroModel::Of(*hero.heroVO) : nullptr;
+    if (!model) return set;
+    const int grow = model->growLine();
+    for (int s = 1; s < model->growState; ++s) AddModule(*set, getGrowUpModule(grow, s), SIZE_MAX);
+    AddModule(*set, getGrowUpModule(grow, model->growState), static_cast<std::size_t>(model->growProgress));
+    return set;
+}
+
+std::vector<std::string> RedHeroManager::GetTrainProgressPropStr(HeroInfo& hero, int startState,
+                                                                 int endState) {
+    std::vector<std::string> lines;
+    RedHeroModel* model = hero.heroVO ? RedHeroModel::Of(*hero.heroVO) : nullptr;
+    if (!model) return lines;
+    Props::PropSet gains;
+    for (int s = startState; s < endState; ++s)
+        AddModule(gains, getTrainModule(model->trainLine(), s), SIZE_MAX);
+    for (const auto& prop : gains.CreateFilterZero())
+        if (prop && prop->config) lines.push_back(HeroGainLine(*prop));
+    return lines;
 }
 
 std::string RedHeroManager::GetTrainName(int id) {

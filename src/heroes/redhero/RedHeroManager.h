@@ -31,6 +31,10 @@ class S_Squad_Info_0x12E;
 } // namespace PB
 } // namespace Vek::Core
 
+namespace Vek::Module::Props {
+class PropSet;
+}
+
 namespace Vek::Module::Hero {
 
 class HeroInfo;
@@ -81,6 +85,11 @@ public:
 
     // Refills the hero's red-hero list from its training, growth and gift levels.
     void PropCalculator(HeroInfo& hero);
+    // The summed attributes of the hero's activated growth stars.
+    std::unique_ptr<Props::PropSet> GrowupPropSet(HeroInfo& hero);
+    // The gains of the training modules from `startState` up to `endState` (excluded),
+    // one marked-up line per attribute, in attribute id order.
+    std::vector<std::string> GetTrainProgressPropStr(HeroInfo& hero, int startState, int endState);
     std::string GetTrainName(int id);
     const RedHeroStarModule* getTrainModule(int trainLine, int trainState);
     const RedHeroStarModule* getGrowUpModule(int growLine, int growState);

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/UILabel.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroVO.h"
 #include "heroes/redhero/RedHeroManager.h"
@@ -12,6 +13,7 @@
 #include "heroes/redheroview/RedHeroViewPorts.h"
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/RedHeroEntry.h"
+#include "items/core/UIHuDTween.h"
 
 #include <any>
 
@@ -23,6 +25,7 @@ constexpr const char* kCardTemplate = "preAnimation";
 constexpr const char* kContent = "animationObj";
 constexpr const char* kTrain = "animationObj/train";
 constexpr const char* kGrowUp = "animationObj/growUp";
+constexpr const char* kTweenView = "tweenView";
 
 } // namespace
 
@@ -33,6 +36,15 @@ void RedHeroGrowUpPanel::FindHalves() {
     growUpView_ = root->GetComponentAt<RedHeroGrowUpView>(kGrowUp);
     Engine::GameObject* camera = root->FindChild("camera");
     if (trainView_) trainView_->mainCamera = camera;
+    // The gains float outside the content, which the card animation hides. The tween view
+    // reads its label's tween lengths when it wakes, so it sleeps in the template until
+    // its label is handed over.
+    if (auto* hud = root->GetComponentAt<Inventory::UIHuDTween>(kTweenView)) {
+        if (!hud->label)
+            hud->label = root->GetComponentAt<Engine::UILabel>(std::string(kTweenView) + "/HudLabel");
+        hud->GetGameObject()->SetActive(true);
+        if (trainView_) trainView_->tweenView = hud;
+    }
     if (growUpView_) growUpView_->mainCamera = camera;
 }
 
@@ -43,6 +55,11 @@ void RedHeroGrowUpPanel::Awake() {
     ShowChild(root, kMask, false);
     OnClick(
         this, root, kMask, [this] { OnClickAnimationMask(); }, "OnClickAnimationMask");
+    // A cost's detail window goes with this window, which the window manager keeps
+    // rather than destroys when it closes.
+    OnDeferHide.Add([] {
+        if (const auto& close = RedHeroViewPorts::Current().closeMenu) close(RedHeroManager::kItemDetailMenu);
+    });
     Window::Awake();
 }
 

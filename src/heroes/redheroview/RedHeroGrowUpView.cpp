@@ -1,7 +1,9 @@
 #include "heroes/redheroview/RedHeroGrowUpView.h"
 
+#include "activities/quests/ItemIconNum.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UIWidget.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroVO.h"
 #include "heroes/redhero/RedHeroManager.h"
@@ -11,6 +13,13 @@
 #include "heroes/redheroview/RedHeroViewPorts.h"
 #include "heroes/redheroview/StarMap.h"
 #include "heroes/window/HeroViewKit.h"
+#include "heroes/window/PropItem.h"
+#include "items/core/ItemNum.h"
+#include "platform/ScreenManager.h"
+#include "player/props/Prop.h"
+#include "player/props/PropSet.h"
+#include "player/props/PropStatic.h"
+#include "proto/PropConfig.h"
 #include "proto/RedHeroGrowupConfig.h"
 
 #include <algorithm>
@@ -28,6 +37,13 @@ constexpr const char* kButtons = "ui/buttons";
 constexpr const char* kWarn = "ui/warnLabel";
 constexpr const char* kGiftPoint = "ui/gift/redPoint";
 constexpr const char* kSpellPoint = "ui/spell/redPoint";
+constexpr const char* kCost = "ui/costCell";
+constexpr const char* kValuePrefix = "+";
+
+bool Notched() {
+    const auto& notched = RedHeroViewPorts::Current().isNotched;
+    return notched ? notched() : Core::ScreenManager::IsIPhoneX();
+}
 
 } // namespace
 
@@ -54,6 +70,16 @@ void RedHeroGrowUpView::Awake() {
         {"ui/spell", [this] { OnClickSpell(); }},
     };
     for (const auto& click : clicks) OnClick(this, root, click.first, click.second, click.first);
+    OnClick(
+        this, root, kCost, [this] { OnClickItemDetail(); }, "OnClickItemDetail");
+    if (!Notched()) return;
+    // The block three levels above the gift's red point.
+    Engine::GameObject* block = root->FindChild(kGiftPoint);
+    for (int up = 0; up < 3 && block; ++up) block = block->Parent();
+    if (auto* widget = block ? block->GetComponent<Engine::UIWidget>() : nullptr) {
+        widget->leftAnchor.absolute -= kNotchInset;
+        widget->rightAnchor.absolute -= kNotchInset;
+    }
 }
 
 void RedHeroGrowUpView::OnDestroy() {
@@ -154,7 +180,40 @@ void RedHeroGrowUpView::onSelectedChange() {
     ShowChild(root, kProps, !described);
     ShowChild(root, kInfo, described);
     if (described) SetLabel(root, kInfo, _vo->describe2());
+    refreshItem();
+    refreshPops();
     resetButton();
+}
+
+void RedHeroGrowUpView::refreshItem() {
+    if (!_vo || _vo->items.empty()) return;
+    if (auto* cell = GetGameObject()->GetComponentAt<Activity::ItemIconNum>(kCost))
+        cell->SetData(Inventory::ItemNum::From(_vo->items.front()));
+}
+
+void RedHeroGrowUpView::refreshPops() {
+    if (!_vo || _vo->props.empty() || !_manager || !_hero) return;
+    Engine::GameObject* rows = GetGameObject()->FindChild(kProps);
+    if (!rows) return;
+    const auto sums = _manager->GrowupPropSet(*_hero);
+    const Props::PropArray& summed = sums->fullProps();
+    std::size_t index = 0;
+    for (Engine::GameObject* node : rows->Children()) {
+        auto* row = node->GetComponent<PropItem>();
+        if (!row) continue;
+        const std::size_t at = index++;
+        const auto prop = at < _vo->props.size() ? Props::PropStatic::ToProp(_vo->props[at]) : nullptr;
+        node->SetActive(prop != nullptr);
+        if (!prop) continue;
+        const auto id = static_cast<std::size_t>(prop->config ? prop->config->id() : 0);
+        const std::string sum = id < summed.size() && summed[id] ? summed[id]->ValueStr() : std::string();
+        row->SetProp(" " + sum, *prop, kValuePrefix);
+    }
+}
+
+void RedHeroGrowUpView::OnClickItemDetail() {
+    const auto& open = RedHeroViewPorts::Current().openItemDetail;
+    if (_vo && !_vo->items.empty() && open) open(_vo->items.front().id(), _vo->items.front().num());
 }
 
 void RedHeroGrowUpView::resetButton() {

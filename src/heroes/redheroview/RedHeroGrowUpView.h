@@ -1,9 +1,10 @@
 #pragma once
 // The growth half of the red-hero window: the hero's growth module as a star map, the
-// selected star's name and the activation buttons (or why they are hidden), and the red
-// points of the gift and spell entries. The next star to activate is selected; a growth
-// reply lights it and the camera flies on to the following star half a second later.
-// A complete line shows its last module with every star lit and no controls.
+// selected star's name, attributes (each with the hero's sum so far) and first cost
+// (an item cell that opens the item's detail window), the activation buttons (or why
+// they are hidden), and the red points of the gift and spell entries. The next star to activate is selected;
+// a growth reply lights it and the camera flies on to the following star half a second later. A complete line
+// shows its last module with every star lit and no controls.
 
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
@@ -32,6 +33,8 @@ public:
     static constexpr int kBeyondNextText = 206, kActivatedText = 832;
     static constexpr int kGiftMenu = 347, kSpellMenu = 349;
     static constexpr float kNextStarDelay = 0.5f;
+    // On a screen with a notch the controls' block keeps this far from each side.
+    static constexpr int kNotchInset = 60;
 
     RedHeroGrowUpView() = default;
     RedHeroGrowUpView(const RedHeroGrowUpView& other) : CloneableComponent(other) {}
@@ -52,6 +55,9 @@ public:
     void refreshActive(int p);
     void playTo(int id);
     void onSelectedChange();
+    void refreshItem();
+    void refreshPops();
+    void OnClickItemDetail();
     void resetButton();
     void resetRedPoint();
     void onGrowChange(int uid, int p, bool stateChanged);

@@ -1,5 +1,6 @@
 #include "heroes/redheroview/RedHeroTrainView.h"
 
+#include "activities/quests/ItemIconNum.h"
 #include "engine/scene/GameObject.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroVO.h"
@@ -10,6 +11,8 @@
 #include "heroes/redheroview/RedHeroTrainOrder.h"
 #include "heroes/redheroview/StarMap.h"
 #include "heroes/window/HeroViewKit.h"
+#include "items/core/Item.h"
+#include "items/core/UIHuDTween.h"
 #include "proto/RedHeroGrowupConfig.h"
 #include "ui/text/CompositeFormat.h"
 
@@ -50,6 +53,7 @@ void RedHeroTrainView::Awake() {
     ShowChild(root, kControls, true);
     const std::pair<const char*, std::function<void()>> clicks[] = {
         {kButton, [this] { OnClick(); }},
+        {kCost, [this] { OnClickItemDetail(); }},
         {"ui/left", [this] { ToL(); }},
         {"ui/right", [this] { ToR(); }},
     };
@@ -128,12 +132,28 @@ void RedHeroTrainView::onSelectedChange() {
     SetLabel(root, kDescribe, _vo->describe());
     const std::array<Utils::FormatArg, 1> module{Utils::FormatArg(_trainModule->module)};
     SetLabel(root, kInfo, Utils::FormatStandard(Text(kModuleText), module).value_or(""));
-    const bool costs = !_vo->items.empty();
-    ShowChild(root, kCost, costs);
-    if (costs)
-        SetLabel(root, kCost,
-                 std::to_string(_vo->items.front().id()) + " x" + std::to_string(_vo->items.front().num()));
+    refreshItem();
     refreshButton();
+}
+
+void RedHeroTrainView::refreshItem() {
+    items.clear();
+    if (!_vo) return;
+    for (const auto& cost : _vo->items) items.push_back(Inventory::ItemNum::From(cost));
+    for (const auto& card : _vo->heroCardIds)
+        items.push_back(Inventory::ItemNum::Create(card.id() + Inventory::Item::HERO_FIX, card.num()));
+    if (_vo->heroCard() != 0 && _hero && _hero->heroVO)
+        items.push_back(
+            Inventory::ItemNum::Create(_hero->heroVO->id() + Inventory::Item::HERO_FIX, _vo->heroCard()));
+    ShowChild(GetGameObject(), kCost, !items.empty());
+    if (items.empty()) return;
+    if (auto* cell = GetGameObject()->GetComponentAt<Activity::ItemIconNum>(kCost))
+        cell->SetData(items.front());
+}
+
+void RedHeroTrainView::OnClickItemDetail() {
+    const auto& open = RedHeroViewPorts::Current().openItemDetail;
+    if (!items.empty() && open) open(items.front().id, items.front().num);
 }
 
 void RedHeroTrainView::refreshButton() {
@@ -183,6 +203,21 @@ void RedHeroTrainView::OnClick() {
     if (ports.message) ports.message(order->confirmMessage, send);
 }
 
-void RedHeroTrainView::PlayAnimaitonStart() { ShowChild(GetGameObject(), kControls, false); }
+void RedHeroTrainView::PlayAnimaitonStart() {
+    PlayLableAnimation();
+    ShowChild(GetGameObject(), kControls, false);
+}
+
+void RedHeroTrainView::PlayLableAnimation() {
+    RedHeroModel* model = ModelOf(_hero);
+    // The window hides its content while the card plays; the view itself stays active.
+    if (!GetGameObject()->ActiveSelf() || !model || !_manager || !tweenView) return;
+    const int state = model->trainState;
+    const std::vector<std::string> gains =
+        _manager->GetTrainProgressPropStr(*_hero, std::max(state - 1, 1), state);
+    for (std::size_t i = 0; i < gains.size(); ++i)
+        tweenView->HuD(tweenView->GetGameObject(), gains[i], kNoColour)
+            .Play(static_cast<float>(i) * kGainStep);
+}
 
 } // namespace Vek::Module::Hero

@@ -1,6 +1,7 @@
 #pragma once
 // What the red-hero windows ask of the client around them: the window manager, system
-// messages with a confirmation, and the pack items a training star consumes. The
+// messages with a confirmation, the pack items a training star consumes, the item
+// detail window and the screen's shape. The
 // client fills one set before the first window opens; unset entries do nothing (no
 // window opens, a confirmation is never given, the pack is empty).
 
@@ -30,9 +31,14 @@ class RedHeroManager;
 struct RedHeroViewPorts {
     std::function<RedHeroManager*()> manager;
     std::function<void(int menuId, UI::Parameters parameters)> openMenu;
+    std::function<void(int menuId)> closeMenu;
     // A system message; `confirm` (may be empty) runs on its confirmation.
     std::function<void(int messageId, std::function<void()> confirm)> message;
     std::function<std::vector<RedHeroPackItem>(int itemId)> packItems;
+    // The item detail window (menu 350) for a cost: the item and the count it needs.
+    std::function<void(int itemId, int count)> openItemDetail;
+    // The screen has a notch (unset: the screen manager's answer).
+    std::function<bool()> isNotched;
 
     static RedHeroViewPorts& Current();
 };

@@ -4,6 +4,7 @@
 #include "engine/ui/Material.h"
 #include "engine/ui/Skybox.h"
 #include "heroes/redheroview/RedHeroDragMask.h"
+#include "heroes/redheroview/RedHeroGiftUpdataView.h"
 #include "heroes/redheroview/RedHeroGiftView.h"
 #include "heroes/redheroview/RedHeroGrowUpPanel.h"
 #include "heroes/redheroview/RedHeroGrowUpView.h"
@@ -34,6 +35,7 @@ void RegisterRedHeroTemplateComponents() {
     UI::RegisterTemplateComponent<Engine::Skybox>("Vek.Engine.Skybox");
     UI::RegisterTemplateComponent<RedHeroGiftView>("Vek.Module.Hero.RedHeroGiftView");
     UI::RegisterTemplateComponent<RedHeroGiftItem>("Vek.Module.Hero.RedHeroGiftItem");
+    UI::RegisterTemplateComponent<RedHeroGiftUpdataView>("Vek.Module.Hero.RedHeroGiftUpdataView");
     UI::RegisterTemplateComponent<RedHeroSpellPanel>("Vek.Module.Hero.RedHeroSpellPanel");
     UI::RegisterTemplateComponent<RedHeroSpellItem>("Vek.Module.Hero.RedHeroSpellItem");
     UI::RegisterTemplateComponent<RedHeroTrainView>("Vek.Module.Hero.RedHeroTrainView");

@@ -2,7 +2,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UITweener.h"
+#include "engine/ui/UIWidget.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroVO.h"
 #include "heroes/treasure/PreciousService.h"
@@ -12,6 +14,7 @@
 #include "items/core/UIHuDTween.h"
 #include "player/props/Prop.h"
 #include "widgets/controls/ColorEffect.h"
+#include "widgets/controls/RenderQueue.h"
 #include "widgets/icons/UIImage.h"
 
 namespace Vek::Module {
@@ -213,6 +216,10 @@ bool PreciousInfoCell::Ready() const { return Service() && hero_ && hero_->heroV
 void PreciousInfoCell::UpdateView(std::shared_ptr<Hero::HeroInfo> h, int fl) {
     PreciousService* service = Service();
     Engine::GameObject* self = GetGameObject();
+    // A treasure effect loaded before goes, and so does any answer still on its way.
+    ++effectLoad_;
+    if (Engine::GameObject* image = self->FindChild(kIcon))
+        for (Engine::GameObject* child : image->Children()) Engine::Object::Destroy(child);
     hero_ = std::move(h);
     if (!service || !Record(hero_)) return;
     floor_ = fl;
@@ -222,7 +229,10 @@ void PreciousInfoCell::UpdateView(std::shared_ptr<Hero::HeroInfo> h, int fl) {
         preciousId_ = ids[static_cast<std::size_t>(fl - 1)];
         const auto forges = service->PreciousForgeConfigSet_();
         if (!forges || !(*forges)[preciousId_]) return;
-        SetImage(self, kIcon, "T_Precious_Big" + std::to_string(preciousId_));
+        if (service->IsPreciousFullUpgrade(hero_.get(), preciousId_))
+            LoadFullEffect();
+        else
+            SetImage(self, kIcon, "T_Precious_Big" + std::to_string(preciousId_));
         Float();
         for (int i = 0; i < kRuneSlots; ++i)
             if (PreciousRuneCell* slot = rune(i)) {
@@ -246,6 +256,35 @@ void PreciousInfoCell::UpdateView(std::shared_ptr<Hero::HeroInfo> h, int fl) {
         ShowEmptyFloor();
     }
     if (service->model().isOtherPlayer) HideForOtherPlayer();
+}
+
+void PreciousInfoCell::LoadFullEffect() {
+    Engine::GameObject* self = GetGameObject();
+    if (auto* image = self->GetComponentAt<CommonUI::UIImage>(kIcon)) image->Clean();
+    const auto& load = PreciousViewPorts::Current().loadEffect;
+    if (!load) return;
+    load(kFullEffect + std::to_string(preciousId_),
+         [cell = Engine::Ref<PreciousInfoCell>(this), asked = effectLoad_](Engine::GameObject* loaded) {
+             PreciousInfoCell* shown = cell.Get();
+             if (shown && loaded && shown->effectLoad_ == asked) shown->ShowFullEffect(*loaded);
+         });
+}
+
+void PreciousInfoCell::ShowFullEffect(const Engine::GameObject& loaded) {
+    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* image = self->FindChild(kIcon);
+    if (!image) return;
+    Engine::GameObject* effect = Engine::Object::Instantiate(loaded, image);
+    effect->SetActive(true);
+    effect->SetLocalPosition({});
+    effect->SetLocalEulerAngles({});
+    effect->SetLocalScale(Engine::Vector3::One());
+    auto* picture = image->GetComponent<Engine::UIWidget>();
+    if (const auto* size = effect->GetComponent<Engine::UIWidget>(); picture && size)
+        picture->SetDimensions(size->width(), size->height());
+    auto* panel = self->GetComponentAt<Engine::UIPanel>("effectPanel");
+    for (Widgets::SetRenderQueue* order : effect->GetComponentsInChildren<Widgets::SetRenderQueue>(true))
+        order->mPanel = panel;
 }
 
 void PreciousInfoCell::ShowForged(int level, int maxLevel, int quality, bool lastFloor) {

@@ -59,6 +59,8 @@ public:
                            kBreathSeconds = 0.8f, kBreathScale = 0.96f, kHudStep = 0.5f;
     static constexpr int kMaxLevelMessage = 1304, kLevelLimitMessage = 1306, kLackMessage = 5;
     static constexpr int kRuneSlots = 6;
+    // A fully upgraded treasure shows this effect (followed by its id) in its image.
+    static constexpr const char* kFullEffect = "P_Precious_Effect";
 
     PreciousInfoCell() = default;
     PreciousInfoCell(const PreciousInfoCell& other) : CloneableComponent(other) {}
@@ -96,6 +98,10 @@ private:
     // The rune flash over slot `slot` (none: the panel's origin).
     void FlashSlot(int slot);
     void FloatProps(bool rune, int runeId);
+    // The effect of a fully upgraded treasure, loaded into the image; an answer for a
+    // treasure no longer shown is dropped.
+    void LoadFullEffect();
+    void ShowFullEffect(const Engine::GameObject& loaded);
 
     std::shared_ptr<Hero::HeroInfo> hero_;
     int floor_ = 0;
@@ -103,6 +109,7 @@ private:
     Engine::Vector3 pos_{};
     Hero::ClickGate actGate_{kClickGap};
     float upLevelHideAt_ = -1.f, runeHideAt_ = -1.f;
+    int effectLoad_ = 0;
 };
 
 } // namespace Vek::Module

@@ -1,7 +1,7 @@
 #pragma once
 // What the treasure windows ask of the client around them: the window manager, system
 // messages with a confirmation, the clock, the account's gold, item images, the item
-// detail panel, the last touch and the UI root's pixel adjustment. The client fills one
+// detail panel, effect templates, the last touch and the UI root's pixel adjustment. The client fills one
 // set before the first window opens; unset entries answer neutrally (nothing opens, no
 // gold, time 0).
 
@@ -13,6 +13,10 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace Vek::Engine {
+class GameObject;
+}
 
 namespace Vek::Module {
 
@@ -30,6 +34,8 @@ struct PreciousViewPorts {
     // The item detail panel (menu 350) showing `count` of the item, its pay button
     // captioned `caption` and running `pay`; unset while the client has none.
     std::function<void(int itemId, int count, std::string caption, std::function<void()> pay)> openItemDetail;
+    // Loads the effect template of that name; `done` gets it, or nothing when it is missing.
+    std::function<void(const std::string& name, std::function<void(Engine::GameObject*)> done)> loadEffect;
     // Screen position of the last touch, the width of the windows' view in screen
     // pixels and the UI root's pixel-size adjustment (1 when unset).
     std::function<Engine::Vector2()> lastTouch;

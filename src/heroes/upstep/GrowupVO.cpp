@@ -1,7 +1,10 @@
 #include "heroes/upstep/GrowupVO.h"
 
+#include "heroes/core/HeroGainLine.h"
 #include "heroes/core/HeroVO.h"
 #include "heroes/core/IHeroItems.h"
+#include "player/props/Prop.h"
+#include "player/props/PropStatic.h"
 
 namespace Vek::Module::Hero {
 
@@ -31,6 +34,14 @@ HeroGrowState GrowupVO::GetGrowupState() const {
     for (const auto& need : config_->items)
         if (items.PackCount(need.id(), hero ? hero->uid() : 0) < need.num()) return HeroGrowState::ITEM_LACK;
     return HeroGrowState::ENABLE_ACTIVE;
+}
+
+std::vector<std::string> GrowupVO::GetGrowupPropStr() const {
+    std::vector<std::string> lines;
+    if (!config_) return lines;
+    for (int handle : config_->props)
+        if (const auto prop = Props::PropStatic::ToProp(handle)) lines.push_back(HeroGainLine(*prop));
+    return lines;
 }
 
 } // namespace Vek::Module::Hero

@@ -7,6 +7,9 @@
 #include "engine/inject/Signal.h"
 #include "proto/HeroGrowupConfig.h"
 
+#include <string>
+#include <vector>
+
 namespace Vek::Module::Hero {
 
 class HeroVO;
@@ -27,6 +30,8 @@ public:
     const Core::PB::HeroGrowupConfig* config() const { return config_; }
     std::string assetName() const { return config_ ? config_->assetsName() : std::string(); }
     HeroGrowState GetGrowupState() const;
+    // One floating line per attribute of the row: name and separator in gold, value in green.
+    std::vector<std::string> GetGrowupPropStr() const;
 
     Engine::Signal<> openChange;
     Engine::Signal<> configChange;

@@ -13,6 +13,7 @@
 #include "heroes/window/HeroWindowServices.h"
 #include "heroes/window/UIHeroItemNeedView.h"
 #include "heroes/window/UIHeroStarPanel.h"
+#include "items/core/UIHuDTween.h"
 #include "ui/framework/MenuManager.h"
 #include "widgets/controls/ColorEffect.h"
 #include "widgets/controls/PressControls.h"
@@ -63,6 +64,13 @@ void UIHeroStarGrowupIcon::Awake() {
 }
 
 namespace {
+Inventory::UIHuDTween* TweenView(const Engine::GameObject& icon) {
+    auto* panel = icon.GetComponentInParent<UIHeroStarPanel>();
+    return panel ? panel->GetGameObject()->GetComponentAt<Inventory::UIHuDTween>(
+                       UIHeroStarPanel::kTweenViewPath)
+                 : nullptr;
+}
+
 HeroStarToolTips* StarTips(const Engine::GameObject& icon) {
     auto* panel = icon.GetComponentInParent<UIHeroStarPanel>();
     HeroPanelTips* tips = panel ? panel->tips() : nullptr;
@@ -128,13 +136,22 @@ void UIHeroStarGrowupIcon::SetVO(HeroVO* hero) {
 }
 
 void UIHeroStarGrowupIcon::updateState(bool action) {
-    static_cast<void>(action); // the open texts float only where the window has a tween view
     if (!growupVO_ || !_isOnEnable) return;
     mState = growupVO_->GetGrowupState();
     if (mState == HeroGrowState::END) return;
     ShowChild(GetGameObject(), kOpenPath, mState == HeroGrowState::ACTIVED_OR_WAIT);
     ShowChild(GetGameObject(), kActivePath, mState == HeroGrowState::ENABLE_ACTIVE);
     Grey(*GetGameObject(), mState != HeroGrowState::ACTIVED_OR_WAIT);
+    if (action && mState == HeroGrowState::ACTIVED_OR_WAIT) PlayLableAnimation(growupVO_->GetGrowupPropStr());
+}
+
+void UIHeroStarGrowupIcon::PlayLableAnimation(const std::vector<std::string>& texts) {
+    Inventory::UIHuDTween* tweenView = TweenView(*GetGameObject());
+    if (!tweenView) return;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        tweenView->HuD(GetGameObject(), texts[i], kNoColour).Play(static_cast<float>(i) * kTextStep);
+    PlayParticles(*GetGameObject(), true);
+    if (Services().playSound) Services().playSound(kOpenSound);
 }
 
 void UIHeroStarGrowupIcon::Look(const Core::PB::HeroGrowupConfig* row, bool opened) {

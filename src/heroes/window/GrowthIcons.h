@@ -9,6 +9,8 @@
 #include "heroes/window/HeroSetView.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Vek::Module::Hero {
 
@@ -27,6 +29,9 @@ public:
     // The star tooltip's offset from the icon, before its width is taken off x.
     static constexpr float kTipsRight = 80.f, kTipsDown = -183.f;
     static constexpr const char* kOpenSound = "audio_heropanel_growup";
+    // An opened node's attribute texts float over it this far apart.
+    static constexpr float kTextStep = 0.5f;
+    static constexpr int kNoColour = -1;
 
     UIHeroStarGrowupIcon() = default;
     UIHeroStarGrowupIcon(const UIHeroStarGrowupIcon& other) : CloneableComponent(other), pos(other.pos) {}
@@ -43,6 +48,9 @@ public:
     GrowupVO* growupVO() const { return growupVO_; }
     // The state redrawn; `action` plays the open texts when the node just opened.
     void updateState(bool action);
+    // Floats `texts` over the icon through the star panel's tween view, then plays the
+    // icon's particles and the growth sound; nothing without a tween view.
+    void PlayLableAnimation(const std::vector<std::string>& texts);
     // The open and the locked look of `row` (the node's own row when none), drawn by
     // the step-up show whatever the node's state; opening plays the icon's particles and
     // the growth sound. A node not open looks grey.

@@ -19,11 +19,29 @@ void PropItem::OnDestroy() {
     priorityValue_.reset();
 }
 
-void PropItem::SetProp(const Props::Prop& prop) {
+void PropItem::Show(const Props::Prop& prop, const std::string& name, const std::string& value) {
     oldValue_ = prop.pvalue();
     frame_ = -1;
-    SetLabel(GetGameObject(), kNamePath, prop.Name());
-    SetLabel(GetGameObject(), kValuePath, prop.ValueStr());
+    SetLabel(GetGameObject(), kNamePath, name);
+    SetLabel(GetGameObject(), kValuePath, value);
+}
+
+void PropItem::SetProp(const Props::Prop& prop) { Show(prop, prop.Name(), prop.ValueStr()); }
+
+void PropItem::SetProp(const Props::Prop& prop, std::string_view fix) {
+    Show(prop, prop.Name() + std::string(fix), prop.ValueStr());
+}
+
+void PropItem::SetProp(std::string_view fix, const Props::Prop& prop) {
+    Show(prop, prop.Name(), std::string(fix) + prop.ValueStr());
+}
+
+void PropItem::SetProp(std::string_view prefix, const Props::Prop& prop, std::string_view endfix) {
+    Show(prop, prop.Name() + std::string(prefix), std::string(endfix) + prop.ValueStr());
+}
+
+void PropItem::SetProp(std::string_view prefix, std::string_view endfix, const Props::Prop& prop) {
+    Show(prop, std::string(prefix) + prop.Name(), std::string(endfix) + prop.ValueStr());
 }
 
 void PropItem::SetPropWithAnimation(const std::shared_ptr<Props::Prop>& prop) {

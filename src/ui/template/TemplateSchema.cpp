@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/AnimationMoves.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIGrid.h"
@@ -35,7 +36,7 @@ using nlohmann::json;
 
 namespace {
 
-enum class Kind { Int, Number, Bool, Text, Colour, Enum, Vec2, Vec3, Vec4, Path, Clips };
+enum class Kind { Int, Number, Bool, Text, Colour, Enum, Vec2, Vec3, Vec4, Path, Clips, Moves };
 
 // A checked property value in the form its setter takes.
 struct Value {
@@ -261,6 +262,50 @@ std::optional<std::vector<std::pair<std::string, float>>> ParseClipList(std::str
     return clips;
 }
 
+// "x,y" or "x,y,z".
+std::optional<Engine::Vector3> ParsePlace(std::string_view text) {
+    std::vector<float> values;
+    while (true) {
+        const std::string part(text.substr(0, text.find(',')));
+        char* end = nullptr;
+        values.push_back(std::strtof(part.c_str(), &end));
+        if (part.empty() || end != part.c_str() + part.size() || values.size() > 3) return std::nullopt;
+        if (part.size() >= text.size()) break;
+        text.remove_prefix(part.size() + 1);
+    }
+    if (values.size() < 2) return std::nullopt;
+    return Engine::Vector3{values[0], values[1], values.size() > 2 ? values[2] : 0.f};
+}
+
+// "clip@path:x,y>x,y;clip@path:x,y>x,y": the children a clip moves and their places.
+std::optional<std::vector<std::pair<std::string, AnimationMoves::Move>>> ParseMoveList(
+    std::string_view text) {
+    std::vector<std::pair<std::string, AnimationMoves::Move>> moves;
+    while (!text.empty()) {
+        const std::string_view item = text.substr(0, text.find(';'));
+        text.remove_prefix(std::min(text.size(), item.size() + 1));
+        const std::size_t at = item.find('@'), colon = item.find(':'), arrow = item.find('>');
+        if (at == 0 || at == std::string_view::npos || colon == std::string_view::npos || colon < at + 2 ||
+            arrow == std::string_view::npos || arrow < colon)
+            return std::nullopt;
+        const auto from = ParsePlace(item.substr(colon + 1, arrow - colon - 1));
+        const auto to = ParsePlace(item.substr(arrow + 1));
+        if (!from || !to) return std::nullopt;
+        moves.emplace_back(
+            std::string(item.substr(0, at)),
+            AnimationMoves::Move{std::string(item.substr(at + 1, colon - at - 1)), *from, *to});
+    }
+    return moves;
+}
+
+bool SetAnimationMoves(Component& c, const Value& v) {
+    auto& animation = static_cast<AnimationMoves&>(c);
+    for (auto& [clip, move] :
+         ParseMoveList(v.text).value_or(std::vector<std::pair<std::string, AnimationMoves::Move>>{}))
+        animation.moves[clip].push_back(std::move(move));
+    return true;
+}
+
 bool SetAnimationClips(Component& c, const Value& v) {
     auto& animation = static_cast<Animation&>(c);
     for (auto& [name, length] : ParseClipList(v.text).value_or(std::vector<std::pair<std::string, float>>{}))
@@ -290,6 +335,9 @@ const Property kAnimation[] = {
      VEK_SET(Animation, w.wrapMode = v.flag ? AnimationWrap::Loop : AnimationWrap::Once)},
     {"playAutomatically", Kind::Bool, {}, {}, VEK_SET(Animation, w.playAutomatically = v.flag)},
     {"clips", Kind::Clips, {}, {}, &SetAnimationClips},
+};
+const Property kAnimationMoves[] = {
+    {"moves", Kind::Moves, {}, {}, &SetAnimationMoves},
 };
 const Property kCollider[] = {
     {"autoSize", Kind::Bool, {}, {}, VEK_SET(UICollider, w.autoSize = v.flag)},
@@ -358,6 +406,7 @@ const BuiltinType kBuiltins[] = {
     {"UIProgressBar", &Add<UIProgressBar>, {}, kProgressBar},
     {"ParticleSystem", &Add<ParticleSystem>, {}, kParticleSystem},
     {"Animation", &Add<Animation>, {}, kAnimation},
+    {"AnimationMoves", &Add<AnimationMoves>, {}, kAnimationMoves},
 };
 
 constexpr std::string_view kNodeKeys[] = {"name", "active", "pos", "scale", "components", "children"};
@@ -467,6 +516,8 @@ std::string KindText(const Property& p) {
             return "a child path";
         case Kind::Clips:
             return "clips \"Name:seconds,Name:seconds\"";
+        case Kind::Moves:
+            return "moves \"Clip@child:x,y>x,y;Clip@child:x,y>x,y\"";
         case Kind::Enum: {
             std::string text = "one of";
             for (std::string_view n : p.names) text += " " + std::string(n);
@@ -498,6 +549,8 @@ bool FitsKind(const Property& p, const json& v) {
             return v.is_string();
         case Kind::Clips:
             return v.is_string() && ParseClipList(v.get_ref<const std::string&>()).has_value();
+        case Kind::Moves:
+            return v.is_string() && ParseMoveList(v.get_ref<const std::string&>()).has_value();
         case Kind::Colour:
             return v.is_string() && Engine::Color::ParseHex(v.get_ref<const std::string&>()).has_value();
         case Kind::Enum:
@@ -679,6 +732,7 @@ Value ToValue(const Property& p, const json& v, GameObject& node) {
             break;
         case Kind::Text:
         case Kind::Clips:
+        case Kind::Moves:
             out.text = v.get<std::string>();
             break;
         case Kind::Colour:

@@ -1,7 +1,8 @@
 // The treasure window as a player meets it: Kai, red and without a treasure, shows an
 // empty first floor; its image opens the choice list, whose chosen treasure goes to the
 // server after the confirmation and comes back on the floor, with its forge materials
-// in the slots; the first material goes in.
+// in the slots; the second material (the demo lord holds enough of it) goes in from
+// the item detail window, whose pay button puts it.
 
 #include "../road/ClientRunKit.h"
 
@@ -42,7 +43,9 @@ TEST(TreasureWindowRoadTest, ATreasureIsChosenForAnEmptyFloor) {
                         "click AlertWithButtonView/Buttons/OkButton\n"
                         "expect-gone PreciousList/actBtn\n"
                         "expect-shown PreciousView/piCell1/runeContainer\n"
-                        "click PreciousView/piCell1/runeContainer/rune0/icon\n"
+                        "click PreciousView/piCell1/runeContainer/rune1/icon\n"
+                        "expect-shown ItemDetailPanel/BtnPay\n"
+                        "click ItemDetailPanel/BtnPay\n"
                         "expect-shown PreciousView/piCell1/runeEffect\n"
                         "wait 0.5\n"
                         "screenshot " +
@@ -51,7 +54,7 @@ TEST(TreasureWindowRoadTest, ATreasureIsChosenForAnEmptyFloor) {
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "treasure");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x991), 1u) << run.output;
-    EXPECT_EQ(peers.game.Count(0x990), 1u) << "the first slot's material went in";
+    EXPECT_EQ(peers.game.Count(0x990), 1u) << "the second slot's material went in";
     EXPECT_NE(run.output.find("PreciousService OnPreciousForge : heroUid = 7012   preciousId = 3   type = 0"),
               std::string::npos)
         << run.output;

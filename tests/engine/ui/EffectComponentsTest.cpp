@@ -3,6 +3,7 @@
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/AnimationMoves.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/SpringPosition.h"
 #include "engine/ui/SpriteFrameAnimation.h"
@@ -203,6 +204,23 @@ TEST_F(EffectComponents, AnimationsPlayOnceOrLoopAndAnimatorStatesReturnToTheDef
     Frames(2);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(hits, 1);
+
+    // A clip's moves carry its children evenly from their start to their end place and
+    // leave them there; a stopped clip leaves them where they are.
+    GameObject* moved = GameObject::Create("moved", o);
+    o->AddComponent<AnimationMoves>()->moves["PressDown"] = {{"moved", {0.f, 0.f, 0.f}, {-100.f, 20.f, 0.f}}};
+    clip->Play("PressDown");
+    Frames(2);
+    EXPECT_FLOAT_EQ(moved->LocalPosition().x, -50.f) << "half of the clip";
+    EXPECT_FLOAT_EQ(moved->LocalPosition().y, 10.f);
+    Frames(3);
+    EXPECT_EQ(moved->LocalPosition(), (Vector3{-100.f, 20.f, 0.f}));
+    clip->Play("PressDown");
+    Frames(1);
+    clip->Stop();
+    moved->SetLocalPosition({7.f, 0.f, 0.f});
+    Frames(2);
+    EXPECT_EQ(moved->LocalPosition().x, 7.f);
 
     auto* animator = o->AddComponent<Animator>();
     animator->AddState("Base Layer.Idle", 1.f, true);

@@ -3,11 +3,15 @@
 #include "heroes/redhero/RedHeroManager.h"
 #include "heroes/redhero/RedHeroModel.h"
 #include "player/props/Prop.h"
+#include "player/props/PropConfig.h"
 #include "player/props/PropId.h"
 #include "player/props/PropList.h"
+#include "player/props/PropSet.h"
 #include "player/props/PropStatic.h"
+#include "proto/PropConfig.h"
 #include "proto/S_RedHero_Evolve_0x240.h"
 #include "tests/heroes/core/HeroTestKit.h"
+#include "ui/text/Localized.h"
 
 #include <cmath>
 
@@ -23,6 +27,17 @@ protected:
         RedHeroModel::Plug();
         UserHeroData::instance = &roster;
         manager.userHeroData = &roster;
+        // The attributes' rows come before their handles, which take them when made.
+        Props::PropConfig::Slots slots{};
+        for (const auto& [id, name] :
+             {std::pair{Props::PropId::Hp, "Hp"}, std::pair{Props::PropId::Atk, "Atk"}}) {
+            auto row = std::make_shared<Core::PB::PropConfig>();
+            row->id(id);
+            row->name(name);
+            row->format("{0}");
+            slots[static_cast<std::size_t>(id)] = row;
+        }
+        Props::PropConfig::Initialize(slots);
         // Attribute handles are made once the tables are loaded (loading replaces them).
         for (const auto& row : tables.redHeroGrowupConfigs()->Values()) {
             const int module = RedHeroStarLine::ModuleOf(row), index = row.uuid() % 10;
@@ -178,6 +193,19 @@ TEST_F(RedHeroTest, TheListSumsGrowthStarsAndGiftLevelsAndAnEmptyHeroClearsItsGi
     manager.PropCalculator(*hero);
     EXPECT_TRUE(hero->heroVO->redHeroModelProps->props().empty());
     EXPECT_TRUE(hero->redHeroGiftEffect().empty());
+}
+
+TEST_F(RedHeroTest, GrowthSumsAndTrainingGainsAddTheirModulesStars) {
+    Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0, std::string("224;:\n"));
+    auto hero = Red(30);
+    Model(*hero).parseGrow(2u << 16 | 2u, true);
+    const auto sums = manager.GrowupPropSet(*hero);
+    EXPECT_DOUBLE_EQ(sums->fullValues()[Props::PropId::Atk], 1 + 2 + 3 + 10 + 20)
+        << "module 1 whole and the first two stars of module 2";
+    // Modules 2 and 3 of the training line: Hp 10 + 20 + 100 + 200.
+    EXPECT_EQ(manager.GetTrainProgressPropStr(*hero, 2, 4),
+              std::vector<std::string>{"[d7bd70]Hp:[-][11d311]330[-]"});
+    EXPECT_TRUE(manager.GetTrainProgressPropStr(*hero, 3, 3).empty());
 }
 
 TEST_F(RedHeroTest, TheSpellChainFollowsItsWords) {

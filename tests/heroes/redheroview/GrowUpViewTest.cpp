@@ -1,11 +1,20 @@
 // The growth view: the selected star decides between the activation buttons and the
 // reason they are hidden, a growth reply lights its star and the camera flies on half
 // a second later, and a complete line shows its last module fully lit without
-// reading past a module of fewer stars than the complete state names.
+// reading past a module of fewer stars than the complete state names. The selected
+// star's attributes show beside the hero's sums, its first cost opens the item's
+// detail, and a notched screen pulls the controls in from both sides.
 
+#include "activities/quests/ItemIconNum.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UIWidget.h"
 #include "heroes/redheroview/RedHeroGrowUpView.h"
+#include "heroes/window/PropItem.h"
+#include "player/props/PropConfig.h"
+#include "player/props/PropId.h"
+#include "player/props/PropStatic.h"
+#include "proto/PropConfig.h"
 #include "tests/heroes/redheroview/RedHeroViewKit.h"
 
 namespace Vek::Module::Hero::Testing {
@@ -15,13 +24,52 @@ class GrowUpViewTest : public RedHeroViewFixture {
 protected:
     static constexpr int kStars = kStarsPerModule;
 
-    GrowUpViewTest() {
+    static constexpr int kRows = 3;
+
+    GrowUpViewTest() { view = MakeView(); }
+    static RedHeroGrowUpView* MakeView() {
         Engine::GameObject* root =
-            MakeViewNode("growUp", nullptr, {"ui/name", "ui/info", "ui/warnLabel"},
+            MakeViewNode("growUp", nullptr, {"ui/name", "ui/info", "ui/warnLabel", "ui/costCell/Label"},
                          {"ui/props", "ui/buttons", "ui/gift/redPoint", "ui/spell/redPoint"});
         root->SetActive(false);
-        view = root->AddComponent<RedHeroGrowUpView>();
+        for (int i = 0; i < kRows; ++i) {
+            Engine::GameObject* row = Node(root, "ui/props/prop" + std::to_string(i));
+            Node(row, PropItem::kNamePath)->AddComponent<Engine::UILabel>();
+            Node(row, PropItem::kValuePath)->AddComponent<Engine::UILabel>();
+            row->AddComponent<PropItem>();
+        }
+        Node(root, "ui/costCell")->AddComponent<Activity::ItemIconNum>();
+        root->AddComponent<Engine::UIWidget>();
+        auto* made = root->AddComponent<RedHeroGrowUpView>();
         root->SetActive(true);
+        return made;
+    }
+    // Growth star i of module 1 adds Hp 10 × (i + 1) and costs 100 × (i + 1) of item 1;
+    // its last star adds Atk 5 as well.
+    void GiveGrowthStarsAttributes() {
+        Props::PropConfig::Slots slots{};
+        for (const auto& [id, name] :
+             {std::pair{Props::PropId::Hp, "Hp"}, std::pair{Props::PropId::Atk, "Atk"}}) {
+            auto row = std::make_shared<Core::PB::PropConfig>();
+            row->id(id);
+            row->name(name);
+            row->format("{0}");
+            slots[static_cast<std::size_t>(id)] = row;
+        }
+        Props::PropConfig::Initialize(slots);
+        for (const auto& row : tables.redHeroGrowupConfigs()->Values()) {
+            if (row.type() == 1) continue;
+            const int index = row.uuid() % 10;
+            auto& star = const_cast<PB::RedHeroGrowupConfig&>(row);
+            star.props = {
+                Props::PropStatic::Register(Props::PropId::Hp, 10.f * static_cast<float>(index + 1), 0)};
+            if (index == kStars - 1)
+                star.props.push_back(Props::PropStatic::Register(Props::PropId::Atk, 5.f, 0));
+            star.items.clear();
+            PB::ItemNum& cost = star.items.emplace_back();
+            cost.id(1);
+            cost.num(100 * (index + 1));
+        }
     }
     std::vector<bool> Lit() const { return LitStars(*view->starMap()); }
     bool Shown(std::string_view path) const { return ChildShown(view->GetGameObject(), path); }
@@ -73,6 +121,57 @@ TEST_F(GrowUpViewTest, AGrowthReplyLightsItsStarAndFliesOnHalfASecondLater) {
     scene.RunFrame();
     EXPECT_EQ(view->selectedId(), 1) << "the camera moved on to the next star";
     EXPECT_TRUE(Shown("ui/buttons"));
+}
+
+TEST_F(GrowUpViewTest, TheRowsShowTheSelectedStarsGainsBesideTheHerosSumsAndItsFirstCost) {
+    GiveGrowthStarsAttributes();
+    int detailItem = 0, detailCount = 0;
+    RedHeroViewPorts::Current().openItemDetail = [&](int item, int count) {
+        detailItem = item;
+        detailCount = count;
+    };
+    Model().growProgress = 2; // stars 0 and 1 of module 1: Hp 10 + 20
+    view->SetData(hero, 1, 2, &manager, false);
+    struct Row {
+        bool shown;
+        std::string name, value;
+    };
+    const auto rows = [this] {
+        std::vector<Row> shown;
+        for (int i = 0; i < kRows; ++i) {
+            const std::string path = "ui/props/prop" + std::to_string(i);
+            shown.push_back({Shown(path), Label(path + "/propName"), Label(path + "/propValue")});
+        }
+        return shown;
+    };
+    std::vector<Row> drawn = rows();
+    EXPECT_TRUE(drawn[0].shown && drawn[1].shown);
+    EXPECT_FALSE(drawn[2].shown) << "the star has two attributes";
+    EXPECT_EQ(drawn[0].name, "Hp 30");
+    EXPECT_EQ(drawn[0].value, "+30");
+    EXPECT_EQ(drawn[1].name, "Atk 0");
+    EXPECT_EQ(drawn[1].value, "+5");
+    EXPECT_EQ(Label("ui/costCell/Label"), "x300");
+    view->OnClickItemDetail();
+    EXPECT_EQ(detailItem, 1);
+    EXPECT_EQ(detailCount, 300);
+
+    view->starMap()->SelectObj(0);
+    drawn = rows();
+    EXPECT_TRUE(drawn[0].shown);
+    EXPECT_FALSE(drawn[1].shown);
+    EXPECT_EQ(drawn[0].value, "+10");
+    EXPECT_EQ(Label("ui/costCell/Label"), "x100");
+}
+
+TEST_F(GrowUpViewTest, ANotchedScreenPullsTheControlsInBySixtyOnEachSide) {
+    for (const bool notched : {false, true}) {
+        RedHeroViewPorts::Current().isNotched = [notched] { return notched; };
+        RedHeroGrowUpView* made = MakeView();
+        auto* block = made->GetGameObject()->GetComponent<Engine::UIWidget>();
+        EXPECT_EQ(block->leftAnchor.absolute, notched ? -RedHeroGrowUpView::kNotchInset : 0) << notched;
+        EXPECT_EQ(block->rightAnchor.absolute, notched ? -RedHeroGrowUpView::kNotchInset : 0) << notched;
+    }
 }
 
 } // namespace

@@ -33,8 +33,8 @@ protected:
         RedHeroModel::Plug();
         UserHeroData::instance = &roster;
         manager.userHeroData = &roster;
-        Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0,
-                                               std::string("206;Not yet\n832;Done\n743;Module {0}\n"));
+        Utils::Localized::Instance().ReadToDic(
+            Utils::Localized::path, 0, std::string("206;Not yet\n832;Done\n743;Module {0}\n87;x\n224;:\n"));
         scene.MakeActive();
         hero = HeroInfo::CreateOwned(3, kHeroUid, false);
         roster.AddHero(hero);

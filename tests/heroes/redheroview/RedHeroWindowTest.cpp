@@ -1,17 +1,27 @@
 // The red-hero window: the sky follows the module's colour; a training hero shows the training half with its
-// trained stars lit and its module caption; reaching training state 4 plays the hero card over the window,
-// and the growth half opens on growth module 1 0.3 s after the card ends.
+// trained stars lit, its module caption and its first cost; reaching training state 4 plays the hero card
+// over the window, and the growth half opens on growth module 1 0.3 s after the card ends; a completed
+// module's gains float up half a second apart while the card plays.
 
+#include "activities/quests/ItemIconNum.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/Skybox.h"
+#include "engine/ui/UITweener.h"
 #include "heroes/redheroview/RedHeroGrowUpPanel.h"
 #include "heroes/redheroview/RedHeroGrowUpView.h"
 #include "heroes/redheroview/RedHeroTrainView.h"
 #include "heroes/window/RedHeroEntry.h"
+#include "items/core/UIHuDTween.h"
+#include "player/props/PropConfig.h"
+#include "player/props/PropId.h"
+#include "player/props/PropStatic.h"
+#include "proto/PropConfig.h"
 #include "proto/RedHeroGrowupConfig.h"
 #include "tests/heroes/redheroview/RedHeroViewKit.h"
+
+#include <algorithm>
 
 namespace Vek::Module::Hero::Testing {
 namespace {
@@ -28,9 +38,17 @@ protected:
         card->AddComponent<RedHeroAnimationPanel>();
         card->AddComponent<Engine::Animation>()->clipLength = 1.f;
         GameObject* content = GameObject::Create("animationObj", root);
-        MakeViewNode("train", content, {"ui/trainItemName", "ui/trainDescribe", "ui/trainInfo", "ui/cost"},
-                     {"ui/button", "ui/infoLable"})
-            ->AddComponent<RedHeroTrainView>();
+        GameObject* train = MakeViewNode(
+            "train", content, {"ui/trainItemName", "ui/trainDescribe", "ui/trainInfo", "ui/cost/Label"},
+            {"ui/button", "ui/infoLable"});
+        Node(train, "ui/cost")->AddComponent<Activity::ItemIconNum>();
+        train->AddComponent<RedHeroTrainView>();
+        GameObject* label = Node(root, "tweenView/HudLabel");
+        label->AddComponent<Engine::UILabel>();
+        label->AddComponent<Engine::TweenPosition>()->duration = 0.8f;
+        label->SetActive(false);
+        hud = Node(root, "tweenView")->AddComponent<Inventory::UIHuDTween>();
+        hud->GetGameObject()->SetActive(false);
         MakeViewNode("growUp", content, {"ui/name", "ui/info", "ui/warnLabel"},
                      {"ui/props", "ui/buttons", "ui/gift/redPoint", "ui/spell/redPoint"})
             ->AddComponent<RedHeroGrowUpView>();
@@ -48,7 +66,15 @@ protected:
         }
     }
 
+    std::size_t Floating() const {
+        std::size_t count = 0;
+        for (Engine::UILabel* label : hud->GetGameObject()->GetComponentsInChildren<Engine::UILabel>(false))
+            if (label != hud->label) ++count;
+        return count;
+    }
+
     std::shared_ptr<Engine::VirtualClockSource> clock = Engine::Time::UseVirtualClock();
+    Inventory::UIHuDTween* hud = nullptr;
     Engine::GameObject* root = nullptr;
     RedHeroGrowUpPanel* window = nullptr;
 };
@@ -97,6 +123,63 @@ TEST_F(RedHeroWindowTest, ReachingTrainingState4PlaysTheCardThenOpensGrowthModul
     ASSERT_NE(window->growUpView()->selectedStar(), nullptr);
     EXPECT_EQ(window->growUpView()->selectedStar()->uuid(), 10010) << "growth module 1, its first star";
     EXPECT_FALSE(Shown("animationMask"));
+}
+
+TEST_F(RedHeroWindowTest, ACompletedModuleFloatsItsGainsHalfASecondApartAndTheCostCellShowsTheFirstCost) {
+    Props::PropConfig::Slots slots{};
+    for (const auto& [id, name] :
+         {std::pair{Props::PropId::Hp, "Hp"}, std::pair{Props::PropId::Atk, "Atk"}}) {
+        auto row = std::make_shared<Core::PB::PropConfig>();
+        row->id(id);
+        row->name(name);
+        row->format("{0}");
+        slots[static_cast<std::size_t>(id)] = row;
+    }
+    Props::PropConfig::Initialize(slots);
+    // Training module 1: Hp 1 and 2 and Atk 4, the first star costing item 1, a copy of hero 5
+    // and two of the hero's own cards.
+    for (const auto& row : tables.redHeroGrowupConfigs()->Values()) {
+        if (row.type() != 1 || RedHeroStarLine::ModuleOf(row) != 1) continue;
+        auto& star = const_cast<PB::RedHeroGrowupConfig&>(row);
+        const int index = row.uuid() % 10;
+        star.props = {index < 2
+                          ? Props::PropStatic::Register(Props::PropId::Hp, static_cast<float>(index + 1), 0)
+                          : Props::PropStatic::Register(Props::PropId::Atk, 4.f, 0)};
+        if (index != 0) continue;
+        star.items.clear();
+        PB::ItemNum& item = star.items.emplace_back();
+        item.id(1);
+        item.num(500);
+        star.heroCardIds.clear();
+        PB::ItemNum& card = star.heroCardIds.emplace_back();
+        card.id(5);
+        card.num(1);
+        star.heroCard(2);
+    }
+    std::pair<int, int> detail;
+    RedHeroViewPorts::Current().openItemDetail = [&detail](int item, int count) { detail = {item, count}; };
+    window->SetHero(hero);
+    RedHeroTrainView* train = window->trainView();
+    std::vector<std::pair<int, int>> costs;
+    for (const auto& cost : train->costs()) costs.emplace_back(cost.id, cost.num);
+    EXPECT_EQ(costs, (std::vector<std::pair<int, int>>{{1, 500}, {17005, 1}, {17003, 2}}));
+    EXPECT_EQ(LabelText(root, "animationObj/train/ui/cost/Label"), "x500");
+    train->OnClickItemDetail();
+    EXPECT_EQ(detail, (std::pair{1, 500}));
+
+    Model().trainState = 2;
+    manager.StateChange.Dispatch(static_cast<int>(kHeroUid));
+    Wait(0.1);
+    EXPECT_EQ(Floating(), 1u);
+    Wait(0.5);
+    ASSERT_EQ(Floating(), 2u) << "Hp 1 + 2 and Atk 4, half a second apart";
+    std::vector<std::string> texts;
+    for (Engine::UILabel* label : hud->GetGameObject()->GetComponentsInChildren<Engine::UILabel>(false))
+        if (label != hud->label) texts.push_back(label->text());
+    for (const char* gain : {"Hp:", "[11d311]3[-]", "Atk:", "[11d311]4[-]"})
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [gain](const std::string& text) {
+            return text.find(gain) != std::string::npos;
+        })) << gain;
 }
 
 } // namespace

@@ -19,11 +19,13 @@
 #include "proto/RequestTable.h"
 #include "tests/heroes/treasure/PreciousFixture.h"
 #include "tests/net/NetTestKit.h"
+#include "widgets/controls/RenderQueue.h"
 #include "widgets/icons/HeadList.h"
 #include "widgets/icons/UIImage.h"
 
 #include <algorithm>
 #include <any>
+#include <functional>
 
 namespace Vek::Module::Hero::Testing {
 namespace {
@@ -74,6 +76,7 @@ protected:
         Child(Child(root, "actBtn"), "actLabel", true);
         for (const char* name : {"upLevelEffect", "runeEffect", "buttonEffect", "costIcon"})
             Child(root, name)->SetActive(false);
+        Child(root, "effectPanel")->AddComponent<Engine::UIPanel>();
         GameObject* runes = Child(root, "runeContainer");
         for (int i = 0; i < 6; ++i) {
             GameObject* slot = Child(runes, "rune" + std::to_string(i));
@@ -162,6 +165,43 @@ TEST_F(PreciousWindowsTest, FloorButtonsFollowTheHerosTreasuresAndSelectTheLastF
         view->RemoveListener();
         roster.Clear();
     }
+}
+
+TEST_F(PreciousWindowsTest, AFullyUpgradedTreasureShowsItsLoadedEffectAndALateAnswerIsDropped) {
+    std::vector<std::pair<std::string, std::function<void(GameObject*)>>> asked;
+    PreciousViewPorts::Current().loadEffect = [&asked](const std::string& name,
+                                                       std::function<void(GameObject*)> done) {
+        asked.emplace_back(name, std::move(done));
+    };
+    GameObject* effect = GameObject::Create("P_Precious_Effect");
+    effect->AddComponent<Engine::UISprite>()->SetDimensions(210, 190);
+    auto* order = Child(effect, "sparks")->AddComponent<Widgets::SetRenderQueue>();
+    effect->SetActive(false);
+
+    ShowPanel(Red(43, {1}, 1, 0), 1);
+    EXPECT_TRUE(asked.empty()) << "a treasure below its top level shows its picture";
+    auto hero = Red(42, {1, 2}, 3, 12);
+    PreciousInfoCell* panel = ShowPanel(hero, 1);
+    panel->UpdateView(hero, 2);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].first, "P_Precious_Effect1") << "an earlier floor's treasure is complete";
+    EXPECT_EQ(asked[1].first, "P_Precious_Effect2");
+    GameObject* image = panel->GetGameObject()->FindChild("preciousIcon");
+    asked[0].second(effect);
+    EXPECT_TRUE(image->Children().empty()) << "the answer for the floor no longer shown";
+    asked[1].second(effect);
+    ASSERT_EQ(image->Children().size(), 1u);
+    GameObject* shown = image->Children().front();
+    EXPECT_TRUE(shown->ActiveSelf());
+    EXPECT_EQ(image->GetComponent<CommonUI::UIImage>()->width(), 210);
+    EXPECT_EQ(image->GetComponent<CommonUI::UIImage>()->height(), 190);
+    EXPECT_EQ(shown->GetComponentAt<Widgets::SetRenderQueue>("sparks")->mPanel,
+              panel->GetGameObject()->GetComponentAt<Engine::UIPanel>("effectPanel"));
+    EXPECT_EQ(order->mPanel, nullptr) << "the loaded template itself is left as it is";
+
+    panel->UpdateView(hero, 2);
+    scene->RunFrame();
+    EXPECT_TRUE(image->Children().empty()) << "the next drawing starts without the old effect";
 }
 
 TEST_F(PreciousWindowsTest, AnotherPlayersHeroesAreShownReadOnly) {

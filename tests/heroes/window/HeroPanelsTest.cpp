@@ -33,6 +33,8 @@
 #include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/UIImage.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace Vek::Module::Hero::Testing {
@@ -233,6 +235,41 @@ TEST_F(HeroPanelsTest, AChangedAttributeRollsForThirtyStepsAndSettlesOnTheThirty
     EXPECT_EQ(row->frame(), -1) << "setting the value stops the roll";
     fixedStep.Dispatch();
     EXPECT_EQ(LabelOf(node, PropItem::kValuePath), settled);
+}
+
+TEST_F(HeroPanelsTest, EachSetFormPutsItsTextsAroundTheNameAndTheValueAndStopsARoll) {
+    services.fixedUpdate = &fixedStep;
+    Props::PropConfig::Slots slots{};
+    auto hp = std::make_shared<Core::PB::PropConfig>();
+    hp->id(Props::PropId::Hp);
+    hp->name("Hp");
+    hp->format("{0}");
+    slots[Props::PropId::Hp] = hp;
+    Props::PropConfig::Initialize(slots);
+    GameObject* node = GameObject::Create("formRow");
+    Labelled(PropItem::kNamePath, node);
+    Labelled(PropItem::kValuePath, node);
+    auto* row = node->AddComponent<PropItem>();
+    const auto prop = Props::Prop::CreateByValue(Props::PropId::Hp, 120);
+    const std::string value = prop->ValueStr();
+    const struct {
+        std::function<void()> set;
+        std::string name, value;
+    } forms[] = {
+        {[&] { row->SetProp(*prop); }, "Hp", value},
+        {[&] { row->SetProp(*prop, " (max)"); }, "Hp (max)", value},
+        {[&] { row->SetProp("+", *prop); }, "Hp", "+" + value},
+        {[&] { row->SetProp(" 300", *prop, "+"); }, "Hp 300", "+" + value},
+        {[&] { row->SetProp("Lv1 ", "+", *prop); }, "Lv1 Hp", "+" + value},
+    };
+    for (const auto& form : forms) {
+        row->SetPropWithAnimation(Props::Prop::CreateByValue(Props::PropId::Hp, 999));
+        form.set();
+        EXPECT_EQ(row->frame(), -1) << form.name;
+        fixedStep.Dispatch();
+        EXPECT_EQ(LabelOf(node, PropItem::kNamePath), form.name);
+        EXPECT_EQ(LabelOf(node, PropItem::kValuePath), form.value) << form.name;
+    }
 }
 
 TEST_F(HeroPanelsTest, APlainCardFrontShowsTheTablePotentialAndTintsLowColoursAsColourTwo) {

@@ -2,13 +2,15 @@
 // the clips' ends are timed by their lengths, so the tests step a virtual clock. A
 // step-up to the end of the line ends without the slide; a step without attributes
 // floats nothing but still lights the stars; floating texts start 0.5 s apart, the
-// first 0.5 s after the skill clip; the one-press step-up starts at the slide.
+// first 0.5 s after the skill clip; the one-press step-up starts at the slide; a growth
+// slot that opens floats its attributes over its icon 0.5 s apart with the growth sound.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/AnimationMoves.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
@@ -165,6 +167,20 @@ TEST_F(StarAnimationTest, OnlyAStepBeforeTheEndOfTheLineSlidesInTheNextContainer
     }
 }
 
+TEST_F(StarAnimationTest, TheSlideCarriesTheContainersAsItsClipSaysAndTheirPlacesComeBack) {
+    root->AddComponent<Engine::AnimationMoves>()->moves[StarAnimation::kSlideClip] = {
+        {"oldParent", {15.f, -20.f, 0.f}, {-285.f, -20.f, 0.f}}};
+    auto hero = Owned(2, 7, 0, 0);
+    panel->resetHero(hero);
+    StepUp(*hero, 1);
+    Seconds(kSkillClip + StarAnimation::kPause + kSlideClip / 2);
+    const float halfway = root->FindChild("oldParent")->LocalPosition().x;
+    EXPECT_LT(halfway, 0.f);
+    EXPECT_GT(halfway, -200.f);
+    Seconds(kSlideClip / 2 + kSettle);
+    EXPECT_EQ(root->FindChild("oldParent")->LocalPosition().x, 15.f) << "back at its place after the slide";
+}
+
 TEST_F(StarAnimationTest, AStepWithoutAttributesFloatsNothingButLightsTheStars) {
     auto hero = Owned(2, 7, 0, 0);
     UpstepVO& first = *Model(*hero).GetUpstepVO(1);
@@ -207,6 +223,23 @@ TEST_F(StarAnimationTest, AOnePressStepUpStartsAtTheSlideWithTheReachedStepOpene
     Seconds(kSlideClip + StarAnimation::kPause);
     EXPECT_FALSE(Shown(UIHeroStarPanel::kMaskPath));
     EXPECT_FALSE(Shown(UIHeroStarPanel::kNewContainerPath));
+}
+
+TEST_F(StarAnimationTest, AnOpeningGrowthSlotFloatsItsAttributesOverItsIconHalfASecondApart) {
+    std::vector<std::string> sounds;
+    services.playSound = [&sounds](const std::string& name) { sounds.push_back(name); };
+    auto hero = Owned(2, 7, 0, 0);
+    panel->resetHero(hero);
+    const PB::HeroGrowupConfig* row = Model(*hero).GetGrowupVO(0).config();
+    ASSERT_NE(row, nullptr);
+    const_cast<PB::HeroGrowupConfig&>(*row).props.push_back(
+        Props::PropStatic::Register(Props::PropId::Atk, 3.f, 0));
+    ASSERT_EQ(Floating(), 0u);
+    hero->heroVO->SetGrowupLevel(1);
+    EXPECT_EQ(Floating(), 1u);
+    EXPECT_EQ(sounds, (std::vector<std::string>{UIHeroStarGrowupIcon::kOpenSound}));
+    Seconds(UIHeroStarGrowupIcon::kTextStep + kSettle);
+    EXPECT_EQ(Floating(), 2u) << "the second attribute half a second later";
 }
 
 } // namespace

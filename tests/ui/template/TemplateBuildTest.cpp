@@ -5,6 +5,7 @@
 #include "TemplateTestSupport.h"
 
 #include "engine/ui/Animation.h"
+#include "engine/ui/AnimationMoves.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Texture2D.h"
 #include "engine/ui/UIProgressBar.h"
@@ -166,6 +167,31 @@ TEST_F(TemplateBuildTest, ProgressBarsParticlesAndAnimationsCarryTheirSettingsAn
     EXPECT_TRUE(animation->Play("Up"));
     EXPECT_FLOAT_EQ(animation->clipLength, 0.3f);
     for (const char* broken : {"Up", "Up:x", ":1", "Up:-1"}) {
+        error.clear();
+        EXPECT_EQ(BuildWindowTemplateFromJson(source(broken), &error), nullptr) << broken;
+        EXPECT_FALSE(error.empty()) << broken;
+    }
+}
+
+TEST_F(TemplateBuildTest, AnAnimationsMovesCarryTheirChildrenAndABrokenMoveListIsAnError) {
+    const auto source = [](const std::string& moves) {
+        return R"({"prefab": "UI/Test/Slide", "root": {"name": "Slide", "components": [
+            {"type": "Animation", "clip": "slide", "length": 0.5, "playAutomatically": false},
+            {"type": "AnimationMoves", "moves": ")" +
+               moves + R"("}],
+            "children": [{"name": "Old"}, {"name": "New"}]}})";
+    };
+    std::string error;
+    GameObject* built =
+        BuildWindowTemplateFromJson(source("slide@Old:0,0>-400,0;slide@New:400,0,1>0,0"), &error);
+    ASSERT_NE(built, nullptr) << error;
+    const auto& moves = built->GetComponent<Engine::AnimationMoves>()->moves.at("slide");
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[0].path, "Old");
+    EXPECT_EQ(moves[0].to, (Engine::Vector3{-400.f, 0.f, 0.f}));
+    EXPECT_EQ(moves[1].from, (Engine::Vector3{400.f, 0.f, 1.f}));
+    for (const char* broken : {"slide", "slide@Old:0,0", "@Old:0,0>1,1", "slide@:0,0>1,1", "slide@Old:0>1,1",
+                               "slide@Old:0,0>1,1,1,1", "slide@Old:0,x>1,1"}) {
         error.clear();
         EXPECT_EQ(BuildWindowTemplateFromJson(source(broken), &error), nullptr) << broken;
         EXPECT_FALSE(error.empty()) << broken;

@@ -11,6 +11,10 @@
 #include "proto/C_Precious_Recast_0x993.h"
 #include "proto/C_Precious_Upgrade_0x992.h"
 #include "proto/C_RedHero_Evolve_0x240.h"
+#include "proto/C_RedHero_GiftAssign_0x242.h"
+#include "proto/C_RedHero_GiftReset_0x243.h"
+#include "proto/C_RedHero_Gow_0x241.h"
+#include "proto/C_RedHero_SpellRelease_0x245.h"
 #include "proto/C_Squad_Inherit_0x12D.h"
 #include "proto/Codec.h"
 #include "proto/S_Hero_AvatarActivate_0x122.h"
@@ -26,6 +30,10 @@
 #include "proto/S_Precious_RecastRes_0x993.h"
 #include "proto/S_Precious_UpgradeRes_0x992.h"
 #include "proto/S_RedHero_Evolve_0x240.h"
+#include "proto/S_RedHero_GiftAsign_0x242.h"
+#include "proto/S_RedHero_GiftReset_0x243.h"
+#include "proto/S_RedHero_Gow_0x241.h"
+#include "proto/S_RedHero_SpellRelease_0x245.h"
 #include "proto/S_Squad_Info_0x12E.h"
 #include "proto/S_Squad_Inherit_0x12D.h"
 #include "tools/devserver/game/AccessoryDesk.h"
@@ -94,6 +102,14 @@ std::vector<Reply> HeroGrowthDesk::LoginReplies(const std::string& user) {
         if (hero.legend.quest != 0) data.legendQuest(hero.legend.quest);
         if (hero.legend.quench != 0) data.legendQuench(hero.legend.quench);
         if (hero.legend.elements != 0) data.LegendRefine(hero.legend.elements);
+        if (hero.redGrow != 0) data.grow(hero.redGrow);
+        if (hero.giftPoint != 0) data.giftPoint(hero.giftPoint);
+        // Three bits per gift level, 21 gifts to a word.
+        for (const auto& [position, level] : hero.giftLevels) {
+            const std::size_t word = (position - 1) / 21, shift = (position - 1) % 21 * 3;
+            if (data.giftState.size() <= word) data.giftState.resize(word + 1);
+            data.giftState[word] |= std::uint64_t{level} << shift;
+        }
         data.accessories = accessories ? accessories->HeroData(user, uid)
                                        : AccessoryDesk::ToData(AccessoryDesk::DemoRecords(uid));
     }
@@ -202,6 +218,104 @@ std::vector<Reply> HeroGrowthDesk::RedHeroEvolve(const std::string& user, const 
     PB::S_Hero_Change_0x121 change;
     Update(change, request->uid).train(hero->second.train);
     return {Reply::Of(reply), Reply::Of(change)};
+}
+
+namespace {
+// The demo's growth line: three modules of seven stars; its gifts have two levels each.
+constexpr std::uint32_t kGrowModules = 3, kGrowStars = 7, kGiftLevels = 2, kNoGrowStar = 6, kNoPoint = 5;
+constexpr std::uint32_t kSpells = 4, kReleased = 2;
+
+std::uint32_t FreePoints(std::uint32_t word) { return word >> 16; }
+std::uint32_t AllPoints(std::uint32_t word) { return word & 0xFFFFu; }
+std::uint32_t Points(std::uint32_t free, std::uint32_t all) { return free << 16 | all; }
+} // namespace
+
+std::vector<Reply> HeroGrowthDesk::RedHeroGrow(const std::string& user, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_RedHero_Gow_0x241>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    PB::S_RedHero_Gow_0x241 reply;
+    reply.uid = request->uid;
+    reply.res = kRefused;
+    // The word carries the hero uid × 4 + the type.
+    const auto hero = Of(user).find(request->uid >> 2);
+    if (hero == Of(user).end() || (hero->second.train & 0xFu) <= 3 || Refused(0x241)) return {Reply::Of(reply)};
+    Hero& red = hero->second;
+    std::uint32_t module = std::max(red.redGrow & 0xFFFFu, 1u), stars = red.redGrow >> 16;
+    if (module > kGrowModules) {
+        reply.res = kNoGrowStar;
+        return {Reply::Of(reply)};
+    }
+    const std::uint32_t lit = (request->uid & 3u) == 1 ? kGrowStars - stars : 1;
+    stars += lit;
+    if (stars >= kGrowStars) {
+        ++module;
+        stars = 0;
+    }
+    red.redGrow = stars << 16 | module;
+    red.giftPoint = Points(FreePoints(red.giftPoint) + lit, AllPoints(red.giftPoint) + lit);
+    reply.res = kSuccess;
+    reply.point = red.giftPoint;
+    reply.growState = red.redGrow;
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> HeroGrowthDesk::RedHeroGiftAssign(const std::string& user, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_RedHero_GiftAssign_0x242>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    PB::S_RedHero_GiftAsign_0x242 reply;
+    reply.uid = request->uid;
+    reply.typ = request->typ;
+    reply.res = kRefused;
+    const auto hero = Of(user).find(request->uid);
+    if (hero == Of(user).end() || request->pos == 0 || Refused(0x242)) return {Reply::Of(reply)};
+    Hero& red = hero->second;
+    std::uint32_t& level = red.giftLevels[request->pos];
+    std::uint32_t free = FreePoints(red.giftPoint);
+    const std::uint32_t wanted = request->typ == 1 ? kGiftLevels - std::min(level, kGiftLevels) : 1;
+    const std::uint32_t bought = std::min({wanted, free, kGiftLevels - std::min(level, kGiftLevels)});
+    if (bought == 0) {
+        reply.res = kNoPoint;
+        return {Reply::Of(reply)};
+    }
+    level += bought;
+    free -= bought;
+    red.giftPoint = Points(free, AllPoints(red.giftPoint));
+    reply.res = kSuccess;
+    reply.posLvl = {request->pos | level << 16};
+    reply.giftPoint = red.giftPoint;
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> HeroGrowthDesk::RedHeroGiftReset(const std::string& user, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_RedHero_GiftReset_0x243>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    PB::S_RedHero_GiftReset_0x243 reply;
+    reply.uid = request->uid;
+    reply.res = kRefused;
+    const auto hero = Of(user).find(request->uid);
+    if (hero == Of(user).end() || Refused(0x243)) return {Reply::Of(reply)};
+    hero->second.giftLevels.clear();
+    hero->second.giftPoint = Points(AllPoints(hero->second.giftPoint), AllPoints(hero->second.giftPoint));
+    reply.res = kSuccess;
+    return {Reply::Of(reply)};
+}
+
+std::vector<Reply> HeroGrowthDesk::RedHeroSpellRelease(const std::string& user, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_RedHero_SpellRelease_0x245>(body);
+    if (!request) return {};
+    std::lock_guard lock(mutex_);
+    PB::S_RedHero_SpellRelease_0x245 reply;
+    reply.spell = request->id;
+    reply.result = kRefused;
+    if (request->id == 0 || request->id > kSpells || Refused(0x245) ||
+        !releasedSpells_[user].insert(request->id).second)
+        return {Reply::Of(reply)};
+    reply.result = kSuccess;
+    reply.spell = kReleased << 8 | request->id;
+    return {Reply::Of(reply)};
 }
 
 // --- treasures --------------------------------------------------------------------------

@@ -39,6 +39,16 @@ public:
     std::vector<Reply> LightYoke(const std::string& user, const Bytes& body);
     // Lights a star of the hero's training module; the sixth moves it to the next module.
     std::vector<Reply> RedHeroEvolve(const std::string& user, const Bytes& body);
+    // A red hero's growth: the next star (type 0) or the rest of the module (type 1), each
+    // star worth a gift point; past the last module it answers 6.
+    std::vector<Reply> RedHeroGrow(const std::string& user, const Bytes& body);
+    // A gift level bought with a free point (type 0), or as many as the points and the
+    // gift's levels allow (type 1); no free point answers 5.
+    std::vector<Reply> RedHeroGiftAssign(const std::string& user, const Bytes& body);
+    // Every gift level back to free points.
+    std::vector<Reply> RedHeroGiftReset(const std::string& user, const Bytes& body);
+    // Releases an account spell not released yet.
+    std::vector<Reply> RedHeroSpellRelease(const std::string& user, const Bytes& body);
     // The treasure requests: a material put into the last
     // treasure, a treasure chosen for the next floor or forged, a level or rune step,
     // a recast swapping with the hero that holds the other treasure.
@@ -70,6 +80,10 @@ private:
         // The forge materials put into the last treasure (bit per position).
         std::uint32_t preciousState = 0;
         DemoLegend legend;
+        // Growth module | stars lit << 16, free gift points << 16 | all gift points, and
+        // the gift levels by gift position (from 1).
+        std::uint32_t redGrow = 0, giftPoint = 0;
+        std::map<std::uint32_t, std::uint32_t> giftLevels;
     };
     using Book = std::map<std::uint32_t, Hero>; // by hero uid
     Book& Of(const std::string& user);
@@ -82,6 +96,8 @@ private:
         std::uint32_t freeTimes = kHeritageTimes, crystals = kHeritageCrystals;
     };
     std::map<std::string, Heritage> heritages_;
+    // The released account spells by user.
+    std::map<std::string, std::set<std::uint32_t>> releasedSpells_;
     std::set<int> refused_;
 };
 

@@ -1138,10 +1138,16 @@ GameServer::GameServer()
     SetHandler(0x12B, [logins](const ClientFrame& frame) {
         return logins->growth.LightYoke(logins->UserOn(frame.connection), frame.body);
     });
-    SetHandler(0x240, [logins](const ClientFrame& frame) {
-        return logins->growth.RedHeroEvolve(logins->UserOn(frame.connection), frame.body);
-    });
     using GrowthAnswer = std::vector<Reply> (HeroGrowthDesk::*)(const std::string&, const Bytes&);
+    const std::pair<int, GrowthAnswer> redHeroAnswers[] = {{0x240, &HeroGrowthDesk::RedHeroEvolve},
+                                                           {0x241, &HeroGrowthDesk::RedHeroGrow},
+                                                           {0x242, &HeroGrowthDesk::RedHeroGiftAssign},
+                                                           {0x243, &HeroGrowthDesk::RedHeroGiftReset},
+                                                           {0x245, &HeroGrowthDesk::RedHeroSpellRelease}};
+    for (const auto& [opcode, answer] : redHeroAnswers)
+        SetHandler(opcode, [logins, answer = answer](const ClientFrame& frame) {
+            return (logins->growth.*answer)(logins->UserOn(frame.connection), frame.body);
+        });
     const std::pair<int, GrowthAnswer> treasureAnswers[] = {{0x990, &HeroGrowthDesk::PreciousPut},
                                                             {0x991, &HeroGrowthDesk::PreciousForge},
                                                             {0x992, &HeroGrowthDesk::PreciousUpgrade},

@@ -1,0 +1,30 @@
+#include "engine/ui/AnimationMoves.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Animation.h"
+
+#include <algorithm>
+
+namespace Vek::Engine {
+
+void AnimationMoves::Place(const std::vector<Move>& clip, float t) const {
+    for (const Move& move : clip)
+        if (GameObject* moved = GetGameObject()->FindChild(move.path))
+            moved->SetLocalPosition(move.from + (move.to - move.from) * t);
+}
+
+void AnimationMoves::LateUpdate() {
+    const auto* player = GetGameObject()->GetComponent<Animation>();
+    const bool playing = player && player->isPlaying();
+    const bool ended = wasPlaying_ && !playing && player && player->time() > 0.f;
+    wasPlaying_ = playing;
+    if (!playing && !ended) return;
+    const auto clip = moves.find(player->clipName);
+    if (clip == moves.end()) return;
+    const float t = !playing || player->clipLength <= 0.f
+                        ? 1.f
+                        : std::clamp(player->time() / player->clipLength, 0.f, 1.f);
+    Place(clip->second, t);
+}
+
+} // namespace Vek::Engine

@@ -1,0 +1,40 @@
+#pragma once
+// The places an Animation's clips move children to: beside an Animation on the same
+// object, each move carries a child (by path) in its parent's space from its start
+// place at the clip's start to its end place at the clip's end, evenly, while that clip
+// plays; a clip played through leaves its children at their end places, a stopped one
+// leaves them where they are.
+//
+//   moves->moves["slide"] = {{"oldParent", {0, 0, 0}, {-300, 0, 0}}};
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Vector.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Vek::Engine {
+
+class AnimationMoves : public CloneableComponent<AnimationMoves> {
+public:
+    struct Move {
+        std::string path;
+        Vector3 from, to;
+    };
+
+    std::string_view TypeName() const override { return "AnimationMoves"; }
+
+    // The moves of each clip, by clip name.
+    std::map<std::string, std::vector<Move>, std::less<>> moves;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    void Place(const std::vector<Move>& clip, float t) const;
+
+    bool wasPlaying_ = false;
+};
+
+} // namespace Vek::Engine
