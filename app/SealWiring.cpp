@@ -1,7 +1,10 @@
 #include "SealWiring.h"
 
+#include "activities/quests/QuestManager.h"
 #include "core/ModuleContext.h"
 #include "engine/inject/InjectionBinder.h"
+#include "heroes/core/HeroModel.h"
+#include "heroes/formationview/FormationWindowServices.h"
 #include "items/core/ItemModel.h"
 #include "items/seals/SealManager.h"
 #include "items/seals/SealSignals.h"
@@ -28,6 +31,31 @@ void PlugSeals(Core::ModuleContext& context, Module::ImperialCity::OptionFeature
             const auto alive = weak.lock();
             return alive ? static_cast<int>(alive->Account.level) : 0;
         };
+    const std::weak_ptr<Module::Hero::HeroModel> heroModel =
+        binder.GetOrBindSingle<Module::Hero::HeroModel>();
+    Seal::SealViews::cardAttributes = [heroModel] {
+        const auto model = heroModel.lock();
+        return model ? model->propsFroCard : Module::Hero::HeroModel{}.propsFroCard;
+    };
+    Seal::SealViews::hasSealAnimation = [] {
+        return Module::Activity::QuestManager::instance &&
+               Module::Activity::QuestManager::instance->hasSealAnimation();
+    };
+    // The formation window marks the main hero, shows the assisting one and dissolves the pair.
+    if (auto* formation = Module::UIFormation::FormationWindowServices::current) {
+        const std::weak_ptr<Seal::SealManager> seals = manager;
+        formation->mainHero = [seals] {
+            const auto alive = seals.lock();
+            return alive ? alive->MainHero() : nullptr;
+        };
+        formation->succorHero = [seals] {
+            const auto alive = seals.lock();
+            return alive ? alive->SuccorHero() : nullptr;
+        };
+        formation->reforceSelect = [seals](int mainUid, int succorId) {
+            if (const auto alive = seals.lock()) alive->ReforceSelect(mainUid, succorId);
+        };
+    }
     if (cityOptions)
         cityOptions->openSuccor = [weak = std::weak_ptr(manager)] {
             if (const auto alive = weak.lock()) alive->OpenSuccorView();

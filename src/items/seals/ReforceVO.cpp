@@ -41,15 +41,14 @@ void ReforceVO::Rest() {
 }
 
 void ReforceVO::Clean() {
-    levelChange.clear();
+    levelChange.RemoveAllListeners();
     level_ = 0;
     configRead_ = nextRead_ = false;
 }
 
 void ReforceVO::Notify(bool rose) {
     configRead_ = nextRead_ = false;
-    for (const auto& callback : std::vector(levelChange))
-        if (callback) callback(rose);
+    levelChange.Dispatch(rose);
 }
 
 } // namespace Vek::Module::Seal

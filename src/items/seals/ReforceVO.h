@@ -2,10 +2,8 @@
 // One reforce of the assisting hero: its level and the rows of that level and the
 // next, cached until the level moves.
 
+#include "engine/inject/Signal.h"
 #include "items/seals/SealTableRows.h"
-
-#include <functional>
-#include <vector>
 
 namespace Vek::Module::Seal {
 
@@ -17,8 +15,8 @@ public:
     int maxLevel = 0;
     int id = 0;
     const ReforceConfigSet* table = nullptr;
-    // Called with true when the level rose.
-    std::vector<std::function<void(bool)>> levelChange;
+    // Raised with true when the level rose; a view showing the reforce listens while it does.
+    Engine::Signal<bool> levelChange;
 
     int level() const { return level_; }
     void level(int value);

@@ -94,7 +94,7 @@ void SealItem::BuildRows() {
     if (const SealConfig* topRow = starConfig_[static_cast<std::size_t>(top)]) {
         const std::size_t slots = std::min<std::size_t>(topRow->sealProps.size(), kSlots);
         for (std::size_t j = 0; j < slots; ++j) {
-            auto slot = std::make_unique<SealPropVO>();
+            auto slot = std::make_shared<SealPropVO>();
             slot->id = topRow->sealProps[j];
             slot->openStars = top + 1;
             slot->sealPropConfig = sealPropConfig;
@@ -117,7 +117,7 @@ void SealItem::BuildRows() {
 
 void SealItem::InitConfig() {
     BuildRows();
-    strips_[0] = std::make_unique<SealStripeVO>();
+    strips_[0] = std::make_shared<SealStripeVO>();
     strips_[0]->itemId = static_cast<int>(data.itemId);
     strips_[0]->index = kLevelledStripe;
     strips_[0]->sealStripeConfig = sealStripeConfig;
@@ -181,6 +181,15 @@ const SealConfig* SealItem::getConfig(int stars) const {
 
 bool SealItem::isFull() const { return stars_ >= kSlots || !starConfig_[static_cast<std::size_t>(stars_)]; }
 
+bool SealItem::hasExtraCultivated() const {
+    const SealConfig* row = getConfig(stars_);
+    if (!row) return false;
+    return std::any_of(sealProps.begin(), sealProps.end(), [this, row](const auto& slot) {
+        return slot &&
+               (slot->level() > row->sealPropStarL() || (slot->level() > 1 && slot->openStars == stars_));
+    });
+}
+
 bool SealItem::canUpStar(int level) const {
     return std::all_of(sealProps.begin(), sealProps.end(), [level](const auto& slot) {
         return !slot || !slot->isOpen() || slot->level() >= level;
@@ -214,13 +223,13 @@ bool SealItem::canAutoUpToNextStar(const std::function<int(int)>& heldCount, int
 
 bool SealItem::StripeIsAct(int id) const {
     if (id >= 0 && id < kStepStripes) return (stripe_ >> id & 1) != 0;
-    const SealStripeVO* stripe = FindStripe(id);
+    const std::shared_ptr<SealStripeVO> stripe = FindStripe(id);
     return stripe && stripe->level() > 0;
 }
 
-SealStripeVO* SealItem::FindStripe(int index) const {
+std::shared_ptr<SealStripeVO> SealItem::FindStripe(int index) const {
     if (index < kStepStripes || index - kStepStripes >= static_cast<int>(strips_.size())) return nullptr;
-    return strips_[static_cast<std::size_t>(index - kStepStripes)].get();
+    return strips_[static_cast<std::size_t>(index - kStepStripes)];
 }
 
 const SealWeakUpConfig* SealItem::sealWeakUpConfig() {

@@ -90,7 +90,9 @@ public:
     const SealWeakUpSet* sealWeakUpConfigs = nullptr;
     const Core::PB::ItemAssembleConfig* breakconf = nullptr;
     SealItemData data;
-    std::array<std::unique_ptr<SealPropVO>, kSlots> sealProps;
+    // Shared with the views showing them: a change of item id (an awakening) makes new
+    // records, and a view keeps the old one until it binds again.
+    std::array<std::shared_ptr<SealPropVO>, kSlots> sealProps;
     // Told after every change of the seal's words; the seal window and its red-point
     // watchers follow it at once.
     Engine::Signal<> onChange;
@@ -120,12 +122,16 @@ public:
     const SealConfig* getConfig(int stars) const;
     bool isFull() const;
     bool canUpStar(int level) const;
+    // Refined past what its stars ask: a slot above the star's slot level, or a slot
+    // that opened at the current star and was refined at all. Spending such a seal
+    // loses that work.
+    bool hasExtraCultivated() const;
     // `heldCount` gives the pack's count of an item id. With `isWeakUp` the awakening's
     // materials, else the next star's, and the slots' refine material up to the current
     // star's top level must all be held.
     bool canAutoUpToNextStar(const std::function<int(int)>& heldCount, int userLevel, bool isWeakUp);
     bool StripeIsAct(int id) const;
-    SealStripeVO* FindStripe(int index) const;
+    std::shared_ptr<SealStripeVO> FindStripe(int index) const;
     const SealStripeConfig* StripeConfig(int i) const { return stripeConfig_[static_cast<std::size_t>(i)]; }
     const SealWeakUpConfig* sealWeakUpConfig();
     // The attributes the seal adds to its hero, recomputed after every change.
@@ -142,7 +148,7 @@ private:
 
     std::array<const SealConfig*, kSlots> starConfig_{};
     std::array<const SealStripeConfig*, kStepStripes> stripeConfig_{};
-    std::array<std::unique_ptr<SealStripeVO>, 1> strips_;
+    std::array<std::shared_ptr<SealStripeVO>, 1> strips_;
     int stars_ = 0;
     int stripe_ = 0;
     std::unique_ptr<Props::PropSet> propSet_;

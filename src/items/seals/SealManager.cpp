@@ -178,6 +178,8 @@ void SealManager::Cleanup() {
 }
 
 void SealManager::Init() {
+    // The hero tables may be made after the manager was injected.
+    if (!heroConfigManager) heroConfigManager = Hero::HeroConfigManager::instance;
     model_.Init(heroConfigManager, configManager, vipHoroscopeCount ? vipHoroscopeCount() : 0);
 }
 

@@ -5,13 +5,18 @@
 #include "data/config/ConstVars.h"
 #include "heroes/core/HeroConfigManager.h"
 #include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroPropSet.h"
+#include "heroes/core/HeroProperty.h"
 #include "heroes/core/UserHeroData.h"
 #include "player/props/Prop.h"
+#include "player/props/PropCalcUtils.h"
+#include "player/props/PropId.h"
 #include "player/props/PropSet.h"
 #include "player/props/PropStatic.h"
 #include "proto/HeroConfig.h"
 
 #include <algorithm>
+#include <span>
 
 namespace Vek::Module::Seal {
 namespace {
@@ -54,6 +59,30 @@ void SuccorHeroVO::resetSuccor(int mainUid, int succorId) {
     propChange_ = true;
 }
 
+std::vector<std::shared_ptr<Props::Prop>> SuccorHeroVO::GetPropsForCard(const std::vector<int>& ids) {
+    resetProp();
+    if (!hero_ || !hero_->heroProp) return {};
+    return hero_->heroProp->GetPropsForCard(ids);
+}
+
+void SuccorHeroVO::resetProp() {
+    if (!hero_ || !mainHero_ || !mainHero_->heroProp) return;
+    std::vector<double> values = mainHero_->heroProp->clone()->PropSet()->rawValues();
+    // The main hero's battle points are no attribute the assisting hero inherits.
+    if (values.size() > Props::PropId::BattlePoints) values[Props::PropId::BattlePoints] = 0;
+    const std::vector<double>& mult = multProps->rawValues();
+    const std::vector<double>& add = addProps->rawValues();
+    for (std::size_t i = 0; i < values.size() && i < mult.size() && i < add.size(); ++i)
+        values[i] = values[i] * mult[i] + add[i];
+    const Props::PropArray given = Props::PropCalcUtils::FilterZero(std::span<const double>(values));
+    auto rebuilt = Hero::HeroInfo::CreateInstance(static_cast<int>(hero_->config.id()), true, 0, &given);
+    if (!rebuilt || !rebuilt->heroProp) return;
+    rebuilt->heroProp->levelChange(Hero::HeroInfo::accountLevel);
+    hero_ = std::move(rebuilt);
+    refreshReforceDower();
+    battlePoint_ = hero_->heroProp->BattlePoints();
+}
+
 void SuccorHeroVO::SetReforceVO(ReforceVO* vo) {
     vo_ = vo;
     refreshReforceDower();
@@ -72,6 +101,7 @@ void SuccorHeroVO::refreshReforceDower() {
 }
 
 void SuccorHeroVO::Clean() {
+    battlePoint_ = 0;
     hero_.reset();
     mainHero_.reset();
     vo_ = nullptr;
@@ -101,7 +131,7 @@ void SuccorModel::Init(Hero::HeroConfigManager* heroConfigs, Core::ConfigManager
     hasTitleNames_ = vars.Row(kTitleNames) != nullptr;
     rConfigs_ = configs ? configs->GetConfig<std::int32_t, ReforceConfig>().get() : nullptr;
     for (int id = 1; id <= kBaseReforces; ++id) {
-        auto base = std::make_unique<ReforceVO>();
+        auto base = std::make_shared<ReforceVO>();
         base->id = id;
         base->table = rConfigs_;
         baseReforceList.push_back(std::move(base));
@@ -109,7 +139,7 @@ void SuccorModel::Init(Hero::HeroConfigManager* heroConfigs, Core::ConfigManager
     if (heroConfigs)
         for (const Core::PB::HeroConfig* row : heroConfigs->potential120HeroConfigs())
             if (row && Contains(succorHeroRanges_, static_cast<int>(row->id()))) {
-                auto succor = std::make_unique<SuccorVO>();
+                auto succor = std::make_shared<SuccorVO>();
                 succor->hero = row;
                 succors.push_back(std::move(succor));
             }
@@ -126,7 +156,7 @@ void SuccorModel::Init(Hero::HeroConfigManager* heroConfigs, Core::ConfigManager
                 known->maxLevel = std::max(known->maxLevel, row.level());
                 return;
             }
-            auto select = std::make_unique<ReforceVO>();
+            auto select = std::make_shared<ReforceVO>();
             select->title_type = row.id() / 10;
             select->type = row.type();
             select->id = row.id();
@@ -164,19 +194,19 @@ void SuccorModel::Clean() {
 bool SuccorModel::ContainMainRange(int id) const { return Contains(mainHeroRanges_, id); }
 bool SuccorModel::ContainSuccorRange(int id) const { return Contains(succorHeroRanges_, id); }
 
-const std::vector<ReforceVO*>& SuccorModel::getReforceByType(int type) {
+const std::vector<std::shared_ptr<ReforceVO>>& SuccorModel::getReforceByType(int type) {
     auto [it, made] = typeDic_.try_emplace(type);
     if (made)
-        for (auto& vo : selectReforceList)
-            if (vo->type == type) it->second.push_back(vo.get());
+        for (const auto& vo : selectReforceList)
+            if (vo->type == type) it->second.push_back(vo);
     return it->second;
 }
 
-const std::vector<ReforceVO*>& SuccorModel::getReforceByTitleType(int titleType) {
+const std::vector<std::shared_ptr<ReforceVO>>& SuccorModel::getReforceByTitleType(int titleType) {
     auto [it, made] = titleTypeDic_.try_emplace(titleType);
     if (made)
-        for (auto& vo : selectReforceList)
-            if (vo->title_type == titleType) it->second.push_back(vo.get());
+        for (const auto& vo : selectReforceList)
+            if (vo->title_type == titleType) it->second.push_back(vo);
     return it->second;
 }
 

@@ -24,8 +24,9 @@ class HeroConfigManager;
 class HeroInfo;
 } // namespace Vek::Module::Hero
 namespace Vek::Module::Props {
+class Prop;
 class PropSet;
-}
+} // namespace Vek::Module::Props
 
 namespace Vek::Module::Seal {
 
@@ -54,9 +55,16 @@ public:
 
     const std::shared_ptr<Hero::HeroInfo>& hero() const { return hero_; }
     const std::shared_ptr<Hero::HeroInfo>& mainHero() const { return mainHero_; }
+    // The assisting hero's battle points after the last rebuild.
+    std::int64_t BattlePoint() const { return battlePoint_; }
+    // True when neither hero of the pair is set.
+    bool HasSuccor() const { return !hero_ && !mainHero_; }
     // The main hero by unique id among the player's heroes, the assisting hero a fresh
     // record of its hero id; (0, 0) dissolves the pair.
     void resetSuccor(int mainUid, int succorId);
+    // Rebuilds the assisting hero from the main hero and returns copies of its
+    // attributes at the card's attribute ids; nothing without both heroes.
+    std::vector<std::shared_ptr<Props::Prop>> GetPropsForCard(const std::vector<int>& ids);
     void SetReforceVO(ReforceVO* vo);
     // The star and tier flags of the tier reforce's current row on the assisting hero.
     void refreshReforceDower();
@@ -64,10 +72,15 @@ public:
     void Clean();
 
 private:
+    // The main hero's raw attributes through the multipliers, plus the additions, at
+    // the account level, on a new record of the assisting hero's id.
+    void resetProp();
+
     std::shared_ptr<Hero::HeroInfo> hero_;
     std::shared_ptr<Hero::HeroInfo> mainHero_;
     ReforceVO* vo_ = nullptr;
     bool propChange_ = false;
+    std::int64_t battlePoint_ = 0;
 };
 
 class SuccorModel {
@@ -91,10 +104,12 @@ public:
     int totHPower = 0;
     int leftHPower = 0;
     SuccorHeroVO reforceHero;
-    std::vector<std::unique_ptr<SuccorVO>> succors;
+    // Shared with the screens showing them: a full state replaces them, and a screen
+    // keeps the objects it bound until it binds again.
+    std::vector<std::shared_ptr<SuccorVO>> succors;
     // Both maps enumerate in insertion order, as the screens list them.
-    std::vector<std::unique_ptr<ReforceVO>> baseReforceList;
-    std::vector<std::unique_ptr<ReforceVO>> selectReforceList;
+    std::vector<std::shared_ptr<ReforceVO>> baseReforceList;
+    std::vector<std::shared_ptr<ReforceVO>> selectReforceList;
     std::vector<int> title_type;
 
     // `vipHoroscopeCount`: the current VIP row's bought-draw allowance, when there is one.
@@ -103,8 +118,8 @@ public:
 
     bool ContainMainRange(int id) const;
     bool ContainSuccorRange(int id) const;
-    const std::vector<ReforceVO*>& getReforceByType(int type);
-    const std::vector<ReforceVO*>& getReforceByTitleType(int titleType);
+    const std::vector<std::shared_ptr<ReforceVO>>& getReforceByType(int type);
+    const std::vector<std::shared_ptr<ReforceVO>>& getReforceByTitleType(int titleType);
     const ReforceConfig* getReforceConfig(int id) const;
     SuccorVO* GetSuccorVOById(int id) const;
     ReforceVO* BaseReforce(int id) const;
@@ -136,8 +151,8 @@ private:
     std::vector<int> succorProp100_;
     std::vector<std::string> titleNames_;
     bool hasTitleNames_ = false;
-    std::map<int, std::vector<ReforceVO*>> typeDic_;
-    std::map<int, std::vector<ReforceVO*>> titleTypeDic_;
+    std::map<int, std::vector<std::shared_ptr<ReforceVO>>> typeDic_;
+    std::map<int, std::vector<std::shared_ptr<ReforceVO>>> titleTypeDic_;
     std::map<int, bool> select_;
 };
 

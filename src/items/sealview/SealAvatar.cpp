@@ -1,6 +1,8 @@
 #include "items/sealview/SealAvatar.h"
 
 #include "core/Debugger.h"
+#include "engine/ui/TextureAsset.h"
+#include "engine/ui/UISprite.h"
 #include "items/seals/SealItem.h"
 #include "items/sealview/SealViews.h"
 #include "widgets/icons/AssetLoad.h"
@@ -13,17 +15,20 @@ void SealAvatar::SetItem(int itemId) {
     SealViews::SetLabel(GetGameObject(), "Name", key);
     Engine::Ref<SealAvatar> self(this);
     CommonUI::LoadWidgetAsset(key, true, [self](const std::string& name, Engine::AssetPtr object) {
-        if (auto* avatar = self.Get()) avatar->OnLoaded(name, object != nullptr);
+        if (auto* avatar = self.Get()) avatar->OnLoaded(name, object);
     });
 }
 
 void SealAvatar::SetItem(const SealItem& seal) { SetItem(static_cast<int>(seal.ItemId())); }
 
-void SealAvatar::OnLoaded(const std::string& name, bool found) {
+void SealAvatar::OnLoaded(const std::string& name, const Engine::AssetPtr& object) {
     if (IsDestroying() || name != key) return;
-    if (!found) Core::Debugger::LogWarning("SealAvatar: no model " + name);
-    loaded_ = found;
+    if (!object) Core::Debugger::LogWarning("SealAvatar: no model " + name);
+    loaded_ = object != nullptr;
     SealViews::ShowChild(GetGameObject(), "Model", true);
+    const auto* picture = dynamic_cast<const Engine::TextureAsset*>(object.get());
+    if (auto* texture = GetGameObject()->GetComponentAt<Engine::UITexture>("Model/Picture"))
+        texture->mainTexture = picture ? picture->texture() : nullptr;
     RefreshEffect();
 }
 

@@ -2,6 +2,7 @@
 // A seal's model: the asset "item_seal_" + item id, loaded on demand; the answer of a
 // load that is no longer wanted is dropped. In stripe mode the model's effect hides.
 
+#include "data/AssetLoadTypes.h"
 #include "engine/scene/Component.h"
 
 #include <memory>
@@ -25,7 +26,7 @@ public:
     bool loaded() const { return loaded_; }
 
 private:
-    void OnLoaded(const std::string& name, bool found);
+    void OnLoaded(const std::string& name, const Engine::AssetPtr& object);
     void RefreshEffect();
 
     bool isStripe_ = false;

@@ -27,9 +27,9 @@ void SealPropTitleItem::Forget() {
     vo_ = nullptr;
 }
 
-void SealPropTitleItem::SetData(SealPropVO* slot, std::shared_ptr<SealItem> seal) {
+void SealPropTitleItem::SetData(std::shared_ptr<SealPropVO> slot, std::shared_ptr<SealItem> seal) {
     Forget();
-    vo_ = slot;
+    vo_ = std::move(slot);
     seal_ = std::move(seal);
     if (vo_) {
         stateId_ = vo_->stateChange.AddListener([this] { Refresh(); });

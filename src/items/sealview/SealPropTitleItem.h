@@ -20,7 +20,7 @@ public:
     int index = 0;
     bool otherPlayer = false;
 
-    void SetData(SealPropVO* slot, std::shared_ptr<SealItem> seal);
+    void SetData(std::shared_ptr<SealPropVO> slot, std::shared_ptr<SealItem> seal);
     void OnClickItem();
 
 protected:
@@ -31,7 +31,7 @@ private:
     void Forget();
     void Refresh();
 
-    SealPropVO* vo_ = nullptr;
+    std::shared_ptr<SealPropVO> vo_;
     std::shared_ptr<SealItem> seal_;
     Engine::ListenerId stateId_ = 0, levelId_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "items/seals/SubSysSeal.h"
 #include "items/sealview/SealSelectView.h"
 #include "items/sealview/SealViews.h"
+#include "items/sealview/SealWeakUpPorperty.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/text/StringUtils.h"
@@ -74,8 +75,8 @@ void SealStripeActView::RefreshView() {
                                                               SealViews::Held(material->id())})
                                 .value_or(have));
     }
-    SealViews::SetLabel(self, "Prop/Name", _config->name());
-    SealViews::SetLabel(self, "Prop/Skill", _config->effectDescribe());
+    if (auto* panel = self->GetComponentAt<SealWeakUpPorperty>("Prop"))
+        panel->SetData(_config->props, _config->name(), _config->effectDescribe(), _config->assetsName());
     const bool allowed = SealViews::manager && SealViews::manager->CanAcationStripe(_item.get(), _config);
     SealViews::ShowChild(self, "Info", !allowed);
     if (!allowed) SealViews::SetLabel(self, "Info", _config->limitDescribe());
@@ -117,13 +118,20 @@ void SealStripeActView::OnClickAct() {
         Sysmsg::SysmsgManager::Execute(kShortMessage);
         return;
     }
-    Core::Debugger::Log("SealStripeActView: seal " + std::to_string(_item->UniqueId()) + " stripe " +
-                        std::to_string(_config->index()) + " consuming " +
-                        std::to_string(_expendItem->UniqueId()));
-    if (SealViews::manager)
-        SealViews::manager->SealActiveStripe(_item->UniqueId(), static_cast<std::uint32_t>(_config->index()),
-                                             _expendItem->UniqueId());
-    Hide();
+    const std::uint32_t seal = _item->UniqueId(), spent = _expendItem->UniqueId();
+    const auto stripe = static_cast<std::uint32_t>(_config->index());
+    Engine::Ref<SealStripeActView> self(this);
+    const auto send = [self, seal, stripe, spent] {
+        Core::Debugger::Log("SealStripeActView: seal " + std::to_string(seal) + " stripe " +
+                            std::to_string(stripe) + " consuming " + std::to_string(spent));
+        if (SealViews::manager) SealViews::manager->SealActiveStripe(seal, stripe, spent);
+        if (auto* view = self.Get()) view->Hide();
+    };
+    // Spending a seal refined past its stars loses that work: ask first.
+    if (_expendItem->hasExtraCultivated())
+        Sysmsg::SysmsgManager::Execute(kOverRefinedAsk, [send](int) { send(); });
+    else
+        send();
 }
 
 } // namespace Vek::Module::Seal

@@ -20,7 +20,7 @@ class SubSysSeal;
 
 class SealStripeActView : public Engine::CloneableComponent<SealStripeActView, UI::Window> {
 public:
-    static constexpr int kNoSealMessage = 666, kShortMessage = 5;
+    static constexpr int kNoSealMessage = 666, kShortMessage = 5, kOverRefinedAsk = 665;
 
     SealStripeActView() = default;
     SealStripeActView(const SealStripeActView& other) : CloneableComponent(other) {}

@@ -13,7 +13,8 @@
 namespace Vek::Module::Seal {
 
 const SealStripeConfig* SealStripeTitle::ShownRow(const SealItem& seal, int index) {
-    if (const SealStripeVO* vo = seal.FindStripe(index)) return vo->getConfig(std::max(vo->level(), 1));
+    if (const std::shared_ptr<SealStripeVO> vo = seal.FindStripe(index))
+        return vo->getConfig(std::max(vo->level(), 1));
     if (index < 0 || index >= SealItem::kStepStripes) return nullptr;
     return seal.StripeConfig(index);
 }
@@ -22,7 +23,7 @@ std::optional<SealStripeTitle::ActTarget> SealStripeTitle::ClickTarget(const Sea
     const SealStripeConfig* shown = ShownRow(seal, index);
     if (!shown) return std::nullopt;
     if (!seal.StripeIsAct(index)) return ActTarget{shown, kActTitle};
-    const SealStripeVO* vo = seal.FindStripe(index);
+    const std::shared_ptr<SealStripeVO> vo = seal.FindStripe(index);
     const SealStripeConfig* next = vo ? vo->getConfig(vo->level() + 1) : nullptr;
     if (next) return ActTarget{next, kUpgradeTitle};
     return std::nullopt;

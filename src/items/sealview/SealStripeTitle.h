@@ -63,7 +63,7 @@ private:
 
     std::shared_ptr<SealItem> seal_;
     const Core::PB::SealStripeConfig* config_ = nullptr;
-    SealStripeVO* vo_ = nullptr;
+    std::shared_ptr<SealStripeVO> vo_;
     Engine::ListenerId levelId_ = 0;
     bool isAct_ = false;
     bool hasEffect_ = false;

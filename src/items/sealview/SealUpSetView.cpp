@@ -86,7 +86,7 @@ void SealUpSetView::SetSealItem(std::shared_ptr<SealItem> seal) {
         SealViews::SetLabel(self, "Info", SealViews::Text(std::string_view("seal_1")));
 }
 
-void SealUpSetView::SetPropVO(SealPropVO* slot, int index, std::shared_ptr<SealItem> seal) {
+void SealUpSetView::SetPropVO(std::shared_ptr<SealPropVO> slot, int index, std::shared_ptr<SealItem> seal) {
     StopListening();
     if (!slot || !seal) return;
     sealPropVO_ = slot;

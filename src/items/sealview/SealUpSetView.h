@@ -29,7 +29,7 @@ public:
     std::string_view TypeName() const override { return "SealUpSetView"; }
 
     void SetSealItem(std::shared_ptr<SealItem> seal);
-    void SetPropVO(SealPropVO* slot, int index, std::shared_ptr<SealItem> seal);
+    void SetPropVO(std::shared_ptr<SealPropVO> slot, int index, std::shared_ptr<SealItem> seal);
     void OnClickButton();
     void OnClickAutoButton();
     int pos() const { return pos_; }
@@ -46,7 +46,7 @@ private:
 
     int pos_ = -1;
     std::uint32_t itemUid_ = 0;
-    SealPropVO* sealPropVO_ = nullptr;
+    std::shared_ptr<SealPropVO> sealPropVO_;
     std::shared_ptr<SealItem> sealItem_;
     Engine::ListenerId levelId_ = 0;
     int materialId_ = 0, materialNeed_ = 0;

@@ -182,7 +182,7 @@ void SealView::resetSealView() {
     for (int i = 0; i < kSlots; ++i)
         if (auto* row = self->GetComponentAt<SealPropTitleItem>("Content/Props/Prop" + std::to_string(i))) {
             row->index = i;
-            row->SetData(seal_->sealProps[static_cast<std::size_t>(i)].get(), seal_);
+            row->SetData(seal_->sealProps[static_cast<std::size_t>(i)], seal_);
         }
     if (auto* stars = self->GetComponentAt<SealStarContainer>("Content/Stars"))
         stars->SetStar(seal_->Stars(), seal_->Color());

@@ -4,6 +4,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroModel.h"
 #include "heroes/core/UserHeroData.h"
 #include "items/core/ItemModel.h"
 #include "items/core/PackSortType.h"
@@ -11,6 +12,9 @@
 #include "items/seals/SealItem.h"
 #include "items/sealview/HoroscopeBuyView.h"
 #include "items/sealview/HoroscopeView.h"
+#include "items/sealview/ReforceIcon.h"
+#include "items/sealview/ReforceIconH.h"
+#include "items/sealview/ReforceOptView.h"
 #include "items/sealview/SealAvatar.h"
 #include "items/sealview/SealNullPanel.h"
 #include "items/sealview/SealPacketView.h"
@@ -20,12 +24,26 @@
 #include "items/sealview/SealStripeActView.h"
 #include "items/sealview/SealStripeTitle.h"
 #include "items/sealview/SealStripeView.h"
+#include "items/sealview/SealTipsContent.h"
 #include "items/sealview/SealUpSetView.h"
 #include "items/sealview/SealView.h"
+#include "items/sealview/SealWeakUpAnimation.h"
+#include "items/sealview/SealWeakUpPorperty.h"
 #include "items/sealview/SealWeakUpView.h"
+#include "items/sealview/SuccorHeroIcon.h"
+#include "items/sealview/SuccorHeroList.h"
+#include "items/sealview/SuccorMainHero.h"
+#include "items/sealview/SuccorMainHeroList.h"
+#include "items/sealview/SuccorOpView.h"
+#include "items/sealview/SuccorPropPanel.h"
+#include "items/sealview/SuccorSealectView.h"
+#include "items/sealview/SuccorTitle.h"
+#include "items/sealview/SuccorTitleH.h"
+#include "items/sealview/SuccorView.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
+#include "widgets/controls/ColorEffect.h"
 
 namespace Vek::Module::Seal {
 
@@ -38,6 +56,7 @@ std::function<std::vector<std::shared_ptr<Hero::HeroInfo>>()> SealViews::heroes 
 };
 
 std::function<int()> SealViews::accountLevel = [] { return 0; };
+std::function<std::vector<int>()> SealViews::cardAttributes = [] { return Hero::HeroModel{}.propsFroCard; };
 std::function<std::optional<OtherSeals>(const std::any&)> SealViews::otherSeals;
 
 std::vector<std::shared_ptr<SealItem>> SealViews::PackSeals() {
@@ -69,9 +88,29 @@ void SealViews::ShowChild(Engine::GameObject* root, const std::string& path, boo
 
 void SealViews::OnClick(Engine::GameObject* root, const std::string& path, std::function<void()> action,
                         Engine::Component* owner) {
-    if (Engine::GameObject* button = root ? root->FindChild(path) : nullptr)
+    // An empty path is the root itself.
+    Engine::GameObject* button = !root || path.empty() ? root : root->FindChild(path);
+    if (button)
         Engine::UIEventListener::Get(button)->onClick = {
             [act = std::move(action)](Engine::GameObject*) { act(); }, owner, path};
+}
+
+void SealViews::SetLook(Engine::GameObject* root, const std::string& path, Look look) {
+    Engine::GameObject* target = root ? root->FindChild(path) : nullptr;
+    if (!target) return;
+    auto* effect = target->GetComponent<Widgets::ColorEffect>();
+    if (!effect) effect = target->AddComponent<Widgets::ColorEffect>();
+    switch (look) {
+        case Look::Normal:
+            effect->ToNormal(false);
+            break;
+        case Look::Gray:
+            effect->ToGray(false, kGraySaturation, kGrayContrast);
+            break;
+        case Look::Dim:
+            effect->ToAddtive(false, Widgets::Color32{0, 0, 0, 127});
+            break;
+    }
 }
 
 std::string SealViews::Text(int id) { return Utils::Localized::Instance().Replace(id); }
@@ -97,6 +136,22 @@ void RegisterSealTemplateComponents() {
     UI::RegisterTemplateComponent<SealSelectView>("Vek.Module.Seal.SealSelectView");
     UI::RegisterTemplateComponent<SealWeakUpView>("Vek.Module.Seal.SealWeakUpView");
     UI::RegisterTemplateComponent<SealStripeTitle>("Vek.Module.Seal.SealStripeTitle");
+    UI::RegisterTemplateComponent<SuccorView>("Vek.Module.Seal.SuccorView");
+    UI::RegisterTemplateComponent<SuccorTitle>("Vek.Module.Seal.SuccorTitle");
+    UI::RegisterTemplateComponent<SuccorTitleH>("Vek.Module.Seal.SuccorTitleH");
+    UI::RegisterTemplateComponent<ReforceIcon>("Vek.Module.Seal.ReforceIcon");
+    UI::RegisterTemplateComponent<ReforceIconH>("Vek.Module.Seal.ReforceIconH");
+    UI::RegisterTemplateComponent<ReforceOptView>("Vek.Module.Seal.ReforceOptView");
+    UI::RegisterTemplateComponent<SuccorPropPanel>("Vek.Module.Seal.SuccorPropPanel");
+    UI::RegisterTemplateComponent<SuccorSealectView>("Vek.Module.Seal.SuccorSealectView");
+    UI::RegisterTemplateComponent<SuccorMainHeroList>("Vek.Module.Seal.SuccorMainHeroList");
+    UI::RegisterTemplateComponent<SuccorMainHero>("Vek.Module.Seal.SuccorMainHero");
+    UI::RegisterTemplateComponent<SuccorHeroList>("Vek.Module.Seal.SuccorHeroList");
+    UI::RegisterTemplateComponent<SuccorHeroIcon>("Vek.Module.Seal.SuccorHeroIcon");
+    UI::RegisterTemplateComponent<SuccorOpView>("Vek.Module.Seal.SuccorOpView");
+    UI::RegisterTemplateComponent<SealWeakUpPorperty>("Vek.Module.Seal.SealWeakUpPorperty");
+    UI::RegisterTemplateComponent<SealWeakUpAnimation>("Vek.Module.Seal.SealWeakUpAnimation");
+    UI::RegisterTemplateComponent<SealTipsContent>("Vek.Module.Seal.SealTipsContent");
 }
 
 } // namespace Vek::Module::Seal

@@ -37,8 +37,11 @@ struct OtherSeals {
 };
 
 struct SealViews {
+    static constexpr float kGraySaturation = 0.5f, kGrayContrast = 0.17857149f;
     static constexpr int kSealMenu = 220, kPackMenu = 221, kUpSetMenu = 222, kWeakUpMenu = 229,
-                         kStripeActMenu = 219, kTipsMenu = 91, kRebirthMenu = 81, kBreakMenu = 79;
+                         kStripeActMenu = 219, kSuccorSelectMenu = 223, kSuccorMenu = 224,
+                         kSuccorOpenMenu = 225, kReforceMenu = 226, kTipsMenu = 91, kRebirthMenu = 81,
+                         kBreakMenu = 79;
 
     static inline SealManager* manager = nullptr;
     static inline Inventory::ItemModel* itemModel = nullptr;
@@ -48,6 +51,10 @@ struct SealViews {
     // The own heroes that have not left the team, in the roster's order.
     static std::function<std::vector<std::shared_ptr<Hero::HeroInfo>>()> heroes;
     static std::function<int()> accountLevel;
+    // Whether a finished quest plays the seal animation; none: never.
+    static inline std::function<bool()> hasSealAnimation;
+    // The attribute ids of a hero card, in their order.
+    static std::function<std::vector<int>()> cardAttributes;
     // Another player's seals from the window's first parameter (his record), or none.
     static std::function<std::optional<OtherSeals>(const std::any& parameter)> otherSeals;
 
@@ -59,6 +66,10 @@ struct SealViews {
     static void SetLabel(Engine::GameObject* root, const std::string& path, const std::string& text);
     static void SetSprite(Engine::GameObject* root, const std::string& path, const std::string& sprite);
     static void ShowChild(Engine::GameObject* root, const std::string& path, bool shown);
+    // How a locked, taken or not yet activated picture looks beside a normal one.
+    enum class Look { Normal, Gray, Dim };
+    static void SetLook(Engine::GameObject* root, const std::string& path, Look look);
+    // `path` "" binds the root itself.
     static void OnClick(Engine::GameObject* root, const std::string& path, std::function<void()> action,
                         Engine::Component* owner);
     static std::string Text(int id);

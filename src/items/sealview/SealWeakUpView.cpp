@@ -1,12 +1,14 @@
 #include "items/sealview/SealWeakUpView.h"
 
+#include "core/CallUtil.h"
 #include "core/Debugger.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemModel.h"
 #include "items/seals/SealItem.h"
 #include "items/seals/SealManager.h"
-#include "items/sealview/SealStarContainer.h"
 #include "items/sealview/SealViews.h"
+#include "items/sealview/SealWeakUpAnimation.h"
+#include "items/sealview/SealWeakUpPorperty.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/text/StringUtils.h"
 
@@ -36,8 +38,6 @@ void SealWeakUpView::Awake() {
     SealViews::OnClick(
         self, "BtnOk", [this] { OnClickWeakUp(); }, this);
     SealViews::OnClick(
-        self, "Result", [this] { Hide(); }, this);
-    SealViews::OnClick(
         self, "BtnClose",
         [] {
             if (UI::MenuManager::instance) UI::MenuManager::instance->CloseMenu(SealViews::kWeakUpMenu);
@@ -66,31 +66,22 @@ void SealWeakUpView::OnDestroy() {
     Window::OnDestroy();
 }
 
-void SealWeakUpView::ShowSeal(const char* panel, const SealItem& seal, const std::string& skill) {
-    Engine::GameObject* root = GetGameObject()->FindChild(panel);
-    if (!root) return;
-    SealViews::SetLabel(root, "Name", seal.HtmlName());
-    SealViews::SetLabel(root, "Stars", std::to_string(seal.Stars()));
-    SealViews::SetLabel(root, "Skill", skill);
-    if (auto* stars = root->GetComponentAt<SealStarContainer>("StarRow"))
-        stars->SetStar(seal.Stars(), seal.Color());
-}
-
 void SealWeakUpView::SetSealItem(std::shared_ptr<SealItem> seal) {
     _item = std::move(seal);
     _newItem.reset();
     _config = nullptr;
     Engine::GameObject* self = GetGameObject();
     SealViews::ShowChild(self, "Result", false);
+    SealViews::ShowChild(self, "Flash", false);
     if (!_item) return;
     RefreshButton();
-    const SealConfig* star = _item->sealConfig();
-    ShowSeal("Left", *_item, star ? star->skillDes() : "");
+    if (auto* left = self->GetComponentAt<SealWeakUpPorperty>("Left")) left->SetSeal(*_item);
     _config = _item->sealWeakUpConfig();
     if (!_config) return;
     if (SealViews::itemModel && SealViews::itemModel->factory)
         _newItem = Preview(*_item, *_config, *SealViews::itemModel->factory);
-    if (_newItem) ShowSeal("Right", *_newItem, _config->des());
+    if (auto* right = self->GetComponentAt<SealWeakUpPorperty>("Right"); right && _newItem)
+        right->SetSeal(*_newItem, *_config);
     for (std::size_t i = 0; i < 2; ++i) {
         const std::string cell = "Material" + std::to_string(i + 1);
         SealViews::ShowChild(self, cell, i < _config->items.size());
@@ -129,11 +120,32 @@ void SealWeakUpView::OnClickWeakUp() {
 
 void SealWeakUpView::OnWeakUpDone() {
     if (!_item || !_newItem) return;
-    Engine::GameObject* self = GetGameObject();
-    SealViews::ShowChild(self, "Result", true);
-    SealViews::SetLabel(self, "Result/Name", _newItem->HtmlName());
+    SealViews::ShowChild(GetGameObject(), "Flash", true);
     Core::Debugger::Log("SealWeakUpView: seal " + std::to_string(_item->UniqueId()) + " awakened into " +
                         std::to_string(_newItem->ItemId()));
+    Engine::Ref<SealWeakUpView> self(this);
+    Core::CallUtil::Instance().SetTimeOut(
+        [self] {
+            if (auto* view = self.Get()) view->ShowResult();
+        },
+        kFlashSeconds);
+}
+
+void SealWeakUpView::ShowResult() {
+    Engine::GameObject* self = GetGameObject();
+    SealViews::ShowChild(self, "Flash", false);
+    auto* result = self->GetComponentAt<SealWeakUpAnimation>("Result");
+    if (!result) return;
+    result->GetGameObject()->SetActive(true);
+    Engine::Ref<SealWeakUpView> view(this);
+    result->SetData(_item, _newItem, [view] {
+        if (auto* shown = view.Get()) shown->Hide();
+    });
+}
+
+void SealWeakUpView::OnDisable() {
+    SealViews::ShowChild(GetGameObject(), "Flash", false);
+    Window::OnDisable();
 }
 
 } // namespace Vek::Module::Seal

@@ -22,6 +22,8 @@ class SealItem;
 class SealWeakUpView : public Engine::CloneableComponent<SealWeakUpView, UI::Window> {
 public:
     static constexpr int kOwnedText = 833;
+    // The flash plays this long before the result shows.
+    static constexpr float kFlashSeconds = 1.2f;
 
     SealWeakUpView() = default;
     SealWeakUpView(const SealWeakUpView& other) : CloneableComponent(other) {}
@@ -37,12 +39,13 @@ public:
 
 protected:
     void Awake() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     void RefreshButton();
-    void ShowSeal(const char* panel, const SealItem& seal, const std::string& skill);
     void OnWeakUpDone();
+    void ShowResult();
 
     std::shared_ptr<SealItem> _item;
     std::shared_ptr<SealItem> _newItem;

@@ -94,7 +94,7 @@ TEST_F(SealDeskTest, ARefusedStripeSpendsNothing) {
     EXPECT_TRUE(Held(spare));
 }
 
-TEST_F(SealDeskTest, AFullJadeSealAwakensIntoTheAwakenedSealWithOneStarForItsMaterials) {
+TEST_F(SealDeskTest, AFullAmberSealAwakensIntoTheAwakenedSealWithOneStarForItsMaterials) {
     Reply change;
     const std::uint32_t full =
         items

@@ -1,7 +1,7 @@
-// Seals in play: from the home city the lord opens the seal pavilion (structure 16) and
-// picks his second hero, who wears no seal; the empty panel opens the seal pack, whose
-// put-on button sends the equip request; the server relocates the pack seal onto the
-// hero and the window shows it. The rise button opens the rise-star window, whose rise
+// Seals in play: from the home city the lord opens the seal pavilion (structure 16) by
+// its seal option and picks his second hero, who wears no seal; the empty panel opens the
+// seal pack, whose put-on button sends the equip request; the server relocates the pack
+// seal onto the hero and the window shows it. The rise button opens the rise-star window, whose rise
 // sends the star rise; the server answers and follows with the item change of two stars.
 // The red point of the rise button shows while the copper seals and the slot suffice for
 // the next star, and goes once the two left fall short of the third.
@@ -31,6 +31,7 @@ TEST(SealRoadTest, APackSealGoesOnAHeroWithoutOneAndRisesAStar) {
                                            "wait-state 17\n"
                                            "wait 1\n"
                                            "click ImperialCity/Map/StructureContainer/16/Image\n"
+                                           "click ImperialCity/OptionView/Cells/220\n"
                                            "wait 1\n"
                                            "expect-shown SealView\n"
                                            "click SealView/Heads/Head" +

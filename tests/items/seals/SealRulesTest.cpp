@@ -17,6 +17,17 @@ TEST_F(SealRulesTest, ASealRisesWhenEveryOpenSlotReachedTheNextStarsLevelAndIsNo
     EXPECT_FALSE(manager.CanUpStarSeal(Seal(kViolet, 5, 9).get())) << "no star-6 row: full";
 }
 
+TEST_F(SealRulesTest, ASealIsOverRefinedPastItsStarsSlotLevelOrInASlotOpenedAtItsStar) {
+    // The slot opens at one star; star n asks for slot level n.
+    struct Case {
+        int stars, level;
+        bool extra;
+    };
+    for (const Case& c : {Case{3, 3, false}, Case{3, 4, true}, Case{1, 1, false}, Case{1, 2, true}})
+        EXPECT_EQ(Seal(kRed, c.stars, c.level)->hasExtraCultivated(), c.extra)
+            << c.stars << " stars, slot level " << c.level;
+}
+
 TEST_F(SealRulesTest, TheAwakeningShowsAndRunsFromTheLevelsOfTheNextColour) {
     // Constant 547: (show 50, awaken 60) for colour 6, (70, 80) for colour 7.
     struct Case {

@@ -1,6 +1,7 @@
 #pragma once
 // Seals of three colours (4, 5 and 6) with star rows 1 to 5 and one slot, a reforce
-// table (two base reforces, two select reforces of one type and the tier reforce 41),
+// table (two base reforces, two select reforces of one type, 11 opening at 30 points,
+// and the tier reforce 41 opening at 10 H points spent),
 // the constants of the assisting hero and the horoscope, over the hero tables of the
 // hero test kit; and a seal manager listening on the test packet manager.
 
@@ -122,8 +123,10 @@ inline void SealTables(Core::Testing::BundleBuilder& bundle, SealHandles& h) {
     reforces.push_back(Reforce(1, 0, 2, {h.hpPercent20}));
     reforces.push_back(Reforce(2, 0, 1, {h.atkPercent5}));
     reforces.push_back(Reforce(11, 1, 1, {h.hp7}));
+    reforces.back().openPoint(30);
     reforces.push_back(Reforce(12, 1, 1, {h.atk3}));
     reforces.push_back(Reforce(41, 4, 1, {}, 3, 2));
+    reforces.back().openPoint(10);
     reforces.push_back(Reforce(41, 4, 2, {}, 5, 4));
     std::vector<PB::ConstVarsConfig> constants;
     constants.push_back(Const(398, {10, 20, 30}));

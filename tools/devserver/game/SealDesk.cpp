@@ -45,9 +45,7 @@ std::uint32_t SealDesk::HoroscopeWord(const std::string& user) const {
 
 std::vector<Reply> SealDesk::LoginReplies(const std::string& user) const {
     PB::S_Seal_ReforceInfo_0x527 info;
-    info.totPower = 12;
-    info.leftPower = 12;
-    info.reforce = {0, 0};
+    succor.FillInfo(user, info);
     info.horoscope = HoroscopeWord(user);
     return {Reply::Of(std::move(info))};
 }

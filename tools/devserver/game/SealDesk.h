@@ -5,6 +5,7 @@
 // item change with the seal's new words. Thread-safe.
 
 #include "tools/devserver/game/FrameServer.h"
+#include "tools/devserver/game/SuccorDesk.h"
 
 #include <cstdint>
 #include <map>
@@ -34,12 +35,15 @@ public:
     // (bits 7 to 12 of word 0), stripe 7 rises a level (bits 13 to 18), four at most.
     static constexpr std::uint32_t kStripeStone = 508, kStripeDone = 0, kStripeRefused = 2;
     static constexpr int kStepStripes = 6, kTopStripeLevel = 4;
-    // The demo's awakening: a full 5-star jade seal becomes the awakened jade seal with one
+    // The demo's awakening: a full 5-star amber seal becomes the awakened jade seal with one
     // star, for 20 copper seals and 10 ink stones.
-    static constexpr std::uint32_t kWakeFrom = 4201, kWakeInto = 4202;
+    static constexpr std::uint32_t kWakeFrom = 4203, kWakeInto = 4202;
     static constexpr std::int64_t kWakeCopper = 20, kWakeStones = 10;
 
-    explicit SealDesk(ItemBook& items) : items_(items) {}
+    explicit SealDesk(ItemBook& items) : succor(items), items_(items) {}
+
+    // The assisting heroes and reforces, whose state the full reforce message carries.
+    SuccorDesk succor;
 
     std::vector<Reply> LoginReplies(const std::string& user) const;
     // C_Seal_Risestar_0x520.

@@ -6,6 +6,7 @@
 #include "tools/devserver/game/AwakeDesk.h"
 #include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/game/CartDesk.h"
+#include "tools/devserver/game/DemoHeroes.h"
 #include "tools/devserver/game/DungeonDesk.h"
 #include "tools/devserver/game/EventDesk.h"
 #include "tools/devserver/game/FireworkDesk.h"
@@ -653,6 +654,23 @@ GameServer::GameServer()
     });
     SetHandler(0x528, [logins](const ClientFrame& frame) {
         return logins->seals.Horoscope(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x522, [logins](const ClientFrame& frame) {
+        return logins->seals.succor.Select(logins->UserOn(frame.connection), frame.body,
+                                           [](std::uint32_t uid) {
+                                               for (const DemoHero& hero : DemoHeroList())
+                                                   if (hero.uid == uid) return hero.id;
+                                               return 0u;
+                                           });
+    });
+    SetHandler(0x523, [logins](const ClientFrame& frame) {
+        return logins->seals.succor.Activate(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x524, [logins](const ClientFrame& frame) {
+        return logins->seals.succor.LevelUp(logins->UserOn(frame.connection), frame.body);
+    });
+    SetHandler(0x525, [logins](const ClientFrame& frame) {
+        return logins->seals.succor.Reset(logins->UserOn(frame.connection));
     });
     SetHandler(0x500, [logins](const ClientFrame& frame) {
         return logins->horses.Info(logins->UserOn(frame.connection));

@@ -1,0 +1,213 @@
+#include "items/sealview/SuccorView.h"
+
+#include "core/Debugger.h"
+#include "engine/scene/Object.h"
+#include "hud/MainUISignals.h"
+#include "items/seals/SealManager.h"
+#include "items/seals/SealSignals.h"
+#include "items/sealview/ReforceIcon.h"
+#include "items/sealview/SealViews.h"
+#include "items/sealview/SuccorPropPanel.h"
+#include "items/sealview/SuccorTitle.h"
+#include "items/sealview/SuccorTitleH.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/sysmsg/SysmsgManager.h"
+
+namespace Vek::Module::Seal {
+namespace {
+
+template <class S, class F>
+void ListenTo(const std::shared_ptr<S>& signal, F handler, std::vector<std::function<void()>>& unlisten) {
+    if (!signal) return;
+    const Engine::ListenerId id = signal->AddListener(std::move(handler));
+    unlisten.push_back([signal, id] { signal->RemoveListener(id); });
+}
+
+} // namespace
+
+SuccorView::HDisplay SuccorView::HDisplayOf(int totHPower) {
+    if (totHPower > kManyHPoints) return {true, true, true};
+    if (totHPower >= 1) return {true, true, false};
+    return {};
+}
+
+void SuccorView::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    SealViews::OnClick(
+        self, "BtnChange", [this] { ChangeMainHero(); }, this);
+    SealViews::OnClick(
+        self, "BtnReset", [this] { ResetReforce(); }, this);
+    SealViews::OnClick(
+        self, "BtnQuest", [this] { ToQuest(); }, this);
+    SealViews::OnClick(
+        self, "BtnClose",
+        [] {
+            if (UI::MenuManager::instance) UI::MenuManager::instance->CloseMenu(SealViews::kSuccorMenu);
+        },
+        this);
+    if (SealManager* manager = SealViews::manager) {
+        Engine::Ref<SuccorView> view(this);
+        ListenTo(
+            manager->sealPropChange,
+            [view] {
+                if (auto* shown = view.Get()) shown->OnPropChange();
+            },
+            unlisten_);
+        ListenTo(
+            manager->totalPointChange,
+            [view] {
+                if (auto* shown = view.Get()) shown->OnTotalPointChange();
+            },
+            unlisten_);
+        ListenTo(
+            manager->mainHeroChange,
+            [view] {
+                if (auto* shown = view.Get()) shown->OnMainHeroChange();
+            },
+            unlisten_);
+    }
+    OnDeferShow.Add([this] { OnShown(); });
+    Window::Awake();
+}
+
+void SuccorView::OnDestroy() {
+    for (const auto& remove : unlisten_) remove();
+    unlisten_.clear();
+    Window::OnDestroy();
+}
+
+void SuccorView::OnShown() {
+    SealManager* manager = SealViews::manager;
+    if (!manager) return;
+    Engine::GameObject* self = GetGameObject();
+    SealViews::ShowChild(self, "Effect", false);
+    RefreshPoints();
+    ResetBaseIcons();
+    if (!isInit_) resetSelectIcon();
+    if (auto* card = self->GetComponentAt<SuccorPropPanel>("Card"))
+        card->ResetSuccorHero(&manager->model().reforceHero);
+    SealViews::ShowChild(self, "Tween", SealViews::hasSealAnimation && SealViews::hasSealAnimation());
+    checkHPoint();
+}
+
+void SuccorView::RefreshPoints() {
+    const SuccorModel& model = SealViews::manager->model();
+    SealViews::SetLabel(GetGameObject(), "Points",
+                        std::to_string(model.leftPower) + "/" + std::to_string(model.totPower));
+}
+
+void SuccorView::ResetBaseIcons() {
+    SealManager* manager = SealViews::manager;
+    const auto& bases = manager->model().baseReforceList;
+    for (std::size_t i = 0; i < bases.size(); ++i)
+        if (auto* icon = GetGameObject()->GetComponentAt<ReforceIcon>("BaseIcons/Icon" + std::to_string(i)))
+            icon->SetData(bases[i], manager);
+}
+
+void SuccorView::resetSelectIcon() {
+    SealManager* manager = SealViews::manager;
+    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* parent = self->FindChild("Titles");
+    Engine::GameObject* normal = self->FindChild("Titles/TitlePre");
+    Engine::GameObject* h = self->FindChild("Titles/TitlePre2");
+    if (!parent || !normal || !h) return;
+    isInit_ = true;
+    normal->SetActive(false);
+    h->SetActive(false);
+    Engine::Vector3 cursor{kFirstTitleX, kFirstTitleY, 0.f};
+    const std::vector<int> titleTypes = manager->model().title_type;
+    for (std::size_t n = 0; n < titleTypes.size(); ++n) {
+        const int type = titleTypes[n];
+        const bool isH = type >= kFirstHTitle && type <= kLastHTitle;
+        Engine::GameObject* row = Engine::Object::Instantiate(isH ? *h : *normal, parent);
+        row->SetName("Title" + std::to_string(type));
+        row->SetActive(true);
+        float height = 0.f;
+        if (isH) {
+            auto* title = row->GetComponent<SuccorTitleH>();
+            if (title) {
+                htitle_ = row;
+                titlesH_.push_back(title);
+                height = title->ResetIcons(*manager);
+            }
+        } else if (auto* title = row->GetComponent<SuccorTitle>()) {
+            title->title_type = type;
+            if (type >= kFirstManyHTitle) controllerHHShows_.push_back(row);
+            height = title->ResetIcons(*manager, manager->model().TitleNames(static_cast<int>(n)));
+            titles_.push_back(title);
+        }
+        row->SetLocalPosition(cursor);
+        cursor.y -= height;
+    }
+}
+
+void SuccorView::RefreshSelections() {
+    for (SuccorTitle* title : titles_) title->RsSelectReforce();
+    for (SuccorTitleH* title : titlesH_) title->RsSelectReforce();
+}
+
+void SuccorView::checkHPoint() {
+    const SuccorModel& model = SealViews::manager->model();
+    const HDisplay shown = HDisplayOf(model.totHPower);
+    Engine::GameObject* self = GetGameObject();
+    SealViews::ShowChild(self, "HGroup", shown.group);
+    if (shown.group)
+        SealViews::SetLabel(self, "HGroup/Label",
+                            std::to_string(model.leftHPower) + "/" + std::to_string(model.totHPower));
+    if (htitle_) htitle_->SetActive(shown.title);
+    for (Engine::GameObject* row : controllerHHShows_) row->SetActive(shown.many);
+}
+
+void SuccorView::OnPropChange() {
+    if (IsDestroying() || !SealViews::manager) return;
+    SealViews::ShowChild(GetGameObject(), "Effect", true);
+    RefreshPoints();
+    if (auto* card = GetGameObject()->GetComponentAt<SuccorPropPanel>("Card")) card->RefreshProps(false);
+    RefreshSelections();
+    checkHPoint();
+}
+
+void SuccorView::OnTotalPointChange() {
+    if (IsDestroying() || !SealViews::manager) return;
+    if (!isInit_) resetSelectIcon();
+    RefreshSelections();
+    for (int i = 0; i < SuccorModel::kBaseReforces; ++i)
+        if (auto* icon = GetGameObject()->GetComponentAt<ReforceIcon>("BaseIcons/Icon" + std::to_string(i)))
+            icon->CheckState();
+    checkHPoint();
+}
+
+void SuccorView::OnMainHeroChange() {
+    if (IsDestroying() || !SealViews::manager) return;
+    auto* card = GetGameObject()->GetComponentAt<SuccorPropPanel>("Card");
+    if (card) card->ResetSuccorHero(&SealViews::manager->model().reforceHero);
+    RefreshPoints();
+    if (card) card->RefreshProps(false);
+    RefreshSelections();
+    checkHPoint();
+}
+
+void SuccorView::ChangeMainHero() {
+    if (UI::MenuManager::instance) UI::MenuManager::instance->OpenMenu(SealViews::kSuccorSelectMenu);
+}
+
+void SuccorView::ResetReforce() {
+    SealManager* manager = SealViews::manager;
+    if (!manager) return;
+    if (!manager->model().hasUpLevel()) {
+        Sysmsg::SysmsgManager::Execute(kNothingToResetMessage);
+        return;
+    }
+    Sysmsg::SysmsgManager::Execute(kResetAsk, [manager](int) {
+        Core::Debugger::Log("SuccorView: reforce reset confirmed");
+        manager->SendReforceReset();
+    });
+}
+
+void SuccorView::ToQuest() {
+    if (UI::MenuManager::instance)
+        UI::MenuManager::instance->OpenMenu(kQuestMenu,
+                                            std::make_shared<std::vector<std::any>>(1, kQuestPage));
+}
+
+} // namespace Vek::Module::Seal

@@ -1,0 +1,139 @@
+// Inscription and awakening in play. The third hero wears an awakened jade seal (colour
+// 6): its stripe page's first stripe opens the activation, the picker offers the pack's
+// one-star jade seal, which was refined past its star, so the activation asks first; the
+// server lights the stripe, spends the seal and an ink stone, and the cell lights. The
+// second hero wears a full amber seal: at lord level 50 its awakening is allowed, the
+// server turns it into the awakened jade seal with one star, and the result shows.
+
+#include "proto/C_Seal_ActiveStripe_0x52A.h"
+#include "proto/C_Seal_Wake_0x529.h"
+#include "proto/Codec.h"
+#include "tests/e2e/road/ClientRunKit.h"
+#include "tools/devserver/game/ItemBook.h"
+#include "tools/devserver/game/RoleBook.h"
+#include "tools/devserver/game/SealDesk.h"
+
+namespace Vek::DevServer {
+namespace {
+
+// The demo book's pack seal: one star, slots at level 2.
+constexpr std::uint32_t kWakePackSeal = 90007, kWakeHero = 7002, kStripeHero = 7003;
+constexpr std::uint32_t kAwakenedJade = 4202;
+
+// Lord level 50, the amber seal on the second hero, the awakened jade seal on the third,
+// and the ink stones and copper seals both need.
+std::pair<std::uint32_t, std::uint32_t> PrepareSeals(GameServer& game) {
+    auto role = game.Roles().Find(RoleBook::kDemoUser);
+    EXPECT_TRUE(role);
+    if (!role) return {};
+    role->level = 50;
+    game.Roles().Put(RoleBook::kDemoUser, *role);
+    game.Items().FullList(RoleBook::kDemoUser, *role);
+    Reply change;
+    const auto uids = game.Items().AddSeparate(
+        RoleBook::kDemoUser,
+        {{.id = SealDesk::kWakeFrom, .attr = {5, 0x0A0A0A0A, 0}, .position = kWakeHero},
+         {.id = kAwakenedJade, .attr = {1, 0x01, 0}, .position = kStripeHero}},
+        change);
+    game.Items().AddStacks(RoleBook::kDemoUser, {{SealDesk::kCopperSeal, 20}, {SealDesk::kStripeStone, 12}});
+    EXPECT_EQ(uids.size(), 2u);
+    return uids.size() == 2 ? std::pair{uids[0], uids[1]} : std::pair{0u, 0u};
+}
+
+TEST(SealWakeRoadTest, AStripeLightsForASpentSealAndAFullSealAwakens) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const auto [amber, jade] = PrepareSeals(peers.game);
+    ASSERT_NE(amber, 0u);
+    const std::string stripeShot = kBuild + "/tests/e2e/items/seal-stripe.png";
+    const std::string wakeShot = kBuild + "/tests/e2e/items/seal-wake.png";
+    std::filesystem::remove(stripeShot);
+    std::filesystem::remove(wakeShot);
+    const std::string stripe = "SealView/Content/StripePage/Stripe0";
+    const std::string script = WriteScript("seal-wake",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/16/Image\n"
+                                           "click ImperialCity/OptionView/Cells/220\n"
+                                           "wait 1\n"
+                                           "click SealView/Heads/Head" +
+                                               std::to_string(kStripeHero) +
+                                               "\n"
+                                               "expect-shown SealView/Content/Toggle\n"
+                                               "click SealView/Content/Toggle\n"
+                                               "expect-shown " +
+                                               stripe +
+                                               "\n"
+                                               "expect-gone " +
+                                               stripe +
+                                               "/Effect\n"
+                                               "click " +
+                                               stripe +
+                                               "\n"
+                                               "wait 1\n"
+                                               "expect-shown SealStripeAct/BtnAct\n"
+                                               "click SealStripeAct/BtnChoose\n"
+                                               "click SealStripeAct/Picker/Grid/Cell" +
+                                               std::to_string(kWakePackSeal) +
+                                               "\n"
+                                               "click SealStripeAct/Picker/BtnOk\n"
+                                               "expect-gone SealStripeAct/Default\n"
+                                               "click SealStripeAct/BtnAct\n"
+                                               "wait 0.5\n"
+                                               "click AlertWithButtonView/Buttons/OkButton\n"
+                                               "wait 1.5\n"
+                                               "expect-gone SealStripeAct\n"
+                                               "expect-shown " +
+                                               stripe +
+                                               "/Effect\n"
+                                               "screenshot " +
+                                               stripeShot +
+                                               "\n"
+                                               "click SealView/Heads/Head" +
+                                               std::to_string(kWakeHero) +
+                                               "\n"
+                                               "expect-gone SealView/Bar/BtnStarUp\n"
+                                               "click SealView/Bar/BtnWeakUp\n"
+                                               "wait 1\n"
+                                               "expect-shown SealWeakUp/BtnOk\n"
+                                               "expect-shown SealWeakUp/Right/Name\n"
+                                               "click SealWeakUp/BtnOk\n"
+                                               "wait 3\n"
+                                               "expect-shown SealWeakUp/Result\n"
+                                               "screenshot " +
+                                               wakeShot +
+                                               "\n"
+                                               "click SealWeakUp/Result\n"
+                                               "wait 1\n"
+                                               "expect-gone SealWeakUp\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "seal-wake");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> stripes;
+    std::vector<std::uint32_t> wakes;
+    for (const ClientFrame& frame : peers.game.Received()) {
+        if (frame.opcode == 0x52A)
+            if (const auto request = Core::PB::DecodeAs<Core::PB::C_Seal_ActiveStripe_0x52A>(frame.body))
+                stripes.emplace_back(request->stripe, request->sealUsed);
+        if (frame.opcode == 0x529)
+            if (const auto request = Core::PB::DecodeAs<Core::PB::C_Seal_Wake_0x529>(frame.body))
+                wakes.push_back(request->uid);
+    }
+    EXPECT_EQ(stripes, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{1, kWakePackSeal}}));
+    EXPECT_EQ(wakes, std::vector<std::uint32_t>{amber});
+    const Book book = peers.game.Items().Of("demo");
+    EXPECT_EQ(book.separate.count(kWakePackSeal), 0u) << "the pack seal was spent";
+    EXPECT_EQ(book.separate.at(jade).attr.at(0) >> 7 & 1u, 1u) << "stripe 1 lit";
+    EXPECT_EQ(book.separate.at(amber).id, SealDesk::kWakeInto);
+    EXPECT_EQ(book.separate.at(amber).attr.at(0) & 0x7F, 1u);
+    EXPECT_NE(run.output.find("SealWeakUpAnimation: shows " + std::to_string(SealDesk::kWakeInto) +
+                              " with 1 stars"),
+              std::string::npos)
+        << run.output;
+    EXPECT_GT(std::filesystem::file_size(stripeShot), 0u);
+    EXPECT_GT(std::filesystem::file_size(wakeShot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer

@@ -1,0 +1,136 @@
+// Assisting heroes in play: with a seal on every fighting hero the seal pavilion's
+// assisting-hero option opens the pair selection; the locked kind 108 opens its
+// activation, which the server answers with the kind's bit and the tokens taken; the
+// kind unlocks, the confirmation pairs it with the main hero, and the option now opens
+// the succor window. There a base reforce rises a level for a point, the tier reforce a
+// level for an H point, and a confirmed reset gives every point back.
+
+#include "proto/C_Seal_ReforceActive_0x523.h"
+#include "proto/C_Seal_ReforceSelect_0x522.h"
+#include "proto/C_Seal_ReforceUp_0x524.h"
+#include "proto/Codec.h"
+#include "tests/e2e/road/ClientRunKit.h"
+#include "tools/devserver/game/ItemBook.h"
+#include "tools/devserver/game/RoleBook.h"
+#include "tools/devserver/game/SuccorDesk.h"
+
+namespace Vek::DevServer {
+namespace {
+
+constexpr std::uint32_t kSuccorMain = 7001, kSuccorKind = 108;
+
+// The demo book with a one-star jade seal on each fighting hero who wears none.
+void SealEveryFighter(GameServer& game) {
+    const auto role = game.Roles().Find(RoleBook::kDemoUser);
+    ASSERT_TRUE(role);
+    game.Items().FullList(RoleBook::kDemoUser, *role);
+    std::vector<SeparateItem> seals;
+    for (const std::uint32_t hero : {7002u, 7003u, 7004u, 7005u})
+        seals.push_back({.id = ItemBook::kJadeSeal, .attr = {1, 0x0101, 0}, .position = hero});
+    Reply change;
+    ASSERT_EQ(game.Items().AddSeparate(RoleBook::kDemoUser, seals, change).size(), 4u);
+}
+
+TEST(SuccorRoadTest, AnActivatedKindPairsWithTheMainHeroAndItsReforcesRiseAndReset) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    SealEveryFighter(peers.game);
+    const std::string shot = kBuild + "/tests/e2e/items/succor-reforce.png";
+    std::filesystem::remove(shot);
+    const std::string kind = "SuccorSealect/HeroList/Table/Hero" + std::to_string(kSuccorKind);
+    const std::string script = WriteScript("succor",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/16/Image\n"
+                                           "click ImperialCity/OptionView/Cells/224\n"
+                                           "wait 1\n"
+                                           "expect-shown SuccorSealect\n"
+                                           "expect-shown " +
+                                               kind +
+                                               "/Lock\n"
+                                               "click " +
+                                               kind +
+                                               "\n"
+                                               "wait 1\n"
+                                               "expect-text SuccorOp/Cost 2\n"
+                                               "click SuccorOp/BtnOk\n"
+                                               "wait 1.5\n"
+                                               "expect-gone SuccorOp\n"
+                                               "expect-gone " +
+                                               kind +
+                                               "/Lock\n"
+                                               "click " +
+                                               kind +
+                                               "\n"
+                                               "expect-shown " +
+                                               kind +
+                                               "/Selected\n"
+                                               "click SuccorSealect/BtnSure\n"
+                                               "wait 1.5\n"
+                                               "expect-gone SuccorSealect\n"
+                                               "wait 1\n"
+                                               "click ImperialCity/Map/StructureContainer/16/Image\n"
+                                               "wait 1\n"
+                                               "click ImperialCity/OptionView/Cells/224\n"
+                                               "wait 1\n"
+                                               "expect-shown SuccorView\n"
+                                               "expect-text SuccorView/Points 12/12\n"
+                                               "expect-text SuccorView/HGroup/Label 3/3\n"
+                                               "expect-text SuccorView/Card/Name [10afea]Hana[-]\n"
+                                               "click SuccorView/BaseIcons/Icon0\n"
+                                               "wait 1\n"
+                                               "expect-shown ReforceOpt/BtnBuy\n"
+                                               "click ReforceOpt/BtnBuy\n"
+                                               "wait 1.5\n"
+                                               "expect-text ReforceOpt/Cost 2\n"
+                                               "click ReforceOpt/BtnClose\n"
+                                               "wait 0.5\n"
+                                               "expect-text SuccorView/BaseIcons/Icon0/Level 1/3\n"
+                                               "expect-text SuccorView/Points 11/12\n"
+                                               "click SuccorView/Titles/Title4/Icons/IconH0\n"
+                                               "wait 1\n"
+                                               "click ReforceOpt/BtnBuy\n"
+                                               "wait 1.5\n"
+                                               "click ReforceOpt/BtnClose\n"
+                                               "wait 0.5\n"
+                                               "expect-text SuccorView/HGroup/Label 2/3\n"
+                                               "expect-text SuccorView/Titles/Title4/Icons/IconH0/Level 1/3\n"
+                                               "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click SuccorView/BtnReset\n"
+                                               "wait 0.5\n"
+                                               "click AlertWithButtonView/Buttons/OkButton\n"
+                                               "wait 1.5\n"
+                                               "expect-text SuccorView/Points 12/12\n"
+                                               "expect-text SuccorView/BaseIcons/Icon0/Level 0/3\n"
+                                               "expect-text SuccorView/HGroup/Label 3/3\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "succor");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::uint32_t> activations, ups;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
+    for (const ClientFrame& frame : peers.game.Received()) {
+        if (frame.opcode == 0x523)
+            if (const auto request = Core::PB::DecodeAs<Core::PB::C_Seal_ReforceActive_0x523>(frame.body))
+                activations.push_back(request->reforceId);
+        if (frame.opcode == 0x522)
+            if (const auto request = Core::PB::DecodeAs<Core::PB::C_Seal_ReforceSelect_0x522>(frame.body))
+                pairs.emplace_back(request->uid, request->reforceId);
+        if (frame.opcode == 0x524)
+            if (const auto request = Core::PB::DecodeAs<Core::PB::C_Seal_ReforceUp_0x524>(frame.body))
+                ups.push_back(request->powerId);
+    }
+    EXPECT_EQ(activations, std::vector<std::uint32_t>{kSuccorKind});
+    EXPECT_EQ(pairs, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{kSuccorMain, kSuccorKind}}));
+    EXPECT_EQ(ups, (std::vector<std::uint32_t>{1, 41}));
+    const Book book = peers.game.Items().Of("demo");
+    EXPECT_EQ(book.stacks.at(SuccorDesk::kActivationItem), 0) << "the two tokens paid the activation";
+    EXPECT_EQ(book.currencies.at(ItemBook::kGold), 1288 - SuccorDesk::kResetGold);
+    EXPECT_NE(run.output.find("SuccorPropPanel: assisting hero 108"), std::string::npos) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer
