@@ -2,9 +2,11 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/UIWidget.h"
 #include "heroes/core/HeroInfo.h"
 #include "items/legendeq/LegendEqConfigManager.h"
 #include "items/legendeq/LegendEqService.h"
+#include "platform/ScreenManager.h"
 #include "widgets/icons/ItemModel.h"
 
 namespace Vek::Module::LegendEquip {
@@ -63,6 +65,15 @@ bool OwnsAll(const std::vector<std::string>& materials) {
         if (material.id != 0 && OwnedCount(material.id) < material.num) return false;
     }
     return true;
+}
+
+void ShiftForNotch(Engine::GameObject* root, std::string_view path, int by) {
+    if (!root || !Core::ScreenManager::IsIPhoneX()) return;
+    Engine::GameObject* node = path.empty() ? root : root->FindChild(path);
+    auto* widget = node ? node->GetComponent<Engine::UIWidget>() : nullptr;
+    if (!widget) return;
+    widget->leftAnchor.absolute += by;
+    widget->rightAnchor.absolute += by;
 }
 
 void RunParticlesOnce(Engine::GameObject* holder, bool play) {

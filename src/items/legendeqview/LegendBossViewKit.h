@@ -48,6 +48,9 @@ void OpenMenu(int menuId, std::vector<std::any> parameters = {});
 void Confirm(int id, std::function<void()> ok);
 void Delay(std::function<void()> call, float seconds);
 std::string HeroName(const Hero::HeroInfo* hero);
+// On screens that need notch margins: moves the left and right anchors of the widget at
+// `path` under `root` (the root itself for an empty path) by `by` units.
+void ShiftForNotch(Engine::GameObject* root, std::string_view path, int by);
 // Shows (or hides) an effect holder and plays (or stops) every particle system under it,
 // each set to run once.
 // A cost entry "id,count"; id 0 when it has fewer than two parts.

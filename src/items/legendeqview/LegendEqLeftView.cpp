@@ -8,6 +8,7 @@
 #include "items/legendeqview/LegendBossViewKit.h"
 #include "items/legendeqview/LegendEqScreenRules.h"
 #include "items/legendeqview/LegendEqSkillCell.h"
+#include "platform/ScreenManager.h"
 #include "widgets/controls/RenderQueue.h"
 
 namespace Vek::Module::LegendEquip {
@@ -23,6 +24,8 @@ void LegendEqLeftView::Awake() {
     // Taken before the window binds a hero, which may come before this view's start.
     if (Engine::GameObject* from = GetGameObject()->FindChild("fromPosition"))
         showPosition_ = from->LocalPosition();
+    if (Core::ScreenManager::IsIPhoneX()) showPosition_.x += kNotchMargin;
+    ShiftForNotch(GetGameObject(), "fromPosition", kNotchMargin);
     LegendBaseView::Awake();
 }
 

@@ -17,7 +17,7 @@ class LegendEqLeftView : public Engine::CloneableComponent<LegendEqLeftView, Leg
 public:
     static constexpr float kCellX = 5.f, kCellTop = 148.f, kCellStep = 80.f, kCellZ = 1.f;
     static constexpr float kFlyTime = 0.9f, kAboveCellY = 76.f;
-    static constexpr int kFlyDepthGap = 40;
+    static constexpr int kFlyDepthGap = 40, kNotchMargin = 60;
 
     LegendEqLeftView() = default;
     LegendEqLeftView(const LegendEqLeftView& other) : CloneableComponent(other) {}

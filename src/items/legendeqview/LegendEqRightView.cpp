@@ -106,6 +106,8 @@ void LegendEqRightView::Awake() {
 }
 
 void LegendEqRightView::Start() {
+    if (Engine::GameObject* tip = GetGameObject()->FindChild(kTip))
+        if (Engine::GameObject* parent = tip->Parent()) ShiftForNotch(parent, "", -kNotchMargin);
     BuildCostIcons();
     LegendBaseView::Start();
 }

@@ -27,7 +27,7 @@ public:
     static constexpr float kIconStartX = 165.f, kIconY = -162.f, kIconScale = 0.91f, kIconGap = 5.f;
     static constexpr int kAutoLevel = 100, kQuenchPerStep = 50, kCardItemBase = 17000;
     static constexpr int kConfirmCopies = 143, kShort = 5, kQuenchFull = 2320;
-    static constexpr int kTipColour = 7, kTipFontSize = 22;
+    static constexpr int kTipColour = 7, kTipFontSize = 22, kNotchMargin = 60;
     static constexpr int kLevelText = 34, kStepWordText = 282, kSkillTitleText = 225, kConfineText = 733,
                          kConfineTextEnd = 734, kHeroMenu = 35, kHeroTaskPage = 3;
 

@@ -74,5 +74,15 @@ TEST_F(LegendEqSkillCellTest, APressOpensTheSkillInformationWithTheCellsKey) {
     EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{LegendEqSkillInfoView::kMenuId, 10302}}));
 }
 
+TEST_F(LegendEqSkillCellTest, ACellFromATemplateWithoutAPressHandlerMakesItsOwn) {
+    GameObject* bare = GameObject::Create("cell1");
+    auto* made = bare->AddComponent<LegendEqSkillCell>();
+    made->setData(10301, record, hero.get());
+    auto* own = bare->GetComponent<Widgets::LongPressedHandler>();
+    ASSERT_NE(own, nullptr);
+    own->OnClickHandler();
+    EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{LegendEqSkillInfoView::kMenuId, 10301}}));
+}
+
 } // namespace
 } // namespace Vek::Module::LegendEquip
