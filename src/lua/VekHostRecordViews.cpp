@@ -30,13 +30,6 @@ using PlayerPtr = std::shared_ptr<CommonUI::CommonPlayer>;
 // The icon's tween group that pops its picture in.
 constexpr int kPopInGroup = 2;
 
-template <class T>
-std::shared_ptr<T> Needed(const LuaCall& c, int index, const char* what) {
-    std::shared_ptr<T> value = c.Record<T>(index);
-    if (!value) throw std::invalid_argument("argument " + std::to_string(index) + " is no " + what);
-    return value;
-}
-
 void OpenShareReplay(std::vector<std::any> parameters) {
     if (!UI::MenuManager::instance) throw std::runtime_error("no window manager");
     UI::MenuManager::instance->OpenMenu(Battle::ShareReplayView::kMenuId,
@@ -57,7 +50,7 @@ Battle::CommonReplayVO ReplayOf(PlayerPtr player, bool isWin) {
 void FlyHeroAnimation(const LuaCall& c) {
     auto* card = ComponentAt<Hero::PickHeroPVPAnimation>(c, 1);
     if (!card) return;
-    card->SetHero(Needed<Hero::HeroInfo>(c, 2, "hero"), c.String(3));
+    card->SetHero(HostArgs::RecordAt<Hero::HeroInfo>(c, 2, "hero"), c.String(3));
     auto held = std::make_shared<LuaFunctionPtr>(c.Function(4));
     card->animationEnd = [previous = std::move(card->animationEnd), held] {
         if (previous) previous();
@@ -69,7 +62,7 @@ void FlyHeroAnimation(const LuaCall& c) {
 void SetItemIconScal(const LuaCall& c) {
     auto* icon = ComponentAt<CommonUI::ItemIcon>(c, 1);
     if (!icon) throw std::invalid_argument("argument 1 is no item icon");
-    icon->MItem(Needed<Inventory::Item>(c, 2, "item"));
+    icon->MItem(HostArgs::RecordAt<Inventory::Item>(c, 2, "item"));
     if (auto* play = icon->GetGameObject()->GetComponent<Engine::UIPlayTween>()) play->Play(true);
     if (Engine::GameObject* picture = icon->GetPart(CommonUI::ItemContentPart::Icon))
         picture->SetLocalScale(Engine::Vector3{0, 0, 0});
@@ -85,8 +78,9 @@ void BindVekHostRecordViewAPI(Engine::LuaState& state) {
         .Static("SetItemIconScal", {K::Object, K::Record}, &SetItemIconScal)
         .Static("ShareReplay", {K::Record, K::Number, K::Boolean},
                 [](LuaCall& c) {
-                    OpenShareReplay({std::int32_t(Int(c, 2)),
-                                     ReplayOf(Needed<CommonUI::CommonPlayer>(c, 1, "player"), c.Boolean(3))});
+                    OpenShareReplay(
+                        {std::int32_t(Int(c, 2)),
+                         ReplayOf(HostArgs::RecordAt<CommonUI::CommonPlayer>(c, 1, "player"), c.Boolean(3))});
                 })
         .Static("ShareReplay", {K::Record, K::Record, K::Number, K::Number, K::Boolean}, [](LuaCall& c) {
             OpenShareReplay({std::int32_t(Int(c, 3)), c.Record<CommonUI::CommonPlayer>(1),
