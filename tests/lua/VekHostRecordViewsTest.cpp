@@ -77,21 +77,27 @@ TEST_F(VekHostRecordViewsTest, AnIconShowsTheScriptsItemAndAMissingIconIsAScript
     EXPECT_THROW(Lua().DoString("VekHostAPI.SetItemIconScal(O, R)"), Engine::LuaError);
 }
 
-TEST_F(VekHostRecordViewsTest, TheAccountRecordReadsThePlayersOwnFiguresOnceTheyExist) {
+TEST_F(VekHostRecordViewsTest, ThePlayersOwnRecordAndDataRootReadTheirFiguresOnceTheyExist) {
     Engine::TypeRegistry types;
     Core::ModuleRoot root(types);
     Core::ModuleContext context(root, types);
-    Lua().DoString("before = VekHostAPI.AccountVO == nil");
+    Lua().DoString("before = VekHostAPI.AccountVO == nil and VekHostAPI.userData == nil");
     const auto user = context.injectionBinder().GetOrBindSingle<Core::UserData>();
     user->Account.name = "Me";
     user->Account.level = 41;
     user->Account.vip = 3;
     user->Account.gold = 1200;
+    user->serverOpenDay = 9;
     Lua().DoString(
-        "local a = VekHostAPI.AccountVO\nfigures = a.name .. ' ' .. a.level .. ' ' .. a.vip .. ' ' .. "
-        "a.gold");
+        "local a = VekHostAPI.AccountVO\n"
+        "figures = a.name .. ' ' .. a.level .. ' ' .. a.vip .. ' ' .. a.gold\n"
+        "local u = VekHostAPI.userData\n"
+        "sameAccount = u.Account == a\n"
+        "day = u.serverOpenDay");
     EXPECT_EQ(Lua().GetTable("_G")->Get("before"), Engine::LuaValue(true));
     EXPECT_EQ(Lua().GetTable("_G")->Get("figures"), Engine::LuaValue(std::string("Me 41 3 1200")));
+    EXPECT_EQ(Lua().GetTable("_G")->Get("sameAccount"), Engine::LuaValue(true)) << "one record, two ways";
+    EXPECT_EQ(Lua().GetTable("_G")->Get("day"), Engine::LuaValue(9.0));
 }
 
 } // namespace
