@@ -36,17 +36,6 @@ void OpenShareReplay(std::vector<std::any> parameters) {
                                         std::make_shared<std::vector<std::any>>(std::move(parameters)));
 }
 
-// The replay a player's summary names: its id in params2, the player's side in bit 1 of
-// params1.
-Battle::CommonReplayVO ReplayOf(PlayerPtr player, bool isWin) {
-    Battle::CommonReplayVO replay;
-    replay.replayId = std::uint32_t(player->params2);
-    replay.side = int((player->params1 >> 1) & 1u);
-    replay.player = std::move(player);
-    replay.isWin = isWin;
-    return replay;
-}
-
 void FlyHeroAnimation(const LuaCall& c) {
     auto* card = ComponentAt<Hero::PickHeroPVPAnimation>(c, 1);
     if (!card) return;
@@ -71,17 +60,27 @@ void SetItemIconScal(const LuaCall& c) {
 
 } // namespace
 
+Battle::CommonReplayVO SharedReplayOf(PlayerPtr player, bool isWin) {
+    Battle::CommonReplayVO replay;
+    replay.replayId = std::uint32_t(player->params2);
+    replay.side = int((player->params1 >> 1) & 1u);
+    replay.player = std::move(player);
+    replay.isWin = isWin;
+    return replay;
+}
+
 void BindVekHostRecordViewAPI(Engine::LuaState& state) {
     BindPlayerRecordFields(state);
     state.Class("VekHostAPI")
         .Static("FlyHeroAnimation", {K::Object, K::Record, K::String, K::Function}, &FlyHeroAnimation)
         .Static("SetItemIconScal", {K::Object, K::Record}, &SetItemIconScal)
-        .Static("ShareReplay", {K::Record, K::Number, K::Boolean},
-                [](LuaCall& c) {
-                    OpenShareReplay(
-                        {std::int32_t(Int(c, 2)),
-                         ReplayOf(HostArgs::RecordAt<CommonUI::CommonPlayer>(c, 1, "player"), c.Boolean(3))});
-                })
+        .Static(
+            "ShareReplay", {K::Record, K::Number, K::Boolean},
+            [](LuaCall& c) {
+                OpenShareReplay({std::int32_t(Int(c, 2)),
+                                 SharedReplayOf(HostArgs::RecordAt<CommonUI::CommonPlayer>(c, 1, "player"),
+                                                c.Boolean(3))});
+            })
         .Static("ShareReplay", {K::Record, K::Record, K::Number, K::Number, K::Boolean}, [](LuaCall& c) {
             OpenShareReplay({std::int32_t(Int(c, 3)), c.Record<CommonUI::CommonPlayer>(1),
                              c.Record<CommonUI::CommonPlayer>(2), HostArgs::U32(c, 4), c.Boolean(5)});
