@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -40,6 +41,14 @@ inline std::uint64_t U64(const Engine::LuaCall& c, int index) {
         return *value;
     }
     throw std::invalid_argument("argument " + std::to_string(index) + " is no unsigned 64-bit integer");
+}
+
+// The value of a record argument made for T; a script error for nil or another type.
+template <class T>
+std::shared_ptr<T> RecordAt(const Engine::LuaCall& c, int index, const char* what) {
+    std::shared_ptr<T> value = c.Record<T>(index);
+    if (!value) throw std::invalid_argument("argument " + std::to_string(index) + " is no " + what);
+    return value;
 }
 
 // The component of type T that an object argument names: the component itself, or the

@@ -24,6 +24,13 @@ const Player& PlayerOf(const LuaRecord& r) { return *Engine::LuaRecordValue<Play
 const Account::AccountVO& AccountOf(const LuaRecord& r) {
     return dynamic_cast<const Account::AccountVO&>(PlayerOf(r));
 }
+// The player's own record; it shares the player's data, so it stays valid while a
+// script holds it. Nil without the data.
+std::shared_ptr<LuaRecord> AccountRecord(const std::shared_ptr<Core::UserData>& user) {
+    return user ? Engine::MakeLuaRecord(std::shared_ptr<Player>(user, &user->Account), kAccountRecord)
+                : nullptr;
+}
+
 const OtherPlayerInfo& OtherOf(const LuaRecord& r) { return *Engine::LuaRecordValue<OtherPlayerInfo>(&r); }
 
 } // namespace
@@ -47,12 +54,21 @@ void BindPlayerRecordFields(Engine::LuaState& state) {
                       [](LuaCall& c, const LuaRecord& r) { c.Push(double(AccountOf(r).vip)); });
     state.RecordField(kAccountRecord, "gold",
                       [](LuaCall& c, const LuaRecord& r) { c.Push(double(AccountOf(r).gold)); });
-    state.Class("VekHostAPI").StaticProperty("AccountVO", [](LuaCall& c) {
-        // The record shares the player's data, so it stays valid while a script holds it.
-        const auto user = Core::ModuleContext::GetInstance<Core::UserData>();
-        c.Push(user ? Engine::MakeLuaRecord(std::shared_ptr<Player>(user, &user->Account), kAccountRecord)
-                    : nullptr);
+    state.RecordField(kUserDataRecord, "Account", [](LuaCall& c, const LuaRecord& r) {
+        c.Push(AccountRecord(Engine::LuaRecordValue<Core::UserData>(&r)));
     });
+    state.RecordField(kUserDataRecord, "serverOpenDay", [](LuaCall& c, const LuaRecord& r) {
+        c.Push(double(Engine::LuaRecordValue<Core::UserData>(&r)->serverOpenDay));
+    });
+    state.Class("VekHostAPI")
+        .StaticProperty("userData",
+                        [](LuaCall& c) {
+                            c.Push(Engine::MakeLuaRecord(Core::ModuleContext::GetInstance<Core::UserData>(),
+                                                         kUserDataRecord));
+                        })
+        .StaticProperty("AccountVO", [](LuaCall& c) {
+            c.Push(AccountRecord(Core::ModuleContext::GetInstance<Core::UserData>()));
+        });
 
     state.RecordField(kOtherPlayerRecord, "playerId",
                       [](LuaCall& c, const LuaRecord& r) { c.Push(double(OtherOf(r).playerId())); });

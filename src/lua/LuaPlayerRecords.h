@@ -16,9 +16,12 @@ inline constexpr const char* kCommonPlayerRecord = "CommonPlayer";
 inline constexpr const char* kOtherPlayerRecord = "OtherPlayerInfo";
 // The signed-in player's own record: a player summary with the account's figures.
 inline constexpr const char* kAccountRecord = "AccountVO";
+// The signed-in player's data root: its "Account" and "serverOpenDay".
+inline constexpr const char* kUserDataRecord = "UserData";
 
-// The record fields, and "VekHostAPI.AccountVO": the signed-in player's record, read at
-// each use (nil before the player's data exists).
+// The record fields, and "VekHostAPI.userData" and "VekHostAPI.AccountVO": the
+// signed-in player's data root and own record, read at each use (nil before the
+// player's data exists).
 void BindPlayerRecordFields(Engine::LuaState& state);
 
 // The viewed player's record when the first window parameter is one; nil otherwise.

@@ -6,6 +6,7 @@
 #include "engine/lua/LuaState.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/TextureAsset.h"
+#include "engine/ui/UISprite.h"
 #include "lua/HostArgs.h"
 #include "lua/LuaAssetSource.h"
 #include "lua/LuaBridgeManager.h"
@@ -13,6 +14,7 @@
 #include "lua/VekHostAPI.h"
 #include "widgets/icons/MaskComponents.h"
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <utility>
@@ -49,11 +51,37 @@ void LoadOnce(LuaBridgeManager& manager, const std::string& wanted, LuaFunctionP
         });
 }
 
+// The atlas the template at `url` draws its sprites from: that of its first sprite.
+Engine::AtlasPtr TemplateAtlas(LuaBridgeManager& manager, const std::string& url) {
+    const Engine::GameObject* loaded = manager.ToolAssets().Load(url);
+    for (const Engine::UISprite* sprite :
+         loaded ? loaded->GetComponentsInChildren<Engine::UISprite>(true) : std::vector<Engine::UISprite*>{})
+        if (sprite->atlas) return sprite->atlas;
+    return nullptr;
+}
+
+// A new sprite of the atlas under `parent`, drawn above the widgets already there.
+Engine::UISprite* AddSprite(Engine::GameObject& parent, Engine::AtlasPtr atlas,
+                            const std::string& spriteName) {
+    int depth = 0;
+    for (const Engine::UIWidget* widget : parent.GetComponentsInChildren<Engine::UIWidget>(true))
+        depth = std::max(depth, widget->depth() + 1);
+    auto* sprite = Engine::GameObject::Create("Sprite", &parent)->AddComponent<Engine::UISprite>();
+    sprite->atlas = std::move(atlas);
+    sprite->spriteName = spriteName;
+    sprite->depth(depth);
+    sprite->MakePixelPerfect();
+    return sprite;
+}
+
 } // namespace
 
 void BindLuaToolAssets(Engine::LuaState& state, LuaBridgeManager& manager) {
     state.RecordField(kAssetRecord, "name", [](LuaCall& c, const Engine::LuaRecord& r) {
         c.Push(std::string_view(Engine::LuaRecordValue<Engine::Asset>(&r)->Name()));
+    });
+    state.RecordField(kAtlasRecord, "name", [](LuaCall& c, const Engine::LuaRecord& r) {
+        c.Push(std::string_view(Engine::LuaRecordValue<Engine::UIAtlas>(&r)->name));
     });
     LuaBridgeManager* owner = &manager;
     state.Class("LuaTool")
@@ -71,8 +99,18 @@ void BindLuaToolAssets(Engine::LuaState& state, LuaBridgeManager& manager) {
         .Static("LoadAndAdd", {K::Object, K::String}, [owner](LuaCall& c) { AddLoaded(c, *owner); })
         .Static("AddChild", {K::Object, K::String}, [owner](LuaCall& c) { AddLoaded(c, *owner); })
         .Static("LoadAndGet", {K::String, K::String},
-                [owner](LuaCall& c) { c.Push(owner->ToolAssets().LoadAndGet(c.String(1), c.String(2))); });
+                [owner](LuaCall& c) { c.Push(owner->ToolAssets().LoadAndGet(c.String(1), c.String(2))); })
+        .Static("GetUIAtlas", {K::String}, [owner](LuaCall& c) {
+            c.Push(Engine::MakeLuaRecord(TemplateAtlas(*owner, c.String(1)), kAtlasRecord));
+        });
     state.Class("VekHostAPI")
+        .Static("AddSprite", {K::Object, K::Record, K::String},
+                [](LuaCall& c) {
+                    auto* parent = dynamic_cast<Engine::GameObject*>(c.ObjectArg(1));
+                    if (!parent) throw std::invalid_argument("argument 1 is no object");
+                    c.Push(static_cast<Engine::Object*>(
+                        AddSprite(*parent, c.Record<Engine::UIAtlas>(2), c.String(3))));
+                })
         .Static("LoadAsset", {K::String, K::Function},
                 [owner](LuaCall& c) {
                     LoadOnce(*owner, c.String(1), c.Function(2), [](const Engine::AssetPtr& asset) {

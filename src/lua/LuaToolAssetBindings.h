@@ -1,8 +1,9 @@
 #pragma once
-// The scripts' asset tools: "LuaTool" loads templates and other assets by path at once
-// and adds template instances under objects; the host API loads an asset (or a hollow
-// mask's texture) later and hands it to a script function. Loaded assets reach the
-// scripts as "Asset" records, textures as "Texture" records.
+// The scripts' asset tools: "LuaTool" loads templates and other assets by path at once,
+// adds template instances under objects and finds the atlas a template draws from; the
+// host API loads an asset (or a hollow mask's texture) later and hands it to a script
+// function, and adds sprites of an atlas under objects. Loaded assets reach the scripts
+// as "Asset" records, textures as "Texture" records, atlases as "UIAtlas" records.
 
 namespace Vek::Engine {
 class LuaState;
@@ -14,6 +15,7 @@ class LuaBridgeManager;
 
 inline constexpr const char* kAssetRecord = "Asset";
 inline constexpr const char* kTextureRecord = "Texture";
+inline constexpr const char* kAtlasRecord = "UIAtlas";
 
 void BindLuaToolAssets(Engine::LuaState& state, LuaBridgeManager& manager);
 

@@ -51,18 +51,6 @@ constexpr HeroPropList kHeroPropLists[] = {
     {"ChnageDarkHeroProps", "darkHeroProps", &Hero::HeroVO::darkHeroProps},
 };
 
-template <class T>
-std::shared_ptr<LuaRecord> Record(std::shared_ptr<T> value, const char* typeName) {
-    return Engine::MakeLuaRecord(std::move(value), typeName);
-}
-
-template <class T>
-std::shared_ptr<T> Needed(const LuaCall& c, int index, const char* typeName) {
-    std::shared_ptr<T> value = c.Record<T>(index);
-    if (!value) throw std::invalid_argument("argument " + std::to_string(index) + " is no " + typeName);
-    return value;
-}
-
 Props::PropList& HeroList(const HeroPtr& hero, const HeroPropList& entry) {
     const ListPtr list = hero->heroVO ? (*hero->heroVO).*entry.list : nullptr;
     if (!list) throw std::invalid_argument(std::string("the hero has no ") + entry.field);
@@ -134,7 +122,8 @@ void BindFields(Engine::LuaState& state) {
     for (const HeroPropList& entry : kHeroPropLists)
         state.RecordField(kHeroRecord, entry.field, [hero, &entry](LuaCall& c, const LuaRecord& r) {
             const HeroPtr owner = hero(r);
-            c.Push(owner->heroVO ? Record((*owner->heroVO).*entry.list, kPropListRecord) : nullptr);
+            c.Push(owner->heroVO ? Engine::MakeLuaRecord((*owner->heroVO).*entry.list, kPropListRecord)
+                                 : nullptr);
         });
 
     const auto prop = [](const LuaRecord& r) { return Engine::LuaRecordValue<Props::Prop>(&r); };
@@ -149,44 +138,49 @@ void BindFields(Engine::LuaState& state) {
 
 void BindItems(Engine::LuaClass& api) {
     api.Static("MakeItem", {K::Any},
-               [](LuaCall& c) { c.Push(Record(Items().MakeItem(HostArgs::U64(c, 1)), kItemRecord)); })
+               [](LuaCall& c) {
+                   c.Push(Engine::MakeLuaRecord(Items().MakeItem(HostArgs::U64(c, 1)), kItemRecord));
+               })
         .Static("MakeItem", {K::Number, K::Number},
-                [](LuaCall& c) { c.Push(Record(Items().MakeItem(Int(c, 1), Int(c, 2)), kItemRecord)); })
-        .Static(
-            "GetJewelItemProps", {K::Record, K::Function},
-            [](LuaCall& c) {
-                const auto jewel =
-                    std::dynamic_pointer_cast<Inventory::JewelItem>(Needed<Inventory::Item>(c, 1, "jewel"));
-                if (!jewel) throw std::invalid_argument("argument 1 is no jewel");
-                auto callback = c.Function(2);
-                if (jewel->SignPromotProp() < 1)
-                    throw std::invalid_argument("the jewel has no promoted attributes");
-                const Props::PropArray props = jewel->TotalPromotedProps();
-                const Inventory::JewelItem::Flags opened = jewel->PromotedPropOpened();
-                for (std::size_t slot = 0; slot < opened.size() && callback; ++slot)
-                    callback->Call(
-                        {Engine::LuaValue(slot < props.size() ? Record(props[slot], kPropRecord) : nullptr),
-                         Engine::LuaValue(opened[slot])});
-                if (callback) callback->Dispose();
-            })
+                [](LuaCall& c) {
+                    c.Push(Engine::MakeLuaRecord(Items().MakeItem(Int(c, 1), Int(c, 2)), kItemRecord));
+                })
+        .Static("GetJewelItemProps", {K::Record, K::Function},
+                [](LuaCall& c) {
+                    const auto jewel = std::dynamic_pointer_cast<Inventory::JewelItem>(
+                        HostArgs::RecordAt<Inventory::Item>(c, 1, "jewel"));
+                    if (!jewel) throw std::invalid_argument("argument 1 is no jewel");
+                    auto callback = c.Function(2);
+                    if (jewel->SignPromotProp() < 1)
+                        throw std::invalid_argument("the jewel has no promoted attributes");
+                    const Props::PropArray props = jewel->TotalPromotedProps();
+                    const Inventory::JewelItem::Flags opened = jewel->PromotedPropOpened();
+                    for (std::size_t slot = 0; slot < opened.size() && callback; ++slot)
+                        callback->Call({Engine::LuaValue(slot < props.size()
+                                                             ? Engine::MakeLuaRecord(props[slot], kPropRecord)
+                                                             : nullptr),
+                                        Engine::LuaValue(opened[slot])});
+                    if (callback) callback->Dispose();
+                })
         .Static("GetJewelItemBaseProp", {K::Record, K::Number}, [](LuaCall& c) {
             const auto jewel = std::dynamic_pointer_cast<Inventory::JewelItem>(c.Record<Inventory::Item>(1));
             const Props::PropArray* base = jewel ? jewel->BaseProp() : nullptr;
             const int index = Int(c, 2);
             if (!base || index < 0 || std::size_t(index) >= base->size()) return c.PushNil();
-            c.Push(Record((*base)[std::size_t(index)], kPropRecord));
+            c.Push(Engine::MakeLuaRecord((*base)[std::size_t(index)], kPropRecord));
         });
 }
 
 void BindHeroes(Engine::LuaClass& api) {
-    api.Static(
-           "GetHeroInfo", {K::Number},
-           [](LuaCall& c) { c.Push(Record(Hero::HeroManager::createHero(Int(c, 1), true), kHeroRecord)); })
+    api.Static("GetHeroInfo", {K::Number},
+               [](LuaCall& c) {
+                   c.Push(Engine::MakeLuaRecord(Hero::HeroManager::createHero(Int(c, 1), true), kHeroRecord));
+               })
         .Static("findHero", {K::Number},
                 [](LuaCall& c) {
                     const Hero::UserHeroData* heroes = Hero::UserHeroData::instance;
                     const auto uid = Engine::NumberAs<std::uint32_t>(c.Number(1));
-                    c.Push(heroes && uid ? Record(heroes->Find(*uid), kHeroRecord) : nullptr);
+                    c.Push(heroes && uid ? Engine::MakeLuaRecord(heroes->Find(*uid), kHeroRecord) : nullptr);
                 })
         .Static("getReinforceHero", {K::Function}, [](LuaCall& c) {
             Hero::UserHeroData* heroes = Hero::UserHeroData::instance;
@@ -196,7 +190,7 @@ void BindHeroes(Engine::LuaClass& api) {
                 // The predicate sees each hero as the scripts see heroes; a record is made per call.
                 const Hero::UserHeroData::HeroList all = heroes->GetAll(true);
                 for (const HeroPtr& hero : all) {
-                    auto record = Record(hero, kHeroRecord);
+                    auto record = Engine::MakeLuaRecord(hero, kHeroRecord);
                     const Engine::LuaValue answer = predicate->CallForValue({Engine::LuaValue(record)});
                     const bool* accepted = std::get_if<bool>(&answer);
                     if (accepted && *accepted) passed.push_back(std::move(record));
@@ -208,18 +202,20 @@ void BindHeroes(Engine::LuaClass& api) {
 
 void BindProps(Engine::LuaClass& api) {
     api.Static("GetPropByKey", {K::Number},
-               [](LuaCall& c) { c.Push(Record(Props::PropStatic::ToProp(Int(c, 1)), kPropRecord)); })
+               [](LuaCall& c) {
+                   c.Push(Engine::MakeLuaRecord(Props::PropStatic::ToProp(Int(c, 1)), kPropRecord));
+               })
         .Static("changeProps", {K::Record, K::String}, [](LuaCall& c) {
-            ChangeProps(*Needed<Props::PropList>(c, 1, "attribute list"), c.String(2));
+            ChangeProps(*HostArgs::RecordAt<Props::PropList>(c, 1, "attribute list"), c.String(2));
         });
     for (const HeroPropList& entry : kHeroPropLists)
         api.Static(entry.change, {K::Record, K::String}, [&entry](LuaCall& c) {
-            ChangeProps(HeroList(Needed<Hero::HeroInfo>(c, 1, "hero"), entry), c.String(2));
+            ChangeProps(HeroList(HostArgs::RecordAt<Hero::HeroInfo>(c, 1, "hero"), entry), c.String(2));
         });
     // The step-up lines hand their own entries on top of the numbered ones; each appended
     // entry notifies by itself, then the list notifies once more.
     api.Static("ChangeBuquHeroProps", {K::Record, K::String, K::Table}, [](LuaCall& c) {
-        Props::PropList& list = HeroList(Needed<Hero::HeroInfo>(c, 1, "hero"), kHeroPropLists[2]);
+        Props::PropList& list = HeroList(HostArgs::RecordAt<Hero::HeroInfo>(c, 1, "hero"), kHeroPropLists[2]);
         Props::PropArray extra;
         for (const LuaRecord* element : c.RecordElements(3)) {
             auto prop = Engine::LuaRecordValue<Props::Prop>(element);
@@ -241,11 +237,11 @@ void BindBattles(Engine::LuaClass& api) {
                        if (!legion) throw std::invalid_argument("argument 1 holds no legion id");
                        legions.push_back(*legion);
                    }
-                   c.Push(Record(Battles().CreatePVEBattle(legions, Int(c, 2), BattleRequest(c, 3), 0),
-                                 kBattleRecord));
+                   c.Push(Engine::MakeLuaRecord(
+                       Battles().CreatePVEBattle(legions, Int(c, 2), BattleRequest(c, 3), 0), kBattleRecord));
                })
         .Static("CreatePvPBattle", {K::String}, [](LuaCall& c) {
-            c.Push(Record(Battles().CreatePvPBattle(BattleRequest(c, 1)), kBattleRecord));
+            c.Push(Engine::MakeLuaRecord(Battles().CreatePvPBattle(BattleRequest(c, 1)), kBattleRecord));
         });
 }
 

@@ -30,34 +30,16 @@ using PlayerPtr = std::shared_ptr<CommonUI::CommonPlayer>;
 // The icon's tween group that pops its picture in.
 constexpr int kPopInGroup = 2;
 
-template <class T>
-std::shared_ptr<T> Needed(const LuaCall& c, int index, const char* what) {
-    std::shared_ptr<T> value = c.Record<T>(index);
-    if (!value) throw std::invalid_argument("argument " + std::to_string(index) + " is no " + what);
-    return value;
-}
-
 void OpenShareReplay(std::vector<std::any> parameters) {
     if (!UI::MenuManager::instance) throw std::runtime_error("no window manager");
     UI::MenuManager::instance->OpenMenu(Battle::ShareReplayView::kMenuId,
                                         std::make_shared<std::vector<std::any>>(std::move(parameters)));
 }
 
-// The replay a player's summary names: its id in params2, the player's side in bit 1 of
-// params1.
-Battle::CommonReplayVO ReplayOf(PlayerPtr player, bool isWin) {
-    Battle::CommonReplayVO replay;
-    replay.replayId = std::uint32_t(player->params2);
-    replay.side = int((player->params1 >> 1) & 1u);
-    replay.player = std::move(player);
-    replay.isWin = isWin;
-    return replay;
-}
-
 void FlyHeroAnimation(const LuaCall& c) {
     auto* card = ComponentAt<Hero::PickHeroPVPAnimation>(c, 1);
     if (!card) return;
-    card->SetHero(Needed<Hero::HeroInfo>(c, 2, "hero"), c.String(3));
+    card->SetHero(HostArgs::RecordAt<Hero::HeroInfo>(c, 2, "hero"), c.String(3));
     auto held = std::make_shared<LuaFunctionPtr>(c.Function(4));
     card->animationEnd = [previous = std::move(card->animationEnd), held] {
         if (previous) previous();
@@ -69,7 +51,7 @@ void FlyHeroAnimation(const LuaCall& c) {
 void SetItemIconScal(const LuaCall& c) {
     auto* icon = ComponentAt<CommonUI::ItemIcon>(c, 1);
     if (!icon) throw std::invalid_argument("argument 1 is no item icon");
-    icon->MItem(Needed<Inventory::Item>(c, 2, "item"));
+    icon->MItem(HostArgs::RecordAt<Inventory::Item>(c, 2, "item"));
     if (auto* play = icon->GetGameObject()->GetComponent<Engine::UIPlayTween>()) play->Play(true);
     if (Engine::GameObject* picture = icon->GetPart(CommonUI::ItemContentPart::Icon))
         picture->SetLocalScale(Engine::Vector3{0, 0, 0});
@@ -78,16 +60,27 @@ void SetItemIconScal(const LuaCall& c) {
 
 } // namespace
 
+Battle::CommonReplayVO SharedReplayOf(PlayerPtr player, bool isWin) {
+    Battle::CommonReplayVO replay;
+    replay.replayId = std::uint32_t(player->params2);
+    replay.side = int((player->params1 >> 1) & 1u);
+    replay.player = std::move(player);
+    replay.isWin = isWin;
+    return replay;
+}
+
 void BindVekHostRecordViewAPI(Engine::LuaState& state) {
     BindPlayerRecordFields(state);
     state.Class("VekHostAPI")
         .Static("FlyHeroAnimation", {K::Object, K::Record, K::String, K::Function}, &FlyHeroAnimation)
         .Static("SetItemIconScal", {K::Object, K::Record}, &SetItemIconScal)
-        .Static("ShareReplay", {K::Record, K::Number, K::Boolean},
-                [](LuaCall& c) {
-                    OpenShareReplay({std::int32_t(Int(c, 2)),
-                                     ReplayOf(Needed<CommonUI::CommonPlayer>(c, 1, "player"), c.Boolean(3))});
-                })
+        .Static(
+            "ShareReplay", {K::Record, K::Number, K::Boolean},
+            [](LuaCall& c) {
+                OpenShareReplay({std::int32_t(Int(c, 2)),
+                                 SharedReplayOf(HostArgs::RecordAt<CommonUI::CommonPlayer>(c, 1, "player"),
+                                                c.Boolean(3))});
+            })
         .Static("ShareReplay", {K::Record, K::Record, K::Number, K::Number, K::Boolean}, [](LuaCall& c) {
             OpenShareReplay({std::int32_t(Int(c, 3)), c.Record<CommonUI::CommonPlayer>(1),
                              c.Record<CommonUI::CommonPlayer>(2), HostArgs::U32(c, 4), c.Boolean(5)});

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Texture2D.h"
 #include "engine/ui/TextureAsset.h"
+#include "engine/ui/UISprite.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "widgets/icons/MaskComponents.h"
 
@@ -15,7 +16,7 @@ namespace {
 const char* kCellTemplate = R"({
   "prefab": "UI/Common/Cell",
   "root": {"name": "Cell", "components": [{"type": "UILabel", "text": "cell"}],
-           "children": [{"name": "Icon", "components": [{"type": "UISprite", "width": 8, "height": 8}]}]}
+           "children": [{"name": "Icon", "components": [{"type": "UISprite", "width": 8, "height": 8, "atlas": "Common"}]}]}
 })";
 
 class LuaToolAssetsTest : public Testing::LuaBridgeFixture {
@@ -65,6 +66,25 @@ TEST_F(LuaToolAssetsTest, ATemplatesComponentIsFoundByItsTypeName) {
     EXPECT_EQ(Global("none"), Engine::LuaValue(true));
     EXPECT_EQ(Global("notes"), Engine::LuaValue(std::string("ui/raw/Notes")))
         << "an asset that is no template";
+}
+
+TEST_F(LuaToolAssetsTest, ASpriteOfATemplatesAtlasIsAddedAboveTheWidgetsThere) {
+    Engine::GameObject::Create("Back", parent)->AddComponent<Engine::UISprite>()->depth(3);
+    Lua().DoString(
+        "local atlas = LuaTool.GetUIAtlas('ui/common/Cell')\n"
+        "atlasName = atlas.name\n"
+        "VekHostAPI.AddSprite(P, atlas, 'icon_gold')\n"
+        "noAtlas = LuaTool.GetUIAtlas('ui/raw/Notes') == nil");
+    EXPECT_EQ(Global("atlasName"), Engine::LuaValue(std::string("Common")));
+    EXPECT_EQ(Global("noAtlas"), Engine::LuaValue(true));
+    ASSERT_EQ(parent->ChildCount(), 2u);
+    const auto* added = parent->Child(1)->GetComponent<Engine::UISprite>();
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->spriteName, "icon_gold");
+    ASSERT_TRUE(added->atlas);
+    EXPECT_EQ(added->atlas->name, "Common");
+    EXPECT_EQ(added->depth(), 4);
+    EXPECT_THROW(Lua().DoString("VekHostAPI.AddSprite(nil, nil, 'x')"), Engine::LuaError);
 }
 
 TEST_F(LuaToolAssetsTest, ALaterAssetReachesItsFunctionOnceAndAnotherNameEndsTheWait) {

@@ -2,6 +2,7 @@
 // item icon's pop-in), and the signed-in player's own record.
 
 #include "LuaBridgeFixture.h"
+#include "battle/results/ShareReplayView.h"
 #include "core/ModuleContext.h"
 #include "core/ModuleRoot.h"
 #include "engine/lua/LuaError.h"
@@ -11,7 +12,9 @@
 #include "heroes/window/PickHeroPVPAnimation.h"
 #include "items/core/ItemKinds.h"
 #include "lua/VekHostRecordBindings.h"
+#include "lua/VekHostRecordViews.h"
 #include "player/account/UserData.h"
+#include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/ItemIcon.h"
 
 namespace Vek::Module {
@@ -77,21 +80,46 @@ TEST_F(VekHostRecordViewsTest, AnIconShowsTheScriptsItemAndAMissingIconIsAScript
     EXPECT_THROW(Lua().DoString("VekHostAPI.SetItemIconScal(O, R)"), Engine::LuaError);
 }
 
-TEST_F(VekHostRecordViewsTest, TheAccountRecordReadsThePlayersOwnFiguresOnceTheyExist) {
+TEST(SharedReplayOfTest, TheReplayIdAndSideComeFromThePlayersSummary) {
+    struct Case {
+        std::uint64_t params1, params2;
+        std::uint32_t replayId;
+        int side;
+    };
+    for (const Case& entry : {Case{0b010, 77, 77, 1}, Case{0b101, 78, 78, 0},
+                              Case{0b11110, (std::uint64_t(1) << 32) + 5, 5, 1}}) {
+        auto player = std::make_shared<CommonUI::CommonPlayer>();
+        player->params1 = entry.params1;
+        player->params2 = entry.params2;
+        const Battle::CommonReplayVO replay = SharedReplayOf(player, true);
+        EXPECT_EQ(replay.replayId, entry.replayId) << entry.params2;
+        EXPECT_EQ(replay.side, entry.side) << entry.params1;
+        EXPECT_EQ(replay.player, player);
+        EXPECT_TRUE(replay.isWin);
+    }
+}
+
+TEST_F(VekHostRecordViewsTest, ThePlayersOwnRecordAndDataRootReadTheirFiguresOnceTheyExist) {
     Engine::TypeRegistry types;
     Core::ModuleRoot root(types);
     Core::ModuleContext context(root, types);
-    Lua().DoString("before = VekHostAPI.AccountVO == nil");
+    Lua().DoString("before = VekHostAPI.AccountVO == nil and VekHostAPI.userData == nil");
     const auto user = context.injectionBinder().GetOrBindSingle<Core::UserData>();
     user->Account.name = "Me";
     user->Account.level = 41;
     user->Account.vip = 3;
     user->Account.gold = 1200;
+    user->serverOpenDay = 9;
     Lua().DoString(
-        "local a = VekHostAPI.AccountVO\nfigures = a.name .. ' ' .. a.level .. ' ' .. a.vip .. ' ' .. "
-        "a.gold");
+        "local a = VekHostAPI.AccountVO\n"
+        "figures = a.name .. ' ' .. a.level .. ' ' .. a.vip .. ' ' .. a.gold\n"
+        "local u = VekHostAPI.userData\n"
+        "sameAccount = u.Account == a\n"
+        "day = u.serverOpenDay");
     EXPECT_EQ(Lua().GetTable("_G")->Get("before"), Engine::LuaValue(true));
     EXPECT_EQ(Lua().GetTable("_G")->Get("figures"), Engine::LuaValue(std::string("Me 41 3 1200")));
+    EXPECT_EQ(Lua().GetTable("_G")->Get("sameAccount"), Engine::LuaValue(true)) << "one record, two ways";
+    EXPECT_EQ(Lua().GetTable("_G")->Get("day"), Engine::LuaValue(9.0));
 }
 
 } // namespace
