@@ -211,6 +211,11 @@ void PreciousView::OnSelectHeroChange(const std::shared_ptr<Hero::HeroInfo>& her
         anim->SetActive(true);
     }
     UpdateLevelCellList();
+    // The floor column restarts with its new buttons (its panel draws them afresh).
+    if (Engine::GameObject* scroll = GetGameObject()->FindChild(kScroll)) {
+        scroll->SetActive(false);
+        scroll->SetActive(true);
+    }
     ShowHeads();
 }
 

@@ -1,8 +1,10 @@
 // The red-hero window as a player meets it: from the red-hero entry window, Rin's twin
 // (in its last training module with five of six stars trained) is entered; the last
 // star is selected and trained, the server's reply lights it and completes the module,
-// the hero card plays and the growth half opens. Then the treasure window shows Kai's
-// empty floor (TreasureWindowRoadTest fills it).
+// the hero card plays and the growth half opens. Its first growth star is activated for
+// a gift point, which buys the first level of the first gift in the gift level window
+// reached through the gift tree. Then the treasure window shows Kai's empty floor
+// (TreasureWindowRoadTest fills it).
 
 #include "../road/ClientRunKit.h"
 
@@ -17,8 +19,9 @@ TEST(RedHeroWindowRoadTest, TheLastTrainingStarIsTrainedAndTheHeroTurnsRed) {
     ASSERT_TRUE(peers.Start(error)) << error;
     std::filesystem::create_directories(kHere);
     const std::string entry = kHere + "/red-hero-entry.png", training = kHere + "/red-hero-training.png",
-                      grown = kHere + "/red-hero-growth.png", treasure = kHere + "/red-hero-treasure.png";
-    for (const std::string& shot : {entry, training, grown, treasure}) std::filesystem::remove(shot);
+                      grown = kHere + "/red-hero-growth.png", gift = kHere + "/red-hero-gift.png",
+                      treasure = kHere + "/red-hero-treasure.png";
+    for (const std::string& shot : {entry, training, grown, gift, treasure}) std::filesystem::remove(shot);
     const std::string script =
         WriteScript("red_hero_window",
                     "wait-state 17\n"
@@ -47,6 +50,19 @@ TEST(RedHeroWindowRoadTest, TheLastTrainingStarIsTrainedAndTheHeroTurnsRed) {
                         "screenshot " +
                         grown +
                         "\n"
+                        "click RedHeroGrowUpPanel/animationObj/growUp/ui/buttons/active\n"
+                        "wait 1\n"
+                        "expect-text RedHeroGrowUpPanel/animationObj/growUp/ui/name Growth 1-2\n"
+                        "click RedHeroGrowUpPanel/animationObj/growUp/ui/gift\n"
+                        "expect-shown RedHeroGiftPanel\n"
+                        "click RedHeroGiftPanel/scrollView/itemPre\n"
+                        "expect-text RedHeroGiftUpPanel/sname Iron Will\n"
+                        "expect-shown RedHeroGiftUpPanel/grid/buttonObj1\n"
+                        "screenshot " +
+                        gift +
+                        "\n"
+                        "click RedHeroGiftUpPanel/grid/buttonObj1\n"
+                        "expect-text RedHeroGiftUpPanel/levelText 等级1/2\n"
                         "open-menu 400\n"
                         "expect-text PreciousView/headList/head1/name Kai\n"
                         "click PreciousView/headList/head1\n"
@@ -57,9 +73,11 @@ TEST(RedHeroWindowRoadTest, TheLastTrainingStarIsTrainedAndTheHeroTurnsRed) {
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "red_hero_window");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x240), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x241), 1u) << "the growth star";
+    EXPECT_EQ(peers.game.Count(0x242), 1u) << "the gift level";
     EXPECT_NE(run.output.find("RedHero: hero 7011 trains at state 4, stars 0, red yes"), std::string::npos)
         << run.output;
-    for (const std::string& shot : {entry, training, grown, treasure})
+    for (const std::string& shot : {entry, training, grown, gift, treasure})
         EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
 }
 
