@@ -91,7 +91,7 @@ Engine::Routine DragonUICard::PopRoutine() {
     pop->SetLocalPosition({at.x, at.y, 0.f});
     pop->SetLocalScale(Engine::Vector3::One());
     pop->SetActive(true);
-    if (auto* line = pop->GetComponent<DragonPopText>()) line->Show(vo->itemlist.front(), true);
+    if (auto* line = pop->GetComponent<DragonPopText>()) line->ShowItem(vo->itemlist.front(), true);
     popText_ = Engine::Ref<Engine::GameObject>(pop);
     co_await Engine::WaitSeconds{kPopStay};
     if (Engine::GameObject* shown = popText_.Get()) Engine::Object::Destroy(shown);

@@ -4,6 +4,8 @@
 #include "engine/ui/Animation.h"
 #include "engine/ui/Renderer.h"
 
+#include <any>
+
 namespace Vek::Module::DragonHunt {
 namespace {
 

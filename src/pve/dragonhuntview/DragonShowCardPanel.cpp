@@ -9,7 +9,7 @@
 
 namespace Vek::Module::DragonHunt {
 
-void DragonPopText::Show(const Inventory::ItemPtr& item, bool withBackground) {
+void DragonPopText::ShowItem(const Inventory::ItemPtr& item, bool withBackground) {
     Engine::GameObject* self = GetGameObject();
     Dungeon::SetShown(self, "bgPop", withBackground);
     if (!item) return;
@@ -55,7 +55,7 @@ void DragonShowCardPanel::UpdateView(DragonHuntCardVO* card) {
         line->SetName("reward" + std::to_string(lines_.size()));
         line->SetLocalScale(Engine::Vector3::One());
         line->SetActive(true);
-        if (auto* text = line->GetComponent<DragonPopText>()) text->Show(item, false);
+        if (auto* text = line->GetComponent<DragonPopText>()) text->ShowItem(item, false);
         lines_.push_back(line);
     }
     if (lines_.size() == 1) {

@@ -18,7 +18,7 @@ public:
     DragonPopText(const DragonPopText& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "DragonPopText"; }
 
-    void Show(const Inventory::ItemPtr& item, bool withBackground);
+    void ShowItem(const Inventory::ItemPtr& item, bool withBackground);
 };
 
 class DragonShowCardPanel : public Engine::CloneableComponent<DragonShowCardPanel, UI::MView> {

@@ -60,7 +60,7 @@ protected:
         packets.Initialize(&sockets, &flow, &login, &sender);
         packets.Run(Core::SocketId::Main);
         service.packetManager = &packets;
-        Dungeon::DungeonViewPorts::Current().now = [this] {
+        Dungeon::DungeonViewPorts::Current().now = [] {
             return static_cast<float>(Engine::Time::GameTime());
         };
         Dungeon::DungeonViewPorts::Current().showSysmsg = [this](int id, std::vector<std::string>) {
