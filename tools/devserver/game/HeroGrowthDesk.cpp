@@ -239,7 +239,8 @@ std::vector<Reply> HeroGrowthDesk::RedHeroGrow(const std::string& user, const By
     reply.res = kRefused;
     // The word carries the hero uid × 4 + the type.
     const auto hero = Of(user).find(request->uid >> 2);
-    if (hero == Of(user).end() || (hero->second.train & 0xFu) <= 3 || Refused(0x241)) return {Reply::Of(reply)};
+    if (hero == Of(user).end() || (hero->second.train & 0xFu) <= 3 || Refused(0x241))
+        return {Reply::Of(reply)};
     Hero& red = hero->second;
     std::uint32_t module = std::max(red.redGrow & 0xFFFFu, 1u), stars = red.redGrow >> 16;
     if (module > kGrowModules) {
