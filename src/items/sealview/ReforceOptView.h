@@ -29,6 +29,7 @@ public:
     // The message refusing a buy of the next level, 0 when the pool pays it.
     static int BuyRefusal(const ReforceVO& vo, const SuccorModel& model);
 
+    using Window::SetData;
     void SetData(std::shared_ptr<ReforceVO> vo);
     void OnClick();
     const std::shared_ptr<ReforceVO>& vo() const { return vo_; }

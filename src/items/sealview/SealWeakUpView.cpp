@@ -2,6 +2,7 @@
 
 #include "core/CallUtil.h"
 #include "core/Debugger.h"
+#include "guide/newbie/NewbieGuideManager.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemModel.h"
 #include "items/seals/SealItem.h"
@@ -10,7 +11,9 @@
 #include "items/sealview/SealWeakUpAnimation.h"
 #include "items/sealview/SealWeakUpPorperty.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/framework/MenuType.h"
 #include "ui/text/StringUtils.h"
+#include "widgets/icons/MenuOpenAction.h"
 
 #include <any>
 
@@ -139,8 +142,25 @@ void SealWeakUpView::ShowResult() {
     result->GetGameObject()->SetActive(true);
     Engine::Ref<SealWeakUpView> view(this);
     result->SetData(_item, _newItem, [view] {
-        if (auto* shown = view.Get()) shown->Hide();
+        if (auto* shown = view.Get()) shown->toHideSelf();
     });
+}
+
+void SealWeakUpView::toHideSelf() {
+    Hide();
+    // The first awakening of a kind announces what it opened, once.
+    const SealWeakUpConfig* row = _config;
+    NewbieGuide::NewbieGuideManager* guide = NewbieGuide::NewbieGuideManager::instance;
+    if (!row || row->des2().empty() || row->menuOpenActId() <= 0 || !guide ||
+        !guide->hasFirstAnimation(row->menuOpenActId()) || !UI::MenuManager::instance)
+        return;
+    UI::MenuManager::instance->OpenMenu(
+        UI::MenuId(UI::MenuType::MenuOpenAction),
+        [step = row->menuOpenActId(), name = row->des2(), icon = row->icon()](UI::Window& window) {
+            if (auto* action = dynamic_cast<CommonUI::MenuOpenAction*>(&window)) action->Play(name, icon);
+            if (NewbieGuide::NewbieGuideManager* shown = NewbieGuide::NewbieGuideManager::instance)
+                shown->setFirstAnimationStep(step);
+        });
 }
 
 void SealWeakUpView::OnDisable() {

@@ -46,6 +46,7 @@ private:
     void RefreshButton();
     void OnWeakUpDone();
     void ShowResult();
+    void toHideSelf();
 
     std::shared_ptr<SealItem> _item;
     std::shared_ptr<SealItem> _newItem;

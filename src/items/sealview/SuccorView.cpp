@@ -14,16 +14,6 @@
 #include "ui/sysmsg/SysmsgManager.h"
 
 namespace Vek::Module::Seal {
-namespace {
-
-template <class S, class F>
-void ListenTo(const std::shared_ptr<S>& signal, F handler, std::vector<std::function<void()>>& unlisten) {
-    if (!signal) return;
-    const Engine::ListenerId id = signal->AddListener(std::move(handler));
-    unlisten.push_back([signal, id] { signal->RemoveListener(id); });
-}
-
-} // namespace
 
 SuccorView::HDisplay SuccorView::HDisplayOf(int totHPower) {
     if (totHPower > kManyHPoints) return {true, true, true};
@@ -47,32 +37,26 @@ void SuccorView::Awake() {
         this);
     if (SealManager* manager = SealViews::manager) {
         Engine::Ref<SuccorView> view(this);
-        ListenTo(
-            manager->sealPropChange,
-            [view] {
-                if (auto* shown = view.Get()) shown->OnPropChange();
-            },
-            unlisten_);
-        ListenTo(
-            manager->totalPointChange,
-            [view] {
-                if (auto* shown = view.Get()) shown->OnTotalPointChange();
-            },
-            unlisten_);
-        ListenTo(
-            manager->mainHeroChange,
-            [view] {
-                if (auto* shown = view.Get()) shown->OnMainHeroChange();
-            },
-            unlisten_);
+        const auto follow = [this](Engine::Signal<>* signal, std::function<void()> handler) {
+            if (signal) subscriptions_.emplace_back(signal, signal->AddListener(std::move(handler)));
+        };
+        follow(manager->sealPropChange.get(), [view] {
+            if (auto* shown = view.Get()) shown->OnPropChange();
+        });
+        follow(manager->totalPointChange.get(), [view] {
+            if (auto* shown = view.Get()) shown->OnTotalPointChange();
+        });
+        follow(manager->mainHeroChange.get(), [view] {
+            if (auto* shown = view.Get()) shown->OnMainHeroChange();
+        });
     }
     OnDeferShow.Add([this] { OnShown(); });
     Window::Awake();
 }
 
 void SuccorView::OnDestroy() {
-    for (const auto& remove : unlisten_) remove();
-    unlisten_.clear();
+    for (Engine::Subscription& subscription : subscriptions_) subscription.Remove();
+    subscriptions_.clear();
     Window::OnDestroy();
 }
 

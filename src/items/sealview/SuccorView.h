@@ -3,9 +3,9 @@
 // reforce tree of select titles (built once) with its H title, and the assisting
 // hero's card; it follows the reforce, point and pair changes of the seal manager.
 
+#include "engine/inject/Signal.h"
 #include "ui/framework/Window.h"
 
-#include <functional>
 #include <vector>
 
 namespace Vek::Module::Seal {
@@ -53,7 +53,7 @@ private:
     std::vector<Engine::GameObject*> controllerHHShows_;
     Engine::GameObject* htitle_ = nullptr;
     bool isInit_ = false;
-    std::vector<std::function<void()>> unlisten_;
+    std::vector<Engine::Subscription> subscriptions_;
 };
 
 } // namespace Vek::Module::Seal
