@@ -1,7 +1,8 @@
 // The horse screen's growth windows in play, on a demo rider whose red horse has five
 // stars: the awaken button opens the awakening window, the five-star orange horse of the
 // pack is picked as material, and the server awakens the red horse into its awakened form,
-// spending the horse and the horse feed; the new-horse window presents it. The refine
+// spending the horse and the horse feed; the new-horse window presents it, and the window
+// stays on the awakened form with the six-hole form it awakens into next. The refine
 // button opens the refine window, the four-star orange horse of the pack is picked as the
 // cost, and the server rolls a candidate the window offers to keep; keeping it gives the
 // red horse the candidate's attributes. From the home city, the lineage window passes an
@@ -77,6 +78,8 @@ TEST(HorseGrowthRoadTest, TheAwakeningWindowAwakensTheRiddenHorseWithAPackHorse)
                                       "click HorseView/BtnAwake\n"
                                       "wait 0.5\n"
                                       "expect-text HorseAwakeView/HorseMaterial/Count 1\n"
+                                      "expect-shown HorseAwakeView/Left/Body/Horse_RedHare\n"
+                                      "expect-shown HorseAwakeView/Right/Body/Horse_RedHare\n"
                                       "click HorseAwakeView/BtnSelect\n"
                                       "wait 0.5\n"
                                       "click HorseSelectView/Grid/Items/IconContain/Icon0\n"
@@ -91,7 +94,8 @@ TEST(HorseGrowthRoadTest, TheAwakeningWindowAwakensTheRiddenHorseWithAPackHorse)
                                       "\n"
                                       "click NewHorse/Btn\n"
                                       "wait 0.5\n"
-                                      "expect-shown HorseAwakeView/Right/Default\n");
+                                      "expect-gone HorseAwakeView/Right/Default\n"
+                                      "expect-text HorseAwakeView/Right/Holes 6\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horseawake");
     ASSERT_EQ(run.exitCode, 0) << run.output;
