@@ -52,6 +52,7 @@ public:
 
     // Records the parts' laid-out places; the horse pack window calls it once it wakes.
     void SavePosition();
+    using UI::MView::Show;
     void Show(const HorseItem& horse);
 
 private:
