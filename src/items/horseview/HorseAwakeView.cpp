@@ -13,6 +13,7 @@
 #include "items/horses/HorseSignals.h"
 #include "items/horses/SubSysHorse.h"
 #include "items/horseview/HorseBasicInfo.h"
+#include "items/horseview/HorseModel.h"
 #include "items/horseview/HorseSelectView.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "items/horseview/NewHorseItemView.h"
@@ -121,7 +122,7 @@ void HorseAwakeView::HandleOnEquipHorse(const HorseItem* horse) {
     if (form) awakeHorseId_ = form->ItemId();
 }
 
-void HorseAwakeView::ShowPanel(const char* path, const HorseItem* horse) const {
+void HorseAwakeView::ShowPanel(const char* path, const HorseItem* horse) {
     Engine::GameObject* panel = GetGameObject()->FindChild(path);
     if (!panel) return;
     if (Engine::GameObject* empty = panel->FindChild("Default")) empty->SetActive(horse == nullptr);
@@ -136,6 +137,17 @@ void HorseAwakeView::ShowPanel(const char* path, const HorseItem* horse) const {
         star->SetActive(horse && i < horse->Stars());
         if (auto* picture = star->GetComponent<Engine::UISprite>()) picture->spriteName = sprite;
     }
+    const std::string avatar =
+        horse && horse->horseInfoConfig ? horse->horseInfoConfig->avatar() : std::string();
+    shownAvatars_[path] = avatar;
+    ShowHorseModel(
+        panel->FindChild("Body"), avatar,
+        [self = Engine::Ref<HorseAwakeView>(this), key = std::string(path)](const std::string& wanted) {
+            const HorseAwakeView* view = self.Get();
+            if (!view) return false;
+            const auto shown = view->shownAvatars_.find(key);
+            return shown != view->shownAvatars_.end() && shown->second == wanted;
+        });
     const int holes = horse && horse->horseAwakeConfig ? horse->horseAwakeConfig->holeCount() : 0;
     if (auto* label = panel->GetComponentAt<Engine::UILabel>("Holes")) {
         label->GetGameObject()->SetActive(holes > 0);

@@ -11,8 +11,10 @@
 #include "ui/framework/Window.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace Vek::Module::Horse {
@@ -53,7 +55,7 @@ protected:
 
 private:
     void HandleOnEquipHorse(const HorseItem* horse);
-    void ShowPanel(const char* path, const HorseItem* horse) const;
+    void ShowPanel(const char* path, const HorseItem* horse);
     void SetLabel();
     void ShowPart(const char* path, bool shown) const;
     Engine::Routine AwakeEffect();
@@ -64,6 +66,9 @@ private:
     std::uint32_t awakeHorseId_ = 0;
     std::vector<Inventory::ItemPtr> materialHorseList_;
     Engine::Subscription awakeBack_;
+    // The model each panel ("Left", "Right") asked for last: a model arriving for another is
+    // dropped.
+    std::map<std::string, std::string> shownAvatars_;
 };
 
 } // namespace Vek::Module::Horse

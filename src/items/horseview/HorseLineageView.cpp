@@ -127,6 +127,8 @@ void HorseLineageView::InitializMaterial(const HorseItem* horse) {
     ShowPart("Material", entry.has_value());
     if (!entry) return;
     needMaterial_ = entry->num;
+    Core::Debugger::Log("HorseLineageView: material " + std::to_string(needMaterial_) + " for horse " +
+                        std::to_string(horse->UniqueId()));
     const HorseWindowServices* services = HorseWindowServices::current;
     const int held = services && services->items && services->items->pack
                          ? services->items->pack->GetItemCountByID(kHeldMaterialItem, 0)

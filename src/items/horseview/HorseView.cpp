@@ -62,6 +62,7 @@ void HorseView::Awake() {
                                             {"BtnClose", [this] { Close(); }},
                                             {"BtnDisarm", [this] { HandleOnDisarmHorse(); }},
                                             {"BtnPacket", [this] { OnShowHorsePacket(); }},
+                                            {"BtnDivide", [this] { OpenDivideHorseView(); }},
                                             {"BtnSoulPacket", [this] { OnShowHorseSoulPacketClick(); }},
                                             {"BtnConcise", [this] { HandleOnConcise(); }},
                                             {"BtnAwake", [this] { HandleOnAwake(); }},
@@ -104,7 +105,7 @@ void HorseView::Initialize() {
               : services && services->heroes ? services->heroes()
                                              : std::vector<HorseHero>{};
     // Another player's horses are only looked at.
-    for (const char* button : {"BtnPacket", "BtnSoulPacket"}) ShowPart(button, !other_);
+    for (const char* button : {"BtnPacket", "BtnSoulPacket", "BtnDivide"}) ShowPart(button, !other_);
     UpdateSoulPackRedPoint();
     BuildHeads();
     currentHero_.reset();
@@ -385,6 +386,12 @@ void HorseView::OnShowHorsePacket() {
         };
         packet->UpdateHorsePacket();
     });
+}
+
+void HorseView::OpenDivideHorseView() {
+    if (const HorseWindowServices* services = Services(); services && services->menus)
+        services->menus->OpenMenu(kBreakMenu, std::make_shared<std::vector<std::any>>(
+                                                  std::vector<std::any>{std::any(kBreakHorsePage)}));
 }
 
 void HorseView::HandleOnEquipHorse(const std::shared_ptr<HorseItem>& horse) {

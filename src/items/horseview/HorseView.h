@@ -32,6 +32,8 @@ public:
     static constexpr int kRefineLevelsConst = 706, kRefineRefusedMessage = 366, kRefineColour = 5;
     static constexpr int kAwakeLevelsConst = 707;
     static constexpr const char* kGoldRefineTitleKey = "horseConciseGold";
+    // The break window and its horse page.
+    static constexpr int kBreakMenu = 79, kBreakHorsePage = 2;
     static constexpr int kAwakeTopMessage = 1052;
     static constexpr int kGoldAwakeLordLevel = 229, kGoldAwakeTopLevel = 5, kGoldAwakeCandidates = 5;
     static constexpr int kGoldAwakeLevelMessage = 1056, kGoldAwakeFewMessage = 1057;
@@ -57,6 +59,8 @@ public:
     // ridden; nothing past awakening level 5.
     void HandleOnGoldAwake();
     void OnShowHorsePacket();
+    // The dismantle button: the break window on its horse page.
+    void OpenDivideHorseView();
     void HandleOnEquipHorse(const std::shared_ptr<HorseItem>& horse);
     // An open empty slot of the ring: the soul pack for fitting, while some pack soul has a
     // type the horse does not carry yet.

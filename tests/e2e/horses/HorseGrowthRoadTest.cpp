@@ -1,12 +1,16 @@
 // The horse screen's growth windows in play, on a demo rider whose red horse has five
 // stars: the awaken button opens the awakening window, the five-star orange horse of the
 // pack is picked as material, and the server awakens the red horse into its awakened form,
-// spending the horse and the horse feed; the new-horse window presents it. The refine
+// spending the horse and the horse feed; the new-horse window presents it, and the window
+// stays on the awakened form with the six-hole form it awakens into next. The refine
 // button opens the refine window, the four-star orange horse of the pack is picked as the
 // cost, and the server rolls a candidate the window offers to keep; keeping it gives the
-// red horse the candidate's attributes.
+// red horse the candidate's attributes. From the home city, the lineage window passes an
+// awakened horse's growth to a five-star horse of the pack for the horse essence its two
+// holes ask.
 
 #include "DemoHorseItems.h"
+#include "proto/C_Horse_Inherit_0x508.h"
 #include "proto/C_Horse_Refine_0x504.h"
 #include "proto/C_Horse_Refinesave_0x505.h"
 #include "proto/C_Horse_Wake_0x507.h"
@@ -20,14 +24,18 @@ namespace {
 // Six attribute keys (HP and attack, three times): five stars; five keys: four.
 constexpr std::uint32_t kFiveStarWords[] = {0x02010201u, 0x0201u}, kFourStarWords[] = {0x02010201u, 0x01u};
 constexpr std::uint32_t kAwakenedRedHare = 4003, kHorseFeed = 505, kRefineMaterial = 327;
-constexpr std::uint32_t kGrowthPackHorse = 90900;
+constexpr std::uint32_t kGrowthPackHorse = 90900, kAwakenedPackHorse = 90901;
 
 // The demo book with the rider's red horse at five stars and no second skill, another red
-// horse of `packWords` in the pack, and the horse feed and refine material the rows take.
-void PrepareGrowth(DevPeers& peers, const std::uint32_t (&packWords)[2]) {
-    peers.game.Items().PrepareBook("demo", [low = packWords[0], high = packWords[1]](Book& book) {
+// horse of `packWords` in the pack (and with `awakened` an awakened five-star one), and
+// the horse feed and refine material the rows take.
+void PrepareGrowth(DevPeers& peers, const std::uint32_t (&packWords)[2], bool awakened = false) {
+    peers.game.Items().PrepareBook("demo", [low = packWords[0], high = packWords[1], awakened](Book& book) {
         book.separate.at(kRiddenHorse).attr = {kFiveStarWords[0], kFiveStarWords[1]};
         book.separate[kGrowthPackHorse] = {.id = ItemBook::kRedHare, .attr = {low, high}};
+        if (awakened)
+            book.separate[kAwakenedPackHorse] = {.id = kAwakenedRedHare,
+                                                 .attr = {kFiveStarWords[0], kFiveStarWords[1]}};
         book.stacks[kHorseFeed] = 5;
         book.stacks[kRefineMaterial] = 20;
     });
@@ -70,6 +78,8 @@ TEST(HorseGrowthRoadTest, TheAwakeningWindowAwakensTheRiddenHorseWithAPackHorse)
                                       "click HorseView/BtnAwake\n"
                                       "wait 0.5\n"
                                       "expect-text HorseAwakeView/HorseMaterial/Count 1\n"
+                                      "expect-shown HorseAwakeView/Left/Body/Horse_RedHare\n"
+                                      "expect-shown HorseAwakeView/Right/Body/Horse_RedHare\n"
                                       "click HorseAwakeView/BtnSelect\n"
                                       "wait 0.5\n"
                                       "click HorseSelectView/Grid/Items/IconContain/Icon0\n"
@@ -84,7 +94,8 @@ TEST(HorseGrowthRoadTest, TheAwakeningWindowAwakensTheRiddenHorseWithAPackHorse)
                                       "\n"
                                       "click NewHorse/Btn\n"
                                       "wait 0.5\n"
-                                      "expect-shown HorseAwakeView/Right/Default\n");
+                                      "expect-gone HorseAwakeView/Right/Default\n"
+                                      "expect-text HorseAwakeView/Right/Holes 6\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horseawake");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -148,6 +159,54 @@ TEST(HorseGrowthRoadTest, TheRefineWindowRollsACandidateAndKeepsIt) {
     EXPECT_FALSE(book.separate.contains(kGrowthPackHorse));
     // The demo server's candidate: each key one row further.
     EXPECT_EQ(book.separate.at(kRiddenHorse).attr, (std::vector<std::uint32_t>{0x03020302u, 0x0302u}));
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+TEST(HorseGrowthRoadTest, TheLineageWindowPassesTheAwakenedHorsesGrowthForItsMaterial) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    PrepareGrowth(peers, kFiveStarWords, true);
+    const std::string shot = kBuild + "/tests/e2e/horses/horselineage.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("horselineage",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/8/Image\n"
+                                           "click ImperialCity/OptionView/Cells/701\n"
+                                           "wait 1\n"
+                                           "expect-gone HorseLineageView/Badge\n"
+                                           "click HorseLineageView/Left\n"
+                                           "wait 0.5\n"
+                                           "click HLSourceView/Grid/Items/IconContain/Icon0\n"
+                                           "click HLSourceView/BtnSelect\n"
+                                           "wait 0.3\n"
+                                           "expect-shown HorseLineageView/Material\n"
+                                           "click HorseLineageView/Right\n"
+                                           "wait 0.5\n"
+                                           "click HLTargetView/Grid/Items/IconContain/Icon1\n"
+                                           "click HLTargetView/BtnRide\n"
+                                           "wait 0.3\n"
+                                           "click HorseLineageView/BtnLineage\n"
+                                           "wait 0.5\n"
+                                           "click AlertWithButtonView/Buttons/OkButton\n"
+                                           "wait 2.5\n"
+                                           "expect-shown HorseLineageView/Animation\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horselineage");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const auto lineages = Requests<Core::PB::C_Horse_Inherit_0x508>(peers, 0x508);
+    ASSERT_EQ(lineages.size(), 1u);
+    EXPECT_EQ(lineages[0].uidFrom, kAwakenedPackHorse);
+    EXPECT_EQ(lineages[0].uidTo, kGrowthPackHorse);
+    EXPECT_NE(run.output.find("HorseLineageView: material 10"), std::string::npos)
+        << "two holes ask the second entry of constant 1294" << run.output;
+    EXPECT_NE(run.output.find("HorseLineageView: horse " + std::to_string(kGrowthPackHorse) + " became"),
+              std::string::npos)
+        << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

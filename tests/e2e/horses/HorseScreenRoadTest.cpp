@@ -4,7 +4,7 @@
 // equip request for the rider. The server relocates the mare onto the rider and the red
 // horse into the pack; the pack window closes, the window shows the mare's model and
 // stars, and the health and attack the rider gained float over the horse, the battle
-// points last.
+// points last. The dismantle button opens the break window on its horse page.
 
 #include "DemoHorseItems.h"
 #include "proto/C_Horse_Soulwake_0x503.h"
@@ -63,7 +63,11 @@ TEST(HorseScreenRoadTest, TheHorseWindowRidesThePackHorseAndFloatsTheGains) {
                                                "expect-shown HorseView/BasicInfo/Stars/Star2\n"
                                                "wait 0.3\n"
                                                "screenshot " +
-                                               shot + "\n");
+                                               shot +
+                                               "\n"
+                                               "click HorseView/BtnDivide\n"
+                                               "wait 0.5\n"
+                                               "expect-text BreakView/Left/Hint 请选择要分解的战马\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horsescreen");
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -252,9 +252,21 @@ std::vector<Reply> HorseFarm::Merge(const std::string& user, const Bytes& body) 
     return {*spent, change, Reply::Of(reply)};
 }
 
+namespace {
+
+// The demo awakening chain: the form a horse awakens into and the material it takes (the
+// last step is the gold awakening).
+struct AwakeStep {
+    std::uint32_t from = 0, to = 0, material = 0;
+    std::int64_t count = 0;
+};
+constexpr AwakeStep kAwakeSteps[] = {
+    {ItemBook::kRedHare, 4003, 505, 5}, {4003, 4004, 505, 5}, {4004, 4005, 327, 30}};
+
+} // namespace
+
 std::vector<Reply> HorseFarm::Awake(const std::string& user, const Bytes& body) {
-    constexpr std::uint32_t kAwoken = 1, kRefused = 4, kAwakenedRedHare = 4003, kHorseFeed = 505;
-    constexpr std::int64_t kFeedNeeded = 5;
+    constexpr std::uint32_t kAwoken = 1, kRefused = 4;
     PB::S_Horse_Wake_0x507 reply;
     reply.result = kRefused;
     const auto request = PB::DecodeAs<PB::C_Horse_Wake_0x507>(body);
@@ -262,16 +274,21 @@ std::vector<Reply> HorseFarm::Awake(const std::string& user, const Bytes& body) 
     reply.uid = request->uid;
     const Book book = items_.Of(user);
     const auto horse = book.separate.find(request->uid);
-    if (horse == book.separate.end() || horse->second.id != ItemBook::kRedHare) return {Reply::Of(reply)};
-    const std::optional<Reply> spent = items_.Apply(user, request->uids, {{kHorseFeed, -kFeedNeeded}});
+    if (horse == book.separate.end()) return {Reply::Of(reply)};
+    const AwakeStep* step =
+        std::find_if(std::begin(kAwakeSteps), std::end(kAwakeSteps),
+                     [id = horse->second.id](const AwakeStep& s) { return s.from == id; });
+    if (step == std::end(kAwakeSteps)) return {Reply::Of(reply)};
+    const std::optional<Reply> spent = items_.Apply(user, request->uids, {{step->material, -step->count}});
     if (!spent) return {Reply::Of(reply)};
-    const std::optional<Reply> awoken = items_.ReworkItem(user, request->uid, [](SeparateItem& item) {
-        item.id = kAwakenedRedHare;
-        return std::optional<std::map<std::uint32_t, std::int64_t>>(std::in_place);
-    });
+    const std::optional<Reply> awoken =
+        items_.ReworkItem(user, request->uid, [to = step->to](SeparateItem& item) {
+            item.id = to;
+            return std::optional<std::map<std::uint32_t, std::int64_t>>(std::in_place);
+        });
     if (!awoken) return {*spent, Reply::Of(reply)};
     reply.result = kAwoken;
-    reply.id = kAwakenedRedHare;
+    reply.id = step->to;
     return {*spent, *awoken, Reply::Of(reply)};
 }
 

@@ -50,8 +50,8 @@ public:
     // The chosen horses go and one red horse of the next grade comes (type 0: four stars,
     // 1: five).
     std::vector<Reply> Merge(const std::string& user, const Bytes& body);
-    // The demo awakening row: the red horse awakens with five horse feed and the material
-    // horses sent, which go.
+    // The demo awakening chain: the red horse awakens twice with five horse feed each and
+    // then gold-awakens with thirty horse essence; the material horses sent go.
     std::vector<Reply> Awake(const std::string& user, const Bytes& body);
     Farm Of(const std::string& user) const;
 
