@@ -50,7 +50,7 @@ namespace {
 
 // Above every window band: the overlay blocks touches beside the guide's own windows.
 constexpr int kOverlayDepth = 390;
-constexpr const char* kEmoticonTemplate = "UI/Chat/EmoticonPrefab";
+constexpr const char* kEmoticonTemplate = "EmoticonPrefab";
 
 void PlugDataManager(Core::DataManager& data, const GuideWiringInputs& inputs) {
     Core::AssetManager* assets = inputs.assets;

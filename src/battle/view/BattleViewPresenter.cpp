@@ -150,13 +150,26 @@ void CinemaCompletions::Hold(Step step, std::function<void()> release) {
     held_[step].push_back(std::move(release));
 }
 
-void CinemaCompletions::Complete(Step step) {
+void CinemaCompletions::Complete(Step step, bool wholeStep) {
     const auto found = held_.find(step);
     if (found == held_.end()) return;
-    std::function<void()> release = std::move(found->second.front());
-    found->second.pop_front();
-    if (found->second.empty()) held_.erase(found);
-    if (release) release();
+    std::deque<std::function<void()>> released;
+    if (wholeStep) {
+        released = std::move(found->second);
+        held_.erase(found);
+    } else {
+        released.push_back(std::move(found->second.front()));
+        found->second.pop_front();
+        if (found->second.empty()) held_.erase(found);
+    }
+    for (const auto& release : released)
+        if (release) release();
+}
+
+void CinemaCompletions::Talk(Step step) {
+    const std::optional<Step> cleared = talk_;
+    talk_ = step;
+    if (cleared && *cleared != step) Complete(*cleared, true);
 }
 
 std::size_t CinemaCompletions::Held(Step step) const {
@@ -165,12 +178,14 @@ std::size_t CinemaCompletions::Held(Step step) const {
 }
 
 void BattleViewPresenter::Cinema(const CinemaCue& cue, std::function<void()> release) {
-    Core::Debugger::Log("Battle cinema " + cue.kind + " " + cue.what);
+    Core::Debugger::Log("Battle hold " + cue.kind + " " + cue.what);
     const CinemaCompletions::Step step{cue.scene, cue.stepIndex};
     completions_->Hold(step, std::move(release));
     std::weak_ptr<CinemaCompletions> weak = completions_;
-    auto done = [weak, step] {
-        if (const auto alive = weak.lock()) alive->Complete(step);
+    const bool talk = cue.kind == "Bubble";
+    if (talk) completions_->Talk(step);
+    auto done = [weak, step, talk] {
+        if (const auto alive = weak.lock()) alive->Complete(step, talk);
     };
     auto doneWithStep = [done](int) { done(); };
     const CinemaStepData* data = cue.step;

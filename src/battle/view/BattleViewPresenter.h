@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace Vek::Module::Battle {
@@ -17,17 +18,23 @@ class BattleView;
 
 // The releases of the cut-scene items on screen, by step. The overlay may complete an item
 // more than once (a touch repeats the stored completions) or complete a step's items
-// through one of them (a new bubble clears the step's earlier one): each completion
-// releases the oldest item of its step still held, and one with none left does nothing.
+// through one of them. The bubbles on screen are one talk: each new bubble clears the one
+// before, whose completion never comes. So a bubble's completion releases every item of
+// its step, and a bubble of another step (two scenes may play at once) ends the talk it
+// clears; any other completion releases the oldest item of its step still held. A
+// completion with none left does nothing.
 class CinemaCompletions {
 public:
     using Step = std::pair<const void*, std::size_t>;
     void Hold(Step step, std::function<void()> release);
-    void Complete(Step step);
+    // A bubble of the step goes on screen, clearing the talk of any other step.
+    void Talk(Step step);
+    void Complete(Step step, bool wholeStep = false);
     std::size_t Held(Step step) const;
 
 private:
     std::map<Step, std::deque<std::function<void()>>> held_;
+    std::optional<Step> talk_;
 };
 
 class BattleViewPresenter final : public IBattlePresenter {

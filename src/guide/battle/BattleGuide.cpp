@@ -22,6 +22,8 @@ Engine::TweenAlpha* Fade(Engine::GameObject& object, float seconds, std::functio
     if (!tween) return nullptr;
     tween->from = 1.f;
     tween->duration = seconds;
+    // The cut-scene stops the battle's time while the bubble or emoticon shows: it fades in real time.
+    tween->ignoreTimeScale = true;
     tween->onFinished = {Engine::EventDelegate(std::move(finished), owner, "TweenCompelet")};
     return tween;
 }

@@ -1,7 +1,8 @@
 // A shown battle's cut-scene items reach the tutorial overlay on the battle window and
 // hold the battle until the overlay completes them: a step's two bubbles (the second
-// clears the first, whose completion never comes) are both released by the touches, a
-// touch past them releases nothing, and what the overlay cannot show passes at once.
+// clears the first, whose completion never comes) are both released by the last one's
+// fade or a touch, a touch past them releases nothing, and what the overlay cannot show
+// passes at once.
 
 #include "guide/battle/BattleGuide.h"
 
@@ -42,6 +43,9 @@ protected:
         speaker = Engine::GameObject::Create("Speaker")->AddComponent<Battle::HeroAI>();
         speaker->heroId = 101;
         speaker->GetGameObject()->SetPosition({10.f, 20.f, 0.f});
+        // Only the overlay runs frames: the unit and the view stand still without a battle.
+        speaker->GetGameObject()->SetActive(false);
+        view->GetGameObject()->SetActive(false);
         bubbleStep.dialogType = Battle::DialogType::Bubble;
         bubbleStep.lastTime = 30.f;
     }
@@ -75,7 +79,7 @@ protected:
     Battle::CinemaStepData bubbleStep;
 };
 
-TEST_F(CinemaOverlayTest, EveryBubbleOfAStepIsReleasedByTheTouchesAndNoTouchReleasesMore) {
+TEST_F(CinemaOverlayTest, AStepsLastBubbleReleasesItsWholeTalkAndLaterTouchesReleaseNothingMore) {
     int first = 0, second = 0, later = 0;
     presenter->Cinema(Cue("Bubble", 0), Counter(first));
     presenter->Cinema(Cue("Bubble", 0), Counter(second));
@@ -85,13 +89,12 @@ TEST_F(CinemaOverlayTest, EveryBubbleOfAStepIsReleasedByTheTouchesAndNoTouchRele
     EXPECT_FLOAT_EQ(Bubble()->LocalPosition().x, 20.f + BattleGuide::kSideShift);
     EXPECT_EQ(first + second, 0) << "held while the bubble shows";
 
+    // The cleared bubble's completion never comes: the last one's releases both.
     guide->OnClickScreenEvent();
-    EXPECT_EQ(first, 1) << "the step's oldest item goes first";
-    EXPECT_EQ(second, 0);
-    guide->OnClickScreenEvent();
+    EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
 
-    // A later step's item is not released by the stored completion of the earlier one.
+    // A later step is not released by the stored completion of the earlier one.
     presenter->Cinema(Cue("Bubble", 1), Counter(later));
     guide->OnClickScreenEvent();
     EXPECT_EQ(later, 1);
@@ -99,6 +102,31 @@ TEST_F(CinemaOverlayTest, EveryBubbleOfAStepIsReleasedByTheTouchesAndNoTouchRele
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
     EXPECT_EQ(later, 1);
+}
+
+TEST_F(CinemaOverlayTest, ABubbleOfAnotherSceneEndsTheTalkItClears) {
+    int cleared = 0, shown = 0;
+    presenter->Cinema(Cue("Bubble", 0), Counter(cleared));
+    Battle::CinemaCue other = Cue("Bubble", 0);
+    other.scene = &other; // a second scene playing at the same time
+    presenter->Cinema(other, Counter(shown));
+    EXPECT_EQ(cleared, 1) << "its bubble is gone: nothing would complete it";
+    EXPECT_EQ(shown, 0);
+    guide->OnClickScreenEvent();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(cleared, 1);
+}
+
+TEST_F(CinemaOverlayTest, ABubblesFadeEndsItsStepWithoutATouchWhileTheCutSceneStopsTheBattlesTime) {
+    int released = 0;
+    bubbleStep.lastTime = 0.5f;
+    presenter->Cinema(Cue("Bubble", 0), Counter(released));
+    presenter->Cinema(Cue("Bubble", 0), Counter(released));
+    Engine::Time::SetTimeScale(0.f);
+    scene.RunFrames(*clock, 40, 0.05);
+    Engine::Time::SetTimeScale(1.f);
+    EXPECT_EQ(released, 2);
+    EXPECT_TRUE(guide->talkList.empty() || !Bubble());
 }
 
 TEST_F(CinemaOverlayTest, WhatTheOverlayCannotShowPassesAtOnce) {
