@@ -23,7 +23,7 @@ class HRModel;
 // Children: "Effects/0" to "Effects/4", "Name", "Model" (the figures' container), "rankSp".
 class HRItem : public Engine::CloneableComponent<HRItem> {
 public:
-    static constexpr int kEffectSlots = 5, kTitleJoinText = 430;
+    static constexpr int kEffectSlots = 5;
     static constexpr const char* kRankIconPrefix = "HRace_Rank_Icon";
 
     HRItem() = default;

@@ -62,6 +62,8 @@ void HRaceCell::SetHorse(std::optional<HorseRaceVO> horse) {
                    });
 }
 
+void HRaceCell::OnEnable() { PlayHorseState(figure_.Get(), "idle"); }
+
 void HRaceCell::SetStar(bool shown) { SetShown(GetGameObject(), "StarSp", shown); }
 
 // ---- window ----

@@ -31,6 +31,8 @@ public:
 
 protected:
     void Awake() override;
+    // Shown again, the figure idles.
+    void OnEnable() override;
 
 private:
     Engine::Ref<Engine::GameObject> figure_;
