@@ -22,6 +22,7 @@
 #include "items/equipwin/SignetManager.h"
 #include "items/jewels/JewelItem.h"
 #include "items/jewels/SubSysJewel.h"
+#include "items/jewelview/JewelDevourView.h"
 #include "net/PacketManager.h"
 #include "player/account/UserData.h"
 #include "ui/framework/MenuManager.h"
@@ -97,6 +98,10 @@ void PlugEquipWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui, Cor
         Module::Sysmsg::SysmsgManager::Execute(id, [onAccept = std::move(onAccept)](int) { onAccept(); });
     };
     if (sound) services.playSound = [sound](const std::string& clip) { sound->LoadAndPlayAudio(clip); };
+    if (sound)
+        Inventory::JewelViewServices::current.playSound = [sound](const std::string& clip) {
+            sound->LoadAndPlayAudio(clip);
+        };
     services.updateEquipView = binder.GetOrBindSingle<Inventory::UpdateEquipViewSignal>();
     services.updatePackView = binder.GetOrBindSingle<Inventory::UpdatePackViewSignal>();
     services.updateJewelView = binder.GetOrBindSingle<Inventory::UpdateJewelViewSignal>();

@@ -92,6 +92,11 @@ void Animator::AddState(std::string_view fullPath, float length, bool loop) {
     }
 }
 
+void Animator::AddHeldState(std::string_view fullPath, float length) {
+    AddState(fullPath, length);
+    states[StringToHash(fullPath)].holdAtEnd = true;
+}
+
 void Animator::AddEvent(std::string_view fullPath, float time, std::string function) {
     const auto found = states.find(StringToHash(fullPath));
     if (found == states.end()) return;
@@ -126,7 +131,8 @@ void Animator::Update() {
         Fire(state, from, time_);
         return;
     }
-    Fire(state, from, state.length);
+    if (from < state.length) Fire(state, from, state.length);
+    if (state.holdAtEnd) return;
     if (state.loop && state.length > 0.f) {
         // A loop fires what it passes of the next rounds too.
         time_ = std::fmod(time_ - state.length, state.length);

@@ -69,6 +69,9 @@ public:
     struct State {
         float length = 1.f;
         bool loop = false;
+        // A state that neither loops nor returns to the default one: it stays at its end
+        // and its time runs on, so its normalized time passes 1 (an intro played once).
+        bool holdAtEnd = false;
         std::vector<Event> events;
     };
 
@@ -80,12 +83,16 @@ public:
     float speed = 1.f;
 
     void AddState(std::string_view fullPath, float length, bool loop = false);
+    // A state that stays at its end once played (see State::holdAtEnd).
+    void AddHeldState(std::string_view fullPath, float length);
     // An event of a known state at `time` seconds into it; unknown states are ignored.
     void AddEvent(std::string_view fullPath, float time, std::string function);
     // Starts a known state from its beginning; unknown hashes are ignored.
     void Play(int stateHash);
     // The hash of the state of layer 0 that runs now.
     int currentStateHash() const { return current_; }
+    // The time into the current state over its length: past 1 once a held state has
+    // played through.
     float normalizedTime() const;
 
 protected:

@@ -174,6 +174,15 @@ TweenPosition* TweenPosition::Begin(GameObject* object, float seconds, Vector3 p
     return t;
 }
 
+TweenPosition* TweenPosition::BeginAtSpeed(GameObject* object, Vector3 pos, float unitsPerSecond) {
+    if (!(unitsPerSecond > 0.f)) return nullptr;
+    const Vector3 way = pos - object->LocalPosition();
+    const float distance = std::sqrt(way.x * way.x + way.y * way.y + way.z * way.z);
+    TweenPosition* t = Begin(object, distance / unitsPerSecond, pos);
+    t->method = Ease::Linear;
+    return t;
+}
+
 TweenScale* TweenScale::Begin(GameObject* object, float seconds, Vector3 scale) {
     TweenScale* t = UITweener::Begin<TweenScale>(object, seconds);
     t->from = object->LocalScale();

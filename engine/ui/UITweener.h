@@ -72,6 +72,9 @@ class TweenPosition : public CloneableComponent<TweenPosition, UITweener> {
 public:
     Vector3 from{}, to{};
     static TweenPosition* Begin(GameObject* object, float seconds, Vector3 pos);
+    // Moves toward a local position at a steady speed in units per second, linearly;
+    // the finish list reports the arrival. A speed of 0 or below moves nothing (null).
+    static TweenPosition* BeginAtSpeed(GameObject* object, Vector3 pos, float unitsPerSecond);
 
 protected:
     void OnUpdate(float factor, bool isFinished) override;

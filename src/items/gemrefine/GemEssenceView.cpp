@@ -2,6 +2,7 @@
 
 #include "core/CallUtil.h"
 #include "core/Debugger.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "items/bag/BagServices.h"
 #include "items/core/ItemFactory.h"
@@ -15,6 +16,7 @@
 #include "proto/ItemCraftConfig.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
+#include "widgets/controls/RenderQueue.h"
 #include "widgets/icons/ItemIcon.h"
 
 #include <cmath>
@@ -151,8 +153,21 @@ void GemEssenceView::OnClickEssence() {
 
 void GemEssenceView::OnCraftEssence() {
     Engine::GameObject* self = GetGameObject();
-    GemRefineWindows::ShowChild(self, "Effect3", false);
-    GemRefineWindows::ShowChild(self, "Effect", true);
+    if (Engine::GameObject* effect = self->FindChild("Effect")) {
+        effect->SetActive(false);
+        GemRefineWindows::ShowChild(self, "Effect3", false);
+        // The effects draw in front of the window's widgets, once given their order.
+        if (!effect->GetComponent<Widgets::SetRenderQueue>())
+            for (const char* path : {"Effect", "Effect1", "Effect2"})
+                if (Engine::GameObject* layered = self->FindChild(path)) {
+                    auto* order = layered->AddComponent<Widgets::SetRenderQueue>();
+                    order->isIncludeChildren = true;
+                    order->renderQueue = kEffectRenderQueue;
+                    order->gapToPanel = kEffectPanelGap;
+                    order->mPanel = MPanel();
+                }
+        effect->SetActive(true);
+    }
     if (redraw_) Core::CallUtil::Instance().ClearTimeOut(redraw_);
     redraw_ = Core::CallUtil::Instance().SetTimeOut(
         [self = Engine::Ref<GemEssenceView>(this)] {

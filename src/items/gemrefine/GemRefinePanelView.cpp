@@ -1,9 +1,13 @@
 #include "items/gemrefine/GemRefinePanelView.h"
 
+#include "core/CallUtil.h"
 #include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "items/bag/BagServices.h"
 #include "items/core/ItemGetView.h"
 #include "items/core/ItemGrid.h"
@@ -16,6 +20,7 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "widgets/controls/CountField.h"
+#include "widgets/icons/AssetLoad.h"
 #include "widgets/icons/ItemIcon.h"
 
 #include <algorithm>
@@ -82,7 +87,70 @@ void GemRefinePanelView::Awake() {
 void GemRefinePanelView::OnDestroy() {
     for (const auto& remove : unlisten_) remove();
     unlisten_.clear();
+    DropEffect();
     Window::OnDestroy();
+}
+
+void GemRefinePanelView::DropEffect() {
+    if (Engine::GameObject* effect = effectRefine.Get()) Engine::Object::Destroy(effect);
+    effectRefine = nullptr;
+}
+
+void GemRefinePanelView::ShowEffect() {
+    CommonUI::LoadWidgetObject(GetGameObject()->FindChild("effectContainer"),
+                               EssenceAssetName(refinConfig->essId()),
+                               [self = Engine::Ref<GemRefinePanelView>(this)](Engine::GameObject* made) {
+                                   GemRefinePanelView* panel = self.Get();
+                                   if (!panel) return;
+                                   panel->DropEffect();
+                                   made->SetLocalPosition(kEssencePlace);
+                                   panel->effectRefine = made;
+                               });
+}
+
+CommonUI::ItemIcon* GemRefinePanelView::IconOf(const ItemPtr& item) const {
+    return grid && item ? grid->GetIcon(*item) : nullptr;
+}
+
+void GemRefinePanelView::FlyEffect(CommonUI::ItemIcon& icon, float seconds) {
+    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* container = self->FindChild("flyContainer");
+    Engine::GameObject* target = self->FindChild("refineSprite");
+    Engine::GameObject* picture = icon.GetPart(CommonUI::ItemContentPart::Icon);
+    // The demo's icons draw their picture on the icon itself.
+    if (!picture) picture = icon.GetGameObject();
+    if (!container || !target) return;
+    Engine::GameObject* copy = Engine::Object::Instantiate(*picture, container);
+    copy->SetName("Fly" + std::to_string(flying.size()));
+    copy->SetPosition(picture->Position());
+    copy->SetLocalScale(Engine::Vector3::One());
+    // The flying picture takes no clicks: only the grid's icons choose.
+    if (auto* collider = copy->GetComponent<Engine::UICollider>()) Engine::Object::Destroy(collider);
+    copy->SetActive(true);
+    GemRefineWindows::ShowChild(self, "effectObject", false);
+    flying.emplace_back(copy);
+    Engine::TweenPosition* tween =
+        Engine::TweenPosition::Begin(copy, seconds, container->InverseTransformPoint(target->Position()));
+    tween->onFinished = {Engine::EventDelegate(
+        [owner = Engine::Ref<GemRefinePanelView>(this), flight = Engine::Ref<Engine::GameObject>(copy)] {
+            GemRefinePanelView* panel = owner.Get();
+            Engine::GameObject* landed = flight.Get();
+            if (panel && landed) panel->Landed(landed);
+        },
+        this, "FlyEnd")};
+}
+
+void GemRefinePanelView::FlyEffectList() {
+    if (flyIconList.empty()) return;
+    CommonUI::ItemIcon* icon = flyIconList.front().Get();
+    flyIconList.erase(flyIconList.begin());
+    if (icon) FlyEffect(*icon, kAutoFlySeconds);
+}
+
+void GemRefinePanelView::Landed(Engine::GameObject* copy) {
+    std::erase_if(flying, [copy](const Engine::Ref<Engine::GameObject>& f) { return f.Get() == copy; });
+    GemRefineWindows::ShowChild(GetGameObject(), "effectObject", true);
+    Engine::Object::Destroy(copy);
 }
 
 int GemRefinePanelView::gemRefineNum() const {
@@ -100,6 +168,7 @@ bool GemRefinePanelView::isValid() {
 
 void GemRefinePanelView::Initialization() {
     GemRefineSignal::GemRefinePanelOpenCloseSignal.Dispatch(false);
+    DropEffect();
     for (const auto& remove : unlisten_) remove();
     unlisten_.clear();
     Listen(
@@ -126,11 +195,13 @@ void GemRefinePanelView::Initialization() {
     shownMake = 0;
     UpdataLabel();
     ShowRightContainer();
+    ShowEffect();
     SetTextCount();
 }
 
 void GemRefinePanelView::OnHideDestroy() {
     GemRefineSignal::GemRefinePanelOpenCloseSignal.Dispatch(true);
+    DropEffect();
     for (const auto& remove : unlisten_) remove();
     unlisten_.clear();
 }
@@ -191,9 +262,18 @@ void GemRefinePanelView::OnAutoSelect(bool isAdd) {
         Core::Debugger::Log("There is no JewelItem exist now!");
         return;
     }
-    choice.AutoSelect(isAdd);
+    flyIconList.clear();
+    const std::vector<std::size_t> flights = choice.AutoSelect(isAdd);
     if (choice.Chosen().empty()) Sysmsg::SysmsgManager::Execute(kNothingChosenMessage);
     SyncGrid();
+    for (std::size_t i : flights)
+        if (CommonUI::ItemIcon* icon = IconOf(itemShow[i])) flyIconList.emplace_back(icon);
+    for (std::size_t i = 0; i < flyIconList.size(); ++i)
+        Core::CallUtil::Instance().SetTimeOut(
+            [self = Engine::Ref<GemRefinePanelView>(this)] {
+                if (GemRefinePanelView* panel = self.Get()) panel->FlyEffectList();
+            },
+            kAutoFlyGap * static_cast<float>(i));
     ShowLeftContainer(isAdd);
 }
 
@@ -229,6 +309,7 @@ void GemRefinePanelView::OnHandleRightRefine(CommonUI::ItemIcon* icon) {
         return;
     }
     SyncGrid();
+    FlyEffect(*icon, kHandFlySeconds);
     ShowLeftContainer(true);
 }
 

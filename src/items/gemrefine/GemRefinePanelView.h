@@ -3,6 +3,8 @@
 // the family's jewels (the automatic choice fills the first essence's worth), the
 // chosen experience on a lap-by-lap bar, and the make request. Clicks are debounced.
 
+#include "engine/scene/Object.h"
+#include "engine/scene/Vector.h"
 #include "items/core/IItemSubSys.h"
 #include "items/gemrefine/EssenceChoice.h"
 #include "ui/framework/MView.h"
@@ -51,6 +53,9 @@ public:
     static constexpr int kMenuId = 391, kItemGetMenu = 80, kNoneLeftMessage = 1202, kEnoughMessage = 1203,
                          kNothingToMakeMessage = 1208, kCraftedMessage = 1211, kNothingChosenMessage = 376;
     static constexpr float kDebounce = 0.3f;
+    // A hand pick's picture flies faster than the automatic choice's, which start apart.
+    static constexpr float kHandFlySeconds = 0.2f, kAutoFlySeconds = 0.3f, kAutoFlyGap = 0.3f;
+    static constexpr Engine::Vector3 kEssencePlace{-183.f, 60.f, 0.f};
     static constexpr int DIAMOND_LEVEL = 15;
 
     GemRefinePanelView() = default;
@@ -66,6 +71,8 @@ public:
     const std::vector<ItemPtr>& ItemShow() const { return itemShow; }
     std::vector<ItemPtr> ChoosedItem() const;
     const EssenceChoice& Choice() const { return choice; }
+    // The pictures in flight toward the refining sprite.
+    std::size_t Flying() const { return flying.size(); }
 
 protected:
     void Awake() override;
@@ -81,6 +88,12 @@ private:
     void SetTextCount();
     bool isValid();
     void SyncGrid();
+    void ShowEffect();
+    void DropEffect();
+    void FlyEffect(CommonUI::ItemIcon& icon, float seconds);
+    void FlyEffectList();
+    void Landed(Engine::GameObject* copy);
+    CommonUI::ItemIcon* IconOf(const ItemPtr& item) const;
 
     const Core::PB::ItemCraftConfig* refinConfig = nullptr;
     Inventory::ItemGrid* grid = nullptr;
@@ -94,6 +107,9 @@ private:
     float lastClickTime = -1000.f;
     bool settingCount_ = false;
     std::vector<std::function<void()>> unlisten_;
+    Engine::Ref<Engine::GameObject> effectRefine;
+    std::vector<Engine::Ref<Engine::GameObject>> flying;
+    std::vector<Engine::Ref<CommonUI::ItemIcon>> flyIconList;
 };
 
 } // namespace Vek::Module::GemRefine

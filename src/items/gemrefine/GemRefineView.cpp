@@ -1,6 +1,7 @@
 #include "items/gemrefine/GemRefineView.h"
 
 #include "core/Debugger.h"
+#include "engine/ui/Physics.h"
 #include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
 #include "items/gemrefine/GemRefineService.h"
@@ -10,7 +11,9 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/text/Localized.h"
+#include "ui/util/QuxoUtil.h"
 #include "ui/util/RuleManager.h"
+#include "widgets/icons/AssetLoad.h"
 
 namespace Vek::Module::GemRefine {
 
@@ -30,12 +33,41 @@ void GRFItem::Awake() {
     MView::Awake();
 }
 
+void GRFItem::OnDestroy() {
+    DropEffect();
+    MView::OnDestroy();
+}
+
+void GRFItem::DropEffect() {
+    if (Engine::GameObject* effect = effectShow.Get()) Engine::Object::Destroy(effect);
+    effectShow = nullptr;
+}
+
 void GRFItem::UpdataItem(const Core::PB::ItemCraftConfig* c) {
+    DropEffect();
     config = c;
     if (!c) return;
     Inventory::ItemFactory* factory = Inventory::ItemFactory::instance;
     auto essence = factory ? factory->MakeItem(c->essId(), 1) : nullptr;
     GemRefineWindows::SetLabel(GetGameObject(), "Name", essence ? essence->Name() : std::string());
+    CommonUI::LoadWidgetObject(GetGameObject(), EssenceAssetName(c->essId()),
+                               [self = Engine::Ref<GRFItem>(this), wanted = c](Engine::GameObject* made) {
+                                   GRFItem* tile = self.Get();
+                                   // A tile given another family meanwhile drops the late one.
+                                   if (!tile || tile->config != wanted) {
+                                       Engine::Object::Destroy(made);
+                                       return;
+                                   }
+                                   tile->DropEffect();
+                                   tile->effectShow = made;
+                               });
+}
+
+void GRFItem::SetLayer() {
+    Engine::GameObject* effect = effectShow.Get();
+    const int layer = Engine::LayerMask::NameToLayer(kEffectLayer);
+    if (!effect || layer < 0) return;
+    for (Engine::GameObject* child : effect->Children()) Utils::QuxoUtil::SetLayerRecursively(child, layer);
 }
 
 void GRFItem::OnCLick() {
@@ -132,6 +164,8 @@ void GemRefineView::InitiItem() {
 
 void GemRefineView::OnSetItemListShow(bool shown) {
     GemRefineWindows::ShowChild(GetGameObject(), "Tiles", shown);
+    for (int i = 0; i < kTiles; ++i)
+        if (GRFItem* tile = Tile(i)) tile->SetLayer();
 }
 
 void GemRefineView::OnOpenPanel(const Core::PB::ItemCraftConfig* row) {

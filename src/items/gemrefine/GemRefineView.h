@@ -3,6 +3,7 @@
 // one per offered jewel family; a tile opens the essence panel of its family. It
 // leads on to the daily trade, the trade caravan, the equipment window and the rules.
 
+#include "engine/scene/Object.h"
 #include "ui/framework/MView.h"
 #include "ui/framework/Window.h"
 
@@ -22,12 +23,22 @@ public:
     GRFItem(const GRFItem& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "GRFItem"; }
 
+    static constexpr const char* kEffectLayer = "Quxo-3D";
+
     const Core::PB::ItemCraftConfig* config = nullptr;
+    // The essence's display object, built from its asset; null until it arrives.
+    Engine::Ref<Engine::GameObject> effectShow;
     void UpdataItem(const Core::PB::ItemCraftConfig* c);
     void OnCLick();
+    // Moves the display object's children and grandchildren to the 3D effect layer.
+    void SetLayer();
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void DropEffect();
 };
 
 class GemRefineView : public Engine::CloneableComponent<GemRefineView, UI::Window> {

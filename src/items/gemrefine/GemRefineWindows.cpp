@@ -31,6 +31,8 @@ void GemRefineWindows::OnClick(Engine::GameObject* root, const char* path, std::
 
 std::string GemRefineWindows::Text(int id) { return Utils::Localized::Instance().Replace(id); }
 
+std::string EssenceAssetName(int essId) { return "essence_" + std::to_string(essId); }
+
 void RegisterGemRefineInjectables(Engine::TypeRegistry& registry) {
     Core::AddModel<GemRefineService>(registry, "Vek.Module.GemRefine.GemRefineService",
                                      Core::InjectItemAttribute{.single = true, .autogen = true});

@@ -33,6 +33,9 @@ struct GemRefineWindows {
     static std::string Text(int id);
 };
 
+// The display object of an essence: the asset "essence_" followed by the essence's id.
+std::string EssenceAssetName(int essId);
+
 void RegisterGemRefineInjectables(Engine::TypeRegistry& registry);
 void RegisterGemRefineTemplateComponents();
 

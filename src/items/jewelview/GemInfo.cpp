@@ -4,6 +4,7 @@
 #include "engine/ui/UISprite.h"
 #include "items/bag/BagServices.h"
 #include "items/jewels/JewelItem.h"
+#include "items/jewelview/DevourPanel.h"
 #include "items/jewelview/JewelDescription.h"
 #include "items/jewelview/JewelDetailView.h"
 #include "items/jewelview/JewelDevourView.h"
@@ -49,6 +50,7 @@ void RegisterJewelViewTemplateComponents() {
     UI::RegisterTemplateComponent<JewelDescription>("Vek.Module.Inventory.JewelDescription");
     UI::RegisterTemplateComponent<JewelDetailView>("Vek.Module.Inventory.JewelDetailView");
     UI::RegisterTemplateComponent<JewelDevourView>("Vek.Module.Inventory.JewelDevourView");
+    UI::RegisterTemplateComponent<DevourPanel>("Vek.Module.Inventory.DevourPanel");
 }
 
 } // namespace Vek::Module::Inventory

@@ -13,6 +13,7 @@
 #include "items/core/ItemSignals.h"
 #include "items/core/SubSysPack.h"
 #include "items/jewels/JewelItem.h"
+#include "items/jewelview/DevourPanel.h"
 #include "net/PacketManager.h"
 #include "player/account/UserData.h"
 #include "proto/C_Item_JewelDevour_0x35.h"
@@ -109,7 +110,7 @@ void JewelDevourView::Leave() {
     changeId_ = 0;
 }
 
-std::vector<std::int32_t> JewelDevourView::Table() const {
+std::vector<std::int32_t> JewelDevourView::ExpTable() {
     const Core::PB::ConstVarsConfig* row = Constant(kExpConst);
     return row ? row->value : std::vector<std::int32_t>{};
 }
@@ -121,6 +122,7 @@ void JewelDevourView::Source(std::shared_ptr<JewelItem> jewel) {
     lvlCache = source ? source->Level() : 0;
     expCache = source ? static_cast<int>(source->TotalExp()) : 0;
     picks.Clear();
+    if (auto* summary = GetGameObject()->GetComponentAt<DevourPanel>("Summary")) summary->Source(source);
     UpdateView(true);
 }
 
@@ -187,7 +189,7 @@ void JewelDevourView::UpdateExp(bool count) {
     if (!source) return;
     const int gain = count ? static_cast<int>(picks.CountedExp()) : 0;
     const DevourPreview preview =
-        DevourPreview::Of(Table(), static_cast<int>(source->TotalExp()), gain, source->Level());
+        DevourPreview::Of(ExpTable(), static_cast<int>(source->TotalExp()), gain, source->Level());
     targetLev = preview.target;
     Engine::GameObject* self = GetGameObject();
     SetText(self, "Level1", Text(STR_LEVEL) + std::to_string(preview.target));
@@ -206,7 +208,7 @@ void JewelDevourView::ClickItem(CommonUI::ItemIcon* icon) {
     if (!picks.Picked(jewel)) {
         std::int64_t sum = source->TotalExp();
         for (const auto& picked : picks.selected()) sum += picked->TotalExp();
-        const auto T = Table();
+        const auto T = ExpTable();
         if (!T.empty() && sum >= T.back()) {
             Sysmsg::SysmsgManager::Execute(kTopMessage);
             return;
@@ -303,6 +305,7 @@ void JewelDevourView::OnClickDevour() {
             },
             kSendDelay);
         ShowPart(view->GetGameObject(), "Effect", true);
+        if (const auto& sound = JewelViewServices::current.playSound) sound(kDevourSound);
     };
     const bool crafted = std::any_of(picks.selected().begin(), picks.selected().end(),
                                      [](const auto& j) { return j->CraftLevel() > 0; });

@@ -11,7 +11,10 @@
 #include "items/jewelview/DevourRules.h"
 #include "ui/framework/Window.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Vek::Core {
@@ -34,6 +37,7 @@ class UpdatePackViewSignal;
 struct JewelViewServices {
     std::shared_ptr<Core::UserData> userData;
     std::shared_ptr<UpdatePackViewSignal> updatePackView;
+    std::function<void(const std::string& clip)> playSound;
     static JewelViewServices current;
 };
 
@@ -57,6 +61,7 @@ public:
                          kTopMessage = 288, kCapMessage = 289, kCraftedMessage = 1211, STR_LEVEL = 459,
                          STR_JEWEL_CONFINE = 775, STR_ALREADY_FULL_LEVEL = 36;
     static constexpr float kSendDelay = 0.5f, kFlySeconds = 0.5f;
+    static constexpr const char* kDevourSound = "audio_gem_devour";
 
     JewelDevourView() = default;
     JewelDevourView(const JewelDevourView& other) : CloneableComponent(other) {}
@@ -71,6 +76,8 @@ public:
     void ItemListChange();
     void UpdateView(bool count);
     const std::vector<std::shared_ptr<JewelItem>>& Selected() const { return picks.selected(); }
+    // The experience table T (constant 64): the total experience each level needs.
+    static std::vector<std::int32_t> ExpTable();
     int targetLev = 0;
 
 protected:
@@ -88,7 +95,6 @@ private:
     void Landed(Engine::GameObject* copy, const std::shared_ptr<JewelItem>& jewel);
     void DropFlights();
     int TargetConfine(int level) const;
-    std::vector<std::int32_t> Table() const;
 
     std::shared_ptr<JewelItem> source;
     std::vector<std::shared_ptr<JewelItem>> materials;

@@ -7,6 +7,10 @@
 #include <functional>
 #include <string>
 
+namespace Vek::Engine {
+class GameObject;
+}
+
 namespace Vek::Module::CommonUI {
 
 using WidgetAssetLoader =
@@ -15,5 +19,10 @@ using WidgetAssetLoader =
 // Empty: the shared asset manager.
 WidgetAssetLoader& WidgetAssetLoaderHook();
 void LoadWidgetAsset(const std::string& name, bool isResourceAsync, Core::LoadCallback callback);
+// Loads the object template `name` (a model, an effect) and, when it arrives while
+// `parent` exists, builds it under `parent` at the origin, scale one and shown, and hands
+// it to `made`. A missing or broken template makes nothing but a warning naming it.
+void LoadWidgetObject(Engine::GameObject* parent, const std::string& name,
+                      std::function<void(Engine::GameObject* made)> made);
 
 } // namespace Vek::Module::CommonUI

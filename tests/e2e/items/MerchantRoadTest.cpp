@@ -1,8 +1,9 @@
 // The merchant in play: from the home city the lord touches the merchant and opens gem
-// refining; the merchant word of the daily update offers three jewel families. The
-// ruby tile opens the essence panel, whose automatic choice takes the pack's ruby for
-// one essence; the make button sends the refining, the server answers with the
-// essence and the item change, and the item-get window shows the ruby essence.
+// refining; the merchant word of the daily update offers three jewel families, each tile
+// showing its essence. The ruby tile opens the essence panel, whose automatic choice
+// takes the pack's ruby for one essence; the make button sends the refining, the server
+// answers with the essence and the item change, and the item-get window shows the ruby
+// essence.
 
 #include "proto/C_Item_BuyEssence_0x51.h"
 #include "proto/C_Item_DailyTrade_0x54.h"
@@ -28,10 +29,13 @@ TEST(MerchantRoadTest, TheMerchantRefinesThePacksRubyIntoOneEssence) {
                                            "wait 1\n"
                                            "expect-shown GemRefine\n"
                                            "expect-text GemRefine/Tiles/Tile0/Name Ruby essence\n"
+                                           "expect-shown GemRefine/Tiles/Tile0/essence_511/Stone\n"
                                            "click GemRefine/Tiles/Tile0/Button\n"
                                            "wait 1\n"
                                            "expect-shown GemRefinePanel\n"
                                            "expect-text GemRefinePanel/MakeCount 1\n"
+                                           "expect-shown GemRefinePanel/effectContainer/essence_511\n"
+                                           "expect-gone GemRefine/Tiles\n"
                                            "wait 0.5\n"
                                            "click GemRefinePanel/BtnMake\n"
                                            "wait 1.5\n"

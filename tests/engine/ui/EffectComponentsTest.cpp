@@ -269,5 +269,22 @@ TEST_F(EffectComponents, AnimatorEventsFireOncePerPassAndASpeedOfZeroHoldsTheClo
     EXPECT_LT(animator->normalizedTime(), 1.f);
 }
 
+TEST_F(EffectComponents, AHeldStateStaysAtItsEndWhileItsNormalizedTimeRunsPastOne) {
+    GameObject* o = GameObject::Create("intro");
+    auto* counter = o->AddComponent<EventCounter>();
+    auto* animator = o->AddComponent<Animator>();
+    animator->AddState("Base Layer.Idle", 1.f, true);
+    animator->AddHeldState("Base Layer.Intro", 0.25f);
+    animator->AddEvent("Base Layer.Intro", 0.2f, "OnStop");
+    const int intro = Animator::StringToHash("Base Layer.Intro");
+    animator->Play(intro);
+    Frames(1);
+    EXPECT_NEAR(animator->normalizedTime(), 0.5f, 1e-5f);
+    Frames(3); // 0.5 s: twice its length
+    EXPECT_EQ(animator->currentStateHash(), intro);
+    EXPECT_NEAR(animator->normalizedTime(), 2.f, 1e-5f);
+    EXPECT_EQ(counter->stops, 1) << "its events fire once, on the way to the end";
+}
+
 } // namespace
 } // namespace Vek::Engine

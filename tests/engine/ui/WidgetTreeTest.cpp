@@ -339,6 +339,25 @@ TEST_F(WidgetTree, TweenersRunOnGameTimeAndFinishOnce) {
     Time::SetPaused(false);
 }
 
+TEST_F(WidgetTree, AMoveAtASpeedTakesItsDistanceOverTheSpeedAndAStillSpeedMovesNothing) {
+    GameObject* o = Widget("runner", root, 10, 10, 0)->GetGameObject();
+    o->SetLocalPosition({0.f, 10.f, 0.f});
+    EXPECT_EQ(TweenPosition::BeginAtSpeed(o, {30.f, 50.f, 0.f}, 0.f), nullptr);
+    TweenPosition* move = TweenPosition::BeginAtSpeed(o, {30.f, 50.f, 0.f}, 250.f); // 50 units
+    ASSERT_NE(move, nullptr);
+    int arrived = 0;
+    move->onFinished.push_back(EventDelegate([&] { ++arrived; }));
+    Frames(2); // 0.1 s of 0.2 s
+    EXPECT_NEAR(o->LocalPosition().x, 15.f, 1e-3);
+    EXPECT_NEAR(o->LocalPosition().y, 30.f, 1e-3);
+    EXPECT_EQ(arrived, 0);
+    // A new speed restarts the move from where the object stands.
+    move = TweenPosition::BeginAtSpeed(o, {30.f, 50.f, 0.f}, 500.f); // 25 units left: 0.05 s
+    Frames(2);
+    EXPECT_FLOAT_EQ(o->LocalPosition().x, 30.f);
+    EXPECT_EQ(arrived, 1);
+}
+
 TEST_F(WidgetTree, PlayTweenFinishesWhenItsWholeGroupHas) {
     UISprite* s = Widget("s", root, 10, 10, 0);
     GameObject* o = s->GetGameObject();

@@ -1044,7 +1044,9 @@ GameServer::GameServer()
     SetHandler(0x965, [logins](const ClientFrame& frame) {
         return logins->firework.RankAward(logins->UserOn(frame.connection), frame.body);
     });
-    SetHandler(0x641, [logins](const ClientFrame&) { return logins->race.RaceDetail(); });
+    SetHandler(0x641, [logins](const ClientFrame& frame) {
+        return logins->race.RaceDetail(logins->UserOn(frame.connection));
+    });
     SetHandler(0x643, [logins](const ClientFrame& frame) {
         return logins->race.Bet(logins->UserOn(frame.connection), frame.body);
     });

@@ -1,6 +1,7 @@
 #include "activities/shop/race/HRBetView.h"
 
 #include "activities/shop/race/HorseRacingService.h"
+#include "activities/shop/race/RaceLayout.h"
 #include "activities/shop/race/RaceViewKit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UISprite.h"
@@ -14,9 +15,6 @@ using RaceView::Child;
 using RaceView::SetShown;
 using RaceView::SetText;
 
-// The rows' backgrounds by row, the last entry for every row after it.
-constexpr std::array<int, 6> kIconIndex{1, 2, 3, 4, 4, 4};
-constexpr std::array<const char*, 3> kIconImage{"horse_ct", "horse_jy", "horse_bl"};
 constexpr int kPodiumRows = 3, kPodiumWidth = 545, kOtherWidth = 555;
 
 Engine::UISprite* Sprite(Engine::GameObject* root, std::string_view path) {
@@ -27,17 +25,18 @@ Engine::UISprite* Sprite(Engine::GameObject* root, std::string_view path) {
 } // namespace
 
 void ShowHorseIcon(Engine::GameObject* row, int horseId) {
-    const bool image = horseId >= 0 && horseId < static_cast<int>(kIconImage.size());
-    SetShown(row, "Icon2", image);
-    SetShown(row, "Icon1", !image);
+    const char* const* image = RaceLayout::At(RaceLayout::IconImage, horseId);
+    SetShown(row, "Icon2", image != nullptr);
+    SetShown(row, "Icon1", image == nullptr);
     if (Engine::UISprite* icon = Sprite(row, image ? "Icon2" : "Icon1"))
-        icon->spriteName =
-            image ? kIconImage[static_cast<std::size_t>(horseId)] : "HRace_Icon" + std::to_string(horseId);
+        icon->spriteName = image ? *image : "HRace_Icon" + std::to_string(horseId);
 }
 
 void HRBetItem::SetData(int row, const HRBetVO& bet, const HorseRaceVO* horse) {
     Engine::GameObject* self = GetGameObject();
-    iconIndex = kIconIndex[static_cast<std::size_t>(std::min<int>(row, kIconIndex.size() - 1))];
+    // Rows past the table take its last background.
+    iconIndex =
+        RaceLayout::iconIndex[std::min<std::size_t>(static_cast<std::size_t>(row), RaceLayout::kLanes - 1)];
     if (Engine::UISprite* back = Sprite(self, "cellBg")) {
         back->spriteName = "T_CommonUI_List_ItemBg" + std::to_string(iconIndex);
         back->width(row < kPodiumRows ? kPodiumWidth : kOtherWidth);

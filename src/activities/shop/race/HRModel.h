@@ -32,7 +32,10 @@ public:
     bool redPoint = false;
     // The unlock flag of isShow: menu 330 passes the window manager's test.
     bool showFlag = false;
+    // The race clock in whole seconds, driven by the race window.
     int upSec = 0;
+    // The lanes of the horses arrived on screen, in their order of arrival.
+    std::vector<int> endIdList;
 
     Engine::Signal<> redPointSignal;
     Engine::Signal<int> betAct, endRace, statusAct, betInfoAct;

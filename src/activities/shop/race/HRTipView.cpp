@@ -1,6 +1,7 @@
 #include "activities/shop/race/HRTipView.h"
 
 #include "activities/shop/race/HorseRacingService.h"
+#include "activities/shop/race/RaceHorseModel.h"
 #include "activities/shop/race/RaceViewKit.h"
 #include "engine/scene/GameObject.h"
 #include "ui/text/Localized.h"
@@ -50,6 +51,10 @@ void HRTipView::setData(const HorseRaceVO& horse) {
     SetText(self, "smallBetMoney", std::to_string(service->SmallBet()));
     SetText(self, "Name", horse.horseConfig ? horse.horseConfig->name() : std::string());
     SetText(self, "Desc", horse.horseConfig ? horse.horseConfig->desc() : std::string());
+    Engine::GameObject* container = RaceView::Child(self, "Model");
+    ClearHorseModels(container);
+    LoadHorseModel(container, horse.horseId, kTipPlace,
+                   [](Engine::GameObject* model) { PlayHorseState(model, "idle"); });
     HRModel& model = service->Model();
     betListener_.Remove();
     betListener_ =

@@ -1,6 +1,8 @@
 #include "activities/shop/race/HRaceStartView.h"
 
 #include "activities/shop/race/HorseRacingService.h"
+#include "activities/shop/race/RaceHorseModel.h"
+#include "activities/shop/race/RaceLayout.h"
 #include "activities/shop/race/RaceViewKit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -8,7 +10,6 @@
 #include "ui/text/Localized.h"
 #include "ui/text/TimeToString.h"
 
-#include <array>
 #include <random>
 
 namespace Vek::Module::HorseRacing {
@@ -18,13 +19,6 @@ using RaceView::Child;
 using RaceView::OnClick;
 using RaceView::SetShown;
 using RaceView::SetText;
-
-constexpr std::array<Engine::Vector3, 6> kBubblePos{{{60.f, 268.f, -100.f},
-                                                     {291.f, 170.f, -100.f},
-                                                     {115.f, -40.f, -100.f},
-                                                     {-40.f, 120.f, -100.f},
-                                                     {-266.f, -17.f, -100.f},
-                                                     {-263.f, 196.f, -100.f}}};
 
 int UniformSlot() {
     static std::mt19937 generator{std::random_device{}()};
@@ -45,7 +39,9 @@ void HRaceCell::Awake() {
     OnClick(
         GetGameObject(), "",
         [this] {
-            if (vo && onTouch) onTouch(*vo);
+            if (!vo || !onTouch) return;
+            PlayHorseState(figure_.Get(), "stand");
+            onTouch(*vo);
         },
         this, "OnHorseClick");
 }
@@ -53,7 +49,20 @@ void HRaceCell::Awake() {
 void HRaceCell::SetHorse(std::optional<HorseRaceVO> horse) {
     vo = std::move(horse);
     SetText(GetGameObject(), "Name", vo ? HorseTitle(*vo) : std::string());
+    Engine::GameObject* container = Child(GetGameObject(), "Model");
+    ClearHorseModels(container);
+    figure_ = nullptr;
+    if (!vo) return;
+    LoadHorseModel(container, vo->horseId, kStartCellPlace,
+                   [self = Engine::Ref<HRaceCell>(this)](Engine::GameObject* model) {
+                       if (HRaceCell* cell = self.Get()) {
+                           cell->figure_ = model;
+                           PlayHorseState(model, "idle");
+                       }
+                   });
 }
+
+void HRaceCell::OnEnable() { PlayHorseState(figure_.Get(), "idle"); }
 
 void HRaceCell::SetStar(bool shown) { SetShown(GetGameObject(), "StarSp", shown); }
 
@@ -133,8 +142,9 @@ void HRaceStartView::ShowBubble() {
     if (!service) return;
     const int slot = randomSlot ? randomSlot() : UniformSlot();
     Engine::GameObject* bubble = Child(GetGameObject(), "Bubble");
-    if (!bubble || slot < 0 || slot >= static_cast<int>(kBubblePos.size())) return;
-    bubble->SetLocalPosition(kBubblePos[static_cast<std::size_t>(slot)]);
+    const Engine::Vector3* place = RaceLayout::At(RaceLayout::BubblePos, slot);
+    if (!bubble || !place) return;
+    bubble->SetLocalPosition(*place);
     const std::vector<std::string> lines = service->HRaceBubble();
     auto* label = bubble->GetComponentAt<Engine::UILabel>("Label");
     if (label && static_cast<int>(lines.size()) > slot) label->text(lines[static_cast<std::size_t>(slot)]);

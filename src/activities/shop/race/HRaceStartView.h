@@ -7,6 +7,7 @@
 #include "activities/shop/race/RaceWords.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "ui/framework/Window.h"
 
 #include <functional>
@@ -17,7 +18,8 @@ namespace Vek::Module::HorseRacing {
 
 class HorseRacingService;
 
-// One horse of the start window: "Name", the star "StarSp" when the player bet on it.
+// One horse of the start window: "Name", the star "StarSp" when the player bet on it, its
+// figure under "Model".
 class HRaceCell : public Engine::CloneableComponent<HRaceCell> {
 public:
     std::optional<HorseRaceVO> vo;
@@ -29,6 +31,11 @@ public:
 
 protected:
     void Awake() override;
+    // Shown again, the figure idles.
+    void OnEnable() override;
+
+private:
+    Engine::Ref<Engine::GameObject> figure_;
 };
 
 // The cell's name: the trait's name, text 430, the horse's name.

@@ -1,8 +1,13 @@
 #include "activities/shop/race/RaceInjectables.h"
 
 #include "activities/shop/race/HRBetView.h"
+#include "activities/shop/race/HRItem.h"
+#include "activities/shop/race/HRMap.h"
+#include "activities/shop/race/HRRankView.h"
+#include "activities/shop/race/HRSpeedRankItem.h"
 #include "activities/shop/race/HRTipView.h"
 #include "activities/shop/race/HRaceStartView.h"
+#include "activities/shop/race/HorseRacingPanelView.h"
 #include "activities/shop/race/HorseRacingService.h"
 #include "core/InjectItemAttribute.h"
 #include "engine/scene/GameObject.h"
@@ -22,6 +27,12 @@ void RegisterRaceTemplateComponents() {
     UI::RegisterTemplateComponent<HRTipView>("Vek.Module.HorseRacing.HRTipView");
     UI::RegisterTemplateComponent<HRBetView>("Vek.Module.HorseRacing.HRBetView");
     UI::RegisterTemplateComponent<HRBetItem>("Vek.Module.HorseRacing.HRBetItem");
+    UI::RegisterTemplateComponent<HorseRacingPanelView>("Vek.Module.HorseRacing.HorseRacingPanelView");
+    UI::RegisterTemplateComponent<HRItem>("Vek.Module.HorseRacing.HRItem");
+    UI::RegisterTemplateComponent<HRMap>("Vek.Module.HorseRacing.HRMap");
+    UI::RegisterTemplateComponent<HRSpeedRankItem>("Vek.Module.HorseRacing.HRSpeedRankItem");
+    UI::RegisterTemplateComponent<HRRankView>("Vek.Module.HorseRacing.HRRankView");
+    UI::RegisterTemplateComponent<HRRankItem>("Vek.Module.HorseRacing.HRRankItem");
 }
 
 } // namespace Vek::Module::HorseRacing
