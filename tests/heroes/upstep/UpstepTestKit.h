@@ -127,7 +127,7 @@ protected:
         UserHeroData::instance = nullptr;
         IHeroItems::Plug(nullptr);
         HeroGrowthLines::makeUpstep = nullptr;
-        Utils::ColorUtil::PotentialFix().clear();
+        Utils::ColorUtil::PotentialFix() = potentialFixBefore;
         HeroInfo::accountLevel = 0;
     }
 
@@ -148,6 +148,8 @@ protected:
         roster.AddHero(Owned(2, 99, 0, 0));
     }
 
+    // The process-wide colour thresholds, given back as they were for the tests that follow.
+    const std::vector<int> potentialFixBefore = Utils::ColorUtil::PotentialFix();
     Core::ConfigManager config;
     HeroConfigManager tables;
     HeroManager manager;
