@@ -11,6 +11,7 @@
 #include "proto/PropConfig.h"
 #include "proto/S_RedHero_Evolve_0x240.h"
 #include "tests/heroes/core/HeroTestKit.h"
+#include "tests/player/props/PropTestTable.h"
 #include "ui/text/Localized.h"
 
 #include <cmath>
@@ -28,16 +29,7 @@ protected:
         UserHeroData::instance = &roster;
         manager.userHeroData = &roster;
         // The attributes' rows come before their handles, which take them when made.
-        Props::PropConfig::Slots slots{};
-        for (const auto& [id, name] :
-             {std::pair{Props::PropId::Hp, "Hp"}, std::pair{Props::PropId::Atk, "Atk"}}) {
-            auto row = std::make_shared<Core::PB::PropConfig>();
-            row->id(id);
-            row->name(name);
-            row->format("{0}");
-            slots[static_cast<std::size_t>(id)] = row;
-        }
-        Props::PropConfig::Initialize(slots);
+        Props::Testing::InstallNamedRows({{Props::PropId::Hp, "Hp"}, {Props::PropId::Atk, "Atk"}});
         // Attribute handles are made once the tables are loaded (loading replaces them).
         for (const auto& row : tables.redHeroGrowupConfigs()->Values()) {
             const int module = RedHeroStarLine::ModuleOf(row), index = row.uuid() % 10;

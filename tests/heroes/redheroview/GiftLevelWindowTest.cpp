@@ -18,6 +18,7 @@
 #include "proto/S_RedHero_GiftAsign_0x242.h"
 #include "tests/heroes/redheroview/RedHeroViewKit.h"
 #include "tests/net/NetTestKit.h"
+#include "tests/player/props/PropTestTable.h"
 
 #include <any>
 #include <functional>
@@ -32,13 +33,7 @@ protected:
             Utils::Localized::path, 0,
             std::string(
                 "36;Complete\n48;Level \n741;Parent first\nredHeroGiftUpdataView1;Spent {0} of {1}\n"));
-        Props::PropConfig::Slots slots{};
-        auto hp = std::make_shared<Core::PB::PropConfig>();
-        hp->id(Props::PropId::Hp);
-        hp->name("Hp");
-        hp->format("{0}");
-        slots[Props::PropId::Hp] = hp;
-        Props::PropConfig::Initialize(slots);
+        Props::Testing::InstallNamedRows({{Props::PropId::Hp, "Hp"}});
         // Every gift row adds Hp 50 per table level.
         for (const auto& row : tables.redHeroGiftConfigs()->Values())
             const_cast<PB::RedHeroGiftConfig&>(row).props = {

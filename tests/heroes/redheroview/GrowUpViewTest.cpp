@@ -16,6 +16,7 @@
 #include "player/props/PropStatic.h"
 #include "proto/PropConfig.h"
 #include "tests/heroes/redheroview/RedHeroViewKit.h"
+#include "tests/player/props/PropTestTable.h"
 
 namespace Vek::Module::Hero::Testing {
 namespace {
@@ -47,16 +48,7 @@ protected:
     // Growth star i of module 1 adds Hp 10 × (i + 1) and costs 100 × (i + 1) of item 1;
     // its last star adds Atk 5 as well.
     void GiveGrowthStarsAttributes() {
-        Props::PropConfig::Slots slots{};
-        for (const auto& [id, name] :
-             {std::pair{Props::PropId::Hp, "Hp"}, std::pair{Props::PropId::Atk, "Atk"}}) {
-            auto row = std::make_shared<Core::PB::PropConfig>();
-            row->id(id);
-            row->name(name);
-            row->format("{0}");
-            slots[static_cast<std::size_t>(id)] = row;
-        }
-        Props::PropConfig::Initialize(slots);
+        Props::Testing::InstallNamedRows({{Props::PropId::Hp, "Hp"}, {Props::PropId::Atk, "Atk"}});
         for (const auto& row : tables.redHeroGrowupConfigs()->Values()) {
             if (row.type() == 1) continue;
             const int index = row.uuid() % 10;

@@ -20,6 +20,7 @@
 #include "proto/PropConfig.h"
 #include "proto/RedHeroGrowupConfig.h"
 #include "tests/heroes/redheroview/RedHeroViewKit.h"
+#include "tests/player/props/PropTestTable.h"
 
 #include <algorithm>
 
@@ -126,16 +127,7 @@ TEST_F(RedHeroWindowTest, ReachingTrainingState4PlaysTheCardThenOpensGrowthModul
 }
 
 TEST_F(RedHeroWindowTest, ACompletedModuleFloatsItsGainsHalfASecondApartAndTheCostCellShowsTheFirstCost) {
-    Props::PropConfig::Slots slots{};
-    for (const auto& [id, name] :
-         {std::pair{Props::PropId::Hp, "Hp"}, std::pair{Props::PropId::Atk, "Atk"}}) {
-        auto row = std::make_shared<Core::PB::PropConfig>();
-        row->id(id);
-        row->name(name);
-        row->format("{0}");
-        slots[static_cast<std::size_t>(id)] = row;
-    }
-    Props::PropConfig::Initialize(slots);
+    Props::Testing::InstallNamedRows({{Props::PropId::Hp, "Hp"}, {Props::PropId::Atk, "Atk"}});
     // Training module 1: Hp 1 and 2 and Atk 4, the first star costing item 1, a copy of hero 5
     // and two of the hero's own cards.
     for (const auto& row : tables.redHeroGrowupConfigs()->Values()) {

@@ -29,6 +29,7 @@
 #include "player/props/PropId.h"
 #include "proto/PropConfig.h"
 #include "tests/heroes/upstep/UpstepTestKit.h"
+#include "tests/player/props/PropTestTable.h"
 #include "ui/util/ColorUtil.h"
 #include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/UIImage.h"
@@ -203,13 +204,7 @@ TEST_F(HeroPanelsTest, TheRedHeroCardCountsItsPotentialUpInStepsOfAtLeastFiftyMi
 
 TEST_F(HeroPanelsTest, AChangedAttributeRollsForThirtyStepsAndSettlesOnTheThirtyFirst) {
     services.fixedUpdate = &fixedStep;
-    Props::PropConfig::Slots slots{};
-    auto hp = std::make_shared<Core::PB::PropConfig>();
-    hp->id(Props::PropId::Hp);
-    hp->name("Hp");
-    hp->format("{0}");
-    slots[Props::PropId::Hp] = hp;
-    Props::PropConfig::Initialize(slots);
+    Props::Testing::InstallNamedRows({{Props::PropId::Hp, "Hp"}});
     GameObject* node = GameObject::Create("prop0");
     Labelled(PropItem::kNamePath, node);
     Labelled(PropItem::kValuePath, node);
@@ -239,13 +234,7 @@ TEST_F(HeroPanelsTest, AChangedAttributeRollsForThirtyStepsAndSettlesOnTheThirty
 
 TEST_F(HeroPanelsTest, EachSetFormPutsItsTextsAroundTheNameAndTheValueAndStopsARoll) {
     services.fixedUpdate = &fixedStep;
-    Props::PropConfig::Slots slots{};
-    auto hp = std::make_shared<Core::PB::PropConfig>();
-    hp->id(Props::PropId::Hp);
-    hp->name("Hp");
-    hp->format("{0}");
-    slots[Props::PropId::Hp] = hp;
-    Props::PropConfig::Initialize(slots);
+    Props::Testing::InstallNamedRows({{Props::PropId::Hp, "Hp"}});
     GameObject* node = GameObject::Create("formRow");
     Labelled(PropItem::kNamePath, node);
     Labelled(PropItem::kValuePath, node);

@@ -7,6 +7,7 @@
 #include "player/props/PropConfig.h"
 #include "player/props/PropId.h"
 #include "proto/PropConfig.h"
+#include "tests/player/props/PropTestTable.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +22,7 @@ using Props::PropId;
 class EquipRulesTest : public ::testing::Test {
 protected:
     EquipRulesTest() {
-        Props::PropConfig::Slots slots;
-        for (auto [id, name] : {std::pair{PropId::AtkAdd, "Attack"}, {PropId::HpAdd, "Health"}}) {
-            auto row = std::make_shared<Core::PB::PropConfig>();
-            row->id(id);
-            row->name(name);
-            row->format("{0}");
-            slots[static_cast<std::size_t>(id)] = row;
-        }
-        Props::PropConfig::Initialize(slots);
+        Props::Testing::InstallNamedRows({{PropId::AtkAdd, "Attack"}, {PropId::HpAdd, "Health"}});
     }
     static EquipRules::PropList Level(double attack, double health) {
         return {Prop::CreateInstance(PropId::AtkAdd, attack), Prop::CreateInstance(PropId::HpAdd, health)};
@@ -97,16 +90,8 @@ TEST_F(EquipRulesTest, TheHeroGainsAreMeasuredAgainstTheCopy) {
 }
 
 TEST_F(EquipRulesTest, TheHeroFormulaAddsItsDerivedGainsAndTheBattlePointsLast) {
-    Props::PropConfig::Slots slots;
-    for (auto [id, name] :
-         {std::pair{PropId::AtkAdd, "Attack"}, {PropId::HpAdd, "Health"}, {PropId::BattlePoints, "Power"}}) {
-        auto row = std::make_shared<Core::PB::PropConfig>();
-        row->id(id);
-        row->name(name);
-        row->format("{0}");
-        slots[static_cast<std::size_t>(id)] = row;
-    }
-    Props::PropConfig::Initialize(slots);
+    Props::Testing::InstallNamedRows(
+        {{PropId::AtkAdd, "Attack"}, {PropId::HpAdd, "Health"}, {PropId::BattlePoints, "Power"}});
     // A stand-in formula: health follows attack tenfold, the battle points are the sum.
     const EquipRules::DeriveProps derive = [](std::vector<double>& values) {
         values[PropId::HpAdd] += 10 * values[PropId::AtkAdd];

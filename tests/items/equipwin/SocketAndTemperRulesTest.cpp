@@ -9,6 +9,7 @@
 #include "player/props/PropConfig.h"
 #include "player/props/PropId.h"
 #include "proto/PropConfig.h"
+#include "tests/player/props/PropTestTable.h"
 
 #include <gtest/gtest.h>
 
@@ -88,13 +89,7 @@ TEST(JewelMountRulesTest, AnEmptyPromotionListShowsThreeClosedEmptyPlaces) {
         EXPECT_TRUE(place.name.empty());
         EXPECT_TRUE(place.value.empty());
     }
-    Props::PropConfig::Slots slots;
-    auto row = std::make_shared<Core::PB::PropConfig>();
-    row->id(Props::PropId::AtkAdd);
-    row->name("Attack");
-    row->format("{0}");
-    slots[static_cast<std::size_t>(Props::PropId::AtkAdd)] = row;
-    Props::PropConfig::Initialize(slots);
+    Props::Testing::InstallNamedRows({{Props::PropId::AtkAdd, "Attack"}});
     const auto one = JewelMountRules::PromotionBlock({Props::Prop::CreateInstance(Props::PropId::AtkAdd, 30)},
                                                      1, {false, true, false});
     EXPECT_FALSE(one[0].open) << "mode 1 opens only the flagged places";
@@ -130,13 +125,7 @@ TEST(AccessoryEnhRulesTest, TheCostItemDefaultsToTheLastHeldOne) {
 }
 
 TEST(AccessoryEnhRulesTest, ALevelStepFloatsWhatRoseFromTheSecondAttributeOn) {
-    Props::PropConfig::Slots slots;
-    auto row = std::make_shared<Core::PB::PropConfig>();
-    row->id(Props::PropId::AtkAdd);
-    row->name("Attack");
-    row->format("{0}");
-    slots[static_cast<std::size_t>(Props::PropId::AtkAdd)] = row;
-    Props::PropConfig::Initialize(slots);
+    Props::Testing::InstallNamedRows({{Props::PropId::AtkAdd, "Attack"}});
     auto attack = [](double value) { return Props::Prop::CreateInstance(Props::PropId::AtkAdd, value); };
     using Lines = std::vector<std::pair<std::string, float>>;
     auto lines = [](const std::vector<EquipRules::FloatText>& texts) {

@@ -6,8 +6,10 @@
 #include "player/props/PropId.h"
 #include "proto/PropConfig.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Vek::Module::Props::Testing {
 
@@ -32,6 +34,13 @@ inline void InstallTestTable() {
     slots[PropId::criticalRate] = Row(PropId::criticalRate, "Critical rate", "{0}%", true);
     slots[PropId::BattlePoints] = Row(PropId::BattlePoints, "Battle points", "{0}", false);
     slots[100] = Row(100, "Plain", "{0}", false);
+    PropConfig::Initialize(slots);
+}
+
+// Only plain "{0}" rows of these ids and names.
+inline void InstallNamedRows(std::initializer_list<std::pair<int, const char*>> rows) {
+    PropConfig::Slots slots{};
+    for (const auto& [id, name] : rows) slots[static_cast<std::size_t>(id)] = Row(id, name, "{0}", false);
     PropConfig::Initialize(slots);
 }
 
