@@ -122,12 +122,6 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
         battle->Start();
         return true;
     };
-    ports.openOutpost = [windows](int id, std::uint32_t playerId, int wins, int losses, int flowers) {
-        if (Module::UI::MenuManager* menus = windows->Menus())
-            menus->OpenMenu(Module::Guild::GuildDefenceView::kMenuId, "setData",
-                            std::make_shared<std::vector<std::any>>(
-                                std::vector<std::any>{id, playerId, wins, losses, flowers}));
-    };
     const std::weak_ptr<Core::PersistService> persist = binder.GetInstance<Core::PersistService>();
     ports.storedAnnounce = [persist]() -> std::optional<std::string> {
         const auto service = persist.lock();
@@ -241,6 +235,14 @@ void PlugGuildWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Module
     auto service = binder.GetOrBindSingle<GW::GuildWarService>();
     Module::UI::UiWiring* windows = &ui;
     GW::GuildWarPorts& ports = service->ports;
+    if (Module::Guild::GuildViewServices* views = Module::Guild::GuildViewServices::current)
+        views->warService = service.get();
+    ports.openOutpost = [windows](int id, std::uint32_t playerId, int wins, int losses, int flowers) {
+        if (Module::UI::MenuManager* menus = windows->Menus())
+            menus->OpenMenu(Module::Guild::GuildDefenceView::kMenuId, "setData",
+                            std::make_shared<std::vector<std::any>>(
+                                std::vector<std::any>{id, playerId, wins, losses, flowers}));
+    };
     ports.showSysmsg = guild.ports.showSysmsg;
     ports.openMenu = guild.ports.openMenu;
     ports.closeMenu = guild.ports.closeMenu;

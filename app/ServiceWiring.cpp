@@ -73,6 +73,7 @@
 #include "flow/RecoverService.h"
 #include "guide/newbie/GuideInjectables.h"
 #include "guild/cart/model/CartInjectables.h"
+#include "guild/cart/view/CartMediator.h"
 #include "guild/clash/model/GuildPldInjectables.h"
 #include "guild/model/GuildInjectables.h"
 #include "guild/war/model/GuildWarInjectables.h"
@@ -267,6 +268,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::GuildWar::RegisterGuildWarInjectables,
         &Module::GuildPlunder::RegisterGuildPldInjectables,
         &Module::Cart::RegisterCartInjectables,
+        &Module::Cart::RegisterCartMediation,
         &Module::Ranklist::RegisterRanklistInjectables,
         &Module::NewbieGuide::RegisterGuideInjectables,
         &Module::Dungeon::RegisterDungeonInjectables,

@@ -16,9 +16,6 @@
 #include "proto/C_Guild_Info_0x481.h"
 #include "proto/C_Guild_Leave_0x483.h"
 #include "proto/C_Guild_List_0x480.h"
-#include "proto/C_Guild_OutpostChallenge_0x4A2.h"
-#include "proto/C_Guild_OutpostPraise_0x4A3.h"
-#include "proto/C_Guild_Outpost_0x4A1.h"
 #include "proto/C_Guild_RaidEnter_0x4C1.h"
 #include "proto/C_Guild_RaidFight_0x4C3.h"
 #include "proto/C_Guild_Raid_0x4C0.h"
@@ -44,9 +41,6 @@
 #include "proto/S_Guild_Kick_0x492.h"
 #include "proto/S_Guild_Leave_0x483.h"
 #include "proto/S_Guild_List_0x480.h"
-#include "proto/S_Guild_OutpostChallenge_0x4A2.h"
-#include "proto/S_Guild_OutpostPraise_0x4A3.h"
-#include "proto/S_Guild_Outpost_0x4A1.h"
 #include "proto/S_Guild_PlayerJoin_0x486.h"
 #include "proto/S_Guild_PlayerLeave_0x487.h"
 #include "proto/S_Guild_PlayerOnline_0x48B.h"
@@ -123,8 +117,6 @@ GuildModel::GuildModel()
       guildRedPointSignal(std::make_shared<GuildRedPointSignal>()),
       treasureChange(std::make_shared<GuildTreasureListChange>()),
       donateSignal(std::make_shared<GuildDonateSignal>()),
-      praiseSignal(std::make_shared<OutpostPraiseSignal>()),
-      challengeSignal(std::make_shared<OutpostChallengeSignal>()),
       userChange(std::make_shared<Core::UserInfoChangeSignal>()),
       passday(std::make_shared<Core::PassDaySignal>()),
       luaSignal(std::make_shared<Core::LuaSignal>()) {}
@@ -149,8 +141,6 @@ void GuildModel::Inject(Engine::Injector& injector) {
     guildRedPointSignal = Core::ContextSignal<GuildRedPointSignal>(injector);
     treasureChange = Core::ContextSignal<GuildTreasureListChange>(injector);
     donateSignal = Core::ContextSignal<GuildDonateSignal>(injector);
-    praiseSignal = Core::ContextSignal<OutpostPraiseSignal>(injector);
-    challengeSignal = Core::ContextSignal<OutpostChallengeSignal>(injector);
     userChange = Core::ContextSignal<Core::UserInfoChangeSignal>(injector);
     passday = Core::ContextSignal<Core::PassDaySignal>(injector);
     luaSignal = Core::ContextSignal<Core::LuaSignal>(injector);
@@ -187,9 +177,6 @@ void GuildModel::Handlers(bool add) {
     Bind(*pm, this, &GuildModel::onGuildTreasureTake, add);
     Bind(*pm, this, &GuildModel::OnGuildBuild, add);
     Bind(*pm, this, &GuildModel::OnBattleRequest, add);
-    Bind(*pm, this, &GuildModel::OnOutpost, add);
-    Bind(*pm, this, &GuildModel::OnOutpostChallenge, add);
-    Bind(*pm, this, &GuildModel::OnOutpostPraise, add);
     // The happenings go to the member window as they came.
     if (add)
         pm->AddCallback<PB::S_Guild_Happenings_0x489>(
@@ -421,24 +408,6 @@ void GuildModel::RaidViewShow() {
     if (!reward_temp) return;
     if (ports.showTrialRewards) ports.showTrialRewards({*reward_temp}, nullptr);
     reward_temp.reset();
-}
-
-void GuildModel::RequestOutpost(int id) {
-    PB::C_Guild_Outpost_0x4A1 request;
-    request.id = static_cast<std::uint32_t>(id);
-    if (pm) pm->Session().Proto(request).Wait({0x4A1}).Exec();
-}
-
-void GuildModel::SendOutpostPraise(int id) {
-    PB::C_Guild_OutpostPraise_0x4A3 request;
-    request.id = static_cast<std::uint32_t>(id);
-    if (pm) pm->Session().Proto(request).Wait({0x4A3}).Exec();
-}
-
-void GuildModel::SendOutpostChallenge(int id) {
-    PB::C_Guild_OutpostChallenge_0x4A2 request;
-    request.id = static_cast<std::uint32_t>(id);
-    if (pm) pm->Session().Proto(request).Wait({0x4A2}).Exec();
 }
 
 std::uint64_t GuildModel::Priority(const PB::CommonPlayerInfo& member) const {
@@ -954,20 +923,6 @@ void GuildModel::OnBattleRequest(const PB::S_Battle_Request_0x210& message) {
         const std::vector<int> legions(row->legion.begin(), row->legion.end());
         ports.startPveBattle(legions, message, nullptr);
     }
-}
-
-void GuildModel::OnOutpost(const PB::S_Guild_Outpost_0x4A1& message) {
-    if (ports.openOutpost)
-        ports.openOutpost(static_cast<int>(message.id), message.playerId, static_cast<int>(message.wins),
-                          static_cast<int>(message.losses), static_cast<int>(message.flowers));
-}
-
-void GuildModel::OnOutpostChallenge(const PB::S_Guild_OutpostChallenge_0x4A2& message) {
-    challengeSignal->Dispatch(static_cast<int>(message.result));
-}
-
-void GuildModel::OnOutpostPraise(const PB::S_Guild_OutpostPraise_0x4A3& message) {
-    praiseSignal->Dispatch(static_cast<int>(message.result));
 }
 
 } // namespace Vek::Module::Guild

@@ -63,9 +63,6 @@ class S_Guild_TreasureList_0x49C;
 class S_Guild_TreasureTake_0x49D;
 class S_Guild_Build_0x4A0;
 class S_Battle_Request_0x210;
-class S_Guild_Outpost_0x4A1;
-class S_Guild_OutpostChallenge_0x4A2;
-class S_Guild_OutpostPraise_0x4A3;
 class S_Guild_TrialInfo_0x4C8;
 class S_Guild_TrialJoinTeam_0x4C9;
 class S_Guild_TrialTeamInfoChange_0x4CA;
@@ -107,10 +104,6 @@ public:
     std::shared_ptr<GuildRedPointSignal> guildRedPointSignal;
     std::shared_ptr<GuildTreasureListChange> treasureChange;
     std::shared_ptr<GuildDonateSignal> donateSignal;
-    // The outposts' praise and challenge replies (their result), which the guild war's
-    // service raises once it owns the outposts.
-    std::shared_ptr<OutpostPraiseSignal> praiseSignal;
-    std::shared_ptr<OutpostChallengeSignal> challengeSignal;
     std::shared_ptr<Core::UserInfoChangeSignal> userChange;
     std::shared_ptr<Core::PassDaySignal> passday;
     // Raised by the scripts; the guild craft reports its red point on it.
@@ -173,11 +166,6 @@ public:
     void RetrialBattle(std::uint32_t heroselect, std::vector<std::uint32_t> heroself, std::uint32_t info);
     // The won raid's reward, shown once in the trial's reward list.
     void RaidViewShow();
-    // An outpost's defender (answered by the defender window opening), its praise and
-    // the challenge of its defender.
-    void RequestOutpost(int id);
-    void SendOutpostPraise(int id);
-    void SendOutpostChallenge(int id);
 
     // The mirrored state.
     std::shared_ptr<Core::PB::S_Guild_Info_0x481> selfGuild;
@@ -258,9 +246,6 @@ public:
     void OnGuildBuild(const Core::PB::S_Guild_Build_0x4A0& message);
     // Starts the raid's and the trial's battles; other battle types are not the guild's.
     void OnBattleRequest(const Core::PB::S_Battle_Request_0x210& message);
-    void OnOutpost(const Core::PB::S_Guild_Outpost_0x4A1& message);
-    void OnOutpostChallenge(const Core::PB::S_Guild_OutpostChallenge_0x4A2& message);
-    void OnOutpostPraise(const Core::PB::S_Guild_OutpostPraise_0x4A3& message);
 
 private:
     // Adds (or removes) every handler of the guild's messages.

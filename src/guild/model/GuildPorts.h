@@ -60,9 +60,6 @@ struct GuildPorts {
     std::function<bool(std::vector<int> legions, const Core::PB::S_Battle_Request_0x210& request,
                        std::function<void(bool won)> onExit)>
         startPveBattle;
-    // The outpost defender window (menu 215) with an outpost's id, defender, wins,
-    // losses and praises.
-    std::function<void(int id, std::uint32_t playerId, int wins, int losses, int flowers)> openOutpost;
     // The guild war's construction booked a build (id, type).
     std::function<void(int id, int type)> gwBuild = Core::DefaultPort<void(int, int)>("Guild.gwBuild");
     // The trial's reward list (menu 64) with the won item words; `closed` runs once it

@@ -30,9 +30,6 @@ class GuildDonateSignal : public Engine::Signal<int> {};
 class GuildRedPointSignal : public Engine::Signal<> {};
 // The trial's teams changed: the team id, -1 for the whole list.
 class RetrialUpdateSignal : public Engine::Signal<int> {};
-// An outpost praise's and challenge's result (0 done).
-class OutpostPraiseSignal : public Engine::Signal<int> {};
-class OutpostChallengeSignal : public Engine::Signal<int> {};
 // Raised by the foundation window's confirmation path; bound to GuildFoundCommand.
 class GuildFoundSignal : public Engine::Signal<> {};
 

@@ -5,6 +5,8 @@
 #include "guild/model/GuildTexts.h"
 #include "guild/view/GuildViewKit.h"
 #include "guild/view/GuildViewServices.h"
+#include "guild/war/model/GWSignal.h"
+#include "guild/war/model/GuildWarService.h"
 #include "net/PacketManager.h"
 #include "player/account/UserData.h"
 #include "proto/S_Battle_Request_0x210.h"
@@ -48,26 +50,26 @@ void GuildDefenceView::Awake() {
 
 void GuildDefenceView::OnDestroy() {
     // Closing hid the window first (and left the packet manager); at shut-down the packet
-    // manager may already be gone, the held signals are not.
-    for (const auto& [signal, id] : listeners_) signal->RemoveListener(id);
+    // manager may already be gone, the signals' listeners are dropped all the same.
+    for (Engine::Subscription& listener : listeners_) listener.Remove();
     listeners_.clear();
     Window::OnDestroy();
 }
 
 void GuildDefenceView::Listen(bool on) {
-    GuildModel* model = services ? services->model : nullptr;
     Core::PacketManager* pm = services ? services->pm() : nullptr;
     if (!on) {
-        for (const auto& [signal, id] : listeners_) signal->RemoveListener(id);
+        for (Engine::Subscription& listener : listeners_) listener.Remove();
         if (!listeners_.empty() && pm) pm->RemoveCallback<Core::PB::S_Battle_Request_0x210>(this);
         listeners_.clear();
         return;
     }
-    if (!model || !listeners_.empty()) return;
-    listeners_.emplace_back(model->praiseSignal,
-                            model->praiseSignal->AddListener([this](int result) { HandleFlower(result); }));
-    listeners_.emplace_back(model->challengeSignal, model->challengeSignal->AddListener(
-                                                        [this](int result) { HandleChallenge(result); }));
+    if (!listeners_.empty()) return;
+    using GuildWar::GWSignal;
+    listeners_.emplace_back(&GWSignal::praiseSignal,
+                            GWSignal::praiseSignal.AddListener([this](int result) { HandleFlower(result); }));
+    listeners_.emplace_back(&GWSignal::challengeSignal, GWSignal::challengeSignal.AddListener(
+                                                            [this](int result) { HandleChallenge(result); }));
     if (pm)
         pm->AddCallback<Core::PB::S_Battle_Request_0x210>(
             this, [this](const Core::PB::S_Battle_Request_0x210& message) { OnBattleRequest(message); });
@@ -131,7 +133,8 @@ void GuildDefenceView::UpdateView() {
 }
 
 void GuildDefenceView::OnFlowerBtnClick() {
-    if (playerVO && flowerable_ && services && services->model) services->model->SendOutpostPraise(id_);
+    if (playerVO && flowerable_ && services && services->warService)
+        services->warService->SendOutpostPraise(id_);
 }
 
 void GuildDefenceView::HandleFlower(int result) {
@@ -145,7 +148,8 @@ void GuildDefenceView::HandleFlower(int result) {
 }
 
 void GuildDefenceView::OnChallenge() {
-    if (playerVO && challengeable_ && services && services->model) services->model->SendOutpostChallenge(id_);
+    if (playerVO && challengeable_ && services && services->warService)
+        services->warService->SendOutpostChallenge(id_);
 }
 
 void GuildDefenceView::HandleChallenge(int result) {

@@ -66,7 +66,7 @@ private:
     bool firstTime_ = true;
     bool flowerable_ = false, challengeable_ = false;
     std::shared_ptr<CommonUI::CommonPlayer> playerVO;
-    std::vector<std::pair<std::shared_ptr<Engine::SignalBase>, Engine::ListenerId>> listeners_;
+    std::vector<Engine::Subscription> listeners_;
 };
 
 } // namespace Vek::Module::Guild

@@ -27,12 +27,18 @@ namespace Vek::Module::UI {
 class MenuManager;
 }
 
+namespace Vek::Module::GuildWar {
+class GuildWarService;
+}
+
 namespace Vek::Module::Guild {
 
 class GuildModel;
 
 struct GuildViewServices {
     GuildModel* model = nullptr;
+    // The guild war's service, which also keeps the outposts.
+    GuildWar::GuildWarService* warService = nullptr;
     Core::UserData* userData = nullptr;
     // The model's packet and configuration managers, which it is given once injected.
     Core::PacketManager* pm() const;

@@ -56,6 +56,7 @@ TEST_F(GuildClashRoadTest, TheBossPhaseIsEnteredFromTheCampMapAttackedAndRanked)
                                        "expect-shown GuildPldBoss/attackBtn\n"
                                        "expect-shown GuildPldMainUI/Info/label1\n"
                                        "expect-gone GuildPldBoss/robLabel\n"
+                                       "expect-sprite GuildPldBoss/anm/bossAvatar zuocistandidle_0\n"
                                        "wait 3\n"
                                        "expect-shown GuildPldBoss/anm/myAvatar\n"
                                        "expect-text GuildPldBoss/anm/myAvatar/myName DemoLord\n"

@@ -3,12 +3,14 @@
 
 #include "CartTestKit.h"
 
+#include "engine/inject/Context.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "guild/cart/view/CartAnimation.h"
+#include "guild/cart/view/CartMediator.h"
 #include "guild/cart/view/CartReportPanel.h"
 #include "guild/cart/view/CartRobPanel.h"
 #include "guild/cart/view/CartSelectPanel.h"
@@ -300,6 +302,20 @@ TEST_F(CartViewTest, AClickOnAnNpcCartOpensTheRobPanelWithTheClickedRecord) {
     EXPECT_EQ(self->GetComponentAt<Engine::UILabel>("player/nameLabel")->text(), "Bandits");
     EXPECT_EQ(self->GetComponentAt<Engine::UISprite>("player/flag")->spriteName,
               "T_CommonUI_SmallCountryFlag" + std::to_string(carts[1]->faction));
+}
+
+TEST_F(CartViewTest, AWindowHoldsItsMediatorFromWakingUntilItGoes) {
+    Engine::Context context;
+    ASSERT_EQ(Engine::Context::First(), &context);
+    context.injectionBinder().BindValue(service);
+    context.mediationBinder().Bind<CartView, CartMediator>();
+    Engine::GameObject* second = Vek::Testing::InstantiateShippedWindow("Cart");
+    ASSERT_NE(second, nullptr);
+    const CartView* secondView = second->GetComponent<CartView>();
+    EXPECT_EQ(context.mediationBinder().MediatorCount(secondView), 1u);
+    Engine::Object::DestroyImmediate(second);
+    EXPECT_EQ(context.mediationBinder().MediatorCount(secondView), 0u)
+        << "a window gone must not leave a mediator behind";
 }
 
 } // namespace

@@ -19,9 +19,17 @@
 #include "proto/S_GuildClash_BossAttack_0x4D3.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/PlayerWidgets.h"
+#include "widgets/icons/UIAvatar.h"
 
 namespace Vek::Module::GuildPlunder::Testing {
 namespace {
+
+// The figure clip the boss was last asked to show.
+std::string BossClip(const GuildPldBossAnm& scene) {
+    const Engine::GameObject* boss = scene.GetGameObject()->FindChild("bossAvatar");
+    const auto* avatar = boss ? boss->GetComponent<CommonUI::MasterUIAvatar>() : nullptr;
+    return avatar ? avatar->CachedAssetId() : "";
+}
 
 class GuildPldViewsTest : public GuildPldViewFixture {
 protected:
@@ -164,7 +172,7 @@ TEST_F(GuildPldViewsTest, OutsideTheBossPhaseTheBossStandsIdleWithoutFiguresOrCo
     GuildPldBossView* boss = Boss(2, 2);
     ASSERT_NE(boss, nullptr);
     Seconds(3);
-    EXPECT_EQ(boss->anm()->bossAction, "zuocistandidle");
+    EXPECT_EQ(BossClip(*boss->anm()), "UIAvatar_zuocistandidle");
     EXPECT_TRUE(boss->GetGameObject()->FindChild("anm/avatar_parent")->Children().empty());
     EXPECT_FALSE(Shown(boss->GetGameObject(), "anm/myAvatar"));
     counter.Dispatch(1);
@@ -195,7 +203,7 @@ TEST_F(GuildPldViewsTest, TheBossCyclesOnTheStepCounterAndAJumpSkipsItsStep) {
     for (const Step& step : steps) {
         counter.Dispatch(step.delta);
         EXPECT_EQ(service.model().lave_time, step.laveTime == 0 ? 9u : step.laveTime);
-        EXPECT_EQ(scene->bossAction, step.action) << step.laveTime;
+        EXPECT_EQ(BossClip(*scene), std::string("UIAvatar_") + step.action) << step.laveTime;
     }
     // The jump from 7 to 5 left no numbers floating; at 2 the figure of index 1 fell.
     EXPECT_EQ(Floating(self), 0);
@@ -203,7 +211,7 @@ TEST_F(GuildPldViewsTest, TheBossCyclesOnTheStepCounterAndAJumpSkipsItsStep) {
     EXPECT_TRUE(scene->players[0]->GetGameObject()->ActiveSelf());
     // The next cycle's hurt step launches the six numbers 0.5 s apart from 0.2 s.
     counter.Dispatch(3);
-    EXPECT_EQ(scene->bossAction, "zuocistandhurt");
+    EXPECT_EQ(BossClip(*scene), "UIAvatar_zuocistandhurt");
     EXPECT_EQ(self->FindChild("anm/hud")->Children().size(), 7u);
     // (wait, numbers in flight after it): launched at 0.2, 0.7, ..., 2.7.
     const std::pair<double, int> launches[] = {{0.1, 0}, {0.15, 1}, {0.5, 2}, {0.25, 1}, {1.75, 2}};

@@ -16,6 +16,7 @@
 #include "guild/view/GuildViewNew.h"
 #include "guild/view/GuildViewServices.h"
 #include "guild/view/GuildWindows.h"
+#include "guild/war/model/GWSignal.h"
 #include "net/PacketManager.h"
 #include "net/SocketManager.h"
 #include "player/account/UserData.h"
@@ -339,7 +340,7 @@ TEST_F(GuildMainWindowTest, OutpostsShowEmptyOwnOrAnotherDefenderPraiseOnceAndCo
     view->setData(0, 0, 0, 0, 0);
     EXPECT_EQ(Text(view->GetGameObject(), "playerObj/nameLabel"), "Ardent") << "only the first data is taken";
     EXPECT_TRUE(view->challengeable());
-    model.praiseSignal->Dispatch(0);
+    GuildWar::GWSignal::praiseSignal.Dispatch(0);
     EXPECT_EQ(Text(view->GetGameObject(), "flowerLabel"), "6");
     EXPECT_FALSE(view->flowerable());
     EXPECT_TRUE(Shown(view->GetGameObject(), "flowerBtn/grey"));

@@ -13,6 +13,9 @@
 #include "proto/S_GuildWar_SignUp_0x862.h"
 #include "proto/S_GuildWar_StatusChange_0x852.h"
 #include "proto/S_GuildWar_Status_0x851.h"
+#include "proto/S_Guild_OutpostChallenge_0x4A2.h"
+#include "proto/S_Guild_OutpostPraise_0x4A3.h"
+#include "proto/S_Guild_Outpost_0x4A1.h"
 
 namespace Vek::Module::GuildWar::Testing {
 namespace {
@@ -272,6 +275,52 @@ TEST_F(GuildWarServiceTest, CardRepliesChangeOnlyTheirCardAndABuyIsAlwaysHeard) 
     service.onGuildWarCardBuy(buy);
     EXPECT_EQ(messages.back(), 752);
     GWSignal::cardBuy.RemoveListener(hook);
+}
+
+TEST_F(GuildWarServiceTest, OutpostRequestsWaitForRepliesThatOpenTheDefenderWindowOrRaiseTheirResult) {
+    std::vector<int> window;
+    service.ports.openOutpost = [&window](int id, std::uint32_t playerId, int wins, int losses, int flowers) {
+        window = {id, static_cast<int>(playerId), wins, losses, flowers};
+    };
+    std::vector<int> praised, challenged;
+    const auto praiseHook = GWSignal::praiseSignal.AddListener([&praised](int r) { praised.push_back(r); });
+    const auto challengeHook =
+        GWSignal::challengeSignal.AddListener([&challenged](int r) { challenged.push_back(r); });
+    // A reply as the server sends it, after the request it answers was written.
+    auto reply = [this](auto message) {
+        packets.Update();
+        packets.OnSendOK(sender.frames.back().id, sender.frames.back().opcode,
+                         sender.frames.back().generation);
+        packets.Handle(Core::SocketId::Main,
+                       Core::NetObject{std::make_shared<decltype(message)>(std::move(message)), nullptr});
+        packets.Update();
+    };
+    service.SendGuildOutpos(3);
+    PB::S_Guild_Outpost_0x4A1 outpost;
+    outpost.id = 3;
+    outpost.playerId = 77;
+    outpost.wins = 4;
+    outpost.losses = 1;
+    outpost.flowers = 2;
+    reply(std::move(outpost));
+    EXPECT_EQ(window, (std::vector<int>{3, 77, 4, 1, 2}));
+    service.SendOutpostPraise(3);
+    PB::S_Guild_OutpostPraise_0x4A3 praise;
+    praise.result = 0;
+    praise.id = 3;
+    reply(std::move(praise));
+    service.SendOutpostChallenge(3);
+    PB::S_Guild_OutpostChallenge_0x4A2 challenge;
+    challenge.result = 2;
+    challenge.id = 3;
+    reply(std::move(challenge));
+    EXPECT_EQ(Sent(0x4A1), (std::vector<std::uint32_t>{3}));
+    EXPECT_EQ(Sent(0x4A3), (std::vector<std::uint32_t>{3}));
+    EXPECT_EQ(Sent(0x4A2), (std::vector<std::uint32_t>{3}));
+    EXPECT_EQ(praised, (std::vector<int>{0}));
+    EXPECT_EQ(challenged, (std::vector<int>{2}));
+    GWSignal::praiseSignal.RemoveListener(praiseHook);
+    GWSignal::challengeSignal.RemoveListener(challengeHook);
 }
 
 TEST_F(GuildWarServiceTest, TheEndOfACampAttackClosesTheDefenderWindow) {

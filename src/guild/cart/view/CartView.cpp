@@ -1,6 +1,7 @@
 #include "guild/cart/view/CartView.h"
 
 #include "core/Debugger.h"
+#include "engine/inject/Context.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Material.h"
@@ -32,6 +33,7 @@ constexpr int kColoursOnStart = 4;
 
 void CartView::Awake() {
     Window::Awake();
+    if (Engine::Context* context = Engine::Context::First()) context->mediationBinder().RegisterView(*this);
     if (CartService* service = Service()) service->initConfig();
     Engine::GameObject* self = GetGameObject();
     selectPanel_ = self->GetComponentAt<CartSelectPanel>("selectPanel");
@@ -89,6 +91,7 @@ void CartView::OnDestroy() {
     clean();
     for (Engine::Subscription& listener : listeners_) listener.Remove();
     listeners_.clear();
+    if (Engine::Context* context = Engine::Context::First()) context->mediationBinder().RemoveView(this);
     Window::OnDestroy();
 }
 

@@ -1,7 +1,9 @@
 #include "guild/clash/view/GuildPldBossAnm.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/SpriteFrameAnimation.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "guild/clash/model/GuildPldService.h"
 #include "guild/clash/model/GuildPldSignal.h"
@@ -9,6 +11,7 @@
 #include "guild/view/GuildViewKit.h"
 #include "items/core/UIHuDTween.h"
 #include "player/account/UserData.h"
+#include "widgets/icons/UIAvatar.h"
 
 #include <random>
 
@@ -41,8 +44,18 @@ int GuildPldBossAnm::Draw(int count) const { return random ? random(count) : 0; 
 void GuildPldBossAnm::ChangeBossAvatar(const std::string& str) {
     Engine::GameObject* boss = Guild::ChildAt(GetGameObject(), "bossAvatar");
     if (!boss) return;
-    bossAction = str;
-    Guild::SetLabel(boss, "action", "UIAvatar_" + str);
+    auto* avatar = boss->GetComponent<CommonUI::MasterUIAvatar>();
+    if (!avatar) {
+        // The figure draws on the node's own sprite and keeps the node's size: its
+        // frames change with every action, its place on the stage does not.
+        avatar = boss->AddComponent<CommonUI::MasterUIAvatar>();
+        avatar->avatarSprite = boss->GetComponent<Engine::UISprite>();
+        avatar->isMakePixelPerfect = false;
+        avatar->avatarScale = 1.f;
+        if (!boss->GetComponent<Engine::SpriteFrameAnimation>())
+            boss->AddComponent<Engine::SpriteFrameAnimation>();
+    }
+    avatar->UpdateView(str);
 }
 
 void GuildPldBossAnm::SetStart() {

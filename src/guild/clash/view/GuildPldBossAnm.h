@@ -43,8 +43,6 @@ public:
     std::vector<int> hurtNum;
     std::vector<Engine::Ref<GuildPldBossPlayer>> players;
     Engine::Ref<GuildPldBossPlayer> rdPlayer;
-    // The action the boss shows.
-    std::string bossAction;
 
     void SetStart();
     void ChangeBossAvatar(const std::string& str);

@@ -21,6 +21,9 @@
 #include "proto/C_GuildWar_Reward_0x870.h"
 #include "proto/C_GuildWar_SetAnnounce_0x858.h"
 #include "proto/C_GuildWar_SignUp_0x862.h"
+#include "proto/C_Guild_OutpostChallenge_0x4A2.h"
+#include "proto/C_Guild_OutpostPraise_0x4A3.h"
+#include "proto/C_Guild_Outpost_0x4A1.h"
 #include "proto/Codec.h"
 #include "proto/S_GuildWar_Announce_0x859.h"
 #include "proto/S_GuildWar_CampAttack_0x864.h"
@@ -40,6 +43,9 @@
 #include "proto/S_GuildWar_StatusChange_0x852.h"
 #include "proto/S_GuildWar_Status_0x851.h"
 #include "proto/S_Guild_Info_0x481.h"
+#include "proto/S_Guild_OutpostChallenge_0x4A2.h"
+#include "proto/S_Guild_OutpostPraise_0x4A3.h"
+#include "proto/S_Guild_Outpost_0x4A1.h"
 #include "widgets/icons/CommonPlayer.h"
 
 #include <algorithm>
@@ -113,6 +119,9 @@ void GuildWarService::Handlers(bool add) {
     Bind(pm, this, &GuildWarService::onGuildWarReports, add);
     Bind(pm, this, &GuildWarService::onGuildWarCampReward, add);
     Bind(pm, this, &GuildWarService::OnNotifyReward, add);
+    Bind(pm, this, &GuildWarService::onGuildOutpost, add);
+    Bind(pm, this, &GuildWarService::onOutpostChallenge, add);
+    Bind(pm, this, &GuildWarService::onGuildOutpostPraise, add);
 }
 
 void GuildWarService::Initialize() {
@@ -370,6 +379,24 @@ void GuildWarService::sendRequsetReplay(int campId, int lastReplay) {
     // The 32-bit argument goes out without sign extension.
     request.lastReplay = static_cast<std::uint32_t>(lastReplay);
     if (packetManager) packetManager->Session().Proto(request).Exec();
+}
+
+void GuildWarService::SendGuildOutpos(int id) {
+    PB::C_Guild_Outpost_0x4A1 request;
+    request.id = static_cast<std::uint32_t>(id);
+    if (packetManager) packetManager->Session().Proto(request).Wait({0x4A1}).Exec();
+}
+
+void GuildWarService::SendOutpostPraise(int id) {
+    PB::C_Guild_OutpostPraise_0x4A3 request;
+    request.id = static_cast<std::uint32_t>(id);
+    if (packetManager) packetManager->Session().Proto(request).Wait({0x4A3}).Exec();
+}
+
+void GuildWarService::SendOutpostChallenge(int id) {
+    PB::C_Guild_OutpostChallenge_0x4A2 request;
+    request.id = static_cast<std::uint32_t>(id);
+    if (packetManager) packetManager->Session().Proto(request).Wait({0x4A2}).Exec();
 }
 
 void GuildWarService::OpenCity() {
@@ -777,6 +804,20 @@ void GuildWarService::battleEnd(const Battle::BattleVO& battle) {
 void GuildWarService::OnNotifyReward(const PB::S_GuildWar_NotifyReward_0x871&) {
     _model.isMole = true;
     GWSignal::redPointSignal.Dispatch();
+}
+
+void GuildWarService::onGuildOutpost(const PB::S_Guild_Outpost_0x4A1& message) {
+    if (ports.openOutpost)
+        ports.openOutpost(static_cast<int>(message.id), message.playerId, static_cast<int>(message.wins),
+                          static_cast<int>(message.losses), static_cast<int>(message.flowers));
+}
+
+void GuildWarService::onOutpostChallenge(const PB::S_Guild_OutpostChallenge_0x4A2& message) {
+    GWSignal::challengeSignal.Dispatch(static_cast<int>(message.result));
+}
+
+void GuildWarService::onGuildOutpostPraise(const PB::S_Guild_OutpostPraise_0x4A3& message) {
+    GWSignal::praiseSignal.Dispatch(static_cast<int>(message.result));
 }
 
 } // namespace Vek::Module::GuildWar

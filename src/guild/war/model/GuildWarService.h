@@ -46,6 +46,9 @@ class S_GuildWar_CardBuy_0x868;
 class S_GuildWar_Reports_0x85C;
 class S_GuildWar_CampReward_0x870;
 class S_GuildWar_NotifyReward_0x871;
+class S_Guild_Outpost_0x4A1;
+class S_Guild_OutpostChallenge_0x4A2;
+class S_Guild_OutpostPraise_0x4A3;
 } // namespace PB
 } // namespace Vek::Core
 namespace Vek::Module::Guild {
@@ -69,6 +72,9 @@ struct GuildWarPorts {
     std::function<void(int menu)> closeMenu;
     // The item-get window (menu 80) with item words; `closed` runs when it closes.
     std::function<void(std::vector<std::uint64_t> items, std::function<void()> closed)> showItems;
+    // The outpost defender window (menu 215) with an outpost's id, defender, wins,
+    // losses and praises.
+    std::function<void(int id, std::uint32_t playerId, int wins, int losses, int flowers)> openOutpost;
 };
 
 class GuildWarService final : public Core::IModel {
@@ -140,6 +146,11 @@ public:
     void sendGuildWarCardUse(int id, int pos, int campId);
     void sendGuildWarCardBuy(int id);
     void sendRequsetReplay(int campId, int lastReplay);
+    // An outpost's defender (answered by the defender window opening), its praise and
+    // the challenge of its defender.
+    void SendGuildOutpos(int id);
+    void SendOutpostPraise(int id);
+    void SendOutpostChallenge(int id);
 
     // Server messages.
     void onGuildWarEnter(const Core::PB::S_GuildWar_Enter_0x850& message);
@@ -159,6 +170,9 @@ public:
     void onGuildWarReports(const Core::PB::S_GuildWar_Reports_0x85C& message);
     void onGuildWarCampReward(const Core::PB::S_GuildWar_CampReward_0x870& message);
     void OnNotifyReward(const Core::PB::S_GuildWar_NotifyReward_0x871& message);
+    void onGuildOutpost(const Core::PB::S_Guild_Outpost_0x4A1& message);
+    void onOutpostChallenge(const Core::PB::S_Guild_OutpostChallenge_0x4A2& message);
+    void onGuildOutpostPraise(const Core::PB::S_Guild_OutpostPraise_0x4A3& message);
 
     void writeInitData();
     void clearInitData();

@@ -180,8 +180,8 @@ void GuildWarCity::OpenModule() {
             views->OpenMenu(kCraftMenu);
     } else if (rowId >= GuildWarService::buildCampStartId && rowId <= GuildWarService::buildCampEndId) {
         views->OpenWith(kBuildMenu, "setData", {campVo_});
-    } else if (rowId >= kFirstOutpostRow && rowId <= kLastOutpostRow && views->guildModel) {
-        views->guildModel->RequestOutpost(rowId - kFirstOutpostRow);
+    } else if (rowId >= kFirstOutpostRow && rowId <= kLastOutpostRow && views->service) {
+        views->service->SendGuildOutpos(rowId - kFirstOutpostRow);
     }
 }
 
