@@ -24,6 +24,7 @@
 #include "nationwar/map/NationWarWorld.h"
 #include "nationwar/map/PlayerBuffContainer.h"
 #include "nationwar/map/ReportMsg.h"
+#include "nationwar/map/SiegeCountryCell.h"
 #include "net/PacketManager.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "ui/text/Localized.h"
@@ -34,23 +35,6 @@
 #include <cmath>
 
 namespace Vek::Module::NationWar {
-namespace {
-
-// "Wei 6 / Neutral 12": each country of a side with its players.
-std::string SideLine(const std::vector<SiegeCountryPtr>& countries) {
-    const auto& names = CommonUI::CommonPlayer::FactionName3();
-    std::string line;
-    for (const SiegeCountryPtr& country : countries) {
-        if (!country) continue;
-        const auto index = static_cast<std::size_t>(country->faction);
-        if (!line.empty()) line += " / ";
-        line += (index < names.size() ? names[index] : std::to_string(country->faction)) + " " +
-                std::to_string(country->playerNum);
-    }
-    return line;
-}
-
-} // namespace
 
 NationWar* NationWarSiege::World() const { return world ? world : NationWarUtility::world; }
 
@@ -308,10 +292,10 @@ void NationWarSiege::UpdateCity() {
     const NationWarSiegeModel* siege = model ? model->siegeModel.get() : nullptr;
     Engine::GameObject* root = GetGameObject();
     if (siege) {
-        if (auto* label = root->GetComponentAt<Engine::UILabel>("atkLabel"))
-            label->text(SideLine(siege->atkCountries));
-        if (auto* label = root->GetComponentAt<Engine::UILabel>("defLabel"))
-            label->text(SideLine(siege->defCountries));
+        if (auto* list = root->GetComponentAt<SiegeCountryList>(kCountryLists[0]))
+            list->source(siege->atkCountries);
+        if (auto* list = root->GetComponentAt<SiegeCountryList>(kCountryLists[1]))
+            list->source(siege->defCountries);
         if (auto* label = root->GetComponentAt<Engine::UILabel>("cityLabel"))
             label->text(siege->cityVO && siege->cityVO->city ? siege->cityVO->city->cityName : std::string());
     }

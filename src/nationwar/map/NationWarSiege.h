@@ -31,6 +31,8 @@ public:
     // The refusals of a barbarian attack by result 1..4.
     static constexpr std::array<int, 4> kBarRefusals{1270, 1271, 1272, 1273};
     static constexpr double kMatchingSeconds = 8.0;
+    // The country lists of the attackers and the defenders.
+    static constexpr std::array<const char*, 2> kCountryLists{"atkList", "defList"};
 
     NationWarSiege() = default;
     NationWarSiege(const NationWarSiege& other) : CloneableComponent(other) {}

@@ -23,6 +23,7 @@
 #include "nationwar/map/NationWarSiege.h"
 #include "nationwar/map/PlayerBuffContainer.h"
 #include "nationwar/map/ReportMsg.h"
+#include "nationwar/map/SiegeCountryCell.h"
 #include "proto/C_NationWar_BarAttack_0x818.h"
 #include "proto/Codec.h"
 #include "ui/text/Localized.h"
@@ -333,6 +334,33 @@ TEST_F(NationWarSiegeTest, TheBattleRollerFeedsTheDuelLinesIntoItsReportUntilThe
     model->siegeModel->OnCityChange();
     scene.RunFrames(*clock, 1, 0.1);
     EXPECT_TRUE(panel->Children().empty());
+}
+
+TEST_F(NationWarSiegeTest, TheCountryListsShowEachSidesCountriesWithTheirPlayers) {
+    for (const char* name : NationWarSiege::kCountryLists) {
+        Engine::GameObject* listObject = Engine::GameObject::Create(name, screen->GetGameObject());
+        Engine::GameObject* grid = Engine::GameObject::Create("grid", listObject);
+        grid->AddComponent<Engine::UIGrid>();
+        Engine::GameObject* cell = Engine::GameObject::Create("cell", grid);
+        Engine::GameObject::Create("numLabel", cell)->AddComponent<Engine::UILabel>();
+        Engine::GameObject::Create("countrySprite", cell)->AddComponent<Engine::UISprite>();
+        cell->AddComponent<SiegeCountryCell>();
+        listObject->AddComponent<SiegeCountryList>();
+    }
+    screen->Show();
+    scene.RunFrames(*clock, 1, 0.1);
+    const auto shown = [this](const char* name) {
+        std::vector<std::string> counts;
+        for (const SiegeCountryCell* cell :
+             screen->GetGameObject()->GetComponentsInChildren<SiegeCountryCell>())
+            if (cell->GetGameObject()->ActiveSelf() &&
+                cell->GetGameObject()->Parent()->Parent()->Name() == name)
+                counts.push_back(cell->countrySprite->spriteName + " " + cell->numLabel->text());
+        return counts;
+    };
+    EXPECT_EQ(shown("atkList"),
+              (std::vector<std::string>{"NW_CountryName_0 6", "NW_CountryName_1 0", "NW_CountryName_2 0"}));
+    EXPECT_EQ(shown("defList"), (std::vector<std::string>{"NW_CountryName_3 12"}));
 }
 
 TEST_F(NationWarSiegeTest, TheHeadListShowsTheFightingHeroesAndFollowsTheHeroListWhileOpen) {
