@@ -104,6 +104,7 @@ void NationWarSiege::Bind(bool add) {
             if (GetGameObject()->ActiveInHierarchy()) UpdateCombo();
         });
     }
+    if (!add) FollowBarStatus(nullptr);
     if (!siege) return;
     if (add) {
         cityListener_ = siege->OnCityChange.Add([this] {
@@ -114,6 +115,8 @@ void NationWarSiege::Bind(bool add) {
             UpdateCity();
             SpawnStage();
             UpdateBuffList();
+            if (const NationWar* shown = World(); shown && shown->model && shown->model->siegeModel)
+                FollowBarStatus(shown->model->siegeModel->cityVO);
         });
         numsListener_ = siege->OnPlayerNumsChange.Add([this] {
             UpdateCity();
@@ -126,7 +129,15 @@ void NationWarSiege::Bind(bool add) {
             if (auto* panel = GetGameObject()->GetComponentAt<NationWarBarbarianPanel>("barbarianPanel"))
                 panel->UpdateHpBar();
         });
+        // A preview closed while the own unit lies dead leaves nothing to fight for here.
+        previewListener_ = siege->OnPreviewClose.Add([this] {
+            const NationWar* shown = World();
+            const NationWarModel* current = shown ? shown->model : nullptr;
+            if (current && current->selfPlayer && current->selfPlayer->isDie) OnClickCloseButton();
+        });
+        FollowBarStatus(siege->cityVO);
     } else {
+        siege->OnPreviewClose.Remove(previewListener_);
         siege->OnAtkBarResponse.Remove(barResponseListener_);
         siege->OnBKingHPChange.Remove(kingHpListener_);
         siege->OnOwerChange.Remove(ownerListener_);
@@ -345,6 +356,16 @@ Engine::Routine NationWarSiege::OnOwerChangeComplete() {
     if (currOwerChangeEffect_) ShowChild(currOwerChangeEffect_, false);
     currOwerChangeEffect_ = nullptr;
     if (!isOwnerChangeWin_) OnClickCloseButton();
+}
+
+void NationWarSiege::FollowBarStatus(const CityPtr& city) {
+    if (const CityPtr followed = barRecord_.lock()) followed->OnBarStatusChange.Remove(barStatusListener_);
+    barRecord_ = city;
+    if (!city) return;
+    barStatusListener_ = city->OnBarStatusChange.Add([this] {
+        if (auto* panel = GetGameObject()->GetComponentAt<NationWarBarbarianPanel>("barbarianPanel"))
+            panel->UpdateStatus();
+    });
 }
 
 void NationWarSiege::UpdateBarbarian() {

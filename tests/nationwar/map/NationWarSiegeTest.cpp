@@ -17,6 +17,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "nationwar/map/CountryCardCell.h"
+#include "nationwar/map/NationWarBarbarianPanel.h"
 #include "nationwar/map/NationWarBattleRoller.h"
 #include "nationwar/map/NationWarBuffCell.h"
 #include "nationwar/map/NationWarHeroList.h"
@@ -28,6 +29,8 @@
 #include "proto/Codec.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/UIColorLabel.h"
+
+#include <algorithm>
 
 namespace Vek::Module::NationWar::Testing {
 namespace {
@@ -361,6 +364,33 @@ TEST_F(NationWarSiegeTest, TheCountryListsShowEachSidesCountriesWithTheirPlayers
     EXPECT_EQ(shown("atkList"),
               (std::vector<std::string>{"NW_CountryName_0 6", "NW_CountryName_1 0", "NW_CountryName_2 0"}));
     EXPECT_EQ(shown("defList"), (std::vector<std::string>{"NW_CountryName_3 12"}));
+}
+
+TEST_F(NationWarSiegeTest, TheBarbarianPanelFollowsTheCitysBarbariansWhileTheScreenIsOpen) {
+    Engine::GameObject* panelObject = Engine::GameObject::Create("barbarianPanel", screen->GetGameObject());
+    Engine::GameObject* king = Engine::GameObject::Create("bKing", panelObject);
+    Engine::GameObject::Create("bNpc", panelObject);
+    panelObject->AddComponent<NationWarBarbarianPanel>();
+    screen->Show();
+    EXPECT_FALSE(panelObject->ActiveSelf()) << "no barbarians in the city";
+    City(2).barStatus(CityBarStatus::King);
+    EXPECT_TRUE(panelObject->ActiveSelf());
+    EXPECT_TRUE(king->ActiveSelf());
+    City(2).barStatus(CityBarStatus::None);
+    EXPECT_FALSE(panelObject->ActiveSelf());
+    screen->Hide();
+    City(2).barStatus(CityBarStatus::King);
+    EXPECT_FALSE(panelObject->ActiveSelf()) << "a closed screen follows nothing";
+}
+
+TEST_F(NationWarSiegeTest, AClosedPreviewClosesTheScreenOnlyWhileTheOwnUnitIsDead) {
+    screen->Show();
+    ASSERT_NE(model->selfPlayer, nullptr);
+    model->siegeModel->OnPreviewClose();
+    EXPECT_EQ(std::count(closed.begin(), closed.end(), NationWarSiege::kMenuId), 0);
+    model->selfPlayer->isDie = true;
+    model->siegeModel->OnPreviewClose();
+    EXPECT_EQ(std::count(closed.begin(), closed.end(), NationWarSiege::kMenuId), 1);
 }
 
 TEST_F(NationWarSiegeTest, TheHeadListShowsTheFightingHeroesAndFollowsTheHeroListWhileOpen) {
