@@ -8,6 +8,7 @@
 #include "core/GameFlow.h"
 #include "core/ModuleRoot.h"
 #include "core/TimeManager.h"
+#include "data/AssetManager.h"
 #include "data/AssetRuntime.h"
 #include "data/DataComponents.h"
 #include "data/DataInjectables.h"
@@ -23,6 +24,7 @@
 #include "engine/http/HttpClient.h"
 #include "engine/log/EngineLog.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/AtlasFile.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/sdk/PubSDK.h"
@@ -48,6 +50,7 @@
 #include "platform/SimSDK.h"
 #include "startup/AppPorts.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/template/TemplateComponents.h"
 #include "ui/text/Localized.h"
 #include "ui/text/TextAssetFolder.h"
 
@@ -168,6 +171,14 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     }
     Core::AssetManager* assets =
         root->AddComponent<Core::AssetManagerComponent>(assetEnvironment)->manager.get();
+    // Sprites in window templates draw from the atlases that the asset list holds; names
+    // it does not list keep their flat placeholder.
+    Module::UI::SetTemplateAtlasSource([](const std::string& name) -> Engine::AtlasPtr {
+        Core::AssetManager* manager = Core::AssetManager::instance;
+        if (!manager || !manager->InAssetsList(name)) return nullptr;
+        const auto loaded = manager->TryLoadAs<Engine::AtlasAsset>(name);
+        return loaded ? loaded->atlas() : nullptr;
+    });
     auto* config = root->AddComponent<Core::ConfigManager>();
     config->assetLoader = [assets](const std::string& name, bool isResourceAsync, auto callback) {
         assets->Load(name, isResourceAsync, std::move(callback));

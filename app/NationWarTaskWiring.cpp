@@ -15,7 +15,7 @@
 #include "nationwar/map/NationWarWorld.h"
 #include "nationwar/rank/NationWarRankView.h"
 #include "nationwar/rank/NationWarRewardPanelView.h"
-#include "nationwar/rank/SiegeRankCell.h"
+#include "nationwar/rank/RankTemplates.h"
 #include "nationwar/tables/NationWarTables.h"
 #include "nationwar/tasks/NWTaskModel.h"
 #include "nationwar/taskview/NationWarID.h"
@@ -52,12 +52,7 @@ void RegisterNationWarTaskInjectables(Engine::TypeRegistry& registry) {
 void RegisterNationWarTaskParts() {
     NW::RegisterTaskViewTemplateComponents();
     NW::RegisterUnionEntryTemplateComponents();
-    Module::UI::RegisterTemplateComponent<NW::SiegeRankCell>("Vek.Module.NationWar.SiegeRankCell");
-    Module::UI::RegisterTemplateComponent<NW::NationWarRankView>("Vek.Module.NationWar.NationWarRankView");
-    Module::UI::RegisterTemplateComponent<NW::NationWarRewardPanelView>(
-        "Vek.Module.NationWar.NationWarRewardPanelView");
-    Module::UI::RegisterTemplateComponent<NW::NationWarRewardCell>(
-        "Vek.Module.NationWar.NationWarRewardCell");
+    NW::RegisterRankTemplateComponents();
 }
 
 namespace {

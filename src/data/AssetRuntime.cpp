@@ -5,6 +5,7 @@
 #include "engine/bundle/BundleCache.h"
 #include "engine/bundle/ResourceStore.h"
 #include "engine/http/HttpClient.h"
+#include "engine/render/AtlasFile.h"
 #include "engine/ui/TextureAsset.h"
 
 namespace Vek::Core {
@@ -12,6 +13,7 @@ namespace Vek::Core {
 AssetRuntime::AssetRuntime(AssetRuntimeOptions options) : options_(std::move(options)) {
     Engine::AudioClip::RegisterDecoder();
     Engine::TextureAsset::RegisterDecoder();
+    Engine::AtlasFile::RegisterDecoder();
     Module::LightmapDataList::RegisterDecoder();
     AssetBundlePath::SetFolders((options_.contentFolder / "StreamingAssets").string(),
                                 options_.persistentFolder.string());

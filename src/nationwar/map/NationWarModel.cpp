@@ -51,13 +51,15 @@ void NationWarModel::Setup() {
     for (const NationWarBuffConfig& row : tables.buffs)
         if (row.id > 10 || row.id == kBurnBuff) buffList.push_back({row, 0});
     // Kept when set up again (the component's start after an early set-up): the city
-    // screens hold it.
-    if (!siegeModel) siegeModel = std::make_unique<NationWarSiegeModel>();
+    // screens hold it, and what the server reported in between (duel lines, fights) must
+    // survive, so only a new model is reset.
+    const bool created = !siegeModel;
+    if (created) siegeModel = std::make_unique<NationWarSiegeModel>();
     siegeModel->userData = userData.get();
     siegeModel->IsOpenNW = unionService ? unionService->IsOpenNW : IsOpenNW;
     siegeModel->nationWarStatus = Status();
     siegeModel->sysmsgConfigSet = sysmsgTable;
-    siegeModel->Reset();
+    if (created) siegeModel->Reset();
 }
 
 NationWarStatus* NationWarModel::Status() const {

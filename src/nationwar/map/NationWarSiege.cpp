@@ -24,6 +24,7 @@
 #include "nationwar/map/NationWarWorld.h"
 #include "nationwar/map/PlayerBuffContainer.h"
 #include "nationwar/map/ReportMsg.h"
+#include "nationwar/map/SiegeCountryCell.h"
 #include "net/PacketManager.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "ui/text/Localized.h"
@@ -34,23 +35,6 @@
 #include <cmath>
 
 namespace Vek::Module::NationWar {
-namespace {
-
-// "Wei 6 / Neutral 12": each country of a side with its players.
-std::string SideLine(const std::vector<SiegeCountryPtr>& countries) {
-    const auto& names = CommonUI::CommonPlayer::FactionName3();
-    std::string line;
-    for (const SiegeCountryPtr& country : countries) {
-        if (!country) continue;
-        const auto index = static_cast<std::size_t>(country->faction);
-        if (!line.empty()) line += " / ";
-        line += (index < names.size() ? names[index] : std::to_string(country->faction)) + " " +
-                std::to_string(country->playerNum);
-    }
-    return line;
-}
-
-} // namespace
 
 NationWar* NationWarSiege::World() const { return world ? world : NationWarUtility::world; }
 
@@ -120,6 +104,7 @@ void NationWarSiege::Bind(bool add) {
             if (GetGameObject()->ActiveInHierarchy()) UpdateCombo();
         });
     }
+    if (!add) FollowBarStatus(nullptr);
     if (!siege) return;
     if (add) {
         cityListener_ = siege->OnCityChange.Add([this] {
@@ -130,6 +115,8 @@ void NationWarSiege::Bind(bool add) {
             UpdateCity();
             SpawnStage();
             UpdateBuffList();
+            if (const NationWar* shown = World(); shown && shown->model && shown->model->siegeModel)
+                FollowBarStatus(shown->model->siegeModel->cityVO);
         });
         numsListener_ = siege->OnPlayerNumsChange.Add([this] {
             UpdateCity();
@@ -142,7 +129,15 @@ void NationWarSiege::Bind(bool add) {
             if (auto* panel = GetGameObject()->GetComponentAt<NationWarBarbarianPanel>("barbarianPanel"))
                 panel->UpdateHpBar();
         });
+        // A preview closed while the own unit lies dead leaves nothing to fight for here.
+        previewListener_ = siege->OnPreviewClose.Add([this] {
+            const NationWar* shown = World();
+            const NationWarModel* current = shown ? shown->model : nullptr;
+            if (current && current->selfPlayer && current->selfPlayer->isDie) OnClickCloseButton();
+        });
+        FollowBarStatus(siege->cityVO);
     } else {
+        siege->OnPreviewClose.Remove(previewListener_);
         siege->OnAtkBarResponse.Remove(barResponseListener_);
         siege->OnBKingHPChange.Remove(kingHpListener_);
         siege->OnOwerChange.Remove(ownerListener_);
@@ -308,10 +303,10 @@ void NationWarSiege::UpdateCity() {
     const NationWarSiegeModel* siege = model ? model->siegeModel.get() : nullptr;
     Engine::GameObject* root = GetGameObject();
     if (siege) {
-        if (auto* label = root->GetComponentAt<Engine::UILabel>("atkLabel"))
-            label->text(SideLine(siege->atkCountries));
-        if (auto* label = root->GetComponentAt<Engine::UILabel>("defLabel"))
-            label->text(SideLine(siege->defCountries));
+        if (auto* list = root->GetComponentAt<SiegeCountryList>(kCountryLists[0]))
+            list->source(siege->atkCountries);
+        if (auto* list = root->GetComponentAt<SiegeCountryList>(kCountryLists[1]))
+            list->source(siege->defCountries);
         if (auto* label = root->GetComponentAt<Engine::UILabel>("cityLabel"))
             label->text(siege->cityVO && siege->cityVO->city ? siege->cityVO->city->cityName : std::string());
     }
@@ -361,6 +356,16 @@ Engine::Routine NationWarSiege::OnOwerChangeComplete() {
     if (currOwerChangeEffect_) ShowChild(currOwerChangeEffect_, false);
     currOwerChangeEffect_ = nullptr;
     if (!isOwnerChangeWin_) OnClickCloseButton();
+}
+
+void NationWarSiege::FollowBarStatus(const CityPtr& city) {
+    if (const CityPtr followed = barRecord_.lock()) followed->OnBarStatusChange.Remove(barStatusListener_);
+    barRecord_ = city;
+    if (!city) return;
+    barStatusListener_ = city->OnBarStatusChange.Add([this] {
+        if (auto* panel = GetGameObject()->GetComponentAt<NationWarBarbarianPanel>("barbarianPanel"))
+            panel->UpdateStatus();
+    });
 }
 
 void NationWarSiege::UpdateBarbarian() {

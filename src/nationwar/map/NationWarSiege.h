@@ -31,6 +31,8 @@ public:
     // The refusals of a barbarian attack by result 1..4.
     static constexpr std::array<int, 4> kBarRefusals{1270, 1271, 1272, 1273};
     static constexpr double kMatchingSeconds = 8.0;
+    // The country lists of the attackers and the defenders.
+    static constexpr std::array<const char*, 2> kCountryLists{"atkList", "defList"};
 
     NationWarSiege() = default;
     NationWarSiege(const NationWarSiege& other) : CloneableComponent(other) {}
@@ -119,7 +121,11 @@ private:
     // The own record whose streak is followed.
     std::weak_ptr<NationWarPlayerVO> chainRecord_;
     int chainListener_ = 0;
-    int barResponseListener_ = 0, kingHpListener_ = 0;
+    int barResponseListener_ = 0, kingHpListener_ = 0, previewListener_ = 0;
+    // The followed city's record whose barbarian status the barbarian panel shows.
+    void FollowBarStatus(const CityPtr& city);
+    std::weak_ptr<NationWarCityVO> barRecord_;
+    int barStatusListener_ = 0;
     Engine::Subscription heroList_;
     // The strategy window once opened: it plays the cards the server accepted.
     Engine::Ref<NationWarStrategyView> strategy_;

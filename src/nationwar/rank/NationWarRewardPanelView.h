@@ -33,7 +33,10 @@ public:
     static constexpr int kUnionWar = 1, kThpWar = 2;
 
     NationWarRewardCell() = default;
-    NationWarRewardCell(const NationWarRewardCell& other) : CloneableComponent(other) {}
+    // A copy draws from the same atlas; the sprites it makes are its own.
+    NationWarRewardCell(const NationWarRewardCell& other) : CloneableComponent(other) {
+        sprites.atlas = other.sprites.atlas;
+    }
     std::string_view TypeName() const override { return "NationWarRewardCell"; }
 
     // The rank sprites and the rewards of `warType`; a union war without union rewards

@@ -45,6 +45,8 @@ Engine::GameObject* RankSprites::Sprite(Engine::GameObject* parent, const std::s
 Engine::GameObject* RankSprites::Number(Engine::GameObject* cell, int number,
                                         const RankSpriteLayout& layout) {
     Engine::GameObject* holder = Sprite(cell, "number" + std::to_string(number), "");
+    // The holder only places and sizes its digits: it paints nothing itself.
+    holder->GetComponent<Engine::UISprite>()->SetEnabled(false);
     const std::string digits = std::to_string(number);
     for (std::size_t i = 0; i < digits.size(); ++i) {
         Engine::GameObject* digit = Sprite(holder, "digit" + std::to_string(i), kDigit + digits.substr(i, 1));

@@ -7,17 +7,21 @@
 
 #include "battle/core/model/BattleModel.h"
 #include "battle/core/model/BattleTables.h"
+#include "battle/core/scene/BattleWorld.h"
 #include "battle/core/service/BattleManager.h"
 #include "battle/core/session/BattleSession.h"
+#include "battle/core/units/BattleDigest.h"
 #include "data/config/ConfigManager.h"
 #include "engine/bundle/Asset.h"
 #include "engine/scene/Scene.h"
 #include "proto/S_Battle_End_0x211.h"
 #include "proto/S_Battle_Request_0x210.h"
+#include "proto/S_NationWar_MatchBattle_0x817.h"
 #include "tools/contentc/ContentCompiler.h"
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace Vek::Module::NationWar::Testing {
 namespace {
@@ -80,7 +84,13 @@ protected:
     }
     BattleVO* Running() {
         for (int i = 0; i < 10 && manager.session == nullptr; ++i) Frame();
-        return manager.session != nullptr ? manager.session->battleVO : nullptr;
+        if (manager.session == nullptr) return nullptr;
+        // Every step of the running fight adds the battle core's digest of its state.
+        if (BattleWorld* world = manager.session->battleWorld) {
+            std::vector<std::uint64_t>& steps = digests[manager.session->battleVO];
+            world->OnStepped = [&steps] { steps.push_back(BattleDigest::Compute()); };
+        }
+        return manager.session->battleVO;
     }
     // Steps the headless run until it reports, then answers the report.
     void Settle(std::uint32_t battleNum) {
@@ -107,6 +117,7 @@ protected:
     double now = 40.5;
     std::vector<std::uint32_t> reported;
     std::vector<BattleVO*> previewed;
+    std::map<const BattleVO*, std::vector<std::uint64_t>> digests;
     bool settledWin = false;
 };
 
@@ -144,8 +155,23 @@ TEST_F(NationWarBattleTest, WithPreviewsOffTheFightIsShownAgainWithTheSameSeedWi
     for (int i = 0; i < 60 * 40 && manager.session != nullptr; ++i) Frame();
     EXPECT_EQ(manager.session, nullptr) << "the copy ends without a server answer";
     EXPECT_EQ(shown->resultVO.isWin, settledWin) << "the same fight";
+    ASSERT_FALSE(digests[quick].empty());
+    EXPECT_EQ(digests[shown], digests[quick]) << "step for step the same fight";
     EXPECT_EQ(reported.size(), 1u) << "reported once";
     EXPECT_TRUE(previewed.empty());
+}
+
+TEST_F(NationWarBattleTest, ADuelReportedBeforeTheWorldsFirstFrameStaysForTheRoller) {
+    PB::S_NationWar_MatchBattle_0x817 attacked;
+    PB::CommonPlayerInfo attacker;
+    attacker.userId = 812;
+    attacker.name(std::string("Liu Ye"));
+    attacked.player = std::make_unique<PB::CommonPlayerInfo>(std::move(attacker));
+    service->OnMatchBattle(attacked);
+    Frame(); // the world's parts start
+    ASSERT_EQ(model->siegeModel->matchMessages.size(), 1u);
+    EXPECT_NE(model->siegeModel->matchMessages.front().find("Liu Ye"), std::string::npos);
+    EXPECT_EQ(model->siegeModel->matchBattles.size(), 1u);
 }
 
 TEST_F(NationWarBattleTest, OtherBattleSystemsAreLeftAlone) {

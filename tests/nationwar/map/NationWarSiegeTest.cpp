@@ -17,16 +17,20 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "nationwar/map/CountryCardCell.h"
+#include "nationwar/map/NationWarBarbarianPanel.h"
 #include "nationwar/map/NationWarBattleRoller.h"
 #include "nationwar/map/NationWarBuffCell.h"
 #include "nationwar/map/NationWarHeroList.h"
 #include "nationwar/map/NationWarSiege.h"
 #include "nationwar/map/PlayerBuffContainer.h"
 #include "nationwar/map/ReportMsg.h"
+#include "nationwar/map/SiegeCountryCell.h"
 #include "proto/C_NationWar_BarAttack_0x818.h"
 #include "proto/Codec.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/UIColorLabel.h"
+
+#include <algorithm>
 
 namespace Vek::Module::NationWar::Testing {
 namespace {
@@ -333,6 +337,60 @@ TEST_F(NationWarSiegeTest, TheBattleRollerFeedsTheDuelLinesIntoItsReportUntilThe
     model->siegeModel->OnCityChange();
     scene.RunFrames(*clock, 1, 0.1);
     EXPECT_TRUE(panel->Children().empty());
+}
+
+TEST_F(NationWarSiegeTest, TheCountryListsShowEachSidesCountriesWithTheirPlayers) {
+    for (const char* name : NationWarSiege::kCountryLists) {
+        Engine::GameObject* listObject = Engine::GameObject::Create(name, screen->GetGameObject());
+        Engine::GameObject* grid = Engine::GameObject::Create("grid", listObject);
+        grid->AddComponent<Engine::UIGrid>();
+        Engine::GameObject* cell = Engine::GameObject::Create("cell", grid);
+        Engine::GameObject::Create("numLabel", cell)->AddComponent<Engine::UILabel>();
+        Engine::GameObject::Create("countrySprite", cell)->AddComponent<Engine::UISprite>();
+        cell->AddComponent<SiegeCountryCell>();
+        listObject->AddComponent<SiegeCountryList>();
+    }
+    screen->Show();
+    scene.RunFrames(*clock, 1, 0.1);
+    const auto shown = [this](const char* name) {
+        std::vector<std::string> counts;
+        for (const SiegeCountryCell* cell :
+             screen->GetGameObject()->GetComponentsInChildren<SiegeCountryCell>())
+            if (cell->GetGameObject()->ActiveSelf() &&
+                cell->GetGameObject()->Parent()->Parent()->Name() == name)
+                counts.push_back(cell->countrySprite->spriteName + " " + cell->numLabel->text());
+        return counts;
+    };
+    EXPECT_EQ(shown("atkList"),
+              (std::vector<std::string>{"NW_CountryName_0 6", "NW_CountryName_1 0", "NW_CountryName_2 0"}));
+    EXPECT_EQ(shown("defList"), (std::vector<std::string>{"NW_CountryName_3 12"}));
+}
+
+TEST_F(NationWarSiegeTest, TheBarbarianPanelFollowsTheCitysBarbariansWhileTheScreenIsOpen) {
+    Engine::GameObject* panelObject = Engine::GameObject::Create("barbarianPanel", screen->GetGameObject());
+    Engine::GameObject* king = Engine::GameObject::Create("bKing", panelObject);
+    Engine::GameObject::Create("bNpc", panelObject);
+    panelObject->AddComponent<NationWarBarbarianPanel>();
+    screen->Show();
+    EXPECT_FALSE(panelObject->ActiveSelf()) << "no barbarians in the city";
+    City(2).barStatus(CityBarStatus::King);
+    EXPECT_TRUE(panelObject->ActiveSelf());
+    EXPECT_TRUE(king->ActiveSelf());
+    City(2).barStatus(CityBarStatus::None);
+    EXPECT_FALSE(panelObject->ActiveSelf());
+    screen->Hide();
+    City(2).barStatus(CityBarStatus::King);
+    EXPECT_FALSE(panelObject->ActiveSelf()) << "a closed screen follows nothing";
+}
+
+TEST_F(NationWarSiegeTest, AClosedPreviewClosesTheScreenOnlyWhileTheOwnUnitIsDead) {
+    screen->Show();
+    ASSERT_NE(model->selfPlayer, nullptr);
+    model->siegeModel->OnPreviewClose();
+    EXPECT_EQ(std::count(closed.begin(), closed.end(), NationWarSiege::kMenuId), 0);
+    model->selfPlayer->isDie = true;
+    model->siegeModel->OnPreviewClose();
+    EXPECT_EQ(std::count(closed.begin(), closed.end(), NationWarSiege::kMenuId), 1);
 }
 
 TEST_F(NationWarSiegeTest, TheHeadListShowsTheFightingHeroesAndFollowsTheHeroListWhileOpen) {

@@ -7,9 +7,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "items/core/ItemFactory.h"
 #include "nationwar/rank/NationWarRewardPanelView.h"
+#include "nationwar/rank/RankTemplates.h"
+#include "ui/template/TemplateComponents.h"
 #include "widgets/icons/ItemIcon.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +128,29 @@ TEST_F(NationWarRewardPanelTest, EachRewardIsAnItemIconHoldingTheFactorysItem) {
     }
     EXPECT_EQ(Items(first), (std::vector<std::string>{"23x5", "1001x50"}));
     Inventory::ItemFactory::instance = before;
+}
+
+TEST_F(NationWarRewardPanelTest, RankSpritesOfCopiedCellsComeFromTheAtlasTheTemplateNames) {
+    auto digits = std::make_shared<Engine::UIAtlas>();
+    digits->name = "NationWarRankAtlas";
+    digits->AddSprite({.name = "T_TrialRank_Rank1", .width = 40, .height = 44});
+    UI::SetTemplateAtlasSource(
+        [digits](const std::string& name) { return name == digits->name ? digits : nullptr; });
+    RegisterRankTemplateComponents();
+    const UI::TemplateTextComponentFactory* make =
+        UI::FindTemplateTextComponent("Vek.Module.NationWar.NationWarRewardCell");
+    ASSERT_NE(make, nullptr);
+    Engine::GameObject* shape = Engine::GameObject::Create("shape", root);
+    (*make)(*shape, {{"atlas", "NationWarRankAtlas"}});
+    UI::SetTemplateAtlasSource(nullptr);
+
+    Engine::GameObject* copy = Engine::Object::Instantiate(*shape, root);
+    copy->GetComponent<NationWarRewardCell>()->setData({1, 1, 0, {}, {}, {}}, 0);
+    const auto* medal = copy->GetComponentAt<Engine::UISprite>("rank");
+    ASSERT_NE(medal, nullptr);
+    EXPECT_EQ(medal->atlas, digits);
+    EXPECT_EQ(medal->width(), 40) << "sized by the atlas sprite";
+    EXPECT_EQ(medal->height(), 44);
 }
 
 } // namespace

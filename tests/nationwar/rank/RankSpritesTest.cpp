@@ -47,6 +47,7 @@ TEST(RankSpritesTest, EachRankRangeGetsItsLayout) {
         EXPECT_EQ(from->GetComponent<Engine::UISprite>()->width(), c.width) << c.first << "-" << c.last;
         EXPECT_EQ(to->GetComponent<Engine::UISprite>()->width(), c.width)
             << "both holders take the first's width";
+        EXPECT_FALSE(from->GetComponent<Engine::UISprite>()->Enabled()) << "a holder paints no block";
         EXPECT_FLOAT_EQ(line->LocalPosition().x, c.x + float(c.width + c.lineShift))
             << c.first << "-" << c.last;
         const int lineWidth = line->GetComponent<Engine::UISprite>()->width();
