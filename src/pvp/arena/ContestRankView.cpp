@@ -6,6 +6,7 @@
 #include "pvp/arena/ContestRankDigits.h"
 #include "pvp/arena/LadderViewKit.h"
 #include "ui/text/StringUtils.h"
+#include "ui/util/RuleManager.h"
 
 namespace Vek::Module::NationWar {
 
@@ -14,6 +15,8 @@ namespace LV = LadderView;
 namespace {
 constexpr int kNotRanked = 119, kScoreText = 118, kBattlePointText = 499, kMyScoreText = 114,
               kMyRankText = 109;
+// The arena's page of the rules table.
+constexpr std::int32_t kArenaRule = 1;
 // The digit sprites are drawn at one width; the atlas has no other.
 constexpr int kDigitWidth = 20;
 std::string RowPath(std::size_t row) { return "list/row" + std::to_string(row); }
@@ -23,6 +26,8 @@ void ContestRankView::Awake() {
     Engine::GameObject* root = GetGameObject();
     LV::OnClick(
         root, "closeBtn", [this] { Hide(); }, this, "Hide");
+    LV::OnClick(
+        root, "ruleBtn", [] { Rule::RuleManager::OpenRule(kArenaRule); }, this, "OpenRulePanel");
     for (int team = 0; team < 3; ++team)
         LV::OnClick(
             root, "tab" + std::to_string(team), [this, team] { SelectTab(team); }, this, "OnToggle");

@@ -3,7 +3,7 @@
 // vacant first place takes no touch; an opponent's tip attacks, the type-10 battle runs
 // on the kernel, ends with its item word in the item window, and the won challenge
 // swaps the ranks; the report (shared into a channel), the champions and the team's
-// rank list follow.
+// rank list follow, whose rule button opens the arena's rules.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/ArenaDesk.h"
@@ -93,7 +93,9 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
                         "click ContestView/rankBtn\n"
                         "expect-text PreContestRankPanel/list/row0/playerName Ranked 1-1\n"
                         "expect-text PreContestRankPanel/myScore 积分：2\n"
-                        "expect-shown PreContestRankPanel/list/row3/digit0\n");
+                        "expect-shown PreContestRankPanel/list/row3/digit0\n"
+                        "click PreContestRankPanel/ruleBtn\n"
+                        "expect-shown RulePanel/Title\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "arena");
     ASSERT_EQ(run.exitCode, 0) << run.output;

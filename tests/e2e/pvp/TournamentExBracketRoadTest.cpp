@@ -4,6 +4,8 @@
 // own sub-group, that sub-group's players show in the sub-group window (366), a player's
 // information (363) attacks him in a type-30 fight after which the sub-group shows again,
 // its support ranking (367) and reports (365) open, and closing it tells the server.
+// Before the battle phase the same player information takes a bet and, once confirmed,
+// a flower, and each leaves its mark.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/TournamentExDesk.h"
@@ -20,6 +22,21 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(peers.Start(error)) << error;
+    }
+    // Runs the script with the status of stage 1 round 1 pushed once the client is in.
+    ClientRun Run(const std::string& script, const std::string& name, bool battling) {
+        std::thread server;
+        ClientRun run =
+            RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", name,
+                      [&](int state) {
+                          if (state != 17 || server.joinable()) return;
+                          server = std::thread([&] {
+                              std::this_thread::sleep_for(std::chrono::milliseconds(800));
+                              peers.game.Push(TournamentExDesk::Status(0x0101, 12, battling));
+                          });
+                      });
+        if (server.joinable()) server.join();
+        return run;
     }
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
 };
@@ -89,17 +106,7 @@ TEST_F(TournamentExBracketRoadTest, RegisteringThenOpeningTheOwnBracketAndSubGro
                                                "click GlobalPVPExSubGroup/CloseButton\n"
                                                "wait 0.5\n"
                                                "expect-gone GlobalPVPExSubGroup/stageLabel\n");
-    std::thread server;
-    const ClientRun run =
-        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info",
-                  "tournament-ex-bracket", [&](int state) {
-                      if (state != 17 || server.joinable()) return;
-                      server = std::thread([&] {
-                          std::this_thread::sleep_for(std::chrono::milliseconds(800));
-                          peers.game.Push(TournamentExDesk::Status(0x0101, 12));
-                      });
-                  });
-    if (server.joinable()) server.join();
+    const ClientRun run = Run(script, "tournament-ex-bracket", true);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x743), 1u) << "the register window sent the registration";
@@ -111,6 +118,56 @@ TEST_F(TournamentExBracketRoadTest, RegisteringThenOpeningTheOwnBracketAndSubGro
     EXPECT_EQ(peers.game.Count(0x750), 1u) << "and its support ranking, once: opening it asks nothing more";
     EXPECT_TRUE(std::filesystem::exists(subGroupShot)) << run.output;
     EXPECT_EQ(peers.game.Count(0x747), 1u) << "closing the sub-group told the server the player left it";
+}
+
+TEST_F(TournamentExBracketRoadTest, BeforeTheBattlePhaseAPlayerTakesABetAndAFlower) {
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/tournament-ex-support.png";
+    std::filesystem::remove(shot);
+    const std::string info = "GlobalPVPExPlayerInfo/";
+    const std::string script = WriteScript("tournament-ex-support",
+                                           "wait-state 17\n"
+                                           "wait 2.5\n"
+                                           "open-menu 360\n"
+                                           "expect-shown GlobalPVPExEntry/map/flagEast\n"
+                                           "wait 0.5\n"
+                                           "click GlobalPVPExEntry/map/flagEast\n"
+                                           "expect-shown GlobalPVPExGroup/groupCellContainer/cell1\n"
+                                           "wait 1.2\n"
+                                           "click GlobalPVPExGroup/groupCellContainer/cell1\n"
+                                           "expect-shown GlobalPVPExSubGroup/stageLabel\n"
+                                           "wait 1\n"
+                                           "click GlobalPVPExSubGroup/round1Players/slot1/avatar1\n"
+                                           "expect-shown " +
+                                               info +
+                                               "quizButton\n"
+                                               "expect-gone " +
+                                               info +
+                                               "attackButton\n"
+                                               "click " +
+                                               info +
+                                               "quizButton\n"
+                                               "expect-shown " +
+                                               info +
+                                               "quizedIcon\n"
+                                               "expect-gone " +
+                                               info +
+                                               "quizButton\n"
+                                               "click " +
+                                               info +
+                                               "flowerButton\n"
+                                               "click AlertWithButtonView/Buttons/OkButton\n"
+                                               "expect-gone " +
+                                               info +
+                                               "flowerButton\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = Run(script, "tournament-ex-support", false);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x752), 2u) << "one bet, one flower";
+    EXPECT_EQ(peers.game.Count(0x748), 0u) << "no attack before the battle phase";
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
 } // namespace

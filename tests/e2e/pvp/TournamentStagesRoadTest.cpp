@@ -1,7 +1,10 @@
-// Stage 2 of the cross-server tournament as a player meets it: the entry leads into the
-// overview, whose first cell opens the own group with the own lord at place 8; tapping
-// the player at place 6 offers the challenge, a type-25 fight; the won fight's rank
-// change puts the own lord on place 6.
+// Stages 2 and 3 of the cross-server tournament as a player meets them. Stage 2: the
+// entry leads into the overview, whose first cell opens the own group with the own lord at
+// place 8; tapping the player at place 6 offers the challenge, a type-25 fight; the won
+// fight's rank change puts the own lord on place 6. Stage 3: the rewards open from the
+// entry, the overview's final cell opens the final with the own lord in his pair, the
+// attack walks him to his partner and fights, then the final's reports and the support
+// ranking open. In stage 1 the report button shows both report lists.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/TournamentDesk.h"
@@ -17,6 +20,10 @@ protected:
         std::string error;
         ASSERT_TRUE(peers.Start(error)) << error;
         peers.game.Tournament().SetStage(2);
+    }
+    ClientRun Run(const std::string& script, const std::string& name) {
+        return RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info",
+                         name);
     }
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
 };
@@ -63,13 +70,89 @@ TEST_F(TournamentStagesRoadTest, AStageTwoChallengeSwapsTheTwoPlaces) {
                         "wait 0.5\n"
                         "screenshot " +
                         shot + "\n");
-    const ClientRun run = RunClient(
-        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "tournament-stage2");
+    const ClientRun run = Run(script, "tournament-stage2");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x721), 1u) << "the own group is asked for once";
     EXPECT_EQ(peers.game.Count(0x703), 1u);
     EXPECT_EQ(peers.game.Count(0x211), 1u) << "the shown fight reports nothing";
     EXPECT_EQ(peers.game.Tournament().GroupOrder("demo").at(5), 10002u);
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(TournamentStagesRoadTest, TheFinalIsFoughtFromTheOwnPairAndShowsItsReportsAndSupports) {
+    peers.game.Tournament().SetStage(3);
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/tournament-final.png";
+    std::filesystem::remove(shot);
+    const std::string own = "GlobalPVPStage3/round1Players/slot5/avatar5";
+    const std::string script = WriteScript("tournament-final",
+                                           "wait-state 17\n"
+                                           "wait 3\n"
+                                           "click Menu230\n"
+                                           "click GlobalPVPView/rewardBtn\n"
+                                           "expect-shown GlobalPVPStage1Reward/CloseButton\n"
+                                           "wait 0.5\n"
+                                           "click GlobalPVPStage1Reward/CloseButton\n"
+                                           "expect-gone GlobalPVPStage1Reward/CloseButton\n"
+                                           "wait 0.5\n"
+                                           "click GlobalPVPView/enterBtn\n"
+                                           "expect-shown GlobalPVPStage2/cells/cell7\n"
+                                           "click GlobalPVPStage2/cells/cell7\n"
+                                           "expect-shown GlobalPVPStage3/attackButton\n"
+                                           "expect-text " +
+                                               own +
+                                               "/heroContainer/nameLabel DemoLord\n"
+                                               "screenshot " +
+                                               kHere +
+                                               "/tournament-final-pairs.png\n"
+                                               "click GlobalPVPStage3/attackButton\n"
+                                               "expect-shown BattleUI/Wave\n"
+                                               "expect-shown BattleResult/Close\n"
+                                               "click BattleResult/Close\n"
+                                               "expect-shown GlobalPVPStage3/videoBtn\n"
+                                               "wait 0.5\n"
+                                               "click GlobalPVPStage3/videoBtn\n"
+                                               "expect-shown GlobalPVPStage3Report/CloseButton\n"
+                                               "click GlobalPVPStage3Report/tabList/tab1\n"
+                                               "wait 0.5\n"
+                                               "click GlobalPVPStage3Report/CloseButton\n"
+                                               "expect-gone GlobalPVPStage3Report/CloseButton\n"
+                                               "wait 0.5\n"
+                                               "click GlobalPVPStage3/supportBtn\n"
+                                               "expect-shown GlobalPVPSupportRank/infoLabel\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = Run(script, "tournament-final");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x703), 1u) << "one attack";
+    EXPECT_EQ(peers.game.Count(0x211), 1u) << "the shown fight reports nothing";
+    EXPECT_EQ(peers.game.Count(0x732), 1u) << "the final's reports were asked for";
+    EXPECT_EQ(peers.game.Count(0x707), 1u) << "and the support ranking";
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(TournamentStagesRoadTest, TheStageOneReportButtonShowsBothReportLists) {
+    peers.game.Tournament().SetStage(1);
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/tournament-stage1-reports.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("tournament-reports",
+                                           "wait-state 17\n"
+                                           "wait 3\n"
+                                           "click Menu230\n"
+                                           "click GlobalPVPView/enterBtn\n"
+                                           "expect-shown GlobalPVPStage1/leftUI/reportBtn\n"
+                                           "wait 0.5\n"
+                                           "click GlobalPVPStage1/leftUI/reportBtn\n"
+                                           "expect-shown GlobalPVPStage1BattleReport/CloseButton\n"
+                                           "click GlobalPVPStage1BattleReport/tabList/tab1\n"
+                                           "wait 0.5\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = Run(script, "tournament-reports");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x705), 1u);
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

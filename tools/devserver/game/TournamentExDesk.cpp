@@ -51,13 +51,14 @@ PB::CommonPlayerInfo Other(std::uint32_t groupWord, std::uint32_t place) {
 
 } // namespace
 
-PB::S_Globalpvpex_Status_0x740 TournamentExDesk::Status(std::uint32_t stageWord, std::uint32_t term) {
+PB::S_Globalpvpex_Status_0x740 TournamentExDesk::Status(std::uint32_t stageWord, std::uint32_t term,
+                                                        bool battling) {
     PB::S_Globalpvpex_Status_0x740 status;
     status.stage = stageWord;
     status.newTerm(false);
     status.perticipate(true);
     status.groupId(kOwnGroupWord);
-    status.battlestatus(true);
+    status.battlestatus(battling);
     status.period(term);
     return status;
 }

@@ -44,9 +44,10 @@ public:
         : battles_(battles), lords_(std::move(lords)) {}
 
     // The pushed messages: the status of a stage word (stage | round << 8) and term, with
-    // the player taking part in the own sub-group; the final bracket with the lord's id
-    // in the given positions; the flower items.
-    static Core::PB::S_Globalpvpex_Status_0x740 Status(std::uint32_t stageWord, std::uint32_t term);
+    // the player taking part in the own sub-group, in the battle phase or the betting one;
+    // the final bracket with the lord's id in the given positions; the flower items.
+    static Core::PB::S_Globalpvpex_Status_0x740 Status(std::uint32_t stageWord, std::uint32_t term,
+                                                       bool battling = true);
     static Core::PB::S_Globalpvpex_Stage2Info_0x745 FinalBracket(std::uint32_t ownId,
                                                                  const std::vector<std::uint32_t>& positions);
     static Core::PB::S_Globalpvpex_FlowerItem_0x753 FlowerItems();

@@ -48,7 +48,12 @@ void BattleSession::StartBattle() {
     if (battleVO == nullptr) return;
     Buff::idpool = 0;
     battleVO->OnBattleEnd = [this] { OnBattleEnd(); };
-    battleVO->OnComplete = [this] { OnBattleComplete(); };
+    // A feature's own completion action (set before the start) runs first, then the
+    // session shows the result or exits.
+    battleVO->OnComplete = [this, featureComplete = std::move(battleVO->OnComplete)] {
+        if (featureComplete) featureComplete();
+        OnBattleComplete();
+    };
     if (battleVO->isQuickResult) {
         BattleUtility::LogicOnly = true;
         CreateBattleWorld();

@@ -1,7 +1,7 @@
 // The tournament's battle road: type 49 is built and shown by the generic preview handler
 // and only followed here; type 25 is computed headless first (it reports the result), then
-// shown again with the same seed without a second report. Only the end of the shown fight
-// marks a fight as waiting for the stage-1 window.
+// shown again with the same seed without a second report. Only the completion of the shown
+// fight marks a fight as waiting for the stage-1 window.
 
 #include "battle/core/record/BattleVO.h"
 #include "proto/S_Battle_Request_0x210.h"
@@ -26,9 +26,10 @@ void GlobalPVPService::onBattleRequest(const PB::S_Battle_Request_0x210& message
     model.IsEnterState = GlobalPVPBattleState::GlobalPVPStar;
     const bool started = twin_.Start(
         message, [this](Battle::BattleVO& shown) { battleVO2 = &shown; },
-        [this] {
+        [this](bool completed) {
             model.IsEnterState = GlobalPVPBattleState::GlobalPVPEnd;
-            model.battleState = GlobalPVPBattleState::GlobalPVPStar;
+            // A fight left before its end has nothing to present.
+            if (completed) model.battleState = GlobalPVPBattleState::GlobalPVPStar;
         });
     // Without a battle no fight runs: the stage-1 window must not wait for one.
     if (!started) model.IsEnterState = GlobalPVPBattleState::GlobalPVPEnd;

@@ -37,7 +37,7 @@ void TwinBattle::MarkExited(const Battle::BattleVO* battle) {
 }
 
 bool TwinBattle::Start(const PB::S_Battle_Request_0x210& message,
-                       std::function<void(Battle::BattleVO&)> onShown, std::function<void()> onShownExit) {
+                       std::function<void(Battle::BattleVO&)> onShown, ShownEnd onShownEnd) {
     std::shared_ptr<Battle::BattleVO> built = Build(message);
     if (!built) {
         Core::Debugger::LogError("TwinBattle: no battle for the request " +
@@ -48,9 +48,9 @@ bool TwinBattle::Start(const PB::S_Battle_Request_0x210& message,
     quick->isQuickResult = true;
     // The shown fight is built from the same request once the headless one has exited.
     quick->OnBattleExit = [this, request = Copy(message), quick, onShown = std::move(onShown),
-                           onShownExit = std::move(onShownExit)]() mutable {
+                           onShownEnd = std::move(onShownEnd)]() mutable {
         MarkExited(quick);
-        StartShownCopy(request, *quick, onShown, std::move(onShownExit));
+        StartShownCopy(request, *quick, onShown, std::move(onShownEnd));
     };
     quick->Start();
     return true;
@@ -58,19 +58,29 @@ bool TwinBattle::Start(const PB::S_Battle_Request_0x210& message,
 
 void TwinBattle::StartShownCopy(const std::shared_ptr<const PB::S_Battle_Request_0x210>& message,
                                 const Battle::BattleVO& quick,
-                                const std::function<void(Battle::BattleVO&)>& onShown,
-                                std::function<void()> onShownExit) {
+                                const std::function<void(Battle::BattleVO&)>& onShown, ShownEnd onShownEnd) {
     std::shared_ptr<Battle::BattleVO> built = Build(*message);
-    if (!built) return;
+    if (!built) {
+        if (onShownEnd) onShownEnd(false);
+        return;
+    }
     Battle::BattleVO* shown = Hold(std::move(built));
     shown->seed = quick.seed;
     shown->bCustomSeed = true;
     shown->bSendResult = false;
-    // The battle session owns the record's completion callback; the exit follows the
-    // completion (at once headless, after the result panel on screen).
-    shown->OnBattleExit = [this, shown, onShownExit = std::move(onShownExit)] {
+    // The end is told once: at the completion (before the result panel on screen), or at
+    // an exit that came without one.
+    auto end = std::make_shared<ShownEnd>(std::move(onShownEnd));
+    auto tell = [end](bool completed) {
+        if (!*end) return;
+        ShownEnd once = std::move(*end);
+        *end = nullptr;
+        once(completed);
+    };
+    shown->OnComplete = [tell] { tell(true); };
+    shown->OnBattleExit = [this, shown, tell] {
         MarkExited(shown);
-        if (onShownExit) onShownExit();
+        tell(false);
     };
     if (onShown) onShown(*shown);
     shown->Start();

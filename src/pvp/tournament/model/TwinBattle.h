@@ -24,12 +24,16 @@ class TwinBattle {
 public:
     Battle::BattleManager* battleManager = nullptr;
 
+    // Runs once for the shown copy: with true when it completes, with false when it exits
+    // without completing (quit), so a caller waiting for the fight is never left waiting.
+    using ShownEnd = std::function<void(bool completed)>;
+
     // Lets go of the fights that have exited.
     void Release();
-    // Starts the headless fight; `onShown` gets the shown copy once it is started and
-    // `onShownExit` runs when that copy exits. False (logged) when no fight could be built.
+    // Starts the headless fight; `onShown` gets the shown copy before it is started.
+    // False (logged) when no fight could be built.
     bool Start(const Core::PB::S_Battle_Request_0x210& message,
-               std::function<void(Battle::BattleVO&)> onShown, std::function<void()> onShownExit);
+               std::function<void(Battle::BattleVO&)> onShown, ShownEnd onShownEnd);
 
 private:
     struct HeldBattle {
@@ -41,7 +45,7 @@ private:
     void MarkExited(const Battle::BattleVO* battle);
     void StartShownCopy(const std::shared_ptr<const Core::PB::S_Battle_Request_0x210>& message,
                         const Battle::BattleVO& quick, const std::function<void(Battle::BattleVO&)>& onShown,
-                        std::function<void()> onShownExit);
+                        ShownEnd onShownEnd);
 
     std::vector<HeldBattle> held_;
 };

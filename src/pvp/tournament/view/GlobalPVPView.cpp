@@ -5,6 +5,7 @@
 #include "pvp/tournament/model/GlobalPVPModel.h"
 #include "pvp/tournament/model/GlobalPVPService.h"
 #include "pvp/tournament/model/GlobalPVPSignal.h"
+#include "pvp/tournament/view/GlobalPVPRuleCell.h"
 #include "pvp/tournament/view/TournamentViewPorts.h"
 #include "widgets/controls/ColorEffect.h"
 
@@ -121,22 +122,9 @@ void GlobalPVPView::Initialization() {
     UpdateGlobalPVP();
 }
 
-// The rules list: one cell per row, made from the list's first cell.
 void GlobalPVPView::ShowRules() {
-    Engine::GameObject* list = Child(GetGameObject(), "ruleList");
-    Engine::GameObject* first = Child(list, "cell0");
-    if (!first) return;
-    for (std::size_t i = 0; i < ruleConfigs.size(); ++i) {
-        Engine::GameObject* cell = Child(list, "cell" + std::to_string(i));
-        if (!cell) {
-            cell = Engine::Object::Instantiate(*first, list);
-            cell->SetName("cell" + std::to_string(i));
-        }
-        SetShown(cell, true);
-        SetLabel(Child(cell, "titleLabel"), ruleConfigs[i].name);
-        SetLabel(Child(cell, "textLabel"), ruleConfigs[i].description);
-    }
-    if (ruleConfigs.empty()) SetShown(first, false);
+    if (auto* rules = GetGameObject()->GetComponentAt<GlobalPVPRuleList>("ruleList"))
+        rules->source(ruleConfigs);
 }
 
 void GlobalPVPView::UpdateGlobalPVP() {

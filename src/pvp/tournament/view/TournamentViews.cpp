@@ -13,6 +13,7 @@
 #include "pvp/tournament/view/GlobalPVPPlayerTip.h"
 #include "pvp/tournament/view/GlobalPVPReportView.h"
 #include "pvp/tournament/view/GlobalPVPRewardView.h"
+#include "pvp/tournament/view/GlobalPVPRuleCell.h"
 #include "pvp/tournament/view/GlobalPVPStage2RoundView.h"
 #include "pvp/tournament/view/GlobalPVPStage2View.h"
 #include "pvp/tournament/view/GlobalPVPStage3Notices.h"
@@ -47,6 +48,8 @@ void RegisterTournamentTemplateComponents() {
     Widgets::RegisterTabTemplateComponents();
     UI::RegisterTemplateComponent<GlobalPVPView>("Vek.Module.NationWar.GlobalPVPView");
     UI::RegisterTemplateComponent<GlobalPVPprogress>("Vek.Module.NationWar.GlobalPVPprogress");
+    UI::RegisterTemplateComponent<GlobalPVPRuleList>("Vek.Module.NationWar.GlobalPVPRuleList");
+    UI::RegisterTemplateComponent<GlobalPVPRuleCell>("Vek.Module.NationWar.GlobalPVPRuleCell");
     UI::RegisterTemplateComponent<GlobalPVPStep1View>("Vek.Module.NationWar.GlobalPVPStep1View");
     UI::RegisterTemplateComponent<GPVPStep1UIControler>("Vek.Module.NationWar.GPVPStep1UIControler");
     UI::RegisterTemplateComponent<GPVPStep1PopUp>("Vek.Module.NationWar.GPVPStep1PopUp");

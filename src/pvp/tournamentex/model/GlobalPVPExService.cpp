@@ -427,7 +427,7 @@ void GlobalPVPExService::onBattleRequest(const PB::S_Battle_Request_0x210& messa
     model.isInBattle = true;
     const bool started = twin_.Start(
         message, [this](Battle::BattleVO& shown) { battleVO2 = &shown; },
-        [this] {
+        [this](bool) {
             battleVO2 = nullptr;
             model.isInBattle = false;
         });

@@ -157,6 +157,23 @@ TEST_F(GlobalPVPBattleTest, AType25FightReportsHeadlessOnceThenShowsTheSameFight
         << "a finished fight waits for the stage window";
 }
 
+TEST_F(GlobalPVPBattleTest, AShownFightLeftBeforeItsEndPresentsNothingButReleasesTheWindow) {
+    service.onBattleRequest(Request(25));
+    std::vector<std::uint64_t> steps;
+    ASSERT_NE(Running(steps), nullptr);
+    for (int i = 0; i < 5 && reported.empty(); ++i) Frame();
+    PB::S_Battle_End_0x211 end;
+    end.battleNum = 2500;
+    manager.session->OnReceiveBattleEnd(end);
+    BattleVO* shown = Running(steps);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown, service.battleVO2);
+    Frame();
+    shown->Exit(); // the player leaves the fight on screen
+    EXPECT_EQ(service.model.battleState, State::GlobalPVPEnd) << "no finished fight to present";
+    EXPECT_EQ(service.model.IsEnterState, State::GlobalPVPEnd) << "the stage-1 window waits no more";
+}
+
 TEST_F(GlobalPVPBattleTest, Type49IsOnlyFollowedAndOtherRequestsAreIgnored) {
     int infos = 0;
     const auto id = GlobalPVPSignal::stage1InfoChangeSignal.AddListener([&infos] { ++infos; });

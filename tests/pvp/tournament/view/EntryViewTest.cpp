@@ -1,17 +1,20 @@
 // The tournament's entry window: the enter button's stand-by look and its half-second
-// guard, the stage windows that the stage information opens while it is shown, and the
-// progress strip for a stage code above three.
+// guard, the stage windows that the stage information opens while it is shown, the
+// progress strip for a stage code above three, and one rule cell per rule row.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "net/PacketManager.h"
 #include "net/SocketManager.h"
 #include "proto/RequestTable.h"
 #include "pvp/tournament/model/GlobalPVPService.h"
 #include "pvp/tournament/model/GlobalPVPSignal.h"
+#include "pvp/tournament/view/GlobalPVPRuleCell.h"
 #include "pvp/tournament/view/GlobalPVPView.h"
 #include "pvp/tournament/view/TournamentViewPorts.h"
 #include "tests/net/NetTestKit.h"
@@ -47,6 +50,15 @@ protected:
         for (int i = 0; i < 3; ++i)
             GameObject::Create("position" + std::to_string(i), places)->SetLocalPosition({100.f * i, 0, 0});
         progress = strip->AddComponent<GlobalPVPprogress>();
+        GameObject* rules = GameObject::Create("ruleList", root);
+        GameObject* rule = GameObject::Create("cell0", rules);
+        for (const char* label : {"titleLabel", "textLabel"})
+            GameObject::Create(label, rule)->AddComponent<Engine::UILabel>();
+        rule->AddComponent<GlobalPVPRuleCell>();
+        auto* grid = rules->AddComponent<Engine::UIGrid>();
+        grid->arrangement = Engine::UIGrid::Arrangement::Vertical;
+        grid->cellHeight = 64.f;
+        rules->AddComponent<GlobalPVPRuleList>();
         view = root->AddComponent<GlobalPVPView>();
         scene->RunFrames(*clock, 1);
     }
@@ -118,6 +130,29 @@ TEST_F(EntryViewTest, AStageAboveThreeLightsAllStagesWithTheHighlightOnTheThird)
     EXPECT_FALSE(Shown(strip, "line1"));
     EXPECT_FALSE(Shown(strip, "roll2"));
     EXPECT_EQ(strip->FindChild("rollLight")->LocalPosition().x, 0.f);
+}
+
+TEST_F(EntryViewTest, EveryRuleRowGetsItsOwnCellBelowTheLastAndTheFirstRowNamesTheStages) {
+    TournamentViewPorts::Current().ruleRows = [] {
+        return std::vector<GlobalPVPRuleRow>{{"Sign-up", "First two days.", "Sign up", "Groups", "Finals"},
+                                             {"Groups", "Climb five groups."}};
+    };
+    view->Initialization();
+    scene->RunFrames(*clock, 1);
+    const auto* rules = view->GetGameObject()->GetComponentAt<GlobalPVPRuleList>("ruleList");
+    ASSERT_EQ(rules->cells.size(), 2u);
+    auto text = [](const GlobalPVPRuleCell* cell, const char* label) {
+        return cell->GetGameObject()->GetComponentAt<Engine::UILabel>(label)->text();
+    };
+    EXPECT_EQ(text(rules->cells[0], "titleLabel"), "Sign-up");
+    EXPECT_EQ(text(rules->cells[1], "titleLabel"), "Groups");
+    EXPECT_EQ(text(rules->cells[1], "textLabel"), "Climb five groups.");
+    EXPECT_LT(rules->cells[1]->GetGameObject()->LocalPosition().y,
+              rules->cells[0]->GetGameObject()->LocalPosition().y)
+        << "the rules are stacked, not drawn over each other";
+    view->Initialization();
+    scene->RunFrames(*clock, 1);
+    EXPECT_EQ(rules->cells.size(), 2u) << "showing the window again makes no more cells";
 }
 
 } // namespace
