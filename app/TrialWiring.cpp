@@ -47,15 +47,12 @@ namespace {
 namespace Trial = Module::Trial;
 namespace TrialDup = Module::TrialDup;
 
-constexpr int kTrialMenu = 61;
-
 Module::Inventory::ItemPtr MakeItem(std::uint64_t word) {
     auto* factory = Module::Inventory::ItemFactory::instance;
     return factory ? factory->MakeItem(word) : nullptr;
 }
 
-void PlugModel(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::AssetManager* assets,
-               Core::IPreferences* prefs) {
+void PlugModel(Core::ModuleContext& context, Core::AssetManager* assets, Core::IPreferences* prefs) {
     Engine::InjectionBinder& binder = context.injectionBinder();
     auto model = binder.GetOrBindSingle<Trial::TrialModel>();
     model->battleManager = binder.GetOrBindSingle<Module::Battle::BattleManager>().get();
@@ -84,12 +81,6 @@ void PlugModel(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Ass
             const auto* text = dynamic_cast<const Engine::TextAsset*>(asset.get());
             done(text ? text->text() : std::string());
         });
-    };
-    // The battle screen closed the map; the window manager does not bring back what lay
-    // under a battle, so the map comes back here and shows the result through the status.
-    Module::UI::UiWiring* windows = &ui;
-    ports.battleExit = [windows] {
-        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(kTrialMenu);
     };
 }
 
@@ -260,7 +251,7 @@ bool OpenRewardWords(Module::UI::UiWiring* windows, const std::vector<std::uint6
 
 void PlugTrial(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::AssetManager* assets,
                Module::ImperialCity::ImperialCityService* city, Core::IPreferences* prefs) {
-    PlugModel(context, ui, assets, prefs);
+    PlugModel(context, assets, prefs);
     PlugViews(context, ui);
     PlugDungeon(context, ui, city);
     // The timed activities' rewards of kind 41 come in the reward list.

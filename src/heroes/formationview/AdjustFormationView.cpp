@@ -59,6 +59,11 @@ void AdjustFormationView::Awake() {
     Window::Awake();
 }
 
+void AdjustFormationView::OnDestroy() {
+    switch_.Cancel();
+    Window::OnDestroy();
+}
+
 void AdjustFormationView::Init() {
     Window::Init();
     OnDeferShow.Add([this] { InitView(); });
@@ -155,6 +160,8 @@ void AdjustFormationView::OnClickHero(FormationHeadIcon* icon) {
         Message(refused);
         return;
     }
+    // The squad drawn now stands on the layout shown; a pending switch would draw it again.
+    switch_.Stop();
     const Field before = HeroesOf(squad_.fieldHeroCache());
     UpdateHeroList();
     squad_.UpdateField(squad_.currentData());
@@ -169,19 +176,29 @@ void AdjustFormationView::OnConfirm() {
 }
 
 void AdjustFormationView::MoveLeft() {
-    FormationModel* model = Model();
-    if (!model || squad_.currentIndex() <= 0) return;
-    squad_.Move(squad_.currentIndex() - 1, *model);
-    const Field none{};
-    Refresh(&none);
+    if (squad_.currentIndex() > 0) AlterFormation(squad_.currentIndex() - 1);
 }
 
 void AdjustFormationView::MoveRight() {
+    if (squad_.currentIndex() < static_cast<int>(squad_.opened().size()) - 1)
+        AlterFormation(squad_.currentIndex() + 1);
+}
+
+// The new layout's name, arrows, page and markers now, the field empty under the switch
+// effect; the squad makes its appearance on the new cells a moment later.
+void AdjustFormationView::AlterFormation(int index) {
     FormationModel* model = Model();
-    if (!model || squad_.currentIndex() >= static_cast<int>(squad_.opened().size()) - 1) return;
-    squad_.Move(squad_.currentIndex() + 1, *model);
-    const Field none{};
-    Refresh(&none);
+    if (!model) return;
+    squad_.Move(index, *model);
+    Hero::SetLabel(GetGameObject(), "labelName", squad_.current() ? squad_.current()->name() : std::string());
+    UpdateArrow();
+    SetPages();
+    ShowPositionEffect();
+    switch_.Play(*GetGameObject(), kAvatars, [this] {
+        squad_.UpdateField(squad_.currentData());
+        const Field none{};
+        ShowField(&none);
+    });
 }
 
 void AdjustFormationView::ChangeLevel() {

@@ -7,6 +7,7 @@
 
 #include "heroes/formation/FormationModel.h"
 #include "heroes/formationview/FormationLayout.h"
+#include "heroes/formationview/FormationSwitch.h"
 #include "heroes/formationview/SquadOrder.h"
 #include "heroes/formationview/SquadWord.h"
 #include "ui/framework/Hook.h"
@@ -54,9 +55,11 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void Refresh(const Field* before);
+    void AlterFormation(int index);
     void ShowField(const Field* before);
     void UpdateArrow();
     void SetPages();
@@ -65,6 +68,7 @@ private:
 
     SquadOrder squad_;
     std::vector<FormationHeadIcon*> icons_;
+    FormationSwitch switch_;
 };
 
 } // namespace Vek::Module::UIFormation

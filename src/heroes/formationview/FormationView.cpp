@@ -1,7 +1,6 @@
 #include "heroes/formationview/FormationView.h"
 
 #include "battle/core/data/UnitRecords.h"
-#include "core/CallUtil.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UISprite.h"
 #include "heroes/core/HeroInfo.h"
@@ -100,7 +99,7 @@ void FormationView::Start() {
 }
 
 void FormationView::OnDestroy() {
-    StopSwitch();
+    switch_.Cancel();
     if (Hero::UserHeroData* roster = Roster(); roster && roster->mHeroListSignal)
         roster->mHeroListSignal->RemoveListener(listListener_);
     if (FormationWindowServices* services = Services(); services && services->mainHeroChange)
@@ -300,7 +299,7 @@ void FormationView::OnClickHero(FormationHeadIcon* icon) {
         *empty = hero;
     }
     resort_ = true;
-    StopSwitch();
+    switch_.Stop();
     AdjustHeroes();
 }
 
@@ -335,7 +334,7 @@ void FormationView::MoveRight() {
 // The switch: the new layout's markers and the switch effect now, the field empty; the
 // heroes make their appearance on it a moment later.
 void FormationView::AlterFormation() {
-    StopSwitch();
+    switch_.Stop();
     FormationModel* model = Model();
     current_ = opened_[static_cast<std::size_t>(currentIndex_)];
     currentData_ = model && current_ ? model->GetFormationData(current_->id()) : nullptr;
@@ -343,25 +342,13 @@ void FormationView::AlterFormation() {
     UpdateArrow();
     if (auto* pager = GetGameObject()->GetComponentAt<Widgets::PagePoints>("pager"))
         pager->CurrentIdx(currentIndex_);
-    Hero::ShowChild(GetGameObject(), "field/alter", true);
     ShowPositionEffect();
-    for (int i = 0; i < static_cast<int>(Team{}.size()); ++i)
-        if (FormationAvatar* view = avatar(i)) view->GetGameObject()->SetActive(false);
-    switchCall_ = Core::CallUtil::Instance().SetTimeOut(
-        [this] {
-            switchCall_ = -1;
-            Hero::ShowChild(GetGameObject(), "field/alter", false);
-            const Field before{};
-            UpdateFieldHeroes();
-            ShowFieldAvatars(&before);
-            LayoutExtra();
-        },
-        kSwitchSeconds);
-}
-
-void FormationView::StopSwitch() {
-    if (switchCall_ != -1) Core::CallUtil::Instance().ClearTimeOut(switchCall_);
-    switchCall_ = -1;
+    switch_.Play(*GetGameObject(), static_cast<int>(Team{}.size()), [this] {
+        const Field before{};
+        UpdateFieldHeroes();
+        ShowFieldAvatars(&before);
+        LayoutExtra();
+    });
 }
 
 void FormationView::OnConfirm() {

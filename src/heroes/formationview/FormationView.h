@@ -8,6 +8,7 @@
 #include "heroes/formation/FormationModel.h"
 #include "heroes/formationview/FormHeroInfo.h"
 #include "heroes/formationview/FormationLayout.h"
+#include "heroes/formationview/FormationSwitch.h"
 #include "ui/framework/Window.h"
 #include "widgets/icons/VoiceLine.h"
 
@@ -28,8 +29,6 @@ public:
     static constexpr int kMenuId = FormationModel::kFormationMenu;
     static constexpr int kTeamFullMessage = 151, kChiefMessage = 152, kDissolveMessage = 664;
     static constexpr FieldPoint center{0.f, 25.f};
-    // The heroes appear on a switched formation this long after the switch.
-    static constexpr float kSwitchSeconds = 0.3f;
     static constexpr const char* kScrollPath = "scroll";
     static constexpr const char* kHeadTemplatePath = "scroll/headTemplate";
     // Head icons are named for the hero id they show.
@@ -85,7 +84,6 @@ private:
     void WriteBattlePoints();
     void SetPages();
     void AlterFormation();
-    void StopSwitch();
     void ReadPairing();
     void ReadWorkshop();
     void PlayVoice(const Hero::HeroInfo& hero);
@@ -106,7 +104,7 @@ private:
     int siegeLevel_ = 0;
     std::string siegeName_;
     Engine::ListenerId listListener_ = 0, mainListener_ = 0, levelListener_ = 0;
-    int switchCall_ = -1; // the pending appearance of a switch
+    FormationSwitch switch_;
     CommonUI::VoiceLine voice_{"FormationVoice"};
     std::string oldKey_; // the voice line last asked for: a hero tapped again stays silent
 };

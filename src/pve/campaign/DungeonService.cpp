@@ -575,9 +575,6 @@ void DungeonService::OnBattleRequest(const PB::S_Battle_Request_0x210& message) 
     battle->OnBattleExit = [this, taskId, exited] {
         *exited = true;
         Core::PlatformService::instance().SetFinishTaskAnalytic(taskId);
-        // The battle screen closed the map; the window manager does not bring back what
-        // lay under a battle, so the map of the fought chapter comes back here.
-        if (ports.openMenu) ports.openMenu(kLevelMenu, {});
     };
     battles_.push_back({battle, std::move(exited)});
     battle->Start();

@@ -255,7 +255,6 @@ void TrialModel::OnBattleRequest(const PB::S_Battle_Request_0x210& message) {
     std::shared_ptr<Battle::BattleVO> battle = battleManager->CreatePVEBattle(enemies, 0, message, 0);
     if (!battle) return;
     battle->optionalDataId = reinforce;
-    battle->OnBattleExit = ports.battleExit;
     // The battle queue holds battles by address; the earlier ones have ended by now.
     battles_.assign(1, battle);
     battle->Start();

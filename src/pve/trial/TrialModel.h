@@ -59,8 +59,6 @@ struct TrialPorts {
     std::function<void(const std::string& key, int value)> writePref;
     // Reads a text asset; the answer is empty when it is missing.
     std::function<void(const std::string& name, std::function<void(const std::string&)> done)> loadText;
-    // Runs when a trial battle's screen closes; the map comes back through it.
-    std::function<void()> battleExit;
 };
 
 class TrialModel : public Core::IModel {

@@ -13,6 +13,7 @@
 #include "heroes/barracks/BarrackTechService.h"
 #include "heroes/core/UserHeroData.h"
 #include "heroes/formation/FormationModel.h"
+#include "heroes/formationview/AdjustFormationView.h"
 #include "heroes/formationview/FormationView.h"
 #include "heroes/formationview/FormationWindowServices.h"
 #include "heroes/window/HeroWindowServices.h"
@@ -23,6 +24,10 @@
 #include "widgets/icons/AssetLoad.h"
 
 #include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <vector>
 
 namespace Vek::Module::UIFormation::Testing {
 namespace {
@@ -301,6 +306,42 @@ TEST_F(FormationViewTest, ATappedHeroSpeaksOnceUntilAnotherHeroIsTapped) {
     EXPECT_EQ(sink.events.size(), 1u);
     CommonUI::WidgetAssetLoaderHook() = nullptr;
     Hero::HeroInfo::channelBuild = nullptr;
+}
+
+// The squad order window switches formations as the formation window does: the switch
+// effect over an empty field first, the squad fading in on the new cells a moment later;
+// a tap during the switch draws the squad at once and ends the effect.
+TEST_F(FormationViewTest, TheSquadOrderSwitchEmptiesTheFieldThenTheSquadAppears) {
+    GameObject* window = MakeFormationWindow();
+    GameObject::Create("alter", window->FindChild("field"))->SetActive(false);
+    auto* view = window->AddComponent<AdjustFormationView>();
+    view->parameters = std::make_shared<std::vector<std::any>>(std::vector<std::any>{SquadOrderRequest{
+        .keys = "1,2", .word = SquadWord::Compose(1, {1}), .maxNum = 5, .formations = "1,2"}});
+    view->Init();
+    view->InitView();
+    GameObject* alter = window->FindChild("field/alter");
+    GameObject* hero = view->avatar(0)->GetGameObject();
+    ASSERT_TRUE(hero->ActiveSelf());
+
+    view->MoveRight();
+    EXPECT_EQ(view->squad().current()->id(), 2);
+    EXPECT_TRUE(alter->ActiveSelf());
+    EXPECT_FALSE(hero->ActiveSelf());
+    Frames(10);
+    EXPECT_FALSE(hero->ActiveSelf());
+    Frames(15);
+    EXPECT_FALSE(alter->ActiveSelf());
+    EXPECT_TRUE(hero->ActiveSelf());
+    EXPECT_TRUE(window->FindChild("field/appear0")->ActiveSelf()) << "the appearance plays on the new cell";
+
+    view->MoveLeft();
+    view->OnClickHero(
+        view->GetGameObject()->GetComponentAt<FormationHeadIcon>("scroll/" + FormationView::HeadName(2)));
+    EXPECT_FALSE(alter->ActiveSelf());
+    EXPECT_TRUE(window->FindChild("field/hero1")->ActiveSelf());
+    Frames(25); // the dropped appearance does not draw the field again
+    EXPECT_TRUE(hero->ActiveSelf());
+    EXPECT_EQ(view->squad().current()->id(), 1);
 }
 
 } // namespace

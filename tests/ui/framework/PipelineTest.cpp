@@ -83,6 +83,32 @@ TEST_F(Pipeline, BackStackReplaysDownToItsLastFullScreenEntry) {
     EXPECT_EQ(StackOf(7), (std::vector<int>{30, 40}));
 }
 
+// A battle is a module of its own on top of the feature that started it; its screen
+// closes the feature's windows, and closing the battle screen brings them back as they were.
+TEST_F(Pipeline, ClosingTheBattleScreenReopensTheFeatureWindowsUnderIt) {
+    OpenNow(30); // the feature's full screen, module 7
+    OpenNow(40); // its popup
+    auto battle = std::make_shared<ModuleVO>();
+    battle->isGlobalLock = true;
+    modules->AddModuleVo(48, battle);
+    OpenNow(48);
+    OpenNow(49); // the battle's own popup opens under the lock
+    Frame();
+    EXPECT_FALSE(Visible(30));
+    EXPECT_FALSE(Visible(40));
+    EXPECT_EQ(StackOf(7), (std::vector<int>{30, 40}));
+
+    battle->isGlobalLock = false;
+    menus->CloseMenu(49);
+    menus->CloseMenu(48);
+    EXPECT_FALSE(modules->IsModuleExist(48));
+    Frame(4);
+    EXPECT_TRUE(Visible(30));
+    EXPECT_TRUE(Visible(40));
+    EXPECT_FALSE(Visible(15)); // the feature, not the home city
+    EXPECT_EQ(StackOf(7), (std::vector<int>{30, 40}));
+}
+
 TEST_F(Pipeline, HomeCityIsTheFallbackOnlyAfterTheGameLogin) {
     struct Case {
         bool logined;
