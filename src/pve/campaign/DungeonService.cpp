@@ -572,7 +572,7 @@ void DungeonService::OnBattleRequest(const PB::S_Battle_Request_0x210& message) 
     battle->Name = std::to_string(row.id()) + " : " + row.name();
     const std::string taskId = std::to_string(row.id());
     auto exited = std::make_shared<bool>(false);
-    battle->OnBattleExit = [this, taskId, exited] {
+    battle->OnBattleExit = [taskId, exited] {
         *exited = true;
         Core::PlatformService::instance().SetFinishTaskAnalytic(taskId);
     };
