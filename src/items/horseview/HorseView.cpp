@@ -20,6 +20,7 @@
 #include "items/horses/HorseItem.h"
 #include "items/horses/HorseSoulItem.h"
 #include "items/horses/HorseTableRows.h"
+#include "items/horses/HorseTipsItem.h"
 #include "items/horses/SubSysHorse.h"
 #include "items/horses/SubSysHorseSoul.h"
 #include "items/horseview/HorseAwakeView.h"
@@ -40,6 +41,8 @@
 #include "player/props/PropList.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/text/Localized.h"
+#include "widgets/icons/HorseTipsExt.h"
+#include "widgets/icons/ItemTipsTarget.h"
 
 namespace Vek::Module::Horse {
 
@@ -68,6 +71,7 @@ void HorseView::Awake() {
                                             {"BtnAwake", [this] { HandleOnAwake(); }},
                                             {"BtnGoldAwake", [this] { HandleOnGoldAwake(); }},
                                             {"HorseNotExist", [this] { OnShowHorsePacket(); }},
+                                            {"HorseBody/Touch", [this] { OnHorseClick(); }},
                                         });
     if (auto* hud = self->GetComponentAt<Inventory::UIHuDTween>("HorseBody"); hud && !hud->label)
         hud->label = self->GetComponentAt<Engine::UILabel>("HorseBody/HudLabel");
@@ -427,6 +431,20 @@ void HorseView::OnShowHorseSoulPacket() {
             if (HorseView* alive = view.Get()) alive->OnShowHorseSoulMerge(shard);
         };
         packet->Open(false);
+    });
+}
+
+void HorseView::OnHorseClick() {
+    const HorseWindowServices* services = Services();
+    if (!currentHorse_ || !services || !services->menus) return;
+    auto tip = std::make_shared<HorseTipsItem>(currentHorse_);
+    Engine::Ref<Engine::GameObject> anchor(GetGameObject()->FindChild("HorseBody/Touch"));
+    services->menus->OpenMenu(kItemTipsMenu, [tip, anchor, menus = services->menus](UI::Window& window) {
+        if (auto* tips = dynamic_cast<CommonUI::IItemTipsTarget*>(&window)) {
+            tips->TipHideFlag(int(CommonUI::ItemTipsHideFlag::None));
+            tips->ShowTips(tip, anchor.Get());
+            CommonUI::HorseTipsExt::Attach(*window.GetGameObject(), menus);
+        }
     });
 }
 

@@ -24,7 +24,7 @@ class HorseSouls;
 
 class HorseView : public Engine::CloneableComponent<HorseView, UI::Window> {
 public:
-    static constexpr int kMenuId = 71, kHorsePacketMenu = 135;
+    static constexpr int kMenuId = 71, kHorsePacketMenu = 135, kItemTipsMenu = 91;
     static constexpr int kSlotsByColourConst = 93, kSlotUnlockLevelsConst = 94;
     static constexpr int kSoulPacketMenu = 72, kSoulFeedMenu = 73, kSoulDetailMenu = 74;
     static constexpr int kNoPackHorseMessage = 380, kNoSoulMessage = 381;
@@ -59,6 +59,8 @@ public:
     // ridden; nothing past awakening level 5.
     void HandleOnGoldAwake();
     void OnShowHorsePacket();
+    // The horse model: the item tips of the current horse beside it.
+    void OnHorseClick();
     // The dismantle button: the break window on its horse page.
     void OpenDivideHorseView();
     void HandleOnEquipHorse(const std::shared_ptr<HorseItem>& horse);

@@ -20,6 +20,7 @@
 #include "items/sealview/SealViews.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
+#include "widgets/icons/HorseTipsExt.h"
 #include "widgets/icons/ItemTipsTarget.h"
 
 #include <algorithm>
@@ -245,14 +246,15 @@ void SealView::starChange(std::uint32_t uid) {
 
 void SealView::ClickTips() {
     if (!seal_ || !Menus()) return;
-    Menus()->OpenMenu(
-        SealViews::kTipsMenu,
-        [seal = seal_, anchor = GetGameObject()->FindChild("Content/Avatar")](UI::Window& window) {
-            if (auto* tips = dynamic_cast<CommonUI::IItemTipsTarget*>(&window)) {
-                tips->TipHideFlag(0);
-                tips->ShowTips(seal, anchor);
-            }
-        });
+    Menus()->OpenMenu(SealViews::kTipsMenu,
+                      [seal = seal_, anchor = GetGameObject()->FindChild("Content/Avatar"),
+                       menus = Menus()](UI::Window& window) {
+                          if (auto* tips = dynamic_cast<CommonUI::IItemTipsTarget*>(&window)) {
+                              tips->TipHideFlag(0);
+                              tips->ShowTips(seal, anchor);
+                              CommonUI::HorseTipsExt::Attach(*window.GetGameObject(), menus);
+                          }
+                      });
 }
 
 void SealView::ClickRebirth() {

@@ -6,7 +6,15 @@
 #include "widgets/icons/ItemTipsContent.h"
 #include "widgets/icons/ItemTipsPlacement.h"
 
+#include <charconv>
+#include <string_view>
+
 namespace Vek::Module::CommonUI {
+
+namespace {
+// Tip styles are small table values; a larger number in a name is a template fault.
+constexpr std::size_t kMaxStyle = 63;
+} // namespace
 
 ItemTips::ItemTips(const ItemTips& other)
     : CloneableComponent(other),
@@ -40,7 +48,30 @@ void ItemTips::TipHideFlag(int flags) {
     if (currentContent) currentContent->TipsHideFlag(flags);
 }
 
+void ItemTips::FindParts() {
+    Engine::GameObject* self = GetGameObject();
+    if (!panel) panel = GetComponent<Engine::UIPanel>();
+    if (!tipContainer) tipContainer = self->FindChild("Container");
+    if (!contentTemplates.empty()) return;
+    Engine::GameObject* contents = self->FindChild("Contents");
+    for (std::size_t i = 0; contents && i < contents->ChildCount(); ++i) {
+        Engine::GameObject* child = contents->Child(i);
+        const std::string& name = child->Name();
+        constexpr std::string_view kPrefix = "Style";
+        if (!name.starts_with(kPrefix)) continue;
+        const char* digits = name.data() + kPrefix.size();
+        const char* end = name.data() + name.size();
+        std::size_t style = 0;
+        const auto [stop, fault] = std::from_chars(digits, end, style);
+        auto* content = child->GetComponent<ItemTipsContent>();
+        if (fault != std::errc{} || stop != end || digits == end || style > kMaxStyle || !content) continue;
+        if (contentTemplates.size() <= style) contentTemplates.resize(style + 1);
+        contentTemplates[style] = content;
+    }
+}
+
 void ItemTips::ChangeContent(int content) {
+    FindParts();
     if (currentContent) currentContent->GetGameObject()->SetActive(false);
     currentContent = nullptr;
     if (content < 0 || content >= int(contentTemplates.size()) ||

@@ -37,6 +37,10 @@ public:
     void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
+    // A window built from a template names its parts: the panel on itself, the
+    // "Container" for the made contents and one "Contents/Style<N>" per tip style.
+    void FindParts();
+
     std::vector<ItemTipsContent*> created;
     int tipHideFlag = 0;
     std::shared_ptr<Item> data_;

@@ -34,11 +34,20 @@ void ItemTipsContent::RemapReferences(const Engine::CloneMap& map) {
 void ItemTipsContent::Initialize() {
     if (inited) return;
     inited = true;
+    FindParts();
     OnInit();
     if (data) {
         UpdateView(data);
         Layout();
     }
+}
+
+void ItemTipsContent::FindParts() {
+    Engine::GameObject* self = GetGameObject();
+    if (!titleBack) titleBack = self->GetComponentAt<Engine::UITexture>("TitleBack");
+    if (!tipback) tipback = self->GetComponentAt<Engine::UISprite>("Back");
+    if (!icon) icon = self->GetComponentAt<ItemIcon>("Icon");
+    if (!nameLabel) nameLabel = self->GetComponentAt<UIColorLabel>("Name");
 }
 
 void ItemTipsContent::Data(std::shared_ptr<Item> item) {
@@ -80,6 +89,12 @@ void CommonItemTipsContent::RemapReferences(const Engine::CloneMap& map) {
     ItemTipsContent::RemapReferences(map);
     labeldesc = map.Map(labeldesc);
     labelCount = map.Map(labelCount);
+}
+
+void CommonItemTipsContent::FindParts() {
+    ItemTipsContent::FindParts();
+    if (!labeldesc) labeldesc = GetGameObject()->GetComponentAt<Engine::UILabel>("Desc");
+    if (!labelCount) labelCount = GetGameObject()->GetComponentAt<Engine::UILabel>("Count");
 }
 
 void CommonItemTipsContent::UpdateView(const std::shared_ptr<Item>& it) {

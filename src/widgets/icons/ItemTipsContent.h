@@ -30,6 +30,9 @@ public:
     virtual void UpdateView(const std::shared_ptr<Item>& it);
     virtual void Layout();
     virtual void OnInit() {}
+    // Fills the parts still unset from the content's children by name, so a content
+    // built from a window template finds its labels ("Icon", "Name", "TitleBack", "Back").
+    virtual void FindParts();
 
     void Initialize();
     bool Inited() const { return inited; }
@@ -61,6 +64,7 @@ public:
 
     void UpdateView(const std::shared_ptr<Item>& it) override;
     void ApplyHideFlag() override;
+    void FindParts() override;
     void RemapReferences(const Engine::CloneMap& map) override;
 
     Engine::UILabel* labeldesc = nullptr;

@@ -111,6 +111,25 @@ void HorseTipsContent::RemapReferences(const Engine::CloneMap& map) {
     MapAll(lineList, map);
 }
 
+void HorseTipsContent::FindParts() {
+    ItemTipsContent::FindParts();
+    Engine::GameObject* self = GetGameObject();
+    if (stars.empty())
+        for (int i = 0; i < kMaxStars; ++i)
+            if (auto* star = self->GetComponentAt<Engine::UISprite>("Stars/Star" + std::to_string(i)))
+                stars.push_back(star);
+    if (!propTemplate) propTemplate = self->GetComponentAt<TipsProp>("PropTemplate");
+    if (propTemplate && !propTemplate->nameLabel)
+        propTemplate->nameLabel = propTemplate->GetGameObject()->GetComponentAt<UIColorLabel>("Name");
+    if (propTemplate && !propTemplate->valueLabel)
+        propTemplate->valueLabel = propTemplate->GetGameObject()->GetComponentAt<UIColorLabel>("Value");
+    if (!skillNameLabel) skillNameLabel = self->GetComponentAt<UIColorLabel>("SkillName");
+    if (!skillPropLabel) skillPropLabel = self->GetComponentAt<UIColorLabel>("SkillProp");
+    if (!awakeLabel) awakeLabel = self->GetComponentAt<UIColorLabel>("AwakeTitle");
+    if (!holeLabel) holeLabel = self->GetComponentAt<Engine::UILabel>("Holes");
+    if (!lineTemplate) lineTemplate = self->FindChild("Line");
+}
+
 void HorseTipsContent::UpdateView(const std::shared_ptr<Item>& it) {
     // The content draws the horse's stars itself.
     if (icon) icon->ItmHideFlag(icon->ItmHideFlag() | int(Star));

@@ -64,7 +64,12 @@ public:
     Engine::UILabel* holeLabel = nullptr;
     Engine::GameObject* lineTemplate = nullptr;
 
+    static constexpr int kMaxStars = 6;
+
     void UpdateView(const std::shared_ptr<Item>& it) override;
+    // Also "Stars/Star<i>", "PropTemplate" (with "Name" and "Value"), "SkillName",
+    // "SkillProp", "AwakeTitle", "Holes" and "Line".
+    void FindParts() override;
     const std::vector<TipsProp*>& Rows() const { return tipsPropes; }
     const std::vector<TipsProp*>& AwakeRows() const { return awakePropes; }
     const std::vector<Engine::GameObject*>& Lines() const { return lineList; }

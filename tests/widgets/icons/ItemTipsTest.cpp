@@ -92,5 +92,51 @@ TEST_F(ItemTipsTest, ContentByTipStyleMadeOnceAndFlagged) {
     EXPECT_EQ(tips->CurrentContent(), nullptr);
 }
 
+struct TipsStyledItem : FakeItem {
+    int style;
+    explicit TipsStyledItem(int s) : style(s) {}
+    int TipStyle() const override { return style; }
+};
+
+// A tips window built from a template knows its parts only by name: the contents by
+// their "Contents/Style<N>" node and each content's labels by their own names.
+TEST(ItemTipsTemplateTest, NamedContentsServeTheirStylesAndFindTheirLabels) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    auto* root = GameObject::Create("ItemTipsView");
+    auto* container = GameObject::Create("Container", root);
+    auto* contents = GameObject::Create("Contents", root);
+    contents->SetActive(false);
+    auto* styleTwo = GameObject::Create("Style2", contents);
+    styleTwo->AddComponent<CommonItemTipsContent>();
+    GameObject::Create("Back", styleTwo)->AddComponent<Engine::UISprite>();
+    auto* desc = GameObject::Create("Desc", styleTwo);
+    desc->AddComponent<Engine::UILabel>();
+    desc->SetLocalPosition({0.f, -40.f, 0.f});
+    GameObject::Create("Count", styleTwo)->AddComponent<Engine::UILabel>();
+    // Names that are no style number are no content.
+    for (const char* odd : {"Style", "Style2b", "StyleX", "Style-1", "Style999"})
+        GameObject::Create(odd, contents)->AddComponent<CommonItemTipsContent>();
+    auto* tips = root->AddComponent<ItemTips>();
+
+    auto item = std::make_shared<TipsStyledItem>(2);
+    item->count = 3;
+    tips->Data(item);
+    auto* shown = dynamic_cast<CommonItemTipsContent*>(tips->CurrentContent());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetGameObject()->Parent(), container) << "made under the container";
+    ASSERT_NE(shown->labeldesc, nullptr);
+    ASSERT_NE(shown->labelCount, nullptr);
+    ASSERT_NE(shown->tipback, nullptr);
+    EXPECT_EQ(shown->labeldesc->GetGameObject()->Parent(), shown->GetGameObject()) << "its own copy's label";
+    EXPECT_EQ(shown->Height(), shown->labeldesc->height() + 40 + 20);
+    EXPECT_EQ(shown->tipback->height(), shown->Height());
+    EXPECT_EQ(tips->contentTemplates.size(), 3u) << "no odd name widened the list";
+    for (int style : {0, 1, 3}) {
+        tips->Data(std::make_shared<TipsStyledItem>(style));
+        EXPECT_EQ(tips->CurrentContent(), nullptr) << style;
+    }
+}
+
 } // namespace
 } // namespace Vek::Module::CommonUI

@@ -1,0 +1,91 @@
+// Item tips in play: in the horse window a touch on the demo rider's red horse opens the
+// tips window on the horse's own layout, with its name, its stars and its skill, and a
+// click anywhere closes it; then, in the seal pavilion, the seal window's tips button
+// shows the rider's jade seal on the seal layout with its stars and attribute rows. Each
+// tip is the layout of its item kind, made from the tips window's template.
+
+#include "tests/e2e/road/ClientRunKit.h"
+#include "tools/devserver/game/ItemBook.h"
+
+namespace Vek::DevServer {
+namespace {
+
+TEST(ItemTipsRoadTest, TheHorseAndTheSealShowTheirOwnTipLayouts) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string horseShot = kBuild + "/tests/e2e/items/horse-tips.png";
+    const std::string sealShot = kBuild + "/tests/e2e/items/seal-tips.png";
+    std::filesystem::remove(horseShot);
+    std::filesystem::remove(sealShot);
+    const std::string rider = std::to_string(ItemBook::kDemoRider);
+    const std::string horseTip = "ItemTipsView/Container/Style5";
+    const std::string sealTip = "ItemTipsView/Container/Style6";
+    const std::string script = WriteScript("item-tips",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu71\n"
+                                           "wait 0.5\n"
+                                           "click HorseView/Heads/Head" +
+                                               rider +
+                                               "\n"
+                                               "click HorseView/HorseBody/Touch\n"
+                                               "wait 0.5\n"
+                                               "expect-shown " +
+                                               horseTip +
+                                               "\n"
+                                               "expect-text " +
+                                               horseTip +
+                                               "/Name Red Hare\n"
+                                               "expect-shown " +
+                                               horseTip +
+                                               "/SkillName\n"
+                                               "expect-shown " +
+                                               horseTip +
+                                               "/SkillProp\n"
+                                               "screenshot " +
+                                               horseShot +
+                                               "\n"
+                                               "click ItemTipsView\n"
+                                               "wait 0.3\n"
+                                               "expect-gone ItemTipsView/Container/Style5\n"
+                                               "click HorseView/BtnClose\n"
+                                               "wait 0.5\n"
+                                               "click ImperialCity/Map/StructureContainer/16/Image\n"
+                                               "click ImperialCity/OptionView/Cells/220\n"
+                                               "wait 1\n"
+                                               "click SealView/Heads/Head" +
+                                               rider +
+                                               "\n"
+                                               "wait 0.5\n"
+                                               "click SealView/Bar/BtnTips\n"
+                                               "wait 0.5\n"
+                                               "expect-gone " +
+                                               horseTip +
+                                               "\n"
+                                               "expect-shown " +
+                                               sealTip +
+                                               "\n"
+                                               "expect-text " +
+                                               sealTip +
+                                               "/Name Jade seal\n"
+                                               "expect-shown " +
+                                               sealTip +
+                                               "/Stars/Star2\n"
+                                               "expect-gone " +
+                                               sealTip +
+                                               "/Stars/Star3\n"
+                                               "expect-shown " +
+                                               sealTip +
+                                               "/Prop0\n"
+                                               "screenshot " +
+                                               sealShot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "item-tips");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(horseShot), 0u);
+    EXPECT_GT(std::filesystem::file_size(sealShot), 0u);
+}
+
+} // namespace
+} // namespace Vek::DevServer
