@@ -91,8 +91,6 @@ public:
     static int EularToRotation(float eular);
 
 private:
-    static void PositionToCoord(Engine::Vector3 position, Engine::Vector3 origin, Engine::Vector3 scale,
-                                BoardCoord& coord);
     BoardCoord tempCoord;
 };
 
