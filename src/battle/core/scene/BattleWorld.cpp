@@ -204,13 +204,38 @@ void BattleWorld::Frame() {
     Forward();
 }
 
+namespace {
+// Component::IsActiveAndEnabled with the gone ruled out, inlined: the step asks it of
+// every unit in each phase.
+bool IsSteppable(const BaseAI* unit) {
+    if (BaseAI::IsNothing(unit) || !unit->Enabled()) return false;
+    const Engine::GameObject* owner = unit->GetGameObject();
+    return owner != nullptr && owner->ActiveInHierarchy();
+}
+
+// Drops the gone from `registry` and copies the rest, in order, to `snapshot`, in one pass.
+void SnapshotRegistry(std::vector<BaseAI*>& registry, std::vector<BaseAI*>& snapshot) {
+    snapshot.clear();
+    auto kept = registry.begin();
+    for (BaseAI* unit : registry) {
+        if (BaseAI::IsNothing(unit)) continue;
+        *kept++ = unit;
+        snapshot.push_back(unit);
+    }
+    registry.erase(kept, registry.end());
+}
+} // namespace
+
 void BattleWorld::SyncUnitAI() {
-    allUnits.clear();
-    allLateUnits.clear();
-    std::erase_if(AllUnits, [](BaseAI* unit) { return IsNothing(unit); });
-    std::erase_if(AllLateUnits, [](BaseAI* unit) { return IsNothing(unit); });
-    allUnits = AllUnits;
-    allLateUnits = AllLateUnits;
+    SnapshotRegistry(AllUnits, allUnits);
+    SnapshotRegistry(AllLateUnits, allLateUnits);
+    // Every unit of the snapshot may start from this step on. A unit never stops being
+    // started, so only those not started yet are asked in the start phase.
+    unstartedUnits_.clear();
+    for (BaseAI* unit : allUnits) {
+        unit->startable = true;
+        if (!unit->isStarted) unstartedUnits_.push_back(unit);
+    }
 }
 
 void BattleWorld::StepUnit(BaseAI* unit, bool late) {
@@ -230,22 +255,22 @@ void BattleWorld::StepUnit(BaseAI* unit, bool late) {
 }
 
 void BattleWorld::Forward() {
-    const std::size_t n = allUnits.size();
     BattleUtility::LifeCirclePhase = BattleUtility::StartPhase;
-    for (std::size_t i = 0; i < n; ++i) allUnits[i]->startable = true;
-    for (std::size_t i = 0; i < n; ++i) {
-        BaseAI* unit = allUnits[i];
-        if (!IsNothing(unit) && !unit->isStarted && unit->IsActiveAndEnabled()) unit->StartRoutine();
+    const std::size_t unstarted = unstartedUnits_.size();
+    for (std::size_t i = 0; i < unstarted; ++i) {
+        BaseAI* unit = unstartedUnits_[i];
+        if (!unit->isStarted && IsSteppable(unit)) unit->StartRoutine();
     }
     BattleUtility::LifeCirclePhase = BattleUtility::UpdatePhase;
+    const std::size_t n = allUnits.size();
     for (std::size_t i = 0; i < n; ++i) {
         BaseAI* unit = allUnits[i];
-        if (!IsNothing(unit) && unit->isStarted && unit->IsActiveAndEnabled()) StepUnit(unit, false);
+        if (IsSteppable(unit) && unit->isStarted) StepUnit(unit, false);
     }
     BattleUtility::LifeCirclePhase = BattleUtility::LatePhase;
     for (std::size_t i = 0; i < allLateUnits.size(); ++i) {
         BaseAI* unit = allLateUnits[i];
-        if (!IsNothing(unit) && unit->isStarted && unit->IsActiveAndEnabled()) StepUnit(unit, true);
+        if (IsSteppable(unit) && unit->isStarted) StepUnit(unit, true);
     }
     BattleUtility::LifeCirclePhase = BattleUtility::IdlePhase;
     // Manual casts of a replay land after the step's updates, at the frame they were made.

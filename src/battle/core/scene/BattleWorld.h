@@ -150,6 +150,7 @@ private:
     void UnbindIdle(Legion* legion);
     void StepUnit(BaseAI* unit, bool late);
     void LegionsCollect(std::vector<BaseAI*>& list, bool pausing, bool includeMaster);
+    std::vector<BaseAI*> unstartedUnits_; // the snapshot's units not started at its taking
     std::vector<std::pair<Legion*, int>> idleListeners_;
     std::vector<std::shared_ptr<HeroInfo>> reliefInfos_; // the relief heroes' holders
     // Cleared when the world goes: a legion that outlives it raises its idle event into nothing.

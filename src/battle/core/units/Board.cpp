@@ -53,9 +53,12 @@ void Board::Reset() {
 
 void Board::DoUpdate() {
     for (BoardNode& node : nodes) node.occupied = false;
+    // The board does not move while its pieces are placed: its transform is read once.
+    const Engine::Vector3 origin = GetGameObject()->Position();
+    const Engine::Vector3 scale = GetGameObject()->LocalScale();
     for (Chess* chess : chesses) {
         if (chess->unitAI == nullptr) continue;
-        PositionToCoord(chess->unitAI->GetGameObject()->Position(), tempCoord);
+        PositionToCoord(chess->unitAI->GetGameObject()->Position(), origin, scale, tempCoord);
         chess->isEnterNode = false;
         if (!(tempCoord == chess->coord())) {
             if (!Contains(tempCoord)) {
@@ -147,8 +150,11 @@ BoardCoord Board::PositionToCoord(Engine::Vector3 position) const {
 }
 
 void Board::PositionToCoord(Engine::Vector3 position, BoardCoord& coord) const {
-    const Engine::Vector3 origin = GetGameObject()->Position();
-    const Engine::Vector3 scale = GetGameObject()->LocalScale();
+    PositionToCoord(position, GetGameObject()->Position(), GetGameObject()->LocalScale(), coord);
+}
+
+void Board::PositionToCoord(Engine::Vector3 position, Engine::Vector3 origin, Engine::Vector3 scale,
+                            BoardCoord& coord) {
     // nearbyint rounds halves to the even integer in the default rounding mode.
     coord.row = static_cast<int>(std::nearbyint((position.x - origin.x) / scale.x));
     coord.col = static_cast<int>(std::nearbyint((position.z - origin.z) / scale.z));

@@ -91,6 +91,8 @@ public:
     static int EularToRotation(float eular);
 
 private:
+    static void PositionToCoord(Engine::Vector3 position, Engine::Vector3 origin, Engine::Vector3 scale,
+                                BoardCoord& coord);
     BoardCoord tempCoord;
 };
 
