@@ -33,7 +33,7 @@ void DragonShowCardPanel::OnDestroy() {
 }
 
 void DragonShowCardPanel::ClearLines() {
-    for (Engine::GameObject* line : lines_) Engine::Object::Destroy(line);
+    for (const auto& line : lines_) Engine::Object::Destroy(line.Get());
     lines_.clear();
 }
 

@@ -3,6 +3,7 @@
 // (one line centred, two side by side); a touch hands the card back to the board. A
 // reward line shows an item's icon without count or background and its coloured name.
 
+#include "engine/scene/Object.h"
 #include "items/core/IItemSubSys.h"
 #include "pve/dragonhunt/DragonHuntModel.h"
 #include "pve/dragonhuntview/DragonHuntCard.h"
@@ -36,7 +37,6 @@ public:
     std::vector<FaceMaterial> materialList;
 
     void UpdateView(DragonHuntCardVO* card);
-    const std::vector<Engine::GameObject*>& lines() const { return lines_; }
     void OnClick();
 
 protected:
@@ -45,7 +45,8 @@ protected:
 
 private:
     void ClearLines();
-    std::vector<Engine::GameObject*> lines_;
+    // Weak: the lines are the panel's children, which go before it when its tree is destroyed.
+    std::vector<Engine::Ref<Engine::GameObject>> lines_;
 };
 
 } // namespace Vek::Module::DragonHunt
