@@ -56,6 +56,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -172,12 +174,17 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     Core::AssetManager* assets =
         root->AddComponent<Core::AssetManagerComponent>(assetEnvironment)->manager.get();
     // Sprites in window templates draw from the atlases that the asset list holds; names
-    // it does not list keep their flat placeholder.
-    Module::UI::SetTemplateAtlasSource([](const std::string& name) -> Engine::AtlasPtr {
+    // it does not list keep their flat placeholder. Templates naming one sheet share its
+    // decoded atlas while any of them holds it, instead of decoding the sheet each.
+    Module::UI::SetTemplateAtlasSource([decoded = std::map<std::string, std::weak_ptr<Engine::UIAtlas>>()](
+                                           const std::string& name) mutable -> Engine::AtlasPtr {
+        if (Engine::AtlasPtr known = decoded[name].lock()) return known;
         Core::AssetManager* manager = Core::AssetManager::instance;
         if (!manager || !manager->InAssetsList(name)) return nullptr;
         const auto loaded = manager->TryLoadAs<Engine::AtlasAsset>(name);
-        return loaded ? loaded->atlas() : nullptr;
+        Engine::AtlasPtr atlas = loaded ? loaded->atlas() : nullptr;
+        decoded[name] = atlas;
+        return atlas;
     });
     auto* config = root->AddComponent<Core::ConfigManager>();
     config->assetLoader = [assets](const std::string& name, bool isResourceAsync, auto callback) {
