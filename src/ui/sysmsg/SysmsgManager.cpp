@@ -130,6 +130,10 @@ void SysmsgManager::Initialize() {
     status = InitState::Inited;
 }
 
+SysmsgManager::~SysmsgManager() {
+    if (status == InitState::Inited) Cleanup();
+}
+
 void SysmsgManager::Cleanup() {
     if (packetManager) {
         packetManager->RemoveCallback<Core::PB::S_System_SysMsg_0x41>(this);

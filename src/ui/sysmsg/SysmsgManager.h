@@ -31,6 +31,12 @@ public:
     // life cycle of the one that holds the packet manager; null without a wiring.
     static SysmsgManager* instance;
 
+    SysmsgManager() = default;
+    SysmsgManager(const SysmsgManager&) = delete;
+    SysmsgManager& operator=(const SysmsgManager&) = delete;
+    // Takes its two pushes off the packet manager, which outlives the interface wiring.
+    ~SysmsgManager();
+
     // The signal the Execute forms dispatch; the start-up binds it to the command.
     static Core::SysmsgSignal& Signal();
     // Runs a SysmsgCommand with these services for every dispatch of the signal.
