@@ -19,11 +19,17 @@ public:
         if (login_) login_->LoginChat();
     }
     void SendInfo() override {
-        if (login_) login_->SendInfo();
+        if (!login_) return;
+        login_->SendInfo();
+        infoSent_ = true;
     }
+    // Whether the chat login information went out: lines sent before it reach the chat
+    // server from a speaker it does not know yet.
+    bool InfoSent() const { return infoSent_; }
 
 private:
     std::shared_ptr<Core::IChatLogin> login_;
+    bool infoSent_ = false;
 };
 
 } // namespace Vek::App

@@ -16,6 +16,7 @@
 //   expect-gone <object path>    wait until no active object is at the path
 //   expect-shown <object path>   wait until an active object is at the path
 //   say <channel> <text>         send the text to chat channel 0 (world), 1 (country) or 2 (guild)
+//                                once the chat login is out
 //   take-mail <id>               take the mail (0: every mail) from the mailbox
 //   open-menu <menu id>          open the window of the menu, as its entry would
 //   team <uid,uid,...> <formation id>  confirm that team in that formation, as the formation window would

@@ -387,6 +387,7 @@ void ServiceWiring::AfterFrame() {
 
 bool ServiceWiring::SayInChat(int channel, const std::string& text) {
     if (!ui_->chat || ui_->chat->Status() != Core::InitState::Inited) return false;
+    if (inputs_.chatLogin && !inputs_.chatLogin->InfoSent()) return false;
     ui_->chat->SendChannelMsg(static_cast<std::uint32_t>(channel), text);
     return true;
 }

@@ -103,6 +103,7 @@
 #include <random>
 #include <set>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace Vek::DevServer {
@@ -338,6 +339,33 @@ const std::string& Text(const std::optional<std::string>& field) {
     return field ? *field : empty;
 }
 
+// What a desk method's parameter of this type is handed from a request: the frame's body
+// for bytes, the sender's user otherwise.
+template <class Param, class Users>
+decltype(auto) FrameArgument(const Users& users, const ClientFrame& frame) {
+    if constexpr (std::is_same_v<std::decay_t<Param>, Bytes>)
+        return (frame.body);
+    else
+        return users.UserOn(frame.connection);
+}
+
+// A handler answering a request with one desk method, handed what its parameters ask for.
+template <class... Params, class Users, class Desk, class Method>
+FrameServer::Handler AnswerBy(const Users* users, Desk* desk, Method method) {
+    return [=](const ClientFrame& frame) { return (desk->*method)(FrameArgument<Params>(*users, frame)...); };
+}
+
+template <class Users, class Desk, class... Params>
+FrameServer::Handler Answer(const Users* users, Desk& desk, std::vector<Reply> (Desk::*method)(Params...)) {
+    return AnswerBy<Params...>(users, &desk, method);
+}
+
+template <class Users, class Desk, class... Params>
+FrameServer::Handler Answer(const Users* users, Desk& desk,
+                            std::vector<Reply> (Desk::*method)(Params...) const) {
+    return AnswerBy<Params...>(users, &desk, method);
+}
+
 } // namespace
 
 // Every desk that plays battles hears each battle's end, in the order given, and its
@@ -352,29 +380,22 @@ void HearBattleEnd(std::vector<Reply>& replies, const std::string& user, const B
 
 // The tournament's requests 0x700 to 0x732 (0x709 asks for the status, 0x700 for the stage's information).
 void GameServer::PlugTournament(Logins* logins) {
-    using Plain = std::vector<Reply> (TournamentDesk::*)(const std::string&);
-    using WithBody = std::vector<Reply> (TournamentDesk::*)(const std::string&, const Bytes&);
-    const std::pair<int, Plain> plain[] = {
-        {0x709, &TournamentDesk::Status},    {0x700, &TournamentDesk::Info},
-        {0x705, &TournamentDesk::Reports},   {0x732, &TournamentDesk::Stage3Reports},
-        {0x711, &TournamentDesk::Opponents}, {0x712, &TournamentDesk::Refresh}};
-    for (const auto& entry : plain)
-        SetHandler(entry.first, [logins, call = entry.second](const ClientFrame& frame) {
-            return (logins->tournament.*call)(logins->UserOn(frame.connection));
-        });
-    const std::pair<int, WithBody> withBody[] = {{0x702, &TournamentDesk::AddSupport},
-                                                 {0x703, &TournamentDesk::Battle},
-                                                 {0x721, &TournamentDesk::Stage2Group},
-                                                 {0x708, &TournamentDesk::BuyCount}};
-    for (const auto& entry : withBody)
-        SetHandler(entry.first, [logins, call = entry.second](const ClientFrame& frame) {
-            return (logins->tournament.*call)(logins->UserOn(frame.connection), frame.body);
-        });
-    SetHandler(0x701, [logins](const ClientFrame&) { return logins->tournament.Quit(); });
-    SetHandler(0x706, [logins](const ClientFrame&) { return logins->tournament.History(); });
-    SetHandler(0x707, [logins](const ClientFrame&) { return logins->tournament.SupportRank(); });
-    SetHandler(0x713, [logins](const ClientFrame&) { return logins->tournament.Vassals(); });
-    SetHandler(0x731, [logins](const ClientFrame&) { return logins->tournament.Stage3Register(); });
+    TournamentDesk& desk = logins->tournament;
+    SetHandler(0x709, Answer(logins, desk, &TournamentDesk::Status));
+    SetHandler(0x700, Answer(logins, desk, &TournamentDesk::Info));
+    SetHandler(0x705, Answer(logins, desk, &TournamentDesk::Reports));
+    SetHandler(0x732, Answer(logins, desk, &TournamentDesk::Stage3Reports));
+    SetHandler(0x711, Answer(logins, desk, &TournamentDesk::Opponents));
+    SetHandler(0x712, Answer(logins, desk, &TournamentDesk::Refresh));
+    SetHandler(0x702, Answer(logins, desk, &TournamentDesk::AddSupport));
+    SetHandler(0x703, Answer(logins, desk, &TournamentDesk::Battle));
+    SetHandler(0x721, Answer(logins, desk, &TournamentDesk::Stage2Group));
+    SetHandler(0x708, Answer(logins, desk, &TournamentDesk::BuyCount));
+    SetHandler(0x701, Answer(logins, desk, &TournamentDesk::Quit));
+    SetHandler(0x706, Answer(logins, desk, &TournamentDesk::History));
+    SetHandler(0x707, Answer(logins, desk, &TournamentDesk::SupportRank));
+    SetHandler(0x713, Answer(logins, desk, &TournamentDesk::Vassals));
+    SetHandler(0x731, Answer(logins, desk, &TournamentDesk::Stage3Register));
     // Leaving a stage-2 group awaits no answer.
     SetHandler(0x722, [](const ClientFrame&) { return std::vector<Reply>{}; });
 }
@@ -382,24 +403,16 @@ void GameServer::PlugTournament(Logins* logins) {
 // The second tournament's requests 0x742 to 0x755; its status, final bracket and flower
 // items are pushed by the tests and scripts.
 void GameServer::PlugTournamentEx(Logins* logins) {
-    using WithBody = std::vector<Reply> (TournamentExDesk::*)(const std::string&, const Bytes&);
-    const std::pair<int, WithBody> withBody[] = {{0x746, &TournamentExDesk::SubGroup},
-                                                 {0x748, &TournamentExDesk::Attack},
-                                                 {0x752, &TournamentExDesk::AddSupport}};
-    for (const auto& entry : withBody)
-        SetHandler(entry.first, [logins, call = entry.second](const ClientFrame& frame) {
-            return (logins->tournamentEx.*call)(logins->UserOn(frame.connection), frame.body);
-        });
-    SetHandler(0x744, [logins](const ClientFrame& frame) {
-        return logins->tournamentEx.Enter(logins->UserOn(frame.connection));
-    });
-    SetHandler(0x742,
-               [logins](const ClientFrame& frame) { return logins->tournamentEx.Reports(frame.body); });
-    SetHandler(0x750,
-               [logins](const ClientFrame& frame) { return logins->tournamentEx.SupportRank(frame.body); });
-    SetHandler(0x743, [logins](const ClientFrame&) { return logins->tournamentEx.Register(); });
-    SetHandler(0x747, [logins](const ClientFrame&) { return logins->tournamentEx.SubGroupExit(); });
-    SetHandler(0x755, [logins](const ClientFrame&) { return logins->tournamentEx.History(); });
+    TournamentExDesk& desk = logins->tournamentEx;
+    SetHandler(0x746, Answer(logins, desk, &TournamentExDesk::SubGroup));
+    SetHandler(0x748, Answer(logins, desk, &TournamentExDesk::Attack));
+    SetHandler(0x752, Answer(logins, desk, &TournamentExDesk::AddSupport));
+    SetHandler(0x744, Answer(logins, desk, &TournamentExDesk::Enter));
+    SetHandler(0x742, Answer(logins, desk, &TournamentExDesk::Reports));
+    SetHandler(0x750, Answer(logins, desk, &TournamentExDesk::SupportRank));
+    SetHandler(0x743, Answer(logins, desk, &TournamentExDesk::Register));
+    SetHandler(0x747, Answer(logins, desk, &TournamentExDesk::SubGroupExit));
+    SetHandler(0x755, Answer(logins, desk, &TournamentExDesk::History));
     // Leaving the entry window awaits no answer.
     SetHandler(0x745, [](const ClientFrame&) { return std::vector<Reply>{}; });
 }
@@ -570,69 +583,27 @@ GameServer::GameServer()
         if (auto ping = PB::DecodeAs<PB::C_Core_Ping2_0x14>(frame.body)) pong.tick = ping->tick;
         return std::vector<Reply>{Reply::Of(pong)};
     });
-    SetHandler(0x3C, [logins](const ClientFrame& frame) {
-        return logins->items.Sync(logins->UserOn(frame.connection));
-    });
-    SetHandler(0x3B, [logins](const ClientFrame& frame) {
-        return logins->items.Exchange(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x39, [logins](const ClientFrame& frame) {
-        return logins->items.Assemble(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x5A, [logins](const ClientFrame& frame) {
-        return logins->items.DarkHeroPellet(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x36, [logins](const ClientFrame& frame) {
-        return logins->items.Sell(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x35, [logins](const ClientFrame& frame) {
-        return logins->items.JewelDevour(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x51, [logins](const ClientFrame& frame) {
-        return logins->merchant.BuyEssence(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x52, [logins](const ClientFrame& frame) {
-        return logins->merchant.Craft(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x53, [logins](const ClientFrame& frame) {
-        return logins->merchant.Info(logins->UserOn(frame.connection));
-    });
-    SetHandler(0x54, [logins](const ClientFrame& frame) {
-        return logins->merchant.DailyTrade(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x55, [logins](const ClientFrame& frame) {
-        return logins->items.Collapse(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x3A, [logins](const ClientFrame& frame) {
-        return logins->items.Break(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x32, [logins](const ClientFrame& frame) {
-        return logins->items.Equip(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x34, [logins](const ClientFrame& frame) {
-        return logins->items.JewelEquip(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x2F, [logins](const ClientFrame& frame) {
-        return logins->items.Signet(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x50, [logins](const ClientFrame& frame) {
-        return logins->tempers.Open(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x3E, [logins](const ClientFrame& frame) {
-        return logins->tempers.Temper(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x3F, [logins](const ClientFrame& frame) {
-        return logins->tempers.Confirm(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x59, [logins](const ClientFrame& frame) {
-        return logins->awakening.Forge(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x3D, [logins](const ClientFrame& frame) {
-        return logins->items.Evolve(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x503, [logins](const ClientFrame& frame) {
-        return logins->items.SoulAwake(logins->UserOn(frame.connection), frame.body);
-    });
+    SetHandler(0x3C, Answer(logins, logins->items, &ItemBook::Sync));
+    SetHandler(0x3B, Answer(logins, logins->items, &ItemBook::Exchange));
+    SetHandler(0x39, Answer(logins, logins->items, &ItemBook::Assemble));
+    SetHandler(0x5A, Answer(logins, logins->items, &ItemBook::DarkHeroPellet));
+    SetHandler(0x36, Answer(logins, logins->items, &ItemBook::Sell));
+    SetHandler(0x35, Answer(logins, logins->items, &ItemBook::JewelDevour));
+    SetHandler(0x51, Answer(logins, logins->merchant, &MerchantDesk::BuyEssence));
+    SetHandler(0x52, Answer(logins, logins->merchant, &MerchantDesk::Craft));
+    SetHandler(0x53, Answer(logins, logins->merchant, &MerchantDesk::Info));
+    SetHandler(0x54, Answer(logins, logins->merchant, &MerchantDesk::DailyTrade));
+    SetHandler(0x55, Answer(logins, logins->items, &ItemBook::Collapse));
+    SetHandler(0x3A, Answer(logins, logins->items, &ItemBook::Break));
+    SetHandler(0x32, Answer(logins, logins->items, &ItemBook::Equip));
+    SetHandler(0x34, Answer(logins, logins->items, &ItemBook::JewelEquip));
+    SetHandler(0x2F, Answer(logins, logins->items, &ItemBook::Signet));
+    SetHandler(0x50, Answer(logins, logins->tempers, &TemperDesk::Open));
+    SetHandler(0x3E, Answer(logins, logins->tempers, &TemperDesk::Temper));
+    SetHandler(0x3F, Answer(logins, logins->tempers, &TemperDesk::Confirm));
+    SetHandler(0x59, Answer(logins, logins->awakening, &AwakeDesk::Forge));
+    SetHandler(0x3D, Answer(logins, logins->items, &ItemBook::Evolve));
+    SetHandler(0x503, Answer(logins, logins->items, &ItemBook::SoulAwake));
     SetHandler(0x33, [logins](const ClientFrame& frame) {
         const std::string user = logins->UserOn(frame.connection);
         const auto role = logins->roles.Find(user);
@@ -643,18 +614,10 @@ GameServer::GameServer()
         const auto role = logins->roles.Find(user);
         return logins->seals.RiseStar(user, role ? role->level : 0, frame.body);
     });
-    SetHandler(0x521, [logins](const ClientFrame& frame) {
-        return logins->seals.Refine(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x529, [logins](const ClientFrame& frame) {
-        return logins->seals.Wake(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x52A, [logins](const ClientFrame& frame) {
-        return logins->seals.ActiveStripe(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x528, [logins](const ClientFrame& frame) {
-        return logins->seals.Horoscope(logins->UserOn(frame.connection), frame.body);
-    });
+    SetHandler(0x521, Answer(logins, logins->seals, &SealDesk::Refine));
+    SetHandler(0x529, Answer(logins, logins->seals, &SealDesk::Wake));
+    SetHandler(0x52A, Answer(logins, logins->seals, &SealDesk::ActiveStripe));
+    SetHandler(0x528, Answer(logins, logins->seals, &SealDesk::Horoscope));
     SetHandler(0x522, [logins](const ClientFrame& frame) {
         return logins->seals.succor.Select(logins->UserOn(frame.connection), frame.body,
                                            [](std::uint32_t uid) {
@@ -663,39 +626,17 @@ GameServer::GameServer()
                                                return 0u;
                                            });
     });
-    SetHandler(0x523, [logins](const ClientFrame& frame) {
-        return logins->seals.succor.Activate(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x524, [logins](const ClientFrame& frame) {
-        return logins->seals.succor.LevelUp(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x525, [logins](const ClientFrame& frame) {
-        return logins->seals.succor.Reset(logins->UserOn(frame.connection));
-    });
-    SetHandler(0x500, [logins](const ClientFrame& frame) {
-        return logins->horses.Info(logins->UserOn(frame.connection));
-    });
-    SetHandler(0x501, [logins](const ClientFrame& frame) {
-        return logins->horses.Summon(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x502, [logins](const ClientFrame& frame) {
-        return logins->horses.Identify(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x504, [logins](const ClientFrame& frame) {
-        return logins->horses.Refine(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x505, [logins](const ClientFrame& frame) {
-        return logins->horses.RefineSave(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x506, [logins](const ClientFrame& frame) {
-        return logins->horses.Merge(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x507, [logins](const ClientFrame& frame) {
-        return logins->horses.Awake(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x508, [logins](const ClientFrame& frame) {
-        return logins->horses.Inherit(logins->UserOn(frame.connection), frame.body);
-    });
+    SetHandler(0x523, Answer(logins, logins->seals.succor, &SuccorDesk::Activate));
+    SetHandler(0x524, Answer(logins, logins->seals.succor, &SuccorDesk::LevelUp));
+    SetHandler(0x525, Answer(logins, logins->seals.succor, &SuccorDesk::Reset));
+    SetHandler(0x500, Answer(logins, logins->horses, &HorseFarm::Info));
+    SetHandler(0x501, Answer(logins, logins->horses, &HorseFarm::Summon));
+    SetHandler(0x502, Answer(logins, logins->horses, &HorseFarm::Identify));
+    SetHandler(0x504, Answer(logins, logins->horses, &HorseFarm::Refine));
+    SetHandler(0x505, Answer(logins, logins->horses, &HorseFarm::RefineSave));
+    SetHandler(0x506, Answer(logins, logins->horses, &HorseFarm::Merge));
+    SetHandler(0x507, Answer(logins, logins->horses, &HorseFarm::Awake));
+    SetHandler(0x508, Answer(logins, logins->horses, &HorseFarm::Inherit));
     SetHandler(0x200, [mailbox](const ClientFrame&) { return std::vector<Reply>{mailbox->List()}; });
     SetHandler(0x201, [mailbox, logins](const ClientFrame& frame) {
         const auto request = PB::DecodeAs<PB::C_Mail_Take_0x201>(frame.body);
@@ -719,9 +660,7 @@ GameServer::GameServer()
     });
     // Error reports are only recorded (Received, Count).
     SetHandler(0x560, [](const ClientFrame&) { return std::vector<Reply>{}; });
-    SetHandler(0x48, [logins](const ClientFrame& frame) {
-        return logins->lord.LockInfo(logins->UserOn(frame.connection));
-    });
+    SetHandler(0x48, Answer(logins, logins->lord, &LordDesk::LockInfo));
     SetHandler(0x211, [logins](const ClientFrame& frame) {
         const std::string user = logins->UserOn(frame.connection);
         std::vector<Reply> replies = logins->battles.End(user, frame.body);
@@ -733,37 +672,17 @@ GameServer::GameServer()
     });
     PlugTournament(logins);
     PlugTournamentEx(logins);
-    SetHandler(0x554, [logins](const ClientFrame& frame) {
-        return logins->snatch.Info(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x551, [logins](const ClientFrame& frame) {
-        return logins->snatch.Refresh(logins->UserOn(frame.connection));
-    });
-    SetHandler(0x552, [logins](const ClientFrame& frame) {
-        return logins->snatch.Challenge(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0xA43, [logins](const ClientFrame& frame) {
-        return logins->snatch.StorySquad(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x212, [logins](const ClientFrame& frame) {
-        return logins->battles.SaveReplay(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x213, [logins](const ClientFrame& frame) { return logins->battles.LoadReplay(frame.body); });
-    SetHandler(0x215, [logins](const ClientFrame& frame) {
-        return logins->battles.ShareReplay(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x49, [logins](const ClientFrame& frame) {
-        return logins->lord.SetPassword(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x4A, [logins](const ClientFrame& frame) {
-        return logins->lord.Toggle(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x4B, [logins](const ClientFrame& frame) {
-        return logins->lord.ForceRemove(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x4D, [logins](const ClientFrame& frame) {
-        return logins->lord.Unlock(logins->UserOn(frame.connection), frame.body);
-    });
+    SetHandler(0x554, Answer(logins, logins->snatch, &SnatchDesk::Info));
+    SetHandler(0x551, Answer(logins, logins->snatch, &SnatchDesk::Refresh));
+    SetHandler(0x552, Answer(logins, logins->snatch, &SnatchDesk::Challenge));
+    SetHandler(0xA43, Answer(logins, logins->snatch, &SnatchDesk::StorySquad));
+    SetHandler(0x212, Answer(logins, logins->battles, &BattleDesk::SaveReplay));
+    SetHandler(0x213, Answer(logins, logins->battles, &BattleDesk::LoadReplay));
+    SetHandler(0x215, Answer(logins, logins->battles, &BattleDesk::ShareReplay));
+    SetHandler(0x49, Answer(logins, logins->lord, &LordDesk::SetPassword));
+    SetHandler(0x4A, Answer(logins, logins->lord, &LordDesk::Toggle));
+    SetHandler(0x4B, Answer(logins, logins->lord, &LordDesk::ForceRemove));
+    SetHandler(0x4D, Answer(logins, logins->lord, &LordDesk::Unlock));
     SetHandler(0x2E, [logins](const ClientFrame& frame) {
         return logins->lord.Rename(logins->UserOn(frame.connection), frame.body, logins->roles);
     });
@@ -825,10 +744,8 @@ GameServer::GameServer()
     SetHandler(0x53E, [this, city, logins](const ClientFrame& frame) {
         return city->Farm().PlantAll(logins->items, logins->UserOn(frame.connection), frame.body, Now());
     });
-    SetHandler(0x1056, [logins](const ClientFrame& frame) {
-        return logins->items.ChargeByVoucher(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x2A, [logins](const ClientFrame& frame) { return logins->events.TakeVipGift(frame.body); });
+    SetHandler(0x1056, Answer(logins, logins->items, &ItemBook::ChargeByVoucher));
+    SetHandler(0x2A, Answer(logins, logins->events, &EventDesk::TakeVipGift));
     // The guide's finished steps set their bits of the lord's mask, which goes back whole.
     SetHandler(0x24, [logins](const ClientFrame& frame) {
         const auto request = PB::DecodeAs<PB::C_Player_GuideStep_0x24>(frame.body);
@@ -859,9 +776,7 @@ GameServer::GameServer()
          {0x174, &StoreDesk::AutoBuy},
          {0x175, &StoreDesk::ChangeBuyState}};
     for (const auto& [opcode, shopHandler] : shopRequests)
-        SetHandler(opcode, [logins, handler = shopHandler](const ClientFrame& frame) {
-            return (logins->store.*handler)(logins->UserOn(frame.connection), frame.body);
-        });
+        SetHandler(opcode, Answer(logins, logins->store, shopHandler));
     SetHandler(0x173, [](const ClientFrame&) { return std::vector<Reply>{}; });
     // The campaign: level information, attacks and sweeps, try purchases, chapter gifts.
     const std::pair<int, std::vector<Reply> (DungeonDesk::*)(const std::string&, const Bytes&)>
@@ -870,12 +785,8 @@ GameServer::GameServer()
                               {0x104, &DungeonDesk::BuyCount},
                               {0x105, &DungeonDesk::ChapterGift}};
     for (const auto& [opcode, campaignHandler] : campaignRequests)
-        SetHandler(opcode, [logins, handler = campaignHandler](const ClientFrame& frame) {
-            return (logins->dungeon.*handler)(logins->UserOn(frame.connection), frame.body);
-        });
-    SetHandler(0x106, [logins](const ClientFrame& frame) {
-        return logins->dungeon.WipeAll(logins->UserOn(frame.connection));
-    });
+        SetHandler(opcode, Answer(logins, logins->dungeon, campaignHandler));
+    SetHandler(0x106, Answer(logins, logins->dungeon, &DungeonDesk::WipeAll));
     // The trial and the red-hero dungeon: fights, sweeps, ranks, resets, unit states, purchases.
     const std::pair<int, std::vector<Reply> (TrialDesk::*)(const std::string&, const Bytes&)>
         trialRequests[] = {{0x231, &TrialDesk::Attack},  {0x233, &TrialDesk::Wipe},
@@ -883,17 +794,13 @@ GameServer::GameServer()
                            {0x565, &TrialDesk::DupInfo}, {0x566, &TrialDesk::DupStart},
                            {0x568, &TrialDesk::DupBuy}};
     for (const auto& [opcode, trialHandler] : trialRequests)
-        SetHandler(opcode, [logins, handler = trialHandler](const ClientFrame& frame) {
-            return (logins->trial.*handler)(logins->UserOn(frame.connection), frame.body);
-        });
+        SetHandler(opcode, Answer(logins, logins->trial, trialHandler));
     // Other players' records for the city battles' name plates.
     const std::pair<int, std::vector<Reply> (PlayerBookDesk::*)(const std::string&, const Bytes&)>
         playerRequests[] = {{0x830, &PlayerBookDesk::NationWarPlayers},
                             {0x8B0, &PlayerBookDesk::BattlefieldPlayers}};
     for (const auto& [opcode, playerHandler] : playerRequests)
-        SetHandler(opcode, [logins, handler = playerHandler](const ClientFrame& frame) {
-            return (logins->players.*handler)(logins->UserOn(frame.connection), frame.body);
-        });
+        SetHandler(opcode, Answer(logins, logins->players, playerHandler));
     // The tower: level information, fights, card purchases and the rank list.
     const std::pair<int, std::vector<Reply> (TowerDesk::*)(const std::string&, const Bytes&)>
         towerRequests[] = {{0x971, &TowerDesk::LevelInfo},
@@ -901,9 +808,7 @@ GameServer::GameServer()
                            {0x974, &TowerDesk::BuyCard},
                            {0x975, &TowerDesk::RankList}};
     for (const auto& [opcode, towerHandler] : towerRequests)
-        SetHandler(opcode, [logins, handler = towerHandler](const ClientFrame& frame) {
-            return (logins->tower.*handler)(logins->UserOn(frame.connection), frame.body);
-        });
+        SetHandler(opcode, Answer(logins, logins->tower, towerHandler));
     // The triones ladder: its state, fights and boss sweeps, pass rewards, tier sweeps.
     const std::pair<int, std::vector<Reply> (TrionesDesk::*)(const std::string&, const Bytes&)>
         trionesRequests[] = {{0x1D0, &TrionesDesk::Info},
@@ -911,9 +816,7 @@ GameServer::GameServer()
                              {0x1D3, &TrionesDesk::Reward},
                              {0x1D4, &TrionesDesk::WipeAll}};
     for (const auto& [opcode, trionesHandler] : trionesRequests)
-        SetHandler(opcode, [logins, handler = trionesHandler](const ClientFrame& frame) {
-            return (logins->triones.*handler)(logins->UserOn(frame.connection), frame.body);
-        });
+        SetHandler(opcode, Answer(logins, logins->triones, trionesHandler));
     // The escort carts: the state, the road, start, refresh, finish (and at once), robs,
     // reports, the cooldown and one cart's figures, for the lord on the asking connection.
     using CartRequest = std::vector<Reply> (CartDesk::*)(const std::string&, const Role&, const Bytes&);
@@ -949,9 +852,7 @@ GameServer::GameServer()
     SetHandler(0x805, [logins](const ClientFrame& frame) {
         return std::vector<Reply>{logins->nationWarTasks.Quests(logins->UserOn(frame.connection))};
     });
-    SetHandler(0x820, [logins](const ClientFrame& frame) {
-        return logins->nationWarTasks.Take(logins->UserOn(frame.connection), frame.body);
-    });
+    SetHandler(0x820, Answer(logins, logins->nationWarTasks, &NationWarTaskDesk::Take));
     SetHandler(0x841, [](const ClientFrame& frame) {
         return std::vector<Reply>{NationWarTaskDesk::Board(frame.body)};
     });
@@ -965,9 +866,7 @@ GameServer::GameServer()
     const std::pair<int, std::vector<Reply> (Desk::*)(const std::string&, const Bytes&)> warRequests[] = {
         {0x813, &Desk::Move}, {0x814, &Desk::Rush}, {0x818, &Desk::BarAttack}, {0x811, &Desk::AcceptCall}};
     for (const auto& [opcode, warHandler] : warRequests)
-        SetHandler(opcode, [logins, handler = warHandler](const ClientFrame& frame) {
-            return (logins->nationWar.*handler)(logins->UserOn(frame.connection), frame.body);
-        });
+        SetHandler(opcode, Answer(logins, logins->nationWar, warHandler));
     const std::pair<int, std::vector<Reply> (Desk::*)(const std::string&, const Role&, const Bytes&)>
         roleRequests[] = {{0x812, &Desk::Arrive}, {0x815, &Desk::Retreat}, {0x810, &Desk::PublishCall}};
     for (const auto& [opcode, roleHandler] : roleRequests)
@@ -976,19 +875,13 @@ GameServer::GameServer()
             const auto role = logins->roles.Find(user);
             return role ? (logins->nationWar.*handler)(user, *role, frame.body) : std::vector<Reply>{};
         });
-    SetHandler(0x81B, [logins](const ClientFrame& frame) {
-        return logins->nationWar.Revive(logins->UserOn(frame.connection));
-    });
-    SetHandler(0x81A, [logins](const ClientFrame&) { return logins->nationWar.ResetCondition(); });
+    SetHandler(0x81B, Answer(logins, logins->nationWar, &NationWarDesk::Revive));
+    SetHandler(0x81A, Answer(logins, logins->nationWar, &NationWarDesk::ResetCondition));
     SetHandler(0x81C, [logins](const ClientFrame& frame) {
         return logins->nationWar.BuyFood(logins->UserOn(frame.connection), frame.body, logins->items);
     });
-    SetHandler(0x824, [logins](const ClientFrame& frame) {
-        return logins->nationWar.UseCard(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x816, [logins](const ClientFrame& frame) {
-        return logins->nationWar.Match(logins->UserOn(frame.connection));
-    });
+    SetHandler(0x824, Answer(logins, logins->nationWar, &NationWarDesk::UseCard));
+    SetHandler(0x816, Answer(logins, logins->nationWar, &NationWarDesk::Match));
     // The thousand-people war: apply, cheer (no reply awaited), the generals and the morale.
     SetHandler(0x834, [logins](const ClientFrame& frame) {
         return std::vector<Reply>{logins->nationWar.Apply(logins->UserOn(frame.connection))};
@@ -1006,62 +899,32 @@ GameServer::GameServer()
     });
     // The gem boss's fights, sweeps and get-all; the equipment boss, the hero-soul boss and
     // the dragon hunt.
-    SetHandler(0x181, [logins](const ClientFrame& frame) {
-        return logins->gemBoss.Fight(logins->UserOn(frame.connection), frame.body);
-    });
+    SetHandler(0x181, Answer(logins, logins->gemBoss, &GemBossDesk::Fight));
     const std::pair<int, std::vector<Reply> (PveBossDesk::*)(const std::string&, const Bytes&)>
         bossRequests[] = {{0x191, &PveBossDesk::EquipFight},     {0x910, &PveBossDesk::HeroSoulInfo},
                           {0x911, &PveBossDesk::HeroSoulAttack}, {0x994, &PveBossDesk::HuntInfo},
                           {0x995, &PveBossDesk::HuntBuy},        {0x996, &PveBossDesk::HuntRefresh},
                           {0x997, &PveBossDesk::HuntOpen},       {0x998, &PveBossDesk::HuntUseSign}};
     for (const auto& [opcode, bossHandler] : bossRequests)
-        SetHandler(opcode, [logins, handler = bossHandler](const ClientFrame& frame) {
-            return (logins->pveBosses.*handler)(logins->UserOn(frame.connection), frame.body);
-        });
+        SetHandler(opcode, Answer(logins, logins->pveBosses, bossHandler));
     // The legend boss's fights, sweeps and purchases, and the legend equipment's stages.
-    SetHandler(0x196, [logins](const ClientFrame& frame) {
-        return logins->legend.BossFight(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x198, [logins](const ClientFrame& frame) {
-        return logins->legend.BossBuy(logins->UserOn(frame.connection), frame.body);
-    });
+    SetHandler(0x196, Answer(logins, logins->legend, &LegendDesk::BossFight));
+    SetHandler(0x198, Answer(logins, logins->legend, &LegendDesk::BossBuy));
     for (const int opcode : {0x510, 0x512, 0x513, 0x515, 0x516, 0x517})
         SetHandler(opcode, [logins, opcode](const ClientFrame& frame) {
             return logins->legend.Stage(opcode, logins->UserOn(frame.connection), frame.body);
         });
-    SetHandler(0x1040, [logins](const ClientFrame& frame) {
-        return logins->events.VipPlusAward(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x960, [logins](const ClientFrame& frame) {
-        return logins->firework.CityInfo(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x962, [logins](const ClientFrame& frame) {
-        return logins->firework.Fight(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x963, [logins](const ClientFrame& frame) {
-        return logins->firework.RankInfo(logins->UserOn(frame.connection));
-    });
-    SetHandler(0x965, [logins](const ClientFrame& frame) {
-        return logins->firework.RankAward(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x641, [logins](const ClientFrame& frame) {
-        return logins->race.RaceDetail(logins->UserOn(frame.connection));
-    });
-    SetHandler(0x643, [logins](const ClientFrame& frame) {
-        return logins->race.Bet(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x644, [logins](const ClientFrame& frame) {
-        return logins->race.BetInfo(logins->UserOn(frame.connection));
-    });
-    SetHandler(0x1C2, [logins](const ClientFrame& frame) {
-        return logins->activities.SubmitQuest(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x1C3, [logins](const ClientFrame& frame) {
-        return logins->activities.SubmitAllQuests(logins->UserOn(frame.connection));
-    });
-    SetHandler(0x1CA, [logins](const ClientFrame& frame) {
-        return logins->activities.SubmitAdviceQuest(logins->UserOn(frame.connection), frame.body);
-    });
+    SetHandler(0x1040, Answer(logins, logins->events, &EventDesk::VipPlusAward));
+    SetHandler(0x960, Answer(logins, logins->firework, &FireworkDesk::CityInfo));
+    SetHandler(0x962, Answer(logins, logins->firework, &FireworkDesk::Fight));
+    SetHandler(0x963, Answer(logins, logins->firework, &FireworkDesk::RankInfo));
+    SetHandler(0x965, Answer(logins, logins->firework, &FireworkDesk::RankAward));
+    SetHandler(0x641, Answer(logins, logins->race, &RaceDesk::RaceDetail));
+    SetHandler(0x643, Answer(logins, logins->race, &RaceDesk::Bet));
+    SetHandler(0x644, Answer(logins, logins->race, &RaceDesk::BetInfo));
+    SetHandler(0x1C2, Answer(logins, logins->activities, &ActivityDesk::SubmitQuest));
+    SetHandler(0x1C3, Answer(logins, logins->activities, &ActivityDesk::SubmitAllQuests));
+    SetHandler(0x1CA, Answer(logins, logins->activities, &ActivityDesk::SubmitAdviceQuest));
     SetHandler(0x940, [this, logins](const ClientFrame& frame) {
         return std::vector<Reply>{logins->timed.List(logins->UserOn(frame.connection), Now())};
     });
@@ -1071,93 +934,39 @@ GameServer::GameServer()
     SetHandler(0x953, [this, logins](const ClientFrame& frame) {
         return logins->timed.SingleInfo(logins->UserOn(frame.connection), frame.body, Now());
     });
-    SetHandler(0x949, [logins](const ClientFrame& frame) {
-        return logins->timed.FestivalGet(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x943, [logins](const ClientFrame& frame) {
-        return logins->timed.Buy(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x950, [logins](const ClientFrame& frame) {
-        return logins->timed.TurntableStart(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0xA50, [logins](const ClientFrame& frame) {
-        return logins->timed.RefineInfo(logins->UserOn(frame.connection));
-    });
-    SetHandler(0xA51, [logins](const ClientFrame& frame) {
-        return logins->timed.Refine(logins->UserOn(frame.connection));
-    });
-    SetHandler(0xA52, [logins](const ClientFrame& frame) {
-        return logins->timed.RefineTake(logins->UserOn(frame.connection));
-    });
-    SetHandler(0x952, [logins](const ClientFrame& frame) {
-        return logins->timed.CheckBuy(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x954, [logins](const ClientFrame& frame) {
-        return logins->timed.Order(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x955, [logins](const ClientFrame& frame) {
-        return logins->timed.OrderItems(logins->UserOn(frame.connection));
-    });
-    SetHandler(0x93A, [logins](const ClientFrame& frame) {
-        return logins->timed.CodeInfo(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x93B, [logins](const ClientFrame& frame) {
-        return logins->timed.CodeUse(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x2C, [logins](const ClientFrame& frame) {
-        return logins->timed.GiftCode(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x96D, [logins](const ClientFrame& frame) {
-        return logins->timed.PollInfo(logins->UserOn(frame.connection));
-    });
-    SetHandler(0x96E, [logins](const ClientFrame& frame) {
-        return logins->timed.PollVote(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x945, [logins](const ClientFrame& frame) { return logins->timed.GetHero(frame.body); });
-    SetHandler(0x1054,
-               [logins](const ClientFrame& frame) { return logins->timed.SendPhoneCode(frame.body); });
-    SetHandler(0x1055, [logins](const ClientFrame& frame) { return logins->timed.BindPhone(frame.body); });
-    SetHandler(0x1057, [logins](const ClientFrame& frame) { return logins->timed.Authenticate(frame.body); });
-    SetHandler(0x1072,
-               [logins](const ClientFrame& frame) { return logins->timed.Questionnaire(frame.body); });
-    SetHandler(0x561, [logins](const ClientFrame& frame) {
-        return logins->activities.SignIn(logins->UserOn(frame.connection));
-    });
-    SetHandler(0x562, [logins](const ClientFrame& frame) {
-        return logins->activities.TakeTotalAward(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x563, [logins](const ClientFrame& frame) {
-        return logins->activities.SignInInfo(logins->UserOn(frame.connection));
-    });
-    SetHandler(0x900, [logins](const ClientFrame& frame) {
-        return logins->events.WorshipInfo(logins->UserOn(frame.connection));
-    });
-    SetHandler(0x901, [logins](const ClientFrame& frame) {
-        return logins->events.WorshipDraw(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x902, [logins](const ClientFrame& frame) {
-        return logins->events.WorshipGemChange(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x223, [logins](const ClientFrame& frame) { return logins->army.TeamChange(frame.body); });
-    SetHandler(0x132, [logins](const ClientFrame& frame) { return logins->army.Equip(frame.body); });
-    SetHandler(0x161, [logins](const ClientFrame& frame) {
-        return logins->army.TechLevelUp(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x127, [logins](const ClientFrame& frame) {
-        return logins->army.Tavern(logins->UserOn(frame.connection));
-    });
-    SetHandler(0x128, [logins](const ClientFrame& frame) {
-        return logins->army.Recruit(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x125, [logins](const ClientFrame& frame) {
-        return logins->growth.Upstep(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x124, [logins](const ClientFrame& frame) {
-        return logins->growth.Growup(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x12B, [logins](const ClientFrame& frame) {
-        return logins->growth.LightYoke(logins->UserOn(frame.connection), frame.body);
-    });
+    SetHandler(0x949, Answer(logins, logins->timed, &TimedActivityDesk::FestivalGet));
+    SetHandler(0x943, Answer(logins, logins->timed, &TimedActivityDesk::Buy));
+    SetHandler(0x950, Answer(logins, logins->timed, &TimedActivityDesk::TurntableStart));
+    SetHandler(0xA50, Answer(logins, logins->timed, &TimedActivityDesk::RefineInfo));
+    SetHandler(0xA51, Answer(logins, logins->timed, &TimedActivityDesk::Refine));
+    SetHandler(0xA52, Answer(logins, logins->timed, &TimedActivityDesk::RefineTake));
+    SetHandler(0x952, Answer(logins, logins->timed, &TimedActivityDesk::CheckBuy));
+    SetHandler(0x954, Answer(logins, logins->timed, &TimedActivityDesk::Order));
+    SetHandler(0x955, Answer(logins, logins->timed, &TimedActivityDesk::OrderItems));
+    SetHandler(0x93A, Answer(logins, logins->timed, &TimedActivityDesk::CodeInfo));
+    SetHandler(0x93B, Answer(logins, logins->timed, &TimedActivityDesk::CodeUse));
+    SetHandler(0x2C, Answer(logins, logins->timed, &TimedActivityDesk::GiftCode));
+    SetHandler(0x96D, Answer(logins, logins->timed, &TimedActivityDesk::PollInfo));
+    SetHandler(0x96E, Answer(logins, logins->timed, &TimedActivityDesk::PollVote));
+    SetHandler(0x945, Answer(logins, logins->timed, &TimedActivityDesk::GetHero));
+    SetHandler(0x1054, Answer(logins, logins->timed, &TimedActivityDesk::SendPhoneCode));
+    SetHandler(0x1055, Answer(logins, logins->timed, &TimedActivityDesk::BindPhone));
+    SetHandler(0x1057, Answer(logins, logins->timed, &TimedActivityDesk::Authenticate));
+    SetHandler(0x1072, Answer(logins, logins->timed, &TimedActivityDesk::Questionnaire));
+    SetHandler(0x561, Answer(logins, logins->activities, &ActivityDesk::SignIn));
+    SetHandler(0x562, Answer(logins, logins->activities, &ActivityDesk::TakeTotalAward));
+    SetHandler(0x563, Answer(logins, logins->activities, &ActivityDesk::SignInInfo));
+    SetHandler(0x900, Answer(logins, logins->events, &EventDesk::WorshipInfo));
+    SetHandler(0x901, Answer(logins, logins->events, &EventDesk::WorshipDraw));
+    SetHandler(0x902, Answer(logins, logins->events, &EventDesk::WorshipGemChange));
+    SetHandler(0x223, Answer(logins, logins->army, &HeroArmyDesk::TeamChange));
+    SetHandler(0x132, Answer(logins, logins->army, &HeroArmyDesk::Equip));
+    SetHandler(0x161, Answer(logins, logins->army, &HeroArmyDesk::TechLevelUp));
+    SetHandler(0x127, Answer(logins, logins->army, &HeroArmyDesk::Tavern));
+    SetHandler(0x128, Answer(logins, logins->army, &HeroArmyDesk::Recruit));
+    SetHandler(0x125, Answer(logins, logins->growth, &HeroGrowthDesk::Upstep));
+    SetHandler(0x124, Answer(logins, logins->growth, &HeroGrowthDesk::Growup));
+    SetHandler(0x12B, Answer(logins, logins->growth, &HeroGrowthDesk::LightYoke));
     using GrowthAnswer = std::vector<Reply> (HeroGrowthDesk::*)(const std::string&, const Bytes&);
     const std::pair<int, GrowthAnswer> redHeroAnswers[] = {{0x240, &HeroGrowthDesk::RedHeroEvolve},
                                                            {0x241, &HeroGrowthDesk::RedHeroGrow},
@@ -1165,41 +974,27 @@ GameServer::GameServer()
                                                            {0x243, &HeroGrowthDesk::RedHeroGiftReset},
                                                            {0x245, &HeroGrowthDesk::RedHeroSpellRelease}};
     for (const auto& [opcode, answer] : redHeroAnswers)
-        SetHandler(opcode, [logins, answer = answer](const ClientFrame& frame) {
-            return (logins->growth.*answer)(logins->UserOn(frame.connection), frame.body);
-        });
+        SetHandler(opcode, Answer(logins, logins->growth, answer));
     const std::pair<int, GrowthAnswer> treasureAnswers[] = {{0x990, &HeroGrowthDesk::PreciousPut},
                                                             {0x991, &HeroGrowthDesk::PreciousForge},
                                                             {0x992, &HeroGrowthDesk::PreciousUpgrade},
                                                             {0x993, &HeroGrowthDesk::PreciousRecast}};
     for (const auto& [opcode, answer] : treasureAnswers)
-        SetHandler(opcode, [logins, answer = answer](const ClientFrame& frame) {
-            return (logins->growth.*answer)(logins->UserOn(frame.connection), frame.body);
-        });
-    SetHandler(0x122, [logins](const ClientFrame& frame) {
-        return logins->growth.AvatarActivate(logins->UserOn(frame.connection), frame.body);
-    });
-    SetHandler(0x12D, [logins](const ClientFrame& frame) {
-        return logins->growth.Inherit(logins->UserOn(frame.connection), frame.body);
-    });
+        SetHandler(opcode, Answer(logins, logins->growth, answer));
+    SetHandler(0x122, Answer(logins, logins->growth, &HeroGrowthDesk::AvatarActivate));
+    SetHandler(0x12D, Answer(logins, logins->growth, &HeroGrowthDesk::Inherit));
     SetHandler(0x12C, [logins](const ClientFrame& frame) {
         return logins->growth.Revive(logins->UserOn(frame.connection), frame.body, logins->items);
     });
-    SetHandler(0x511, [logins](const ClientFrame& frame) {
-        return logins->growth.LegendActive(logins->UserOn(frame.connection), frame.body);
-    });
+    SetHandler(0x511, Answer(logins, logins->growth, &HeroGrowthDesk::LegendActive));
     using AccessoryAnswer = std::vector<Reply> (AccessoryDesk::*)(const std::string&, const Bytes&);
     const std::pair<int, AccessoryAnswer> accessoryAnswers[] = {{0x138, &AccessoryDesk::Activate},
                                                                 {0x139, &AccessoryDesk::Enhance},
                                                                 {0x13A, &AccessoryDesk::Refine},
                                                                 {0x13B, &AccessoryDesk::RefineConfirm}};
     for (const auto& [opcode, accessoryAnswer] : accessoryAnswers)
-        SetHandler(opcode, [logins, answer = accessoryAnswer](const ClientFrame& frame) {
-            return (logins->accessories.*answer)(logins->UserOn(frame.connection), frame.body);
-        });
-    SetHandler(0x162, [logins](const ClientFrame& frame) {
-        return logins->army.TechInstant(logins->UserOn(frame.connection));
-    });
+        SetHandler(opcode, Answer(logins, logins->accessories, accessoryAnswer));
+    SetHandler(0x162, Answer(logins, logins->army, &HeroArmyDesk::TechInstant));
     // The guild requests, answered for the lord on the asking connection.
     using GuildAnswer = std::vector<Reply> (GuildBook::*)(const Role&, const Bytes&);
     using GuildQuery = std::vector<Reply> (GuildBook::*)(const Role&);
@@ -1224,7 +1019,7 @@ GameServer::GameServer()
             const auto role = logins->roles.Find(logins->UserOn(frame.connection));
             return role ? (logins->guilds.*query)(*role) : std::vector<Reply>{};
         });
-    SetHandler(0x480, [logins](const ClientFrame& frame) { return logins->guilds.List(frame.body); });
+    SetHandler(0x480, Answer(logins, logins->guilds, &GuildBook::List));
     // The guild war, answered for the lord on the asking connection.
     const std::pair<int, std::vector<Reply> (GuildWarDesk::*)(const Role&, const Bytes&)> warAnswers[] = {
         {0x850, &GuildWarDesk::Enter},   {0x858, &GuildWarDesk::SetAnnounce}, {0x870, &GuildWarDesk::Reward},
@@ -1382,8 +1177,8 @@ GameServer::GameServer()
         const auto role = logins->roles.Find(user);
         return logins->nobility.List(user, role ? role->faction : 0, frame.body);
     });
-    SetHandler(0x602, [logins](const ClientFrame& frame) { return logins->guilds.Ranking(frame.body); });
-    SetHandler(0x48F, [logins](const ClientFrame& frame) { return logins->guilds.Members(frame.body); });
+    SetHandler(0x602, Answer(logins, logins->guilds, &GuildBook::Ranking));
+    SetHandler(0x48F, Answer(logins, logins->guilds, &GuildBook::Members));
     SetHandler(0x28, [logins](const ClientFrame& frame) {
         const auto role = logins->roles.Find(logins->UserOn(frame.connection));
         return role ? logins->ranks.OtherInfo(*role, frame.body) : std::vector<Reply>{};
