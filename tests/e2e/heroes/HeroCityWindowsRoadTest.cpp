@@ -3,7 +3,8 @@
 // and flies out, then Bulwark goes into the freed slot and flies in; the cells show the new
 // state once the flights end; the lord stands in his clip with the weapon of his rank. The
 // tavern shows its costs and the soul-gem board, and deals the card of a common recruit. The barracks
-// researches a level of its vanguard armour, which fills the research pool. The tavern's
+// researches a level of its vanguard armour, which fills the research pool and floats the
+// level's gains. The tavern's
 // hero directory lists its famous heroes first, with the skills (and the figure) and the
 // bonds of Liang.
 
@@ -27,10 +28,12 @@ TEST(HeroCityWindowsRoadTest, ALordSkillFliesIntoItsSlotAndTheTavernDealsACommon
     const std::string tavernBoard = kBuild + "/tests/e2e/heroes/tavern-costs.png";
     const std::string barracks = kBuild + "/tests/e2e/heroes/barracks.png";
     const std::string levelUp = kBuild + "/tests/e2e/heroes/barracks-level-up.png";
+    const std::string gains = kBuild + "/tests/e2e/heroes/barracks-gains.png";
     const std::string directory = kBuild + "/tests/e2e/heroes/hero-directory.png";
     const std::string heroSkills = kBuild + "/tests/e2e/heroes/directory-skills.png";
     const std::string heroBonds = kBuild + "/tests/e2e/heroes/directory-bonds.png";
-    const auto shots = {skills, tavernBoard, tavern, barracks, levelUp, directory, heroSkills, heroBonds};
+    const auto shots = {skills, tavernBoard, tavern,     barracks, levelUp,
+                        gains,  directory,   heroSkills, heroBonds};
     for (const auto& shot : shots) std::filesystem::remove(shot);
     const std::string techs = "BarrackTech/mScrollPanel/pageContainer/Page1/";
     const std::string cells = "MasterSkill/mScrollPanel/cellContainer/";
@@ -156,7 +159,11 @@ TEST(HeroCityWindowsRoadTest, ALordSkillFliesIntoItsSlotAndTheTavernDealsACommon
                         "expect-text " +
                         techs +
                         "Tech3/levelLabel 1级\n"
-                        "expect-shown BarrackTech/costContainer\n");
+                        "expect-shown BarrackTech/costContainer\n"
+                        // The level's gains float up from the cell.
+                        "wait 0.6\n"
+                        "screenshot " +
+                        gains + "\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "hero_city_windows");
     ASSERT_EQ(run.exitCode, 0) << run.output;
