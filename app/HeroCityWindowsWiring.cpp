@@ -72,8 +72,10 @@ void PlugLordSkillWindows(Engine::InjectionBinder& binder, Module::ImperialCity:
     static M::LordSkillWindowPorts ports;
     ports.service = binder.GetOrBindSingle<M::MasterSkillService>().get();
     ports.showMessage = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
-    if (auto user = binder.GetInstance<Core::UserData>())
+    if (auto user = binder.GetInstance<Core::UserData>()) {
         ports.sex = [user] { return static_cast<int>(user->Account.sex); };
+        ports.lord = [user] { return user->Account.lord(); };
+    }
     if (city) ports.mainPalaceLevel = [city]() -> std::optional<int> { return city->MainPalaceLevel(); };
     M::LordSkillWindowPorts::current = &ports;
 }
@@ -182,14 +184,7 @@ void PlugTavernWindow(Engine::InjectionBinder& binder, Module::UI::UiWiring& ui,
         const Module::Dungeon::DungeonService* campaign = Module::Dungeon::DungeonService::instance;
         return campaign && campaign->CheckDungeonLevelPass(levelId);
     };
-    ports.showMessage = [](int id, std::vector<std::string> arguments, std::function<void()> confirm) {
-        Module::Sysmsg::SysmsgManager::Args args(arguments.begin(), arguments.end());
-        if (confirm)
-            Module::Sysmsg::SysmsgManager::Execute(
-                id, [run = std::move(confirm)](int) { run(); }, std::move(args));
-        else
-            Module::Sysmsg::SysmsgManager::Execute(id, std::move(args));
-    };
+    ports.showMessage = &ShowMessage;
     if (sound) ports.playSound = [sound](const std::string& clip) { sound->LoadAndPlayAudio(clip); };
     ports.openMenu = [windows = &ui](int menuId) {
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menuId);

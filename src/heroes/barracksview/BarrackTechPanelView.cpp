@@ -14,9 +14,12 @@
 #include "heroes/barracksview/BarrackWindowPorts.h"
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/PagedSheets.h"
+#include "items/core/UIHuDTween.h"
 #include "player/props/Prop.h"
 #include "ui/framework/GuideHooks.h"
+#include "ui/text/StringUtils.h"
 #include "ui/text/TimeToString.h"
+#include "ui/util/ColorUtil.h"
 #include "widgets/controls/PagePoints.h"
 #include "widgets/controls/UIDragScrollPage.h"
 
@@ -33,6 +36,10 @@ using Hero::ShowChild;
 constexpr const char* kPageContainer = "mScrollPanel/pageContainer";
 constexpr const char* kOverflowCode = "[ff645c]";
 constexpr const char* kNormalCode = "[11d311]";
+// The floating gains: the view and its label template; the texts bring their own colour.
+constexpr const char* kHudTween = "mHudTween";
+constexpr const char* kHudLabel = "mHudTween/HudLabel";
+constexpr int kNoLabelColour = -1;
 
 BarrackWindowPorts* Ports() { return BarrackWindowPorts::current; }
 BarrackTechService* Service() { return Ports() ? Ports()->service : nullptr; }
@@ -64,6 +71,11 @@ void BarrackTechPanelView::Init() {
         for (Engine::ParticleSystem* particles :
              effect->GetComponentsInChildren<Engine::ParticleSystem>(true))
             particles->Stop();
+    // The floating view measures its label's tweens when it wakes, so it wakes with its label.
+    if (auto* hud = root->GetComponentAt<Inventory::UIHuDTween>(kHudTween)) {
+        hud->label = root->GetComponentAt<Engine::UILabel>(kHudLabel);
+        hud->GetGameObject()->SetActive(true);
+    }
     if (Engine::GameObject* container = root->FindChild(kPageContainer)) {
         auto* page = container->GetComponent<Widgets::UIDragScrollPage>();
         scrollPage_ = page ? page : container->AddComponent<Widgets::UIDragScrollPage>();
@@ -257,32 +269,15 @@ void BarrackTechPanelView::OnLevelChange(BarrackTechVO* vo) {
     }
     BarrackTechService* service = Service();
     const auto gains = service ? service->GetBarrackTechVoCurrentPropList(vo->id) : nullptr;
-    if (!gains) return;
+    Inventory::UIHuDTween* hud = root->GetComponentAt<Inventory::UIHuDTween>(kHudTween);
+    if (!gains || !hud) return;
+    // The gains float up from the cell, each one a little later than the one before.
     for (std::size_t i = 0; i < gains->size(); ++i) {
         const Props::Prop& prop = *(*gains)[i];
-        FloatGain(*changed->GetGameObject(), "[11d311]" + prop.Name() + " +" + prop.ValueStr() + "[-]",
-                  kGainDelay * static_cast<float>(i));
-    }
-}
-
-// A gain floats up from the cell, each one a little later than the one before.
-void BarrackTechPanelView::FloatGain(Engine::GameObject& cell, const std::string& text, float delay) {
-    Engine::GameObject* root = GetGameObject();
-    Engine::GameObject* templ = root->FindChild("templates/floatText");
-    if (!templ) return;
-    Engine::GameObject* made = Engine::Object::Instantiate(*templ, root);
-    made->SetName("gain");
-    const Engine::Vector3 at = root->InverseTransformPoint(cell.Position());
-    made->SetLocalPosition(at);
-    SetLabel(made, "", text);
-    made->SetActive(true);
-    if (auto* rise = made->GetComponent<Engine::TweenPosition>()) {
-        rise->from = at;
-        rise->to = at + Engine::Vector3{0.f, 80.f, 0.f};
-        rise->delay = delay;
-        rise->onFinished.push_back({[made] { Engine::Object::Destroy(made); }, nullptr, "Destroy"});
-        rise->ResetToBeginning();
-        rise->PlayForward();
+        hud->HuD(changed->GetGameObject(),
+                 Utils::StringUtils::AddColor(prop.Name() + " +" + prop.ValueStr(), Utils::ColorUtil::GREEN),
+                 kNoLabelColour)
+            .Play(kGainDelay * static_cast<float>(i));
     }
 }
 

@@ -7,7 +7,8 @@
 // template "templates/page" (with its cell template), "leftArrow", "rightArrow",
 // "upLevelContainer" with "upLevelTimeLabel", "mProgressBar" (fills "progressBarSkin1"
 // and "progressBarSkin2"), "costContainer" with "instantCostLabel" and "instantButton",
-// "upLevelEffect", the floating-text template "templates/floatText", "closeButton".
+// "upLevelEffect", the floating texts "mHudTween" (inactive until the window wakes it)
+// with their label "mHudTween/HudLabel", "closeButton".
 
 #include "engine/inject/Signal.h"
 #include "engine/scene/Object.h"
@@ -61,7 +62,6 @@ protected:
 private:
     void HookBar();
     void SetArrows();
-    void FloatGain(Engine::GameObject& cell, const std::string& text, float delay);
 
     int totalPageCount_ = 0;
     int currentPage_ = -1;

@@ -1,5 +1,6 @@
 #include "heroes/directory/HDGiftView.h"
 
+#include "battle/view/UIAvatar.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
@@ -92,6 +93,8 @@ void HDGiftView::resetHero(std::shared_ptr<HeroInfo> shown) {
     hero_ = std::move(shown);
     Engine::GameObject* root = GetGameObject();
     SetLabel(root, "nameLabel", hero_->htmlName());
+    if (auto* avatar = root->GetComponentAt<CommonUI::UIAvatar>("avatar"))
+        avatar->UpdateView(static_cast<int>(hero_->config.id()), true, false);
     if (auto* job = root->GetComponentAt<Engine::UISprite>("jobSprite"))
         job->spriteName = "UnitType_" + std::to_string(hero_->type() == 0 ? 1 : hero_->type());
     if (hero_->heroProp) {

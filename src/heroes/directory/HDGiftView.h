@@ -5,6 +5,7 @@
 // level reaches that line's directory limit (the dark line's only while constant 1865 is
 // 1), and every step's gift the level shows, by sort order.
 // Parts: "nameLabel", "unitTypeLabel", "heroTypeLabel", "heroPotential", "jobSprite",
+// "avatar" (the hero's window figure in its plain look),
 // "scroll" holding the items under "scroll/scrollView" and the item template
 // "scroll/skillItem" ("skillTexture", "skillName", "skillName2"), "closeButton", and
 // the skill tooltip "tips" (a HeroPanelTips) a long-pressed skill shows.

@@ -1,5 +1,6 @@
 #include "heroes/directory/HDYokeView.h"
 
+#include "core/CallUtil.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UIScrollView.h"
@@ -106,6 +107,18 @@ void HDYokeTypeContainer::onActivated() {
     for (Engine::ParticleSystem* burst :
          GetGameObject()->GetComponentsInChildren<Engine::ParticleSystem>(true))
         burst->Play();
+    Core::CallUtil::Instance().SetTimeOut(
+        [self = Engine::Ref<HDYokeTypeContainer>(this)] {
+            if (HDYokeTypeContainer* container = self.Get()) container->onActivatedEnd();
+        },
+        kBurstSeconds);
+}
+
+// The burst has played: the bursts no longer start by themselves when shown again.
+void HDYokeTypeContainer::onActivatedEnd() {
+    for (Engine::ParticleSystem* burst :
+         GetGameObject()->GetComponentsInChildren<Engine::ParticleSystem>(true))
+        burst->playOnAwake = false;
 }
 
 // ---- bond list ----

@@ -27,6 +27,8 @@ const char* DiagramPoints(int members);
 
 class HDYokeTypeContainer : public Engine::CloneableComponent<HDYokeTypeContainer> {
 public:
+    static constexpr float kBurstSeconds = 1.5f;
+
     std::string_view TypeName() const override { return "HDYokeTypeContainer"; }
     void setYokeVO(YokeVO* bond);
     void refreshIconItemState();
@@ -38,6 +40,7 @@ protected:
 private:
     void type(int value);
     void onActivated();
+    void onActivatedEnd();
     YokeVO* vo_ = nullptr;
     Engine::Subscription change_, activated_;
 };

@@ -1,5 +1,6 @@
 #include "heroes/lordskillview/MasterSkillPanelView.h"
 
+#include "battle/view/UIAvatar.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animation.h"
@@ -15,6 +16,7 @@
 #include "ui/framework/GuideHooks.h"
 #include "widgets/controls/PagePoints.h"
 #include "widgets/controls/UIDragScrollPage.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 namespace Vek::Module::MasterSkill {
 
@@ -26,6 +28,10 @@ using Hero::SetLabel;
 using Hero::ShowChild;
 
 constexpr const char* kCellContainer = "mScrollPanel/cellContainer";
+// The lord standing, facing the player: the window figures' clips by sex.
+constexpr const char* kManClip = "zhugongnanstandfront";
+constexpr const char* kWomanClip = "zhugongnvstandfront";
+constexpr int kFigureFrameRate = 8;
 
 Engine::Vector2 SizeOf(const Engine::GameObject* node) {
     const auto* widget = node ? node->GetComponent<Engine::UIWidget>() : nullptr;
@@ -110,8 +116,13 @@ void MasterSkillPanelView::ShowFigure() {
     Engine::GameObject* root = GetGameObject();
     ShowChild(root, "womanModel", woman);
     ShowChild(root, "manModel", !woman);
-    if (auto* animator = root->GetComponentAt<Engine::Animation>(woman ? "womanModel" : "manModel"))
-        animator->Play("daiji");
+    Engine::GameObject* figure = root->FindChild(woman ? "womanModel" : "manModel");
+    if (!figure) return;
+    if (auto* animator = figure->GetComponent<Engine::Animation>()) animator->Play("daiji");
+    if (auto* look = figure->GetComponent<CommonUI::UIAvatar>())
+        look->UpdateViewlua(woman ? kWomanClip : kManClip, {}, kFigureFrameRate);
+    if (auto* avatar = figure->GetComponent<CommonUI::Player3DAvatar>())
+        avatar->lord(ports && ports->lord ? ports->lord() : 0);
 }
 
 void MasterSkillPanelView::BuildSheets() {

@@ -6,7 +6,8 @@
 // the new marks and the main palace's red point.
 // Parts: "mScrollPanel" (its clip region sizes a page) holding "cellContainer", the
 // templates "templates/skillCell" and "templates/gridCell", "gridContainer", "flyImage"
-// (a sprite with a position tween), "flyPos", "mPagePoints", "manModel", "womanModel",
+// (a sprite with a position tween), "flyPos", "mPagePoints", "manModel", "womanModel" (the
+// lord's figures: an animation with "daiji", the window figure and the lord's weapons),
 // "mainPalaceLevelLabel", "leftArrowButton", "rightArrowButton", "skillTips", "bg" (the
 // area a tip stays inside), "closeButton".
 

@@ -11,6 +11,7 @@
 #include "heroes/tavernview/TavernWindowPorts.h"
 #include "heroes/window/HeroViewKit.h"
 #include "widgets/controls/PressControls.h"
+#include "widgets/icons/ItemCost.h"
 #include "widgets/icons/ItemModel.h"
 
 namespace Vek::Module::Hero {
@@ -18,24 +19,41 @@ namespace Vek::Module::Hero {
 namespace {
 TavernWindowPorts* Ports() { return TavernWindowPorts::current; }
 
-// A cost cell: its item's picture and count, and a hint in front.
-void ShowCost(Engine::GameObject* root, const std::string& cell,
-              const std::shared_ptr<CommonUI::Item>& item) {
-    Engine::GameObject* node = root->FindChild(cell);
-    if (!node || !item) return;
-    if (auto* icon = node->GetComponentAt<Engine::UISprite>("icon")) icon->spriteName = item->AssetName();
-    SetLabel(node, "countLabel", std::to_string(item->Count()));
+// A cost cell of the window; its parts are its children "icon" (a texture), "countLabel"
+// and "hintLabel", taken on first use.
+CommonUI::ItemCostCell* CostCell(Engine::GameObject* root, const std::string& path) {
+    auto* cell = root->GetComponentAt<CommonUI::ItemCostCell>(path);
+    if (!cell || cell->countLabel) return cell;
+    Engine::GameObject* node = cell->GetGameObject();
+    cell->icon = node->GetComponentAt<Engine::UITexture>("icon");
+    cell->countLabel = node->GetComponentAt<Engine::UILabel>("countLabel");
+    cell->hintLabel = node->GetComponentAt<Engine::UILabel>("hintLabel");
+    return cell;
 }
 
+// Runs `draw` on the cell of the main screen and on its twin of the card screen.
+template <class Draw>
+void OnCellAndTwin(Engine::GameObject* root, const std::string& cell, Draw draw) {
+    for (const std::string& path : {cell, cell + "_card"})
+        if (CommonUI::ItemCostCell* found = CostCell(root, path)) draw(*found);
+}
+
+// The same item again (the pack's own stack) is redrawn: its count may have changed.
 void ShowCostTwice(Engine::GameObject* root, const std::string& cell,
                    const std::shared_ptr<CommonUI::Item>& item) {
-    ShowCost(root, cell, item);
-    ShowCost(root, cell + "_card", item);
+    if (!item) return;
+    OnCellAndTwin(root, cell, [&item](CommonUI::ItemCostCell& found) {
+        if (found.MItem() == item)
+            found.UpdateView();
+        else
+            found.MItem(item);
+    });
 }
 
 void HintTwice(Engine::GameObject* root, const std::string& cell, int text) {
-    SetLabel(root, cell + "/hintLabel", Text(text));
-    SetLabel(root, cell + "_card/hintLabel", Text(text));
+    OnCellAndTwin(root, cell, [text](CommonUI::ItemCostCell& found) {
+        if (found.hintLabel) found.hintLabel->text(Text(text));
+    });
 }
 } // namespace
 

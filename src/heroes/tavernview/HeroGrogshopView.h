@@ -8,9 +8,10 @@
 // "Once_right", "Ten_right" (card effects), "leftBtnCircle" with "leftgetRewardNum",
 // "labelTimeleft", "labelGoldFreeCount", "labelGoldOnceButtonLabel", the cost cells
 // "itemCommonOnceCost", "itemCommonOnceCount", "itemGoldOnceCost", "itemGoldTenCost" and
-// their "_card" twins (each with "icon", "hintLabel" and "countLabel"), "countLabel",
+// their "_card" twins (cost cells, each with "icon", "hintLabel" and "countLabel"), "countLabel",
 // "normal_one_btn", "normal_auto_btn", "gold_one_btn", "gold_ten_btn", "dirBtn",
-// "tipBtn", "tipView", "moneyItemView", "moneyItemView_Gold", "closeButton".
+// "tipBtn", "tipView", "moneyItemView" and "moneyItemView_Gold" (the currency boards of
+// soul gems and of gold), "closeButton".
 
 #include "engine/inject/Signal.h"
 #include "heroes/window/ClickGate.h"

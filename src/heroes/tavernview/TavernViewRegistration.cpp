@@ -2,9 +2,11 @@
 
 #include "engine/scene/GameObject.h"
 #include "heroes/tavernview/HeroGrogshopView.h"
+#include "heroes/tavernview/HeroShopSetRenderQueue.h"
 #include "heroes/tavernview/TavernCards.h"
 #include "heroes/tavernview/TavernNotices.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/icons/ItemCost.h"
 
 #include <string>
 
@@ -26,6 +28,10 @@ void RegisterTavernViewTemplateComponents() {
     Register<HeroGroshopCardTen>("HeroGroshopCardTen");
     Register<HeroGroshopCardTurn>("HeroGroshopCardTurn");
     Register<BlackScreen>("BlackScreen");
+    Register<HeroShopSetRenderQueue>("HeroShopSetRenderQueue");
+    // The shared cost cell; another window's registration may have come first.
+    if (UI::FindTemplateComponent("Vek.Module.CommonUI.ItemCostCell") == nullptr)
+        UI::RegisterTemplateComponent<CommonUI::ItemCostCell>("Vek.Module.CommonUI.ItemCostCell");
 }
 
 } // namespace Vek::Module::Hero

@@ -26,6 +26,7 @@ ItemCostCell::ItemCostCell(const ItemCostCell& other)
       itemFactory(other.itemFactory),
       icon(other.icon),
       countLabel(other.countLabel),
+      hintLabel(other.hintLabel),
       isAutoSetAsset(other.isAutoSetAsset),
       symbolStr(other.symbolStr),
       isUpdateCountFromPack(other.isUpdateCountFromPack) {}
@@ -34,6 +35,7 @@ void ItemCostCell::RemapReferences(const Engine::CloneMap& map) {
     UI::MView::RemapReferences(map);
     icon = map.Map(icon);
     countLabel = map.Map(countLabel);
+    hintLabel = map.Map(hintLabel);
 }
 
 void ItemCostCell::Follow() {

@@ -51,6 +51,7 @@ public:
     ItemFactory* itemFactory = nullptr;  // injected
     Engine::UITexture* icon = nullptr;
     Engine::UILabel* countLabel = nullptr;
+    Engine::UILabel* hintLabel = nullptr; // the caption in front of the count
     bool isAutoSetAsset = true;
     std::string symbolStr;
     bool isUpdateCountFromPack = false;

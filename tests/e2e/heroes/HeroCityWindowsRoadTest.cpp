@@ -1,9 +1,12 @@
 // The home city's hero screens in play, run as a player would: the built client against the
 // loopback peers. The main palace opens the lord skills: the equipped Rally leaves its slot
 // and flies out, then Bulwark goes into the freed slot and flies in; the cells show the new
-// state once the flights end. The tavern deals the card of a common recruit. The barracks
-// researches a level of its vanguard armour, which fills the research pool. The tavern's
-// hero directory lists its famous heroes first, with the skills and the bonds of Liang.
+// state once the flights end; the lord stands in his clip with the weapon of his rank. The
+// tavern shows its costs and the soul-gem board, and deals the card of a common recruit. The barracks
+// researches a level of its vanguard armour, which fills the research pool and floats the
+// level's gains. The tavern's
+// hero directory lists its famous heroes first, with the skills (and the figure) and the
+// bonds of Liang.
 
 #include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/peers/DevPeers.h"
@@ -22,12 +25,15 @@ TEST(HeroCityWindowsRoadTest, ALordSkillFliesIntoItsSlotAndTheTavernDealsACommon
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string skills = kBuild + "/tests/e2e/heroes/lord-skills.png";
     const std::string tavern = kBuild + "/tests/e2e/heroes/tavern.png";
+    const std::string tavernBoard = kBuild + "/tests/e2e/heroes/tavern-costs.png";
     const std::string barracks = kBuild + "/tests/e2e/heroes/barracks.png";
     const std::string levelUp = kBuild + "/tests/e2e/heroes/barracks-level-up.png";
+    const std::string gains = kBuild + "/tests/e2e/heroes/barracks-gains.png";
     const std::string directory = kBuild + "/tests/e2e/heroes/hero-directory.png";
     const std::string heroSkills = kBuild + "/tests/e2e/heroes/directory-skills.png";
     const std::string heroBonds = kBuild + "/tests/e2e/heroes/directory-bonds.png";
-    const auto shots = {skills, tavern, barracks, levelUp, directory, heroSkills, heroBonds};
+    const auto shots = {skills, tavernBoard, tavern,     barracks, levelUp,
+                        gains,  directory,   heroSkills, heroBonds};
     for (const auto& shot : shots) std::filesystem::remove(shot);
     const std::string techs = "BarrackTech/mScrollPanel/pageContainer/Page1/";
     const std::string cells = "MasterSkill/mScrollPanel/cellContainer/";
@@ -60,6 +66,10 @@ TEST(HeroCityWindowsRoadTest, ALordSkillFliesIntoItsSlotAndTheTavernDealsACommon
                         cells +
                         "Skill3/fightIcon\n"
                         "expect-shown MasterSkill/gridContainer/Grid0/iconImage\n"
+                        // The lord stands in the clip of his sex, with the weapon of his rank.
+                        "expect-sprite MasterSkill/manModel zhugongnanstandfront_0\n"
+                        "expect-shown MasterSkill/manModel/weapon\n"
+                        "expect-gone MasterSkill/manModel/kingWeapon\n"
                         "screenshot " +
                         skills +
                         "\n"
@@ -68,6 +78,15 @@ TEST(HeroCityWindowsRoadTest, ALordSkillFliesIntoItsSlotAndTheTavernDealsACommon
                         "click ImperialCity/Map/StructureContainer/10/Image\n"
                         "expect-shown HeroGrogshop/normal_one_btn\n"
                         "expect-text HeroGrogshop/getReward/noticeTipLabel 首次元宝招募必得名将\n"
+                        "expect-text HeroGrogshop/itemCommonOnceCost/hintLabel 消耗：\n"
+                        "expect-text HeroGrogshop/itemCommonOnceCost/countLabel ×1\n"
+                        "expect-text HeroGrogshop/itemCommonOnceCount/hintLabel 拥有：\n"
+                        "expect-shown HeroGrogshop/moneyItemView/SoulGem/Count\n"
+                        "expect-gone HeroGrogshop/moneyItemView_Gold\n"
+                        "expect-text HeroGrogshop/moneyItemView/SoulGem/Count 0\n"
+                        "screenshot " +
+                        tavernBoard +
+                        "\n"
                         "click HeroGrogshop/normal_one_btn\n"
                         "expect-shown HeroGrogshop/Once_left/effectPanel/card0\n"
                         "expect-text HeroGrogshop/Once_left/effectPanel/card0/heroName Ash\n"
@@ -91,6 +110,7 @@ TEST(HeroCityWindowsRoadTest, ALordSkillFliesIntoItsSlotAndTheTavernDealsACommon
                         "click HeroDir/greatHeroBtn\n"
                         "click HeroDir/showSkill/giftBtn\n"
                         "expect-shown HDGift/scroll/scrollView/Skill0\n"
+                        "expect-sprite HDGift/avatar hero_101_stand_0\n"
                         // A long press shows the skill's tooltip; the release hides it.
                         "press HDGift/scroll/scrollView/Skill0\n"
                         "wait 0.5\n"
@@ -139,7 +159,11 @@ TEST(HeroCityWindowsRoadTest, ALordSkillFliesIntoItsSlotAndTheTavernDealsACommon
                         "expect-text " +
                         techs +
                         "Tech3/levelLabel 1级\n"
-                        "expect-shown BarrackTech/costContainer\n");
+                        "expect-shown BarrackTech/costContainer\n"
+                        // The level's gains float up from the cell.
+                        "wait 0.6\n"
+                        "screenshot " +
+                        gains + "\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "hero_city_windows");
     ASSERT_EQ(run.exitCode, 0) << run.output;

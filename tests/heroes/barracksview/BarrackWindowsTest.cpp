@@ -1,21 +1,25 @@
 // The barracks windows over a small technology table: nine technologies on pages of eight
 // and one, the research time after the VIP discount, a debounced finish-now that asks
 // nothing for an empty pool, the overflow message before any cost check, a level whose
-// row lists an entry the current level lacks, and the tip of an attribute row with more
-// lines than entries.
+// row lists an entry the current level lacks, the gains a level-up floats, and the tip of
+// an attribute row with more lines than entries.
 
 #include "data/config/ConfigManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "heroes/barracks/BarrackTechService.h"
 #include "heroes/barracksview/BarrackRules.h"
 #include "heroes/barracksview/BarrackTechCells.h"
 #include "heroes/barracksview/BarrackTechPanelView.h"
 #include "heroes/barracksview/BarrackTechUpLevelPanelView.h"
 #include "heroes/barracksview/BarrackWindowPorts.h"
+#include "items/core/UIHuDTween.h"
 #include "player/props/Prop.h"
 #include "player/props/PropConfig.h"
 #include "player/props/PropId.h"
@@ -23,6 +27,7 @@
 #include "proto/ConstVarsConfig.h"
 #include "proto/PropConfig.h"
 #include "proto/S_Barracktech_Info_0x160.h"
+#include "proto/S_Barracktech_LevelUpRes_0x161.h"
 #include "tests/data/config/ConfigTestSupport.h"
 #include "tests/heroes/window/GuideViewKit.h"
 
@@ -31,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 
 namespace Vek::Module::BarrackTech {
 namespace {
@@ -117,8 +123,10 @@ protected:
         service.onBarrackTechInfo(message);
     }
 
-    BarrackTechPanelView* Sheets() {
+    // `extra` adds parts before the window wakes.
+    BarrackTechPanelView* Sheets(const std::function<void(GameObject*)>& extra = {}) {
         GameObject* root = GameObject::Create("BarrackTech");
+        if (extra) extra(root);
         GameObject* scroll = GameObject::Create("mScrollPanel", root);
         scroll->AddComponent<Engine::UIPanel>()->baseClipRegion = {300.f, -120.f, 600.f, 240.f};
         GameObject::Create("pageContainer", scroll)->AddComponent<Engine::UIWidget>();
@@ -246,6 +254,41 @@ TEST_F(BarrackWindowsTest, AnEntryTheCurrentLevelLacksShowsWithoutACurrentValue)
     // The new entry shows its own value as the gain.
     const std::string gain = "+" + Props::PropStatic::ToProp(attack5)->ValueStr();
     EXPECT_TRUE(text("Prop1/currentInfoLabel").ends_with(gain)) << text("Prop1/currentInfoLabel");
+}
+
+TEST_F(BarrackWindowsTest, ALevelUpFloatsEachGainOfTheNewLevelHalfASecondAfterTheOneBefore) {
+    const auto clock = Engine::Time::UseVirtualClock();
+    Info(0, false);
+    GameObject* hud = nullptr;
+    BarrackTechPanelView* window = Sheets([&hud](GameObject* root) {
+        hud = GameObject::Create("mHudTween", root);
+        GameObject* label = GameObject::Create("HudLabel", hud);
+        label->AddComponent<Engine::UILabel>();
+        label->AddComponent<Engine::TweenPosition>()->duration = 5.f;
+        label->SetActive(false);
+        hud->SetActive(false);
+        hud->AddComponent<Inventory::UIHuDTween>();
+    });
+    ASSERT_TRUE(window->GetGameObject()->FindChild("mHudTween")->ActiveSelf());
+    auto floating = [hud] {
+        std::vector<std::string> texts;
+        for (GameObject* child : hud->Children())
+            if (child->ActiveSelf()) texts.push_back(child->GetComponent<Engine::UILabel>()->text());
+        return texts;
+    };
+    PB::S_Barracktech_LevelUpRes_0x161 result;
+    result.id = 3;
+    result.level = 2;
+    service.onBarrackTechLevelUpRes(result); // level 2 brings hit points and attack
+    ASSERT_EQ(floating().size(), 1u);
+    EXPECT_TRUE(floating()[0].starts_with("[11d311]")) << floating()[0];
+    for (const auto& [wait, count] : std::vector<std::pair<double, std::size_t>>{{0.4, 1u}, {0.2, 2u}}) {
+        clock->Advance(wait);
+        scene.RunFrame();
+        ASSERT_EQ(floating().size(), count) << "after " << wait << " s more";
+    }
+    const std::string attack = Props::PropStatic::ToProp(attack5)->Name();
+    EXPECT_NE(floating()[1].find(attack + " +"), std::string::npos) << floating()[1];
 }
 
 TEST_F(BarrackWindowsTest, AnAttributeTipWithMoreLinesThanEntriesStaysEmpty) {

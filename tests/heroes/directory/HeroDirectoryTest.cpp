@@ -1,13 +1,17 @@
 // The hero directory's layout and lists: seven heads at their places in a container of
 // 414, the tavern row choosing the heroes of each tab, the skills window's two columns and
 // the skills the player's level shows (no dark skill without its constant), the bond
-// diagram's points by member count, a bonds window for a hero without bonds, and a
-// long-pressed skill's tooltip.
+// diagram's points by member count and its burst on activation, a bonds window for a hero
+// without bonds, and a long-pressed skill's tooltip.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "heroes/bonds/YokeVO.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/SkillVO.h"
 #include "heroes/directory/DirectoryRules.h"
@@ -147,6 +151,34 @@ TEST(HeroDirectoryTest, TheBondsOfAHeroWithoutBondsStayEmpty) {
     EXPECT_EQ(window->selectedVO(), nullptr);
     EXPECT_EQ(root->GetComponentAt<HDYokeTypeContainer>("yokeContainer")->vo(), nullptr);
     EXPECT_EQ(list->ChildCount(), 1u); // only the template
+}
+
+TEST(HeroDirectoryTest, AnActivatedBondBurstsAndItsBurstsStopWakingAfterASecondAndAHalf) {
+    const auto clock = Engine::Time::UseVirtualClock();
+    Engine::Scene scene;
+    scene.MakeActive();
+    GameObject* container = GameObject::Create("yokeContainer");
+    auto* burst = GameObject::Create("burst", container)->AddComponent<Engine::ParticleSystem>();
+    burst->loop = false;
+    burst->Stop();
+    auto* diagram = container->AddComponent<HDYokeTypeContainer>();
+    HeroInfo hero;
+    hero.config.potential(50);
+    Core::PB::HeroYokeConfig row; // potential band 0: shown for any hero above it
+    YokeVO bond(row, hero);
+    diagram->setYokeVO(&bond);
+    bond.ActivatedChange.Dispatch(); // not active yet
+    EXPECT_FALSE(burst->isEmitting());
+    bond.SetActivated();
+    bond.ActivatedChange.Dispatch();
+    EXPECT_TRUE(burst->isEmitting());
+    for (const auto& [frames, wakes] : std::vector<std::pair<int, bool>>{{84, true}, {12, false}}) {
+        for (int frame = 0; frame < frames; ++frame) { // frames of a sixtieth of a second
+            clock->Advance(1.0 / 60.0);
+            scene.RunFrame();
+        }
+        EXPECT_EQ(burst->playOnAwake, wakes) << "after " << frames << " frames more";
+    }
 }
 
 } // namespace

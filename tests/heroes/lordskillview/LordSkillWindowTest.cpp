@@ -1,12 +1,14 @@
 // The lord-skill window over a small skill table: what a skill click asks (the four-skill
 // message before the same-type one, nothing without an open slot or for a locked skill or
 // while the sheets are dragged), thirteen skills on pages of six with their arrows, a tip
-// kept inside its container, and an equip result that flies the icon before the cells
-// change.
+// kept inside its container, an equip result that flies the icon before the cells
+// change, and the lord's figure by sex and rank.
 
+#include "battle/view/UIAvatar.h"
 #include "data/config/ConfigManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
@@ -20,6 +22,8 @@
 #include "tests/data/config/ConfigTestSupport.h"
 #include "tests/heroes/window/GuideViewKit.h"
 #include "widgets/controls/UIDragScrollPage.h"
+#include "widgets/icons/AssetLoad.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 #include <gtest/gtest.h>
 
@@ -69,8 +73,9 @@ protected:
         service.onMasterSkillInfo(message);
     }
 
-    // The window's parts, with cells of 100 x 80 on a page of 300 x 160.
-    MasterSkillPanelView* Window() {
+    // The window's parts, with cells of 100 x 80 on a page of 300 x 160; `withFigures`
+    // adds the lord's two figures with their clips and weapons.
+    MasterSkillPanelView* Window(bool withFigures = false) {
         scene.MakeActive();
         GameObject* root = GameObject::Create("MasterSkill");
         GameObject* scroll = GameObject::Create("mScrollPanel", root);
@@ -93,6 +98,16 @@ protected:
         fly->AddComponent<Engine::UISprite>();
         fly->AddComponent<Engine::TweenPosition>();
         GameObject::Create("flyPos", root)->SetLocalPosition({-300.f, -100.f, 0.f});
+        for (const char* model : {"manModel", "womanModel"}) {
+            if (!withFigures) break;
+            GameObject* figure = GameObject::Create(model, root);
+            figure->AddComponent<Engine::UISprite>();
+            figure->AddComponent<Engine::Animation>()->clipName = "daiji";
+            figure->AddComponent<CommonUI::UIAvatar>();
+            auto* avatar = figure->AddComponent<CommonUI::Player3DAvatar>();
+            for (const char* weapon : {"weapon", "kingWeapon"})
+                avatar->weapons.push_back(GameObject::Create(weapon, figure));
+        }
         auto* window = root->AddComponent<MasterSkillPanelView>();
         window->Show();
         scene.RunFrame();
@@ -239,6 +254,41 @@ TEST_F(LordSkillWindowTest, AFullStateWhileShownGivesTheCellsTheNewRecords) {
     ASSERT_EQ(window->SkillCells().size(), 3u);
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_EQ(window->SkillCells()[i]->Vo(), &service.Model().skillVOs[i]) << i;
+}
+
+TEST_F(LordSkillWindowTest, TheFigureOfTheLordsSexStandsAndCarriesTheWeaponOfItsRank) {
+    struct Case {
+        int sex;
+        std::uint32_t lord;
+        const char* shown;
+        const char* hidden;
+        const char* clip;
+        bool kingWeapon;
+    };
+    const Case cases[] = {{0, 3, "manModel", "womanModel", "UIAvatar_zhugongnanstandfront", false},
+                          {1, CommonUI::Player3DAvatar::MAX_LORD, "womanModel", "manModel",
+                           "UIAvatar_zhugongnvstandfront", true}};
+    std::vector<std::string> loads;
+    CommonUI::WidgetAssetLoaderHook() = [&loads](const std::string& name, bool, Core::LoadCallback) {
+        loads.push_back(name);
+    };
+    Tables({1});
+    for (const Case& c : cases) {
+        ports.sex = [&c] { return c.sex; };
+        ports.lord = [&c] { return c.lord; };
+        loads.clear();
+        MasterSkillPanelView* window = Window(true);
+        GameObject* root = window->GetGameObject();
+        GameObject* figure = root->FindChild(c.shown);
+        EXPECT_TRUE(figure->ActiveSelf()) << c.sex;
+        EXPECT_FALSE(root->FindChild(c.hidden)->ActiveSelf()) << c.sex;
+        EXPECT_TRUE(figure->GetComponent<Engine::Animation>()->isPlaying()) << c.sex;
+        EXPECT_EQ(loads, std::vector<std::string>{c.clip});
+        EXPECT_EQ(figure->FindChild("kingWeapon")->ActiveSelf(), c.kingWeapon) << c.sex;
+        EXPECT_EQ(figure->FindChild("weapon")->ActiveSelf(), !c.kingWeapon) << c.sex;
+        Engine::Object::DestroyImmediate(root);
+    }
+    CommonUI::WidgetAssetLoaderHook() = nullptr;
 }
 
 } // namespace

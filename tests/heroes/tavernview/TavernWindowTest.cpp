@@ -1,21 +1,27 @@
 // The tavern window and its card effects on hand-made parts: the gold balance read in 64
 // bits, the auto recruit by level and tokens, the free gold recruit at countdown 0, the
 // special notice, double clicks, the rules tip's layout, a recruit result without heroes,
-// and the ten-card sequence with its waits and busy flags.
+// the cost cells, the particles' render queue, and the ten-card sequence with its waits
+// and busy flags.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/Renderer.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/tavern/HeroGrogshopModel.h"
 #include "heroes/tavernview/HeroGrogshopView.h"
+#include "heroes/tavernview/HeroShopSetRenderQueue.h"
 #include "heroes/tavernview/TavernCards.h"
 #include "heroes/tavernview/TavernNotices.h"
 #include "heroes/tavernview/TavernRules.h"
 #include "heroes/tavernview/TavernWindowPorts.h"
 #include "heroes/window/UIHeroCardFrontCommon.h"
 #include "ui/text/Localized.h"
+#include "widgets/icons/ItemCost.h"
 #include "widgets/icons/ItemModel.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +210,66 @@ TEST_F(TavernWindowTest, ASuccessWithoutHeroesDealsNothing) {
     EXPECT_EQ(effect->DealtClip(), "");
     window->play(0, {std::make_shared<HeroInfo>()});
     EXPECT_EQ(effect->DealtClip(), "anim_outcard_once_left_1");
+}
+
+// A cost cell with its three parts, as the window template holds it.
+CommonUI::ItemCostCell* AddCostCell(GameObject* window, const std::string& name) {
+    GameObject* node = GameObject::Create(name, window);
+    GameObject::Create("icon", node)->AddComponent<Engine::UITexture>();
+    for (const char* label : {"countLabel", "hintLabel"})
+        GameObject::Create(label, node)->AddComponent<Engine::UILabel>();
+    return node->AddComponent<CommonUI::ItemCostCell>();
+}
+
+TEST_F(TavernWindowTest, TheCostCellsShowTheirItemsAndTheTokenStackAsItChanges) {
+    Utils::Localized::Instance().ReadToDic("code_translate2", 0,
+                                           std::string("227;cost;cost;cost\n228;held;held;held\n"));
+    auto stack = std::make_shared<Stack>(3);
+    model.ports.ownItem = [stack](int) { return stack; };
+    model.ports.makeItem = [](int, int count) { return std::make_shared<Stack>(count); };
+    model.commonCostItemNum = 5;
+    HeroGrogshopView* window = Window();
+    GameObject* root = window->GetGameObject();
+    std::vector<CommonUI::ItemCostCell*> costs, counts;
+    for (const char* twin : {"", "_card"}) {
+        costs.push_back(AddCostCell(root, std::string("itemCommonOnceCost") + twin));
+        counts.push_back(AddCostCell(root, std::string("itemCommonOnceCount") + twin));
+    }
+    window->SetDataOnce();
+    window->SetTavernData();
+    for (CommonUI::ItemCostCell* cell : costs) {
+        EXPECT_EQ(cell->hintLabel->text(), "cost");
+        EXPECT_EQ(cell->countLabel->text(), cell->symbolStr + "5");
+    }
+    // The pack's own stack comes back as the same item: its new count is drawn all the same.
+    stack->SetCount(2);
+    window->SetTavernData();
+    for (CommonUI::ItemCostCell* cell : counts) {
+        EXPECT_EQ(cell->hintLabel->text(), "held");
+        EXPECT_EQ(cell->MItem(), stack);
+        EXPECT_EQ(cell->countLabel->text(), cell->symbolStr + "2");
+    }
+}
+
+TEST_F(TavernWindowTest, ATavernParticleSystemDrawsAtItsOwnQueueOnACopiedMaterial) {
+    auto shared = std::make_shared<Engine::Material>("Particles/Additive");
+    shared->renderQueue = 3000;
+    GameObject* burst = GameObject::Create("burst");
+    burst->AddComponent<Engine::ParticleSystem>();
+    auto* renderer = burst->AddComponent<Engine::Renderer>();
+    renderer->material(shared);
+    burst->AddComponent<HeroShopSetRenderQueue>();
+    GameObject* bare = GameObject::Create("bare");
+    bare->AddComponent<Engine::ParticleSystem>();
+    bare->AddComponent<Engine::Renderer>();
+    bare->AddComponent<HeroShopSetRenderQueue>();
+    scene.RunFrame();
+    ASSERT_NE(renderer->material(), nullptr);
+    EXPECT_NE(renderer->material(), shared);
+    EXPECT_EQ(renderer->material()->renderQueue, HeroShopSetRenderQueue::kTavernParticleQueue);
+    EXPECT_EQ(renderer->material()->shader, "Particles/Additive");
+    EXPECT_EQ(shared->renderQueue, 3000);
+    EXPECT_EQ(bare->GetComponent<Engine::Renderer>()->material(), nullptr);
 }
 
 class TavernCardsTest : public TavernWindowTest {
