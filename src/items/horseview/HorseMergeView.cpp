@@ -1,6 +1,7 @@
 #include "items/horseview/HorseMergeView.h"
 
 #include "core/Debugger.h"
+#include "data/config/ConfigManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
@@ -9,7 +10,9 @@
 #include "items/horses/HorseIdentify.h"
 #include "items/horses/HorseItem.h"
 #include "items/horses/HorseSignals.h"
+#include "items/horses/HorseTableRows.h"
 #include "items/horses/SubSysHorse.h"
+#include "items/horseview/HorseModel.h"
 #include "items/horseview/HorseSelectView.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "items/horseview/NewHorseItemView.h"
@@ -96,8 +99,26 @@ void HorseMergeView::Initialization() {
                                 }));
     ShowPart("Default", true);
     ShowPart("IdentifySuccess", false);
+    ShowPart("HorseBody", true);
     InitLabel();
     RefershBtn();
+    ShowRandomHorseModel();
+}
+
+void HorseMergeView::ShowRandomHorseModel() {
+    const HorseWindowServices* services = HorseWindowServices::current;
+    const auto table = services && services->configs
+                           ? services->configs->GetConfig<std::int32_t, HorseInfoConfig>()
+                           : nullptr;
+    const HorseInfoConfig* row =
+        table ? (*table)[state_ == MergeHorseState::five ? kFivePreviewRow : kFourPreviewRow] : nullptr;
+    previewAvatar_ = row ? row->avatar() : std::string();
+    if (!row) return;
+    ShowHorseModel(GetGameObject()->FindChild("HorseBody"), previewAvatar_,
+                   [self = Engine::Ref<HorseMergeView>(this)](const std::string& wanted) {
+                       const HorseMergeView* view = self.Get();
+                       return view && view->previewAvatar_ == wanted;
+                   });
 }
 
 void HorseMergeView::InitLabel() {
@@ -132,6 +153,7 @@ void HorseMergeView::OnMergeStateChange(MergeHorseState state) {
     if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("SelectedHorse")) label->text("");
     InitLabel();
     RefershBtn();
+    ShowRandomHorseModel();
 }
 
 void HorseMergeView::OnClickAddHorse() {

@@ -10,6 +10,7 @@ namespace Vek::Module::CommonUI {
 
 void SERedPointWatcher::updateHero(HeroPtr hero) {
     HeadWatcher::updateHero(std::move(hero));
+    if (services == nullptr) services = ISoulWatchServices::installed;
     heroId = _hero ? _hero->uid() : 0;
     IHeroRecord* record = Record();
     if (record == nullptr || services == nullptr) return;
@@ -61,6 +62,7 @@ void SERedPointWatcher::clean() {
 
 void SealRedPointWatcher::updateHero(HeroPtr hero) {
     HeadWatcher::updateHero(std::move(hero));
+    if (services == nullptr) services = ISealWatchServices::installed;
     IHeroRecord* record = Record();
     if (record == nullptr || services == nullptr) return;
     if (!record->IsOwn()) {

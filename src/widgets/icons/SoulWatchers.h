@@ -30,12 +30,14 @@ public:
     virtual std::vector<SoulInfo> PackSouls() const = 0;
     UI::Multicast<> packChangeSignal;
     UI::Multicast<> onHorsePositionChangeSuccess;
+    // What a watcher placed on a head template uses when nothing was given to it.
+    static inline ISoulWatchServices* installed = nullptr;
 };
 
 // Lights when the pack holds a better soul for an occupied soul slot of the hero's horse.
 class SERedPointWatcher : public Engine::CloneableComponent<SERedPointWatcher, HeadWatcher> {
 public:
-    ISoulWatchServices* services = nullptr; // injected
+    ISoulWatchServices* services = nullptr; // injected; else the installed ones
     void updateHero(HeroPtr hero) override;
     void clean() override;
 
@@ -71,12 +73,14 @@ public:
     virtual std::shared_ptr<ISealHintWatcher> MakeWeakUpWatcher(const std::shared_ptr<IWornSeal>& seal) = 0;
     // Raised with the previous position (a hero uid, or the item key) when a seal moves.
     UI::Multicast<std::int64_t> sealPosChange;
+    // What a watcher placed on a head template uses when nothing was given to it.
+    static inline ISealWatchServices* installed = nullptr;
 };
 
 // Lights when the worn seal can be upgraded or awakened.
 class SealRedPointWatcher : public Engine::CloneableComponent<SealRedPointWatcher, HeadWatcher> {
 public:
-    ISealWatchServices* services = nullptr; // injected
+    ISealWatchServices* services = nullptr; // injected; else the installed ones
     void updateHero(HeroPtr hero) override;
     void clean() override;
 
