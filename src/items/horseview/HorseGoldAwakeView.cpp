@@ -14,6 +14,7 @@
 #include "items/horses/SubSysHorse.h"
 #include "items/horseview/HLSourceView.h"
 #include "items/horseview/HorseAwakeView.h"
+#include "items/horseview/HorseModel.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "items/horseview/NewHorseItemView.h"
 #include "proto/ItemNum.h"
@@ -99,6 +100,12 @@ void HorseGoldAwakeView::Initialization(std::shared_ptr<HorseItem> horse) {
             : nullptr;
     if (auto* name = GetGameObject()->GetComponentAt<Engine::UILabel>("HorseName"))
         name->text(horse_->Name());
+    ShowPart("HorseModel", true);
+    ShowHorseModel(GetGameObject()->FindChild("HorseModel"), HorseAvatar(),
+                   [self = Engine::Ref<HorseGoldAwakeView>(this)](const std::string& wanted) {
+                       const HorseGoldAwakeView* view = self.Get();
+                       return view && view->HorseAvatar() == wanted;
+                   });
     if (row) {
         if (const Core::PB::ItemNum* material = row->consumeMaterial.get()) {
             matId_ = material->id();
@@ -115,6 +122,14 @@ void HorseGoldAwakeView::Initialization(std::shared_ptr<HorseItem> horse) {
     if (kinds_.size() > laidOut) kinds_.resize(laidOut);
     slotHorses_.assign(kinds_.size(), nullptr);
     for (int slot = 0; slot < kSlots; ++slot) ShowSlot(slot);
+}
+
+std::string HorseGoldAwakeView::HorseAvatar() const {
+    return horse_ && horse_->horseInfoConfig ? horse_->horseInfoConfig->avatar() : std::string();
+}
+
+void HorseGoldAwakeView::ShowPart(const char* path, bool shown) const {
+    if (Engine::GameObject* part = GetGameObject()->FindChild(path)) part->SetActive(shown);
 }
 
 int HorseGoldAwakeView::LaidOutSlots() const {
@@ -206,7 +221,8 @@ Engine::Routine HorseGoldAwakeView::AwakeEffect() {
     co_await Engine::WaitSeconds(kFlySeconds);
     if (Engine::GameObject* effect = GetGameObject()->FindChild("Effect")) effect->SetActive(true);
     co_await Engine::WaitSeconds(kEffectSeconds);
-    if (Engine::GameObject* effect = GetGameObject()->FindChild("Effect")) effect->SetActive(false);
+    ShowPart("Effect", false);
+    ShowPart("HorseModel", false);
     if (!menuManager || !horse_) co_return;
     menuManager->OpenMenu(kNewHorseMenu, [uid = horse_->UniqueId(),
                                           self = Engine::Ref<HorseGoldAwakeView>(this)](UI::Window& window) {

@@ -51,6 +51,8 @@ protected:
 
 private:
     int LaidOutSlots() const;
+    std::string HorseAvatar() const;
+    void ShowPart(const char* path, bool shown) const;
     void ShowSlot(int slot) const;
     // Every slot flies to "Slots/FlyTo" after its own delay and hides when it arrives.
     void FlySlots();

@@ -185,6 +185,8 @@ void SealView::resetSealView() {
     if (skill) SealViews::SetLabel(self, "Content/Skill", star->skillDes());
     const bool pages = skill && seal_->Color() > kColourWithPages;
     SealViews::ShowChild(self, "Content/Toggle", pages);
+    // A seal with a skill but no stripe page marks its skill with a picture instead.
+    SealViews::ShowChild(self, "Content/SkillSprite", skill && !pages);
     if (!pages) toggledIndex_ = 0;
     onToggleView(false);
     for (int i = 0; i < kSlots; ++i)

@@ -289,7 +289,8 @@ TEST(HorseGrowthRoadTest, TheGoldAwakeningFillsEachKindsSlotAndAwakensTheSixHole
                               "expect-gone HorseView/BtnAwake\n"
                               "click HorseView/BtnGoldAwake\n"
                               "wait 0.5\n"
-                              "expect-shown HorseGoldAwake/BtnAwake\n" +
+                              "expect-shown HorseGoldAwake/BtnAwake\n"
+                              "expect-shown HorseGoldAwake/HorseModel/Horse_RedHare\n" +
                               fill + "screenshot " + shot +
                               "\nclick HorseGoldAwake/BtnAwake\nwait 3\nexpect-shown NewHorse/Btn\n"
                               "screenshot " +

@@ -324,6 +324,7 @@ TEST(HorseScreenRoadTest, TheRidersHeadLightsWhileThePackHoldsABetterSoul) {
                                                "expect-shown " +
                                                head +
                                                "/pointRed\n"
+                                               "wait 0.5\n"
                                                "screenshot " +
                                                shot +
                                                "\n"

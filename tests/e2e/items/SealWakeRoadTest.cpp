@@ -66,6 +66,7 @@ TEST(SealWakeRoadTest, AStripeLightsForASpentSealAndAFullSealAwakens) {
                                                std::to_string(kStripeHero) +
                                                "\n"
                                                "expect-shown SealView/Content/Toggle\n"
+                                               "expect-gone SealView/Content/SkillSprite\n"
                                                "click SealView/Content/Toggle\n"
                                                "expect-shown " +
                                                stripe +
@@ -99,6 +100,8 @@ TEST(SealWakeRoadTest, AStripeLightsForASpentSealAndAFullSealAwakens) {
                                                std::to_string(kWakeHero) +
                                                "\n"
                                                "expect-gone SealView/Bar/BtnStarUp\n"
+                                               "expect-gone SealView/Content/Toggle\n"
+                                               "expect-shown SealView/Content/SkillSprite\n"
                                                "click SealView/Bar/BtnWeakUp\n"
                                                "wait 1\n"
                                                "expect-shown SealWeakUp/BtnOk\n"
