@@ -169,6 +169,13 @@ void HorseMergeView::OnClickAddHorse() {
                                         self = Engine::Ref<HorseMergeView>(this)](UI::Window& window) {
         auto* picker = dynamic_cast<HorseSelectView*>(&window);
         if (!picker) return;
+        // The preview model makes room for the picker, and comes back when it goes.
+        if (HorseMergeView* view = self.Get()) view->ShowPart("HorseBody", false);
+        auto id = std::make_shared<int>(0);
+        *id = picker->OnDeferHide.Add([picker, id, self] {
+            picker->OnDeferHide.Remove(*id);
+            if (HorseMergeView* view = self.Get()) view->ShowPart("HorseBody", true);
+        });
         picker->onHorseRide = [self](const std::vector<Inventory::ItemPtr>& chosen) {
             if (HorseMergeView* view = self.Get()) view->HandleSelsectHorse(chosen);
         };
@@ -199,6 +206,7 @@ void HorseMergeView::OnClickMerge() {
 
 void HorseMergeView::OnHorseMegeBack(std::uint32_t type, std::uint32_t newHorseUid) {
     state_ = type == 0 ? MergeHorseState::four : MergeHorseState::five;
+    ShowPart("HorseBody", false);
     ShowPart("IdentifySuccess", true);
     openHeroUid_ = newHorseUid;
     StartRoutine(OpenMenuResut());
@@ -223,6 +231,7 @@ Engine::Routine HorseMergeView::OpenMenuResut() {
 void HorseMergeView::ReturnHorseMergePanel() {
     selectHorseList_.clear();
     ShowPart("Default", true);
+    ShowPart("HorseBody", true);
     ShowPart("IdentifySuccess", false);
     if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("SelectedHorse")) label->text("");
     InitLabel();
