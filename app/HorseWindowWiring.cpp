@@ -1,6 +1,7 @@
 #include "HorseWindowWiring.h"
 
 #include "core/ModuleContext.h"
+#include "core/TimeManager.h"
 #include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
 #include "heroes/core/HeroInfo.h"
@@ -17,6 +18,7 @@
 #include "items/horses/SubSysHorse.h"
 #include "items/horses/SubSysHorseSoul.h"
 #include "items/horseview/HorseConciseView.h"
+#include "items/horseview/HorseSoulWatch.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "items/horseview/HorseWindows.h"
 #include "net/PacketManager.h"
@@ -80,6 +82,7 @@ void PlugHorseWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
     services.updateHeroHorse = binder.GetOrBindSingle<Module::Inventory::UpdateHeroHorseSignal>();
     services.packChange = binder.GetOrBindSingle<Module::Inventory::PackChangeSignal>();
     services.horsePostAlter = binder.GetOrBindSingle<Horse::HorsePostAlter>();
+    if (Core::TimeManager* time = Core::TimeManager::Instance()) services.gamePause = &time->gamePauseSignal;
     // The horse window shows another player's horses from his record: a relation made for
     // the view from his horse record, never listed among the player's own.
     services.otherHorses = [](const std::any& parameter) -> std::optional<Horse::OtherHorses> {
@@ -107,6 +110,9 @@ void PlugHorseWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
         return other;
     };
     Horse::HorseWindowServices::current = &services;
+    // The soul red point of the hero heads reads the relations and the pack through it.
+    binder.BindValue<Horse::HorseSoulWatch>(
+        std::make_shared<Horse::HorseSoulWatch>(services.souls, services.packChange.get()));
     // A refine candidate that arrives while the refine window is closed opens it.
     services.farm->ports.openRefineWindow =
         [](std::uint32_t horseUid, std::shared_ptr<Horse::HorseItem> candidate,

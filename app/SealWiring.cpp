@@ -9,6 +9,7 @@
 #include "items/seals/SealManager.h"
 #include "items/seals/SealSignals.h"
 #include "items/seals/SubSysSeal.h"
+#include "items/sealview/SealHeadWatch.h"
 #include "items/sealview/SealViews.h"
 #include "player/account/UserData.h"
 #include "player/cityview/CityFeaturePorts.h"
@@ -24,6 +25,9 @@ void PlugSeals(Core::ModuleContext& context, Module::ImperialCity::OptionFeature
     Seal::SealViews::manager = manager.get();
     Seal::SealViews::itemModel = binder.GetOrBindSingle<Module::Inventory::ItemModel>().get();
     Seal::SealViews::seals = binder.GetOrBindSingle<Seal::SubSysSeal>().get();
+    // The seal red point of the hero heads follows the worn seals through it.
+    binder.BindValue<Seal::SealHeadWatch>(std::make_shared<Seal::SealHeadWatch>(
+        manager.get(), Seal::SealViews::itemModel, Seal::SealViews::seals->sealPosChange.get()));
     Seal::SealViews::horoscopeChange = binder.GetOrBindSingle<Seal::HoroscopeChange>();
     Seal::SealViews::userData = binder.GetOrBindSingle<Core::UserData>();
     if (auto user = Seal::SealViews::userData)

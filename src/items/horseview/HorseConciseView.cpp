@@ -2,6 +2,7 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "items/core/ItemModel.h"
@@ -9,6 +10,7 @@
 #include "items/horses/HorseFarmItem.h"
 #include "items/horses/HorseItem.h"
 #include "items/horses/HorseSignals.h"
+#include "items/horses/HorseTableRows.h"
 #include "items/horses/SubSysHorse.h"
 #include "items/horseview/HorsePacket.h"
 #include "items/horseview/HorseWindowServices.h"
@@ -24,7 +26,8 @@
 namespace Vek::Module::Horse {
 
 namespace {
-constexpr int kOrange = 5, kGuideColour = 3;
+constexpr int kOrange = 5, kGuideColour = 3, kSkillNameColour = 6, kSkillTextColour = 3;
+constexpr float kSkillLineGap = 8.f;
 constexpr std::uint32_t kKeep = 0, kDiscard = 1;
 
 std::string Coloured(std::string_view colour, const std::string& text) {
@@ -176,6 +179,37 @@ void HorseConciseView::ShowPanel(const char* path, const HorseItem* horse) const
         line->GetGameObject()->SetActive(shown);
         if (shown) line->text(horse->props[index]->Name() + " " + horse->props[index]->ValueStr());
     }
+    ShowSkills(*panel, horse);
+}
+
+void HorseConciseView::ShowSkills(Engine::GameObject& panel, const HorseItem* horse) {
+    // "Name: " in the skill colour, then the description.
+    const auto line = [](const std::string& name, const std::string& description) {
+        return Coloured(Utils::ColorPalette::ColorTextById(kSkillNameColour), name + ": ") +
+               Coloured(Utils::ColorPalette::ColorTextById(kSkillTextColour), description);
+    };
+    auto* skill = panel.GetComponentAt<Engine::UILabel>("Skill");
+    Engine::GameObject* second = panel.FindChild("Skill2");
+    if (second) second->SetActive(false);
+    const HorseInfoConfig* info = horse ? horse->horseInfoConfig : nullptr;
+    const bool hasSkill = info && !info->skillName().empty();
+    if (!skill) return;
+    skill->GetGameObject()->SetActive(hasSkill);
+    if (!hasSkill) return;
+    skill->text(line(info->skillName(), info->skillDes()));
+    const HorseSecondSkillConfig* row = horse->SecSkill() >= 1 ? horse->horseSecSkillConfig : nullptr;
+    if (!row) return;
+    // The second skill takes a copy of the skill line, set below it.
+    if (!second) {
+        second = Engine::Object::Instantiate(*skill->GetGameObject(), skill->GetGameObject()->Parent());
+        second->SetName("Skill2");
+    }
+    Engine::Vector3 at = skill->GetGameObject()->LocalPosition();
+    at.y -= static_cast<float>(skill->height()) + kSkillLineGap;
+    second->SetLocalPosition(at);
+    second->SetActive(true);
+    if (auto* label = second->GetComponent<Engine::UILabel>())
+        label->text(line(row->skillName(), row->skillDes()));
 }
 
 void HorseConciseView::Refresh() {

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
 #include "items/core/ItemModel.h"
 #include "items/core/SubSysPack.h"
 #include "items/horses/HorseIdentify.h"
@@ -13,6 +14,7 @@
 #include "items/horses/SubSysHorse.h"
 #include "items/horseview/HLSourceView.h"
 #include "items/horseview/HorseAwakeView.h"
+#include "items/horseview/HorseModel.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "items/horseview/NewHorseItemView.h"
 #include "proto/ItemNum.h"
@@ -20,6 +22,7 @@
 #include "ui/text/Localized.h"
 
 #include <charconv>
+#include <random>
 
 namespace Vek::Module::Horse {
 
@@ -97,6 +100,12 @@ void HorseGoldAwakeView::Initialization(std::shared_ptr<HorseItem> horse) {
             : nullptr;
     if (auto* name = GetGameObject()->GetComponentAt<Engine::UILabel>("HorseName"))
         name->text(horse_->Name());
+    ShowPart("HorseModel", true);
+    ShowHorseModel(GetGameObject()->FindChild("HorseModel"), HorseAvatar(),
+                   [self = Engine::Ref<HorseGoldAwakeView>(this)](const std::string& wanted) {
+                       const HorseGoldAwakeView* view = self.Get();
+                       return view && view->HorseAvatar() == wanted;
+                   });
     if (row) {
         if (const Core::PB::ItemNum* material = row->consumeMaterial.get()) {
             matId_ = material->id();
@@ -108,9 +117,26 @@ void HorseGoldAwakeView::Initialization(std::shared_ptr<HorseItem> horse) {
                         std::to_string(Held(matId_)) + ")");
         kinds_ = Kinds(row->horseMaterialList());
     }
-    if (kinds_.size() > static_cast<std::size_t>(kSlots)) kinds_.resize(kSlots);
+    // Kinds past the laid-out slots get no slot.
+    const auto laidOut = static_cast<std::size_t>(LaidOutSlots());
+    if (kinds_.size() > laidOut) kinds_.resize(laidOut);
     slotHorses_.assign(kinds_.size(), nullptr);
     for (int slot = 0; slot < kSlots; ++slot) ShowSlot(slot);
+}
+
+std::string HorseGoldAwakeView::HorseAvatar() const {
+    return horse_ && horse_->horseInfoConfig ? horse_->horseInfoConfig->avatar() : std::string();
+}
+
+void HorseGoldAwakeView::ShowPart(const char* path, bool shown) const {
+    if (Engine::GameObject* part = GetGameObject()->FindChild(path)) part->SetActive(shown);
+}
+
+int HorseGoldAwakeView::LaidOutSlots() const {
+    int laidOut = 0;
+    for (int slot = 0; slot < kSlots; ++slot)
+        laidOut += GetGameObject()->FindChild("Slots/Slot" + std::to_string(slot)) ? 1 : 0;
+    return laidOut;
 }
 
 void HorseGoldAwakeView::ShowSlot(int slot) const {
@@ -156,11 +182,8 @@ void HorseGoldAwakeView::OnClick() {
     const HorseWindowServices* services = HorseWindowServices::current;
     if (!services || !horse_) return;
     // Laid-out slots beyond the row's kinds stay empty and count as unfilled.
-    int laidOut = 0;
-    for (int slot = 0; slot < kSlots; ++slot)
-        laidOut += GetGameObject()->FindChild("Slots/Slot" + std::to_string(slot)) ? 1 : 0;
     const bool filled =
-        static_cast<int>(slotHorses_.size()) >= laidOut &&
+        static_cast<int>(slotHorses_.size()) >= LaidOutSlots() &&
         std::all_of(slotHorses_.begin(), slotHorses_.end(), [](const auto& horse) { return horse; });
     if (!filled || Held(matId_) < needMatCount_) return services->Message(kNotReadyMessage);
     awakeHorseId_ = horse_->ItemId();
@@ -172,14 +195,34 @@ void HorseGoldAwakeView::OnClick() {
 void HorseGoldAwakeView::OnHorseAwakeBack(std::uint32_t, std::uint32_t newItemId) {
     if (awakeHorseId_ == 0 || newItemId == awakeHorseId_) return;
     if (Engine::GameObject* box = GetGameObject()->FindChild("Box")) box->SetActive(true);
+    FlySlots();
     StartRoutine(AwakeEffect());
+}
+
+void HorseGoldAwakeView::FlySlots() {
+    Engine::GameObject* target = GetGameObject()->FindChild("Slots/FlyTo");
+    if (!target) return;
+    std::mt19937 draw{std::random_device{}()};
+    std::uniform_real_distribution<float> delay(0.f, kLongestFlyDelay);
+    int flying = 0;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        Engine::GameObject* root = GetGameObject()->FindChild("Slots/Slot" + std::to_string(slot));
+        if (!root || !root->ActiveSelf()) continue;
+        Engine::TweenPosition* fly =
+            Engine::TweenPosition::Begin(root, kSlotFlySeconds, target->LocalPosition());
+        fly->delay = delay(draw);
+        fly->onFinished.push_back({[root] { root->SetActive(false); }, this, "Run"});
+        ++flying;
+    }
+    Core::Debugger::Log("HorseGoldAwakeView: " + std::to_string(flying) + " slots fly to the horse");
 }
 
 Engine::Routine HorseGoldAwakeView::AwakeEffect() {
     co_await Engine::WaitSeconds(kFlySeconds);
     if (Engine::GameObject* effect = GetGameObject()->FindChild("Effect")) effect->SetActive(true);
     co_await Engine::WaitSeconds(kEffectSeconds);
-    if (Engine::GameObject* effect = GetGameObject()->FindChild("Effect")) effect->SetActive(false);
+    ShowPart("Effect", false);
+    ShowPart("HorseModel", false);
     if (!menuManager || !horse_) co_return;
     menuManager->OpenMenu(kNewHorseMenu, [uid = horse_->UniqueId(),
                                           self = Engine::Ref<HorseGoldAwakeView>(this)](UI::Window& window) {

@@ -25,6 +25,8 @@ public:
     static constexpr int kSlots = 6, kTimesText = 87, kHeldText = 240;
     static constexpr const char* kTitleKey = "horseEffectText";
     static constexpr float kFlySeconds = 1.2f, kEffectSeconds = 0.6f;
+    // Each slot sets off for the gathering point within the first 0.4 s, and is there in 0.5 s.
+    static constexpr float kLongestFlyDelay = 0.4f, kSlotFlySeconds = 0.5f;
 
     // The slot kinds: the row's list split at commas, each read as a number.
     static std::vector<int> Kinds(const std::string& horseMaterialList);
@@ -48,7 +50,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    int LaidOutSlots() const;
+    std::string HorseAvatar() const;
+    void ShowPart(const char* path, bool shown) const;
     void ShowSlot(int slot) const;
+    // Every slot flies to "Slots/FlyTo" after its own delay and hides when it arrives.
+    void FlySlots();
     Engine::Routine AwakeEffect();
 
     std::shared_ptr<HorseItem> horse_;

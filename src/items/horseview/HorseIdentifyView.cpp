@@ -87,6 +87,7 @@ void HorseIdentifyView::Awake() {
     OnDeferHide.Add([this] {
         StopAllRoutines();
         packFollow_.Remove();
+        pauseFollow_.Remove();
     });
     Window::Awake();
 }
@@ -106,6 +107,7 @@ void HorseIdentifyView::OnDisable() {
 
 void HorseIdentifyView::OnDestroy() {
     packFollow_.Remove();
+    pauseFollow_.Remove();
     mediator_.reset();
     Window::OnDestroy();
 }
@@ -126,6 +128,13 @@ void HorseIdentifyView::DeferShow() {
     SetRedPoint();
     packFollow_.Remove();
     packFollow_ = FollowPack([this] { SetRedPoint(); });
+    pauseFollow_.Remove();
+    if (const HorseWindowServices* services = Services(); services && services->gamePause)
+        pauseFollow_ =
+            Engine::Subscription(services->gamePause, services->gamePause->AddListener([this](bool) {
+                TimerControl();
+                CountCheck();
+            }));
     if (HorseFarmItem* farm = Farm()) showTime_ = static_cast<int>(farm->time);
     ShowPanel();
 }

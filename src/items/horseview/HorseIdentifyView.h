@@ -90,6 +90,7 @@ private:
     bool isIdentifyEffect_ = false;
     bool started_ = false;
     Engine::Subscription packFollow_;
+    Engine::Subscription pauseFollow_;
     std::unique_ptr<HorseIdentifyMediator> mediator_;
 };
 

@@ -1,6 +1,7 @@
 #include "items/horseview/HorseMergeView.h"
 
 #include "core/Debugger.h"
+#include "data/config/ConfigManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
@@ -9,7 +10,9 @@
 #include "items/horses/HorseIdentify.h"
 #include "items/horses/HorseItem.h"
 #include "items/horses/HorseSignals.h"
+#include "items/horses/HorseTableRows.h"
 #include "items/horses/SubSysHorse.h"
+#include "items/horseview/HorseModel.h"
 #include "items/horseview/HorseSelectView.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "items/horseview/NewHorseItemView.h"
@@ -96,8 +99,26 @@ void HorseMergeView::Initialization() {
                                 }));
     ShowPart("Default", true);
     ShowPart("IdentifySuccess", false);
+    ShowPart("HorseBody", true);
     InitLabel();
     RefershBtn();
+    ShowRandomHorseModel();
+}
+
+void HorseMergeView::ShowRandomHorseModel() {
+    const HorseWindowServices* services = HorseWindowServices::current;
+    const auto table = services && services->configs
+                           ? services->configs->GetConfig<std::int32_t, HorseInfoConfig>()
+                           : nullptr;
+    const HorseInfoConfig* row =
+        table ? (*table)[state_ == MergeHorseState::five ? kFivePreviewRow : kFourPreviewRow] : nullptr;
+    previewAvatar_ = row ? row->avatar() : std::string();
+    if (!row) return;
+    ShowHorseModel(GetGameObject()->FindChild("HorseBody"), previewAvatar_,
+                   [self = Engine::Ref<HorseMergeView>(this)](const std::string& wanted) {
+                       const HorseMergeView* view = self.Get();
+                       return view && view->previewAvatar_ == wanted;
+                   });
 }
 
 void HorseMergeView::InitLabel() {
@@ -132,6 +153,7 @@ void HorseMergeView::OnMergeStateChange(MergeHorseState state) {
     if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("SelectedHorse")) label->text("");
     InitLabel();
     RefershBtn();
+    ShowRandomHorseModel();
 }
 
 void HorseMergeView::OnClickAddHorse() {
@@ -147,6 +169,13 @@ void HorseMergeView::OnClickAddHorse() {
                                         self = Engine::Ref<HorseMergeView>(this)](UI::Window& window) {
         auto* picker = dynamic_cast<HorseSelectView*>(&window);
         if (!picker) return;
+        // The preview model makes room for the picker, and comes back when it goes.
+        if (HorseMergeView* view = self.Get()) view->ShowPart("HorseBody", false);
+        auto id = std::make_shared<int>(0);
+        *id = picker->OnDeferHide.Add([picker, id, self] {
+            picker->OnDeferHide.Remove(*id);
+            if (HorseMergeView* view = self.Get()) view->ShowPart("HorseBody", true);
+        });
         picker->onHorseRide = [self](const std::vector<Inventory::ItemPtr>& chosen) {
             if (HorseMergeView* view = self.Get()) view->HandleSelsectHorse(chosen);
         };
@@ -177,6 +206,7 @@ void HorseMergeView::OnClickMerge() {
 
 void HorseMergeView::OnHorseMegeBack(std::uint32_t type, std::uint32_t newHorseUid) {
     state_ = type == 0 ? MergeHorseState::four : MergeHorseState::five;
+    ShowPart("HorseBody", false);
     ShowPart("IdentifySuccess", true);
     openHeroUid_ = newHorseUid;
     StartRoutine(OpenMenuResut());
@@ -201,6 +231,7 @@ Engine::Routine HorseMergeView::OpenMenuResut() {
 void HorseMergeView::ReturnHorseMergePanel() {
     selectHorseList_.clear();
     ShowPart("Default", true);
+    ShowPart("HorseBody", true);
     ShowPart("IdentifySuccess", false);
     if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("SelectedHorse")) label->text("");
     InitLabel();

@@ -10,6 +10,7 @@
 #include "ui/framework/Window.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Vek::Module::Horse {
@@ -27,6 +28,8 @@ public:
     static constexpr const char* kHorsesKey = "horseMergeText";
     static constexpr const char* kMaterialKey = "horseMergeMater";
     static constexpr float kResultDelay = 0.5f;
+    // The horse rows whose model previews the merge of each mode.
+    static constexpr int kFivePreviewRow = 17565, kFourPreviewRow = 17573;
 
     // A candidate: a horse of four stars in mode five (three in mode four), colour above 4.
     static bool HorseFilter(const HorseItem& horse, MergeHorseState state);
@@ -51,6 +54,7 @@ private:
     void Initialization();
     void InitLabel();
     void RefershBtn();
+    void ShowRandomHorseModel();
     void ShowPart(const char* path, bool shown) const;
     void ReturnHorseMergePanel();
     Engine::Routine OpenMenuResut();
@@ -58,6 +62,7 @@ private:
     int Material(int index) const;
 
     MergeHorseState state_ = MergeHorseState::five;
+    std::string previewAvatar_;
     int consumeCount_ = 0;
     std::vector<Inventory::ItemPtr> selectHorseList_;
     std::uint32_t openHeroUid_ = 0;

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
 #include "items/core/ItemGrid.h"
 #include "items/core/PackSortType.h"
 #include "items/core/UIHuDTween.h"
@@ -67,6 +68,13 @@ void HorseSoulEnhancePanel::Awake() {
     Window::Awake();
 }
 
+void HorseSoulEnhancePanel::OnDisable() {
+    for (auto& copy : flying_)
+        if (Engine::GameObject* alive = copy.Get()) Engine::Object::Destroy(alive);
+    flying_.clear();
+    Window::OnDisable();
+}
+
 void HorseSoulEnhancePanel::OnDestroy() {
     Leave();
     Window::OnDestroy();
@@ -87,6 +95,8 @@ void HorseSoulEnhancePanel::InitPanel() {
         UpdateEnhanceView(currentItem_);
     });
     if (grid_) grid_->OnClickItem = [this](CommonUI::ItemIcon* icon) { OnHandleRightSoul(icon); };
+    for (const char* effect : {"FlyEnd", "LevelUp"})
+        if (Engine::GameObject* part = GetGameObject()->FindChild(effect)) part->SetActive(false);
     choosedItem_.clear();
     if (services)
         autocolor_ =
@@ -188,22 +198,22 @@ void HorseSoulEnhancePanel::OnHandleRightSoul(CommonUI::ItemIcon* icon) {
     if (!item || !std::dynamic_pointer_cast<HorseSoulItem>(item)) return;
     if (std::find(choosedItem_.begin(), choosedItem_.end(), item) != choosedItem_.end())
         UnSelectItem(item);
-    else
-        SelectItem(item);
+    else if (SelectItem(item))
+        Fly(*icon);
 }
 
-void HorseSoulEnhancePanel::SelectItem(const Inventory::ItemPtr& item) {
+bool HorseSoulEnhancePanel::SelectItem(const Inventory::ItemPtr& item) {
     const HorseWindowServices* services = HorseWindowServices::current;
-    if (!currentItem_) return;
+    if (!currentItem_) return false;
     if (levelNow_ >= Levels() || currentItem_->level() >= Levels()) {
         if (services) services->Message(Feed::kTopLevelMessage);
-        return;
+        return false;
     }
     if (isAddEnough_) {
         if (services) services->Message(Feed::kEnoughMessage);
-        return;
+        return false;
     }
-    if (!item) return;
+    if (!item) return false;
     choosedItem_.push_back(item);
     if (grid_)
         grid_->SelectItemPred([this](const Inventory::Item& listed) {
@@ -213,6 +223,44 @@ void HorseSoulEnhancePanel::SelectItem(const Inventory::ItemPtr& item) {
         });
     expAdd_ += ExperienceOf(*item);
     Preview();
+    return true;
+}
+
+void HorseSoulEnhancePanel::Fly(CommonUI::ItemIcon& icon) {
+    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* panel = self->FindChild("FlyPanel");
+    Engine::GameObject* target = self->FindChild("Picture");
+    Engine::GameObject* picture = icon.GetPart(CommonUI::ItemContentPart::Icon);
+    // The demo's icons draw their picture on the icon itself.
+    if (!picture) picture = icon.GetGameObject();
+    if (!panel || !target) return;
+    Engine::GameObject* copy = Engine::Object::Instantiate(*picture, panel);
+    copy->SetName("Fly" + std::to_string(flying_.size()));
+    copy->SetLocalPosition(panel->InverseTransformPoint(picture->Position()));
+    copy->SetLocalScale(Engine::Vector3::One());
+    // The flying picture takes no clicks: only the grid's icons choose.
+    if (auto* collider = copy->GetComponent<Engine::UICollider>()) Engine::Object::Destroy(collider);
+    copy->SetActive(true);
+    flying_.emplace_back(copy);
+    Engine::TweenPosition* tween =
+        Engine::TweenPosition::Begin(copy, kFlySeconds, panel->InverseTransformPoint(target->Position()));
+    tween->onFinished = {Engine::EventDelegate(
+        [owner = Engine::Ref<HorseSoulEnhancePanel>(this), flight = Engine::Ref<Engine::GameObject>(copy)] {
+            HorseSoulEnhancePanel* view = owner.Get();
+            Engine::GameObject* landed = flight.Get();
+            if (view && landed) view->Landed(landed);
+        },
+        this, "FlyEnd")};
+}
+
+void HorseSoulEnhancePanel::Landed(Engine::GameObject* copy) {
+    std::erase_if(flying_, [copy](const Engine::Ref<Engine::GameObject>& f) { return f.Get() == copy; });
+    // Shown again so that it plays once more.
+    if (Engine::GameObject* effect = GetGameObject()->FindChild("FlyEnd")) {
+        effect->SetActive(false);
+        effect->SetActive(true);
+    }
+    Engine::Object::Destroy(copy);
 }
 
 void HorseSoulEnhancePanel::UnSelectItem(const Inventory::ItemPtr& item) {
@@ -293,6 +341,14 @@ void HorseSoulEnhancePanel::OnEnhanceClick() {
     if (Engine::GameObject* effect = GetGameObject()->FindChild("SingleEffect")) effect->SetActive(false);
 }
 
+Engine::Routine HorseSoulEnhancePanel::ShowLevelUp() {
+    co_await Engine::WaitSeconds(kLevelUpDelay);
+    if (Engine::GameObject* levelUp = GetGameObject()->FindChild("LevelUp")) levelUp->SetActive(true);
+    if (currentItem_)
+        Core::Debugger::Log("HorseSoulEnhancePanel: soul " + std::to_string(currentItem_->UniqueId()) +
+                            " rose to level " + std::to_string(currentItem_->level()));
+}
+
 void HorseSoulEnhancePanel::ShowSuccess() {
     isEnhanceSuccess_ = false;
     Engine::GameObject* self = GetGameObject();
@@ -301,9 +357,7 @@ void HorseSoulEnhancePanel::ShowSuccess() {
     else
         Core::Debugger::LogError("singleEffect is null!");
     if (currentItem_->level() > levelBeforeEnhance_) {
-        if (Engine::GameObject* levelUp = self->FindChild("LevelUp")) levelUp->SetActive(true);
-        Core::Debugger::Log("HorseSoulEnhancePanel: soul " + std::to_string(currentItem_->UniqueId()) +
-                            " rose to level " + std::to_string(currentItem_->level()));
+        StartRoutine(ShowLevelUp());
         return;
     }
     const std::int64_t gained = currentItem_->experiments - expBeforeEnhance_;

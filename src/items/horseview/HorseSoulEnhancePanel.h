@@ -6,6 +6,7 @@
 
 #include "engine/inject/Signal.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Routine.h"
 #include "items/core/IItemSubSys.h"
 #include "ui/framework/Window.h"
 
@@ -28,6 +29,8 @@ public:
     static constexpr int kMenuId = 73;
     static constexpr int kAutoLevelsConst = 891, kAutoColoursConst = 892;
     static constexpr int kGainText = 251, kConfineText = 776;
+    // The level-up effect waits for the success effect; a chosen icon flies to the soul.
+    static constexpr float kLevelUpDelay = 0.3f, kFlySeconds = 0.5f;
 
     HorseSoulEnhancePanel();
     HorseSoulEnhancePanel(const HorseSoulEnhancePanel& other);
@@ -37,16 +40,23 @@ public:
     void InitPanel();
     void UpdateEnhanceView(const std::shared_ptr<HorseSoulItem>& soul);
     void OnHandleRightSoul(CommonUI::ItemIcon* icon);
-    void SelectItem(const Inventory::ItemPtr& item);
+    // True when the item was taken into the choice.
+    bool SelectItem(const Inventory::ItemPtr& item);
     void UnSelectItem(const Inventory::ItemPtr& item);
     void OnAutoSelectClick();
     void OnEnhanceClick();
 
+    std::size_t Flying() const { return flying_.size(); }
+
 protected:
     void Awake() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    void Fly(CommonUI::ItemIcon& icon);
+    void Landed(Engine::GameObject* copy);
+    Engine::Routine ShowLevelUp();
     void Preview();
     void ShowSuccess();
     void Leave();
@@ -68,6 +78,7 @@ private:
     std::int64_t expBeforeEnhance_ = 0;
     int levelBeforeEnhance_ = 0;
     Engine::Subscription packListener_;
+    std::vector<Engine::Ref<Engine::GameObject>> flying_;
 };
 
 } // namespace Vek::Module::Horse

@@ -41,8 +41,10 @@
 #include "player/props/PropList.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/text/Localized.h"
+#include "widgets/icons/HeadIcon.h"
 #include "widgets/icons/HorseTipsExt.h"
 #include "widgets/icons/ItemTipsTarget.h"
+#include "widgets/icons/WatchedHead.h"
 
 namespace Vek::Module::Horse {
 
@@ -136,6 +138,9 @@ void HorseView::BuildHeads() {
         at.y -= static_cast<float>(i / 2) * kHeadStep;
         copy->SetLocalPosition(at);
         if (auto* label = copy->GetComponentAt<Engine::UILabel>("Label")) label->text(heroes_[i].name);
+        // The head's soul red point follows the hero; another player's stays dark.
+        if (auto* icon = copy->GetComponent<CommonUI::HeadIcon>())
+            icon->source(std::make_shared<CommonUI::WatchedHead>(heroes_[i].uid, heroes_[i].name, !other_));
         Engine::UIEventListener::Get(copy)->onClick = {[this, i](Engine::GameObject*) {
                                                            if (i < heroes_.size()) setCurrentHero(heroes_[i]);
                                                        },

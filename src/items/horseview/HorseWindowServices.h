@@ -78,6 +78,9 @@ struct HorseWindowServices {
     std::shared_ptr<Inventory::UpdateHeroHorseSignal> updateHeroHorse;
     std::shared_ptr<Inventory::PackChangeSignal> packChange;
     std::shared_ptr<HorsePostAlter> horsePostAlter;
+    // The application's pause and resume (true: paused); the farm's countdown catches up
+    // on it with the real time that passed.
+    Engine::Signal<bool>* gamePause = nullptr;
 
     // Another player's horses from the horse window's first parameter (his record), or none.
     std::function<std::optional<OtherHorses>(const std::any& parameter)> otherHorses;

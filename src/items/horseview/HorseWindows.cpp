@@ -27,13 +27,18 @@
 #include "items/horseview/NewHorseItemView.h"
 #include "items/horseview/SoulMergeItem.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/icons/HeadIcon.h"
 #include "widgets/icons/ItemIcon.h"
+#include "widgets/icons/SoulWatchers.h"
 
 namespace Vek::Module::Horse {
 
 void RegisterHorseTemplateComponents() {
     if (UI::FindTemplateComponent("Vek.Module.CommonUI.ItemIcon") == nullptr)
         UI::RegisterTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
+    if (UI::FindTemplateComponent("Vek.Module.CommonUI.HeadIcon") == nullptr)
+        UI::RegisterTemplateComponent<CommonUI::HeadIcon>("Vek.Module.CommonUI.HeadIcon");
+    UI::RegisterTemplateComponent<CommonUI::SERedPointWatcher>("Vek.Module.CommonUI.SERedPointWatcher");
     UI::RegisterTemplateComponent<HorseView>("Vek.Module.Horse.HorseView");
     UI::RegisterTemplateComponent<HorsePacket>("Vek.Module.Horse.HorsePacket");
     UI::RegisterTemplateComponent<HorseSouls>("Vek.Module.Horse.HorseSouls");

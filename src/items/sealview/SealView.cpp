@@ -2,6 +2,7 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/UIEvents.h"
 #include "heroes/core/HeroInfo.h"
 #include "items/core/ItemModel.h"
@@ -20,8 +21,10 @@
 #include "items/sealview/SealViews.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
+#include "widgets/icons/HeadIcon.h"
 #include "widgets/icons/HorseTipsExt.h"
 #include "widgets/icons/ItemTipsTarget.h"
+#include "widgets/icons/WatchedHead.h"
 
 #include <algorithm>
 
@@ -114,6 +117,10 @@ void SealView::BuildHeads() {
         at.y -= static_cast<float>(i / 2) * kHeadStep;
         copy->SetLocalPosition(at);
         SealViews::SetLabel(copy, "Label", heroes_[i]->config.name());
+        // The head's seal red point follows the hero; another player's stays dark.
+        if (auto* icon = copy->GetComponent<CommonUI::HeadIcon>())
+            icon->source(std::make_shared<CommonUI::WatchedHead>(heroes_[i]->uid(), heroes_[i]->config.name(),
+                                                                 !other_.has_value()));
         Engine::UIEventListener::Get(copy)->onClick = {
             [this, i](Engine::GameObject*) { OnHeadIconSelect(i); }, this, "OnHeadIconSelect"};
     }
@@ -178,8 +185,10 @@ void SealView::resetSealView() {
     if (skill) SealViews::SetLabel(self, "Content/Skill", star->skillDes());
     const bool pages = skill && seal_->Color() > kColourWithPages;
     SealViews::ShowChild(self, "Content/Toggle", pages);
+    // A seal with a skill but no stripe page marks its skill with a picture instead.
+    SealViews::ShowChild(self, "Content/SkillSprite", skill && !pages);
     if (!pages) toggledIndex_ = 0;
-    onToggleView();
+    onToggleView(false);
     for (int i = 0; i < kSlots; ++i)
         if (auto* row = self->GetComponentAt<SealPropTitleItem>("Content/Props/Prop" + std::to_string(i))) {
             row->index = i;
@@ -221,17 +230,27 @@ void SealView::RefreshRedPoint() {
     SealViews::ShowChild(GetGameObject(), "Bar/RedPoint", shown);
 }
 
-void SealView::onToggleView() {
+void SealView::onToggleView(bool animate) {
     Engine::GameObject* self = GetGameObject();
-    SealViews::ShowChild(self, "Content/StarPage", toggledIndex_ == 0);
-    SealViews::ShowChild(self, "Content/StripePage", toggledIndex_ == 1);
-    if (auto* avatar = self->GetComponentAt<SealAvatar>("Content/Avatar"))
-        avatar->toStripe(toggledIndex_ == 1);
+    const bool stripe = toggledIndex_ == 1;
+    if (auto* clips = self->GetComponentAt<Engine::Animation>("Content/PageAnimation")) {
+        const char* clip = stripe ? kStripePageClip : kStarPageClip;
+        clips->Play(clip);
+        // Shown without animation, the stripe page's clip holds still.
+        if (!animate && stripe) clips->Stop();
+        if (animate) Core::Debugger::Log(std::string("SealView: page clip ") + clip);
+    }
+    SealViews::ShowChild(self, "Content/StarPage", !stripe);
+    SealViews::ShowChild(self, "Content/StripePage", stripe);
+    // The switch shows the face of the page it leads to.
+    SealViews::ShowChild(self, "Content/Toggle/StarFace", stripe);
+    SealViews::ShowChild(self, "Content/Toggle/StripeFace", !stripe);
+    if (auto* avatar = self->GetComponentAt<SealAvatar>("Content/Avatar")) avatar->toStripe(stripe);
 }
 
 void SealView::ClickToggleButton() {
     toggledIndex_ = 1 - toggledIndex_;
-    onToggleView();
+    onToggleView(true);
 }
 
 void SealView::posChange(int pos) {

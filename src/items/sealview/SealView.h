@@ -27,6 +27,8 @@ public:
     static constexpr int kCannotMessage = 661, kEmptyPackMessage = 650, kAutoRiseAsk = 670,
                          kAutoWakeAsk = 671, kSlots = 6, kRebirthForm = 1, kBreakPage = 3,
                          kColourWithPages = 5;
+    static constexpr const char* kStarPageClip = "SealStarShowAnimation";
+    static constexpr const char* kStripePageClip = "SealStripeShowAnimation";
     static constexpr float kHeadStep = 70.f;
 
     SealView();
@@ -62,7 +64,8 @@ private:
     void RefreshAutoButton();
     void RefreshRedPoint();
     void PointWatchersAtSeal();
-    void onToggleView();
+    // With `animate` the page's clip plays from its start; without, the page just shows.
+    void onToggleView(bool animate);
     void Listen();
     void Unlisten();
 

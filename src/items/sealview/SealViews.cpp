@@ -44,6 +44,9 @@
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
 #include "widgets/controls/ColorEffect.h"
+#include "widgets/icons/HeadIcon.h"
+#include "widgets/icons/MenuOpenAction.h"
+#include "widgets/icons/SoulWatchers.h"
 
 namespace Vek::Module::Seal {
 
@@ -122,6 +125,12 @@ std::string SealViews::Text(int id, int arg) {
 }
 
 void RegisterSealTemplateComponents() {
+    if (UI::FindTemplateComponent("Vek.Module.CommonUI.HeadIcon") == nullptr)
+        UI::RegisterTemplateComponent<CommonUI::HeadIcon>("Vek.Module.CommonUI.HeadIcon");
+    UI::RegisterTemplateComponent<CommonUI::SealRedPointWatcher>("Vek.Module.CommonUI.SealRedPointWatcher");
+    // The announcement an awakening opens; other features may announce through it too.
+    if (UI::FindTemplateComponent("Vek.Module.CommonUI.MenuOpenAction") == nullptr)
+        UI::RegisterTemplateComponent<CommonUI::MenuOpenAction>("Vek.Module.CommonUI.MenuOpenAction");
     UI::RegisterTemplateComponent<SealView>("Vek.Module.Seal.SealView");
     UI::RegisterTemplateComponent<HoroscopeView>("Vek.Module.Seal.HoroscopeView");
     UI::RegisterTemplateComponent<HoroscopeBuyView>("Vek.Module.Seal.HoroscopeBuyView");

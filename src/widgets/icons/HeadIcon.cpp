@@ -64,6 +64,12 @@ void HeadIcon::Awake() {
             if (auto* star = root->GetComponentAt<Engine::UISprite>("star" + std::to_string(i)))
                 stars.push_back(star);
         hasStar = !stars.empty();
+        if (!pointRed) {
+            pointRed = root->GetComponentAt<Engine::UISprite>("pointRed");
+            hasPointRed = hasPointRed || pointRed != nullptr;
+        }
+        // A watcher placed beside the head on its template follows the hero's hints.
+        if (!redPointWatcher) redPointWatcher = root->GetComponent<HeadWatcher>();
     }
     for (HeadWatcher* watcher : {starWatcher, redPointWatcher, arrowWatcher})
         if (watcher) watcher->binder(this);

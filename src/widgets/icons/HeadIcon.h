@@ -69,7 +69,8 @@ public:
 
 protected:
     // An icon from a window template finds its parts by name: "border", "heroImage",
-    // "heroName", "select" and the stars "star0" to "star4".
+    // "heroName", "select", the stars "star0" to "star4" and the red point "pointRed", and
+    // binds a watcher on its own object as the red-point watcher.
     void Awake() override;
     void OnDestroy() override;
 

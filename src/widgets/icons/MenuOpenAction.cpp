@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "widgets/icons/UIImage.h"
 
@@ -12,6 +13,17 @@ void MenuOpenAction::RemapReferences(const Engine::CloneMap& map) {
     StarPanelAnimation = map.Map(StarPanelAnimation);
     skillName = map.Map(skillName);
     skillAssets = map.Map(skillAssets);
+}
+
+void MenuOpenAction::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    if (!skillName) skillName = self->GetComponentAt<Engine::UILabel>("Name");
+    if (!skillAssets) skillAssets = self->GetComponentAt<UIImage>("Picture");
+    if (!StarPanelAnimation) StarPanelAnimation = self->GetComponentAt<Engine::Animation>("Stars");
+    if (Engine::GameObject* background = self->FindChild("Bg"))
+        Engine::UIEventListener::Get(background)->onClick = {[this](Engine::GameObject*) { Stop(); }, this,
+                                                             "Stop"};
+    Window::Awake();
 }
 
 void MenuOpenAction::Play(const std::string& name, const std::string& icon) {

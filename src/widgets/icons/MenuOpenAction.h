@@ -27,6 +27,11 @@ public:
     void Play(const std::string& name, const std::string& icon);
     void Stop() { Hide(); }
     void RemapReferences(const Engine::CloneMap& map) override;
+
+protected:
+    // A window from a template finds its unset parts by name: the label "Name", the
+    // picture "Picture" and the star animation under "Stars"; a click on "Bg" closes it.
+    void Awake() override;
 };
 
 } // namespace Vek::Module::CommonUI

@@ -11,32 +11,36 @@ namespace Vek::Module::CommonUI {
 void SERedPointWatcher::updateHero(HeroPtr hero) {
     HeadWatcher::updateHero(std::move(hero));
     heroId = _hero ? _hero->uid() : 0;
+    boundTo_ = services ? services : ISoulWatchServices::installed;
+    bound_ = boundTo_ ? boundTo_->life.Watch() : std::weak_ptr<const void>();
     IHeroRecord* record = Record();
-    if (record == nullptr || services == nullptr) return;
+    ISoulWatchServices* bound = Bound();
+    if (record == nullptr || bound == nullptr) return;
     if (!record->IsOwn()) {
         if (_icon) _icon->updatePointRed(false);
         return;
     }
     Engine::Ref<SERedPointWatcher> self(this);
-    horseSubscription_ = services->onHorsePositionChangeSuccess.Add([self] {
+    horseSubscription_ = bound->onHorsePositionChangeSuccess.Add([self] {
         if (auto* watcher = self.Get()) watcher->HorseChanged();
     });
-    packSubscription_ = services->packChangeSignal.Add([self] {
+    packSubscription_ = bound->packChangeSignal.Add([self] {
         if (auto* watcher = self.Get()) watcher->updateRedPoint();
     });
-    heroHorse = services->HeroHasHorse(heroId);
+    heroHorse = bound->HeroHasHorse(heroId);
     updateRedPoint();
 }
 
 void SERedPointWatcher::HorseChanged() {
-    if (services) heroHorse = services->HeroHasHorse(heroId);
+    if (ISoulWatchServices* bound = Bound()) heroHorse = bound->HeroHasHorse(heroId);
     updateRedPoint();
 }
 
 void SERedPointWatcher::updateRedPoint() {
     bool better = false;
-    if (heroHorse && services) {
-        const auto pack = services->PackSouls();
+    ISoulWatchServices* bound = Bound();
+    if (heroHorse && bound) {
+        const auto pack = bound->PackSouls();
         for (int slot = 0; slot < heroHorse->soulSlots() && !better; ++slot) {
             const auto worn = heroHorse->SoulAt(slot);
             if (!worn) continue; // an empty slot is never compared
@@ -50,26 +54,30 @@ void SERedPointWatcher::updateRedPoint() {
 }
 
 void SERedPointWatcher::clean() {
-    if (services) {
-        services->onHorsePositionChangeSuccess.Remove(horseSubscription_);
-        services->packChangeSignal.Remove(packSubscription_);
+    if (ISoulWatchServices* bound = Bound()) {
+        bound->onHorsePositionChangeSuccess.Remove(horseSubscription_);
+        bound->packChangeSignal.Remove(packSubscription_);
     }
     horseSubscription_ = packSubscription_ = 0;
+    heroHorse.reset();
 }
 
 // Seals ------------------------------------------------------------------------------
 
 void SealRedPointWatcher::updateHero(HeroPtr hero) {
     HeadWatcher::updateHero(std::move(hero));
+    boundTo_ = services ? services : ISealWatchServices::installed;
+    bound_ = boundTo_ ? boundTo_->life.Watch() : std::weak_ptr<const void>();
     IHeroRecord* record = Record();
-    if (record == nullptr || services == nullptr) return;
+    ISealWatchServices* bound = Bound();
+    if (record == nullptr || bound == nullptr) return;
     if (!record->IsOwn()) {
         OnStateChange();
         return;
     }
     OnSealChange(_hero->uid());
     Engine::Ref<SealRedPointWatcher> self(this);
-    posSub_ = services->sealPosChange.Add([self](std::int64_t position) {
+    posSub_ = bound->sealPosChange.Add([self](std::int64_t position) {
         if (auto* watcher = self.Get()) watcher->OnSealChange(position);
     });
 }
@@ -85,18 +93,19 @@ void SealRedPointWatcher::DropSeal() {
 }
 
 void SealRedPointWatcher::OnSealChange(std::int64_t position) {
-    if (!_hero || services == nullptr || position != std::int64_t(_hero->uid())) return;
+    ISealWatchServices* bound = Bound();
+    if (!_hero || bound == nullptr || position != std::int64_t(_hero->uid())) return;
     DropSeal();
-    _item = services->findSeal(_hero->uid());
+    _item = bound->findSeal(_hero->uid());
     if (_item) {
         Engine::Ref<SealRedPointWatcher> self(this);
         auto redraw = [self] {
             if (auto* watcher = self.Get()) watcher->OnStateChange();
         };
         sealSub_ = _item->onChange.Add(redraw);
-        upWatcher = services->MakeUpgradesWatcher(_item);
+        upWatcher = bound->MakeUpgradesWatcher(_item);
         if (_item->HasWeakUpConfig()) {
-            weakupWatcher = services->MakeWeakUpWatcher(_item);
+            weakupWatcher = bound->MakeWeakUpWatcher(_item);
             if (weakupWatcher) weakSub_ = weakupWatcher->onChange.Add([redraw](bool) { redraw(); });
         }
         if (upWatcher) upSub_ = upWatcher->onChange.Add([redraw](bool) { redraw(); });
@@ -114,7 +123,7 @@ void SealRedPointWatcher::OnStateChange() {
 
 void SealRedPointWatcher::clean() {
     DropSeal();
-    if (services) services->sealPosChange.Remove(posSub_);
+    if (ISealWatchServices* bound = Bound()) bound->sealPosChange.Remove(posSub_);
     posSub_ = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Red points of a hero head that follow the hero's horse souls and worn seal.
 
+#include "engine/inject/Lifetime.h"
 #include "widgets/icons/HeadWatchers.h"
 
 #include <optional>
@@ -30,18 +31,26 @@ public:
     virtual std::vector<SoulInfo> PackSouls() const = 0;
     UI::Multicast<> packChangeSignal;
     UI::Multicast<> onHorsePositionChangeSuccess;
+    // Watchers may outlive the services (heads torn down after the client's wiring).
+    Engine::Lifetime life;
+    // What a watcher placed on a head template uses when nothing was given to it.
+    static inline ISoulWatchServices* installed = nullptr;
 };
 
 // Lights when the pack holds a better soul for an occupied soul slot of the hero's horse.
 class SERedPointWatcher : public Engine::CloneableComponent<SERedPointWatcher, HeadWatcher> {
 public:
-    ISoulWatchServices* services = nullptr; // injected
+    ISoulWatchServices* services = nullptr; // injected; else the installed ones
     void updateHero(HeroPtr hero) override;
     void clean() override;
 
 private:
     void updateRedPoint();
     void HorseChanged();
+    // The services followed for the current hero, while they live.
+    ISoulWatchServices* Bound() const { return bound_.expired() ? nullptr : boundTo_; }
+    ISoulWatchServices* boundTo_ = nullptr;
+    std::weak_ptr<const void> bound_;
     std::uint32_t heroId = 0;
     std::shared_ptr<IHeroHorse> heroHorse;
     int packSubscription_ = 0;
@@ -71,12 +80,16 @@ public:
     virtual std::shared_ptr<ISealHintWatcher> MakeWeakUpWatcher(const std::shared_ptr<IWornSeal>& seal) = 0;
     // Raised with the previous position (a hero uid, or the item key) when a seal moves.
     UI::Multicast<std::int64_t> sealPosChange;
+    // Watchers may outlive the services (heads torn down after the client's wiring).
+    Engine::Lifetime life;
+    // What a watcher placed on a head template uses when nothing was given to it.
+    static inline ISealWatchServices* installed = nullptr;
 };
 
 // Lights when the worn seal can be upgraded or awakened.
 class SealRedPointWatcher : public Engine::CloneableComponent<SealRedPointWatcher, HeadWatcher> {
 public:
-    ISealWatchServices* services = nullptr; // injected
+    ISealWatchServices* services = nullptr; // injected; else the installed ones
     void updateHero(HeroPtr hero) override;
     void clean() override;
 
@@ -84,6 +97,10 @@ private:
     void OnSealChange(std::int64_t position);
     void OnStateChange();
     void DropSeal();
+    // The services followed for the current hero, while they live.
+    ISealWatchServices* Bound() const { return bound_.expired() ? nullptr : boundTo_; }
+    ISealWatchServices* boundTo_ = nullptr;
+    std::weak_ptr<const void> bound_;
     std::shared_ptr<IWornSeal> _item;
     std::shared_ptr<ISealHintWatcher> upWatcher;
     std::shared_ptr<ISealHintWatcher> weakupWatcher;

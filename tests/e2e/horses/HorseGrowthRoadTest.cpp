@@ -17,6 +17,7 @@
 #include "proto/Codec.h"
 #include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/game/ItemBook.h"
+#include "tools/devserver/game/RoleBook.h"
 
 namespace Vek::DevServer {
 namespace {
@@ -25,6 +26,10 @@ namespace {
 constexpr std::uint32_t kFiveStarWords[] = {0x02010201u, 0x0201u}, kFourStarWords[] = {0x02010201u, 0x01u};
 constexpr std::uint32_t kAwakenedRedHare = 4003, kHorseFeed = 505, kRefineMaterial = 327;
 constexpr std::uint32_t kGrowthPackHorse = 90900, kAwakenedPackHorse = 90901;
+// The gold awakening's horses: the six-hole red horses, the gold form, and the two
+// plain steeds of kinds 1 and 2 the slots ask.
+constexpr std::uint32_t kSixHoles = 4004, kGold = 4005, kBlackSteed = 4006, kWhiteSteed = 4007;
+constexpr std::uint32_t kFirstSixHoles = 90920, kFirstSteed = 90930;
 
 // The demo book with the rider's red horse at five stars and no second skill, another red
 // horse of `packWords` in the pack (and with `awakened` an awakened five-star one), and
@@ -208,6 +213,105 @@ TEST(HorseGrowthRoadTest, TheLineageWindowPassesTheAwakenedHorsesGrowthForItsMat
               std::string::npos)
         << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// The merge window from the stud farm previews the horse its mode makes: the five-star
+// mode's red horse, and after the switch the four-star mode's dun mare.
+TEST(HorseGrowthRoadTest, TheMergeWindowPreviewsTheHorseOfItsMode) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/horses/horsemerge.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("horsemerge",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/8/Image\n"
+                                           "click ImperialCity/OptionView/Cells/460\n"
+                                           "wait 1\n"
+                                           "expect-shown HorseMergeView/HorseBody/Horse_RedHare\n"
+                                           "click HorseMergeView/Mode/Four\n"
+                                           "wait 0.5\n"
+                                           "expect-shown HorseMergeView/HorseBody/Horse_DunMare\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horsemerge");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t five = run.output.find("horse model Horse_RedHare shown");
+    const std::size_t four = run.output.find("horse model Horse_DunMare shown");
+    EXPECT_NE(five, std::string::npos) << run.output;
+    EXPECT_NE(four, std::string::npos) << run.output;
+    EXPECT_LT(five, four);
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// Gold awakening at lord level 230: the rider's six-hole red horse and four more like it
+// make the five gold candidates; its row asks a horse of kinds 1, 2, 1, 2, 1, which the
+// black and white steeds of the pack fill one slot at a time, and thirty horse essences.
+// The server turns the rider's horse into the gold form and takes the five steeds; the
+// slots fly to the horse and the new-horse window presents it.
+TEST(HorseGrowthRoadTest, TheGoldAwakeningFillsEachKindsSlotAndAwakensTheSixHoleHorse) {
+    // The steeds' uids in the slots' order: black, white, black, white, black; the
+    // picker lists the newest first.
+    const std::vector<std::uint32_t> slotHorses{kFirstSteed + 2, kFirstSteed + 4, kFirstSteed + 1,
+                                                kFirstSteed + 3, kFirstSteed};
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    auto lord = peers.game.Roles().Find(RoleBook::kDemoUser);
+    ASSERT_TRUE(lord);
+    lord->level = 230;
+    peers.game.Roles().Put(RoleBook::kDemoUser, *lord);
+    peers.game.Items().PrepareBook("demo", [](Book& book) {
+        const std::vector<std::uint32_t> five{kFiveStarWords[0], kFiveStarWords[1]};
+        book.separate.at(kRiddenHorse) = {.id = kSixHoles, .attr = five, .position = ItemBook::kDemoRider};
+        for (std::uint32_t i = 0; i < 4; ++i)
+            book.separate[kFirstSixHoles + i] = {.id = kSixHoles, .attr = five};
+        for (std::uint32_t i = 0; i < 5; ++i)
+            book.separate[kFirstSteed + i] = {.id = i < 3 ? kBlackSteed : kWhiteSteed, .attr = five};
+        book.stacks[kRefineMaterial] = 30;
+    });
+    const std::string shot = kBuild + "/tests/e2e/horses/horsegoldawake.png";
+    const std::string presented = kBuild + "/tests/e2e/horses/horsegoldawake-new.png";
+    for (const std::string& file : {shot, presented}) std::filesystem::remove(file);
+    // Slot by slot: each slot of a kind takes the next of the kind's steeds not taken yet.
+    std::string fill;
+    const int pick[] = {0, 0, 1, 1, 2};
+    for (int slot = 0; slot < 5; ++slot) {
+        const std::string at = "HorseGoldAwake/Slots/Slot" + std::to_string(slot);
+        fill += "click " + at + "\nwait 0.5\nclick HLSourceView/Grid/Items/IconContain/Icon" +
+                std::to_string(pick[slot]) + "\nclick HLSourceView/BtnSelect\nwait 0.3\nexpect-gone " + at +
+                "/Default\n";
+    }
+    const std::string script = WriteScript(
+        "horsegoldawake", kOpenRider +
+                              "expect-gone HorseView/BtnAwake\n"
+                              "click HorseView/BtnGoldAwake\n"
+                              "wait 0.5\n"
+                              "expect-shown HorseGoldAwake/BtnAwake\n"
+                              "expect-shown HorseGoldAwake/HorseModel/Horse_RedHare\n" +
+                              fill + "screenshot " + shot +
+                              "\nclick HorseGoldAwake/BtnAwake\nwait 3\nexpect-shown NewHorse/Btn\n"
+                              "screenshot " +
+                              presented + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horsegoldawake");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const auto awakenings = Requests<Core::PB::C_Horse_Wake_0x507>(peers, 0x507);
+    ASSERT_EQ(awakenings.size(), 1u);
+    EXPECT_EQ(awakenings[0].uid, kRiddenHorse);
+    EXPECT_EQ(awakenings[0].uids, slotHorses);
+    const Book book = peers.game.Items().Of("demo");
+    EXPECT_EQ(book.separate.at(kRiddenHorse).id, kGold);
+    for (const std::uint32_t uid : slotHorses) EXPECT_FALSE(book.separate.contains(uid)) << uid;
+    EXPECT_EQ(Stack(book, kRefineMaterial), 0);
+    EXPECT_NE(run.output.find("HorseGoldAwakeView: 5 slots fly to the horse"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("NewHorseItemView: horse " + std::to_string(kRiddenHorse)), std::string::npos)
+        << run.output;
+    for (const std::string& file : {shot, presented}) EXPECT_GT(std::filesystem::file_size(file), 0u) << file;
 }
 
 } // namespace

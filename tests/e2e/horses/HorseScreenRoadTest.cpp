@@ -19,6 +19,8 @@ namespace {
 
 // The demo book's uids, in the order the first login fills it.
 constexpr std::uint32_t kStormSoul = 4103, kGuanYuShard = 1101;
+// A wind soul of the pack with more experience than the fitted one.
+constexpr std::uint32_t kBetterWindSoul = 90950;
 
 struct EquipRequest {
     std::uint32_t type = 0, target = 0;
@@ -229,7 +231,8 @@ TEST(HorseScreenRoadTest, TheDetailWindowAwakensTheWindSoulIntoTheStormSoul) {
 }
 
 // The feeding round trip: the fire soul is taken off into the pack; the wind soul's
-// detail opens the feeding window, whose automatic choice takes the fire soul (50
+// detail opens the feeding window; the fire soul chosen by hand flies to the wind soul's
+// picture, and the automatic choice keeps it (50
 // experience, no level gained); feeding sends the soul request with the fire soul as the
 // material, the server adds its experience to the wind soul and removes it, and the
 // window floats the gain.
@@ -256,7 +259,11 @@ TEST(HorseScreenRoadTest, TheFeedingWindowFeedsThePackSoulToTheWindSoul) {
                                                "click HorseSoulDetail/BtnEnhance\n"
                                                "wait 0.5\n"
                                                "click HorseSoulEnhance/Grid/Items/IconContain/Icon0\n"
+                                               "expect-shown HorseSoulEnhance/FlyPanel/Fly0\n"
                                                "expect-text HorseSoulEnhance/ExpAdd +50\n"
+                                               "wait 0.7\n"
+                                               "expect-gone HorseSoulEnhance/FlyPanel/Fly0\n"
+                                               "expect-shown HorseSoulEnhance/FlyEnd\n"
                                                "click HorseSoulEnhance/BtnAuto\n"
                                                "expect-text HorseSoulEnhance/ExistExp 62/200\n"
                                                "expect-text HorseSoulEnhance/ExpAdd +50\n"
@@ -288,6 +295,50 @@ TEST(HorseScreenRoadTest, TheFeedingWindowFeedsThePackSoulToTheWindSoul) {
         run.output.find("HorseSoulEnhancePanel: soul " + std::to_string(kWindSoul) + " gained 50 experience"),
         std::string::npos)
         << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// The rider's head in the head row lights its red point while the pack holds a better soul
+// of a kind the horse wears: a second wind soul with more experience than the fitted one.
+// Taking the fitted wind soul off leaves no wind soul on the horse to better, and the
+// red point goes.
+TEST(HorseScreenRoadTest, TheRidersHeadLightsWhileThePackHoldsABetterSoul) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    peers.game.Items().PrepareBook("demo", [](Book& book) {
+        // Level 2 with 150 experience, against the fitted wind soul's 112.
+        book.separate[kBetterWindSoul] = {.id = ItemBook::kWindSoul, .attr = {0x02000000u | 150u}};
+    });
+    const std::string shot = kBuild + "/tests/e2e/horses/horsehead.png";
+    std::filesystem::remove(shot);
+    const std::string head = "HorseView/Heads/Head" + std::to_string(ItemBook::kDemoRider);
+    const std::string script = WriteScript("horsehead",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu71\n"
+                                           "wait 0.5\n"
+                                           "click " +
+                                               head +
+                                               "\n"
+                                               "expect-shown " +
+                                               head +
+                                               "/pointRed\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click HorseView/Souls/Slot2\n"
+                                               "wait 0.5\n"
+                                               "click HorseSoulDetail/BtnDisarm\n"
+                                               "wait 0.5\n"
+                                               "expect-gone " +
+                                               head + "/pointRed\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horsehead");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Book book = peers.game.Items().Of("demo");
+    EXPECT_EQ(book.separate.at(kWindSoul).position, 0u) << "the fitted wind soul went to the pack";
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

@@ -4,7 +4,8 @@
 // seal onto the hero and the window shows it. The rise button opens the rise-star window, whose rise
 // sends the star rise; the server answers and follows with the item change of two stars.
 // The red point of the rise button shows while the copper seals and the slot suffice for
-// the next star, and goes once the two left fall short of the third.
+// the next star, and goes once the two left fall short of the third; so does the red point
+// on the hero's head.
 
 #include "proto/C_Item_Equip_0x32.h"
 #include "proto/C_Seal_Horoscope_0x528.h"
@@ -25,7 +26,9 @@ TEST(SealRoadTest, APackSealGoesOnAHeroWithoutOneAndRisesAStar) {
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string shot = kBuild + "/tests/e2e/items/seal-rise.png";
+    const std::string headShot = kBuild + "/tests/e2e/items/seal-head.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(headShot);
     const std::string hero = std::to_string(kSecondHero);
     const std::string script = WriteScript("seal-rise",
                                            "wait-state 17\n"
@@ -47,6 +50,12 @@ TEST(SealRoadTest, APackSealGoesOnAHeroWithoutOneAndRisesAStar) {
                                                "expect-shown SealView/Content\n"
                                                "expect-text SealView/Content/Props/Prop0/Level +2\n"
                                                "expect-shown SealView/Bar/RedPoint\n"
+                                               "expect-shown SealView/Heads/Head" +
+                                               hero +
+                                               "/pointRed\n"
+                                               "screenshot " +
+                                               headShot +
+                                               "\n"
                                                "click SealView/Bar/BtnStarUp\n"
                                                "wait 1\n"
                                                "expect-shown SealUpSet/Button1\n"
@@ -55,6 +64,9 @@ TEST(SealRoadTest, APackSealGoesOnAHeroWithoutOneAndRisesAStar) {
                                                "expect-gone SealUpSet\n"
                                                "wait 0.5\n"
                                                "expect-gone SealView/Bar/RedPoint\n"
+                                               "expect-gone SealView/Heads/Head" +
+                                               hero +
+                                               "/pointRed\n"
                                                "screenshot " +
                                                shot + "\n");
     const ClientRun run = RunClient(
@@ -84,6 +96,7 @@ TEST(SealRoadTest, APackSealGoesOnAHeroWithoutOneAndRisesAStar) {
     EXPECT_NE(run.output.find("S_Seal_Risestar_0x520.result 1"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("SealManager: reforce state"), std::string::npos) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_GT(std::filesystem::file_size(headShot), 0u);
 }
 
 // The day's horoscope: of three free draws the demo used one; a draw is free, rolls the

@@ -19,6 +19,9 @@ namespace {
 // The demo book's pack seal: one star, slots at level 2.
 constexpr std::uint32_t kWakePackSeal = 90007, kWakeHero = 7002, kStripeHero = 7003;
 constexpr std::uint32_t kAwakenedJade = 4202;
+// The guide bit that records the amber awakening's announcement: the animation steps
+// start at bit 50, and the amber row announces as step 5.
+constexpr std::uint32_t kAmberAnnouncementStep = 55;
 
 // Lord level 50, the amber seal on the second hero, the awakened jade seal on the third,
 // and the ink stones and copper seals both need.
@@ -27,6 +30,8 @@ std::pair<std::uint32_t, std::uint32_t> PrepareSeals(GameServer& game) {
     EXPECT_TRUE(role);
     if (!role) return {};
     role->level = 50;
+    // The amber seal's first awakening has not been announced yet.
+    role->guideSteps &= ~(1ull << kAmberAnnouncementStep);
     game.Roles().Put(RoleBook::kDemoUser, *role);
     game.Items().FullList(RoleBook::kDemoUser, *role);
     Reply change;
@@ -48,8 +53,8 @@ TEST(SealWakeRoadTest, AStripeLightsForASpentSealAndAFullSealAwakens) {
     ASSERT_NE(amber, 0u);
     const std::string stripeShot = kBuild + "/tests/e2e/items/seal-stripe.png";
     const std::string wakeShot = kBuild + "/tests/e2e/items/seal-wake.png";
-    std::filesystem::remove(stripeShot);
-    std::filesystem::remove(wakeShot);
+    const std::string announceShot = kBuild + "/tests/e2e/items/seal-announce.png";
+    for (const std::string& shot : {stripeShot, wakeShot, announceShot}) std::filesystem::remove(shot);
     const std::string stripe = "SealView/Content/StripePage/Stripe0";
     const std::string script = WriteScript("seal-wake",
                                            "wait-state 17\n"
@@ -61,6 +66,7 @@ TEST(SealWakeRoadTest, AStripeLightsForASpentSealAndAFullSealAwakens) {
                                                std::to_string(kStripeHero) +
                                                "\n"
                                                "expect-shown SealView/Content/Toggle\n"
+                                               "expect-gone SealView/Content/SkillSprite\n"
                                                "click SealView/Content/Toggle\n"
                                                "expect-shown " +
                                                stripe +
@@ -94,6 +100,8 @@ TEST(SealWakeRoadTest, AStripeLightsForASpentSealAndAFullSealAwakens) {
                                                std::to_string(kWakeHero) +
                                                "\n"
                                                "expect-gone SealView/Bar/BtnStarUp\n"
+                                               "expect-gone SealView/Content/Toggle\n"
+                                               "expect-shown SealView/Content/SkillSprite\n"
                                                "click SealView/Bar/BtnWeakUp\n"
                                                "wait 1\n"
                                                "expect-shown SealWeakUp/BtnOk\n"
@@ -106,7 +114,14 @@ TEST(SealWakeRoadTest, AStripeLightsForASpentSealAndAFullSealAwakens) {
                                                "\n"
                                                "click SealWeakUp/Result\n"
                                                "wait 1\n"
-                                               "expect-gone SealWeakUp\n");
+                                               "expect-gone SealWeakUp\n"
+                                               "expect-text MenuOpenAction/Name Amber seal awakened\n"
+                                               "screenshot " +
+                                               announceShot +
+                                               "\n"
+                                               "click MenuOpenAction/Bg\n"
+                                               "wait 0.5\n"
+                                               "expect-gone MenuOpenAction\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "seal-wake");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -131,8 +146,13 @@ TEST(SealWakeRoadTest, AStripeLightsForASpentSealAndAFullSealAwakens) {
                               " with 1 stars"),
               std::string::npos)
         << run.output;
-    EXPECT_GT(std::filesystem::file_size(stripeShot), 0u);
-    EXPECT_GT(std::filesystem::file_size(wakeShot), 0u);
+    EXPECT_NE(run.output.find("SealView: page clip SealStripeShowAnimation"), std::string::npos)
+        << run.output;
+    const auto lord = peers.game.Roles().Find(RoleBook::kDemoUser);
+    ASSERT_TRUE(lord);
+    EXPECT_NE(lord->guideSteps & (1ull << kAmberAnnouncementStep), 0u) << "announced once";
+    for (const std::string& shot : {stripeShot, wakeShot, announceShot})
+        EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
 }
 
 } // namespace

@@ -111,5 +111,49 @@ TEST_F(HorseConciseViewTest, TheTitleModeSetsTheCaptionTheTipsAndThePlaces) {
     EXPECT_FLOAT_EQ(y("Body") - titledBody, 18.6f);
 }
 
+// A panel's skill line names the horse's skill; a horse with a second skill gets a second
+// line, a copy of the first set below it, and a horse without loses it again.
+TEST_F(HorseConciseViewTest, TheArmedPanelShowsTheSkillAndTheSecondSkillBelowIt) {
+    Engine::GameObject* armed =
+        Engine::GameObject::Create("Armed", Engine::GameObject::Create("Body", window));
+    auto* skill = Engine::GameObject::Create("Skill", armed)->AddComponent<Engine::UILabel>();
+    skill->height(20);
+    skill->GetGameObject()->SetLocalPosition({0.f, -175.f, 0.f});
+    PB::HorseInfoConfig named, unnamed;
+    named.skillName("Gallop");
+    named.skillDes("Moves first.");
+    PB::HorseSecondSkillConfig second;
+    second.skillName("Swift");
+    second.skillDes("A second step.");
+    struct Case {
+        const char* why;
+        const PB::HorseInfoConfig* info;
+        std::vector<std::uint32_t> words;
+        bool skillShown, secondShown;
+    } cases[] = {
+        {"a second skill", &named, {0x04030201u, 0x05u, 7u}, true, true},
+        {"no second skill", &named, {0x04030201u, 0x05u}, true, false},
+        {"no skill at all", &unnamed, {0x04030201u, 0x05u, 7u}, false, false},
+    };
+    std::uint32_t uid = 950;
+    for (const Case& c : cases) {
+        List(Record(kOrange, ++uid, c.words));
+        const auto horse = Held<HorseItem>(uid);
+        horse->horseInfoConfig = c.info;
+        if (horse->horseSecSkillConfig) horse->horseSecSkillConfig = &second;
+        view->SetArmedHorse(horse);
+        view->Refresh();
+        EXPECT_EQ(skill->GetGameObject()->ActiveSelf(), c.skillShown) << c.why;
+        if (c.skillShown) {
+            EXPECT_NE(skill->text().find("Gallop: "), std::string::npos) << c.why;
+        }
+        Engine::GameObject* line = armed->FindChild("Skill2");
+        EXPECT_EQ(line && line->ActiveSelf(), c.secondShown) << c.why;
+        if (!c.secondShown) continue;
+        EXPECT_NE(line->GetComponent<Engine::UILabel>()->text().find("Swift: "), std::string::npos);
+        EXPECT_FLOAT_EQ(line->LocalPosition().y, -175.f - 20.f - 8.f);
+    }
+}
+
 } // namespace
 } // namespace Vek::Module::Horse::Testing

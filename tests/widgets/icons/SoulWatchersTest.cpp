@@ -1,9 +1,11 @@
 #include "widgets/icons/SoulWatchers.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UISprite.h"
 #include "widgets/icons/HeadIcon.h"
+#include "widgets/icons/WatchedHead.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +150,42 @@ TEST_F(SoulWatchersTest, SealLightsThroughItsWatchers) {
     icon->source(other);
     EXPECT_FALSE(Lit(icon)) << "another player's hero";
     Engine::Object::DestroyImmediate(icon->GetGameObject()); // before the services go
+}
+
+// A window copies its head template once per hero: each copy finds its red point and the
+// watcher placed beside it, and the watcher reads the services the client installed.
+TEST_F(SoulWatchersTest, ACopiedHeadTemplateFollowsItsHeroThroughTheInstalledServices) {
+    SoulServices services;
+    services.horse->slots[1] = {4, 5, 0};
+    services.pack = {{4, 6, 0}};
+    ISoulWatchServices::installed = &services;
+    auto* templateHead = GameObject::Create("HeadTemplate");
+    templateHead->SetActive(false);
+    templateHead->AddComponent<HeadIcon>();
+    templateHead->AddComponent<SERedPointWatcher>();
+    auto* red = GameObject::Create("pointRed", templateHead);
+    red->AddComponent<Engine::UISprite>();
+    red->SetActive(false);
+
+    const auto copyFor = [templateHead](bool own) {
+        GameObject* copy = Engine::Object::Instantiate(*templateHead, templateHead->Parent());
+        copy->SetActive(true);
+        auto* icon = copy->GetComponent<HeadIcon>();
+        icon->source(std::make_shared<WatchedHead>(7, "Hana", own));
+        return icon;
+    };
+    HeadIcon* own = copyFor(true);
+    HeadIcon* others = copyFor(false);
+    ASSERT_NE(own->pointRed, nullptr);
+    EXPECT_TRUE(Lit(own));
+    EXPECT_FALSE(Lit(others)) << "another player's hero";
+
+    services.pack.clear();
+    services.packChangeSignal();
+    EXPECT_FALSE(Lit(own)) << "the better soul left the pack";
+    for (GameObject* object : {own->GetGameObject(), others->GetGameObject(), templateHead})
+        Engine::Object::DestroyImmediate(object);
+    ISoulWatchServices::installed = nullptr;
 }
 
 } // namespace
