@@ -32,6 +32,7 @@
 #include "lua/VekHostRecordBindings.h"
 #include "lua/VekHostRecordViews.h"
 #include "lua/VekHostSceneBindings.h"
+#include "lua/VekHostServiceBindings.h"
 #include "lua/VekHostViewBindings.h"
 #include "lua/VekHostWidgetBindings.h"
 #include "platform/PlatformManager.h"
@@ -444,6 +445,7 @@ void BindVekHostAPI(Engine::LuaState& state, LuaBridgeManager& manager) {
     BindVekHostRecordAPI(state);
     BindVekHostRecordViewAPI(state);
     BindVekHostSceneAPI(state);
+    BindVekHostServiceAPI(state);
     BindVekHostMenuAPI(state);
     BindVekHostViewAPI(state);
     BindVekHostWidgetAPI(state);
