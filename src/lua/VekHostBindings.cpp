@@ -455,6 +455,12 @@ void BindVekHostAPI(Engine::LuaState& state, LuaBridgeManager& manager) {
     BindLuaToolTypes(state);
     BindView<LuaView>(state, "LuaView");
     BindView<LuaWindow>(state, "LuaWindow");
+    // A drag reported for a script view; its delta does not reach the script.
+    state.Class("LuaView").Static("OnDrag", {K::Object, K::Any}, [](LuaCall& c) {
+        auto* view = dynamic_cast<LuaView*>(c.ObjectArg(1));
+        if (!view) throw std::invalid_argument("the first argument is no live view");
+        view->bridge().OnDrag();
+    });
     BindViewParts(state);
 }
 
