@@ -29,6 +29,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/sdk/PubSDK.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "flow/FlowServices.h"
@@ -139,6 +140,7 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     Engine::GameObject* root = parts_->root = Engine::GameObject::Create("MainRoot");
     root->SetActive(false);
     auto* moduleRoot = root->AddComponent<Core::ModuleRoot>(registry);
+    moduleRoot->fonts = {std::make_shared<Engine::Font>()}; // the renderer's default face
     auto* flow = root->AddComponent<Core::GameFlow>();
     auto* sockets = root->AddComponent<Core::SocketManager>();
     auto* packets = root->AddComponent<Core::PacketManager>();

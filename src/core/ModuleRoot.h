@@ -12,8 +12,10 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Vek::Engine {
+struct Font;
 class IHttpClient;
 class TypeRegistry;
 } // namespace Vek::Engine
@@ -44,6 +46,8 @@ public:
     // The newbie guide's overlay (a full-screen blocker shown while a guide runs); not owned.
     Engine::Ref<Engine::GameObject> newbiGuideView;
     std::unique_ptr<ModuleContext> moduleContext;
+    // The typefaces of the client; element 0 is the default one.
+    std::vector<std::shared_ptr<Engine::Font>> fonts;
     // Fetches `injecturl`; not owned. Without one, an address is reported and ignored.
     Engine::IHttpClient* httpClient = nullptr;
 

@@ -5,6 +5,7 @@
 #include "engine/bundle/BundleCache.h"
 #include "engine/bundle/ResourceStore.h"
 #include "engine/http/HttpClient.h"
+#include "engine/render/AnimationClipFile.h"
 #include "engine/render/AtlasFile.h"
 #include "engine/ui/TextureAsset.h"
 
@@ -14,6 +15,7 @@ AssetRuntime::AssetRuntime(AssetRuntimeOptions options) : options_(std::move(opt
     Engine::AudioClip::RegisterDecoder();
     Engine::TextureAsset::RegisterDecoder();
     Engine::AtlasFile::RegisterDecoder();
+    Engine::AnimationClipFile::RegisterDecoder();
     Module::LightmapDataList::RegisterDecoder();
     AssetBundlePath::SetFolders((options_.contentFolder / "StreamingAssets").string(),
                                 options_.persistentFolder.string());

@@ -1,11 +1,16 @@
 #include "lua/LuaToolAssetBindings.h"
 
+#include "core/ModuleRoot.h"
 #include "engine/lua/LuaClass.h"
 #include "engine/lua/LuaRecord.h"
 #include "engine/lua/LuaRef.h"
 #include "engine/lua/LuaState.h"
+#include "engine/render/AnimationClipFile.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/TextureAsset.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "lua/HostArgs.h"
 #include "lua/LuaAssetSource.h"
@@ -60,6 +65,29 @@ Engine::AtlasPtr TemplateAtlas(LuaBridgeManager& manager, const std::string& url
     return nullptr;
 }
 
+// The typeface the template at `url` writes with: that of its first label.
+Engine::FontPtr TemplateFont(LuaBridgeManager& manager, const std::string& url) {
+    const Engine::GameObject* loaded = manager.ToolAssets().Load(url);
+    const auto* label = loaded ? loaded->GetComponentInChildren<Engine::UILabel>(true) : nullptr;
+    return label ? std::make_shared<Engine::Font>(Engine::Font{label->trueTypeFont}) : nullptr;
+}
+
+// The client's default typeface, whatever name is asked for; nil before the scene root.
+Engine::FontPtr DefaultFont() {
+    const Core::ModuleRoot* root = Core::ModuleRoot::instance;
+    return root && !root->fonts.empty() ? root->fonts.front() : nullptr;
+}
+
+void AddAnimationClip(LuaCall& c, LuaBridgeManager& manager) {
+    auto* animation = HostArgs::ComponentAt<Engine::Animation>(c, 1);
+    if (!animation) throw std::invalid_argument("argument 1 is no animation");
+    const std::string url = c.String(2);
+    const Engine::AssetPtr asset = manager.ToolAssets().LoadObject(url);
+    const auto* clip = dynamic_cast<const Engine::AnimationClipAsset*>(asset.get());
+    if (!clip) throw std::invalid_argument(url + " is no animation clip");
+    clip->AddTo(*animation, c.String(3));
+}
+
 // A new sprite of the atlas under `parent`, drawn above the widgets already there.
 Engine::UISprite* AddSprite(Engine::GameObject& parent, Engine::AtlasPtr atlas,
                             const std::string& spriteName) {
@@ -83,6 +111,9 @@ void BindLuaToolAssets(Engine::LuaState& state, LuaBridgeManager& manager) {
     state.RecordField(kAtlasRecord, "name", [](LuaCall& c, const Engine::LuaRecord& r) {
         c.Push(std::string_view(Engine::LuaRecordValue<Engine::UIAtlas>(&r)->name));
     });
+    state.RecordField(kFontRecord, "name", [](LuaCall& c, const Engine::LuaRecord& r) {
+        c.Push(std::string_view(Engine::LuaRecordValue<Engine::Font>(&r)->name));
+    });
     LuaBridgeManager* owner = &manager;
     state.Class("LuaTool")
         .Static("Load", {K::String},
@@ -100,9 +131,25 @@ void BindLuaToolAssets(Engine::LuaState& state, LuaBridgeManager& manager) {
         .Static("AddChild", {K::Object, K::String}, [owner](LuaCall& c) { AddLoaded(c, *owner); })
         .Static("LoadAndGet", {K::String, K::String},
                 [owner](LuaCall& c) { c.Push(owner->ToolAssets().LoadAndGet(c.String(1), c.String(2))); })
-        .Static("GetUIAtlas", {K::String}, [owner](LuaCall& c) {
-            c.Push(Engine::MakeLuaRecord(TemplateAtlas(*owner, c.String(1)), kAtlasRecord));
-        });
+        .Static("GetUIAtlas", {K::String},
+                [owner](LuaCall& c) {
+                    c.Push(Engine::MakeLuaRecord(TemplateAtlas(*owner, c.String(1)), kAtlasRecord));
+                })
+        .Static("GetUIFont", {K::String},
+                [owner](LuaCall& c) {
+                    c.Push(Engine::MakeLuaRecord(TemplateFont(*owner, c.String(1)), kFontRecord));
+                })
+        .Static("GetFont", {K::String},
+                [](LuaCall& c) { c.Push(Engine::MakeLuaRecord(DefaultFont(), kFontRecord)); })
+        .Static("AddAnimationClip", {K::Object, K::String, K::String},
+                [owner](LuaCall& c) { AddAnimationClip(c, *owner); });
+    state.Class("UILabel").Static("SetFont", {K::Object, K::Record}, [](LuaCall& c) {
+        auto* label = HostArgs::ComponentAt<Engine::UILabel>(c, 1);
+        const auto font = c.Record<Engine::Font>(2);
+        if (!label) throw std::invalid_argument("argument 1 is no label");
+        if (!font) throw std::invalid_argument("argument 2 is no font");
+        label->trueTypeFont = font->name;
+    });
     state.Class("VekHostAPI")
         .Static("AddSprite", {K::Object, K::Record, K::String},
                 [](LuaCall& c) {

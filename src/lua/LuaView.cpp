@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
+#include "lua/LuaComponent.h"
 #include "lua/LuaPlayerRecords.h"
 #include "ui/template/TemplateComponents.h"
 
@@ -57,6 +58,13 @@ void RegisterLuaViewTemplates() {
             auto* window = node.AddComponent<LuaWindow>();
             if (auto it = texts.find("luaFilePath"); it != texts.end()) window->luaFilePath = it->second;
             return window;
+        });
+    UI::RegisterTemplateComponentWithTexts(
+        "Vek.Module.LuaComponent",
+        [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
+            auto* holder = node.AddComponent<LuaComponent>();
+            if (auto it = texts.find("data"); it != texts.end()) holder->data = it->second;
+            return holder;
         });
 }
 

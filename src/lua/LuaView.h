@@ -72,7 +72,7 @@ protected:
 };
 
 // The template classes "Vek.Module.LuaView" and "Vek.Module.LuaWindow", with their
-// "luaFilePath" text.
+// "luaFilePath" text, and "Vek.Module.LuaComponent" with its "data" text.
 void RegisterLuaViewTemplates();
 
 } // namespace Vek::Module

@@ -32,6 +32,7 @@
 #include "lua/VekHostRecordBindings.h"
 #include "lua/VekHostRecordViews.h"
 #include "lua/VekHostSceneBindings.h"
+#include "lua/VekHostServiceBindings.h"
 #include "lua/VekHostViewBindings.h"
 #include "lua/VekHostWidgetBindings.h"
 #include "platform/PlatformManager.h"
@@ -444,6 +445,7 @@ void BindVekHostAPI(Engine::LuaState& state, LuaBridgeManager& manager) {
     BindVekHostRecordAPI(state);
     BindVekHostRecordViewAPI(state);
     BindVekHostSceneAPI(state);
+    BindVekHostServiceAPI(state);
     BindVekHostMenuAPI(state);
     BindVekHostViewAPI(state);
     BindVekHostWidgetAPI(state);
@@ -453,6 +455,12 @@ void BindVekHostAPI(Engine::LuaState& state, LuaBridgeManager& manager) {
     BindLuaToolTypes(state);
     BindView<LuaView>(state, "LuaView");
     BindView<LuaWindow>(state, "LuaWindow");
+    // A drag reported for a script view; its delta does not reach the script.
+    state.Class("LuaView").Static("OnDrag", {K::Object, K::Any}, [](LuaCall& c) {
+        auto* view = dynamic_cast<LuaView*>(c.ObjectArg(1));
+        if (!view) throw std::invalid_argument("the first argument is no live view");
+        view->bridge().OnDrag();
+    });
     BindViewParts(state);
 }
 

@@ -11,6 +11,7 @@
 #include "lua/HostArgs.h"
 #include "lua/LuaPlayerRecords.h"
 #include "lua/VekHostAPI.h"
+#include "player/farmview/FarmHarvestResult.h"
 #include "ui/framework/MenuManager.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/ItemIcon.h"
@@ -58,6 +59,13 @@ void SetItemIconScal(const LuaCall& c) {
     icon->TweenToContent(CommonUI::ItemContentPart::Icon, kPopInGroup);
 }
 
+// The harvest pop-up of the object shows the item; nothing without either.
+void SetPopupItem(const LuaCall& c) {
+    auto* popup = ComponentAt<Farmland::FarmHarvestResult>(c, 1);
+    const auto item = c.Record<Inventory::Item>(2);
+    if (popup && item) popup->Init(*item);
+}
+
 } // namespace
 
 Battle::CommonReplayVO SharedReplayOf(PlayerPtr player, bool isWin) {
@@ -74,6 +82,7 @@ void BindVekHostRecordViewAPI(Engine::LuaState& state) {
     state.Class("VekHostAPI")
         .Static("FlyHeroAnimation", {K::Object, K::Record, K::String, K::Function}, &FlyHeroAnimation)
         .Static("SetItemIconScal", {K::Object, K::Record}, &SetItemIconScal)
+        .Static("SetPopupItem", {K::Object, K::Record}, &SetPopupItem)
         .Static(
             "ShareReplay", {K::Record, K::Number, K::Boolean},
             [](LuaCall& c) {

@@ -33,12 +33,14 @@ public:
         const auto it = unverified.find(name);
         return it == unverified.end() ? std::nullopt : std::optional<std::string>(it->second);
     }
-    // Listed assets by name, then resources by path.
+    // Listed assets by name, then resources by path; `objects` before texts.
     std::map<std::string, std::string> now;
     Engine::AssetPtr LoadNow(const std::string& name, const std::string& path) override {
-        for (const std::string& key : {name, path})
+        for (const std::string& key : {name, path}) {
+            if (const auto object = objects.find(key); object != objects.end()) return object->second;
             if (const auto it = now.find(key); it != now.end())
                 return std::make_shared<Engine::TextAsset>(key, it->second);
+        }
         return nullptr;
     }
     // Answers the oldest load; false when none is pending.

@@ -2,10 +2,16 @@
 // components by type name, and assets handed to a script function later.
 
 #include "LuaBridgeFixture.h"
+#include "core/ModuleRoot.h"
+#include "engine/inject/TypeRegistry.h"
 #include "engine/lua/LuaError.h"
+#include "engine/render/AnimationClipFile.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Texture2D.h"
 #include "engine/ui/TextureAsset.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "widgets/icons/MaskComponents.h"
@@ -15,7 +21,7 @@ namespace {
 
 const char* kCellTemplate = R"({
   "prefab": "UI/Common/Cell",
-  "root": {"name": "Cell", "components": [{"type": "UILabel", "text": "cell"}],
+  "root": {"name": "Cell", "components": [{"type": "UILabel", "text": "cell", "trueTypeFont": "DejaVu Serif"}],
            "children": [{"name": "Icon", "components": [{"type": "UISprite", "width": 8, "height": 8, "atlas": "Common"}]}]}
 })";
 
@@ -125,6 +131,41 @@ TEST_F(LuaToolAssetsTest, AHollowMaskTakesTheLoadedTextureAndAnythingElseLeavesI
     Lua().GetFunction("use")->Call({Engine::LuaValue(Engine::LuaHostObject{parent})});
     EXPECT_THROW(Lua().DoString("VekHostAPI.SetHollowTextureMask(P, 'Hole', nil)"), Engine::LuaError)
         << "no mask on the object";
+}
+
+TEST_F(LuaToolAssetsTest, TheDefaultFontIsTheSameWhateverTheNameAndATemplatesFontIsItsLabels) {
+    Engine::TypeRegistry types;
+    auto* root = Engine::GameObject::Create("Root")->AddComponent<Core::ModuleRoot>(types);
+    Lua().DoString("noRoot = LuaTool.GetFont('any') == nil");
+    EXPECT_EQ(Global("noRoot"), Engine::LuaValue(true)) << "a root without fonts";
+    root->fonts = {std::make_shared<Engine::Font>(Engine::Font{"DejaVu Sans Mono"})};
+    auto* label = Engine::GameObject::Create("Caption", parent)->AddComponent<Engine::UILabel>();
+    Lua().DoString(
+        "same = LuaTool.GetFont('Arial') == LuaTool.GetFont('')\n"
+        "defaultName = LuaTool.GetFont('Arial').name\n"
+        "cellFont = LuaTool.GetUIFont('ui/common/Cell').name\n"
+        "noFont = LuaTool.GetUIFont('ui/raw/Notes') == nil\n"
+        "UILabel.SetFont(GameObject.FindChild(P, 'Caption'), LuaTool.GetUIFont('ui/common/Cell'))");
+    EXPECT_EQ(Global("same"), Engine::LuaValue(true));
+    EXPECT_EQ(Global("defaultName"), Engine::LuaValue(std::string("DejaVu Sans Mono")));
+    EXPECT_EQ(Global("cellFont"), Engine::LuaValue(std::string("DejaVu Serif")));
+    EXPECT_EQ(Global("noFont"), Engine::LuaValue(true));
+    EXPECT_EQ(label->trueTypeFont, "DejaVu Serif");
+    EXPECT_THROW(Lua().DoString("UILabel.SetFont(GameObject.FindChild(P, 'Caption'), nil)"),
+                 Engine::LuaError);
+}
+
+TEST_F(LuaToolAssetsTest, AClipLoadedByPathJoinsTheAnimationUnderTheGivenName) {
+    assets->objects["pop"] = Engine::AnimationClipFile::Read("pop", R"({"length": 0.75})");
+    auto* animation = parent->AddComponent<Engine::Animation>();
+    Lua().DoString("LuaTool.AddAnimationClip(LuaTool.AddAnimation(P), 'ui/fx/pop', 'pop_in')");
+    ASSERT_EQ(animation->clips.count("pop_in"), 1u);
+    EXPECT_FLOAT_EQ(animation->clips.at("pop_in"), 0.75f);
+    for (const char* bad : {"LuaTool.AddAnimationClip(LuaTool.AddAnimation(P), 'ui/raw/Notes', 'x')",
+                            "LuaTool.AddAnimationClip(LuaTool.AddAnimation(P), 'ui/fx/none', 'x')",
+                            "LuaTool.AddAnimationClip(nil, 'ui/fx/pop', 'x')"})
+        EXPECT_THROW(Lua().DoString(bad), Engine::LuaError) << bad;
+    EXPECT_EQ(animation->clips.count("x"), 0u);
 }
 
 } // namespace

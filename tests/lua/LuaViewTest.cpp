@@ -158,6 +158,19 @@ TEST_F(LuaViewTest, ClicksAndPressesReachTheirFunctionsUntilRemovedOrCleared) {
     EXPECT_TRUE(NewCalls().empty());
 }
 
+TEST_F(LuaViewTest, AScriptReportsADragToAViewWhoseTableHearsItWithoutTheDelta) {
+    LuaView* view = MakeView("Map", "ui/test/View.lua");
+    view->GetGameObject()->SetActive(true);
+    NewCalls();
+    Engine::LuaState& state = *manager.luaState();
+    state.DoString("function use(v) V = v end");
+    state.GetFunction("use")->Call({Engine::LuaValue(Engine::LuaHostObject{view})});
+    state.DoString(
+        "LuaView.OnDrag(V, {x = 4, y = -2})\n"
+        "calls[#calls + 1] = 'window drag ' .. tostring(LuaWindow.OnDrag)");
+    EXPECT_EQ(NewCalls(), (Strings{"OnDrag", "window drag nil"})) << "only script views take drags";
+}
+
 TEST_F(LuaViewTest, AViewsPathAndTableAreFieldsTheScriptsReadAndSet) {
     LuaView* view = MakeView("Bag", "ui/test/View.lua");
     view->GetGameObject()->SetActive(true);

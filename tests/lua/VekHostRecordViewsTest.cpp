@@ -8,12 +8,14 @@
 #include "engine/lua/LuaError.h"
 #include "engine/lua/LuaRecord.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UILabel.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/window/PickHeroPVPAnimation.h"
 #include "items/core/ItemKinds.h"
 #include "lua/VekHostRecordBindings.h"
 #include "lua/VekHostRecordViews.h"
 #include "player/account/UserData.h"
+#include "player/farmview/FarmHarvestResult.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/ItemIcon.h"
 
@@ -78,6 +80,27 @@ TEST_F(VekHostRecordViewsTest, AnIconShowsTheScriptsItemAndAMissingIconIsAScript
     Hold(Engine::GameObject::Create("NoIcon"),
          RecordValue(std::shared_ptr<Inventory::Item>(item), kItemRecord));
     EXPECT_THROW(Lua().DoString("VekHostAPI.SetItemIconScal(O, R)"), Engine::LuaError);
+}
+
+TEST_F(VekHostRecordViewsTest, APopUpShowsTheScriptsItemAndWithoutEitherNothingHappens) {
+    Engine::GameObject* object = Engine::GameObject::Create("Popup");
+    object->SetActive(false);
+    auto* label = Engine::GameObject::Create("Label", object)->AddComponent<Engine::UILabel>();
+    object->AddComponent<Farmland::FarmHarvestResult>();
+    auto item = std::make_shared<Inventory::StackableItem>();
+    item->SetCount(6);
+    Lua().DoString("function hold2(o) O2 = o end");
+    Lua().GetFunction("hold2")->Call({Engine::LuaValue(Engine::LuaHostObject{object})});
+    Hold(Engine::GameObject::Create("NoPopup"),
+         RecordValue(std::shared_ptr<Inventory::Item>(item), kItemRecord));
+    Lua().DoString(
+        "VekHostAPI.SetPopupItem(O2, nil)\nVekHostAPI.SetPopupItem(nil, R)\n"
+        "VekHostAPI.SetPopupItem(O, R)");
+    EXPECT_FALSE(object->ActiveSelf()) << "nothing without both";
+    EXPECT_TRUE(label->text().empty());
+    Lua().DoString("VekHostAPI.SetPopupItem(O2, R)");
+    EXPECT_TRUE(object->ActiveSelf());
+    EXPECT_EQ(label->text().back(), '6');
 }
 
 TEST(SharedReplayOfTest, TheReplayIdAndSideComeFromThePlayersSummary) {

@@ -3,7 +3,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/AnimationMoves.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/SpriteFrameAnimation.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
@@ -24,6 +26,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 #include <set>
 #include <span>
 #include <vector>
@@ -128,6 +131,8 @@ const Property kWidget[] = {
     {"color", Kind::Colour, {}, {}, VEK_SET(UIWidget, w.color = v.colour)},
     {"alpha", Kind::Number, {}, {}, VEK_SET(UIWidget, w.alpha(v.number))},
     {"pivot", Kind::Enum, kPivots, {}, VEK_SET(UIWidget, w.pivot = static_cast<Pivot>(v.index))},
+    // A material of the widget's own with that shader, whose parameters its components set.
+    {"shader", Kind::Text, {}, {}, VEK_SET(UIWidget, w.material = std::make_shared<Material>(v.text))},
 };
 const Property kPanel[] = {
     {"depth", Kind::Int, {}, {}, VEK_SET(UIPanel, w.depth(v.integer))},
@@ -407,6 +412,7 @@ const BuiltinType kBuiltins[] = {
     {"ParticleSystem", &Add<ParticleSystem>, {}, kParticleSystem},
     {"Animation", &Add<Animation>, {}, kAnimation},
     {"AnimationMoves", &Add<AnimationMoves>, {}, kAnimationMoves},
+    {"SpriteFrameAnimation", &Add<SpriteFrameAnimation>, {}, {}},
 };
 
 constexpr std::string_view kNodeKeys[] = {"name", "active", "pos", "scale", "components", "children"};

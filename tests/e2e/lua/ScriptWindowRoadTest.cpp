@@ -4,10 +4,11 @@
 // travel request as a raw message, claims the reply's opcode and writes the travel count
 // the game server answered into the window's label; the travel's finds come in the
 // reward-list popup the script opens and, named from the items the script has the
-// client make, in a label of the window, and its close function marks them taken. The
-// window's preview button has the script play a scripted battle preview: the preview
-// window against the preview row's computer side; its replay button has the script ask
-// for a hero-fight replay, whose answer starts the replay battle.
+// client make, in a label of the window, and its close function marks them taken; the
+// first find pops up in the farm's harvest pop-up for the length of the clip the script
+// gave it. The window's preview button has the script play a scripted battle preview:
+// the preview window against the preview row's computer side; its replay button has the
+// script ask for a hero-fight replay, whose answer starts the replay battle.
 
 #include "proto/C_HeroFight_OpenReplay_0x1027.h"
 #include "proto/C_Library_Travel_0x1001.h"
@@ -28,7 +29,9 @@ TEST(ScriptWindowRoadTest, TheScriptWindowFillsItsLabelFromTheRawRequestsReply) 
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string shot = kHere + "/script_window.png";
+    const std::string popupShot = kHere + "/script_popup.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(popupShot);
     const std::string script = kHere + "/script_window.txt";
     // The server answers ten travels per asked one; the script asks for three.
     std::ofstream(script) << "wait-state 17\n"
@@ -36,6 +39,7 @@ TEST(ScriptWindowRoadTest, TheScriptWindowFillsItsLabelFromTheRawRequestsReply) 
                              "expect-text LibraryTravel_prefab_LUA/Part/Title 藏书阁游历\n"
                              "expect-text LibraryTravel_prefab_LUA/Value 游历次数: 30\n"
                              "expect-text LibraryTravel_prefab_LUA/Finds Bread 1, Wine 2\n"
+                             "expect-text LibraryTravel_prefab_LUA/Popups/FindPopup/Label Bread×1\n"
                              "expect-shown TrialRewardList/btnConfirm\n"
                              "wait 0.5\n"
                              "screenshot " +
@@ -43,10 +47,23 @@ TEST(ScriptWindowRoadTest, TheScriptWindowFillsItsLabelFromTheRawRequestsReply) 
                                  "\n"
                                  "click TrialRewardList/btnConfirm\n"
                                  "expect-text LibraryTravel_prefab_LUA/Value 游历次数: 30 (已领取)\n"
+                                 "expect-shown LibraryTravel_prefab_LUA/Popups/FindPopup\n"
+                                 "screenshot " +
+                                 popupShot +
+                                 "\n"
+                                 // The pop-up's clip has played: the pop-up is gone.
+                                 "wait 4\n"
+                                 "expect-gone LibraryTravel_prefab_LUA/Popups/FindPopup\n"
                                  "click LibraryTravel_prefab_LUA/CloseButton\n"
                                  "expect-gone LibraryTravel_prefab_LUA/Value\n";
-    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info");
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The title took the template's typeface; the client's services reached the script.
+    EXPECT_NE(run.output.find("lua demo: library fonts Noto Serif CJK SC, services ItemModel GuildModel "
+                              "MenuButtonMarkSignal"),
+              std::string::npos)
+        << run.output;
 
     int travels = 0;
     for (const ClientFrame& frame : peers.game.Received()) {
@@ -58,6 +75,7 @@ TEST(ScriptWindowRoadTest, TheScriptWindowFillsItsLabelFromTheRawRequestsReply) 
     }
     EXPECT_EQ(travels, 1) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_GT(std::filesystem::file_size(popupShot), 0u);
 }
 
 TEST(ScriptWindowRoadTest, TheScriptsPreviewButtonOpensTheBattlePreviewOfItsRow) {

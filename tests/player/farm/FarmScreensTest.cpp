@@ -3,6 +3,7 @@
 
 #include "player/farm/FarmlandModel.h"
 #include "player/farmview/FarmHarvestBubble.h"
+#include "player/farmview/FarmHarvestResult.h"
 #include "player/farmview/FarmPlantView.h"
 #include "player/farmview/FarmViewServices.h"
 #include "player/farmview/FarmlandBlock.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -191,6 +193,33 @@ TEST_F(FarmScreensTest, TheHarvestBubbleNamesABonusShowsTheCountAndHidesASecondL
         scene.RunFrame();
     }
     EXPECT_FALSE(root->ActiveSelf());
+}
+
+TEST_F(FarmScreensTest, TheHarvestResultCentresPictureAndTextAsOneRowAndGoesWhenItsClipEnds) {
+    auto clock = Engine::Time::UseVirtualClock();
+    Engine::GameObject* root = Engine::GameObject::Create("HarvestResult");
+    auto* icon = Engine::GameObject::Create("Icon", root)->AddComponent<Engine::UISprite>();
+    icon->width(40);
+    auto* label = Engine::GameObject::Create("Label", root)->AddComponent<Engine::UILabel>();
+    auto* clip = root->AddComponent<Engine::Animation>();
+    clip->playAutomatically = false;
+    clip->clips[FarmHarvestResult::kClip] = 0.5f;
+    Engine::Ref<Engine::GameObject> shown(root);
+    root->AddComponent<FarmHarvestResult>()->Init(PackedItem(12));
+    EXPECT_EQ(label->text().substr(0, 6), "Supply");
+    EXPECT_EQ(label->text().substr(label->text().size() - 2), "12");
+    const float textWidth = label->printedSize().x;
+    ASSERT_GT(textWidth, 0.f);
+    const float iconX = icon->GetGameObject()->LocalPosition().x;
+    const float labelX = label->GetGameObject()->LocalPosition().x;
+    EXPECT_FLOAT_EQ(labelX - textWidth / 2 - (iconX + 20), FarmHarvestResult::kGap);
+    EXPECT_FLOAT_EQ((iconX - 20) + (labelX + textWidth / 2), 0.f) << "the row is centred";
+    EXPECT_TRUE(clip->isPlaying());
+    for (int i = 0; i < 4; ++i) {
+        clock->Advance(0.2);
+        scene.RunFrame();
+    }
+    EXPECT_EQ(shown.Get(), nullptr) << "destroyed once the clip has played";
 }
 
 TEST(FarmNotchMargin, TheSupplyFrameKeepsClearOfTheNotchOnBothSides) {

@@ -19,6 +19,12 @@ Engine::Material* MaterialOf(const Engine::Ref<Engine::UIWidget>& gate) {
     return widget && widget->material ? widget->material.get() : nullptr;
 }
 
+// A template names no widgets: its wings are the children called after the fields.
+void TakeNamedChild(const Engine::GameObject* self, Engine::Ref<Engine::UIWidget>& gate, const char* name) {
+    if (gate.Get() == nullptr && self != nullptr)
+        if (auto* widget = self->GetComponentAt<Engine::UIWidget>(name)) gate = widget;
+}
+
 void SetOffset(const Engine::Ref<Engine::UIWidget>& gate, float x, float y) {
     if (Engine::Material* material = MaterialOf(gate)) {
         material->SetFloat(kTexOffX, x);
@@ -54,6 +60,8 @@ void SnatchDoorOpen::Update() {
 }
 
 void SnatchDoor2Open::OnEnable() {
+    TakeNamedChild(GetGameObject(), leftGate, "leftGate");
+    TakeNamedChild(GetGameObject(), rightGate, "rightGate");
     opening_.Restart();
     running_ = true;
 }
@@ -69,6 +77,16 @@ void SnatchDoor2Open::Apply(float t) {
     SetOffset(rightGate, t * right_mask.x, t * right_mask.y);
 }
 
-void SnatchDoor2closed::Awake() { SetOffset(leftGate, left_mask.x, left_mask.y); }
+void SnatchDoor2Open::RemapReferences(const Engine::CloneMap& map) {
+    leftGate = map.Map(leftGate.Get());
+    rightGate = map.Map(rightGate.Get());
+}
+
+void SnatchDoor2closed::Awake() {
+    TakeNamedChild(GetGameObject(), leftGate, "leftGate");
+    SetOffset(leftGate, left_mask.x, left_mask.y);
+}
+
+void SnatchDoor2closed::RemapReferences(const Engine::CloneMap& map) { leftGate = map.Map(leftGate.Get()); }
 
 } // namespace Vek::Module::Snatch

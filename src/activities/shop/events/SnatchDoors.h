@@ -6,6 +6,8 @@
 //   SnatchDoorOpen     one gate whose texture slides down over 2 s ("_texOffY" 0 to -1)
 //   SnatchDoor2Open    two wings sliding by their mask offsets over 0.5 s
 //   SnatchDoor2closed  a wing held at its mask offset
+// Wings left unset are taken from the children named "leftGate" and "rightGate", as
+// window templates carry them.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Vector.h"
@@ -61,6 +63,7 @@ public:
     Engine::Vector2 left_mask{0.52f, -0.10169491f};
     Engine::Vector2 right_mask{-0.83870965f, 0.11320755f};
     std::string_view TypeName() const override { return "SnatchDoor2Open"; }
+    void RemapReferences(const Engine::CloneMap& map) override;
 
 protected:
     void OnEnable() override;
@@ -78,6 +81,7 @@ public:
     Engine::Ref<Engine::UIWidget> leftGate;
     Engine::Vector2 left_mask{0.52f, -0.10169491f};
     std::string_view TypeName() const override { return "SnatchDoor2closed"; }
+    void RemapReferences(const Engine::CloneMap& map) override;
 
 protected:
     void Awake() override;

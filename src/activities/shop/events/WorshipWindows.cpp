@@ -1,6 +1,7 @@
 #include "activities/shop/events/WorshipWindows.h"
 
 #include "activities/shop/events/SnatchDoors.h"
+#include "activities/shop/events/SnatchSoldiers.h"
 #include "activities/shop/events/WorshipBtn.h"
 #include "activities/shop/events/WorshipDrag.h"
 #include "activities/shop/events/WorshipItem.h"
@@ -23,6 +24,7 @@ void RegisterWorshipTemplateComponents() {
     UI::RegisterTemplateComponent<Snatch::SnatchDoorOpen>("Vek.Module.Snatch.SnatchDoorOpen");
     UI::RegisterTemplateComponent<Snatch::SnatchDoor2Open>("Vek.Module.Snatch.SnatchDoor2Open");
     UI::RegisterTemplateComponent<Snatch::SnatchDoor2closed>("Vek.Module.Snatch.SnatchDoor2closed");
+    UI::RegisterTemplateComponent<Snatch::SnatchSolider>("Vek.Module.Snatch.SnatchSolider");
 }
 
 } // namespace Vek::Module::Worship

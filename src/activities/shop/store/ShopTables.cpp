@@ -10,11 +10,13 @@ namespace Vek::Module::Shop {
 void RegisterShopTables(Core::ConfigManager& manager) {
     manager.Register<ShopConfig>();
     manager.Register<DialougeConfig>();
+    manager.Register<WesternTreasureConfig>();
 }
 
 std::span<const Core::RowClassInfo> ShopTableRowClasses() {
     static const Core::RowClassInfo kClasses[] = {Core::RowClassInfoOf<ShopConfig>(),
-                                                  Core::RowClassInfoOf<DialougeConfig>()};
+                                                  Core::RowClassInfoOf<DialougeConfig>(),
+                                                  Core::RowClassInfoOf<WesternTreasureConfig>()};
     return kClasses;
 }
 

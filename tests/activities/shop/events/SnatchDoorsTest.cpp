@@ -78,6 +78,49 @@ TEST_F(SnatchDoorsTest, TheClosedWingTakesItsMaskOnceWhenItWakes) {
     EXPECT_FLOAT_EQ(Offset(wing, kTexOffY), -0.10169491f);
 }
 
+// Gates as window templates hold them: wings named after the fields, or fields set on
+// the template; the shown copy slides its own wings, never the template's.
+TEST_F(SnatchDoorsTest, ACopiedGateSlidesItsOwnWings) {
+    for (const bool fieldsSet : {false, true}) {
+        Engine::GameObject* model = Engine::GameObject::Create("GateTemplate");
+        model->SetActive(false);
+        auto* open = model->AddComponent<SnatchDoor2Open>();
+        for (const char* name : {"leftGate", "rightGate"})
+            Engine::GameObject::Create(name, model)->AddComponent<Engine::UIWidget>();
+        if (fieldsSet) {
+            open->leftGate = model->GetComponentAt<Engine::UIWidget>("leftGate");
+            open->rightGate = model->GetComponentAt<Engine::UIWidget>("rightGate");
+        }
+        Engine::GameObject* closedModel = Engine::GameObject::Create("ClosedTemplate");
+        closedModel->SetActive(false);
+        auto* closed = closedModel->AddComponent<SnatchDoor2closed>();
+        Engine::GameObject::Create("leftGate", closedModel)->AddComponent<Engine::UIWidget>();
+        if (fieldsSet) closed->leftGate = closedModel->GetComponentAt<Engine::UIWidget>("leftGate");
+        for (Engine::GameObject* gate : {model, closedModel})
+            for (Engine::UIWidget* wing : gate->GetComponentsInChildren<Engine::UIWidget>(true))
+                wing->material = std::make_shared<Engine::Material>("Gate");
+
+        Engine::GameObject* copy = Engine::Object::Instantiate(*model);
+        Engine::GameObject* closedCopy = Engine::Object::Instantiate(*closedModel);
+        for (Engine::GameObject* gate : {copy, closedCopy})
+            for (Engine::UIWidget* wing : gate->GetComponentsInChildren<Engine::UIWidget>(true))
+                wing->material = std::make_shared<Engine::Material>("Gate");
+        copy->SetActive(true);
+        closedCopy->SetActive(true);
+        Frames(40);
+        EXPECT_FLOAT_EQ(Offset(copy->GetComponentAt<Engine::UIWidget>("leftGate"), kTexOffX), 0.52f)
+            << fieldsSet;
+        EXPECT_FLOAT_EQ(Offset(copy->GetComponentAt<Engine::UIWidget>("rightGate"), kTexOffY), 0.11320755f)
+            << fieldsSet;
+        EXPECT_FLOAT_EQ(Offset(closedCopy->GetComponentAt<Engine::UIWidget>("leftGate"), kTexOffY),
+                        -0.10169491f)
+            << fieldsSet;
+        for (Engine::GameObject* gate : {model, closedModel})
+            for (Engine::UIWidget* wing : gate->GetComponentsInChildren<Engine::UIWidget>(true))
+                EXPECT_FLOAT_EQ(Offset(wing, kTexOffX), 99.f) << "the template stays closed; " << fieldsSet;
+    }
+}
+
 TEST(GateOpeningTest, TheOpeningEndsATenthOfASecondAfterItIsFull) {
     GateOpening opening(2.f);
     int frames = 0;

@@ -3,7 +3,9 @@
 -- travel's finds come in the reward-list popup, and closing it marks them taken. Its
 -- preview button plays the library keeper's scripted battle preview, and its replay
 -- button asks the game server for a hero-fight replay, which the client then plays.
--- The finds are also listed by name from the items the client makes for them.
+-- The finds are also listed by name from the items the client makes for them, and the
+-- first one pops up in the farm's harvest pop-up, played by a clip the script loads. The
+-- title writes with the template's own typeface, the finds with the client's default one.
 local library = require('library')
 
 local View = {}
@@ -14,6 +16,8 @@ local kFinds = '501,1|502,2'
 local kKeeperPreview = 2
 local kReplayOpcode = 0x1027
 local kDemoReplay = 7
+local kTemplate = 'UI/LuaDemo/LibraryTravel_prefab_LUA'
+local kPopupClip = 'farm_harvest_res'
 
 local function find(path) return GameObject.FindChild(View.object, path) end
 
@@ -27,12 +31,26 @@ local function findsText(finds)
     return table.concat(names, ', ')
 end
 
+-- The first find of '501,1|502,2' in a copy of the pop-up template.
+local function popUpFirstFind(finds)
+    local id, count = string.match(finds, '(%d+),(%d+)')
+    local popup = LuaTool.AddChild(find('Popups'), find('FindPopup'))
+    LuaTool.AddAnimationClip(LuaTool.AddAnimation(popup), 'ui/fx/' .. kPopupClip, kPopupClip)
+    VekHostAPI.SetPopupItem(popup, VekHostAPI.MakeItem(tonumber(id), tonumber(count)))
+end
+
 function View.Awake(self, obj)
     View.object = obj
     View.window = LuaHelper.GetComponent(obj, 'LuaWindow')
 end
 
 function View.Init()
+    local templateFont = LuaTool.GetUIFont(kTemplate)
+    UILabel.SetFont(find('Part/Title'), templateFont)
+    UILabel.SetFont(find('Finds'), LuaTool.GetFont('any'))
+    Debugger.Log('lua demo: library fonts ' .. templateFont.name .. ', services ' ..
+        tostring(VekHostAPI.itemModel) .. ' ' .. tostring(VekHostAPI.guildModel) .. ' ' ..
+        tostring(VekHostAPI.menuButtonMarkSignal))
     UILabel.SetText(find('CloseButton/Label'), VekHostAPI.LangReplace(1252))
     LuaWindow.AddClick(View.window, find('CloseButton'), function() VekHostAPI.CloseMenu(kMenuId) end)
     UILabel.SetText(find('PreviewButton/Label'), VekHostAPI.LangReplace(17500))
@@ -56,6 +74,7 @@ function View.OnEnable()
         local count = VekHostAPI.LangReplace(1251) .. ': ' .. reply.travelCount
         UILabel.SetText(find('Value'), count)
         UILabel.SetText(find('Finds'), findsText(kFinds))
+        popUpFirstFind(kFinds)
         VekHostAPI.OpenTrialRewardList(kFinds, function()
             UILabel.SetText(find('Value'), count .. ' ' .. VekHostAPI.LangReplace(1253))
         end)
