@@ -8,6 +8,7 @@
 #include "pve/campaign/DungeonRules.h"
 #include "pve/campaign/DungeonService.h"
 #include "pve/campaignview/DungeonViewKit.h"
+#include "pve/campaignview/PairedMediator.h"
 #include "startup/AppSignals.h"
 #include "ui/framework/MenuManager.h"
 
@@ -18,6 +19,22 @@ constexpr const char* kColumn = "cellContainer";
 constexpr const char* kCellTemplate = "ResultCell";
 
 } // namespace
+
+DungeonWipePanelMediator::DungeonWipePanelMediator(DungeonWipePanelView& view) {
+    DungeonService* service = Service();
+    if (!service) return;
+    const auto recount = [&view] {
+        if (view.IsHadStarted()) view.UpdateTimes();
+    };
+    listeners_.emplace_back(service->wipeResultSignal.get(), service->wipeResultSignal->AddListener(recount));
+    listeners_.emplace_back(
+        service->passDaySignal.get(),
+        service->passDaySignal->AddListener([recount](std::vector<std::uint64_t>) { recount(); }));
+}
+
+DungeonWipePanelMediator::~DungeonWipePanelMediator() {
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
+}
 
 void DungeonWipePanelView::Awake() {
     SetShown(GetGameObject(), kCellTemplate, false);
@@ -30,21 +47,17 @@ void DungeonWipePanelView::Awake() {
     OnDeferShow.Add([this] { InitView(); });
     if (DungeonService* service = Service()) {
         listeners_.emplace_back(service->wipeResultSignal.get(),
-                                service->wipeResultSignal->AddListener([this] {
-                                    OnWipeResult();
-                                    UpdateTimes();
-                                }));
+                                service->wipeResultSignal->AddListener([this] { OnWipeResult(); }));
         listeners_.emplace_back(&service->wipeRequestEnded, service->wipeRequestEnded.AddListener(
                                                                 [this] { OnWipeEndedWithoutResult(); }));
-        listeners_.emplace_back(service->passDaySignal.get(),
-                                service->passDaySignal->AddListener([this](std::vector<std::uint64_t>) {
-                                    if (IsHadStarted()) UpdateTimes();
-                                }));
     }
+    // After the window's own listeners: a result is laid out before the sweeps are recounted.
+    RegisterWithMediators(*this);
     Window::Awake();
 }
 
 void DungeonWipePanelView::OnDestroy() {
+    RemoveFromMediators(this);
     for (Engine::Subscription& subscription : listeners_) subscription.Remove();
     listeners_.clear();
     Window::OnDestroy();

@@ -13,6 +13,20 @@
 
 namespace Vek::Module::Dungeon {
 
+class DungeonWipePanelView;
+
+// While registered: a stored sweep result and a new day recount the started window's sweeps.
+class DungeonWipePanelMediator {
+public:
+    explicit DungeonWipePanelMediator(DungeonWipePanelView& view);
+    ~DungeonWipePanelMediator();
+    DungeonWipePanelMediator(const DungeonWipePanelMediator&) = delete;
+    DungeonWipePanelMediator& operator=(const DungeonWipePanelMediator&) = delete;
+
+private:
+    std::vector<Engine::Subscription> listeners_;
+};
+
 class DungeonWipePanelView : public Engine::CloneableComponent<DungeonWipePanelView, UI::Window> {
 public:
     static constexpr int kMenuId = 7;
