@@ -25,6 +25,7 @@ void RegisterDungeonTemplateComponents() {
     UI::RegisterTemplateComponent<DungeonChapterPassPanel>("Vek.Module.Dungeon.DungeonChapterPassPanel");
     UI::RegisterTemplateComponent<DungeonInfoPanelView>("Vek.Module.Dungeon.DungeonInfoPanelView");
     UI::RegisterTemplateComponent<DungeonWipePanelView>("Vek.Module.Dungeon.DungeonWipePanelView");
+    UI::RegisterTemplateComponent<DungeonWipeResultCell>("Vek.Module.Dungeon.DungeonWipeResultCell");
     UI::RegisterTemplateComponent<DungeonBuyPanelView>("Vek.Module.Dungeon.DungeonBuyPanelView");
     UI::RegisterTemplateComponent<DungeonRewardPanelView>("Vek.Module.Dungeon.DungeonRewardPanelView");
     UI::RegisterTemplateComponent<DungeonComWipeView>("Vek.Module.Dungeon.DungeonComWipeView");

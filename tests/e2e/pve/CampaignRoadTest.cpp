@@ -25,8 +25,8 @@ protected:
 TEST_F(CampaignRoadTest, TheFirstLevelIsFoughtStarredAndSweptOnce) {
     std::filesystem::create_directories(kHere);
     const std::string chapters = kHere + "/campaign.png", map = kHere + "/campaign-level.png",
-                      gifts = kHere + "/campaign-gifts.png";
-    for (const std::string& shot : {chapters, map, gifts}) std::filesystem::remove(shot);
+                      gifts = kHere + "/campaign-gifts.png", sweep = kHere + "/campaign-sweep.png";
+    for (const std::string& shot : {chapters, map, gifts, sweep}) std::filesystem::remove(shot);
     const std::string cell = "DungeonLevel/panelContainer/mapContainer/cellContainer/1001";
     const std::string script =
         WriteScript("campaign",
@@ -80,8 +80,12 @@ TEST_F(CampaignRoadTest, TheFirstLevelIsFoughtStarredAndSweptOnce) {
                         "wait 3\n"
                         "click DungeonInfo/wipeButton\n"
                         "click DungeonWipe/wipeOneButton\n"
-                        "expect-shown DungeonWipe/cellContainer/0\n"
+                        "expect-shown DungeonWipe/mScrollView/cellContainer/0/item0\n"
                         "expect-shown DungeonWipe/closeButton\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        sweep +
+                        "\n"
                         "click DungeonLevel/rewardBox\n"
                         "expect-shown DungeonReward/CloseButton\n"
                         "wait 0.5\n"
@@ -97,6 +101,7 @@ TEST_F(CampaignRoadTest, TheFirstLevelIsFoughtStarredAndSweptOnce) {
     EXPECT_GT(std::filesystem::file_size(chapters), 0u);
     EXPECT_GT(std::filesystem::file_size(map), 0u);
     EXPECT_GT(std::filesystem::file_size(gifts), 0u);
+    EXPECT_GT(std::filesystem::file_size(sweep), 0u);
 }
 
 } // namespace
