@@ -26,6 +26,7 @@
 #include "LordWiring.h"
 #include "NationWarTaskWiring.h"
 #include "NationWarWiring.h"
+#include "PlayerProgressPort.h"
 #include "PveBossWiring.h"
 #include "PveWiring.h"
 #include "RedHeroWiring.h"
@@ -130,12 +131,14 @@
 #include "player/props/PropertyManager.h"
 #include "pve/bosses/BossInjectables.h"
 #include "pve/campaign/DungeonInjectables.h"
+#include "pve/campaignview/DungeonViews.h"
 #include "pve/dragonhunt/DragonHuntInjectables.h"
 #include "pve/herosoul/HSDupInjectables.h"
 #include "pve/scripted/ScriptedInjectables.h"
 #include "pve/tower/TowerInjectables.h"
 #include "pve/trial/TrialInjectables.h"
 #include "pve/trialdup/TrialDupInjectables.h"
+#include "pve/trialview/TrialViews.h"
 #include "pve/triones/TrionesInjectables.h"
 #include "social/ChatService.h"
 #include "social/ChatSignals.h"
@@ -164,6 +167,8 @@
 namespace Vek::App {
 
 struct ServiceWiring::Ui {
+    // Made before the window manager, which asks it, and gone after it.
+    std::unique_ptr<PlayerProgressPort> progress;
     std::unique_ptr<Module::UI::UiWiring> wiring;
     std::shared_ptr<Core::FlowWindows> flowWindows;
     // Made after the window manager and gone before it.
@@ -272,7 +277,9 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::Ranklist::RegisterRanklistInjectables,
         &Module::NewbieGuide::RegisterGuideInjectables,
         &Module::Dungeon::RegisterDungeonInjectables,
+        &Module::Dungeon::RegisterDungeonMediation,
         &Module::Trial::RegisterTrialInjectables,
+        &Module::Trial::RegisterTrialMediation,
         &Module::TrialDup::RegisterTrialDupInjectables,
         &Module::Activity::RegisterDailyInjectables,
         &Module::HorseRacing::RegisterRaceInjectables,
@@ -343,11 +350,16 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     RegisterCartParts();
     RegisterLegendEqParts();
     RegisterSiegeParts();
+    ui_->progress = std::make_unique<PlayerProgressPort>(PlayerProgressSources{
+        .context = [this] { return plugged_ ? inputs_.moduleRoot->moduleContext.get() : nullptr; },
+        .city = [ui = ui_.get()] { return ui->city ? &ui->city->City() : nullptr; },
+        .platform = inputs.platform});
     ui_->wiring = std::make_unique<Module::UI::UiWiring>(
         Module::UI::UiWiringInputs{.root = inputs.root,
                                    .assets = inputs.assets,
                                    .config = inputs.config,
                                    .packets = inputs.packets,
+                                   .progress = ui_->progress.get(),
                                    .playerLevel = [this] { return PlayerLevel(); },
                                    .flowState =
                                        [platform = inputs.platform] {

@@ -43,10 +43,6 @@ void PlugService(Module::TowerService& service, Module::UI::UiWiring& ui,
                                      std::function<void()> closed) {
         OpenRewardList(windows, std::move(items), std::move(closed), true);
     };
-    ports.battleExit = [windows] {
-        if (Module::UI::MenuManager* menus = windows->Menus())
-            menus->OpenMenu(Module::TowerService::kTowerMenu);
-    };
     if (!city) return;
     ports.hideCityMenu = [city](int menu) { city->AddStructureHideMenu(menu); };
     ports.showCityMenu = [city](int menu) { city->RemoveStructureHideMenu(menu); };

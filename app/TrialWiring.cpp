@@ -30,11 +30,9 @@
 #include "pve/trialdup/TrialDupTables.h"
 #include "pve/trialdupview/TrialDupViewKit.h"
 #include "pve/trialdupview/TrialDupViews.h"
-#include "pve/trialview/TrialCommands.h"
 #include "pve/trialview/TrialRewardList.h"
 #include "pve/trialview/TrialViewKit.h"
 #include "pve/trialview/TrialViews.h"
-#include "pve/trialview/TrialWipeView.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
@@ -84,7 +82,7 @@ void PlugModel(Core::ModuleContext& context, Core::AssetManager* assets, Core::I
     };
 }
 
-void PlugViews(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
+void PlugViews(Core::ModuleContext& context) {
     Engine::InjectionBinder& binder = context.injectionBinder();
     Trial::TrialViewPorts& views = Trial::TrialViewPorts::Current();
     views.now = [] { return static_cast<float>(Engine::Time::GameTime()); };
@@ -135,31 +133,6 @@ void PlugViews(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
     views.itemListClose = binder.GetOrBindSingle<Trial::TrialItemListCloseSignal>();
     views.updateRank = binder.GetOrBindSingle<Trial::TrialUpdateRankSignal>();
     views.vipChange = binder.GetOrBindSingle<Core::UserVipChangeSignal>();
-
-    // The binding description's trial pairs, kept for the client's run.
-    static std::unique_ptr<Trial::TrialCommandBinding> commands;
-    Module::UI::UiWiring* windows = &ui;
-    commands = std::make_unique<Trial::TrialCommandBinding>(
-        Trial::TrialCommandSignals{.reset = binder.GetOrBindSingle<Trial::TrialResetSignal>(),
-                                   .resetView = views.resetView,
-                                   .receive = binder.GetOrBindSingle<Trial::TrialReceiveSignal>(),
-                                   .receiveView = views.receiveView,
-                                   .wipe = binder.GetOrBindSingle<Trial::TrialWipeSignal>(),
-                                   .rank = binder.GetOrBindSingle<Trial::TrialRankSignal>(),
-                                   .updateRank = views.updateRank,
-                                   .pass = binder.GetOrBindSingle<Trial::TrialPassSignal>(),
-                                   .next = views.next,
-                                   .fail = binder.GetOrBindSingle<Trial::TrialFailSignal>(),
-                                   .retry = views.retry},
-        [windows](Trial::WipeViewData data) {
-            Module::UI::MenuManager* menus = windows->Menus();
-            if (!menus) return;
-            auto shared = std::make_shared<Trial::WipeViewData>(std::move(data));
-            menus->OpenMenu(Trial::TrialWipeView::kMenuId, [shared](Module::UI::Window& window) {
-                if (auto* wipe = dynamic_cast<Trial::TrialWipeView*>(&window))
-                    wipe->ExecWipe(std::move(*shared));
-            });
-        });
 }
 
 void PlugDungeon(Core::ModuleContext& context, Module::UI::UiWiring& ui,
@@ -252,7 +225,7 @@ bool OpenRewardWords(Module::UI::UiWiring* windows, const std::vector<std::uint6
 void PlugTrial(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::AssetManager* assets,
                Module::ImperialCity::ImperialCityService* city, Core::IPreferences* prefs) {
     PlugModel(context, assets, prefs);
-    PlugViews(context, ui);
+    PlugViews(context);
     PlugDungeon(context, ui, city);
     // The timed activities' rewards of kind 41 come in the reward list.
     Module::UI::UiWiring* windows = &ui;

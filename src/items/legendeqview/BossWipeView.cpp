@@ -15,128 +15,13 @@
 #include "widgets/icons/ItemIcon.h"
 
 namespace Vek::Module::LegendEquip {
-namespace {
-
-constexpr float kIconStep = 0.1f, kIconStart = 0.1f, kIconLand = 0.15f, kStepTime = 0.05f;
-constexpr float kBackPeak = 1.1f, kIconLow = 0.9f;
-
-int WidgetHeight(Engine::GameObject* object) {
-    auto* widget = object ? object->GetComponent<Engine::UIWidget>() : nullptr;
-    return widget ? widget->height() : 0;
-}
-
-} // namespace
 
 // ---- battle cell ----
 
-std::pair<int, int> BossWipeResultCell::Place(int k, int row) {
-    if (row > 0) return {k % row, k / row};
-    if (row == -1) return {0, -k};
-    return {k, 0};
-}
+void BossWipeResultCell::After(std::function<void()> call, float seconds) { Delay(std::move(call), seconds); }
 
-void BossWipeResultCell::UpdateView(std::vector<Inventory::ItemPtr> items) {
-    itemList_ = std::move(items);
-    Engine::GameObject* self = GetGameObject();
-    height_ = WidgetHeight(self->FindChild("background"));
-    if (Engine::GameObject* background = self->FindChild("background"))
-        background->SetLocalScale(Engine::Vector3::One() * (isPlayTween ? 0.9f : 1.f));
-    const bool any = !itemList_.empty();
-    SetShown(self, "titleLabel", any);
-    SetShown(self, "finishLabel", !any);
-    if (any) {
-        SetLabel(self, "titleLabel", Text(kTitleText) + std::to_string(idx + 1) + Text(kTitleTextEnd));
-        LayoutIcons();
-    }
-}
-
-void BossWipeResultCell::LayoutIcons() {
-    Engine::GameObject* self = GetGameObject();
-    Engine::GameObject* prefab = self->FindChild("itemIcon");
-    if (!prefab) return;
-    auto* iconWidget = prefab->GetComponent<Engine::UIWidget>();
-    const int width = iconWidget ? iconWidget->width() : 0;
-    const int height = iconWidget ? iconWidget->height() : 0;
-    int lastLine = 0;
-    for (std::size_t k = 0; k < itemList_.size(); ++k) {
-        const auto [column, line] = Place(static_cast<int>(k), kRow);
-        lastLine = line;
-        Engine::GameObject* copy = Engine::Object::Instantiate(*prefab, self);
-        copy->SetName("item" + std::to_string(k));
-        copy->SetLayer(self->Layer());
-        copy->SetActive(true);
-        copy->SetLocalPosition({static_cast<float>(column) * (static_cast<float>(width) + kGapX) +
-                                    static_cast<float>(width) / 2.f + kIconX,
-                                -(static_cast<float>(line) * (static_cast<float>(height) + kGapY) +
-                                  static_cast<float>(height) / 2.f + kIconY),
-                                0.f});
-        copy->SetLocalScale(Engine::Vector3::One() * (isPlayTween ? 2.f : 1.f));
-        if (auto* widget = copy->GetComponent<Engine::UIWidget>()) widget->alpha(isPlayTween ? 0.f : 1.f);
-        if (auto* icon = copy->GetComponent<CommonUI::ItemIcon>()) icon->MItem(itemList_[k]);
-        itemIconList_.push_back(copy);
-    }
-    const int extra = height * lastLine + 10;
-    Engine::GameObject* background = self->FindChild("background");
-    if (background) {
-        const Engine::Vector3 at = background->LocalPosition();
-        background->SetLocalPosition({at.x, at.y - static_cast<float>(extra / 2), at.z});
-        if (auto* widget = background->GetComponent<Engine::UIWidget>())
-            widget->height(widget->height() + extra);
-    }
-    if (Engine::GameObject* title = self->FindChild("titleLabel")) {
-        const Engine::Vector3 at = title->LocalPosition();
-        title->SetLocalPosition({at.x, at.y + static_cast<float>(extra / 2), at.z});
-    }
-    height_ += extra;
-}
-
-void BossWipeResultCell::PlayTweens() {
-    if (!isPlayTween) return OnPlayTweenFinish();
-    const Engine::Ref<BossWipeResultCell> weak(this);
-    // Each second step begins as its first ends, from wherever the first left the scale.
-    const auto settle = [weak](Engine::GameObject* object, float at) {
-        Delay(
-            [weak, object] {
-                if (!weak.Get()) return;
-                if (auto* scale = Engine::TweenScale::Begin(object, kStepTime, Engine::Vector3::One()))
-                    scale->delay = 0.f;
-            },
-            at);
-    };
-    Engine::GameObject* background = GetGameObject()->FindChild("background");
-    if (background) {
-        Engine::TweenScale::Begin(background, kStepTime, Engine::Vector3::One() * kBackPeak);
-        settle(background, kStepTime);
-    }
-    float end = 2.f * kStepTime;
-    for (std::size_t k = 0; k < itemIconList_.size(); ++k) {
-        const float start = kIconStart + kIconStep * static_cast<float>(k);
-        if (auto* scale =
-                Engine::TweenScale::Begin(itemIconList_[k], kStepTime, Engine::Vector3::One() * kIconLow))
-            scale->delay = start;
-        // The scale falls linearly from 2 to its low, so the alpha (2 - scale) / 1.1
-        // rises linearly from 0 to 1 over the same step.
-        if (auto* alpha = Engine::TweenAlpha::Begin(itemIconList_[k], kStepTime, 1.f)) alpha->delay = start;
-        const float land = kIconLand + kIconStep * static_cast<float>(k);
-        settle(itemIconList_[k], land);
-        end = land + kStepTime;
-    }
-    Delay(
-        [weak] {
-            if (BossWipeResultCell* alive = weak.Get()) alive->OnPlayTweenFinish();
-        },
-        end);
-}
-
-void BossWipeResultCell::OnPlayTweenFinish() {
-    LegendEqConfigManager* config = Config();
-    if (!config) return;
-    for (Engine::GameObject* icon : itemIconList_) {
-        icon->SetLocalScale(Engine::Vector3::One());
-        if (auto* widget = icon->GetComponent<Engine::UIWidget>()) widget->alpha(1.f);
-    }
-    Core::Debugger::Log("Play Tween Finish : " + std::to_string(idx));
-    config->model().BossWipeCellTweenFinishSignal.Dispatch();
+void BossWipeResultCell::ReportFinish() {
+    if (LegendEqConfigManager* config = Config()) config->model().BossWipeCellTweenFinishSignal.Dispatch();
 }
 
 // ---- window ----
@@ -218,7 +103,7 @@ void BossWipeView::ShowWipeResult() {
         return;
     }
     const auto index = static_cast<std::size_t>(playindex_);
-    std::vector<Inventory::ItemPtr> items;
+    std::vector<std::shared_ptr<CommonUI::Item>> items;
     auto* factory = Inventory::ItemFactory::instance;
     const auto& ids = model.leboss_wipeItemIds[index];
     const auto& nums = model.leboss_wipeItemNums[index];

@@ -4,40 +4,23 @@
 // icons, the list scrolls as it grows, and the close button waits for the last battle.
 
 #include "engine/inject/Signal.h"
-#include "items/core/IItemSubSys.h"
-#include "ui/framework/MView.h"
 #include "ui/framework/Window.h"
+#include "widgets/icons/WipeRoundCell.h"
 
 #include <vector>
 
 namespace Vek::Module::LegendEquip {
 
-class BossWipeResultCell : public Engine::CloneableComponent<BossWipeResultCell, UI::MView> {
+// A swept battle's cell: the shared result round, reporting its end to the legend boss model.
+class BossWipeResultCell : public Engine::CloneableComponent<BossWipeResultCell, CommonUI::WipeRoundCell> {
 public:
-    static constexpr int kTitleText = 116, kTitleTextEnd = 138;
-    static constexpr int kRow = 5;
-    static constexpr float kGapX = 10.f, kGapY = 10.f, kIconX = 17.f, kIconY = 30.f;
-
     BossWipeResultCell() = default;
     BossWipeResultCell(const BossWipeResultCell& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "BossWipeResultCell"; }
 
-    int idx = 0;
-    bool isPlayTween = true;
-
-    void UpdateView(std::vector<Inventory::ItemPtr> items);
-    void PlayTweens();
-    void OnPlayTweenFinish();
-    // The icon's column and line for row widths of 5 (and the special widths 0 and -1).
-    static std::pair<int, int> Place(int k, int row);
-    int Height() const { return height_; }
-
-private:
-    void LayoutIcons();
-
-    std::vector<Inventory::ItemPtr> itemList_;
-    std::vector<Engine::GameObject*> itemIconList_;
-    int height_ = 0;
+protected:
+    void After(std::function<void()> call, float seconds) override;
+    void ReportFinish() override;
 };
 
 class BossWipeView : public Engine::CloneableComponent<BossWipeView, UI::Window> {

@@ -37,14 +37,6 @@ void Confirm(int id, std::function<void()> ok) {
         ok();
 }
 
-void Delay(std::function<void()> call, float seconds) {
-    const auto& delay = Dungeon::DungeonViewPorts::Current().delay;
-    if (delay)
-        delay(std::move(call), seconds);
-    else
-        call();
-}
-
 std::string HeroName(const Hero::HeroInfo* hero) { return hero ? hero->config.name() : std::string(); }
 
 Inventory::ItemNum Material(const std::string& entry) {

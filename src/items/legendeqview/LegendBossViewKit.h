@@ -46,7 +46,6 @@ LegendEqService* Service();
 void OpenMenu(int menuId, std::vector<std::any> parameters = {});
 // Without a confirmation port the action runs at once.
 void Confirm(int id, std::function<void()> ok);
-void Delay(std::function<void()> call, float seconds);
 std::string HeroName(const Hero::HeroInfo* hero);
 // On screens that need notch margins: moves the left and right anchors of the widget at
 // `path` under `root` (the root itself for an empty path) by `by` units.
@@ -61,6 +60,7 @@ std::int64_t OwnedCount(int id);
 bool OwnsAll(const std::vector<std::string>& materials);
 void RunParticlesOnce(Engine::GameObject* holder, bool play);
 
+using Dungeon::Delay;
 using Dungeon::DestroyChildren;
 using Dungeon::OnClick;
 using Dungeon::SetLabel;

@@ -60,6 +60,7 @@ DungeonService::DungeonService()
       starCountChangeSignal(std::make_shared<DungeonStarCountChangeSignal>()),
       chapterUpdateSignal(std::make_shared<DungeonChapterUpdateSignal>()),
       wipeResultSignal(std::make_shared<DungeonWipeResultSignal>()),
+      wipeCellTweenFinishSignal(std::make_shared<DungeonWipeCellTweenFinishSignal>()),
       buySignal(std::make_shared<DungeonBuySignal>()),
       rewardResultSignal(std::make_shared<DungeonRewardResultSginal>()),
       menuButtonMarkSignal(std::make_shared<MainUI::MenuButtonMarkSignal>()) {
@@ -86,6 +87,7 @@ void DungeonService::Inject(Engine::Injector& injector) {
     starCountChangeSignal = Core::ContextSignal<DungeonStarCountChangeSignal>(injector);
     chapterUpdateSignal = Core::ContextSignal<DungeonChapterUpdateSignal>(injector);
     wipeResultSignal = Core::ContextSignal<DungeonWipeResultSignal>(injector);
+    wipeCellTweenFinishSignal = Core::ContextSignal<DungeonWipeCellTweenFinishSignal>(injector);
     buySignal = Core::ContextSignal<DungeonBuySignal>(injector);
     rewardResultSignal = Core::ContextSignal<DungeonRewardResultSginal>(injector);
     menuButtonMarkSignal = Core::ContextSignal<MainUI::MenuButtonMarkSignal>(injector);

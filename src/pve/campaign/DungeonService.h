@@ -104,6 +104,8 @@ public:
     std::shared_ptr<DungeonStarCountChangeSignal> starCountChangeSignal;
     std::shared_ptr<DungeonChapterUpdateSignal> chapterUpdateSignal;
     std::shared_ptr<DungeonWipeResultSignal> wipeResultSignal;
+    // Raised by a sweep window's result cell when its pop-in is over.
+    std::shared_ptr<DungeonWipeCellTweenFinishSignal> wipeCellTweenFinishSignal;
     std::shared_ptr<DungeonBuySignal> buySignal;
     std::shared_ptr<DungeonRewardResultSginal> rewardResultSignal;
     std::shared_ptr<MainUI::MenuButtonMarkSignal> menuButtonMarkSignal;

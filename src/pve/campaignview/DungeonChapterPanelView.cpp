@@ -9,6 +9,7 @@
 #include "pve/campaign/DungeonRules.h"
 #include "pve/campaign/DungeonService.h"
 #include "pve/campaignview/DungeonViewKit.h"
+#include "pve/campaignview/PairedMediator.h"
 #include "ui/framework/MenuConfig.h"
 #include "ui/framework/MenuManager.h"
 #include "widgets/controls/ColorEffect.h"
@@ -108,13 +109,13 @@ void DungeonChapterPanelView::Awake() {
         initView();
         UpdateView();
     });
-    mediator_ = std::make_unique<DungeonChapterPanelMediator>(*this);
+    RegisterWithMediators(*this);
     scenarioListener_ = DungeonSignal::dungeonScenariosStateChange.AddListener([this] { updateArrow(); });
     Window::Awake();
 }
 
 void DungeonChapterPanelView::OnDestroy() {
-    mediator_.reset();
+    RemoveFromMediators(this);
     DungeonSignal::dungeonScenariosStateChange.RemoveListener(scenarioListener_);
     Window::OnDestroy();
 }

@@ -81,7 +81,6 @@ protected:
 
 private:
     std::vector<DungeonChapterCell*> chapterCells_;
-    std::unique_ptr<DungeonChapterPanelMediator> mediator_;
     int scenarioListener_ = 0;
 };
 

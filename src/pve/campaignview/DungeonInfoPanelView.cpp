@@ -9,6 +9,7 @@
 #include "player/account/UserData.h"
 #include "pve/campaign/DungeonService.h"
 #include "pve/campaignview/DungeonViewKit.h"
+#include "pve/campaignview/PairedMediator.h"
 #include "ui/framework/MenuManager.h"
 
 namespace Vek::Module::Dungeon {
@@ -50,12 +51,12 @@ void DungeonInfoPanelView::Awake() {
     OnClick(
         GetGameObject(), "CloseButton", [this] { Hide(); }, this, "Hide");
     OnDeferShow.Add([this] { UpdateView(); });
-    mediator_ = std::make_unique<DungeonInfoPanelMediator>(*this);
+    RegisterWithMediators(*this);
     Window::Awake();
 }
 
 void DungeonInfoPanelView::OnDestroy() {
-    mediator_.reset();
+    RemoveFromMediators(this);
     Window::OnDestroy();
 }
 

@@ -54,7 +54,6 @@ private:
     bool PassTryGate();
 
     PressGate pressGate_{kPressInterval};
-    std::unique_ptr<DungeonInfoPanelMediator> mediator_;
 };
 
 } // namespace Vek::Module::Dungeon

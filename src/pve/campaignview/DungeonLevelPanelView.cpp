@@ -12,6 +12,7 @@
 #include "pve/campaign/DungeonService.h"
 #include "pve/campaignview/DungeonLevelData.h"
 #include "pve/campaignview/DungeonViewKit.h"
+#include "pve/campaignview/PairedMediator.h"
 #include "startup/AppSignals.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/MenuSignal.h"
@@ -112,12 +113,12 @@ void DungeonLevelPanelView::Awake() {
         GetGameObject(), "rewardBox", [this] { RewardBoxButtonClick(); }, this, "RewardBoxButtonClick");
     OnDeferShow.Add([this] { InitMap(); });
     OnDeferHide.Add([this] { Clean(); });
-    mediator_ = std::make_unique<DungeonLevelPanelMediator>(*this);
+    RegisterWithMediators(*this);
     Window::Awake();
 }
 
 void DungeonLevelPanelView::OnDestroy() {
-    mediator_.reset();
+    RemoveFromMediators(this);
     Window::OnDestroy();
 }
 

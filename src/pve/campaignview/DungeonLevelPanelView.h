@@ -85,7 +85,6 @@ private:
     int currentChapterId_ = -1;
     int currentPower_ = -1;
     DungeonLevelSelectSignal selectSignal_;
-    std::unique_ptr<DungeonLevelPanelMediator> mediator_;
     // The map's scroll, taken from the template (none: the map jumps).
     Engine::Ref<Engine::TweenPosition> mapContainerTween_;
     std::vector<Engine::Ref<Engine::ParticleSystem>> particles_;

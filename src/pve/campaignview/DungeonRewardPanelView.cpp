@@ -7,6 +7,7 @@
 #include "items/core/ItemGetView.h"
 #include "pve/campaign/DungeonService.h"
 #include "pve/campaignview/DungeonViewKit.h"
+#include "pve/campaignview/PairedMediator.h"
 #include "ui/framework/MenuManager.h"
 
 #include <algorithm>
@@ -27,6 +28,30 @@ bool Taken(const DungeonGrade& grade, int chapter) {
 
 } // namespace
 
+DungeonRewardPanelMediator::DungeonRewardPanelMediator(DungeonRewardPanelView& view) {
+    DungeonService* service = Service();
+    if (!service) return;
+    listeners_.emplace_back(
+        service->rewardResultSignal.get(),
+        service->rewardResultSignal->AddListener([&view](std::vector<Inventory::ItemPtr> items) {
+            if (!view.IsHadStarted()) return;
+            view.UpdateView();
+            UI::MenuManager* menus = UI::MenuManager::instance;
+            if (!menus) return;
+            menus->OpenMenu(DungeonRewardPanelView::kItemGetMenu,
+                            [items = std::move(items)](UI::Window& window) {
+                                if (auto* gift = dynamic_cast<Inventory::ItemGetView*>(&window)) {
+                                    gift->CustomTitle(Text(DungeonRewardPanelView::kItemTitleText));
+                                    gift->UpdateViewList(items);
+                                }
+                            });
+        }));
+}
+
+DungeonRewardPanelMediator::~DungeonRewardPanelMediator() {
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
+}
+
 void DungeonRewardPanelView::Awake() {
     SetShown(GetGameObject(), "hintLabel", false);
     SetShown(GetGameObject(), "hadGotIcon", false);
@@ -42,27 +67,12 @@ void DungeonRewardPanelView::Awake() {
         UpdateData();
         UpdateView();
     });
-    if (DungeonService* service = Service())
-        listeners_.emplace_back(
-            service->rewardResultSignal.get(),
-            service->rewardResultSignal->AddListener([this](std::vector<Inventory::ItemPtr> items) {
-                if (!IsHadStarted()) return;
-                UpdateView();
-                UI::MenuManager* menus = UI::MenuManager::instance;
-                if (!menus) return;
-                menus->OpenMenu(kItemGetMenu, [items = std::move(items)](UI::Window& window) {
-                    if (auto* view = dynamic_cast<Inventory::ItemGetView*>(&window)) {
-                        view->CustomTitle(Text(kItemTitleText));
-                        view->UpdateViewList(items);
-                    }
-                });
-            }));
+    RegisterWithMediators(*this);
     Window::Awake();
 }
 
 void DungeonRewardPanelView::OnDestroy() {
-    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
-    listeners_.clear();
+    RemoveFromMediators(this);
     Window::OnDestroy();
 }
 

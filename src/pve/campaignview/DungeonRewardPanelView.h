@@ -12,6 +12,21 @@
 
 namespace Vek::Module::Dungeon {
 
+class DungeonRewardPanelView;
+
+// While registered: a claimed gift redraws the started window and shows the gift in the
+// item window.
+class DungeonRewardPanelMediator {
+public:
+    explicit DungeonRewardPanelMediator(DungeonRewardPanelView& view);
+    ~DungeonRewardPanelMediator();
+    DungeonRewardPanelMediator(const DungeonRewardPanelMediator&) = delete;
+    DungeonRewardPanelMediator& operator=(const DungeonRewardPanelMediator&) = delete;
+
+private:
+    std::vector<Engine::Subscription> listeners_;
+};
+
 class DungeonRewardPanelView : public Engine::CloneableComponent<DungeonRewardPanelView, UI::Window> {
 public:
     static constexpr int kMenuId = 23;
@@ -39,7 +54,6 @@ protected:
 private:
     int chapterType_ = 0;
     int chapterId_ = 1;
-    std::vector<Engine::Subscription> listeners_;
 };
 
 } // namespace Vek::Module::Dungeon

@@ -26,6 +26,14 @@ void ShowSysmsg(int id, std::vector<std::string> args) {
     if (const auto& show = DungeonViewPorts::Current().showSysmsg) show(id, std::move(args));
 }
 
+void Delay(std::function<void()> call, float seconds) {
+    const auto& delay = DungeonViewPorts::Current().delay;
+    if (delay)
+        delay(std::move(call), seconds);
+    else
+        call();
+}
+
 using Utils::Text;
 
 std::string ChapterNumber(int chapter) { return Utils::StringUtils::ArabicToChinese(chapter, 1); }

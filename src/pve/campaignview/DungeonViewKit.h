@@ -38,6 +38,8 @@ struct DungeonViewPorts {
 DungeonService* Service();
 float Now();
 void ShowSysmsg(int id, std::vector<std::string> args = {});
+// Runs `call` after `seconds` through the delay port; without one it runs at once.
+void Delay(std::function<void()> call, float seconds);
 using Utils::Text;
 // The chapter's number as the title helpers write it.
 std::string ChapterNumber(int chapter);

@@ -8,6 +8,7 @@
 #include "pve/campaignview/DungeonLevelPanelView.h"
 #include "pve/campaignview/DungeonRewardPanelView.h"
 #include "pve/campaignview/DungeonWipePanelView.h"
+#include "pve/campaignview/PairedMediator.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/ColorEffect.h"
 
@@ -24,9 +25,25 @@ void RegisterDungeonTemplateComponents() {
     UI::RegisterTemplateComponent<DungeonChapterPassPanel>("Vek.Module.Dungeon.DungeonChapterPassPanel");
     UI::RegisterTemplateComponent<DungeonInfoPanelView>("Vek.Module.Dungeon.DungeonInfoPanelView");
     UI::RegisterTemplateComponent<DungeonWipePanelView>("Vek.Module.Dungeon.DungeonWipePanelView");
+    UI::RegisterTemplateComponent<DungeonWipeResultCell>("Vek.Module.Dungeon.DungeonWipeResultCell");
     UI::RegisterTemplateComponent<DungeonBuyPanelView>("Vek.Module.Dungeon.DungeonBuyPanelView");
     UI::RegisterTemplateComponent<DungeonRewardPanelView>("Vek.Module.Dungeon.DungeonRewardPanelView");
     UI::RegisterTemplateComponent<DungeonComWipeView>("Vek.Module.Dungeon.DungeonComWipeView");
+}
+
+void RegisterDungeonMediation(Engine::TypeRegistry& registry) {
+    RegisterPair<DungeonChapterPanelView, DungeonChapterPanelMediator>(
+        registry, "Vek.Module.Dungeon.DungeonChapterPanelView",
+        "Vek.Module.Dungeon.DungeonChapterPanelMediator");
+    RegisterPair<DungeonLevelPanelView, DungeonLevelPanelMediator>(
+        registry, "Vek.Module.Dungeon.DungeonLevelPanelView", "Vek.Module.Dungeon.DungeonLevelPanelMediator");
+    RegisterPair<DungeonInfoPanelView, DungeonInfoPanelMediator>(
+        registry, "Vek.Module.Dungeon.DungeonInfoPanelView", "Vek.Module.Dungeon.DungeonInfoPanelMediator");
+    RegisterPair<DungeonWipePanelView, DungeonWipePanelMediator>(
+        registry, "Vek.Module.Dungeon.DungeonWipePanelView", "Vek.Module.Dungeon.DungeonWipePanelMediator");
+    RegisterPair<DungeonRewardPanelView, DungeonRewardPanelMediator>(
+        registry, "Vek.Module.Dungeon.DungeonRewardPanelView",
+        "Vek.Module.Dungeon.DungeonRewardPanelMediator");
 }
 
 } // namespace Vek::Module::Dungeon

@@ -1,6 +1,11 @@
 #include "pve/campaignview/DungeonWipePanelView.h"
 
+#include "core/Debugger.h"
+#include "core/TimeManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
@@ -8,19 +13,47 @@
 #include "pve/campaign/DungeonRules.h"
 #include "pve/campaign/DungeonService.h"
 #include "pve/campaignview/DungeonViewKit.h"
+#include "pve/campaignview/PairedMediator.h"
 #include "startup/AppSignals.h"
 #include "ui/framework/MenuManager.h"
 
 namespace Vek::Module::Dungeon {
 namespace {
 
-constexpr const char* kColumn = "cellContainer";
+constexpr const char* kScroll = "mScrollView";
+constexpr const char* kColumn = "mScrollView/cellContainer";
 constexpr const char* kCellTemplate = "ResultCell";
 
 } // namespace
 
+DungeonWipePanelMediator::DungeonWipePanelMediator(DungeonWipePanelView& view) {
+    DungeonService* service = Service();
+    if (!service) return;
+    const auto recount = [&view] {
+        if (view.IsHadStarted()) view.UpdateTimes();
+    };
+    listeners_.emplace_back(service->wipeResultSignal.get(), service->wipeResultSignal->AddListener(recount));
+    listeners_.emplace_back(
+        service->passDaySignal.get(),
+        service->passDaySignal->AddListener([recount](std::vector<std::uint64_t>) { recount(); }));
+}
+
+DungeonWipePanelMediator::~DungeonWipePanelMediator() {
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
+}
+
+void DungeonWipeResultCell::After(std::function<void()> call, float seconds) {
+    Delay(std::move(call), seconds);
+}
+
+void DungeonWipeResultCell::ReportFinish() {
+    if (DungeonService* service = Service()) service->wipeCellTweenFinishSignal->Dispatch();
+}
+
 void DungeonWipePanelView::Awake() {
     SetShown(GetGameObject(), kCellTemplate, false);
+    if (Engine::GameObject* back = GetGameObject()->FindChild("backImage"))
+        if (auto* sprite = back->GetComponent<Engine::UISprite>()) sprite->spriteName = kBackName;
     OnClick(
         GetGameObject(), "wipeOneButton", [this] { OnWipeOneButtonClick(); }, this, "OnWipeOneButtonClick");
     OnClick(
@@ -28,26 +61,38 @@ void DungeonWipePanelView::Awake() {
     OnClick(
         GetGameObject(), "closeButton", [this] { Hide(); }, this, "Hide");
     OnDeferShow.Add([this] { InitView(); });
-    if (DungeonService* service = Service()) {
-        listeners_.emplace_back(service->wipeResultSignal.get(),
-                                service->wipeResultSignal->AddListener([this] {
-                                    OnWipeResult();
-                                    UpdateTimes();
-                                }));
+    if (DungeonService* service = Service())
         listeners_.emplace_back(&service->wipeRequestEnded, service->wipeRequestEnded.AddListener(
                                                                 [this] { OnWipeEndedWithoutResult(); }));
-        listeners_.emplace_back(service->passDaySignal.get(),
-                                service->passDaySignal->AddListener([this](std::vector<std::uint64_t>) {
-                                    if (IsHadStarted()) UpdateTimes();
-                                }));
-    }
+    RegisterWithMediators(*this);
     Window::Awake();
 }
 
 void DungeonWipePanelView::OnDestroy() {
+    RemoveFromMediators(this);
     for (Engine::Subscription& subscription : listeners_) subscription.Remove();
     listeners_.clear();
     Window::OnDestroy();
+}
+
+void DungeonWipePanelView::AddListener() {
+    RemoveListener();
+    DungeonService* service = Service();
+    if (!service) return;
+    showListeners_.emplace_back(service->wipeResultSignal.get(),
+                                service->wipeResultSignal->AddListener([this] { OnWipeResult(); }));
+    showListeners_.emplace_back(
+        service->wipeCellTweenFinishSignal.get(),
+        service->wipeCellTweenFinishSignal->AddListener([this] { OnCellTweenFinish(); }));
+    if (Core::TimeManager* time = Core::TimeManager::Instance())
+        showListeners_.emplace_back(
+            &time->gamePauseSignal,
+            time->gamePauseSignal.AddListener([this](bool paused) { OnGamePause(paused); }));
+}
+
+void DungeonWipePanelView::RemoveListener() {
+    for (Engine::Subscription& subscription : showListeners_) subscription.Remove();
+    showListeners_.clear();
 }
 
 void DungeonWipePanelView::InitView() {
@@ -59,9 +104,14 @@ void DungeonWipePanelView::InitView() {
     SetLabel(GetGameObject(), "levelNameLabel",
              Text(kTitleTexts[0]) + vo->config->name() + Text(kTitleTexts[1]) +
                  service->GradeName(model.level_currentChapterType) + Text(kTitleTexts[2]));
-    DestroyChildren(GetGameObject()->FindChild(kColumn));
+    Engine::GameObject* column = GetGameObject()->FindChild(kColumn);
+    DestroyChildren(column);
+    cellList_.clear();
     totalHeight_ = 0;
-    cellCount_ = 0;
+    if (column) {
+        column->SetLocalPosition({0.f, 0.f, 0.f});
+        if (auto* widget = column->GetComponent<Engine::UIWidget>()) widget->height(0);
+    }
 }
 
 void DungeonWipePanelView::UpdateTimes() {
@@ -113,45 +163,97 @@ void DungeonWipePanelView::Ready(bool ready) {
 void DungeonWipePanelView::OnWipeEndedWithoutResult() { Ready(true); }
 
 void DungeonWipePanelView::OnWipeResult() {
-    DungeonService* service = Service();
-    if (!service || !IsHadStarted()) return;
-    const DungeonModel& model = service->Model();
-    // A result of another level is not shown; the window only becomes ready again.
-    if (static_cast<std::uint32_t>(model.level_selectLevelId) == model.wipe_currentLevelId)
-        for (std::size_t round = 0; round < model.wipe_wipeItemIds.size(); ++round) AddWipeCell(round);
-    Ready(true);
+    if (!Service() || !GetGameObject()->FindChild("closeButton")) return;
+    playindex_ = 0;
+    isplaytween_ = true;
+    Ready(false);
+    ShowWipeResult();
 }
 
-void DungeonWipePanelView::AddWipeCell(std::size_t round) {
-    Engine::GameObject* column = GetGameObject()->FindChild(kColumn);
-    Engine::GameObject* cellTemplate = GetGameObject()->FindChild(kCellTemplate);
+void DungeonWipePanelView::ShowWipeResult() {
     DungeonService* service = Service();
-    if (!column || !cellTemplate || !service) return;
+    if (!service) return;
     const DungeonModel& model = service->Model();
-    Engine::GameObject* cell = Engine::Object::Instantiate(*cellTemplate, column);
-    cell->SetActive(true);
-    cell->SetName(std::to_string(round));
-    cell->SetLocalPosition({6, static_cast<float>(-totalHeight_), 0});
+    const auto round = static_cast<std::size_t>(playindex_);
+    // A result of another level is not shown; the window only becomes ready again.
+    if (static_cast<std::uint32_t>(model.level_selectLevelId) != model.wipe_currentLevelId ||
+        round >= model.wipe_wipeItemIds.size())
+        return Ready(true);
     const std::vector<std::uint32_t>& ids = model.wipe_wipeItemIds[round];
-    const std::vector<std::uint32_t>& nums = round < model.wipe_wipeItemNums.size()
-                                                 ? model.wipe_wipeItemNums[round]
-                                                 : std::vector<std::uint32_t>{};
-    // A round without items is the finish line.
-    SetShown(cell, "titleLabel", !ids.empty());
-    SetShown(cell, "finishLabel", ids.empty());
-    SetLabel(cell, "titleLabel", Text(kRoundTexts[0]) + std::to_string(round + 1) + Text(kRoundTexts[1]));
-    std::string items;
+    const std::vector<std::uint32_t> noCounts;
+    const std::vector<std::uint32_t>& nums =
+        round < model.wipe_wipeItemNums.size() ? model.wipe_wipeItemNums[round] : noCounts;
+    std::vector<std::shared_ptr<CommonUI::Item>> items;
     auto* factory = Inventory::ItemFactory::instance;
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const int count = i < nums.size() ? static_cast<int>(nums[i]) : 0;
-        const auto item = factory ? factory->MakeItem(static_cast<int>(ids[i]), count) : nullptr;
-        items += (items.empty() ? "" : "  ") + (item ? item->Name() : std::to_string(ids[i])) + " x" +
-                 std::to_string(count);
+        if (auto item = factory ? factory->MakeItem(static_cast<int>(ids[i]), count) : nullptr)
+            items.push_back(std::move(item));
+        else
+            Core::Debugger::LogWarning("DungeonWipePanelView: no item " + std::to_string(ids[i]) +
+                                       " in round " + std::to_string(round + 1));
     }
-    SetLabel(cell, "itemsLabel", items);
-    const auto* widget = cell->GetComponent<Engine::UIWidget>();
-    totalHeight_ += (widget ? widget->height() : 0) + kGapY;
-    ++cellCount_;
+    AddWipeCell(std::move(items));
+}
+
+float DungeonWipePanelView::PanelHeight() const {
+    Engine::GameObject* scroll = GetGameObject()->FindChild(kScroll);
+    const auto* panel = scroll ? scroll->GetComponent<Engine::UIPanel>() : nullptr;
+    return panel ? panel->baseClipRegion.w : 0.f;
+}
+
+void DungeonWipePanelView::AddWipeCell(std::vector<std::shared_ptr<CommonUI::Item>> items) {
+    Engine::GameObject* column = GetGameObject()->FindChild(kColumn);
+    Engine::GameObject* cellTemplate = GetGameObject()->FindChild(kCellTemplate);
+    auto* cell = cellTemplate && column ? Engine::Object::Instantiate(*cellTemplate, column) : nullptr;
+    auto* round = cell ? cell->GetComponent<DungeonWipeResultCell>() : nullptr;
+    if (!round) {
+        Core::Debugger::LogWarning("DungeonWipePanelView: the window has no result cell template");
+        if (cell) Engine::Object::DestroyImmediate(cell);
+        return Ready(true);
+    }
+    cell->SetActive(true);
+    cell->SetName(std::to_string(playindex_));
+    cell->SetLocalPosition({6.f, static_cast<float>(-totalHeight_), 0.f});
+    cell->SetLocalScale(Engine::Vector3::One());
+    round->idx = playindex_;
+    round->isPlayTween = playindex_ == 0 && isplaytween_;
+    round->UpdateView(std::move(items));
+    cellList_.push_back(round);
+    totalHeight_ += round->Height();
+    if (auto* widget = column->GetComponent<Engine::UIWidget>()) widget->height(totalHeight_);
+    totalHeight_ += kGapY;
+    const float panelHeight = PanelHeight();
+    if (panelHeight > 0.f && panelHeight < static_cast<float>(totalHeight_) && !isplaytween_) {
+        const Engine::Vector3 at = column->LocalPosition();
+        column->SetLocalPosition({at.x, static_cast<float>(totalHeight_) - panelHeight, at.z});
+    }
+    round->PlayTweens();
+}
+
+void DungeonWipePanelView::OnCellTweenFinish() {
+    DungeonService* service = Service();
+    if (!service) return;
+    ++playindex_;
+    if (playindex_ < static_cast<int>(service->Model().wipe_wipeItemIds.size())) return ShowWipeResult();
+    Ready(true);
+    const float panelHeight = PanelHeight();
+    Engine::GameObject* column = GetGameObject()->FindChild(kColumn);
+    if (column && panelHeight > 0.f && panelHeight < static_cast<float>(totalHeight_)) {
+        Engine::Vector3 to = column->LocalPosition();
+        to.y = static_cast<float>(totalHeight_) - panelHeight;
+        if (auto* glide = Engine::TweenPosition::Begin(column, kGlideSeconds, to))
+            glide->method = Engine::Ease::EaseIn;
+    }
+}
+
+void DungeonWipePanelView::OnGamePause(bool paused) {
+    if (paused) return;
+    InitView();
+    playindex_ = 0;
+    isplaytween_ = false;
+    Ready(false);
+    ShowWipeResult();
 }
 
 } // namespace Vek::Module::Dungeon

@@ -266,7 +266,6 @@ void TowerService::ShowRewards() {
 
 void TowerService::OnTowerBattleExit() {
     model_.isInBattle = false;
-    if (ports.battleExit) ports.battleExit();
     if (std::exchange(rewardsPending_, false)) ShowRewards();
 }
 

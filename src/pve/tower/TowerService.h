@@ -61,8 +61,6 @@ struct TowerPorts {
     std::function<void(int menuId)> hideCityMenu;
     std::function<void(int menuId)> showCityMenu;
     std::function<void(int structure, int menuId, const std::string& asset, int priority)> cityBubble;
-    // The battle screen has left: the window manager does not bring back what lay under it.
-    std::function<void()> battleExit;
 };
 
 class TowerService : public Core::IModel {

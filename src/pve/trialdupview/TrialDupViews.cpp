@@ -15,6 +15,7 @@ void RegisterTrialDupTemplateComponents() {
     UI::RegisterTemplateComponent<TrialDupView>("Vek.Module.TrialDup.TrialDupView");
     UI::RegisterTemplateComponent<TrialDupInfoView>("Vek.Module.TrialDup.TrialDupInfoView");
     UI::RegisterTemplateComponent<TrialDupWipView>("Vek.Module.TrialDup.TrialDupWipView");
+    UI::RegisterTemplateComponent<TrialDupWipCell>("Vek.Module.TrialDup.TrialDupWipCell");
     UI::RegisterTemplateComponent<TrialDupBuyView>("Vek.Module.TrialDup.TrialDupBuyView");
 }
 

@@ -1,39 +1,43 @@
 #include "pve/trialdupview/TrialDupWipView.h"
 
 #include "core/Debugger.h"
+#include "core/TimeManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "items/core/Item.h"
 #include "pve/trialdup/TrialDupService.h"
+#include "pve/trialdup/TrialDupSignals.h"
 #include "pve/trialview/TrialViewKit.h"
-#include "ui/framework/MenuManager.h"
 
 #include <any>
 
 namespace Vek::Module::TrialDup {
 namespace {
 
-constexpr int kRoundText = 116, kRoundEndText = 138;
 constexpr int kTitleTexts[] = {133, 134, 135};
 constexpr int kStepNamesConst = 824;
+constexpr const char* kScroll = "scroll";
+constexpr const char* kContainer = "scroll/container";
 
-Engine::UIWidget* WidgetOf(Engine::GameObject* object) {
-    return object ? object->GetComponent<Engine::UIWidget>() : nullptr;
+void MoveTo(Engine::GameObject* object, float y) {
+    if (!object) return;
+    const Engine::Vector3 at = object->LocalPosition();
+    object->SetLocalPosition({at.x, y, at.z});
 }
 
 } // namespace
 
-IconPlace IconPlaceOf(std::size_t i, int iconWidth, int iconHeight) {
-    const auto column = static_cast<int>(i % TrialDupWipView::kRowIcons);
-    const auto row = static_cast<int>(i / TrialDupWipView::kRowIcons);
-    return {static_cast<float>((iconWidth + TrialDupWipView::kIconGap) * column + iconWidth / 2 + 17),
-            static_cast<float>(row * (iconHeight + TrialDupWipView::kIconGap) + iconHeight / 2 + 30)};
+// ---- round cell ----
+
+void TrialDupWipCell::After(std::function<void()> call, float seconds) {
+    Dungeon::Delay(std::move(call), seconds);
 }
 
-int CellExtra(std::size_t items, int iconHeight) {
-    if (items == 0) return 0;
-    return iconHeight * static_cast<int>((items - 1) / TrialDupWipView::kRowIcons) + 10;
-}
+void TrialDupWipCell::ReportFinish() { TrialDupSignal::BossWipeCellTweenFinishSignal.Dispatch(); }
+
+// ---- window ----
 
 void TrialDupWipView::Awake() {
     OnClick(
@@ -41,6 +45,24 @@ void TrialDupWipView::Awake() {
     Trial::SetSprite(GetGameObject(), "background", kBackName);
     OnDeferShow.Add([this] { OpenPanel(); });
     Window::Awake();
+}
+
+void TrialDupWipView::AddListener() {
+    RemoveListener();
+    finishListener_ = Engine::Subscription(
+        &TrialDupSignal::BossWipeCellTweenFinishSignal,
+        TrialDupSignal::BossWipeCellTweenFinishSignal.AddListener([this] { OnCellTweenFinish(); }));
+    if (Core::TimeManager* time = Core::TimeManager::Instance())
+        pauseListener_ = Engine::Subscription(
+            &time->gamePauseSignal,
+            time->gamePauseSignal.AddListener([weak = Engine::Ref<TrialDupWipView>(this)](bool paused) {
+                if (TrialDupWipView* alive = weak.Get()) alive->OnGamePause(paused);
+            }));
+}
+
+void TrialDupWipView::RemoveListener() {
+    finishListener_.Remove();
+    pauseListener_.Remove();
 }
 
 void TrialDupWipView::OpenPanel() {
@@ -51,59 +73,108 @@ void TrialDupWipView::OpenPanel() {
         Core::Debugger::LogError("TrialDupWipView unitVO = null");
         return;
     }
-    Engine::GameObject* self = GetGameObject();
-    if (TrialDupService* service = Service(); service && unit_->config) {
-        const std::size_t step = StepIndex(*unit_);
-        const auto& bosses = unit_->config->bossids;
-        const auto& heroName = TrialDupViewPorts::Current().heroName;
-        const auto names = service->Consts().GetStringValues(kStepNamesConst);
-        const std::string boss = heroName && step < bosses.size() ? heroName(bosses[step]) : std::string();
-        SetLabel(self, "levelNameLabel",
-                 Text(kTitleTexts[0]) + boss + Text(kTitleTexts[1]) +
-                     (step < names.size() ? names[step] : std::string()) + Text(kTitleTexts[2]));
-    }
-    for (Engine::GameObject* cell : cells_) Engine::Object::DestroyImmediate(cell);
-    cells_.clear();
-    totalHeight_ = 0;
-    SetShown(self, "closeButton", false);
-    for (std::size_t round = 0; round < unit_->itemList.size(); ++round) AddWipeCell(round);
-    if (Engine::UIWidget* container = WidgetOf(self->FindChild("scroll/container")))
-        container->height(totalHeight_);
-    SetShown(self, "closeButton", true);
+    InitView();
+    OnWipeResult();
 }
 
-void TrialDupWipView::AddWipeCell(std::size_t round) {
-    Engine::GameObject* container = GetGameObject()->FindChild("scroll/container");
-    Engine::GameObject* prefab = GetGameObject()->FindChild("cell");
-    if (!container || !prefab) return;
-    Engine::GameObject* cell = Engine::Object::Instantiate(*prefab, container);
-    cell->SetName("cell" + std::to_string(round));
-    cell->SetLocalPosition({6.f, static_cast<float>(-totalHeight_), 0.f});
-    cell->SetActive(true);
-    const auto& items = unit_->itemList[round];
-    SetShown(cell, "title", !items.empty());
-    SetShown(cell, "finish", items.empty());
-    Engine::GameObject* iconPrefab = cell->FindChild("icon");
-    const Engine::UIWidget* iconWidget = WidgetOf(iconPrefab);
-    const int width = iconWidget ? iconWidget->width() : 0, height = iconWidget ? iconWidget->height() : 0;
-    if (!items.empty())
-        SetLabel(cell, "title", Text(kRoundText) + std::to_string(round + 1) + Text(kRoundEndText));
-    for (std::size_t i = 0; i < items.size() && iconPrefab; ++i) {
-        Engine::GameObject* icon = Engine::Object::Instantiate(*iconPrefab, cell);
-        icon->SetName("icon" + std::to_string(i));
-        const IconPlace place = IconPlaceOf(i, width, height);
-        icon->SetLocalPosition({place.x, -place.y, 0.f});
-        icon->SetActive(true);
-        SetLabel(icon, "Name", items[i] ? items[i]->Name() : std::string());
+void TrialDupWipView::InitView() {
+    TrialDupService* service = Service();
+    if (!service || !unit_ || !unit_->config) return;
+    const std::size_t step = StepIndex(*unit_);
+    const auto& bosses = unit_->config->bossids;
+    const auto& heroName = TrialDupViewPorts::Current().heroName;
+    if (!heroName || step >= bosses.size()) return;
+    const std::string boss = heroName(bosses[step]);
+    if (boss.empty()) return; // no hero of that id
+    const auto names = service->Consts().GetStringValues(kStepNamesConst);
+    Engine::GameObject* self = GetGameObject();
+    SetLabel(self, "levelNameLabel",
+             Text(kTitleTexts[0]) + boss + Text(kTitleTexts[1]) +
+                 (step < names.size() ? names[step] : std::string()) + Text(kTitleTexts[2]));
+    Dungeon::DestroyChildren(self->FindChild(kContainer));
+    cellList_.clear();
+    totalHeight_ = 0;
+    if (Engine::GameObject* container = self->FindChild(kContainer)) {
+        container->SetLocalPosition({0.f, 0.f, 0.f});
+        if (auto* widget = container->GetComponent<Engine::UIWidget>()) widget->height(0);
     }
-    int cellHeight = 0;
-    if (Engine::UIWidget* background = WidgetOf(cell->FindChild("bg"))) {
-        const int extra = CellExtra(items.size(), height);
-        background->height(background->height() + extra);
-        cellHeight = background->height();
+}
+
+void TrialDupWipView::OnWipeResult() {
+    if (!Service() || !GetGameObject()->FindChild("closeButton")) return;
+    playindex_ = 0;
+    isplaytween_ = true;
+    SetShown(GetGameObject(), "closeButton", false);
+    ShowWipeResult();
+}
+
+void TrialDupWipView::ShowWipeResult() {
+    if (unit_ && playindex_ < static_cast<int>(unit_->itemList.size()))
+        AddWipeCell();
+    else
+        SetShown(GetGameObject(), "closeButton", true);
+}
+
+float TrialDupWipView::PanelHeight() const {
+    Engine::GameObject* scroll = GetGameObject()->FindChild(kScroll);
+    const auto* panel = scroll ? scroll->GetComponent<Engine::UIPanel>() : nullptr;
+    return panel ? panel->baseClipRegion.w : 0.f;
+}
+
+void TrialDupWipView::AddWipeCell() {
+    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* container = self->FindChild(kContainer);
+    Engine::GameObject* prefab = self->FindChild("cell");
+    if (!container || !prefab) {
+        Core::Debugger::LogWarning("TrialDupWipView: the window has no cell template or list");
+        return SetShown(self, "closeButton", true);
     }
-    totalHeight_ += cellHeight + kGapY;
-    cells_.push_back(cell);
+    Engine::GameObject* copy = Engine::Object::Instantiate(*prefab, container);
+    copy->SetName("cell" + std::to_string(playindex_));
+    copy->SetLocalPosition({6.f, static_cast<float>(-totalHeight_), 0.f});
+    copy->SetLocalScale(Engine::Vector3::One());
+    copy->SetActive(true);
+    auto* cell = copy->GetComponent<TrialDupWipCell>();
+    if (!cell) {
+        Core::Debugger::LogWarning("TrialDupWipView: the cell template is no TrialDupWipCell");
+        return SetShown(self, "closeButton", true);
+    }
+    const auto& round = unit_->itemList[static_cast<std::size_t>(playindex_)];
+    cell->idx = playindex_;
+    cell->isPlayTween = playindex_ == 0 && isplaytween_;
+    cell->UpdateView(std::vector<std::shared_ptr<CommonUI::Item>>(round.begin(), round.end()));
+    cellList_.push_back(cell);
+    const int height = totalHeight_ + cell->Height();
+    if (auto* widget = container->GetComponent<Engine::UIWidget>()) widget->height(height);
+    totalHeight_ = height + kGapY;
+    const float panelHeight = PanelHeight();
+    if (panelHeight > 0.f && panelHeight < static_cast<float>(totalHeight_) && !isplaytween_)
+        MoveTo(container, static_cast<float>(totalHeight_) - panelHeight);
+    cell->PlayTweens();
+}
+
+void TrialDupWipView::OnCellTweenFinish() {
+    ++playindex_;
+    if (unit_ && playindex_ < static_cast<int>(unit_->itemList.size())) return ShowWipeResult();
+    SetShown(GetGameObject(), "closeButton", true);
+    const float panelHeight = PanelHeight();
+    Engine::GameObject* container = GetGameObject()->FindChild(kContainer);
+    if (container && panelHeight > 0.f && static_cast<float>(totalHeight_) > panelHeight) {
+        Engine::Vector3 to = container->LocalPosition();
+        to.y = static_cast<float>(totalHeight_) - panelHeight;
+        if (auto* glide =
+                Engine::TweenPosition::Begin(container, static_cast<float>(playindex_) * kGlidePerRound, to))
+            glide->method = Engine::Ease::EaseIn;
+    }
+}
+
+void TrialDupWipView::OnGamePause(bool paused) {
+    if (paused || !unit_) return;
+    InitView();
+    playindex_ = 0;
+    isplaytween_ = false;
+    SetShown(GetGameObject(), "closeButton", false);
+    ShowWipeResult();
 }
 
 } // namespace Vek::Module::TrialDup

@@ -1,7 +1,11 @@
 #include "pve/trialview/TrialCommands.h"
 
+#include "engine/inject/InjectionBinder.h"
+#include "engine/inject/Injector.h"
+#include "engine/inject/TypeRegistry.h"
 #include "pve/trialview/TrialViewKit.h"
 #include "pve/trialview/TrialWipeView.h"
+#include "ui/framework/MenuManager.h"
 
 namespace Vek::Module::Trial {
 namespace {
@@ -9,24 +13,55 @@ namespace {
 constexpr int kWipeTitle = 279, kRangeText = 481, kLevelPrefix = 116, kLevelSuffix = 482, kCloseText = 506,
               kRowTitle = 529;
 
-// Follows `source` with `action` and records how to stop.
-template <class Source, class Action>
-void Follow(std::vector<std::function<void()>>& remove, const std::shared_ptr<Source>& source,
-            Action action) {
-    if (!source) return;
-    const auto id = source->AddListener(std::move(action));
-    remove.push_back([source, id] { source->RemoveListener(id); });
-}
-
 std::string Format(std::string pattern, int value) {
     const auto at = pattern.find("{0}");
     if (at == std::string::npos) return pattern + std::to_string(value);
     return pattern.replace(at, 3, std::to_string(value));
 }
 
+template <class Signal, class Command>
+void AddPair(Engine::TypeRegistry& registry, std::string_view signal, std::string_view command) {
+    registry.Add<Signal>("Vek.Module.Trial." + std::string(signal));
+    registry.Add<Command>("Vek.Module.Trial." + std::string(command));
+}
+
 } // namespace
 
-WipeViewData TrialWipeCommand(const WipeData& wipeData, std::shared_ptr<TrialReceiveSignal> recv) {
+// The windows follow the same single instances, whoever binds them first.
+template <class Target>
+void TrialRelayCommand<Target>::Inject(Engine::Injector& in) {
+    target = in.Binder().GetOrBindSingle<Target>();
+}
+
+template class TrialRelayCommand<TrialResetViewSignal>;
+template class TrialRelayCommand<TrialReceiveViewSignal>;
+template class TrialRelayCommand<TrialNextSignal>;
+template class TrialRelayCommand<TrialRetrySignal>;
+
+void TrialRankCommand::Inject(Engine::Injector& in) {
+    if (const auto players = in.Get<RankList>()) rankList = *players;
+    updateRank = in.Binder().GetOrBindSingle<TrialUpdateRankSignal>();
+}
+
+void TrialRankCommand::Execute() {
+    if (updateRank) updateRank->Dispatch(rankList);
+}
+
+void TrialWipeCommand::Inject(Engine::Injector& in) {
+    if (const auto sweep = in.Get<WipeData>()) wipeData = *sweep;
+    recv = in.Binder().GetOrBindSingle<TrialReceiveSignal>();
+}
+
+void TrialWipeCommand::Execute() {
+    UI::MenuManager* menus = UI::MenuManager::instance;
+    if (!menus) return;
+    auto content = std::make_shared<WipeViewData>(Content(wipeData, recv));
+    menus->OpenMenu(kWipeMenu, [content](UI::Window& window) {
+        if (auto* wipe = dynamic_cast<TrialWipeView*>(&window)) wipe->ExecWipe(std::move(*content));
+    });
+}
+
+WipeViewData TrialWipeCommand::Content(const WipeData& wipeData, std::shared_ptr<TrialReceiveSignal> recv) {
     WipeViewData data;
     data.title = Text(kWipeTitle);
     data.tips = Text(kRangeText) + " " + Text(kLevelPrefix) + std::to_string(wipeData.from + 1) + "-" +
@@ -45,29 +80,13 @@ WipeViewData TrialWipeCommand(const WipeData& wipeData, std::shared_ptr<TrialRec
     return data;
 }
 
-TrialCommandBinding::TrialCommandBinding(TrialCommandSignals s, std::function<void(WipeViewData)> openWipe) {
-    Follow(remove_, s.reset, [to = s.resetView] {
-        if (to) to->Dispatch();
-    });
-    Follow(remove_, s.receive, [to = s.receiveView] {
-        if (to) to->Dispatch();
-    });
-    Follow(remove_, s.pass, [to = s.next] {
-        if (to) to->Dispatch();
-    });
-    Follow(remove_, s.fail, [to = s.retry] {
-        if (to) to->Dispatch();
-    });
-    Follow(remove_, s.rank, [to = s.updateRank](RankList rankList) {
-        if (to) to->Dispatch(std::move(rankList));
-    });
-    Follow(remove_, s.wipe, [recv = s.receive, open = std::move(openWipe)](WipeData wipeData) {
-        if (open) open(TrialWipeCommand(wipeData, recv));
-    });
-}
-
-TrialCommandBinding::~TrialCommandBinding() {
-    for (auto& remove : remove_) remove();
+void RegisterTrialCommands(Engine::TypeRegistry& registry) {
+    AddPair<TrialResetSignal, TrialResetCommand>(registry, "TrialResetSignal", "TrialResetCommand");
+    AddPair<TrialReceiveSignal, TrialReceiveCommand>(registry, "TrialReceiveSignal", "TrialReceiveCommand");
+    AddPair<TrialWipeSignal, TrialWipeCommand>(registry, "TrialWipeSignal", "TrialWipeCommand");
+    AddPair<TrialRankSignal, TrialRankCommand>(registry, "TrialRankSignal", "TrialRankCommand");
+    AddPair<TrialPassSignal, TrialPassCommand>(registry, "TrialPassSignal", "TrialPassCommand");
+    AddPair<TrialFailSignal, TrialFailCommand>(registry, "TrialFailSignal", "TrialFailCommand");
 }
 
 } // namespace Vek::Module::Trial

@@ -1,46 +1,64 @@
 #pragma once
-// The trial's signal-to-command pairs of the binding description: each command's only
-// effect is the signal it dispatches, the sweep command opens the sweep window with the
-// sweep's rows. The binding lasts as long as this object.
+// The trial's signal-to-command pairs, as the binding description binds them: the
+// command binder makes the command on each dispatch of its signal, injects it (the
+// signal's arguments by their types) and runs it. Each command's only effect is the
+// signal it dispatches to the windows; the sweep command opens the sweep window
+// (menu 99) with the sweep's rows.
 
 #include "pve/trial/TrialSignals.h"
 
-#include <functional>
 #include <memory>
-#include <vector>
+
+namespace Vek::Engine {
+class Injector;
+class TypeRegistry;
+} // namespace Vek::Engine
 
 namespace Vek::Module::Trial {
 
 struct WipeViewData;
 
-struct TrialCommandSignals {
-    std::shared_ptr<TrialResetSignal> reset;
-    std::shared_ptr<TrialResetViewSignal> resetView;
-    std::shared_ptr<TrialReceiveSignal> receive;
-    std::shared_ptr<TrialReceiveViewSignal> receiveView;
-    std::shared_ptr<TrialWipeSignal> wipe;
-    std::shared_ptr<TrialRankSignal> rank;
-    std::shared_ptr<TrialUpdateRankSignal> updateRank;
-    std::shared_ptr<TrialPassSignal> pass;
-    std::shared_ptr<TrialNextSignal> next;
-    std::shared_ptr<TrialFailSignal> fail;
-    std::shared_ptr<TrialRetrySignal> retry;
-};
-
-// The sweep window's content for a sweep: the range line, one row per swept level,
-// and a close that raises TrialReceiveSignal.
-WipeViewData TrialWipeCommand(const WipeData& wipeData, std::shared_ptr<TrialReceiveSignal> recv);
-
-class TrialCommandBinding {
+// One command per pair: `Source` raised runs it, and it raises `Target`.
+template <class Target>
+class TrialRelayCommand {
 public:
-    // `openWipe` opens the sweep window (menu 99) with its content.
-    TrialCommandBinding(TrialCommandSignals signals, std::function<void(WipeViewData)> openWipe);
-    ~TrialCommandBinding();
-    TrialCommandBinding(const TrialCommandBinding&) = delete;
-    TrialCommandBinding& operator=(const TrialCommandBinding&) = delete;
-
-private:
-    std::vector<std::function<void()>> remove_;
+    void Inject(Engine::Injector& in);
+    void Execute() {
+        if (target) target->Dispatch();
+    }
+    std::shared_ptr<Target> target;
 };
+
+class TrialResetCommand : public TrialRelayCommand<TrialResetViewSignal> {};
+class TrialReceiveCommand : public TrialRelayCommand<TrialReceiveViewSignal> {};
+class TrialPassCommand : public TrialRelayCommand<TrialNextSignal> {};
+class TrialFailCommand : public TrialRelayCommand<TrialRetrySignal> {};
+
+// Hands the rank reply's players to the rank window.
+class TrialRankCommand {
+public:
+    void Inject(Engine::Injector& in);
+    void Execute();
+    RankList rankList;
+    std::shared_ptr<TrialUpdateRankSignal> updateRank;
+};
+
+// Opens the sweep window with the sweep's rows.
+class TrialWipeCommand {
+public:
+    static constexpr int kWipeMenu = 99;
+
+    void Inject(Engine::Injector& in);
+    void Execute();
+    // The sweep window's content: the range line, one row per swept level, and a close
+    // that raises TrialReceiveSignal.
+    static WipeViewData Content(const WipeData& wipeData, std::shared_ptr<TrialReceiveSignal> recv);
+
+    WipeData wipeData;
+    std::shared_ptr<TrialReceiveSignal> recv;
+};
+
+// The six signals and their commands under the names the binding description uses.
+void RegisterTrialCommands(Engine::TypeRegistry& registry);
 
 } // namespace Vek::Module::Trial

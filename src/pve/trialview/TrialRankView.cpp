@@ -4,6 +4,7 @@
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "pve/campaignview/PairedMediator.h"
 #include "pve/trial/TrialModel.h"
 #include "pve/trialview/TrialRules.h"
 #include "pve/trialview/TrialViewKit.h"
@@ -116,7 +117,7 @@ void TrialRankView::Awake() {
     OnClick(
         GetGameObject(), "btnClose", [this] { Close(); }, this, "Close");
     Window::Awake();
-    mediator_ = std::make_unique<TrialRankMediator>(*this);
+    Dungeon::RegisterWithMediators(*this);
 }
 
 void TrialRankView::Show() {
@@ -150,7 +151,7 @@ void TrialRankView::Close() {
 }
 
 void TrialRankView::OnDestroy() {
-    mediator_.reset();
+    Dungeon::RemoveFromMediators(this);
     Window::OnDestroy();
 }
 

@@ -96,7 +96,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::unique_ptr<TrialRankMediator> mediator_;
 };
 
 } // namespace Vek::Module::Trial

@@ -9,6 +9,7 @@
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "player/account/UserSignals.h"
+#include "pve/campaignview/PairedMediator.h"
 #include "pve/trial/TrialModel.h"
 #include "pve/trialview/TrialRewardList.h"
 #include "pve/trialview/TrialViewKit.h"
@@ -173,7 +174,7 @@ void TrialView::Awake() {
         self, "ui/btnQuit", [this] { OnClickQuit(); }, this, "OnClickQuit");
     eliteListener_ =
         TrialEliteSignal::TrialEliteOnClick.AddListener([this](int index) { onClickElite(index); });
-    mediator_ = std::make_unique<TrialMediator>(*this);
+    Dungeon::RegisterWithMediators(*this);
     initialized_ = true;
     Window::Awake();
     initEliteBtns();
@@ -192,6 +193,11 @@ void TrialView::OnDisable() {
     ShowTroop(false);
     cachedBoss_ = -1;
     Window::OnDisable();
+}
+
+void TrialView::OnDestroy() {
+    Dungeon::RemoveFromMediators(this);
+    Window::OnDestroy();
 }
 
 void TrialView::InitView() {

@@ -122,6 +122,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void SetLevel();
@@ -145,7 +146,6 @@ private:
     Engine::Routine OpenGates();
 
     TrialReinforce reinforce_;
-    std::unique_ptr<TrialMediator> mediator_;
     // Held weakly: at teardown the slots may go before the window is disabled.
     std::array<Engine::Ref<Engine::GameObject>, kHeroSlots> heroSlots_{};
     std::vector<int> slotCells_;

@@ -1,7 +1,9 @@
 #include "pve/trialview/TrialViews.h"
 
 #include "engine/scene/GameObject.h"
+#include "pve/campaignview/PairedMediator.h"
 #include "pve/trialview/TrialAwardView.h"
+#include "pve/trialview/TrialCommands.h"
 #include "pve/trialview/TrialRankView.h"
 #include "pve/trialview/TrialRewardList.h"
 #include "pve/trialview/TrialView.h"
@@ -20,6 +22,14 @@ void RegisterTrialTemplateComponents() {
     UI::RegisterTemplateComponent<TrialRankItem>("Vek.Module.Trial.TrialRankItem");
     UI::RegisterTemplateComponent<TrialAwardView>("Vek.Module.Trial.TrialAwardView");
     UI::RegisterTemplateComponent<TrialAwardItem>("Vek.Module.Trial.TrialAwardItem");
+}
+
+void RegisterTrialMediation(Engine::TypeRegistry& registry) {
+    RegisterTrialCommands(registry);
+    Dungeon::RegisterPair<TrialView, TrialMediator>(registry, "Vek.Module.Trial.TrialView",
+                                                    "Vek.Module.Trial.TrialMediator");
+    Dungeon::RegisterPair<TrialRankView, TrialRankMediator>(registry, "Vek.Module.Trial.TrialRankView",
+                                                            "Vek.Module.Trial.TrialRankMediator");
 }
 
 } // namespace Vek::Module::Trial

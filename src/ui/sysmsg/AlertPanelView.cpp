@@ -64,7 +64,10 @@ void AlertPanelView::PlayTemplateTween() {
 void AlertPanelView::onTweenFinish() {
     if (mPlayTween && !awaitingTween_) return;
     awaitingTween_ = false;
-    Hide();
+    // Not a tap, so not through Hide's tap debounce: the first tip finishes its pop-up
+    // within the debounce of its own creation, and Hide would ignore it.
+    OnHide();
+    if (menuManager && MenuId() != 0) menuManager->CloseMenu(MenuId(), true);
 }
 
 // A copy of the template finds its own tween group and hooks it afresh.

@@ -2,7 +2,8 @@
 // cards, the first chapter's map comes with the server's level information, the
 // first level's attack turns into the server's battle request, the battle runs to
 // its end, the server stores the stars and the map shows them; then one sweep of
-// the level brings its award round.
+// the level brings its award round. The chapter gifts stay locked until the first
+// level is won.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/DungeonDesk.h"
@@ -23,9 +24,9 @@ protected:
 
 TEST_F(CampaignRoadTest, TheFirstLevelIsFoughtStarredAndSweptOnce) {
     std::filesystem::create_directories(kHere);
-    const std::string chapters = kHere + "/campaign.png", map = kHere + "/campaign-level.png";
-    std::filesystem::remove(chapters);
-    std::filesystem::remove(map);
+    const std::string chapters = kHere + "/campaign.png", map = kHere + "/campaign-level.png",
+                      gifts = kHere + "/campaign-gifts.png", sweep = kHere + "/campaign-sweep.png";
+    for (const std::string& shot : {chapters, map, gifts, sweep}) std::filesystem::remove(shot);
     const std::string cell = "DungeonLevel/panelContainer/mapContainer/cellContainer/1001";
     const std::string script =
         WriteScript("campaign",
@@ -33,6 +34,11 @@ TEST_F(CampaignRoadTest, TheFirstLevelIsFoughtStarredAndSweptOnce) {
                     "wait 1\n"
                     "click Menu5\n"
                     "expect-text DungeonChapter/chapterCellContainer/1/mLabel2 The Border Road\n"
+                    // The chapter gifts open once the first level is won.
+                    "click DungeonChapter/rewardBox\n"
+                    "expect-text AlertPanelView/Tween/Label Win the Outpost to open the chapter gifts.\n"
+                    "wait 1\n"
+                    "expect-gone DungeonReward/CloseButton\n"
                     "wait 0.5\n"
                     "screenshot " +
                         chapters +
@@ -74,8 +80,17 @@ TEST_F(CampaignRoadTest, TheFirstLevelIsFoughtStarredAndSweptOnce) {
                         "wait 3\n"
                         "click DungeonInfo/wipeButton\n"
                         "click DungeonWipe/wipeOneButton\n"
-                        "expect-shown DungeonWipe/cellContainer/0\n"
-                        "expect-shown DungeonWipe/closeButton\n");
+                        "expect-shown DungeonWipe/mScrollView/cellContainer/0/item0\n"
+                        "expect-shown DungeonWipe/closeButton\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        sweep +
+                        "\n"
+                        "click DungeonLevel/rewardBox\n"
+                        "expect-shown DungeonReward/CloseButton\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        gifts + "\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "campaign");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -85,6 +100,8 @@ TEST_F(CampaignRoadTest, TheFirstLevelIsFoughtStarredAndSweptOnce) {
     EXPECT_EQ(peers.game.Dungeon().SweptRounds("demo"), 1u) << run.output;
     EXPECT_GT(std::filesystem::file_size(chapters), 0u);
     EXPECT_GT(std::filesystem::file_size(map), 0u);
+    EXPECT_GT(std::filesystem::file_size(gifts), 0u);
+    EXPECT_GT(std::filesystem::file_size(sweep), 0u);
 }
 
 } // namespace

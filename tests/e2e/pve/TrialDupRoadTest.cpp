@@ -47,7 +47,7 @@ TEST_F(TrialDupRoadTest, TheFirstUnitIsFoughtAndItsRewardsListed) {
                     "click BattleResult/Close\n"
                     "expect-gone BattleUI/Wave\n"
                     "expect-shown TrialDupWip/closeButton\n"
-                    "expect-shown TrialDupWip/scroll/container/cell0/icon0\n"
+                    "expect-shown TrialDupWip/scroll/container/cell0/item0\n"
                     "wait 0.5\n"
                     "screenshot " +
                         shot +

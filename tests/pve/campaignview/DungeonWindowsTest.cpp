@@ -1,13 +1,16 @@
 // Campaign windows over hand-made templates: a locked chapter card turning grey and back,
-// the chapter-pass window releasing the held level-up window a second later, the common sweep's four recycled
-// cells over one placeholder per round, a level cell's figures and touch area, and the boss shown on the
-// cell's figures as the hero and as its soldiers.
+// the sweep window playing its rounds one after the other, the chapter-pass window
+// releasing the held level-up window a second later, the common sweep's four recycled
+// cells over one placeholder per round, a level cell's figures and touch area, and the
+// boss shown on the cell's figures as the hero and as its soldiers.
 
 #include "battle/view/UIAvatar.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "pve/campaign/DungeonService.h"
 #include "pve/campaignview/DungeonChapterPanelView.h"
@@ -16,6 +19,7 @@
 #include "pve/campaignview/DungeonLevelData.h"
 #include "pve/campaignview/DungeonLevelPanelView.h"
 #include "pve/campaignview/DungeonViewKit.h"
+#include "pve/campaignview/DungeonWipePanelView.h"
 #include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/AssetLoad.h"
 
@@ -130,6 +134,48 @@ TEST_F(DungeonWindowsTest, TenSweepRoundsLiveInFourRecycledCells) {
     // Lists that do not match change nothing.
     view->OnWipeResult(Rounds(2), Rounds(3));
     EXPECT_EQ(view->widgetList().size(), 10u);
+}
+
+TEST_F(DungeonWindowsTest, SweepRoundsFollowOneAnotherAndTheColumnGlidesToTheLast) {
+    DungeonLevelConfig row;
+    row.id(1001);
+    DungeonModel& model = service.Model();
+    model.level_levelVODict[1001] = DungeonLevelVO{.id = 1001, .leftCount = 5, .config = &row};
+    model.level_selectLevelId = 1001;
+    model.wipe_currentLevelId = 1001;
+    model.wipe_wipeItemIds = Rounds(12);
+    model.wipe_wipeItemNums = Rounds(12);
+    GameObject* root = GameObject::Create("DungeonWipe");
+    GameObject* scroll = GameObject::Create("mScrollView", root);
+    scroll->AddComponent<Engine::UIPanel>()->baseClipRegion = {290.f, -180.f, 580.f, 360.f};
+    GameObject::Create("cellContainer", scroll);
+    GameObject* cell = GameObject::Create("ResultCell", root);
+    Sized("background", cell, 560, 100);
+    Labelled("titleLabel", cell);
+    Labelled("finishLabel", cell);
+    cell->AddComponent<DungeonWipeResultCell>();
+    GameObject* close = GameObject::Create("closeButton", root);
+    auto* view = root->AddComponent<DungeonWipePanelView>();
+    scene.RunFrame();
+
+    view->OnWipeResult();
+    ASSERT_EQ(view->cellList().size(), 1u) << "the later rounds wait for the first";
+    EXPECT_TRUE(view->cellList()[0]->isPlayTween);
+    EXPECT_FALSE(close->ActiveSelf());
+    view->OnWipeOneButtonClick(); // a press during the playback
+    EXPECT_EQ(view->cellList().size(), 1u) << "ignored";
+
+    for (auto& call : std::exchange(delayed, {})) call.first();
+    ASSERT_EQ(view->cellList().size(), 12u);
+    for (std::size_t i = 1; i < 12; ++i) EXPECT_FALSE(view->cellList()[i]->isPlayTween) << i;
+    EXPECT_TRUE(view->cellList()[11]->GetGameObject()->FindChild("finishLabel")->ActiveSelf());
+    EXPECT_TRUE(close->ActiveSelf());
+    EXPECT_TRUE(model.wipe_isWipeFinish);
+    // Twelve rounds of 100 and their gaps stand 1380 high under a 360-high view.
+    auto* glide = scroll->FindChild("cellContainer")->GetComponent<Engine::TweenPosition>();
+    ASSERT_NE(glide, nullptr);
+    EXPECT_FLOAT_EQ(glide->to.y, 1380.f - 360.f);
+    EXPECT_FLOAT_EQ(glide->duration, 1.5f);
 }
 
 TEST_F(DungeonWindowsTest, ALevelCellShowsItsBossAsTheHeroAndAsItsSoldiers) {

@@ -203,9 +203,9 @@ TEST_F(TowerServiceTest, ALevelRewardOpensThePopupWhoseCloseSignalsOnce) {
     EXPECT_EQ(closes, 1);
 }
 
+// The window manager brings the tower window back from its back stack when the battle
+// screen closes; the service opening it as well would stack a second copy on top.
 TEST_F(TowerServiceTest, RewardsOfARunningBattleWaitForItsExit) {
-    int exits = 0;
-    service.ports.battleExit = [&exits] { ++exits; };
     model.isInBattle = true;
     PB::S_Tower_LevelReward_0x973 reward;
     reward.items = {(5ull << 16) | 2};
@@ -213,7 +213,7 @@ TEST_F(TowerServiceTest, RewardsOfARunningBattleWaitForItsExit) {
     EXPECT_TRUE(popups.empty()) << "the battle screen would drop the popup";
     service.OnTowerBattleExit();
     EXPECT_FALSE(model.isInBattle);
-    EXPECT_EQ(exits, 1);
+    EXPECT_TRUE(opened.empty()) << "the service reopened a window itself";
     EXPECT_EQ(popups, std::vector<std::size_t>{1});
     service.OnTowerBattleExit();
     EXPECT_EQ(popups.size(), 1u) << "shown once";

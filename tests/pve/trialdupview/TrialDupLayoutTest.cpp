@@ -1,6 +1,6 @@
 // The red-hero dungeon windows' layout rules: the unit window's buttons by state, the
-// drop row, the chapter map's centring that keeps the map over the view, the result
-// cells' icon grid, and the buildings' and units' captions with their colours.
+// drop row, the chapter map's centring that keeps the map over the view, and the
+// buildings' and units' captions with their colours.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -8,7 +8,6 @@
 #include "pve/trialdup/TrialDupModel.h"
 #include "pve/trialdupview/TrialDupView.h"
 #include "pve/trialdupview/TrialDupViewKit.h"
-#include "pve/trialdupview/TrialDupWipView.h"
 #include "ui/util/ColorUtil.h"
 
 #include <gtest/gtest.h>
@@ -62,19 +61,6 @@ TEST(TrialDupLayoutTest, TheMapCentresAFigureOnlyAsFarAsItCoversTheView) {
         EXPECT_EQ(place.x, c.expected.x) << c.x;
         EXPECT_EQ(place.y, c.expected.y) << c.y;
     }
-}
-
-TEST(TrialDupLayoutTest, ResultCellsLayFiveIconsARowAndGrowByTheRowsPastTheFirst) {
-    const IconPlace first = IconPlaceOf(0, 72, 72), fifth = IconPlaceOf(4, 72, 72),
-                    sixth = IconPlaceOf(5, 72, 72);
-    EXPECT_EQ(first.x, 53.f);
-    EXPECT_EQ(first.y, 66.f);
-    EXPECT_EQ(fifth.x, 53.f + 4 * 82.f);
-    EXPECT_EQ(sixth.x, first.x);
-    EXPECT_EQ(sixth.y, first.y + 82.f);
-    EXPECT_EQ(CellExtra(7, 72), 72 + 10) << "seven items lay out as five and two";
-    EXPECT_EQ(CellExtra(5, 72), 10);
-    EXPECT_EQ(CellExtra(0, 72), 0) << "an empty round shows only its finish label";
 }
 
 TEST(TrialDupLayoutTest, BuildingsNameOpenChaptersAndTheLevelClosedOnesOpenAt) {

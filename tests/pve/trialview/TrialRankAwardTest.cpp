@@ -1,7 +1,9 @@
 // The trial's rank and award windows: a ranked player's cell with its rank sprites and
-// background, the list filled from the rank reply, the progress line by step, and the
-// award list of the levels with special rewards, lowest first.
+// background, the list filled from the rank reply that reaches the window through its
+// paired mediator, the progress line by step, and the award list of the levels with
+// special rewards, lowest first.
 
+#include "engine/inject/Context.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIGrid.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "proto/S_Trial_Info_0x230.h"
+#include "pve/campaignview/PairedMediator.h"
 #include "pve/trial/TrialModel.h"
 #include "pve/trialview/TrialAwardView.h"
 #include "pve/trialview/TrialRankView.h"
@@ -116,6 +119,11 @@ TEST_F(TrialRankAwardTest, ARankedCellShowsItsRankSpriteOrDigitsAndRemakesThem) 
 }
 
 TEST_F(TrialRankAwardTest, TheRankReplyFillsTheListAndTheProgressFollowsTheStep) {
+    // The window's mediator comes from the context's mediation binder, as the binding
+    // description pairs them in the client.
+    Engine::Context context(false);
+    context.mediationBinder()
+        .Bind<TrialRankView, Dungeon::PairedMediator<TrialRankView, TrialRankMediator>>();
     auto updateRank = std::make_shared<TrialUpdateRankSignal>();
     const TrialViewPorts saved = TrialViewPorts::Current();
     TrialViewPorts::Current().updateRank = updateRank;

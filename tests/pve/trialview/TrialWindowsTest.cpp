@@ -3,6 +3,7 @@
 // the rank sprites, the sweep command's rows, the signal-to-command pairs and the
 // reinforcement panel's picks.
 
+#include "engine/inject/Context.h"
 #include "engine/log/EngineLog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -166,7 +167,7 @@ TEST_F(TrialWindowsTest, TheSweepCommandListsEverySweptLevelAndClosesIntoTheMap)
     int received = 0;
     receive->AddListener([&] { ++received; });
     WipeData wipe{.from = 3, .to = 9, .items = {{}, {}}};
-    const WipeViewData data = TrialWipeCommand(wipe, receive);
+    const WipeViewData data = TrialWipeCommand::Content(wipe, receive);
     ASSERT_EQ(data.levels.size(), 6u);
     EXPECT_TRUE(data.levels[5].items.empty()) << "levels past the groups sent come empty";
     EXPECT_NE(data.tips.find("4-9"), std::string::npos) << data.tips;
@@ -174,35 +175,32 @@ TEST_F(TrialWindowsTest, TheSweepCommandListsEverySweptLevelAndClosesIntoTheMap)
     EXPECT_EQ(received, 1);
 }
 
+// The pairs as the binding description makes them: the command binder runs a fresh
+// command on every dispatch, with the signal's arguments injected.
 TEST_F(TrialWindowsTest, EachCommandRaisesItsViewSignal) {
-    TrialCommandSignals s{
-        std::make_shared<TrialResetSignal>(),      std::make_shared<TrialResetViewSignal>(),
-        std::make_shared<TrialReceiveSignal>(),    std::make_shared<TrialReceiveViewSignal>(),
-        std::make_shared<TrialWipeSignal>(),       std::make_shared<TrialRankSignal>(),
-        std::make_shared<TrialUpdateRankSignal>(), std::make_shared<TrialPassSignal>(),
-        std::make_shared<TrialNextSignal>(),       std::make_shared<TrialFailSignal>(),
-        std::make_shared<TrialRetrySignal>()};
+    Engine::Context context(false);
+    Engine::CommandBinder& commands = context.commandBinder();
+    commands.Bind<TrialResetSignal>().To<TrialResetCommand>();
+    commands.Bind<TrialReceiveSignal>().To<TrialReceiveCommand>();
+    commands.Bind<TrialPassSignal>().To<TrialPassCommand>();
+    commands.Bind<TrialFailSignal>().To<TrialFailCommand>();
+    commands.Bind<TrialRankSignal>().To<TrialRankCommand>();
+    Engine::InjectionBinder& binder = context.injectionBinder();
     std::vector<std::string> heard;
-    s.resetView->AddListener([&] { heard.push_back("resetView"); });
-    s.receiveView->AddListener([&] { heard.push_back("receiveView"); });
-    s.next->AddListener([&] { heard.push_back("next"); });
-    s.retry->AddListener([&] { heard.push_back("retry"); });
-    s.updateRank->AddListener([&](RankList list) { heard.push_back("rank " + std::to_string(list.size())); });
-    std::vector<WipeViewData> opened;
-    {
-        TrialCommandBinding binding(s, [&](WipeViewData data) { opened.push_back(std::move(data)); });
-        s.reset->Dispatch();
-        s.receive->Dispatch();
-        s.pass->Dispatch();
-        s.fail->Dispatch();
-        s.rank->Dispatch(RankList(2));
-        s.wipe->Dispatch(WipeData{.from = 0, .to = 2, .items = {{}, {}}});
-        ASSERT_EQ(opened.size(), 1u);
-        opened[0].OnClose();
-    }
-    s.reset->Dispatch();
-    EXPECT_EQ(heard, (std::vector<std::string>{"resetView", "receiveView", "next", "retry", "rank 2",
-                                               "receiveView"}));
+    binder.GetOrBindSingle<TrialResetViewSignal>()->AddListener([&] { heard.push_back("resetView"); });
+    binder.GetOrBindSingle<TrialReceiveViewSignal>()->AddListener([&] { heard.push_back("receiveView"); });
+    binder.GetOrBindSingle<TrialNextSignal>()->AddListener([&] { heard.push_back("next"); });
+    binder.GetOrBindSingle<TrialRetrySignal>()->AddListener([&] { heard.push_back("retry"); });
+    binder.GetOrBindSingle<TrialUpdateRankSignal>()->AddListener(
+        [&](RankList list) { heard.push_back("rank " + std::to_string(list.size())); });
+    binder.GetOrBindSingle<TrialResetSignal>()->Dispatch();
+    binder.GetOrBindSingle<TrialReceiveSignal>()->Dispatch();
+    binder.GetOrBindSingle<TrialPassSignal>()->Dispatch();
+    binder.GetOrBindSingle<TrialFailSignal>()->Dispatch();
+    binder.GetOrBindSingle<TrialRankSignal>()->Dispatch(RankList(2));
+    binder.GetOrBindSingle<TrialRankSignal>()->Dispatch(RankList(1));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"resetView", "receiveView", "next", "retry", "rank 2", "rank 1"}));
 }
 
 TEST_F(TrialWindowsTest, TheReinforcementPanelPicksPerLevel) {

@@ -150,6 +150,21 @@ TEST(AlertPanelViewTest, RestartPlaysTheErrorSoundAndPopsUp) {
     EXPECT_EQ(events, (std::vector<std::string>{"sound audio_common_ui_error", "tween", "hide"}));
 }
 
+// The tip is made when the first warning comes and its pop-up lasts less than a tap's
+// close debounce: it still closes itself.
+TEST(AlertPanelViewTest, TheFirstTipClosesItselfRightAfterItIsMade) {
+    Testing::SceneFixture scene;
+    GameObject* window = GameObject::Create("AlertPanel");
+    auto* view = window->AddComponent<AlertPanelView>();
+    view->playTween = [] {};
+    int hidden = 0;
+    view->OnHide.Add([&] { ++hidden; });
+    view->Restart("first");
+    scene.Pass(0.2);
+    view->onTweenFinish();
+    EXPECT_EQ(hidden, 1);
+}
+
 TEST(AlertPanelViewTest, TemplateTweenGroupClosesTheTipOncePerPopUp) {
     Testing::SceneFixture scene;
     GameObject* window = GameObject::Create("AlertPanel");
