@@ -27,6 +27,7 @@
 #include "items/core/ItemGetView.h"
 #include "nationwar/bfield/BfieldTemplates.h"
 #include "nationwar/bfield/ReportService.h"
+#include "nationwar/citybattle/NationWarBundleFile.h"
 #include "nationwar/faction/SelectFactionView.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarLoadingPanelView.h"
@@ -239,6 +240,7 @@ void RegisterNationWarParts() {
     NW::RegisterFactionTemplateComponents();
     NW::RegisterBfieldTemplateComponents();
     NW::RegisterReportTemplateComponents();
+    NW::NationWarBundleFile::RegisterDecoder();
 }
 
 void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::ConfigManager* config,

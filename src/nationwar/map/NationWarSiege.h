@@ -9,7 +9,7 @@
 #include "engine/inject/Signal.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
-#include "nationwar/map/NationWarSiegeField.h"
+#include "nationwar/map/NationWarRecords.h"
 #include "ui/framework/Window.h"
 
 #include <array>
@@ -17,6 +17,7 @@
 namespace Vek::Module::NationWar {
 
 class NationWar;
+class NationWarSiegeField;
 class NationWarStrategyView;
 class PlayerInfoService;
 struct NationWarPorts;
@@ -42,8 +43,9 @@ public:
     int selectedEnemy = -1;
     // The world followed; the running one when not given.
     NationWar* world = nullptr;
-    // The stage under "stage": anchors "side<s>/row<r>/anchor<a>" and the template "figure".
-    NationWarSiegeField field;
+    // The stage on "stage" (its sides "side0" and "side1", the unit template "unit"), made
+    // there when the layout carries none; none without a "stage".
+    NationWarSiegeField* Field();
 
     void Show() override;
     void Hide() override;
@@ -91,6 +93,8 @@ public:
     // with the barbarians (0) or their king (1) once the matching cool-down is over.
     void UpdateBarbarian();
     void OnClickBarAttackButton();
+    // "SiegeBox" counts down the city's treasure box; hidden without one.
+    void OnAppearTreasure();
     void OnAtkBarResponse(int result, int type);
 
 protected:
@@ -108,12 +112,11 @@ private:
     Engine::Routine UpdateComboLater();
     void OpenTakeCity();
     void SpawnStage();
-    // The buff models go before the figures they stand on.
-    void ClearBuffModels();
     // "selectTarget" shows the chosen country; hidden with none.
     void UpdateTargetLabel();
     // The window's record service for the name plates (the nation war's kind).
     PlayerInfoService* PlayerInfo();
+    int treasureListener_ = 0;
     int cityListener_ = 0, numsListener_ = 0, cardListener_ = 0, buffListener_ = 0, ownerListener_ = 0;
     // The lose effect being shown ("atkLoseEffect" or "defLoseEffect"); none for a win.
     const char* currOwerChangeEffect_ = nullptr;
