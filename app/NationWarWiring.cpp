@@ -92,7 +92,11 @@ std::vector<NW::NationWarCardConfig> CardRows(Core::ConfigManager* config) {
                              .maxUse = row.maxUse(),
                              .cost = row.cost(),
                              .freeCount = row.freeCount(),
-                             .cd = row.cd()});
+                             .cd = row.cd(),
+                             .buffId = row.buffId(),
+                             .fxAsset = row.fxAsset(),
+                             .fxTarget = row.fxTarget(),
+                             .delay = row.delay()});
     return cards;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "nationwar/citybattle/PlayerInfoService.h"
+#include "nationwar/citybattle/SiegeUnit.h"
 #include "nationwar/map/CountryCardCell.h"
 #include "nationwar/map/NWSiegeBox.h"
 #include "nationwar/map/NationWarBarbarianPanel.h"
@@ -89,9 +90,8 @@ void NationWarSiege::Bind(bool add) {
     }
     NationWarModel* model = running ? running->model : nullptr;
     if (model && add) {
-        cardListener_ = model->OnCardUse.Add([this](const NationWarCardVO&) {
-            if (NationWarStrategyView* view = strategy_.Get()) view->PlayCard();
-        });
+        cardListener_ = model->OnCardUse.Add(
+            [this](const NationWarCardVO& card) { StartRoutine(PlayCardEffect(card.config)); });
         buffListener_ = model->OnBuffListChange.Add([this] { UpdateBuffList(); });
     } else if (model) {
         model->OnCardUse.Remove(cardListener_);
@@ -308,6 +308,39 @@ void NationWarSiege::OnAppearTreasure() {
                 break;
             }
     box->vo(shown);
+}
+
+Engine::Routine NationWarSiege::PlayCardEffect(NationWarCardConfig card) {
+    if (NationWarStrategyView* view = strategy_.Get()) view->PlayCard();
+    if (card.fxAsset.empty()) co_return;
+    if (card.delay > 0) co_await Engine::WaitSeconds{card.delay};
+    if (card.fxTarget == kFxOnOwnFigure) {
+        NationWarSiegeField* field = Field();
+        if (SiegeUnit* self = field ? field->selfPlayer.Get() : nullptr)
+            PlaceCardEffect(card.fxAsset, self->fxContainer ? self->fxContainer : self->GetGameObject());
+    } else if (card.fxTarget == kFxOnBuffCells) {
+        for (NationWarBuffCell* cell : GetGameObject()->GetComponentsInChildren<NationWarBuffCell>())
+            if (cell->GetGameObject()->ActiveInHierarchy() && cell->source() &&
+                cell->source()->config.id == card.buffId)
+                PlaceCardEffect(card.fxAsset, cell->GetGameObject());
+    }
+}
+
+void NationWarSiege::PlaceCardEffect(const std::string& asset, Engine::GameObject* parent) {
+    const PlayerBuffContainer::Loader& load = PlayerBuffContainer::SharedLoader();
+    if (!load) return;
+    const Engine::Ref<NationWarSiege> self = this;
+    const Engine::Ref<Engine::GameObject> target = parent;
+    load(asset, [self, target, asset](Engine::GameObject* loaded) {
+        if (!loaded) {
+            Core::Debugger::LogWarning("Missing BuffFx " + asset);
+            return;
+        }
+        if (!self || !target || !self->GetGameObject()->ActiveInHierarchy()) return;
+        Engine::GameObject* shown = Engine::Object::Instantiate(*loaded, target.Get());
+        shown->SetName(asset);
+        shown->SetActive(true);
+    });
 }
 
 void NationWarSiege::UpdateCity() {

@@ -9,6 +9,7 @@
 #include "engine/inject/Signal.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
+#include "nationwar/cards/NationWarCardVO.h"
 #include "nationwar/map/NationWarRecords.h"
 #include "ui/framework/Window.h"
 
@@ -27,6 +28,8 @@ public:
     static constexpr int kMenuId = 151;
     static constexpr int kNoEnemy = 520, kClearAsk = 514, kPreviewMenu = 190, kTargetText = 550;
     static constexpr int kTaskMenu = 173, kProtectedColor = 7, kTiredColor = 2;
+    // Where a played card's effect shows.
+    static constexpr int kFxOnOwnFigure = 1, kFxOnBuffCells = 2;
     static constexpr double kLoseEffectSeconds = 2.0, kComboDelaySeconds = 0.4;
     static constexpr const char* kComboState = "Base Layer.lianzhan";
     // The refusals of a barbarian attack by result 1..4.
@@ -110,6 +113,11 @@ private:
     Engine::Routine HideMatchingLater();
     Engine::Routine OnOwerChangeComplete();
     Engine::Routine UpdateComboLater();
+    // The strategy window's card animation, then the card's effect after its delay.
+    Engine::Routine PlayCardEffect(NationWarCardConfig card);
+    // A copy of the effect template under `parent` while the screen is shown; a missing
+    // template is logged.
+    void PlaceCardEffect(const std::string& asset, Engine::GameObject* parent);
     void OpenTakeCity();
     void SpawnStage();
     // "selectTarget" shows the chosen country; hidden with none.

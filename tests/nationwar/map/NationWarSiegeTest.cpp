@@ -8,7 +8,7 @@
 // the win streak follow the war; the barbarian attack goes out only for barbarians in the
 // city whose cool-down is over, and its refusals are told; the battle roller fills its report;
 // the head list shows the fighting heroes; the city's treasure box counts down while there
-// is one.
+// is one; a played card's effect shows after its delay on the own figure or its buff's cells.
 
 #include "NationWarTestKit.h"
 #include "engine/inject/Signal.h"
@@ -288,6 +288,60 @@ TEST_F(NationWarSiegeTest, TheTreasureBoxOfTheCityCountsDownAndHidesWithoutOne) 
     model->boxVOs = {};
     NationWarSignals::onAppearTreasure()();
     EXPECT_EQ(box->vo()->cityID, 2) << "a closed screen no longer follows the boxes";
+}
+
+TEST_F(NationWarSiegeTest, APlayedCardsEffectShowsAfterItsDelayOnTheOwnFigureOrOnItsBuffsCells) {
+    Engine::GameObject* root = screen->GetGameObject();
+    Engine::GameObject* listObject = Engine::GameObject::Create("buffList", root);
+    Engine::GameObject* grid = Engine::GameObject::Create("grid", listObject);
+    grid->AddComponent<Engine::UIGrid>();
+    Engine::GameObject::Create("cell", grid)->AddComponent<NationWarBuffCell>();
+    listObject->AddComponent<NationWarBuffList>();
+    BuildSiegeStageObjects(Engine::GameObject::Create("stage", root));
+    Engine::GameObject* effect = Engine::GameObject::Create("effectTemplate");
+    effect->SetActive(false);
+    const PlayerBuffContainer::Loader before = PlayerBuffContainer::SharedLoader();
+    PlayerBuffContainer::SharedLoader() = [effect](const std::string& asset, auto done) {
+        done(asset == "fx" ? effect : nullptr);
+    };
+    screen->Show();
+    scene.RunFrames(*clock, 1, 0.1);
+    const SiegeUnit* self = screen->Field()->selfPlayer.Get();
+    ASSERT_NE(self, nullptr);
+    const auto shownUnder = [](const Engine::GameObject* parent) {
+        const Engine::GameObject* shown = parent->FindChild("fx");
+        return shown && shown->ActiveSelf();
+    };
+    const auto buffCells = [root](int buffId) {
+        std::vector<const Engine::GameObject*> cells;
+        for (const NationWarBuffCell* cell : root->GetComponentsInChildren<NationWarBuffCell>())
+            if (cell->GetGameObject()->ActiveInHierarchy() && cell->source() &&
+                cell->source()->config.id == buffId)
+                cells.push_back(cell->GetGameObject());
+        return cells;
+    };
+    ASSERT_EQ(buffCells(11).size(), 1u);
+
+    NationWarCardVO card{
+        .config = {.id = 1, .fxAsset = "fx", .fxTarget = NationWarSiege::kFxOnOwnFigure, .delay = 0.5f}};
+    model->OnCardUse(card);
+    scene.RunFrames(*clock, 3, 0.1);
+    EXPECT_FALSE(shownUnder(self->fxContainer)) << "waits for the card's delay";
+    scene.RunFrames(*clock, 3, 0.1);
+    EXPECT_TRUE(shownUnder(self->fxContainer));
+
+    card.config = {.id = 2, .buffId = 11, .fxAsset = "fx", .fxTarget = NationWarSiege::kFxOnBuffCells};
+    model->OnCardUse(card);
+    scene.RunFrames(*clock, 1, 0.1);
+    EXPECT_TRUE(shownUnder(buffCells(11).front())) << "on the cell of the card's buff";
+
+    Core::Testing::NetLog log;
+    card.config = {.id = 3, .fxAsset = "gone", .fxTarget = NationWarSiege::kFxOnOwnFigure};
+    model->OnCardUse(card);
+    scene.RunFrames(*clock, 1, 0.1);
+    EXPECT_EQ(log.Count("Missing BuffFx gone"), 1);
+    PlayerBuffContainer::SharedLoader() = before;
+    Engine::Object::DestroyImmediate(effect);
 }
 
 TEST_F(NationWarSiegeTest, TheCallButtonsRedPointShowsWhileTheWarHoldsACall) {
