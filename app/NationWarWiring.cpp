@@ -27,6 +27,7 @@
 #include "items/core/ItemGetView.h"
 #include "nationwar/bfield/BfieldTemplates.h"
 #include "nationwar/bfield/ReportService.h"
+#include "nationwar/citybattle/NationWarBundleFile.h"
 #include "nationwar/faction/SelectFactionView.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarLoadingPanelView.h"
@@ -91,7 +92,11 @@ std::vector<NW::NationWarCardConfig> CardRows(Core::ConfigManager* config) {
                              .maxUse = row.maxUse(),
                              .cost = row.cost(),
                              .freeCount = row.freeCount(),
-                             .cd = row.cd()});
+                             .cd = row.cd(),
+                             .buffId = row.buffId(),
+                             .fxAsset = row.fxAsset(),
+                             .fxTarget = row.fxTarget(),
+                             .delay = row.delay()});
     return cards;
 }
 
@@ -239,6 +244,7 @@ void RegisterNationWarParts() {
     NW::RegisterFactionTemplateComponents();
     NW::RegisterBfieldTemplateComponents();
     NW::RegisterReportTemplateComponents();
+    NW::NationWarBundleFile::RegisterDecoder();
 }
 
 void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::ConfigManager* config,

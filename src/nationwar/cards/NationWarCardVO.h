@@ -14,6 +14,12 @@ struct NationWarCardConfig {
     int cost = 0;
     int freeCount = 0;
     float cd = 0.f;
+    // The effect a played card shows (none when empty) after `delay` seconds: on the own
+    // figure (target 1) or on the shown cells of the buff `buffId` (target 2).
+    int buffId = 0;
+    std::string fxAsset;
+    int fxTarget = 0;
+    float delay = 0.f;
 };
 
 struct NationWarCardVO {

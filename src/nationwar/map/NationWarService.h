@@ -160,6 +160,9 @@ private:
     void Handlers(bool add);
     std::shared_ptr<Battle::BattleVO> BuildBattle(const Core::PB::S_Battle_Request_0x210& message) const;
     void ForgetBattle(const Battle::BattleVO& battle);
+    // The preview's sides: the own heroes with their battle points; for a legion fight
+    // the barbarians, or the city's guards under its owner, with the enemy level.
+    void ShowPreviewSides(Battle::BattleVO& battle, const Core::PB::S_Battle_Request_0x210& message) const;
     bool infoHandler_ = false;
     // The battles built here until their preview or their shown copy has closed.
     std::vector<std::shared_ptr<Battle::BattleVO>> battles_;

@@ -4,10 +4,12 @@
 #include "nationwar/map/NationWarService.h"
 
 #include "battle/core/record/BattleVO.h"
+#include "battle/core/record/HeroInfo.h"
 #include "battle/core/service/BattleManager.h"
 #include "core/Debugger.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Time.h"
+#include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarPorts.h"
 #include "net/PacketManager.h"
@@ -18,8 +20,12 @@
 #include "proto/S_NationWar_MatchBattle_0x817.h"
 #include "proto/S_NationWar_Match_0x816.h"
 #include "ui/text/Localized.h"
+#include "ui/text/StringLangUtil.h"
 #include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace Vek::Module::NationWar {
 namespace {
@@ -32,6 +38,15 @@ constexpr const char* kLineColor = "ffd16e";
 // The menus a battle closes first when memory is short.
 constexpr int kMemoryCloses[] = {151, 153, 178, 152};
 constexpr std::size_t kBattleWords = 3;
+// The first legion of a barbarian fight names it: constant 945 the barbarians (text 865),
+// constant 946 their king (text 864).
+constexpr struct { int constant, text; } kBarbarianLegions[] = {{945, 865}, {946, 864}};
+
+// The heroes a preview side lists, with its battle points summed again.
+void ShowHeroes(CommonUI::CommonPlayer& side, const Battle::BattleVO::HeroInfos& heroes) {
+    side.heroes.emplace(heroes.begin(), heroes.end());
+    side.UpdateBattlePoint();
+}
 
 std::string Clock() { return std::to_string(Engine::Time::RealtimeSinceStartup()); }
 
@@ -118,6 +133,38 @@ void NationWarService::ForgetBattle(const Battle::BattleVO& battle) {
                   [&battle](const std::shared_ptr<Battle::BattleVO>& held) { return held.get() == &battle; });
 }
 
+void NationWarService::ShowPreviewSides(Battle::BattleVO& battle,
+                                        const PB::S_Battle_Request_0x210& message) const {
+    if (!battle.playerA) battle.playerA = std::make_shared<CommonUI::CommonPlayer>();
+    ShowHeroes(*battle.playerA, battle.heroInfosA);
+    if (static_cast<int>(message.battleSys) == kPlayerBattle) {
+        if (battle.playerB) battle.playerB->name = CommonUI::CommonPlayer::ParseFullName(*battle.playerB);
+        return;
+    }
+    auto enemy = std::make_shared<CommonUI::CommonPlayer>();
+    const int firstLegion = message.para.empty() ? -1 : static_cast<int>(message.para.front());
+    const auto barbarians = std::find_if(
+        std::begin(kBarbarianLegions), std::end(kBarbarianLegions), [this, firstLegion](const auto& legion) {
+            const std::vector<int> value =
+                model ? model->tables.constant(legion.constant) : std::vector<int>{};
+            return !value.empty() && value.front() == firstLegion;
+        });
+    if (barbarians != std::end(kBarbarianLegions)) {
+        enemy->faction = static_cast<std::uint32_t>(Country::Barbarian);
+        enemy->name = Utils::Localized::Instance().Replace(barbarians->text);
+    } else if (const CityPtr city = model ? model->currCityVO() : nullptr) {
+        enemy->faction = static_cast<std::uint32_t>(city->owner);
+        enemy->name = (city->city ? city->city->cityName : std::string()) +
+                      Utils::StringLangUtil::Instance().STR_NW_GUARD();
+    }
+    ShowHeroes(*enemy, battle.heroInfosB);
+    if (message.enemyLevelSpecified() && message.enemyLevel() >= 1)
+        enemy->level = static_cast<std::int32_t>(message.enemyLevel());
+    else
+        Core::Debugger::LogError("enemy level invalid");
+    battle.playerB = std::move(enemy);
+}
+
 void NationWarService::OnBattleRequest(const PB::S_Battle_Request_0x210& message) {
     const int system = static_cast<int>(message.battleSys);
     if (system != kLegionBattle && system != kPlayerBattle) return;
@@ -144,6 +191,7 @@ void NationWarService::OnBattleRequest(const PB::S_Battle_Request_0x210& message
     // closes): its callbacks reach the service only while it is there.
     const Engine::Ref<NationWarService> self(this);
     if (preview) {
+        ShowPreviewSides(*battle, message);
         battle->OnBattleExit = [self, quick] {
             quick->OnPreviewClose = [self, quick] {
                 NationWarService* service = self.Get();

@@ -1,13 +1,15 @@
 #include "nationwar/map/NationWarSiege.h"
 
 #include "core/Debugger.h"
+#include "data/AssetManager.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "nationwar/citybattle/PlayerInfoService.h"
+#include "nationwar/citybattle/SiegeUnit.h"
 #include "nationwar/map/CountryCardCell.h"
+#include "nationwar/map/NWSiegeBox.h"
 #include "nationwar/map/NationWarBarbarianPanel.h"
 #include "nationwar/map/NationWarBattleRoller.h"
 #include "nationwar/map/NationWarBuffCell.h"
@@ -19,12 +21,14 @@
 #include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarResultViews.h"
 #include "nationwar/map/NationWarService.h"
+#include "nationwar/map/NationWarSiegeField.h"
 #include "nationwar/map/NationWarSiegeModel.h"
 #include "nationwar/map/NationWarStrategyView.h"
 #include "nationwar/map/NationWarWorld.h"
 #include "nationwar/map/PlayerBuffContainer.h"
 #include "nationwar/map/ReportMsg.h"
 #include "nationwar/map/SiegeCountryCell.h"
+#include "nationwar/union/NationWarSignals.h"
 #include "net/PacketManager.h"
 #include "proto/S_Battle_Request_0x210.h"
 #include "ui/text/Localized.h"
@@ -73,6 +77,9 @@ void NationWarSiege::Bind(bool add) {
     Core::PacketManager* packets = running && running->service ? running->service->packetManager : nullptr;
     if (add == bound_) return;
     bound_ = add;
+    // Taken off before it is put on, so a new box is never shown twice.
+    NationWarSignals::onAppearTreasure().Remove(treasureListener_);
+    if (add) treasureListener_ = NationWarSignals::onAppearTreasure().Add([this] { OnAppearTreasure(); });
     if (packets) {
         if (add)
             packets->AddCallback<Core::PB::S_Battle_Request_0x210>(
@@ -83,9 +90,8 @@ void NationWarSiege::Bind(bool add) {
     }
     NationWarModel* model = running ? running->model : nullptr;
     if (model && add) {
-        cardListener_ = model->OnCardUse.Add([this](const NationWarCardVO&) {
-            if (NationWarStrategyView* view = strategy_.Get()) view->PlayCard();
-        });
+        cardListener_ = model->OnCardUse.Add(
+            [this](const NationWarCardVO& card) { StartRoutine(PlayCardEffect(card.config)); });
         buffListener_ = model->OnBuffListChange.Add([this] { UpdateBuffList(); });
     } else if (model) {
         model->OnCardUse.Remove(cardListener_);
@@ -181,6 +187,7 @@ void NationWarSiege::Show() {
     SpawnStage();
     UpdateAtkCd();
     UpdateBuffList();
+    OnAppearTreasure();
     UpdateBarbarian();
     NationWar* running = World();
     NationWarModel* model = running ? running->model : nullptr;
@@ -241,37 +248,27 @@ void NationWarSiege::UpdateCombo() {
         animator->Play(Engine::Animator::StringToHash(kComboState));
 }
 
-void NationWarSiege::ClearBuffModels() {
-    if (auto* models = GetGameObject()->GetComponentAt<PlayerBuffContainer>("playerBuffContainer"))
-        models->Clear();
+NationWarSiegeField* NationWarSiege::Field() {
+    Engine::GameObject* stage = GetGameObject()->FindChild("stage");
+    if (!stage) return nullptr;
+    auto* field = stage->GetComponent<NationWarSiegeField>();
+    return field ? field : stage->AddComponent<NationWarSiegeField>();
 }
 
 void NationWarSiege::SpawnStage() {
-    ClearBuffModels();
+    NationWarSiegeField* field = Field();
+    if (!field) return;
+    field->Clear();
     NationWar* running = World();
     NationWarModel* model = running ? running->model : nullptr;
-    Engine::GameObject* stage = GetGameObject()->FindChild("stage");
-    field.model = model ? model->siegeModel.get() : nullptr;
-    if (model && model->selfPlayerVO) {
-        field.selfId = model->selfPlayerVO->id;
-        field.selfName = model->selfPlayerVO->playerName;
-    }
-    field.playerInfoService = PlayerInfo();
-    field.sortLayer = stage;
-    field.figureTemplate = stage ? stage->FindChild("figure") : nullptr;
-    if (field.figureTemplate) field.figureTemplate->SetActive(false);
-    for (int s = 0; s < NationWarSiegeField::kSides; ++s)
-        for (int r = 0; r < NationWarSiegeField::kRows; ++r)
-            for (int a = 0; a < 4; ++a) {
-                const std::string path =
-                    "side" + std::to_string(s) + "/row" + std::to_string(r) + "/anchor" + std::to_string(a);
-                const Engine::GameObject* anchor = stage ? stage->FindChild(path) : nullptr;
-                if (anchor)
-                    field.sides[std::size_t(s)].rows[std::size_t(r)].anchors[std::size_t(a)] =
-                        anchor->LocalPosition() + anchor->Parent()->LocalPosition() +
-                        anchor->Parent()->Parent()->LocalPosition();
-            }
-    if (field.model) field.SpawnPlayers();
+    const NationWarSiegeModel* siege = model ? model->siegeModel.get() : nullptr;
+    field->model = model;
+    field->account = model && model->selfPlayerVO ? model->selfPlayerVO->comPlayer : nullptr;
+    field->playerInfoService = PlayerInfo();
+    field->playerBuffContainer = GetGameObject()->GetComponentAt<PlayerBuffContainer>("playerBuffContainer");
+    field->cityName = siege && siege->cityVO && siege->cityVO->city ? siege->cityVO->city->cityName : "";
+    if (!field->assetManager) field->assetManager = Core::AssetManager::instance;
+    if (siege) field->SpawnPlayers();
 }
 
 PlayerInfoService* NationWarSiege::PlayerInfo() {
@@ -284,8 +281,7 @@ PlayerInfoService* NationWarSiege::PlayerInfo() {
 }
 
 void NationWarSiege::Hide() {
-    ClearBuffModels();
-    field.Clear();
+    if (NationWarSiegeField* field = Field()) field->Clear();
     Bind(false);
     ShowChild("matchingEffect", false);
     Ports().Close(kPreviewMenu, true);
@@ -295,6 +291,56 @@ void NationWarSiege::Hide() {
 void NationWarSiege::OnDestroy() {
     Bind(false);
     Window::OnDestroy();
+}
+
+void NationWarSiege::OnAppearTreasure() {
+    auto* box = GetGameObject()->GetComponentAt<NWSiegeBox>("SiegeBox");
+    if (!box) return;
+    const NationWar* running = World();
+    const NationWarModel* model = running ? running->model : nullptr;
+    const NationWarSiegeModel* siege = model ? model->siegeModel.get() : nullptr;
+    const int city = siege && siege->cityVO ? siege->cityVO->id : -1;
+    const NationWarBoxVO* shown = nullptr;
+    if (model)
+        for (const NationWarBoxVO& candidate : model->boxVOs)
+            if (candidate.cityID == city) {
+                shown = &candidate;
+                break;
+            }
+    box->vo(shown);
+}
+
+Engine::Routine NationWarSiege::PlayCardEffect(NationWarCardConfig card) {
+    if (NationWarStrategyView* view = strategy_.Get()) view->PlayCard();
+    if (card.fxAsset.empty()) co_return;
+    if (card.delay > 0) co_await Engine::WaitSeconds{card.delay};
+    if (card.fxTarget == kFxOnOwnFigure) {
+        NationWarSiegeField* field = Field();
+        if (SiegeUnit* self = field ? field->selfPlayer.Get() : nullptr)
+            PlaceCardEffect(card.fxAsset, self->fxContainer ? self->fxContainer : self->GetGameObject());
+    } else if (card.fxTarget == kFxOnBuffCells) {
+        for (NationWarBuffCell* cell : GetGameObject()->GetComponentsInChildren<NationWarBuffCell>())
+            if (cell->GetGameObject()->ActiveInHierarchy() && cell->source() &&
+                cell->source()->config.id == card.buffId)
+                PlaceCardEffect(card.fxAsset, cell->GetGameObject());
+    }
+}
+
+void NationWarSiege::PlaceCardEffect(const std::string& asset, Engine::GameObject* parent) {
+    const PlayerBuffContainer::Loader& load = PlayerBuffContainer::SharedLoader();
+    if (!load) return;
+    const Engine::Ref<NationWarSiege> self = this;
+    const Engine::Ref<Engine::GameObject> target = parent;
+    load(asset, [self, target, asset](Engine::GameObject* loaded) {
+        if (!loaded) {
+            Core::Debugger::LogWarning("Missing BuffFx " + asset);
+            return;
+        }
+        if (!self || !target || !self->GetGameObject()->ActiveInHierarchy()) return;
+        Engine::GameObject* shown = Engine::Object::Instantiate(*loaded, target.Get());
+        shown->SetName(asset);
+        shown->SetActive(true);
+    });
 }
 
 void NationWarSiege::UpdateCity() {
@@ -427,14 +473,7 @@ void NationWarSiege::UpdateBuffList() {
     Engine::GameObject* root = GetGameObject();
     if (auto* list = root->GetComponentAt<NationWarBuffList>("buffList"))
         list->source(model->GetUIBuffList());
-    auto* models = root->GetComponentAt<PlayerBuffContainer>("playerBuffContainer");
-    if (!models) return;
-    Engine::GameObject* figure = field.selfPlayer ? field.selfPlayer->object : nullptr;
-    Engine::GameObject* effects = figure ? figure->FindChild("effect") : nullptr;
-    models->container(effects ? effects : figure);
-    std::vector<NationWarBuffVO> shown;
-    for (const NationWarBuffVO* buff : model->GetPlayerBuffList()) shown.push_back(*buff);
-    models->buffs(std::move(shown));
+    if (NationWarSiegeField* field = Field()) field->ShowSelfBuffs();
 }
 
 void NationWarSiege::UpdateAtkCd() {
@@ -459,7 +498,6 @@ void NationWarSiege::Update() {
     ShowChild("callButton/commandButtonPoint", model && !model->Calls.empty());
     UpdateAtkCd();
     UpdateTiredCD();
-    if (field.model) field.UpdateField(Engine::Time::DeltaTime());
 }
 
 void NationWarSiege::OnClickRandomButton() {

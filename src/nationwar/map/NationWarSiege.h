@@ -9,7 +9,8 @@
 #include "engine/inject/Signal.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
-#include "nationwar/map/NationWarSiegeField.h"
+#include "nationwar/cards/NationWarCardVO.h"
+#include "nationwar/map/NationWarRecords.h"
 #include "ui/framework/Window.h"
 
 #include <array>
@@ -17,6 +18,7 @@
 namespace Vek::Module::NationWar {
 
 class NationWar;
+class NationWarSiegeField;
 class NationWarStrategyView;
 class PlayerInfoService;
 struct NationWarPorts;
@@ -26,6 +28,8 @@ public:
     static constexpr int kMenuId = 151;
     static constexpr int kNoEnemy = 520, kClearAsk = 514, kPreviewMenu = 190, kTargetText = 550;
     static constexpr int kTaskMenu = 173, kProtectedColor = 7, kTiredColor = 2;
+    // Where a played card's effect shows.
+    static constexpr int kFxOnOwnFigure = 1, kFxOnBuffCells = 2;
     static constexpr double kLoseEffectSeconds = 2.0, kComboDelaySeconds = 0.4;
     static constexpr const char* kComboState = "Base Layer.lianzhan";
     // The refusals of a barbarian attack by result 1..4.
@@ -42,8 +46,9 @@ public:
     int selectedEnemy = -1;
     // The world followed; the running one when not given.
     NationWar* world = nullptr;
-    // The stage under "stage": anchors "side<s>/row<r>/anchor<a>" and the template "figure".
-    NationWarSiegeField field;
+    // The stage on "stage" (its sides "side0" and "side1", the unit template "unit"), made
+    // there when the layout carries none; none without a "stage".
+    NationWarSiegeField* Field();
 
     void Show() override;
     void Hide() override;
@@ -91,6 +96,8 @@ public:
     // with the barbarians (0) or their king (1) once the matching cool-down is over.
     void UpdateBarbarian();
     void OnClickBarAttackButton();
+    // "SiegeBox" counts down the city's treasure box; hidden without one.
+    void OnAppearTreasure();
     void OnAtkBarResponse(int result, int type);
 
 protected:
@@ -106,14 +113,18 @@ private:
     Engine::Routine HideMatchingLater();
     Engine::Routine OnOwerChangeComplete();
     Engine::Routine UpdateComboLater();
+    // The strategy window's card animation, then the card's effect after its delay.
+    Engine::Routine PlayCardEffect(NationWarCardConfig card);
+    // A copy of the effect template under `parent` while the screen is shown; a missing
+    // template is logged.
+    void PlaceCardEffect(const std::string& asset, Engine::GameObject* parent);
     void OpenTakeCity();
     void SpawnStage();
-    // The buff models go before the figures they stand on.
-    void ClearBuffModels();
     // "selectTarget" shows the chosen country; hidden with none.
     void UpdateTargetLabel();
     // The window's record service for the name plates (the nation war's kind).
     PlayerInfoService* PlayerInfo();
+    int treasureListener_ = 0;
     int cityListener_ = 0, numsListener_ = 0, cardListener_ = 0, buffListener_ = 0, ownerListener_ = 0;
     // The lose effect being shown ("atkLoseEffect" or "defLoseEffect"); none for a win.
     const char* currOwerChangeEffect_ = nullptr;

@@ -4,7 +4,7 @@
 // parties the player may target, the reported fights, the news for the two rollers, the
 // match cool-down and the kind of the last ownership change.
 
-#include "nationwar/citybattle/SiegeBattle.h"
+#include "nationwar/citybattle/SiegeFights.h"
 #include "nationwar/map/NationWarCountdown.h"
 #include "nationwar/map/NationWarRecords.h"
 #include "ui/framework/Hook.h"
@@ -52,7 +52,8 @@ struct NationWarNews {
     std::vector<std::uint32_t> iParams;
 };
 
-class NationWarSiegeModel {
+// The fights of the city (`SiegeFights`) are what the city battle screen's stage plays out.
+class NationWarSiegeModel : public SiegeFights {
 public:
     static constexpr int NSIDES = 2, NROWS = 3, NROWPLAYERS = 4;
     static constexpr std::size_t kNewsCap = 10;
@@ -69,15 +70,10 @@ public:
     NationWarStatus* nationWarStatus = nullptr;
     const Sysmsg::SysmsgTable* sysmsgConfigSet = nullptr;
     CityPtr cityVO;
-    int selfSide = 0;
-    bool isSelfFighting = false;
     std::vector<SiegeCountryPtr> atkCountries, defCountries, enemyCountries;
-    std::deque<SiegeBattle> pendingBattles, pendingSelfBattles;
     std::deque<NationWarNews> pendingNews, pendingWorldNews;
     std::vector<NationWarMatchBattle> matchBattles;
     std::deque<std::string> matchMessages;
-    std::array<std::optional<SiegeBattle>, 3> ongoingBattles;
-    std::array<int, 2> totalPlayerNums{};
     bool debugLock = false;
     OwnerChangeType ownerChange = OwnerChangeType::None;
     int ownerChangeCity = -1;

@@ -2,10 +2,10 @@
 
 #include "engine/scene/GameObject.h"
 
+#include "nationwar/map/NWSiegeBox.h"
 #include "nationwar/report/NWReportCell.h"
 #include "nationwar/report/NWReportList.h"
 #include "nationwar/report/NWReportView.h"
-#include "nationwar/report/NWSiegeBox.h"
 #include "ui/template/TemplateComponents.h"
 
 namespace Vek::Module::NationWar {

@@ -1,6 +1,7 @@
 // A strategy card played from the city battle screen: the strategy button opens the card
 // window, picking a card shows it large, playing it asks the server (0x824), and once the
-// server accepted it the card's animation plays and the window closes.
+// server accepted it the card's animation plays and the window closes; the card's fire then
+// burns on the own figure.
 
 #include "OpenWarRoadKit.h"
 
@@ -31,7 +32,8 @@ TEST_F(StrategyCardRoadTest, APickedCardIsPlayedAndTheWindowClosesAfterItsAnimat
                               "\n"
                               "click NationWarStrategy/main/okButton\n"
                               "wait 2.5\n"
-                              "expect-gone NationWarStrategy\n");
+                              "expect-gone NationWarStrategy\n"
+                              "expect-shown NW_Fx_Fire\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "strategy-cards");
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -4,11 +4,15 @@
 
 #include "NationWarTestKit.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
 #include "nationwar/citybattle/PlayerInfoService.h"
+#include "nationwar/citybattle/SiegePlaces.h"
 #include "nationwar/map/NationWarSiege.h"
+#include "nationwar/map/NationWarSiegeField.h"
 #include "proto/C_NationWar_OtherPlayerInfo_0x830.h"
 #include "proto/Codec.h"
 #include "proto/S_Player_BatchInfo_0x2B.h"
+#include "tests/nationwar/citybattle/SiegeStageObjects.h"
 #include "ui/text/StringLangUtil.h"
 
 namespace Vek::Module::NationWar::Testing {
@@ -21,6 +25,7 @@ protected:
         scene.RunFrames(*clock, 1, 0.1); // the world's model starts before a city is entered, as in play
         Enter({{1, 1, 1, 0, 0, 0, 0}, {2, 0, 6, 0, 0, 12, 0}}, 2);
         Engine::GameObject* object = Engine::GameObject::Create("NationWarSiege", worldObject);
+        BuildSiegeStageObjects(Engine::GameObject::Create("stage", object));
         screen = object->AddComponent<NationWarSiege>();
         screen->world = world;
         screen->Show();
@@ -44,16 +49,17 @@ protected:
 
 TEST_F(CityBattleNamePlateTest, StagedFightersGetTheirNamesFromOneBatchReply) {
     ASSERT_NE(screen->GetGameObject()->GetComponent<PlayerInfoService>(), nullptr);
-    NationWarSiegeModel* siege = screen->field.model;
-    ASSERT_NE(siege, nullptr);
+    NationWarSiegeField* field = screen->Field();
+    ASSERT_NE(field, nullptr);
+    NationWarSiegeModel* siege = model->siegeModel.get();
     siege->totalPlayerNums = {4, 4};
-    screen->field.SpawnPlayers();
+    field->SpawnPlayers();
     Asked();
     siege->pendingBattles.push_back(SiegeBattle{.playerIdAtk = 5001, .playerIdDef = 5002});
-    screen->field.UpdateRows();
+    field->UpdateRows();
     ASSERT_TRUE(siege->ongoingBattles[1]) << "rows 1 meet in row 1";
     EXPECT_EQ(Asked(), (std::vector<std::vector<std::uint32_t>>{{5001, 5002}}));
-    const SiegeFigurePtr attacker = screen->field.sides[0].rows[1].players[0];
+    SiegeUnit* attacker = field->Row(0, 1)->At(SiegeRow::kFightSpot);
     ASSERT_TRUE(attacker);
     PB::S_Player_BatchInfo_0x2B batch;
     PB::CommonPlayerInfo info;
@@ -63,16 +69,19 @@ TEST_F(CityBattleNamePlateTest, StagedFightersGetTheirNamesFromOneBatchReply) {
     packets.Handle(Core::SocketId::Main,
                    Core::NetObject{std::make_shared<PB::S_Player_BatchInfo_0x2B>(std::move(batch)), nullptr});
     packets.Update();
-    EXPECT_EQ(attacker->name, "Guan Ping");
-    EXPECT_TRUE(attacker->hasPlayer);
+    ASSERT_TRUE(attacker->player());
+    EXPECT_EQ(attacker->player()->name, "Guan Ping");
+    EXPECT_EQ(attacker->playerAvatar.nameLabel->text(), "Guan Ping");
 
     siege->pendingBattles.push_back(SiegeBattle{.playerIdAtk = 5003, .isDefNPC = true});
-    screen->field.UpdateRows();
+    field->UpdateRows();
     ASSERT_TRUE(siege->ongoingBattles[2]) << "rows 2 meet in row 2";
     EXPECT_EQ(Asked(), (std::vector<std::vector<std::uint32_t>>{{5003}})) << "nothing asked for the guard";
-    const SiegeFigurePtr guard = screen->field.sides[1].rows[2].players[0];
+    SiegeUnit* guard = field->Row(1, 2)->At(SiegeRow::kFightSpot);
     ASSERT_TRUE(guard);
-    EXPECT_EQ(guard->name, siege->cityVO->city->cityName + Utils::StringLangUtil::Instance().STR_NW_GUARD());
+    EXPECT_EQ(guard->playerAvatar.nameLabel->text(),
+              siege->cityVO->city->cityName + Utils::StringLangUtil::Instance().STR_NW_GUARD());
+    EXPECT_EQ(guard->playerAvatar.factionSprite->spriteName, guard->sprite_flag + "3") << "the guards' flag";
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 #include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_NationWar_MatchBattle_0x817.h"
 #include "tools/contentc/ContentCompiler.h"
+#include "ui/text/Localized.h"
+#include "ui/text/StringLangUtil.h"
 
 #include <filesystem>
 #include <fstream>
@@ -172,6 +174,42 @@ TEST_F(NationWarBattleTest, ADuelReportedBeforeTheWorldsFirstFrameStaysForTheRol
     ASSERT_EQ(model->siegeModel->matchMessages.size(), 1u);
     EXPECT_NE(model->siegeModel->matchMessages.front().find("Liu Ye"), std::string::npos);
     EXPECT_EQ(model->siegeModel->matchBattles.size(), 1u);
+}
+
+TEST_F(NationWarBattleTest, APreviewedLegionFightShowsTheBarbariansOrTheCitysGuardsWithTheEnemyLevel) {
+    const std::string guards = City(1).city->cityName + Utils::StringLangUtil::Instance().STR_NW_GUARD();
+    struct Case {
+        int constantNamingTheLegion; // the constant whose value is the fight's first legion, or 0
+        bool levelGiven;
+        std::string name;
+        std::uint32_t faction;
+        std::int32_t level;
+    } const cases[] = {
+        {945, true, Utils::Localized::Instance().Replace(865), std::uint32_t(Country::Barbarian), 7},
+        {946, true, Utils::Localized::Instance().Replace(864), std::uint32_t(Country::Barbarian), 7},
+        {0, false, guards, std::uint32_t(City(1).owner), 1},
+    };
+    for (const Case& c : cases) {
+        model->tables.constant = [&c](int id) {
+            return std::vector<int>{id == c.constantNamingTheLegion ? 1001 : id};
+        };
+        PB::S_Battle_Request_0x210 request = Request(13);
+        if (c.levelGiven) request.enemyLevel(7);
+        reported.clear();
+        Core::Testing::NetLog log;
+        service->OnBattleRequest(request);
+        BattleVO* quick = Running();
+        ASSERT_NE(quick, nullptr) << c.constantNamingTheLegion;
+        ASSERT_TRUE(quick->playerA && quick->playerB);
+        EXPECT_EQ(quick->playerA->heroes->size(), quick->heroInfosA.size()) << "the own heroes";
+        EXPECT_EQ(quick->playerB->name, c.name) << c.constantNamingTheLegion;
+        EXPECT_EQ(quick->playerB->faction, c.faction) << c.constantNamingTheLegion;
+        EXPECT_EQ(quick->playerB->level, c.level) << c.constantNamingTheLegion;
+        EXPECT_EQ(log.Count("enemy level invalid"), c.levelGiven ? 0 : 1);
+        Settle(130);
+        ASSERT_FALSE(previewed.empty());
+        previewed.back()->OnPreviewClose();
+    }
 }
 
 TEST_F(NationWarBattleTest, OtherBattleSystemsAreLeftAlone) {

@@ -7,7 +7,8 @@
 // while closed is shown on opening for its own city only; the call button's red point and
 // the win streak follow the war; the barbarian attack goes out only for barbarians in the
 // city whose cool-down is over, and its refusals are told; the battle roller fills its report;
-// the head list shows the fighting heroes.
+// the head list shows the fighting heroes; the city's treasure box counts down while there
+// is one; a played card's effect shows after its delay on the own figure or its buff's cells.
 
 #include "NationWarTestKit.h"
 #include "engine/inject/Signal.h"
@@ -17,16 +18,20 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "nationwar/map/CountryCardCell.h"
+#include "nationwar/map/NWSiegeBox.h"
 #include "nationwar/map/NationWarBarbarianPanel.h"
 #include "nationwar/map/NationWarBattleRoller.h"
 #include "nationwar/map/NationWarBuffCell.h"
 #include "nationwar/map/NationWarHeroList.h"
 #include "nationwar/map/NationWarSiege.h"
+#include "nationwar/map/NationWarSiegeField.h"
 #include "nationwar/map/PlayerBuffContainer.h"
 #include "nationwar/map/ReportMsg.h"
 #include "nationwar/map/SiegeCountryCell.h"
+#include "nationwar/union/NationWarSignals.h"
 #include "proto/C_NationWar_BarAttack_0x818.h"
 #include "proto/Codec.h"
+#include "tests/nationwar/citybattle/SiegeStageObjects.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/UIColorLabel.h"
 
@@ -226,6 +231,7 @@ TEST_F(NationWarSiegeTest, TheBuffListAndTheBuffModelsFollowTheWarsBuffs) {
     auto* list = listObject->AddComponent<NationWarBuffList>();
     auto* models =
         Engine::GameObject::Create("playerBuffContainer", root)->AddComponent<PlayerBuffContainer>();
+    BuildSiegeStageObjects(Engine::GameObject::Create("stage", root));
     const auto ids = [](const auto& buffs) {
         std::vector<int> found;
         for (const auto& buff : buffs) found.push_back(buff->config.id);
@@ -242,11 +248,100 @@ TEST_F(NationWarSiegeTest, TheBuffListAndTheBuffModelsFollowTheWarsBuffs) {
     ASSERT_EQ(models->buffs().size(), 1u);
     EXPECT_EQ(models->buffs()[0].config.id, 2);
     EXPECT_EQ(models->buffs()[0].count, 2);
+    const SiegeUnit* self = screen->Field()->selfPlayer.Get();
+    ASSERT_NE(self, nullptr);
+    EXPECT_EQ(models->container(), self->fxContainer) << "on the own figure";
     // Hidden, the screen no longer follows them.
     screen->Hide();
     City(2).burn = 0;
     model->OnBuffListChange();
     EXPECT_EQ(ids(list->source()), (std::vector<int>{2, 11}));
+}
+
+TEST_F(NationWarSiegeTest, TheTreasureBoxOfTheCityCountsDownAndHidesWithoutOne) {
+    Engine::GameObject* boxObject = Engine::GameObject::Create("SiegeBox", screen->GetGameObject());
+    auto* label =
+        Engine::GameObject::Create(NWSiegeBox::kLabelPath, boxObject)->AddComponent<CommonUI::UIColorLabel>();
+    auto* box = boxObject->AddComponent<NWSiegeBox>();
+    const auto boxes = [](std::vector<std::pair<int, int>> cityAndSeconds) {
+        std::vector<NationWarBoxVO> made;
+        for (const auto& [city, seconds] : cityAndSeconds) {
+            made.push_back({.cityID = city});
+            made.back().boxTime.Set(seconds);
+        }
+        return made;
+    };
+    model->boxVOs = boxes({{3, 600}, {2, 75}});
+    screen->Show();
+    scene.RunFrames(*clock, 1, 0.1);
+    ASSERT_NE(box->vo(), nullptr);
+    EXPECT_EQ(box->vo()->cityID, 2) << "the box of the screen's city";
+    EXPECT_TRUE(boxObject->ActiveSelf());
+    EXPECT_EQ(label->text(), "00:01:14");
+    model->boxVOs = boxes({{3, 600}});
+    NationWarSignals::onAppearTreasure()();
+    EXPECT_FALSE(boxObject->ActiveSelf()) << "the city's box went";
+    model->boxVOs = boxes({{2, 30}});
+    NationWarSignals::onAppearTreasure()();
+    EXPECT_TRUE(boxObject->ActiveSelf()) << "a new box appears";
+    screen->Hide();
+    model->boxVOs = {};
+    NationWarSignals::onAppearTreasure()();
+    EXPECT_EQ(box->vo()->cityID, 2) << "a closed screen no longer follows the boxes";
+}
+
+TEST_F(NationWarSiegeTest, APlayedCardsEffectShowsAfterItsDelayOnTheOwnFigureOrOnItsBuffsCells) {
+    Engine::GameObject* root = screen->GetGameObject();
+    Engine::GameObject* listObject = Engine::GameObject::Create("buffList", root);
+    Engine::GameObject* grid = Engine::GameObject::Create("grid", listObject);
+    grid->AddComponent<Engine::UIGrid>();
+    Engine::GameObject::Create("cell", grid)->AddComponent<NationWarBuffCell>();
+    listObject->AddComponent<NationWarBuffList>();
+    BuildSiegeStageObjects(Engine::GameObject::Create("stage", root));
+    Engine::GameObject* effect = Engine::GameObject::Create("effectTemplate");
+    effect->SetActive(false);
+    const PlayerBuffContainer::Loader before = PlayerBuffContainer::SharedLoader();
+    PlayerBuffContainer::SharedLoader() = [effect](const std::string& asset, auto done) {
+        done(asset == "fx" ? effect : nullptr);
+    };
+    screen->Show();
+    scene.RunFrames(*clock, 1, 0.1);
+    const SiegeUnit* self = screen->Field()->selfPlayer.Get();
+    ASSERT_NE(self, nullptr);
+    const auto shownUnder = [](const Engine::GameObject* parent) {
+        const Engine::GameObject* shown = parent->FindChild("fx");
+        return shown && shown->ActiveSelf();
+    };
+    const auto buffCells = [root](int buffId) {
+        std::vector<const Engine::GameObject*> cells;
+        for (const NationWarBuffCell* cell : root->GetComponentsInChildren<NationWarBuffCell>())
+            if (cell->GetGameObject()->ActiveInHierarchy() && cell->source() &&
+                cell->source()->config.id == buffId)
+                cells.push_back(cell->GetGameObject());
+        return cells;
+    };
+    ASSERT_EQ(buffCells(11).size(), 1u);
+
+    NationWarCardVO card{
+        .config = {.id = 1, .fxAsset = "fx", .fxTarget = NationWarSiege::kFxOnOwnFigure, .delay = 0.5f}};
+    model->OnCardUse(card);
+    scene.RunFrames(*clock, 3, 0.1);
+    EXPECT_FALSE(shownUnder(self->fxContainer)) << "waits for the card's delay";
+    scene.RunFrames(*clock, 3, 0.1);
+    EXPECT_TRUE(shownUnder(self->fxContainer));
+
+    card.config = {.id = 2, .buffId = 11, .fxAsset = "fx", .fxTarget = NationWarSiege::kFxOnBuffCells};
+    model->OnCardUse(card);
+    scene.RunFrames(*clock, 1, 0.1);
+    EXPECT_TRUE(shownUnder(buffCells(11).front())) << "on the cell of the card's buff";
+
+    Core::Testing::NetLog log;
+    card.config = {.id = 3, .fxAsset = "gone", .fxTarget = NationWarSiege::kFxOnOwnFigure};
+    model->OnCardUse(card);
+    scene.RunFrames(*clock, 1, 0.1);
+    EXPECT_EQ(log.Count("Missing BuffFx gone"), 1);
+    PlayerBuffContainer::SharedLoader() = before;
+    Engine::Object::DestroyImmediate(effect);
 }
 
 TEST_F(NationWarSiegeTest, TheCallButtonsRedPointShowsWhileTheWarHoldsACall) {

@@ -133,7 +133,8 @@ std::vector<Reply> NationWarDesk::Info(const std::string& user, const Role& role
     info.honor = kHonor;
     info.freeCallCount = kFreeCalls;
     info.chains = 3;
-    info.treasure = {3u | (600u << 7)};
+    // Treasure boxes in city 3 and in the war city.
+    info.treasure = {3u | (600u << 7), kWarCity | (900u << 7)};
     info.barTimeLeft(900);
     for (const DemoCart& cart : kCarts)
         info.envoy.push_back(cart.pathId | (std::uint32_t{cart.paused} << 4) | (cart.city << 5) |

@@ -1,4 +1,4 @@
-#include "nationwar/report/NWSiegeBox.h"
+#include "nationwar/map/NWSiegeBox.h"
 
 #include "engine/scene/GameObject.h"
 #include "ui/text/TimeToString.h"

@@ -1,0 +1,35 @@
+#!/usr/bin/env python3
+"""Makes the demo looks of the city-battle figures (content/assets/src/nationwar/NationWarBundle.nwbundle):
+the lords by sex (a man in gold, a woman in rose) and the soldiers by side (the attackers
+in red, the defenders in blue), drawn like the battle figures with four facings. Run it
+again after changing a look."""
+
+import importlib.util
+import json
+import os
+
+HERE = os.path.dirname(__file__)
+OUT = os.path.join(HERE, "..", "content", "assets", "src", "nationwar", "NationWarBundle.nwbundle")
+spec = importlib.util.spec_from_file_location("avatars", os.path.join(HERE, "make-battle-avatars.py"))
+avatars = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(avatars)
+
+# name: (width, height, tunic colour)
+PLAYERS = [("siege_lord_man", (36, 52, (220, 190, 40))), ("siege_lord_woman", (36, 52, (230, 110, 160)))]
+SOLDIERS = [("siege_soldier_attack", (16, 24, (200, 60, 50))), ("siege_soldier_defence", (16, 24, (50, 90, 200)))]
+
+
+def figures(table):
+    return [avatars.figure(name, w, h, tunic, 4) for name, (w, h, tunic) in table]
+
+
+def main():
+    os.makedirs(os.path.dirname(OUT), exist_ok=True)
+    with open(OUT, "w") as out:
+        json.dump({"siegePlayerAvatars": figures(PLAYERS), "siegeSoldierAvatars": figures(SOLDIERS)}, out,
+                  separators=(",", ":"))
+        out.write("\n")
+
+
+if __name__ == "__main__":
+    main()
