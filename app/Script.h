@@ -52,6 +52,7 @@ class FlowWatch;
 struct ScriptStep {
     enum class Kind {
         Click,
+        Tap,
         Press,
         Release,
         Type,

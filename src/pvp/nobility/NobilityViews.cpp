@@ -2,8 +2,10 @@
 
 #include "battle/core/service/BattlePreviewSignals.h"
 #include "engine/scene/GameObject.h"
+#include "pvp/arena/LadderFigure.h"
 #include "pvp/nobility/NobilityCity.h"
 #include "pvp/nobility/NobilityManager.h"
+#include "pvp/nobility/NobilityRankList.h"
 #include "pvp/nobility/NobilityRankView.h"
 #include "pvp/nobility/NobilityReplayView.h"
 #include "pvp/nobility/NobilityView.h"
@@ -23,7 +25,11 @@ void RegisterNobilityTemplateComponents() {
     UI::RegisterTemplateComponent<NobilityCity>("Vek.Module.NationWar.NobilityCity");
     UI::RegisterTemplateComponent<NobilityView>("Vek.Module.NationWar.NobilityView");
     UI::RegisterTemplateComponent<NobilityRankView>("Vek.Module.NationWar.NobilityRankView");
+    UI::RegisterTemplateComponent<NobilityRankList>("Vek.Module.NationWar.NobilityRankList");
+    UI::RegisterTemplateComponent<NRankCP>("Vek.Module.NationWar.NRankCP");
+    UI::RegisterTemplateComponent<NobilityRankCell>("Vek.Module.NationWar.NobilityRankCell");
     UI::RegisterTemplateComponent<NobilityReplayView>("Vek.Module.NationWar.NobilityReplayView");
+    LadderFigure::RegisterTemplateComponent();
 }
 
 void PlugNobilityViews(NobilityManager& manager, NobilityModel& model, UI::UiWiring& ui) {

@@ -49,6 +49,12 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
                         stage +
                         "slot0/avatar\n"
                         "expect-gone ContestView/playerTip\n"
+                        "expect-shown " +
+                        stage +
+                        "slot1/woman/figure\n"
+                        "expect-shown " +
+                        stage +
+                        "slot2/man/figure\n"
                         "click " +
                         stage +
                         "slot1/avatar\n"
@@ -91,9 +97,9 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
                         "click ContestHistoryPanel/closeBtn\n"
                         "wait 0.5\n"
                         "click ContestView/rankBtn\n"
-                        "expect-text PreContestRankPanel/list/row0/playerName Ranked 1-1\n"
+                        "expect-text PreContestRankPanel/list/grid/row0/item/playerName Ranked 1-1\n"
                         "expect-text PreContestRankPanel/myScore 积分：2\n"
-                        "expect-shown PreContestRankPanel/list/row3/digit0\n"
+                        "expect-shown PreContestRankPanel/list/grid/row3/item/digit0\n"
                         "click PreContestRankPanel/ruleBtn\n"
                         "expect-shown RulePanel/Title\n");
     const ClientRun run =

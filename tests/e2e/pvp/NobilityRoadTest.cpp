@@ -58,10 +58,10 @@ TEST_F(NobilityRoadTest, AComputerHolderOfAHouseIsAttacked) {
                         "click NobilityReplayView/closeBtn\n"
                         "wait 0.5\n"
                         "click NobilityCity/rankBtn\n"
-                        "expect-text NobilityRank/list/row0/nameLabel Noble 32\n"
-                        "expect-shown NobilityRank/list/row0/crownSprite\n"
-                        "expect-gone NobilityRank/list/row0/titleLabel\n"
-                        "expect-shown NobilityRank/list/row5/titleLabel\n");
+                        "expect-text NobilityRank/list/grid/row0/item/nameLabel Noble 32\n"
+                        "expect-shown NobilityRank/list/grid/row0/item/crownSprite\n"
+                        "expect-gone NobilityRank/list/grid/row0/item/titleLabel\n"
+                        "expect-shown NobilityRank/list/grid/row5/item/titleLabel\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "nobility");
     ASSERT_EQ(run.exitCode, 0) << run.output;
