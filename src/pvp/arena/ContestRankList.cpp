@@ -46,18 +46,4 @@ void ContestRankItem::UpdateView() {
     }
 }
 
-void ContestRankList::Configure() {
-    Engine::GameObject* item = GetGameObject()->FindChild("item");
-    if (item) item->SetActive(false);
-    CommonProxyList::Configure();
-    if (auto* proxy = cellPrefab ? cellPrefab->GetComponent<ContestRankItemProxy>() : nullptr)
-        proxy->cellPrefab = item;
-}
-
-void ContestRankList::resetSource(ContestRankItemProxy* proxy, const RankRecord* record) {
-    if (!record) return;
-    CommonProxyList::resetSource(proxy, record);
-    proxy->GetGameObject()->SetName("row" + std::to_string(record - _items.data()));
-}
-
 } // namespace Vek::Module::NationWar

@@ -1,12 +1,10 @@
 #pragma once
-// The arena's rank lists as recycling lists: a ring of a few proxy rows that refill as
-// the list scrolls. A row shows the name, the score in the preliminary window or the
-// battle points in the final one, and the rank's background with its badge or digits.
-// The proxies make their rows from the hidden "item" child of the list; a proxy showing
-// record k is named "row<k>".
+// The arena's rank lists as recycling lists (LadderList). A row shows the name, the
+// score in the preliminary window or the battle points in the final one, and the
+// rank's background with its badge or digits.
 
+#include "pvp/arena/LadderList.h"
 #include "ui/framework/MView.h"
-#include "widgets/controls/CommonProxyList.h"
 
 #include <memory>
 
@@ -39,14 +37,10 @@ class ContestRankItemProxy
                                         Widgets::CommonProxyListCell<ContestRankItem, RankRecord>> {};
 
 class ContestRankList
-    : public Engine::CloneableComponent<
-          ContestRankList, Widgets::CommonProxyList<ContestRankItemProxy, ContestRankItem, RankRecord>> {
+    : public Engine::CloneableComponent<ContestRankList,
+                                        LadderList<ContestRankItemProxy, ContestRankItem, RankRecord>> {
 public:
     std::string_view TypeName() const override { return "ContestRankList"; }
-
-protected:
-    void Configure() override;
-    void resetSource(ContestRankItemProxy* proxy, const RankRecord* record) override;
 };
 
 } // namespace Vek::Module::NationWar

@@ -4,6 +4,7 @@
 #include "pvp/arena/ContestHistoryView.h"
 #include "pvp/arena/ContestRankList.h"
 #include "pvp/arena/ContestRankView.h"
+#include "pvp/arena/ContestReplayList.h"
 #include "pvp/arena/ContestReplayView.h"
 #include "pvp/arena/ContestView.h"
 #include "pvp/arena/LadderFigure.h"
@@ -14,6 +15,9 @@ namespace Vek::Module::NationWar {
 void RegisterContestTemplateComponents() {
     UI::RegisterTemplateComponent<ContestView>("Vek.Module.NationWar.ContestView");
     UI::RegisterTemplateComponent<ContestReplayView>("Vek.Module.NationWar.ContestReplayView");
+    UI::RegisterTemplateComponent<ContestReplayList>("Vek.Module.NationWar.ContestReplayList");
+    UI::RegisterTemplateComponent<ContestReplayProxyCell>("Vek.Module.NationWar.ContestReplayProxyCell");
+    UI::RegisterTemplateComponent<ContestReplayCell>("Vek.Module.NationWar.ContestReplayCell");
     UI::RegisterTemplateComponent<ContestRankView>("Vek.Module.NationWar.ContestRankView");
     UI::RegisterTemplateComponent<ContestRankList>("Vek.Module.NationWar.ContestRankList");
     UI::RegisterTemplateComponent<ContestRankItemProxy>("Vek.Module.NationWar.ContestRankItemProxy");

@@ -50,17 +50,4 @@ void NobilityRankCell::UpdateView() {
                      Utils::StringUtils::NumToString(static_cast<std::int64_t>(player.battlePoint)));
 }
 
-void NobilityRankList::Configure() {
-    Engine::GameObject* item = GetGameObject()->FindChild("item");
-    if (item) item->SetActive(false);
-    CommonProxyList::Configure();
-    if (auto* proxy = cellPrefab ? cellPrefab->GetComponent<NRankCP>() : nullptr) proxy->cellPrefab = item;
-}
-
-void NobilityRankList::resetSource(NRankCP* proxy, const NobilityRankRecord* record) {
-    if (!record) return;
-    CommonProxyList::resetSource(proxy, record);
-    proxy->GetGameObject()->SetName("row" + std::to_string(record - _items.data()));
-}
-
 } // namespace Vek::Module::NationWar

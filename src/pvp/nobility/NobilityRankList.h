@@ -1,11 +1,10 @@
 #pragma once
-// The nobility ranking's rows as a recycling list: a ring of a few proxy rows that
-// refill as the list scrolls, made from the hidden "item" child of the list. A row
-// shows the player's flag, rank title (text, or a sprite for the top ranks), crown,
-// background, name and battle points. A proxy showing record k is named "row<k>".
+// The nobility ranking's rows as a recycling list (LadderList). A row shows the player's
+// flag, rank title (text, or a sprite for the top ranks), crown, background, name and
+// battle points.
 
+#include "pvp/arena/LadderList.h"
 #include "ui/framework/MView.h"
-#include "widgets/controls/CommonProxyList.h"
 
 #include <memory>
 
@@ -39,14 +38,10 @@ class NRankCP
 };
 
 class NobilityRankList
-    : public Engine::CloneableComponent<
-          NobilityRankList, Widgets::CommonProxyList<NRankCP, NobilityRankCell, NobilityRankRecord>> {
+    : public Engine::CloneableComponent<NobilityRankList,
+                                        LadderList<NRankCP, NobilityRankCell, NobilityRankRecord>> {
 public:
     std::string_view TypeName() const override { return "NobilityRankList"; }
-
-protected:
-    void Configure() override;
-    void resetSource(NRankCP* proxy, const NobilityRankRecord* record) override;
 };
 
 } // namespace Vek::Module::NationWar

@@ -7,6 +7,7 @@
 #include "pvp/nobility/NobilityManager.h"
 #include "pvp/nobility/NobilityRankList.h"
 #include "pvp/nobility/NobilityRankView.h"
+#include "pvp/nobility/NobilityReplayList.h"
 #include "pvp/nobility/NobilityReplayView.h"
 #include "pvp/nobility/NobilityView.h"
 #include "pvp/nobility/NobilityViewPorts.h"
@@ -29,6 +30,9 @@ void RegisterNobilityTemplateComponents() {
     UI::RegisterTemplateComponent<NRankCP>("Vek.Module.NationWar.NRankCP");
     UI::RegisterTemplateComponent<NobilityRankCell>("Vek.Module.NationWar.NobilityRankCell");
     UI::RegisterTemplateComponent<NobilityReplayView>("Vek.Module.NationWar.NobilityReplayView");
+    UI::RegisterTemplateComponent<NobilityReplayList>("Vek.Module.NationWar.NobilityReplayList");
+    UI::RegisterTemplateComponent<NReplayCP>("Vek.Module.NationWar.NReplayCP");
+    UI::RegisterTemplateComponent<NobilityReplayCell>("Vek.Module.NationWar.NobilityReplayCell");
     LadderFigure::RegisterTemplateComponent();
 }
 

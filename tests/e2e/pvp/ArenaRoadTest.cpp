@@ -76,13 +76,13 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
                         // The attack is a report of side 0, on the second tab.
                         "click ContestView/replayBtn\n"
                         "expect-gone ContestView/redPoint\n"
-                        "expect-gone ContestReplayView/list/row0\n"
+                        "expect-gone ContestReplayView/list/grid/row0\n"
                         // The window selects its first tab when it is shown.
                         "wait 0.5\n"
                         "click ContestReplayView/tab1\n"
-                        "expect-shown ContestReplayView/list/row0/flagWin\n"
-                        "expect-text ContestReplayView/list/row0/timeLabel 1分钟前\n"
-                        "click ContestReplayView/list/row0/shareButton\n"
+                        "expect-shown ContestReplayView/list/grid/row0/item/flagWin\n"
+                        "expect-text ContestReplayView/list/grid/row0/item/timeLabel 1分钟前\n"
+                        "click ContestReplayView/list/grid/row0/item/shareButton\n"
                         "expect-shown ShareReplay/Channel0\n"
                         "click ShareReplay/Channel0\n"
                         "expect-gone ShareReplay/Channel0\n"

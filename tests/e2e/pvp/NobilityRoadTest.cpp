@@ -54,7 +54,7 @@ TEST_F(NobilityRoadTest, AComputerHolderOfAHouseIsAttacked) {
                         // The window selects its first tab when it is shown.
                         "wait 0.5\n"
                         "click NobilityReplayView/tab1\n"
-                        "expect-shown NobilityReplayView/list/row0/flagWin\n"
+                        "expect-shown NobilityReplayView/list/grid/row0/item/flagWin\n"
                         "click NobilityReplayView/closeBtn\n"
                         "wait 0.5\n"
                         "click NobilityCity/rankBtn\n"
