@@ -54,8 +54,9 @@ void LadderReplayCell::OnShareButtonClick() {
     UI::MenuManager* menus = UI::MenuManager::instance;
     if (!report_ || !menus) return;
     const Battle::CommonReplayVO shared{report_->replayId, report_->player, report_->side, report_->isWin};
-    menus->OpenMenu(Battle::ShareReplayView::kMenuId,
-                    std::make_shared<std::vector<std::any>>(std::vector<std::any>{ShareMessage(), std::any(shared)}));
+    menus->OpenMenu(
+        Battle::ShareReplayView::kMenuId,
+        std::make_shared<std::vector<std::any>>(std::vector<std::any>{ShareMessage(), std::any(shared)}));
 }
 
 } // namespace Vek::Module::NationWar

@@ -20,11 +20,12 @@ protected:
 };
 
 class NReplayCP
-    : public Engine::CloneableComponent<NReplayCP, Widgets::CommonProxyListCell<NobilityReplayCell, ReportRecord>> {
-};
+    : public Engine::CloneableComponent<NReplayCP,
+                                        Widgets::CommonProxyListCell<NobilityReplayCell, ReportRecord>> {};
 
 class NobilityReplayList
-    : public Engine::CloneableComponent<NobilityReplayList, LadderList<NReplayCP, NobilityReplayCell, ReportRecord>> {
+    : public Engine::CloneableComponent<NobilityReplayList,
+                                        LadderList<NReplayCP, NobilityReplayCell, ReportRecord>> {
 public:
     std::string_view TypeName() const override { return "NobilityReplayList"; }
 };
