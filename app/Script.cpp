@@ -6,6 +6,7 @@
 #include "core/FlowIds.h"
 #include "engine/render/UIRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/framework/MenuManager.h"
@@ -54,6 +55,7 @@ constexpr Command kCommands[] = {
     {"take-mail", ScriptStep::Kind::TakeMail, "take-mail <mail id, 0 for all>"},
     {"open-menu", ScriptStep::Kind::OpenMenu, "open-menu <menu id>"},
     {"team", ScriptStep::Kind::Team, "team <uid,uid,...> <formation id>"},
+    {"tap", ScriptStep::Kind::Tap, "tap <object path>"},
     {"drag", ScriptStep::Kind::Drag, "drag <scroll view path> <upward distance>"},
     {"act", ScriptStep::Kind::Act, "act <action> <number>..."},
     {"tech-up", ScriptStep::Kind::Act, "tech-up <technology id>", 1},
@@ -101,6 +103,7 @@ bool ReadArguments(const Command& command, ScriptStep& step, std::string_view ar
     std::string_view rest;
     switch (step.kind) {
         case ScriptStep::Kind::Click:
+        case ScriptStep::Kind::Tap:
         case ScriptStep::Kind::Press:
         case ScriptStep::Kind::Release:
         case ScriptStep::Kind::Screenshot:
@@ -234,6 +237,11 @@ bool ScriptPlayer::Run(const ScriptStep& step, double now) {
         case ScriptStep::Kind::Click:
             if (!FindOrWait(step, now, object)) return false;
             if (!ClickObject(*object)) error_ = where + "nothing on \"" + step.path + "\" takes a click";
+            return true;
+        case ScriptStep::Kind::Tap:
+            // A touch on the screen where the object stands: whatever lies on top there takes it.
+            if (!FindOrWait(step, now, object)) return false;
+            Engine::UICamera::Tap(Engine::UICamera::WorldToScreen(object->Position()));
             return true;
         case ScriptStep::Kind::Press:
         case ScriptStep::Kind::Release:

@@ -53,6 +53,7 @@ class FlowWatch;
 struct ScriptStep {
     enum class Kind {
         Click,
+        Tap,
         Press,
         Release,
         Type,

@@ -49,6 +49,14 @@ Vector3 UICamera::ScreenToWorld(Vector2 screen) {
     return root ? root->GetGameObject()->TransformPoint(local) : local;
 }
 
+Vector2 UICamera::WorldToScreen(Vector3 world) {
+    UIRoot* root = ActiveRoot();
+    const Vector2 pixels = UIRoot::ScreenSize();
+    const float adjust = root ? root->pixelSizeAdjustment() : 1.f;
+    const Vector3 local = root ? root->GetGameObject()->InverseTransformPoint(world) : world;
+    return {local.x / adjust + pixels.x * 0.5f, pixels.y * 0.5f - local.y / adjust};
+}
+
 GameObject* UICamera::Raycast(Vector2 screen) {
     UIRoot* root = ActiveRoot();
     if (!root) return nullptr;

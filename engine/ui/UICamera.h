@@ -20,6 +20,8 @@ public:
 
     // Screen pixels (origin top left) to world units of the first active UI root.
     static Vector3 ScreenToWorld(Vector2 screen);
+    // The reverse: where a world point of the first active UI root lies on the screen.
+    static Vector2 WorldToScreen(Vector3 world);
     // The top-most active touch target under the point: highest panel depth, then
     // highest widget depth; clip regions of the panels hide what lies outside them.
     static GameObject* Raycast(Vector2 screen);

@@ -1,5 +1,6 @@
-// The scripted player: reading script files, waiting for flow states, and touching
-// and typing into widgets through their own events.
+// The scripted player: reading script files, waiting for flow states, touching and
+// typing into widgets through their own events, and touching the screen where an
+// object stands.
 
 #include "FlowWatch.h"
 #include "Script.h"
@@ -7,9 +8,12 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "flow/FlowStates.h"
 
@@ -134,6 +138,32 @@ TEST_F(ScriptPlayerTest, ClicksAndTypesThroughTheWidgetsOwnEventsOnceTheyAppear)
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(input->value(), "Zhang") << "typed like a player: the old text replaced, the limit kept";
     EXPECT_EQ(script.Step(2), ScriptPlayer::Result::Done);
+}
+
+TEST_F(ScriptPlayerTest, ATapTouchesTheScreenWhereTheObjectStandsAndTheTopMostTargetTakesIt) {
+    Engine::UICamera::ResetPointer();
+    Engine::GameObject* root = Engine::GameObject::Create("UIRoot");
+    root->AddComponent<Engine::UIRoot>();
+    root->AddComponent<Engine::UIPanel>();
+    std::vector<std::string> clicked;
+    const auto target = [&](const char* name, Engine::Vector3 at, int depth) {
+        Engine::GameObject* object = Engine::GameObject::Create(name, root);
+        object->SetLocalPosition(at);
+        auto* sprite = object->AddComponent<Engine::UISprite>();
+        sprite->SetDimensions(100, 100);
+        sprite->depth(depth);
+        object->AddComponent<Engine::UICollider>();
+        Engine::UIEventListener::Get(object)->onClick = {
+            [&clicked](Engine::GameObject* hit) { clicked.push_back(hit->Name()); }};
+        return object;
+    };
+    target("Pointer", {200.f, 0.f, 0.f}, 1);
+    target("Mask", {200.f, 0.f, 0.f}, 9);
+    target("Elsewhere", {-200.f, 0.f, 0.f}, 1);
+    ScriptPlayer script = Play("tap UIRoot/Pointer\ntap Elsewhere\n");
+    EXPECT_EQ(script.Step(0), ScriptPlayer::Result::Done) << script.Error();
+    EXPECT_EQ(clicked, (std::vector<std::string>{"Mask", "Elsewhere"}));
+    Engine::UICamera::ResetPointer();
 }
 
 TEST_F(ScriptPlayerTest, AnActionWaitsUntilItCanRunAndAnUnknownOneFails) {

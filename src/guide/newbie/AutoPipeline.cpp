@@ -4,7 +4,9 @@
 #include "core/Debugger.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UITweener.h"
 #include "guide/newbie/NewbieGuideManager.h"
 #include "guide/scenarios/ScenariosStateChange.h"
@@ -222,6 +224,17 @@ void AutoGuideView::OnClick() {
 }
 
 // ---- mask ----
+
+void AutoGuideMask::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    if (!view.Get())
+        if (Engine::GameObject* above = self->Parent()) view = above->GetComponentInParent<AutoGuideView>();
+    Engine::UIEventListener::Get(self)->onClick = {[this](Engine::GameObject*) {
+                                                       Click(Engine::UICamera::lastEventPosition(),
+                                                             Engine::Time::RealtimeSinceStartup());
+                                                   },
+                                                   this, "OnClick"};
+}
 
 void AutoGuideMask::Click(Engine::Vector2 screen, double now) {
     if (now - _time < 1.0) return;

@@ -118,12 +118,17 @@ private:
     Engine::Vector3 v{};
 };
 
-// The full-screen mask of a pointer: passes a touch to the element marked AutoGuideObj.
+// The full-screen mask of a pointer: passes a touch to the element marked AutoGuideObj
+// under it and swallows every other. Placed under its pointer in a template, it takes
+// the pointer above it as its view and its own clicks at the touch's screen point.
 class AutoGuideMask : public Engine::CloneableComponent<AutoGuideMask> {
 public:
     std::string_view TypeName() const override { return "AutoGuideMask"; }
     Engine::Ref<AutoGuideView> view;
     void Click(Engine::Vector2 screen, double now);
+
+protected:
+    void Awake() override;
 
 private:
     double _time = -1e9;

@@ -1,6 +1,7 @@
 #include "pvp/arena/ContestHistoryView.h"
 
 #include "engine/scene/GameObject.h"
+#include "pvp/arena/LadderFigure.h"
 #include "pvp/arena/LadderViewKit.h"
 
 namespace Vek::Module::NationWar {
@@ -9,7 +10,8 @@ namespace LV = LadderView;
 
 namespace {
 constexpr int kBefore = 116, kAfter = 117;
-}
+std::string AvatarPath(std::size_t avatar) { return "player" + std::to_string(avatar); }
+} // namespace
 
 void ContestHistoryView::Awake() {
     Engine::GameObject* root = GetGameObject();
@@ -19,6 +21,9 @@ void ContestHistoryView::Awake() {
         root, "toLSprite", [this] { ToLeft(); }, this, "ToLeft");
     LV::OnClick(
         root, "toRSprite", [this] { ToRight(); }, this, "ToRight");
+    for (std::size_t i = 0; i < kAvatars; ++i)
+        LV::OnClick(
+            root, AvatarPath(i) + "/gameWidget", [this, i] { OnPlayerClick(i); }, this, "OnPlayerClick");
     OnDeferShow.Add([this] {
         ContestService* service = ContestService::instance;
         if (!service) return;
@@ -53,12 +58,11 @@ void ContestHistoryView::refreshPlayers() {
     LV::SetShown(root, "toLSprite", pager_.left());
     LV::SetShown(root, "toRSprite", pager_.right());
     for (std::size_t i = 0; i < kAvatars; ++i) {
-        Engine::GameObject* at = root->FindChild("player" + std::to_string(i));
-        const std::size_t entry = static_cast<std::size_t>(pager_.index()) + i;
-        const CommonUI::CommonPlayer* player =
-            entry < _historyList.size() ? _historyList[entry].get() : nullptr;
+        Engine::GameObject* at = root->FindChild(AvatarPath(i));
+        const CommonUI::CommonPlayer* player = Shown(i);
         if (!at) continue;
         at->SetActive(player != nullptr);
+        LadderFigure::Hide(at->FindChild("gameWidget"));
         if (!player) continue;
         LV::SetLabel(at, "nameLabel", player->name);
         LV::SetLabel(at, "bpLabel", LV::Text(kBefore) + std::to_string(player->params1) + LV::Text(kAfter));
@@ -66,7 +70,19 @@ void ContestHistoryView::refreshPlayers() {
         const bool champion = player->faction < kFirstPlaceholderFaction;
         LV::SetShown(at, "gameWidget", champion);
         LV::SetShown(at, "ketchWidget", !champion);
+        if (champion) LadderFigure::Show(at->FindChild("gameWidget"), *player);
     }
+}
+
+const CommonUI::CommonPlayer* ContestHistoryView::Shown(std::size_t avatar) const {
+    const std::size_t entry = static_cast<std::size_t>(pager_.index()) + avatar;
+    return entry < _historyList.size() ? _historyList[entry].get() : nullptr;
+}
+
+void ContestHistoryView::OnPlayerClick(std::size_t avatar) {
+    if (const CommonUI::CommonPlayer* player = Shown(avatar))
+        LadderFigure::Play(GetGameObject()->FindChild(AvatarPath(avatar) + "/gameWidget"), *player,
+                           LadderFigure::kPress);
 }
 
 } // namespace Vek::Module::NationWar

@@ -1,7 +1,7 @@
 #pragma once
 // The hall of past champions (menu 124): three champions at a time, the last three
 // first; the arrows move by one champion. Placeholders (country 21 and above) show the
-// empty picture instead of an avatar.
+// empty picture instead of a lord figure, which plays its press clip when touched.
 
 #include "pvp/arena/ContestHistoryPager.h"
 #include "pvp/arena/ContestService.h"
@@ -22,12 +22,16 @@ public:
     void resetPlayers(const PlayerList& players);
     void ToLeft();
     void ToRight();
+    // The champion figure `avatar` (0 to 2), touched: it plays its press clip.
+    void OnPlayerClick(std::size_t avatar);
 
 protected:
     void Awake() override;
 
 private:
     void refreshPlayers();
+    // The entry figure `avatar` shows, if any.
+    const CommonUI::CommonPlayer* Shown(std::size_t avatar) const;
 
     ContestHistoryPager pager_;
     PlayerList _historyList;

@@ -3,7 +3,7 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "proto/ItemNum.h"
-#include "pvp/arena/ContestRankDigits.h"
+#include "pvp/arena/ContestRankList.h"
 #include "pvp/arena/LadderViewKit.h"
 #include "ui/text/StringUtils.h"
 #include "ui/util/RuleManager.h"
@@ -13,13 +13,9 @@ namespace Vek::Module::NationWar {
 namespace LV = LadderView;
 
 namespace {
-constexpr int kNotRanked = 119, kScoreText = 118, kBattlePointText = 499, kMyScoreText = 114,
-              kMyRankText = 109;
+constexpr int kNotRanked = 119, kMyScoreText = 114, kMyRankText = 109;
 // The arena's page of the rules table.
 constexpr std::int32_t kArenaRule = 1;
-// The digit sprites are drawn at one width; the atlas has no other.
-constexpr int kDigitWidth = 20;
-std::string RowPath(std::size_t row) { return "list/row" + std::to_string(row); }
 } // namespace
 
 void ContestRankView::Awake() {
@@ -64,32 +60,7 @@ void ContestRankView::UpdateView(const PlayerList& players) {
         m.myRank <= kOwnRankShown ? LV::Text(kMyRankText) + std::to_string(m.myRank) : LV::Text(kNotRanked));
     LV::SetShown(root, "myScore", preliminary());
     if (preliminary()) LV::SetLabel(root, "myScore", LV::Text(kMyScoreText) + std::to_string(m.myScore));
-    for (std::size_t row = 0; row < kRows; ++row)
-        DrawRow(row, row < players.size() ? players[row].get() : nullptr);
-}
-
-void ContestRankView::DrawRow(std::size_t row, const CommonUI::CommonPlayer* player) {
-    Engine::GameObject* at = GetGameObject()->FindChild(RowPath(row));
-    if (!at) return;
-    at->SetActive(player != nullptr);
-    if (!player) return;
-    const int rank = static_cast<int>(player->params1);
-    LV::SetLabel(at, "playerName", player->name);
-    LV::SetLabel(at, "trialLevelLabel",
-                 preliminary() ? LV::Text(kScoreText) + ":" + std::to_string(player->params2 >> 2)
-                               : LV::Text(kBattlePointText) + ": " + std::to_string(player->battlePoint));
-    LV::SetSprite(at, "background", ContestRankDigits::Background(rank));
-    const std::vector<RankSprite> sprites =
-        ContestRankDigits::Sprites(rank, [](const std::string&) { return kDigitWidth; });
-    for (std::size_t d = 0; d < kDigits; ++d) {
-        Engine::GameObject* digit = at->FindChild("digit" + std::to_string(d));
-        if (!digit) continue;
-        digit->SetActive(d < sprites.size());
-        if (d >= sprites.size()) continue;
-        LV::SetSprite(digit, "", sprites[d].name);
-        const Engine::Vector3 pos = digit->LocalPosition();
-        digit->SetLocalPosition({static_cast<float>(sprites[d].x), pos.y, pos.z});
-    }
+    if (auto* list = root->GetComponentAt<ContestRankList>("list")) list->source(players);
 }
 
 void ContestRankView::refreshItems() {

@@ -1,7 +1,8 @@
 #pragma once
 // The arena's rank lists: the preliminary one (menu 123, with the score) and the
 // final one (menu 119, with the reward band of the own rank). One tab per team; the
-// own team's tab first, whose list is asked for by the version held.
+// own team's tab first, whose list is asked for by the version held. The players sit
+// in a recycling list.
 
 #include "pvp/arena/ContestService.h"
 #include "ui/framework/Window.h"
@@ -11,7 +12,7 @@ namespace Vek::Module::NationWar {
 class ContestRankView : public Engine::CloneableComponent<ContestRankView, UI::Window> {
 public:
     static constexpr int kFinalMenu = 119, kPreliminaryMenu = 123;
-    static constexpr std::size_t kRows = 10, kRewardCells = 3, kDigits = 4;
+    static constexpr std::size_t kRewardCells = 3;
     static constexpr int kOwnRankShown = 100;
 
     ContestRankView() = default;
@@ -27,8 +28,6 @@ protected:
     void Awake() override;
 
 private:
-    void DrawRow(std::size_t row, const CommonUI::CommonPlayer* player);
-
     int _index = -1;
 };
 

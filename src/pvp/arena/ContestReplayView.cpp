@@ -1,8 +1,8 @@
 #include "pvp/arena/ContestReplayView.h"
 
 #include "engine/scene/GameObject.h"
+#include "pvp/arena/ContestReplayList.h"
 #include "pvp/arena/ContestService.h"
-#include "pvp/arena/LadderReplayRows.h"
 #include "pvp/arena/LadderViewKit.h"
 
 namespace Vek::Module::NationWar {
@@ -10,8 +10,8 @@ namespace Vek::Module::NationWar {
 namespace LV = LadderView;
 
 namespace {
-const LV::Reports kNone;
-const LV::Reports& SideReports(int side) {
+const Reports kNone;
+const Reports& SideReports(int side) {
     ContestService* service = ContestService::instance;
     return service && (side == 0 || side == 1)
                ? service->model().ContestReportVOs[static_cast<std::size_t>(side)]
@@ -27,8 +27,6 @@ void ContestReplayView::Awake() {
         root, "tab0", [this] { OnToggleHandler(0); }, this, "OnToggleHandler");
     LV::OnClick(
         root, "tab1", [this] { OnToggleHandler(1); }, this, "OnToggleHandler");
-    LV::BindReplayRows(root, this, kShareMessage,
-                       [this]() -> const LV::Reports& { return SideReports(_side); });
     OnDeferShow.Add([this] {
         ContestService* service = ContestService::instance;
         if (!service) return;
@@ -54,10 +52,8 @@ void ContestReplayView::OnToggleHandler(int tab) {
 }
 
 void ContestReplayView::UpdateView() {
-    LV::DrawReplayRows(GetGameObject(), SideReports(_side),
-                       [](Engine::GameObject* row, const CommonReplayVO& report) {
-                           LV::SetLabel(row, "describe", CommonReplayVO::GetContestReplayDescribe(report));
-                       });
+    if (auto* list = GetGameObject()->GetComponentAt<ContestReplayList>("list"))
+        list->source(SideReports(_side));
 }
 
 } // namespace Vek::Module::NationWar

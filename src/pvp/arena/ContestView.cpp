@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "player/account/UserData.h"
 #include "pvp/arena/ContestAttack.h"
+#include "pvp/arena/LadderFigure.h"
 #include "pvp/arena/LadderViewKit.h"
 #include "pvp/heads/PlayerHeroes.h"
 #include "ui/text/StringUtils.h"
@@ -198,13 +199,17 @@ void ContestView::SetSlot(std::size_t slot, std::shared_ptr<CommonUI::CommonPlay
     LV::SetLabel(at, "lableContainer/bpLabel", LV::Text(kRankText) + std::to_string(player->params1));
     LV::SetLabel(at, "lableContainer/levelLabel", std::to_string(player->level));
     LV::SetSprite(at, "countrySprite", kFlag + std::to_string(player->faction));
+    LadderFigure::Show(at, *player);
     const bool vacant = isDie(player.get());
     LV::SetShown(at, "lableContainer", !vacant);
     LV::SetShown(at, "lost", vacant);
+    if (vacant) LadderFigure::Play(at, *player, LadderFigure::kVacant);
 }
 
 void ContestView::OnPlayerClick(std::size_t slot) {
     if (slot >= slots_.size() || isDie(slots_[slot].get())) return;
+    if (Engine::GameObject* stage = Stage(_type))
+        LadderFigure::Play(stage->FindChild(SlotPath(slot)), *slots_[slot], LadderFigure::kPress);
     ShowTip(slots_[slot]);
 }
 

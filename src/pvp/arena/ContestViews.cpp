@@ -1,11 +1,13 @@
 #include "pvp/arena/ContestViews.h"
 
 #include "engine/scene/GameObject.h"
-
 #include "pvp/arena/ContestHistoryView.h"
+#include "pvp/arena/ContestRankList.h"
 #include "pvp/arena/ContestRankView.h"
+#include "pvp/arena/ContestReplayList.h"
 #include "pvp/arena/ContestReplayView.h"
 #include "pvp/arena/ContestView.h"
+#include "pvp/arena/LadderFigure.h"
 #include "ui/template/TemplateComponents.h"
 
 namespace Vek::Module::NationWar {
@@ -13,8 +15,15 @@ namespace Vek::Module::NationWar {
 void RegisterContestTemplateComponents() {
     UI::RegisterTemplateComponent<ContestView>("Vek.Module.NationWar.ContestView");
     UI::RegisterTemplateComponent<ContestReplayView>("Vek.Module.NationWar.ContestReplayView");
+    UI::RegisterTemplateComponent<ContestReplayList>("Vek.Module.NationWar.ContestReplayList");
+    UI::RegisterTemplateComponent<ContestReplayProxyCell>("Vek.Module.NationWar.ContestReplayProxyCell");
+    UI::RegisterTemplateComponent<ContestReplayCell>("Vek.Module.NationWar.ContestReplayCell");
     UI::RegisterTemplateComponent<ContestRankView>("Vek.Module.NationWar.ContestRankView");
+    UI::RegisterTemplateComponent<ContestRankList>("Vek.Module.NationWar.ContestRankList");
+    UI::RegisterTemplateComponent<ContestRankItemProxy>("Vek.Module.NationWar.ContestRankItemProxy");
+    UI::RegisterTemplateComponent<ContestRankItem>("Vek.Module.NationWar.ContestRankItem");
     UI::RegisterTemplateComponent<ContestHistoryView>("Vek.Module.NationWar.ContestHistoryView");
+    LadderFigure::RegisterTemplateComponent();
 }
 
 } // namespace Vek::Module::NationWar

@@ -4,6 +4,8 @@
 #include "battle/core/service/BattlePreviewSignals.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UIWidget.h"
+#include "platform/ScreenManager.h"
 #include "player/account/UserData.h"
 #include "pvp/arena/LadderViewKit.h"
 #include "pvp/nobility/NobilityManager.h"
@@ -102,6 +104,19 @@ void NobilityCity::CityStart() {
     LV::SetShown(GetGameObject(), "upgradeHouseEffect", false);
     UpdateNobility();
     PlacePlayer(true);
+    if (ports.notched ? ports.notched() : Core::ScreenManager::IsIPhoneX()) ApplyNotchMargin();
+}
+
+// The left panel keeps clear of the notch; its background reaches back under it.
+void NobilityCity::ApplyNotchMargin() {
+    Engine::GameObject* root = GetGameObject();
+    if (auto* panel = root->GetComponentAt<Engine::UIWidget>("panel"))
+        panel->leftAnchor.absolute += Core::ScreenManager::IPhoneXDis;
+    if (Engine::GameObject* background = root->FindChild("leftUIbg")) {
+        Engine::Vector3 at = background->LocalPosition();
+        at.x -= static_cast<float>(Core::ScreenManager::IPhoneXDis);
+        background->SetLocalPosition(at);
+    }
 }
 
 void NobilityCity::DrawHouse(std::size_t house) {

@@ -43,6 +43,7 @@ protected:
 
 private:
     void CityStart();
+    void ApplyNotchMargin();
     void PlacePlayer(bool moveMap);
     void UpgradeMove();
     Engine::Routine PlayUpgradeMove();

@@ -2,21 +2,16 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIScrollView.h"
 #include "player/account/UserData.h"
 #include "pvp/arena/LadderViewKit.h"
 #include "pvp/nobility/NobilityManager.h"
-#include "pvp/nobility/NobilityRankLook.h"
+#include "pvp/nobility/NobilityRankList.h"
 #include "pvp/nobility/NobilityViewPorts.h"
-#include "ui/text/StringUtils.h"
 
 namespace Vek::Module::NationWar {
 
 namespace LV = LadderView;
-
-namespace {
-constexpr int kTitleBefore = 163, kTitleBetween = 342, kBattlePointText = 343;
-std::string RowPath(std::size_t row) { return "list/row" + std::to_string(row); }
-} // namespace
 
 void NobilityRankView::Awake() {
     Engine::GameObject* root = GetGameObject();
@@ -66,34 +61,10 @@ void NobilityRankView::rankListVO(std::shared_ptr<NobilityRankListVO> list) {
 }
 
 void NobilityRankView::UpdateRankList() {
-    const NobilityModel* model = NobilityViewPorts::Current().model;
-    for (std::size_t row = 0; row < kRows; ++row) {
-        Engine::GameObject* at = GetGameObject()->FindChild(RowPath(row));
-        if (!at) continue;
-        const bool held = shown_ && row < shown_->players.size();
-        at->SetActive(held);
-        if (!held) continue;
-        const CommonUI::CommonPlayer& player = *shown_->players[row];
-        const NobilityRankLook look = NobilityRankLook::Of(player.lord(), player.faction);
-        const NobilityConfig* rank = model ? model->GetNobilityRow(player.lord()) : nullptr;
-        LV::SetSprite(at, "flagSprite", "T_CommonUI_SmallCountryFlag" + std::to_string(player.faction));
-        LV::SetShown(at, "titleLabel", look.titleText);
-        LV::SetLabel(at, "titleLabel",
-                     look.titleText
-                         ? Utils::StringUtils::AddColor(
-                               LV::Text(kTitleBefore) + Utils::StringUtils::Number2Text(player.nobilityStep) +
-                                   LV::Text(kTitleBetween) + player.nobilityName,
-                               rank ? rank->color() : 0)
-                         : "");
-        LV::SetShown(at, "titleSprite", !look.titleSprite.empty());
-        LV::SetSprite(at, "titleSprite", look.titleSprite);
-        LV::SetShown(at, "crownSprite", !look.crownSprite.empty());
-        LV::SetSprite(at, "crownSprite", look.crownSprite);
-        LV::SetSprite(at, "bgSprite", look.background);
-        LV::SetLabel(at, "nameLabel", player.name);
-        LV::SetLabel(at, "bpLabel",
-                     LV::Text(kBattlePointText) +
-                         Utils::StringUtils::NumToString(static_cast<std::int64_t>(player.battlePoint)));
+    if (auto* list = GetGameObject()->GetComponentAt<NobilityRankList>("list")) {
+        if (auto* scroll = list->GetGameObject()->GetComponent<Engine::UIScrollView>())
+            scroll->ResetPosition();
+        list->source(shown_ ? shown_->players : std::vector<NobilityRankRecord>{});
     }
     if (shown_) shown_->isChanged = false;
 }

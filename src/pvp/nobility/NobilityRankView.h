@@ -1,7 +1,7 @@
 #pragma once
 // The nobility ranking (menu 77): one tab per country; a tab asks for its country's
 // list by the version held (an unchanged version is not answered with a change) and
-// follows that list's changes while it is shown.
+// follows that list's changes while it is shown. The players sit in a recycling list.
 
 #include "engine/inject/Signal.h"
 #include "ui/framework/Window.h"
@@ -15,7 +15,6 @@ class NobilityRankListVO;
 class NobilityRankView : public Engine::CloneableComponent<NobilityRankView, UI::Window> {
 public:
     static constexpr int kMenuId = 77;
-    static constexpr std::size_t kRows = 10;
 
     NobilityRankView() = default;
     NobilityRankView(const NobilityRankView& other) : CloneableComponent(other) {}

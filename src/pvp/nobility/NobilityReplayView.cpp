@@ -1,9 +1,9 @@
 #include "pvp/nobility/NobilityReplayView.h"
 
 #include "engine/scene/GameObject.h"
-#include "pvp/arena/LadderReplayRows.h"
 #include "pvp/arena/LadderViewKit.h"
 #include "pvp/nobility/NobilityManager.h"
+#include "pvp/nobility/NobilityReplayList.h"
 #include "pvp/nobility/NobilityViewPorts.h"
 #include "ui/text/StringUtils.h"
 
@@ -13,8 +13,8 @@ namespace LV = LadderView;
 
 namespace {
 constexpr int kWonText = 548, kLostText = 549, kNoRankText = 547, kNoRankColour = 5;
-const LV::Reports kNone;
-const LV::Reports& SideReports(int side) {
+const Reports kNone;
+const Reports& SideReports(int side) {
     NobilityModel* model = NobilityViewPorts::Current().model;
     return model && (side == 0 || side == 1) ? model->replayLists[static_cast<std::size_t>(side)] : kNone;
 }
@@ -42,8 +42,6 @@ void NobilityReplayView::Awake() {
         root, "tab0", [this] { OnToggleHandler(0); }, this, "OnToggleHandler");
     LV::OnClick(
         root, "tab1", [this] { OnToggleHandler(1); }, this, "OnToggleHandler");
-    LV::BindReplayRows(root, this, kShareMessage,
-                       [this]() -> const LV::Reports& { return SideReports(side_); });
     OnDeferShow.Add([this] {
         NobilityViewPorts& ports = NobilityViewPorts::Current();
         if (!ports.manager || !ports.model) return;
@@ -65,13 +63,8 @@ void NobilityReplayView::OnToggleHandler(int tab) {
 }
 
 void NobilityReplayView::UpdateView() {
-    const NobilityModel* model = NobilityViewPorts::Current().model;
-    LV::DrawReplayRows(GetGameObject(), SideReports(side_),
-                       [model](Engine::GameObject* row, const CommonReplayVO& report) {
-                           LV::SetSprite(row, "flag", FlagOf(report.player->faction));
-                           LV::SetLabel(row, "levelLabel", std::to_string(report.player->level));
-                           if (model) LV::SetLabel(row, "positionLabel", PositionOf(report, *model));
-                       });
+    if (auto* list = GetGameObject()->GetComponentAt<NobilityReplayList>("list"))
+        list->source(SideReports(side_));
 }
 
 } // namespace Vek::Module::NationWar

@@ -3,6 +3,7 @@
 #include "core/CallUtil.h"
 #include "engine/scene/GameObject.h"
 #include "player/account/UserData.h"
+#include "pvp/arena/LadderFigure.h"
 #include "pvp/arena/LadderViewKit.h"
 #include "pvp/heads/PlayerHeroes.h"
 #include "pvp/nobility/NobilityManager.h"
@@ -118,6 +119,8 @@ void NobilityView::DrawSlot(std::size_t slot) {
                  LV::Text(kBattlePointText) +
                      Utils::StringUtils::NumToString(static_cast<std::int64_t>(holder.battlePoint)));
     LV::SetLabel(at, "levelLabel", std::to_string(holder.level));
+    LadderFigure::Show(at, holder);
+    LadderFigure::Play(at, holder, LadderFigure::kPress);
     LV::SetShown(at, "selectionCircle", false);
 }
 
@@ -135,6 +138,7 @@ void NobilityView::OnPlayerClick(std::size_t slot) {
     tipPlayer_ = house_->players[slot];
     tipPosition_ = static_cast<int>(slot);
     Engine::GameObject* root = GetGameObject();
+    LadderFigure::Play(root->FindChild(SlotPath(slot)), *tipPlayer_, LadderFigure::kPress);
     for (std::size_t other = 0; other < kSlots; ++other)
         LV::SetShown(root, SlotPath(other) + "/selectionCircle", other == slot);
     LV::SetShown(root, "playerTip", true);

@@ -29,6 +29,8 @@ struct NobilityViewPorts {
     std::function<bool(int action)> realNameGate;
     // The send-mail window set to the letter to the own country.
     std::function<void()> countryMail;
+    // Whether the screen needs notch margins; the screen manager answers when unset.
+    std::function<bool()> notched;
     static NobilityViewPorts& Current();
 };
 

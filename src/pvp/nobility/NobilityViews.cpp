@@ -2,9 +2,12 @@
 
 #include "battle/core/service/BattlePreviewSignals.h"
 #include "engine/scene/GameObject.h"
+#include "pvp/arena/LadderFigure.h"
 #include "pvp/nobility/NobilityCity.h"
 #include "pvp/nobility/NobilityManager.h"
+#include "pvp/nobility/NobilityRankList.h"
 #include "pvp/nobility/NobilityRankView.h"
+#include "pvp/nobility/NobilityReplayList.h"
 #include "pvp/nobility/NobilityReplayView.h"
 #include "pvp/nobility/NobilityView.h"
 #include "pvp/nobility/NobilityViewPorts.h"
@@ -23,7 +26,14 @@ void RegisterNobilityTemplateComponents() {
     UI::RegisterTemplateComponent<NobilityCity>("Vek.Module.NationWar.NobilityCity");
     UI::RegisterTemplateComponent<NobilityView>("Vek.Module.NationWar.NobilityView");
     UI::RegisterTemplateComponent<NobilityRankView>("Vek.Module.NationWar.NobilityRankView");
+    UI::RegisterTemplateComponent<NobilityRankList>("Vek.Module.NationWar.NobilityRankList");
+    UI::RegisterTemplateComponent<NRankCP>("Vek.Module.NationWar.NRankCP");
+    UI::RegisterTemplateComponent<NobilityRankCell>("Vek.Module.NationWar.NobilityRankCell");
     UI::RegisterTemplateComponent<NobilityReplayView>("Vek.Module.NationWar.NobilityReplayView");
+    UI::RegisterTemplateComponent<NobilityReplayList>("Vek.Module.NationWar.NobilityReplayList");
+    UI::RegisterTemplateComponent<NReplayCP>("Vek.Module.NationWar.NReplayCP");
+    UI::RegisterTemplateComponent<NobilityReplayCell>("Vek.Module.NationWar.NobilityReplayCell");
+    LadderFigure::RegisterTemplateComponent();
 }
 
 void PlugNobilityViews(NobilityManager& manager, NobilityModel& model, UI::UiWiring& ui) {

@@ -49,6 +49,12 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
                         stage +
                         "slot0/avatar\n"
                         "expect-gone ContestView/playerTip\n"
+                        "expect-shown " +
+                        stage +
+                        "slot1/woman/figure\n"
+                        "expect-shown " +
+                        stage +
+                        "slot2/man/figure\n"
                         "click " +
                         stage +
                         "slot1/avatar\n"
@@ -70,13 +76,13 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
                         // The attack is a report of side 0, on the second tab.
                         "click ContestView/replayBtn\n"
                         "expect-gone ContestView/redPoint\n"
-                        "expect-gone ContestReplayView/list/row0\n"
+                        "expect-gone ContestReplayView/list/grid/row0\n"
                         // The window selects its first tab when it is shown.
                         "wait 0.5\n"
                         "click ContestReplayView/tab1\n"
-                        "expect-shown ContestReplayView/list/row0/flagWin\n"
-                        "expect-text ContestReplayView/list/row0/timeLabel 1分钟前\n"
-                        "click ContestReplayView/list/row0/shareButton\n"
+                        "expect-shown ContestReplayView/list/grid/row0/item/flagWin\n"
+                        "expect-text ContestReplayView/list/grid/row0/item/timeLabel 1分钟前\n"
+                        "click ContestReplayView/list/grid/row0/item/shareButton\n"
                         "expect-shown ShareReplay/Channel0\n"
                         "click ShareReplay/Channel0\n"
                         "expect-gone ShareReplay/Channel0\n"
@@ -91,9 +97,9 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
                         "click ContestHistoryPanel/closeBtn\n"
                         "wait 0.5\n"
                         "click ContestView/rankBtn\n"
-                        "expect-text PreContestRankPanel/list/row0/playerName Ranked 1-1\n"
+                        "expect-text PreContestRankPanel/list/grid/row0/item/playerName Ranked 1-1\n"
                         "expect-text PreContestRankPanel/myScore 积分：2\n"
-                        "expect-shown PreContestRankPanel/list/row3/digit0\n"
+                        "expect-shown PreContestRankPanel/list/grid/row3/item/digit0\n"
                         "click PreContestRankPanel/ruleBtn\n"
                         "expect-shown RulePanel/Title\n");
     const ClientRun run =

@@ -54,14 +54,14 @@ TEST_F(NobilityRoadTest, AComputerHolderOfAHouseIsAttacked) {
                         // The window selects its first tab when it is shown.
                         "wait 0.5\n"
                         "click NobilityReplayView/tab1\n"
-                        "expect-shown NobilityReplayView/list/row0/flagWin\n"
+                        "expect-shown NobilityReplayView/list/grid/row0/item/flagWin\n"
                         "click NobilityReplayView/closeBtn\n"
                         "wait 0.5\n"
                         "click NobilityCity/rankBtn\n"
-                        "expect-text NobilityRank/list/row0/nameLabel Noble 32\n"
-                        "expect-shown NobilityRank/list/row0/crownSprite\n"
-                        "expect-gone NobilityRank/list/row0/titleLabel\n"
-                        "expect-shown NobilityRank/list/row5/titleLabel\n");
+                        "expect-text NobilityRank/list/grid/row0/item/nameLabel Noble 32\n"
+                        "expect-shown NobilityRank/list/grid/row0/item/crownSprite\n"
+                        "expect-gone NobilityRank/list/grid/row0/item/titleLabel\n"
+                        "expect-shown NobilityRank/list/grid/row5/item/titleLabel\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "nobility");
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -2,7 +2,9 @@
 // dialogue instead of the home city; its end is stored by the server, and the rows
 // that follow, a scripted battle fought by the computer, lead into the home city, where
 // the faction choice zooms the city out and shows the HUD, the palace is highlighted
-// and then the HUD's formation button.
+// and then the HUD's formation button. A lord who has not yet followed the automatic
+// guide over the farmland is pointed at it, and only a touch where the pointer points
+// gets through its mask.
 
 #include "ClientRunKit.h"
 #include "tools/devserver/game/BattleDesk.h"
@@ -10,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Vek::DevServer {
@@ -113,6 +117,46 @@ TEST_F(GuideRoadTest, ANewLordIsLedThroughTheFirstDialogueToThePalaceHighlight) 
     EXPECT_TRUE(std::filesystem::file_size(dialogueShot) > 0) << run.output;
     EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
     EXPECT_TRUE(std::filesystem::file_size(hudShot) > 0) << run.output;
+}
+
+TEST_F(GuideRoadTest, AnAutomaticGuidesPointerLetsThroughOnlyATouchWhereItPoints) {
+    constexpr std::uint64_t kFarmlandGuideBit = 1ull << 47;
+    std::optional<Role> demo = peers.game.Roles().Find(RoleBook::kDemoUser);
+    ASSERT_TRUE(demo);
+    demo->guideSteps &= ~kFarmlandGuideBit;
+    peers.game.Roles().Put(RoleBook::kDemoUser, *demo);
+    const std::string shot = kBuild + "/tests/e2e/road/guide-auto.png";
+    std::filesystem::remove(shot);
+    const std::string pointer = "ImperialCity/AutoGuides/AutoGuide_1001_8";
+    const std::string script =
+        WriteScript("guide-auto",
+                    "wait-state 17\n"
+                    "expect-shown " +
+                        pointer +
+                        "\n"
+                        "screenshot " +
+                        shot +
+                        "\n"
+                        "# a touch on the palace lands on the pointer's mask and goes nowhere\n"
+                        "tap ImperialCity/Map/StructureContainer/0/Image\n"
+                        "wait 1.2\n"
+                        "expect-shown " +
+                        pointer +
+                        "\n"
+                        "expect-gone ImperialCity/OptionView\n"
+                        "# a touch on the farmland it points at goes through and ends the guide\n"
+                        "tap ImperialCity/Map/StructureContainer/8/Image\n"
+                        "expect-gone " +
+                        pointer +
+                        "\n"
+                        "wait 0.5\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guide-auto");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto role = peers.game.Roles().Find(RoleBook::kDemoUser);
+    ASSERT_TRUE(role);
+    EXPECT_TRUE(role->guideSteps & kFarmlandGuideBit) << "the finished automatic guide is stored";
+    EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
 }
 
 TEST_F(GuideRoadTest, ALordWhoFinishedTheGuideGoesStraightToTheHomeCity) {

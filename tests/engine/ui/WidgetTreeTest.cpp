@@ -281,6 +281,22 @@ TEST_F(WidgetTree, PointerMessagesGoToTheTopMostTarget) {
     EXPECT_EQ(UICamera::Raycast(Screen(0.f, 0.f)), nullptr);
 }
 
+TEST_F(WidgetTree, AWidgetsWorldPlaceMapsToTheScreenPointThatTouchesIt) {
+    GameObject* moved = GameObject::Create("moved", root);
+    moved->SetLocalPosition({-200.f, 100.f, 0.f});
+    moved->SetLocalScale({0.5f, 0.5f, 1.f});
+    UISprite* target = Widget("target", moved, 40, 40, 0, {100.f, -40.f, 0.f});
+    target->GetGameObject()->AddComponent<UICollider>();
+    const Vector2 screen = UICamera::WorldToScreen(target->GetGameObject()->Position());
+    EXPECT_NEAR(screen.x, 568.f - 150.f, 1e-3f);
+    EXPECT_NEAR(screen.y, 320.f - 80.f, 1e-3f);
+    const Vector3 back = UICamera::ScreenToWorld(screen);
+    const Vector3 world = target->GetGameObject()->Position();
+    EXPECT_NEAR(back.x, world.x, 1e-4f);
+    EXPECT_NEAR(back.y, world.y, 1e-4f);
+    EXPECT_EQ(UICamera::Raycast(screen), target->GetGameObject());
+}
+
 TEST_F(WidgetTree, ButtonsRunTheirClickListAndKeepItsMetadata) {
     UISprite* s = Widget("button", root, 50, 50, 0);
     s->GetGameObject()->AddComponent<UICollider>();

@@ -1,11 +1,13 @@
 // The arena window as its shipped template builds it: the staggered fill of the
 // opponents' slots, a refresh that cancels the rest of a running fill, the closing of
-// the window that cancels every pending fill, and the vacant first place.
+// the window that cancels every pending fill, the vacant first place, and the lord
+// figure of each opponent's sex with its press clips.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Animation.h"
 #include "pvp/arena/ContestService.h"
 #include "pvp/arena/ContestView.h"
 #include "pvp/arena/ContestViews.h"
@@ -113,6 +115,45 @@ TEST_F(ContestViewTest, TheVacantPlaceHidesItsLabelsAndTakesNoTouch) {
     EXPECT_FALSE(Shown(root, "playerTip"));
     view->OnPlayerClick(1);
     EXPECT_TRUE(Shown(root, "playerTip/attackButton")) << "another player's tip offers the attack";
+}
+
+std::string PlayingClip(GameObject* animator) {
+    auto* clips = animator ? animator->GetComponent<Engine::Animation>() : nullptr;
+    return clips && clips->isPlaying() ? clips->clipName : std::string();
+}
+
+TEST_F(ContestViewTest, EachOpponentStandsAsTheLordFigureOfItsSex) {
+    struct Case {
+        std::uint32_t sex;
+        bool vacant;
+        std::uint32_t lord;
+        const char* shown;
+        const char* hidden;
+        const char* clip; // played on filling
+        bool kingWeapon;
+    };
+    const Case cases[] = {
+        {CommonUI::CommonPlayer::MAN, false, 5, "man", "woman", "", false},
+        {CommonUI::CommonPlayer::WOMAN, false, 32, "woman", "man", "", true},
+        {CommonUI::CommonPlayer::WOMAN, true, 0, "woman", "man", "lost_pos", false},
+    };
+    for (const Case& c : cases) {
+        PlayerList players = Opponents(1, 1);
+        players[0]->sex = c.sex;
+        players[0]->lord(c.lord);
+        if (c.vacant) players[0]->name.clear();
+        view->RestPlayer(players, 0, false);
+        GameObject* slot = root->FindChild("preliminaryContent/slot0");
+        SCOPED_TRACE(c.shown + std::string(c.vacant ? " vacant" : ""));
+        EXPECT_TRUE(Shown(slot, c.shown));
+        EXPECT_FALSE(Shown(slot, c.hidden));
+        EXPECT_EQ(PlayingClip(slot->FindChild(c.shown)), c.clip);
+        EXPECT_EQ(Shown(slot, std::string(c.shown) + "/figure/kingWeapon"), c.kingWeapon);
+        EXPECT_EQ(Shown(slot, std::string(c.shown) + "/figure/weapon"), !c.kingWeapon);
+        view->OnPlayerClick(0);
+        EXPECT_EQ(PlayingClip(slot->FindChild(c.shown)), c.vacant ? "lost_pos" : "pos")
+            << "a touch plays the press clip, except on the vacant place";
+    }
 }
 
 TEST_F(ContestViewTest, AttackingWhileChallengesAreClosedShowsTheRefusal) {

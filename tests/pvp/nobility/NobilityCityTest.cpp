@@ -1,7 +1,8 @@
 // The nobility city as its shipped template builds it: a rise of the own rank waits
 // for the exit of a nobility battle while the city is shown before the map moves, a
 // fall moves the icon at once, a house without a rank row shows an empty bar, and the
-// king's letter is refused once sent and below the level.
+// king's letter is refused once sent and below the level; on a notched screen the left
+// panel keeps clear of the notch.
 
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/service/BattlePreviewSignals.h"
@@ -10,6 +11,7 @@
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "player/account/UserData.h"
 #include "pvp/nobility/NobilityCity.h"
 #include "pvp/nobility/NobilityManager.h"
@@ -57,13 +59,20 @@ protected:
         ports.battleExit = exits;
         ports.closeMenu = [this](int menu) { closed.push_back(menu); };
         user->Account.lord(2);
-        std::string error;
-        GameObject* built = UI::BuildWindowTemplateFromJson(Source("NobilityCity"), &error);
-        ASSERT_NE(built, nullptr) << error;
-        root = Engine::Object::Instantiate(*built, nullptr);
-        root->SetActive(true);
+        root = Build();
+        ASSERT_NE(root, nullptr);
         city = root->GetComponent<NobilityCity>();
         ASSERT_NE(city, nullptr);
+    }
+    // A started city of the shipped template.
+    static GameObject* Build() {
+        std::string error;
+        GameObject* built = UI::BuildWindowTemplateFromJson(Source("NobilityCity"), &error);
+        EXPECT_NE(built, nullptr) << error;
+        if (!built) return nullptr;
+        GameObject* made = Engine::Object::Instantiate(*built, nullptr);
+        made->SetActive(true);
+        return made;
     }
     void TearDown() override {
         Engine::Object::DestroyImmediate(root);
@@ -183,6 +192,20 @@ TEST_F(NobilityCityTest, TheKingsLetterIsRefusedOnceSentAndBelowTheLevel) {
     view->OnClickSendMail();
     EXPECT_EQ(letters, 1);
     Engine::Object::DestroyImmediate(window);
+}
+
+TEST_F(NobilityCityTest, OnANotchedScreenTheLeftPanelKeepsClearAndItsBackgroundReachesUnder) {
+    const auto* plain = root->GetComponentAt<Engine::UIWidget>("panel");
+    ASSERT_NE(plain, nullptr);
+    const float plainBackground = root->FindChild("leftUIbg")->LocalPosition().x;
+    NobilityViewPorts::Current().notched = [] { return true; };
+    GameObject* notched = Build();
+    ASSERT_NE(notched, nullptr);
+    const auto* panel = notched->GetComponentAt<Engine::UIWidget>("panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->leftAnchor.absolute, plain->leftAnchor.absolute + 60);
+    EXPECT_FLOAT_EQ(notched->FindChild("leftUIbg")->LocalPosition().x, plainBackground - 60.f);
+    Engine::Object::DestroyImmediate(notched);
 }
 
 } // namespace

@@ -63,6 +63,8 @@ void ArenaDesk::FillOpponents(State& state) {
 
 PB::CommonPlayerInfo ArenaDesk::RecordOf(const Opponent& opponent) {
     PB::CommonPlayerInfo record = Ranked(opponent.id, opponent.name, opponent.rank, 10 * opponent.rank);
+    // Every other opponent is a woman, so that both lord figures stand on the stage.
+    record.info |= std::uint64_t{opponent.id & 1u} << 2;
     if (!opponent.name.empty()) record.heroes.assign(std::begin(kOpponentHeroes), std::end(kOpponentHeroes));
     return record;
 }

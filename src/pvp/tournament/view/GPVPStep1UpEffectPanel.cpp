@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
+#include "items/equipwin/HSAEffectController.h"
 #include "pvp/tournament/view/TournamentViewPorts.h"
 #include "widgets/effects/Shake.h"
 
@@ -65,10 +66,17 @@ void GPVPStep1UpEffectPanel::PlayEffect(int group) {
     SetShown(effectBg, true);
 }
 
+// The text effect plays its text without particles and stays until the panel closes; the
+// controller on its text relays the text's event.
 void GPVPStep1UpEffectPanel::PlayTextAction() {
-    auto* control = effect ? effect->GetComponent<GPVPStep1EffectControler>() : nullptr;
+    auto* text = effect ? effect->GetComponent<Inventory::HSAEffectController>() : nullptr;
+    Engine::GameObject* textObject = Child(effect, kEffectText);
+    auto* control = textObject ? textObject->GetComponent<GPVPStep1EffectControler>() : nullptr;
     if (control) control->playText2Action = [this] { ShowBtn(); };
     SetShown(effect, true);
+    if (!text) return;
+    text->hidDelyTime = 0.f;
+    text->playe(false, false, false);
 }
 
 void GPVPStep1UpEffectPanel::ShowBtn() { SetShown(btn, true); }

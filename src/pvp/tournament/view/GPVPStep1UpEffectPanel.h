@@ -1,8 +1,9 @@
 #pragma once
 // The promotion effect of stage 1: the reached group's effect plays, its text event brings
-// in the text effect, whose own event shows the button that ends the effect; the screen
-// shakes meanwhile. The animation events are stood in for by each effect controller's
-// event delay, set in the template.
+// in the text effect (a particle-and-text effect, "effect", whose text object carries the
+// controller of its event), and that event shows the button that ends the effect; the
+// screen shakes meanwhile. The animation events are stood in for by each effect
+// controller's event delay, set in the template.
 
 #include "engine/scene/Component.h"
 
@@ -50,6 +51,7 @@ public:
 
     static constexpr int kTopEffect = 4;
     static constexpr float kShakeSeconds = 0.5f;
+    static constexpr const char* kEffectText = "AnimationText";
 
     Engine::GameObject* effect = nullptr;
     Engine::GameObject* effectBg = nullptr;

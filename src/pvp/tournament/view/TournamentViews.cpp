@@ -1,6 +1,7 @@
 #include "pvp/tournament/view/TournamentViews.h"
 
 #include "engine/scene/GameObject.h"
+#include "items/equipwin/HSAEffectController.h"
 #include "pvp/tournament/view/GPVPStep1Avatar.h"
 #include "pvp/tournament/view/GPVPStep1PopUp.h"
 #include "pvp/tournament/view/GPVPStep1UIControler.h"
@@ -57,6 +58,10 @@ void RegisterTournamentTemplateComponents() {
     UI::RegisterTemplateComponent<GPVPStepAvatarControler>("Vek.Module.NationWar.GPVPStepAvatarControler");
     UI::RegisterTemplateComponent<GPVPStep1Avatar>("Vek.Module.NationWar.GPVPStep1Avatar");
     UI::RegisterTemplateComponent<GPVPStep1UpEffectPanel>("Vek.Module.NationWar.GPVPStep1UpEffectPanel");
+    // The promotion's text effect is the equipment window's particle-and-text effect.
+    if (UI::FindTemplateComponent("Vek.Module.Inventory.HSAEffectController") == nullptr)
+        UI::RegisterTemplateComponent<Inventory::HSAEffectController>(
+            "Vek.Module.Inventory.HSAEffectController");
     // An effect names the delay of its animation event and whether it is the text effect.
     UI::RegisterTemplateComponentWithTexts(
         "Vek.Module.NationWar.GPVPStep1EffectControler",

@@ -6,6 +6,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/ParticleSystem.h"
+#include "items/equipwin/HSAEffectController.h"
 #include "player/account/UserData.h"
 #include "pvp/tournament/model/GlobalPVPModel.h"
 #include "pvp/tournament/view/GPVPStep1Avatar.h"
@@ -168,7 +170,18 @@ TEST_F(StageOneFiguresTest, AGroupAboveTheTopPlaysTheTopEffectAndShakesAtOnce) {
     GameObject* panel = GameObject::Create("effectPanel");
     GameObject::Create("effectBg", panel);
     GameObject::Create("btn", panel);
-    GameObject::Create("effect", panel)->AddComponent<GPVPStep1EffectControler>()->textEvent = true;
+    // The text effect: three particle systems and a text that raises the text event.
+    GameObject* text = GameObject::Create("effect", panel);
+    for (const char* part : {"Particle1", "Particle2", "Particle3"}) {
+        GameObject* particle = GameObject::Create(part, text);
+        particle->AddComponent<Engine::ParticleSystem>();
+        particle->SetActive(false);
+    }
+    GameObject* words = GameObject::Create(GPVPStep1UpEffectPanel::kEffectText, text);
+    words->AddComponent<GPVPStep1EffectControler>()->textEvent = true;
+    words->SetActive(false);
+    auto* textEffect = text->AddComponent<Inventory::HSAEffectController>();
+    textEffect->hidDelyTime = 0.2f;
     for (int i = 0; i <= 4; ++i) {
         GameObject* effect = GameObject::Create("effect" + std::to_string(i), panel);
         effect->AddComponent<GPVPStep1EffectControler>();
@@ -187,9 +200,13 @@ TEST_F(StageOneFiguresTest, AGroupAboveTheTopPlaysTheTopEffectAndShakesAtOnce) {
     EXPECT_EQ(effects->shakeUI->state, Effects::ShakeUIScreen::State::SHAKING) << "no delay frame";
     EXPECT_FLOAT_EQ(effects->shakeUI->cd, 0.5f);
     // The group effect's event brings the text effect, whose event shows the button.
-    for (int i = 0; i < 60 && !panel->FindChild("btn")->ActiveSelf(); ++i) Frame();
-    EXPECT_TRUE(panel->FindChild("effect")->ActiveSelf());
+    for (int i = 0; i < 120 && !panel->FindChild("btn")->ActiveSelf(); ++i) Frame();
+    EXPECT_TRUE(text->ActiveSelf());
+    EXPECT_TRUE(words->ActiveSelf()) << "the text comes after the text effect's delay";
     EXPECT_TRUE(panel->FindChild("btn")->ActiveSelf());
+    EXPECT_FALSE(panel->FindChild("effect/Particle1")->ActiveSelf()) << "no particle switched on";
+    for (int i = 0; i < 120; ++i) Frame();
+    EXPECT_TRUE(text->ActiveSelf()) << "the text effect stays until the panel closes";
     effects->OnClick();
     EXPECT_EQ(reported, std::vector<int>{4});
 }

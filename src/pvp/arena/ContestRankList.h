@@ -1,0 +1,46 @@
+#pragma once
+// The arena's rank lists as recycling lists (LadderList). A row shows the name, the
+// score in the preliminary window or the battle points in the final one, and the
+// rank's background with its badge or digits.
+
+#include "pvp/arena/LadderList.h"
+#include "ui/framework/MView.h"
+
+#include <memory>
+
+namespace Vek::Module::CommonUI {
+class CommonPlayer;
+}
+
+namespace Vek::Module::NationWar {
+
+using RankRecord = std::shared_ptr<CommonUI::CommonPlayer>;
+
+class ContestRankItem : public Engine::CloneableComponent<ContestRankItem, UI::MView> {
+public:
+    static constexpr std::size_t kDigits = 4;
+
+    std::string_view TypeName() const override { return "ContestRankItem"; }
+
+    // Redraws when the record is another than the one shown.
+    void source(const RankRecord& player);
+    const RankRecord& source() const { return player_; }
+
+private:
+    void UpdateView();
+
+    RankRecord player_;
+};
+
+class ContestRankItemProxy
+    : public Engine::CloneableComponent<ContestRankItemProxy,
+                                        Widgets::CommonProxyListCell<ContestRankItem, RankRecord>> {};
+
+class ContestRankList
+    : public Engine::CloneableComponent<ContestRankList,
+                                        LadderList<ContestRankItemProxy, ContestRankItem, RankRecord>> {
+public:
+    std::string_view TypeName() const override { return "ContestRankList"; }
+};
+
+} // namespace Vek::Module::NationWar

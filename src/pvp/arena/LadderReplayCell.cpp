@@ -1,0 +1,62 @@
+#include "pvp/arena/LadderReplayCell.h"
+
+#include "battle/core/service/BattleManager.h"
+#include "battle/results/ShareReplayView.h"
+#include "engine/scene/GameObject.h"
+#include "pvp/arena/LadderViewKit.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/text/StringUtils.h"
+
+#include <any>
+
+namespace Vek::Module::NationWar {
+
+namespace LV = LadderView;
+
+namespace {
+constexpr int kBattlePointText = 56;
+}
+
+void LadderReplayCell::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    LV::OnClick(
+        self, "playButton", [this] { OnPlayButtonClick(); }, this, "OnPlayButtonClick");
+    LV::OnClick(
+        self, "shareButton", [this] { OnShareButtonClick(); }, this, "OnShareButtonClick");
+    MView::Awake();
+}
+
+void LadderReplayCell::source(const ReportRecord& report) {
+    report_ = report;
+    UpdateView();
+}
+
+void LadderReplayCell::UpdateView() {
+    Engine::GameObject* at = GetGameObject();
+    if (!at || !report_ || !report_->player) return;
+    const CommonReplayVO& report = *report_;
+    LV::SetShown(at, "flagWin", report.isWin);
+    LV::SetShown(at, "flagLose", !report.isWin);
+    LV::SetLabel(at, "nameLabel", report.player->StepAndName());
+    LV::SetLabel(at, "bpLabel",
+                 LV::Text(kBattlePointText) +
+                     Utils::StringUtils::NumToString(static_cast<std::int64_t>(report.player->battlePoint)));
+    LV::SetLabel(at, "timeLabel", Utils::StringUtils::MinutesToString1(report.minutes));
+    DrawLine(report);
+}
+
+void LadderReplayCell::OnPlayButtonClick() {
+    Battle::BattleManager* battles = Battle::BattleManager::instance;
+    if (report_ && battles) battles->SendReplayRequest(report_->replayId);
+}
+
+void LadderReplayCell::OnShareButtonClick() {
+    UI::MenuManager* menus = UI::MenuManager::instance;
+    if (!report_ || !menus) return;
+    const Battle::CommonReplayVO shared{report_->replayId, report_->player, report_->side, report_->isWin};
+    menus->OpenMenu(
+        Battle::ShareReplayView::kMenuId,
+        std::make_shared<std::vector<std::any>>(std::vector<std::any>{ShareMessage(), std::any(shared)}));
+}
+
+} // namespace Vek::Module::NationWar

@@ -1,0 +1,40 @@
+#pragma once
+// One report row of a ladder's report window: its outcome flag, the opponent, his
+// battle points and how long ago; its play button asks the battle service for the
+// replay and its share button opens the share window with the kind's message. Each
+// kind (arena, nobility) draws its own line and names its message.
+
+#include "pvp/arena/CommonReplayVO.h"
+#include "ui/framework/MView.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Vek::Module::NationWar {
+
+using ReportRecord = std::shared_ptr<CommonReplayVO>;
+using Reports = std::vector<ReportRecord>;
+
+class LadderReplayCell : public UI::MView {
+public:
+    // Stores the report and redraws.
+    void source(const ReportRecord& report);
+    const ReportRecord& source() const { return report_; }
+    void OnPlayButtonClick();
+    void OnShareButtonClick();
+
+protected:
+    LadderReplayCell() = default;
+    LadderReplayCell(const LadderReplayCell& other) : UI::MView(other) {}
+    void Awake() override;
+    virtual std::int32_t ShareMessage() const = 0;
+    virtual void DrawLine(const CommonReplayVO& report) = 0;
+
+private:
+    void UpdateView();
+
+    ReportRecord report_;
+};
+
+} // namespace Vek::Module::NationWar

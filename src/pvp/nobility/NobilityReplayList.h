@@ -1,0 +1,33 @@
+#pragma once
+// The nobility's report rows as a recycling list (LadderList): each row adds the
+// opponent's flag and level and the rank the fight was about to the shared report row,
+// and shares with the nobility's message.
+
+#include "pvp/arena/LadderList.h"
+#include "pvp/arena/LadderReplayCell.h"
+
+namespace Vek::Module::NationWar {
+
+class NobilityReplayCell : public Engine::CloneableComponent<NobilityReplayCell, LadderReplayCell> {
+public:
+    NobilityReplayCell() = default;
+    NobilityReplayCell(const NobilityReplayCell& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "NobilityReplayCell"; }
+
+protected:
+    std::int32_t ShareMessage() const override;
+    void DrawLine(const CommonReplayVO& report) override;
+};
+
+class NReplayCP
+    : public Engine::CloneableComponent<NReplayCP,
+                                        Widgets::CommonProxyListCell<NobilityReplayCell, ReportRecord>> {};
+
+class NobilityReplayList
+    : public Engine::CloneableComponent<NobilityReplayList,
+                                        LadderList<NReplayCP, NobilityReplayCell, ReportRecord>> {
+public:
+    std::string_view TypeName() const override { return "NobilityReplayList"; }
+};
+
+} // namespace Vek::Module::NationWar

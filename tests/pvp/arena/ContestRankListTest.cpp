@@ -1,0 +1,73 @@
+// The arena's final rank window as its shipped template builds it: a long list sits in
+// a ring of a few rows that refill as the list scrolls.
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
+#include "pvp/arena/ContestRankList.h"
+#include "pvp/arena/ContestRankView.h"
+#include "pvp/arena/ContestService.h"
+#include "pvp/arena/ContestViews.h"
+#include "tests/ui/ShippedWindows.h"
+#include "ui/template/WindowTemplateBuilder.h"
+#include "widgets/icons/CommonPlayer.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::Module::NationWar {
+namespace {
+
+using Engine::GameObject;
+
+std::string RankRowName(const GameObject* grid, const std::string& row) {
+    const auto* label = grid->GetComponentAt<Engine::UILabel>(row + "/item/playerName");
+    return label ? label->text() : "<no row " + row + ">";
+}
+
+TEST(ContestRankListTest, ALongRankListFillsOnlyAFewRowsThatRefillAsItScrolls) {
+    RegisterContestTemplateComponents();
+    Engine::Scene scene;
+    scene.MakeActive();
+    const std::shared_ptr<Engine::VirtualClockSource> clock = Engine::Time::UseVirtualClock();
+    ContestService service;
+    service.constTable = std::make_shared<Core::ConstVarsTable>();
+    service.Initialize();
+    std::string error;
+    GameObject* built =
+        UI::BuildWindowTemplateFromJson(Vek::Testing::ShippedWindowSource("ContestRank"), &error);
+    ASSERT_NE(built, nullptr) << error;
+    GameObject* root = Engine::Object::Instantiate(*built, nullptr);
+    root->SetActive(true);
+    auto* view = root->GetComponent<ContestRankView>();
+    ASSERT_NE(view, nullptr);
+    PlayerList players;
+    for (int k = 0; k < 40; ++k) {
+        auto player = std::make_shared<CommonUI::CommonPlayer>();
+        player->params1 = static_cast<std::uint64_t>(k + 1);
+        player->name = "ranked " + std::to_string(k + 1);
+        players.push_back(std::move(player));
+    }
+    view->UpdateView(players);
+    scene.RunFrames(*clock, 2, 1.0 / 60.0);
+    auto* list = root->GetComponentAt<ContestRankList>("list");
+    ASSERT_NE(list, nullptr);
+    EXPECT_LT(list->cells.size(), 20u) << "a ring, not a row per player";
+    const GameObject* grid = root->FindChild("list/grid");
+    ASSERT_NE(grid, nullptr);
+
+    EXPECT_EQ(RankRowName(grid, "row0"), "ranked 1");
+    EXPECT_EQ(grid->FindChild("row20"), nullptr);
+    auto* scroll = root->GetComponentAt<Engine::UIScrollView>("list");
+    ASSERT_NE(scroll, nullptr);
+    scroll->MoveRelative({0.f, 44.f * 20.f, 0.f});
+    scene.RunFrames(*clock, 2, 1.0 / 60.0);
+    EXPECT_EQ(RankRowName(grid, "row20"), "ranked 21");
+    service.Cleanup();
+    Engine::Time::SetClockSource(std::make_shared<Engine::SystemClockSource>());
+}
+
+} // namespace
+} // namespace Vek::Module::NationWar
