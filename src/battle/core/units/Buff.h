@@ -45,25 +45,26 @@ public:
     // refused one is dropped. Answers the buff when admitted.
     static Buff* Lay(const BuffData& record, const BuffParam& param);
 
+    // What every step reads of every buff comes first, to share a cache line.
+    const BuffData* buffData = nullptr;
+    double cd = 0.0;
+    int repeat = 0;
+    bool toRemove = false;
+    bool removed = false; // taken off its container; never used again
+    BuffParam param;
+    int buffuid = 0;
+    int gourpId = 0;
+    UnitAI* source = nullptr;
+    UnitAI* caster = nullptr; // the parameter's caster
+    int triggerattack = 0;
+    int applied = 0;
+
     Engine::Signal<> OnAdd;
     Engine::Signal<> OnRemove;
     Engine::Signal<> OnFirstAdd;
     Engine::Signal<> OnLastRemove;
     Engine::Signal<> OnApply;
     Engine::Signal<> OnUpdate;
-
-    const BuffData* buffData = nullptr;
-    int buffuid = 0;
-    int gourpId = 0;
-    UnitAI* source = nullptr;
-    UnitAI* caster = nullptr; // the parameter's caster
-    double cd = 0.0;
-    int repeat = 0;
-    BuffParam param;
-    int triggerattack = 0;
-    int applied = 0;
-    bool toRemove = false;
-    bool removed = false; // taken off its container; never used again
 
     void Start(const BuffParam& start);
     // Lays the buff from one unit on another, without a hit record.

@@ -32,8 +32,11 @@ std::vector<Buff*>& BuffContainer::GroupFor(int id) {
     auto found = buffDict_.find(id);
     if (found != buffDict_.end()) return found->second;
     groupOrder_.push_back(id);
-    buffIds.insert(std::upper_bound(buffIds.begin(), buffIds.end(), id), id);
-    return buffDict_[id];
+    const auto at = std::upper_bound(buffIds.begin(), buffIds.end(), id);
+    std::vector<Buff*>& list = buffDict_[id];
+    groupLists_.insert(groupLists_.begin() + (at - buffIds.begin()), &list);
+    buffIds.insert(at, id);
+    return list;
 }
 
 bool BuffContainer::AddBuff(Buff* buff) {
@@ -99,8 +102,7 @@ void BuffContainer::RemoveBuff(Buff* buff) {
 void BuffContainer::DoUpdate() {
     const std::size_t groups = buffIds.size();
     for (std::size_t i = 0; i < groups && i < buffIds.size(); ++i) {
-        const int id = buffIds[i];
-        std::vector<Buff*>& list = buffDict_[id];
+        std::vector<Buff*>& list = *groupLists_[i];
         for (std::size_t k = 0; k < list.size(); ++k) list[k]->Update();
         for (std::size_t k = 0; k < list.size();) {
             if (list[k]->toRemove)
@@ -149,7 +151,7 @@ void BuffContainer::PurgeBuffPred(const std::function<bool(const Buff&)>& pred) 
 
 void BuffContainer::trigger_buffs_add(TriggerTypeBattle type) {
     for (std::size_t i = 0; i < buffIds.size(); ++i) {
-        std::vector<Buff*>& list = buffDict_[buffIds[i]];
+        std::vector<Buff*>& list = *groupLists_[i];
         for (std::size_t k = 0; k < list.size(); ++k) list[k]->trigger_add(type);
     }
 }

@@ -85,6 +85,9 @@ private:
     std::vector<Buff*>& GroupFor(int id);
 
     std::map<int, std::vector<Buff*>> buffDict_;
+    // buffDict_'s lists in buffIds' order: the per-step walk reaches each without a lookup.
+    // Groups are never dropped, and map entries never move, so the pointers hold.
+    std::vector<std::vector<Buff*>*> groupLists_;
     std::vector<int> groupOrder_; // group ids in the order they were made
     std::map<int, int> triggerCountDict_;
     std::map<int, BuffStack*> stackBuffDict_;
