@@ -35,6 +35,10 @@ public:
 };
 
 class Buff : public BuffListener {
+    // The record's duration, read in every step: kept beside the countdown so the step
+    // does not visit the record. Records do not change while laid.
+    float recordDuration_ = 0.0f;
+
 public:
     // Serial numbers of the battle's buffs; the battle start sets it back to 0.
     static inline int idpool = 0;
