@@ -17,10 +17,15 @@ public:
     Lifetime(const Lifetime&) : Lifetime() {}
     Lifetime& operator=(const Lifetime&) { return *this; }
 
-    std::weak_ptr<const void> Watch() const { return token_; }
+    // The token is made on the first watch: most lifetimes are never watched. Watch the
+    // same object from one thread only.
+    std::weak_ptr<const void> Watch() const {
+        if (!token_) token_ = std::make_shared<const int>(0);
+        return token_;
+    }
 
 private:
-    std::shared_ptr<const int> token_ = std::make_shared<const int>(0);
+    mutable std::shared_ptr<const int> token_;
 };
 
 } // namespace Vek::Engine

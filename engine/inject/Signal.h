@@ -63,12 +63,32 @@ class Signal : public SignalBase {
 public:
     using Listener = std::function<void(Args...)>;
 
+    Signal() = default;
+    // A copy has the original's listeners, as a copy of its list would.
+    Signal(const Signal& other)
+        : SignalBase(other),
+          entries_(other.entries_ ? std::make_unique<std::deque<Entry>>(*other.entries_) : nullptr),
+          nextId_(other.nextId_),
+          garbage_(other.garbage_) {}
+    Signal& operator=(const Signal& other) {
+        if (this != &other) {
+            entries_ = other.entries_ ? std::make_unique<std::deque<Entry>>(*other.entries_) : nullptr;
+            nextId_ = other.nextId_;
+            garbage_ = other.garbage_;
+        }
+        return *this;
+    }
+    Signal(Signal&&) = default;
+    Signal& operator=(Signal&&) = default;
+    ~Signal() override = default;
+
     ListenerId AddListener(Listener listener) { return Add(std::move(listener), false); }
     // Called on the next dispatch only, then removed.
     ListenerId AddOnce(Listener listener) { return Add(std::move(listener), true); }
 
     void RemoveListener(ListenerId id) override {
-        for (Entry& entry : entries_) {
+        if (!entries_) return;
+        for (Entry& entry : *entries_) {
             if (entry.id == id && !entry.removed) {
                 entry.removed = true;
                 garbage_ = true;
@@ -78,8 +98,9 @@ public:
     }
 
     void RemoveAllListeners() override {
-        for (Entry& entry : entries_) entry.removed = true;
-        garbage_ = !entries_.empty();
+        if (!entries_) return;
+        for (Entry& entry : *entries_) entry.removed = true;
+        garbage_ = !entries_->empty();
         Collect();
     }
 
@@ -100,11 +121,13 @@ public:
     // and log around each call) without knowing the listeners.
     template <class Invoke>
     void DispatchThrough(Invoke&& invoke, Args... args) {
+        if (!entries_) return;
         DispatchScope scope(*this);
         // Entries live in a deque: adding during dispatch never moves the one being called.
-        const std::size_t count = entries_.size();
+        std::deque<Entry>& entries = *entries_;
+        const std::size_t count = entries.size();
         for (std::size_t i = 0; i < count; ++i) {
-            Entry& entry = entries_[i];
+            Entry& entry = entries[i];
             if (entry.removed) continue;
             if (entry.once) {
                 entry.removed = true;
@@ -116,7 +139,8 @@ public:
 
     std::size_t ListenerCount() const {
         std::size_t live = 0;
-        for (const Entry& entry : entries_) live += entry.removed ? 0 : 1;
+        if (entries_)
+            for (const Entry& entry : *entries_) live += entry.removed ? 0 : 1;
         return live;
     }
 
@@ -138,18 +162,21 @@ private:
 
     ListenerId Add(Listener listener, bool once) {
         const ListenerId id = nextId_++;
-        entries_.push_back(Entry{id, std::move(listener), once, false});
+        if (!entries_) entries_ = std::make_unique<std::deque<Entry>>();
+        entries_->push_back(Entry{id, std::move(listener), once, false});
         return id;
     }
 
     // Removed entries are dropped only when no dispatch is walking the list.
     void Collect() {
-        if (dispatching_ > 0 || !garbage_) return;
-        std::erase_if(entries_, [](const Entry& entry) { return entry.removed; });
+        if (dispatching_ > 0 || !garbage_ || !entries_) return;
+        std::erase_if(*entries_, [](const Entry& entry) { return entry.removed; });
         garbage_ = false;
     }
 
-    std::deque<Entry> entries_;
+    // Made on the first listener: most signals of short-lived objects (a buff's, say) never
+    // get one, and an empty deque already allocates.
+    std::unique_ptr<std::deque<Entry>> entries_;
     ListenerId nextId_ = 1;
     int dispatching_ = 0;
     bool garbage_ = false;

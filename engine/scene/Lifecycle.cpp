@@ -1,6 +1,7 @@
 // The life cycle of components: attach, activation, enabling, destruction.
 
 #include "engine/log/EngineLog.h"
+#include "engine/scene/DestroyMarks.h"
 #include "engine/scene/SceneInternals.h"
 #include "engine/scene/SceneState.h"
 #include "engine/time/Time.h"
@@ -9,6 +10,8 @@
 
 namespace Vek::Engine {
 namespace {
+
+std::uint64_t destroyMarks = 0;
 
 // Components of `object` as raw pointers, for walks that run no hooks.
 std::vector<Component*> ComponentsOf(const GameObject* object) {
@@ -139,7 +142,11 @@ void SceneInternals::RemoveFromUpdates(Component* component) {
     RemoveFrom(state.lateUpdates, component->lateUpdateSlot_);
 }
 
+std::uint64_t DestroyMarkCount() { return destroyMarks; }
+
 void SceneInternals::MarkDestroying(Object* object) {
+    ++destroyMarks;
+    ++destroyMarks;
     if (auto* component = dynamic_cast<Component*>(object)) {
         component->destroying_ = true;
         RemoveFromUpdates(component);

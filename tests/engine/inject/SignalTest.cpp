@@ -103,6 +103,32 @@ TEST(SignalTest, NestedDispatchReachesEveryListenerOnceEach) {
     EXPECT_EQ(seen, (std::vector<int>{1, 2, -2}));
 }
 
+TEST(SignalTest, ACopyHasTheOriginalsListenersAndAMovedSignalKeepsThem) {
+    std::vector<std::string> calls;
+    Signal<> unheard;
+    Signal<> unheardCopy(unheard); // a signal that never had a listener copies as one
+    unheardCopy.Dispatch();
+    EXPECT_EQ(unheardCopy.ListenerCount(), 0u);
+
+    Signal<> original;
+    original.AddListener([&] { calls.push_back("kept"); });
+    const ListenerId dropped = original.AddListener([&] { calls.push_back("dropped"); });
+    Signal<> copy(original);
+    copy.RemoveListener(dropped);
+    copy.AddListener([&] { calls.push_back("copy's own"); });
+    original.Dispatch();
+    copy.Dispatch();
+    EXPECT_EQ(calls, (std::vector<std::string>{"kept", "dropped", "kept", "copy's own"}));
+
+    calls.clear();
+    Signal<> moved(std::move(copy));
+    moved.Dispatch();
+    EXPECT_EQ(calls, (std::vector<std::string>{"kept", "copy's own"}));
+    Signal<> assigned;
+    assigned = original;
+    EXPECT_EQ(assigned.ListenerCount(), 2u);
+}
+
 TEST(SignalTest, ASubscriptionRemovesItsListenerOnlyWhileTheSignalLives) {
     int heard = 0;
     Subscription kept;

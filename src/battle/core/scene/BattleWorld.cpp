@@ -18,6 +18,7 @@
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
 #include "core/Debugger.h"
+#include "engine/scene/DestroyMarks.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
@@ -206,9 +207,11 @@ void BattleWorld::Frame() {
 
 namespace {
 // Component::IsActiveAndEnabled with the gone ruled out, inlined: the step asks it of
-// every unit in each phase.
+// every unit in each phase. The component's own flags come first: they share the unit's
+// first cache line, so a disabled unit is passed over without reading its own flags or
+// its owner.
 bool IsSteppable(const BaseAI* unit) {
-    if (BaseAI::IsNothing(unit) || !unit->Enabled()) return false;
+    if (unit == nullptr || !unit->Enabled() || unit->IsDestroying() || unit->isDestroyed) return false;
     const Engine::GameObject* owner = unit->GetGameObject();
     return owner != nullptr && owner->ActiveInHierarchy();
 }
@@ -227,6 +230,18 @@ void SnapshotRegistry(std::vector<BaseAI*>& registry, std::vector<BaseAI*>& snap
 } // namespace
 
 void BattleWorld::SyncUnitAI() {
+    // Nothing joined, left or began to go since the last snapshot: it still holds what the
+    // registries hold, every unit of it startable already, and a unit started since has
+    // left the unstarted ones for good. That spares reading every unit in every step.
+    const std::uint64_t marks = Engine::DestroyMarkCount();
+    const std::uint64_t changes = BaseAI::RegistryChanges();
+    if (marks == snapshotMarks_ && changes == snapshotChanges_ && std::ranges::equal(AllUnits, allUnits) &&
+        std::ranges::equal(AllLateUnits, allLateUnits)) {
+        std::erase_if(unstartedUnits_, [](const BaseAI* unit) { return unit->isStarted; });
+        return;
+    }
+    snapshotMarks_ = marks;
+    snapshotChanges_ = changes;
     SnapshotRegistry(AllUnits, allUnits);
     SnapshotRegistry(AllLateUnits, allLateUnits);
     // Every unit of the snapshot may start from this step on. A unit never stops being

@@ -12,6 +12,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/Vector.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -150,7 +151,10 @@ private:
     void UnbindIdle(Legion* legion);
     void StepUnit(BaseAI* unit, bool late);
     void LegionsCollect(std::vector<BaseAI*>& list, bool pausing, bool includeMaster);
-    std::vector<BaseAI*> unstartedUnits_; // the snapshot's units not started at its taking
+    std::vector<BaseAI*> unstartedUnits_; // the snapshot's units not started yet
+    // The destruction marks and registry changes counted when the snapshot was taken.
+    std::uint64_t snapshotMarks_ = 0;
+    std::uint64_t snapshotChanges_ = ~std::uint64_t{0}; // none taken yet
     std::vector<std::pair<Legion*, int>> idleListeners_;
     std::vector<std::shared_ptr<HeroInfo>> reliefInfos_; // the relief heroes' holders
     // Cleared when the world goes: a legion that outlives it raises its idle event into nothing.

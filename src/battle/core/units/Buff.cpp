@@ -43,7 +43,8 @@ bool CheckEffectAvoidance(const EffectData& data, UnitAI* unit) {
     return true;
 }
 
-Buff::Buff(const BuffData* record) : buffData(record), buffuid(++idpool) {
+Buff::Buff(const BuffData* record)
+    : recordDuration_(record != nullptr ? record->duration : 0.0f), buffData(record), buffuid(++idpool) {
     if (record != nullptr) effects = record->effects;
 }
 
@@ -129,9 +130,8 @@ double Buff::GetBuffDuration(double duration) const {
 }
 
 float Buff::Duration() const {
-    const float own = buffData != nullptr ? buffData->duration : 0.0f;
-    if (own == 0.0f) return 0.0f;
-    return param.duration != 0.0f ? param.duration : own;
+    if (recordDuration_ == 0.0f) return 0.0f;
+    return param.duration != 0.0f ? param.duration : recordDuration_;
 }
 
 HeroAI* Buff::Caster() const { return param.caster != nullptr ? param.caster->AsHero() : nullptr; }

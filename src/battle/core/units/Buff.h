@@ -35,6 +35,10 @@ public:
 };
 
 class Buff : public BuffListener {
+    // The record's duration, read in every step: kept beside the countdown so the step
+    // does not visit the record. Records do not change while laid.
+    float recordDuration_ = 0.0f;
+
 public:
     // Serial numbers of the battle's buffs; the battle start sets it back to 0.
     static inline int idpool = 0;
@@ -45,25 +49,26 @@ public:
     // refused one is dropped. Answers the buff when admitted.
     static Buff* Lay(const BuffData& record, const BuffParam& param);
 
+    // What every step reads of every buff comes first, to share a cache line.
+    const BuffData* buffData = nullptr;
+    double cd = 0.0;
+    int repeat = 0;
+    bool toRemove = false;
+    bool removed = false; // taken off its container; never used again
+    BuffParam param;
+    int buffuid = 0;
+    int gourpId = 0;
+    UnitAI* source = nullptr;
+    UnitAI* caster = nullptr; // the parameter's caster
+    int triggerattack = 0;
+    int applied = 0;
+
     Engine::Signal<> OnAdd;
     Engine::Signal<> OnRemove;
     Engine::Signal<> OnFirstAdd;
     Engine::Signal<> OnLastRemove;
     Engine::Signal<> OnApply;
     Engine::Signal<> OnUpdate;
-
-    const BuffData* buffData = nullptr;
-    int buffuid = 0;
-    int gourpId = 0;
-    UnitAI* source = nullptr;
-    UnitAI* caster = nullptr; // the parameter's caster
-    double cd = 0.0;
-    int repeat = 0;
-    BuffParam param;
-    int triggerattack = 0;
-    int applied = 0;
-    bool toRemove = false;
-    bool removed = false; // taken off its container; never used again
 
     void Start(const BuffParam& start);
     // Lays the buff from one unit on another, without a hit record.

@@ -30,10 +30,14 @@ void BuffContainer::StartRoutine() {
 
 std::vector<Buff*>& BuffContainer::GroupFor(int id) {
     auto found = buffDict_.find(id);
-    if (found != buffDict_.end()) return found->second;
+    if (found != buffDict_.end()) return *found->second;
     groupOrder_.push_back(id);
-    buffIds.insert(std::upper_bound(buffIds.begin(), buffIds.end(), id), id);
-    return buffDict_[id];
+    const auto at = std::upper_bound(buffIds.begin(), buffIds.end(), id);
+    std::vector<Buff*>& list = groupStore_.emplace_back();
+    buffDict_.emplace(id, &list);
+    groupLists_.insert(groupLists_.begin() + (at - buffIds.begin()), &list);
+    buffIds.insert(at, id);
+    return list;
 }
 
 bool BuffContainer::AddBuff(Buff* buff) {
@@ -88,7 +92,7 @@ void BuffContainer::RemoveBuff(Buff* buff) {
                                    ")");
         return;
     }
-    std::vector<Buff*>& list = found->second;
+    std::vector<Buff*>& list = *found->second;
     auto at = std::find(list.begin(), list.end(), buff);
     if (at != list.end()) list.erase(at);
     buff->removed = true;
@@ -99,8 +103,7 @@ void BuffContainer::RemoveBuff(Buff* buff) {
 void BuffContainer::DoUpdate() {
     const std::size_t groups = buffIds.size();
     for (std::size_t i = 0; i < groups && i < buffIds.size(); ++i) {
-        const int id = buffIds[i];
-        std::vector<Buff*>& list = buffDict_[id];
+        std::vector<Buff*>& list = *groupLists_[i];
         for (std::size_t k = 0; k < list.size(); ++k) list[k]->Update();
         for (std::size_t k = 0; k < list.size();) {
             if (list[k]->toRemove)
@@ -133,7 +136,7 @@ void BuffContainer::PurgeBuffs(int buffUid, PurgeType purgeType) {
 void BuffContainer::PurgeBuff(int id, PurgeType purgeType) {
     auto found = buffDict_.find(id);
     if (found == buffDict_.end()) return;
-    for (Buff* buff : found->second) {
+    for (Buff* buff : *found->second) {
         const BuffData& record = RecordOf(*buff);
         if (record.dontRemove) continue;
         if (purgeType == PurgeType::All || record.purgeType == PurgeType::All ||
@@ -149,7 +152,7 @@ void BuffContainer::PurgeBuffPred(const std::function<bool(const Buff&)>& pred) 
 
 void BuffContainer::trigger_buffs_add(TriggerTypeBattle type) {
     for (std::size_t i = 0; i < buffIds.size(); ++i) {
-        std::vector<Buff*>& list = buffDict_[buffIds[i]];
+        std::vector<Buff*>& list = *groupLists_[i];
         for (std::size_t k = 0; k < list.size(); ++k) list[k]->trigger_add(type);
     }
 }
@@ -246,7 +249,7 @@ std::string BuffContainer::ShowBuff() const {
 std::vector<Buff*> BuffContainer::buffs() const {
     std::vector<Buff*> all;
     for (int id : groupOrder_) {
-        const auto& list = buffDict_.at(id);
+        const auto& list = *buffDict_.at(id);
         all.insert(all.end(), list.begin(), list.end());
     }
     return all;
@@ -254,7 +257,7 @@ std::vector<Buff*> BuffContainer::buffs() const {
 
 const std::vector<Buff*>* BuffContainer::Group(int id) const {
     auto found = buffDict_.find(id);
-    return found != buffDict_.end() ? &found->second : nullptr;
+    return found != buffDict_.end() ? found->second : nullptr;
 }
 
 void BuffContainer::Adopt(std::unique_ptr<Buff> buff) { owned_.push_back(std::move(buff)); }
@@ -263,7 +266,7 @@ void BuffContainer::Keep(std::unique_ptr<LastingEffect> effect) { lasting_.push_
 
 void BuffContainer::AddDigest(DigestSink& sink) const {
     for (int id : buffIds) {
-        const auto& list = buffDict_.at(id);
+        const auto& list = *buffDict_.at(id);
         sink.Add(id);
         sink.Add(static_cast<int>(list.size()));
         for (const Buff* buff : list) {

@@ -10,6 +10,7 @@
 #include "battle/core/data/BattleEnums.h"
 #include "battle/core/world/BaseAI.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -84,8 +85,13 @@ public:
 private:
     std::vector<Buff*>& GroupFor(int id);
 
-    std::map<int, std::vector<Buff*>> buffDict_;
-    std::vector<int> groupOrder_; // group ids in the order they were made
+    // Each group's list, in the order the groups were made. Groups are never dropped and a
+    // deque's elements never move, so the pointers below hold; and the lists lie side by
+    // side, so the per-step walk over every group, empty ones included, reads few lines.
+    std::deque<std::vector<Buff*>> groupStore_;
+    std::map<int, std::vector<Buff*>*> buffDict_;
+    std::vector<std::vector<Buff*>*> groupLists_; // in buffIds' order
+    std::vector<int> groupOrder_;                 // group ids in the order they were made
     std::map<int, int> triggerCountDict_;
     std::map<int, BuffStack*> stackBuffDict_;
     std::vector<int> stackOrder_;

@@ -9,6 +9,7 @@
 #include "battle/core/world/HitVO.h"
 #include "engine/inject/Signal.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Vek::Module::Battle {
@@ -48,7 +49,11 @@ private:
     template <class Sig, class Fn>
     void Listen(Sig& signal, Fn&& fn);
     template <class Sig, class Fn>
-    void ListenDropping(Sig& signal, Fn&& fn);
+    void ListenDropping(Sig& signal, Fn handler);
+    // Takes the listener of one subscription slot off its event, once.
+    void LeaveSlot(std::uint32_t slot);
+    // Plays the carrier's records of an occasion on an event's hit record.
+    bool PlayBorrowed(EffectOccasion occasion, const HitVO* hit);
     void CountOn(UnitAI* unit, TriggerTypeBattle type);
 
     struct Subscription {

@@ -18,18 +18,23 @@ void Unregister(std::vector<BaseAI*>& registry, const BaseAI* object) {
 
 BaseAI::~BaseAI() {
     // Registries never hold freed objects.
+    ++registryChanges_;
     Unregister(AllUnits, this);
     Unregister(AllLateUnits, this);
 }
 
 void BaseAI::Awake() {
     uniqueId = BattleUtility::NextUID();
+    ++registryChanges_;
     AllUnits.push_back(this);
     if (HasLateUpdate()) AllLateUnits.push_back(this);
     OnCreate();
 }
 
-void BaseAI::OnDestroy() { isDestroyed = true; }
+void BaseAI::OnDestroy() {
+    ++registryChanges_;
+    isDestroyed = true;
+}
 
 void BaseAI::enabled(bool on) {
     const bool was = Enabled();

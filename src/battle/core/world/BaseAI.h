@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Vek::Module::Battle {
@@ -33,6 +34,9 @@ public:
     static bool IsNothing(const BaseAI* object) {
         return object == nullptr || object->isDestroyed || object->IsDestroying();
     }
+    // Counts the objects that joined or left the registries or were destroyed: a snapshot
+    // taken at the same count, of registries of the same size, holds the same units.
+    static std::uint64_t RegistryChanges() { return registryChanges_; }
 
     // The simulation's hooks, in slot order.
     virtual bool isLogic() const { return true; }
@@ -50,6 +54,9 @@ protected:
     // Registration: the unit id and the registries, then the creation hook.
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    static inline std::uint64_t registryChanges_ = 0;
 };
 
 } // namespace Vek::Module::Battle

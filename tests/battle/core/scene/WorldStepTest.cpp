@@ -1,0 +1,95 @@
+// The world's step over the registries: the snapshot it steps is the registries' units
+// less the gone, taken anew whenever a unit joins, leaves or begins to go between steps,
+// and the same units, asked afresh whether they are enabled, when nothing changed.
+
+#include "battle/core/scene/BattleWorld.h"
+#include "battle/core/world/BattleUtility.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace Vek::Module::Battle {
+namespace {
+
+// Writes its name into a shared journal when it starts and at each step.
+class StepJournal : public BaseAI {
+public:
+    std::vector<std::string>* journal = nullptr;
+    void StartRoutine() override {
+        BaseAI::StartRoutine();
+        journal->push_back("start " + GetGameObject()->Name());
+    }
+    void DoUpdate() override { journal->push_back("update " + GetGameObject()->Name()); }
+};
+
+class WorldStepTest : public ::testing::Test {
+protected:
+    WorldStepTest() {
+        BaseAI::AllUnits.clear();
+        BaseAI::AllLateUnits.clear();
+        BattleUtility::Clear();
+    }
+
+    StepJournal* Make(const std::string& name) {
+        auto* unit = Engine::GameObject::Create(name)->AddComponent<StepJournal>();
+        unit->journal = &journal;
+        return unit;
+    }
+
+    // One step of the world, as a frame or a headless settlement runs it.
+    std::vector<std::string> Step() {
+        journal.clear();
+        world.SyncUnitAI();
+        world.Forward();
+        return journal;
+    }
+
+    static bool Registered(const BaseAI* unit) {
+        return std::find(BaseAI::AllUnits.begin(), BaseAI::AllUnits.end(), unit) != BaseAI::AllUnits.end();
+    }
+
+    Engine::Scene scene;
+    BattleWorld world; // not on an object: it steps the units and is not one of them
+    std::vector<std::string> journal;
+};
+
+using Journal = std::vector<std::string>;
+
+TEST_F(WorldStepTest, TheSnapshotFollowsUnitsThatJoinLeaveOrPauseBetweenSteps) {
+    StepJournal* a = Make("a");
+    StepJournal* b = Make("b");
+    EXPECT_EQ(Step(), (Journal{"start a", "start b", "update a", "update b"}));
+    EXPECT_EQ(Step(), (Journal{"update a", "update b"})) << "nothing changed";
+
+    a->SetEnabled(false);
+    EXPECT_EQ(Step(), (Journal{"update b"})) << "a disabled unit is passed over";
+    a->SetEnabled(true);
+    EXPECT_EQ(Step(), (Journal{"update a", "update b"}));
+
+    a->GetGameObject()->SetActive(false);
+    EXPECT_EQ(Step(), (Journal{"update b"})) << "so is one whose object is inactive";
+    a->GetGameObject()->SetActive(true);
+
+    Engine::Object::Destroy(b->GetGameObject());
+    EXPECT_EQ(Step(), (Journal{"update a"})) << "a unit being destroyed is not stepped";
+    EXPECT_FALSE(Registered(b)) << "and leaves the registry";
+
+    Make("c");
+    EXPECT_EQ(Step(), (Journal{"start c", "update a", "update c"})) << "a unit made between steps joins";
+    EXPECT_EQ(Step(), (Journal{"update a", "update c"}));
+
+    StepJournal* d = Make("d");
+    d->SetEnabled(false);
+    EXPECT_EQ(Step(), (Journal{"update a", "update c"})) << "a disabled newcomer does not start";
+    d->SetEnabled(true);
+    EXPECT_EQ(Step(), (Journal{"start d", "update a", "update c", "update d"}))
+        << "it starts in the first step it is enabled in, the snapshot unchanged";
+}
+
+} // namespace
+} // namespace Vek::Module::Battle
