@@ -1,5 +1,6 @@
-// The snatch list window's scene pieces as a player sees them: the city gate opens on its
-// own when the window shows, and the enemy troop stands idle as the snatch soldier.
+// The snatch list window's scene pieces as a player sees them: the city gates open on
+// their own when the window shows, a closed wing stays shut, and the enemy troop stands
+// idle as the snatch soldier.
 
 #include "../road/ClientRunKit.h"
 
@@ -21,6 +22,8 @@ TEST(SnatchSceneRoadTest, TheGateOpensAndTheTroopIdlesWhenTheListShows) {
                     "wait-state 17\n"
                     "open-menu 86\n"
                     "expect-shown SnatchView/gate/leftGate\n"
+                    "expect-shown SnatchView/door\n"
+                    "expect-shown SnatchView/closedGate/leftGate\n"
                     "expect-sprite SnatchView/enemyTroop/soldier0 unit_spear_idle_90_0\n"
                     "expect-sprite SnatchView/enemyTroop/soldier2 unit_spear_idle_90_1\n"
                     "wait 1\n"
