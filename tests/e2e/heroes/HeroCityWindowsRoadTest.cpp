@@ -2,7 +2,8 @@
 // loopback peers. The main palace opens the lord skills: the equipped Rally leaves its slot
 // and flies out, then Bulwark goes into the freed slot and flies in; the cells show the new
 // state once the flights end; the lord stands in his clip with the weapon of his rank. The
-// tavern shows its costs and the soul-gem board, and deals the card of a common recruit. The barracks
+// tavern shows its costs and the soul-gem board, deals the card of a common recruit and
+// refuses gold recruits before the campaign's level 1009. The barracks
 // researches a level of its vanguard armour, which fills the research pool and floats the
 // level's gains. The tavern's
 // hero directory lists its famous heroes first, with the skills (and the figure) and the
@@ -26,13 +27,14 @@ TEST(HeroCityWindowsRoadTest, ALordSkillFliesIntoItsSlotAndTheTavernDealsACommon
     const std::string skills = kBuild + "/tests/e2e/heroes/lord-skills.png";
     const std::string tavern = kBuild + "/tests/e2e/heroes/tavern.png";
     const std::string tavernBoard = kBuild + "/tests/e2e/heroes/tavern-costs.png";
+    const std::string tavernGold = kBuild + "/tests/e2e/heroes/tavern-gold-refused.png";
     const std::string barracks = kBuild + "/tests/e2e/heroes/barracks.png";
     const std::string levelUp = kBuild + "/tests/e2e/heroes/barracks-level-up.png";
     const std::string gains = kBuild + "/tests/e2e/heroes/barracks-gains.png";
     const std::string directory = kBuild + "/tests/e2e/heroes/hero-directory.png";
     const std::string heroSkills = kBuild + "/tests/e2e/heroes/directory-skills.png";
     const std::string heroBonds = kBuild + "/tests/e2e/heroes/directory-bonds.png";
-    const auto shots = {skills, tavernBoard, tavern,     barracks, levelUp,
+    const auto shots = {skills, tavernBoard, tavern, tavernGold,     barracks, levelUp,
                         gains,  directory,   heroSkills, heroBonds};
     for (const auto& shot : shots) std::filesystem::remove(shot);
     const std::string techs = "BarrackTech/mScrollPanel/pageContainer/Page1/";
@@ -96,6 +98,16 @@ TEST(HeroCityWindowsRoadTest, ALordSkillFliesIntoItsSlotAndTheTavernDealsACommon
                         "\n"
                         "click HeroGrogshop/Once_left/effectPanel/closeBtn\n"
                         "expect-gone HeroGrogshop/Once_left/effectPanel\n"
+                        // Gold recruits wait for campaign level 1009, which the demo lord
+                        // has not passed: the refusal, and nothing is dealt.
+                        "click HeroGrogshop/gold_ten_btn\n"
+                        "expect-text AlertWithButtonView/Label Pass campaign level 1009 to open gold recruits.\n"
+                        "screenshot " +
+                        tavernGold +
+                        "\n"
+                        "click AlertWithButtonView/Buttons/OkButton\n"
+                        "expect-gone AlertWithButtonView/Label\n"
+                        "expect-gone HeroGrogshop/Ten_right/effectPanel\n"
                         "click HeroGrogshop/dirBtn\n"
                         "expect-shown HeroDir/listPanel/list/heroContainer/Hero101/selectRoll\n"
                         "expect-shown HeroDir/listPanel/list/heroContainer/Hero202\n"
