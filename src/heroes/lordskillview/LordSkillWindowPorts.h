@@ -1,8 +1,8 @@
 #pragma once
 // What the lord-skill windows ask of the client: the lord-skill service, system messages,
-// the account's sex and lord rank (the figure's look), and the main palace's level (none without the home
-// city). The client fills one set before the first window opens; unset entries answer
-// neutrally.
+// the account's sex and lord rank (the figure's look), and the main palace's level (none
+// without the home city). The client fills one set before the first window opens; unset
+// entries answer neutrally.
 
 #include <cstdint>
 #include <functional>
