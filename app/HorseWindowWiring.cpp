@@ -1,5 +1,7 @@
 #include "HorseWindowWiring.h"
 
+#include "ScriptActions.h"
+
 #include "core/ModuleContext.h"
 #include "core/TimeManager.h"
 #include "data/config/ConfigManager.h"
@@ -83,6 +85,15 @@ void PlugHorseWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
     services.packChange = binder.GetOrBindSingle<Module::Inventory::PackChangeSignal>();
     services.horsePostAlter = binder.GetOrBindSingle<Horse::HorsePostAlter>();
     if (Core::TimeManager* time = Core::TimeManager::Instance()) services.gamePause = &time->gamePauseSignal;
+    // The scripted player sends the client to the background and back (1 pause, 0 resume),
+    // as the platform does when the player leaves the game for a while.
+    ScriptActions::Shared().Add("app-pause", 1,
+                                [](Core::ModuleContext&, const ScriptActions::Numbers& paused) {
+                                    Core::TimeManager* time = Core::TimeManager::Instance();
+                                    if (!time) return false;
+                                    time->OnApplicationPause(paused.front() != 0);
+                                    return true;
+                                });
     // The horse window shows another player's horses from his record: a relation made for
     // the view from his horse record, never listed among the player's own.
     services.otherHorses = [](const std::any& parameter) -> std::optional<Horse::OtherHorses> {

@@ -22,6 +22,7 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/text/ColorPalette.h"
 #include "ui/text/Localized.h"
+#include "ui/text/StringLangUtil.h"
 
 namespace Vek::Module::Horse {
 
@@ -193,6 +194,12 @@ void HorseConciseView::ShowSkills(Engine::GameObject& panel, const HorseItem* ho
     if (second) second->SetActive(false);
     const HorseInfoConfig* info = horse ? horse->horseInfoConfig : nullptr;
     const bool hasSkill = info && !info->skillName().empty();
+    if (auto* title = panel.GetComponentAt<Engine::UILabel>("SkillName")) {
+        title->GetGameObject()->SetActive(hasSkill);
+        if (hasSkill)
+            title->text(Coloured(Utils::ColorPalette::QualityText(kOrange),
+                                 Utils::StringLangUtil::Instance().skill()));
+    }
     if (!skill) return;
     skill->GetGameObject()->SetActive(hasSkill);
     if (!hasSkill) return;

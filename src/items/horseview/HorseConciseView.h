@@ -80,7 +80,8 @@ private:
     Engine::Routine CompeleteAnimation();
     void ShowPart(const char* path, bool shown) const;
     void ShowPanel(const char* path, const HorseItem* horse) const;
-    // The horse skill's line and, for a horse with a second skill, a second line below it.
+    // The skill title and the horse skill's line and, for a horse with a second skill, a
+    // second line below it.
     static void ShowSkills(Engine::GameObject& panel, const HorseItem* horse);
     std::vector<std::int32_t> MaterialOf() const;
     int CostStarsOfArmed() const;

@@ -131,9 +131,11 @@ void HorseIdentifyView::DeferShow() {
     pauseFollow_.Remove();
     if (const HorseWindowServices* services = Services(); services && services->gamePause)
         pauseFollow_ =
-            Engine::Subscription(services->gamePause, services->gamePause->AddListener([this](bool) {
+            Engine::Subscription(services->gamePause, services->gamePause->AddListener([this](bool paused) {
                 TimerControl();
                 CountCheck();
+                Core::Debugger::Log("HorseIdentifyView: countdown at " + std::to_string(showTime_) +
+                                    " s after the " + (paused ? "pause" : "resume"));
             }));
     if (HorseFarmItem* farm = Farm()) showTime_ = static_cast<int>(farm->time);
     ShowPanel();

@@ -58,6 +58,38 @@ TEST(HorseFarmRoadTest, TheFarmIdentifiesTheSeniorWildHorseAndPresentsTheNewHors
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// The client goes to the background and comes back: the farm's countdown is set again
+// from the real time that passed, and the window still shows it.
+TEST(HorseFarmRoadTest, TheCountdownIsSetAgainWhenTheClientComesBack) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/horses/horsefarm-resume.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("horsefarm-resume",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/8/Image\n"
+                                           "click ImperialCity/OptionView/Cells/70\n"
+                                           "wait 1\n"
+                                           "act app-pause 1\n"
+                                           "wait 1\n"
+                                           "act app-pause 0\n"
+                                           "wait 0.5\n"
+                                           "expect-shown HorseIdentify/Time\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horsefarm-resume");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t paused = run.output.find("s after the pause");
+    const std::size_t resumed = run.output.find("s after the resume");
+    EXPECT_NE(paused, std::string::npos) << run.output;
+    EXPECT_NE(resumed, std::string::npos) << run.output;
+    EXPECT_LT(paused, resumed);
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 // Identifying all wild horses asks for a batch; the server turns the four into horses,
 // senior first, the dun mare among them dropping a horse shard, and the item list window
 // shows the four horses and the shard.

@@ -116,6 +116,7 @@ TEST_F(HorseConciseViewTest, TheTitleModeSetsTheCaptionTheTipsAndThePlaces) {
 TEST_F(HorseConciseViewTest, TheArmedPanelShowsTheSkillAndTheSecondSkillBelowIt) {
     Engine::GameObject* armed =
         Engine::GameObject::Create("Armed", Engine::GameObject::Create("Body", window));
+    auto* title = Engine::GameObject::Create("SkillName", armed)->AddComponent<Engine::UILabel>();
     auto* skill = Engine::GameObject::Create("Skill", armed)->AddComponent<Engine::UILabel>();
     skill->height(20);
     skill->GetGameObject()->SetLocalPosition({0.f, -175.f, 0.f});
@@ -144,6 +145,7 @@ TEST_F(HorseConciseViewTest, TheArmedPanelShowsTheSkillAndTheSecondSkillBelowIt)
         view->SetArmedHorse(horse);
         view->Refresh();
         EXPECT_EQ(skill->GetGameObject()->ActiveSelf(), c.skillShown) << c.why;
+        EXPECT_EQ(title->GetGameObject()->ActiveSelf(), c.skillShown) << c.why;
         if (c.skillShown) {
             EXPECT_NE(skill->text().find("Gallop: "), std::string::npos) << c.why;
         }
