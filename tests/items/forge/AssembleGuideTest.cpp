@@ -41,7 +41,8 @@ TEST_F(AssembleGuideTest, AViewPointsAtTheGridIconOfItsElementAndEveryViewGoesTo
     Hero::Testing::RecordingGuideScenario scenario;
     view->setView(views, scenario);
     ASSERT_NE(views[0]->sObject(), nullptr);
-    EXPECT_EQ(views[0]->sObject()->GetGameObject()->GetComponent<CommonUI::ItemIcon>()->MItem(), view->Listed()[1]);
+    EXPECT_EQ(views[0]->sObject()->GetGameObject()->GetComponent<CommonUI::ItemIcon>()->MItem(),
+              view->Listed()[1]);
     EXPECT_EQ(views[1]->sObject(), nullptr) << "far beyond the grid's icons";
     EXPECT_EQ(scenario.bound, (std::vector<int>{101, 600}));
 }
