@@ -19,6 +19,7 @@
 #include "items/forge/FPlusPanel.h"
 #include "net/PacketManager.h"
 #include "proto/C_Item_Assemble_0x39.h"
+#include "ui/framework/GuideHooks.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/ItemIcon.h"
@@ -346,6 +347,14 @@ void AssembleView::SetLabel(const char* path, const std::string& text) const {
 
 void AssembleView::ShowChild(const char* path, bool shown) const {
     if (Engine::GameObject* child = GetGameObject()->FindChild(path)) child->SetActive(shown);
+}
+
+void AssembleView::setView(const std::vector<UI::IQuideView*>& views, UI::IGuideScenario& vo) {
+    for (UI::IQuideView* view : views) {
+        CommonUI::ItemIcon* icon = grid_ ? grid_->GetIcon(view->varId()) : nullptr;
+        if (icon) view->sObject(UI::ScenarioObject::Of(icon->GetGameObject()));
+        vo.BindView(view->Step(), *view);
+    }
 }
 
 } // namespace Vek::Module::Forge

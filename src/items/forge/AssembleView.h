@@ -72,6 +72,9 @@ public:
     void UpdatePack();
     void UpdateRedPoints();
     void Close();
+    // The guide points a view at the grid icon of its element number, when there is one;
+    // every view goes to its step.
+    void setView(const std::vector<UI::IQuideView*>& views, UI::IGuideScenario& vo) override;
 
     int CurrentTab() const { return currentToggle_; }
     const ItemPtr& Selected() const { return itemSelect_; }

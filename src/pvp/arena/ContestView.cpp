@@ -3,6 +3,9 @@
 #include "core/CallUtil.h"
 #include "core/TimeManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIWidget.h"
+#include "platform/ScreenManager.h"
 #include "player/account/UserData.h"
 #include "pvp/arena/ContestAttack.h"
 #include "pvp/arena/LadderFigure.h"
@@ -25,6 +28,9 @@ constexpr const char* kFlag = "T_CommonUI_SmallCountryFlag";
 ContestService* Service() { return ContestService::instance; }
 
 std::string SlotPath(std::size_t slot) { return "slot" + std::to_string(slot); }
+// The standing's labels stack in the grid of the left frame.
+constexpr const char* kLeftFrame = "leftFrame";
+std::string Label(const char* name) { return std::string(kLeftFrame) + "/labels/grid/" + name; }
 
 } // namespace
 
@@ -71,6 +77,7 @@ void ContestView::Awake() {
             LV::OnClick(
                 Stage(type), SlotPath(slot) + "/avatar", [this, slot] { OnPlayerClick(slot); }, this,
                 "OnPlayerClick");
+    if (notched ? notched() : Core::ScreenManager::IsIPhoneX()) ApplyNotchMargin();
     OnDeferShow.Add([this] {
         ContestService* service = Service();
         if (!service) return;
@@ -80,6 +87,21 @@ void ContestView::Awake() {
         callIndexs.push_back(Core::CallUtil::Instance().SetTimeOut([this] { resetData(); }, kFirstFill));
     });
     Window::Awake();
+}
+
+Engine::UIGrid* ContestView::Grid() const {
+    return GetGameObject()->GetComponentAt<Engine::UIGrid>(std::string(kLeftFrame) + "/labels/grid");
+}
+
+// The frame that holds the standing's grid keeps clear of the notch on both sides.
+void ContestView::ApplyNotchMargin() {
+    Engine::UIGrid* grid = Grid();
+    Engine::GameObject* holder = grid ? grid->GetGameObject()->Parent() : nullptr;
+    Engine::GameObject* frame = holder ? holder->Parent() : nullptr;
+    auto* widget = frame ? frame->GetComponent<Engine::UIWidget>() : nullptr;
+    if (!widget) return;
+    widget->leftAnchor.absolute += Core::ScreenManager::IPhoneXDis;
+    widget->rightAnchor.absolute += Core::ScreenManager::IPhoneXDis;
 }
 
 void ContestView::OnDisable() {
@@ -127,8 +149,8 @@ void ContestView::resetState(int type) {
     countdown_.Remove();
     Engine::GameObject* root = GetGameObject();
     if (service->model().state() == ContestModel::kChallengesClosed) {
-        LV::SetLabel(root, "timeLable", LV::Text(kClosedText));
-        LV::SetShown(root, "timeLable", true);
+        LV::SetLabel(root, Label("timeLable"), LV::Text(kClosedText));
+        LV::SetShown(root, Label("timeLable"), true);
     } else {
         if (Core::TimeManager* time = Core::TimeManager::Instance())
             countdown_ = Engine::Subscription(&time->OnSecond,
@@ -145,9 +167,10 @@ void ContestView::onTimeCountDown() {
     int& cd = service->model().battleCD;
     --cd;
     Engine::GameObject* root = GetGameObject();
-    LV::SetShown(root, "timeLable", cd >= 0);
+    LV::SetShown(root, Label("timeLable"), cd >= 0);
     if (cd >= 0)
-        LV::SetLabel(root, "timeLable", LV::Text(kCoolDownText) + Utils::StringUtils::SecondsToString(cd));
+        LV::SetLabel(root, Label("timeLable"),
+                     LV::Text(kCoolDownText) + Utils::StringUtils::SecondsToString(cd));
 }
 
 void ContestView::resetLable() {
@@ -155,13 +178,14 @@ void ContestView::resetLable() {
     if (!service) return;
     const ContestModel& m = service->model();
     Engine::GameObject* root = GetGameObject();
-    LV::SetShown(root, "scoreLable", m.type() == ContestModel::kPreliminary);
-    LV::SetLabel(root, "scoreLable", LV::Text(kScoreText) + std::to_string(m.myScore));
-    LV::SetLabel(root, "numLable",
+    LV::SetShown(root, Label("scoreLable"), m.type() == ContestModel::kPreliminary);
+    LV::SetLabel(root, Label("scoreLable"), LV::Text(kScoreText) + std::to_string(m.myScore));
+    LV::SetLabel(root, Label("numLable"),
                  LV::Text(kCountText) + std::to_string(m.count) + "/" + std::to_string(m.freeBattleNum()));
-    LV::SetLabel(root, "rankLable", LV::Text(kRankText) + std::to_string(m.myRank));
+    LV::SetLabel(root, Label("rankLable"), LV::Text(kRankText) + std::to_string(m.myRank));
     LV::SetLabel(root, "copperNum", std::to_string(m.refreshCopper));
-    LV::SetLabel(root, "teamNameLable", ContestModel::TeamName(m.myTeam));
+    LV::SetLabel(root, Label("teamNameLable"), ContestModel::TeamName(m.myTeam));
+    if (Engine::UIGrid* grid = Grid()) grid->Reposition();
     LV::SetSprite(root, "title",
                   _type == ContestModel::kPreliminary ? "PreliminaryTitle"
                   : m.myTeam != 0                     ? "FinaleTitle1"
@@ -278,7 +302,7 @@ void ContestView::OpenBuy() {
             if (!window) return;
             const ContestModel& m = service->model();
             LV::SetLabel(
-                window.Get(), "numLable",
+                window.Get(), Label("numLable"),
                 LV::Text(kCountText) + std::to_string(m.count) + "/" + std::to_string(m.freeBattleNum()));
         });
     });

@@ -4,7 +4,8 @@
 // opponent tip with its attack button. Each showing starts it again; it follows the
 // arena service's opponent, state and red-point signals from its first fill (0.1 s
 // after it is shown) until Clean (on hiding), which also cancels every fill still
-// pending, that first one included.
+// pending, that first one included. On a notched screen the frame of the standing's
+// labels keeps clear of the notch.
 
 #include "engine/inject/Signal.h"
 #include "pvp/arena/ContestService.h"
@@ -12,6 +13,10 @@
 
 #include <memory>
 #include <vector>
+
+namespace Vek::Engine {
+class UIGrid;
+}
 
 namespace Vek::Module::NationWar {
 
@@ -26,6 +31,8 @@ public:
     static inline std::function<void(int menu)> openMenu;
     static inline std::function<void(int id, std::string arg, std::function<void()> ok)> confirm;
     static inline std::function<std::int64_t()> gold;
+    // Whether the screen needs notch margins; the screen manager answers when unset.
+    static inline std::function<bool()> notched;
 
     ContestView() = default;
     ContestView(const ContestView& other) : CloneableComponent(other) {}
@@ -49,6 +56,8 @@ protected:
 
 private:
     Engine::GameObject* Stage(int type) const;
+    Engine::UIGrid* Grid() const;
+    void ApplyNotchMargin();
     void resetLable();
     void onTimeCountDown();
     void SetSlot(std::size_t slot, std::shared_ptr<CommonUI::CommonPlayer> player);

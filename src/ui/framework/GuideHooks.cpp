@@ -10,6 +10,12 @@ namespace Vek::Module::UI {
 ScenarioObject::ScenarioObject(const ScenarioObject& other)
     : Engine::CloneableComponent<ScenarioObject>(other), closeOnClick(other.closeOnClick) {}
 
+ScenarioObject* ScenarioObject::Of(Engine::GameObject* element) {
+    if (!element) return nullptr;
+    auto* target = element->GetComponent<ScenarioObject>();
+    return target ? target : element->AddComponent<ScenarioObject>();
+}
+
 void ScenarioObject::Awake() {
     RegisterMessage("OnClick", [this](const std::any&) { OnClick(); });
     RegisterMessage("OnPress", [this](const std::any& argument) {

@@ -75,6 +75,9 @@ public:
     ScenarioObject(const ScenarioObject& other);
     std::string_view TypeName() const override { return "ScenarioObject"; }
 
+    // The element's target, added when it has none; null without an element.
+    static ScenarioObject* Of(Engine::GameObject* element);
+
     Multicast<int> OnClickHandler;
     Multicast<> OnMouseDownHandler;
     // The element's own click handling decides when to report (ToNextStep).

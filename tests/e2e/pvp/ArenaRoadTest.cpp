@@ -34,8 +34,8 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
                     "wait 1\n"
                     "click ImperialCity/Map/StructureContainer/9/Image\n"
                     "click ImperialCity/OptionView/Cells/118\n"
-                    "expect-text ContestView/rankLable 排名：120\n"
-                    "expect-text ContestView/teamNameLable 赤队\n"
+                    "expect-text ContestView/leftFrame/labels/grid/rankLable 排名：120\n"
+                    "expect-text ContestView/leftFrame/labels/grid/teamNameLable 赤队\n"
                     "expect-shown " +
                         stage +
                         "slot4\n"
@@ -68,7 +68,7 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
                         "click ItemGetView/Confirm\n"
                         "wait 0.5\n"
                         "expect-gone ItemGetView\n"
-                        "expect-text ContestView/rankLable 排名：102\n"
+                        "expect-text ContestView/leftFrame/labels/grid/rankLable 排名：102\n"
                         "wait 0.5\n"
                         "screenshot " +
                         shot +

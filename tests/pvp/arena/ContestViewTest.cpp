@@ -1,13 +1,14 @@
 // The arena window as its shipped template builds it: the staggered fill of the
 // opponents' slots, a refresh that cancels the rest of a running fill, the closing of
 // the window that cancels every pending fill, the vacant first place, and the lord
-// figure of each opponent's sex with its press clips.
+// figure of each opponent's sex with its press clips, and the notch margin.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/UIWidget.h"
 #include "pvp/arena/ContestService.h"
 #include "pvp/arena/ContestView.h"
 #include "pvp/arena/ContestViews.h"
@@ -154,6 +155,22 @@ TEST_F(ContestViewTest, EachOpponentStandsAsTheLordFigureOfItsSex) {
         EXPECT_EQ(PlayingClip(slot->FindChild(c.shown)), c.vacant ? "lost_pos" : "pos")
             << "a touch plays the press clip, except on the vacant place";
     }
+}
+
+TEST_F(ContestViewTest, OnANotchedScreenTheStandingsFrameKeepsClearOnBothSides) {
+    const auto* plain = root->GetComponentAt<Engine::UIWidget>("leftFrame");
+    ASSERT_NE(plain, nullptr);
+    ContestView::notched = [] { return true; };
+    std::string error;
+    GameObject* built = UI::BuildWindowTemplateFromJson(Source("ContestView"), &error);
+    ASSERT_NE(built, nullptr) << error;
+    GameObject* notched = Engine::Object::Instantiate(*built, nullptr);
+    notched->SetActive(true);
+    ContestView::notched = nullptr;
+    const auto* frame = notched->GetComponentAt<Engine::UIWidget>("leftFrame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->leftAnchor.absolute, plain->leftAnchor.absolute + 60);
+    EXPECT_EQ(frame->rightAnchor.absolute, plain->rightAnchor.absolute + 60);
 }
 
 TEST_F(ContestViewTest, AttackingWhileChallengesAreClosedShowsTheRefusal) {

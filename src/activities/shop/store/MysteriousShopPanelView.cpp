@@ -7,6 +7,7 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "ui/framework/GuideHooks.h"
 
 namespace Vek::Module::Shop {
 
@@ -117,6 +118,15 @@ void MysteriousShopPanelView::updateFreshData() {
 void MysteriousShopPanelView::getHeroSoul() {
     ShopManager* m = Manager();
     if (m) OpenSideWindow(m->MystAutoBuyOpen(), kRouteMenu, ShopManager::Mysterious);
+}
+
+void MysteriousShopPanelView::setView(const std::vector<UI::IQuideView*>& views, UI::IGuideScenario& vo) {
+    for (UI::IQuideView* view : views) {
+        const int cell = view->varId();
+        if (cell >= 0 && cell < kGuidedCells && cell < static_cast<int>(itemArr_.size()))
+            view->sObject(UI::ScenarioObject::Of(itemArr_[static_cast<std::size_t>(cell)]->GetGameObject()));
+        vo.BindView(view->Step(), *view);
+    }
 }
 
 } // namespace Vek::Module::Shop

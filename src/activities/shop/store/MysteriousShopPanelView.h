@@ -18,7 +18,7 @@ class MysteriousShopPanelView
 public:
     static constexpr int kMenuId = static_cast<int>(UI::MenuType::MythMarket);
     static constexpr int kCells = 10, kRouteMenu = 122, kAutoClosedText = 414, kAutoOpenText = 415;
-    static constexpr int kFirstLine = 1, kLinesEnd = 5;
+    static constexpr int kFirstLine = 1, kLinesEnd = 5, kGuidedCells = 8;
 
     MysteriousShopPanelView() = default;
     MysteriousShopPanelView(const MysteriousShopPanelView& other) : CloneableComponent(other) {}
@@ -32,6 +32,8 @@ public:
     void getHeroSoul();
     const std::vector<ShopItem*>& itemArr() const { return itemArr_; }
     std::string_view TypeName() const override { return "MysteriousShopPanelView"; }
+    // The guide points a view of element 0 to 7 at that cell; every view goes to its step.
+    void setView(const std::vector<UI::IQuideView*>& views, UI::IGuideScenario& vo) override;
 
 protected:
     void Awake() override;
