@@ -28,6 +28,7 @@
 #include "pve/trial/TrialTables.h"
 #include "pve/trialdup/TrialDupService.h"
 #include "pve/trialdup/TrialDupTables.h"
+#include "pve/trialdupview/TrialDupView.h"
 #include "pve/trialdupview/TrialDupViewKit.h"
 #include "pve/trialdupview/TrialDupViews.h"
 #include "pve/trialview/TrialRewardList.h"
@@ -35,6 +36,7 @@
 #include "pve/trialview/TrialViews.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
+#include "ui/template/AssetWindowTemplateSource.h"
 #include "ui/template/UiWiring.h"
 
 #include <any>
@@ -140,6 +142,10 @@ void PlugDungeon(Core::ModuleContext& context, Module::UI::UiWiring& ui,
     Engine::InjectionBinder& binder = context.injectionBinder();
     auto service = binder.GetOrBindSingle<TrialDup::TrialDupService>();
     service->battleManager = binder.GetOrBindSingle<Module::Battle::BattleManager>().get();
+    TrialDup::TrialDupView::loadTemplate = [windows = &ui](const std::string& name,
+                                                           TrialDup::TrialDupView::Loaded done) {
+        windows->Templates().Load(name, std::move(done));
+    };
     TrialDup::TrialDupPorts& ports = service->ports;
     Module::UI::UiWiring* windows = &ui;
     ports.showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };

@@ -1,6 +1,10 @@
 #include "pve/campaignview/DungeonComWipeView.h"
 
+#include "core/TimeManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
@@ -8,55 +12,107 @@
 #include "pve/campaign/DungeonSignals.h"
 #include "pve/campaignview/DungeonViewKit.h"
 
+#include <cmath>
+
 namespace Vek::Module::Dungeon {
 namespace {
 
-constexpr const char* kColumn = "cellContainer";
+constexpr const char* kScroll = "mScrollView";
+constexpr const char* kColumn = "mScrollView/cellContainer";
 constexpr const char* kCellTemplate = "ResultCell";
-constexpr int kRoundTexts[2] = {116, 138};
+constexpr const char* kBackName = "T_DungeonLevel_Map2";
 
 } // namespace
 
+void DungeonComWipeCell::After(std::function<void()> call, float seconds) { Delay(std::move(call), seconds); }
+
+void DungeonComWipeCell::ReportFinish() { DungeonSignal::dungeonComWipeCell.Dispatch(); }
+
 void DungeonComWipeView::Awake() {
     SetShown(GetGameObject(), kCellTemplate, false);
+    if (Engine::GameObject* back = GetGameObject()->FindChild("backImage"))
+        if (auto* sprite = back->GetComponent<Engine::UISprite>()) sprite->spriteName = kBackName;
     OnClick(
         GetGameObject(), "wipeButton", [this] { OnWipeButtonClick(); }, this, "OnWipeButtonClick");
     OnClick(
         GetGameObject(), "closeButton", [this] { Hide(); }, this, "Hide");
     OnDeferShow.Add([this] { ResetCellContainer(); });
-    resultListener_ = DungeonSignal::dungeonComWipeResult.AddListener(
-        [this](Rounds ids, Rounds nums) { OnWipeResult(ids, nums); });
     Window::Awake();
 }
 
-void DungeonComWipeView::OnDestroy() {
-    DungeonSignal::dungeonComWipeResult.RemoveListener(resultListener_);
-    Window::OnDestroy();
+void DungeonComWipeView::AddListener() {
+    RemoveListener();
+    listeners_.emplace_back(&DungeonSignal::dungeonComWipeResult,
+                            DungeonSignal::dungeonComWipeResult.AddListener(
+                                [this](Rounds ids, Rounds nums) { OnWipeResult(ids, nums); }));
+    listeners_.emplace_back(&DungeonSignal::dungeonComWipeCell,
+                            DungeonSignal::dungeonComWipeCell.AddListener([this] { OnCellTweenFinish(); }));
+    if (Core::TimeManager* time = Core::TimeManager::Instance())
+        listeners_.emplace_back(&time->gamePauseSignal, time->gamePauseSignal.AddListener(
+                                                            [this](bool paused) { OnGamePause(paused); }));
+}
+
+void DungeonComWipeView::RemoveListener() {
+    for (Engine::Subscription& listener : listeners_) listener.Remove();
+    listeners_.clear();
 }
 
 void DungeonComWipeView::ResetCellContainer() {
-    DestroyChildren(GetGameObject()->FindChild(kColumn));
+    Engine::GameObject* column = GetGameObject()->FindChild(kColumn);
+    DestroyChildren(column);
     cellList_.clear();
     widgetList_.clear();
     totalHeight_ = 0;
+    playindex_ = 0;
+    if (!column) return;
+    column->SetLocalPosition({0.f, 0.f, 0.f});
+    if (auto* widget = column->GetComponent<Engine::UIWidget>()) widget->height(0);
 }
 
 void DungeonComWipeView::OnWipeButtonClick() {
+    if (playindex_ != 0) return; // a result is still being shown
     if (DungeonService* service = Service()) service->SendDungeonWipeAll();
 }
 
 void DungeonComWipeView::OnWipeResult(const Rounds& ids, const Rounds& nums) {
-    if (ids.size() != nums.size()) return;
+    if (ids.size() != nums.size()) {
+        playindex_ = 0;
+        isplaytween_ = true;
+        return;
+    }
     ResetCellContainer();
-    ids_ = ids;
-    nums_ = nums;
-    for (std::size_t round = 0; round < ids_.size(); ++round) addWipeCell(round);
+    itemsList_.assign(ids.size(), {});
+    auto* factory = Inventory::ItemFactory::instance;
+    for (std::size_t round = 0; round < ids.size(); ++round)
+        for (std::size_t i = 0; i < ids[round].size() && factory; ++i) {
+            const int count = i < nums[round].size() ? static_cast<int>(nums[round][i]) : 0;
+            if (auto item = factory->MakeItem(static_cast<int>(ids[round][i]), count))
+                itemsList_[round].push_back(std::move(item));
+        }
+    playindex_ = 0;
+    isplaytween_ = true;
+    ShowWipeResult();
+}
+
+void DungeonComWipeView::ShowWipeResult() {
+    if (static_cast<std::size_t>(playindex_) < itemsList_.size()) return addWipeCell(playindex_);
+    playindex_ = 0;
+    isplaytween_ = true;
+}
+
+float DungeonComWipeView::PanelHeight() const {
+    Engine::GameObject* scroll = GetGameObject()->FindChild(kScroll);
+    const auto* panel = scroll ? scroll->GetComponent<Engine::UIPanel>() : nullptr;
+    return panel ? panel->baseClipRegion.w : 0.f;
 }
 
 void DungeonComWipeView::addWipeCell(std::size_t round) {
     Engine::GameObject* column = GetGameObject()->FindChild(kColumn);
     Engine::GameObject* cellTemplate = GetGameObject()->FindChild(kCellTemplate);
-    if (!column || !cellTemplate) return;
+    if (!column || !cellTemplate || !cellTemplate->GetComponent<DungeonComWipeCell>()) {
+        playindex_ = 0;
+        return;
+    }
     Engine::GameObject* cell = nullptr;
     if (cellList_.size() < maxCellCount) {
         cell = Engine::Object::Instantiate(*cellTemplate, column);
@@ -67,34 +123,69 @@ void DungeonComWipeView::addWipeCell(std::size_t round) {
     }
     cellList_.push_back(cell);
     cell->SetLocalPosition({6, static_cast<float>(-totalHeight_), 0});
-    Bind(*cell, round);
-    const auto* widget = cell->GetComponent<Engine::UIWidget>();
+    cell->SetLocalScale(Engine::Vector3::One());
+    const bool animate = round == 0 && isplaytween_;
+    Bind(*cell, round, animate);
+    auto* roundCell = cell->GetComponent<DungeonComWipeCell>();
+    const int height = roundCell->Height();
+    Engine::GameObject* background = cell->FindChild("background");
+    const auto* widget = background ? background->GetComponent<Engine::UIWidget>() : nullptr;
     Engine::GameObject* holder = Engine::GameObject::Create("Widget-" + std::to_string(round));
     holder->SetParent(column);
     holder->SetLayer(cell->Layer());
     holder->SetLocalPosition(cell->LocalPosition());
     auto* placeholder = holder->AddComponent<Engine::UIWidget>();
     placeholder->width(widget ? widget->width() : 0);
-    placeholder->height(widget ? widget->height() : 0);
+    placeholder->height(height);
     widgetList_.push_back(holder);
-    totalHeight_ += (widget ? widget->height() : 0) + gapY;
+    totalHeight_ += height;
+    if (auto* columnWidget = column->GetComponent<Engine::UIWidget>()) columnWidget->height(totalHeight_);
+    totalHeight_ += gapY;
+    const float panelHeight = PanelHeight();
+    if (panelHeight > 0.f && panelHeight < static_cast<float>(totalHeight_)) {
+        Engine::Vector3 to = column->LocalPosition();
+        to.y = static_cast<float>(totalHeight_) - panelHeight;
+        if (!isplaytween_) {
+            column->SetLocalPosition(to);
+        } else {
+            const auto lines =
+                std::ceil(static_cast<float>(itemsList_[round].size()) / CommonUI::WipeRoundCell::kRow);
+            if (auto* slide = Engine::TweenPosition::Begin(column, speed * lines, to)) {
+                slide->onFinished.clear();
+                slide->onFinished.push_back({[target = Engine::Ref<DungeonComWipeCell>(roundCell)] {
+                                                 if (DungeonComWipeCell* alive = target.Get())
+                                                     alive->PlayTweens();
+                                             },
+                                             this, "onContainerTweenFinish"});
+                return;
+            }
+        }
+    }
+    roundCell->PlayTweens();
 }
 
-void DungeonComWipeView::Bind(Engine::GameObject& cell, std::size_t round) {
+void DungeonComWipeView::Bind(Engine::GameObject& cell, std::size_t round, bool animate) {
     cell.SetName("Round" + std::to_string(round));
-    const std::vector<std::uint32_t>& ids = ids_[round];
-    SetShown(&cell, "titleLabel", !ids.empty());
-    SetShown(&cell, "finishLabel", ids.empty());
-    SetLabel(&cell, "titleLabel", Text(kRoundTexts[0]) + std::to_string(round + 1) + Text(kRoundTexts[1]));
-    std::string items;
-    auto* factory = Inventory::ItemFactory::instance;
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        const int count = i < nums_[round].size() ? static_cast<int>(nums_[round][i]) : 0;
-        const auto item = factory ? factory->MakeItem(static_cast<int>(ids[i]), count) : nullptr;
-        items += (items.empty() ? "" : "  ") + (item ? item->Name() : std::to_string(ids[i])) + " x" +
-                 std::to_string(count);
-    }
-    SetLabel(&cell, "itemsLabel", items);
+    auto* roundCell = cell.GetComponent<DungeonComWipeCell>();
+    if (!roundCell || round >= itemsList_.size()) return;
+    roundCell->idx = static_cast<int>(round);
+    roundCell->isPlayTween = animate;
+    roundCell->UpdateView(itemsList_[round]);
+}
+
+void DungeonComWipeView::OnCellTweenFinish() {
+    ++playindex_;
+    if (static_cast<std::size_t>(playindex_) < itemsList_.size()) return ShowWipeResult();
+    playindex_ = 0;
+    isplaytween_ = true;
+}
+
+void DungeonComWipeView::OnGamePause(bool paused) {
+    if (paused) return;
+    ResetCellContainer();
+    playindex_ = 0;
+    isplaytween_ = false;
+    ShowWipeResult();
 }
 
 void DungeonComWipeView::OnScrollPanelMove(const std::vector<int>& visibleRounds) {
@@ -108,7 +199,7 @@ void DungeonComWipeView::OnScrollPanelMove(const std::vector<int>& visibleRounds
         const auto round = static_cast<std::size_t>(visibleRounds[k]);
         cell->SetActive(true);
         cell->SetLocalPosition(widgetList_[round]->LocalPosition());
-        Bind(*cell, round);
+        Bind(*cell, round, false);
     }
 }
 

@@ -29,6 +29,7 @@ void RegisterDungeonTemplateComponents() {
     UI::RegisterTemplateComponent<DungeonBuyPanelView>("Vek.Module.Dungeon.DungeonBuyPanelView");
     UI::RegisterTemplateComponent<DungeonRewardPanelView>("Vek.Module.Dungeon.DungeonRewardPanelView");
     UI::RegisterTemplateComponent<DungeonComWipeView>("Vek.Module.Dungeon.DungeonComWipeView");
+    UI::RegisterTemplateComponent<DungeonComWipeCell>("Vek.Module.Dungeon.DungeonComWipeCell");
 }
 
 void RegisterDungeonMediation(Engine::TypeRegistry& registry) {

@@ -47,10 +47,6 @@ void TrialDupView::Awake() {
         self, "AddLeftCount", [this] { AddLeftCount(); }, this, "AddLeftCount");
     OnClick(
         self, "ClickBox", [this] { ClickBox(); }, this, "ClickBox");
-    for (std::size_t i = 0; i < kFigures; ++i)
-        if (Engine::GameObject* figure = Figure(i))
-            OnClick(
-                figure, "", [this, i] { OnClickUnit(i); }, this, "OnClickUnit");
     OnDeferShow.Add([this] {
         Subscribe();
         chapter_ = nullptr;
@@ -101,10 +97,52 @@ void TrialDupView::ShowView() {
     if (!chapter_) return;
     SetLabel(GetGameObject(), "chapterName", chapter_->chapterName);
     UpdataLabel();
+    if (map_.Get() && mapIDStr_ != chapter_->mapIDStr) DestroyMap();
+    if (!map_.Get()) return LoadMap();
     Trial::SetSprite(GetGameObject(), "mapPanel/map/background",
                      "T_DungeonLevel_Map" + std::to_string(chapter_->battleMapId));
     InitTier();
+}
+
+void TrialDupView::LoadMap() {
+    SetShown(GetGameObject(), "mask", true);
+    const std::string name = chapter_->mapIDStr;
+    if (!loadTemplate) return OnLoadMap(name, nullptr);
+    loadTemplate(name, [weak = Engine::Ref<TrialDupView>(this)](const std::string& loadedName,
+                                                                Engine::GameObject* loaded) {
+        if (TrialDupView* alive = weak.Get()) alive->OnLoadMap(loadedName, loaded);
+    });
+}
+
+void TrialDupView::OnLoadMap(const std::string& name, Engine::GameObject* loaded) {
+    Engine::GameObject* container = GetGameObject()->FindChild("mapPanel");
+    if (!container) {
+        Core::Debugger::LogWarning("TrialDupView Error!!!");
+        return;
+    }
+    // Only the map of the chapter shown now is built, once.
+    if (!chapter_ || name != chapter_->mapIDStr || map_.Get()) return;
+    if (!loaded) {
+        Core::Debugger::LogWarning("TrialDupView: the map \"" + name + "\" is not there");
+        return;
+    }
+    Engine::GameObject* made = Engine::Object::Instantiate(*loaded, container);
+    made->SetName("map");
+    made->SetActive(true);
+    map_ = made;
+    mapIDStr_ = name;
+    for (std::size_t i = 0; i < kFigures; ++i)
+        if (Engine::GameObject* figure = Figure(i))
+            OnClick(
+                figure, "", [this, i] { OnClickUnit(i); }, this, "OnClickUnit");
+    ShowView();
     SetShown(GetGameObject(), "mask", false);
+}
+
+void TrialDupView::DestroyMap() {
+    if (Engine::GameObject* map = map_.Get()) Engine::Object::DestroyImmediate(map);
+    map_ = nullptr;
+    mapIDStr_.clear();
 }
 
 void TrialDupView::UpdataLabel() {
@@ -192,6 +230,7 @@ void TrialDupView::ClickBox() {
 
 void TrialDupView::CloseView() {
     Unsubscribe();
+    DestroyMap();
     if (UI::MenuManager* menus = UI::MenuManager::instance) menus->CloseMenu(kMenuId);
 }
 

@@ -4,12 +4,14 @@
 // optional unit number (1-based) to point at: the arrow stands above that figure and
 // the map centres on it; without one the first figure is focused and no arrow shown.
 // A figure's click opens the unit window; the buttons buy tries and open the tasks.
-//
-// The demo's chapters share one map layout, authored in the window's template.
+// Each chapter names its map template (`mapIDStr`), loaded into the map panel when the
+// chapter is shown and kept while the chapter shown next names the same one.
 
 #include "pve/trialdupview/TrialDupViewKit.h"
 #include "ui/framework/Window.h"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace Vek::Module::TrialDup {
@@ -33,6 +35,10 @@ public:
     static constexpr float kArrowHeight = 247.f;
     static constexpr float kFigureDelay = 0.1f;
 
+    using Loaded = std::function<void(const std::string& name, Engine::GameObject* loaded)>;
+    // Reads a window template by name (set by the application's wiring; tests set their own).
+    static inline std::function<void(const std::string& name, Loaded done)> loadTemplate;
+
     TrialDupView() = default;
     TrialDupView(const TrialDupView& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "TrialDupView"; }
@@ -43,7 +49,9 @@ public:
     void AddLeftCount();
     void ClickBox();
     void CloseView();
+    void OnLoadMap(const std::string& name, Engine::GameObject* loaded);
     TrialDupVO* Chapter() const { return chapter_; }
+    Engine::GameObject* Map() const { return map_.Get(); }
     std::size_t Focused() const { return focused_; }
 
 protected:
@@ -53,6 +61,8 @@ protected:
 private:
     void Subscribe();
     void Unsubscribe();
+    void LoadMap();
+    void DestroyMap();
     void InitTier();
     Engine::Routine FillFigure(std::size_t figure, float delay);
     void UpdataInfo(std::size_t figure);
@@ -60,6 +70,8 @@ private:
     Engine::GameObject* Figure(std::size_t figure) const;
 
     TrialDupVO* chapter_ = nullptr;
+    Engine::Ref<Engine::GameObject> map_;
+    std::string mapIDStr_; // the template the loaded map was made from
     int monsterIndex_ = kNoUnit;
     std::size_t focused_ = 0;
     std::vector<Engine::ListenerId> listeners_;

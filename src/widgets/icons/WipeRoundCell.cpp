@@ -39,7 +39,27 @@ std::pair<int, int> WipeRoundCell::Place(int k, int row) {
     return {k, 0};
 }
 
+void WipeRoundCell::KeepOrRestoreTemplate() {
+    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* background = self->FindChild("background");
+    Engine::GameObject* title = self->FindChild("titleLabel");
+    Engine::UIWidget* backWidget = WidgetOf(background);
+    if (!laidOut_) {
+        laidOut_ = true;
+        if (background) backPos_ = background->LocalPosition();
+        if (title) titlePos_ = title->LocalPosition();
+        backHeight_ = backWidget ? backWidget->height() : 0;
+        return;
+    }
+    for (Engine::GameObject* icon : itemIconList_) Engine::Object::DestroyImmediate(icon);
+    itemIconList_.clear();
+    if (background) background->SetLocalPosition(backPos_);
+    if (title) title->SetLocalPosition(titlePos_);
+    if (backWidget) backWidget->height(backHeight_);
+}
+
 void WipeRoundCell::UpdateView(std::vector<std::shared_ptr<Item>> items) {
+    KeepOrRestoreTemplate();
     itemList_ = std::move(items);
     Engine::GameObject* self = GetGameObject();
     Engine::GameObject* background = self->FindChild("background");
@@ -97,9 +117,10 @@ void WipeRoundCell::LayoutIcons() {
 void WipeRoundCell::SettleAfter(Engine::GameObject* object, float at) {
     // The settling begins as the first step ends, from wherever that step left the scale.
     After(
-        [weak = Engine::Ref<WipeRoundCell>(this), object] {
-            if (!weak.Get()) return;
-            if (auto* scale = Engine::TweenScale::Begin(object, kStepTime, Engine::Vector3::One()))
+        [weak = Engine::Ref<WipeRoundCell>(this), target = Engine::Ref<Engine::GameObject>(object)] {
+            Engine::GameObject* alive = target.Get();
+            if (!weak.Get() || !alive) return;
+            if (auto* scale = Engine::TweenScale::Begin(alive, kStepTime, Engine::Vector3::One()))
                 scale->delay = 0.f;
         },
         at);

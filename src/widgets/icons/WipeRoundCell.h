@@ -9,6 +9,7 @@
 // The template's children: "background" (a widget), "titleLabel", "finishLabel" and
 // "itemIcon" (the inactive icon template, an ItemIcon on a widget).
 
+#include "engine/scene/Vector.h"
 #include "ui/framework/MView.h"
 
 #include <functional>
@@ -38,7 +39,9 @@ public:
     int idx = 0; // the round, from 0
     bool isPlayTween = true;
 
-    // Lays out the round: call once, after `idx` and `isPlayTween` are set.
+    // Lays out the round, after `idx` and `isPlayTween` are set. A recycled cell may be
+    // laid out again for another round: its icons go and its background and title return
+    // to the template's places first.
     void UpdateView(std::vector<std::shared_ptr<Item>> items);
     // An animating cell pops in and reports its end afterwards; a still one reports at once.
     void PlayTweens();
@@ -60,9 +63,15 @@ private:
     // Settles `object` to its own size in one step, starting `at` seconds from now.
     void SettleAfter(Engine::GameObject* object, float at);
 
+    // The template's background and title, as the first lay-out found them.
+    void KeepOrRestoreTemplate();
+
     std::vector<std::shared_ptr<Item>> itemList_;
     std::vector<Engine::GameObject*> itemIconList_;
     int height_ = 0;
+    bool laidOut_ = false;
+    Engine::Vector3 backPos_{}, titlePos_{};
+    int backHeight_ = 0;
 };
 
 } // namespace Vek::Module::CommonUI

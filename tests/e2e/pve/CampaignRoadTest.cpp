@@ -2,8 +2,8 @@
 // cards, the first chapter's map comes with the server's level information, the
 // first level's attack turns into the server's battle request, the battle runs to
 // its end, the server stores the stars and the map shows them; then one sweep of
-// the level brings its award round. The chapter gifts stay locked until the first
-// level is won.
+// the level brings its award round, and the common sweep from the chapter cards takes
+// the won level. The chapter gifts stay locked until the first level is won.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/DungeonDesk.h"
@@ -25,8 +25,9 @@ protected:
 TEST_F(CampaignRoadTest, TheFirstLevelIsFoughtStarredAndSweptOnce) {
     std::filesystem::create_directories(kHere);
     const std::string chapters = kHere + "/campaign.png", map = kHere + "/campaign-level.png",
-                      gifts = kHere + "/campaign-gifts.png", sweep = kHere + "/campaign-sweep.png";
-    for (const std::string& shot : {chapters, map, gifts, sweep}) std::filesystem::remove(shot);
+                      gifts = kHere + "/campaign-gifts.png", sweep = kHere + "/campaign-sweep.png",
+                      sweepAll = kHere + "/campaign-sweep-all.png";
+    for (const std::string& shot : {chapters, map, gifts, sweep, sweepAll}) std::filesystem::remove(shot);
     const std::string cell = "DungeonLevel/panelContainer/mapContainer/cellContainer/1001";
     const std::string script =
         WriteScript("campaign",
@@ -90,18 +91,32 @@ TEST_F(CampaignRoadTest, TheFirstLevelIsFoughtStarredAndSweptOnce) {
                         "expect-shown DungeonReward/CloseButton\n"
                         "wait 0.5\n"
                         "screenshot " +
-                        gifts + "\n");
+                        gifts +
+                        "\n"
+                        // Back on the chapter cards, the common sweep takes the won level.
+                        "click DungeonReward/CloseButton\n"
+                        "click DungeonWipe/closeButton\n"
+                        "click DungeonLevel/CloseButton\n"
+                        "expect-shown DungeonChapter/comWipeBtn\n"
+                        "wait 0.5\n"
+                        "click DungeonChapter/comWipeBtn\n"
+                        "click DungeonComWipe/wipeButton\n"
+                        "expect-shown DungeonComWipe/mScrollView/cellContainer/Round0/item0\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        sweepAll + "\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "campaign");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x101), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x211), 1u) << "the battle's end reached the server";
     EXPECT_GE(peers.game.Dungeon().Stars("demo", 1001), 1u) << run.output;
-    EXPECT_EQ(peers.game.Dungeon().SweptRounds("demo"), 1u) << run.output;
+    EXPECT_EQ(peers.game.Dungeon().SweptRounds("demo"), 2u) << "the sweep's round and the common sweep's";
     EXPECT_GT(std::filesystem::file_size(chapters), 0u);
     EXPECT_GT(std::filesystem::file_size(map), 0u);
     EXPECT_GT(std::filesystem::file_size(gifts), 0u);
     EXPECT_GT(std::filesystem::file_size(sweep), 0u);
+    EXPECT_GT(std::filesystem::file_size(sweepAll), 0u);
 }
 
 } // namespace

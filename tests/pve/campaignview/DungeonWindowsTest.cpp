@@ -103,16 +103,22 @@ TEST_F(DungeonWindowsTest, ALockedChapterCardIsGreyOverItsTree) {
 
 TEST_F(DungeonWindowsTest, TenSweepRoundsLiveInFourRecycledCells) {
     GameObject* root = GameObject::Create("DungeonComWipe");
-    GameObject::Create("cellContainer", root);
-    GameObject* cell = Sized("ResultCell", root, 560, 80);
-    for (const char* part : {"titleLabel", "itemsLabel", "finishLabel"}) Labelled(part, cell);
+    GameObject::Create("cellContainer", GameObject::Create("mScrollView", root));
+    GameObject* cell = GameObject::Create("ResultCell", root);
+    Sized("background", cell, 560, 80);
+    for (const char* part : {"titleLabel", "finishLabel"}) Labelled(part, cell);
+    cell->AddComponent<DungeonComWipeCell>();
     auto* view = root->AddComponent<DungeonComWipeView>();
+    scene.RunFrame();
     EXPECT_FALSE(cell->ActiveSelf());
 
     Rounds ids(10, {501}), nums(10, {2});
     ids[9].clear();
     nums[9].clear();
     view->OnWipeResult(ids, nums);
+    ASSERT_EQ(view->cellList().size(), 1u) << "the first round pops in before the others follow";
+    for (auto& call : std::exchange(delayed, {})) call.first();
+    EXPECT_EQ(view->playindex(), 0) << "all shown";
     ASSERT_EQ(view->cellList().size(), 4u);
     ASSERT_EQ(view->widgetList().size(), 10u);
     std::vector<std::string> names;

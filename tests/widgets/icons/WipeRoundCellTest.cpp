@@ -1,6 +1,7 @@
 // A sweep result round over a hand-made cell: five icons a row, the cell growing by the
-// rows past the first, the finish label for an empty round, and the end reported once
-// the pop-in's last step is over (at once for a still cell, whose icons start settled).
+// rows past the first, the finish label for an empty round, the end reported once the
+// pop-in's last step is over (at once for a still cell, whose icons start settled), and
+// a recycled cell laid out afresh for another round.
 
 #include "FakeItems.h"
 #include "engine/scene/GameObject.h"
@@ -117,6 +118,21 @@ TEST_F(WipeRoundCellTest, AnAnimatingCellReportsOnceItsLastIconSettled) {
     cell->delayed.back().first();
     EXPECT_EQ(cell->finishes, 1);
     for (GameObject* icon : cell->Icons()) EXPECT_FLOAT_EQ(icon->LocalScale().x, 1.f);
+}
+
+TEST_F(WipeRoundCellTest, ARecycledCellIsLaidOutAfreshForItsNewRound) {
+    cell->isPlayTween = false;
+    cell->UpdateView(Items(7));
+    cell->idx = 4;
+    cell->UpdateView(Items(2));
+    EXPECT_EQ(cell->Icons().size(), 2u);
+    std::size_t icons = 0;
+    for (GameObject* child : cell->GetGameObject()->Children())
+        icons += child->Name().starts_with("item") && child->Name() != "itemIcon";
+    EXPECT_EQ(icons, 2u) << "the first round's icons are gone";
+    EXPECT_EQ(cell->Height(), 120 + 10) << "grown from the template's height, not the last round's";
+    EXPECT_FLOAT_EQ(background->LocalPosition().y, -60.f - 5.f);
+    EXPECT_FLOAT_EQ(title->LocalPosition().y, -14.f + 5.f);
 }
 
 TEST_F(WipeRoundCellTest, PlacesFollowTheRowWidth) {
