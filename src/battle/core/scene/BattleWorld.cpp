@@ -235,8 +235,9 @@ void BattleWorld::SyncUnitAI() {
     // left the unstarted ones for good. That spares reading every unit in every step.
     const std::uint64_t marks = Engine::DestroyMarkCount();
     const std::uint64_t changes = BaseAI::RegistryChanges();
-    if (marks == snapshotMarks_ && changes == snapshotChanges_ && std::ranges::equal(AllUnits, allUnits) &&
-        std::ranges::equal(AllLateUnits, allLateUnits)) {
+    if (marks == snapshotMarks_ && changes == snapshotChanges_ &&
+        std::equal(AllUnits.begin(), AllUnits.end(), allUnits.begin(), allUnits.end()) &&
+        std::equal(AllLateUnits.begin(), AllLateUnits.end(), allLateUnits.begin(), allLateUnits.end())) {
         std::erase_if(unstartedUnits_, [](const BaseAI* unit) { return unit->isStarted; });
         return;
     }

@@ -64,6 +64,9 @@ void BuffListener::CountOn(UnitAI* unit, TriggerTypeBattle type) {
 }
 
 void BuffListener::Subscribe(UnitAI& unit) {
+    // About one entry per event below: the list is made once instead of doubling its way up.
+    constexpr std::size_t kEventsHeard = 40;
+    subscriptions_.reserve(subscriptions_.size() + kEventsHeard);
     const auto own = [this](EffectOccasion occasion) { return PlayOwn(occasion); };
     const auto borrowed = [this](EffectOccasion occasion, const HitVO* hit) {
         return PlayBorrowed(occasion, hit);
