@@ -146,7 +146,6 @@ std::uint64_t DestroyMarkCount() { return destroyMarks; }
 
 void SceneInternals::MarkDestroying(Object* object) {
     ++destroyMarks;
-    ++destroyMarks;
     if (auto* component = dynamic_cast<Component*>(object)) {
         component->destroying_ = true;
         RemoveFromUpdates(component);
