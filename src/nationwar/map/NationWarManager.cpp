@@ -46,6 +46,7 @@
 #include "nationwar/map/NationWarWarSituationView.h"
 #include "nationwar/map/NationWarWorld.h"
 #include "nationwar/map/NationwarCallInCityView.h"
+#include "nationwar/map/NationwarFlag.h"
 #include "nationwar/map/NationwarSideCell.h"
 #include "nationwar/map/PlayerBuffContainer.h"
 #include "nationwar/map/ReportMsg.h"
@@ -57,6 +58,7 @@
 #include "ui/template/TemplateComponents.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
+#include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/UIColorLabel.h"
 
@@ -129,6 +131,14 @@ Engine::Component* MakeCartRoad(Engine::GameObject& node, const UI::TemplateText
     road->startId = Number(texts, "startId");
     road->endId = Number(texts, "endId");
     return road;
+}
+
+// A marching unit's flag with the suffix of its sprite names ("icon").
+Engine::Component* MakeFlag(Engine::GameObject& node, const UI::TemplateTexts& texts) {
+    auto* flag = node.AddComponent<NationwarFlag>();
+    const auto icon = texts.find("icon");
+    if (icon != texts.end()) flag->icon = icon->second;
+    return flag;
 }
 
 // A map cell's picture and the ids of its cities ("cities": "1,4").
@@ -362,6 +372,8 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.NationWarCity", &MakeCity);
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.NWCartRoad", &MakeCartRoad);
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.MapCell", &MakeMapCell);
+    UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.NationwarFlag", &MakeFlag);
+    UI::RegisterTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
     UI::RegisterTemplateComponent<NationWarCallOnCityView>("Vek.Module.NationWar.NationWarCallOnCityView");
     UI::RegisterTemplateComponent<NationWarDefeatView>("Vek.Module.NationWar.NationWarDefeatView");
     UI::RegisterTemplateComponent<BuyFoodView>("Vek.Module.NationWar.BuyFoodView");

@@ -12,6 +12,7 @@
 #include "nationwar/map/NationWarRoad.h"
 #include "nationwar/map/NationWarService.h"
 #include "nationwar/map/NationWarWorld.h"
+#include "nationwar/map/NationwarFlag.h"
 #include "nationwar/map/PathSearchWithAStar.h"
 
 #include <cmath>
@@ -316,8 +317,11 @@ void NationWarPlayer::RotateTo(Engine::Vector3 target) {
     if (!avatar || (d.x == 0 && d.y == 0)) return;
     const float angle = std::atan2(-d.x, d.y) * kDegrees;
     avatar->SetLocalEulerAngles({0, 0, angle});
-    if (Engine::GameObject* flag = figure->FindChild("flag"))
-        flag->SetLocalEulerAngles({0, 0, angle - kFlagTilt});
+    // The flag's sectors count from 30 degrees before the avatar's rotation.
+    if (NationwarFlag* shown = Flag()) {
+        const float rotation = std::fmod(angle + 360.f, 360.f);
+        shown->angle = rotation < kFlagTilt ? rotation + 360.f - kFlagTilt : rotation - kFlagTilt;
+    }
 }
 
 void NationWarPlayer::CreateMovePath(const std::vector<int>& cities) {
@@ -440,6 +444,7 @@ void NationWarPlayer::OnDeathCDChanged(bool dead) {
 
 void NationWarPlayer::Die() {
     NationWar* running = World();
+    if (NationwarFlag* shown = Flag()) shown->ChangeColorGray(true);
     NationWarModel* model = running ? running->model : nullptr;
     if (model) {
         const auto capital = model->mainCities.find(country);
@@ -450,6 +455,7 @@ void NationWarPlayer::Die() {
 
 void NationWarPlayer::Revive() {
     NationWar* running = World();
+    if (NationwarFlag* shown = Flag()) shown->ChangeColorGray(false);
     if (Engine::GameObject* effect = figure ? figure->FindChild("reviveEffect") : nullptr)
         effect->SetActive(true);
     if (running && running->model)
@@ -457,16 +463,19 @@ void NationWarPlayer::Revive() {
             100, Ports().rosterHeroIds ? Ports().rosterHeroIds() : std::vector<int>{});
 }
 
-void NationWarPlayer::SetAction(const char* name) { action = name; }
-
-int NationwarFlag::GetFilterIndex(float angle) {
-    const int index = static_cast<int>(std::lround(angle / deltaAngle));
-    return index == 6 ? 0 : index;
+void NationWarPlayer::SetAction(const char* name) {
+    action = name;
+    NationwarFlag* shown = Flag();
+    if (!shown) return;
+    const bool running = action == "run";
+    shown->FrameRate(running ? shown->runFrameRate : shown->idleFrameRate);
+    if (!running) return;
+    shown->SetFlagAnimationActive(true);
+    shown->SetFlag();
 }
 
-const char* NationwarFlag::Prefix(int country, int sector) {
-    if (country < 0 || country >= 3 || sector < 0 || sector >= 6) return "";
-    return filter[country][sector];
+NationwarFlag* NationWarPlayer::Flag() const {
+    return figure ? figure->GetComponentAt<NationwarFlag>("flag") : nullptr;
 }
 
 } // namespace Vek::Module::NationWar

@@ -7,6 +7,7 @@
 #include "nationwar/map/NationWarFactory.h"
 #include "nationwar/map/NationWarPlayer.h"
 #include "nationwar/map/NationWarRoad.h"
+#include "nationwar/map/NationwarFlag.h"
 #include "proto/C_NationWar_ArriveCity_0x812.h"
 #include "proto/C_NationWar_Move_0x813.h"
 #include "proto/Codec.h"
