@@ -115,6 +115,19 @@ void NationWarCity::Bind(CityPtr record, const std::vector<NationWarCity*>& citi
     LoadCityFlag(cityVO->owner);
 }
 
+void NationWarCity::LinkRoads(const std::vector<NationWarRoad*>& roads) {
+    for (Neighbour& entry : neighbours) {
+        if (entry.road || !entry.city) continue;
+        for (NationWarRoad* road : roads) {
+            const bool outward = road->StartCity == id && road->EndCity == entry.city->id;
+            if (!outward && !(road->EndCity == id && road->StartCity == entry.city->id)) continue;
+            entry.road = road;
+            entry.roadDirectionIndex = outward ? 1 : 0;
+            break;
+        }
+    }
+}
+
 void NationWarCity::Start() {
     NationWar* running = world();
     if (running && running->model && running->model->unionService)

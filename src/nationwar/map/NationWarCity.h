@@ -72,6 +72,9 @@ public:
     // Binds the record, resolves the neighbour text, loads the effects and follows the
     // record's events.
     void Bind(CityPtr record, const std::vector<NationWarCity*>& cities);
+    // Gives each neighbour without a road the marching road between the two cities, if any,
+    // walked from its start city's end.
+    void LinkRoads(const std::vector<NationWarRoad*>& roads);
     void LoadCityFlag(Country country);
     void LoadCityEffect();
     float X() const;

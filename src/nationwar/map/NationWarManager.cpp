@@ -124,6 +124,14 @@ Engine::Component* MakeBNPC(Engine::GameObject& node, const UI::TemplateTexts& t
     return group;
 }
 
+// A marching road between two cities ("StartCity", "EndCity").
+Engine::Component* MakeRoad(Engine::GameObject& node, const UI::TemplateTexts& texts) {
+    auto* road = node.AddComponent<NationWarRoad>();
+    road->StartCity = Number(texts, "StartCity");
+    road->EndCity = Number(texts, "EndCity");
+    return road;
+}
+
 // A cart road's route and ends.
 Engine::Component* MakeCartRoad(Engine::GameObject& node, const UI::TemplateTexts& texts) {
     auto* road = node.AddComponent<NWCartRoad>();
@@ -371,6 +379,7 @@ void RegisterNationWarTemplateComponents() {
         "Vek.Module.NationWar.NationWarLoadingPanelView");
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.NationWarCity", &MakeCity);
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.NWCartRoad", &MakeCartRoad);
+    UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.NationWarRoad", &MakeRoad);
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.MapCell", &MakeMapCell);
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.NationwarFlag", &MakeFlag);
     UI::RegisterTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");

@@ -14,6 +14,7 @@
 #include "nationwar/map/NationWarWorld.h"
 #include "nationwar/map/NationwarFlag.h"
 #include "nationwar/map/PathSearchWithAStar.h"
+#include "widgets/controls/ColorEffect.h"
 
 #include <cmath>
 
@@ -142,6 +143,15 @@ bool NationWarPlayer::SearchAndShowPath(NationWarCity* start, NationWarCity* end
 void NationWarPlayer::ShowPath(bool shown) {
     for (const NationWarCity::Neighbour& step : movePathCity)
         if (step.road) step.road->ShowRoad(shown, step.city == targetCity, step.roadDirectionIndex == 0);
+}
+
+void NationWarPlayer::SetMovePathSpotActive() {
+    const NationWarCity* before = currCity;
+    for (const NationWarCity::Neighbour& step : movePathCity) {
+        const bool seen = (before && before->isVisible) || (step.city && step.city->isVisible);
+        if (step.road) step.road->ShowRoad(seen, step.city == targetCity, step.roadDirectionIndex == 0);
+        before = step.city;
+    }
 }
 
 void NationWarPlayer::SendMoveRequest() {
@@ -445,6 +455,8 @@ void NationWarPlayer::OnDeathCDChanged(bool dead) {
 void NationWarPlayer::Die() {
     NationWar* running = World();
     if (NationwarFlag* shown = Flag()) shown->ChangeColorGray(true);
+    if (auto* look = figure ? figure->GetComponentAt<Widgets::ColorEffect>("avatar") : nullptr)
+        look->ToGray(true, NationwarFlag::kGraySaturation, NationwarFlag::kGrayContrast);
     NationWarModel* model = running ? running->model : nullptr;
     if (model) {
         const auto capital = model->mainCities.find(country);
@@ -456,8 +468,13 @@ void NationWarPlayer::Die() {
 void NationWarPlayer::Revive() {
     NationWar* running = World();
     if (NationwarFlag* shown = Flag()) shown->ChangeColorGray(false);
-    if (Engine::GameObject* effect = figure ? figure->FindChild("reviveEffect") : nullptr)
+    if (auto* look = figure ? figure->GetComponentAt<Widgets::ColorEffect>("avatar") : nullptr)
+        look->ToNormal(true);
+    // A revival effect still shown from the last one starts again.
+    if (Engine::GameObject* effect = figure ? figure->FindChild("reviveEffect") : nullptr) {
+        effect->SetActive(false);
         effect->SetActive(true);
+    }
     if (running && running->model)
         running->model->SetPlayerHerosHp(
             100, Ports().rosterHeroIds ? Ports().rosterHeroIds() : std::vector<int>{});

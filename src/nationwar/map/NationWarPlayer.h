@@ -76,6 +76,9 @@ public:
     void SetCanRush(bool value);
     void ChangeCurrCity(NationWarCity* city);
     void WantToMove(NationWarCity* target);
+    // The map's culling: a planned step's road shows only while the city before it or its
+    // own city is on screen.
+    void SetMovePathSpotActive();
     // The flag the figure carries ("flag"), or none.
     NationwarFlag* Flag() const;
     void SendMoveRequest();
