@@ -53,6 +53,8 @@ void NationWarMap::FindParts() {
             }
         if (!callSprite) callSprite = templates->FindChild("callSprite");
         if (!unionBox) unionBox = templates->FindChild("unionBox");
+        if (!taskAttackTemplate) taskAttackTemplate = templates->FindChild("taskAttack");
+        if (!taskDefenseTemplate) taskDefenseTemplate = templates->FindChild("taskDefense");
     }
     if (auto* size = object->GetComponentAt<Engine::UIWidget>("mapSize")) {
         mapWidth = static_cast<float>(size->width());
