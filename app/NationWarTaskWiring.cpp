@@ -40,7 +40,6 @@ namespace NW = Module::NationWar;
 namespace {
 
 constexpr const char* kTaskButton = "taskBtn";
-constexpr const char* kTaskMark = "taskEffect";
 
 } // namespace
 
@@ -153,12 +152,9 @@ void PlugNationWarTasks(Core::ModuleContext& context, Module::UI::UiWiring& ui, 
         return world && world->model && world->model->isOver;
     };
     ports.sysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
-    // A city's task mark is its "taskEffect" child, where its template has one.
     ports.showTaskOnCity = [](std::int32_t cityId, bool show) {
-        const NW::NationWar* world = NW::NationWarUtility::world;
-        NW::NationWarCity* city = world && world->model ? world->model->GetNationWarCity(cityId) : nullptr;
-        if (Engine::GameObject* mark = city ? city->GetGameObject()->FindChild(kTaskMark) : nullptr)
-            mark->SetActive(show);
+        if (const NW::NationWar* world = NW::NationWarUtility::world; world && world->master)
+            world->master->ShowTaskOnCity(cityId, show);
     };
     Module::UI::UiWiring* windows = &ui;
     // The scroll flies to the main screen's task button.

@@ -1,5 +1,6 @@
 #include "nationwar/map/NationWarCity.h"
 
+#include "core/Debugger.h"
 #include "core/TimeManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
@@ -113,6 +114,47 @@ void NationWarCity::Bind(CityPtr record, const std::vector<NationWarCity*>& citi
     if (auto* label = ChildWidget<Engine::UILabel>(GetGameObject(), "name")) label->text(cityName);
     LoadCityEffect();
     LoadCityFlag(cityVO->owner);
+}
+
+void NationWarCity::LinkRoads(const std::vector<NationWarRoad*>& roads) {
+    for (Neighbour& entry : neighbours) {
+        if (entry.road || !entry.city) continue;
+        for (NationWarRoad* road : roads) {
+            const bool outward = road->StartCity == id && road->EndCity == entry.city->id;
+            if (!outward && !(road->EndCity == id && road->StartCity == entry.city->id)) continue;
+            entry.road = road;
+            entry.roadDirectionIndex = outward ? 1 : 0;
+            break;
+        }
+    }
+}
+
+void NationWarCity::SetTaskEffectActive(Side side, bool active) {
+    if (side != Side::Attack && side != Side::Defense) return;
+    const auto index = static_cast<std::size_t>(side);
+    Engine::GameObject*& mark = taskEffects[index];
+    if (!mark) {
+        NationWar* running = world();
+        NationWarMap* map = running ? running->mapView : nullptr;
+        Engine::GameObject* shape =
+            map ? (side == Side::Attack ? map->taskAttackTemplate : map->taskDefenseTemplate) : nullptr;
+        if (!shape || !effect) {
+            Core::Debugger::LogError("nation war: no task mark for city " + std::to_string(id));
+            return;
+        }
+        mark = Engine::Object::Instantiate(*shape, effect->GetGameObject());
+        mark->SetName(shape->Name());
+        const std::vector<Engine::Vector3>* places =
+            running->model ? (side == Side::Attack ? &running->model->taskAttackShowPosition
+                                                   : &running->model->taskDefenseShowPosition)
+                           : nullptr;
+        const bool placed =
+            places && EffectIndex >= 0 && static_cast<std::size_t>(EffectIndex) < places->size();
+        mark->SetLocalPosition(placed ? (*places)[static_cast<std::size_t>(EffectIndex)]
+                                      : Engine::Vector3::Zero());
+        mark->SetActive(false);
+    }
+    if (mark->ActiveSelf() != active) mark->SetActive(active);
 }
 
 void NationWarCity::Start() {

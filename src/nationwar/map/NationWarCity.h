@@ -65,6 +65,8 @@ public:
     // group and treasure box.
     NationWarCityEffect* effect = nullptr;
     Engine::GameObject* callSprite = nullptr;
+    // The task marks made on first need, attack and defence.
+    std::array<Engine::GameObject*, 2> taskEffects{};
     Engine::GameObject* bNPC = nullptr;
     Engine::GameObject* UnionBox = nullptr;
     std::optional<int> callMarker;
@@ -72,6 +74,11 @@ public:
     // Binds the record, resolves the neighbour text, loads the effects and follows the
     // record's events.
     void Bind(CityPtr record, const std::vector<NationWarCity*>& cities);
+    // Gives each neighbour without a road the marching road between the two cities, if any,
+    // walked from its start city's end.
+    void LinkRoads(const std::vector<NationWarRoad*>& roads);
+    // Shows or hides the task mark of the side (Attack or Defense; others do nothing).
+    void SetTaskEffectActive(Side side, bool active);
     void LoadCityFlag(Country country);
     void LoadCityEffect();
     float X() const;

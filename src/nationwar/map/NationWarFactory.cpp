@@ -13,6 +13,7 @@
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarRoad.h"
 #include "nationwar/map/NationWarWorld.h"
+#include "nationwar/map/NationwarFlag.h"
 #include "nationwar/union/NWUnionService.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
@@ -152,6 +153,10 @@ void NationWarFactory::DisablePlayer(const std::shared_ptr<NationWarPlayer>& pla
 
 void NationWarFactory::ShowPlayerLabels(NationWarPlayer& player) {
     Engine::GameObject* figure = player.figure;
+    if (NationwarFlag* flag = player.Flag()) {
+        flag->country = Index(player.country);
+        flag->lastIndex = -1;
+    }
     auto* name = figure ? figure->GetComponentAt<Engine::UILabel>("name") : nullptr;
     auto* rank = figure ? figure->GetComponentAt<Engine::UILabel>("rank") : nullptr;
     const std::shared_ptr<CommonUI::CommonPlayer>& summary = player.playerVO->comPlayer;

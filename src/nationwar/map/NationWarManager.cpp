@@ -46,6 +46,7 @@
 #include "nationwar/map/NationWarWarSituationView.h"
 #include "nationwar/map/NationWarWorld.h"
 #include "nationwar/map/NationwarCallInCityView.h"
+#include "nationwar/map/NationwarFlag.h"
 #include "nationwar/map/NationwarSideCell.h"
 #include "nationwar/map/PlayerBuffContainer.h"
 #include "nationwar/map/ReportMsg.h"
@@ -57,6 +58,7 @@
 #include "ui/template/TemplateComponents.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
+#include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/UIColorLabel.h"
 
@@ -122,6 +124,14 @@ Engine::Component* MakeBNPC(Engine::GameObject& node, const UI::TemplateTexts& t
     return group;
 }
 
+// A marching road between two cities ("StartCity", "EndCity").
+Engine::Component* MakeRoad(Engine::GameObject& node, const UI::TemplateTexts& texts) {
+    auto* road = node.AddComponent<NationWarRoad>();
+    road->StartCity = Number(texts, "StartCity");
+    road->EndCity = Number(texts, "EndCity");
+    return road;
+}
+
 // A cart road's route and ends.
 Engine::Component* MakeCartRoad(Engine::GameObject& node, const UI::TemplateTexts& texts) {
     auto* road = node.AddComponent<NWCartRoad>();
@@ -129,6 +139,14 @@ Engine::Component* MakeCartRoad(Engine::GameObject& node, const UI::TemplateText
     road->startId = Number(texts, "startId");
     road->endId = Number(texts, "endId");
     return road;
+}
+
+// A marching unit's flag with the suffix of its sprite names ("icon").
+Engine::Component* MakeFlag(Engine::GameObject& node, const UI::TemplateTexts& texts) {
+    auto* flag = node.AddComponent<NationwarFlag>();
+    const auto icon = texts.find("icon");
+    if (icon != texts.end()) flag->icon = icon->second;
+    return flag;
 }
 
 // A map cell's picture and the ids of its cities ("cities": "1,4").
@@ -361,7 +379,10 @@ void RegisterNationWarTemplateComponents() {
         "Vek.Module.NationWar.NationWarLoadingPanelView");
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.NationWarCity", &MakeCity);
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.NWCartRoad", &MakeCartRoad);
+    UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.NationWarRoad", &MakeRoad);
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.MapCell", &MakeMapCell);
+    UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.NationwarFlag", &MakeFlag);
+    UI::RegisterTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
     UI::RegisterTemplateComponent<NationWarCallOnCityView>("Vek.Module.NationWar.NationWarCallOnCityView");
     UI::RegisterTemplateComponent<NationWarDefeatView>("Vek.Module.NationWar.NationWarDefeatView");
     UI::RegisterTemplateComponent<BuyFoodView>("Vek.Module.NationWar.BuyFoodView");

@@ -9,6 +9,7 @@
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarMiniMap.h"
 #include "nationwar/map/NationWarModel.h"
+#include "nationwar/map/NationWarPlayer.h"
 #include "nationwar/map/NationWarRoad.h"
 #include "nationwar/map/NationWarWorld.h"
 
@@ -52,6 +53,8 @@ void NationWarMap::FindParts() {
             }
         if (!callSprite) callSprite = templates->FindChild("callSprite");
         if (!unionBox) unionBox = templates->FindChild("unionBox");
+        if (!taskAttackTemplate) taskAttackTemplate = templates->FindChild("taskAttack");
+        if (!taskDefenseTemplate) taskDefenseTemplate = templates->FindChild("taskDefense");
     }
     if (auto* size = object->GetComponentAt<Engine::UIWidget>("mapSize")) {
         mapWidth = static_cast<float>(size->width());
@@ -112,6 +115,10 @@ void NationWarMap::InjectCityVOAndMiniCityToCity() {
         if (city->isCapital && record->owner >= Country::Wei && record->owner <= Country::Wu)
             model.mainCities[record->owner] = city;
     }
+    // The marching roads of the map (the cart roads are the envoys').
+    std::vector<NationWarRoad*> roads = GetGameObject()->GetComponentsInChildren<NationWarRoad>(true);
+    std::erase_if(roads, [](const NationWarRoad* road) { return dynamic_cast<const NWCartRoad*>(road); });
+    for (NationWarCity* city : cities) city->LinkRoads(roads);
 }
 
 void NationWarMap::LoadMapCell() {
@@ -157,6 +164,7 @@ void NationWarMap::MapEnableManager() {
         for (int j = 0; j < kRows; ++j)
             if (MapCell* cell = mapCells[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)])
                 cell->SetActive(window.Contains(i, j));
+    if (world->model && world->model->selfPlayer) world->model->selfPlayer->SetMovePathSpotActive();
 }
 
 void NationWarMap::CalculatePlayerBorder() {

@@ -47,6 +47,8 @@ public:
     // The city effects by effect index and the city markers.
     std::vector<Engine::GameObject*> fireTemplates;
     Engine::GameObject *callSprite = nullptr, *unionBox = nullptr;
+    // The task marks of a city to attack and of one to defend ("taskAttack", "taskDefense").
+    Engine::GameObject *taskAttackTemplate = nullptr, *taskDefenseTemplate = nullptr;
     float mapWidth = 3840, mapHeight = 2816;
     NationWarMiniMap* miniMap = nullptr;
 

@@ -438,6 +438,17 @@ void NationWarMaster::OpenNationWarSeigeView(NationWarCity* city) {
 
 void NationWarMaster::CloseNationWarSeigeView() { ports->Close(kSiege, false); }
 
+void NationWarMaster::ShowTaskOnCity(int cityId, bool active) {
+    NationWarModel* model = world ? world->model : nullptr;
+    NationWarCity* city = model ? model->GetNationWarCity(cityId) : nullptr;
+    if (!city) {
+        Core::Debugger::LogWarning("city is null and its id is:" + std::to_string(cityId));
+        return;
+    }
+    const bool own = city->cityVO && Index(city->cityVO->defaultOwner) == model->SelfCountry();
+    city->SetTaskEffectActive(own ? Side::Defense : Side::Attack, active);
+}
+
 void NationWarMaster::OpenNationWarResult() { ports->Open(kResult); }
 
 void NationWarMaster::OpenNationWarPlayerDefeatView(const NationWarDefeatReport& report) {

@@ -75,6 +75,9 @@ public:
     void OpenNationWarSeigeView(NationWarCity* city);
     void CloseNationWarSeigeView();
     void OpenNationWarResult();
+    // The task mark of a city: the defence mark on a city of the own country by default,
+    // else the attack mark.
+    void ShowTaskOnCity(int cityId, bool active);
     void OpenNationWarPlayerDefeatView(const NationWarDefeatReport& report);
     void ShowMainUIView();
 

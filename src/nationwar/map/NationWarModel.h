@@ -79,6 +79,9 @@ public:
     static constexpr std::array<Country, 4> configCountries{Country::Neutral, Country::Wei, Country::Shu,
                                                             Country::Wu};
     std::array<std::string, 3> playerSprite{"WeiFlag", "ShuFlag", "WuFlag"};
+    // Where a city's task mark stands on its effect, by the city's effect index (the
+    // effect's origin beyond the lists).
+    std::vector<Engine::Vector3> taskAttackShowPosition, taskDefenseShowPosition;
     std::array<std::string, 5> miniCitySprites{"WeiSpot", "ShuSpot", "WuSpot", "NeutralSpot", "UnionSpot"};
     std::array<int, 5> victories{};
     int clearCdCost = 0;

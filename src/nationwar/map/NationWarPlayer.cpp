@@ -12,7 +12,9 @@
 #include "nationwar/map/NationWarRoad.h"
 #include "nationwar/map/NationWarService.h"
 #include "nationwar/map/NationWarWorld.h"
+#include "nationwar/map/NationwarFlag.h"
 #include "nationwar/map/PathSearchWithAStar.h"
+#include "widgets/controls/ColorEffect.h"
 
 #include <cmath>
 
@@ -141,6 +143,15 @@ bool NationWarPlayer::SearchAndShowPath(NationWarCity* start, NationWarCity* end
 void NationWarPlayer::ShowPath(bool shown) {
     for (const NationWarCity::Neighbour& step : movePathCity)
         if (step.road) step.road->ShowRoad(shown, step.city == targetCity, step.roadDirectionIndex == 0);
+}
+
+void NationWarPlayer::SetMovePathSpotActive() {
+    const NationWarCity* before = currCity;
+    for (const NationWarCity::Neighbour& step : movePathCity) {
+        const bool seen = (before && before->isVisible) || (step.city && step.city->isVisible);
+        if (step.road) step.road->ShowRoad(seen, step.city == targetCity, step.roadDirectionIndex == 0);
+        before = step.city;
+    }
 }
 
 void NationWarPlayer::SendMoveRequest() {
@@ -316,8 +327,11 @@ void NationWarPlayer::RotateTo(Engine::Vector3 target) {
     if (!avatar || (d.x == 0 && d.y == 0)) return;
     const float angle = std::atan2(-d.x, d.y) * kDegrees;
     avatar->SetLocalEulerAngles({0, 0, angle});
-    if (Engine::GameObject* flag = figure->FindChild("flag"))
-        flag->SetLocalEulerAngles({0, 0, angle - kFlagTilt});
+    // The flag's sectors count from 30 degrees before the avatar's rotation.
+    if (NationwarFlag* shown = Flag()) {
+        const float rotation = std::fmod(angle + 360.f, 360.f);
+        shown->angle = rotation < kFlagTilt ? rotation + 360.f - kFlagTilt : rotation - kFlagTilt;
+    }
 }
 
 void NationWarPlayer::CreateMovePath(const std::vector<int>& cities) {
@@ -440,6 +454,9 @@ void NationWarPlayer::OnDeathCDChanged(bool dead) {
 
 void NationWarPlayer::Die() {
     NationWar* running = World();
+    if (NationwarFlag* shown = Flag()) shown->ChangeColorGray(true);
+    if (auto* look = figure ? figure->GetComponentAt<Widgets::ColorEffect>("avatar") : nullptr)
+        look->ToGray(true, NationwarFlag::kGraySaturation, NationwarFlag::kGrayContrast);
     NationWarModel* model = running ? running->model : nullptr;
     if (model) {
         const auto capital = model->mainCities.find(country);
@@ -450,23 +467,32 @@ void NationWarPlayer::Die() {
 
 void NationWarPlayer::Revive() {
     NationWar* running = World();
-    if (Engine::GameObject* effect = figure ? figure->FindChild("reviveEffect") : nullptr)
+    if (NationwarFlag* shown = Flag()) shown->ChangeColorGray(false);
+    if (auto* look = figure ? figure->GetComponentAt<Widgets::ColorEffect>("avatar") : nullptr)
+        look->ToNormal(true);
+    // A revival effect still shown from the last one starts again.
+    if (Engine::GameObject* effect = figure ? figure->FindChild("reviveEffect") : nullptr) {
+        effect->SetActive(false);
         effect->SetActive(true);
+    }
     if (running && running->model)
         running->model->SetPlayerHerosHp(
             100, Ports().rosterHeroIds ? Ports().rosterHeroIds() : std::vector<int>{});
 }
 
-void NationWarPlayer::SetAction(const char* name) { action = name; }
-
-int NationwarFlag::GetFilterIndex(float angle) {
-    const int index = static_cast<int>(std::lround(angle / deltaAngle));
-    return index == 6 ? 0 : index;
+void NationWarPlayer::SetAction(const char* name) {
+    action = name;
+    NationwarFlag* shown = Flag();
+    if (!shown) return;
+    const bool running = action == "run";
+    shown->FrameRate(running ? shown->runFrameRate : shown->idleFrameRate);
+    if (!running) return;
+    shown->SetFlagAnimationActive(true);
+    shown->SetFlag();
 }
 
-const char* NationwarFlag::Prefix(int country, int sector) {
-    if (country < 0 || country >= 3 || sector < 0 || sector >= 6) return "";
-    return filter[country][sector];
+NationwarFlag* NationWarPlayer::Flag() const {
+    return figure ? figure->GetComponentAt<NationwarFlag>("flag") : nullptr;
 }
 
 } // namespace Vek::Module::NationWar

@@ -22,6 +22,8 @@ class GameObject;
 
 namespace Vek::Module::NationWar {
 
+class NationwarFlag;
+
 class NationWar;
 struct NationWarPorts;
 
@@ -74,6 +76,11 @@ public:
     void SetCanRush(bool value);
     void ChangeCurrCity(NationWarCity* city);
     void WantToMove(NationWarCity* target);
+    // The map's culling: a planned step's road shows only while the city before it or its
+    // own city is on screen.
+    void SetMovePathSpotActive();
+    // The flag the figure carries ("flag"), or none.
+    NationwarFlag* Flag() const;
     void SendMoveRequest();
     // The server's answer to the move request for `cityId`.
     void Moved(MoveResult result, int cityId);
@@ -108,18 +115,6 @@ private:
     int moveListener_ = 0, rushListener_ = 0, retreatListener_ = 0, deathListener_ = 0;
     Engine::Subscription step_;
     Engine::Ref<NationWar> boundWorld_;
-};
-
-// The flag a unit carries: its sprite-name prefix by country and direction sector.
-struct NationwarFlag {
-    static constexpr float deltaAngle = 60.f;
-    static constexpr const char* filter[3][6] = {{"Wbf", "Wcf", "Wff", "Wfn", "Wcn", "Wbn"},
-                                                 {"Sbf", "Scf", "Sff", "Sfn", "Scn", "Sbn"},
-                                                 {"Ubf", "Ucf", "Uff", "Ufn", "Ucn", "Ubn"}};
-    // angle / 60 rounded, with 6 taken as 0.
-    static int GetFilterIndex(float angle);
-    // The prefix of a country's sector; empty outside the table.
-    static const char* Prefix(int country, int sector);
 };
 
 } // namespace Vek::Module::NationWar

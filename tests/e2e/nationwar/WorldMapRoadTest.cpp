@@ -2,7 +2,8 @@
 // at war and the one the barbarians hold; a touch on the city next to
 // Wei's capital opens the action ring on it, a touch on the empty map closes it; touched again, the main
 // screen's food button closes the ring and opens the food window, two purchases cost the first two prices (10
-// + 20 gold) and the main screen shows the new food and gold.
+// + 20 gold) and the main screen shows the new food and gold. The own unit carries its flag,
+// and the city of the national task shows its attack mark.
 
 #include "OpenWarRoadKit.h"
 #include "tools/devserver/game/NationWarDesk.h"
@@ -53,6 +54,8 @@ TEST_F(WorldMapRoadTest, ATouchedCityShowsItsRingAndTwoPurchasesBringFood) {
                         food +
                         "\n"
                         "expect-text NationWar/mainUI/gold/value 1258\n"
+                        "expect-shown NationWar/world/map/playerPanel/DemoLord/flag\n"
+                        "expect-shown NationWar/world/map/fxPanel/fire0_fx_Ruyang/taskAttack\n"
                         "wait 0.5\n"
                         "screenshot " +
                         shot + "\n");

@@ -4,6 +4,7 @@
 #include "NationWarTestKit.h"
 
 #include "nationwar/map/MapCell.h"
+#include "nationwar/map/NationWarCityEffect.h"
 #include "nationwar/map/NationWarMap.h"
 #include "nationwar/map/NationWarMiniMap.h"
 
@@ -110,6 +111,35 @@ TEST_F(NationWarMapTest, AfterADragTheMinimapRectangleMovesOnceClampedToThePanel
     map->FollowDrag();
     EXPECT_FLOAT_EQ(mini->Rectangle->LocalPosition().x, 0.f) << "no drag since: left alone";
     EXPECT_FLOAT_EQ(map->MapToMiniMap({100, 50, 7}, false).y, 5.f);
+}
+
+TEST_F(NationWarMapTest, ATaskCityShowsTheDefenceMarkOnOwnGroundAndTheAttackMarkElsewhere) {
+    map->taskAttackTemplate = Engine::GameObject::Create("taskAttack", worldObject);
+    map->taskDefenseTemplate = Engine::GameObject::Create("taskDefense", worldObject);
+    model->taskDefenseShowPosition = {{5, 6, 0}};
+    for (NationWarCity* city : world->cities) {
+        city->EffectIndex = 0;
+        city->effect =
+            Engine::GameObject::Create("fx", city->GetGameObject())->AddComponent<NationWarCityEffect>();
+    }
+    City(1).defaultOwner = Country::Wei; // the own country
+    City(2).defaultOwner = Country::Neutral;
+    const auto mark = [this](int id, const char* name) {
+        return world->cities[std::size_t(id - 1)]->effect->GetGameObject()->FindChild(name);
+    };
+    master->ShowTaskOnCity(1, true);
+    master->ShowTaskOnCity(2, true);
+    ASSERT_NE(mark(1, "taskDefense"), nullptr);
+    EXPECT_TRUE(mark(1, "taskDefense")->ActiveSelf());
+    EXPECT_EQ(mark(1, "taskDefense")->LocalPosition(), (Engine::Vector3{5, 6, 0})) << "by the effect index";
+    EXPECT_EQ(mark(1, "taskAttack"), nullptr);
+    ASSERT_NE(mark(2, "taskAttack"), nullptr);
+    EXPECT_TRUE(mark(2, "taskAttack")->ActiveSelf());
+    master->ShowTaskOnCity(1, false);
+    EXPECT_FALSE(mark(1, "taskDefense")->ActiveSelf());
+    Core::Testing::NetLog log;
+    master->ShowTaskOnCity(99, true);
+    EXPECT_EQ(log.Count("city is null and its id is:99"), 1);
 }
 
 } // namespace

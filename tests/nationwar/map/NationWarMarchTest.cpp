@@ -4,14 +4,17 @@
 // replayed paths, and the jumps of a dead unit.
 
 #include "NationWarTestKit.h"
+#include "engine/ui/UISprite.h"
 #include "nationwar/map/NationWarFactory.h"
 #include "nationwar/map/NationWarPlayer.h"
 #include "nationwar/map/NationWarRoad.h"
+#include "nationwar/map/NationwarFlag.h"
 #include "proto/C_NationWar_ArriveCity_0x812.h"
 #include "proto/C_NationWar_Move_0x813.h"
 #include "proto/Codec.h"
 #include "proto/S_NationWar_ArriveCity_0x812.h"
 #include "proto/S_NationWar_Move_0x813.h"
+#include "widgets/controls/ColorEffect.h"
 
 namespace Vek::Module::NationWar::Testing {
 namespace {
@@ -184,6 +187,56 @@ TEST_F(NationWarMarchTest, AStepWalksTheRoadsMarkersAndTheTargetsStepEndsAtItsAr
     EXPECT_FALSE(self->PrepareMoveSpots(2)) << "no planned step left";
 }
 
+TEST_F(NationWarMarchTest, APlannedRoadShowsOnlyWhileOneOfItsCitiesIsOnScreen) {
+    // Two planned steps: city 1 to 2 on the first road, 2 to 3 on the second.
+    std::vector<NationWarRoad*> roads;
+    for (const char* name : {"road12", "road23"}) {
+        Engine::GameObject* roadObject = Engine::GameObject::Create(name, mapObject);
+        for (int i = 0; i < 3; ++i) Engine::GameObject::Create("s" + std::to_string(i), roadObject);
+        roads.push_back(roadObject->AddComponent<NationWarRoad>());
+    }
+    self->movePathCity = {{CityAt(2), 10.f, roads[0], 1}, {CityAt(3), 10.f, roads[1], 1}};
+    self->targetCity = CityAt(3);
+    const auto shown = [](const NationWarRoad* road) {
+        return road->GetGameObject()->FindChild("s0")->ActiveSelf();
+    };
+    struct Case {
+        bool city1, city2, city3;
+        bool road12, road23;
+    } const cases[] = {
+        {true, false, false, true, false},
+        {false, true, false, true, true},
+        {false, false, true, false, true},
+        {false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        CityAt(1)->isVisible = c.city1;
+        CityAt(2)->isVisible = c.city2;
+        CityAt(3)->isVisible = c.city3;
+        self->SetMovePathSpotActive();
+        EXPECT_EQ(shown(roads[0]), c.road12) << c.city1 << c.city2 << c.city3;
+        EXPECT_EQ(shown(roads[1]), c.road23) << c.city1 << c.city2 << c.city3;
+    }
+}
+
+TEST_F(NationWarMarchTest, EachNeighbourTakesTheRoadBetweenItsTwoCitiesWalkedFromTheStartCity) {
+    Engine::GameObject* roadObject = Engine::GameObject::Create("Road_2_3", mapObject);
+    auto* road = roadObject->AddComponent<NationWarRoad>();
+    road->StartCity = 2;
+    road->EndCity = 3;
+    for (int id : {2, 3}) CityAt(id)->LinkRoads({road});
+    const auto towards = [this](int from, int to) {
+        for (const NationWarCity::Neighbour& entry : CityAt(from)->neighbours)
+            if (entry.city == CityAt(to)) return entry;
+        return NationWarCity::Neighbour{};
+    };
+    EXPECT_EQ(towards(2, 3).road, road);
+    EXPECT_EQ(towards(2, 3).roadDirectionIndex, 1) << "from the road's start";
+    EXPECT_EQ(towards(3, 2).road, road);
+    EXPECT_EQ(towards(3, 2).roadDirectionIndex, 0) << "against the road's markers";
+    EXPECT_EQ(towards(2, 1).road, nullptr) << "no road between 1 and 2";
+}
+
 TEST_F(NationWarMarchTest, TheFlagsSectorIsTheAngleInSixtiesWithTheFullCircleAtZero) {
     const std::pair<float, int> cases[] = {{0.f, 0},   {29.f, 0},  {31.f, 1}, {150.f, 3},
                                            {329.f, 5}, {330.f, 0}, {359.f, 0}};
@@ -221,6 +274,33 @@ TEST_F(NationWarMarchTest, AUnitDyingOutsideItsCapitalIsSentHome) {
     self->TranslateToCity(CityAt(2));
     EXPECT_EQ(self->currCity, CityAt(1)) << "a dead unit goes nowhere else";
     EXPECT_EQ(messages, (std::vector<int>{516}));
+}
+
+TEST_F(NationWarMarchTest, DeathGreysTheFlagAndTheAvatarAndRevivalRestoresThemWithItsEffect) {
+    CityAt(1)->isCapital = true;
+    model->mainCities[Country::Wei] = CityAt(1);
+    Engine::GameObject* figure = Engine::GameObject::Create("figure", worldObject);
+    Engine::GameObject* avatar = Engine::GameObject::Create("avatar", figure);
+    avatar->AddComponent<Engine::UISprite>();
+    auto* look = avatar->AddComponent<Widgets::ColorEffect>();
+    Engine::GameObject* flagObject = Engine::GameObject::Create("flag", figure);
+    flagObject->AddComponent<Engine::UISprite>();
+    auto* flagLook = flagObject->AddComponent<Widgets::ColorEffect>();
+    flagObject->AddComponent<NationwarFlag>();
+    Engine::GameObject* revival = Engine::GameObject::Create("reviveEffect", figure);
+    revival->SetActive(false);
+    self->figure = figure;
+    model->selfPlayerVO->deathCD(30);
+    ASSERT_TRUE(self->isDie);
+    EXPECT_EQ(look->etype, Widgets::ColorEffectType::Gray);
+    EXPECT_EQ(flagLook->etype, Widgets::ColorEffectType::Gray);
+    EXPECT_FALSE(revival->ActiveSelf());
+    model->selfPlayerVO->deathCD(0);
+    ASSERT_FALSE(self->isDie);
+    EXPECT_EQ(look->etype, Widgets::ColorEffectType::Normal);
+    EXPECT_EQ(flagLook->etype, Widgets::ColorEffectType::Normal);
+    EXPECT_TRUE(revival->ActiveSelf()) << "the revival effect plays";
+    self->figure = nullptr;
 }
 
 } // namespace
