@@ -6,6 +6,7 @@
 #include "engine/bundle/ResourceStore.h"
 #include "engine/http/HttpClient.h"
 #include "engine/render/AtlasFile.h"
+#include "engine/render/PngPicture.h"
 #include "engine/ui/TextureAsset.h"
 
 namespace Vek::Core {
@@ -14,6 +15,7 @@ AssetRuntime::AssetRuntime(AssetRuntimeOptions options) : options_(std::move(opt
     Engine::AudioClip::RegisterDecoder();
     Engine::TextureAsset::RegisterDecoder();
     Engine::AtlasFile::RegisterDecoder();
+    Engine::PngPicture::RegisterDecoder();
     Module::LightmapDataList::RegisterDecoder();
     AssetBundlePath::SetFolders((options_.contentFolder / "StreamingAssets").string(),
                                 options_.persistentFolder.string());
