@@ -86,8 +86,10 @@ void RegisterColorLabelTemplate() {
             }};
             bool named = false;
             for (const auto& [key, text] : texts) {
+                // The key is named for the look-up: clang refuses a captured structured binding.
+                const std::string_view name = key;
                 const auto* id =
-                    std::find_if(ids.begin(), ids.end(), [&](const auto& e) { return e.first == key; });
+                    std::find_if(ids.begin(), ids.end(), [name](const auto& e) { return e.first == name; });
                 int value = 0;
                 const char* end = text.data() + text.size();
                 const auto read = std::from_chars(text.data(), end, value);
