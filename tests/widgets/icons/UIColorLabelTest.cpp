@@ -1,7 +1,7 @@
 #include "widgets/icons/UIColorLabel.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/log/EngineLog.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "ui/util/ColorUtil.h"
