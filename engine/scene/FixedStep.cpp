@@ -16,9 +16,10 @@ struct Stepped {
     int walking = 0;
 };
 
+// Never destroyed: components freed at exit, after the statics, still leave the list.
 Stepped& TheStepped() {
-    static Stepped stepped;
-    return stepped;
+    static auto* stepped = new Stepped;
+    return *stepped;
 }
 
 } // namespace

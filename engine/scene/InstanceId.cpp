@@ -11,9 +11,10 @@ struct InstanceIds {
     int last = 0;
 };
 
+// Never destroyed: objects that outlive the statics (freed at exit) still forget their number.
 InstanceIds& TheIds() {
-    static InstanceIds ids;
-    return ids;
+    static auto* ids = new InstanceIds;
+    return *ids;
 }
 
 } // namespace
