@@ -30,6 +30,7 @@
 #include "engine/sdk/PubSDK.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/TextureAsset.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "flow/FlowServices.h"
@@ -66,6 +67,22 @@ namespace Vek::App {
 namespace {
 
 constexpr const char* kBindAsset = "BindInfo.json";
+
+// Answers a name with what the asset list's asset of that name holds (its atlas, its
+// texture), decoding it again only once nobody holds the last one handed out.
+template <class AssetT, class Held>
+auto SharedAssetSource(const std::shared_ptr<Held>& (AssetT::*held)() const) {
+    return [held, decoded = std::map<std::string, std::weak_ptr<Held>>()](
+               const std::string& name) mutable -> std::shared_ptr<Held> {
+        if (std::shared_ptr<Held> known = decoded[name].lock()) return known;
+        Core::AssetManager* manager = Core::AssetManager::instance;
+        if (!manager || !manager->InAssetsList(name)) return nullptr;
+        const auto loaded = manager->TryLoadAs<AssetT>(name);
+        std::shared_ptr<Held> value = loaded ? ((*loaded).*held)() : nullptr;
+        decoded[name] = value;
+        return value;
+    };
+}
 constexpr const char* kPrefsFile = "prefs.json";
 constexpr const char* kServerIdPref = "server_id";
 
@@ -175,19 +192,13 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     }
     Core::AssetManager* assets =
         root->AddComponent<Core::AssetManagerComponent>(assetEnvironment)->manager.get();
-    // Sprites in window templates draw from the atlases that the asset list holds; names
-    // it does not list keep their flat placeholder. Templates naming one sheet share its
-    // decoded atlas while any of them holds it, instead of decoding the sheet each.
-    Module::UI::SetTemplateAtlasSource([decoded = std::map<std::string, std::weak_ptr<Engine::UIAtlas>>()](
-                                           const std::string& name) mutable -> Engine::AtlasPtr {
-        if (Engine::AtlasPtr known = decoded[name].lock()) return known;
-        Core::AssetManager* manager = Core::AssetManager::instance;
-        if (!manager || !manager->InAssetsList(name)) return nullptr;
-        const auto loaded = manager->TryLoadAs<Engine::AtlasAsset>(name);
-        Engine::AtlasPtr atlas = loaded ? loaded->atlas() : nullptr;
-        decoded[name] = atlas;
-        return atlas;
-    });
+    // Sprites in window templates draw from the atlases that the asset list holds, and
+    // texture widgets and renderer materials from its pictures; names it does not list
+    // keep their flat placeholder. Templates naming one sheet or picture share it while
+    // any of them holds it, instead of decoding it each.
+    Module::UI::SetTemplateAtlasSource(SharedAssetSource<Engine::AtlasAsset>(&Engine::AtlasAsset::atlas));
+    Module::UI::SetTemplateTextureSource(
+        SharedAssetSource<Engine::TextureAsset>(&Engine::TextureAsset::texture));
     auto* config = root->AddComponent<Core::ConfigManager>();
     config->assetLoader = [assets](const std::string& name, bool isResourceAsync, auto callback) {
         assets->Load(name, isResourceAsync, std::move(callback));

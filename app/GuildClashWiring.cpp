@@ -79,7 +79,6 @@ void PlugGuildClash(Core::ModuleContext& context, Module::UI::UiWiring& ui, Modu
     views.counter = [clock]() -> Engine::Signal<std::uint32_t>* {
         return clock ? &clock->OnCounter : nullptr;
     };
-    views.fixedStep = [clock]() -> Engine::Signal<>* { return clock ? &clock->OnFixedUpdate : nullptr; };
     GP::GuildPldViews::current = &views;
 }
 

@@ -6,6 +6,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Material.h"
+#include "engine/ui/Renderer.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
@@ -37,6 +39,7 @@ public:
         std::vector<UIPanel*> panels = rootObject_.GetComponentsInChildren<UIPanel>();
         std::stable_sort(panels.begin(), panels.end(),
                          [](const UIPanel* a, const UIPanel* b) { return a->depth() < b->depth(); });
+        const std::vector<const Renderer*> meshes = TexturedMeshes();
         for (const UIPanel* panel : panels) {
             if (!panel->Enabled()) continue;
             std::vector<UIWidget*> widgets = panel->Widgets();
@@ -44,10 +47,49 @@ public:
                              [](const UIWidget* a, const UIWidget* b) { return a->depth() < b->depth(); });
             for (const UIWidget* widget : widgets)
                 if (widget->Enabled()) PaintWidget(*widget);
+            for (const Renderer* mesh : meshes)
+                if (mesh->GetGameObject()->GetComponentInParent<UIPanel>() == panel) PaintMesh(*mesh);
         }
     }
 
 private:
+    // Plain renderers in the tree (a flag's quad) whose material holds a picture, by
+    // sorting order. Sprite and line renderers belong to the world painter.
+    std::vector<const Renderer*> TexturedMeshes() const {
+        std::vector<const Renderer*> meshes;
+        for (const Renderer* renderer : rootObject_.GetComponentsInChildren<Renderer>()) {
+            if (dynamic_cast<const SpriteRenderer*>(renderer) || dynamic_cast<const LineRenderer*>(renderer))
+                continue;
+            const MaterialPtr material = renderer->material();
+            if (renderer->Enabled() && renderer->enabledRendering && material && material->mainTexture())
+                meshes.push_back(renderer);
+        }
+        std::stable_sort(meshes.begin(), meshes.end(), [](const Renderer* a, const Renderer* b) {
+            return a->sortingOrder < b->sortingOrder;
+        });
+        return meshes;
+    }
+
+    // A mesh renderer draws as its picture on the unit square around its object's origin,
+    // turned and scaled with the object: what a flat quad shows seen from the front.
+    void PaintMesh(const Renderer& mesh) const {
+        const MaterialPtr material = mesh.material();
+        const Texture2D& texture = *material->mainTexture();
+        // Seen edge-on the quad covers no pixels (and its space could not be drawn in).
+        double ox, oy, ex, ey, fx, fy;
+        const GameObject& object = *mesh.GetGameObject();
+        ToScreen(object.TransformPoint({0.f, 0.f, 0.f}), ox, oy);
+        ToScreen(object.TransformPoint({1.f, 0.f, 0.f}), ex, ey);
+        ToScreen(object.TransformPoint({0.f, 1.f, 0.f}), fx, fy);
+        if (std::abs((ex - ox) * (fy - oy) - (ey - oy) * (fx - ox)) < 1e-6) return;
+        cairo_save(cr_);
+        ClipToPanels(object);
+        UseSpaceOf(object);
+        PaintImage(texture, 0, 0, texture.width(), texture.height(), Rect{-0.5f, -0.5f, 1.f, 1.f},
+                   Color::White(), material.get());
+        cairo_restore(cr_);
+    }
+
     // Screen position of a world point.
     void ToScreen(Vector3 world, double& sx, double& sy) const {
         Vector3 local = rootObject_.InverseTransformPoint(world);

@@ -2,6 +2,7 @@
 
 #include "engine/log/EngineLog.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/InstanceId.h"
 #include "engine/scene/SceneInternals.h"
 #include "engine/scene/SceneState.h"
 
@@ -14,7 +15,7 @@ Object::Object() : life_(std::make_shared<int>(0)) {}
 
 Object::Object(const Object&) : Object() {}
 
-Object::~Object() = default;
+Object::~Object() { detail::ForgetInstanceId(this); }
 
 void Object::Destroy(Object* object, float delaySeconds) {
     if (!object || (object->destroying_ && delaySeconds <= 0.0f)) return;

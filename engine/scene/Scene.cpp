@@ -2,6 +2,7 @@
 
 #include "engine/log/EngineLog.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/FixedStep.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneInternals.h"
 #include "engine/scene/SceneState.h"
@@ -183,6 +184,7 @@ void Scene::RunFrame() {
     }
 
     state.phase = FramePhase::Update;
+    FixedSteps::Run(state.fixedStepCarry, Time::DeltaTime());
     RunHooks(state.updates, &SceneInternals::Update);
     state.phase = FramePhase::Routines;
     state.routines.RunRoutinesPhase();

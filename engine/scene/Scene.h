@@ -4,7 +4,8 @@
 // One frame, in this fixed order:
 //   1. Time::BeginFrame
 //   2. Start of every component enabled since the last frame
-//   3. Update of every active, enabled, started component
+//   3. the fixed steps the frame's game time covers (see FixedStep.h), then Update of
+//      every active, enabled, started component
 //   4. routines whose wait is over
 //   5. LateUpdate
 //   6. routines waiting for the end of the frame

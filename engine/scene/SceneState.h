@@ -33,6 +33,8 @@ struct Scene::State {
     std::vector<Ref<Component>> pendingStarts;
     RoutineScheduler routines;
     std::vector<PendingDestroy> destroys;
+    // Game time not yet stepped by the fixed-step components (less than one step).
+    double fixedStepCarry = 0.0;
     FramePhase phase = FramePhase::Idle;
     bool shutDown = false;
 };

@@ -7,6 +7,7 @@
 #include "engine/http/HttpClient.h"
 #include "engine/render/AnimationClipFile.h"
 #include "engine/render/AtlasFile.h"
+#include "engine/render/PngPicture.h"
 #include "engine/ui/TextureAsset.h"
 
 namespace Vek::Core {
@@ -16,6 +17,7 @@ AssetRuntime::AssetRuntime(AssetRuntimeOptions options) : options_(std::move(opt
     Engine::TextureAsset::RegisterDecoder();
     Engine::AtlasFile::RegisterDecoder();
     Engine::AnimationClipFile::RegisterDecoder();
+    Engine::PngPicture::RegisterDecoder();
     Module::LightmapDataList::RegisterDecoder();
     AssetBundlePath::SetFolders((options_.contentFolder / "StreamingAssets").string(),
                                 options_.persistentFolder.string());

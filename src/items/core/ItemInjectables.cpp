@@ -1,7 +1,6 @@
 #include "items/core/ItemInjectables.h"
 
 #include "core/InjectItemAttribute.h"
-#include "engine/log/EngineLog.h"
 #include "engine/scene/GameObject.h"
 #include "items/core/EquipCommands.h"
 #include "items/core/ItemCommands.h"
@@ -25,9 +24,6 @@
 #include "widgets/icons/KindTipsContents.h"
 #include "widgets/icons/UIColorLabel.h"
 
-#include <algorithm>
-#include <charconv>
-#include <iterator>
 #include <string>
 
 namespace Vek::Module::Inventory {
@@ -77,49 +73,6 @@ void RegisterItemInjectables(Engine::TypeRegistry& registry) {
     Class<DisarmEquipmentCommand>(registry, "DisarmEquipmentCommand");
 }
 
-namespace {
-
-// A coloured label takes its size, depth and anchor from its template as text
-// properties ("width": "240"); a value it cannot read is logged and left at its default.
-Engine::Component* MakeColorLabel(Engine::GameObject& node, const UI::TemplateTexts& texts) {
-    auto* label = node.AddComponent<CommonUI::UIColorLabel>();
-    const auto number = [&](std::string_view key, auto apply) {
-        const auto it = texts.find(key);
-        if (it == texts.end()) return;
-        int value = 0;
-        const char* end = it->second.data() + it->second.size();
-        if (const auto [stop, fault] = std::from_chars(it->second.data(), end, value);
-            fault != std::errc{} || stop != end) {
-            Engine::EngineLog::Write(
-                Engine::LogType::Warning,
-                node.Path() + ": UIColorLabel " + std::string(key) + " \"" + it->second + "\" is no number");
-            return;
-        }
-        apply(value);
-    };
-    number("fontSize", [label](int v) { label->fontSize = v; });
-    number("depth", [label](int v) { label->depth(v); });
-    number("width", [label](int v) {
-        label->width(v);
-        label->overflowMethod = Engine::UILabel::Overflow::ResizeHeight;
-    });
-    if (const auto it = texts.find("pivot"); it != texts.end()) {
-        constexpr std::pair<std::string_view, Engine::Pivot> kPivots[] = {{"TopLeft", Engine::Pivot::TopLeft},
-                                                                          {"Left", Engine::Pivot::Left},
-                                                                          {"Center", Engine::Pivot::Center}};
-        const auto* match = std::find_if(std::begin(kPivots), std::end(kPivots),
-                                         [&](const auto& entry) { return entry.first == it->second; });
-        if (match != std::end(kPivots))
-            label->pivot = match->second;
-        else
-            Engine::EngineLog::Write(Engine::LogType::Warning, node.Path() + ": UIColorLabel pivot \"" +
-                                                                   it->second + "\" is not known");
-    }
-    return label;
-}
-
-} // namespace
-
 void RegisterItemTemplateComponents() {
     if (UI::FindTemplateComponent("Vek.Module.CommonUI.ItemIncomeList") == nullptr)
         UI::RegisterTemplateComponent("Vek.Module.CommonUI.ItemIncomeList", [](Engine::GameObject& node) {
@@ -143,7 +96,7 @@ void RegisterItemTemplateComponents() {
         "Vek.Module.CommonUI.CommonItemTipsContent");
     UI::RegisterTemplateComponent<CommonUI::HorseTipsContent>("Vek.Module.CommonUI.HorseTipsContent");
     UI::RegisterTemplateComponent<CommonUI::TipsProp>("Vek.Module.CommonUI.TipsProp");
-    UI::RegisterTemplateComponentWithTexts("Vek.Module.CommonUI.UIColorLabel", MakeColorLabel);
+    CommonUI::RegisterColorLabelTemplate();
     UI::RegisterTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
 }
 

@@ -1,7 +1,9 @@
 #include "ui/template/TemplateComponents.h"
 
+#include "engine/log/EngineLog.h"
 #include "engine/ui/Texture2D.h"
 #include "engine/ui/UIAtlas.h"
+#include "ui/template/TemplateSchema.h"
 
 #include <map>
 
@@ -40,6 +42,28 @@ const TemplateComponentFactory* FindTemplateComponent(std::string_view fullClass
     auto& components = TheRegistry().components;
     auto it = components.find(fullClassName);
     return it == components.end() || !it->second ? nullptr : &it->second;
+}
+
+void RegisterTemplateComponentExtending(std::string fullClassName, std::string_view builtin,
+                                        TemplateComponentFactory add,
+                                        std::function<void(Engine::Component&, const TemplateTexts&)> own) {
+    const TemplateSchema::BuiltinType* type = TemplateSchema::FindBuiltin(builtin);
+    if (!type || !add) {
+        Engine::EngineLog::Write(
+            Engine::LogType::Error,
+            fullClassName + " extends \"" + std::string(builtin) + "\", which is no built-in template type");
+        return;
+    }
+    RegisterTemplateComponentWithTexts(
+        std::move(fullClassName),
+        [type, add = std::move(add), own = std::move(own)](Engine::GameObject& node,
+                                                           const TemplateTexts& texts) -> Engine::Component* {
+            Engine::Component* added = add(node);
+            if (!added) return nullptr;
+            const TemplateTexts rest = TemplateSchema::ApplyBuiltinTexts(*type, *added, node, texts);
+            if (own) own(*added, rest);
+            return added;
+        });
 }
 
 void SetTemplateAtlasSource(std::function<std::shared_ptr<Engine::UIAtlas>(const std::string&)> source) {

@@ -42,6 +42,24 @@ void RegisterTemplateComponent(std::string fullClassName) {
     });
 }
 
+// A game component that extends a built-in type (a coloured label is a "UILabel"): its
+// template gives it the built-in's properties as texts ("fontSize": "22", "color":
+// "ffffff"), read as the built-in reads them, and `own` reads the texts left over. It is
+// found as a component with texts. An unknown built-in is logged and nothing registered.
+void RegisterTemplateComponentExtending(std::string fullClassName, std::string_view builtin,
+                                        TemplateComponentFactory add,
+                                        std::function<void(Engine::Component&, const TemplateTexts&)> own);
+template <class T>
+void RegisterTemplateComponentExtending(std::string fullClassName, std::string_view builtin,
+                                        std::function<void(T&, const TemplateTexts&)> own = {}) {
+    RegisterTemplateComponentExtending(
+        std::move(fullClassName), builtin,
+        [](auto& node) -> Engine::Component* { return node.template AddComponent<T>(); },
+        [own = std::move(own)](Engine::Component& added, const TemplateTexts& rest) {
+            if (own) own(static_cast<T&>(added), rest);
+        });
+}
+
 // Atlases and textures by name, answered by the client's asset side. Without a source,
 // or when it answers nothing, a sprite gets an empty atlas of that name (drawn as flat
 // colour until the view supplies one) and a texture widget no texture.

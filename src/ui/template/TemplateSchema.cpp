@@ -1,5 +1,6 @@
 #include "ui/template/TemplateSchema.h"
 
+#include "engine/log/EngineLog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/AnimationMoves.h"
@@ -824,6 +825,41 @@ Component* AddBuiltin(const BuiltinType& type, GameObject& node, const json& com
 bool LinkBuiltin(const BuiltinType& type, Component& added, GameObject& node, const json& component,
                  std::string* error) {
     return Apply(type, added, node, component, true, error);
+}
+
+TemplateTexts ApplyBuiltinTexts(const BuiltinType& type, Component& added, GameObject& node,
+                                const TemplateTexts& texts) {
+    TemplateTexts rest;
+    json component = json::object();
+    for (const auto& [key, text] : texts) {
+        const Property* p = type.Find(key);
+        if (!p) {
+            rest.emplace(key, text);
+            continue;
+        }
+        json value;
+        switch (p->kind) {
+            case Kind::Text:
+            case Kind::Colour:
+            case Kind::Enum:
+            case Kind::Clips:
+            case Kind::Moves:
+                value = text;
+                break;
+            default:
+                value = json::parse(text, nullptr, false);
+                break;
+        }
+        if (p->kind == Kind::Path || value.is_discarded() || !FitsKind(*p, value)) {
+            Engine::EngineLog::Write(Engine::LogType::Warning, node.Path() + " (" + std::string(type.name) +
+                                                                   "): \"" + key + "\" \"" + text +
+                                                                   "\" is not " + KindText(*p) + "; skipped");
+            continue;
+        }
+        component[key] = std::move(value);
+    }
+    Apply(type, added, node, component, false, nullptr);
+    return rest;
 }
 
 } // namespace Vek::Module::UI::TemplateSchema

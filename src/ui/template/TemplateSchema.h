@@ -5,6 +5,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,5 +47,13 @@ Engine::Component* AddBuiltin(const BuiltinType& type, Engine::GameObject& node,
 // below `node`; false with `error` when a target lacks the component it needs.
 bool LinkBuiltin(const BuiltinType& type, Engine::Component& added, Engine::GameObject& node,
                  const nlohmann::json& component, std::string* error);
+
+// A game component that extends a built-in type takes the built-in's properties as texts
+// ("fontSize": "22"), each read as that property's kind; a text that does not read so
+// (or names a child path) is logged and skipped. Answers the texts that are no property
+// of the built-in, for the component's own reading.
+std::map<std::string, std::string, std::less<>> ApplyBuiltinTexts(
+    const BuiltinType& type, Engine::Component& added, Engine::GameObject& node,
+    const std::map<std::string, std::string, std::less<>>& texts);
 
 } // namespace Vek::Module::UI::TemplateSchema

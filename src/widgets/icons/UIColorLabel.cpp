@@ -1,8 +1,14 @@
 #include "widgets/icons/UIColorLabel.h"
 
+#include "engine/log/EngineLog.h"
+#include "engine/scene/GameObject.h"
+#include "ui/template/TemplateComponents.h"
 #include "ui/util/ColorUtil.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <utility>
 
 namespace Vek::Module::CommonUI {
 
@@ -66,6 +72,39 @@ void UIColorLabel::SetQualityColor(int quality) {
     const int last = int(qualityMap.size()) - 1;
     mColorId = qualityMap[std::size_t(std::clamp(quality, 0, last))];
     UpdateColorLabel();
+}
+
+void RegisterColorLabelTemplate() {
+    UI::RegisterTemplateComponentExtending<UIColorLabel>(
+        "Vek.Module.CommonUI.UIColorLabel", "UILabel",
+        [](UIColorLabel& label, const UI::TemplateTexts& texts) {
+            const std::array<std::pair<std::string_view, int UIColorLabel::*>, 4> ids{{
+                {"mColorId", &UIColorLabel::mColorId},
+                {"mGradientId", &UIColorLabel::mGradientId},
+                {"mOutlineId", &UIColorLabel::mOutlineId},
+                {"mShadowId", &UIColorLabel::mShadowId},
+            }};
+            bool named = false;
+            for (const auto& [key, text] : texts) {
+                // The key is named for the look-up: clang refuses a captured structured binding.
+                const std::string_view name = key;
+                const auto* id =
+                    std::find_if(ids.begin(), ids.end(), [name](const auto& e) { return e.first == name; });
+                int value = 0;
+                const char* end = text.data() + text.size();
+                const auto read = std::from_chars(text.data(), end, value);
+                if (id == ids.end() || read.ec != std::errc{} || read.ptr != end) {
+                    Engine::EngineLog::Write(Engine::LogType::Warning,
+                                             label.GetGameObject()->Path() + " (UIColorLabel): \"" + key +
+                                                 "\" \"" + text + "\" is not read; skipped");
+                    continue;
+                }
+                label.*(id->second) = value;
+                named = true;
+            }
+            // Without ids the label keeps what its label properties gave it.
+            if (named) label.UpdateColorLabel();
+        });
 }
 
 } // namespace Vek::Module::CommonUI

@@ -41,4 +41,9 @@ public:
     int mColorId = FREE_COLOR_ID;
 };
 
+// Lets window templates hold coloured labels ("Vek.Module.CommonUI.UIColorLabel"): a
+// label's properties as texts, and the colour ids "mColorId", "mGradientId", "mOutlineId"
+// and "mShadowId", applied after them (a colour id decides over "color").
+void RegisterColorLabelTemplate();
+
 } // namespace Vek::Module::CommonUI

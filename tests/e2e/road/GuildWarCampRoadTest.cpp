@@ -3,7 +3,8 @@
 // camp, and places a member from the deployment panel, whom the camp then shows; after
 // the battle has begun the leader switches to the enemy half, opens the enemy's first
 // camp, a known defender, and attacks: a guild-war battle, after which the map is back
-// and the defender window closed. The screenshot shows the camp with its new defender.
+// and the defender window closed. The screenshots show the camp with its new defender
+// and the enemy camp with its defenders.
 // Once the war has ended, a held own camp's reward is claimed from the map.
 
 #include "ClientRunKit.h"
@@ -51,7 +52,9 @@ protected:
 
 TEST_F(GuildWarCampRoadTest, TheLeaderDeploysAMemberAndThenAttacksAnEnemyDefender) {
     const std::string shot = kBuild + "/tests/e2e/road/guild-war-camp.png";
+    const std::string enemyShot = kBuild + "/tests/e2e/road/guild-war-enemy-camp.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(enemyShot);
     const std::string cities = "GuildWarMain/map/GWMapContainer/GWCities/";
     const std::string script =
         WriteScript("guild-war-camp",
@@ -107,6 +110,10 @@ TEST_F(GuildWarCampRoadTest, TheLeaderDeploysAMemberAndThenAttacksAnEnemyDefende
                         "expect-text GuildWarCamp/players/Player0/nameLabel Tide240\n"
                         "expect-shown GuildWarCamp/players/Player3/platform/dark\n"
                         "expect-shown GuildWarCamp/players/Player0/platform/light\n"
+                        "wait 0.6\n"
+                        "screenshot " +
+                        enemyShot +
+                        "\n"
                         "click GuildWarCamp/players/Player0\n"
                         "expect-shown GuildWarPlayer/btn\n"
                         "click GuildWarPlayer/btn\n"
@@ -139,6 +146,8 @@ TEST_F(GuildWarCampRoadTest, TheLeaderDeploysAMemberAndThenAttacksAnEnemyDefende
     ASSERT_TRUE(end) << run.output;
     EXPECT_TRUE(end->requested);
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(enemyShot) && std::filesystem::file_size(enemyShot) > 0)
+        << run.output;
 }
 
 TEST_F(GuildWarCampRoadTest, AtTheEndAHeldOwnCampsRewardIsClaimedFromTheMap) {

@@ -1,9 +1,11 @@
-// Sprite sheets read from their stored form: the picture and the sprites that lie on it,
-// and nothing for a sheet without a readable picture.
+// Sprite sheets and PNG pictures read from their stored form: the picture and the sprites
+// that lie on it, and nothing for a sheet or picture that does not read.
 
 #include "engine/bundle/Asset.h"
 #include "engine/render/AtlasFile.h"
+#include "engine/render/PngPicture.h"
 #include "engine/render/UIRenderer.h"
+#include "engine/ui/TextureAsset.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +66,18 @@ TEST(AtlasFileTest, ASheetWithoutAReadablePictureGivesNothing) {
     }
     AtlasFile::RegisterDecoder();
     EXPECT_EQ(AssetDecoders::Decode("rank.uiatlas", "{}"), nullptr);
+}
+
+TEST(PngPictureTest, APngAssetIsATextureNamedAfterItsEntryAndBadBytesGiveNothing) {
+    PngPicture::RegisterDecoder();
+    const auto asset = std::dynamic_pointer_cast<TextureAsset>(
+        AssetDecoders::Decode("ui/GuildWarTile_1.png", PictureBytes()));
+    ASSERT_NE(asset, nullptr);
+    ASSERT_NE(asset->texture(), nullptr);
+    EXPECT_EQ(asset->texture()->width(), 6);
+    EXPECT_EQ(asset->texture()->height(), 4);
+    EXPECT_EQ(asset->texture()->name, "GuildWarTile_1");
+    EXPECT_EQ(AssetDecoders::Decode("ui/broken.png", "not a picture"), nullptr);
 }
 
 } // namespace

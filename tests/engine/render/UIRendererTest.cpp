@@ -4,6 +4,7 @@
 #include "engine/render/UIRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Material.h"
+#include "engine/ui/Renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,36 @@ TEST_F(UIRendererTest, AWidgetsMaterialShadesItsPixels) {
     frame->material = std::make_shared<Material>("Missing/Shader");
     std::shared_ptr<Texture2D> plain = RenderToTexture(*root);
     EXPECT_TRUE(Near(plain->GetPixel(200, 100), {1.f, 0.f, 0.f, 1.f}));
+}
+
+TEST_F(UIRendererTest, AMeshRendererDrawsItsPictureAsAQuadWithinItsPanelsOrder) {
+    const Color magenta{1.f, 0.f, 1.f, 1.f};
+    auto addQuad = [&](const char* name, Vector3 at, Vector3 turn, bool textured) {
+        GameObject* quad = GameObject::Create(name, root->FindChild("FullWindow"));
+        quad->SetLocalPosition(at);
+        quad->SetLocalEulerAngles(turn);
+        quad->SetLocalScale({40.f, 40.f, 40.f});
+        auto material = std::make_shared<Material>();
+        if (textured) material->mainTexture(std::make_shared<Texture2D>(2, 2, magenta));
+        quad->AddComponent<Renderer>()->material(material);
+    };
+    addQuad("flag", {-150.f, 100.f, 0.f}, {}, true);                 // screen (50, 50)
+    addQuad("covered", {0.f, 0.f, 0.f}, {}, true);                   // under the popup
+    addQuad("edgeOn", {150.f, -100.f, 0.f}, {0.f, 90.f, 0.f}, true); // screen (350, 250)
+    addQuad("bare", {-150.f, -100.f, 0.f}, {}, false);               // screen (50, 250)
+    std::shared_ptr<Texture2D> image = RenderToTexture(*root);
+    struct Sample {
+        int x, y;
+        Color want;
+        const char* what;
+    } const samples[] = {
+        {50, 50, magenta, "the flag's picture over its window's background"},
+        {75, 50, kBackground, "the quad ends at half its scale"},
+        {200, 100, {1.f, 0.f, 0.f, 1.f}, "a higher panel covers a quad of a lower one"},
+        {350, 250, kBackground, "a quad seen edge-on draws nothing"},
+        {50, 250, kBackground, "a renderer without a picture draws nothing"},
+    };
+    for (const Sample& s : samples) EXPECT_TRUE(Near(image->GetPixel(s.x, s.y), s.want)) << s.what;
 }
 
 TEST_F(UIRendererTest, ChineseTextIsDrawnWithTheCjkFace) {

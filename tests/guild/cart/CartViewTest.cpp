@@ -4,8 +4,10 @@
 #include "CartTestKit.h"
 
 #include "engine/inject/Context.h"
+#include "engine/render/AtlasFile.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/ui/SpriteFrameAnimation.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -21,7 +23,10 @@
 #include "proto/S_Cart_Panel_0x1A1.h"
 #include "proto/S_Cart_SingleInfo_0x1AD.h"
 #include "tests/ui/ShippedWindows.h"
+#include "ui/template/TemplateComponents.h"
 
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -87,6 +92,41 @@ TEST_F(CartViewTest, TwelveCartsShowTenThreeHideTheOtherSevenAsRemoved) {
     EXPECT_EQ(ShownCarts(), 3u);
     for (std::size_t i = 3; i < 10; ++i) EXPECT_TRUE(view->animations()[i]->Cart()->isRmove) << i;
     for (const CartPtr& cart : three) EXPECT_FALSE(cart->isRmove);
+}
+
+TEST_F(CartViewTest, TheShippedSheetGivesEachColourItsCartFramesAndEachFactionItsFlagFrames) {
+    std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/assets/src/ui/CartAtlas.uiatlas");
+    const std::string sheet{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const Engine::AtlasPtr atlas = Engine::AtlasFile::Read("CartAtlas", sheet);
+    ASSERT_NE(atlas, nullptr);
+    UI::SetTemplateAtlasSource(
+        [atlas](const std::string& name) { return name == "CartAtlas" ? atlas : nullptr; });
+    Engine::GameObject* shipped = Vek::Testing::InstantiateShippedWindow("Cart");
+    UI::SetTemplateAtlasSource(nullptr);
+    ASSERT_NE(shipped, nullptr);
+    auto* window = shipped->GetComponent<CartView>();
+    window->SetModel(&service.Model());
+    std::vector<CartPtr> carts = Carts(5);
+    for (std::size_t k = 0; k < carts.size(); ++k) {
+        carts[k]->cartType = static_cast<std::uint32_t>(k);
+        carts[k]->faction = static_cast<std::uint32_t>(k % 3);
+    }
+    window->refreshList(carts);
+    for (std::size_t k = 0; k < carts.size(); ++k) {
+        const CartAnimation* cart = window->animations()[k];
+        const std::string colour = CartModel::FIX[k], faction = CartModel::FAXTION[k % 3];
+        EXPECT_EQ(cart->Animation()->frames,
+                  (std::vector<std::string>{colour + "_1", colour + "_2", colour + "_3", colour + "_4"}))
+            << k;
+        const auto* flag = cart->GetGameObject()->GetComponentAt<Engine::SpriteFrameAnimation>("flag");
+        ASSERT_NE(flag, nullptr);
+        EXPECT_EQ(flag->frames, (std::vector<std::string>{faction + "_1", faction + "_2", faction + "_3"}))
+            << k;
+    }
+    // The frames move on with the clock.
+    const std::string first = window->animations()[0]->GetComponent<Engine::UISprite>()->spriteName;
+    scene.RunFrames(*clock, 30);
+    EXPECT_NE(window->animations()[0]->GetComponent<Engine::UISprite>()->spriteName, first);
 }
 
 TEST_F(CartViewTest, ThreeCartsStandOnThreeLanesFromTheirLeftBounds) {

@@ -23,7 +23,6 @@ protected:
         GuildPldViewFixture::SetUp();
         user->Account.serverName = "S1";
         user->Account.faction = 1;
-        views.fixedStep = [this] { return &step; };
     }
     // Crew entries with their robbed counts; entry k of faction `factions[k / 3]`.
     void Panel(const std::vector<int>& robbed, std::vector<std::string> names,
@@ -51,7 +50,6 @@ protected:
         for (const CartCell* cell : map.list) shown.push_back(cell->GetGameObject()->ActiveSelf());
         return shown;
     }
-    Engine::Signal<> step;
 };
 
 TEST_F(GuildCartViewTest, NineCartsStandOnThreeLanesWithinTheirStretchesAndCrewsFillThemInThrees) {
@@ -150,7 +148,7 @@ TEST(GuildCartAITest, ACartBehindItsMarkSurgesAndOnePastItDriftsBack) {
     EXPECT_LE(ai->time, 6.1f);
     // Before the first decision the cart keeps the template's speed.
     ai->speed = 1.f;
-    ai->FixedStep();
+    ai->FixedUpdate();
     EXPECT_FLOAT_EQ(cart->LocalPosition().x, 1.f);
     struct Case {
         float x;
@@ -159,7 +157,7 @@ TEST(GuildCartAITest, ACartBehindItsMarkSurgesAndOnePastItDriftsBack) {
     for (const Case& c : cases) {
         cart->SetLocalPosition({c.x, 0, 0});
         now += 6.2;
-        ai->FixedStep();
+        ai->FixedUpdate();
         EXPECT_GE(ai->fixMin, 20);
         EXPECT_LE(ai->fixMin, 199);
         EXPECT_FLOAT_EQ(ai->frame, c.frame);
@@ -167,7 +165,7 @@ TEST(GuildCartAITest, ACartBehindItsMarkSurgesAndOnePastItDriftsBack) {
         EXPECT_FLOAT_EQ(animator->speed, c.frame);
         EXPECT_FLOAT_EQ(cart->LocalPosition().x, c.x + c.speed);
         // Until the next decision is due the cart goes on at that speed.
-        ai->FixedStep();
+        ai->FixedUpdate();
         EXPECT_FLOAT_EQ(cart->LocalPosition().x, c.x + 2 * c.speed);
     }
     Engine::Object::DestroyImmediate(cart);
@@ -191,7 +189,7 @@ TEST(GuildCartMapAITest, TheTileUnderTheCartsSendsTheOtherAheadOncePerArrival) {
         float tile0, tile1;
     } const table[] = {{44, -5, 45}, {1, 95, 45}, {1, 95, 45}, {49, 95, 145}, {50, 195, 145}};
     for (const Step& s : table) {
-        for (int k = 0; k < s.steps; ++k) ai->FixedStep();
+        for (int k = 0; k < s.steps; ++k) ai->FixedUpdate();
         EXPECT_FLOAT_EQ(ai->tile(0)->LocalPosition().x, s.tile0) << ai->posX;
         EXPECT_FLOAT_EQ(ai->tile(1)->LocalPosition().x, s.tile1) << ai->posX;
     }

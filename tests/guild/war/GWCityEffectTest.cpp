@@ -4,6 +4,8 @@
 
 #include "GuildWarTestKit.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/SpriteFrameAnimation.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -81,6 +83,34 @@ TEST_F(GWCityEffectTest, StatusFlagAndSwordFollowTheListsAndTheShownHalf) {
     GWCityEffect* fallen = Marker(12);
     fallen->campAliveNum(0);
     EXPECT_EQ(fallen->flagSprite, "T_RedFlag_0001");
+}
+
+TEST_F(GWCityEffectTest, TheFlagWavesThroughTheFramesOfItsColourSizedToItsPicture) {
+    auto flags = std::make_shared<Engine::UIAtlas>();
+    for (const char* name : {"T_RedFlag_0001", "T_RedFlag_0002", "T_WhiteFlag_0001", "T_WhiteFlag_0002",
+                             "T_WhiteFlag_0003", "T_BlueFlag_0001"})
+        flags->AddSprite({.name = name, .width = 22, .height = 30});
+    GWModel& model = service.Model();
+    model.guildState = Battle;
+    model.isOurGuild = false;
+    model.side = 1;
+    model.failList = {12};
+    struct Case {
+        int camp;
+        std::vector<std::string> frames;
+    } const cases[] = {{3, {"T_RedFlag_0001", "T_RedFlag_0002"}},
+                       {12, {"T_WhiteFlag_0001", "T_WhiteFlag_0002", "T_WhiteFlag_0003"}}};
+    for (const Case& c : cases) {
+        GWCityEffect* marker = Marker(c.camp);
+        GameObject* flag = marker->GetGameObject()->FindChild("sp");
+        flag->GetComponent<Engine::UISprite>()->atlas = flags;
+        marker->campAliveNum(1);
+        auto* spa = flag->GetComponent<Engine::SpriteFrameAnimation>();
+        ASSERT_NE(spa, nullptr) << c.camp;
+        EXPECT_EQ(spa->frames, c.frames) << c.camp;
+        EXPECT_TRUE(spa->IsPlaying()) << c.camp;
+        EXPECT_EQ(flag->GetComponent<Engine::UISprite>()->width(), 22) << c.camp;
+    }
 }
 
 TEST_F(GWCityEffectTest, HintsByRowWithTheSwitchedOffCampsNeverLit) {

@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
+
 namespace Vek::Module::UI::Testing {
 namespace {
 
@@ -142,6 +144,47 @@ TEST_F(TemplateBuildTest, GameComponentsComeFromTheirFactoriesAndUnknownOnesAreS
     // The components after the unknown one are still added.
     EXPECT_NE(built->GetComponent<Engine::UIWidget>(), nullptr);
     EXPECT_TRUE(log.Has(Engine::LogType::Warning, "Vek.Test.Missing")) << "the skipped class is named";
+}
+
+struct TintedLabel : Engine::CloneableComponent<TintedLabel, Engine::UILabel> {
+    std::string_view TypeName() const override { return "TintedLabel"; }
+    std::map<std::string, std::string, std::less<>> own;
+};
+
+TEST_F(TemplateBuildTest, AComponentExtendingALabelReadsTheLabelsPropertiesFromTextsAndKeepsTheRest) {
+    RegisterTemplateComponentExtending<TintedLabel>("Vek.Test.TintedLabel", "UILabel",
+                                                    [](TintedLabel& label, const TemplateTexts& rest) {
+                                                        label.own = {rest.begin(), rest.end()};
+                                                    });
+    const std::string withLabel = R"({"prefab": "UI/Test/Tinted", "root": {"name": "Tinted", "components": [
+        {"type": "Vek.Test.TintedLabel", "fontSize": "22", "color": "ff0000", "pivot": "Left", "depth": "7",
+         "overflowMethod": "ResizeFreely", "text": "Attack", "width": "wide", "shade": "3"}]}})";
+    LogLines log;
+    std::string error;
+    GameObject* built = BuildWindowTemplateFromJson(withLabel, &error);
+    ASSERT_NE(built, nullptr) << error;
+    auto* label = built->GetComponent<TintedLabel>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->fontSize, 22);
+    EXPECT_EQ(label->color, (Engine::Color{1.f, 0.f, 0.f, 1.f}));
+    EXPECT_EQ(label->pivot, Engine::Pivot::Left);
+    EXPECT_EQ(label->depth(), 7);
+    EXPECT_EQ(label->overflowMethod, Engine::UILabel::Overflow::ResizeFreely);
+    EXPECT_EQ(label->text(), "Attack");
+    // A text that does not read as its property is named in the log and left out.
+    EXPECT_TRUE(log.Has(Engine::LogType::Warning, "\"width\" \"wide\""));
+    EXPECT_EQ(label->own, (std::map<std::string, std::string, std::less<>>{{"shade", "3"}}));
+
+    // A copy of the built window keeps what the texts set.
+    GameObject* copy = Engine::Object::Instantiate(*built);
+    EXPECT_EQ(copy->GetComponent<TintedLabel>()->fontSize, 22);
+}
+
+TEST_F(TemplateBuildTest, ExtendingATypeThatIsNotBuiltInRegistersNothing) {
+    LogLines log;
+    RegisterTemplateComponentExtending<TintedLabel>("Vek.Test.Nowhere", "UIGlow");
+    EXPECT_EQ(FindTemplateTextComponent("Vek.Test.Nowhere"), nullptr);
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, "UIGlow"));
 }
 
 TEST_F(TemplateBuildTest, ProgressBarsParticlesAndAnimationsCarryTheirSettingsAndABrokenClipListIsAnError) {

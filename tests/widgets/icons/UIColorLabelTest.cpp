@@ -1,12 +1,16 @@
 #include "widgets/icons/UIColorLabel.h"
 
+#include "engine/log/EngineLog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "ui/template/WindowTemplateBuilder.h"
 #include "ui/util/ColorUtil.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Vek::Module::CommonUI {
 namespace {
@@ -78,6 +82,38 @@ TEST_F(UIColorLabelTest, GradientPairsAndEffectPrecedence) {
 
     label->UpdateColorLabel(0, 0, 0, UIColorLabel::FREE_COLOR_ID);
     EXPECT_EQ(label->effectStyle, UILabel::Effect::None);
+}
+
+TEST_F(UIColorLabelTest, ATemplatesColouredLabelTakesItsLabelPropertiesAndThenItsColourIds) {
+    RegisterColorLabelTemplate();
+    std::vector<std::string> warnings;
+    const int listener = Engine::EngineLog::AddListener(
+        [&warnings](Engine::LogType type, std::string_view text, std::string_view, bool) {
+            if (type == Engine::LogType::Warning) warnings.emplace_back(text);
+        });
+    const std::string source = R"({"prefab": "UI/Test/Coloured", "root": {"name": "Coloured", "children": [
+        {"name": "ided", "components": [{"type": "Vek.Module.CommonUI.UIColorLabel", "fontSize": "20",
+          "color": "ffffff", "text": "Attack", "mColorId": "3", "mGradientId": "one"}]},
+        {"name": "plain", "components": [{"type": "Vek.Module.CommonUI.UIColorLabel", "color": "ff0000",
+          "effectStyle": "Outline"}]}]}})";
+    std::string error;
+    Engine::GameObject* built = UI::BuildWindowTemplateFromJson(source, &error);
+    Engine::EngineLog::RemoveListener(listener);
+    ASSERT_NE(built, nullptr) << error;
+    const auto* ided = built->GetComponentAt<UIColorLabel>("ided");
+    ASSERT_NE(ided, nullptr);
+    EXPECT_EQ(ided->fontSize, 20);
+    EXPECT_EQ(ided->text(), "Attack");
+    EXPECT_EQ(ided->MColorId(), 3);
+    EXPECT_EQ(ided->color, ColorUtil::COLOR_BY_ID()[3]) << "the colour id decides over the colour";
+    EXPECT_EQ(ided->MGradientId(), 0) << "an id that is no number is left out";
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("mGradientId"), std::string::npos);
+    // Without ids the label keeps its own colour and effect.
+    const auto* plain = built->GetComponentAt<UIColorLabel>("plain");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->color, (Engine::Color{1.f, 0.f, 0.f, 1.f}));
+    EXPECT_EQ(plain->effectStyle, UILabel::Effect::Outline);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "guild/cart/view/CartAnimation.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/InstanceId.h"
 #include "engine/time/Time.h"
 #include "engine/ui/SpriteFrameAnimation.h"
 #include "engine/ui/UIEvents.h"
@@ -60,14 +61,14 @@ void CartAnimation::SetDepth(int depth) {
     if (auto* flag = GetGameObject()->GetComponentAt<Engine::UISprite>("flag")) flag->depth(depth);
 }
 
-void CartAI::Rest(std::uint32_t seed) {
+void CartAI::Rest() {
     fixMin = 200.f;
     _lastTime = 0;
-    rand_.seed(seed + 1);
+    rand_.seed(static_cast<std::uint32_t>(Engine::InstanceId(*this)));
     time = DrawIn(rand_, 3, 6);
 }
 
-void CartAI::Step() {
+void CartAI::FixedUpdate() {
     const double clock = now ? now() : Engine::Time::RealtimeSinceStartup();
     Engine::GameObject* self = GetGameObject();
     if (clock - _lastTime >= time) {

@@ -6,6 +6,7 @@
 
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/FixedStep.h"
 #include "guild/cart/model/CartVO.h"
 
 #include <cstdint>
@@ -44,7 +45,7 @@ private:
     CartPtr cart_;
 };
 
-class CartAI : public Engine::CloneableComponent<CartAI> {
+class CartAI : public Engine::CloneableComponent<CartAI, Engine::FixedStepComponent> {
 public:
     static constexpr float kDashSpeed = 2.f, kDriftSpeed = -0.2f, kDashFrames = 50.f, kDriftFrames = 10.f;
 
@@ -60,14 +61,9 @@ public:
     // Engine time in seconds; the real clock when unset.
     std::function<double()> now;
 
-    // Starts over with a generator seeded with the object's id.
-    void Rest(std::uint32_t seed);
-    // One physics step.
-    void Step();
-
-protected:
-    // The physics step runs once a frame here.
-    void Update() override { Step(); }
+    // Starts over with a generator seeded with the object's instance id.
+    void Rest();
+    void FixedUpdate() override;
 
 private:
     std::minstd_rand rand_;

@@ -215,7 +215,7 @@ void CartView::refreshList(const std::vector<CartPtr>& carts) {
         object.Cart(cart);
         if (CartModel::ValidColour(cart->cartType, "refreshList"))
             object.SetPrefix(CartModel::FIX[cart->cartType]);
-        if (auto* ai = object.GetComponent<CartAI>()) ai->Rest(static_cast<std::uint32_t>(object.id));
+        if (auto* ai = object.GetComponent<CartAI>()) ai->Rest();
         const auto row = static_cast<std::size_t>(2 * lane);
         const int x = DrawIn(ran, left, left + kLeftSpread);
         const int y = DrawIn(ran, yarray[row], yarray[row + 1]);

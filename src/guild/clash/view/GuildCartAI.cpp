@@ -1,24 +1,17 @@
 #include "guild/clash/view/GuildCartAI.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/InstanceId.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Animation.h"
 #include "guild/clash/view/GuildPldViews.h"
 
 namespace Vek::Module::GuildPlunder {
-namespace {
-
-// Each cart draws its own numbers: its generator is seeded by the cart's own number.
-unsigned NextCartSeed() {
-    static unsigned last = 0;
-    return ++last;
-}
-
-} // namespace
 
 void GuildCartAI::Awake() {
     if (!views) views = GuildPldViews::current;
-    Begin(NextCartSeed());
+    // Each cart draws its own numbers.
+    Begin(static_cast<unsigned>(Engine::InstanceId(*this)));
 }
 
 double GuildCartAI::Now() const { return clock ? clock() : Engine::Time::GameTime(); }
@@ -32,14 +25,7 @@ void GuildCartAI::Begin(unsigned seed) {
     time = Wait();
 }
 
-void GuildCartAI::OnEnable() {
-    Engine::Signal<>* step = views && views->fixedStep ? views->fixedStep() : nullptr;
-    if (step) step_ = Engine::Subscription(step, step->AddListener([this] { FixedStep(); }));
-}
-
-void GuildCartAI::OnDisable() { step_.Remove(); }
-
-void GuildCartAI::FixedStep() {
+void GuildCartAI::FixedUpdate() {
     Engine::GameObject* self = GetGameObject();
     if (Now() - _lastTime >= time) {
         _lastTime = Now();

@@ -1,10 +1,9 @@
 #pragma once
 // A cart of the clash's cart map surging ahead and falling back at random: every four to
 // six seconds it draws a mark; a cart behind the mark speeds up and its model runs fast,
-// a cart past it drifts back slowly. It moves in the physics steps while enabled.
+// a cart past it drifts back slowly. It moves in the fixed steps while enabled.
 
-#include "engine/inject/Signal.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/FixedStep.h"
 
 #include <functional>
 #include <random>
@@ -17,7 +16,7 @@ namespace Vek::Module::GuildPlunder {
 
 struct GuildPldViews;
 
-class GuildCartAI : public Engine::CloneableComponent<GuildCartAI> {
+class GuildCartAI : public Engine::CloneableComponent<GuildCartAI, Engine::FixedStepComponent> {
 public:
     static constexpr int kFirstMark = 100, kMarkFrom = 20, kMarkTo = 199;
     static constexpr float kWaitFrom = 4.f, kWaitTo = 6.1f;
@@ -38,12 +37,10 @@ public:
 
     // Restarts the decisions with a generator seeded by `seed`.
     void Begin(unsigned seed);
-    void FixedStep();
+    void FixedUpdate() override;
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     double Now() const;
@@ -51,7 +48,6 @@ private:
 
     double _lastTime = 0;
     std::mt19937 rand;
-    Engine::Subscription step_;
 };
 
 } // namespace Vek::Module::GuildPlunder

@@ -25,15 +25,9 @@ void GuildCartMapAI::Reset() {
     isSet = true;
 }
 
-void GuildCartMapAI::OnEnable() {
-    Reset();
-    Engine::Signal<>* step = views && views->fixedStep ? views->fixedStep() : nullptr;
-    if (step) step_ = Engine::Subscription(step, step->AddListener([this] { FixedStep(); }));
-}
+void GuildCartMapAI::OnEnable() { Reset(); }
 
-void GuildCartMapAI::OnDisable() { step_.Remove(); }
-
-void GuildCartMapAI::FixedStep() {
+void GuildCartMapAI::FixedUpdate() {
     Engine::GameObject* parent = Tparent();
     Engine::GameObject* first = tile(0);
     Engine::GameObject* second = tile(1);

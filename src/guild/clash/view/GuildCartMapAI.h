@@ -1,9 +1,8 @@
 #pragma once
-// The cart map's scrolling ground: the moving parent creeps along in the physics steps
+// The cart map's scrolling ground: the moving parent creeps along in the fixed steps
 // and the two ground tiles leapfrog each other, so the ground never runs out.
 
-#include "engine/inject/Signal.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/FixedStep.h"
 #include "engine/scene/Vector.h"
 
 #include <array>
@@ -12,7 +11,7 @@ namespace Vek::Module::GuildPlunder {
 
 struct GuildPldViews;
 
-class GuildCartMapAI : public Engine::CloneableComponent<GuildCartMapAI> {
+class GuildCartMapAI : public Engine::CloneableComponent<GuildCartMapAI, Engine::FixedStepComponent> {
 public:
     static constexpr std::array<float, 2> initPos{-5.f, 45.f};
     static constexpr float kTileLength = 50.f;
@@ -28,7 +27,7 @@ public:
     bool isSet = true;
 
     void Reset();
-    void FixedStep();
+    void FixedUpdate() override;
     // The moving parent, the camera and tile k (children "Tparent", "came" and
     // "Tparent/terrain<k>").
     Engine::GameObject* Tparent() const;
@@ -37,10 +36,6 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    Engine::Subscription step_;
 };
 
 } // namespace Vek::Module::GuildPlunder

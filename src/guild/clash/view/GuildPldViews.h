@@ -29,8 +29,6 @@ struct GuildPldViews {
     std::function<void(int type)> openRule;
     // The time manager's per-second counter (elapsed whole seconds); none in tools.
     std::function<Engine::Signal<std::uint32_t>*()> counter;
-    // The time manager's physics step, which the cart map's movers run in; none in tools.
-    std::function<Engine::Signal<>*()> fixedStep;
 
     void Sysmsg(int id) const {
         if (showSysmsg) showSysmsg(id);

@@ -71,6 +71,7 @@ void RegisterGuildPldTemplateComponents() {
     RegisterShared<CommonUI::UIColorLabel>("Vek.Module.CommonUI.UIColorLabel");
     RegisterShared<Inventory::UIHuDTween>("Vek.Module.Inventory.UIHuDTween");
     RegisterShared<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
+    CommonUI::RegisterColorLabelTemplate();
 }
 
 } // namespace Vek::Module::GuildPlunder

@@ -1,6 +1,8 @@
 #include "guild/war/view/GWCityEffect.h"
 
 #include "data/config/ConstVars.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/SpriteFrameAnimation.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "guild/model/GuildModel.h"
@@ -25,6 +27,10 @@ constexpr int kTrialGuildLevel = 2;
 
 void GWCityEffect::Awake() {
     if (!views) views = GuildWarViews::current;
+    // The flag waves: a frame animation over its sprite, unless the template brings one.
+    if (Engine::GameObject* flag = ChildAt(GetGameObject(), "sp"))
+        if (!flag->GetComponent<Engine::SpriteFrameAnimation>())
+            flag->AddComponent<Engine::SpriteFrameAnimation>();
     MView::Awake();
 }
 
@@ -93,11 +99,17 @@ void GWCityEffect::Flag() {
         flagSprite = "T_RedFlag_0001";
         flagPrefix = "T_RedFlag_";
     }
-    if (Engine::GameObject* flag = ChildAt(GetGameObject(), "sp"))
-        if (auto* sprite = flag->GetComponent<Engine::UISprite>()) {
-            sprite->spriteName = flagSprite;
-            sprite->MakePixelPerfect();
-        }
+    Engine::GameObject* flag = ChildAt(GetGameObject(), "sp");
+    if (!flag) return;
+    if (auto* sprite = flag->GetComponent<Engine::UISprite>()) {
+        sprite->spriteName = flagSprite;
+        sprite->MakePixelPerfect();
+    }
+    if (auto* spa = flag->GetComponent<Engine::SpriteFrameAnimation>()) {
+        spa->namePrefix = flagPrefix;
+        spa->RebuildSpriteList();
+        spa->Play();
+    }
 }
 
 void GWCityEffect::SetBubble() {

@@ -2,6 +2,7 @@
 
 #include "data/config/ConstVars.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UISprite.h"
 #include "guild/view/GuildViewKit.h"
 #include "guild/war/model/GWSignal.h"
@@ -9,6 +10,7 @@
 #include "guild/war/view/GuildWarCity.h"
 #include "guild/war/view/GuildWarViews.h"
 #include "ui/text/Localized.h"
+#include "widgets/icons/UIColorLabel.h"
 
 #include <algorithm>
 
@@ -83,7 +85,13 @@ void GWEntryPanelView::openLabel() {
     SetLabel(self, "BattleTime", battle);
 }
 
-void GWEntryPanelView::setBtn(bool isTrue, int) { enabled_ = isTrue; }
+void GWEntryPanelView::setBtn(bool isTrue, int colorId) {
+    enabled_ = isTrue;
+    Engine::GameObject* self = GetGameObject();
+    if (auto* label = self->GetComponentAt<CommonUI::UIColorLabel>("btn/btnLabel"))
+        label->MGradientId(colorId);
+    if (auto* collider = self->GetComponentAt<Engine::UICollider>("btn")) collider->SetEnabled(isTrue);
+}
 
 void GWEntryPanelView::onClickApply() {
     if (enabled_ && views && views->service) views->service->sendApply();

@@ -1,6 +1,7 @@
 #include "guild/war/view/GuildCraftMapTest.h"
 
 #include "engine/scene/GameObject.h"
+#include "guild/war/view/GWMapCell.h"
 
 #include <cmath>
 
@@ -29,8 +30,12 @@ void GuildCraftMapTest::Update() {
     for (std::size_t i = 0; i < tiles->ChildCount(); ++i) {
         Engine::GameObject* tile = tiles->Child(i);
         const bool on = range.Holds(static_cast<int>(i));
-        // Only a change switches the tile, so a shown one is not loaded again.
-        if (tile && tile->ActiveSelf() != on) tile->SetActive(on);
+        if (!tile) continue;
+        // A tile with a picture takes it only while shown.
+        if (auto* cell = tile->GetComponent<GWMapCell>())
+            cell->SetActive(on);
+        else if (tile->ActiveSelf() != on)
+            tile->SetActive(on);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps only the map tiles near the visible window active: the tiles are 256 units
 // square, 34 to a row, in child order, and a tile stays on while its column and row lie
-// within one tile of the window.
+// within one tile of the window. Tiles with a picture (GWMapCell) hold it only while on.
 
 #include "engine/scene/Component.h"
 

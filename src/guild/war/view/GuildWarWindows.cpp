@@ -10,6 +10,7 @@
 #include "guild/war/view/GWEnterCampView.h"
 #include "guild/war/view/GWEntryPanelView.h"
 #include "guild/war/view/GWMainUIView.h"
+#include "guild/war/view/GWMapCell.h"
 #include "guild/war/view/GWNoticeView.h"
 #include "guild/war/view/GWPlayer.h"
 #include "guild/war/view/GWPlayerInfo.h"
@@ -20,6 +21,7 @@
 #include "guild/war/view/GuildWarMap.h"
 #include "guild/war/view/GuildWarPanelView.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/icons/UIColorLabel.h"
 
 namespace Vek::Module::GuildWar {
 
@@ -34,6 +36,13 @@ void RegisterGuildWarTemplateComponents() {
     UI::RegisterTemplateComponent<GWNoticeView>("Vek.Module.GuildWar.GWNoticeView");
     UI::RegisterTemplateComponent<GWRewardPanel>("Vek.Module.GuildWar.GWRewardPanel");
     UI::RegisterTemplateComponent<GuildCraftMapTest>("Vek.Module.GuildWar.GuildCraftMapTest");
+    UI::RegisterTemplateComponentWithTexts("Vek.Module.GuildWar.GWMapCell",
+                                           [](Engine::GameObject& node, const UI::TemplateTexts& texts) {
+                                               auto* cell = node.AddComponent<GWMapCell>();
+                                               if (auto name = texts.find("cellName"); name != texts.end())
+                                                   cell->cellName = name->second;
+                                               return cell;
+                                           });
     UI::RegisterTemplateComponent<GWPlayer>("Vek.Module.GuildWar.GWPlayer");
     UI::RegisterTemplateComponent<GWPlayerInfo>("Vek.Module.GuildWar.GWPlayerInfo");
     UI::RegisterTemplateComponent<GWCityPanelView>("Vek.Module.GuildWar.GWCityPanelView");
@@ -49,6 +58,7 @@ void RegisterGuildWarTemplateComponents() {
     UI::RegisterTemplateComponent<GWCardCell>("Vek.Module.GuildWar.GWCardCell");
     UI::RegisterTemplateComponent<GWMainCard>("Vek.Module.GuildWar.GWMainCard");
     Guild::RegisterPlayerWidgets();
+    CommonUI::RegisterColorLabelTemplate();
 }
 
 } // namespace Vek::Module::GuildWar

@@ -1,0 +1,31 @@
+#include "guild/war/view/GWMapCell.h"
+
+#include "engine/log/EngineLog.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UISprite.h"
+#include "ui/template/TemplateComponents.h"
+
+namespace Vek::Module::GuildWar {
+
+Engine::UITexture* GWMapCell::widget() {
+    if (!_widget) _widget = GetComponent<Engine::UITexture>();
+    return _widget;
+}
+
+void GWMapCell::SetActive(bool active) {
+    Engine::GameObject* self = GetGameObject();
+    if (self->ActiveSelf() == active) return;
+    if (Engine::UITexture* texture = widget()) {
+        if (!active) {
+            texture->mainTexture = nullptr;
+        } else if (auto picture = UI::TemplateTexture(cellName)) {
+            texture->mainTexture = std::move(picture);
+        } else {
+            Engine::EngineLog::Write(Engine::LogType::Warning,
+                                     self->Path() + ": no picture \"" + cellName + "\" for the map tile");
+        }
+    }
+    self->SetActive(active);
+}
+
+} // namespace Vek::Module::GuildWar

@@ -1,0 +1,93 @@
+// The camp map's ground tiles under the culling component: the tiles near the window are
+// on and hold their pictures, the others are off and hold none, and moving the map loads
+// only the tiles that come into view.
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Texture2D.h"
+#include "engine/ui/UISprite.h"
+#include "guild/war/view/GWMapCell.h"
+#include "guild/war/view/GuildCraftMapTest.h"
+#include "ui/template/TemplateComponents.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace Vek::Module::GuildWar::Testing {
+namespace {
+
+class GWMapTileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock = Engine::Time::UseVirtualClock();
+        scene.MakeActive();
+        UI::SetTemplateTextureSource([this](const std::string& name) {
+            ++loads[name];
+            return name == "missing" ? nullptr : std::make_shared<Engine::Texture2D>(2, 2);
+        });
+        Engine::GameObject* holder = Engine::GameObject::Create("TileMap");
+        culling = holder->AddComponent<GuildCraftMapTest>();
+        tiles = Engine::GameObject::Create("map", holder);
+        for (int i = 0; i < 2 * GuildCraftMapTest::kColumns; ++i) {
+            Engine::GameObject* tile = Engine::GameObject::Create("tile" + std::to_string(i), tiles);
+            tile->AddComponent<Engine::UITexture>();
+            tile->AddComponent<GWMapCell>()->cellName =
+                i == 1 ? "missing" : "GuildWarTile_" + std::to_string(i);
+            tile->SetActive(false);
+        }
+    }
+    void TearDown() override { UI::SetTemplateTextureSource(nullptr); }
+
+    void Frame() {
+        clock->Advance(1.0 / 60.0);
+        scene.RunFrame();
+    }
+    Engine::GameObject* Tile(int i) const { return tiles->Child(static_cast<std::size_t>(i)); }
+    bool HoldsPicture(int i) const {
+        return Tile(i)->GetComponent<Engine::UITexture>()->mainTexture != nullptr;
+    }
+
+    Engine::Scene scene;
+    std::shared_ptr<Engine::VirtualClockSource> clock;
+    GuildCraftMapTest* culling = nullptr;
+    Engine::GameObject* tiles = nullptr;
+    std::map<std::string, int> loads;
+};
+
+TEST_F(GWMapTileTest, TilesNearTheWindowHoldTheirPicturesAndMovingTheMapLoadsOnlyNewOnes) {
+    // A 1280 by 720 window over the map's origin: columns up to 3 of rows 0 and 1 are on.
+    Frame();
+    struct Case {
+        int tile;
+        bool on;
+    } const near[] = {{0, true}, {3, true}, {4, false}, {GuildCraftMapTest::kColumns + 2, true}, {20, false}};
+    for (const Case& c : near) {
+        EXPECT_EQ(Tile(c.tile)->ActiveSelf(), c.on) << c.tile;
+        if (c.tile != 1) {
+            EXPECT_EQ(HoldsPicture(c.tile), c.on) << c.tile;
+        }
+    }
+    // A picture the assets lack leaves the tile bare, but shown.
+    EXPECT_TRUE(Tile(1)->ActiveSelf());
+    EXPECT_FALSE(HoldsPicture(1));
+
+    // The map moves one tile to the left: column 4 comes in, nothing shown is loaded again.
+    tiles->SetLocalPosition({-GuildCraftMapTest::kTileSize, 0.f, 0.f});
+    Frame();
+    Frame();
+    EXPECT_TRUE(HoldsPicture(4));
+    EXPECT_EQ(loads["GuildWarTile_0"], 1);
+    EXPECT_EQ(loads["GuildWarTile_4"], 1);
+
+    // Far to the left, the first columns go out and let their pictures go.
+    tiles->SetLocalPosition({-8 * GuildCraftMapTest::kTileSize, 0.f, 0.f});
+    Frame();
+    EXPECT_FALSE(Tile(0)->ActiveSelf());
+    EXPECT_FALSE(HoldsPicture(0));
+}
+
+} // namespace
+} // namespace Vek::Module::GuildWar::Testing
