@@ -96,8 +96,7 @@ void MainUIPanelView::setView(const std::vector<UI::IQuideView*>& views, UI::IGu
         if (panelContainer_ &&
             std::find(kUnfoldingSteps.begin(), kUnfoldingSteps.end(), view->Step()) != kUnfoldingSteps.end())
             panelContainer_->SetActive(true);
-        auto* target = button->GetComponent<UI::ScenarioObject>();
-        if (!target) target = button->AddComponent<UI::ScenarioObject>();
+        UI::ScenarioObject* target = UI::ScenarioObject::Of(button);
         view->sObject(target);
         shown->SetPosition(button->TransformPoint(kBesideButton));
         if (!vo.BindView(view->Step(), *view)) continue;

@@ -12,13 +12,6 @@
 namespace Vek::Module::Guide {
 namespace {
 
-// The cell's guide target, added on first use.
-UI::ScenarioObject* TargetOf(Engine::Component& cell) {
-    Engine::GameObject* object = cell.GetGameObject();
-    auto* target = object->GetComponent<UI::ScenarioObject>();
-    return target ? target : object->AddComponent<UI::ScenarioObject>();
-}
-
 Battle::BattleMasterSkillControl* LordBar(Battle::BattleUIPanelView* window) {
     Battle::BattleHeadControl* heads = window ? window->heroHeadControl : nullptr;
     return heads ? heads->battleUIMasterSkill : nullptr;
@@ -35,7 +28,7 @@ UI::ScenarioObject* BattleWindowSeam::HeroCellOf(const void* unit) {
     Battle::BattleUIHeroCell* found = nullptr;
     for (Battle::BattleUIHeroCell* cell : heads->heroCellList)
         if (cell && cell->Heroai() == unit) found = cell;
-    return found ? TargetOf(*found) : nullptr;
+    return found ? UI::ScenarioObject::Of(found->GetGameObject()) : nullptr;
 }
 
 bool BattleWindowSeam::HasLordSkills() const {
@@ -54,7 +47,7 @@ UI::ScenarioObject* BattleWindowSeam::LordSkillCellOf(int skillId) {
     Battle::BattleMasterSkillCell* found = nullptr;
     for (Battle::BattleMasterSkillCell* cell : bar->skillListCells)
         if (cell && cell->SkillData() && cell->SkillData()->id == skillId) found = cell;
-    return found ? TargetOf(*found) : nullptr;
+    return found ? UI::ScenarioObject::Of(found->GetGameObject()) : nullptr;
 }
 
 void BattleWindowSeam::ShowWindow(bool shown) {

@@ -288,7 +288,7 @@ void BarrackTechPanelView::setView(const std::vector<UI::IQuideView*>& views, UI
                 for (const auto& held : sheet->Cells()) {
                     BarrackTechCell* cell = held.Get();
                     if (cell && cell->Vo() && cell->Vo()->id == view->varId())
-                        view->sObject(Hero::GuideTarget(cell->GetGameObject()));
+                        view->sObject(UI::ScenarioObject::Of(cell->GetGameObject()));
                 }
         vo.BindView(view->Step(), *view);
     }

@@ -382,7 +382,7 @@ void FormationView::setView(const std::vector<UI::IQuideView*>& views, UI::IGuid
     for (UI::IQuideView* view : views) {
         const int index = view->varId();
         if (index >= 0 && index < static_cast<int>(icons_.size()))
-            view->sObject(Hero::GuideTarget(icons_[static_cast<std::size_t>(index)]->GetGameObject()));
+            view->sObject(UI::ScenarioObject::Of(icons_[static_cast<std::size_t>(index)]->GetGameObject()));
         vo.BindView(view->Step(), *view);
     }
 }

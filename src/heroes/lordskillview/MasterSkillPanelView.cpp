@@ -335,7 +335,7 @@ void MasterSkillPanelView::setView(const std::vector<UI::IQuideView*>& views, UI
         for (const auto& held : skillCells_) {
             MasterSkillCell* cell = held.Get();
             if (cell && cell->Vo() && cell->Vo()->skillId == view->varId())
-                view->sObject(Hero::GuideTarget(cell->GetGameObject()));
+                view->sObject(UI::ScenarioObject::Of(cell->GetGameObject()));
         }
         vo.BindView(view->Step(), *view);
     }

@@ -340,7 +340,7 @@ void HeroView::setView(const std::vector<UI::IQuideView*>& views, UI::IGuideScen
             UIHeroStarGrowupIcon* icon = stars ? stars->growupIcon(index) : nullptr;
             element = icon ? icon->GetGameObject() : nullptr;
         }
-        if (UI::ScenarioObject* target = GuideTarget(element)) view->sObject(target);
+        if (UI::ScenarioObject* target = UI::ScenarioObject::Of(element)) view->sObject(target);
         vo.BindView(view->Step(), *view);
     }
 }

@@ -3,7 +3,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
-#include "ui/framework/GuideHooks.h"
 #include "ui/text/Localized.h"
 
 namespace Vek::Module::Hero {
@@ -49,12 +48,6 @@ void ShowBeside(Engine::GameObject& tips, const Engine::GameObject& anchor, floa
     const Engine::Vector3 parent = anchor.Parent() ? anchor.Parent()->LocalPosition() : Engine::Vector3{};
     tips.SetLocalPosition(anchor.LocalPosition() + Engine::Vector3{offsetX, offsetY, 0.f} + parent);
     tips.SetActive(true);
-}
-
-UI::ScenarioObject* GuideTarget(Engine::GameObject* element) {
-    if (!element) return nullptr;
-    auto* target = element->GetComponent<UI::ScenarioObject>();
-    return target ? target : element->AddComponent<UI::ScenarioObject>();
 }
 
 } // namespace Vek::Module::Hero

@@ -14,10 +14,6 @@ class Component;
 class GameObject;
 } // namespace Vek::Engine
 
-namespace Vek::Module::UI {
-class ScenarioObject;
-}
-
 namespace Vek::Module::Hero {
 
 void SetLabel(Engine::GameObject* root, std::string_view path, const std::string& text);
@@ -32,7 +28,5 @@ std::string Text(std::string_view key);
 // Shows `tips` at `anchor`'s place in its parent's parent (its local position plus its
 // parent's) moved by `offset`: the tooltips sit beside the cell they explain.
 void ShowBeside(Engine::GameObject& tips, const Engine::GameObject& anchor, float offsetX, float offsetY);
-// The newbie guide's marker on `element`, added on first use (none without an element).
-UI::ScenarioObject* GuideTarget(Engine::GameObject* element);
 
 } // namespace Vek::Module::Hero

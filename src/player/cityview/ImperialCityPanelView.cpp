@@ -212,9 +212,7 @@ void ImperialCityPanelView::setView(const std::vector<UI::IQuideView*>& views, U
         Engine::GameObject* image = cell ? cell->GetGameObject()->FindChild("Image") : nullptr;
         Engine::GameObject* shown = view->ViewObject();
         if (!image || !shown) continue;
-        auto* target = image->GetComponent<UI::ScenarioObject>();
-        if (!target) target = image->AddComponent<UI::ScenarioObject>();
-        view->sObject(target);
+        view->sObject(UI::ScenarioObject::Of(image));
         shown->SetPosition(image->TransformPoint(kAboveStructure));
         if (!vo.BindView(view->Step(), *view)) continue;
         UI::GuideViewRef placed = view;
