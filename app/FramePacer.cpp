@@ -19,9 +19,16 @@ void FramePacer::Pace(bool busy, double virtualBefore, double virtualAfter) {
     // Time measured from the start of the wait: earlier idle time does not count
     // as credit, so the first waiting frame already waits.
     if (!anchor_) anchor_ = Anchor{virtualBefore, realNow()};
+    const double now = realNow();
     const double due = anchor_->realSeconds + (virtualAfter - anchor_->virtualSeconds);
-    const double ahead = due - realNow();
-    if (ahead <= 0) return;
+    const double ahead = due - now;
+    if (ahead <= 0) {
+        // Behind the wall clock (a slow frame, a loaded machine): the lost real time
+        // is not won back, or the frames after it would run game time faster than
+        // the peer's clock and reach its deadlines early.
+        anchor_ = Anchor{virtualAfter, now};
+        return;
+    }
     sleep(ahead);
     slept_ += ahead;
 }

@@ -2,8 +2,8 @@
 // Keeps virtual time from running ahead of real time while the client waits on a
 // peer. Idle stretches (nothing in flight) still run as fast as the machine allows,
 // so a run without peers, or a test, stays instant; a request in flight sees game
-// time pass no faster than the wall clock, so its game-time time-out means what it
-// says.
+// time pass no faster than the wall clock over any stretch of frames, so its
+// game-time time-out means what it says. Slow frames only slow game time down.
 
 #include <functional>
 #include <optional>

@@ -56,5 +56,27 @@ TEST(FramePacerTest, SlowFramesAreNotSlowedFurtherAndANewWaitStartsAfresh) {
         << "real time gained during the slow wait does not carry over";
 }
 
+TEST(FramePacerTest, AStallDuringAWaitIsNotMadeUpByRunningGameTimeFaster) {
+    // A loaded machine stalls the client for seconds; the peer's clock went on all
+    // the while, so game time that then raced to catch up would reach a time-out or
+    // a server-side deadline before the peer did.
+    const struct {
+        const char* name;
+        int slowFrames;
+        double work;
+    } cases[] = {{"one frame of five seconds", 1, 5.0}, {"half a second of slow frames", 30, 0.05}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PacedRun run;
+        run.Frame(true);
+        for (int i = 0; i < c.slowFrames; ++i) run.Frame(true, 1.0 / 60.0, c.work);
+        const double realBefore = run.real;
+        const double virtualBefore = run.virtualTime;
+        for (int i = 0; i < 120; ++i) run.Frame(true);
+        EXPECT_GE(run.real - realBefore, run.virtualTime - virtualBefore - 1.0 / 60.0 - 1e-9)
+            << "two seconds of game time after the stall take two real seconds";
+    }
+}
+
 } // namespace
 } // namespace Vek::App

@@ -15,7 +15,7 @@ namespace Vek::Module::Inventory {
 
 ItemFactory* ItemFactory::instance = nullptr;
 
-ItemFactory::ItemFactory() : itemFake_(std::make_shared<ItemFake>()) { instance = this; }
+ItemFactory::ItemFactory() { instance = this; }
 
 ItemFactory::~ItemFactory() {
     if (instance == this) instance = nullptr;
@@ -123,22 +123,18 @@ std::shared_ptr<Item> ItemFactory::Build(int rough, std::uint32_t id,
             break;
     }
     if (rough >= 0 && rough < static_cast<int>(makers_.size()) && rough != Rough::Placeholder) {
-        if (const KindMaker& maker = makers_[static_cast<std::size_t>(rough)]) {
-            if (auto item = maker(id, assemble)) return item;
-        }
+        if (const KindMaker& maker = makers_[static_cast<std::size_t>(rough)]) return maker(id, assemble);
     }
-    return itemFake_;
+    return nullptr;
 }
 
 std::shared_ptr<Item> ItemFactory::Make(std::uint32_t id) {
     const ItemConfig* row = GetConfig(id);
-    if (!row) return itemFake_;
-    const SingleItemType* type = itemTypeCfg ? itemTypeCfg->Item(row->type()) : nullptr;
-    if (!type) return itemFake_;
+    const SingleItemType* type = row && itemTypeCfg ? itemTypeCfg->Item(row->type()) : nullptr;
     const ItemAssembleConfig* assemble =
-        itemAssemConfig ? itemAssemConfig->GetConfig(static_cast<int>(id)) : nullptr;
-    std::shared_ptr<Item> item = Build(type->rough(), id, assemble);
-    if (item == itemFake_) return item;
+        type && itemAssemConfig ? itemAssemConfig->GetConfig(static_cast<int>(id)) : nullptr;
+    std::shared_ptr<Item> item = type ? Build(type->rough(), id, assemble) : nullptr;
+    if (!item) return std::make_shared<ItemFake>();
     item->itemConfig = row;
     item->itemTypeConfig = type;
     return item;

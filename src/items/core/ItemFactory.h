@@ -2,7 +2,8 @@
 // Turns item ids, packed item words and reward texts into items: picks the class by
 // the rough kind of the id's type row and hands each kind the rows it reads. The
 // kinds of other libraries (equipment, jewels, horses, seals, accessories) plug their
-// makers in; a kind without a maker gives the shared placeholder.
+// makers in; a kind without a maker gives a placeholder. Each call makes its own
+// placeholder, so what one holder writes or listens to never reaches another.
 
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
@@ -59,7 +60,7 @@ public:
 
     // The icon side: the item of the id.
     std::shared_ptr<CommonUI::Item> MakeItem(std::uint32_t id) override;
-    // The item of the id, never null: the placeholder for an id no class builds.
+    // The item of the id, never null: a new placeholder for an id no class builds.
     std::shared_ptr<Item> Make(std::uint32_t id);
     std::shared_ptr<Item> MakeItem(int id, int count);
     // An item word: the id in bits 0 to 15, the count in bits 16 to 47 (signed).
@@ -71,7 +72,6 @@ public:
 
     const SingleItemType* GetItemType(std::uint32_t id) const;
     const ItemConfig* GetConfig(std::uint32_t id) const;
-    const std::shared_ptr<Item>& Placeholder() const { return itemFake_; }
 
     // "id,count|id,count": missing or unreadable numbers read 0.
     static std::vector<ItemNum> ParseItemList(std::string_view text);
@@ -92,10 +92,10 @@ public:
     const ItemPropSet* Propconfig() const { return propconfig.get(); }
 
 private:
+    // Null for a kind no class builds.
     std::shared_ptr<Item> Build(int rough, std::uint32_t id, const ItemAssembleConfig* assemble) const;
 
     Core::InitState status = Core::InitState::None;
-    std::shared_ptr<Item> itemFake_;
     std::array<KindMaker, 19> makers_{};
     std::array<KindAlter, 19> alters_{};
 };

@@ -87,7 +87,7 @@ TEST_F(ItemGridTest, AShorterListEmptiesTheIconsPastItsEnd) {
     EXPECT_EQ(Shown(), 2);
     EXPECT_FALSE(grid->Icons()[1]->IsSelected());
     grid->ClearSelect();
-    EXPECT_FALSE(grid->CheckSelect(*factory.Placeholder())) << "an item not in the grid";
+    EXPECT_FALSE(grid->CheckSelect(ItemFake{})) << "an item not in the grid";
 }
 
 } // namespace

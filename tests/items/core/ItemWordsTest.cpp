@@ -52,6 +52,18 @@ TEST_F(ItemWordsTest, ItemWordsGiveTheIdAndASignedCount) {
     EXPECT_EQ(factory.MakeItemCompact(9999), nullptr) << "the compact form answers null, not the placeholder";
 }
 
+TEST_F(ItemWordsTest, EachUnknownItemIsAPlaceholderOfItsOwn) {
+    const ItemPtr shown = factory.MakeItem(9999, 5);
+    const ItemPtr other = factory.MakeItem(std::uint64_t{7ull << 16 | 9998});
+    ASSERT_TRUE(IsPlaceholder(shown.get()) && IsPlaceholder(other.get()));
+    int heard = 0;
+    other->OnItemChange.Add([&heard] { ++heard; });
+    shown->SetExpire(true);
+    EXPECT_FALSE(other->Expired()) << "one holder marking its placeholder expired marks no other";
+    EXPECT_EQ(heard, 0) << "a change of one placeholder is not heard by the holders of another";
+    EXPECT_EQ(shown->Count(), 0) << "a placeholder keeps no count";
+}
+
 TEST_F(ItemWordsTest, CurrencyWordsOfTheListAreSixtyFourBitAndThoseOfTheSyncTwentyFourBitSigned) {
     Deliver(List(1, {}, {Currency(0, 5'000'000'000), Currency(1, 1200), Currency(11, 118)}));
     EXPECT_EQ(model.GetCurrencyItem(0)->Count(), 5'000'000'000);
@@ -133,12 +145,12 @@ TEST_F(ItemWordsTest, CollapseAndBreakRequestsPackTheirWords) {
     PB::S_Item_Change_0x31 change;
     change.separate.push_back(Separate(kBadge, 0x123456));
     Deliver(std::move(change));
-    model.BreakItemsEnumerable({model.Item(0x123456), nullptr, factory.Placeholder()}, 2);
+    model.BreakItemsEnumerable({model.Item(0x123456), nullptr, std::make_shared<ItemFake>()}, 2);
     const auto breaks = Sent<PB::C_Item_Break_0x3A>();
     ASSERT_EQ(breaks.size(), 1u);
     EXPECT_EQ(breaks[0]->itemlist, std::vector<std::uint64_t>{25u | (0x123456ull << 8) | (2ull << 48)});
 
-    model.BreakItems({factory.Placeholder()});
+    model.BreakItems({std::make_shared<ItemFake>()});
     EXPECT_EQ(Sent<PB::C_Item_Break_0x3A>().size(), 1u) << "items without a type row send nothing";
 }
 
