@@ -195,21 +195,23 @@ TEST_F(NationWarDeskTest, APublishedCallIsAcceptedAndListedWithItsCallerForItsTi
 
 TEST_F(NationWarDeskTest, TheInformationListsAFellowsCallOnTheWarCityOnlyWhenAsked) {
     role.faction = 2;
-    const auto callsIn = [this](const std::vector<Reply>& replies) {
-        std::vector<PB::S_NationWar_NewCalls_0x804> found;
-        for (const Reply& reply : replies)
-            if (reply.opcode == 0x804)
-                found.push_back(*PB::DecodeAs<PB::S_NationWar_NewCalls_0x804>(reply.body));
-        return found;
+    const auto callWords = [this] {
+        std::vector<std::uint32_t> words;
+        for (const Reply& reply : desk.Info("demo", role)) {
+            if (reply.opcode != 0x804) continue;
+            const auto calls = PB::DecodeAs<PB::S_NationWar_NewCalls_0x804>(reply.body);
+            EXPECT_TRUE(calls);
+            if (!calls) continue;
+            EXPECT_EQ(calls->names, std::vector<std::string>{NationWarDesk::kFellowCaller});
+            EXPECT_EQ(calls->timeLeft, std::vector<std::uint32_t>{NationWarDesk::kCallSeconds});
+            words.insert(words.end(), calls->cities.begin(), calls->cities.end());
+        }
+        return words;
     };
-    EXPECT_TRUE(callsIn(desk.Info("demo", role)).empty());
+    EXPECT_TRUE(callWords().empty());
     desk.ListFellowCall(true);
-    const auto calls = callsIn(desk.Info("demo", role));
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].cities, std::vector<std::uint32_t>{NationWarDesk::kWarCity | (2u << 10) | (30u << 12)})
+    EXPECT_EQ(callWords(), std::vector<std::uint32_t>{NationWarDesk::kWarCity | (2u << 10) | (30u << 12)})
         << "an ordinary call of the lord's own country";
-    EXPECT_EQ(calls[0].names, std::vector<std::string>{NationWarDesk::kFellowCaller});
-    EXPECT_EQ(calls[0].timeLeft, std::vector<std::uint32_t>{NationWarDesk::kCallSeconds});
 }
 
 TEST_F(NationWarDeskTest, ADefeatPushedOnDemandLeavesTheLordDown) {
