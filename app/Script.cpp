@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace Vek::App {
 namespace {
@@ -48,7 +49,7 @@ constexpr Command kCommands[] = {
     {"wait", ScriptStep::Kind::Wait, "wait <seconds>"},
     {"screenshot", ScriptStep::Kind::Screenshot, "screenshot <file>"},
     {"expect-text", ScriptStep::Kind::ExpectText, "expect-text <object path> <text>"},
-    {"expect-sprite", ScriptStep::Kind::ExpectSprite, "expect-sprite <object path> <sprite name>"},
+    {"expect-sprite", ScriptStep::Kind::ExpectSprite, "expect-sprite <object path> <sprite or picture name>"},
     {"expect-gone", ScriptStep::Kind::ExpectGone, "expect-gone <object path>"},
     {"expect-shown", ScriptStep::Kind::ExpectShown, "expect-shown <object path>"},
     {"say", ScriptStep::Kind::Say, "say <channel 0 to 2> <text>"},
@@ -282,13 +283,19 @@ bool ScriptPlayer::Run(const ScriptStep& step, double now) {
                            "\"" + step.path + "\" shows " + shown + ", not \"" + step.text + "\"");
         }
         case ScriptStep::Kind::ExpectSprite: {
-            // A figure shows its sprite once its clip has loaded.
+            // A figure shows its sprite once its clip has loaded, a picture widget its
+            // picture once the asset has arrived.
             object = FindActive(step.path);
             const auto* sprite = object ? object->GetComponent<Engine::UISprite>() : nullptr;
-            const std::string shown = !object   ? "no active object"
-                                      : !sprite ? "no sprite"
-                                                : "\"" + sprite->spriteName + "\"";
-            return WaitFor(step, now, sprite && sprite->spriteName == step.text,
+            const auto* picture = object ? object->GetComponent<Engine::UITexture>() : nullptr;
+            const std::optional<std::string> name = sprite ? std::optional(sprite->spriteName)
+                                                    : picture && picture->mainTexture
+                                                        ? std::optional(picture->mainTexture->name)
+                                                        : std::nullopt;
+            const std::string shown = !object ? "no active object"
+                                      : !name ? "no sprite or picture"
+                                              : "\"" + *name + "\"";
+            return WaitFor(step, now, name && *name == step.text,
                            "\"" + step.path + "\" shows " + shown + ", not \"" + step.text + "\"");
         }
         case ScriptStep::Kind::ExpectGone:

@@ -240,6 +240,18 @@ TEST_F(ScriptPlayerTest, ExpectationsWaitUntilTheyHoldAndFailNamingWhatIsShown) 
     }
 }
 
+TEST_F(ScriptPlayerTest, ExpectSpriteAlsoWaitsForAPictureWidgetsPicture) {
+    Engine::GameObject* window = Engine::GameObject::Create("Map");
+    auto* picture = Engine::GameObject::Create("Cell", window)->AddComponent<Engine::UITexture>();
+    ScriptPlayer script = Play("expect-sprite Map/Cell NW_Map_0_2\n");
+    EXPECT_EQ(script.Step(0), ScriptPlayer::Result::Running) << "no picture yet";
+    picture->mainTexture = std::make_shared<Engine::Texture2D>(2, 2);
+    picture->mainTexture->name = "NW_Map_0_1";
+    EXPECT_EQ(script.Step(1), ScriptPlayer::Result::Running) << "another picture";
+    picture->mainTexture->name = "NW_Map_0_2";
+    EXPECT_EQ(script.Step(2), ScriptPlayer::Result::Done);
+}
+
 TEST(WidgetActionsTest, APathMayStartAtAnyObjectByItsName) {
     Engine::Scene scene;
     Engine::GameObject* root = Engine::GameObject::Create("UIRoot");

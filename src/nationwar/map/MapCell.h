@@ -22,9 +22,12 @@ public:
     std::vector<int> cityIds;
     std::vector<NationWarCity*> citiesInCell;
 
-    // Loads or drops the picture and switches the cell's cities; nothing when the cell
-    // is already in that state.
+    // Loads or drops the picture of the cell's texture widget and switches the cell's
+    // cities; nothing when the cell is already in that state.
     void SetActive(bool active);
+
+private:
+    void LoadPicture();
 };
 
 } // namespace Vek::Module::NationWar

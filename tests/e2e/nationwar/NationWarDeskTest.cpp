@@ -193,6 +193,27 @@ TEST_F(NationWarDeskTest, APublishedCallIsAcceptedAndListedWithItsCallerForItsTi
     EXPECT_EQ(calls->timeLeft, std::vector<std::uint32_t>{NationWarDesk::kCallSeconds});
 }
 
+TEST_F(NationWarDeskTest, TheInformationListsAFellowsCallOnTheWarCityOnlyWhenAsked) {
+    role.faction = 2;
+    const auto callWords = [this] {
+        std::vector<std::uint32_t> words;
+        for (const Reply& reply : desk.Info("demo", role)) {
+            if (reply.opcode != 0x804) continue;
+            const auto calls = PB::DecodeAs<PB::S_NationWar_NewCalls_0x804>(reply.body);
+            EXPECT_TRUE(calls);
+            if (!calls) continue;
+            EXPECT_EQ(calls->names, std::vector<std::string>{NationWarDesk::kFellowCaller});
+            EXPECT_EQ(calls->timeLeft, std::vector<std::uint32_t>{NationWarDesk::kCallSeconds});
+            words.insert(words.end(), calls->cities.begin(), calls->cities.end());
+        }
+        return words;
+    };
+    EXPECT_TRUE(callWords().empty());
+    desk.ListFellowCall(true);
+    EXPECT_EQ(callWords(), std::vector<std::uint32_t>{NationWarDesk::kWarCity | (2u << 10) | (30u << 12)})
+        << "an ordinary call of the lord's own country";
+}
+
 TEST_F(NationWarDeskTest, ADefeatPushedOnDemandLeavesTheLordDown) {
     const Reply board = desk.Defeat("demo");
     const auto defeat = PB::DecodeAs<PB::S_NationWar_DefeatBoard_0x840>(board.body);

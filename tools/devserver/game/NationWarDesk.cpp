@@ -105,12 +105,13 @@ std::vector<std::uint32_t> NationWarDesk::CityWords() {
 }
 
 std::vector<Reply> NationWarDesk::Info(const std::string& user, const Role& role) {
-    bool endEarly = false;
+    bool endEarly = false, fellowCall = false;
     std::uint32_t city = 0, food = 0, foodBuys = 0;
     {
         std::lock_guard lock(mutex_);
         ++infoRequests_;
         endEarly = endBeforeCities_;
+        fellowCall = fellowCall_;
         Account& account = accounts_[user];
         if (account.city == 0) account.city = CapitalOf(role.faction);
         city = account.city;
@@ -151,7 +152,15 @@ std::vector<Reply> NationWarDesk::Info(const std::string& user, const Role& role
     lords.lordsInfo = {LordWord(role.playerId, role.sex, role.faction, 1, info.cityId),
                        LordWord(91001, 0, 1, 0, 5), LordWord(91002, 1, 2, 1, 8)};
     lords.lordsName = {"%" + role.name, "S2%Liu Ye", "S3%Sun Qiao"};
-    return {Reply::Of(status), Reply::Of(info), Reply::Of(cities), Reply::Of(lords)};
+    std::vector<Reply> replies{Reply::Of(status), Reply::Of(info), Reply::Of(cities), Reply::Of(lords)};
+    if (fellowCall) {
+        PB::S_NationWar_NewCalls_0x804 calls;
+        calls.cities = {kWarCity | (role.faction << 10) | (kFellowCallerRank << 12)};
+        calls.names = {kFellowCaller};
+        calls.timeLeft = {kCallSeconds};
+        replies.push_back(Reply::Of(calls));
+    }
+    return replies;
 }
 
 Reply NationWarDesk::Status() const {
@@ -487,6 +496,11 @@ void NationWarDesk::SetDead(const std::string& user, bool dead) {
 void NationWarDesk::EndBeforeCities(bool end) {
     std::lock_guard lock(mutex_);
     endBeforeCities_ = end;
+}
+
+void NationWarDesk::ListFellowCall(bool listed) {
+    std::lock_guard lock(mutex_);
+    fellowCall_ = listed;
 }
 
 int NationWarDesk::InfoRequests() const {

@@ -119,6 +119,10 @@ public:
     // For the tests: the next answers end the war (0x842) before the cities arrive.
     void EndBeforeCities(bool end);
     int InfoRequests() const;
+    // For the tests: from now on the information lists a fellow lord's call on the war city.
+    static constexpr const char* kFellowCaller = "Zhang Wen";
+    static constexpr std::uint32_t kFellowCallerRank = 30;
+    void ListFellowCall(bool listed);
     // For the tests: the status word pushed from now on.
     void SetStatus(std::uint32_t word);
     std::uint32_t ApplicationWord(const std::string& user) const;
@@ -145,6 +149,7 @@ private:
     std::uint32_t marchingLordCity_ = kMarchFrom;
     int infoRequests_ = 0;
     bool endBeforeCities_ = false;
+    bool fellowCall_ = false;
 };
 
 } // namespace Vek::DevServer

@@ -1,0 +1,47 @@
+// The country's call list from the world's main interface: a fellow lord's call on the war
+// city stands in it; its go-to button answers the call (0x811), which takes the own lord
+// there and opens the city battle screen in place of the list.
+
+#include "OpenWarRoadKit.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::DevServer {
+namespace {
+
+class CountryCallsRoadTest : public OpenWarRoadTest {
+protected:
+    void SetUp() override {
+        OpenWarRoadTest::SetUp();
+        peers.game.NationWar().ListFellowCall(true);
+    }
+};
+
+TEST_F(CountryCallsRoadTest, AnsweringAFellowsCallTakesTheLordToItsCity) {
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/country-calls.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript(
+        "country-calls", kEnterTheWar +
+                             "expect-shown NationWar/mainUI/callBtn/redPoint\n"
+                             "click NationWar/mainUI/callBtn\n"
+                             "expect-shown NationWarCallOutCity/callList/grid/cell\n"
+                             "expect-gone NationWarCallOutCity/NotExistCall\n"
+                             "expect-text NationWarCallOutCity/callList/grid/cell/labelCityName Ruyang\n"
+                             "wait 0.5\n"
+                             "screenshot " +
+                             shot +
+                             "\n"
+                             "click NationWarCallOutCity/callList/grid/cell/GotoBtn\n"
+                             "expect-shown NationWarSiege/CloseButton\n"
+                             "expect-gone NationWarCallOutCity\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "country-calls");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x811), 1u) << run.output;
+    EXPECT_EQ(peers.game.NationWar().CityOf("demo"), NationWarDesk::kWarCity);
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+} // namespace
+} // namespace Vek::DevServer
