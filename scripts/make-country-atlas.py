@@ -5,16 +5,12 @@ a 30 x 20 banner "NW_CountryName_<country>" in the country's colour with its sho
 drawn in 5 x 5 pixel letters, and an 18 x 14 plain flag "T_CommonUI_SmallCountryFlag<country>"
 for the name plates of the city-battle figures. Run it again after changing a look."""
 
-import base64
-import importlib.util
-import json
 import os
+
+from demo_pictures import avatars, write_atlas
 
 HERE = os.path.dirname(__file__)
 OUT = os.path.join(HERE, "..", "content", "assets", "src", "ui", "NationWarCountryAtlas.uiatlas")
-spec = importlib.util.spec_from_file_location("avatars", os.path.join(HERE, "make-battle-avatars.py"))
-avatars = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(avatars)
 
 WIDTH, HEIGHT = 30, 20
 FLAG_WIDTH, FLAG_HEIGHT = 18, 14
@@ -64,9 +60,7 @@ def main():
         flag(sheet, WIDTH * country, HEIGHT, colour)
         sprites.append({"name": "T_CommonUI_SmallCountryFlag%d" % country, "x": WIDTH * country, "y": HEIGHT,
                         "w": FLAG_WIDTH, "h": FLAG_HEIGHT})
-    picture = avatars.png(sheet.w, sheet.h, sheet.p)
-    with open(OUT, "w") as out:
-        json.dump({"png": base64.b64encode(picture).decode(), "sprites": sprites}, out)
+    write_atlas(OUT, sheet, sprites)
 
 
 if __name__ == "__main__":

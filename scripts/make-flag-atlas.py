@@ -4,17 +4,13 @@ for Wei, Shu and Wu and each of the six direction sectors a flag of two waving f
 named by the country's sector prefix ("Wbf", "Scn", ...) followed by "_0" and "_1"; the
 flag leans the way the sector faces. Run it again after changing a look."""
 
-import base64
-import importlib.util
-import json
 import math
 import os
 
+from demo_pictures import avatars, write_atlas
+
 HERE = os.path.dirname(__file__)
 OUT = os.path.join(HERE, "..", "content", "assets", "src", "ui", "NationWarFlagAtlas.uiatlas")
-spec = importlib.util.spec_from_file_location("avatars", os.path.join(HERE, "make-battle-avatars.py"))
-avatars = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(avatars)
 
 SIZE, FRAMES = 16, 2
 POLE = (90, 60, 30)
@@ -43,9 +39,7 @@ def main():
                 x, y = SIZE * (sector * FRAMES + frame), SIZE * row
                 flag(sheet, x, y, colour, sector, frame)
                 sprites.append({"name": "%s_%d" % (prefix, frame), "x": x, "y": y, "w": SIZE, "h": SIZE})
-    picture = avatars.png(sheet.w, sheet.h, sheet.p)
-    with open(OUT, "w") as out:
-        json.dump({"png": base64.b64encode(picture).decode(), "sprites": sprites}, out)
+    write_atlas(OUT, sheet, sprites)
 
 
 if __name__ == "__main__":

@@ -9,17 +9,13 @@
   the middle of their picture as a cart's flag quad shows it.
 Run it again after changing a look."""
 
-import base64
-import importlib.util
-import json
 import math
 import os
 
+from demo_pictures import avatars, write_atlas
+
 HERE = os.path.dirname(__file__)
 OUT = os.path.join(HERE, "..", "content", "assets", "src", "ui")
-spec = importlib.util.spec_from_file_location("avatars", os.path.join(HERE, "make-battle-avatars.py"))
-avatars = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(avatars)
 
 CART_COLOURS = [(225, 225, 225), (70, 185, 80), (60, 125, 225), (165, 85, 205), (240, 150, 40)]
 FACTION_COLOURS = [(205, 55, 50), (55, 95, 205), (60, 165, 70)]
@@ -40,9 +36,7 @@ class Sheet:
         self.sprites.append({"name": name, "x": x, "y": 0, "w": self.w, "h": self.h})
 
     def write(self, file):
-        picture = avatars.png(self.cell.w, self.cell.h, self.cell.p)
-        with open(os.path.join(OUT, file), "w") as out:
-            json.dump({"png": base64.b64encode(picture).decode(), "sprites": self.sprites}, out)
+        write_atlas(os.path.join(OUT, file), self.cell, self.sprites)
 
 
 def cart(colour, frame):

@@ -4,15 +4,13 @@ the lords by sex (a man in gold, a woman in rose) and the soldiers by side (the 
 in red, the defenders in blue), drawn like the battle figures with four facings. Run it
 again after changing a look."""
 
-import importlib.util
 import json
 import os
 
+from demo_pictures import avatars
+
 HERE = os.path.dirname(__file__)
 OUT = os.path.join(HERE, "..", "content", "assets", "src", "nationwar", "NationWarBundle.nwbundle")
-spec = importlib.util.spec_from_file_location("avatars", os.path.join(HERE, "make-battle-avatars.py"))
-avatars = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(avatars)
 
 # name: (width, height, tunic colour)
 PLAYERS = [("siege_lord_man", (36, 52, (220, 190, 40))), ("siege_lord_woman", (36, 52, (230, 110, 160)))]

@@ -3,16 +3,12 @@
 the medals of ranks 1 to 3, the "2-3" sign, the line between two ranks and the digits
 0 to 9, 33 wide, drawn as seven segments. Run it again after changing a look."""
 
-import base64
-import importlib.util
-import json
 import os
+
+from demo_pictures import avatars, write_atlas
 
 HERE = os.path.dirname(__file__)
 OUT = os.path.join(HERE, "..", "content", "assets", "src", "ui", "NationWarRankAtlas.uiatlas")
-spec = importlib.util.spec_from_file_location("avatars", os.path.join(HERE, "make-battle-avatars.py"))
-avatars = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(avatars)
 
 GOLD, SILVER, BRONZE, INK = (235, 190, 40), (200, 205, 215), (190, 120, 60), (255, 225, 26)
 # Segments a-g as rectangles in a 33 x 44 cell.
@@ -46,9 +42,7 @@ def main():
     x += 80
     sheet.rect(x, 19, x + 20, 25, INK)
     sprites.append({"name": "T_TrialRank_line", "x": x, "y": 19, "w": 20, "h": 6})
-    picture = avatars.png(sheet.w, sheet.h, sheet.p)
-    with open(OUT, "w") as out:
-        json.dump({"png": base64.b64encode(picture).decode(), "sprites": sprites}, out)
+    write_atlas(OUT, sheet, sprites)
 
 
 if __name__ == "__main__":
