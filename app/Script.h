@@ -15,6 +15,8 @@
 //   expect-text <object path> <text>  wait until the object's label shows the text
 //   expect-gone <object path>    wait until no active object is at the path
 //   expect-shown <object path>   wait until an active object is at the path
+//   expect-sprite <object path> <name>  wait until the object's sprite or picture has the name
+//   tap <object path>            touch the screen where the object stands (the topmost target there takes it)
 //   say <channel> <text>         send the text to chat channel 0 (world), 1 (country) or 2 (guild)
 //                                once the chat login is out
 //   take-mail <id>               take the mail (0: every mail) from the mailbox
