@@ -11,8 +11,12 @@ namespace Vek::App {
 
 class ChatLoginRelay final : public Core::IChatLogin {
 public:
-    void Attach(std::shared_ptr<Core::IChatLogin> login) { login_ = std::move(login); }
-    void Detach() { login_.reset(); }
+    // A new or no login service has sent nothing yet.
+    void Attach(std::shared_ptr<Core::IChatLogin> login) {
+        login_ = std::move(login);
+        infoSent_ = false;
+    }
+    void Detach() { Attach(nullptr); }
 
     bool salted() const override { return login_ && login_->salted(); }
     void LoginChat() override {
