@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 #include "nationwar/cards/NationWarRuleCell.h"
 #include "nationwar/cards/OneOnOnePlayer.h"
@@ -59,6 +60,7 @@
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
 #include "widgets/controls/ColorEffect.h"
+#include "widgets/controls/RenderQueue.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/UIColorLabel.h"
 
@@ -122,6 +124,14 @@ Engine::Component* MakeBNPC(Engine::GameObject& node, const UI::TemplateTexts& t
     auto* group = node.AddComponent<NationWarBNPC>();
     if (texts.count("avatarDepth")) group->avatarDepth = Number(texts, "avatarDepth");
     return group;
+}
+
+// An effect container's render queue, its children's renderers included when asked.
+Engine::Component* MakeRenderQueue(Engine::GameObject& node, const UI::TemplateTexts& texts) {
+    auto* order = node.AddComponent<Widgets::SetRenderQueue>();
+    order->isIncludeChildren = Number(texts, "isIncludeChildren") != 0;
+    if (texts.count("renderQueue")) order->renderQueue = Number(texts, "renderQueue");
+    return order;
 }
 
 // A marching road between two cities ("StartCity", "EndCity").
@@ -383,6 +393,8 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.MapCell", &MakeMapCell);
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.NationwarFlag", &MakeFlag);
     UI::RegisterTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
+    if (UI::FindTemplateComponent("Vek.Module.Widgets.SetRenderQueue") == nullptr)
+        UI::RegisterTemplateComponentWithTexts("Vek.Module.Widgets.SetRenderQueue", &MakeRenderQueue);
     UI::RegisterTemplateComponent<NationWarCallOnCityView>("Vek.Module.NationWar.NationWarCallOnCityView");
     UI::RegisterTemplateComponent<NationWarDefeatView>("Vek.Module.NationWar.NationWarDefeatView");
     UI::RegisterTemplateComponent<BuyFoodView>("Vek.Module.NationWar.BuyFoodView");

@@ -41,11 +41,15 @@ public:
     // Shows or hides the road's markers; with the arrow, the two markers at the arrow's
     // end give way to it. Hiding hides both arrows.
     void ShowRoad(bool show, bool withArrow, bool startArrow);
+    // Shows or hides both arrows.
+    void ShowArrow(bool show);
     // The spots' positions in the space of the object the road's drawing sits in.
     std::vector<Engine::Vector3> SpotPositions() const;
 
 protected:
     void Awake() override;
+    // The markers lie flat on the map: their depth is dropped, x and y kept.
+    void Start() override;
 };
 
 class NWCartRoad : public Engine::CloneableComponent<NWCartRoad, NationWarRoad> {
