@@ -2,7 +2,9 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarModel.h"
+#include "nationwar/map/NationWarWorld.h"
 
 #include <string>
 
@@ -33,6 +35,15 @@ void NationWarRoad::Start() {
 void NationWarRoad::ShowArrow(bool show) {
     for (Engine::GameObject* ending : {StartArrow, EndArrow})
         if (ending) ending->SetActive(show);
+}
+
+void NationWarRoad::DeleteRoad() {
+    if (const NationWar* running = NationWarUtility::world)
+        for (const int id : {StartCity, EndCity})
+            if (NationWarCity* city = running->FindCity(id))
+                std::erase_if(city->neighbours,
+                              [this](const NationWarCity::Neighbour& entry) { return entry.road == this; });
+    Engine::Object::DestroyImmediate(GetGameObject());
 }
 
 void NationWarRoad::ShowRoad(bool show, bool withArrow, bool startArrow) {

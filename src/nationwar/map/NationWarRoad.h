@@ -43,6 +43,9 @@ public:
     void ShowRoad(bool show, bool withArrow, bool startArrow);
     // Shows or hides both arrows.
     void ShowArrow(bool show);
+    // An editing aid: takes the road out of its two cities' neighbour lists and destroys it
+    // at once.
+    void DeleteRoad();
     // The spots' positions in the space of the object the road's drawing sits in.
     std::vector<Engine::Vector3> SpotPositions() const;
 

@@ -1,8 +1,8 @@
 // The own unit's march in lock step with the server: the move and arrive requests along
 // a searched path, the move replies, choices made while waiting or walking, a city at war
-// on the way, the road markers of a step and their depth, the flag's direction sectors
-// and its turn on a jump, the country's flag sheet, other lords' replayed paths, and the
-// jumps of a dead unit.
+// on the way, the road markers of a step and their depth, a road deleted, the flag's
+// direction sectors and its turn on a jump, the country's flag sheet, other lords'
+// replayed paths, and the jumps of a dead unit.
 
 #include "NationWarTestKit.h"
 #include "engine/render/AtlasFile.h"
@@ -200,6 +200,20 @@ TEST_F(NationWarMarchTest, ARoadsMarkersLieFlatOnTheMapOnceItStarts) {
     scene.RunFrames(*clock, 1, 0.1);
     EXPECT_EQ(spot->LocalPosition(), (Engine::Vector3{3, 4, 0}));
     Engine::Object::DestroyImmediate(roadObject);
+}
+
+TEST_F(NationWarMarchTest, ADeletedRoadLeavesBothCitiesNeighbourLists) {
+    Engine::GameObject* roadObject = Engine::GameObject::Create("road12", mapObject);
+    auto* road = roadObject->AddComponent<NationWarRoad>();
+    road->StartCity = 1;
+    road->EndCity = 2;
+    for (NationWarCity* city : {CityAt(1), CityAt(2)}) city->LinkRoads({road});
+    ASSERT_EQ(CityAt(1)->neighbours.front().road, road);
+    road->DeleteRoad();
+    EXPECT_TRUE(CityAt(1)->neighbours.empty());
+    ASSERT_EQ(CityAt(2)->neighbours.size(), 1u);
+    EXPECT_EQ(CityAt(2)->neighbours.front().city, CityAt(3)) << "city 2 keeps its way to city 3";
+    EXPECT_EQ(mapObject->FindChild("road12"), nullptr);
 }
 
 TEST_F(NationWarMarchTest, APlannedRoadShowsOnlyWhileOneOfItsCitiesIsOnScreen) {
