@@ -519,13 +519,12 @@ void NationWarPlayer::LoadPlayerFlag() {
     const auto& sheets = running->model->playerSprite;
     const auto row = static_cast<std::size_t>(Index(country));
     const std::string wanted = row < sheets.size() ? sheets[row] : std::string();
+    // Only the sheet of the asked name is taken: another one may come back for it.
     CommonUI::LoadWidgetAsset(wanted, true,
                               [flag = Engine::Ref<NationwarFlag>(Flag()), wanted, faction = Index(country)](
                                   const std::string&, Engine::AssetPtr asset) {
                                   const auto* sheet = dynamic_cast<const Engine::AtlasAsset*>(asset.get());
                                   NationwarFlag* shown = flag.Get();
-                                  // A sheet that comes after the unit changed country is not this unit's any
-                                  // more.
                                   if (!shown || !sheet || sheet->Name() != wanted) return;
                                   if (shown->flag) shown->flag->atlas = sheet->atlas();
                                   shown->country = faction;
