@@ -105,6 +105,7 @@ TEST_F(GuildWarRoadTest, TheSignUpWindowShowsTheGuildWarsRules) {
                                            "wait 0.5\n"
                                            "click GuildMain/CloseButton\n"
                                            "expect-gone GuildMain\n"
+                                           "wait 1.5\n"
                                            "click GuildWarMain/map/GWMapContainer/GWCities/City9/btn\n"
                                            "click GuildWarEntry/ruleBtn\n"
                                            "expect-text RulePanel/Title Guild war\n"

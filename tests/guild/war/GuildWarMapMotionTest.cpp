@@ -1,7 +1,8 @@
 // The shipped war window in motion: switching halves turns the map under clouds that
 // then clear, the raid's mark shows for a moment, the deployment plays its animation,
-// the side widgets clear a notched screen's edges, and the bar follows the guild's
-// changes while it is there.
+// a window left in the deployment view opens again in the view mode, the side widgets
+// clear a notched screen's edges, and the bar follows the guild's changes while it is
+// there.
 
 #include "GWViewTestKit.h"
 #include "engine/ui/Animation.h"
@@ -85,6 +86,26 @@ TEST_F(GWMapMotionTest, AnAutomaticDeploymentPlaysTheMapsDeploymentAnimation) {
     EXPECT_FALSE(Playing("map/deployAnm"));
     GWSignal::depolyAnmSignal.Dispatch();
     EXPECT_TRUE(Playing("map/deployAnm"));
+}
+
+TEST_F(GWMapMotionTest, AWindowLeftInTheDeploymentViewOpensAgainInTheViewMode) {
+    auto* panel = root->GetComponent<GuildWarPanelView>();
+    Engine::GameObject* container = Part("map/GWMapContainer");
+    Engine::GameObject* plate = Part("map/GWMapContainer/GWCities/City1/city_name");
+    EXPECT_FLOAT_EQ(container->LocalScale().x, GuildWarMap::kNormalScale.x);
+    panel->Show();
+    Seconds(0.1);
+    root->GetComponentAt<GWMainUIView>("mainUIView")->UIModelChange();
+    ASSERT_TRUE(service.isDeployUI);
+    EXPECT_FLOAT_EQ(container->LocalScale().x, GuildWarMap::kDeployScale.x);
+    EXPECT_FALSE(plate->ActiveSelf());
+
+    // Closed in the deployment view and shown again, as the window manager does it.
+    panel->OnDeferHide();
+    panel->OnShow();
+    EXPECT_FALSE(service.isDeployUI);
+    EXPECT_FLOAT_EQ(container->LocalScale().x, GuildWarMap::kNormalScale.x);
+    EXPECT_TRUE(plate->ActiveSelf());
 }
 
 TEST_F(GWMapMotionTest, OnANotchedScreenTheSideWidgetsMoveInFromTheEdges) {

@@ -86,6 +86,9 @@ GuildWarCity* GuildWarMap::City(int index) const {
 
 void GuildWarMap::initMapData() {
     PlayAnimation("anm");
+    // The window is kept between showings and always starts in the view mode, whatever
+    // mode it was left in.
+    ShowViewMode(views && views->service && views->service->isDeployUI);
     updatePosition();
     updatePath();
     AssignCityId();
@@ -166,8 +169,7 @@ void GuildWarMap::UIModelChange() {
     GuildWarService* service = views ? views->service : nullptr;
     if (!service) return;
     const bool deploy = service->isDeployUI;
-    if (Engine::GameObject* container = ChildAt(GetGameObject(), "GWMapContainer"))
-        container->SetLocalScale(deploy ? kDeployScale : kNormalScale);
+    ShowViewMode(deploy);
     if (deploy) {
         if (GuildWarCity* thirteenth = City(12))
             if (Engine::GameObject* raid = ChildAt(GetGameObject(), "tuxiEffect")) {
@@ -179,12 +181,17 @@ void GuildWarMap::UIModelChange() {
         CloseTuxiEffect();
     }
     for (int i = 0; i < kCities; ++i)
-        if (GuildWarCity* city = City(i)) {
-            SetShown(city->GetGameObject(), "city_name", !deploy);
+        if (GuildWarCity* city = City(i))
             if (GWCityEffect* marker = city->cityEffect()) marker->OnModelChange();
-        }
     for (int camp = 0; camp < kCities; ++camp) updatePlayerIcon(camp);
     updatePosition();
+}
+
+void GuildWarMap::ShowViewMode(bool deploy) {
+    if (Engine::GameObject* container = ChildAt(GetGameObject(), "GWMapContainer"))
+        container->SetLocalScale(deploy ? kDeployScale : kNormalScale);
+    for (int i = 0; i < kCities; ++i)
+        if (GuildWarCity* city = City(i)) SetShown(city->GetGameObject(), "city_name", !deploy);
 }
 
 void GuildWarMap::updatePath() {

@@ -72,6 +72,8 @@ private:
     void guildInfo(int redScores, int blueScores);
     void PlaceIcon(const char* icon, int first, int last, int ownCamp);
     void PlayAnimation(const std::string& path, const char* clip = nullptr);
+    // The map's scale and the camps' name plates of the view or the deployment mode.
+    void ShowViewMode(bool deploy);
     void CancelDelays();
     int _time1 = 0, _time2 = 0, raidClose_ = 0;
     GWPathSearch search_;
