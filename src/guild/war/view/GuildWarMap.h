@@ -10,6 +10,7 @@
 #include "ui/framework/MView.h"
 
 #include <array>
+#include <string>
 
 namespace Vek::Module::GuildWar {
 
