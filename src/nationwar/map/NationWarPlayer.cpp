@@ -3,6 +3,7 @@
 #include "core/Debugger.h"
 #include "core/TimeManager.h"
 #include "engine/scene/GameObject.h"
+#include "nationwar/map/NationWarAvatars.h"
 #include "nationwar/map/NationWarFactory.h"
 #include "nationwar/map/NationWarMap.h"
 #include "nationwar/map/NationWarMaster.h"
@@ -482,6 +483,7 @@ void NationWarPlayer::Revive() {
 
 void NationWarPlayer::SetAction(const char* name) {
     action = name;
+    ShowFigureAction(figure, action);
     NationwarFlag* shown = Flag();
     if (!shown) return;
     const bool running = action == "run";

@@ -1,5 +1,6 @@
-// Playing on the world map as a player meets it: the entry lists the war's rules; the cells near
-// the window show their pictures; the minimap marks the city
+// Playing on the world map as a player meets it: the entry lists the war's rules; the map is
+// made from its hidden template and the cells near the window show their pictures; the minimap
+// marks the city
 // at war and the one the barbarians hold; a touch on the city next to
 // Wei's capital opens the action ring on it, a touch on the empty map closes it; touched again, the main
 // screen's food button closes the ring and opens the food window, two purchases cost the first two prices (10
@@ -32,6 +33,7 @@ TEST_F(WorldMapRoadTest, ATouchedCityShowsItsRingAndTwoPurchasesBringFood) {
                     "click NationWarEntry/enterBtn\n"
                     "expect-shown NationWar/mainUI\n"
                     "expect-sprite NationWar/world/map/cells/Cell_0_2 NW_Map_0_2\n"
+                    "expect-gone NationWar/world/mapTemplate\n"
                     "expect-shown NationWar/miniMap/cityContanier/MiniCity2/Mini_Spot\n"
                     "expect-shown NationWar/miniMap/cityContanier/MiniCity4/Mini_Soldier\n"
                     "expect-gone NationWar/miniMap/cityContanier/MiniCity3/Mini_Spot\n"
@@ -39,7 +41,7 @@ TEST_F(WorldMapRoadTest, ATouchedCityShowsItsRingAndTwoPurchasesBringFood) {
                     "click NationWar/world/map/cities/City2/sprite\n"
                     "expect-shown NationWar/world/map/cities/enterCityView/goTo\n"
                     "wait 0.5\n"
-                    "click NationWar/world/map/mapSize\n"
+                    "click NationWar/world/dragLayer\n"
                     "expect-gone NationWar/world/map/cities/enterCityView\n"
                     "wait 0.5\n"
                     "click NationWar/world/map/cities/City2/sprite\n"
