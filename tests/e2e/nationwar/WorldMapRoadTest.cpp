@@ -20,7 +20,9 @@ class WorldMapRoadTest : public OpenWarRoadTest {};
 TEST_F(WorldMapRoadTest, ATouchedCityShowsItsRingAndTwoPurchasesBringFood) {
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/world-map-food.png";
+    const std::string ringShot = kHere + "/world-map-ring.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(ringShot);
     const std::string food = std::to_string(NationWarDesk::kFood + 2 * NationWarDesk::kFoodUnit);
     const std::string script =
         WriteScript("world-map-food",
@@ -40,21 +42,25 @@ TEST_F(WorldMapRoadTest, ATouchedCityShowsItsRingAndTwoPurchasesBringFood) {
                     "wait 0.5\n"
                     "click NationWar/world/map/cities/City2/sprite\n"
                     "expect-shown NationWar/world/map/cities/enterCityView/goTo\n"
+                    "expect-text NationWar/world/map/cities/enterCityView/goTo/Label Go\n"
                     "wait 0.5\n"
-                    "click NationWar/world/dragLayer\n"
-                    "expect-gone NationWar/world/map/cities/enterCityView\n"
-                    "wait 0.5\n"
-                    "click NationWar/world/map/cities/City2/sprite\n"
-                    "expect-shown NationWar/world/map/cities/enterCityView/goTo\n"
-                    "wait 0.5\n"
-                    "click NationWar/mainUI/food/buyBtn\n"
-                    "expect-gone NationWar/world/map/cities/enterCityView\n"
-                    "expect-text NationWarBuyFood/priceLabel 10\n"
-                    "click NationWarBuyFood/addBtn\n"
-                    "expect-text NationWarBuyFood/priceLabel 30\n"
-                    "click NationWarBuyFood/buyBtn\n"
-                    "expect-gone NationWarBuyFood\n"
-                    "expect-text NationWar/mainUI/food/value " +
+                    "screenshot " +
+                        ringShot +
+                        "\n"
+                        "click NationWar/world/dragLayer\n"
+                        "expect-gone NationWar/world/map/cities/enterCityView\n"
+                        "wait 0.5\n"
+                        "click NationWar/world/map/cities/City2/sprite\n"
+                        "expect-shown NationWar/world/map/cities/enterCityView/goTo\n"
+                        "wait 0.5\n"
+                        "click NationWar/mainUI/food/buyBtn\n"
+                        "expect-gone NationWar/world/map/cities/enterCityView\n"
+                        "expect-text NationWarBuyFood/priceLabel 10\n"
+                        "click NationWarBuyFood/addBtn\n"
+                        "expect-text NationWarBuyFood/priceLabel 30\n"
+                        "click NationWarBuyFood/buyBtn\n"
+                        "expect-gone NationWarBuyFood\n"
+                        "expect-text NationWar/mainUI/food/value " +
                         food +
                         "\n"
                         "expect-text NationWar/mainUI/gold/value 1258\n"
@@ -69,6 +75,7 @@ TEST_F(WorldMapRoadTest, ATouchedCityShowsItsRingAndTwoPurchasesBringFood) {
     EXPECT_EQ(peers.game.Count(0x81C), 1u) << run.output;
     EXPECT_EQ(peers.game.NationWar().FoodOf("demo"), NationWarDesk::kFood + 2 * NationWarDesk::kFoodUnit);
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(ringShot) && std::filesystem::file_size(ringShot) > 0) << run.output;
 }
 
 } // namespace
