@@ -72,6 +72,8 @@ TEST_F(WorldMapRoadTest, ATouchedCityShowsItsRingAndTwoPurchasesBringFood) {
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "world-map-food");
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("NationWarBundle did not load"), std::string::npos)
+        << "the figures' looks load";
     EXPECT_EQ(peers.game.Count(0x81C), 1u) << run.output;
     EXPECT_EQ(peers.game.NationWar().FoodOf("demo"), NationWarDesk::kFood + 2 * NationWarDesk::kFoodUnit);
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
