@@ -2,7 +2,8 @@
 // made from its hidden template and the cells near the window show their pictures; the minimap
 // marks the city
 // at war and the one the barbarians hold; a touch on the city next to
-// Wei's capital opens the action ring on it, a touch on the empty map closes it; touched again, the main
+// Wei's capital opens the action ring on it (Rush greyed), a drag moves the map and a touch on the
+// empty map closes the ring; touched again, the main
 // screen's food button closes the ring and opens the food window, two purchases cost the first two prices (10
 // + 20 gold) and the main screen shows the new food and gold. The own unit carries its flag,
 // and the city of the national task shows its attack mark.
@@ -47,6 +48,7 @@ TEST_F(WorldMapRoadTest, ATouchedCityShowsItsRingAndTwoPurchasesBringFood) {
                     "screenshot " +
                         ringShot +
                         "\n"
+                        "drag NationWar/world/dragLayer 30\n"
                         "click NationWar/world/dragLayer\n"
                         "expect-gone NationWar/world/map/cities/enterCityView\n"
                         "wait 0.5\n"
