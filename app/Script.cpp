@@ -57,7 +57,7 @@ constexpr Command kCommands[] = {
     {"open-menu", ScriptStep::Kind::OpenMenu, "open-menu <menu id>"},
     {"team", ScriptStep::Kind::Team, "team <uid,uid,...> <formation id>"},
     {"tap", ScriptStep::Kind::Tap, "tap <object path>"},
-    {"drag", ScriptStep::Kind::Drag, "drag <scroll view path> <upward distance>"},
+    {"drag", ScriptStep::Kind::Drag, "drag <scroll view or drag target path> <upward distance>"},
     {"act", ScriptStep::Kind::Act, "act <action> <number>..."},
     {"tech-up", ScriptStep::Kind::Act, "tech-up <technology id>", 1},
     {"ride", ScriptStep::Kind::Act, "ride <hero uid> <horse uid>", 2},
@@ -315,8 +315,8 @@ bool ScriptPlayer::Run(const ScriptStep& step, double now) {
                 "no formation to confirm a team of " + std::to_string(step.uids.size()) + " heroes");
         case ScriptStep::Kind::Drag:
             if (!FindOrWait(step, now, object)) return false;
-            if (!DragScroll(*object, static_cast<float>(step.seconds)))
-                error_ = where + "\"" + step.path + "\" is no scroll view";
+            if (!DragObject(*object, static_cast<float>(step.seconds)))
+                error_ = where + "\"" + step.path + "\" takes no drag";
             return true;
         case ScriptStep::Kind::Act: {
             const std::optional<bool> ran = act ? act(step.text, step.uids) : std::nullopt;

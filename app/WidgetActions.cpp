@@ -21,13 +21,17 @@ bool TypeInto(Engine::GameObject& object, const std::string& text) {
     return true;
 }
 
-bool DragScroll(Engine::GameObject& object, float upward) {
-    auto* scroll = object.GetComponent<Engine::UIScrollView>();
-    if (!scroll) return false;
-    scroll->Press(true);
-    scroll->Drag({0, upward});
-    scroll->Press(false);
-    return true;
+bool DragObject(Engine::GameObject& object, float upward) {
+    if (auto* scroll = object.GetComponent<Engine::UIScrollView>()) {
+        scroll->Press(true);
+        scroll->Drag({0, upward});
+        scroll->Press(false);
+        return true;
+    }
+    object.SendMessage("OnPress", true);
+    const bool taken = object.SendMessage("OnDrag", Engine::Vector2{0, upward}) > 0;
+    object.SendMessage("OnPress", false);
+    return taken;
 }
 
 Engine::GameObject* FindActive(const std::string& path) {

@@ -252,6 +252,18 @@ TEST_F(ScriptPlayerTest, ExpectSpriteAlsoWaitsForAPictureWidgetsPicture) {
     EXPECT_EQ(script.Step(2), ScriptPlayer::Result::Done);
 }
 
+TEST(WidgetActionsTest, ADragGoesToTheObjectsDragTargetWhenItHasNoScrollView) {
+    Engine::Scene scene;
+    Engine::GameObject* layer = Engine::GameObject::Create("dragLayer");
+    EXPECT_FALSE(DragObject(*layer, 30.f)) << "nothing takes the drag";
+    Engine::Vector2 dragged{};
+    Engine::UIEventListener::Get(layer)->onDrag = {
+        [&dragged](Engine::GameObject*, Engine::Vector2 delta) { dragged = delta; }};
+    EXPECT_TRUE(DragObject(*layer, 30.f));
+    EXPECT_EQ(dragged.y, 30.f);
+    EXPECT_EQ(dragged.x, 0.f);
+}
+
 TEST(WidgetActionsTest, APathMayStartAtAnyObjectByItsName) {
     Engine::Scene scene;
     Engine::GameObject* root = Engine::GameObject::Create("UIRoot");

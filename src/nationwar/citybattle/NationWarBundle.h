@@ -1,6 +1,7 @@
 #pragma once
-// The looks of the city-battle figures: the lords by sex (0 man, 1 woman) and the
-// soldiers by side.
+// The looks of the nation-war figures: in the city battle the lords by sex (0 man,
+// 1 woman) and the soldiers by side; on the map the lords by sex, the carts and the
+// barbarians (a group's figures first, then the king).
 
 #include "engine/bundle/Asset.h"
 
@@ -20,6 +21,9 @@ public:
 
     std::vector<std::shared_ptr<Battle::AvatarData>> siegePlayerAvatars;
     std::vector<std::shared_ptr<Battle::AvatarData>> siegeSoldierAvatars;
+    std::vector<std::shared_ptr<Battle::AvatarData>> nationPlayerAvatars;
+    std::vector<std::shared_ptr<Battle::AvatarData>> carriageAvatars;
+    std::vector<std::shared_ptr<Battle::AvatarData>> barbarianAvatars;
 
     // The entry at `index`, or none outside the list.
     static std::shared_ptr<Battle::AvatarData> At(

@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
+
 namespace Vek::Module::NationWar {
 namespace {
 
@@ -23,17 +26,31 @@ std::vector<std::shared_ptr<Battle::AvatarData>> Figures(const std::string& name
 
 std::shared_ptr<NationWarBundle> NationWarBundleFile::Read(const std::string& name,
                                                            const std::string& bytes) {
+    using List = std::vector<std::shared_ptr<Battle::AvatarData>> NationWarBundle::*;
+    struct Place {
+        const char* key;
+        List list;
+        bool required;
+    };
+    static constexpr std::array<Place, 5> kLists{{
+        {"siegePlayerAvatars", &NationWarBundle::siegePlayerAvatars, true},
+        {"siegeSoldierAvatars", &NationWarBundle::siegeSoldierAvatars, true},
+        {"nationPlayerAvatars", &NationWarBundle::nationPlayerAvatars, false},
+        {"carriageAvatars", &NationWarBundle::carriageAvatars, false},
+        {"barbarianAvatars", &NationWarBundle::barbarianAvatars, false},
+    }};
     const auto json = nlohmann::json::parse(bytes, nullptr, false);
-    constexpr const char* kPlayers = "siegePlayerAvatars";
-    constexpr const char* kSoldiers = "siegeSoldierAvatars";
-    if (!json.is_object() || !json.value(kPlayers, nlohmann::json()).is_array() ||
-        !json.value(kSoldiers, nlohmann::json()).is_array()) {
+    const auto readable = [&json](const Place& place) {
+        const auto it = json.find(place.key);
+        return it == json.end() ? !place.required : it->is_array();
+    };
+    if (!json.is_object() || !std::all_of(kLists.begin(), kLists.end(), readable)) {
         Core::Debugger::LogWarning("NationWarBundle " + name + ": not a bundle file");
         return nullptr;
     }
     auto bundle = std::make_shared<NationWarBundle>(name);
-    bundle->siegePlayerAvatars = Figures(name, json[kPlayers], kPlayers);
-    bundle->siegeSoldierAvatars = Figures(name, json[kSoldiers], kSoldiers);
+    for (const Place& place : kLists)
+        if (json.contains(place.key)) (*bundle).*(place.list) = Figures(name, json[place.key], place.key);
     return bundle;
 }
 

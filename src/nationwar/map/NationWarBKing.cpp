@@ -4,6 +4,7 @@
 #include "core/TimeManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "nationwar/map/NationWarAvatars.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarWorld.h"
@@ -87,6 +88,7 @@ void NationWarBKing::UpdateAvatar() {
     if (!bKingVO) return;
     if (bKingVO->state == BKingState::Moving) action = "run";
     if (bKingVO->state == BKingState::InCity) action = "attack";
+    ShowFigureAction(GetGameObject(), action);
 }
 
 void NationWarBKing::UpdatePosition() {

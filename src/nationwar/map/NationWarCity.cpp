@@ -14,7 +14,9 @@
 #include "nationwar/map/NationWarMiniCity.h"
 #include "nationwar/map/NationWarMiniMap.h"
 #include "nationwar/map/NationWarModel.h"
+#include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarRoad.h"
+#include "nationwar/map/NationWarSiege.h"
 #include "nationwar/map/NationWarWorld.h"
 #include "nationwar/union/NWUnionService.h"
 
@@ -68,19 +70,34 @@ CityRuleContext NationWarCity::RuleContext() const {
     return war;
 }
 
+void NationWarCity::OnCityClicked() {
+    NationWar* touched = world();
+    if (!touched || !touched->master) return;
+    // Capitals and ruins take no orders, nor does the map under the city battle.
+    const NationWarPorts* ports = touched->master->ports;
+    if (isCapital || (cityVO && cityVO->status() == CityStatus::Ruin) ||
+        (ports && ports->Visible(NationWarSiege::kMenuId)))
+        return;
+    touched->moveMap = false;
+    touched->master->OpenNationWarEnterCity(this);
+}
+
 void NationWarCity::Bind(CityPtr record, const std::vector<NationWarCity*>& cities) {
     // A touch on the city (its picture takes the touches) opens the action ring on it.
     Engine::GameObject* picture = GetGameObject()->FindChild("sprite");
     Engine::UIEventListener::Get(picture ? picture : GetGameObject())->onClick = {
-        [this](Engine::GameObject*) {
-            if (NationWar* touched = world(); touched && touched->master)
-                touched->master->OpenNationWarEnterCity(this);
-        },
-        this, "OnCityTouched"};
+        [this](Engine::GameObject*) { OnCityClicked(); }, this, "OnCityClicked"};
     Unsubscribe();
     cityVO = std::move(record);
     if (!cityVO) return;
     cityVO->city = this;
+    // Calls the server listed before the map was built name their city now.
+    for (const CallPtr& call :
+         {cityVO->callVO, cityVO->groupVO, cityVO->sosVO, cityVO->campsVO, cityVO->kingVO})
+        if (call) {
+            call->cityName = cityName;
+            call->fireIndex = EffectIndex;
+        }
     const auto follow = [this](UI::Hook& hook, void (NationWarCity::*handler)()) {
         recordListeners_.emplace_back(&hook, hook.Add([this, handler] { (this->*handler)(); }));
     };

@@ -98,6 +98,9 @@ public:
     // The call marker of the record's calls, every second and on every call change.
     void UpdateTime();
     void SetChildActive(bool active);
+    // A touch on the city: the action ring on it, except on a capital, on a ruin or under
+    // the city battle; the map stops following the own unit.
+    void OnCityClicked();
 
 protected:
     void Start() override;

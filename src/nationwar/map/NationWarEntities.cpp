@@ -1,6 +1,7 @@
 #include "nationwar/map/NationWarEntities.h"
 
 #include "core/Debugger.h"
+#include "engine/scene/GameObject.h"
 
 #include <algorithm>
 #include <string>
@@ -43,6 +44,16 @@ bool Entity::AddToGroup(int groupId) {
 bool Entity::RemoveFromGroup(int groupId) {
     Group* group = world ? world->GetGroup(groupId) : nullptr;
     return group && group->RemoveEntity(this);
+}
+
+Entity* EntityCreator::CreateEntity(const Engine::GameObject* original) {
+    if (!original) {
+        Core::Debugger::LogError("no template to make an entity of");
+        return nullptr;
+    }
+    Engine::GameObject* copy = Engine::Object::Instantiate(*original, GetGameObject());
+    Entity* entity = copy->GetComponent<Entity>();
+    return entity ? entity : copy->AddComponent<Entity>();
 }
 
 void World::InitializeGroup() {

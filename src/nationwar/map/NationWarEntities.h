@@ -1,7 +1,8 @@
 #pragma once
 // Entities of the nation-war scene and the groups they belong to. A world holds 32
 // groups; group i takes the entities whose mask has bit i. The group of every entity
-// (id -1, mask 0xFFFFFF) is the world's `all` and is not among its 32.
+// (id -1, mask 0xFFFFFF) is the world's `all` and is not among its 32. The world's
+// creator makes entities from object templates.
 
 #include "engine/scene/Component.h"
 #include "ui/framework/Hook.h"
@@ -49,9 +50,23 @@ public:
     bool RemoveFromGroup(int groupId);
 };
 
+class EntityCreator : public Engine::CloneableComponent<EntityCreator> {
+public:
+    EntityCreator() = default;
+    EntityCreator(const EntityCreator& other) : CloneableComponent(other) {}
+
+    World* world = nullptr;
+
+    // A copy of the template under the creator's object, with its entity (added when the
+    // template has none); none without a template.
+    Entity* CreateEntity(const Engine::GameObject* original);
+};
+
 class World : public Engine::CloneableComponent<World> {
 public:
     static constexpr int GROUP_COUNT = 32;
+
+    EntityCreator* creator = nullptr;
 
     World() { InitializeGroup(); }
     World(const World& other) : CloneableComponent(other) { InitializeGroup(); }

@@ -4,6 +4,7 @@
 #include "core/TimeManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UISprite.h"
+#include "nationwar/map/NationWarAvatars.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarRoad.h"
@@ -75,6 +76,7 @@ void NationWarEnvoy::SyncEnvoyVO() {
     if (Engine::GameObject* effect = GetGameObject() ? GetGameObject()->FindChild("pauseEffect") : nullptr)
         effect->SetActive(paused);
     action = paused ? "idle" : "run";
+    ShowFigureAction(GetGameObject(), action);
 }
 
 void NationWarEnvoy::OnCityChanged() {
@@ -193,6 +195,7 @@ void NationWarEnvoy::OnPhysicsStep() {
     if (lostAhead || legChanged) {
         state = EnvoyState::Pause;
         action = "idle";
+        ShowFigureAction(GetGameObject(), action);
         UpdatePosition();
         return;
     }

@@ -1,11 +1,15 @@
 #include "nationwar/map/NationWarFactory.h"
 
 #include "core/Debugger.h"
+#include "data/AssetManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "nationwar/citybattle/NationWarBundle.h"
+#include "nationwar/map/NationWarAvatars.h"
 #include "nationwar/map/NationWarBKing.h"
 #include "nationwar/map/NationWarCity.h"
+#include "nationwar/map/NationWarDragObject.h"
 #include "nationwar/map/NationWarEnvoy.h"
 #include "nationwar/map/NationWarMap.h"
 #include "nationwar/map/NationWarMaster.h"
@@ -69,26 +73,72 @@ void NationWarFactory::OnDestroy() {
 }
 
 void NationWarFactory::OnLoadFromServerFinished() {
+    if (!world || world->bundle || !world->am) {
+        Build();
+        return;
+    }
+    const Engine::Ref<NationWarFactory> self = this;
+    world->am->Load(kBundleAsset, true, [self](const std::string&, Engine::AssetPtr asset) {
+        NationWarFactory* factory = self.Get();
+        if (!factory || !factory->world) return;
+        if (auto loaded = std::dynamic_pointer_cast<NationWarBundle>(asset))
+            factory->world->bundle = std::move(loaded);
+        else
+            Core::Debugger::LogWarning(
+                "NationWarBundle did not load: the map's figures keep their template looks");
+        factory->Build();
+    });
+}
+
+std::shared_ptr<Battle::AvatarData> NationWarFactory::PlayerLooks(const NationWarPlayerVO& playerVO) const {
+    return Looks(&NationWarBundle::nationPlayerAvatars, playerVO.comPlayer ? playerVO.comPlayer->sex : 0);
+}
+
+void NationWarFactory::Build() {
     LoadAssetAvatar();
     StartRoutine(OnLoadingFinished());
 }
 
+std::shared_ptr<Battle::AvatarData> NationWarFactory::Looks(ListOfLooks list, long long index) const {
+    return world && world->bundle ? NationWarBundle::At((*world->bundle).*list, index) : nullptr;
+}
+
+Engine::GameObject* NationWarFactory::CreateNaitonWarMap() {
+    if (!world->map && mapTemplate) {
+        // Hidden until the build has placed the own unit and centred the map on it.
+        world->map = Engine::Object::Instantiate(*mapTemplate, GetGameObject());
+        world->map->SetName("map");
+        world->map->SetLocalPosition(Engine::Vector3::Zero());
+        world->map->SetLocalScale(Engine::Vector3::One());
+        world->map->SetActive(false);
+    }
+    if (!world->map) {
+        Core::Debugger::LogError("the map template is missing");
+        return nullptr;
+    }
+    map = world->map->GetComponent<NationWarMap>();
+    if (!map) map = world->map->AddComponent<NationWarMap>();
+    map->world = world;
+    map->miniMap = world->miniMap;
+    map->FindParts();
+    world->mapView = map;
+    // Drags of the layer and of the cities move the new map.
+    if (world->dragLayer)
+        if (auto* drag = world->dragLayer->GetComponent<NationWarDragObject>()) drag->target = world->map;
+    for (NationWarDragObject* drag : world->map->GetComponentsInChildren<NationWarDragObject>(true))
+        drag->target = world->map;
+    if (map->cities.empty()) map->cities = world->cities;
+    if (map->cities.empty()) map->LoadingCity();
+    world->cities = map->cities;
+    const NWUnionService* union_ = model->unionService;
+    for (NationWarCity* city : world->cities) city->isCapital = union_ && union_->IsCapital(city->id);
+    map->InjectCityVOAndMiniCityToCity();
+    return world->map;
+}
+
 void NationWarFactory::LoadAssetAvatar() {
     if (!world || !model) return;
-    if (world->map) {
-        NationWarMap* map = world->map->GetComponent<NationWarMap>();
-        if (!map) map = world->map->AddComponent<NationWarMap>();
-        map->world = world;
-        map->miniMap = world->miniMap;
-        map->FindParts();
-        world->mapView = map;
-        if (map->cities.empty()) map->cities = world->cities;
-        if (map->cities.empty()) map->LoadingCity();
-        world->cities = map->cities;
-        const NWUnionService* union_ = model->unionService;
-        for (NationWarCity* city : world->cities) city->isCapital = union_ && union_->IsCapital(city->id);
-        map->InjectCityVOAndMiniCityToCity();
-    }
+    CreateNaitonWarMap();
     if (world->master) world->master->SetMapBorder();
     if (world->mAssetList) world->mAssetList->remain -= 1;
     if (model->selfPlayerVO) {
@@ -120,6 +170,7 @@ std::shared_ptr<NationWarPlayer> NationWarFactory::CreatePlayer(
         PanelOr(world && world->mapView ? world->mapView->playerPanel : nullptr, world);
     player->figure = Place(*playerTemplate, panel, playerVO->playerName);
     player->figure->SetLocalPosition(CityPosition(player->currCity));
+    DressFigure(player->figure, PlayerLooks(*playerVO), player->action);
     if (Engine::GameObject* mark = player->figure->FindChild("selfMark")) mark->SetActive(player->isSelf);
     ShowPlayerLabels(*player);
     return player;
@@ -138,6 +189,7 @@ std::shared_ptr<NationWarPlayer> NationWarFactory::GetPlayer(
     if (Engine::GameObject* figure = player->figure) {
         figure->SetName(playerVO->playerName);
         figure->SetLocalPosition(CityPosition(player->currCity));
+        DressFigure(figure, PlayerLooks(*playerVO), "idle");
         figure->SetActive(true);
     }
     ShowPlayerLabels(*player);
@@ -218,6 +270,7 @@ NationWarEnvoy* NationWarFactory::CreateEnvoy(NationWarEnvoyVO* envoyVO) {
     envoy->envoyVO = envoyVO;
     envoyVO->envoy = envoy;
     envoy->action = "idle";
+    DressFigure(object, Looks(&NationWarBundle::carriageAvatars, 0), envoy->action);
     envoy->LoadFlag();
     if (model) {
         const auto path = model->activePaths.find(envoyVO->country);
@@ -235,6 +288,7 @@ NationWarBKing* NationWarFactory::CreateBKing(NationWarBKingVO& record) {
     NationWarBKing* king = object->GetComponent<NationWarBKing>();
     if (!king) king = object->AddComponent<NationWarBKing>();
     king->action = "attack";
+    DressFigure(object, Looks(&NationWarBundle::barbarianAvatars, 1), king->action);
     if (world->mapView) {
         king->xfactor = world->mapView->xfactor();
         king->yfactor = world->mapView->yfactor();
@@ -249,6 +303,7 @@ Engine::GameObject* NationWarFactory::CreateBNPC(NationWarCity& city) {
     // Under the city, so that it stands where the city does and goes with it.
     Engine::GameObject* group = Place(*bNPCTemplate, city.GetGameObject(), "bNPC_" + city.cityName);
     group->SetLocalPosition(Engine::Vector3::Zero());
+    DressFigure(group, Looks(&NationWarBundle::barbarianAvatars, 0), "attack");
     return group;
 }
 

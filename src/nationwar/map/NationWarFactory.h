@@ -6,11 +6,13 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
+#include "nationwar/citybattle/NationWarBundle.h"
 #include "nationwar/map/NationWarTypes.h"
 #include "ui/framework/MView.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Vek::Engine {
 class GameObject;
@@ -22,6 +24,7 @@ class NationWar;
 class NationWarBKing;
 class NationWarCity;
 class NationWarEnvoy;
+class NationWarMap;
 class NationWarModel;
 class NationWarPlayer;
 class NationWarPlayerVO;
@@ -33,6 +36,7 @@ public:
     static constexpr int kChampionText = 876;
     static constexpr std::uint32_t kNamedLord = 32;
     static constexpr const char* kUnknownCountryColor = "ffe11a";
+    static constexpr const char* kBundleAsset = "NationWarBundle";
 
     NationWarFactory() = default;
     NationWarFactory(const NationWarFactory& other) : CloneableComponent(other) {}
@@ -40,13 +44,20 @@ public:
     NationWar* world = nullptr;
     NationWarModel* model = nullptr;
     // The object templates, handed over by the world's window.
-    Engine::GameObject *playerTemplate = nullptr, *envoyTemplate = nullptr, *bKingTemplate = nullptr,
-                       *bNPCTemplate = nullptr;
+    Engine::GameObject *playerTemplate = nullptr, *mapTemplate = nullptr, *envoyTemplate = nullptr,
+                       *bKingTemplate = nullptr, *bNPCTemplate = nullptr;
+    // The map instance, once made.
+    NationWarMap* map = nullptr;
 
     void Setup();
     // The build without the deferred end of loading (tests raise it themselves).
     void LoadAssetAvatar();
+    // Builds the scene, loading the figures' looks first when the world has none yet.
     void OnLoadFromServerFinished();
+    // The map instance: made from the map template on the first build (inactive until the
+    // build shows it), kept for later ones, with its cities bound to their records; a map
+    // the world already holds is taken as it is. None without either.
+    Engine::GameObject* CreateNaitonWarMap();
     std::shared_ptr<NationWarPlayer> CreatePlayer(const std::shared_ptr<NationWarPlayerVO>& playerVO);
     // A unit from the pool, or a new one, for a lord who starts to march.
     std::shared_ptr<NationWarPlayer> GetPlayer(const std::shared_ptr<NationWarPlayerVO>& playerVO);
@@ -70,6 +81,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    using ListOfLooks = std::vector<std::shared_ptr<Battle::AvatarData>> NationWarBundle::*;
+    // An entry of a list of the world's looks, or none (no bundle, or past the list).
+    std::shared_ptr<Battle::AvatarData> Looks(ListOfLooks list, long long index) const;
+    // A lord's looks on the map, by sex.
+    std::shared_ptr<Battle::AvatarData> PlayerLooks(const NationWarPlayerVO& playerVO) const;
+    void Build();
     Engine::Routine OnLoadingFinished();
     void ShowPlayerLabels(NationWarPlayer& player);
     int loadListener_ = 0;

@@ -1,6 +1,7 @@
 #include "nationwar/map/NationWarManager.h"
 
 #include "core/Debugger.h"
+#include "data/AssetManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
@@ -22,10 +23,12 @@
 #include "nationwar/map/NationWarBoxCell.h"
 #include "nationwar/map/NationWarBuffCell.h"
 #include "nationwar/map/NationWarCallOnCityView.h"
+#include "nationwar/map/NationWarCamera.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarCityEffect.h"
 #include "nationwar/map/NationWarCityInfoView.h"
 #include "nationwar/map/NationWarDefeatView.h"
+#include "nationwar/map/NationWarDragObject.h"
 #include "nationwar/map/NationWarEnvoy.h"
 #include "nationwar/map/NationWarFactory.h"
 #include "nationwar/map/NationWarHeroCell.h"
@@ -37,6 +40,7 @@
 #include "nationwar/map/NationWarMiniCity.h"
 #include "nationwar/map/NationWarMiniMap.h"
 #include "nationwar/map/NationWarModel.h"
+#include "nationwar/map/NationWarNewsItems.h"
 #include "nationwar/map/NationWarNewsRoller.h"
 #include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarResultViews.h"
@@ -209,7 +213,11 @@ void NationWarManager::StartWorld() {
     world->master->world = world;
     if (world->model) world->model->world = world;
     if (world->service) world->service->world = world;
-    world->map = worldObject->FindChild("map");
+    // The map is made from its template once the city list is in; drags of the layer move it.
+    Engine::GameObject* mapTemplate = worldObject->FindChild("mapTemplate");
+    if (mapTemplate) mapTemplate->SetActive(false);
+    world->dragLayer = worldObject->FindChild("dragLayer");
+    world->am = Core::AssetManager::instance;
     world->miniMap = GetGameObject()->GetComponentAt<NationWarMiniMap>("miniMap");
     if (NationWarMiniMap* mini = world->miniMap) {
         mini->world = world;
@@ -227,13 +235,14 @@ void NationWarManager::StartWorld() {
         templates->SetActive(false);
         if (world->creator) {
             world->creator->playerTemplate = templates->FindChild("player");
+            world->creator->mapTemplate = mapTemplate;
             world->creator->envoyTemplate = templates->FindChild("envoy");
             world->creator->bKingTemplate = templates->FindChild("bKing");
             world->creator->bNPCTemplate = templates->FindChild("bNPC");
         }
     }
     // The map's size widget gives the border its size.
-    if (auto* size = worldObject->GetComponentAt<Engine::UIWidget>("map/mapSize")) {
+    if (auto* size = worldObject->GetComponentAt<Engine::UIWidget>("mapTemplate/mapSize")) {
         world->mapWidth = size->width();
         world->mapHeight = size->height();
     }
@@ -400,6 +409,9 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<BuyFoodView>("Vek.Module.NationWar.BuyFoodView");
     UI::RegisterTemplateComponent<NationWarStrategyView>("Vek.Module.NationWar.NationWarStrategyView");
     UI::RegisterTemplateComponent<NationWarNewsRoller>("Vek.Module.NationWar.NationWarNewsRoller");
+    UI::RegisterTemplateComponent<NationWarNewsItem>("Vek.Module.NationWar.NationWarNewsItem");
+    UI::RegisterTemplateComponent<NationWarNewsItemHuge>("Vek.Module.NationWar.NationWarNewsItemHuge");
+    UI::RegisterTemplateComponent<NationWarCamera>("Vek.Module.NationWar.NationWarCamera");
     UI::RegisterTemplateComponent<NationWarWarSituationView>(
         "Vek.Module.NationWar.NationWarWarSituationView");
     UI::RegisterTemplateComponent<NationwarWarSituationCell>(
@@ -417,6 +429,7 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationWarHeroList>("Vek.Module.NationWar.NationWarHeroList");
     UI::RegisterTemplateComponent<NationWarTakeCity>("Vek.Module.NationWar.NationWarTakeCity");
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.DragMessage", &MakeDragMessage);
+    UI::RegisterTemplateComponent<NationWarDragObject>("Vek.Module.NationWar.NationWarDragObject");
     UI::RegisterTemplateComponent<NationWarSiege>("Vek.Module.NationWar.NationWarSiege");
     UI::RegisterTemplateComponent<NationWarMap>("Vek.Module.NationWar.NationWarMap");
     UI::RegisterTemplateComponent<NationWarMiniMap>("Vek.Module.NationWar.NationWarMiniMap");
@@ -440,9 +453,9 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationWarBarbarianPanel>("Vek.Module.NationWar.NationWarBarbarianPanel");
     UI::RegisterTemplateComponent<NationWarBattleRoller>("Vek.Module.NationWar.NationWarBattleRoller");
     UI::RegisterTemplateComponent<ReportMsg>("Vek.Module.NationWar.ReportMsg");
-    // The battle screen's tiredness label; other windows may have named it first.
-    if (!UI::FindTemplateComponent("Vek.Module.CommonUI.UIColorLabel"))
-        UI::RegisterTemplateComponent<CommonUI::UIColorLabel>("Vek.Module.CommonUI.UIColorLabel");
+    // Coloured captions (the city ring's buttons, the battle screen's tiredness) keep their
+    // label properties and colour ids; the same maker every window uses.
+    CommonUI::RegisterColorLabelTemplate();
     UI::RegisterTemplateComponent<OneOnOnePlayer>("Vek.Module.NationWar.OneOnOnePlayer");
     UI::RegisterTemplateComponent<OneOnOnePlayerIcon>("Vek.Module.NationWar.OneOnOnePlayerIcon");
     UI::RegisterTemplateComponent<OneOnOnePlayerList>("Vek.Module.NationWar.OneOnOnePlayerList");

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIWidget.h"
+#include "nationwar/map/DragMessage.h"
 #include "nationwar/map/MapCell.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarMaster.h"
@@ -228,9 +229,21 @@ void NationWarMap::Step(float seconds) {
     }
 }
 
+bool NationWarMap::isDrag() const {
+    const DragMessage* drag =
+        world && world->dragLayer ? world->dragLayer->GetComponent<DragMessage>() : nullptr;
+    return drag && drag->isDrag;
+}
+
+void NationWarMap::isDrag(bool dragged) {
+    if (DragMessage* drag =
+            world && world->dragLayer ? world->dragLayer->GetComponent<DragMessage>() : nullptr)
+        drag->isDrag = dragged;
+}
+
 void NationWarMap::FollowDrag() {
-    if (!isDrag) return;
-    isDrag = false;
+    if (!isDrag()) return;
+    isDrag(false);
     if (!miniMap || !miniMap->Rectangle) return;
     const Engine::Vector3 p = MapToMiniMap(Position() * -1.f, true);
     const std::array<float, 4> border = miniMap->miniBorder();

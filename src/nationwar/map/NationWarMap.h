@@ -56,7 +56,6 @@ public:
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
     CellWindow window;
     Engine::Vector3 lastPosition = Engine::Vector3::Zero();
-    bool isDrag = false;
 
     // The cells a window of `width` x `height` overlaps around the map's and the cell
     // container's positions, widened by one cell on every side (unclipped).
@@ -74,6 +73,9 @@ public:
     bool isPlayerOutOfView() const;
     // The follow step and the cell window of one frame, with its time.
     void Step(float seconds);
+    // The drag flag of the drag message on the world's drag layer (none: never dragged).
+    bool isDrag() const;
+    void isDrag(bool dragged);
     // The minimap viewport after a drag, once.
     void FollowDrag();
     float xfactor() const;

@@ -5,6 +5,7 @@
 #include "engine/render/AtlasFile.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UISprite.h"
+#include "nationwar/map/NationWarAvatars.h"
 #include "nationwar/map/NationWarFactory.h"
 #include "nationwar/map/NationWarMap.h"
 #include "nationwar/map/NationWarMaster.h"
@@ -493,6 +494,7 @@ void NationWarPlayer::Revive() {
 
 void NationWarPlayer::SetAction(const char* name) {
     action = name;
+    ShowFigureAction(figure, action);
     NationwarFlag* shown = Flag();
     if (!shown) return;
     const bool running = action == "run";

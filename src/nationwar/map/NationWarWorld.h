@@ -12,12 +12,17 @@
 
 #include "engine/scene/Component.h"
 
+namespace Vek::Core {
+class AssetManager;
+}
+
 namespace Vek::Engine {
 class GameObject;
 }
 
 namespace Vek::Module::NationWar {
 
+class NationWarBundle;
 class NationWarCity;
 class NationWarMaster;
 class NationWarModel;
@@ -49,9 +54,14 @@ public:
     NationWarModel* model = nullptr;
     NationWarMaster* master = nullptr;
     NationWarFactory* creator = nullptr;
-    // The map object and its cities (bound by the factory), the main interface.
+    // The map instance and its cities (made and bound by the factory), the main interface.
     Engine::GameObject* map = nullptr;
     NationWarMap* mapView = nullptr;
+    // The layer whose drags move the map (its drag message holds the drag flag).
+    Engine::GameObject* dragLayer = nullptr;
+    // The figures' looks, loaded once for the scene through the asset loader.
+    std::shared_ptr<NationWarBundle> bundle;
+    Core::AssetManager* am = nullptr;
     NationWarMiniMap* miniMap = nullptr;
     std::vector<NationWarCity*> cities;
     Engine::GameObject* mainUI = nullptr;

@@ -1,6 +1,7 @@
-// The city-battle looks as stored: the shipped bundle holds both lords and both sides'
-// soldiers with the actions the stage plays; a figure that cannot be read keeps its place
-// empty, and a file that is no bundle gives nothing.
+// The nation-war looks as stored: the shipped bundle holds both lords and both sides'
+// soldiers with the actions the stage plays, and the map's lords, cart and barbarians; a
+// figure that cannot be read keeps its place empty, a missing map list is empty, and a
+// file that is no bundle gives nothing.
 
 #include "battle/core/data/AvatarData.h"
 #include "nationwar/citybattle/NationWarBundleFile.h"
@@ -41,6 +42,42 @@ TEST(NationWarBundleFileTest, AnUnreadableFigureKeepsItsPlaceAndANonBundleGivesN
     for (const char* bad : {"", "[]", R"({"siegePlayerAvatars": []})", R"({"siegePlayerAvatars": 3,
                              "siegeSoldierAvatars": []})"})
         EXPECT_EQ(NationWarBundleFile::Read("looks", bad), nullptr) << bad;
+}
+
+TEST(NationWarBundleFileTest, TheShippedBundleDressesTheMapsLordsCartAndBarbarians) {
+    std::ifstream in(std::string(VEK_SOURCE_DIR) + "/content/assets/src/nationwar/NationWarBundle.nwbundle");
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const auto bundle = NationWarBundleFile::Read("NationWarBundle", bytes.str());
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->nationPlayerAvatars.size(), 2u) << "a man and a woman";
+    EXPECT_EQ(bundle->carriageAvatars.size(), 1u);
+    EXPECT_EQ(bundle->barbarianAvatars.size(), 2u) << "a group's figure, then the king";
+    // What the map plays: lords and carts stand and walk, barbarians fight, the king walks.
+    const struct {
+        const std::vector<std::shared_ptr<Battle::AvatarData>>* list;
+        std::vector<const char*> actions;
+    } lists[] = {{&bundle->nationPlayerAvatars, {"idle", "run"}},
+                 {&bundle->carriageAvatars, {"idle", "run"}},
+                 {&bundle->barbarianAvatars, {"attack", "run"}}};
+    for (const auto& entry : lists)
+        for (const auto& figure : *entry.list) {
+            ASSERT_NE(figure, nullptr);
+            EXPECT_NE(figure->sheet, nullptr) << figure->Name();
+            for (const char* action : entry.actions)
+                EXPECT_NE(figure->GetAvatarAction(action), nullptr) << figure->Name() << " " << action;
+        }
+}
+
+TEST(NationWarBundleFileTest, AMissingMapListIsEmptyAndAMapListThatIsNoListGivesNothing) {
+    const auto cityBattleOnly =
+        NationWarBundleFile::Read("looks", R"({"siegePlayerAvatars": [], "siegeSoldierAvatars": []})");
+    ASSERT_NE(cityBattleOnly, nullptr);
+    EXPECT_TRUE(cityBattleOnly->nationPlayerAvatars.empty());
+    EXPECT_TRUE(cityBattleOnly->barbarianAvatars.empty());
+    EXPECT_EQ(NationWarBundleFile::Read(
+                  "looks", R"({"siegePlayerAvatars": [], "siegeSoldierAvatars": [], "carriageAvatars": {}})"),
+              nullptr);
 }
 
 } // namespace

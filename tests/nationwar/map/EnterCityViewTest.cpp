@@ -3,6 +3,11 @@
 
 #include "NationWarTestKit.h"
 #include "nationwar/map/EnterCityView.h"
+#include "nationwar/map/NationWarManager.h"
+#include "tests/ui/ShippedWindows.h"
+#include "ui/template/WindowTemplateBuilder.h"
+#include "widgets/controls/ColorEffect.h"
+#include "widgets/icons/UIColorLabel.h"
 
 namespace Vek::Module::NationWar::Testing {
 namespace {
@@ -124,6 +129,60 @@ TEST_F(EnterCityViewTest, TheSosLayoutNeedsTheUnionWarTheLordRankAndAnotherCount
         EXPECT_EQ(rush.x, places[1].x);
         EXPECT_EQ(rush.y, places[1].y);
     }
+}
+
+TEST_F(NationWarFixture, TheShippedRingGreysAButtonAndItsCaptionKeepingTheCaptionsText) {
+    RegisterNationWarTemplateComponents();
+    std::string error;
+    Engine::GameObject* built =
+        UI::BuildWindowTemplateFromJson(Vek::Testing::ShippedWindowSource("NationWar"), &error);
+    ASSERT_NE(built, nullptr) << error;
+    Engine::GameObject* shipped = built->FindChild("enterCityView");
+    ASSERT_NE(shipped, nullptr);
+    Engine::GameObject* copy = Engine::Object::Instantiate(*shipped, worldObject);
+    Engine::Object::DestroyImmediate(built);
+    copy->SetActive(true);
+    auto* ring = copy->GetComponent<EnterCityView>();
+    ASSERT_NE(ring, nullptr);
+    ring->SetCity(nullptr);
+    for (const char* name : {"goTo", "call"}) {
+        SCOPED_TRACE(name);
+        Engine::GameObject* button = copy->FindChild(name);
+        auto* effect = button->GetComponent<Widgets::ColorEffect>();
+        ASSERT_NE(effect, nullptr) << "the button can be greyed";
+        EXPECT_EQ(effect->etype, Widgets::ColorEffectType::Gray) << "nothing to go to or call on";
+        auto* caption = button->GetComponentAt<CommonUI::UIColorLabel>("Label");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->MColorId(), 8);
+        EXPECT_FALSE(caption->text().empty()) << "the caption's text survives the template";
+    }
+    EXPECT_EQ(copy->GetComponentAt<CommonUI::UIColorLabel>("goTo/Label")->text(), "Go");
+}
+
+TEST_F(EnterCityViewTest, ATouchOpensTheRingExceptOnACapitalARuinOrUnderTheCityBattle) {
+    // The ring the master copies onto a touched city.
+    world->enterCityView = ring->GetGameObject();
+    bool battleShown = false;
+    ports.isMenuVisible = [&battleShown](int menu) { return battleShown && menu == 151; };
+    Enter({{1, 1, 1, 0, 0, 0, 0}, {2, 2, 0, 0, 0, 0, 0}, {3, 2, 0, 0, 0, 0, 0}});
+    const auto touch = [this](int id) {
+        world->FindCity(id)->GetGameObject()->SendMessage("OnClick");
+        const Engine::GameObject* made =
+            world->FindCity(id)->GetGameObject()->Parent()->FindChild("enterCityView");
+        return made && made->ActiveSelf() &&
+               made->GetComponent<EnterCityView>()->city() == world->FindCity(id);
+    };
+    world->FindCity(1)->isCapital = true;
+    City(3).status(CityStatus::Ruin);
+    world->moveMap = true;
+    EXPECT_FALSE(touch(1)) << "a capital";
+    EXPECT_FALSE(touch(3)) << "a ruin";
+    EXPECT_TRUE(world->moveMap) << "an ignored touch leaves the map following";
+    battleShown = true;
+    EXPECT_FALSE(touch(2)) << "under the city battle";
+    battleShown = false;
+    EXPECT_TRUE(touch(2));
+    EXPECT_FALSE(world->moveMap) << "a touched city stops the map following the own unit";
 }
 
 } // namespace

@@ -1,10 +1,12 @@
-// The map's cell window, its follow border and glide after the own unit, the minimap
-// viewport after a drag, and the marching units hidden off screen.
+// The map's cell window, its follow border and glide after the own unit, a drag of the map
+// with the minimap viewport after it, and the marching units hidden off screen.
 
 #include "NationWarTestKit.h"
 
+#include "nationwar/map/DragMessage.h"
 #include "nationwar/map/MapCell.h"
 #include "nationwar/map/NationWarCityEffect.h"
+#include "nationwar/map/NationWarDragObject.h"
 #include "nationwar/map/NationWarMap.h"
 #include "nationwar/map/NationWarMiniMap.h"
 #include "nationwar/map/NationWarModel.h"
@@ -98,18 +100,36 @@ TEST_F(NationWarMapTest, TheMapGlidesToTheOwnUnitThenComputesItsBorder) {
     EXPECT_FALSE(world->isOutOfScreen) << "inside its new border";
 }
 
-TEST_F(NationWarMapTest, AfterADragTheMinimapRectangleMovesOnceClampedToThePanel) {
+TEST_F(NationWarMapTest, ADragOnTheLayerMovesTheMapInItsLimitsAndTheMinimapRectangleOnceClamped) {
     map->mapWidth = 2400;
     map->mapHeight = 1760;
     mini->panelWidth = 240;
     mini->panelHeight = 176;
-    mapObject->SetLocalPosition({-1200, 0, 0});
-    map->isDrag = true;
+    master->mapBorder = {-1500, 1500, -200, 200};
+    world->dragLayer = Engine::GameObject::Create("dragLayer", worldObject);
+    world->dragLayer->AddComponent<DragMessage>();
+    world->dragLayer->AddComponent<NationWarDragObject>()->target = mapObject;
+    mapObject->SetLocalPosition({0, 0, 0});
+    world->moveMap = true;
+    world->dragLayer->SendMessage("OnDrag", Engine::Vector2{-1200, -500});
+    EXPECT_FLOAT_EQ(mapObject->LocalPosition().x, -1200.f);
+    EXPECT_FLOAT_EQ(mapObject->LocalPosition().y, -200.f) << "kept at the lowest y of the limits";
+    EXPECT_FALSE(world->moveMap) << "a drag stops the map following the own unit";
+    EXPECT_TRUE(map->isDrag());
     map->FollowDrag();
     // 1200 x 0.1 = 120 lies beyond the half panel less half the rectangle (1280 x 240 /
     // 3840 = 80 wide): 80.
     EXPECT_FLOAT_EQ(mini->Rectangle->LocalPosition().x, 80.f);
-    EXPECT_FALSE(map->isDrag);
+    EXPECT_FALSE(map->isDrag());
+    auto* onCity = mapObject->FindChild("City3")->AddComponent<NationWarDragObject>();
+    onCity->target = mapObject;
+    world->moveMap = true;
+    onCity->Drag({100, 0});
+    EXPECT_FLOAT_EQ(mapObject->LocalPosition().x, -1100.f)
+        << "a drag that starts on a city moves the map too";
+    EXPECT_FALSE(world->moveMap);
+    EXPECT_TRUE(map->isDrag());
+    map->FollowDrag();
     mini->Rectangle->SetLocalPosition({0, 0, 0});
     map->FollowDrag();
     EXPECT_FLOAT_EQ(mini->Rectangle->LocalPosition().x, 0.f) << "no drag since: left alone";

@@ -1,14 +1,23 @@
-// The small scene pieces: entity groups, the report's rolling lines and the roller that
-// feeds them, and the barbarian panel.
+// The small scene pieces: entity groups and their creator, the touch probe, the news
+// lines, the report's rolling lines and the roller that feeds them, and the barbarian
+// panel.
 
 #include "NationWarTestKit.h"
 
+#include "engine/time/Time.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Physics.h"
+#include "engine/ui/PointerInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UITweener.h"
 #include "nationwar/map/NationWarBarbarianPanel.h"
 #include "nationwar/map/NationWarBattleRoller.h"
+#include "nationwar/map/NationWarCamera.h"
 #include "nationwar/map/NationWarEntities.h"
+#include "nationwar/map/NationWarNewsItems.h"
 #include "nationwar/map/ReportMsg.h"
+#include "tests/core/LogCapture.h"
 
 namespace Vek::Module::NationWar::Testing {
 namespace {
@@ -36,6 +45,66 @@ TEST(NationWarEntities, GroupsTakeTheEntitiesOfTheirMaskBitOnly) {
     EXPECT_TRUE(both->RemoveFromGroup(2));
     EXPECT_FALSE(both->AddToGroup(40));
     Engine::Object::DestroyImmediate(object);
+}
+
+TEST(NationWarEntities, TheCreatorCopiesATemplateAndGivesTheCopyAnEntity) {
+    Engine::GameObject* object = Engine::GameObject::Create("creatorWorld");
+    EntityCreator* creator = object->AddComponent<EntityCreator>();
+    Engine::GameObject* bare = Engine::GameObject::Create("bare", object);
+    Engine::GameObject* marked = Engine::GameObject::Create("marked", object);
+    marked->AddComponent<Entity>()->groupMask = 4;
+    Entity* fromBare = creator->CreateEntity(bare);
+    ASSERT_NE(fromBare, nullptr);
+    EXPECT_NE(fromBare->GetGameObject(), bare) << "a copy, not the template";
+    EXPECT_EQ(fromBare->GetGameObject()->Parent(), object);
+    EXPECT_EQ(bare->GetComponent<Entity>(), nullptr) << "the template stays as it was";
+    Entity* fromMarked = creator->CreateEntity(marked);
+    ASSERT_NE(fromMarked, nullptr);
+    EXPECT_EQ(fromMarked->groupMask, 4u) << "the template's own entity, copied";
+    EXPECT_EQ(fromMarked->GetGameObject()->GetComponents<Entity>().size(), 1u);
+    EXPECT_EQ(creator->CreateEntity(nullptr), nullptr);
+    Engine::Object::DestroyImmediate(object);
+}
+
+TEST(NationWarCamera, APressLogsOnlyTheCityTheRayMeets) {
+    constexpr int kCityLayerOfTest = 9;
+    Engine::UIRoot::SetScreenSize({200.f, 100.f});
+    Engine::LayerMask::SetLayerName(kCityLayerOfTest, NationWarCamera::kCityLayer);
+    Engine::GameObject* eye = Engine::GameObject::Create("probeEye");
+    Engine::Camera* camera = eye->AddComponent<Engine::Camera>();
+    camera->orthographic = true;
+    Engine::GameObject* rock = Engine::GameObject::Create("rock");
+    rock->SetPosition({0, 0, 5});
+    rock->AddComponent<Engine::SphereCollider>();
+    Engine::GameObject* city = Engine::GameObject::Create("Luoyang");
+    city->SetPosition({0, 0, 10});
+    city->SetLayer(kCityLayerOfTest);
+    city->AddComponent<Engine::SphereCollider>();
+    NationWarCamera* probe = eye->AddComponent<NationWarCamera>();
+    probe->camera = camera;
+    Core::Testing::LogCapture log;
+    probe->Probe();
+    EXPECT_FALSE(log.Contains("Press left click!")) << "no press yet";
+    Engine::PointerInput::Press({100.f, 50.f});
+    Engine::Time::BeginFrame();
+    probe->Probe();
+    EXPECT_TRUE(log.Contains("Press left click!"));
+    EXPECT_TRUE(log.Contains("^^^^we hit :Luoyangand it is start city"));
+    EXPECT_FALSE(log.Contains("rock")) << "off the cities' layer";
+    Engine::PointerInput::Reset();
+    Engine::LayerMask::ClearNames();
+    for (Engine::GameObject* made : {eye, rock, city}) Engine::Object::DestroyImmediate(made);
+}
+
+TEST(NationWarNewsItems, ALineHidesItsObjectWhenDisabledAndFindsItsLabels) {
+    Engine::GameObject* huge = Engine::GameObject::Create("itemHuge");
+    for (const char* name : {"label0", "label1", "label2"})
+        Engine::GameObject::Create(name, huge)->AddComponent<Engine::UILabel>();
+    auto* item = huge->AddComponent<NationWarNewsItemHuge>();
+    EXPECT_EQ(item->labels[2], huge->GetComponentAt<Engine::UILabel>("label2"));
+    item->SetEnabled(false);
+    EXPECT_FALSE(huge->ActiveSelf());
+    Engine::Object::DestroyImmediate(huge);
 }
 
 class NationWarReportTest : public NationWarFixture {
