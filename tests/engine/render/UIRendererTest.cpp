@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Renderer.h"
+#include "engine/ui/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,53 @@ TEST_F(UIRendererTest, AMeshRendererDrawsItsPictureAsAQuadWithinItsPanelsOrder) 
         {200, 100, {1.f, 0.f, 0.f, 1.f}, "a higher panel covers a quad of a lower one"},
         {350, 250, kBackground, "a quad seen edge-on draws nothing"},
         {50, 250, kBackground, "a renderer without a picture draws nothing"},
+    };
+    for (const Sample& s : samples) EXPECT_TRUE(Near(image->GetPixel(s.x, s.y), s.want)) << s.what;
+}
+
+TEST_F(UIRendererTest, AFigureInAWindowDrawsUprightAmongItsPanelsWidgetsByItsSortingOrder) {
+    const Color magenta{1.f, 0.f, 1.f, 1.f}, cyan{0.f, 1.f, 1.f, 1.f};
+    // A 4 x 8 frame: magenta left half, cyan right half.
+    auto sheet = std::make_shared<UIAtlas>();
+    sheet->texture = std::make_shared<Texture2D>(4, 8, cyan);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 2; ++x) sheet->texture->SetPixel(x, y, magenta);
+    sheet->AddSprite({"frame", 0, 0, 4, 8});
+    GameObject* window = root->FindChild("FullWindow");
+    auto addFigure = [&](const char* name, Vector3 at, int order, bool flip, Vector3 turn = {}) {
+        GameObject* figure = GameObject::Create(name, window);
+        figure->SetLocalPosition(at);
+        figure->SetLocalEulerAngles(turn);
+        figure->SetLocalScale({5.f, 5.f, 5.f}); // 20 x 40 window units
+        auto* sprite = figure->AddComponent<SpriteRenderer>();
+        sprite->atlas = sheet;
+        sprite->sprite = "frame";
+        sprite->pixelsPerUnit = 1.f;
+        sprite->sortingOrder = order;
+        sprite->flipX = flip;
+        return sprite;
+    };
+    addFigure("standing", {-150.f, 100.f, 0.f}, 1, false);                 // feet at screen (50, 50)
+    addFigure("mirrored", {-50.f, 100.f, 0.f}, 1, true, {0.f, 90.f, 0.f}); // turned: still upright
+    addFigure("behind", {50.f, 100.f, 0.f}, -1, false);                    // under the background
+    addFigure("underPopup", {0.f, 0.f, 0.f}, 50, false);                   // a higher panel covers it
+    addFigure("hidden", {-150.f, -100.f, 0.f}, 1, false)->enabledRendering = false;
+    Testing::AddSprite(window, "cover", 10, 10, 2, kYellow, {-145.f, 120.f, 0.f}); // screen (55, 30)
+    std::shared_ptr<Texture2D> image = RenderToTexture(*root);
+    struct Sample {
+        int x, y;
+        Color want;
+        const char* what;
+    } const samples[] = {
+        {45, 40, magenta, "the frame's left half, over the background of a lower depth"},
+        {57, 45, cyan, "its right half"},
+        {55, 30, kYellow, "a widget of a higher depth covers the figure"},
+        {50, 8, kBackground, "the frame stands on its pivot at the feet: 40 pixels up"},
+        {145, 40, cyan, "a mirrored frame shows its right half on the left, unturned"},
+        {155, 40, magenta, "and its left half on the right"},
+        {250, 40, kBackground, "a figure ordered below the background is covered"},
+        {200, 140, {1.f, 0.f, 0.f, 1.f}, "the popup's panel covers a figure of a lower panel"},
+        {50, 240, kBackground, "a figure not rendering draws nothing"},
     };
     for (const Sample& s : samples) EXPECT_TRUE(Near(image->GetPixel(s.x, s.y), s.want)) << s.what;
 }
