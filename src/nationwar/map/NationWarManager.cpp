@@ -282,6 +282,10 @@ void NationWarEntry::Awake() {
         GetGameObject(), "enterBtn", [this] { OnClickEnterButton(); }, this, "OnClickEnterButton");
     BindClick(
         GetGameObject(), "CloseButton", [this] { Hide(); }, this, "Hide");
+    BindClick(
+        GetGameObject(), "rankBtn", [this] { OnClickRankButton(); }, this, "OnClickRankButton");
+    BindClick(
+        GetGameObject(), "questBtn", [this] { OnClickQuestButton(); }, this, "OnClickQuestButton");
     const NationWarPorts& ports = NationWarPorts::Shared();
     const int cut = ports.unionService ? ports.unionService->GetRuleCut() : 0;
     configs_.clear();
@@ -384,6 +388,14 @@ void NationWarEntry::OnClickEnterButton() {
     if (menuManager)
         menuManager->OpenMenu(NationWarManager::kMenuId, std::make_shared<std::vector<std::any>>(
                                                              std::vector<std::any>{std::any(), assetList}));
+}
+
+void NationWarEntry::OnClickRankButton() { NationWarPorts::Shared().OpenRank(true); }
+
+void NationWarEntry::OnClickQuestButton() {
+    if (menuManager)
+        menuManager->OpenMenu(kTaskMenu,
+                              std::make_shared<std::vector<std::any>>(std::vector<std::any>{true}));
 }
 
 void RegisterNationWarTemplateComponents() {
