@@ -8,8 +8,11 @@
 namespace Vek::Engine {
 namespace {
 
-// Routines lie apart in memory: a walk asks for the ones it resumes a few turns ahead.
+// Routines lie apart in memory: a walk asks for the ones it resumes a few turns ahead,
+// both the state and the coroutine frame, so that neither waits on memory when its turn
+// comes.
 constexpr std::size_t kAhead = 8;
+constexpr std::size_t kLine = 64;
 
 bool Resumable(const detail::RoutineState& state) {
     return !state.finished && !state.running && !state.stopRequested;
@@ -23,16 +26,25 @@ bool ConditionHolds(const detail::RoutineState& state, std::int64_t frame) {
     return wait.kind == detail::WaitKind::Until ? wait.predicate() : !wait.predicate();
 }
 
+constexpr auto EarlierStarted = [](const auto& a, const auto& b) { return a.order < b.order; };
+
 // Lists are almost always in start order already; sorting is for the few that are not.
+template <class Iterator>
+void SortByStart(Iterator begin, Iterator end) {
+    if (!std::is_sorted(begin, end, EarlierStarted)) std::sort(begin, end, EarlierStarted);
+}
 template <class List>
 void SortByStart(List& list) {
-    const auto earlier = [](const auto& a, const auto& b) { return a.order < b.order; };
-    if (!std::is_sorted(list.begin(), list.end(), earlier)) std::sort(list.begin(), list.end(), earlier);
+    SortByStart(list.begin(), list.end());
 }
 
 template <class List>
 void Prefetch(const List& list, std::size_t index) {
-    if (index < list.size()) __builtin_prefetch(list[index].state.get());
+    if (index >= list.size()) return;
+    const auto* state = reinterpret_cast<const char*>(list[index].state.get());
+    for (std::size_t line = 0; line < sizeof(detail::RoutineState); line += kLine)
+        __builtin_prefetch(state + line);
+    __builtin_prefetch(list[index].frame);
 }
 
 } // namespace
@@ -43,7 +55,8 @@ void RoutineScheduler::Started(detail::RoutineState& state) {
 }
 
 void RoutineScheduler::Park(Entry state) {
-    Parked parked{state->order, state->parkedFrame, std::move(state)};
+    const void* frame = state->current.address();
+    Parked parked{state->order, state->parkedFrame, std::move(state), frame};
     switch (parked.state->wait.kind) {
         case detail::WaitKind::NextFrame:
             nextFrame_.push_back(std::move(parked));
@@ -110,9 +123,14 @@ void RoutineScheduler::RunRoutinesPhase() {
             nextFrame_.push_back(std::move(parked)); // parked earlier in this frame
     }
     asked_.clear();
+    // The timers come in the order they are due: only their part is sorted, then merged
+    // with the next-frame part, which seldom needs sorting at all.
+    const auto firstTimer = static_cast<std::ptrdiff_t>(ready_.size());
     TakeDueTimers(gameTimers_, Time::GameTime(), ready_);
     TakeDueTimers(realTimers_, Time::RealtimeSinceStartup(), ready_);
-    SortByStart(ready_);
+    SortByStart(ready_.begin(), ready_.begin() + firstTimer);
+    SortByStart(ready_.begin() + firstTimer, ready_.end());
+    std::inplace_merge(ready_.begin(), ready_.begin() + firstTimer, ready_.end(), EarlierStarted);
     ResumeInOrder(ready_);
 }
 

@@ -39,6 +39,7 @@ private:
         std::uint64_t order = 0;
         std::int64_t parkedFrame = 0;
         Entry state;
+        const void* frame = nullptr; // the coroutine frame it resumes, to be fetched ahead
     };
     struct Timer {
         double due = 0.0;
