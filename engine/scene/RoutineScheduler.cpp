@@ -4,6 +4,7 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Vek::Engine {
 namespace {
@@ -54,7 +55,8 @@ void RoutineScheduler::Started(detail::RoutineState& state) {
     ++live_;
 }
 
-void RoutineScheduler::Park(Entry state) {
+void RoutineScheduler::Park(detail::RoutineState& parking) {
+    Entry state = handed_.get() == &parking ? std::move(handed_) : parking.shared_from_this();
     const void* frame = state->current.address();
     Parked parked{state->order, state->parkedFrame, std::move(state), frame};
     switch (parked.state->wait.kind) {
@@ -144,8 +146,8 @@ void RoutineScheduler::ResumeInOrder(std::vector<Parked>& ready) {
     while (r < ready.size() || p < asked_.size()) {
         if (p == asked_.size() || (r < ready.size() && ready[r].order < asked_[p].order)) {
             Prefetch(ready, r + kAhead);
-            const Entry state = std::move(ready[r++].state);
-            if (Resumable(*state)) SceneInternals::Resume(state);
+            Entry state = std::move(ready[r++].state);
+            if (Resumable(*state)) ResumeHanded(std::move(state));
             continue;
         }
         // A condition is asked when its turn comes, so it sees what the routines started
@@ -168,6 +170,12 @@ void RoutineScheduler::ResumeInOrder(std::vector<Parked>& ready) {
     }
     ready.clear();
     asked_.clear();
+}
+
+void RoutineScheduler::ResumeHanded(Entry entry) {
+    Entry outer = std::exchange(handed_, std::move(entry));
+    SceneInternals::Resume(handed_);
+    handed_ = std::move(outer); // a routine that ended without parking is let go here
 }
 
 void RoutineScheduler::RunEndOfFramePhase() {
@@ -194,6 +202,7 @@ void RoutineScheduler::Clear() {
     realTimers_.clear();
     ready_.clear();
     asked_.clear();
+    handed_.reset();
 }
 
 } // namespace Vek::Engine
