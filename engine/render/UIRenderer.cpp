@@ -201,8 +201,7 @@ private:
             case UIWidget::Kind::Texture: {
                 const auto& texture = static_cast<const UITexture&>(widget);
                 if (texture.mainTexture)
-                    PaintImage(*texture.mainTexture, 0, 0, texture.mainTexture->width(),
-                               texture.mainTexture->height(), rect, tint, widget.material.get());
+                    PaintTextureRect(texture, rect, tint);
                 else
                     PaintFlat(rect, tint);
                 break;
@@ -214,6 +213,18 @@ private:
                 break; // a container draws nothing itself
         }
         cairo_restore(cr_);
+    }
+
+    // A texture widget shows the part of its picture that its texture rectangle names
+    // (fractions of the picture, v up), stretched over the widget.
+    void PaintTextureRect(const UITexture& texture, const Rect& rect, Color tint) const {
+        const Texture2D& picture = *texture.mainTexture;
+        const float width = static_cast<float>(picture.width()),
+                    height = static_cast<float>(picture.height());
+        const Vector4& part = texture.uvRect;
+        const auto pixels = [](float v) { return static_cast<int>(std::lround(v)); };
+        PaintImage(picture, pixels(part.x * width), pixels((1.f - part.y - part.w) * height),
+                   pixels(part.z * width), pixels(part.w * height), rect, tint, texture.material.get());
     }
 
     void PaintFlat(const Rect& rect, Color c) const {

@@ -113,6 +113,64 @@ TEST_F(UIRendererTest, AWidgetsMaterialShadesItsPixels) {
     EXPECT_TRUE(Near(plain->GetPixel(200, 100), {1.f, 0.f, 0.f, 1.f}));
 }
 
+TEST_F(UIRendererTest, AMaterialsOffsetsScrollOrSlideThePictureUnderItsWidget) {
+    const Color red{1.f, 0.f, 0.f, 1.f}, green{0.f, 1.f, 0.f, 1.f};
+    auto* frame = root->FindChild("Popup/frame")->GetComponent<UISprite>();
+    struct Case {
+        const char* what;
+        Vector2 mainOffset;
+        float gateX, gateY;
+        Color topLeft, topRight, bottomLeft;
+    } const cases[] = {
+        {"no offset", {}, 0.f, 0.f, red, red, green},
+        {"half up: the red top lands at the bottom, the top is left clear",
+         {},
+         0.f,
+         0.5f,
+         kBackground,
+         kBackground,
+         red},
+        {"half right: the right half is left clear", {}, 0.5f, 0.f, red, kBackground, green},
+        {"the main offset scrolls the picture round: the halves swap",
+         {0.f, 0.5f},
+         0.f,
+         0.f,
+         green,
+         green,
+         red},
+    };
+    for (const Case& c : cases) {
+        frame->material = std::make_shared<Material>();
+        frame->material->mainTextureOffset = c.mainOffset;
+        frame->material->SetFloat("_texOffX", c.gateX);
+        frame->material->SetFloat("_texOffY", c.gateY);
+        // The frame covers x 100..300 and y 75..225 of the screen.
+        std::shared_ptr<Texture2D> image = RenderToTexture(*root);
+        EXPECT_TRUE(Near(image->GetPixel(150, 100), c.topLeft)) << c.what;
+        EXPECT_TRUE(Near(image->GetPixel(285, 90), c.topRight)) << c.what;
+        EXPECT_TRUE(Near(image->GetPixel(150, 200), c.bottomLeft)) << c.what;
+    }
+}
+
+TEST_F(UIRendererTest, ATextureWidgetShowsThePartOfItsPictureThatItsRectangleNames) {
+    const Color colours[] = {{1.f, 0.f, 0.f, 1.f}, {0.f, 1.f, 0.f, 1.f}, {0.f, 0.f, 1.f, 1.f}, kYellow};
+    auto strip = std::make_shared<Texture2D>(4, 1);
+    for (int x = 0; x < 4; ++x) strip->SetPixel(x, 0, colours[x]);
+    GameObject* object = GameObject::Create("strip", root->FindChild("Popup"));
+    auto* texture = object->AddComponent<UITexture>();
+    texture->mainTexture = strip;
+    texture->SetDimensions(100, 40); // screen x 150..250, y 130..170
+    texture->depth(2);
+    texture->uvRect = {0.5f, 0.f, 0.5f, 1.f};
+    std::shared_ptr<Texture2D> image = RenderToTexture(*root);
+    EXPECT_TRUE(Near(image->GetPixel(170, 150), colours[2])) << "the third column fills the left half";
+    EXPECT_TRUE(Near(image->GetPixel(230, 150), colours[3]));
+    texture->uvRect = {0.f, 0.f, 1.f, 1.f};
+    image = RenderToTexture(*root);
+    EXPECT_TRUE(Near(image->GetPixel(160, 150), colours[0])) << "the whole picture by default";
+    EXPECT_TRUE(Near(image->GetPixel(240, 150), colours[3]));
+}
+
 TEST_F(UIRendererTest, AMeshRendererDrawsItsPictureAsAQuadWithinItsPanelsOrder) {
     const Color magenta{1.f, 0.f, 1.f, 1.f};
     auto addQuad = [&](const char* name, Vector3 at, Vector3 turn, bool textured) {
