@@ -41,6 +41,10 @@ Engine::GameObject* Place(const Engine::GameObject& original, Engine::GameObject
     return copy;
 }
 
+bool ThousandPeopleOpen(const NationWarModel* model) {
+    return model && model->unionService && model->unionService->thpStage == ThousPeopleStage::Open;
+}
+
 Engine::Vector3 CityPosition(const NationWarCity* city) {
     const Engine::GameObject* object = city ? city->GetGameObject() : nullptr;
     return object ? object->LocalPosition() : Engine::Vector3::Zero();
@@ -203,6 +207,13 @@ void NationWarFactory::DisablePlayer(const std::shared_ptr<NationWarPlayer>& pla
     model->cachedMovePlayers.push(player);
 }
 
+bool NationWarFactory::ShowsName(const NationWarModel* model, const NationWarPlayer& player) {
+    if (!player.playerVO) return false;
+    if (ThousandPeopleOpen(model)) return player.playerVO->isChampions;
+    const std::shared_ptr<CommonUI::CommonPlayer>& summary = player.playerVO->comPlayer;
+    return summary && summary->lord() == kNamedLord;
+}
+
 void NationWarFactory::ShowPlayerLabels(NationWarPlayer& player) {
     Engine::GameObject* figure = player.figure;
     if (NationwarFlag* flag = player.Flag()) {
@@ -214,9 +225,8 @@ void NationWarFactory::ShowPlayerLabels(NationWarPlayer& player) {
     auto* rank = figure ? figure->GetComponentAt<Engine::UILabel>("rank") : nullptr;
     const std::shared_ptr<CommonUI::CommonPlayer>& summary = player.playerVO->comPlayer;
     const std::uint32_t lord = summary ? summary->lord() : 0;
-    const bool thpOpen =
-        model && model->unionService && model->unionService->thpStage == ThousPeopleStage::Open;
-    const bool named = thpOpen ? player.playerVO->isChampions : lord == kNamedLord;
+    const bool thpOpen = ThousandPeopleOpen(model);
+    const bool named = ShowsName(model, player);
     if (name) {
         name->GetGameObject()->SetActive(named);
         if (named) name->text(GetPlayerName(player.country, player.playerVO->playerName));

@@ -50,6 +50,9 @@ public:
     NationWarMap* map = nullptr;
 
     void Setup();
+    // Whether a unit carries its name plate: a champion while the thousand-people war is open,
+    // otherwise the king.
+    static bool ShowsName(const NationWarModel* model, const NationWarPlayer& player);
     // The build without the deferred end of loading (tests raise it themselves).
     void LoadAssetAvatar();
     // Builds the scene, loading the figures' looks first when the world has none yet.

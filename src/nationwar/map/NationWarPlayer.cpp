@@ -510,9 +510,10 @@ void NationWarPlayer::SetChildActive(bool active) {
     if (!figure) return;
     for (const char* part : {"avatar", "flag"})
         if (Engine::GameObject* child = figure->FindChild(part)) child->SetActive(active);
-    const std::uint32_t lord = playerVO && playerVO->comPlayer ? playerVO->comPlayer->lord() : 0;
+    // The factory's rule, so that a champion's plate also comes back on screen.
+    const NationWar* running = World();
     if (Engine::GameObject* name = figure->FindChild("name"))
-        name->SetActive(active && lord == NationWarFactory::kNamedLord);
+        name->SetActive(active && NationWarFactory::ShowsName(running ? running->model : nullptr, *this));
 }
 
 void NationWarPlayer::LoadPlayerFlag() {

@@ -57,6 +57,24 @@ protected:
         Enter({{1, 1, 3, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 5, 0}}, 1);
         map = world->mapView;
     }
+    // A marching lord whose figure holds the three parts the culling switches, beyond the
+    // cells the window keeps.
+    NationWarPlayer* MarchingLord(std::uint32_t lord, bool champion = false) {
+        auto record = std::make_shared<NationWarPlayerVO>();
+        record->comPlayer = std::make_shared<CommonUI::CommonPlayer>();
+        record->comPlayer->lord(lord);
+        record->isChampions = champion;
+        auto unit = std::make_shared<NationWarPlayer>();
+        unit->playerVO = record;
+        unit->figure = Engine::GameObject::Create("lord" + std::to_string(lord), mapObject);
+        for (const char* part : {"avatar", "flag", "name"}) Engine::GameObject::Create(part, unit->figure);
+        unit->figure->SetLocalPosition({1100, 0, 0});
+        model->movePlayers.push_back(unit);
+        return unit.get();
+    }
+    static bool Shown(const NationWarPlayer* unit, const char* part) {
+        return unit->figure->FindChild(part)->ActiveSelf();
+    }
     int ActiveCells() const {
         int count = 0;
         for (Engine::GameObject* cell : cells->Children()) count += cell->ActiveSelf() ? 1 : 0;
@@ -139,28 +157,12 @@ TEST_F(NationWarMapTest, ADragOnTheLayerMovesTheMapInItsLimitsAndTheMinimapRecta
 TEST_F(NationWarMapTest, UnitsOffScreenHideTheirFigureAndShowItBackOnScreenWithOnlyTheKingsName) {
     world->moveMap = false;
     mapObject->SetLocalPosition({0, 0, 0});
-    // Two marching lords, the king (32) and one below him, beyond the cells the window keeps.
-    const auto lordAt = [this](std::uint32_t lord) {
-        auto record = std::make_shared<NationWarPlayerVO>();
-        record->comPlayer = std::make_shared<CommonUI::CommonPlayer>();
-        record->comPlayer->lord(lord);
-        auto unit = std::make_shared<NationWarPlayer>();
-        unit->playerVO = record;
-        unit->figure = Engine::GameObject::Create("lord" + std::to_string(lord), mapObject);
-        for (const char* part : {"avatar", "flag", "name"}) Engine::GameObject::Create(part, unit->figure);
-        unit->figure->SetLocalPosition({1100, 0, 0});
-        model->movePlayers.push_back(unit);
-        return unit.get();
-    };
-    NationWarPlayer* king = lordAt(32);
-    NationWarPlayer* soldier = lordAt(30);
-    const auto shown = [](const NationWarPlayer* unit, const char* part) {
-        return unit->figure->FindChild(part)->ActiveSelf();
-    };
+    NationWarPlayer* king = MarchingLord(32);
+    NationWarPlayer* soldier = MarchingLord(30);
     map->MapEnableManager();
     for (const NationWarPlayer* unit : {king, soldier}) {
         EXPECT_FALSE(unit->isVisible);
-        for (const char* part : {"avatar", "flag", "name"}) EXPECT_FALSE(shown(unit, part)) << part;
+        for (const char* part : {"avatar", "flag", "name"}) EXPECT_FALSE(Shown(unit, part)) << part;
     }
     // They walk into the window while the map stands still.
     king->figure->SetLocalPosition({900, 0, 0});
@@ -168,17 +170,31 @@ TEST_F(NationWarMapTest, UnitsOffScreenHideTheirFigureAndShowItBackOnScreenWithO
     map->Step(0.02f);
     for (const NationWarPlayer* unit : {king, soldier}) {
         EXPECT_TRUE(unit->isVisible);
-        EXPECT_TRUE(shown(unit, "avatar"));
-        EXPECT_TRUE(shown(unit, "flag"));
+        EXPECT_TRUE(Shown(unit, "avatar"));
+        EXPECT_TRUE(Shown(unit, "flag"));
     }
-    EXPECT_TRUE(shown(king, "name"));
-    EXPECT_FALSE(shown(soldier, "name")) << "only the king's name shows";
+    EXPECT_TRUE(Shown(king, "name"));
+    EXPECT_FALSE(Shown(soldier, "name")) << "only the king's name shows";
     // The map moves away from the soldier: only he goes.
     mapObject->SetLocalPosition({-600, 0, 0});
     map->Step(0.02f);
     EXPECT_TRUE(king->isVisible);
     EXPECT_FALSE(soldier->isVisible);
-    EXPECT_FALSE(shown(soldier, "avatar"));
+    EXPECT_FALSE(Shown(soldier, "avatar"));
+}
+
+TEST_F(NationWarMapTest, WhileTheThousandPeopleWarIsOpenAChampionsNameComesBackOnScreenAndTheKingsDoesNot) {
+    world->moveMap = false;
+    mapObject->SetLocalPosition({0, 0, 0});
+    unionService.thpStage = ThousPeopleStage::Open;
+    NationWarPlayer* champion = MarchingLord(30, true);
+    NationWarPlayer* king = MarchingLord(32);
+    map->MapEnableManager();
+    champion->figure->SetLocalPosition({900, 0, 0});
+    king->figure->SetLocalPosition({800, 0, 0});
+    map->Step(0.02f);
+    EXPECT_TRUE(Shown(champion, "name"));
+    EXPECT_FALSE(Shown(king, "name"));
 }
 
 TEST_F(NationWarMapTest, ATaskCityShowsTheDefenceMarkOnOwnGroundAndTheAttackMarkElsewhere) {
