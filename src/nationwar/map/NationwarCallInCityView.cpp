@@ -9,7 +9,6 @@
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarModel.h"
-#include "nationwar/map/NationWarService.h"
 #include "nationwar/map/NationWarWorld.h"
 #include "nationwar/union/NWUnionService.h"
 #include "ui/text/Localized.h"

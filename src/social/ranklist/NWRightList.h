@@ -1,6 +1,7 @@
 #pragma once
 // The nation-war rank window's chosen board: the leaderboard's right-hand list, drawn
-// from the nation-war rank model's boards.
+// from the nation-war rank model's boards, the countries' honour boards in the nation-war
+// row template ("guozhan").
 
 #include "social/ranklist/NWRankModel.h"
 #include "social/ranklist/RLRightList.h"
@@ -12,6 +13,12 @@ public:
     NWRightList() = default;
     NWRightList(const NWRightList& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "NWRightList"; }
+    static constexpr std::uint32_t kFirstHonourBoard = 10, kLastHonourBoard = 12;
+
+    bool RowFits(Ranklist::RLRightCell::RanklistRightState state, std::uint32_t type) const override {
+        return state == Ranklist::RLRightCell::RanklistRightState::guozhan && type >= kFirstHonourBoard &&
+               type <= kLastHonourBoard;
+    }
 
     // Redraws the held board as the model now holds it (the model's list of its type).
     void ResetRightList(const NWRankModel* model) {

@@ -50,9 +50,12 @@ void RLRightList::UpdateCellCompment() {
     if (!cells || !info_) return;
     // The last template that fits wins; with none the previous choice stays.
     for (Engine::GameObject* row : cells->Children())
-        if (auto* cell = row->GetComponent<RLRightCell>();
-            cell && RLRightCell::Fits(cell->state, info_->type))
+        if (auto* cell = row->GetComponent<RLRightCell>(); cell && RowFits(cell->state, info_->type))
             cell_ = row;
+}
+
+bool RLRightList::RowFits(RLRightCell::RanklistRightState state, std::uint32_t type) const {
+    return RLRightCell::Fits(state, type);
 }
 
 void RLRightList::ResetDdate(ListPtr list) {

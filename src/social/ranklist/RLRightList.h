@@ -6,6 +6,7 @@
 
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
+#include "social/ranklist/RLRightCell.h"
 #include "social/ranklist/RanklistRecords.h"
 
 #include <cstdint>
@@ -46,6 +47,8 @@ public:
     // Whether a list pins the player's own row: the court and nation-war honour lists
     // only the own country's, the guild list only with a guild, every other list.
     static bool ShowsOwnRow(std::uint32_t type, std::uint32_t faction, bool hasGuild);
+    // Whether a row template of `state` draws lists of `type`.
+    virtual bool RowFits(RLRightCell::RanklistRightState state, std::uint32_t type) const;
 
     const ListPtr& info() const { return info_; }
     Engine::GameObject* myCell() const;

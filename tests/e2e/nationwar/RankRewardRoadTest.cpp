@@ -63,6 +63,7 @@ TEST(RankRewardRoadTest, TheHonourRowOpensOnShusBoardWithItsPlayersAndNoOwnRow) 
                                                rows +
                                                "Slot1/Row/playerRankCell/palyerName Zhao Yun\n"
                                                "expect-gone NationWarRank/rightList/myContainer/MyRow\n"
+                                               "wait 1\n"
                                                "screenshot " +
                                                shot + "\n");
     const ClientRun run =

@@ -1,9 +1,11 @@
-// The nation-war rank window's side lists: the menu's entries 85 apart, and the own row
-// pinned only on the own country's honour board.
+// The nation-war rank window's side lists: the menu's entries 85 apart, the own row
+// pinned only on the own country's honour board, and the honour boards drawn in the
+// nation-war row template alone.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "social/ranklist/NWLeftList.h"
+#include "social/ranklist/NWRightList.h"
 #include "social/ranklist/RLRightList.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +39,22 @@ TEST(NWSideLists, TheOwnRowIsPinnedOnlyOnTheOwnCountrysBoard) {
     for (const Case& c : cases)
         EXPECT_EQ(Ranklist::RLRightList::ShowsOwnRow(c.type, c.faction, c.hasGuild), c.shown)
             << c.type << " for faction " << c.faction;
+}
+
+TEST(NWSideLists, OnlyTheNationWarRowTemplateDrawsTheHonourBoards) {
+    using State = Ranklist::RLRightCell::RanklistRightState;
+    struct Case {
+        State state;
+        std::uint32_t type;
+        bool fits;
+    };
+    const Case cases[] = {{State::guozhan, 10, true},      {State::guozhan, 12, true},
+                          {State::guozhan, 13, false},     {State::guozhan, 3, false},
+                          {State::battlePower, 11, false}, {State::huangcheng, 1, false}};
+    const NWRightList board;
+    for (const Case& c : cases)
+        EXPECT_EQ(board.RowFits(c.state, c.type), c.fits) << static_cast<int>(c.state) << " " << c.type;
+    EXPECT_FALSE(Ranklist::RLRightList().RowFits(State::guozhan, 11)) << "the leaderboard keeps its own rule";
 }
 
 } // namespace
