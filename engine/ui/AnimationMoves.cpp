@@ -8,9 +8,15 @@
 namespace Vek::Engine {
 
 void AnimationMoves::Place(const std::vector<Move>& clip, float t) const {
-    for (const Move& move : clip)
-        if (GameObject* moved = GetGameObject()->FindChild(move.path))
-            moved->SetLocalPosition(move.from + (move.to - move.from) * t);
+    for (const Move& move : clip) {
+        GameObject* moved = GetGameObject()->FindChild(move.path);
+        if (!moved) continue;
+        const Vector3 at = move.from + (move.to - move.from) * t;
+        if (move.scale)
+            moved->SetLocalScale(at);
+        else
+            moved->SetLocalPosition(at);
+    }
 }
 
 void AnimationMoves::LateUpdate() {

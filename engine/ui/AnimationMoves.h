@@ -2,10 +2,11 @@
 // The places an Animation's clips move children to: beside an Animation on the same
 // object, each move carries a child (by path) in its parent's space from its start
 // place at the clip's start to its end place at the clip's end, evenly, while that clip
-// plays; a clip played through leaves its children at their end places, a stopped one
-// leaves them where they are.
+// plays; a move of the scale sizes the child the same way. A clip played through leaves
+// its children at their end places, a stopped one leaves them where they are.
 //
 //   moves->moves["slide"] = {{"oldParent", {0, 0, 0}, {-300, 0, 0}}};
+//   moves->moves["grow"] = {{"face", {0.5f, 0.5f, 1}, {1, 1, 1}, true}};
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Vector.h"
@@ -21,6 +22,7 @@ public:
     struct Move {
         std::string path;
         Vector3 from, to;
+        bool scale = false; // the child's local scale rather than its place
     };
 
     std::string_view TypeName() const override { return "AnimationMoves"; }

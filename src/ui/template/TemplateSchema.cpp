@@ -283,7 +283,8 @@ std::optional<Engine::Vector3> ParsePlace(std::string_view text) {
     return Engine::Vector3{values[0], values[1], values.size() > 2 ? values[2] : 0.f};
 }
 
-// "clip@path:x,y>x,y;clip@path:x,y>x,y": the children a clip moves and their places.
+// "clip@path:x,y>x,y;clip@path:x,y>x,y": the children a clip moves and their places (or
+// their sizes).
 std::optional<std::vector<std::pair<std::string, AnimationMoves::Move>>> ParseMoveList(
     std::string_view text) {
     std::vector<std::pair<std::string, AnimationMoves::Move>> moves;
@@ -304,13 +305,17 @@ std::optional<std::vector<std::pair<std::string, AnimationMoves::Move>>> ParseMo
     return moves;
 }
 
-bool SetAnimationMoves(Component& c, const Value& v) {
+bool AddAnimationMoves(Component& c, const Value& v, bool scale) {
     auto& animation = static_cast<AnimationMoves&>(c);
     for (auto& [clip, move] :
-         ParseMoveList(v.text).value_or(std::vector<std::pair<std::string, AnimationMoves::Move>>{}))
+         ParseMoveList(v.text).value_or(std::vector<std::pair<std::string, AnimationMoves::Move>>{})) {
+        move.scale = scale;
         animation.moves[clip].push_back(std::move(move));
+    }
     return true;
 }
+bool SetAnimationMoves(Component& c, const Value& v) { return AddAnimationMoves(c, v, false); }
+bool SetAnimationSizes(Component& c, const Value& v) { return AddAnimationMoves(c, v, true); }
 
 bool SetAnimationClips(Component& c, const Value& v) {
     auto& animation = static_cast<Animation&>(c);
@@ -344,6 +349,7 @@ const Property kAnimation[] = {
 };
 const Property kAnimationMoves[] = {
     {"moves", Kind::Moves, {}, {}, &SetAnimationMoves},
+    {"sizes", Kind::Moves, {}, {}, &SetAnimationSizes},
 };
 const Property kCollider[] = {
     {"autoSize", Kind::Bool, {}, {}, VEK_SET(UICollider, w.autoSize = v.flag)},

@@ -222,6 +222,17 @@ TEST_F(EffectComponents, AnimationsPlayOnceOrLoopAndAnimatorStatesReturnToTheDef
     Frames(2);
     EXPECT_EQ(moved->LocalPosition().x, 7.f);
 
+    // A clip's sizes scale a child the same way.
+    GameObject* sized = GameObject::Create("sized", o);
+    o->GetComponent<AnimationMoves>()->moves["PressDown"] = {
+        {"sized", {1.f, 1.f, 1.f}, {3.f, 2.f, 1.f}, true}};
+    clip->Play("PressDown");
+    Frames(2);
+    EXPECT_EQ(sized->LocalScale(), (Vector3{2.f, 1.5f, 1.f})) << "half of the clip";
+    EXPECT_EQ(sized->LocalPosition(), Vector3{}) << "a size leaves the place alone";
+    Frames(3);
+    EXPECT_EQ(sized->LocalScale(), (Vector3{3.f, 2.f, 1.f}));
+
     auto* animator = o->AddComponent<Animator>();
     animator->AddState("Base Layer.Idle", 1.f, true);
     animator->AddState("Base Layer.Attack", 0.25f);

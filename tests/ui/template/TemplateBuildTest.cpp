@@ -241,6 +241,22 @@ TEST_F(TemplateBuildTest, AnAnimationsMovesCarryTheirChildrenAndABrokenMoveListI
     }
 }
 
+TEST_F(TemplateBuildTest, AnAnimationsSizesScaleTheirChildren) {
+    std::string error;
+    GameObject* built = BuildWindowTemplateFromJson(
+        R"({"prefab": "UI/Test/Grow", "root": {"name": "Grow", "components": [
+            {"type": "Animation", "clip": "grow", "length": 0.5, "playAutomatically": false},
+            {"type": "AnimationMoves", "moves": "grow@Face:0,0>0,10", "sizes": "grow@Face:1,1,1>2,2,1"}],
+            "children": [{"name": "Face"}]}})",
+        &error);
+    ASSERT_NE(built, nullptr) << error;
+    const auto& moves = built->GetComponent<Engine::AnimationMoves>()->moves.at("grow");
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_FALSE(moves[0].scale);
+    EXPECT_TRUE(moves[1].scale);
+    EXPECT_EQ(moves[1].to, (Engine::Vector3{2.f, 2.f, 1.f}));
+}
+
 TEST_F(TemplateBuildTest, AtlasesAndTexturesComeFromTheClientsSourcesByName) {
     auto atlas = std::make_shared<Engine::UIAtlas>();
     atlas->name = "common";
