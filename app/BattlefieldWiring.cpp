@@ -2,6 +2,7 @@
 
 #include "ScriptActions.h"
 #include "core/ModuleContext.h"
+#include "data/AssetManager.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/scene/GameObject.h"
 #include "nationwar/bfield/BfieldSiege.h"
@@ -38,6 +39,7 @@ Engine::GameObject* Stage(Module::UI::UiWiring& ui, Engine::GameObject* uiRoot, 
                             if (auto* siege = stage->GetComponent<NW::BfieldSiege>()) {
                                 siege->playerInfoService = stage->GetComponent<NW::PlayerInfoService>();
                                 siege->account = account;
+                                siege->assetManager = Core::AssetManager::instance;
                             }
                         });
     return nullptr;

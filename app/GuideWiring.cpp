@@ -62,6 +62,10 @@ void PlugDataManager(Core::DataManager& data, const GuideWiringInputs& inputs) {
         });
     };
     data.memoryMB = [] { return Engine::SystemInfo::Current().systemMemorySize; };
+    // The scene's colour lists: quality n takes the quality colour n in all three.
+    const auto& byQuality = Utils::ColorUtil::ColorNums();
+    const std::vector<Engine::Color> colours(byQuality.begin() + 1, byQuality.end());
+    data.SetColorData(Utils::ColorData{colours, colours, colours});
     if (Core::IPreferences* prefs = inputs.prefs) {
         data.readGameVarPref = [prefs](int computed) {
             return prefs->GetInt(Core::DataManager::kGameVarPref, computed);

@@ -33,6 +33,7 @@
 #include "net/PacketManager.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformSdkEvents.h"
+#include "platform/ScreenManager.h"
 #include "player/account/UserData.h"
 #include "player/lord/RenameView.h"
 #include "proto/Codec.h"
@@ -46,6 +47,7 @@
 #include "ui/framework/MenuType.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
+#include "ui/util/RuleManager.h"
 
 namespace Vek::App {
 namespace {
@@ -320,6 +322,8 @@ void PlugGuildWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Module
     views.requestReplay = [battles](std::uint32_t replayId) {
         if (const auto manager = battles.lock()) manager->SendReplayRequest(replayId);
     };
+    views.openRule = [](int page) { Module::Rule::RuleManager::OpenRule(page); };
+    views.notchedScreen = [] { return Core::ScreenManager::IsIPhoneX(); };
     views.showItemPairs = [showItems = ports.showItems](std::vector<std::pair<int, int>> pairs) {
         std::vector<std::uint64_t> words;
         for (const auto& [id, count] : pairs)

@@ -11,6 +11,25 @@ namespace {
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
+// The texel shown at column i, row j of a w × h region under a material's offsets
+// (fractions of the region, v up): the main texture offset scrolls the picture round, as
+// a repeating texture does; the slide offset moves it out of the region and leaves the
+// region clear behind it, as a gate that opens.
+Color OffsetTexel(const Texture2D& texture, int x, int y, int w, int h, int i, int j, Vector2 scroll,
+                  Vector2 slide) {
+    const auto place = [](double at, float by, float slideBy) {
+        double scrolled = at + by;
+        scrolled -= std::floor(scrolled);
+        return scrolled + slideBy;
+    };
+    const double u = place((i + 0.5) / w, scroll.x, slide.x);
+    const double v = place(1.0 - (j + 0.5) / h, scroll.y, slide.y);
+    if (u < 0 || u >= 1 || v < 0 || v >= 1) return Color::Clear();
+    const int column = std::min(w - 1, static_cast<int>(u * w));
+    const int row = std::min(h - 1, static_cast<int>((1.0 - v) * h));
+    return texture.GetPixel(x + column, y + row);
+}
+
 } // namespace
 
 Surface TintedSurface(const Texture2D& texture, int x, int y, int w, int h, Color tint,
@@ -21,10 +40,14 @@ Surface TintedSurface(const Texture2D& texture, int x, int y, int w, int h, Colo
     cairo_surface_flush(surface.get());
     unsigned char* data = cairo_image_surface_get_data(surface.get());
     int stride = cairo_image_surface_get_stride(surface.get());
+    const Vector2 scroll = material ? material->mainTextureOffset : Vector2{};
+    const Vector2 slide = material ? material->SlideOffset() : Vector2{};
+    const bool shifted = scroll != Vector2{} || slide != Vector2{};
     for (int j = 0; j < h; ++j) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + j * stride);
         for (int i = 0; i < w; ++i) {
-            Color c = texture.GetPixel(x + i, y + j);
+            Color c = shifted ? OffsetTexel(texture, x, y, w, h, i, j, scroll, slide)
+                              : texture.GetPixel(x + i, y + j);
             if (material) {
                 Vector2 uv{(static_cast<float>(i) + 0.5f) / static_cast<float>(w),
                            1.f - (static_cast<float>(j) + 0.5f) / static_cast<float>(h)};

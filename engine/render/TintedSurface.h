@@ -1,6 +1,7 @@
 #pragma once
-// Texture regions as premultiplied cairo surfaces, shaded by a material and tinted:
-// what the widget and the world painters draw pictures with.
+// Texture regions as premultiplied cairo surfaces, moved by the material's texture
+// offsets, shaded by the material and tinted: what the widget and the world painters draw
+// pictures with.
 
 #include "engine/ui/Color.h"
 #include "engine/ui/Texture2D.h"

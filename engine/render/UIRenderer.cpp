@@ -1,5 +1,6 @@
 #include "engine/render/UIRenderer.h"
 
+#include "engine/render/SpritePainting.h"
 #include "engine/render/TintedSurface.h"
 #include "engine/render/WorldPainter.h"
 #include "engine/ui/Camera.h"
@@ -40,21 +41,78 @@ public:
         std::stable_sort(panels.begin(), panels.end(),
                          [](const UIPanel* a, const UIPanel* b) { return a->depth() < b->depth(); });
         const std::vector<const Renderer*> meshes = TexturedMeshes();
+        const std::vector<const SpriteRenderer*> figures = FigureSprites();
         for (const UIPanel* panel : panels) {
             if (!panel->Enabled()) continue;
-            std::vector<UIWidget*> widgets = panel->Widgets();
-            std::stable_sort(widgets.begin(), widgets.end(),
-                             [](const UIWidget* a, const UIWidget* b) { return a->depth() < b->depth(); });
-            for (const UIWidget* widget : widgets)
-                if (widget->Enabled()) PaintWidget(*widget);
+            for (const Drawn& drawn : WidgetsAndFigures(*panel, figures)) {
+                if (drawn.widget)
+                    PaintWidget(*drawn.widget);
+                else
+                    PaintFigure(*drawn.figure, *panel);
+            }
             for (const Renderer* mesh : meshes)
                 if (mesh->GetGameObject()->GetComponentInParent<UIPanel>() == panel) PaintMesh(*mesh);
         }
     }
 
 private:
+    // A widget, or a world sprite standing in the panel (a figure's frame).
+    struct Drawn {
+        int depth = 0;
+        float distance = 0.f;
+        const UIWidget* widget = nullptr;
+        const SpriteRenderer* figure = nullptr;
+    };
+
+    // The world sprites in the tree: figures whose frame players drive a sprite renderer.
+    std::vector<const SpriteRenderer*> FigureSprites() const {
+        std::vector<const SpriteRenderer*> figures;
+        for (const SpriteRenderer* sprite : rootObject_.GetComponentsInChildren<SpriteRenderer>())
+            if (sprite->Enabled() && sprite->enabledRendering) figures.push_back(sprite);
+        return figures;
+    }
+
+    // A panel's widgets by depth, with its figures among them at their sorting order as
+    // depth; at one depth widgets first, then the figures farthest (largest z) first, as
+    // the depth sorter of a stage places them.
+    static std::vector<Drawn> WidgetsAndFigures(const UIPanel& panel,
+                                                const std::vector<const SpriteRenderer*>& figures) {
+        std::vector<Drawn> drawn;
+        for (const UIWidget* widget : panel.Widgets())
+            if (widget->Enabled()) drawn.push_back({widget->depth(), 0.f, widget, nullptr});
+        for (const SpriteRenderer* figure : figures)
+            if (figure->GetGameObject()->GetComponentInParent<UIPanel>() == &panel)
+                drawn.push_back(
+                    {figure->sortingOrder, figure->GetGameObject()->Position().z, nullptr, figure});
+        std::stable_sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) {
+            if (a.depth != b.depth) return a.depth < b.depth;
+            if ((a.figure != nullptr) != (b.figure != nullptr)) return a.figure == nullptr;
+            return a.distance > b.distance;
+        });
+        return drawn;
+    }
+
+    // A figure's frame stands upright at its object, unturned, scaled with the window,
+    // one sprite unit per window unit at scale 1; the panel's alpha fades it.
+    void PaintFigure(const SpriteRenderer& sprite, const UIPanel& panel) const {
+        const GameObject& object = *sprite.GetGameObject();
+        const Vector3 scale = object.LossyScale();
+        const Vector3 rootScale = rootObject_.LossyScale();
+        auto perUnit = [this](float own, float root) {
+            return root != 0.f ? std::fabs(own / root) / adjust_ : 0.0;
+        };
+        double x, y;
+        ToScreen(object.Position(), x, y);
+        cairo_save(cr_);
+        ClipToPanels(object);
+        cairo_identity_matrix(cr_);
+        PaintUprightSprite(cr_, sprite, x, y, perUnit(scale.x, rootScale.x), perUnit(scale.y, rootScale.y),
+                           sprite.flipX != (scale.x < 0.f), panel.finalAlpha());
+        cairo_restore(cr_);
+    }
+
     // Plain renderers in the tree (a flag's quad) whose material holds a picture, by
-    // sorting order. Sprite and line renderers belong to the world painter.
+    // sorting order. Sprite renderers draw as figures and line renderers belong to the world painter.
     std::vector<const Renderer*> TexturedMeshes() const {
         std::vector<const Renderer*> meshes;
         for (const Renderer* renderer : rootObject_.GetComponentsInChildren<Renderer>()) {
@@ -143,8 +201,7 @@ private:
             case UIWidget::Kind::Texture: {
                 const auto& texture = static_cast<const UITexture&>(widget);
                 if (texture.mainTexture)
-                    PaintImage(*texture.mainTexture, 0, 0, texture.mainTexture->width(),
-                               texture.mainTexture->height(), rect, tint, widget.material.get());
+                    PaintTextureRect(texture, rect, tint);
                 else
                     PaintFlat(rect, tint);
                 break;
@@ -156,6 +213,18 @@ private:
                 break; // a container draws nothing itself
         }
         cairo_restore(cr_);
+    }
+
+    // A texture widget shows the part of its picture that its texture rectangle names
+    // (fractions of the picture, v up), stretched over the widget.
+    void PaintTextureRect(const UITexture& texture, const Rect& rect, Color tint) const {
+        const Texture2D& picture = *texture.mainTexture;
+        const float width = static_cast<float>(picture.width()),
+                    height = static_cast<float>(picture.height());
+        const Vector4& part = texture.uvRect;
+        const auto pixels = [](float v) { return static_cast<int>(std::lround(v)); };
+        PaintImage(picture, pixels(part.x * width), pixels((1.f - part.y - part.w) * height),
+                   pixels(part.z * width), pixels(part.w * height), rect, tint, texture.material.get());
     }
 
     void PaintFlat(const Rect& rect, Color c) const {

@@ -1,10 +1,9 @@
 #include "engine/render/WorldPainter.h"
 
-#include "engine/render/TintedSurface.h"
+#include "engine/render/SpritePainting.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Camera.h"
-#include "engine/ui/Material.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/UIRoot.h"
 
@@ -37,6 +36,10 @@ public:
             if (!root->ActiveInHierarchy()) continue;
             for (const Renderer* renderer : root->GetComponentsInChildren<Renderer>()) {
                 if (!renderer->Enabled() || !renderer->enabledRendering) continue;
+                // A figure standing in a window is drawn with the window's widgets.
+                if (dynamic_cast<const SpriteRenderer*>(renderer) &&
+                    renderer->GetGameObject()->GetComponentInParent<UIRoot>() != nullptr)
+                    continue;
                 items.push_back({renderer, renderer->sortingOrder,
                                  camera_.DepthOf(renderer->GetGameObject()->Position())});
             }
@@ -62,38 +65,12 @@ private:
     }
 
     void PaintSprite(const SpriteRenderer& sprite) const {
-        Vector2 size = sprite.WorldSize();
-        if (size.x <= 0.f || size.y <= 0.f || sprite.color.a <= 0.f) return;
         const GameObject& object = *sprite.GetGameObject();
-        Vector3 scale = object.LossyScale();
-        const double w = size.x * std::fabs(scale.x) * pixelsPerUnit_;
-        const double h = size.y * std::fabs(scale.y) * pixelsPerUnit_;
-        if (w <= 0.0 || h <= 0.0) return;
-        const bool mirrored = sprite.flipX != (scale.x < 0.f);
+        const Vector3 scale = object.LossyScale();
         double x, y;
         ToScreen(object.Position(), x, y);
-        // The pivot sits on the object; y runs down on the screen.
-        const double left = x - (mirrored ? 1.0 - sprite.pivot.x : sprite.pivot.x) * w;
-        const double top = y - (1.0 - sprite.pivot.y) * h;
-        const Material* material = sprite.material().get();
-        const UISpriteData* data = sprite.SpriteData();
-        cairo_save(cr_);
-        if (data != nullptr && sprite.atlas->texture) {
-            Surface image = TintedSurface(*sprite.atlas->texture, data->x, data->y, data->width, data->height,
-                                          sprite.color, material);
-            cairo_translate(cr_, mirrored ? left + w : left, top);
-            cairo_scale(cr_, (mirrored ? -w : w) / data->width, h / data->height);
-            cairo_set_source_surface(cr_, image.get(), 0, 0);
-            cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
-            cairo_rectangle(cr_, 0, 0, data->width, data->height);
-            cairo_fill(cr_);
-        } else {
-            const Color c = sprite.color;
-            cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);
-            cairo_rectangle(cr_, left, top, w, h);
-            cairo_fill(cr_);
-        }
-        cairo_restore(cr_);
+        PaintUprightSprite(cr_, sprite, x, y, std::fabs(scale.x) * pixelsPerUnit_,
+                           std::fabs(scale.y) * pixelsPerUnit_, sprite.flipX != (scale.x < 0.f));
     }
 
     void PaintLine(const LineRenderer& line) const {

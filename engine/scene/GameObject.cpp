@@ -258,4 +258,16 @@ int GameObject::BroadcastMessage(std::string_view method, const std::any& argume
     return DeliverDown(this, method, argument);
 }
 
+int GameObject::SendMessageUpwards(std::string_view method, const std::any& argument) {
+    if (!activeInHierarchy_) return 0;
+    // A receiver may destroy an object of the chain: the chain is taken first.
+    std::vector<Ref<GameObject>> chain;
+    for (GameObject* object = this; object; object = object->Parent()) chain.emplace_back(object);
+    int receivers = 0;
+    for (const auto& link : chain)
+        if (GameObject* object = link.Get(); object && object->activeInHierarchy_)
+            receivers += Deliver(object, method, argument);
+    return receivers;
+}
+
 } // namespace Vek::Engine

@@ -100,10 +100,12 @@ public:
     Component* ComponentAt(std::size_t index) const { return components_[index].get(); }
 
     // Named messages: calls the handler registered under `method` on every component of this
-    // object (SendMessage) or of this object and its descendants (BroadcastMessage).
+    // object (SendMessage), of this object and its descendants (BroadcastMessage) or of this
+    // object and its ancestors, nearest first (SendMessageUpwards).
     // Inactive objects receive nothing; disabled components do. Returns the receiver count.
     int SendMessage(std::string_view method, const std::any& argument = {});
     int BroadcastMessage(std::string_view method, const std::any& argument = {});
+    int SendMessageUpwards(std::string_view method, const std::any& argument = {});
 
 private:
     friend class SceneInternals;

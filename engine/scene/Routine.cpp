@@ -75,25 +75,25 @@ void SceneInternals::Park(detail::RoutineState& state, detail::WaitSpec wait,
                                   phase == FramePhase::Routines || phase == FramePhase::LateUpdate;
     state.endOfFrameTarget = Time::FrameCount() + (beforeEndOfFrame ? 0 : 1);
     state.wait = std::move(wait);
-    StateOf(*state.scene).routines.Park(state.shared_from_this());
+    StateOf(*state.scene).routines.Park(state);
 }
 
 namespace {
 
-void Finish(const std::shared_ptr<detail::RoutineState>& state) {
-    if (state->finished) return;
-    state->finished = true;
-    if (state->top) {
-        auto top = std::exchange(state->top, {});
+// The owner's list may hold the last reference: the state is not touched after it leaves.
+void Finish(detail::RoutineState& state) {
+    if (state.finished) return;
+    state.finished = true;
+    if (state.top) {
+        auto top = std::exchange(state.top, {});
         top.destroy(); // also frees nested routines it was awaiting
     }
-    state->current = {};
-    state->wait = {};
-    SceneInternals::StateOf(*state->scene).routines.Finished();
-    if (Component* owner = state->owner) {
-        auto& list = SceneInternals::RoutinesOf(owner);
-        list.erase(std::remove(list.begin(), list.end(), state), list.end());
-    }
+    state.current = {};
+    state.wait = {};
+    SceneInternals::StateOf(*state.scene).routines.Finished();
+    if (Component* owner = state.owner)
+        std::erase_if(SceneInternals::RoutinesOf(owner),
+                      [&state](const auto& held) { return held.get() == &state; });
 }
 
 } // namespace
@@ -112,12 +112,16 @@ std::shared_ptr<detail::RoutineState> SceneInternals::StartRoutine(
     return state;
 }
 
-void SceneInternals::Resume(const std::shared_ptr<detail::RoutineState>& state) {
-    if (state->finished) return;
-    state->running = true;
-    state->current.resume();
-    state->running = false;
-    if (state->stopRequested || !state->top || state->top.done()) Finish(state);
+void SceneInternals::Resume(const std::shared_ptr<detail::RoutineState>& held) {
+    // `held` may be emptied while the routine runs: the scheduler hands the entry it resumes
+    // to a list when the routine parks. The state lives on in that list, or, when the
+    // routine ended instead, in `held`.
+    detail::RoutineState& state = *held;
+    if (state.finished) return;
+    state.running = true;
+    state.current.resume();
+    state.running = false;
+    if (state.stopRequested || !state.top || state.top.done()) Finish(state);
 }
 
 void SceneInternals::StopRoutine(const std::shared_ptr<detail::RoutineState>& state) {
@@ -125,7 +129,7 @@ void SceneInternals::StopRoutine(const std::shared_ptr<detail::RoutineState>& st
     if (state->running)
         state->stopRequested = true; // stops at its next wait
     else
-        Finish(state);
+        Finish(*state);
 }
 
 void SceneInternals::StopAllRoutines(Component* component) {

@@ -4,12 +4,16 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Vek::Engine {
 namespace {
 
-// Routines lie apart in memory: a walk asks for the ones it resumes a few turns ahead.
+// Routines lie apart in memory: a walk asks for the ones it resumes a few turns ahead,
+// both the state and the coroutine frame, so that neither waits on memory when its turn
+// comes.
 constexpr std::size_t kAhead = 8;
+constexpr std::size_t kLine = 64;
 
 bool Resumable(const detail::RoutineState& state) {
     return !state.finished && !state.running && !state.stopRequested;
@@ -23,16 +27,25 @@ bool ConditionHolds(const detail::RoutineState& state, std::int64_t frame) {
     return wait.kind == detail::WaitKind::Until ? wait.predicate() : !wait.predicate();
 }
 
+constexpr auto EarlierStarted = [](const auto& a, const auto& b) { return a.order < b.order; };
+
 // Lists are almost always in start order already; sorting is for the few that are not.
+template <class Iterator>
+void SortByStart(Iterator begin, Iterator end) {
+    if (!std::is_sorted(begin, end, EarlierStarted)) std::sort(begin, end, EarlierStarted);
+}
 template <class List>
 void SortByStart(List& list) {
-    const auto earlier = [](const auto& a, const auto& b) { return a.order < b.order; };
-    if (!std::is_sorted(list.begin(), list.end(), earlier)) std::sort(list.begin(), list.end(), earlier);
+    SortByStart(list.begin(), list.end());
 }
 
 template <class List>
 void Prefetch(const List& list, std::size_t index) {
-    if (index < list.size()) __builtin_prefetch(list[index].state.get());
+    if (index >= list.size()) return;
+    const auto* state = reinterpret_cast<const char*>(list[index].state.get());
+    for (std::size_t line = 0; line < sizeof(detail::RoutineState); line += kLine)
+        __builtin_prefetch(state + line);
+    __builtin_prefetch(list[index].frame);
 }
 
 } // namespace
@@ -42,8 +55,10 @@ void RoutineScheduler::Started(detail::RoutineState& state) {
     ++live_;
 }
 
-void RoutineScheduler::Park(Entry state) {
-    Parked parked{state->order, state->parkedFrame, std::move(state)};
+void RoutineScheduler::Park(detail::RoutineState& parking) {
+    Entry state = handed_.get() == &parking ? std::move(handed_) : parking.shared_from_this();
+    const void* frame = state->current.address();
+    Parked parked{state->order, state->parkedFrame, std::move(state), frame};
     switch (parked.state->wait.kind) {
         case detail::WaitKind::NextFrame:
             nextFrame_.push_back(std::move(parked));
@@ -110,9 +125,14 @@ void RoutineScheduler::RunRoutinesPhase() {
             nextFrame_.push_back(std::move(parked)); // parked earlier in this frame
     }
     asked_.clear();
+    // The timers come in the order they are due: only their part is sorted, then merged
+    // with the next-frame part, which seldom needs sorting at all.
+    const auto firstTimer = static_cast<std::ptrdiff_t>(ready_.size());
     TakeDueTimers(gameTimers_, Time::GameTime(), ready_);
     TakeDueTimers(realTimers_, Time::RealtimeSinceStartup(), ready_);
-    SortByStart(ready_);
+    SortByStart(ready_.begin(), ready_.begin() + firstTimer);
+    SortByStart(ready_.begin() + firstTimer, ready_.end());
+    std::inplace_merge(ready_.begin(), ready_.begin() + firstTimer, ready_.end(), EarlierStarted);
     ResumeInOrder(ready_);
 }
 
@@ -126,8 +146,8 @@ void RoutineScheduler::ResumeInOrder(std::vector<Parked>& ready) {
     while (r < ready.size() || p < asked_.size()) {
         if (p == asked_.size() || (r < ready.size() && ready[r].order < asked_[p].order)) {
             Prefetch(ready, r + kAhead);
-            const Entry state = std::move(ready[r++].state);
-            if (Resumable(*state)) SceneInternals::Resume(state);
+            Entry state = std::move(ready[r++].state);
+            if (Resumable(*state)) ResumeHanded(std::move(state));
             continue;
         }
         // A condition is asked when its turn comes, so it sees what the routines started
@@ -150,6 +170,12 @@ void RoutineScheduler::ResumeInOrder(std::vector<Parked>& ready) {
     }
     ready.clear();
     asked_.clear();
+}
+
+void RoutineScheduler::ResumeHanded(Entry entry) {
+    Entry outer = std::exchange(handed_, std::move(entry));
+    SceneInternals::Resume(handed_);
+    handed_ = std::move(outer); // a routine that ended without parking is let go here
 }
 
 void RoutineScheduler::RunEndOfFramePhase() {
@@ -176,6 +202,7 @@ void RoutineScheduler::Clear() {
     realTimers_.clear();
     ready_.clear();
     asked_.clear();
+    handed_.reset();
 }
 
 } // namespace Vek::Engine

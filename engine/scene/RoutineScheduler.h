@@ -24,7 +24,7 @@ public:
     void Started(detail::RoutineState& state);
     void Finished() { --live_; }
     // A routine that has just parked on its wait.
-    void Park(Entry state);
+    void Park(detail::RoutineState& state);
 
     void RunRoutinesPhase();
     void RunEndOfFramePhase();
@@ -39,6 +39,7 @@ private:
         std::uint64_t order = 0;
         std::int64_t parkedFrame = 0;
         Entry state;
+        const void* frame = nullptr; // the coroutine frame it resumes, to be fetched ahead
     };
     struct Timer {
         double due = 0.0;
@@ -52,6 +53,8 @@ private:
     void TakeDueTimers(TimerQueue& queue, double now, std::vector<Parked>& ready);
     // Resumes `ready` and asks the conditions of `polled_` in one pass in start order.
     void ResumeInOrder(std::vector<Parked>& ready);
+    // Resumes the routine of `entry`, holding the entry in `handed_` meanwhile.
+    void ResumeHanded(Entry entry);
 
     std::vector<Parked> nextFrame_;
     std::vector<Parked> endOfFrame_;
@@ -62,6 +65,10 @@ private:
     std::vector<Parked> ready_;
     std::vector<Parked> asked_;
     std::vector<Timer> notYet_;
+    // The routine being resumed from a ready list. When it parks again its entry goes
+    // straight back to a list, so a resume and the park that ends it leave the state's
+    // count alone: no atomic operation on either.
+    Entry handed_;
     std::uint64_t nextOrder_ = 0;
     std::size_t live_ = 0;
 };

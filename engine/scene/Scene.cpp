@@ -42,17 +42,16 @@ void CollectAwake(GameObject* object, std::vector<Ref<Component>>& out) {
 
 // Runs `hook` on every component of `list`. Components lie apart in memory, so the walk asks
 // for the next ones ahead of time: a large scene then costs per component what a small one
-// does. Two lines of each: the base's own fields fill most of the first, a derived class's
-// fields begin in the second.
+// does. Two lines of each: the one at its start, with its table of hooks, and the one
+// where a derived class's own fields begin, past the base's.
 void RunHooks(const HookList& list, void (*hook)(Component*)) {
-    constexpr std::size_t kAhead = 8;
-    constexpr std::size_t kLine = 64;
+    constexpr std::size_t kAhead = 16;
     const std::size_t count = list.items.size(); // components listed meanwhile wait for the next frame
     for (std::size_t i = 0; i < count; ++i) {
         if (i + kAhead < count)
             if (const auto* next = reinterpret_cast<const char*>(list.items[i + kAhead])) {
                 __builtin_prefetch(next);
-                __builtin_prefetch(next + kLine);
+                __builtin_prefetch(next + sizeof(Component));
             }
         if (Component* component = list.items[i]) hook(component);
     }

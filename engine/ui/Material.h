@@ -65,6 +65,11 @@ public:
     TexturePtr GetTexture(const std::string& property) const;
     TexturePtr mainTexture() const { return GetTexture("_MainTex"); }
     void mainTexture(TexturePtr texture) { SetTexture("_MainTex", std::move(texture)); }
+    // How far the gate shaders slide the picture under its widget, in fractions of the
+    // picture: their two offset parameters ("_texOffX", "_texOffY"). Unlike the main
+    // texture's offset, which scrolls the picture round, a slid picture leaves its
+    // widget clear behind it.
+    Vector2 SlideOffset() const { return {GetFloat("_texOffX"), GetFloat("_texOffY")}; }
 
     // The texel as this material draws it (unknown shaders leave it unchanged).
     Color Shade(Color texel, Vector2 uv) const;

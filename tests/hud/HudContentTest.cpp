@@ -29,8 +29,9 @@ TEST(HudContentTest, TheDemoTablesCompileAndReadBack) {
     ASSERT_NE((*prices)[3], nullptr);
     EXPECT_EQ((*prices)[3]->price(), 100);
     auto rules = manager.GetConfig<std::int32_t, Rule::RuleConfig>();
-    ASSERT_TRUE(rules && (*rules)[2]);
-    EXPECT_EQ((*rules)[2]->title(), "Arena");
+    // Rule 1 is what the arena's rank windows open.
+    ASSERT_TRUE(rules && (*rules)[1]);
+    EXPECT_EQ((*rules)[1]->title(), "Arena");
 }
 
 } // namespace

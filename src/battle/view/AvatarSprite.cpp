@@ -23,9 +23,38 @@ constexpr float kModelFade = 0.3f;
 constexpr float kEnlargeTime = 0.1f;
 } // namespace
 
+AvatarSprite* AvatarSprite::MakeFigure(Engine::GameObject& object, int sortingOrder) {
+    Engine::GameObject* sprite = Engine::GameObject::Create("sprite", &object);
+    auto* renderer = sprite->AddComponent<Engine::SpriteRenderer>();
+    renderer->sortingOrder = sortingOrder;
+    renderer->material(std::make_shared<Engine::Material>("Battle/Avatar"));
+    sprite->AddComponent<SpriteAnimation>();
+    auto* figure = object.AddComponent<AvatarSprite>();
+    figure->body = sprite;
+    return figure;
+}
+
+void AvatarSprite::RemapReferences(const Engine::CloneMap& map) {
+    body = map.Map(body);
+    spriteAnimation = map.Map(spriteAnimation);
+    renderer = map.Map(renderer);
+    // A copy listens to its own frame player once it wakes; the original's listeners stay.
+    OnActionComplete = {};
+    completeListener_ = 0;
+    listenedAnimation_ = {};
+}
+
+SpriteAnimation* AvatarSprite::OwnFramePlayer() const {
+    // Its own sprite child comes before the figures standing below it (a lord's soldiers).
+    const Engine::GameObject& self = *GetGameObject();
+    if (auto* own = self.GetComponent<SpriteAnimation>()) return own;
+    for (std::size_t i = 0; i < self.ChildCount(); ++i)
+        if (auto* child = self.Child(i)->GetComponent<SpriteAnimation>()) return child;
+    return self.GetComponentInChildren<SpriteAnimation>(true);
+}
+
 void AvatarSprite::Awake() {
-    if (spriteAnimation == nullptr)
-        spriteAnimation = GetGameObject()->GetComponentInChildren<SpriteAnimation>(true);
+    if (spriteAnimation == nullptr) spriteAnimation = OwnFramePlayer();
     if (spriteAnimation != nullptr) {
         renderer = spriteAnimation->renderer != nullptr
                        ? spriteAnimation->renderer
@@ -75,6 +104,10 @@ void AvatarSprite::FollowModel() {
 }
 
 void AvatarSprite::Facing() {
+    if (facing) {
+        angle = *facing;
+        return;
+    }
     const Engine::GameObject& object = *GetGameObject();
     const Engine::Vector3 forward = object.TransformPoint({0.0f, 0.0f, 1.0f}) - object.Position();
     const Engine::Vector3 up = object.TransformPoint({0.0f, 1.0f, 0.0f}) - object.Position();

@@ -14,6 +14,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Vek::Engine {
@@ -32,6 +33,7 @@ class AvatarSprite : public Engine::CloneableComponent<AvatarSprite> {
 public:
     static constexpr float ENLARGE_SCALE = 1.4f;
     std::string_view TypeName() const override { return "AvatarSprite"; }
+    void RemapReferences(const Engine::CloneMap& map) override;
 
     Engine::Signal<std::string> OnActionComplete;
     float angle = 0.0f;
@@ -62,6 +64,13 @@ public:
     bool isFrozen = false;
     bool isY = true;
     bool currentRenderEnable = true;
+    // A figure its object does not turn (one standing in a window, drawn upright) faces
+    // this angle; none: the way its object faces.
+    std::optional<float> facing;
+
+    // A figure on `object`: its "sprite" child (`body`) with the world sprite renderer at
+    // the sorting order and the frame player.
+    static AvatarSprite* MakeFigure(Engine::GameObject& object, int sortingOrder);
 
     // The unit's Avatar this picture follows (none: a figure of the view alone).
     void Follow(Avatar* model);
@@ -101,6 +110,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    SpriteAnimation* OwnFramePlayer() const;
     void FollowModel();
     void Facing();
     void StepFlash(float deltaTime);

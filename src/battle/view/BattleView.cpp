@@ -65,17 +65,8 @@ Engine::SpriteRenderer* Flat(Engine::GameObject& object, Engine::Vector2 size, E
     return sprite;
 }
 
-// A figure on `object`: its sprite child with the frame player, the picture on top.
-AvatarSprite* MakeFigure(Engine::GameObject& object) {
-    Engine::GameObject* sprite = Engine::GameObject::Create("sprite", &object);
-    auto* renderer = sprite->AddComponent<Engine::SpriteRenderer>();
-    renderer->sortingOrder = static_cast<int>(EffectLayer::PLAYER);
-    renderer->material(std::make_shared<Engine::Material>("Battle/Avatar"));
-    sprite->AddComponent<SpriteAnimation>();
-    auto* figure = object.AddComponent<AvatarSprite>();
-    figure->body = sprite;
-    return figure;
-}
+// Figures draw in the player layer, between the ground effects and the top ones.
+constexpr int kFigureOrder = static_cast<int>(EffectLayer::PLAYER);
 
 std::shared_ptr<AvatarData> SoldierAvatar(const SoldierData& soldier, int side) {
     if (side == 1)
@@ -248,7 +239,7 @@ AvatarSprite* BattleView::FigureOf(const UnitAI& unit) {
     if (model == nullptr) return nullptr;
     Engine::GameObject& object = *model->GetGameObject();
     if (auto* figure = object.GetComponent<AvatarSprite>()) return figure;
-    AvatarSprite* figure = MakeFigure(object);
+    AvatarSprite* figure = AvatarSprite::MakeFigure(object, kFigureOrder);
     figure->Follow(model);
     BindHero(const_cast<UnitAI&>(unit), *figure);
     return figure;
@@ -299,7 +290,7 @@ void BattleView::ShowSoldiers(const UnitAI& hero, const SoldierData* soldier, in
             : nullptr;
     for (int i = 0; i < count; ++i) {
         Engine::GameObject* man = Engine::GameObject::Create("soldier_" + std::to_string(i), hold);
-        AvatarSprite* figure = MakeFigure(*man);
+        AvatarSprite* figure = AvatarSprite::MakeFigure(*man, kFigureOrder);
         figure->ChangeAvatar(data);
         const auto order = static_cast<std::size_t>(i);
         if (formation != nullptr && order < formation->cells.size() && formation->cells[order] != nullptr) {

@@ -6,6 +6,12 @@
 
 namespace Vek::Module::Battle {
 
+void SpriteAnimation::RemapReferences(const Engine::CloneMap& map) {
+    renderer = map.Map(renderer);
+    // A copy's listeners are its own.
+    OnActionComplete = {};
+}
+
 void SpriteAnimation::Awake() {
     if (renderer == nullptr) renderer = GetGameObject()->GetComponent<Engine::SpriteRenderer>();
 }

@@ -20,6 +20,7 @@ namespace Vek::Module::Battle {
 class SpriteAnimation : public Engine::CloneableComponent<SpriteAnimation> {
 public:
     std::string_view TypeName() const override { return "SpriteAnimation"; }
+    void RemapReferences(const Engine::CloneMap& map) override;
 
     bool clipChanged = false;
     Engine::Signal<std::string> OnActionComplete;

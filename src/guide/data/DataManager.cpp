@@ -10,6 +10,11 @@ DataManager::~DataManager() {
     if (instance == this) instance = nullptr;
 }
 
+void DataManager::SetColorData(std::optional<Utils::ColorData> data) {
+    colorData = std::move(data);
+    if (colorData) Utils::ColorUtil::InitializeColorData(colorData);
+}
+
 void DataManager::Initialize() {
     instance = this;
     status_ = InitState::Init;

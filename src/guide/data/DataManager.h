@@ -8,9 +8,11 @@
 #include "engine/inject/Signal.h"
 #include "guide/data/DailyState.h"
 #include "guide/data/GuideData.h"
+#include "ui/util/ColorUtil.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Vek::Core {
@@ -38,6 +40,11 @@ public:
     // The stored flags chosen in the settings panel (the computed value as default) and their store.
     std::function<int(int computed)> readGameVarPref;
     std::function<void(int value)> writeGameVarPref;
+
+    // The colour lists the scene gives the client; once set they are the colour
+    // utility's table (quality, hero-quality and guide colours).
+    std::optional<Utils::ColorData> colorData;
+    void SetColorData(std::optional<Utils::ColorData> data);
 
     std::shared_ptr<const Module::NewbieGuide::NewbieGuideData> newbieGuides;
     std::shared_ptr<const Module::Scenarios::ScenariosData> scenariosData;

@@ -54,6 +54,18 @@ void BattlefieldNewsRoller::RemapReferences(const Engine::CloneMap& map) {
     roller = map.Map(roller);
 }
 
+void BattlefieldNewsRoller::Awake() {
+    MView::Awake();
+    Engine::GameObject* self = GetGameObject();
+    if (!newsItem) newsItem = self->FindChild(kItemPath);
+    if (!lable) lable = self->GetComponentAt<Engine::UILabel>(kLabelPath);
+    if (!itemHuge) itemHuge = self->FindChild(kHugeItemPath);
+    Engine::UILabel** const labels[] = {&label0, &label1, &label2};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (!*labels[i]) *labels[i] = self->GetComponentAt<Engine::UILabel>(kHugeLabelPaths[i]);
+    if (!roller) roller = self->GetComponentInChildren<Engine::Animation>(true);
+}
+
 void BattlefieldNewsRoller::Start() {
     MView::Start();
     if (!reportService) reportService = ReportService::Running();

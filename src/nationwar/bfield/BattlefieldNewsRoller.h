@@ -28,6 +28,12 @@ public:
     static constexpr const char* kSplit = "#SPLIT#";
     static constexpr const char* kRollerClip = "Roller";
     static constexpr const char* kHugeClip = "Roller_02";
+    // Where the window's parts sit when it does not name them.
+    static constexpr const char* kItemPath = "newsItem";
+    static constexpr const char* kLabelPath = "newsItem/lable";
+    static constexpr const char* kHugeItemPath = "itemHuge";
+    static constexpr const char* kHugeLabelPaths[3] = {"itemHuge/label0", "itemHuge/label1",
+                                                       "itemHuge/label2"};
 
     BattlefieldNewsRoller() = default;
     BattlefieldNewsRoller(const BattlefieldNewsRoller& other);
@@ -54,6 +60,9 @@ public:
     void end();
 
 protected:
+    // Takes the parts not set from its children (the paths above) and the roller from
+    // its own object or below.
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

@@ -12,6 +12,7 @@
 
 namespace Vek::Engine {
 class GameObject;
+class LineRenderer;
 class UIAtlas;
 class UILabel;
 } // namespace Vek::Engine
@@ -43,7 +44,7 @@ public:
     int endCityId = 2;
     int start = 0;
     int end = 1;
-    Engine::GameObject* lineRenderer = nullptr;
+    Engine::LineRenderer* lineRenderer = nullptr;
     Engine::GameObject* parent = nullptr;
     Engine::GameObject* point = nullptr;
     Engine::GameObject* road = nullptr;

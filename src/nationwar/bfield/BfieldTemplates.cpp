@@ -2,6 +2,7 @@
 
 #include "battle/view/AvatarSprite.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "nationwar/bfield/BattlefieldNewsRoller.h"
 #include "nationwar/bfield/BfieldMapParts.h"
 #include "nationwar/bfield/BfieldSiege.h"
@@ -29,6 +30,17 @@ Engine::Component* MakePlayerInfoService(Engine::GameObject& node, const UI::Tem
     return service;
 }
 
+// A figure standing on the stage: its frames centred on the node, one pixel to a window
+// unit, drawn among the window's widgets at the depth the template gives ("order").
+Engine::Component* MakeStageFigure(Engine::GameObject& node, const UI::TemplateTexts& texts) {
+    Battle::AvatarSprite* figure =
+        Battle::AvatarSprite::MakeFigure(node, std::atoi(Text(texts, "order").c_str()));
+    auto* frames = figure->body->GetComponent<Engine::SpriteRenderer>();
+    frames->pixelsPerUnit = 1.f;
+    frames->pivot = {0.5f, 0.5f};
+    return figure;
+}
+
 Engine::Component* MakeBfieldCity(Engine::GameObject& node, const UI::TemplateTexts& texts) {
     auto* city = node.AddComponent<BfieldCity>();
     city->id = std::atoi(Text(texts, "id").c_str());
@@ -44,7 +56,7 @@ void RegisterBfieldTemplateComponents() {
     UI::RegisterTemplateComponent<SiegeSide>("Vek.Module.NationWar.SiegeSide");
     UI::RegisterTemplateComponent<BfieldSiege>("Vek.Module.NationWar.BfieldSiege");
     UI::RegisterTemplateComponent<Effects::SceneSortLayer>("Vek.Module.Effects.SceneSortLayer");
-    UI::RegisterTemplateComponent<Battle::AvatarSprite>("Vek.Module.Battle.Avatar");
+    UI::RegisterTemplateComponentWithTexts("Vek.Module.Battle.Avatar", &MakeStageFigure);
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.PlayerInfoService", &MakePlayerInfoService);
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.BfieldCity", &MakeBfieldCity);
     UI::RegisterTemplateComponent<Battle::BattlefieldNewsRoller>("Vek.Module.Battle.BattlefieldNewsRoller");

@@ -22,10 +22,23 @@ struct NationWarCardConfig {
     float delay = 0.f;
 };
 
+// A card's cool-down: the seconds the server sent, counting down from when they were
+// stored (by the engine's real-time clock); below 0 once over. It reads and assigns as the
+// seconds left.
+class CardCooldown {
+public:
+    CardCooldown& operator=(float seconds);
+    operator float() const;
+
+private:
+    float seconds_ = 0.f;
+    double stamp_ = 0.;
+};
+
 struct NationWarCardVO {
     NationWarCardConfig config;
     int usedCount = 0;
-    float cd = 0.f; // remaining cool-down seconds
+    CardCooldown cd; // remaining cool-down seconds
     bool isDisable() const { return usedCount >= config.maxUse; }
 };
 

@@ -26,8 +26,7 @@ void StrategyCardCell::SetToggle(bool on) {
     if (on == toggleOn_) return;
     toggleOn_ = on;
     UpdateDepth(true);
-    for (Engine::GameObject* object = GetGameObject(); object; object = object->Parent())
-        object->SendMessage(kToggleMessage, this);
+    GetGameObject()->SendMessageUpwards(kToggleMessage, this);
 }
 
 void StrategyCardCell::SetDepthIndex(int depth, int cardIndex) {

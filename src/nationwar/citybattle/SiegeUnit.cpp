@@ -51,9 +51,14 @@ void SiegeUnit::player(std::shared_ptr<CommonUI::CommonPlayer> value) {
         playerAvatar.nameLabel->GetGameObject()->SetActive(player_ != nullptr);
         playerAvatar.nameLabel->text(player_ ? player_->name : std::string());
     }
-    if (playerAvatar.factionSprite)
-        playerAvatar.factionSprite->spriteName =
-            player_ ? sprite_flag + std::to_string(player_->faction) : "";
+    ShowFlag(player_ ? sprite_flag + std::to_string(player_->faction) : std::string());
+}
+
+void SiegeUnit::ShowFlag(const std::string& sprite) {
+    if (!playerAvatar.factionSprite) return;
+    playerAvatar.factionSprite->spriteName = sprite;
+    // A sprite without a name would still draw as a flat block.
+    playerAvatar.factionSprite->GetGameObject()->SetActive(!sprite.empty());
 }
 
 void SiegeUnit::SetNPC(const std::string& name, int faction) {
@@ -61,14 +66,19 @@ void SiegeUnit::SetNPC(const std::string& name, int faction) {
         playerAvatar.nameLabel->GetGameObject()->SetActive(true);
         playerAvatar.nameLabel->text(name);
     }
-    if (playerAvatar.factionSprite)
-        playerAvatar.factionSprite->spriteName = sprite_flag + std::to_string(faction);
+    ShowFlag(sprite_flag + std::to_string(faction));
 }
 
 void SiegeUnit::side(int value) {
     side_ = value;
     if (auto* label = dynamic_cast<CommonUI::UIColorLabel*>(playerAvatar.nameLabel))
         label->MColorId(value == 0 ? kAttackColour : kDefenceColour);
+    const float facing = value == 0 ? kAttackFacing : kDefenceFacing;
+    if (avatar) avatar->facing = facing;
+    if (soldierGroup)
+        for (Battle::AvatarSprite* soldier :
+             soldierGroup->GetGameObject()->GetComponentsInChildren<Battle::AvatarSprite>(true))
+            soldier->facing = facing;
 }
 
 void SiegeUnit::ShowCircle() {

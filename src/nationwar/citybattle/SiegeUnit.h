@@ -41,6 +41,9 @@ class SiegeUnit : public Engine::CloneableComponent<SiegeUnit> {
 public:
     enum class State : int { Idle = 0, Move = 1, Fight = 2, Die = 3, Win = 4, End = 5 };
     static constexpr int kAttackColour = 7, kDefenceColour = 4;
+    // The figures face the other side: the attackers on the left to the right, the
+    // defenders on the right to the left (figure angles).
+    static constexpr float kAttackFacing = 90.f, kDefenceFacing = 270.f;
     // Where the template's parts sit when it does not name them.
     static constexpr const char* kNamePath = "playerAvatar/nameLabel";
     static constexpr const char* kFlagPath = "playerAvatar/factionSprite";
@@ -73,7 +76,8 @@ public:
     // A name and a flag without a player record (the city's guard).
     void SetNPC(const std::string& name, int faction);
     int side() const { return side_; }
-    // Stores the side and colours the name: 7 for the attackers, 4 for the defenders.
+    // Stores the side, colours the name (7 for the attackers, 4 for the defenders) and
+    // turns the lord and the soldiers towards the other side.
     void side(int value);
 
     void ShowCircle();
@@ -93,6 +97,8 @@ protected:
 private:
     void Trace(const char* operation) const;
     void PlainAction(const char* action);
+    // Shows the flag sprite of that name, or hides the flag for none.
+    void ShowFlag(const std::string& sprite);
     std::shared_ptr<CommonUI::CommonPlayer> player_;
     int side_ = 0;
 };

@@ -209,6 +209,7 @@ void NationWarFactory::ShowPlayerLabels(NationWarPlayer& player) {
         flag->country = Index(player.country);
         flag->lastIndex = -1;
     }
+    player.LoadPlayerFlag();
     auto* name = figure ? figure->GetComponentAt<Engine::UILabel>("name") : nullptr;
     auto* rank = figure ? figure->GetComponentAt<Engine::UILabel>("rank") : nullptr;
     const std::shared_ptr<CommonUI::CommonPlayer>& summary = player.playerVO->comPlayer;

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 #include "nationwar/cards/NationWarRuleCell.h"
 #include "nationwar/cards/OneOnOnePlayer.h"
@@ -63,6 +64,7 @@
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
 #include "widgets/controls/ColorEffect.h"
+#include "widgets/controls/RenderQueue.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/UIColorLabel.h"
 
@@ -126,6 +128,14 @@ Engine::Component* MakeBNPC(Engine::GameObject& node, const UI::TemplateTexts& t
     auto* group = node.AddComponent<NationWarBNPC>();
     if (texts.count("avatarDepth")) group->avatarDepth = Number(texts, "avatarDepth");
     return group;
+}
+
+// An effect container's render queue, its children's renderers included when asked.
+Engine::Component* MakeRenderQueue(Engine::GameObject& node, const UI::TemplateTexts& texts) {
+    auto* order = node.AddComponent<Widgets::SetRenderQueue>();
+    order->isIncludeChildren = Number(texts, "isIncludeChildren") != 0;
+    if (texts.count("renderQueue")) order->renderQueue = Number(texts, "renderQueue");
+    return order;
 }
 
 // A marching road between two cities ("StartCity", "EndCity").
@@ -272,6 +282,10 @@ void NationWarEntry::Awake() {
         GetGameObject(), "enterBtn", [this] { OnClickEnterButton(); }, this, "OnClickEnterButton");
     BindClick(
         GetGameObject(), "CloseButton", [this] { Hide(); }, this, "Hide");
+    BindClick(
+        GetGameObject(), "rankBtn", [this] { OnClickRankButton(); }, this, "OnClickRankButton");
+    BindClick(
+        GetGameObject(), "questBtn", [this] { OnClickQuestButton(); }, this, "OnClickQuestButton");
     const NationWarPorts& ports = NationWarPorts::Shared();
     const int cut = ports.unionService ? ports.unionService->GetRuleCut() : 0;
     configs_.clear();
@@ -376,6 +390,14 @@ void NationWarEntry::OnClickEnterButton() {
                                                              std::vector<std::any>{std::any(), assetList}));
 }
 
+void NationWarEntry::OnClickRankButton() { NationWarPorts::Shared().OpenRank(true); }
+
+void NationWarEntry::OnClickQuestButton() {
+    if (menuManager)
+        menuManager->OpenMenu(kTaskMenu,
+                              std::make_shared<std::vector<std::any>>(std::vector<std::any>{true}));
+}
+
 void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponent<NationWarManager>("Vek.Module.NationWar.NationWarManager");
     UI::RegisterTemplateComponent<NationWarEntry>("Vek.Module.NationWar.NationWarEntry");
@@ -392,6 +414,8 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.MapCell", &MakeMapCell);
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.NationwarFlag", &MakeFlag);
     UI::RegisterTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
+    if (UI::FindTemplateComponent("Vek.Module.Widgets.SetRenderQueue") == nullptr)
+        UI::RegisterTemplateComponentWithTexts("Vek.Module.Widgets.SetRenderQueue", &MakeRenderQueue);
     UI::RegisterTemplateComponent<NationWarCallOnCityView>("Vek.Module.NationWar.NationWarCallOnCityView");
     UI::RegisterTemplateComponent<NationWarDefeatView>("Vek.Module.NationWar.NationWarDefeatView");
     UI::RegisterTemplateComponent<BuyFoodView>("Vek.Module.NationWar.BuyFoodView");

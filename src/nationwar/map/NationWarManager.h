@@ -51,7 +51,7 @@ private:
 class NationWarEntry : public Engine::CloneableComponent<NationWarEntry, UI::Window> {
 public:
     static constexpr int kMenuId = 174;
-    static constexpr int kDailyMenu = 88;
+    static constexpr int kDailyMenu = 88, kTaskMenu = 173;
     static constexpr int kServersText = 28, kAllyText = 323, kTargetAllyText = 324;
     static constexpr int kOpened = 2;
     // The rule list, where the template has one.
@@ -62,6 +62,10 @@ public:
     std::string_view TypeName() const override { return "NationWarEntry"; }
 
     void OnClickEnterButton();
+    // The ranking in the ordinary war's mode.
+    void OnClickRankButton();
+    // The task window, with the tasks' buttons left hidden.
+    void OnClickQuestButton();
     void UpdateView();
     void OnSetBtnVisible(bool enter);
     // The rule rows below the union war's cut (constant 925).

@@ -166,6 +166,22 @@ void NationWarMap::MapEnableManager() {
             if (MapCell* cell = mapCells[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)])
                 cell->SetActive(window.Contains(i, j));
     if (world->model && world->model->selfPlayer) world->model->selfPlayer->SetMovePathSpotActive();
+    windowKnown_ = true;
+    CullPlayers();
+}
+
+void NationWarMap::CullPlayers() {
+    if (!world || !world->model || !windowKnown_) return;
+    // Units stand in the player panel, cells in their container: both compared in the map's space.
+    const Engine::Vector3 container = mapContainer ? mapContainer->LocalPosition() : Engine::Vector3::Zero();
+    const Engine::Vector3 panel = playerPanel ? playerPanel->LocalPosition() : Engine::Vector3::Zero();
+    const auto cull = [this, container, panel](NationWarPlayer* unit) {
+        if (!unit || !unit->figure) return;
+        const Engine::Vector3 at = unit->figure->LocalPosition() + panel - container;
+        unit->SetChildActive(window.Contains(CellIndex(at.x), CellIndex(at.y)));
+    };
+    cull(world->model->selfPlayer.get());
+    for (const auto& unit : world->model->movePlayers) cull(unit.get());
 }
 
 void NationWarMap::CalculatePlayerBorder() {
@@ -207,6 +223,9 @@ void NationWarMap::Step(float seconds) {
     if (Position() != lastPosition) {
         MapEnableManager();
         lastPosition = Position();
+    } else {
+        // The units walk while the map stands still.
+        CullPlayers();
     }
 }
 

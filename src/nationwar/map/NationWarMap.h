@@ -67,6 +67,8 @@ public:
     void LoadMapCell();
     void LoadingCity();
     void MapEnableManager();
+    // The marching units show only while they stand in the loaded cells.
+    void CullPlayers();
     void CalculatePlayerBorder();
     bool isPlayerOutOfView() const;
     // The follow step and the cell window of one frame, with its time.
@@ -91,6 +93,8 @@ protected:
 
 private:
     Engine::Vector3 Position() const;
+    // The cell window has been worked out once, so the units can be culled by it.
+    bool windowKnown_ = false;
 };
 
 } // namespace Vek::Module::NationWar

@@ -9,6 +9,7 @@
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarLoadingPanelView.h"
 #include "nationwar/map/NationWarMainUIView.h"
+#include "nationwar/map/NationWarMiniMap.h"
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarNewsRoller.h"
 #include "nationwar/map/NationWarPorts.h"
@@ -478,6 +479,7 @@ void NationWarMaster::ShowMainUIView() {
             roller->queue = siege ? &siege->pendingWorldNews : nullptr;
         }
     }
+    if (world->miniMap) world->miniMap->Show();
     const auto& list = world->mAssetList;
     if (list && list->remain == 1 && world->isMapShown) {
         list->remain = 0;

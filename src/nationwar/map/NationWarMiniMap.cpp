@@ -41,6 +41,11 @@ void NationWarMiniMap::Start() {
     });
 }
 
+void NationWarMiniMap::Show() {
+    if (Engine::GameObject* picture = GetGameObject()->FindChild("map")) picture->SetActive(true);
+    GetGameObject()->SetActive(true);
+}
+
 void NationWarMiniMap::LateUpdate() {
     if (!isDrag() || !Rectangle) return;
     PlaceRectangle(Rectangle->LocalPosition());

@@ -43,6 +43,9 @@ public:
     Engine::GameObject* playerLocation = nullptr;
     Engine::GameObject* Mini_Boss = nullptr;
 
+    // Shows the mini-map picture ("map", when the template has one apart) and the panel.
+    void Show();
+
     // The city markers under "cityContanier" by city id.
     std::map<int, Engine::Ref<NationWarMiniCity>> cities;
     void LoadCities();

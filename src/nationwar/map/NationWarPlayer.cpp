@@ -2,7 +2,9 @@
 
 #include "core/Debugger.h"
 #include "core/TimeManager.h"
+#include "engine/render/AtlasFile.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UISprite.h"
 #include "nationwar/map/NationWarAvatars.h"
 #include "nationwar/map/NationWarFactory.h"
 #include "nationwar/map/NationWarMap.h"
@@ -16,6 +18,8 @@
 #include "nationwar/map/NationwarFlag.h"
 #include "nationwar/map/PathSearchWithAStar.h"
 #include "widgets/controls/ColorEffect.h"
+#include "widgets/icons/AssetLoad.h"
+#include "widgets/icons/CommonPlayer.h"
 
 #include <cmath>
 
@@ -64,6 +68,7 @@ void NationWarPlayer::Unbind() {
 void NationWarPlayer::StartSelf() {
     Unbind();
     state = State::Idle;
+    FlagFollowsAvatar();
     SetAction("idle");
     boundWorld_ = World();
     if (NationWar* running = boundWorld_.Get()) {
@@ -328,11 +333,16 @@ void NationWarPlayer::RotateTo(Engine::Vector3 target) {
     if (!avatar || (d.x == 0 && d.y == 0)) return;
     const float angle = std::atan2(-d.x, d.y) * kDegrees;
     avatar->SetLocalEulerAngles({0, 0, angle});
+    FlagFollowsAvatar();
+}
+
+void NationWarPlayer::FlagFollowsAvatar() {
+    const Engine::GameObject* avatar = figure ? figure->FindChild("avatar") : nullptr;
+    NationwarFlag* shown = Flag();
+    if (!avatar || !shown) return;
     // The flag's sectors count from 30 degrees before the avatar's rotation.
-    if (NationwarFlag* shown = Flag()) {
-        const float rotation = std::fmod(angle + 360.f, 360.f);
-        shown->angle = rotation < kFlagTilt ? rotation + 360.f - kFlagTilt : rotation - kFlagTilt;
-    }
+    const float rotation = std::fmod(std::fmod(avatar->LocalEulerAngles().z, 360.f) + 360.f, 360.f);
+    shown->angle = rotation < kFlagTilt ? rotation + 360.f - kFlagTilt : rotation - kFlagTilt;
 }
 
 void NationWarPlayer::CreateMovePath(const std::vector<int>& cities) {
@@ -377,6 +387,7 @@ void NationWarPlayer::TranslateToCity(NationWarCity* city) {
     ChangeCurrCity(city);
     state = State::Idle;
     step_.Remove();
+    FlagFollowsAvatar();
     SetAction("idle");
     OnStateChange(city->isCapital);
     NationWar* running = World();
@@ -491,6 +502,36 @@ void NationWarPlayer::SetAction(const char* name) {
     if (!running) return;
     shown->SetFlagAnimationActive(true);
     shown->SetFlag();
+}
+
+void NationWarPlayer::SetChildActive(bool active) {
+    if (isVisible == active) return;
+    isVisible = active;
+    if (!figure) return;
+    for (const char* part : {"avatar", "flag"})
+        if (Engine::GameObject* child = figure->FindChild(part)) child->SetActive(active);
+    const std::uint32_t lord = playerVO && playerVO->comPlayer ? playerVO->comPlayer->lord() : 0;
+    if (Engine::GameObject* name = figure->FindChild("name"))
+        name->SetActive(active && lord == NationWarFactory::kNamedLord);
+}
+
+void NationWarPlayer::LoadPlayerFlag() {
+    const NationWar* running = World();
+    if (!running || !running->model || !Flag()) return;
+    const auto& sheets = running->model->playerSprite;
+    const auto row = static_cast<std::size_t>(Index(country));
+    const std::string wanted = row < sheets.size() ? sheets[row] : std::string();
+    // Only the sheet of the asked name is taken: another one may come back for it.
+    CommonUI::LoadWidgetAsset(wanted, true,
+                              [flag = Engine::Ref<NationwarFlag>(Flag()), wanted, faction = Index(country)](
+                                  const std::string&, Engine::AssetPtr asset) {
+                                  const auto* sheet = dynamic_cast<const Engine::AtlasAsset*>(asset.get());
+                                  NationwarFlag* shown = flag.Get();
+                                  if (!shown || !sheet || sheet->Name() != wanted) return;
+                                  if (shown->flag) shown->flag->atlas = sheet->atlas();
+                                  shown->country = faction;
+                                  shown->SetFlag();
+                              });
 }
 
 NationwarFlag* NationWarPlayer::Flag() const {

@@ -67,6 +67,9 @@ public:
     // The figure's animation: "idle" or "run".
     std::string action = "idle";
     Engine::Vector3 lastPosition;
+    // The flag, the figure and the name are shown: the map hides them while the unit stands
+    // off screen.
+    bool isVisible = true;
     // True when a walk starts or a jump lands in a capital; false when a battle stops it.
     UI::Multicast<bool> OnStateChange;
 
@@ -79,6 +82,12 @@ public:
     // The map's culling: a planned step's road shows only while the city before it or its
     // own city is on screen.
     void SetMovePathSpotActive();
+    // The map's culling: shows or hides the flag and the figure, and the name of the king;
+    // only a change is applied.
+    void SetChildActive(bool active);
+    // The flag's sheet of the unit's country (the model's `playerSprite`): once loaded under
+    // that name, the flag draws from it and shows the country's frames.
+    void LoadPlayerFlag();
     // The flag the figure carries ("flag"), or none.
     NationwarFlag* Flag() const;
     void SendMoveRequest();
@@ -109,6 +118,8 @@ private:
     void Die();
     void Revive();
     void SetAction(const char* action);
+    // The flag's angle from the avatar's rotation: 30 degrees less, within a full circle.
+    void FlagFollowsAvatar();
     void PlaceOn(const NationWarCity* city);
     Engine::Vector3 Position() const;
     void Unbind();

@@ -2,7 +2,9 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarModel.h"
+#include "nationwar/map/NationWarWorld.h"
 
 #include <string>
 
@@ -23,6 +25,27 @@ void NationWarRoad::Awake() {
     }
 }
 
+void NationWarRoad::Start() {
+    for (Engine::GameObject* spot : Spots()) {
+        const Engine::Vector3 at = spot->LocalPosition();
+        spot->SetLocalPosition({at.x, at.y, 0});
+    }
+}
+
+void NationWarRoad::ShowArrow(bool show) {
+    for (Engine::GameObject* ending : {StartArrow, EndArrow})
+        if (ending) ending->SetActive(show);
+}
+
+void NationWarRoad::DeleteRoad() {
+    if (const NationWar* running = NationWarUtility::world)
+        for (const int id : {StartCity, EndCity})
+            if (NationWarCity* city = running->FindCity(id))
+                std::erase_if(city->neighbours,
+                              [this](const NationWarCity::Neighbour& entry) { return entry.road == this; });
+    Engine::Object::DestroyImmediate(GetGameObject());
+}
+
 void NationWarRoad::ShowRoad(bool show, bool withArrow, bool startArrow) {
     const std::vector<Engine::GameObject*> spots = Spots();
     const std::size_t n = spots.size();
@@ -33,9 +56,7 @@ void NationWarRoad::ShowRoad(bool show, bool withArrow, bool startArrow) {
     for (std::size_t i = first; i < end; ++i) spots[i]->SetActive(show);
     Engine::GameObject* shownArrow = startArrow ? StartArrow : EndArrow;
     if (arrow && shownArrow) shownArrow->SetActive(show);
-    if (!show)
-        for (Engine::GameObject* ending : {StartArrow, EndArrow})
-            if (ending) ending->SetActive(false);
+    if (!show) ShowArrow(false);
 }
 
 std::vector<Engine::Vector3> NationWarRoad::SpotPositions() const {

@@ -41,11 +41,18 @@ public:
     // Shows or hides the road's markers; with the arrow, the two markers at the arrow's
     // end give way to it. Hiding hides both arrows.
     void ShowRoad(bool show, bool withArrow, bool startArrow);
+    // Shows or hides both arrows.
+    void ShowArrow(bool show);
+    // An editing aid: takes the road out of its two cities' neighbour lists and destroys it
+    // at once.
+    void DeleteRoad();
     // The spots' positions in the space of the object the road's drawing sits in.
     std::vector<Engine::Vector3> SpotPositions() const;
 
 protected:
     void Awake() override;
+    // The markers lie flat on the map: their depth is dropped, x and y kept.
+    void Start() override;
 };
 
 class NWCartRoad : public Engine::CloneableComponent<NWCartRoad, NationWarRoad> {

@@ -6,6 +6,7 @@
 #include "engine/ui/Animation.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "nationwar/citybattle/PlayerInfoService.h"
 #include "nationwar/citybattle/SiegeUnit.h"
 #include "nationwar/map/CountryCardCell.h"
@@ -33,6 +34,7 @@
 #include "proto/S_Battle_Request_0x210.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
+#include "widgets/controls/RenderQueue.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/UIColorLabel.h"
 
@@ -317,21 +319,22 @@ Engine::Routine NationWarSiege::PlayCardEffect(NationWarCardConfig card) {
     if (card.fxTarget == kFxOnOwnFigure) {
         NationWarSiegeField* field = Field();
         if (SiegeUnit* self = field ? field->selfPlayer.Get() : nullptr)
-            PlaceCardEffect(card.fxAsset, self->fxContainer ? self->fxContainer : self->GetGameObject());
+            PlaceCardEffect(card.fxAsset, self->fxContainer ? self->fxContainer : self->GetGameObject(),
+                            true);
     } else if (card.fxTarget == kFxOnBuffCells) {
         for (NationWarBuffCell* cell : GetGameObject()->GetComponentsInChildren<NationWarBuffCell>())
             if (cell->GetGameObject()->ActiveInHierarchy() && cell->source() &&
                 cell->source()->config.id == card.buffId)
-                PlaceCardEffect(card.fxAsset, cell->GetGameObject());
+                PlaceCardEffect(card.fxAsset, cell->GetGameObject(), false);
     }
 }
 
-void NationWarSiege::PlaceCardEffect(const std::string& asset, Engine::GameObject* parent) {
+void NationWarSiege::PlaceCardEffect(const std::string& asset, Engine::GameObject* parent, bool reorder) {
     const PlayerBuffContainer::Loader& load = PlayerBuffContainer::SharedLoader();
     if (!load) return;
     const Engine::Ref<NationWarSiege> self = this;
     const Engine::Ref<Engine::GameObject> target = parent;
-    load(asset, [self, target, asset](Engine::GameObject* loaded) {
+    load(asset, [self, target, asset, reorder](Engine::GameObject* loaded) {
         if (!loaded) {
             Core::Debugger::LogWarning("Missing BuffFx " + asset);
             return;
@@ -340,6 +343,12 @@ void NationWarSiege::PlaceCardEffect(const std::string& asset, Engine::GameObjec
         Engine::GameObject* shown = Engine::Object::Instantiate(*loaded, target.Get());
         shown->SetName(asset);
         shown->SetActive(true);
+        // The figure's container keeps its effects in front of the stage: it takes in the new
+        // effect's renderers.
+        if (reorder)
+            for (Widgets::SetRenderQueue* order :
+                 target->GetComponentsInChildren<Widgets::SetRenderQueue>(true))
+                order->ResetAllRenderers();
     });
 }
 

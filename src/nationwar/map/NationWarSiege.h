@@ -116,8 +116,8 @@ private:
     // The strategy window's card animation, then the card's effect after its delay.
     Engine::Routine PlayCardEffect(NationWarCardConfig card);
     // A copy of the effect template under `parent` while the screen is shown; a missing
-    // template is logged.
-    void PlaceCardEffect(const std::string& asset, Engine::GameObject* parent);
+    // template is logged. With `reorder`, the render queues there take in the copy's renderers.
+    void PlaceCardEffect(const std::string& asset, Engine::GameObject* parent, bool reorder);
     void OpenTakeCity();
     void SpawnStage();
     // "selectTarget" shows the chosen country; hidden with none.

@@ -31,6 +31,7 @@ class NationWarFactory;
 class NationWarLoadingPanelView;
 class NationWarMap;
 class NationWarMiniMap;
+struct NationWarCallVO;
 
 // The loading counter of one entry: the panel shows (count - remain) / count.
 struct NationWarAssetList {
@@ -79,6 +80,9 @@ public:
     int mapWidth = 3840, mapHeight = 2816;
 
     NationWarCity* FindCity(int id) const;
+    // A call's go button: a call elsewhere asks the server to answer it; in the own city
+    // the call windows close and the city battle screen opens unless it is already up.
+    void OnGoToClickCall(const NationWarCallVO& call);
 
 protected:
     // Takes its sibling parts, as the world object carries them.

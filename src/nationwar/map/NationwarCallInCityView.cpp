@@ -98,17 +98,7 @@ void NationwarCallCell::Update() {
 }
 
 void NationwarCallCell::OnGoToClick() {
-    NationWar* world = World();
-    if (!source_ || !world || !world->model) return;
-    const NationWarPlayer* self = world->model->selfPlayer.get();
-    if (self && self->currCity && self->currCity->id == source_->cityId) {
-        if (world->master) {
-            world->master->CloseNationWarCallView();
-            world->master->OpenNationWarSeigeView(self->currCity);
-        }
-        return;
-    }
-    if (world->service) world->service->SendNationWarAccCall(source_->type, source_->cityId);
+    if (NationWar* world = World(); world && source_) world->OnGoToClickCall(*source_);
 }
 
 void NationwarCallInCityView::Awake() {

@@ -2,6 +2,8 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIPanel.h" // the keeper copies its panel link
+#include "widgets/controls/RenderQueue.h"
 
 namespace Vek::Module::NationWar {
 
@@ -18,6 +20,7 @@ void PlayerBuffContainer::buffs(std::vector<NationWarBuffVO> value) {
 
 void PlayerBuffContainer::container(Engine::GameObject* value) {
     container_ = value;
+    sq_ = value ? value->GetComponent<Widgets::SetRenderQueue>() : nullptr;
     Refresh();
 }
 
@@ -61,6 +64,7 @@ void PlayerBuffContainer::Load(BuffEntry& entry, const std::string& asset) {
         Engine::GameObject* shown = Engine::Object::Instantiate(*loaded, parent);
         shown->SetActive(true);
         found->second.buffGO = shown;
+        if (Widgets::SetRenderQueue* keeper = self->sq_.Get()) keeper->ResetAllRenderers();
     });
 }
 
@@ -73,6 +77,7 @@ void PlayerBuffContainer::Clear() {
     }
     buffDict.clear();
     container_ = nullptr;
+    sq_ = nullptr;
     buffs_.clear();
     hasBuffs_ = false;
 }

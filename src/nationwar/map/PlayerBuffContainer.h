@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace Vek::Module::Widgets {
+class SetRenderQueue;
+}
+
 namespace Vek::Module::NationWar {
 
 class PlayerBuffContainer : public Engine::CloneableComponent<PlayerBuffContainer, UI::MView> {
@@ -42,7 +46,9 @@ public:
     const std::vector<NationWarBuffVO>& buffs() const { return buffs_; }
     void buffs(std::vector<NationWarBuffVO> value);
     Engine::GameObject* container() const { return container_.Get(); }
+    // Also takes the container's render-queue keeper, which collects each new model's renderers.
     void container(Engine::GameObject* value);
+    Widgets::SetRenderQueue* sq() const { return sq_.Get(); }
     void Clear();
 
 private:
@@ -51,6 +57,7 @@ private:
     std::vector<NationWarBuffVO> buffs_;
     bool hasBuffs_ = false;
     Engine::Ref<Engine::GameObject> container_;
+    Engine::Ref<Widgets::SetRenderQueue> sq_;
 };
 
 } // namespace Vek::Module::NationWar

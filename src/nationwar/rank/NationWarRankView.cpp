@@ -6,6 +6,7 @@
 #include "nationwar/rank/SiegeRankCell.h"
 #include "player/account/UserData.h"
 #include "social/ranklist/NWRankModel.h"
+#include "social/ranklist/NWRightList.h"
 #include "social/ranklist/RLLeftList.h"
 #include "social/ranklist/RLRightList.h"
 #include "social/ranklist/RanklistModel.h"
@@ -22,9 +23,9 @@ void SetShown(Engine::GameObject* root, std::string_view path, bool shown) {
 
 void NationWarRankView::Awake() {
     if (!services) services = Ranklist::RanklistServices::current;
-    Engine::UIEventListener::BindClicks(
-        GetGameObject(), this,
-        {{"closeButton", [this] { Hide(); }}, {"rewardButton", [this] { OpenNationWarRewordPanel(); }}});
+    Engine::UIEventListener::BindClicks(GetGameObject(), this,
+                                        {{"closeButton", [this] { CloseRankView(); }},
+                                         {"rewardButton", [this] { OpenNationWarRewordPanel(); }}});
     Window::Awake();
 }
 
@@ -89,6 +90,13 @@ void NationWarRankView::OpenNationWarRewordPanel() {
     if (ports.closeMenu) ports.closeMenu(kMenuId);
 }
 
+void NationWarRankView::CloseRankView() {
+    if (const auto& close = RewardPanelPorts::Current().closeMenu)
+        close(kMenuId);
+    else
+        Hide();
+}
+
 void NationWarRankView::OnClickCell(std::uint32_t type, std::uint32_t version) {
     Engine::GameObject* self = GetGameObject();
     const bool siege = type == NWRankModel::kSiegeType;
@@ -103,7 +111,10 @@ void NationWarRankView::OnClickCell(std::uint32_t type, std::uint32_t version) {
 }
 
 void NationWarRankView::RefershUpdate() {
-    if (Ranklist::RLRightList* right = rightList()) right->ResetRightList(nullptr);
+    if (auto* board = GetGameObject()->GetComponentAt<NWRightList>(kRightPath))
+        board->ResetRightList(RankModel());
+    else if (Ranklist::RLRightList* right = rightList())
+        right->ResetRightList(nullptr);
 }
 
 void NationWarRankView::RefershSiegeUpdate() {

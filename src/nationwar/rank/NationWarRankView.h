@@ -20,6 +20,8 @@ class NWRankModel;
 class NationWarRankView : public Engine::CloneableComponent<NationWarRankView, UI::Window> {
 public:
     static constexpr int kMenuId = 175;
+    // The board kind of the thousand-people war.
+    static constexpr std::int32_t kThousandPeopleBoard = 1;
     static constexpr const char* kLeftPath = "leftList";
     static constexpr const char* kRightPath = "rightList";
     static constexpr const char* kSiegePath = "sigeRank";
@@ -39,6 +41,7 @@ public:
     void OnClickCell(std::uint32_t type, std::uint32_t version);
     // Opens the reward window (172) in place of this one.
     void OpenNationWarRewordPanel();
+    void CloseRankView();
     void RefershUpdate();
     void RefershSiegeUpdate();
 

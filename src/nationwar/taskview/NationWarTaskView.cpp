@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITweener.h"
 #include "nationwar/tasks/NWTaskModel.h"
 #include "nationwar/taskview/NWTabelList.h"
@@ -46,7 +47,7 @@ void NationWarTaskView::Start() {
         tabList_->TabelClick = [this](std::int32_t tab) { TabelClick(tab); };
     }
     SetRedPoints();
-    refreshCellList(curtab_);
+    refreshCellList(curtab_, true);
     if (!model_) return;
     backResult_ =
         Engine::Subscription(&model_->NationWarTaskBackResult,
@@ -76,7 +77,7 @@ void NationWarTaskView::Unfollow() {
 
 void NationWarTaskView::TabelClick(std::int32_t tab) {
     curtab_ = tab;
-    refreshCellList(tab);
+    refreshCellList(tab, true);
 }
 
 void NationWarTaskView::GetAllQuest() {
@@ -88,12 +89,12 @@ void NationWarTaskView::CloseView() {
 }
 
 void NationWarTaskView::refershList() {
-    refreshCellList(curtab_);
+    refreshCellList(curtab_, true);
     SetRedPoints();
 }
 
 void NationWarTaskView::NationStateChange(std::int32_t tab) {
-    refreshCellList(tab);
+    refreshCellList(tab, false);
     SetRedPoints();
 }
 
@@ -107,7 +108,7 @@ void NationWarTaskView::SetRedPoints() {
     }
 }
 
-void NationWarTaskView::refreshCellList(std::int32_t tab) {
+void NationWarTaskView::refreshCellList(std::int32_t tab, bool resetScroll) {
     if (tab < 1 || tab > kTabs) return;
     Engine::GameObject* self = GetGameObject();
     for (std::int32_t other = 1; other <= kTabs; ++other)
@@ -118,12 +119,18 @@ void NationWarTaskView::refreshCellList(std::int32_t tab) {
     cells.clear();
     if (!list || !prefab) return;
     Widgets::DestroyChildren(list);
+    // The tab's container scrolls its cells when its template makes it a scroll view.
+    auto* scroll = list->GetComponent<Engine::UIScrollView>();
     const std::vector<TaskPtr>* tasks = model_ ? model_->List(tab) : nullptr;
-    if (!tasks) return;
-    for (std::size_t i = 0; i < tasks->size(); ++i) {
+    for (std::size_t i = 0; tasks && i < tasks->size(); ++i) {
         Engine::GameObject* copy = Widgets::AddChildCopy(*prefab, list);
         copy->SetName("cell" + std::to_string(i));
         copy->SetLocalPosition({kCellX, kFirstCellY - kCellStep * static_cast<float>(i), 0.f});
+        if (scroll) {
+            auto* drag = copy->GetComponent<Engine::UIDragScrollView>();
+            if (!drag) drag = copy->AddComponent<Engine::UIDragScrollView>();
+            drag->scrollView = Engine::Ref<Engine::UIScrollView>(scroll);
+        }
         copy->SetActive(true);
         auto* cell = copy->GetComponent<NWTaskCell>();
         if (!cell) continue;
@@ -132,6 +139,7 @@ void NationWarTaskView::refreshCellList(std::int32_t tab) {
         cell->UpdataCell((*tasks)[i]);
         cells.push_back(cell);
     }
+    if (scroll && resetScroll) scroll->ResetPosition();
 }
 
 void NationWarTaskView::PlayRemoval(std::int32_t tab, std::int32_t questId) {
@@ -154,7 +162,7 @@ void NationWarTaskView::PlayRemoval(std::int32_t tab, std::int32_t questId) {
 void NationWarTaskView::finishTweenScale() {
     if (!model_) return;
     model_->RankSort();
-    refreshCellList(curtab_);
+    refreshCellList(curtab_, false);
 }
 
 void NationWarTaskView::QuestComplete() {

@@ -43,7 +43,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    void refreshCellList(std::int32_t tab);
+    // A full rebuild (opening, a tab click, a new task list) returns the tab's scroll view to
+    // its start; a task's change and the end of a removal keep the place.
+    void refreshCellList(std::int32_t tab, bool resetScroll);
     void PlayRemoval(std::int32_t tab, std::int32_t questId);
     void Unfollow();
 

@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "nationwar/map/NationWarLoadingPanelView.h"
 #include "nationwar/map/NationWarWorld.h"
+#include "nationwar/rank/NationWarRankView.h"
 #include "nationwar/union/NWUnionService.h"
 #include "nationwar/union/NationWarSignals.h"
 #include "nationwar/unionview/NWThpViewPorts.h"
@@ -278,9 +279,15 @@ void NWThpEntry::OnClickRule() {
     if (const auto& open = NWThpViewPorts::Current().openRule) open(kRule);
 }
 
+// The rank window asks for the thousand-people war's siege board.
 void NWThpEntry::OnClickRank() {
-    const auto& open = NWThpViewPorts::Current().openMenu;
-    if (open) open(kRankMenu, {});
+    if (const auto& open = NWThpViewPorts::Current().openMenu)
+        open(kRankMenu, [](UI::Window& window) {
+            if (auto* rank = dynamic_cast<NationWarRankView*>(&window)) {
+                rank->IsOpenNW = true;
+                rank->ThpRank = NationWarRankView::kThousandPeopleBoard;
+            }
+        });
 }
 
 void NWThpEntry::OnClickGeneral() {

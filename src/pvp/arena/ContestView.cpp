@@ -4,6 +4,7 @@
 #include "core/TimeManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "platform/ScreenManager.h"
 #include "player/account/UserData.h"
@@ -11,6 +12,7 @@
 #include "pvp/arena/LadderFigure.h"
 #include "pvp/arena/LadderViewKit.h"
 #include "pvp/heads/PlayerHeroes.h"
+#include "ui/framework/MUIRootModel.h"
 #include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
 
@@ -31,6 +33,17 @@ std::string SlotPath(std::size_t slot) { return "slot" + std::to_string(slot); }
 // The standing's labels stack in the grid of the left frame.
 constexpr const char* kLeftFrame = "leftFrame";
 std::string Label(const char* name) { return std::string(kLeftFrame) + "/labels/grid/" + name; }
+// The two stages stand in the figure group over its stage picture.
+constexpr const char* kContainer = "playerContainer";
+std::string StagePath(int type) {
+    return std::string(kContainer) +
+           (type == ContestModel::kFinal ? "/finaleContent" : "/preliminaryContent");
+}
+
+void ShowStage(Engine::GameObject* root, int type) {
+    LV::SetShown(root, StagePath(ContestModel::kFinal), type == ContestModel::kFinal);
+    LV::SetShown(root, StagePath(ContestModel::kPreliminary), type == ContestModel::kPreliminary);
+}
 
 } // namespace
 
@@ -109,13 +122,28 @@ void ContestView::OnDisable() {
     Window::OnDisable();
 }
 
-Engine::GameObject* ContestView::Stage(int type) const {
-    return GetGameObject()->FindChild(type == ContestModel::kFinal ? "finaleContent" : "preliminaryContent");
+Engine::GameObject* ContestView::Stage(int type) const { return GetGameObject()->FindChild(StagePath(type)); }
+
+// The stage picture keeps its own pixels and the whole group is scaled so that it spans
+// the screen's width, figures included.
+void ContestView::layoutPlayerContainer() {
+    Engine::GameObject* container = GetGameObject()->FindChild(kContainer);
+    if (!container) return;
+    auto* image = container->GetComponentAt<Engine::UITexture>("uiImage");
+    if (!image) return;
+    image->MakePixelPerfect();
+    if (image->width() <= 0) return;
+    const float viewWidth = UI::MUIRootModel::ActualViewSize().x;
+    const float factor = viewWidth / static_cast<float>(image->width());
+    container->SetLocalScale({factor, factor, factor});
+    if (auto* widget = container->GetComponent<Engine::UIWidget>())
+        widget->width(static_cast<int>(viewWidth));
 }
 
 void ContestView::resetData() {
     ContestService* service = Service();
     if (!service) return;
+    layoutPlayerContainer();
     RestPlayer(service->playerInfos(), service->model().type(), true);
     for (Engine::Subscription& listener : listeners_) listener.Remove();
     listeners_.clear();
@@ -157,8 +185,7 @@ void ContestView::resetState(int type) {
                                               time->OnSecond.AddListener([this] { onTimeCountDown(); }));
         onTimeCountDown();
     }
-    LV::SetShown(root, "finaleContent", type == ContestModel::kFinal);
-    LV::SetShown(root, "preliminaryContent", type == ContestModel::kPreliminary);
+    ShowStage(root, type);
 }
 
 void ContestView::onTimeCountDown() {
@@ -195,8 +222,7 @@ void ContestView::resetLable() {
 void ContestView::RestPlayer(const PlayerList& players, int type, bool hasAction) {
     _type = type;
     Engine::GameObject* root = GetGameObject();
-    LV::SetShown(root, "finaleContent", type == ContestModel::kFinal);
-    LV::SetShown(root, "preliminaryContent", type == ContestModel::kPreliminary);
+    ShowStage(root, type);
     if (type != ContestModel::kFinal && type != ContestModel::kPreliminary) return;
     CancelFills();
     slots_.assign(kSlots, nullptr);

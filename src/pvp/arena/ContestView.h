@@ -5,7 +5,8 @@
 // arena service's opponent, state and red-point signals from its first fill (0.1 s
 // after it is shown) until Clean (on hiding), which also cancels every fill still
 // pending, that first one included. On a notched screen the frame of the standing's
-// labels keeps clear of the notch.
+// labels keeps clear of the notch. The stages stand in one figure group scaled to the
+// screen's width by its stage picture.
 
 #include "engine/inject/Signal.h"
 #include "pvp/arena/ContestService.h"
@@ -56,6 +57,7 @@ protected:
 
 private:
     Engine::GameObject* Stage(int type) const;
+    void layoutPlayerContainer();
     Engine::UIGrid* Grid() const;
     void ApplyNotchMargin();
     void resetLable();

@@ -64,11 +64,7 @@ void RLRightList::ResetDdate(ListPtr list) {
 }
 
 void RLRightList::ResetRightList(const RanklistModel* model) {
-    if (model && info_) {
-        for (const auto& entry : model->ranklsit())
-            for (const ListPtr& list : entry->cells)
-                if (list->type == info_->type) info_ = list;
-    }
+    if (model) ResetInfo(model->ranklsit());
     if (Engine::GameObject* container = GetGameObject()->FindChild(kMyContainerPath))
         for (Engine::GameObject* child : container->Children()) Engine::Object::DestroyImmediate(child);
     GetMyCellCompment();
@@ -76,6 +72,13 @@ void RLRightList::ResetRightList(const RanklistModel* model) {
         column->CreatWidget(info_, myCell() != nullptr, heightCell, cell_);
     if (auto* scroll = GetGameObject()->GetComponentAt<Engine::UIScrollView>(kScrollPath))
         scroll->ResetPosition();
+}
+
+void RLRightList::ResetInfo(const Menu& rows) {
+    if (!info_) return;
+    for (const auto& entry : rows)
+        for (const ListPtr& list : entry->cells)
+            if (list->type == info_->type) info_ = list;
 }
 
 void RLRightList::GetMyCellCompment() {

@@ -54,6 +54,8 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override { ClearEvent(); }
+    // The held list becomes the last one of its type among `rows`.
+    void ResetInfo(const Menu& rows);
 
 private:
     void GetMyCellCompment();

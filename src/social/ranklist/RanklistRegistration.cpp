@@ -5,6 +5,7 @@
 #include "engine/lua/LuaState.h"
 #include "engine/scene/GameObject.h"
 #include "social/ranklist/NWLeftList.h"
+#include "social/ranklist/NWRightList.h"
 #include "social/ranklist/RLFamilyView.h"
 #include "social/ranklist/RLLeftList.h"
 #include "social/ranklist/RLPullDown.h"
@@ -46,6 +47,9 @@ void RegisterRanklistTemplateComponents() {
     Register<RLPullDownPanel>("RLPullDownPanel");
     Register<RLPullDwonItem>("RLPullDwonItem");
     Register<RLRightList>("RLRightList");
+    UI::RegisterTemplateComponent("Vek.Module.NationWar.NWRightList", [](Engine::GameObject& node) {
+        return node.AddComponent<NationWar::NWRightList>();
+    });
     Register<RLReplayList>("RLReplayList");
     Register<RLReplayCell>("RLReplayCell");
     Register<RLRankNumControl>("RLRankNumControl");

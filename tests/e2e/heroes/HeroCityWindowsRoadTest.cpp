@@ -7,9 +7,11 @@
 // researches a level of its vanguard armour, which fills the research pool and floats the
 // level's gains. The tavern's
 // hero directory lists its famous heroes first, with the skills (and the figure) and the
-// bonds of Liang.
+// bonds of Liang. A lord past the campaign's first chapter recruits ten in gold: the ten
+// cards turn one after another, each famous one enlarged until a touch drops it back.
 
 #include "tests/e2e/road/ClientRunKit.h"
+#include "tools/devserver/game/DungeonDesk.h"
 #include "tools/devserver/peers/DevPeers.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +182,70 @@ TEST(HeroCityWindowsRoadTest, ALordSkillFliesIntoItsSlotAndTheTavernDealsACommon
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "hero_city_windows");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (const auto& shot : shots) EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
+}
+
+TEST(HeroCityWindowsRoadTest, TenGoldRecruitsTurnTheirCardsAndEachFamousOneWaitsForATouch) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    // Gold recruits open past campaign level 1009: the first chapter is behind the lord.
+    peers.game.Dungeon().FinishChapter("demo", 0, 1);
+    const std::string enlarged = kBuild + "/tests/e2e/heroes/tavern-ten-famous.png";
+    const std::string dealt = kBuild + "/tests/e2e/heroes/tavern-ten.png";
+    for (const auto& shot : {enlarged, dealt}) std::filesystem::remove(shot);
+    const std::string effect = "HeroGrogshop/Ten_right/";
+    // The devserver deals its ten gold heroes in order; those of colour 4 and up (by
+    // potential: all but Ash, Bao and Fen) fly to the centre and wait there.
+    std::string famous;
+    for (const char* card : {"card1", "card2", "card3", "card4", "card5", "card8"})
+        famous += "expect-shown " + effect + card + "/screenButton\n" + "wait 0.6\n" + "click " + effect +
+                  card + "/screenButton\n" + "expect-gone " + effect + card + "\n";
+    const std::string script =
+        WriteScript("tavern_ten",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "click ImperialCity/Map/StructureContainer/10/Image\n"
+                    "expect-shown HeroGrogshop/gold_ten_btn\n"
+                    "click HeroGrogshop/gold_ten_btn\n"
+                    // Short of soul gems: going on makes up the rest in gold.
+                    "expect-shown AlertWithButtonView/Buttons/OkButton\n"
+                    "click AlertWithButtonView/Buttons/OkButton\n"
+                    "expect-shown " +
+                        effect +
+                        "effectPanel/cardTen\n"
+                        "expect-shown " +
+                        effect +
+                        "card0/screenButton\n"
+                        "expect-text " +
+                        effect +
+                        "card0/cardTurn/cardFront/front/heroName Liang\n"
+                        "wait 0.6\n"
+                        "screenshot " +
+                        enlarged +
+                        "\n"
+                        "click " +
+                        effect +
+                        "card0/screenButton\n"
+                        "expect-gone " +
+                        effect + "card0\n" + famous + "expect-shown " + effect +
+                        "effectPanel/cardTen/uipanel\n"
+                        "expect-text " +
+                        effect +
+                        "effectPanel/cardTen/card9/cardTurn/cardFront/front/heroName Fen\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        dealt +
+                        "\n"
+                        "click " +
+                        effect +
+                        "effectPanel/closeBtn\n"
+                        "expect-gone " +
+                        effect + "effectPanel\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "tavern_ten");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x128), 1u) << "one recruit of ten went out";
+    for (const auto& shot : {enlarged, dealt}) EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
 }
 
 } // namespace

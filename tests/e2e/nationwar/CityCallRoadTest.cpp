@@ -1,5 +1,7 @@
 // A call published from the city battle screen's call list: the list opens empty, the call
-// button asks the server (0x810), whose call list (0x804) puts the call into the list.
+// button asks the server (0x810), whose call list (0x804) puts the call into the list; its
+// go button, in the city the player stands in, closes the list and leaves the city battle
+// screen as it is, without asking the server.
 
 #include "OpenWarRoadKit.h"
 
@@ -37,11 +39,17 @@ TEST_F(CityCallRoadTest, APublishedCallComesBackIntoTheCitysCallList) {
                           "expect-shown NationWarCallInCity/callList/grid/cell\n"
                           "expect-text NationWarCallInCity/callList/grid/cell/labelCityName Ruyang\n"
                           "screenshot " +
-                          shot + "\n");
+                          shot +
+                          "\n"
+                          "click NationWarCallInCity/callList/grid/cell/GotoBtn\n"
+                          "wait 0.5\n"
+                          "expect-gone NationWarCallInCity/callBtn\n"
+                          "expect-shown NationWarSiege/callButton\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "city-calls");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x810), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x811), 0u) << "the call is in the player's own city" << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

@@ -75,6 +75,44 @@ TEST_F(NationWarTaskRoadTest, TheUnionEntryLeadsToTheTasksAndAClaimTakesTheFinis
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
+// The nation-war entry's task button opens the tasks with their go buttons left hidden (a
+// claimable task keeps its claim button); its rank button opens the ranking on the
+// ordinary war's country block.
+TEST_F(NationWarTaskRoadTest, TheNationWarEntryOpensTheTasksWithoutGoButtonsAndTheOrdinaryRanking) {
+    peers.game.NationWar().SetStatus(NationWarDesk::kDefaultStatus | NationWarDesk::kOpened);
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/nation-war-entry-tasks.png";
+    std::filesystem::remove(shot);
+    const std::string script =
+        WriteScript("nation-war-entry-tasks",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "open-menu 174\n"
+                    "expect-shown NationWarEntry/questBtn\n"
+                    "wait 0.5\n"
+                    "click NationWarEntry/questBtn\n"
+                    "wait 1\n"
+                    "expect-text NationWarTask/list1/cell0/nameLabel Guard the capital\n"
+                    "expect-shown NationWarTask/list1/cell0/blueBtn\n"
+                    "expect-shown NationWarTask/list1/cell1\n"
+                    "expect-gone NationWarTask/list1/cell1/redBtn\n"
+                    "screenshot " +
+                        shot +
+                        "\n"
+                        "click NationWarTask/CloseButton\n"
+                        "wait 0.5\n"
+                        "click NationWarEntry/rankBtn\n"
+                        "wait 2\n"
+                        "expect-shown NationWarRank/sigeRank\n"
+                        "expect-gone NationWarRank/unionView\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "nation-war-entry-tasks");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GE(peers.game.Count(0x805), 1u) << run.output;
+    EXPECT_GE(peers.game.Count(0x841), 1u) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
 // A task brief that comes before the war is entered opens the decree on the map once the
 // war's tasks are known; pressed, the scroll unrolls, flies to the task button and closes.
 TEST_F(NationWarTaskRoadTest, ABriefOpensTheDecreeOnTheMapWhichUnrollsAndFliesAway) {

@@ -1,5 +1,6 @@
 // The rank rewards from the nation-war ranking: the reward button replaces the ranking
-// with the reward window, whose tabs list the demo reward rows with their rank sprites.
+// with the reward window, whose tabs list the demo reward rows with their rank sprites;
+// and a country's honour board, which lists that country's players.
 
 #include "../road/ClientRunKit.h"
 
@@ -34,6 +35,40 @@ TEST(RankRewardRoadTest, TheRankingsRewardButtonListsEachTabsRows) {
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "rank-rewards");
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST(RankRewardRoadTest, TheHonourRowOpensOnShusBoardWithItsPlayersAndNoOwnRow) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/nation-war-honour.png";
+    std::filesystem::remove(shot);
+    const std::string rows = "NationWarRank/rightList/scroll/grid/";
+    const std::string script = WriteScript("nation-war-honour",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "open-menu 175\n"
+                                           "expect-shown NationWarRank/leftList/entries/Entry1\n"
+                                           "wait 0.5\n"
+                                           "click NationWarRank/leftList/entries/Entry1\n"
+                                           "wait 1\n"
+                                           "expect-shown NationWarRank/rightList\n"
+                                           "expect-gone NationWarRank/sigeRank\n"
+                                           "expect-text " +
+                                               rows +
+                                               "Slot0/Row/playerRankCell/palyerName Guan Yu\n"
+                                               "expect-text " +
+                                               rows +
+                                               "Slot1/Row/playerRankCell/palyerName Zhao Yun\n"
+                                               "expect-gone NationWarRank/rightList/myContainer/MyRow\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "nation-war-honour");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GE(peers.game.Count(0x600), 1u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

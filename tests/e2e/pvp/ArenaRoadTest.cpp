@@ -1,9 +1,10 @@
 // The ranked arena as a player meets it: the arena structure's option opens the arena
-// window, which shows the own standing and the opponents on the preliminary stage; the
-// vacant first place takes no touch; an opponent's tip attacks, the type-10 battle runs
-// on the kernel, ends with its item word in the item window, and the won challenge
-// swaps the ranks; the report (shared into a channel), the champions and the team's
-// rank list follow, whose rule button opens the arena's rules.
+// window, which shows the own standing and the opponents on the preliminary stage, whose
+// figure group spans the screen's width; the vacant first place takes no touch; an
+// opponent's tip attacks, the type-10 battle runs on the kernel, ends with its item word
+// in the item window, and the won challenge swaps the ranks; the report (shared into a
+// channel), the champions and the team's rank list follow, whose rule button opens the
+// arena's rules.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/ArenaDesk.h"
@@ -26,8 +27,10 @@ protected:
 TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/arena-rank.png";
+    const std::string stageShot = kHere + "/arena-stage.png";
     std::filesystem::remove(shot);
-    const std::string stage = "ContestView/preliminaryContent/";
+    std::filesystem::remove(stageShot);
+    const std::string stage = "ContestView/playerContainer/preliminaryContent/";
     const std::string script =
         WriteScript("arena",
                     "wait-state 17\n"
@@ -36,9 +39,14 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
                     "click ImperialCity/OptionView/Cells/118\n"
                     "expect-text ContestView/leftFrame/labels/grid/rankLable 排名：120\n"
                     "expect-text ContestView/leftFrame/labels/grid/teamNameLable 赤队\n"
+                    "expect-shown ContestView/playerContainer/uiImage\n"
                     "expect-shown " +
                         stage +
                         "slot4\n"
+                        "wait 1\n"
+                        "screenshot " +
+                        stageShot +
+                        "\n"
                         "expect-shown " +
                         stage +
                         "slot0/lost\n"
@@ -101,7 +109,7 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
                         "expect-text PreContestRankPanel/myScore 积分：2\n"
                         "expect-shown PreContestRankPanel/list/grid/row3/item/digit0\n"
                         "click PreContestRankPanel/ruleBtn\n"
-                        "expect-shown RulePanel/Title\n");
+                        "expect-text RulePanel/Title Arena\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "arena");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -115,6 +123,7 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
     ASSERT_EQ(shares.size(), 1u) << "the report went to a channel";
     EXPECT_EQ(shares[0].msgId & 0xFFFFFFu, 910u);
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_GT(std::filesystem::file_size(stageShot), 0u);
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 // camp, and places a member from the deployment panel, whom the camp then shows; after
 // the battle has begun the leader switches to the enemy half, opens the enemy's first
 // camp, a known defender, and attacks: a guild-war battle, after which the map is back
-// and the defender window closed. The screenshots show the camp with its new defender
-// and the enemy camp with its defenders.
+// and the defender window closed. The screenshots show the camp with its new defender,
+// the clouds the map turns behind, and the enemy camp with its defenders.
 // Once the war has ended, a held own camp's reward is claimed from the map.
 
 #include "ClientRunKit.h"
@@ -53,8 +53,8 @@ protected:
 TEST_F(GuildWarCampRoadTest, TheLeaderDeploysAMemberAndThenAttacksAnEnemyDefender) {
     const std::string shot = kBuild + "/tests/e2e/road/guild-war-camp.png";
     const std::string enemyShot = kBuild + "/tests/e2e/road/guild-war-enemy-camp.png";
-    std::filesystem::remove(shot);
-    std::filesystem::remove(enemyShot);
+    const std::string cloudsShot = kBuild + "/tests/e2e/road/guild-war-clouds.png";
+    for (const std::string& picture : {shot, enemyShot, cloudsShot}) std::filesystem::remove(picture);
     const std::string cities = "GuildWarMain/map/GWMapContainer/GWCities/";
     const std::string script =
         WriteScript("guild-war-camp",
@@ -100,7 +100,14 @@ TEST_F(GuildWarCampRoadTest, TheLeaderDeploysAMemberAndThenAttacksAnEnemyDefende
                         // The kept window starts out of the deployment mode.
                         "expect-gone GuildWarMain/mainUIView/BottomObject/allDeployBtn\n"
                         "click GuildWarMain/map/toEnemyGuildBtn\n"
-                        "wait 2\n"
+                        // The map turns to the enemy half behind a pass of clouds.
+                        "expect-shown GuildWarMain/map/smokeEffct\n"
+                        "wait 0.4\n"
+                        "screenshot " +
+                        cloudsShot +
+                        "\n"
+                        "wait 1.6\n"
+                        "expect-gone GuildWarMain/map/smokeEffct\n"
                         "expect-shown " +
                         cities +
                         "City14/effect/sword\n"
@@ -147,6 +154,8 @@ TEST_F(GuildWarCampRoadTest, TheLeaderDeploysAMemberAndThenAttacksAnEnemyDefende
     EXPECT_TRUE(end->requested);
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(enemyShot) && std::filesystem::file_size(enemyShot) > 0)
+        << run.output;
+    EXPECT_TRUE(std::filesystem::exists(cloudsShot) && std::filesystem::file_size(cloudsShot) > 0)
         << run.output;
 }
 

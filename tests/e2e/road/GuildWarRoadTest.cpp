@@ -1,7 +1,8 @@
 // The guild's home screen in the sign-up phase: the demo leader's guild button enters
 // the guild war in full (no war runs, so the camp map opens on the enter reply with
 // the guild's 16 camps), the war banner camp opens the sign-up window, signing up
-// shows the signed-up mark, and closing the map tells the server the lord left.
+// shows the signed-up mark, and closing the map tells the server the lord left. The
+// sign-up window's rule button shows the guild war's rules.
 
 #include "ClientRunKit.h"
 #include "proto/C_GuildWar_Enter_0x850.h"
@@ -49,6 +50,8 @@ TEST_F(GuildWarRoadTest, TheDemoLeaderOpensTheCampMapAndSignsTheGuildUp) {
                                                "expect-shown " +
                                                cities +
                                                "City9/effect/reward\n"
+                                               // The clouds the map came out of have cleared.
+                                               "expect-gone GuildWarMain/map/smokeEffct\n"
                                                "wait 0.3\n"
                                                "screenshot " +
                                                shot + "\n" + "click " + cities +
@@ -88,6 +91,30 @@ TEST_F(GuildWarRoadTest, TheDemoLeaderOpensTheCampMapAndSignsTheGuildUp) {
     EXPECT_EQ(enters, (std::vector<std::uint32_t>{1, 2, 0, 2})) << run.output;
     EXPECT_EQ(peers.game.Count(0x862), 1u) << run.output;
     EXPECT_EQ(peers.game.Guilds().WarPhase(GuildBook::kDemoGuild), 2u);
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(GuildWarRoadTest, TheSignUpWindowShowsTheGuildWarsRules) {
+    const std::string shot = kBuild + "/tests/e2e/road/guild-war-rule.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("guild-war-rule",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click Menu100\n"
+                                           "expect-shown GuildMain\n"
+                                           "wait 0.5\n"
+                                           "click GuildMain/CloseButton\n"
+                                           "expect-gone GuildMain\n"
+                                           "wait 1.5\n"
+                                           "click GuildWarMain/map/GWMapContainer/GWCities/City9/btn\n"
+                                           "click GuildWarEntry/ruleBtn\n"
+                                           "expect-text RulePanel/Title Guild war\n"
+                                           "wait 0.3\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-war-rule");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Renderer.h"
+#include "engine/ui/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,64 @@ TEST_F(UIRendererTest, AWidgetsMaterialShadesItsPixels) {
     EXPECT_TRUE(Near(plain->GetPixel(200, 100), {1.f, 0.f, 0.f, 1.f}));
 }
 
+TEST_F(UIRendererTest, AMaterialsOffsetsScrollOrSlideThePictureUnderItsWidget) {
+    const Color red{1.f, 0.f, 0.f, 1.f}, green{0.f, 1.f, 0.f, 1.f};
+    auto* frame = root->FindChild("Popup/frame")->GetComponent<UISprite>();
+    struct Case {
+        const char* what;
+        Vector2 mainOffset;
+        float gateX, gateY;
+        Color topLeft, topRight, bottomLeft;
+    } const cases[] = {
+        {"no offset", {}, 0.f, 0.f, red, red, green},
+        {"half up: the red top lands at the bottom, the top is left clear",
+         {},
+         0.f,
+         0.5f,
+         kBackground,
+         kBackground,
+         red},
+        {"half right: the right half is left clear", {}, 0.5f, 0.f, red, kBackground, green},
+        {"the main offset scrolls the picture round: the halves swap",
+         {0.f, 0.5f},
+         0.f,
+         0.f,
+         green,
+         green,
+         red},
+    };
+    for (const Case& c : cases) {
+        frame->material = std::make_shared<Material>();
+        frame->material->mainTextureOffset = c.mainOffset;
+        frame->material->SetFloat("_texOffX", c.gateX);
+        frame->material->SetFloat("_texOffY", c.gateY);
+        // The frame covers x 100..300 and y 75..225 of the screen.
+        std::shared_ptr<Texture2D> image = RenderToTexture(*root);
+        EXPECT_TRUE(Near(image->GetPixel(150, 100), c.topLeft)) << c.what;
+        EXPECT_TRUE(Near(image->GetPixel(285, 90), c.topRight)) << c.what;
+        EXPECT_TRUE(Near(image->GetPixel(150, 200), c.bottomLeft)) << c.what;
+    }
+}
+
+TEST_F(UIRendererTest, ATextureWidgetShowsThePartOfItsPictureThatItsRectangleNames) {
+    const Color colours[] = {{1.f, 0.f, 0.f, 1.f}, {0.f, 1.f, 0.f, 1.f}, {0.f, 0.f, 1.f, 1.f}, kYellow};
+    auto strip = std::make_shared<Texture2D>(4, 1);
+    for (int x = 0; x < 4; ++x) strip->SetPixel(x, 0, colours[x]);
+    GameObject* object = GameObject::Create("strip", root->FindChild("Popup"));
+    auto* texture = object->AddComponent<UITexture>();
+    texture->mainTexture = strip;
+    texture->SetDimensions(100, 40); // screen x 150..250, y 130..170
+    texture->depth(2);
+    texture->uvRect = {0.5f, 0.f, 0.5f, 1.f};
+    std::shared_ptr<Texture2D> image = RenderToTexture(*root);
+    EXPECT_TRUE(Near(image->GetPixel(170, 150), colours[2])) << "the third column fills the left half";
+    EXPECT_TRUE(Near(image->GetPixel(230, 150), colours[3]));
+    texture->uvRect = {0.f, 0.f, 1.f, 1.f};
+    image = RenderToTexture(*root);
+    EXPECT_TRUE(Near(image->GetPixel(160, 150), colours[0])) << "the whole picture by default";
+    EXPECT_TRUE(Near(image->GetPixel(240, 150), colours[3]));
+}
+
 TEST_F(UIRendererTest, AMeshRendererDrawsItsPictureAsAQuadWithinItsPanelsOrder) {
     const Color magenta{1.f, 0.f, 1.f, 1.f};
     auto addQuad = [&](const char* name, Vector3 at, Vector3 turn, bool textured) {
@@ -138,6 +197,53 @@ TEST_F(UIRendererTest, AMeshRendererDrawsItsPictureAsAQuadWithinItsPanelsOrder) 
         {200, 100, {1.f, 0.f, 0.f, 1.f}, "a higher panel covers a quad of a lower one"},
         {350, 250, kBackground, "a quad seen edge-on draws nothing"},
         {50, 250, kBackground, "a renderer without a picture draws nothing"},
+    };
+    for (const Sample& s : samples) EXPECT_TRUE(Near(image->GetPixel(s.x, s.y), s.want)) << s.what;
+}
+
+TEST_F(UIRendererTest, AFigureInAWindowDrawsUprightAmongItsPanelsWidgetsByItsSortingOrder) {
+    const Color magenta{1.f, 0.f, 1.f, 1.f}, cyan{0.f, 1.f, 1.f, 1.f};
+    // A 4 x 8 frame: magenta left half, cyan right half.
+    auto sheet = std::make_shared<UIAtlas>();
+    sheet->texture = std::make_shared<Texture2D>(4, 8, cyan);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 2; ++x) sheet->texture->SetPixel(x, y, magenta);
+    sheet->AddSprite({"frame", 0, 0, 4, 8});
+    GameObject* window = root->FindChild("FullWindow");
+    auto addFigure = [&](const char* name, Vector3 at, int order, bool flip, Vector3 turn = {}) {
+        GameObject* figure = GameObject::Create(name, window);
+        figure->SetLocalPosition(at);
+        figure->SetLocalEulerAngles(turn);
+        figure->SetLocalScale({5.f, 5.f, 5.f}); // 20 x 40 window units
+        auto* sprite = figure->AddComponent<SpriteRenderer>();
+        sprite->atlas = sheet;
+        sprite->sprite = "frame";
+        sprite->pixelsPerUnit = 1.f;
+        sprite->sortingOrder = order;
+        sprite->flipX = flip;
+        return sprite;
+    };
+    addFigure("standing", {-150.f, 100.f, 0.f}, 1, false);                 // feet at screen (50, 50)
+    addFigure("mirrored", {-50.f, 100.f, 0.f}, 1, true, {0.f, 90.f, 0.f}); // turned: still upright
+    addFigure("behind", {50.f, 100.f, 0.f}, -1, false);                    // under the background
+    addFigure("underPopup", {0.f, 0.f, 0.f}, 50, false);                   // a higher panel covers it
+    addFigure("hidden", {-150.f, -100.f, 0.f}, 1, false)->enabledRendering = false;
+    Testing::AddSprite(window, "cover", 10, 10, 2, kYellow, {-145.f, 120.f, 0.f}); // screen (55, 30)
+    std::shared_ptr<Texture2D> image = RenderToTexture(*root);
+    struct Sample {
+        int x, y;
+        Color want;
+        const char* what;
+    } const samples[] = {
+        {45, 40, magenta, "the frame's left half, over the background of a lower depth"},
+        {57, 45, cyan, "its right half"},
+        {55, 30, kYellow, "a widget of a higher depth covers the figure"},
+        {50, 8, kBackground, "the frame stands on its pivot at the feet: 40 pixels up"},
+        {145, 40, cyan, "a mirrored frame shows its right half on the left, unturned"},
+        {155, 40, magenta, "and its left half on the right"},
+        {250, 40, kBackground, "a figure ordered below the background is covered"},
+        {200, 140, {1.f, 0.f, 0.f, 1.f}, "the popup's panel covers a figure of a lower panel"},
+        {50, 240, kBackground, "a figure not rendering draws nothing"},
     };
     for (const Sample& s : samples) EXPECT_TRUE(Near(image->GetPixel(s.x, s.y), s.want)) << s.what;
 }

@@ -45,6 +45,21 @@ TEST_F(Messages, SendReachesTheObjectBroadcastReachesActiveDescendants) {
     EXPECT_EQ(journal, (Journal{"root:7", "root:none", "child:none"}));
 }
 
+TEST_F(Messages, SendUpwardsReachesTheObjectAndItsAncestorsNearestFirst) {
+    GameObject* root = GameObject::Create("Root");
+    root->AddComponent<Clickable>(&journal, "root");
+    GameObject* middle = GameObject::Create("Middle", root);
+    GameObject* leaf = GameObject::Create("Leaf", middle);
+    leaf->AddComponent<Clickable>(&journal, "leaf");
+    GameObject::Create("Sibling", middle)->AddComponent<Clickable>(&journal, "sibling");
+    journal.clear();
+
+    EXPECT_EQ(leaf->SendMessageUpwards("OnClick", 3), 2);
+    EXPECT_EQ(journal, (Journal{"leaf:3", "root:3"})) << "neither siblings nor children hear it";
+    middle->SetActive(false);
+    EXPECT_EQ(leaf->SendMessageUpwards("OnClick", 4), 0) << "an inactive sender sends nothing";
+}
+
 TEST_F(Messages, AFailingReceiverIsLoggedAndTheOthersStillHearIt) {
     GameObject* root = GameObject::Create("Root");
     root->AddComponent<Clickable>(&journal, "first")->fail = true;

@@ -335,5 +335,29 @@ TEST_F(Routines, RoutinesGoOnInTheOrderTheyWereStarted) {
     EXPECT_EQ(journal, (Journal{"a@31", "b@31", "c@31", "z@32"}));
 }
 
+Routine NoteEachFrame(Runner* r, const char* name) {
+    for (;;) {
+        co_await NextFrame{};
+        r->Note(name);
+    }
+}
+
+// Routines whose timers come due go on among those waiting for the next frame in the order
+// all of them were started, whichever timer is due first.
+TEST_F(Routines, DueTimersTakeTheirTurnsAmongTheNextFrameWaits) {
+    auto* runner = GameObject::Create("Root")->AddComponent<Runner>(&journal);
+    Frame();
+    bool unused = false;
+    runner->StartRoutine(NoteEachFrame(runner, "first"));
+    runner->StartRoutine(NoteAfter(runner, "a", 0.5, &unused));
+    runner->StartRoutine(NoteEachFrame(runner, "middle"));
+    runner->StartRoutine(NoteAfter(runner, "b", 0.49, &unused)); // due sooner, in the same frame
+    runner->StartRoutine(NoteEachFrame(runner, "last"));
+    Frames(31);
+    std::erase_if(journal, [](const std::string& line) { return !line.ends_with("@31"); });
+    EXPECT_EQ(journal,
+              (Journal{"Update@31", "first@31", "a@31", "middle@31", "b@31", "last@31", "LateUpdate@31"}));
+}
+
 } // namespace
 } // namespace SceneTest

@@ -82,6 +82,19 @@ TEST_F(DataManagerLoadTest, AStoredPreferenceOverridesTheTierAndOnlyAChangeIsWri
     EXPECT_EQ(data.gameVar, 9);
 }
 
+TEST(DataManagerTest, TheScenesColourListsBecomeTheColourUtilitysTable) {
+    const Engine::Color red{1.f, 0.f, 0.f, 1.f}, green{0.f, 1.f, 0.f, 1.f}, blue{0.f, 0.f, 1.f, 1.f};
+    Utils::ColorUtil::InitializeColorData(std::nullopt);
+    DataManager data;
+    data.SetColorData(std::nullopt);
+    EXPECT_EQ(Utils::ColorUtil::GetColorByHeroQuality(2), Engine::Color::White()) << "no lists: white";
+    data.SetColorData(Utils::ColorData{{red}, {red, green}, {blue}});
+    EXPECT_EQ(Utils::ColorUtil::GetColorByHeroQuality(2), green);
+    EXPECT_EQ(Utils::ColorUtil::GetColorByQuality(2), red) << "past the end: the last entry";
+    EXPECT_EQ(Utils::ColorUtil::GetColorByGuide(1), blue);
+    Utils::ColorUtil::InitializeColorData(std::nullopt);
+}
+
 TEST(GuideDataReadTest, BadRecordsAreRefusedWithTheirPlace) {
     const struct {
         const char* text;

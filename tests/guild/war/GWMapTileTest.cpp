@@ -1,6 +1,7 @@
 // The camp map's ground tiles under the culling component: the tiles near the window are
-// on and hold their pictures, the others are off and hold none, and moving the map loads
-// only the tiles that come into view.
+// on and hold their pictures, the others are off and hold none, moving the map loads
+// only the tiles that come into view, and a map shown smaller keeps on every tile the
+// window shows.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -87,6 +88,23 @@ TEST_F(GWMapTileTest, TilesNearTheWindowHoldTheirPicturesAndMovingTheMapLoadsOnl
     Frame();
     EXPECT_FALSE(Tile(0)->ActiveSelf());
     EXPECT_FALSE(HoldsPicture(0));
+}
+
+TEST_F(GWMapTileTest, AMapShownSmallerKeepsOnTheTilesItsWiderWindowReaches) {
+    // Shown at half size over its origin, the 1280 by 720 window spans 2560 by 1440 of
+    // the map's units: column 4 (512 to 640 on the screen) is in sight in both rows.
+    culling->GetGameObject()->SetLocalScale({0.5f, 0.5f, 0.f});
+    Frame();
+    EXPECT_TRUE(Tile(4)->ActiveSelf());
+    EXPECT_TRUE(HoldsPicture(4));
+    EXPECT_TRUE(Tile(GuildCraftMapTest::kColumns + 4)->ActiveSelf());
+    EXPECT_FALSE(Tile(7)->ActiveSelf()) << "beyond the window and its margin";
+
+    // Moved half a window to the left, column 9 stands at 512 to 640 on the screen.
+    culling->GetGameObject()->SetLocalPosition({-640.f, 0.f, 0.f});
+    Frame();
+    EXPECT_TRUE(Tile(9)->ActiveSelf());
+    EXPECT_FALSE(Tile(12)->ActiveSelf());
 }
 
 } // namespace

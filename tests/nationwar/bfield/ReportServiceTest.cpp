@@ -46,21 +46,25 @@ protected:
         news.sParams = {"Zhao"};
         service.sbFieldNews(news);
     }
-    // A ticker with its two items and the roller's clips; `active` starts it.
+    // A ticker window: the two items and the roller's clips, which the ticker finds by
+    // their places when it wakes; showing the window starts it.
     BattlefieldNewsRoller* MakeRoller() {
         Engine::GameObject* object = Engine::GameObject::Create("roller");
         object->SetActive(false);
         auto* roller = object->AddComponent<BattlefieldNewsRoller>();
-        roller->newsItem = Engine::GameObject::Create("newsItem", object);
-        roller->lable = roller->newsItem->AddComponent<Engine::UILabel>();
-        roller->itemHuge = Engine::GameObject::Create("itemHuge", object);
-        Engine::UILabel** labels[] = {&roller->label0, &roller->label1, &roller->label2};
-        for (Engine::UILabel** label : labels)
-            *label = Engine::GameObject::Create("line", roller->itemHuge)->AddComponent<Engine::UILabel>();
-        roller->roller = object->AddComponent<Engine::Animation>();
-        roller->roller->playAutomatically = false;
-        roller->roller->clips = {{"Roller", 1.f}, {"Roller_02", 1.f}};
+        Engine::GameObject* item = Engine::GameObject::Create(BattlefieldNewsRoller::kItemPath, object);
+        Engine::GameObject::Create("lable", item)->AddComponent<Engine::UILabel>();
+        Engine::GameObject* huge = Engine::GameObject::Create(BattlefieldNewsRoller::kHugeItemPath, object);
+        for (const char* line : {"label0", "label1", "label2"})
+            Engine::GameObject::Create(line, huge)->AddComponent<Engine::UILabel>();
+        auto* clips = object->AddComponent<Engine::Animation>();
+        clips->playAutomatically = false;
+        clips->clips = {{"Roller", 1.f}, {"Roller_02", 1.f}};
         object->SetActive(true);
+        EXPECT_TRUE(roller->newsItem && roller->lable && roller->itemHuge && roller->label0 &&
+                    roller->label1 && roller->label2)
+            << "the parts found by their places";
+        EXPECT_EQ(roller->roller, clips);
         scene.RunFrames(*frames.clock, 1, 0.01);
         return roller;
     }

@@ -28,7 +28,7 @@ protected:
         clock = Engine::Time::UseVirtualClock();
         Engine::Time::BeginFrame();
         root = Engine::GameObject::Create("stage");
-        BuildSiegeStageObjects(root);
+        BuildSiegeStageObjects(root, figure);
         siege = root->AddComponent<BfieldSiege>();
         auto self = std::make_shared<CommonUI::CommonPlayer>();
         self->name = "Self";
@@ -47,6 +47,8 @@ protected:
         return -1;
     }
 
+    // What dresses the unit template and its soldiers; a fixture may set its own.
+    void (*figure)(Engine::GameObject&) = &AddBareFigure;
     Engine::Scene scene;
     std::shared_ptr<Engine::VirtualClockSource> clock;
     Engine::GameObject* root = nullptr;

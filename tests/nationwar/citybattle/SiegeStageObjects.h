@@ -2,7 +2,8 @@
 // The objects of a city-battle stage built in code under `root`: two sides of three rows,
 // anchor a of row r on side s at x = (s ? 1 : -1) * (a + 1), y = 2r; a unit template
 // "unit" with its name plate, marker, effect container and two soldiers; the sort layer
-// on the root. The stage component itself is the caller's.
+// on the root. The stage component itself is the caller's; `figure` puts the figure on the
+// unit and on each soldier (a bare one unless given).
 
 #include "battle/view/AvatarSprite.h"
 #include "engine/scene/GameObject.h"
@@ -17,7 +18,10 @@
 
 namespace Vek::Module::NationWar::Testing {
 
-inline void BuildSiegeStageObjects(Engine::GameObject* root) {
+inline void AddBareFigure(Engine::GameObject& node) { node.AddComponent<Battle::AvatarSprite>(); }
+
+inline void BuildSiegeStageObjects(Engine::GameObject* root,
+                                   void (*figure)(Engine::GameObject&) = &AddBareFigure) {
     for (int s = 0; s < 2; ++s) {
         Engine::GameObject* side = Engine::GameObject::Create("side" + std::to_string(s), root);
         for (int r = 0; r < 3; ++r) {
@@ -36,10 +40,9 @@ inline void BuildSiegeStageObjects(Engine::GameObject* root) {
     Engine::GameObject::Create("circleEffect", unit)->SetActive(false);
     Engine::GameObject::Create(SiegeUnit::kFxPath, unit);
     Engine::GameObject* soldiers = Engine::GameObject::Create("soldiers", unit);
-    for (const char* name : {"soldier0", "soldier1"})
-        Engine::GameObject::Create(name, soldiers)->AddComponent<Battle::AvatarSprite>();
+    for (const char* name : {"soldier0", "soldier1"}) figure(*Engine::GameObject::Create(name, soldiers));
     soldiers->AddComponent<SiegeSoldierGroup>();
-    unit->AddComponent<Battle::AvatarSprite>();
+    figure(*unit);
     unit->AddComponent<SiegeUnit>();
     root->AddComponent<Effects::SceneSortLayer>();
 }

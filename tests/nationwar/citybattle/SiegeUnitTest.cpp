@@ -40,10 +40,15 @@ TEST_F(SiegeUnitTest, TheNamePlateFollowsThePlayerAndTheSideItsColour) {
     EXPECT_TRUE(unit->playerAvatar.nameLabel->GetGameObject()->ActiveSelf());
     EXPECT_EQ(unit->playerAvatar.nameLabel->text(), "Zhao");
     EXPECT_EQ(unit->playerAvatar.factionSprite->spriteName, "T_CommonUI_SmallCountryFlag2");
+    EXPECT_TRUE(unit->playerAvatar.factionSprite->GetGameObject()->ActiveSelf());
     unit->player(nullptr);
     EXPECT_FALSE(unit->playerAvatar.nameLabel->GetGameObject()->ActiveSelf());
     EXPECT_EQ(unit->playerAvatar.nameLabel->text(), "");
     EXPECT_EQ(unit->playerAvatar.factionSprite->spriteName, "");
+    EXPECT_FALSE(unit->playerAvatar.factionSprite->GetGameObject()->ActiveSelf()) << "no flat block";
+    unit->SetNPC("Guard", 3);
+    EXPECT_EQ(unit->playerAvatar.factionSprite->spriteName, "T_CommonUI_SmallCountryFlag3");
+    EXPECT_TRUE(unit->playerAvatar.factionSprite->GetGameObject()->ActiveSelf());
     for (const auto& [side, colour] : {std::pair{0, 7}, std::pair{1, 4}}) {
         unit->side(side);
         EXPECT_EQ(dynamic_cast<CommonUI::UIColorLabel*>(unit->playerAvatar.nameLabel)->MColorId(), colour)

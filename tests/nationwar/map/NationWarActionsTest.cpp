@@ -1,6 +1,7 @@
 // The player's actions and their replies: food-costing actions without the food open the
 // buy-food window, a call answered in the own city opens its battle without a request, a
-// call refused for its cool-down stores it, card and purchase replies; the match request
+// call refused for its cool-down stores it, a card goes out only when usable, affordable
+// and for the own side, its cool-down runs out, card and purchase replies; the match request
 // carries its target only when one is chosen, and the city's fights are read in whole
 // groups of three into the own and the other queue.
 
@@ -45,6 +46,54 @@ TEST_F(NationWarActionsTest, FoodCostingActionsWithoutTheFoodOpenTheBuyFoodWindo
     EXPECT_EQ(messages.back(), 514);
     lastOk();
     EXPECT_EQ(Sent(), (std::vector<int>{0x81A}));
+}
+
+TEST_F(NationWarActionsTest, ACardIsSentOnlyWhenUsableAffordableAndForTheOwnSide) {
+    model->selfPlayerVO->food(50);
+    model->siegeModel->ChangeCity(model->GetNationWarCityVO(1)); // the own country defends
+    NationWarCardVO card{.config = {.id = 1, .maxUse = 3, .cost = 20}};
+    struct Case {
+        int id, used, cost;
+        float cooldown;
+        int message, menu;
+    } const cases[] = {
+        {1, 3, 20, 0.f, 527, 0}, {1, 0, 20, 5.f, 526, 0}, {1, 0, 60, 0.f, 0, 156},
+        {3, 0, 20, 0.f, 529, 0}, {4, 0, 20, 0.f, 0, 0},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        opened.clear();
+        sender.frames.clear();
+        card.config.id = c.id;
+        card.config.cost = c.cost;
+        card.usedCount = c.used;
+        card.cd = c.cooldown;
+        service->SendNationWarSCardUse(card);
+        EXPECT_EQ(messages, c.message ? std::vector<int>{c.message} : std::vector<int>{}) << c.id << c.used;
+        EXPECT_EQ(opened, c.menu ? std::vector<int>{c.menu} : std::vector<int>{}) << c.cost;
+        const bool refused = c.message || c.menu;
+        EXPECT_EQ(Sent(), refused ? std::vector<int>{} : std::vector<int>{0x824}) << c.id;
+    }
+}
+
+TEST_F(NationWarActionsTest, ACardsCoolDownRunsOutAndTheCardCanBePlayedAgain) {
+    PB::S_NationWar_SCardUse_0x824 reply;
+    reply.cardType = 1;
+    reply.result = 0;
+    reply.count(1);
+    reply.cooldown(30);
+    model->GetCard(1)->config.maxUse = 3;
+    service->OnNationWarSCardUse(reply);
+    model->selfPlayerVO->food(500);
+    const NationWarCardVO& card = *model->GetCard(1);
+    clock->Advance(10.5);
+    EXPECT_FLOAT_EQ(card.cd, 19.5f);
+    service->SendNationWarSCardUse(card);
+    EXPECT_EQ(messages, (std::vector<int>{526}));
+    clock->Advance(20);
+    EXPECT_LE(card.cd, 0.f);
+    service->SendNationWarSCardUse(card);
+    EXPECT_EQ(Sent(), (std::vector<int>{0x824})) << "the cool-down is over";
 }
 
 TEST_F(NationWarActionsTest, AnsweringACallInTheOwnCityOpensItsBattleWithoutARequest) {

@@ -43,6 +43,7 @@ protected:
         root = Engine::GameObject::Create("NationWarEntry");
         Engine::GameObject::Create("enterBtn", root);
         Engine::GameObject::Create("NormalDisableBtn", root);
+        Engine::GameObject::Create("rankBtn", root);
         Engine::GameObject* ally = Engine::GameObject::Create("allyGO", root);
         Engine::GameObject::Create("allyLabel", ally)->AddComponent<Engine::UILabel>();
         entry = root->AddComponent<NationWarEntry>();
@@ -77,6 +78,14 @@ TEST_F(NationWarEntryTest, TheEnterButtonShowsOnlyWhileTheWarIsOpenAndTheBattlef
     user->nationWarStatus.targetCountry(3);
     entry->UpdateView();
     EXPECT_FALSE(Shown("allyGO")) << "a target of 3 hides the alliance";
+}
+
+TEST_F(NationWarEntryTest, ItsRankButtonOpensTheRankingInTheOrdinaryWarsMode) {
+    std::vector<bool> modes;
+    NationWarPorts::Shared().openRank = [&modes](bool openNW) { modes.push_back(openNW); };
+    root->FindChild("rankBtn")->SendMessage("OnClick");
+    NationWarPorts::Shared().openRank = nullptr;
+    EXPECT_EQ(modes, std::vector<bool>{true});
 }
 
 TEST_F(NationWarEntryTest, ItsRulesAreTheRowsBelowTheUnionWarsCut) {

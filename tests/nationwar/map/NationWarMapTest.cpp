@@ -1,5 +1,5 @@
-// The map's cell window, its follow border and glide after the own unit, and a drag of
-// the map with the minimap viewport after it.
+// The map's cell window, its follow border and glide after the own unit, a drag of the map
+// with the minimap viewport after it, and the marching units hidden off screen.
 
 #include "NationWarTestKit.h"
 
@@ -9,6 +9,9 @@
 #include "nationwar/map/NationWarDragObject.h"
 #include "nationwar/map/NationWarMap.h"
 #include "nationwar/map/NationWarMiniMap.h"
+#include "nationwar/map/NationWarModel.h"
+#include "nationwar/map/NationWarPlayer.h"
+#include "widgets/icons/CommonPlayer.h"
 
 namespace Vek::Module::NationWar::Testing {
 namespace {
@@ -131,6 +134,51 @@ TEST_F(NationWarMapTest, ADragOnTheLayerMovesTheMapInItsLimitsAndTheMinimapRecta
     map->FollowDrag();
     EXPECT_FLOAT_EQ(mini->Rectangle->LocalPosition().x, 0.f) << "no drag since: left alone";
     EXPECT_FLOAT_EQ(map->MapToMiniMap({100, 50, 7}, false).y, 5.f);
+}
+
+TEST_F(NationWarMapTest, UnitsOffScreenHideTheirFigureAndShowItBackOnScreenWithOnlyTheKingsName) {
+    world->moveMap = false;
+    mapObject->SetLocalPosition({0, 0, 0});
+    // Two marching lords, the king (32) and one below him, beyond the cells the window keeps.
+    const auto lordAt = [this](std::uint32_t lord) {
+        auto record = std::make_shared<NationWarPlayerVO>();
+        record->comPlayer = std::make_shared<CommonUI::CommonPlayer>();
+        record->comPlayer->lord(lord);
+        auto unit = std::make_shared<NationWarPlayer>();
+        unit->playerVO = record;
+        unit->figure = Engine::GameObject::Create("lord" + std::to_string(lord), mapObject);
+        for (const char* part : {"avatar", "flag", "name"}) Engine::GameObject::Create(part, unit->figure);
+        unit->figure->SetLocalPosition({1100, 0, 0});
+        model->movePlayers.push_back(unit);
+        return unit.get();
+    };
+    NationWarPlayer* king = lordAt(32);
+    NationWarPlayer* soldier = lordAt(30);
+    const auto shown = [](const NationWarPlayer* unit, const char* part) {
+        return unit->figure->FindChild(part)->ActiveSelf();
+    };
+    map->MapEnableManager();
+    for (const NationWarPlayer* unit : {king, soldier}) {
+        EXPECT_FALSE(unit->isVisible);
+        for (const char* part : {"avatar", "flag", "name"}) EXPECT_FALSE(shown(unit, part)) << part;
+    }
+    // They walk into the window while the map stands still.
+    king->figure->SetLocalPosition({900, 0, 0});
+    soldier->figure->SetLocalPosition({-1000, 700, 0});
+    map->Step(0.02f);
+    for (const NationWarPlayer* unit : {king, soldier}) {
+        EXPECT_TRUE(unit->isVisible);
+        EXPECT_TRUE(shown(unit, "avatar"));
+        EXPECT_TRUE(shown(unit, "flag"));
+    }
+    EXPECT_TRUE(shown(king, "name"));
+    EXPECT_FALSE(shown(soldier, "name")) << "only the king's name shows";
+    // The map moves away from the soldier: only he goes.
+    mapObject->SetLocalPosition({-600, 0, 0});
+    map->Step(0.02f);
+    EXPECT_TRUE(king->isVisible);
+    EXPECT_FALSE(soldier->isVisible);
+    EXPECT_FALSE(shown(soldier, "avatar"));
 }
 
 TEST_F(NationWarMapTest, ATaskCityShowsTheDefenceMarkOnOwnGroundAndTheAttackMarkElsewhere) {

@@ -1,9 +1,12 @@
 // The own unit's march in lock step with the server: the move and arrive requests along
 // a searched path, the move replies, choices made while waiting or walking, a city at war
-// on the way, the road markers of a step, the flag's direction sectors, other lords'
+// on the way, the road markers of a step and their depth, a road deleted, the flag's
+// direction sectors and its turn on a jump, the country's flag sheet, other lords'
 // replayed paths, and the jumps of a dead unit.
 
 #include "NationWarTestKit.h"
+#include "engine/render/AtlasFile.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/UISprite.h"
 #include "nationwar/map/NationWarFactory.h"
 #include "nationwar/map/NationWarPlayer.h"
@@ -15,6 +18,7 @@
 #include "proto/S_NationWar_ArriveCity_0x812.h"
 #include "proto/S_NationWar_Move_0x813.h"
 #include "widgets/controls/ColorEffect.h"
+#include "widgets/icons/AssetLoad.h"
 
 namespace Vek::Module::NationWar::Testing {
 namespace {
@@ -187,6 +191,31 @@ TEST_F(NationWarMarchTest, AStepWalksTheRoadsMarkersAndTheTargetsStepEndsAtItsAr
     EXPECT_FALSE(self->PrepareMoveSpots(2)) << "no planned step left";
 }
 
+TEST_F(NationWarMarchTest, ARoadsMarkersLieFlatOnTheMapOnceItStarts) {
+    Engine::Scene scene;
+    Engine::GameObject* roadObject = Engine::GameObject::Create("road");
+    Engine::GameObject* spot = Engine::GameObject::Create("s0", roadObject);
+    spot->SetLocalPosition({3, 4, 5});
+    roadObject->AddComponent<NationWarRoad>();
+    scene.RunFrames(*clock, 1, 0.1);
+    EXPECT_EQ(spot->LocalPosition(), (Engine::Vector3{3, 4, 0}));
+    Engine::Object::DestroyImmediate(roadObject);
+}
+
+TEST_F(NationWarMarchTest, ADeletedRoadLeavesBothCitiesNeighbourLists) {
+    Engine::GameObject* roadObject = Engine::GameObject::Create("road12", mapObject);
+    auto* road = roadObject->AddComponent<NationWarRoad>();
+    road->StartCity = 1;
+    road->EndCity = 2;
+    for (NationWarCity* city : {CityAt(1), CityAt(2)}) city->LinkRoads({road});
+    ASSERT_EQ(CityAt(1)->neighbours.front().road, road);
+    road->DeleteRoad();
+    EXPECT_TRUE(CityAt(1)->neighbours.empty());
+    ASSERT_EQ(CityAt(2)->neighbours.size(), 1u);
+    EXPECT_EQ(CityAt(2)->neighbours.front().city, CityAt(3)) << "city 2 keeps its way to city 3";
+    EXPECT_EQ(mapObject->FindChild("road12"), nullptr);
+}
+
 TEST_F(NationWarMarchTest, APlannedRoadShowsOnlyWhileOneOfItsCitiesIsOnScreen) {
     // Two planned steps: city 1 to 2 on the first road, 2 to 3 on the second.
     std::vector<NationWarRoad*> roads;
@@ -244,6 +273,50 @@ TEST_F(NationWarMarchTest, TheFlagsSectorIsTheAngleInSixtiesWithTheFullCircleAtZ
         EXPECT_EQ(NationwarFlag::GetFilterIndex(angle), sector) << angle;
     EXPECT_STREQ(NationwarFlag::Prefix(2, 4), "Ucn");
     EXPECT_STREQ(NationwarFlag::Prefix(3, 0), "") << "beyond the table";
+}
+
+TEST_F(NationWarMarchTest, AJumpTurnsTheFlagThirtyDegreesBeforeTheAvatarWithinAFullCircle) {
+    Engine::GameObject* figure = Engine::GameObject::Create("figure", worldObject);
+    Engine::GameObject* avatar = Engine::GameObject::Create("avatar", figure);
+    Engine::GameObject* flagObject = Engine::GameObject::Create("flag", figure);
+    flagObject->AddComponent<Engine::UISprite>();
+    const NationwarFlag* flag = flagObject->AddComponent<NationwarFlag>();
+    self->figure = figure;
+    // The avatar turned by a walk's last step (atan2 gives -180 to 180 degrees).
+    const std::pair<float, float> cases[] = {{10.f, 340.f}, {100.f, 70.f}, {-90.f, 240.f}};
+    for (const auto& [rotation, angle] : cases) {
+        avatar->SetLocalEulerAngles({0, 0, rotation});
+        self->TranslateToCity(CityAt(2));
+        EXPECT_FLOAT_EQ(flag->angle, angle) << rotation;
+    }
+}
+
+TEST_F(NationWarMarchTest, TheFlagTakesItsCountrysSheetOnlyWhenASheetOfThatNameArrives) {
+    Engine::GameObject* figure = Engine::GameObject::Create("figure", worldObject);
+    Engine::GameObject* flagObject = Engine::GameObject::Create("flag", figure);
+    const auto* sprite = flagObject->AddComponent<Engine::UISprite>();
+    const NationwarFlag* flag = flagObject->AddComponent<NationwarFlag>();
+    self->figure = figure;
+    self->country = Country::Shu;
+    std::vector<std::string> asked;
+    Core::LoadCallback arrive;
+    CommonUI::WidgetAssetLoaderHook() = [&asked, &arrive](const std::string& name, bool,
+                                                          Core::LoadCallback done) {
+        asked.push_back(name);
+        arrive = std::move(done);
+    };
+    self->LoadPlayerFlag();
+    CommonUI::WidgetAssetLoaderHook() = nullptr;
+    ASSERT_EQ(asked, (std::vector<std::string>{"ShuFlag"}));
+    const auto sheet = std::make_shared<Engine::UIAtlas>();
+    arrive("ShuFlag", std::make_shared<Engine::AtlasAsset>("WeiFlag", sheet));
+    EXPECT_EQ(sprite->atlas, nullptr) << "another country's sheet";
+    arrive("ShuFlag", nullptr);
+    EXPECT_EQ(sprite->atlas, nullptr) << "no sheet";
+    arrive("ShuFlag", std::make_shared<Engine::AtlasAsset>("ShuFlag", sheet));
+    EXPECT_EQ(sprite->atlas, sheet);
+    EXPECT_EQ(flag->country, 1);
+    EXPECT_EQ(flag->index, 0) << "the sprites follow the flag's angle again";
 }
 
 TEST_F(NationWarMarchTest, AnotherLordReplaysItsPathWithoutRequestsAndGoesBackToThePool) {

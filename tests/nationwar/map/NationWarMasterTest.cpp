@@ -4,6 +4,7 @@
 
 #include "NationWarTestKit.h"
 #include "nationwar/map/INationWarCityView.h"
+#include "nationwar/map/NationWarMiniMap.h"
 #include "nationwar/map/PathSearchWithAStar.h"
 #include "ui/framework/Window.h"
 
@@ -252,6 +253,17 @@ TEST_F(NationWarMasterTest, TheMainInterfaceHidesTheLoadingOnlyAtTheLastUnit) {
     world->mAssetList->remain = 1;
     master->ShowMainUIView();
     EXPECT_EQ(world->mAssetList->remain, 0);
+}
+
+TEST_F(NationWarMasterTest, TheMainInterfaceShowsTheMiniMapWithItsPicture) {
+    Engine::GameObject* panel = Engine::GameObject::Create("miniMap", worldObject);
+    Engine::GameObject* picture = Engine::GameObject::Create("map", panel);
+    world->miniMap = panel->AddComponent<NationWarMiniMap>();
+    picture->SetActive(false);
+    panel->SetActive(false);
+    master->ShowMainUIView();
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_TRUE(picture->ActiveSelf());
 }
 
 TEST_F(NationWarMasterTest, LeavingClosesTheWorldsWindowsAndReopensTheEntryOfTheWarKind) {

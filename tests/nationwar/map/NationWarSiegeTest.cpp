@@ -8,14 +8,18 @@
 // the win streak follow the war; the barbarian attack goes out only for barbarians in the
 // city whose cool-down is over, and its refusals are told; the battle roller fills its report;
 // the head list shows the fighting heroes; the city's treasure box counts down while there
-// is one; a played card's effect shows after its delay on the own figure or its buff's cells.
+// is one; a played card's effect shows after its delay on the own figure, whose render queue
+// takes it in, or on its buff's cells.
 
 #include "NationWarTestKit.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/Renderer.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "nationwar/map/CountryCardCell.h"
 #include "nationwar/map/NWSiegeBox.h"
@@ -33,6 +37,7 @@
 #include "proto/Codec.h"
 #include "tests/nationwar/citybattle/SiegeStageObjects.h"
 #include "ui/text/Localized.h"
+#include "widgets/controls/RenderQueue.h"
 #include "widgets/icons/UIColorLabel.h"
 
 #include <algorithm>
@@ -300,6 +305,9 @@ TEST_F(NationWarSiegeTest, APlayedCardsEffectShowsAfterItsDelayOnTheOwnFigureOrO
     BuildSiegeStageObjects(Engine::GameObject::Create("stage", root));
     Engine::GameObject* effect = Engine::GameObject::Create("effectTemplate");
     effect->SetActive(false);
+    Engine::GameObject::Create("glow", effect)
+        ->AddComponent<Engine::Renderer>()
+        ->material(std::make_shared<Engine::Material>());
     const PlayerBuffContainer::Loader before = PlayerBuffContainer::SharedLoader();
     PlayerBuffContainer::SharedLoader() = [effect](const std::string& asset, auto done) {
         done(asset == "fx" ? effect : nullptr);
@@ -321,6 +329,11 @@ TEST_F(NationWarSiegeTest, APlayedCardsEffectShowsAfterItsDelayOnTheOwnFigureOrO
         return cells;
     };
     ASSERT_EQ(buffCells(11).size(), 1u);
+    // The figure's container orders its effects' renderers in front of the stage.
+    auto* order = self->fxContainer->AddComponent<Widgets::SetRenderQueue>();
+    order->isIncludeChildren = true;
+    order->renderQueue = 3100;
+    scene.RunFrames(*clock, 1, 0.1);
 
     NationWarCardVO card{
         .config = {.id = 1, .fxAsset = "fx", .fxTarget = NationWarSiege::kFxOnOwnFigure, .delay = 0.5f}};
@@ -329,6 +342,8 @@ TEST_F(NationWarSiegeTest, APlayedCardsEffectShowsAfterItsDelayOnTheOwnFigureOrO
     EXPECT_FALSE(shownUnder(self->fxContainer)) << "waits for the card's delay";
     scene.RunFrames(*clock, 3, 0.1);
     EXPECT_TRUE(shownUnder(self->fxContainer));
+    EXPECT_EQ(self->fxContainer->GetComponentAt<Engine::Renderer>("fx/glow")->material()->renderQueue, 3100)
+        << "the container's render queue takes in the new effect";
 
     card.config = {.id = 2, .buffId = 11, .fxAsset = "fx", .fxTarget = NationWarSiege::kFxOnBuffCells};
     model->OnCardUse(card);

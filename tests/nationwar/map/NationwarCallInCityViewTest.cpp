@@ -9,6 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "nationwar/map/NationwarCallInCityView.h"
 #include "nationwar/map/NationwarSideCell.h"
+#include "proto/C_NationWar_AccCall_0x811.h"
 #include "proto/C_NationWar_Call_0x810.h"
 #include "proto/Codec.h"
 #include "ui/text/StringUtils.h"
@@ -128,6 +129,48 @@ TEST_F(NationwarCallInCityViewTest, TheOpenThousandPeopleWarShowsOneButtonThatPu
                                    [](const auto& frame) { return frame.opcode == 0x810; });
     ASSERT_NE(sent, sender.frames.end()) << testing::PrintToString(messages);
     EXPECT_EQ(PB::DecodeAs<PB::C_NationWar_Call_0x810>(sent->body)->type, 3u);
+}
+
+TEST_F(NationwarCallInCityViewTest, GoingToACallAnswersItElsewhereAndOpensTheCityBattleOnlyWhenItIsNotUp) {
+    struct Case {
+        int cityId;
+        bool battleUp, answers, opensBattle;
+    } const cases[] = {
+        {2, false, true, false}, // another city: the server is asked to jump there
+        {1, false, false, true}, // the own city: the call windows close, the battle opens
+        {1, true, false, false}, // the own city with its battle up: it stays as it is
+    };
+    NationwarCallCell* cell = root->GetComponentAt<NationwarCallCell>("callList/grid/cell");
+    for (const Case& c : cases) {
+        std::vector<int> visible{158, 159};
+        if (c.battleUp) visible.push_back(151);
+        ports.isMenuVisible = [visible](int menu) {
+            return std::find(visible.begin(), visible.end(), menu) != visible.end();
+        };
+        opened.clear();
+        closed.clear();
+        packets.Update();
+        for (const auto& frame : sender.frames) packets.OnSendOK(frame.id, frame.opcode, frame.generation);
+        sender.frames.clear();
+        CallPtr call = Call(1, 60);
+        call->cityId = c.cityId;
+        cell->source(call);
+        cell->OnGoToClick();
+        packets.Update();
+        const auto sent = std::find_if(sender.frames.begin(), sender.frames.end(),
+                                       [](const auto& frame) { return frame.opcode == 0x811; });
+        ASSERT_EQ(sent != sender.frames.end(), c.answers) << c.cityId << c.battleUp;
+        if (c.answers) {
+            EXPECT_EQ(PB::DecodeAs<PB::C_NationWar_AccCall_0x811>(sent->body)->cityId, 2u);
+            EXPECT_TRUE(closed.empty());
+        } else {
+            ASSERT_GE(closed.size(), 2u) << c.battleUp;
+            EXPECT_EQ(std::vector<int>(closed.begin(), closed.begin() + 2), (std::vector<int>{158, 159}))
+                << "the call windows close first";
+        }
+        EXPECT_EQ(std::count(opened.begin(), opened.end(), 151), c.opensBattle ? 1 : 0)
+            << c.cityId << c.battleUp;
+    }
 }
 
 TEST_F(NationwarCallInCityViewTest, ASideCellHidesAtZeroAndShowsItsCountInBrackets) {

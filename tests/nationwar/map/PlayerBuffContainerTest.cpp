@@ -1,10 +1,16 @@
 // The own figure's buff models: an equal refresh keeps them, a dropped buff loses only its
 // model, a model still loading when its buff is dropped never shows, and models whose figure
-// went first are let go without touching them.
+// went first are let go without touching them; a new model joins the render queue of its
+// container.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/Renderer.h"
+#include "engine/ui/UIPanel.h"
 #include "nationwar/map/PlayerBuffContainer.h"
+#include "tests/net/NetTestKit.h"
+#include "widgets/controls/RenderQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +85,24 @@ TEST_F(PlayerBuffContainerTest, ModelsWhoseFigureWentFirstAreLetGo) {
     EXPECT_FALSE(buffs->buffDict.at(2).buffGO);
     buffs->Clear();
     EXPECT_TRUE(buffs->buffDict.empty());
+}
+
+TEST_F(PlayerBuffContainerTest, ANewModelJoinsTheRenderQueueOfItsContainer) {
+    Core::Testing::VirtualFrames frames;
+    auto* keeper = holder->AddComponent<Widgets::SetRenderQueue>();
+    keeper->isIncludeChildren = true;
+    keeper->sortingOrder = 7;
+    buffs->container(holder);
+    scene.RunFrames(*frames.clock, 1, 0.1); // the keeper has collected an empty container
+    model->AddComponent<Engine::Renderer>()->material(std::make_shared<Engine::Material>());
+    buffs->buffs({Buff(2, "burn")});
+    Arrive("burn");
+    scene.RunFrames(*frames.clock, 1, 0.1);
+    Engine::GameObject* shown = buffs->buffDict.at(2).buffGO.Get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetComponent<Engine::Renderer>()->sortingOrder, 7);
+    buffs->Clear();
+    EXPECT_EQ(buffs->sq(), nullptr);
 }
 
 } // namespace

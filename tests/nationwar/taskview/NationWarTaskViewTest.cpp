@@ -8,6 +8,9 @@
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
 #include "nationwar/tasks/NWTaskModel.h"
 #include "nationwar/taskview/NWTabelBtn.h"
 #include "nationwar/taskview/NWTabelList.h"
@@ -166,6 +169,43 @@ TEST_F(NationWarTaskViewTest, AClosedWindowIgnoresTheRewardWindowClosingLater) {
     closeRewards();
     Frames(2);
     EXPECT_TRUE(closed.empty());
+}
+
+TEST_F(NationWarTaskViewTest, AFullRebuildScrollsTheTabBackToItsStartAndATaskChangeKeepsThePlace) {
+    // A scrolling first tab that shows one cell of two at a time.
+    GameObject::DestroyImmediate(root);
+    root = nullptr;
+    root = GameObject::Create("NationWarTask");
+    GameObject::Create("tabs", root)->AddComponent<NWTabelList>();
+    GameObject* list = GameObject::Create("list1", root);
+    auto* clip = list->AddComponent<Engine::UIPanel>();
+    clip->clipping = Engine::UIPanel::Clipping::SoftClip;
+    clip->baseClipRegion = {0.f, 204.f, 700.f, 120.f};
+    auto* scroll = list->AddComponent<Engine::UIScrollView>();
+    scroll->movement = Engine::UIScrollView::Movement::Vertical;
+    GameObject* item = GameObject::Create("item", root);
+    auto* bg = GameObject::Create("bg", item)->AddComponent<Engine::UISprite>();
+    bg->width(640);
+    bg->height(110);
+    item->AddComponent<NWTaskCell>();
+    item->SetActive(false);
+    view = root->AddComponent<NationWarTaskView>();
+    Frames(1);
+    ASSERT_EQ(ShownIds("list1"), (std::vector<std::int32_t>{1, 2}));
+    for (GameObject* cell : list->Children())
+        EXPECT_EQ(cell->GetComponent<Engine::UIDragScrollView>()->scrollView.Get(), scroll)
+            << "a drag on a cell scrolls its tab";
+    const float start = list->LocalPosition().y;
+
+    scroll->Drag({0.f, 80.f});
+    const float scrolled = list->LocalPosition().y;
+    ASSERT_NE(scrolled, start);
+    view->NationStateChange(1);
+    Frames(1);
+    EXPECT_FLOAT_EQ(list->LocalPosition().y, scrolled) << "a changed task leaves the list where it was";
+    view->TabelClick(1);
+    Frames(1);
+    EXPECT_FLOAT_EQ(list->LocalPosition().y, start);
 }
 
 } // namespace

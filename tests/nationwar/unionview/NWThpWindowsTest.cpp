@@ -1,7 +1,7 @@
 // The thousand-people windows: the entry's buttons, texts and applied mark by stage, its
 // countdown to the end of the open stage, the enter press without an application, the
-// effects' places by faction; the generals window's rows, their sprites and the tabs'
-// requests.
+// effects' places by faction, the ranking it opens on the war's own board; the generals
+// window's rows, their sprites and the tabs' requests.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "nationwar/rank/NationWarRankView.h"
 #include "nationwar/union/NWUnionService.h"
 #include "nationwar/unionview/NWThpEntry.h"
 #include "nationwar/unionview/NWThpGeneral.h"
@@ -321,6 +322,26 @@ TEST_F(NWThpWindowsTest, TheOpeningAnimationsEndHidesItAndListsTheEntrysItemsAga
     }
     EXPECT_FALSE(opening->ActiveSelf());
     EXPECT_GE(listed, 1);
+}
+
+TEST_F(NWThpWindowsTest, TheRankButtonOpensTheRankingOnTheThousandPeopleBoard) {
+    NWThpEntry* entry = MakeEntry();
+    std::vector<int> menus;
+    std::function<void(UI::Window&)> onOpen;
+    NWThpViewPorts::Current().openMenu = [&](int menu, std::function<void(UI::Window&)> opened) {
+        menus.push_back(menu);
+        onOpen = std::move(opened);
+    };
+    entry->OnClickRank();
+    ASSERT_EQ(menus, std::vector<int>{NationWarRankView::kMenuId});
+    ASSERT_TRUE(onOpen);
+    GameObject* window = GameObject::Create("NationWarRank");
+    auto* rank = window->AddComponent<NationWarRankView>();
+    rank->IsOpenNW = false;
+    onOpen(*rank);
+    EXPECT_TRUE(rank->IsOpenNW);
+    EXPECT_EQ(rank->ThpRank, 1) << "the siege board asked for is the thousand-people war's";
+    GameObject::DestroyImmediate(window);
 }
 
 } // namespace

@@ -1,18 +1,22 @@
 // The arena window as its shipped template builds it: the staggered fill of the
 // opponents' slots, a refresh that cancels the rest of a running fill, the closing of
 // the window that cancels every pending fill, the vacant first place, and the lord
-// figure of each opponent's sex with its press clips, and the notch margin.
+// figure of each opponent's sex with its press clips, the notch margin, and the figure
+// group scaled to the screen's width by its stage picture.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "pvp/arena/ContestService.h"
 #include "pvp/arena/ContestView.h"
 #include "pvp/arena/ContestViews.h"
 #include "tests/ui/ShippedWindows.h"
+#include "ui/template/TemplateComponents.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "widgets/icons/CommonPlayer.h"
 
@@ -64,7 +68,7 @@ protected:
     std::vector<bool> Slots() {
         std::vector<bool> shown;
         for (int i = 0; i < 5; ++i)
-            shown.push_back(Shown(root, "preliminaryContent/slot" + std::to_string(i)));
+            shown.push_back(Shown(root, "playerContainer/preliminaryContent/slot" + std::to_string(i)));
         return shown;
     }
 
@@ -110,8 +114,8 @@ TEST_F(ContestViewTest, TheVacantPlaceHidesItsLabelsAndTakesNoTouch) {
     PlayerList players = Opponents(2, 1);
     players[0]->name.clear();
     view->RestPlayer(players, 0, false);
-    EXPECT_TRUE(Shown(root, "preliminaryContent/slot0/lost"));
-    EXPECT_FALSE(Shown(root, "preliminaryContent/slot0/lableContainer"));
+    EXPECT_TRUE(Shown(root, "playerContainer/preliminaryContent/slot0/lost"));
+    EXPECT_FALSE(Shown(root, "playerContainer/preliminaryContent/slot0/lableContainer"));
     view->OnPlayerClick(0);
     EXPECT_FALSE(Shown(root, "playerTip"));
     view->OnPlayerClick(1);
@@ -144,7 +148,7 @@ TEST_F(ContestViewTest, EachOpponentStandsAsTheLordFigureOfItsSex) {
         players[0]->lord(c.lord);
         if (c.vacant) players[0]->name.clear();
         view->RestPlayer(players, 0, false);
-        GameObject* slot = root->FindChild("preliminaryContent/slot0");
+        GameObject* slot = root->FindChild("playerContainer/preliminaryContent/slot0");
         SCOPED_TRACE(c.shown + std::string(c.vacant ? " vacant" : ""));
         EXPECT_TRUE(Shown(slot, c.shown));
         EXPECT_FALSE(Shown(slot, c.hidden));
@@ -171,6 +175,34 @@ TEST_F(ContestViewTest, OnANotchedScreenTheStandingsFrameKeepsClearOnBothSides) 
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->leftAnchor.absolute, plain->leftAnchor.absolute + 60);
     EXPECT_EQ(frame->rightAnchor.absolute, plain->rightAnchor.absolute + 60);
+}
+
+TEST_F(ContestViewTest, TheFigureGroupSpansTheScreenByItsStagePicture) {
+    // A stage picture half the screen's width: the group doubles, figures and all.
+    const float screenWidth = Engine::UIRoot::ScreenSize().x;
+    const int pictureWidth = static_cast<int>(screenWidth) / 2;
+    UI::SetTemplateTextureSource([pictureWidth](const std::string& name) {
+        return name == "T_Contest_Stage" ? std::make_shared<Engine::Texture2D>(pictureWidth, 150) : nullptr;
+    });
+    std::string error;
+    GameObject* built = UI::BuildWindowTemplateFromJson(Source("ContestView"), &error);
+    UI::SetTemplateTextureSource(nullptr);
+    ASSERT_NE(built, nullptr) << error;
+    GameObject* window = Engine::Object::Instantiate(*built, nullptr);
+    window->SetActive(true);
+    auto* laid = window->GetComponent<ContestView>();
+    auto* picture = window->GetComponentAt<Engine::UITexture>("playerContainer/uiImage");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NE(picture->width(), pictureWidth) << "the template's own size differs from the picture's";
+    laid->resetData();
+    EXPECT_EQ(picture->width(), pictureWidth);
+    EXPECT_EQ(picture->height(), 150);
+    GameObject* container = window->FindChild("playerContainer");
+    EXPECT_FLOAT_EQ(container->LocalScale().x, 2.f);
+    EXPECT_FLOAT_EQ(container->LocalScale().y, 2.f);
+    EXPECT_FLOAT_EQ(container->LocalScale().z, 2.f);
+    EXPECT_EQ(container->GetComponent<Engine::UIWidget>()->width(), static_cast<int>(screenWidth));
+    EXPECT_TRUE(Shown(window, "playerContainer/preliminaryContent")) << "the stage still stands in the group";
 }
 
 TEST_F(ContestViewTest, AttackingWhileChallengesAreClosedShowsTheRefusal) {

@@ -13,6 +13,7 @@
 #include "tools/devserver/game/ItemBook.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Vek::DevServer {
 
@@ -63,24 +64,29 @@ bool KnownCrop(std::uint32_t crop) { return (crop & 0xFF) >= 1 && (crop & 0xFF) 
 FarmFields::FarmFields() {
     for (std::size_t i = 0; i < 7; ++i) fields_[i].open = true;
     // Field 1 grows armory that ripens early in a run.
-    fields_[1].crop = 2;
-    fields_[1].ripeAt = 1; // set from the first farm state's time
+    fields_[1].crop = 2; // its time is set from the first farm state's
 }
 
 template <class Record>
-void FarmFields::Fill(Record& info, std::uint32_t id, std::uint32_t now) const {
+void FarmFields::Fill(Record& info, std::uint32_t id, double now) const {
     const Field& field = fields_[id];
     info.farmid = id;
     info.exp = field.exp;
     info.level = field.level;
     info.type = field.open ? kUnlocked | field.crop : 0;
-    info.time = field.crop != 0 && field.ripeAt > now ? field.ripeAt - now : 0;
+    info.time = SecondsLeft(field, now);
     info.count = field.planted;
 }
 
-Reply FarmFields::Info(std::uint32_t now) {
+std::uint32_t FarmFields::SecondsLeft(const Field& field, double now) {
+    const double left = field.ripeAt - now;
+    return field.crop != 0 && left >= 1 ? static_cast<std::uint32_t>(std::ceil(left)) : 0;
+}
+
+Reply FarmFields::Info(double now) {
     std::lock_guard lock(mutex_);
-    if (fields_[1].ripeAt == 1) fields_[1].ripeAt = now + 20;
+    if (!earlyCropTimed_) fields_[1].ripeAt = now + 20;
+    earlyCropTimed_ = true;
     PB::S_Minion_FarmInfo_0x53A reply;
     for (std::uint32_t id = 0; id < kFields; ++id) Fill(reply.info.emplace_back(), id, now);
     reply.classcount = ClassCount();
@@ -93,7 +99,7 @@ bool FarmFields::CanPlant(std::uint32_t id, std::uint32_t crop) const {
     return field.open && field.crop == 0 && field.planted < kPlantingsPerDay;
 }
 
-void FarmFields::PlantOn(std::uint32_t id, std::uint32_t crop, std::uint32_t now) {
+void FarmFields::PlantOn(std::uint32_t id, std::uint32_t crop, double now) {
     Field& field = fields_[id];
     field.crop = crop;
     field.ripeAt = now + GrowSeconds(crop);
@@ -111,7 +117,7 @@ std::optional<Reply> FarmFields::Charge(ItemBook& items, const std::string& user
 }
 
 std::vector<Reply> FarmFields::Plant(ItemBook& items, const std::string& user, const Bytes& body,
-                                     std::uint32_t now) {
+                                     double now) {
     std::lock_guard lock(mutex_);
     const auto request = PB::DecodeAs<PB::C_Minion_FarmPlant_0x53B>(body);
     PB::S_Minion_FarmPlant_0x53B reply;
@@ -131,7 +137,7 @@ std::vector<Reply> FarmFields::Plant(ItemBook& items, const std::string& user, c
 }
 
 std::vector<Reply> FarmFields::PlantAll(ItemBook& items, const std::string& user, const Bytes& body,
-                                        std::uint32_t now) {
+                                        double now) {
     std::lock_guard lock(mutex_);
     const auto request = PB::DecodeAs<PB::C_Minion_FarmPlantAll_0x53E>(body);
     PB::S_Minion_FarmPlantAll_0x53E reply;
@@ -158,7 +164,7 @@ std::vector<Reply> FarmFields::PlantAll(ItemBook& items, const std::string& user
 }
 
 std::vector<Reply> FarmFields::Harvest(ItemBook& items, const std::string& user, const Bytes& body,
-                                       std::uint32_t now) {
+                                       double now) {
     std::lock_guard lock(mutex_);
     const auto request = PB::DecodeAs<PB::C_Minion_FarmHarvest_0x53C>(body);
     PB::S_Minion_FarmHarvest_0x53C reply;
@@ -167,10 +173,11 @@ std::vector<Reply> FarmFields::Harvest(ItemBook& items, const std::string& user,
     std::optional<Reply> paid;
     if (request && request->farmid < kFields) {
         Field& field = fields_[request->farmid];
-        const bool grown = field.crop != 0 && field.ripeAt <= now;
+        const std::uint32_t left = SecondsLeft(field, now);
+        const bool grown = field.crop != 0 && left == 0;
         // Finishing a growing crop at once is paid in gold first; too little gold refuses it.
         if (field.crop != 0 && !grown && request->immediate)
-            paid = items.Purchase(user, ItemBook::kGold, InstantGold(field.ripeAt - now), 0, 0);
+            paid = items.Purchase(user, ItemBook::kGold, InstantGold(left), 0, 0);
         if (grown || paid) {
             const Yield yield = YieldOf(field.crop, field.level);
             reply.items.push_back(YieldWord(yield));

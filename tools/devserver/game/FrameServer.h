@@ -154,6 +154,8 @@ public:
     // The server's clock (Unix seconds); the real clock when unset (0).
     void SetNow(std::uint32_t unixSeconds);
     std::uint32_t Now() const;
+    // The same clock to the microsecond (a set clock stands on its whole second).
+    double PreciseNow() const;
 
     RoleBook& Roles();
     // The users' inventories.

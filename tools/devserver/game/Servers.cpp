@@ -732,17 +732,20 @@ GameServer::GameServer()
         const auto request = PB::DecodeAs<PB::C_Manor_InstantUpLevel_0x154>(frame.body);
         return std::vector<Reply>{city->InstantUpLevel(request ? request->id : ~0u)};
     });
-    SetHandler(0x53A,
-               [this, city](const ClientFrame&) { return std::vector<Reply>{city->Farm().Info(Now())}; });
+    SetHandler(0x53A, [this, city](const ClientFrame&) {
+        return std::vector<Reply>{city->Farm().Info(PreciseNow())};
+    });
     SetHandler(0x53B, [this, city, logins](const ClientFrame& frame) {
-        return city->Farm().Plant(logins->items, logins->UserOn(frame.connection), frame.body, Now());
+        return city->Farm().Plant(logins->items, logins->UserOn(frame.connection), frame.body, PreciseNow());
     });
     SetHandler(0x53C, [this, city, logins](const ClientFrame& frame) {
-        return city->Farm().Harvest(logins->items, logins->UserOn(frame.connection), frame.body, Now());
+        return city->Farm().Harvest(logins->items, logins->UserOn(frame.connection), frame.body,
+                                    PreciseNow());
     });
     SetHandler(0x53D, [city](const ClientFrame& frame) { return city->Farm().LevelUp(frame.body); });
     SetHandler(0x53E, [this, city, logins](const ClientFrame& frame) {
-        return city->Farm().PlantAll(logins->items, logins->UserOn(frame.connection), frame.body, Now());
+        return city->Farm().PlantAll(logins->items, logins->UserOn(frame.connection), frame.body,
+                                     PreciseNow());
     });
     SetHandler(0x1056, Answer(logins, logins->items, &ItemBook::ChargeByVoucher));
     SetHandler(0x2A, Answer(logins, logins->events, &EventDesk::TakeVipGift));
@@ -1280,6 +1283,11 @@ std::uint32_t GameServer::Now() const {
     return static_cast<std::uint32_t>(
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count());
+}
+
+double GameServer::PreciseNow() const {
+    if (const std::uint32_t fixed = now_.load()) return fixed;
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 // Who is logged in on which chat connection, the stored voice messages and the

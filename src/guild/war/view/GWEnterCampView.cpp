@@ -15,6 +15,15 @@ void GWEnterCampView::Awake() {
     Window::Awake();
 }
 
+void GWEnterCampView::Hide() {
+    if (MenuId() != 0) {
+        Window::Hide();
+        return;
+    }
+    OnHide();
+    GetGameObject()->SetActive(false);
+}
+
 void GWEnterCampView::onEnterClick() {
     Hide();
     if (vo && views) views->OpenWith(kCampMenu, "setData", {vo});

@@ -1,6 +1,7 @@
 #pragma once
 // The small camp pop-up: the camp panel or the construction panel of the camp record
-// handed to it; without a record its buttons only close it.
+// handed to it; without a record its buttons only close it. Set in the camp map rather
+// than opened as a menu, hiding it puts its object away.
 
 #include "guild/war/model/GWRecords.h"
 #include "ui/framework/Window.h"
@@ -22,6 +23,7 @@ public:
     GuildWarViews* views = nullptr;
     std::shared_ptr<GWCampVO> vo;
 
+    void Hide() override;
     void onEnterClick();
     void onBuildClick();
 

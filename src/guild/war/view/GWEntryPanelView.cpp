@@ -38,6 +38,8 @@ void GWEntryPanelView::Awake() {
         self, "CloseButton", [this] { Hide(); }, this, "Hide");
     Guild::BindClick(
         self, "btn", [this] { onClickApply(); }, this, "onClickApply");
+    Guild::BindClick(
+        self, "ruleBtn", [this] { onClickRule(); }, this, "onClickRule");
     RegisterOperation("setData", [this](const UI::Parameters& args) {
         if (!args || args->empty()) return;
         if (auto* const* camp = std::any_cast<GuildWarCity*>(&(*args)[0])) setData(*camp);
@@ -95,6 +97,10 @@ void GWEntryPanelView::setBtn(bool isTrue, int colorId) {
 
 void GWEntryPanelView::onClickApply() {
     if (enabled_ && views && views->service) views->service->sendApply();
+}
+
+void GWEntryPanelView::onClickRule() {
+    if (views && views->openRule) views->openRule(kRulePage);
 }
 
 void GWEntryPanelView::Hide() {

@@ -15,6 +15,8 @@ class GuildWarCity;
 class GWEntryPanelView : public Engine::CloneableComponent<GWEntryPanelView, UI::Window> {
 public:
     static constexpr int kMenuId = 206;
+    // The guild war's page of the rule window.
+    static constexpr int kRulePage = 4;
     static constexpr int kClosedText = 206, kSignUpText = 207, kSignedUpText = 208;
     static constexpr int kApplyTimeConst = 481, kReadyTimeConst = 482, kBattleTimeConst = 483;
 
@@ -29,6 +31,7 @@ public:
     void openLabel();
     void setBtn(bool isTrue, int colorId);
     void onClickApply();
+    void onClickRule();
     void Hide() override;
     bool buttonEnabled() const { return enabled_; }
 

@@ -8,7 +8,9 @@
 #include "guild/war/model/GuildWarService.h"
 #include "guild/war/view/GuildWarMap.h"
 #include "guild/war/view/GuildWarViews.h"
+#include "net/PacketManager.h"
 #include "player/account/UserData.h"
+#include "proto/S_Guild_InfoChange_0x484.h"
 #include "proto/S_Guild_Info_0x481.h"
 #include "ui/text/DateTimeUtils.h"
 #include "ui/text/Localized.h"
@@ -82,14 +84,31 @@ void GWMainUIView::Awake() {
             if (views->confirm) views->confirm(436, [service] { service->sendAllDeploy(1); });
         },
         this, "setUnloadAllCamp");
+    if (views && views->Notched())
+        for (const char* report : {"readyReport", "honorWidget", "battleReport"})
+            GuildWarViews::ShiftSideways(self, report, kNotchShift);
     MView::Awake();
 }
 
 void GWMainUIView::OnDestroy() {
     destroyed = true;
+    HearGuild(false);
     if (views && views->service) views->service->Model().onSecond = nullptr;
     MView::OnDestroy();
 }
+
+void GWMainUIView::HearGuild(bool on) {
+    Core::PacketManager* packets = views && views->service ? views->service->packetManager : nullptr;
+    if (!packets || on == hearingGuild) return;
+    hearingGuild = on;
+    if (on)
+        packets->AddCallback<Core::PB::S_Guild_InfoChange_0x484>(
+            this, [this](const Core::PB::S_Guild_InfoChange_0x484& message) { OnGuildInfoChange(message); });
+    else
+        packets->RemoveCallback<Core::PB::S_Guild_InfoChange_0x484>(this);
+}
+
+void GWMainUIView::OnGuildInfoChange(const Core::PB::S_Guild_InfoChange_0x484&) { updateGuildInfo(); }
 
 void GWMainUIView::CheckNotice() {
     GuildWarService* service = views ? views->service : nullptr;
@@ -114,6 +133,7 @@ void GWMainUIView::initView() {
         SetShown(GetGameObject(), "noticeBtnObj/noticeRedPoint", !model.isOpenNotice);
     updateTime(static_cast<std::uint32_t>(std::max(model.lave_time, 0)));
     service->Model().onSecond = [this](std::uint32_t remaining) { updateTime(remaining); };
+    HearGuild(true);
     const Guild::GuildModel* guild = views->guildModel;
     if (guild && (guild->announceChange || (views->userData && views->userData->Account.treasureFlag == 1)))
         views->OpenMenu(kGuildMenu);

@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace Vek::Core::PB {
+class S_Guild_InfoChange_0x484;
+}
+
 namespace Vek::Module::GuildWar {
 
 struct GuildWarViews;
@@ -47,6 +51,8 @@ public:
     static constexpr int kNoticeMenu = 211, kGuildMenu = 100, kCardMenu = 213;
     // The real-name check's action for the announcement.
     static constexpr int kRealNameNotice = 1;
+    // How far the reports move in from a notched screen's left edge.
+    static constexpr float kNotchShift = 60.f;
 
     GWMainUIView() = default;
     GWMainUIView(const GWMainUIView& other) : CloneableComponent(other) {}
@@ -56,6 +62,7 @@ public:
     GuildWarMap* guildWarMap = nullptr;
     std::vector<int> buffIdList;
     bool destroyed = false;
+    bool hearingGuild = false;
 
     void initView();
     void updateGuildInfo();
@@ -70,10 +77,15 @@ public:
     void onAdviceClick();
     // The announcement window once for a new announcement.
     void CheckNotice();
+    // The guild's record changed (its level, experience or members): the guild block.
+    void OnGuildInfoChange(const Core::PB::S_Guild_InfoChange_0x484& message);
 
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    void HearGuild(bool on);
 };
 
 } // namespace Vek::Module::GuildWar

@@ -24,6 +24,8 @@ void GWNoticeView::Awake() {
         self, "CloseButton", [this] { Hide(); }, this, "Hide");
     Guild::BindClick(
         self, "announceBtn", [this] { sendAnnounce(); }, this, "sendAnnounce");
+    Guild::BindClick(
+        self, "ruleBtn", [this] { onRuleClick(); }, this, "onRuleClick");
     OnShow.Add([this] {
         // The bar marks the announcement as read.
         GWSignal::noticeSignal.Dispatch(false, true);
@@ -56,6 +58,10 @@ void GWNoticeView::ShowText() {
 
 void GWNoticeView::updateNotice(bool isTrue, bool) {
     if (isTrue) ShowText();
+}
+
+void GWNoticeView::onRuleClick() {
+    if (views && views->openRule) views->openRule(kRulePage);
 }
 
 void GWNoticeView::sendAnnounce() {

@@ -14,6 +14,7 @@ struct GuildWarViews;
 class GWNoticeView : public Engine::CloneableComponent<GWNoticeView, UI::Window> {
 public:
     static constexpr int kMenuId = 211;
+    static constexpr int kRulePage = 4;
     static constexpr std::uint32_t kEditingJob = 2;
 
     GWNoticeView() = default;
@@ -24,6 +25,7 @@ public:
 
     void updateNotice(bool isTrue, bool isMyself);
     void sendAnnounce();
+    void onRuleClick();
 
 protected:
     void Awake() override;

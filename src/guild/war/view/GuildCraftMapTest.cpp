@@ -26,7 +26,11 @@ void GuildCraftMapTest::Update() {
     Engine::GameObject* tiles = map ? map : self->FindChild("map");
     if (!tiles) return;
     const Engine::Vector3 at = self->LocalPosition(), offset = tiles->LocalPosition();
-    const Range range = RangeOf(at.x + offset.x, at.y + offset.y, width, height);
+    // The map is shown scaled (0.9 in the view, 0.7 in the deployment view): measured in
+    // the tiles' own units the window is that much wider and the map's offset longer.
+    const Engine::Vector3 scale = self->LocalScale();
+    const float sx = scale.x > 0.f ? scale.x : 1.f, sy = scale.y > 0.f ? scale.y : 1.f;
+    const Range range = RangeOf(at.x / sx + offset.x, at.y / sy + offset.y, width / sx, height / sy);
     for (std::size_t i = 0; i < tiles->ChildCount(); ++i) {
         Engine::GameObject* tile = tiles->Child(i);
         const bool on = range.Holds(static_cast<int>(i));

@@ -25,7 +25,8 @@ public:
     Engine::GameObject* map = nullptr;
     float width = 1280.f, height = 720.f;
 
-    // The tiles kept for a map offset (the component's and the map's positions added).
+    // The tiles kept for a map offset (the component's and the map's positions added) and
+    // a window size, both in the tiles' units.
     static Range RangeOf(float mapx, float mapy, float w, float h);
 
 protected:

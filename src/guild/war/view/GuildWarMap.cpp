@@ -1,8 +1,10 @@
 #include "guild/war/view/GuildWarMap.h"
 
+#include "core/CallUtil.h"
 #include "core/Debugger.h"
 #include "data/config/ConstVars.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "guild/view/GuildViewKit.h"
@@ -24,6 +26,8 @@ using Guild::SetShown;
 constexpr const char* kCitiesPath = "GWMapContainer/GWCities";
 // The camps whose fall moves the enemy half's view to the rear.
 constexpr int kFrontGates[] = {9, 14, 25, 30};
+constexpr const char* kClouds[] = {"smokeEffct/smoke1", "smokeEffct/smoke2", "smokeEffct/smoke3",
+                                   "smokeEffct/smoke4"};
 
 void SetBar(Engine::GameObject* root, const char* path, float value) {
     if (Engine::GameObject* bar = ChildAt(root, path))
@@ -42,6 +46,38 @@ void GuildWarMap::Awake() {
     MView::Awake();
 }
 
+void GuildWarMap::Start() {
+    MView::Start();
+    startPlayAnm(true);
+    if (views && views->Notched()) {
+        GuildWarViews::ShiftSideways(GetGameObject(), "toOurGuildBtn", kNotchShift);
+        GuildWarViews::ShiftSideways(GetGameObject(), "toEnemyGuildBtn", -kNotchShift);
+    }
+}
+
+void GuildWarMap::OnDestroy() {
+    CancelDelays();
+    MView::OnDestroy();
+}
+
+void GuildWarMap::CancelDelays() {
+    Core::CallUtil& calls = Core::CallUtil::Instance();
+    for (int* pending : {&_time1, &_time2, &raidClose_}) {
+        if (*pending != 0) calls.ClearTimeOut(*pending);
+        *pending = 0;
+    }
+}
+
+void GuildWarMap::PlayAnimation(const std::string& path, const char* clip) {
+    Engine::GameObject* target = ChildAt(GetGameObject(), path);
+    auto* animation = target ? target->GetComponent<Engine::Animation>() : nullptr;
+    if (!animation) return;
+    if (clip)
+        animation->Play(clip);
+    else
+        animation->Play();
+}
+
 GuildWarCity* GuildWarMap::City(int index) const {
     Engine::GameObject* city =
         ChildAt(GetGameObject(), std::string(kCitiesPath) + "/City" + std::to_string(index + 1));
@@ -49,6 +85,10 @@ GuildWarCity* GuildWarMap::City(int index) const {
 }
 
 void GuildWarMap::initMapData() {
+    PlayAnimation("anm");
+    // The window is kept between showings and always starts in the view mode, whatever
+    // mode it was left in.
+    ShowViewMode(views && views->service && views->service->isDeployUI);
     updatePosition();
     updatePath();
     AssignCityId();
@@ -62,13 +102,51 @@ void GuildWarMap::initMapData() {
 
 void GuildWarMap::onToOurGuild() {
     if (views && views->service) views->service->Model().isOurGuild = true;
-    playScale();
+    startPlayAnm(false);
 }
 
 void GuildWarMap::onToEnemyGuild() {
     if (views && views->service) views->service->Model().isOurGuild = false;
-    playScale();
+    startPlayAnm(false);
 }
+
+void GuildWarMap::startPlayAnm(bool firstTime) {
+    if (Engine::GameObject* clouds = ChildAt(GetGameObject(), "smokeEffct")) {
+        clouds->SetActive(true);
+        for (const char* cloud : kClouds) PlayAnimation(cloud, firstTime ? "yunOut" : "yun 1");
+    }
+    Core::CallUtil& calls = Core::CallUtil::Instance();
+    const Engine::Ref<GuildWarMap> self = this;
+    if (!firstTime) {
+        if (_time1 != 0) calls.ClearTimeOut(_time1);
+        _time1 = calls.SetTimeOut(
+            [self] {
+                if (!self) return;
+                self->_time1 = 0;
+                self->playScale();
+            },
+            kScaleDelay);
+    }
+    if (_time2 != 0) calls.ClearTimeOut(_time2);
+    _time2 = calls.SetTimeOut(
+        [self] {
+            if (!self) return;
+            self->_time2 = 0;
+            self->playSmokeOver();
+        },
+        kSmokeDelay);
+}
+
+void GuildWarMap::playSmokeOver() {
+    SetShown(GetGameObject(), "smokeEffct", false);
+    Core::CallUtil& calls = Core::CallUtil::Instance();
+    for (int* pending : {&_time1, &_time2}) {
+        if (*pending != 0) calls.ClearTimeOut(*pending);
+        *pending = 0;
+    }
+}
+
+void GuildWarMap::playDeployAnm() { PlayAnimation("deployAnm"); }
 
 void GuildWarMap::playScale() {
     GuildWarService* service = views ? views->service : nullptr;
@@ -84,14 +162,14 @@ void GuildWarMap::playScale() {
         mainUIView->updateCount();
         mainUIView->updateTime(static_cast<std::uint32_t>(service->Model().lave_time));
     }
+    PlayAnimation("anm");
 }
 
 void GuildWarMap::UIModelChange() {
     GuildWarService* service = views ? views->service : nullptr;
     if (!service) return;
     const bool deploy = service->isDeployUI;
-    if (Engine::GameObject* container = ChildAt(GetGameObject(), "GWMapContainer"))
-        container->SetLocalScale(deploy ? kDeployScale : kNormalScale);
+    ShowViewMode(deploy);
     if (deploy) {
         if (GuildWarCity* thirteenth = City(12))
             if (Engine::GameObject* raid = ChildAt(GetGameObject(), "tuxiEffect")) {
@@ -103,12 +181,17 @@ void GuildWarMap::UIModelChange() {
         CloseTuxiEffect();
     }
     for (int i = 0; i < kCities; ++i)
-        if (GuildWarCity* city = City(i)) {
-            SetShown(city->GetGameObject(), "city_name", !deploy);
+        if (GuildWarCity* city = City(i))
             if (GWCityEffect* marker = city->cityEffect()) marker->OnModelChange();
-        }
     for (int camp = 0; camp < kCities; ++camp) updatePlayerIcon(camp);
     updatePosition();
+}
+
+void GuildWarMap::ShowViewMode(bool deploy) {
+    if (Engine::GameObject* container = ChildAt(GetGameObject(), "GWMapContainer"))
+        container->SetLocalScale(deploy ? kDeployScale : kNormalScale);
+    for (int i = 0; i < kCities; ++i)
+        if (GuildWarCity* city = City(i)) SetShown(city->GetGameObject(), "city_name", !deploy);
 }
 
 void GuildWarMap::updatePath() {
@@ -135,6 +218,16 @@ void GuildWarMap::updateRaidPath() {
                 raid->SetLocalPosition({at.x + kRaidOffset.x, at.y + kRaidOffset.y, 0});
                 raid->SetActive(true);
             }
+            // The raid's mark shows for a moment only.
+            Core::CallUtil& calls = Core::CallUtil::Instance();
+            if (raidClose_ != 0) calls.ClearTimeOut(raidClose_);
+            raidClose_ = calls.SetTimeOut(
+                [self = Engine::Ref<GuildWarMap>(this)] {
+                    if (!self) return;
+                    self->raidClose_ = 0;
+                    self->CloseTuxiEffect();
+                },
+                kRaidShown);
         }
         model.raidId = 0;
     }

@@ -2,14 +2,15 @@
 // The camp map inside the guild-war window: lays out the 16 camp objects of the shown
 // half, derives from the model which camps can be attacked, which rewards are due, the
 // two sides' scores and the raid targets, shows both guilds' names and scores, and
-// switches between the own half and the enemy's, and between the view and the
-// deployment mode.
+// switches between the own half and the enemy's behind a pass of clouds, and between
+// the view and the deployment mode.
 
 #include "engine/scene/Vector.h"
 #include "guild/war/model/GWPathSearch.h"
 #include "ui/framework/MView.h"
 
 #include <array>
+#include <string>
 
 namespace Vek::Module::GuildWar {
 
@@ -26,6 +27,10 @@ public:
     static constexpr std::array<Engine::Vector3, 4> moveArr{
         {{535, 70, 0}, {528, -146, 0}, {290, -99, 0}, {24, -339, 0}}};
     static constexpr Engine::Vector3 kIconOffset{-40, 30, 0}, kRaidOffset{-16, -30, 0};
+    // A switch of halves: the map turns under the clouds, which then clear away.
+    static constexpr float kScaleDelay = 1.4f, kSmokeDelay = 1.8f, kRaidShown = 3.f;
+    // How far the switch buttons move in from a notched screen's edges.
+    static constexpr float kNotchShift = 60.f;
 
     GuildWarMap() = default;
     GuildWarMap(const GuildWarMap& other) : CloneableComponent(other) {}
@@ -37,7 +42,10 @@ public:
     void initMapData();
     void onToOurGuild();
     void onToEnemyGuild();
+    void startPlayAnm(bool firstTime);
+    void playSmokeOver();
     void playScale();
+    void playDeployAnm();
     void UIModelChange();
     void updatePath();
     void updateRaidPath();
@@ -58,10 +66,17 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 
 private:
     void guildInfo(int redScores, int blueScores);
     void PlaceIcon(const char* icon, int first, int last, int ownCamp);
+    void PlayAnimation(const std::string& path, const char* clip = nullptr);
+    // The map's scale and the camps' name plates of the view or the deployment mode.
+    void ShowViewMode(bool deploy);
+    void CancelDelays();
+    int _time1 = 0, _time2 = 0, raidClose_ = 0;
     GWPathSearch search_;
     bool firstTime = true;
 };

@@ -78,6 +78,9 @@ void GuildWarPanelView::StartWar() {
         }
     });
     Listen(GWSignal::stateSignal, [this](int state) { OnState(state); });
+    Listen(GWSignal::depolyAnmSignal, [this] {
+        if (GuildWarMap* m = map()) m->playDeployAnm();
+    });
     Listen(GWSignal::countSignal, [this] {
         if (GWMainUIView* b = mainUIView()) b->updateCount();
     });

@@ -18,6 +18,9 @@
 namespace Vek::Core {
 class UserData;
 }
+namespace Vek::Engine {
+class GameObject;
+}
 namespace Vek::Module::Guild {
 class GuildModel;
 }
@@ -47,6 +50,10 @@ struct GuildWarViews {
     std::function<void(std::uint32_t replayId)> requestReplay;
     // Opens the real-name verification when the action needs it first; true when it did.
     std::function<bool(int action)> realNameGate;
+    // A rule page of the rule window.
+    std::function<void(int page)> openRule;
+    // Whether the screen has a notch that the side buttons and reports must clear.
+    std::function<bool()> notchedScreen;
     // The item-get window (menu 80) with (item id, count) pairs.
     std::function<void(std::vector<std::pair<int, int>> items)> showItemPairs;
 
@@ -57,6 +64,10 @@ struct GuildWarViews {
     void Sysmsg(int id) const {
         if (showSysmsg) showSysmsg(id);
     }
+    bool Notched() const { return notchedScreen && notchedScreen(); }
+    // Moves a widget below `root` sideways by `units`: its left and right anchors when
+    // it is anchored, else its position.
+    static void ShiftSideways(Engine::GameObject* root, const char* path, float units);
 
     static GuildWarViews* current;
     static GuildWarViews& Shared();

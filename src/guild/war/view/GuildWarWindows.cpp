@@ -18,6 +18,8 @@
 #include "guild/war/view/GWRewardPanel.h"
 #include "guild/war/view/GuildCraftMapTest.h"
 #include "guild/war/view/GuildWarCity.h"
+#include "guild/war/view/GuildWarDrag.h"
+#include "guild/war/view/GuildWarManager.h"
 #include "guild/war/view/GuildWarMap.h"
 #include "guild/war/view/GuildWarPanelView.h"
 #include "ui/template/TemplateComponents.h"
@@ -50,6 +52,8 @@ void RegisterGuildWarTemplateComponents() {
     UI::RegisterTemplateComponent<GWRepalyList>("Vek.Module.GuildWar.GWRepalyList");
     UI::RegisterTemplateComponent<GWReplayCell>("Vek.Module.GuildWar.GWReplayCell");
     UI::RegisterTemplateComponent<GWEnterCampView>("Vek.Module.GuildWar.GWEnterCampView");
+    UI::RegisterTemplateComponent<GuildWarDrag>("Vek.Module.GuildWar.GuildWarDrag");
+    UI::RegisterTemplateComponent<GuildWarManager>("Vek.Module.GuildWar.GuildWarManager");
     UI::RegisterTemplateComponent<GWDeployPanelView>("Vek.Module.GuildWar.GWDeployPanelView");
     UI::RegisterTemplateComponent<GWDeployCell>("Vek.Module.GuildWar.GWDeployCell");
     UI::RegisterTemplateComponent<GWBuildView>("Vek.Module.GuildWar.GWBuildView");
