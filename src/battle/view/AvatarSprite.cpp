@@ -62,6 +62,9 @@ void AvatarSprite::Awake() {
         completeListener_ = spriteAnimation->OnActionComplete.AddListener(
             [this](const std::string& name) { ActionComplete(name); });
         listenedAnimation_ = spriteAnimation;
+        // Looks given while the figure still slept (a figure made under a hidden parent)
+        // draw from their sheet once it wakes.
+        if (avatarData) spriteAnimation->sheet = avatarData->sheet;
     }
     // The return from a hit is the figure's own, subscribed once.
     OnActionComplete.AddListener([this](const std::string& name) {

@@ -94,10 +94,6 @@ void NationWarFactory::OnLoadFromServerFinished() {
     });
 }
 
-std::shared_ptr<Battle::AvatarData> NationWarFactory::PlayerLooks(const NationWarPlayerVO& playerVO) const {
-    return Looks(&NationWarBundle::nationPlayerAvatars, playerVO.comPlayer ? playerVO.comPlayer->sex : 0);
-}
-
 void NationWarFactory::Build() {
     LoadAssetAvatar();
     StartRoutine(OnLoadingFinished());
@@ -105,6 +101,10 @@ void NationWarFactory::Build() {
 
 std::shared_ptr<Battle::AvatarData> NationWarFactory::Looks(ListOfLooks list, long long index) const {
     return world && world->bundle ? NationWarBundle::At((*world->bundle).*list, index) : nullptr;
+}
+
+std::shared_ptr<Battle::AvatarData> NationWarFactory::PlayerLooks(const NationWarPlayerVO& playerVO) const {
+    return Looks(&NationWarBundle::nationPlayerAvatars, playerVO.comPlayer ? playerVO.comPlayer->sex : 0);
 }
 
 Engine::GameObject* NationWarFactory::CreateNaitonWarMap() {

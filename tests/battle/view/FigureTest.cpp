@@ -95,6 +95,18 @@ TEST(AvatarClipTable, FacingsPickTheirClipHalvesToEvenAndAFullTurnWraps) {
     EXPECT_EQ(four.GetSpriteAnimationClip(500.0f), nullptr);
 }
 
+TEST(FigureLooks, LooksGivenBeforeTheFigureWokeDrawFromTheirSheetOnceItWakes) {
+    Engine::Scene scene;
+    Engine::GameObject* hidden = Engine::GameObject::Create("hiddenPanel");
+    hidden->SetActive(false);
+    AvatarSprite* figure = AvatarSprite::MakeFigure(*Engine::GameObject::Create("lord", hidden), 30);
+    auto looks = std::make_shared<AvatarData>("lordLooks");
+    looks->sheet = std::make_shared<Engine::UIAtlas>();
+    figure->ChangeAvatar(looks);
+    hidden->SetActive(true);
+    EXPECT_EQ(figure->body->GetComponent<SpriteAnimation>()->sheet, looks->sheet);
+}
+
 TEST_F(FigureTest, FacingChoosesTheClipAndMirrorsTheLeftSide) {
     Face(90.0f);
     Frame();
