@@ -193,6 +193,8 @@ void AvatarSprite::NoClip() {
 }
 
 void AvatarSprite::ChangeAvatar(std::shared_ptr<AvatarData> data) {
+    // The shown action points into the looks it came from, which may go with them.
+    avatarAction = nullptr;
     avatarData = std::move(data);
     if (spriteAnimation != nullptr && avatarData) spriteAnimation->sheet = avatarData->sheet;
     isDirty = true;

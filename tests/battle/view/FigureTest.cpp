@@ -118,6 +118,17 @@ TEST_F(FigureTest, FacingChoosesTheClipAndMirrorsTheLeftSide) {
     EXPECT_TRUE(renderer->flipX);
 }
 
+TEST_F(FigureTest, NewLooksForTheSameActionShowTheirOwnClipWhenTheOldLooksAreGone) {
+    Frame();
+    auto looks = std::make_shared<AvatarData>("newLooks");
+    looks->avatarActions = {Action("idle", 2, 5, true)};
+    data.reset();  // the figure held the last reference to the old looks
+    figure->ChangeAvatar(looks);
+    Frame();
+    ASSERT_NE(player->Clip(), nullptr);
+    EXPECT_EQ(player->Clip()->frames.size(), 5u);
+}
+
 TEST_F(FigureTest, ATurnKeepsTheFrameIndexAndANewActionRestarts) {
     Face(90.0f);
     Frame();
