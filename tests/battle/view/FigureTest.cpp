@@ -122,7 +122,7 @@ TEST_F(FigureTest, NewLooksForTheSameActionShowTheirOwnClipWhenTheOldLooksAreGon
     Frame();
     auto looks = std::make_shared<AvatarData>("newLooks");
     looks->avatarActions = {Action("idle", 2, 5, true)};
-    data.reset();  // the figure held the last reference to the old looks
+    data.reset(); // the figure held the last reference to the old looks
     figure->ChangeAvatar(looks);
     Frame();
     ASSERT_NE(player->Clip(), nullptr);
