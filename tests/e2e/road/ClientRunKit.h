@@ -66,6 +66,17 @@ inline std::string WriteScript(const std::string& name, const std::string& text)
 }
 
 // True when `expected` appears in `states` in this order, one right after the other.
+// Into play, then the HUD's guild button: the camp map opens with the guild's announcement,
+// new to this device, over it; the announcement is closed.
+inline const std::string kToGuildCampMap =
+    "wait-state 17\n"
+    "wait 1\n"
+    "click Menu100\n"
+    "expect-shown GuildMain\n"
+    "wait 0.5\n"
+    "click GuildMain/CloseButton\n"
+    "expect-gone GuildMain\n";
+
 inline bool Contains(const std::vector<int>& states, const std::vector<int>& expected) {
     return std::search(states.begin(), states.end(), expected.begin(), expected.end()) != states.end();
 }

@@ -31,13 +31,7 @@ protected:
     }
     // The script's steps from the login to the clash's entry window.
     static std::string ToEntry() {
-        return "wait-state 17\n"
-               "wait 1\n"
-               "click Menu100\n"
-               "expect-shown GuildMain\n"
-               "wait 0.5\n"
-               "click GuildMain/CloseButton\n"
-               "expect-gone GuildMain\n"
+        return kToGuildCampMap +
                "wait 0.5\n"
                "click GuildWarMain/map/GWMapContainer/GWCities/City10/btn\n"
                "expect-shown GuildPldEntry/EnterBtn\n";

@@ -56,81 +56,74 @@ TEST_F(GuildWarCampRoadTest, TheLeaderDeploysAMemberAndThenAttacksAnEnemyDefende
     const std::string cloudsShot = kBuild + "/tests/e2e/road/guild-war-clouds.png";
     for (const std::string& picture : {shot, enemyShot, cloudsShot}) std::filesystem::remove(picture);
     const std::string cities = "GuildWarMain/map/GWMapContainer/GWCities/";
-    const std::string script =
-        WriteScript("guild-war-camp",
-                    "wait-state 17\n"
-                    "wait 1\n"
-                    "click Menu100\n"
-                    "expect-shown GuildMain\n"
-                    "wait 0.5\n"
-                    "click GuildMain/CloseButton\n"
-                    "expect-gone GuildMain\n"
-                    "click GuildWarMain/mainUIView/modelEntryBtn\n"
-                    "expect-shown GuildWarMain/mainUIView/modelExitBtn\n"
-                    "wait 0.5\n"
-                    // Camp 3 has nobody on it yet: its first position opens the deployment panel.
-                    "click " +
-                        cities +
-                        "City3/btn\n"
-                        "expect-shown GuildWarCamp/players/Player0/shadow\n"
-                        "click GuildWarCamp/players/Player0\n"
-                        // The free members first (the lord, then Bramble, who guards a front camp),
-                        // then those already in the rear.
-                        "expect-shown GuildWarDeploy/rows/Row1/btn/btn0\n"
-                        "expect-text GuildWarDeploy/rows/Row1/battle_label 39000\n"
-                        "expect-shown GuildWarDeploy/rows/Row3/btn/btn1\n"
-                        "click GuildWarDeploy/rows/Row1/btn\n"
-                        "expect-gone GuildWarDeploy\n"
-                        "expect-text GuildWarCamp/players/Player0/nameLabel Bramble\n"
-                        "expect-gone GuildWarCamp/players/Player0/shadow\n"
-                        "wait 0.3\n"
-                        "screenshot " +
-                        shot +
-                        "\n"
-                        "wait 0.5\n"
-                        "click GuildWarCamp/CloseButton\n"
-                        "expect-gone GuildWarCamp\n"
-                        "wait 0.5\n"
-                        // Leaving the map starts the battle; the next entry is a full one.
-                        "click GuildWarMain/CloseButton\n"
-                        "expect-gone GuildWarMain\n"
-                        "wait 1\n"
-                        "click Menu100\n"
-                        "expect-shown GuildWarMain/map/toEnemyGuildBtn\n"
-                        // The kept window starts out of the deployment mode.
-                        "expect-gone GuildWarMain/mainUIView/BottomObject/allDeployBtn\n"
-                        "click GuildWarMain/map/toEnemyGuildBtn\n"
-                        // The map turns to the enemy half behind a pass of clouds.
-                        "expect-shown GuildWarMain/map/smokeEffct\n"
-                        "wait 0.4\n"
-                        "screenshot " +
-                        cloudsShot +
-                        "\n"
-                        "wait 1.6\n"
-                        "expect-gone GuildWarMain/map/smokeEffct\n"
-                        "expect-shown " +
-                        cities +
-                        "City14/effect/sword\n"
-                        "click " +
-                        cities +
-                        "City14/btn\n"
-                        "expect-text GuildWarCamp/players/Player0/nameLabel Tide240\n"
-                        "expect-shown GuildWarCamp/players/Player3/platform/dark\n"
-                        "expect-shown GuildWarCamp/players/Player0/platform/light\n"
-                        "wait 0.6\n"
-                        "screenshot " +
-                        enemyShot +
-                        "\n"
-                        "click GuildWarCamp/players/Player0\n"
-                        "expect-shown GuildWarPlayer/btn\n"
-                        "click GuildWarPlayer/btn\n"
-                        "expect-shown BattleUI/Wave\n"
-                        "expect-shown BattleResult/Close\n"
-                        "click BattleResult/Close\n"
-                        "expect-gone BattleUI/Wave\n"
-                        "expect-gone GuildWarPlayer\n"
-                        "expect-shown GuildWarMain\n"
-                        "wait 0.3\n");
+    const std::string script = WriteScript(
+        "guild-war-camp", kToGuildCampMap +
+                              "click GuildWarMain/mainUIView/modelEntryBtn\n"
+                              "expect-shown GuildWarMain/mainUIView/modelExitBtn\n"
+                              "wait 0.5\n"
+                              // Camp 3 has nobody on it yet: its first position opens the deployment panel.
+                              "click " +
+                              cities +
+                              "City3/btn\n"
+                              "expect-shown GuildWarCamp/players/Player0/shadow\n"
+                              "click GuildWarCamp/players/Player0\n"
+                              // The free members first (the lord, then Bramble, who guards a front camp),
+                              // then those already in the rear.
+                              "expect-shown GuildWarDeploy/rows/Row1/btn/btn0\n"
+                              "expect-text GuildWarDeploy/rows/Row1/battle_label 39000\n"
+                              "expect-shown GuildWarDeploy/rows/Row3/btn/btn1\n"
+                              "click GuildWarDeploy/rows/Row1/btn\n"
+                              "expect-gone GuildWarDeploy\n"
+                              "expect-text GuildWarCamp/players/Player0/nameLabel Bramble\n"
+                              "expect-gone GuildWarCamp/players/Player0/shadow\n"
+                              "wait 0.3\n"
+                              "screenshot " +
+                              shot +
+                              "\n"
+                              "wait 0.5\n"
+                              "click GuildWarCamp/CloseButton\n"
+                              "expect-gone GuildWarCamp\n"
+                              "wait 0.5\n"
+                              // Leaving the map starts the battle; the next entry is a full one.
+                              "click GuildWarMain/CloseButton\n"
+                              "expect-gone GuildWarMain\n"
+                              "wait 1\n"
+                              "click Menu100\n"
+                              "expect-shown GuildWarMain/map/toEnemyGuildBtn\n"
+                              // The kept window starts out of the deployment mode.
+                              "expect-gone GuildWarMain/mainUIView/BottomObject/allDeployBtn\n"
+                              "click GuildWarMain/map/toEnemyGuildBtn\n"
+                              // The map turns to the enemy half behind a pass of clouds.
+                              "expect-shown GuildWarMain/map/smokeEffct\n"
+                              "wait 0.4\n"
+                              "screenshot " +
+                              cloudsShot +
+                              "\n"
+                              "wait 1.6\n"
+                              "expect-gone GuildWarMain/map/smokeEffct\n"
+                              "expect-shown " +
+                              cities +
+                              "City14/effect/sword\n"
+                              "click " +
+                              cities +
+                              "City14/btn\n"
+                              "expect-text GuildWarCamp/players/Player0/nameLabel Tide240\n"
+                              "expect-shown GuildWarCamp/players/Player3/platform/dark\n"
+                              "expect-shown GuildWarCamp/players/Player0/platform/light\n"
+                              "wait 0.6\n"
+                              "screenshot " +
+                              enemyShot +
+                              "\n"
+                              "click GuildWarCamp/players/Player0\n"
+                              "expect-shown GuildWarPlayer/btn\n"
+                              "click GuildWarPlayer/btn\n"
+                              "expect-shown BattleUI/Wave\n"
+                              "expect-shown BattleResult/Close\n"
+                              "click BattleResult/Close\n"
+                              "expect-gone BattleUI/Wave\n"
+                              "expect-gone GuildWarPlayer\n"
+                              "expect-shown GuildWarMain\n"
+                              "wait 0.3\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-war-camp");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -170,19 +163,13 @@ TEST_F(GuildWarCampRoadTest, AtTheEndAHeldOwnCampsRewardIsClaimedFromTheMap) {
     ASSERT_FALSE(game.GuildWar().CampSet(*leader, PB::Encode(set)).empty());
     game.GuildWar().SetPhase(GuildBook::kDemoGuild, 4);
     game.GuildWar().SetPhase(GuildBook::kDemoGuild, 5);
-    const std::string script = WriteScript("guild-war-reward",
-                                           "wait-state 17\n"
-                                           "wait 1\n"
-                                           "click Menu100\n"
-                                           "expect-shown GuildMain\n"
-                                           "wait 0.5\n"
-                                           "click GuildMain/CloseButton\n"
-                                           "expect-gone GuildMain\n"
-                                           "wait 1\n"
-                                           "click GuildWarMain/map/GWMapContainer/GWCities/City1/btn\n"
-                                           "expect-shown ItemGetView/Confirm\n"
-                                           "click ItemGetView/Confirm\n"
-                                           "wait 0.5\n");
+    const std::string script =
+        WriteScript("guild-war-reward", kToGuildCampMap +
+                                            "wait 1\n"
+                                            "click GuildWarMain/map/GWMapContainer/GWCities/City1/btn\n"
+                                            "expect-shown ItemGetView/Confirm\n"
+                                            "click ItemGetView/Confirm\n"
+                                            "wait 0.5\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-war-reward");
     ASSERT_EQ(run.exitCode, 0) << run.output;

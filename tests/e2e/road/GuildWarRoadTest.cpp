@@ -97,21 +97,15 @@ TEST_F(GuildWarRoadTest, TheDemoLeaderOpensTheCampMapAndSignsTheGuildUp) {
 TEST_F(GuildWarRoadTest, TheSignUpWindowShowsTheGuildWarsRules) {
     const std::string shot = kBuild + "/tests/e2e/road/guild-war-rule.png";
     std::filesystem::remove(shot);
-    const std::string script = WriteScript("guild-war-rule",
-                                           "wait-state 17\n"
-                                           "wait 1\n"
-                                           "click Menu100\n"
-                                           "expect-shown GuildMain\n"
-                                           "wait 0.5\n"
-                                           "click GuildMain/CloseButton\n"
-                                           "expect-gone GuildMain\n"
-                                           "wait 1.5\n"
-                                           "click GuildWarMain/map/GWMapContainer/GWCities/City9/btn\n"
-                                           "click GuildWarEntry/ruleBtn\n"
-                                           "expect-text RulePanel/Title Guild war\n"
-                                           "wait 0.3\n"
-                                           "screenshot " +
-                                               shot + "\n");
+    const std::string script =
+        WriteScript("guild-war-rule", kToGuildCampMap +
+                                          "wait 1.5\n"
+                                          "click GuildWarMain/map/GWMapContainer/GWCities/City9/btn\n"
+                                          "click GuildWarEntry/ruleBtn\n"
+                                          "expect-text RulePanel/Title Guild war\n"
+                                          "wait 0.3\n"
+                                          "screenshot " +
+                                          shot + "\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-war-rule");
     ASSERT_EQ(run.exitCode, 0) << run.output;
