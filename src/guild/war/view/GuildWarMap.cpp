@@ -115,26 +115,21 @@ void GuildWarMap::startPlayAnm(bool firstTime) {
         clouds->SetActive(true);
         for (const char* cloud : kClouds) PlayAnimation(cloud, firstTime ? "yunOut" : "yun 1");
     }
+    if (!firstTime) Delay(&GuildWarMap::_time1, kScaleDelay, &GuildWarMap::playScale);
+    Delay(&GuildWarMap::_time2, kSmokeDelay, &GuildWarMap::playSmokeOver);
+}
+
+void GuildWarMap::Delay(int GuildWarMap::*pending, float seconds, void (GuildWarMap::*step)()) {
     Core::CallUtil& calls = Core::CallUtil::Instance();
-    const Engine::Ref<GuildWarMap> self = this;
-    if (!firstTime) {
-        if (_time1 != 0) calls.ClearTimeOut(_time1);
-        _time1 = calls.SetTimeOut(
-            [self] {
-                if (!self) return;
-                self->_time1 = 0;
-                self->playScale();
-            },
-            kScaleDelay);
-    }
-    if (_time2 != 0) calls.ClearTimeOut(_time2);
-    _time2 = calls.SetTimeOut(
-        [self] {
-            if (!self) return;
-            self->_time2 = 0;
-            self->playSmokeOver();
+    if (this->*pending != 0) calls.ClearTimeOut(this->*pending);
+    this->*pending = calls.SetTimeOut(
+        [self = Engine::Ref<GuildWarMap>(this), pending, step] {
+            GuildWarMap* map = self.Get();
+            if (!map) return;
+            map->*pending = 0;
+            (map->*step)();
         },
-        kSmokeDelay);
+        seconds);
 }
 
 void GuildWarMap::playSmokeOver() {
@@ -219,15 +214,7 @@ void GuildWarMap::updateRaidPath() {
                 raid->SetActive(true);
             }
             // The raid's mark shows for a moment only.
-            Core::CallUtil& calls = Core::CallUtil::Instance();
-            if (raidClose_ != 0) calls.ClearTimeOut(raidClose_);
-            raidClose_ = calls.SetTimeOut(
-                [self = Engine::Ref<GuildWarMap>(this)] {
-                    if (!self) return;
-                    self->raidClose_ = 0;
-                    self->CloseTuxiEffect();
-                },
-                kRaidShown);
+            Delay(&GuildWarMap::raidClose_, kRaidShown, &GuildWarMap::CloseTuxiEffect);
         }
         model.raidId = 0;
     }

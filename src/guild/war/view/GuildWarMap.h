@@ -76,6 +76,9 @@ private:
     // The map's scale and the camps' name plates of the view or the deployment mode.
     void ShowViewMode(bool deploy);
     void CancelDelays();
+    // Runs one of the map's delayed steps after a while, dropping the one still pending in
+    // its handle; the handle is cleared when the step runs.
+    void Delay(int GuildWarMap::*pending, float seconds, void (GuildWarMap::*step)());
     int _time1 = 0, _time2 = 0, raidClose_ = 0;
     GWPathSearch search_;
     bool firstTime = true;
