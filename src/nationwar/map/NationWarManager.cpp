@@ -130,14 +130,6 @@ Engine::Component* MakeBNPC(Engine::GameObject& node, const UI::TemplateTexts& t
     return group;
 }
 
-// An effect container's render queue, its children's renderers included when asked.
-Engine::Component* MakeRenderQueue(Engine::GameObject& node, const UI::TemplateTexts& texts) {
-    auto* order = node.AddComponent<Widgets::SetRenderQueue>();
-    order->isIncludeChildren = Number(texts, "isIncludeChildren") != 0;
-    if (texts.count("renderQueue")) order->renderQueue = Number(texts, "renderQueue");
-    return order;
-}
-
 // A marching road between two cities ("StartCity", "EndCity").
 Engine::Component* MakeRoad(Engine::GameObject& node, const UI::TemplateTexts& texts) {
     auto* road = node.AddComponent<NationWarRoad>();
@@ -414,8 +406,7 @@ void RegisterNationWarTemplateComponents() {
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.MapCell", &MakeMapCell);
     UI::RegisterTemplateComponentWithTexts("Vek.Module.NationWar.NationwarFlag", &MakeFlag);
     UI::RegisterTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
-    if (UI::FindTemplateComponent("Vek.Module.Widgets.SetRenderQueue") == nullptr)
-        UI::RegisterTemplateComponentWithTexts("Vek.Module.Widgets.SetRenderQueue", &MakeRenderQueue);
+    Widgets::RegisterRenderQueueTemplate();
     UI::RegisterTemplateComponent<NationWarCallOnCityView>("Vek.Module.NationWar.NationWarCallOnCityView");
     UI::RegisterTemplateComponent<NationWarDefeatView>("Vek.Module.NationWar.NationWarDefeatView");
     UI::RegisterTemplateComponent<BuyFoodView>("Vek.Module.NationWar.BuyFoodView");

@@ -5,6 +5,9 @@
 #include "engine/ui/Renderer.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "ui/template/TemplateComponents.h"
+
+#include <cstdlib>
 
 namespace Vek::Module::Widgets {
 
@@ -68,6 +71,21 @@ void TraceRenderQueue::UpdateRenderQueue() {
     SetRenderQueue* target = renderQ.Get();
     const int queue = texture ? texture->drawCallRenderQueue() : -1;
     if (target && queue >= 0) target->renderQueue = queue;
+}
+
+void RegisterRenderQueueTemplate() {
+    UI::RegisterTemplateComponentWithTexts(
+        "Vek.Module.Widgets.SetRenderQueue",
+        [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
+            auto* order = node.AddComponent<SetRenderQueue>();
+            const auto number = [&texts](const char* key, int fallback) {
+                const auto found = texts.find(key);
+                return found == texts.end() ? fallback : std::atoi(found->second.c_str());
+            };
+            order->isIncludeChildren = number("isIncludeChildren", 0) != 0;
+            order->renderQueue = number("renderQueue", order->renderQueue);
+            return order;
+        });
 }
 
 } // namespace Vek::Module::Widgets

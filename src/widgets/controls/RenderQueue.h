@@ -61,4 +61,8 @@ private:
     bool renderQSought_ = false;
 };
 
+// "Vek.Module.Widgets.SetRenderQueue" on window templates, with its "isIncludeChildren" and
+// "renderQueue" texts.
+void RegisterRenderQueueTemplate();
+
 } // namespace Vek::Module::Widgets
