@@ -229,16 +229,17 @@ void NationWarMap::Step(float seconds) {
     }
 }
 
+DragMessage* NationWarMap::DragFlag() const {
+    return world && world->dragLayer ? world->dragLayer->GetComponent<DragMessage>() : nullptr;
+}
+
 bool NationWarMap::isDrag() const {
-    const DragMessage* drag =
-        world && world->dragLayer ? world->dragLayer->GetComponent<DragMessage>() : nullptr;
+    const DragMessage* drag = DragFlag();
     return drag && drag->isDrag;
 }
 
 void NationWarMap::isDrag(bool dragged) {
-    if (DragMessage* drag =
-            world && world->dragLayer ? world->dragLayer->GetComponent<DragMessage>() : nullptr)
-        drag->isDrag = dragged;
+    if (DragMessage* drag = DragFlag()) drag->isDrag = dragged;
 }
 
 void NationWarMap::FollowDrag() {

@@ -17,6 +17,7 @@ class GameObject;
 
 namespace Vek::Module::NationWar {
 
+class DragMessage;
 class MapCell;
 class NationWar;
 class NationWarCity;
@@ -93,6 +94,7 @@ protected:
 
 private:
     Engine::Vector3 Position() const;
+    DragMessage* DragFlag() const;
     // The cell window has been worked out once, so the units can be culled by it.
     bool windowKnown_ = false;
 };
