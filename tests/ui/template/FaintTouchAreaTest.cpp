@@ -1,12 +1,14 @@
 // A widget passes its alpha on to the widgets below it, so a nearly transparent sprite
-// that only marks a touch area hides whatever is placed inside it. The shipped windows
-// keep such areas as plain widgets, which draw nothing and leave their contents seen.
+// that only marks a touch area hides whatever is placed inside it, and a fully
+// transparent one hides its contents until code fades it in. The shipped windows keep
+// such areas and holders as plain widgets, which draw nothing and leave their contents seen.
 
 #include "TemplateTestSupport.h"
 
 #include "ui/template/WindowTemplateBuilder.h"
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
 namespace Vek::Module::UI::Testing {
@@ -14,6 +16,10 @@ namespace {
 
 // Below this a widget is invisible on screen; alpha 0 itself is the start of a fade-in.
 constexpr float kFaintTouchAreaAlpha = 0.02f;
+
+// Holders shipped at alpha 0 that code fades in, each with the code that raises it.
+// None of the shipped windows needs one today.
+const std::set<std::string> kFadedInHolders = {};
 
 std::string PathBelow(const Engine::GameObject& object, const Engine::GameObject& root) {
     std::string path = root.Name();
@@ -31,9 +37,8 @@ const Engine::UIWidget* FaintWidgetAbove(const Engine::UIWidget& widget) {
     return nullptr;
 }
 
-using FaintTouchAreaTest = SceneTest;
-
-TEST_F(FaintTouchAreaTest, NoShippedWindowHidesVisibleWidgetsInsideAFaintOne) {
+// Builds every shipped window template and hands each (with its file name) to `check`.
+void ForEachShippedWindow(const std::function<void(const std::string&, const Engine::GameObject&)>& check) {
     const std::filesystem::path windows =
         std::filesystem::path(VEK_SOURCE_DIR) / "content" / "ui" / "windows";
     int built = 0;
@@ -47,18 +52,40 @@ TEST_F(FaintTouchAreaTest, NoShippedWindowHidesVisibleWidgetsInsideAFaintOne) {
         Engine::GameObject* root = BuildWindowTemplateFromJson(text.str(), &error);
         ASSERT_NE(root, nullptr) << entry.path() << ": " << error;
         ++built;
-        std::set<const Engine::UIWidget*> reported;
-        for (const Engine::UIWidget* widget : root->GetComponentsInChildren<Engine::UIWidget>(true)) {
-            if (widget->color.a < 0.5f) continue;
-            const Engine::UIWidget* faint = FaintWidgetAbove(*widget);
-            if (faint && reported.insert(faint).second)
-                ADD_FAILURE() << entry.path().filename().string() << ": "
-                              << PathBelow(*faint->GetGameObject(), *root) << " (alpha " << faint->color.a
-                              << ") hides " << PathBelow(*widget->GetGameObject(), *root);
-        }
+        check(entry.path().filename().string(), *root);
         Engine::Object::DestroyImmediate(root);
     }
     EXPECT_GT(built, 0) << "no window template under " << windows;
+}
+
+using FaintTouchAreaTest = SceneTest;
+
+TEST_F(FaintTouchAreaTest, NoShippedWindowHidesVisibleWidgetsInsideAFaintOne) {
+    ForEachShippedWindow([](const std::string& file, const Engine::GameObject& root) {
+        std::set<const Engine::UIWidget*> reported;
+        for (const Engine::UIWidget* widget : root.GetComponentsInChildren<Engine::UIWidget>(true)) {
+            if (widget->color.a < 0.5f) continue;
+            const Engine::UIWidget* faint = FaintWidgetAbove(*widget);
+            if (faint && reported.insert(faint).second)
+                ADD_FAILURE() << file << ": " << PathBelow(*faint->GetGameObject(), root) << " (alpha "
+                              << faint->color.a << ") hides " << PathBelow(*widget->GetGameObject(), root);
+        }
+    });
+}
+
+// Children of a transparent widget are drawn transparent too, whether the template shows
+// them or code adds and shows them later (page dots, tab looks, result marks).
+TEST_F(FaintTouchAreaTest, NoShippedWindowHoldsItsContentsInsideATransparentWidget) {
+    ForEachShippedWindow([](const std::string& file, const Engine::GameObject& root) {
+        for (const Engine::UIWidget* widget : root.GetComponentsInChildren<Engine::UIWidget>(true)) {
+            const Engine::GameObject& holder = *widget->GetGameObject();
+            if (widget->color.a > 0.f || holder.ChildCount() == 0) continue;
+            const std::string path = PathBelow(holder, root);
+            if (kFadedInHolders.count(file + ":" + path)) continue;
+            ADD_FAILURE() << file << ": " << path << " (alpha 0) hides its children, such as "
+                          << PathBelow(*holder.Child(0), root);
+        }
+    });
 }
 
 } // namespace
