@@ -96,9 +96,11 @@ def draw(w, h, tunic, facing, action, frame):
     return cell
 
 
-def figure(name, w, h, tunic, facings):
+def figure(name, w, h, tunic, facings, looks=None):
+    """`looks`: the angle each facing is drawn from (by default its own angle)."""
     step = 360 // facings
-    drawn = [a for a in range(0, 181, step)]
+    looks = looks or [i * step for i in range(facings)]
+    drawn = sorted({360 - a if a > 180 else a for a in looks})
     cells, sprites, actions = [], [], []
     for action, (count, loop) in ACTIONS.items():
         clips_by_angle = {}
@@ -110,11 +112,10 @@ def figure(name, w, h, tunic, facings):
                 frames.append(sprite)
             clips_by_angle[angle] = frames
         clips = []
-        for i in range(facings):
-            angle = i * step
-            mirrored = angle > 180
-            frames = clips_by_angle[360 - angle if mirrored else angle]
-            clips.append({"actionName": action, "angle": angle, "flip": mirrored, "loop": loop, "frames": frames})
+        for i, look in enumerate(looks):
+            mirrored = look > 180
+            frames = clips_by_angle[360 - look if mirrored else look]
+            clips.append({"actionName": action, "angle": i * step, "flip": mirrored, "loop": loop, "frames": frames})
         actions.append({"action": action, "frameTime": 0.1, "deltaAngle": step, "clips": clips})
     columns = 16
     rows = (len(cells) + columns - 1) // columns

@@ -31,13 +31,15 @@ Engine::Component* MakePlayerInfoService(Engine::GameObject& node, const UI::Tem
 }
 
 // A figure standing on the stage: its frames centred on the node, one pixel to a window
-// unit, drawn among the window's widgets at the depth the template gives ("order").
+// unit, drawn among the window's widgets at the depth the template gives ("order"). A
+// figure of the flat map ("isY" "0") faces the way its object turns about the view axis.
 Engine::Component* MakeStageFigure(Engine::GameObject& node, const UI::TemplateTexts& texts) {
     Battle::AvatarSprite* figure =
         Battle::AvatarSprite::MakeFigure(node, std::atoi(Text(texts, "order").c_str()));
     auto* frames = figure->body->GetComponent<Engine::SpriteRenderer>();
     frames->pixelsPerUnit = 1.f;
     frames->pivot = {0.5f, 0.5f};
+    figure->isY = Text(texts, "isY") != "0";
     return figure;
 }
 

@@ -44,10 +44,11 @@ void NationWarBNPC::Start() {
         draw = [](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(RandomEngine()); };
     if (!drawFraction)
         drawFraction = [] { return std::uniform_real_distribution<double>(0, 1)(RandomEngine()); };
-    // Each figure faces the group's centre: turned round when it stands left of it.
+    // Each figure faces the group's centre: turned round about the view axis, as the map
+    // turns its figures, when it stands left of it.
     for (Engine::GameObject* figure : Figures()) {
         const float towardsCentre = -figure->LocalPosition().x;
-        if (towardsCentre != 0) figure->SetLocalEulerAngles({0, towardsCentre < 0 ? 0.f : 180.f, 0});
+        if (towardsCentre != 0) figure->SetLocalEulerAngles({0, 0, towardsCentre < 0 ? 0.f : 180.f});
     }
     SetDepth(avatarDepth);
     StartRoutine(Randomize());

@@ -53,8 +53,8 @@ TEST_F(NationWarBNPCTest, TheFiguresFaceTheCentreAndAppearOneByOneWhileTheLabelC
     scene.RunFrames(*clock, 1, 0.01);
     const std::vector<Engine::GameObject*> figures = npc->Figures();
     ASSERT_EQ(figures.size(), 4u);
-    EXPECT_FLOAT_EQ(figures[0]->LocalEulerAngles().y, 180.f) << "left of the centre, turned round";
-    EXPECT_FLOAT_EQ(figures[3]->LocalEulerAngles().y, 0.f);
+    EXPECT_FLOAT_EQ(figures[0]->LocalEulerAngles().z, 180.f) << "left of the centre, turned round";
+    EXPECT_FLOAT_EQ(figures[3]->LocalEulerAngles().z, 0.f);
     EXPECT_EQ(figures[2]->GetComponent<Engine::UISprite>()->depth(), 24);
     EXPECT_EQ(group->GetComponentAt<Engine::UILabel>("label")->text(),
               "Leaves in " + Utils::StringUtils::SecondsToString(90));

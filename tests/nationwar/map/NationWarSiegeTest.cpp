@@ -35,6 +35,7 @@
 #include "nationwar/union/NationWarSignals.h"
 #include "proto/C_NationWar_BarAttack_0x818.h"
 #include "proto/Codec.h"
+#include "proto/S_NationWar_Cities_0x833.h"
 #include "tests/nationwar/citybattle/SiegeStageObjects.h"
 #include "ui/text/Localized.h"
 #include "widgets/controls/RenderQueue.h"
