@@ -39,6 +39,8 @@ void ShowBKing(NationWarBKingVO& record, Engine::GameObject* miniBoss) {
     if (shown) record.bKing->SyncBKingVO();
 }
 
+std::string NationWarBKing::bKingCountDown() { return Utils::Text(kCountDownText); }
+
 void NationWarBKing::Follow(NationWarBKingVO& record) {
     bKingVO = &record;
     record.bKing = this;
@@ -47,7 +49,6 @@ void NationWarBKing::Follow(NationWarBKingVO& record) {
 }
 
 void NationWarBKing::Start() {
-    if (bKingCountDown.empty()) bKingCountDown = Utils::Localized::Instance().Replace(kCountDownText);
     if (bKingVO) SyncBKingVO();
     UpdateLabel();
     if (Core::TimeManager* time = Core::TimeManager::Instance()) {
@@ -128,7 +129,7 @@ void NationWarBKing::UpdateLabel() {
         const int seconds = std::max(0, static_cast<int>(std::floor(bKingVO->cd.GetExact())));
         const std::string duration = Utils::StringUtils::SecondsToString(seconds);
         label->text(
-            Utils::StringUtils::Format(bKingCountDown, {Utils::FormatArg(duration)}).value_or(duration));
+            Utils::StringUtils::Format(bKingCountDown(), {Utils::FormatArg(duration)}).value_or(duration));
     }
 }
 

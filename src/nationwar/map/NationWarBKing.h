@@ -27,8 +27,8 @@ public:
     NationWarCity* nextCity = nullptr;
     // The figure's action: "run" on a walk, "attack" in a city.
     std::string action;
-    // Text 858, with the seconds of a stay.
-    std::string bKingCountDown;
+    // Text 858 in the current language, a format for the time left of a stay.
+    static std::string bKingCountDown();
     // The minimap's boss marker and the map-to-minimap factors.
     Engine::GameObject* miniBoss = nullptr;
     float xfactor = 0, yfactor = 0;

@@ -6,6 +6,7 @@
 #include "engine/ui/UILabel.h"
 #include "nationwar/map/NationWarBKing.h"
 #include "nationwar/map/NationWarFactory.h"
+#include "ui/text/Localized.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/PlayerNeighbours.h"
 
@@ -50,6 +51,19 @@ TEST_F(NationWarBKingTest, AKingWithoutNextCityStaysRaisedInHisCityWhichHeMarks)
     EXPECT_FLOAT_EQ(X(), 200.f);
     EXPECT_FLOAT_EQ(king->GetGameObject()->LocalPosition().y, NationWarBKing::kRaisedInCity);
     EXPECT_EQ(king->action, "attack");
+}
+
+TEST_F(NationWarBKingTest, AStayCountsDownInTheLanguageShownNow) {
+    const std::string table = "858;Camps {0};Campe {0}\n";
+    Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0, table);
+    Engine::GameObject* shown = Engine::GameObject::Create("labelObject", king->GetGameObject());
+    auto* label = Engine::GameObject::Create("label", shown)->AddComponent<Engine::UILabel>();
+    model->UpdateBKingState(2, 0, 120, BKingState::InCity);
+    king->UpdateLabel();
+    EXPECT_EQ(label->text().rfind("Camps ", 0), 0u) << label->text();
+    Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 1, table);
+    king->UpdateLabel();
+    EXPECT_EQ(label->text().rfind("Campe ", 0), 0u) << "the player switched the language: " << label->text();
 }
 
 TEST_F(NationWarBKingTest, AKingInNoKnownCityIsHidden) {
