@@ -1,6 +1,7 @@
 #pragma once
-// Depth sorting of units on a 2D map: units higher on the map are drawn behind, so each
-// unit's world z grows as its world y falls.
+// Depth sorting of units on a 2D map: each unit's world z grows as its world y falls, and
+// the renderer draws the farthest (largest z) first, so a unit higher on the map is drawn
+// over the units below it.
 
 #include "engine/scene/Component.h"
 
