@@ -55,6 +55,28 @@ TEST_F(ThousandPeopleRoadTest, TheEntryShowsTheMoraleAppliesAndListsTheGenerals)
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
+TEST_F(ThousandPeopleRoadTest, TheGeneralsWindowShowsItsTabsWithTheFirstOneLit) {
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/thousand-people-generals.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("thousand-people-generals",
+                                           "wait-state 17\n"
+                                           "wait 3\n"
+                                           "click Menu414\n"
+                                           "expect-text NWThpEntry/weiValue 120\n"
+                                           "click NWThpEntry/generalBtn\n"
+                                           "expect-text NWThpGeneral/rows/row0/battlePointLabel 900000\n"
+                                           "expect-shown NWThpGeneral/tabList/tab0/lightBg\n"
+                                           "expect-shown NWThpGeneral/tabList/tab1/darkBg\n"
+                                           "wait 0.5\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "thousand-people-generals");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
 TEST_F(ThousandPeopleRoadTest, ACheerShowsItsRewardAndThenTheRaisedMoraleWithoutTheCheerButton) {
     const std::string script = WriteScript("thousand-people-cheer",
                                            "wait-state 17\n"
