@@ -17,8 +17,8 @@ namespace {
 // Below this a widget is invisible on screen; alpha 0 itself is the start of a fade-in.
 constexpr float kFaintTouchAreaAlpha = 0.02f;
 
-// Holders shipped at alpha 0 that code fades in, each with the code that raises it.
-// None of the shipped windows needs one today.
+// Holders shipped at alpha 0 that code fades in ("<file>:<path>"), each with the code that
+// raises its alpha. None of the shipped windows has one today.
 const std::set<std::string> kFadedInHolders = {};
 
 std::string PathBelow(const Engine::GameObject& object, const Engine::GameObject& root) {
@@ -73,18 +73,21 @@ TEST_F(FaintTouchAreaTest, NoShippedWindowHidesVisibleWidgetsInsideAFaintOne) {
     });
 }
 
-// Children of a transparent widget are drawn transparent too, whether the template shows
-// them or code adds and shows them later (page dots, tab looks, result marks).
+// Children of a transparent widget or panel are drawn transparent too, whether the template
+// shows them or code adds and shows them later (page dots, tab looks, result marks).
 TEST_F(FaintTouchAreaTest, NoShippedWindowHoldsItsContentsInsideATransparentWidget) {
     ForEachShippedWindow([](const std::string& file, const Engine::GameObject& root) {
-        for (const Engine::UIWidget* widget : root.GetComponentsInChildren<Engine::UIWidget>(true)) {
-            const Engine::GameObject& holder = *widget->GetGameObject();
-            if (widget->color.a > 0.f || holder.ChildCount() == 0) continue;
+        const auto check = [&](const Engine::GameObject& holder, float alpha) {
+            if (alpha > 0.f || holder.ChildCount() == 0) return;
             const std::string path = PathBelow(holder, root);
-            if (kFadedInHolders.count(file + ":" + path)) continue;
+            if (kFadedInHolders.count(file + ":" + path)) return;
             ADD_FAILURE() << file << ": " << path << " (alpha 0) hides its children, such as "
                           << PathBelow(*holder.Child(0), root);
-        }
+        };
+        for (const Engine::UIWidget* widget : root.GetComponentsInChildren<Engine::UIWidget>(true))
+            check(*widget->GetGameObject(), widget->color.a);
+        for (const Engine::UIPanel* panel : root.GetComponentsInChildren<Engine::UIPanel>(true))
+            check(*panel->GetGameObject(), panel->alpha);
     });
 }
 
