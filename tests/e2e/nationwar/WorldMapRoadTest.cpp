@@ -5,7 +5,8 @@
 // Wei's capital opens the action ring on it (Rush greyed), a drag moves the map and a touch on the
 // empty map closes the ring; touched again, the main
 // screen's food button closes the ring and opens the food window, two purchases cost the first two prices (10
-// + 20 gold) and the main screen shows the new food and gold. The own unit carries its flag,
+// + 20 gold) and the main screen shows the new food and gold, with the home city and its main
+// screen still closed under the map. The own unit carries its flag,
 // and the city of the national task shows its attack mark.
 
 #include "OpenWarRoadKit.h"
@@ -62,6 +63,10 @@ TEST_F(WorldMapRoadTest, ATouchedCityShowsItsRingAndTwoPurchasesBringFood) {
                         "expect-text NationWarBuyFood/priceLabel 30\n"
                         "click NationWarBuyFood/buyBtn\n"
                         "expect-gone NationWarBuyFood\n"
+                        // The map stays the screen: the home city and its main screen do not
+                        // come back over it when the food window closes.
+                        "expect-gone UIRoot-Mix/MainUI\n"
+                        "expect-gone UIRoot-Mix/ImperialCity\n"
                         "expect-text NationWar/mainUI/food/value " +
                         food +
                         "\n"

@@ -349,7 +349,9 @@ TEST_F(GuildRoadTest, TheDemoLeaderFoundsATrialTeamAndFightsTheFirstLevel) {
 
 TEST_F(GuildRoadTest, TheDemoLeaderChallengesAnOutpostsDefender) {
     const std::string shot = kBuild + "/tests/e2e/road/guild-outpost.png";
+    const std::string backShot = kBuild + "/tests/e2e/road/guild-outpost-back.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(backShot);
     const std::string script = WriteScript("guild-outpost",
                                            "wait-state 17\n"
                                            "wait 1\n"
@@ -369,7 +371,14 @@ TEST_F(GuildRoadTest, TheDemoLeaderChallengesAnOutpostsDefender) {
                                                "expect-shown BattleUI/Wave\n"
                                                "expect-shown BattleResult/Close\n"
                                                "click BattleResult/Close\n"
-                                               "expect-gone BattleUI/Wave\n");
+                                               "expect-gone BattleUI/Wave\n"
+                                               // The battle covered the camp map, which comes back
+                                               // after it without the home city's main screen.
+                                               "expect-shown GuildWarMain/map\n"
+                                               "expect-gone UIRoot-Mix/MainUI\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               backShot + "\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-outpost");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -378,6 +387,7 @@ TEST_F(GuildRoadTest, TheDemoLeaderChallengesAnOutpostsDefender) {
     ASSERT_TRUE(end) << run.output;
     EXPECT_TRUE(end->requested);
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(backShot) && std::filesystem::file_size(backShot) > 0) << run.output;
 }
 
 } // namespace

@@ -3,8 +3,9 @@
 // camp, and places a member from the deployment panel, whom the camp then shows; after
 // the battle has begun the leader switches to the enemy half, opens the enemy's first
 // camp, a known defender, and attacks: a guild-war battle, after which the map is back
-// and the defender window closed. The screenshots show the camp with its new defender,
-// the clouds the map turns behind, and the enemy camp with its defenders.
+// (the lord stayed on it while the battle covered it) and the defender window closed.
+// The screenshots show the camp with its new defender, the clouds the map turns behind,
+// and the enemy camp with its defenders.
 // Once the war has ended, a held own camp's reward is claimed from the map.
 
 #include "ClientRunKit.h"
@@ -129,8 +130,11 @@ TEST_F(GuildWarCampRoadTest, TheLeaderDeploysAMemberAndThenAttacksAnEnemyDefende
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     std::vector<PB::C_GuildWar_CampSet_0x860> placements;
-    std::vector<std::uint32_t> attacks;
+    std::vector<std::uint32_t> attacks, enters;
     for (const ClientFrame& frame : peers.game.Received()) {
+        if (frame.opcode == 0x850)
+            if (const auto request = PB::DecodeAs<PB::C_GuildWar_Enter_0x850>(frame.body))
+                enters.push_back(request->type);
         if (frame.opcode == 0x860)
             if (auto request = PB::DecodeAs<PB::C_GuildWar_CampSet_0x860>(frame.body))
                 placements.push_back(std::move(*request));
@@ -142,6 +146,9 @@ TEST_F(GuildWarCampRoadTest, TheLeaderDeploysAMemberAndThenAttacksAnEnemyDefende
     EXPECT_EQ(placements[0].pos, 0u | 3u << 3);
     EXPECT_EQ(placements[0].playerId, kBramble);
     EXPECT_EQ(attacks, (std::vector<std::uint32_t>{0u | 14u << 3})) << run.output;
+    // The entry, the leave that starts the battle, the entry of the battle phase; the
+    // battle screen only covers the map, so the lord never leaves it again.
+    EXPECT_EQ(enters, (std::vector<std::uint32_t>{1, 2, 1})) << run.output;
     const auto end = peers.game.Battles().LastEnd("demo");
     ASSERT_TRUE(end) << run.output;
     EXPECT_TRUE(end->requested);

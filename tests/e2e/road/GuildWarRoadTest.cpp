@@ -1,7 +1,8 @@
 // The guild's home screen in the sign-up phase: the demo leader's guild button enters
 // the guild war in full (no war runs, so the camp map opens on the enter reply with
 // the guild's 16 camps), the war banner camp opens the sign-up window, signing up
-// shows the signed-up mark, and closing the map tells the server the lord left. The
+// shows the signed-up mark, and closing the map tells the server the lord left and brings
+// back the home city with its main screen, which the map had replaced. The
 // sign-up window's rule button shows the guild war's rules.
 
 #include "ClientRunKit.h"
@@ -64,8 +65,14 @@ TEST_F(GuildWarRoadTest, TheDemoLeaderOpensTheCampMapAndSignsTheGuildUp) {
                                                "wait 0.5\n"
                                                "click GuildWarEntry/CloseButton\n"
                                                "expect-gone GuildWarEntry\n"
+                                               // The map is the screen: the home city and its main
+                                               // screen stay away when a window over it closes.
+                                               "expect-gone UIRoot-Mix/MainUI\n"
+                                               "expect-gone UIRoot-Mix/ImperialCity\n"
                                                "click GuildWarMain/CloseButton\n"
                                                "expect-gone GuildWarMain\n"
+                                               "expect-shown UIRoot-Mix/ImperialCity\n"
+                                               "expect-shown UIRoot-Mix/MainUI\n"
                                                // A second visit enters lightly and finds the guild
                                                // signed up: no hint on the banner camp.
                                                "wait 0.5\n"

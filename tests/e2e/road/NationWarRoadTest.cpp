@@ -1,7 +1,8 @@
 // The nation war's world: from the entry window the world window opens, asks the server
 // for the player's state once, loads the demo world's cities, the own unit, the three
 // countries' carts and the barbarian king, ends its loading and shows its main interface
-// over the map; a war that ends before the cities arrive returns to the entry.
+// over the map; a war that ends before the cities arrive returns to the entry. Leaving the
+// world returns to the entry, and closing the entry to the home city.
 
 #include "ClientRunKit.h"
 #include "tools/devserver/game/NationWarDesk.h"
@@ -89,6 +90,50 @@ TEST_F(NationWarRoadTest, AWarEndingBeforeTheCitiesArriveReturnsToTheEntry) {
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "nation-war-over");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x801), 1u) << run.output;
+}
+
+TEST_F(NationWarRoadTest, LeavingTheWorldReturnsToTheEntryAndClosingTheEntryToTheHomeCity) {
+    const std::string leftShot = kBuild + "/tests/e2e/road/nation-war-left.png";
+    const std::string homeShot = kBuild + "/tests/e2e/road/nation-war-home.png";
+    std::filesystem::remove(leftShot);
+    std::filesystem::remove(homeShot);
+    const std::string script = WriteScript("nation-war-leave",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "open-menu 174\n"
+                                           "expect-shown NationWarEntry/enterBtn\n"
+                                           // The entry is a screen of its own: the home city is put away.
+                                           "expect-gone UIRoot-Mix/ImperialCity\n"
+                                           "expect-gone UIRoot-Mix/MainUI\n"
+                                           "wait 0.5\n"
+                                           "click NationWarEntry/enterBtn\n"
+                                           "expect-shown NationWar/mainUI\n"
+                                           "expect-gone NationWarEntry\n"
+                                           "wait 0.5\n"
+                                           "click NationWar/CloseButton\n"
+                                           "expect-text AlertWithButtonView/Label Leave the nation war?\n"
+                                           "click AlertWithButtonView/Buttons/OkButton\n"
+                                           "expect-gone NationWar\n"
+                                           "expect-shown NationWarEntry/enterBtn\n"
+                                           "expect-gone UIRoot-Mix/ImperialCity\n"
+                                           "expect-gone UIRoot-Mix/MainUI\n"
+                                           "wait 0.5\n"
+                                           "screenshot " +
+                                               leftShot +
+                                               "\n"
+                                               "click NationWarEntry/CloseButton\n"
+                                               "expect-gone NationWarEntry\n"
+                                               "expect-shown UIRoot-Mix/ImperialCity\n"
+                                               "expect-shown UIRoot-Mix/MainUI\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               homeShot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "nation-war-leave");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x801), 1u) << "the reopened entry asks nothing of the world" << run.output;
+    EXPECT_TRUE(std::filesystem::exists(leftShot) && std::filesystem::file_size(leftShot) > 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(homeShot) && std::filesystem::file_size(homeShot) > 0) << run.output;
 }
 
 } // namespace

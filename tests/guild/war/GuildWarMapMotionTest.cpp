@@ -1,6 +1,7 @@
 // The shipped war window in motion: switching halves turns the map under clouds that
 // then clear, the raid's mark shows for a moment, the deployment plays its animation,
-// a window left in the deployment view opens again in the view mode, the side widgets
+// a window left in the deployment view opens again in the view mode, only a close of its
+// own (not a screen opened over it) takes the lord off the map, the side widgets
 // clear a notched screen's edges, and the bar follows the guild's changes while it is
 // there.
 
@@ -10,6 +11,7 @@
 #include "guild/war/view/GuildWarCity.h"
 #include "guild/war/view/GuildWarMap.h"
 #include "guild/war/view/GuildWarPanelView.h"
+#include "proto/C_GuildWar_Enter_0x850.h"
 #include "proto/S_Guild_InfoChange_0x484.h"
 
 namespace Vek::Module::GuildWar::Testing {
@@ -106,6 +108,24 @@ TEST_F(GWMapMotionTest, AWindowLeftInTheDeploymentViewOpensAgainInTheViewMode) {
     EXPECT_FALSE(service.isDeployUI);
     EXPECT_FLOAT_EQ(container->LocalScale().x, GuildWarMap::kNormalScale.x);
     EXPECT_TRUE(plate->ActiveSelf());
+}
+
+TEST_F(GWMapMotionTest, OnlyAClosingOfItsOwnTakesTheLordOffTheMap) {
+    auto* panel = root->GetComponent<GuildWarPanelView>();
+    panel->Show();
+    Seconds(0.1);
+    // Hidden under a screen opened over it (a camp's battle), as the window manager does it.
+    panel->isInitiativeClose = false;
+    panel->OnDeferHide();
+    EXPECT_TRUE(Requests<PB::C_GuildWar_Enter_0x850>(0x850).empty());
+    EXPECT_TRUE(service.Model().isInGuildWar);
+    panel->OnShow();
+    panel->isInitiativeClose = true;
+    panel->OnDeferHide();
+    const auto sent = Requests<PB::C_GuildWar_Enter_0x850>(0x850);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].type, 2u);
+    EXPECT_FALSE(service.Model().isInGuildWar);
 }
 
 TEST_F(GWMapMotionTest, OnANotchedScreenTheSideWidgetsMoveInFromTheEdges) {

@@ -181,7 +181,7 @@ protected:
         templatesRoot->SetActive(false);
 
         std::vector<std::string> problems;
-        table = MenuConfigTable::ParseCsvText(kMenuCsv, &problems);
+        table = MenuConfigTable::ParseCsvText(MenuCsv(), &problems);
         EXPECT_TRUE(problems.empty());
         modules = std::make_unique<ModuleManager>();
         GameObject* managerObject = GameObject::Create("MenuManager");
@@ -223,6 +223,9 @@ protected:
         modules.reset();
         MUIRootModel::Forget();
     }
+
+    // The menu table the manager reads; a fixture may bring another one.
+    virtual std::string MenuCsv() const { return kMenuCsv; }
 
     virtual TemplateSpec SpecFor(std::int32_t menuId) {
         TemplateSpec spec;

@@ -36,9 +36,13 @@ void GuildWarPanelView::Awake() {
     Guild::BindClick(
         GetGameObject(), "CloseButton", [this] { onClickClose(); }, this, "onClickClose");
     // The menu row keeps the window: each showing starts the war screen afresh, and
-    // each hiding tells the server the lord left and lets go of the signals.
+    // each close of its own tells the server the lord left and lets go of the signals.
+    // A full screen opened over the map (a camp's battle) only hides it: the lord stays
+    // on the map, which the window manager shows again when that screen closes.
     OnShow.Add([this] { StartWar(); });
-    OnDeferHide.Add([this] { StopWar(); });
+    OnDeferHide.Add([this] {
+        if (isInitiativeClose) StopWar();
+    });
     Window::Awake();
 }
 

@@ -1,0 +1,85 @@
+// The demo menu table's war screens as the window manager plays them: the nation war's
+// entry and world and the guild war's camp map each replace the home city and its main HUD,
+// a popup closed over one of them brings neither back, and leaving returns to where the
+// player came from.
+
+#include "UiTestFixture.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace Vek::Module::UI::Testing {
+namespace {
+
+constexpr int kDemoHud = 4, kDemoHomeCity = 15, kDemoWarEntry = 174, kDemoWorldMap = 130;
+
+class DemoWarScreens : public UiFixture {
+protected:
+    std::string MenuCsv() const override {
+        std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/config/menu.csv");
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+    // Opens the window and serves the frames that the windows it replaces take to close.
+    void Enter(int id) {
+        OpenNow(id);
+        Frame(3);
+    }
+};
+
+struct WarScreenCase {
+    int screen;
+    int popup;
+};
+constexpr WarScreenCase kWarScreenCases[] = {
+    {kDemoWorldMap, 156}, // the food purchase
+    {kDemoWarEntry, 175}, // the war's ranking
+    {204, 205},           // the guild war's camp map and one of its camps
+};
+
+TEST_F(DemoWarScreens, APopupClosedOverAWarScreenBringsBackNeitherTheHomeCityNorItsHud) {
+    for (const WarScreenCase& c : kWarScreenCases) {
+        SCOPED_TRACE("menu " + std::to_string(c.screen));
+        Enter(kDemoHomeCity);
+        ASSERT_TRUE(Visible(kDemoHud));
+        Enter(c.screen);
+        EXPECT_FALSE(Visible(kDemoHomeCity));
+        EXPECT_FALSE(Visible(kDemoHud));
+        Enter(c.popup);
+        menus->CloseMenu(c.popup);
+        Frame(3);
+        EXPECT_FALSE(Visible(c.popup));
+        EXPECT_FALSE(Visible(kDemoHud)) << "the home city's HUD would draw over the war screen";
+        EXPECT_FALSE(Visible(kDemoHomeCity));
+        ASSERT_TRUE(Visible(c.screen));
+        EXPECT_EQ(RootDepth(c.screen), 1) << "the war screen is the lowest full screen";
+        // Closing the war screen returns to the home city with its HUD.
+        menus->CloseMenu(c.screen);
+        Frame(3);
+        EXPECT_FALSE(Visible(c.screen));
+        EXPECT_TRUE(Visible(kDemoHomeCity));
+        EXPECT_TRUE(Visible(kDemoHud));
+    }
+}
+
+TEST_F(DemoWarScreens, LeavingTheWorldMapReturnsToTheEntryAndClosingTheEntryToTheHomeCity) {
+    Enter(kDemoHomeCity);
+    Enter(kDemoWarEntry);
+    Enter(kDemoWorldMap);
+    EXPECT_FALSE(Visible(kDemoWarEntry));
+    // Leaving the war closes the world and opens the entry again.
+    menus->CloseMenu(kDemoWorldMap);
+    menus->OpenMenu(kDemoWarEntry);
+    Frame(4);
+    EXPECT_FALSE(Visible(kDemoWorldMap));
+    EXPECT_TRUE(Visible(kDemoWarEntry));
+    EXPECT_FALSE(Visible(kDemoHomeCity));
+    EXPECT_FALSE(Visible(kDemoHud));
+    menus->CloseMenu(kDemoWarEntry);
+    Frame(3);
+    EXPECT_FALSE(Visible(kDemoWarEntry));
+    EXPECT_TRUE(Visible(kDemoHomeCity));
+    EXPECT_TRUE(Visible(kDemoHud));
+}
+
+} // namespace
+} // namespace Vek::Module::UI::Testing
