@@ -221,22 +221,20 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
 
     if (options.peers) {
         // While a game connection is being made or is open, the server may answer or
-        // push at any moment: game time runs at the wall clock's pace.
-        options.peers->AddProbe([sockets] {
+        // push at any moment: game time runs at the wall clock's pace. A request
+        // queued while there is none waits on nothing a peer does (it goes out once
+        // the connection is made), so the queues do not count on their own.
+        options.peers->AddProbe("the game or chat connection", [sockets] {
             for (const Core::SocketId id : {Core::SocketId::Main, Core::SocketId::Chat}) {
                 const Core::SocketStatus status = sockets->Status(id);
                 if (status == Core::SocketStatus::Connecting || status == Core::SocketStatus::Ok) return true;
             }
             return false;
         });
-        // Bundle downloads run in the bundle cache's own transfers.
-        options.peers->AddProbe([assets] {
+        // The asset list and the bundles come through the bundle cache's own transfers.
+        options.peers->AddProbe("the asset list and bundle downloads", [assets] {
             return assets->Status() == Core::AssetManager::ST_InitList ||
                    assets->Status() == Core::AssetManager::ST_DownloadUpdate;
-        });
-        options.peers->AddProbe([packets] {
-            return packets->Processor(Core::SocketId::Main).Pending() > 0 ||
-                   packets->Processor(Core::SocketId::Chat).Pending() > 0;
         });
     }
 

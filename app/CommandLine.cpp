@@ -73,6 +73,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>&
         }
         if (option == "--help" || option == "-h") {
             line.help = true;
+        } else if (option == "--timeline") {
+            line.timeline = true;
         } else if (option == "--frames") {
             int count = 0;
             if (!ParseNumber(value, count) || count < 1) {
@@ -181,6 +183,9 @@ Options:
   --until-state N    stop a second of game time after the game flow enters state N (after the script), exit 0;
                      exit 1, naming the last state, when the run ends before
   --account A[,B]    the account web API's normal and fallback roots as HOST:PORT
+  --timeline         when the run ends, print in wall time from the start each state entered,
+                     each request sent and answered and each stretch of frames paced to real
+                     time, with what it waited on
   -h, --help         show this text
 
 Without --frames and --seconds the client runs until it quits, at most )";

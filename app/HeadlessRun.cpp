@@ -2,6 +2,7 @@
 
 #include "FlowWatch.h"
 #include "PeerActivity.h"
+#include "RunTimeline.h"
 #include "Script.h"
 
 #include "engine/scene/Application.h"
@@ -35,6 +36,12 @@ bool HeadlessRun::Reached(int state) const {
     return false;
 }
 
+void HeadlessRun::NoteStates(std::size_t statesBefore) {
+    const std::vector<int>& entered = flow_.Entered();
+    for (std::size_t i = statesBefore; i < entered.size(); ++i)
+        timeline_->Note("state " + flow_.Describe(entered[i]));
+}
+
 RunReport HeadlessRun::Run(const RunGoal& goal) {
     RunReport report;
     std::optional<int> reachedAt;
@@ -45,11 +52,17 @@ RunReport HeadlessRun::Run(const RunGoal& goal) {
         }
         const bool busy = peers_.Busy();
         const double before = clock_.MonotonicSeconds();
+        const double sleptBefore = pacer.SleptSeconds();
+        const std::size_t statesBefore = flow_.Entered().size();
         clock_.Advance(goal.frameSeconds);
         pacer.Pace(busy, before, clock_.MonotonicSeconds());
+        // The sources are asked again only for the timeline, to name what the wait was for.
+        if (timeline_ && pacer.SleptSeconds() > sleptBefore)
+            timeline_->Waited(pacer.SleptSeconds() - sleptBefore, peers_.BusyWith());
         scene_.RunFrame();
         ++report.frames;
         for (const auto& hook : hooks_) hook();
+        if (timeline_) NoteStates(statesBefore);
         if (script_ && script_->Step(clock_.MonotonicSeconds()) == ScriptPlayer::Result::Failed) {
             report.end = RunReport::End::ScriptFailed;
             report.error = script_->Error();
