@@ -38,6 +38,7 @@
 #include "flow/RecoverService.h"
 #include "flow/ServicePorts.h"
 #include "guide/data/DataManager.h"
+#include "net/AsyncSocketServer.h"
 #include "net/DailyRequestChannel.h"
 #include "net/GameFlowLink.h"
 #include "net/MainProcessor.h"
@@ -56,12 +57,14 @@
 #include "ui/text/Localized.h"
 #include "ui/text/TextAssetFolder.h"
 
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 namespace Vek::App {
 namespace {
@@ -105,7 +108,6 @@ Core::PathItem AccountPaths(const ClientRootOptions& options) {
 
 struct ClientRoot::Parts {
     std::shared_ptr<Engine::IHttpClient> http;
-    std::shared_ptr<Engine::IHttpClient> assetHttp;
     std::shared_ptr<Core::EnginePreferences> prefs;
     std::unique_ptr<Core::AssetRuntime> assets;
     Core::GameFlowLink flowLink;
@@ -174,6 +176,9 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     assetOptions.persistentFolder = options.persistentFolder;
     assetOptions.prefs = parts_->prefs.get();
     assetOptions.now = [] { return Engine::Time::GameTime(); };
+    // The lists and the bundle downloads are counted too, so the frame loop can drive them
+    // while it waits on them.
+    if (options.peers) assetOptions.http = options.peers->Wrap(Engine::CreateCurlHttpClient());
     // The guide's device flags: rmOptAvatar (4) reports no optional assets.
     assetOptions.gameVariantFlags = [] {
         return Core::DataManager::instance ? Core::DataManager::instance->gameVar : 0;
@@ -185,11 +190,6 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     assetOptions.cachedRevision = [platform] { return platform->CachedRevision(); };
     parts_->assets = std::make_unique<Core::AssetRuntime>(std::move(assetOptions));
     Core::AssetEnvironment assetEnvironment = parts_->assets->Environment();
-    if (options.peers) {
-        parts_->assetHttp = options.peers->Wrap(
-            std::shared_ptr<Engine::IHttpClient>(&parts_->assets->Http(), [](Engine::IHttpClient*) {}));
-        assetEnvironment.http = parts_->assetHttp.get();
-    }
     Core::AssetManager* assets =
         root->AddComponent<Core::AssetManagerComponent>(assetEnvironment)->manager.get();
     // Sprites in window templates draw from the atlases that the asset list holds, and
@@ -231,6 +231,20 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
             }
             return false;
         });
+        // A frame in from a game connection, or a connection made or lost, is news to a
+        // frame loop waiting on the wall clock: each is told once.
+        options.peers->AddNews(
+            [sockets, seen = std::array<std::pair<std::uint64_t, Core::SocketStatus>, 2>{}]() mutable {
+                bool news = false;
+                for (const Core::SocketId id : {Core::SocketId::Main, Core::SocketId::Chat}) {
+                    const Core::AsyncSocketServer* server = sockets->Server(id);
+                    const std::pair now{server ? server->FramesReceived() : 0, sockets->Status(id)};
+                    auto& last = seen[static_cast<std::size_t>(Core::SocketIndex(id))];
+                    if (now != last) news = true;
+                    last = now;
+                }
+                return news;
+            });
         // The asset list and the bundles come through the bundle cache's own transfers.
         options.peers->AddProbe("the asset list and bundle downloads", [assets] {
             return assets->Status() == Core::AssetManager::ST_InitList ||

@@ -193,7 +193,9 @@ Without --frames and --seconds the client runs until it quits, at most )";
             std::to_string(kDefaultFrameCap / kFramesPerSecond) + " seconds;\n" +
             std::to_string(kRoadFrameCap / kFramesPerSecond) +
             " seconds with --until-state or --script). While a request to a peer is in flight or a game\n"
-            "connection is open, frames are paced to real time.\nExit status: 0 when the run ends (or "
+            "connection is open, frames are paced to real time; a frame then starts early, covering only\n"
+            "the time that passed, when a transfer ends or something comes in on a connection.\nExit status: "
+            "0 when the run ends (or "
             "reaches --until-state), 1 when it stops before\n"
             "reaching --until-state or a script step fails, 2 for invalid options or script lines.\n"
             "Each state of the game flow is printed as it is entered.\n";

@@ -26,7 +26,9 @@ int RunReport::ExitCode(const RunGoal& goal) const {
 
 HeadlessRun::HeadlessRun(Engine::Scene& scene, Engine::VirtualClockSource& clock, const PeerActivity& peers,
                          const FlowWatch& flow)
-    : scene_(scene), clock_(clock), peers_(peers), flow_(flow) {}
+    : scene_(scene), clock_(clock), peers_(peers), flow_(flow) {
+    pacer.news = [&peers] { return peers.PollNews(); };
+}
 
 bool HeadlessRun::Reached(int state) const {
     if (flow_.Current() == state) return true;
@@ -54,11 +56,11 @@ RunReport HeadlessRun::Run(const RunGoal& goal) {
         const double before = clock_.MonotonicSeconds();
         const double sleptBefore = pacer.SleptSeconds();
         const std::size_t statesBefore = flow_.Entered().size();
-        clock_.Advance(goal.frameSeconds);
-        pacer.Pace(busy, before, clock_.MonotonicSeconds());
-        // The sources are asked again only for the timeline, to name what the wait was for.
+        // The sources are asked again only for the timeline, to name what a wait is for.
+        const std::string waitingOn = timeline_ && busy ? peers_.BusyWith() : std::string();
+        clock_.Advance(pacer.Pace(busy, before, goal.frameSeconds));
         if (timeline_ && pacer.SleptSeconds() > sleptBefore)
-            timeline_->Waited(pacer.SleptSeconds() - sleptBefore, peers_.BusyWith());
+            timeline_->Waited(pacer.SleptSeconds() - sleptBefore, waitingOn);
         scene_.RunFrame();
         ++report.frames;
         for (const auto& hook : hooks_) hook();

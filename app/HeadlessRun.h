@@ -25,6 +25,7 @@ class ScriptPlayer;
 
 struct RunGoal {
     int maxFrames = 0;
+    // A frame's game time; a waiting frame that news woke early covers less (FramePacer).
     double frameSeconds = 1.0 / 60.0;
     // Reached once the script has run and the flow is in this state, or has entered it
     // since the script's last matched state.

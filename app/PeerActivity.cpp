@@ -14,6 +14,8 @@ namespace Vek::App {
 struct PeerTransfers {
     std::atomic<int> inFlight{0};
     std::atomic<RunTimeline*> timeline{nullptr};
+    // The requests in flight, for PollNews; they live on the main thread, as the frame loop does.
+    std::vector<Engine::IHttpRequest*> live;
 };
 
 namespace {
@@ -26,6 +28,7 @@ public:
                    std::string label)
         : inner_(std::move(inner)), transfers_(std::move(transfers)), label_(std::move(label)) {
         ++transfers_->inFlight;
+        transfers_->live.push_back(this);
         if (RunTimeline* timeline = transfers_->timeline.load()) timeline->Note("sent " + label_);
     }
     ~CountedRequest() override { Finish("dropped"); }
@@ -51,6 +54,7 @@ private:
         if (finished_) return;
         finished_ = true;
         --transfers_->inFlight;
+        std::erase(transfers_->live, this);
         if (RunTimeline* timeline = transfers_->timeline.load()) {
             const std::chrono::duration<double, std::milli> took = RunTimeline::Clock::now() - sent_;
             char tail[64];
@@ -107,6 +111,18 @@ void PeerActivity::AddProbe(std::string name, std::function<bool()> busy) {
 }
 
 void PeerActivity::SetTimeline(RunTimeline* timeline) { transfers_->timeline = timeline; }
+
+void PeerActivity::AddNews(std::function<bool()> news) { news_.push_back(std::move(news)); }
+
+bool PeerActivity::PollNews() const {
+    // IsDone drives the transfer and takes a finished one off the list: walk a copy.
+    const std::vector<Engine::IHttpRequest*> live = transfers_->live;
+    bool news = false;
+    for (Engine::IHttpRequest* request : live) news = request->IsDone() || news;
+    // Every source is asked, so that each forgets what it has told.
+    for (const auto& source : news_) news = source() || news;
+    return news;
+}
 
 int PeerActivity::TransfersInFlight() const { return transfers_->inFlight.load(); }
 

@@ -33,6 +33,13 @@ public:
     void SetTimeline(RunTimeline* timeline);
 
     int TransfersInFlight() const;
+    // Another source of news for a frame loop waiting on the wall clock: true once for
+    // each thing that came in (a frame from a game connection, a connection made).
+    void AddNews(std::function<bool()> news);
+    // Drives the wrapped transfers in flight (a transfer moves only when polled) and asks
+    // the news sources; true when a transfer finished or a source had news. Main thread
+    // only, between frames.
+    bool PollNews() const;
     bool Busy() const;
     // The names of the sources busy now ("web requests" for the wrapped ones), comma
     // separated; empty when none is.
@@ -45,6 +52,7 @@ private:
     };
     std::shared_ptr<PeerTransfers> transfers_;
     std::vector<Probe> probes_;
+    std::vector<std::function<bool()>> news_;
 };
 
 } // namespace Vek::App

@@ -92,6 +92,28 @@ TEST(PeerActivityTest, ItNamesTheSourcesThatAreBusyNow) {
     EXPECT_EQ(peers.BusyWith(), "");
 }
 
+TEST(PeerActivityTest, PollingDrivesTheTransfersAndTellsEachPieceOfNewsOnce) {
+    PeerActivity peers;
+    auto inner = std::make_shared<ScriptedClient>();
+    const auto http = peers.Wrap(inner);
+    int arrivals = 0, told = 0;
+    peers.AddNews([&] {
+        const bool news = arrivals > told;
+        told = arrivals;
+        return news;
+    });
+    auto request = http->Get("http://127.0.0.1:1/list", {});
+    EXPECT_FALSE(peers.PollNews());
+    inner->done = true;
+    EXPECT_TRUE(peers.PollNews()) << "the transfer finished";
+    EXPECT_EQ(peers.TransfersInFlight(), 0) << "and no longer counts";
+    EXPECT_FALSE(peers.PollNews()) << "told once";
+    EXPECT_TRUE(request->IsDone()) << "its owner still finds it done";
+    ++arrivals;
+    EXPECT_TRUE(peers.PollNews());
+    EXPECT_FALSE(peers.PollNews());
+}
+
 TEST(PeerActivityTest, ARequestNotesItsStartAndItsEndOnTheTimeline) {
     RunTimeline timeline(RunTimeline::Clock::now());
     PeerActivity peers;
