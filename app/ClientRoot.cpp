@@ -41,7 +41,6 @@
 #include "net/AsyncSocketServer.h"
 #include "net/DailyRequestChannel.h"
 #include "net/GameFlowLink.h"
-#include "net/MainProcessor.h"
 #include "net/NetInjectables.h"
 #include "net/PacketManager.h"
 #include "net/SocketManager.h"
