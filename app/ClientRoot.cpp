@@ -38,9 +38,9 @@
 #include "flow/RecoverService.h"
 #include "flow/ServicePorts.h"
 #include "guide/data/DataManager.h"
+#include "net/AsyncSocketServer.h"
 #include "net/DailyRequestChannel.h"
 #include "net/GameFlowLink.h"
-#include "net/MainProcessor.h"
 #include "net/NetInjectables.h"
 #include "net/PacketManager.h"
 #include "net/SocketManager.h"
@@ -56,12 +56,14 @@
 #include "ui/text/Localized.h"
 #include "ui/text/TextAssetFolder.h"
 
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 namespace Vek::App {
 namespace {
@@ -105,7 +107,6 @@ Core::PathItem AccountPaths(const ClientRootOptions& options) {
 
 struct ClientRoot::Parts {
     std::shared_ptr<Engine::IHttpClient> http;
-    std::shared_ptr<Engine::IHttpClient> assetHttp;
     std::shared_ptr<Core::EnginePreferences> prefs;
     std::unique_ptr<Core::AssetRuntime> assets;
     Core::GameFlowLink flowLink;
@@ -174,6 +175,9 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     assetOptions.persistentFolder = options.persistentFolder;
     assetOptions.prefs = parts_->prefs.get();
     assetOptions.now = [] { return Engine::Time::GameTime(); };
+    // The lists and the bundle downloads are counted too, so the frame loop can drive them
+    // while it waits on them.
+    if (options.peers) assetOptions.http = options.peers->Wrap(Engine::CreateCurlHttpClient());
     // The guide's device flags: rmOptAvatar (4) reports no optional assets.
     assetOptions.gameVariantFlags = [] {
         return Core::DataManager::instance ? Core::DataManager::instance->gameVar : 0;
@@ -185,11 +189,6 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     assetOptions.cachedRevision = [platform] { return platform->CachedRevision(); };
     parts_->assets = std::make_unique<Core::AssetRuntime>(std::move(assetOptions));
     Core::AssetEnvironment assetEnvironment = parts_->assets->Environment();
-    if (options.peers) {
-        parts_->assetHttp = options.peers->Wrap(
-            std::shared_ptr<Engine::IHttpClient>(&parts_->assets->Http(), [](Engine::IHttpClient*) {}));
-        assetEnvironment.http = parts_->assetHttp.get();
-    }
     Core::AssetManager* assets =
         root->AddComponent<Core::AssetManagerComponent>(assetEnvironment)->manager.get();
     // Sprites in window templates draw from the atlases that the asset list holds, and
@@ -221,22 +220,34 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
 
     if (options.peers) {
         // While a game connection is being made or is open, the server may answer or
-        // push at any moment: game time runs at the wall clock's pace.
-        options.peers->AddProbe([sockets] {
+        // push at any moment: game time runs at the wall clock's pace. A request
+        // queued while there is none waits on nothing a peer does (it goes out once
+        // the connection is made), so the queues do not count on their own.
+        options.peers->AddProbe("the game or chat connection", [sockets] {
             for (const Core::SocketId id : {Core::SocketId::Main, Core::SocketId::Chat}) {
                 const Core::SocketStatus status = sockets->Status(id);
                 if (status == Core::SocketStatus::Connecting || status == Core::SocketStatus::Ok) return true;
             }
             return false;
         });
-        // Bundle downloads run in the bundle cache's own transfers.
-        options.peers->AddProbe([assets] {
+        // A frame in from a game connection, or a connection made or lost, is news to a
+        // frame loop waiting on the wall clock: each is told once.
+        options.peers->AddNews(
+            [sockets, seen = std::array<std::pair<std::uint64_t, Core::SocketStatus>, 2>{}]() mutable {
+                bool news = false;
+                for (const Core::SocketId id : {Core::SocketId::Main, Core::SocketId::Chat}) {
+                    const Core::AsyncSocketServer* server = sockets->Server(id);
+                    const std::pair now{server ? server->FramesReceived() : 0, sockets->Status(id)};
+                    auto& last = seen[static_cast<std::size_t>(Core::SocketIndex(id))];
+                    if (now != last) news = true;
+                    last = now;
+                }
+                return news;
+            });
+        // The asset list and the bundles come through the bundle cache's own transfers.
+        options.peers->AddProbe("the asset list and bundle downloads", [assets] {
             return assets->Status() == Core::AssetManager::ST_InitList ||
                    assets->Status() == Core::AssetManager::ST_DownloadUpdate;
-        });
-        options.peers->AddProbe([packets] {
-            return packets->Processor(Core::SocketId::Main).Pending() > 0 ||
-                   packets->Processor(Core::SocketId::Chat).Pending() > 0;
         });
     }
 

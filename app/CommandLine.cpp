@@ -73,6 +73,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>&
         }
         if (option == "--help" || option == "-h") {
             line.help = true;
+        } else if (option == "--timeline") {
+            line.timeline = true;
         } else if (option == "--frames") {
             int count = 0;
             if (!ParseNumber(value, count) || count < 1) {
@@ -181,6 +183,9 @@ Options:
   --until-state N    stop a second of game time after the game flow enters state N (after the script), exit 0;
                      exit 1, naming the last state, when the run ends before
   --account A[,B]    the account web API's normal and fallback roots as HOST:PORT
+  --timeline         when the run ends, print in wall time from the start each state entered,
+                     each request sent and answered and each stretch of frames paced to real
+                     time, with what it waited on
   -h, --help         show this text
 
 Without --frames and --seconds the client runs until it quits, at most )";
@@ -188,7 +193,9 @@ Without --frames and --seconds the client runs until it quits, at most )";
             std::to_string(kDefaultFrameCap / kFramesPerSecond) + " seconds;\n" +
             std::to_string(kRoadFrameCap / kFramesPerSecond) +
             " seconds with --until-state or --script). While a request to a peer is in flight or a game\n"
-            "connection is open, frames are paced to real time.\nExit status: 0 when the run ends (or "
+            "connection is open, frames are paced to real time; a frame then starts early, covering only\n"
+            "the time that passed, when a transfer ends or something comes in on a connection.\nExit status: "
+            "0 when the run ends (or "
             "reaches --until-state), 1 when it stops before\n"
             "reaching --until-state or a script step fails, 2 for invalid options or script lines.\n"
             "Each state of the game flow is printed as it is entered.\n";

@@ -29,6 +29,8 @@ struct CommandLine {
     std::optional<int> untilState;
     // The account web API's normal and fallback roots ("host:port"); empty: the built-in ones.
     std::string accountRoot, accountFallbackRoot;
+    // Print, when the run ends, what it did when: states, requests and the pacer's waits.
+    bool timeline = false;
 };
 
 inline constexpr int kFramesPerSecond = 60;

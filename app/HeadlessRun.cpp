@@ -2,6 +2,7 @@
 
 #include "FlowWatch.h"
 #include "PeerActivity.h"
+#include "RunTimeline.h"
 #include "Script.h"
 
 #include "engine/scene/Application.h"
@@ -25,7 +26,9 @@ int RunReport::ExitCode(const RunGoal& goal) const {
 
 HeadlessRun::HeadlessRun(Engine::Scene& scene, Engine::VirtualClockSource& clock, const PeerActivity& peers,
                          const FlowWatch& flow)
-    : scene_(scene), clock_(clock), peers_(peers), flow_(flow) {}
+    : scene_(scene), clock_(clock), peers_(peers), flow_(flow) {
+    pacer.news = [&peers] { return peers.PollNews(); };
+}
 
 bool HeadlessRun::Reached(int state) const {
     if (flow_.Current() == state) return true;
@@ -33,6 +36,12 @@ bool HeadlessRun::Reached(int state) const {
     for (std::size_t i = script_ ? script_->FlowSeen() : 0; i < entered.size(); ++i)
         if (entered[i] == state) return true;
     return false;
+}
+
+void HeadlessRun::NoteStates(std::size_t statesBefore) {
+    const std::vector<int>& entered = flow_.Entered();
+    for (std::size_t i = statesBefore; i < entered.size(); ++i)
+        timeline_->Note("state " + flow_.Describe(entered[i]));
 }
 
 RunReport HeadlessRun::Run(const RunGoal& goal) {
@@ -45,11 +54,17 @@ RunReport HeadlessRun::Run(const RunGoal& goal) {
         }
         const bool busy = peers_.Busy();
         const double before = clock_.MonotonicSeconds();
-        clock_.Advance(goal.frameSeconds);
-        pacer.Pace(busy, before, clock_.MonotonicSeconds());
+        const double sleptBefore = pacer.SleptSeconds();
+        const std::size_t statesBefore = flow_.Entered().size();
+        // The sources are asked again only for the timeline, to name what a wait is for.
+        const std::string waitingOn = timeline_ && busy ? peers_.BusyWith() : std::string();
+        clock_.Advance(pacer.Pace(busy, before, goal.frameSeconds));
+        if (timeline_ && pacer.SleptSeconds() > sleptBefore)
+            timeline_->Waited(pacer.SleptSeconds() - sleptBefore, waitingOn);
         scene_.RunFrame();
         ++report.frames;
         for (const auto& hook : hooks_) hook();
+        if (timeline_) NoteStates(statesBefore);
         if (script_ && script_->Step(clock_.MonotonicSeconds()) == ScriptPlayer::Result::Failed) {
             report.end = RunReport::End::ScriptFailed;
             report.error = script_->Error();

@@ -20,10 +20,12 @@ namespace Vek::App {
 
 class FlowWatch;
 class PeerActivity;
+class RunTimeline;
 class ScriptPlayer;
 
 struct RunGoal {
     int maxFrames = 0;
+    // A frame's game time; a waiting frame that news woke early covers less (FramePacer).
     double frameSeconds = 1.0 / 60.0;
     // Reached once the script has run and the flow is in this state, or has entered it
     // since the script's last matched state.
@@ -53,6 +55,8 @@ public:
 
     // Not owned; null runs without a script.
     void SetScript(ScriptPlayer* script) { script_ = script; }
+    // Not owned; null keeps no timeline. Gets the states entered and the pacer's waits.
+    void SetTimeline(RunTimeline* timeline) { timeline_ = timeline; }
     // Runs after every frame (the scripted player's own watchers).
     void AddFrameHook(std::function<void()> hook) { hooks_.push_back(std::move(hook)); }
 
@@ -67,7 +71,10 @@ private:
     Engine::VirtualClockSource& clock_;
     const PeerActivity& peers_;
     const FlowWatch& flow_;
+    void NoteStates(std::size_t statesBefore);
+
     ScriptPlayer* script_ = nullptr;
+    RunTimeline* timeline_ = nullptr;
     std::vector<std::function<void()>> hooks_;
 };
 

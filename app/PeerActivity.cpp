@@ -1,25 +1,41 @@
 #include "PeerActivity.h"
 
+#include "RunTimeline.h"
+
 #include "engine/http/HttpClient.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 
 namespace Vek::App {
+
+// Shared by the wrapped clients and their requests, which may outlive the PeerActivity.
+struct PeerTransfers {
+    std::atomic<int> inFlight{0};
+    std::atomic<RunTimeline*> timeline{nullptr};
+    // The requests in flight, for PollNews; they live on the main thread, as the frame loop does.
+    std::vector<Engine::IHttpRequest*> live;
+};
+
 namespace {
 
 // Counts itself in flight from its creation until IsDone first answers true, or
 // until it is dropped or disposed before that.
 class CountedRequest final : public Engine::IHttpRequest {
 public:
-    CountedRequest(std::unique_ptr<Engine::IHttpRequest> inner, std::shared_ptr<std::atomic<int>> counter)
-        : inner_(std::move(inner)), counter_(std::move(counter)) {
-        ++*counter_;
+    CountedRequest(std::unique_ptr<Engine::IHttpRequest> inner, std::shared_ptr<PeerTransfers> transfers,
+                   std::string label)
+        : inner_(std::move(inner)), transfers_(std::move(transfers)), label_(std::move(label)) {
+        ++transfers_->inFlight;
+        transfers_->live.push_back(this);
+        if (RunTimeline* timeline = transfers_->timeline.load()) timeline->Note("sent " + label_);
     }
-    ~CountedRequest() override { Finish(); }
+    ~CountedRequest() override { Finish("dropped"); }
 
     bool IsDone() override {
         const bool done = inner_->IsDone();
-        if (done) Finish();
+        if (done) Finish("answered");
         return done;
     }
     const std::string& Error() const override { return inner_->Error(); }
@@ -30,60 +46,99 @@ public:
     std::int64_t BytesExpected() const override { return inner_->BytesExpected(); }
     void Dispose() override {
         inner_->Dispose();
-        Finish();
+        Finish("disposed");
     }
 
 private:
-    void Finish() {
-        if (!finished_) --*counter_;
+    void Finish(const char* how) {
+        if (finished_) return;
         finished_ = true;
+        --transfers_->inFlight;
+        std::erase(transfers_->live, this);
+        if (RunTimeline* timeline = transfers_->timeline.load()) {
+            const std::chrono::duration<double, std::milli> took = RunTimeline::Clock::now() - sent_;
+            char tail[64];
+            std::snprintf(tail, sizeof tail, " (status %ld, %.1f ms)", inner_->StatusCode(), took.count());
+            timeline->Note(how + (" " + label_) + tail);
+        }
     }
     std::unique_ptr<Engine::IHttpRequest> inner_;
-    std::shared_ptr<std::atomic<int>> counter_;
+    std::shared_ptr<PeerTransfers> transfers_;
+    std::string label_;
+    RunTimeline::Clock::time_point sent_ = RunTimeline::Clock::now();
     bool finished_ = false;
 };
 
 class CountingClient final : public Engine::IHttpClient {
 public:
-    CountingClient(std::shared_ptr<Engine::IHttpClient> inner, std::shared_ptr<std::atomic<int>> counter)
-        : inner_(std::move(inner)), counter_(std::move(counter)) {}
+    CountingClient(std::shared_ptr<Engine::IHttpClient> inner, std::shared_ptr<PeerTransfers> transfers)
+        : inner_(std::move(inner)), transfers_(std::move(transfers)) {}
 
     std::unique_ptr<Engine::IHttpRequest> Get(const std::string& url,
                                               const Engine::HttpOptions& options) override {
-        return Count(inner_->Get(url, options));
+        return Count(inner_->Get(url, options), "GET " + url);
     }
     std::unique_ptr<Engine::IHttpRequest> PostForm(const std::string& url, const Engine::HttpForm& form,
                                                    const Engine::HttpOptions& options) override {
-        return Count(inner_->PostForm(url, form, options));
+        return Count(inner_->PostForm(url, form, options), "POST " + url);
     }
     std::unique_ptr<Engine::IHttpRequest> PostRaw(const std::string& url, std::string body,
                                                   const Engine::HttpHeaders& headers,
                                                   const Engine::HttpOptions& options) override {
-        return Count(inner_->PostRaw(url, std::move(body), headers, options));
+        return Count(inner_->PostRaw(url, std::move(body), headers, options), "POST " + url);
     }
 
 private:
-    std::unique_ptr<Engine::IHttpRequest> Count(std::unique_ptr<Engine::IHttpRequest> request) {
-        return std::make_unique<CountedRequest>(std::move(request), counter_);
+    std::unique_ptr<Engine::IHttpRequest> Count(std::unique_ptr<Engine::IHttpRequest> request,
+                                                std::string label) {
+        return std::make_unique<CountedRequest>(std::move(request), transfers_, std::move(label));
     }
     std::shared_ptr<Engine::IHttpClient> inner_;
-    std::shared_ptr<std::atomic<int>> counter_;
+    std::shared_ptr<PeerTransfers> transfers_;
 };
 
 } // namespace
 
-PeerActivity::PeerActivity() : counter_(std::make_shared<std::atomic<int>>(0)) {}
-PeerActivity::~PeerActivity() = default;
+PeerActivity::PeerActivity() : transfers_(std::make_shared<PeerTransfers>()) {}
+PeerActivity::~PeerActivity() { transfers_->timeline = nullptr; }
 
 std::shared_ptr<Engine::IHttpClient> PeerActivity::Wrap(std::shared_ptr<Engine::IHttpClient> inner) {
-    return std::make_shared<CountingClient>(std::move(inner), counter_);
+    return std::make_shared<CountingClient>(std::move(inner), transfers_);
 }
 
-void PeerActivity::AddProbe(std::function<bool()> busy) { probes_.push_back(std::move(busy)); }
+void PeerActivity::AddProbe(std::string name, std::function<bool()> busy) {
+    probes_.push_back({std::move(name), std::move(busy)});
+}
+
+void PeerActivity::SetTimeline(RunTimeline* timeline) { transfers_->timeline = timeline; }
+
+void PeerActivity::AddNews(std::function<bool()> news) { news_.push_back(std::move(news)); }
+
+bool PeerActivity::PollNews() const {
+    // IsDone drives the transfer and takes a finished one off the list: walk a copy.
+    const std::vector<Engine::IHttpRequest*> live = transfers_->live;
+    bool news = false;
+    for (Engine::IHttpRequest* request : live) news = request->IsDone() || news;
+    // Every source is asked, so that each forgets what it has told.
+    for (const auto& source : news_) news = source() || news;
+    return news;
+}
+
+int PeerActivity::TransfersInFlight() const { return transfers_->inFlight.load(); }
 
 bool PeerActivity::Busy() const {
-    return counter_->load() > 0 ||
-           std::any_of(probes_.begin(), probes_.end(), [](const auto& probe) { return probe(); });
+    return TransfersInFlight() > 0 ||
+           std::any_of(probes_.begin(), probes_.end(), [](const Probe& probe) { return probe.busy(); });
+}
+
+std::string PeerActivity::BusyWith() const {
+    std::string names = TransfersInFlight() > 0 ? "web requests" : "";
+    for (const Probe& probe : probes_) {
+        if (!probe.busy()) continue;
+        if (!names.empty()) names += ", ";
+        names += probe.name;
+    }
+    return names;
 }
 
 } // namespace Vek::App

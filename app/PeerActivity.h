@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Vek::Engine {
@@ -14,6 +15,9 @@ class IHttpClient;
 }
 
 namespace Vek::App {
+
+class RunTimeline;
+struct PeerTransfers;
 
 class PeerActivity {
 public:
@@ -23,15 +27,32 @@ public:
     // An HTTP client whose requests count as activity until they finish (or are
     // dropped); `inner` does the transfers. The wrapper shares this object's counter.
     std::shared_ptr<Engine::IHttpClient> Wrap(std::shared_ptr<Engine::IHttpClient> inner);
-    // Another source of activity (connections, pending requests).
-    void AddProbe(std::function<bool()> busy);
+    // Another source of activity (connections, bundle downloads), named for the timeline.
+    void AddProbe(std::string name, std::function<bool()> busy);
+    // Wrapped requests note their start and end there from now on; null stops that.
+    void SetTimeline(RunTimeline* timeline);
 
-    int TransfersInFlight() const { return counter_->load(); }
+    int TransfersInFlight() const;
+    // Another source of news for a frame loop waiting on the wall clock: true once for
+    // each thing that came in (a frame from a game connection, a connection made).
+    void AddNews(std::function<bool()> news);
+    // Drives the wrapped transfers in flight (a transfer moves only when polled) and asks
+    // the news sources; true when a transfer finished or a source had news. Main thread
+    // only, between frames.
+    bool PollNews() const;
     bool Busy() const;
+    // The names of the sources busy now ("web requests" for the wrapped ones), comma
+    // separated; empty when none is.
+    std::string BusyWith() const;
 
 private:
-    std::shared_ptr<std::atomic<int>> counter_;
-    std::vector<std::function<bool()>> probes_;
+    struct Probe {
+        std::string name;
+        std::function<bool()> busy;
+    };
+    std::shared_ptr<PeerTransfers> transfers_;
+    std::vector<Probe> probes_;
+    std::vector<std::function<bool()>> news_;
 };
 
 } // namespace Vek::App

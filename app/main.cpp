@@ -8,6 +8,7 @@
 #include "FlowWatch.h"
 #include "HeadlessRun.h"
 #include "PeerActivity.h"
+#include "RunTimeline.h"
 #include "Script.h"
 #include "SimulatedMicrophone.h"
 
@@ -108,7 +109,10 @@ int main(int argc, char** argv) {
     App::ClientRoot::RegisterInjectables(registry);
     std::shared_ptr<Engine::VirtualClockSource> clock = Engine::Time::UseVirtualClock();
     App::FlowWatch flow;
+    std::optional<App::RunTimeline> timeline;
+    if (line->timeline) timeline.emplace(started);
     App::PeerActivity peers;
+    peers.SetTimeline(timeline ? &*timeline : nullptr);
     Engine::Scene scene;
     const fs::path save = line->saveFolder.empty() ? DefaultSaveFolder() : fs::path(line->saveFolder);
     // The developer tools' screenshot runs (the interface crawler's) go with the player's files.
@@ -124,6 +128,7 @@ int main(int argc, char** argv) {
                                     .peers = &peers});
 
     App::HeadlessRun run(scene, *clock, peers, flow);
+    run.SetTimeline(timeline ? &*timeline : nullptr);
     std::optional<App::ScriptPlayer> script;
     if (steps) {
         script.emplace(std::move(*steps), flow);
@@ -175,6 +180,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vek-client: stopped in state %s before reaching state %d\n",
                      flow.Describe(flow.Current()).c_str(), *goal.untilState);
     }
+    if (timeline)
+        for (const std::string& entry : timeline->Lines())
+            std::printf("vek-client: timeline %s\n", entry.c_str());
     std::fflush(stdout);
     root.Detach();
     scene.Shutdown();

@@ -1,6 +1,8 @@
 // Time from start to play on this machine: the built client, started fresh (empty
 // save folder, so the update download is part of it), signs in with the demo
-// account against the loopback peers and runs until the playing state.
+// account against the loopback peers and runs until the playing state. The last
+// run's timeline (states, requests and the stretches paced to the wall clock, with
+// what they waited on) is printed after the runs, so the waiting can be read.
 
 #include "tools/devserver/peers/DevPeers.h"
 
@@ -10,6 +12,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -28,15 +32,17 @@ void StartToPlay(benchmark::State& state) {
     const std::string command =
         kBuild + "/app/vek-client --log-level off --data " + kBuild + "/content --save " + save +
         " --account " + peers.account.Root(AccountRoot::Normal) + "," +
-        peers.account.Root(AccountRoot::Fallback) + " --user demo --until-state 17 2> /dev/null";
+        peers.account.Root(AccountRoot::Fallback) + " --user demo --until-state 17 --timeline 2> /dev/null";
     double waited = 0.0;
     double total = 0.0;
+    std::vector<std::string> timeline;
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove_all(save);
+        timeline.clear();
         state.ResumeTiming();
         FILE* client = popen(command.c_str(), "r");
-        char line[256];
+        char line[512];
         while (client && std::fgets(line, sizeof line, client)) {
             double seconds = 0.0;
             double waiting = 0.0;
@@ -45,6 +51,7 @@ void StartToPlay(benchmark::State& state) {
                 total += seconds;
                 waited += waiting;
             }
+            if (std::string_view(line).starts_with("vek-client: timeline ")) timeline.emplace_back(line);
         }
         const int status = client ? pclose(client) : -1;
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -52,8 +59,12 @@ void StartToPlay(benchmark::State& state) {
             return;
         }
     }
-    // The client's own split of its run: the rest of the time is process start and exit.
+    for (const std::string& entry : timeline) std::fputs(entry.c_str(), stdout);
+    // The client's own split of its road to play. The iteration's time is the whole process:
+    // it also holds the second the client runs on at play (paced, the game connection is
+    // open) and its exit.
     const double runs = static_cast<double>(state.iterations());
+    state.counters["to_play_ms"] = total / runs * 1000.0;
     state.counters["work_ms"] = (total - waited) / runs * 1000.0;
     state.counters["waiting_ms"] = waited / runs * 1000.0;
 }

@@ -22,7 +22,7 @@ AssetRuntime::AssetRuntime(AssetRuntimeOptions options) : options_(std::move(opt
     AssetBundlePath::SetFolders((options_.contentFolder / "StreamingAssets").string(),
                                 options_.persistentFolder.string());
     AssetBundlePath::Servers() = options_.servers;
-    http_ = Engine::CreateCurlHttpClient();
+    http_ = options_.http ? options_.http : Engine::CreateCurlHttpClient();
     cache_ = std::make_unique<Engine::BundleCache>(options_.persistentFolder / "Cache", *http_);
     resources_ = std::make_unique<Engine::ResourceStore>(options_.contentFolder / "Resources");
 }

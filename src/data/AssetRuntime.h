@@ -25,6 +25,8 @@ struct AssetRuntimeOptions {
     std::function<double()> now;
     std::function<std::string()> serverRevision, originRevision, cachedRevision;
     std::function<int()> gameVariantFlags;
+    // The transport of the lists and the bundle downloads; null: a client of its own.
+    std::shared_ptr<Engine::IHttpClient> http;
 };
 
 class AssetRuntime {
@@ -41,7 +43,7 @@ public:
 
 private:
     AssetRuntimeOptions options_;
-    std::unique_ptr<Engine::IHttpClient> http_;
+    std::shared_ptr<Engine::IHttpClient> http_;
     std::unique_ptr<Engine::BundleCache> cache_;
     std::unique_ptr<Engine::ResourceStore> resources_;
 };

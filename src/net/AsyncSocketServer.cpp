@@ -106,6 +106,7 @@ void AsyncSocketServer::OnData(std::uint64_t number, const std::uint8_t* data, s
             std::lock_guard lock(lock_);
             if (!IsCurrent(number)) return;
             for (NetObject& object : objects) frametemp.push_back(std::move(object));
+            framesReceived.fetch_add(1, std::memory_order_relaxed);
         });
     } catch (const std::exception& e) {
         rdata.Reset();

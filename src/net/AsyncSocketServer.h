@@ -49,6 +49,9 @@ public:
     void SendProtoMessage(const PackData& packet, std::uint64_t generation);
     SocketStatus Status() const { return static_cast<SocketStatus>(status.load()); }
     std::vector<NetObject> OnFrame();
+    // Frames decoded so far, over every socket of this connection; a count that moved
+    // tells a waiting frame loop that something came in.
+    std::uint64_t FramesReceived() const { return framesReceived.load(std::memory_order_relaxed); }
 
     void InitCrypto(GameCrypto* front) { crypto = front; }
     // Installs the connection's cipher key. A key the library refuses closes the
@@ -80,6 +83,7 @@ private:
     std::vector<std::uint8_t> outbuffer;
     std::vector<NetObject> frametemp;
     std::vector<std::string> errqueue;
+    std::atomic<std::uint64_t> framesReceived{0};
     mutable std::mutex lock_;
 };
 

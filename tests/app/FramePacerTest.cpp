@@ -25,9 +25,7 @@ struct PacedRun {
     }
     // One frame of `dt` virtual seconds that costs `work` real seconds to run.
     void Frame(bool busy, double dt = 1.0 / 60.0, double work = 0.0) {
-        const double before = virtualTime;
-        virtualTime += dt;
-        pacer.Pace(busy, before, virtualTime);
+        virtualTime += pacer.Pace(busy, virtualTime, dt);
         real += work;
     }
 };
@@ -76,6 +74,36 @@ TEST(FramePacerTest, AStallDuringAWaitIsNotMadeUpByRunningGameTimeFaster) {
         EXPECT_GE(run.real - realBefore, run.virtualTime - virtualBefore - 1.0 / 60.0 - 1e-9)
             << "two seconds of game time after the stall take two real seconds";
     }
+}
+
+TEST(FramePacerTest, AFinishedTransferWakesTheFrameWhichCoversOnlyTheTimeThatPassed) {
+    PacedRun run;
+    double finishesAt = run.real + 0.004;
+    run.pacer.news = [&] {
+        if (run.real < finishesAt) return false;
+        finishesAt = 1e9; // news once
+        return true;
+    };
+    run.Frame(true);
+    EXPECT_NEAR(run.pacer.SleptSeconds(), 0.004, FramePacer::kNewsInterval + 1e-9)
+        << "woken, not a whole frame";
+    EXPECT_NEAR(run.virtualTime, run.pacer.SleptSeconds(), 1e-9) << "the frame covers the real time slept";
+
+    const double realBefore = run.real - run.pacer.SleptSeconds();
+    for (int i = 0; i < 10; ++i) run.Frame(true);
+    EXPECT_NEAR(run.real - realBefore, run.virtualTime, 1e-9) << "the frames after it keep to the wall clock";
+}
+
+TEST(FramePacerTest, NewsFrameAfterFrameNeverRunsGameTimeAheadOfTheWallClock) {
+    // Transfers that finish one after the other wake frame after frame, faster than the
+    // shortest frame: each still covers that much, and only after it has passed.
+    PacedRun run;
+    run.pacer.news = [] { return true; };
+    for (int i = 0; i < 20; ++i) {
+        run.Frame(true, 1.0 / 60.0, 0.0002);
+        EXPECT_LE(run.virtualTime, run.real - 100.0 + 1e-9) << "frame " << i;
+    }
+    EXPECT_NEAR(run.virtualTime, 20 * FramePacer::kShortestFrame, 1e-9) << "no frame stands still";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "FlowWatch.h"
 #include "HeadlessRun.h"
 #include "PeerActivity.h"
+#include "RunTimeline.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
@@ -53,6 +54,27 @@ TEST_F(HeadlessRunTest, AStateNeverReachedEndsWhenTheFramesAreUsedAndFails) {
     const RunReport report = RunEnteringPlayAt(5, goal);
     EXPECT_EQ(report.end, RunReport::End::FramesUsed);
     EXPECT_EQ(report.ExitCode(goal), 1);
+}
+
+TEST_F(HeadlessRunTest, TheTimelineHasTheStatesAndTheStretchesPacedWithWhatTheyWaitedOn) {
+    int frame = 0;
+    peers.AddProbe("the connection", [&frame] { return frame >= 2 && frame < 6; });
+    HeadlessRun run(scene, clock, peers, flow);
+    double wall = 0;
+    run.pacer.realNow = [&wall] { return wall; };
+    run.pacer.sleep = [&wall](double seconds) { wall += seconds; };
+    RunTimeline timeline(RunTimeline::Clock::now());
+    run.SetTimeline(&timeline);
+    run.AddFrameHook([&] {
+        if (++frame == 6)
+            flow.OnLogLine("================>Vek.Core.GameLoginState -> Vek.Core.GamePlayState");
+    });
+    run.Run({.maxFrames = 10});
+    const std::vector<std::string> lines = timeline.Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("paced 0.067 s over 4 frames, waiting on the connection"), std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[1].find("state 17 GamePlayState"), std::string::npos) << lines[1];
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // What counts as waiting on a peer.
 
 #include "PeerActivity.h"
+#include "RunTimeline.h"
 
 #include "engine/http/HttpClient.h"
 
@@ -69,10 +70,70 @@ TEST(PeerActivityTest, ARequestCountsFromItsStartUntilItIsDoneDroppedOrDisposed)
 TEST(PeerActivityTest, AProbeMakesItBusyWhileItHolds) {
     PeerActivity peers;
     bool connecting = true;
-    peers.AddProbe([&connecting] { return connecting; });
+    peers.AddProbe("the connection", [&connecting] { return connecting; });
     EXPECT_TRUE(peers.Busy());
     connecting = false;
     EXPECT_FALSE(peers.Busy());
+}
+
+TEST(PeerActivityTest, ItNamesTheSourcesThatAreBusyNow) {
+    PeerActivity peers;
+    auto inner = std::make_shared<ScriptedClient>();
+    const auto http = peers.Wrap(inner);
+    bool connecting = false, downloading = true;
+    peers.AddProbe("the connection", [&connecting] { return connecting; });
+    peers.AddProbe("the downloads", [&downloading] { return downloading; });
+    EXPECT_EQ(peers.BusyWith(), "the downloads");
+    auto request = http->Get("http://127.0.0.1:1/list", {});
+    connecting = true;
+    EXPECT_EQ(peers.BusyWith(), "web requests, the connection, the downloads");
+    request.reset();
+    connecting = downloading = false;
+    EXPECT_EQ(peers.BusyWith(), "");
+}
+
+TEST(PeerActivityTest, PollingDrivesTheTransfersAndTellsEachPieceOfNewsOnce) {
+    PeerActivity peers;
+    auto inner = std::make_shared<ScriptedClient>();
+    const auto http = peers.Wrap(inner);
+    int arrivals = 0, told = 0;
+    peers.AddNews([&] {
+        const bool news = arrivals > told;
+        told = arrivals;
+        return news;
+    });
+    auto request = http->Get("http://127.0.0.1:1/list", {});
+    EXPECT_FALSE(peers.PollNews());
+    inner->done = true;
+    EXPECT_TRUE(peers.PollNews()) << "the transfer finished";
+    EXPECT_EQ(peers.TransfersInFlight(), 0) << "and no longer counts";
+    EXPECT_FALSE(peers.PollNews()) << "told once";
+    EXPECT_TRUE(request->IsDone()) << "its owner still finds it done";
+    ++arrivals;
+    EXPECT_TRUE(peers.PollNews());
+    EXPECT_FALSE(peers.PollNews());
+}
+
+TEST(PeerActivityTest, ARequestNotesItsStartAndItsEndOnTheTimeline) {
+    RunTimeline timeline(RunTimeline::Clock::now());
+    PeerActivity peers;
+    peers.SetTimeline(&timeline);
+    auto inner = std::make_shared<ScriptedClient>();
+    const auto http = peers.Wrap(inner);
+    auto answered = http->Get("http://127.0.0.1:1/list", {});
+    inner->done = true;
+    EXPECT_TRUE(answered->IsDone());
+    EXPECT_TRUE(answered->IsDone());
+    inner->done = false;
+    auto dropped = http->PostForm("http://127.0.0.1:1/login", {}, {});
+    dropped.reset();
+    const std::vector<std::string> lines = timeline.Lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines[0].find("sent GET http://127.0.0.1:1/list"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("answered GET http://127.0.0.1:1/list (status 200"), std::string::npos)
+        << lines[1] << ": noted once, however often it is asked";
+    EXPECT_NE(lines[2].find("sent POST http://127.0.0.1:1/login"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[3].find("dropped POST http://127.0.0.1:1/login"), std::string::npos) << lines[3];
 }
 
 } // namespace
