@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "engine/log/EngineLog.h"
+#include "engine/scene/BlockArena.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneInternals.h"
 
@@ -50,11 +51,32 @@ const TypeNames& NamesOf(const std::type_info& type) {
 Component::Component(const Component& other)
     : Object(other), enabled_(other.enabled_), frameHooks_(other.frameHooks_) {}
 
+// The base's flags share Object's last word; the frame counts on a small component fitting
+// one cache line.
+static_assert(sizeof(Component) <= 48, "Component's frame-hot part outgrew its budget");
+
+void* Component::operator new(std::size_t size) {
+    return detail::AllocateComponentBlock(size, std::align_val_t{alignof(Component)});
+}
+
+void* Component::operator new(std::size_t size, std::align_val_t alignment) {
+    return detail::AllocateComponentBlock(size, alignment);
+}
+
+void Component::operator delete(void* component, std::size_t size) noexcept {
+    detail::FreeComponentBlock(component, size, std::align_val_t{alignof(Component)});
+}
+
+void Component::operator delete(void* component, std::size_t size, std::align_val_t alignment) noexcept {
+    detail::FreeComponentBlock(component, size, alignment);
+}
+
 Component::~Component() {
     SceneInternals::RemoveFromUpdates(this);
     SceneInternals::StopAllRoutines(this);
     // A routine that is running right now ends at its next wait; it must not reach back here.
-    for (const auto& state : routines_) state->owner = nullptr;
+    if (const detail::ObjectColdPart* record = ColdPartIfMade())
+        for (const auto& state : record->routines) state->owner = nullptr;
 }
 
 const std::string& Component::Name() const {
@@ -103,22 +125,25 @@ void Component::StopRoutine(const RoutineHandle& routine) {
 void Component::StopAllRoutines() { SceneInternals::StopAllRoutines(this); }
 
 void Component::RegisterMessage(std::string name, MessageHandler handler) {
-    for (auto& entry : messages_) {
+    auto& messages = ColdPart()->messages;
+    for (auto& entry : messages) {
         if (entry.name == name) {
             entry.handler = std::move(handler);
             return;
         }
     }
-    messages_.push_back({std::move(name), std::move(handler)});
+    messages.push_back({std::move(name), std::move(handler)});
 }
 
 void Component::UnregisterMessage(std::string_view name) {
-    std::erase_if(messages_, [name](const MessageEntry& entry) { return entry.name == name; });
+    if (detail::ObjectColdPart* record = ColdPartIfMade())
+        std::erase_if(record->messages, [name](const auto& entry) { return entry.name == name; });
 }
 
 bool Component::HasMessage(std::string_view name) const {
-    return std::any_of(messages_.begin(), messages_.end(),
-                       [name](const MessageEntry& e) { return e.name == name; });
+    const detail::ObjectColdPart* record = ColdPartIfMade();
+    return record && std::any_of(record->messages.begin(), record->messages.end(),
+                                 [name](const auto& e) { return e.name == name; });
 }
 
 Object* CloneMap::MapObject(Object* original) const {

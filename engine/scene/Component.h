@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,15 @@ public:
 
     Component() = default;
     ~Component() override;
+
+    // Components come from a block arena (BlockArena.h) and start on a cache line: there
+    // the frame finds the hook table, the flags and the first fields of the component's
+    // own class in the one line it fetches ahead, and the components made together in
+    // neighbouring lines.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* component, std::size_t size) noexcept;
+    static void operator delete(void* component, std::size_t size, std::align_val_t alignment) noexcept;
 
     GameObject* GetGameObject() const { return owner_; }
     const std::string& Name() const; // the game object's name
@@ -95,12 +105,9 @@ private:
     friend class GameObject;
     friend class Scene;
     enum FrameHook : std::uint8_t { kUpdateHook = 1, kLateUpdateHook = 2 };
-    struct MessageEntry {
-        std::string name;
-        MessageHandler handler;
-    };
 
-    GameObject* owner_ = nullptr;
+    // The flags come first so that they fill the end of Object's last word: the base stays
+    // within 48 bytes and a small component lies in one cache line (see Object::ColdPart).
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
@@ -108,10 +115,9 @@ private:
     bool startPending_ = false;
     bool destroyed_ = false;                                  // OnDestroy ran
     std::uint8_t frameHooks_ = kUpdateHook | kLateUpdateHook; // the per-frame hooks to run
+    GameObject* owner_ = nullptr;
     int updateSlot_ = -1;     // index in the scene's Update list, -1 when not listed
     int lateUpdateSlot_ = -1; // the same for LateUpdate
-    std::vector<MessageEntry> messages_;
-    std::vector<std::shared_ptr<detail::RoutineState>> routines_;
 };
 
 // Derive from CloneableComponent<MyComponent> (or <MyComponent, MyBase>) instead of the base

@@ -4,6 +4,7 @@
 // Object::Instantiate) and owned by their parent, or by their scene when they are roots.
 
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObjectList.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Vector.h"
 
@@ -119,7 +120,7 @@ private:
     std::string name_;
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;
-    std::vector<std::unique_ptr<GameObject>> children_;
+    GameObjectList children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

@@ -11,11 +11,16 @@
 
 namespace Vek::Engine {
 
-Object::Object() : life_(std::make_shared<int>(0)) {}
+Object::Object() = default;
 
 Object::Object(const Object&) : Object() {}
 
 Object::~Object() { detail::ForgetInstanceId(this); }
+
+const std::shared_ptr<detail::ObjectColdPart>& Object::ColdPart() const {
+    if (!coldPart_) coldPart_ = std::make_shared<detail::ObjectColdPart>();
+    return coldPart_;
+}
 
 void Object::Destroy(Object* object, float delaySeconds) {
     if (!object || (object->destroying_ && delaySeconds <= 0.0f)) return;

@@ -10,6 +10,9 @@
 namespace Vek::Engine {
 
 class GameObject;
+namespace detail {
+struct ObjectColdPart;
+}
 
 class Object {
 public:
@@ -37,8 +40,15 @@ protected:
 private:
     template <class T>
     friend class Ref;
+    friend class Component;
     friend class SceneInternals;
-    std::shared_ptr<int> life_;
+    // What the frame never touches (the life watched by Ref, a component's messages and
+    // routines) lives apart, made on first use: the frame walks many components, and each
+    // should cost it one cache line, holding its hook table, its flags and its class's first
+    // fields.
+    const std::shared_ptr<detail::ObjectColdPart>& ColdPart() const;
+    detail::ObjectColdPart* ColdPartIfMade() const { return coldPart_.get(); }
+    mutable std::shared_ptr<detail::ObjectColdPart> coldPart_;
     bool destroying_ = false;
 };
 
@@ -48,7 +58,7 @@ class Ref {
 public:
     Ref() = default;
     Ref(T* object) : object_(object) { // NOLINT: implicit on purpose, like a pointer
-        if (object) life_ = static_cast<const Object*>(object)->life_;
+        if (object) life_ = static_cast<const Object*>(object)->ColdPart();
     }
     T* Get() const { return life_.expired() ? nullptr : object_; }
     T* operator->() const { return Get(); }
@@ -56,7 +66,7 @@ public:
 
 private:
     T* object_ = nullptr;
-    std::weak_ptr<int> life_;
+    std::weak_ptr<detail::ObjectColdPart> life_; // expires when the object is freed
 };
 
 } // namespace Vek::Engine

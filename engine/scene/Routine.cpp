@@ -1,6 +1,7 @@
 #include "engine/scene/Routine.h"
 
 #include "engine/log/EngineLog.h"
+#include "engine/scene/BlockArena.h"
 #include "engine/scene/SceneInternals.h"
 #include "engine/scene/SceneState.h"
 #include "engine/time/Time.h"
@@ -8,6 +9,12 @@
 #include <algorithm>
 
 namespace Vek::Engine {
+
+void* Routine::promise_type::operator new(std::size_t size) { return detail::AllocateRoutineBlock(size); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    detail::FreeRoutineBlock(frame, size);
+}
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
@@ -66,16 +73,27 @@ void RoutineHandle::await_suspend(std::coroutine_handle<Routine::promise_type> s
 
 void SceneInternals::Park(detail::RoutineState& state, detail::WaitSpec wait,
                           std::coroutine_handle<> resumePoint) {
+    Scene::State& scene = StateOf(*state.scene);
+    const std::int64_t frame = Time::FrameCount();
     state.current = resumePoint;
-    state.parkedFrame = Time::FrameCount();
+    state.parkedFrame = frame;
     state.parkedAt =
         wait.kind == detail::WaitKind::RealSeconds ? Time::RealtimeSinceStartup() : Time::GameTime();
-    const FramePhase phase = state.scene->CurrentPhase();
+    const FramePhase phase = scene.phase;
     const bool beforeEndOfFrame = phase == FramePhase::Start || phase == FramePhase::Update ||
                                   phase == FramePhase::Routines || phase == FramePhase::LateUpdate;
-    state.endOfFrameTarget = Time::FrameCount() + (beforeEndOfFrame ? 0 : 1);
-    state.wait = std::move(wait);
-    StateOf(*state.scene).routines.Park(state);
+    state.endOfFrameTarget = frame + (beforeEndOfFrame ? 0 : 1);
+    state.wait.kind = wait.kind;
+    state.wait.seconds = wait.seconds;
+    const bool onCondition = wait.kind == detail::WaitKind::Until || wait.kind == detail::WaitKind::While ||
+                             wait.kind == detail::WaitKind::Routine;
+    if (!onCondition)
+        state.wait.condition.reset();
+    else if (state.wait.condition)
+        *state.wait.condition = std::move(wait);
+    else
+        state.wait.condition = std::make_unique<detail::WaitSpec>(std::move(wait));
+    scene.routines.Park(state);
 }
 
 namespace {
@@ -100,13 +118,13 @@ void Finish(detail::RoutineState& state) {
 
 std::shared_ptr<detail::RoutineState> SceneInternals::StartRoutine(
     Component* owner, std::coroutine_handle<Routine::promise_type> top) {
-    auto state = std::make_shared<detail::RoutineState>();
+    auto state = std::allocate_shared<detail::RoutineState>(detail::RoutineAllocator<detail::RoutineState>{});
     state->owner = owner;
     state->scene = &SceneOf(owner->GetGameObject());
     state->top = top;
     state->current = top;
     top.promise().state = state.get();
-    owner->routines_.push_back(state);
+    RoutinesOf(owner).push_back(state);
     StateOf(*state->scene).routines.Started(*state);
     Resume(state); // runs up to its first wait
     return state;
@@ -133,7 +151,9 @@ void SceneInternals::StopRoutine(const std::shared_ptr<detail::RoutineState>& st
 }
 
 void SceneInternals::StopAllRoutines(Component* component) {
-    const auto routines = component->routines_;
+    const detail::ObjectColdPart* record = component->ColdPartIfMade();
+    if (!record || record->routines.empty()) return;
+    const auto routines = record->routines;
     for (const auto& state : routines) StopRoutine(state);
 }
 

@@ -23,6 +23,7 @@
 // its captures live in the lambda object, which is gone after the first wait.
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -49,6 +50,11 @@ public:
             std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> self) noexcept;
             void await_resume() noexcept {}
         };
+
+        // Frames come from the routine arena (BlockArena.h), so that routines started
+        // together are resumed from neighbouring memory.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         detail::RoutineState* state = nullptr; // the running chain this frame belongs to
         std::coroutine_handle<> continuation;  // the routine awaiting this one, if nested

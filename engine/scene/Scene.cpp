@@ -40,19 +40,16 @@ void CollectAwake(GameObject* object, std::vector<Ref<Component>>& out) {
     for (std::size_t i = 0; i < object->ChildCount(); ++i) CollectAwake(object->Child(i), out);
 }
 
-// Runs `hook` on every component of `list`. Components lie apart in memory, so the walk asks
-// for the next ones ahead of time: a large scene then costs per component what a small one
-// does. Two lines of each: the one at its start, with its table of hooks, and the one
-// where a derived class's own fields begin, past the base's.
+// Runs `hook` on every component of `list`. The list's order is the order of enabling, not
+// of memory, so the walk asks for the next components ahead of time: a large scene then
+// costs per component what a small one does. One line of each: components start on a line
+// (see Component's operator new), and the first one holds the table of hooks, the base and
+// the first fields of the component's own class.
 void RunHooks(const HookList& list, void (*hook)(Component*)) {
     constexpr std::size_t kAhead = 16;
     const std::size_t count = list.items.size(); // components listed meanwhile wait for the next frame
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count)
-            if (const auto* next = reinterpret_cast<const char*>(list.items[i + kAhead])) {
-                __builtin_prefetch(next);
-                __builtin_prefetch(next + sizeof(Component));
-            }
+        if (i + kAhead < count) __builtin_prefetch(list.items[i + kAhead]);
         if (Component* component = list.items[i]) hook(component);
     }
 }
@@ -299,7 +296,7 @@ Scene& SceneInternals::DefaultScene() {
     return *scene;
 }
 
-std::vector<std::unique_ptr<GameObject>>& SceneInternals::Siblings(GameObject* object) {
+GameObjectList& SceneInternals::Siblings(GameObject* object) {
     return object->parent_ ? object->parent_->children_ : object->scene_->state_->roots;
 }
 

@@ -11,6 +11,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,12 +21,20 @@ namespace detail {
 // Waits resolve to within this much, so that 60 steps of 1/60 s make one second.
 inline constexpr double kTimeTolerance = 1e-6;
 
+// A frame resumes most routines from a wait of time or frames: what such a wait needs stays
+// in the state, and a condition or another routine to wait for lies apart, so that the state
+// with its reference count fits two cache lines of the routine arena.
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
+    struct Wait {
+        WaitKind kind = WaitKind::NextFrame;
+        double seconds = 0.0;
+        std::unique_ptr<WaitSpec> condition; // for Until, While and Routine only
+    };
     Component* owner = nullptr;
     Scene* scene = nullptr;
     std::coroutine_handle<Routine::promise_type> top; // owned; nested frames belong to it
     std::coroutine_handle<> current;                  // where the chain resumes
-    WaitSpec wait;
+    Wait wait;
     std::int64_t parkedFrame = 0;
     double parkedAt = 0.0;
     std::int64_t endOfFrameTarget = 0;
@@ -33,6 +42,17 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     bool running = false;
     bool stopRequested = false;
     bool finished = false;
+};
+
+// An object's cold part (see Object::ColdPart). Ref watches its life; a game object
+// uses only that.
+struct ObjectColdPart {
+    struct MessageEntry {
+        std::string name;
+        Component::MessageHandler handler;
+    };
+    std::vector<MessageEntry> messages;
+    std::vector<std::shared_ptr<RoutineState>> routines;
 };
 } // namespace detail
 
@@ -82,7 +102,9 @@ public:
     }
 
     static void InvokeMessage(Component* component, std::string_view name, const std::any& argument) {
-        for (const auto& entry : component->messages_) {
+        const detail::ObjectColdPart* record = component->ColdPartIfMade();
+        if (!record) return;
+        for (const auto& entry : record->messages) {
             if (entry.name != name) continue;
             const Component::MessageHandler handler = entry.handler; // it may unregister itself
             handler(argument);
@@ -101,7 +123,7 @@ public:
     static void StopRoutine(const std::shared_ptr<detail::RoutineState>& state);
     static void StopAllRoutines(Component* component);
     static std::vector<std::shared_ptr<detail::RoutineState>>& RoutinesOf(Component* c) {
-        return c->routines_;
+        return c->ColdPart()->routines;
     }
     static void Resume(const std::shared_ptr<detail::RoutineState>& state);
     static void Park(detail::RoutineState& state, detail::WaitSpec wait, std::coroutine_handle<> resumePoint);
@@ -110,7 +132,7 @@ public:
     static Scene::State& StateOf(Scene& scene) { return *scene.state_; }
     static Scene& SceneOf(const GameObject* object) { return *object->scene_; }
     static Scene& DefaultScene();
-    static std::vector<std::unique_ptr<GameObject>>& Siblings(GameObject* object);
+    static GameObjectList& Siblings(GameObject* object);
     static void AdoptAsRoot(Scene& scene, std::unique_ptr<GameObject> object);
     static void AddClonePair(CloneMap& map, const Object* original, Object* copy) {
         map.pairs_.emplace_back(original, copy);

@@ -26,7 +26,7 @@ struct Scene::State {
         bool timed = false;
     };
 
-    std::vector<std::unique_ptr<GameObject>> roots;
+    GameObjectList roots;
     // Active, enabled, started components that have the hook.
     HookList updates;
     HookList lateUpdates;

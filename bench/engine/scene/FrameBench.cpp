@@ -120,4 +120,28 @@ void BM_CreateAndDestroy(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateAndDestroy);
 
+// Destroying a parent of many children (a long list, a map's pieces): the cost per child
+// should not grow with the count. Reported against the 100-child parent ("vs_smallest").
+void BM_DestroyParentOfManyChildren(benchmark::State& state) {
+    const int children = static_cast<int>(state.range(0));
+    auto clock = Time::UseVirtualClock();
+    Scene scene;
+    std::chrono::duration<double, std::nano> spent{0};
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameObject* parent = GameObject::Create("List");
+        for (int i = 0; i < children; ++i) GameObject::Create("Row", parent)->AddComponent<Ticker>();
+        state.ResumeTiming();
+        const auto begin = std::chrono::steady_clock::now();
+        Object::DestroyImmediate(parent);
+        spent += std::chrono::steady_clock::now() - begin;
+    }
+    static double smallest = 0.0;
+    const double perChild = spent.count() / static_cast<double>(state.iterations()) / children;
+    if (children == 100) smallest = perChild;
+    state.counters["ns_per_child"] = perChild;
+    if (smallest > 0.0) state.counters["vs_smallest"] = perChild / smallest;
+}
+BENCHMARK(BM_DestroyParentOfManyChildren)->Arg(100)->Arg(1000)->Arg(10000)->ArgName("children");
+
 } // namespace

@@ -100,6 +100,35 @@ TEST_F(Hierarchy, SiblingOrder) {
     EXPECT_EQ(tree.label->SiblingIndex(), 2);
 }
 
+std::vector<std::string> ChildNames(const GameObject* parent) {
+    std::vector<std::string> names;
+    for (const GameObject* child : parent->Children()) names.push_back(child->Name());
+    return names;
+}
+
+TEST_F(Hierarchy, SiblingsKeepTheirOrderAsTheFirstOnesLeave) {
+    GameObject* parent = GameObject::Create("Parent");
+    std::vector<GameObject*> children;
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g"})
+        children.push_back(GameObject::Create(name, parent));
+    Object::DestroyImmediate(children[0]);
+    Object::DestroyImmediate(children[1]);
+    EXPECT_EQ(ChildNames(parent), (std::vector<std::string>{"c", "d", "e", "f", "g"}));
+    EXPECT_EQ(parent->Child(0), children[2]);
+    EXPECT_EQ(children[4]->SiblingIndex(), 2);
+
+    children[6]->SetSiblingIndex(0);
+    children[3]->SetParent(nullptr);
+    Object::DestroyImmediate(children[6]); // the front again, after a move into it
+    EXPECT_EQ(ChildNames(parent), (std::vector<std::string>{"c", "e", "f"}));
+    GameObject::Create("h", parent)->SetSiblingIndex(1);
+    Object::DestroyImmediate(children[2]);
+    EXPECT_EQ(ChildNames(parent), (std::vector<std::string>{"h", "e", "f"}));
+    EXPECT_EQ(parent->FindChild("f"), children[5]);
+    EXPECT_EQ(children[5]->SiblingIndex(), 2);
+    EXPECT_EQ(parent->Child(3), nullptr);
+}
+
 void ExpectNear(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
     EXPECT_NEAR(actual.y, expected.y, 1e-4f);

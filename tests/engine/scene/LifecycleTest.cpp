@@ -108,6 +108,46 @@ TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrameChildrenFirst) {
     EXPECT_EQ(scene->FindRoot("Parent"), nullptr);
 }
 
+// Notes, when destroyed, what its parent still holds: the siblings not yet torn down.
+class SiblingWatcher : public Component {
+public:
+    explicit SiblingWatcher(Journal* journal) : journal_(journal) {}
+
+protected:
+    void OnDestroy() override {
+        const GameObject* self = GetGameObject();
+        const GameObject* parent = self->Parent();
+        std::string note = self->Name();
+        if (parent)
+            note +=
+                " of " + std::to_string(parent->ChildCount()) + (parent->Child(0) == self ? ", first" : "");
+        journal_->push_back(note);
+    }
+
+private:
+    Journal* journal_;
+};
+
+TEST_F(Lifecycle, AParentOfManyChildrenTearsThemDownFirstToLastEachBeforeItself) {
+    constexpr int kSiblingsToTear = 300;
+    GameObject* parent = GameObject::Create("Parent");
+    parent->AddComponent<SiblingWatcher>(&journal);
+    Journal expected;
+    for (int i = 0; i < kSiblingsToTear; ++i) {
+        GameObject* child = GameObject::Create("child" + std::to_string(i), parent);
+        child->AddComponent<SiblingWatcher>(&journal);
+        GameObject::Create("grandchild" + std::to_string(i), child)->AddComponent<SiblingWatcher>(&journal);
+        expected.push_back("grandchild" + std::to_string(i) + " of 1, first");
+        expected.push_back("child" + std::to_string(i) + " of " + std::to_string(kSiblingsToTear - i) +
+                           ", first");
+    }
+    expected.push_back("Parent");
+    Object::Destroy(parent);
+    Frame();
+    EXPECT_EQ(journal, expected);
+    EXPECT_EQ(scene->ObjectCount(), 0u);
+}
+
 TEST_F(Lifecycle, DestroyedObjectIsStillThereForTheRestOfTheFrame) {
     GameObject* root = GameObject::Create("Root");
     Object::Destroy(root);

@@ -1,0 +1,132 @@
+#include "engine/scene/BlockArena.h"
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace Vek::Engine::detail {
+namespace {
+
+constexpr std::size_t kCacheLine = 64;
+constexpr std::size_t kLargestBlock = 1024; // larger blocks go to the heap
+constexpr std::size_t kSlabBytes = 64 * 1024;
+// Slabs start on a cache line, so a block whose size is a multiple of a line's takes whole
+// lines.
+constexpr std::align_val_t kSlabAlignment{kCacheLine};
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+// One list of free blocks and one slab being cut per size, a multiple of the grain.
+class Arena {
+public:
+    explicit Arena(std::size_t grain) : grain_(grain), classes_(kLargestBlock / grain) {}
+
+    void* Allocate(std::size_t size) {
+        const std::size_t index = ClassOf(size);
+        std::lock_guard lock(mutex_);
+        SizeClass& sizes = classes_[index];
+        if (FreeBlock* block = sizes.free) {
+            sizes.free = block->next;
+            return block;
+        }
+        const std::size_t blockBytes = (index + 1) * grain_;
+        if (sizes.left < blockBytes) {
+            slabs_.emplace_back(static_cast<std::byte*>(::operator new(kSlabBytes, kSlabAlignment)));
+            sizes.cut = slabs_.back().get();
+            sizes.left = kSlabBytes;
+        }
+        void* block = sizes.cut;
+        sizes.cut += blockBytes;
+        sizes.left -= blockBytes;
+        return block;
+    }
+
+    void Free(void* block, std::size_t size) noexcept {
+        std::lock_guard lock(mutex_);
+        SizeClass& sizes = classes_[ClassOf(size)];
+        sizes.free = new (block) FreeBlock{sizes.free};
+    }
+
+private:
+    struct SizeClass {
+        FreeBlock* free = nullptr;
+        std::byte* cut = nullptr;
+        std::size_t left = 0;
+    };
+    struct SlabDelete {
+        void operator()(std::byte* slab) const noexcept { ::operator delete(slab, kSlabAlignment); }
+    };
+    std::size_t ClassOf(std::size_t size) const { return (size + grain_ - 1) / grain_ - 1; }
+
+    const std::size_t grain_;
+    std::mutex mutex_; // the scene runs on one thread; the lock is cheap insurance
+    std::vector<SizeClass> classes_;
+    std::vector<std::unique_ptr<std::byte, SlabDelete>> slabs_;
+};
+
+// Never destroyed: an object held by a static may be freed after the statics are gone.
+Arena& ComponentArena() {
+    static auto* arena = new Arena(kCacheLine);
+    return *arena;
+}
+
+Arena& RoutineArena() {
+    static auto* arena = new Arena(alignof(std::max_align_t));
+    return *arena;
+}
+
+// Under the address sanitizer every block is the heap's own, so that a use after free is
+// still caught instead of landing in a reused block.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+bool FromArena(std::size_t size, std::align_val_t alignment) {
+    return !kSanitized && size > 0 && size <= kLargestBlock &&
+           static_cast<std::size_t>(alignment) <= kCacheLine;
+}
+
+std::align_val_t LineAligned(std::align_val_t alignment) {
+    return std::max(alignment, std::align_val_t{kCacheLine});
+}
+
+} // namespace
+
+void* AllocateComponentBlock(std::size_t size, std::align_val_t alignment) {
+    if (!FromArena(size, alignment)) return ::operator new(size, LineAligned(alignment));
+    return ComponentArena().Allocate(size);
+}
+
+void FreeComponentBlock(void* block, std::size_t size, std::align_val_t alignment) noexcept {
+    if (!block) return;
+    if (!FromArena(size, alignment))
+        ::operator delete(block, LineAligned(alignment)); // clang 14 has no sized delete by default
+    else
+        ComponentArena().Free(block, size);
+}
+
+void* AllocateRoutineBlock(std::size_t size) {
+    if (!FromArena(size, std::align_val_t{alignof(std::max_align_t)})) return ::operator new(size);
+    return RoutineArena().Allocate(size);
+}
+
+void FreeRoutineBlock(void* block, std::size_t size) noexcept {
+    if (!block) return;
+    if (!FromArena(size, std::align_val_t{alignof(std::max_align_t)}))
+        ::operator delete(block);
+    else
+        RoutineArena().Free(block, size);
+}
+
+} // namespace Vek::Engine::detail

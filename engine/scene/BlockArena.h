@@ -1,0 +1,38 @@
+#pragma once
+// Internal to the scene library: where components, routine states and coroutine frames live.
+//
+// A frame walks thousands of components and resumes thousands of routines, in the order they
+// were made. Blocks of one size are cut one after another from large slabs, so what was made
+// together lies together and a frame walks memory in order instead of jumping across the
+// heap. A freed block is reused by the next one of its size; slabs are kept for the process.
+
+#include <cstddef>
+#include <new>
+
+namespace Vek::Engine::detail {
+
+// Components: blocks in whole cache lines, each starting on one, so that a small component
+// is one line for the frame to fetch.
+void* AllocateComponentBlock(std::size_t size, std::align_val_t alignment);
+void FreeComponentBlock(void* block, std::size_t size, std::align_val_t alignment) noexcept;
+
+// Routine states and coroutine frames: blocks in steps of 16 bytes.
+void* AllocateRoutineBlock(std::size_t size);
+void FreeRoutineBlock(void* block, std::size_t size) noexcept;
+
+// For std::allocate_shared of routine states.
+template <class T>
+struct RoutineAllocator {
+    using value_type = T;
+    RoutineAllocator() = default;
+    template <class U>
+    RoutineAllocator(const RoutineAllocator<U>&) noexcept {} // NOLINT: rebinding is implicit
+    T* allocate(std::size_t count) { return static_cast<T*>(AllocateRoutineBlock(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) noexcept { FreeRoutineBlock(block, count * sizeof(T)); }
+    template <class U>
+    bool operator==(const RoutineAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+
+} // namespace Vek::Engine::detail
