@@ -107,7 +107,7 @@ void PropertyEffect::Start(HitVO& hit, HeroAI* caster, HeroAI* on) {
         {kGaugeAddPer, StateEffectType::ImmuneReduceSPSpeed, "ImmuneReduceSPSpeed"}};
     for (const Immunity& immunity : kImmunities) {
         if (data.value < 0.0f && id == immunity.id && InState(*on, immunity.state)) {
-            if (carryBuff != nullptr) carryBuff->toRemove = true;
+            if (carryBuff != nullptr) carryBuff->SetToRemove(true);
             Core::Debugger::Log(immunity.log);
             return;
         }

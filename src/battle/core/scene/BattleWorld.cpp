@@ -232,12 +232,13 @@ void SnapshotRegistry(std::vector<BaseAI*>& registry, std::vector<BaseAI*>& snap
 void BattleWorld::SyncUnitAI() {
     // Nothing joined, left or began to go since the last snapshot: it still holds what the
     // registries hold, every unit of it startable already, and a unit started since has
-    // left the unstarted ones for good. That spares reading every unit in every step.
+    // left the unstarted ones for good. That spares reading every unit in every step. The
+    // registries change only through the objects, which count it, or by being cleared,
+    // which their sizes show.
     const std::uint64_t marks = Engine::DestroyMarkCount();
     const std::uint64_t changes = BaseAI::RegistryChanges();
-    if (marks == snapshotMarks_ && changes == snapshotChanges_ &&
-        std::equal(AllUnits.begin(), AllUnits.end(), allUnits.begin(), allUnits.end()) &&
-        std::equal(AllLateUnits.begin(), AllLateUnits.end(), allLateUnits.begin(), allLateUnits.end())) {
+    if (marks == snapshotMarks_ && changes == snapshotChanges_ && AllUnits.size() == allUnits.size() &&
+        AllLateUnits.size() == allLateUnits.size()) {
         std::erase_if(unstartedUnits_, [](const BaseAI* unit) { return unit->isStarted; });
         return;
     }
@@ -246,28 +247,71 @@ void BattleWorld::SyncUnitAI() {
     SnapshotRegistry(AllUnits, allUnits);
     SnapshotRegistry(AllLateUnits, allLateUnits);
     // Every unit of the snapshot may start from this step on. A unit never stops being
-    // started, so only those not started yet are asked in the start phase.
+    // started, so only those not started yet are asked in the start phase. The units that
+    // may step are those with a step that are enabled now; one enabled later says so
+    // through the woken list, keyed by its place in the snapshot.
     unstartedUnits_.clear();
-    for (BaseAI* unit : allUnits) {
+    awake_.clear();
+    BaseAI::Woken.clear();
+    for (std::size_t i = 0; i < allUnits.size(); ++i) {
+        BaseAI* unit = allUnits[i];
         unit->startable = true;
+        unit->stepOrder = static_cast<int>(i);
         if (!unit->isStarted) unstartedUnits_.push_back(unit);
+        if (unit->HasStep() && IsSteppable(unit)) awake_.push_back({unit->stepOrder, unit});
+    }
+    checkedEnables_ = BaseAI::EnableChanges();
+    checkedMarks_ = marks;
+}
+
+void BattleWorld::AdmitWoken(std::size_t& cursor) {
+    for (BaseAI* unit : BaseAI::Woken) {
+        // A unit keeps its place from the snapshot of a world gone before: only this one's count.
+        const auto place = static_cast<std::size_t>(unit->stepOrder);
+        if (unit->stepOrder < 0 || place >= allUnits.size() || allUnits[place] != unit || !unit->HasStep())
+            continue;
+        const auto at = std::lower_bound(awake_.begin(), awake_.end(), unit->stepOrder,
+                                         [](const Awake& entry, int order) { return entry.order < order; });
+        if (at != awake_.end() && at->unit == unit) continue; // never left
+        // A unit before the cursor was passed over in this step, as it was disabled when its
+        // turn came; the cursor stays on the unit it was on.
+        if (static_cast<std::size_t>(at - awake_.begin()) < cursor) ++cursor;
+        awake_.insert(at, {unit->stepOrder, unit});
+    }
+    BaseAI::Woken.clear();
+}
+
+void BattleWorld::LogStepFailure(const std::exception& error) const {
+    std::string line;
+    if (battleVO != nullptr && battleVO->isReplay)
+        line = "ReplayId: " + std::to_string(battleVO->replayId) + " ";
+    line += "Type: " + std::to_string(battleVO ? battleVO->battleType : 0) +
+            " isReplay: " + (battleVO && battleVO->isReplay ? "True" : "False") + " " + error.what();
+    Core::Debugger::LogError(line);
+}
+
+template <class Walk>
+void BattleWorld::GuardSteps(Walk&& walk) {
+    // One guard around the whole walk, not one per unit: the walk keeps its place past the
+    // unit that failed and goes on from there.
+    for (;;) {
+        try {
+            walk();
+            return;
+        } catch (const std::exception& error) {
+            LogStepFailure(error);
+        }
     }
 }
 
-void BattleWorld::StepUnit(BaseAI* unit, bool late) {
-    try {
-        if (late)
-            unit->DoLateUpdate();
-        else
-            unit->DoUpdate();
-    } catch (const std::exception& error) {
-        std::string line;
-        if (battleVO != nullptr && battleVO->isReplay)
-            line = "ReplayId: " + std::to_string(battleVO->replayId) + " ";
-        line += "Type: " + std::to_string(battleVO ? battleVO->battleType : 0) +
-                " isReplay: " + (battleVO && battleVO->isReplay ? "True" : "False") + " " + error.what();
-        Core::Debugger::LogError(line);
-    }
+bool BattleWorld::AwakeIsChecked() const {
+    return BaseAI::EnableChanges() == checkedEnables_ && Engine::DestroyMarkCount() == checkedMarks_;
+}
+
+void BattleWorld::CheckAwake() {
+    std::erase_if(awake_, [](const Awake& entry) { return !IsSteppable(entry.unit); });
+    checkedEnables_ = BaseAI::EnableChanges();
+    checkedMarks_ = Engine::DestroyMarkCount();
 }
 
 void BattleWorld::Forward() {
@@ -278,16 +322,36 @@ void BattleWorld::Forward() {
         if (!unit->isStarted && IsSteppable(unit)) unit->StartRoutine();
     }
     BattleUtility::LifeCirclePhase = BattleUtility::UpdatePhase;
-    const std::size_t n = allUnits.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        BaseAI* unit = allUnits[i];
-        if (IsSteppable(unit) && unit->isStarted) StepUnit(unit, false);
-    }
+    // The awake list changes under the walk: the units enabled by a step join it at their
+    // places in the snapshot, so each is stepped in its turn; one found disabled leaves it
+    // until it is enabled again, one found to have no step leaves it for good. Units are
+    // asked whether they may step only after something was enabled, disabled or destroyed.
+    std::size_t next = 0;
+    AdmitWoken(next);
+    if (!AwakeIsChecked()) CheckAwake();
+    GuardSteps([this, &next] {
+        for (;;) {
+            // Taken in before the end is tested: the last unit's step may wake one after it.
+            if (!BaseAI::Woken.empty()) AdmitWoken(next);
+            if (next >= awake_.size()) return;
+            BaseAI* unit = awake_[next].unit;
+            if (!AwakeIsChecked() && !IsSteppable(unit)) {
+                awake_.erase(awake_.begin() + static_cast<std::ptrdiff_t>(next));
+                continue;
+            }
+            ++next;
+            if (unit->isStarted && !unit->Step())
+                awake_.erase(awake_.begin() + static_cast<std::ptrdiff_t>(--next));
+        }
+    });
     BattleUtility::LifeCirclePhase = BattleUtility::LatePhase;
-    for (std::size_t i = 0; i < allLateUnits.size(); ++i) {
-        BaseAI* unit = allLateUnits[i];
-        if (IsSteppable(unit) && unit->isStarted) StepUnit(unit, true);
-    }
+    std::size_t late = 0;
+    GuardSteps([this, &late] {
+        while (late < allLateUnits.size()) {
+            BaseAI* unit = allLateUnits[late++];
+            if (IsSteppable(unit) && unit->isStarted) unit->DoLateUpdate();
+        }
+    });
     BattleUtility::LifeCirclePhase = BattleUtility::IdlePhase;
     // Manual casts of a replay land after the step's updates, at the frame they were made.
     if (replayControl != nullptr) replayControl->ApplyDueSteps();

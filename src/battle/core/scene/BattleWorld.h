@@ -13,6 +13,7 @@
 #include "engine/scene/Vector.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -149,9 +150,29 @@ private:
     void BattleResultEnd();
     void BindIdle(Legion* legion);
     void UnbindIdle(Legion* legion);
-    void StepUnit(BaseAI* unit, bool late);
+    void LogStepFailure(const std::exception& error) const;
+    // Runs a walk over units to its end, logging each failing unit's error.
+    template <class Walk>
+    void GuardSteps(Walk&& walk);
     void LegionsCollect(std::vector<BaseAI*>& list, bool pausing, bool includeMaster);
     std::vector<BaseAI*> unstartedUnits_; // the snapshot's units not started yet
+    // The snapshot's units that may step, in snapshot order: those with a step that were
+    // enabled when last seen. About a fifth of a battle's units (pieces, bots, legions) have
+    // no step, and about a third are behaviours that are not current and so disabled; asking
+    // each of them in every step cost more than the rest of the walk.
+    struct Awake {
+        int order; // the unit's place in the snapshot
+        BaseAI* unit;
+    };
+    std::vector<Awake> awake_;
+    // Takes the woken units into the awake list; `cursor` is the walk's place in it.
+    void AdmitWoken(std::size_t& cursor);
+    // Whether every unit of the awake list was found steppable since the last enable,
+    // disable or destruction mark; CheckAwake drops those that are not and says so.
+    bool AwakeIsChecked() const;
+    void CheckAwake();
+    std::uint64_t checkedEnables_ = ~std::uint64_t{0};
+    std::uint64_t checkedMarks_ = ~std::uint64_t{0};
     // The destruction marks and registry changes counted when the snapshot was taken.
     std::uint64_t snapshotMarks_ = 0;
     std::uint64_t snapshotChanges_ = ~std::uint64_t{0}; // none taken yet

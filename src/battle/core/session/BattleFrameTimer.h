@@ -14,7 +14,6 @@ public:
     std::function<void()> UpdateFrameTimer;
 
     void DoUpdate() override {
-        BaseAI::DoUpdate();
         if (UpdateFrameTimer) UpdateFrameTimer();
     }
 };

@@ -26,6 +26,7 @@ void Board::StartRoutine() {
     columns = std::max(boardData.columns, 0);
     rows = std::max(boardData.rows, 0);
     nodes.assign(static_cast<std::size_t>(rows * columns), BoardNode{});
+    markedCells_.clear();
     for (std::size_t i = 0; i < nodes.size() && i < boardData.grid.size(); ++i)
         nodes[i].walkable = boardData.grid[i] == 1;
 }
@@ -52,7 +53,8 @@ void Board::Reset() {
 }
 
 void Board::DoUpdate() {
-    for (BoardNode& node : nodes) node.occupied = false;
+    for (const std::size_t cell : markedCells_) nodes[cell].occupied = false;
+    markedCells_.clear();
     // The board does not move while its pieces are placed: its transform is read once.
     const Engine::Vector3 origin = GetGameObject()->Position();
     const Engine::Vector3 scale = GetGameObject()->LocalScale();
@@ -74,7 +76,10 @@ void Board::DoUpdate() {
             chess->isEnterNode = true;
         }
         if (chess->unitAI->state() != UnitState::DIE && chess->state != ChessState::OFFBOARD)
-            if (BoardNode* node = GetNode(chess->coord())) node->occupied = true;
+            if (BoardNode* node = GetNode(chess->coord())) {
+                node->occupied = true;
+                markedCells_.push_back(static_cast<std::size_t>(node - nodes.data()));
+            }
     }
     if (!changed) return;
     // A copy: a search may add or remove pieces.

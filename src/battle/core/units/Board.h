@@ -94,6 +94,10 @@ private:
     static void PositionToCoord(Engine::Vector3 position, Engine::Vector3 origin, Engine::Vector3 scale,
                                 BoardCoord& coord);
     BoardCoord tempCoord;
+    // The cells the last step marked occupied. Only the step marks cells, each step anew, so
+    // clearing these clears the board: a tenth of its cells, where clearing every cell was a
+    // fifth of the step.
+    std::vector<std::size_t> markedCells_;
 };
 
 } // namespace Vek::Module::Battle

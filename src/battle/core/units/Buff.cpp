@@ -150,8 +150,7 @@ void Buff::LastRemove() {
     OnLastRemove.Dispatch();
 }
 
-void Buff::Update() {
-    if (Duration() == 0.0f) return;
+void Buff::CountDown() {
     OnUpdate.Dispatch();
     cd -= BattleUtility::battleTime ? BattleUtility::battleTime->deltaTime() : 0.0;
     if (cd > 0.0) return;
@@ -163,7 +162,7 @@ void Buff::Update() {
         PlayOwn(EffectOccasion::BuffApply);
         return;
     }
-    toRemove = true;
+    SetToRemove(true);
 }
 
 void Buff::BuffRemove() {
@@ -178,13 +177,18 @@ void Buff::Remove() {
         Core::Debugger::LogWarning("Remove of a buff already removed (buff " + std::to_string(buffuid) + ")");
         return;
     }
-    toRemove = true;
+    SetToRemove(true);
+}
+
+void Buff::SetToRemove(bool on) {
+    toRemove_ = on;
+    if (on && container != nullptr) container->RemovalFlagged();
 }
 
 void Buff::trigger_add(TriggerTypeBattle type) {
     if (buffData == nullptr || type != buffData->trigger_type) return;
     ++triggerattack;
-    if (!trigger_status()) toRemove = true;
+    if (!trigger_status()) SetToRemove(true);
 }
 
 bool Buff::trigger_status() const {

@@ -38,6 +38,7 @@ class Buff : public BuffListener {
     // The record's duration, read in every step: kept beside the countdown so the step
     // does not visit the record. Records do not change while laid.
     float recordDuration_ = 0.0f;
+    bool toRemove_ = false;
 
 public:
     // Serial numbers of the battle's buffs; the battle start sets it back to 0.
@@ -53,7 +54,6 @@ public:
     const BuffData* buffData = nullptr;
     double cd = 0.0;
     int repeat = 0;
-    bool toRemove = false;
     bool removed = false; // taken off its container; never used again
     BuffParam param;
     int buffuid = 0;
@@ -76,10 +76,19 @@ public:
     void BuffAdd(BuffContainer& by);
     void FirstAdd();
     void LastRemove();
-    void Update();
+    // Most laid buffs have no duration and last for good: their step does nothing, and it is
+    // told here, where the container's walk need not call out for it.
+    void Update() {
+        if (Timed()) CountDown();
+    }
     void BuffRemove();
     // Flags the buff: the container removes it in its next pass over the group.
     void Remove();
+    // The flag itself; setting it tells the container, which passes over its groups only
+    // while a buff has a duration or a flag.
+    bool toRemove() const { return toRemove_; }
+    void SetToRemove(bool on);
+    bool Timed() const { return recordDuration_ != 0.0f; }
     void trigger_add(TriggerTypeBattle type);
     bool trigger_status() const;
     double GetBuffDuration(double duration) const;
@@ -88,6 +97,9 @@ public:
     bool PlayEffects(EffectOccasion occasion, const std::vector<EffectData*>& records, HitVO& hit) override;
 
 private:
+    // The step of a buff with a duration: its period runs down in battle time.
+    void CountDown();
+
     bool admitted_ = false;
 };
 

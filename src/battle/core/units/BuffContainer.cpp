@@ -60,7 +60,7 @@ bool BuffContainer::AddBuff(Buff* buff) {
         case BuffExclusion::DiscardFromHead: {
             list.push_back(buff);
             const std::size_t keep = static_cast<std::size_t>(std::max(record.maxStack, 1));
-            for (std::size_t i = 0; i + keep < list.size(); ++i) list[i]->toRemove = true;
+            for (std::size_t i = 0; i + keep < list.size(); ++i) list[i]->SetToRemove(true);
             break;
         }
         case BuffExclusion::DontAdd:
@@ -71,6 +71,8 @@ bool BuffContainer::AddBuff(Buff* buff) {
             list.push_back(buff);
             break;
     }
+    if (buff->Timed()) ++timedBuffs_;
+    if (buff->toRemove()) removalsPending_ = true;
     buff->BuffAdd(*this);
     if (record.maxTriggerCount > 0) ++triggerCountDict_[group];
     // The list may have changed while the buff's records played; read it again.
@@ -81,7 +83,7 @@ bool BuffContainer::AddBuff(Buff* buff) {
 
 void BuffContainer::RemoveBuff(Buff* buff) {
     if (buff == nullptr) return;
-    buff->toRemove = false;
+    buff->SetToRemove(false);
     auto found = buffDict_.find(buff->gourpId);
     if (found == buffDict_.end()) {
         Core::Debugger::LogError("NonRegisteredBuff: group " + std::to_string(buff->gourpId));
@@ -94,19 +96,27 @@ void BuffContainer::RemoveBuff(Buff* buff) {
     }
     std::vector<Buff*>& list = *found->second;
     auto at = std::find(list.begin(), list.end(), buff);
-    if (at != list.end()) list.erase(at);
+    if (at != list.end()) {
+        list.erase(at);
+        if (buff->Timed()) --timedBuffs_;
+    }
     buff->removed = true;
     buff->BuffRemove();
     if (list.empty()) buff->LastRemove();
 }
 
 void BuffContainer::DoUpdate() {
+    // Most steps find every buff lasting for good and none flagged: the step would change
+    // nothing, and walking the groups would visit every buff. A flag raised during the walk
+    // asks for the next one.
+    if (timedBuffs_ == 0 && !removalsPending_) return;
+    removalsPending_ = false;
     const std::size_t groups = buffIds.size();
     for (std::size_t i = 0; i < groups && i < buffIds.size(); ++i) {
         std::vector<Buff*>& list = *groupLists_[i];
         for (std::size_t k = 0; k < list.size(); ++k) list[k]->Update();
         for (std::size_t k = 0; k < list.size();) {
-            if (list[k]->toRemove)
+            if (list[k]->toRemove())
                 RemoveBuff(list[k]);
             else
                 ++k;
@@ -141,13 +151,13 @@ void BuffContainer::PurgeBuff(int id, PurgeType purgeType) {
         if (record.dontRemove) continue;
         if (purgeType == PurgeType::All || record.purgeType == PurgeType::All ||
             (record.purgeType == purgeType && purgeType != PurgeType::None))
-            buff->toRemove = true;
+            buff->SetToRemove(true);
     }
 }
 
 void BuffContainer::PurgeBuffPred(const std::function<bool(const Buff&)>& pred) {
     for (Buff* buff : buffs())
-        if (!RecordOf(*buff).dontRemove && pred(*buff)) buff->toRemove = true;
+        if (!RecordOf(*buff).dontRemove && pred(*buff)) buff->SetToRemove(true);
 }
 
 void BuffContainer::trigger_buffs_add(TriggerTypeBattle type) {
@@ -273,7 +283,7 @@ void BuffContainer::AddDigest(DigestSink& sink) const {
             sink.Add(buff->cd);
             sink.Add(buff->repeat);
             sink.Add(buff->applied);
-            sink.Add(buff->toRemove);
+            sink.Add(buff->toRemove());
         }
     }
     for (int id : stackOrder_) {

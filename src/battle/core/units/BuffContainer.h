@@ -47,6 +47,8 @@ public:
 
     bool AddBuff(Buff* buff);
     void RemoveBuff(Buff* buff);
+    // A buff of the container was flagged for removal: the next step walks the groups.
+    void RemovalFlagged() { removalsPending_ = true; }
     void DoUpdate() override;
     void StartRoutine() override;
     void RemoveAll();
@@ -99,6 +101,8 @@ private:
     std::vector<std::unique_ptr<Buff>> owned_;
     std::vector<std::unique_ptr<BuffStack>> ownedStacks_;
     std::vector<std::unique_ptr<LastingEffect>> lasting_;
+    int timedBuffs_ = 0; // the grouped buffs with a duration
+    bool removalsPending_ = false;
 };
 
 } // namespace Vek::Module::Battle

@@ -9,6 +9,7 @@ namespace Vek::Module::Battle {
 
 std::vector<BaseAI*> BaseAI::AllUnits;
 std::vector<BaseAI*> BaseAI::AllLateUnits;
+std::vector<BaseAI*> BaseAI::Woken;
 
 namespace {
 void Unregister(std::vector<BaseAI*>& registry, const BaseAI* object) {
@@ -21,6 +22,7 @@ BaseAI::~BaseAI() {
     ++registryChanges_;
     Unregister(AllUnits, this);
     Unregister(AllLateUnits, this);
+    if (stepOrder >= 0) Unregister(Woken, this);
 }
 
 void BaseAI::Awake() {
@@ -29,6 +31,16 @@ void BaseAI::Awake() {
     AllUnits.push_back(this);
     if (HasLateUpdate()) AllLateUnits.push_back(this);
     OnCreate();
+}
+
+void BaseAI::OnEnable() {
+    if (stepOrder < 0) return;
+    ++enableChanges_;
+    Woken.push_back(this);
+}
+
+void BaseAI::OnDisable() {
+    if (stepOrder >= 0) ++enableChanges_;
 }
 
 void BaseAI::OnDestroy() {

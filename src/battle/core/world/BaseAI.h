@@ -17,6 +17,9 @@ class BaseAI : public Engine::Component {
 public:
     static std::vector<BaseAI*> AllUnits;
     static std::vector<BaseAI*> AllLateUnits;
+    // The objects of the world's snapshot enabled since the world last looked: it steps only
+    // the enabled ones and learns here which to take in again. An object leaves it when freed.
+    static std::vector<BaseAI*> Woken;
 
     ~BaseAI() override;
 
@@ -24,6 +27,8 @@ public:
     bool startable = false;
     bool isStarted = false;
     bool isDestroyed = false;
+    // The object's place in the world's snapshot, the order it steps in; -1 outside one.
+    int stepOrder = -1;
 
     // Enables the component; one enabled during the start phase of a step, startable
     // and not started, starts at once.
@@ -37,12 +42,22 @@ public:
     // Counts the objects that joined or left the registries or were destroyed: a snapshot
     // taken at the same count, of registries of the same size, holds the same units.
     static std::uint64_t RegistryChanges() { return registryChanges_; }
+    // Counts the times an object of the world's snapshot was enabled or disabled: while the
+    // count and the engine's destruction marks stand still, the units the world found
+    // steppable still are, and it need not ask them again.
+    static std::uint64_t EnableChanges() { return enableChanges_; }
 
     // The simulation's hooks, in slot order.
     virtual bool isLogic() const { return true; }
     virtual void OnCreate() {}
     virtual void StartRoutine() { isStarted = true; }
-    virtual void DoUpdate() {}
+    // The object's battle step; false for an object whose class has no step, which every
+    // later step may pass over.
+    bool Step() {
+        DoUpdate();
+        return !stepless_;
+    }
+    bool HasStep() const { return !stepless_; }
     // Objects with a late step say so; they join the late registry as well.
     virtual bool HasLateUpdate() const { return false; }
     virtual void DoLateUpdate() {}
@@ -53,10 +68,18 @@ public:
 protected:
     // Registration: the unit id and the registries, then the creation hook.
     void Awake() override;
+    void OnEnable() final;
+    void OnDisable() final;
     void OnDestroy() override;
 
 private:
+    // The step of a class that declares none. It is private so that no override can call
+    // it: it runs only for an object none of whose classes steps, and it marks the object.
+    virtual void DoUpdate() { stepless_ = true; }
+
     static inline std::uint64_t registryChanges_ = 0;
+    static inline std::uint64_t enableChanges_ = 0;
+    bool stepless_ = false;
 };
 
 } // namespace Vek::Module::Battle

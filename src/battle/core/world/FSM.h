@@ -26,7 +26,6 @@ public:
     T lastState() const { return _lastState; }
 
     void DoUpdate() override {
-        BaseAI::DoUpdate();
         if (_isStateChanged) {
             _isStateChanged = false;
             T entered = state();
@@ -75,7 +74,6 @@ public:
     }
 
     void DoUpdate() override {
-        BaseAI::DoUpdate();
         if (!_isStateChanged) return;
         T announced = state();
         // A copy: a listener may add or remove listeners while it is told.

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace Vek::Module::Battle {
 namespace {
 
@@ -38,7 +40,7 @@ TEST_F(BuffContainerTest, DiscardFromHeadFlagsTheOldestWhichTakesOneMoreUpdate) 
     int lastRemoves = 0;
     a->OnLastRemove.AddListener([&lastRemoves] { ++lastRemoves; });
     BuffField::Lay(record, caster, unit);
-    EXPECT_TRUE(a->toRemove);
+    EXPECT_TRUE(a->toRemove());
     EXPECT_EQ(unit->buffContainer->BuffStackNum(5), 4) << "the oldest stays until the group's pass";
     BuffField::Step(unit);
     EXPECT_EQ(updatesOfA, 1);
@@ -118,10 +120,41 @@ TEST_F(BuffContainerTest, PurgesFlagByTheirTypeAndSpareTheUnremovable) {
         laid.push_back(BuffField::Lay(kept, caster, unit));
         unit->buffContainer->PurgeBuffs(0, c.purge);
         for (std::size_t i = 0; i < laid.size(); ++i)
-            EXPECT_EQ(laid[i]->toRemove, c.flagged[i])
+            EXPECT_EQ(laid[i]->toRemove(), c.flagged[i])
                 << "purge " << static_cast<int>(c.purge) << ", buff " << i;
-        for (Buff* buff : laid) buff->toRemove = false;
+        for (Buff* buff : laid) buff->SetToRemove(false);
         unit->buffContainer->RemoveAll();
+    }
+}
+
+TEST_F(BuffContainerTest, ABuffLastingForGoodLeavesAtTheStepAfterItIsFlaggedHoweverItIsFlagged) {
+    struct Case {
+        const char* how;
+        TriggerTypeBattle counted; // the event that ends the buff, None for none
+        std::function<void(BuffContainer&, Buff&)> flag;
+    };
+    const Case cases[] = {
+        {"removed", TriggerTypeBattle::None, [](BuffContainer&, Buff& buff) { buff.Remove(); }},
+        {"purged", TriggerTypeBattle::None,
+         [](BuffContainer& container, Buff& buff) { container.PurgeBuffs(buff.gourpId, PurgeType::All); }},
+        {"purged by a test", TriggerTypeBattle::None,
+         [](BuffContainer& container, Buff&) { container.PurgeBuffPred([](const Buff&) { return true; }); }},
+        {"by its counted event", TriggerTypeBattle::Attack,
+         [](BuffContainer& container, Buff&) { container.trigger_buffs_add(TriggerTypeBattle::Attack); }},
+    };
+    int uid = 300;
+    for (const Case& c : cases) {
+        BuffData& record = field.Record(++uid);
+        record.trigger_type = c.counted;
+        if (c.counted != TriggerTypeBattle::None) record.trigger_value = {1.0f};
+        Buff* buff = BuffField::Lay(record, caster, unit);
+        ASSERT_NE(buff, nullptr) << c.how;
+        BuffField::Step(unit, 3);
+        EXPECT_FALSE(buff->removed) << "a buff without a duration stays: " << c.how;
+        c.flag(*unit->buffContainer, *buff);
+        BuffField::Step(unit);
+        EXPECT_TRUE(buff->removed) << c.how;
+        EXPECT_FALSE(unit->buffContainer->Contains(buff)) << c.how;
     }
 }
 
@@ -169,7 +202,7 @@ TEST_F(BuffContainerTest, BuffsOnMissingContainersOrUnknownGroupsAreLoggedNoOps)
     laid->Remove();
     unit->buffContainer->RemoveBuff(laid);
     EXPECT_EQ(log.Count("already removed"), 2);
-    EXPECT_FALSE(laid->toRemove);
+    EXPECT_FALSE(laid->toRemove());
 }
 
 TEST_F(BuffContainerTest, ARepeatingBuffAppliesAtAddAndEachPeriodEndThenLeaves) {

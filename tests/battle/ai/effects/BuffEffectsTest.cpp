@@ -149,8 +149,8 @@ TEST_F(BuffEffectsTest, ARetargetedShieldLaysItsBuffsOnTheCastersLivingEnemiesUn
     EXPECT_FALSE(dead->buffContainer->Contains(75));
     EXPECT_FALSE(ally->buffContainer->Contains(75)) << "the caster's side gets none";
     standing->PurgeShield();
-    EXPECT_TRUE(standing->continueBuffs[0]->toRemove);
-    EXPECT_TRUE(standing->continueBuffs[1]->toRemove) << "they end with the shield";
+    EXPECT_TRUE(standing->continueBuffs[0]->toRemove());
+    EXPECT_TRUE(standing->continueBuffs[1]->toRemove()) << "they end with the shield";
 }
 
 TEST_F(BuffEffectsTest, FactorsScaleHealsOnceEachAndHurtExceptionsForceTheirOutcome) {
@@ -176,7 +176,7 @@ TEST_F(BuffEffectsTest, FactorsScaleHealsOnceEachAndHurtExceptionsForceTheirOutc
     EXPECT_EQ(poison.damageVO.value, 50.0) << "poison is halved although never parried by the formula";
     HitVO blow = Strike(10.0);
     unit->Damage(blow);
-    EXPECT_TRUE(carrier->toRemove) << "two blows end the exception";
+    EXPECT_TRUE(carrier->toRemove()) << "two blows end the exception";
 }
 
 TEST_F(BuffEffectsTest, AHealShieldHealsWithAFreshCopyOfItsFigureEachTime) {
@@ -197,7 +197,7 @@ TEST_F(BuffEffectsTest, AHealShieldHealsWithAFreshCopyOfItsFigureEachTime) {
         unit->Damage(blow);
     }
     EXPECT_EQ(unit->hp, 500.0 - 30.0 + 3 * 50.0) << "each heal halved once";
-    EXPECT_TRUE(carrier->toRemove);
+    EXPECT_TRUE(carrier->toRemove());
 }
 
 TEST_F(BuffEffectsTest, PropertyChangesFollowTheirIdsImmunitiesAndCarriers) {
@@ -209,7 +209,7 @@ TEST_F(BuffEffectsTest, PropertyChangesFollowTheirIdsImmunitiesAndCarriers) {
     unit->effectStateVO()->SetState(StateEffectType::ImmuneManaBurn, nullptr);
     Buff* refused = Carry(burn, 60);
     EXPECT_EQ(unit->mp, 80.0);
-    EXPECT_TRUE(refused->toRemove);
+    EXPECT_TRUE(refused->toRemove());
     EXPECT_EQ(log.Count("ImmuneManaBurn"), 1);
 
     PropertyEffectData shrink;
@@ -295,7 +295,7 @@ TEST_F(BuffEffectsTest, ImmunitiesRefuseTheStatesTheyCover) {
         state.occasion = EffectOccasion::BuffFirstAdd;
         Buff* carrier = Carry(state, ++uid, target);
         EXPECT_EQ(target->InEffectState(static_cast<int>(c.state)), !c.refused) << uid;
-        EXPECT_EQ(carrier->toRemove, c.refused) << uid;
+        EXPECT_EQ(carrier->toRemove(), c.refused) << uid;
     }
 }
 
@@ -378,7 +378,7 @@ TEST_F(BuffEffectsTest, APurgeFlagsByUidAndEndsShieldsOnlyWhereThereAreAny) {
     param.caster = caster;
     param.target = unit;
     PurgeEffect::Start(purge, param);
-    EXPECT_TRUE(buff->toRemove);
+    EXPECT_TRUE(buff->toRemove());
     EXPECT_EQ(purgedOther, 0) << "no shield stood";
     ShieldData shield;
     shield.shieldCalc = ShieldCalc::None;

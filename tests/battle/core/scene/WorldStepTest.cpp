@@ -1,6 +1,7 @@
 // The world's step over the registries: the snapshot it steps is the registries' units
 // less the gone, taken anew whenever a unit joins, leaves or begins to go between steps,
-// and the same units, asked afresh whether they are enabled, when nothing changed.
+// and the same units, asked afresh whether they are enabled, when nothing changed. A unit
+// switched on or off by another's step is stepped or passed over when its turn comes.
 
 #include "battle/core/scene/BattleWorld.h"
 #include "battle/core/world/BattleUtility.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,21 @@ public:
         BaseAI::StartRoutine();
         journal->push_back("start " + GetGameObject()->Name());
     }
-    void DoUpdate() override { journal->push_back("update " + GetGameObject()->Name()); }
+    void DoUpdate() override {
+        journal->push_back("update " + GetGameObject()->Name());
+        if (onStep) onStep();
+    }
+    std::function<void()> onStep; // what the unit does to others in its step
+};
+
+// A unit whose class has no step: it starts like any other and is never stepped.
+class StepSilent : public BaseAI {
+public:
+    std::vector<std::string>* journal = nullptr;
+    void StartRoutine() override {
+        BaseAI::StartRoutine();
+        journal->push_back("start " + GetGameObject()->Name());
+    }
 };
 
 class WorldStepTest : public ::testing::Test {
@@ -89,6 +105,50 @@ TEST_F(WorldStepTest, TheSnapshotFollowsUnitsThatJoinLeaveOrPauseBetweenSteps) {
     d->SetEnabled(true);
     EXPECT_EQ(Step(), (Journal{"start d", "update a", "update c", "update d"}))
         << "it starts in the first step it is enabled in, the snapshot unchanged";
+}
+
+TEST_F(WorldStepTest, AUnitSwitchedDuringAStepIsSteppedByWhatItIsWhenItsTurnComes) {
+    StepJournal* a = Make("a");
+    auto* silent = Engine::GameObject::Create("s")->AddComponent<StepSilent>();
+    silent->journal = &journal;
+    StepJournal* b = Make("b");
+    StepJournal* c = Make("c");
+    StepJournal* d = Make("d");
+    EXPECT_EQ(Step(), (Journal{"start a", "start s", "start b", "start c", "start d", "update a", "update b",
+                               "update c", "update d"}))
+        << "a unit without a step starts and is never stepped";
+    d->SetEnabled(false);
+
+    a->onStep = [b] { b->SetEnabled(false); };
+    EXPECT_EQ(Step(), (Journal{"update a", "update c"})) << "disabled before its turn";
+    a->onStep = [b] { b->SetEnabled(true); };
+    EXPECT_EQ(Step(), (Journal{"update a", "update b", "update c"})) << "enabled before its turn";
+    a->onStep = nullptr;
+
+    c->onStep = [b] { b->SetEnabled(false); };
+    EXPECT_EQ(Step(), (Journal{"update a", "update b", "update c"})) << "disabled after its turn";
+    EXPECT_EQ(Step(), (Journal{"update a", "update c"}));
+    c->onStep = [b] { b->SetEnabled(true); };
+    EXPECT_EQ(Step(), (Journal{"update a", "update c"})) << "enabled after its turn: from the next step";
+    c->onStep = [d] { d->SetEnabled(true); };
+    EXPECT_EQ(Step(), (Journal{"update a", "update b", "update c", "update d"}))
+        << "enabled by the last unit stepped, after it";
+    c->onStep = nullptr;
+    d->SetEnabled(false);
+
+    a->onStep = [b] {
+        b->SetEnabled(false);
+        b->SetEnabled(true);
+    };
+    EXPECT_EQ(Step(), (Journal{"update a", "update b", "update c"})) << "switched off and on again";
+    a->onStep = [b] { b->GetGameObject()->SetActive(false); };
+    EXPECT_EQ(Step(), (Journal{"update a", "update c"})) << "its object deactivated";
+    a->onStep = [b] { b->GetGameObject()->SetActive(true); };
+    EXPECT_EQ(Step(), (Journal{"update a", "update b", "update c"})) << "and activated again";
+    a->onStep = [b] { Engine::Object::Destroy(b->GetGameObject()); };
+    EXPECT_EQ(Step(), (Journal{"update a", "update c"})) << "destroyed before its turn";
+    a->onStep = nullptr;
+    EXPECT_EQ(Step(), (Journal{"update a", "update c"}));
 }
 
 } // namespace

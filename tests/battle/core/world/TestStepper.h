@@ -31,7 +31,7 @@ public:
         for (std::size_t i = 0; i < n; ++i) {
             BaseAI* unit = units_[i];
             if (!BaseAI::IsNothing(unit) && unit->isStarted && unit->IsActiveAndEnabled())
-                Guard([unit] { unit->DoUpdate(); });
+                Guard([unit] { unit->Step(); });
         }
         BattleUtility::LifeCirclePhase = BattleUtility::LatePhase;
         for (std::size_t i = 0; i < late_.size(); ++i) {
