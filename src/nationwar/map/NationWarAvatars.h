@@ -8,7 +8,8 @@
 
 namespace Vek::Engine {
 class GameObject;
-}
+class Material;
+} // namespace Vek::Engine
 
 namespace Vek::Module::Battle {
 class AvatarData;
@@ -22,5 +23,11 @@ void DressFigure(Engine::GameObject* figure, const std::shared_ptr<Battle::Avata
                  const std::string& action);
 // Every avatar picture of the figure plays `action` from now on.
 void ShowFigureAction(Engine::GameObject* figure, const std::string& action);
+// Every avatar picture of the figure draws with `material` (a dead lord's grey look, or
+// the plain one back).
+void SetFigureMaterial(Engine::GameObject* figure, const std::shared_ptr<Engine::Material>& material);
+// Every avatar picture of the figure draws at `depth` among the map's widgets, and the
+// figure node's own widget, if any, takes that depth too.
+void SetFigureDepth(Engine::GameObject* figure, int depth);
 
 } // namespace Vek::Module::NationWar

@@ -3,7 +3,7 @@
 #include "core/TimeManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIWidget.h"
+#include "nationwar/map/NationWarAvatars.h"
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarWorld.h"
 #include "ui/text/Localized.h"
@@ -59,8 +59,7 @@ void NationWarBNPC::Start() {
 }
 
 void NationWarBNPC::SetDepth(int depth) {
-    for (Engine::GameObject* figure : Figures())
-        if (auto* widget = figure->GetComponent<Engine::UIWidget>()) widget->depth(depth);
+    for (Engine::GameObject* figure : Figures()) SetFigureDepth(figure, depth);
 }
 
 Engine::Routine NationWarBNPC::Randomize() {

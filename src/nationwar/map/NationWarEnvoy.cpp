@@ -42,8 +42,7 @@ Engine::GameObject* NationWarEnvoy::Avatar() const {
 
 void NationWarEnvoy::Start() {
     InitializeData();
-    if (auto* sprite = Avatar() ? Avatar()->GetComponent<Engine::UISprite>() : nullptr)
-        sprite->depth(avatarDepth);
+    SetFigureDepth(Avatar(), avatarDepth);
     if (Core::TimeManager* time = Core::TimeManager::Instance())
         step_ = Engine::Subscription(&time->OnFixedUpdate,
                                      time->OnFixedUpdate.AddListener([this] { OnPhysicsStep(); }));

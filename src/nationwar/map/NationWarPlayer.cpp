@@ -4,6 +4,7 @@
 #include "core/TimeManager.h"
 #include "engine/render/AtlasFile.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/UISprite.h"
 #include "nationwar/map/NationWarAvatars.h"
 #include "nationwar/map/NationWarFactory.h"
@@ -35,6 +36,8 @@ enum Sysmsg : int {
     kRushCd = 539
 };
 constexpr float kDegrees = 57.29578f, kFlagTilt = 30.f;
+// The shader the avatar pictures draw with (their hit flash brightens through it).
+constexpr const char* kAvatarShader = "Battle/Avatar";
 
 float Distance(Engine::Vector3 a, Engine::Vector3 b) {
     const Engine::Vector3 d = a - b;
@@ -48,6 +51,10 @@ const NationWarPorts& NationWarPlayer::Ports() const {
     return running && running->master && running->master->ports ? *running->master->ports
                                                                 : NationWarPorts::Shared();
 }
+
+NationWarPlayer::NationWarPlayer()
+    : normalMaterial(std::make_shared<Engine::Material>(kAvatarShader)),
+      grayMaterial(std::make_shared<Engine::Material>(Widgets::ColorEffect::kGrayShader)) {}
 
 NationWarPlayer::~NationWarPlayer() { Unbind(); }
 
@@ -469,6 +476,7 @@ void NationWarPlayer::Die() {
     if (NationwarFlag* shown = Flag()) shown->ChangeColorGray(true);
     if (auto* look = figure ? figure->GetComponentAt<Widgets::ColorEffect>("avatar") : nullptr)
         look->ToGray(true, NationwarFlag::kGraySaturation, NationwarFlag::kGrayContrast);
+    SetFigureMaterial(figure, grayMaterial);
     NationWarModel* model = running ? running->model : nullptr;
     if (model) {
         const auto capital = model->mainCities.find(country);
@@ -482,6 +490,7 @@ void NationWarPlayer::Revive() {
     if (NationwarFlag* shown = Flag()) shown->ChangeColorGray(false);
     if (auto* look = figure ? figure->GetComponentAt<Widgets::ColorEffect>("avatar") : nullptr)
         look->ToNormal(true);
+    SetFigureMaterial(figure, normalMaterial);
     // A revival effect still shown from the last one starts again.
     if (Engine::GameObject* effect = figure ? figure->FindChild("reviveEffect") : nullptr) {
         effect->SetActive(false);

@@ -13,12 +13,14 @@
 #include "ui/framework/Hook.h"
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Vek::Engine {
 class GameObject;
-}
+class Material;
+} // namespace Vek::Engine
 
 namespace Vek::Module::NationWar {
 
@@ -37,9 +39,13 @@ public:
     enum class State : int { Move = 0, Idle = 1, WaitForMoveResponse = 2, None = 1000 };
     static constexpr float kFixedStep = 0.02f, kReach = 0.1f, kReachTarget = 0.02f;
 
+    NationWarPlayer();
     ~NationWarPlayer();
 
     PlayerVOPtr playerVO;
+    // The looks the figure's pictures draw with alive and dead: the avatar's plain
+    // material and a grey one.
+    std::shared_ptr<Engine::Material> normalMaterial, grayMaterial;
     // The world the unit walks in; the running one when not given.
     NationWar* world = nullptr;
     // The unit's figure on the map, with its "name" and "rank" labels.

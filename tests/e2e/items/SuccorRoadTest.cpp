@@ -37,7 +37,9 @@ TEST(SuccorRoadTest, AnActivatedKindPairsWithTheMainHeroAndItsReforcesRiseAndRes
     ASSERT_TRUE(peers.Start(error)) << error;
     SealEveryFighter(peers.game);
     const std::string shot = kBuild + "/tests/e2e/items/succor-reforce.png";
+    const std::string choiceShot = kBuild + "/tests/e2e/items/succor-choice.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(choiceShot);
     const std::string kind = "SuccorSealect/HeroList/Table/Hero" + std::to_string(kSuccorKind);
     const std::string script = WriteScript("succor",
                                            "wait-state 17\n"
@@ -66,6 +68,9 @@ TEST(SuccorRoadTest, AnActivatedKindPairsWithTheMainHeroAndItsReforcesRiseAndRes
                                                "expect-shown " +
                                                kind +
                                                "/Selected\n"
+                                               "screenshot " +
+                                               choiceShot +
+                                               "\n"
                                                "click SuccorSealect/BtnSure\n"
                                                "wait 1.5\n"
                                                "expect-gone SuccorSealect\n"
@@ -130,6 +135,7 @@ TEST(SuccorRoadTest, AnActivatedKindPairsWithTheMainHeroAndItsReforcesRiseAndRes
     EXPECT_EQ(book.currencies.at(ItemBook::kGold), 1288 - SuccorDesk::kResetGold);
     EXPECT_NE(run.output.find("SuccorPropPanel: assisting hero 108"), std::string::npos) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_GT(std::filesystem::file_size(choiceShot), 0u);
 }
 
 } // namespace

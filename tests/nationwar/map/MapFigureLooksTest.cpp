@@ -1,12 +1,13 @@
 // The shipped map figures in the shipped looks: only their pictures are drawn, and a lord,
 // a cart and the barbarians turned by their own rules show the side they walk or look to,
 // turned towards the viewer, never their backs; a lord that has not walked yet faces the
-// viewer too.
+// viewer too. A dead lord's picture draws grey until he revives.
 
 #include "NationWarTestKit.h"
 
 #include "battle/view/AvatarSprite.h"
 #include "battle/view/SpriteAnimation.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/UISprite.h"
 #include "nationwar/bfield/BfieldTemplates.h"
@@ -141,6 +142,30 @@ TEST_F(MapFigureLooksTest, ABarbarianOfAGroupFacesItsCentre) {
         figure->SetLocalEulerAngles({0, 0, c.turn});
         EXPECT_EQ(Shown(figure), c.side) << c.figure;
     }
+}
+
+TEST_F(MapFigureLooksTest, ADeadLordsPictureDrawsGreyAndARevivedOneInItsColours) {
+    NationWarPlayer lord;
+    lord.figure = Figure("player", bundle->nationPlayerAvatars.at(0), "idle");
+    ASSERT_NE(lord.figure, nullptr);
+    const auto* picture = lord.figure->GetComponentAt<Engine::SpriteRenderer>("avatar/sprite");
+    ASSERT_NE(picture, nullptr);
+    // How the picture's material draws a red texel.
+    const auto drawn = [picture] {
+        const Engine::MaterialPtr material = picture->material();
+        return material ? material->Shade({1.f, 0.f, 0.f, 1.f}, {0.5f, 0.5f})
+                        : Engine::Color{1.f, 0.f, 0.f, 1.f};
+    };
+    lord.OnDeathCDChanged(true);
+    const Engine::Color dead = drawn();
+    EXPECT_FLOAT_EQ(dead.r, dead.g) << "a dead lord's picture keeps its colours";
+    EXPECT_FLOAT_EQ(dead.g, dead.b);
+    EXPECT_GT(dead.r, 0.f) << "grey, not black";
+    lord.OnDeathCDChanged(false);
+    const Engine::Color alive = drawn();
+    EXPECT_FLOAT_EQ(alive.r, 1.f) << "a revived lord stays grey";
+    EXPECT_FLOAT_EQ(alive.g, 0.f);
+    lord.figure = nullptr;
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 // leave.
 
 #include "NationWarTestKit.h"
+#include "battle/view/AvatarSprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "nationwar/map/NationWarBNPC.h"
@@ -71,6 +73,26 @@ TEST_F(NationWarBNPCTest, TheFiguresFaceTheCentreAndAppearOneByOneWhileTheLabelC
     EXPECT_EQ(shown(), (std::vector<int>{1, 3}));
     scene.RunFrames(*clock, 50, 0.01);
     EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3}));
+}
+
+// The figures are drawn by their pictures: the group's depth reaches them when it starts
+// and whenever it is set again, whatever order their template gave them.
+TEST_F(NationWarBNPCTest, TheGroupsDepthReachesTheFiguresPictures) {
+    Engine::GameObject* group = Engine::GameObject::Create("bNPC", worldObject);
+    std::vector<const Engine::SpriteRenderer*> pictures;
+    for (int i = 0; i < 4; ++i) {
+        Engine::GameObject* figure = Engine::GameObject::Create("npc" + std::to_string(i), group);
+        Battle::AvatarSprite* avatar = Battle::AvatarSprite::MakeFigure(*figure, 30);
+        pictures.push_back(avatar->body->GetComponent<Engine::SpriteRenderer>());
+    }
+    auto* npc = group->AddComponent<NationWarBNPC>();
+    npc->avatarDepth = 5;
+    npc->draw = [](int) { return 0; };
+    npc->drawFraction = [] { return 0.0; };
+    scene.RunFrames(*clock, 1, 0.01);
+    for (const Engine::SpriteRenderer* picture : pictures) EXPECT_EQ(picture->sortingOrder, 5);
+    npc->SetDepth(12);
+    for (const Engine::SpriteRenderer* picture : pictures) EXPECT_EQ(picture->sortingOrder, 12);
 }
 
 } // namespace

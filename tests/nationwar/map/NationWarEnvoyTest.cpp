@@ -3,6 +3,9 @@
 
 #include "NationWarTestKit.h"
 
+#include "battle/view/AvatarSprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "nationwar/map/NationWarEnvoy.h"
 #include "nationwar/map/NationWarFactory.h"
 #include "nationwar/map/NationWarRoad.h"
@@ -36,6 +39,8 @@ protected:
     static std::vector<CitySpec> WeiRow() {
         return {{1, 1, 1, 0, 0, 0, 0}, {2, 1, 0, 0, 0, 0, 0}, {3, 1, 0, 0, 0, 0, 0}, {4, 2, 0, 1, 0, 0, 0}};
     }
+    // The frames that start the carts.
+    Engine::Scene scene;
     Engine::GameObject* templates = nullptr;
 };
 
@@ -189,6 +194,22 @@ TEST_F(NWCartPathDataTest, TheUnionWarLaysTheTargetsDrawingForEveryCartAndLaying
     model->envoys.erase(3);
     layer->PreparePaths();
     EXPECT_EQ(model->activePaths.size(), 1u);
+}
+
+// The cart is drawn by its picture, which takes the cart's depth when the cart starts,
+// whatever order its template gave it.
+TEST_F(NationWarEnvoyTest, TheCartsPictureDrawsAtTheCartsDepth) {
+    Engine::GameObject* avatar = Engine::GameObject::Create("avatar", templates->FindChild("envoy"));
+    Battle::AvatarSprite::MakeFigure(*avatar, 30);
+    EnterWithCarts(WeiRow());
+    NationWarEnvoyVO& record = Report(0, 1, 25, false, {1, 2, 3});
+    ASSERT_NE(record.envoy, nullptr);
+    scene.RunFrames(*clock, 1, 0.01);
+    ASSERT_NE(record.envoy, nullptr);
+    const auto* frames =
+        record.envoy->GetGameObject()->GetComponentAt<Engine::SpriteRenderer>("avatar/sprite");
+    ASSERT_NE(frames, nullptr);
+    EXPECT_EQ(frames->sortingOrder, NationWarEnvoy::avatarDepth);
 }
 
 } // namespace
