@@ -266,7 +266,7 @@ void BattleWorld::SyncUnitAI() {
 
 void BattleWorld::AdmitWoken(std::size_t& cursor) {
     for (BaseAI* unit : BaseAI::Woken) {
-        // A unit keeps its place from the snapshot of a world gone before: only this one's count.
+        // A unit may still carry its place in an earlier world's snapshot: only this one's counts.
         const auto place = static_cast<std::size_t>(unit->stepOrder);
         if (unit->stepOrder < 0 || place >= allUnits.size() || allUnits[place] != unit || !unit->HasStep())
             continue;

@@ -22,7 +22,7 @@
 
 namespace Vek::Module::Battle {
 
-HeroAI::HeroAI() : avoidance(static_cast<std::size_t>(AvoidanceID::Max), 0) {}
+HeroAI::HeroAI() : avoidance(static_cast<std::size_t>(AvoidanceID::Max), 0) { hero_ = this; }
 HeroAI::~HeroAI() = default;
 
 namespace {

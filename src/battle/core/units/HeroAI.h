@@ -73,8 +73,6 @@ public:
     void StartRoutine() override;
     void DoUpdate() override;
     const HeroData* heroData() const { return unitData; }
-    HeroAI* AsHero() override { return this; }
-    const HeroAI* AsHero() const override { return this; }
     void AddDigest(DigestSink& sink) const override;
 
     void AddEffectEntries(const std::vector<EffectEntry*>* entries);

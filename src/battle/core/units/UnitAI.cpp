@@ -17,6 +17,9 @@
 
 namespace Vek::Module::Battle {
 
+// The hero part is gone by the time the unit part goes: what is left is no hero.
+UnitAI::~UnitAI() { hero_ = nullptr; }
+
 void UnitAI::OnCreate() {
     FSM2<UnitState>::OnCreate();
     behaviorMaster = GetGameObject()->GetComponent<BehaviorMaster>();

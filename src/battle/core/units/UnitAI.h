@@ -34,7 +34,14 @@ class DamageVO;
 class EffectStateVO;
 
 class UnitAI : public FSM2<UnitState> {
+    // The unit as a hero, set by the hero class: kept, not answered by a virtual call, and
+    // beside the unit's first fields, as nearly every unit's step asks for it.
+    HeroAI* hero_ = nullptr;
+    friend class HeroAI;
+
 public:
+    ~UnitAI() override;
+
     BattleUnitType type = BattleUnitType::Hero;
     int heroId = 0;
     int side = 0;
@@ -167,8 +174,8 @@ public:
     // The unit as a hero, or none: kinds are told by the unit, never by a type test.
     UnitAI* AsUnit() override { return this; }
     const UnitAI* AsUnit() const override { return this; }
-    virtual HeroAI* AsHero() { return nullptr; }
-    virtual const HeroAI* AsHero() const { return nullptr; }
+    HeroAI* AsHero() { return hero_; }
+    const HeroAI* AsHero() const { return hero_; }
     virtual MasterAI* AsMaster() { return nullptr; }
     virtual const MasterAI* AsMaster() const { return nullptr; }
     bool IsMaster() const { return AsMaster() != nullptr; }
