@@ -68,7 +68,7 @@ void WireWriter::AppendTo(Bytes& out, const std::uint8_t* p) {
     if (scratch_.capacity > kKeptCapacity) scratch_ = {};
 }
 
-[[gnu::noinline]] std::uint8_t* WireWriter::Grow(std::uint8_t* p, std::size_t n) {
+std::uint8_t* WireWriter::Grow(std::uint8_t* p, std::size_t n) {
     const std::size_t used = p ? static_cast<std::size_t>(p - begin_) : 0;
     const std::size_t capacity = std::max(scratch_.capacity * 2, used + n + 64);
     std::unique_ptr<std::uint8_t[]> bigger(new std::uint8_t[capacity]);

@@ -38,7 +38,7 @@ public:
     void AppendTo(Bytes& out, const std::uint8_t* p);
 
 private:
-    std::uint8_t* Grow(std::uint8_t* p, std::size_t n);
+    [[gnu::noinline]] std::uint8_t* Grow(std::uint8_t* p, std::size_t n); // off the hot paths
 
     struct Buffer;
     static Buffer& Scratch();
