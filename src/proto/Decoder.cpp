@@ -69,6 +69,9 @@ public:
         : p_(begin), end_(end), limit_(limit) {}
 
     bool AtEnd() const { return p_ >= end_; }
+    const std::uint8_t* Limit() const { return limit_; }
+    // Moves to p, within what this reader has left.
+    void Seek(const std::uint8_t* p) { p_ = p; }
     const std::uint8_t* Pos() const { return p_; }
     const std::uint8_t* End() const { return end_; }
     std::size_t Size() const { return static_cast<std::size_t>(end_ - p_); }
@@ -180,6 +183,54 @@ std::size_t CountEntries(const Reader& r, const std::uint8_t* keyAt, std::uint32
     return count;
 }
 
+// Bytes below 0x80 in [begin, end): each ends exactly one varint.
+std::size_t CountStops(const std::uint8_t* begin, const std::uint8_t* end) {
+    std::size_t count = 0;
+    for (const std::uint8_t* b = begin; b != end; ++b) count += *b < 0x80;
+    return count;
+}
+
+// Where a varint run of at least kSplitBytes is cut in two: just after the
+// value that ends nearest its middle (null when none ends within ten bytes of it).
+constexpr std::ptrdiff_t kSplitBytes = 64;
+const std::uint8_t* SplitOfRun(const std::uint8_t* begin, const std::uint8_t* end) {
+    if (end - begin < kSplitBytes) return nullptr;
+    const std::uint8_t* middle = begin + (end - begin) / 2;
+    for (const std::uint8_t* b = middle; b != middle + kMaxVarintBytes; ++b)
+        if (*b < 0x80) return b + 1;
+    return nullptr;
+}
+
+// Reads a varint run's two halves side by side. Each value's end is known only
+// once its bytes are loaded and scanned, so one value after another is a chain of
+// waits; two independent chains keep the processor busy in each other's waits.
+// Anything but a well-formed value in reach of the fast read stops both halves:
+// the rest of the first half is then read in order by the checked read, so the
+// values kept and the fault reported are those of reading the run in order. On
+// return the reader and `out` stand at the second half's next value.
+template <class Kind>
+void ReadHalvesSideBySide(Reader& values, const std::uint8_t* split, typename Kind::T* secondHalf,
+                          typename Kind::T*& out) {
+    const std::uint8_t* a = values.Pos();
+    const std::uint8_t* b = split;
+    const std::uint8_t* const end = values.End();
+    typename Kind::T* outB = secondHalf;
+    while (a < split && b < end && values.Limit() - b >= kMaxVarintBytes) {
+        std::uint64_t va, vb;
+        const std::uint8_t* nextA = ReadVarintUnchecked(a, va);
+        const std::uint8_t* nextB = ReadVarintUnchecked(b, vb);
+        if (!nextA || !nextB || nextA > split || nextB > end) break;
+        *out++ = Kind::FromWire(va);
+        *outB++ = Kind::FromWire(vb);
+        a = nextA;
+        b = nextB;
+    }
+    values.Seek(a);
+    while (values.Pos() < split) *out++ = ReadValue<Kind>(values);
+    values.Seek(b);
+    out = outB;
+}
+
 // A packed run: the list grows once by the number of values the run holds, and
 // the values are written in place. Should a value fault, the list keeps only
 // the values read before it.
@@ -190,13 +241,17 @@ void AppendPacked(Reader& r, std::vector<typename Kind::T>& list) {
     Reader values = r.Sub();
     constexpr std::size_t width = FixedWidth(Kind::wire);
     std::size_t count = 0;
+    const std::uint8_t* split = nullptr;
+    std::size_t firstHalfCount = 0;
     if constexpr (width != 0) {
         if (values.Size() % width) throw Fault{DecodeError::BadPackedLength, lengthAt};
         count = values.Size() / width;
     } else {
-        // Every varint ends in exactly one byte below 0x80, so counting those bounds
-        // the values the run can yield.
-        for (const std::uint8_t* b = values.Pos(); b != values.End(); ++b) count += *b < 0x80;
+        // Counting the bytes that end a varint bounds the values the run can yield.
+        split = SplitOfRun(values.Pos(), values.End());
+        const std::uint8_t* middle = split ? split : values.End();
+        firstHalfCount = CountStops(values.Pos(), middle);
+        count = firstHalfCount + CountStops(middle, values.End());
     }
     const std::size_t before = list.size();
     if constexpr (std::is_same_v<T, bool>) {
@@ -205,16 +260,14 @@ void AppendPacked(Reader& r, std::vector<typename Kind::T>& list) {
         while (!values.AtEnd()) list.push_back(ReadValue<Kind>(values));
     } else {
         list.resize(before + count);
+        T* out = list.data() + before; // the end of what was read in order
         struct KeepRead {
             std::vector<T>& list;
-            std::size_t size;
-            ~KeepRead() { list.resize(size); }
-        } keep{list, before};
-        T* out = list.data() + before;
-        while (!values.AtEnd()) {
-            *out++ = ReadValue<Kind>(values);
-            ++keep.size;
-        }
+            T*& out;
+            ~KeepRead() { list.resize(static_cast<std::size_t>(out - list.data())); }
+        } keep{list, out};
+        if (split) ReadHalvesSideBySide<Kind>(values, split, out + firstHalfCount, out);
+        while (!values.AtEnd()) *out++ = ReadValue<Kind>(values);
     }
 }
 

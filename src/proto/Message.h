@@ -1,7 +1,7 @@
 #pragma once
 // Base of every protocol message and record class. A class is a plain holder of its
-// fields; how they travel is described by its MessageDescriptor, which the one
-// table-driven codec (proto/Codec.h) reads. This header stays small on purpose:
+// fields; how they travel is described by its MessageDescriptor, which the codec
+// (proto/Codec.h) reads. This header stays small on purpose:
 // every generated class header includes it and nothing heavier.
 
 #include <cstdint>

@@ -1,8 +1,10 @@
 #pragma once
 // The static description of a message class: its name and one entry per field
 // (tag, wire type, label, where the value lives). The generator emits one constant
-// table per class; the codec walks these tables, so there is exactly one encoder
-// and one decoder for all classes.
+// table per class; the decoder walks these tables, so there is exactly one decoder
+// for all classes. Encoding is the one step where a straight function per class
+// pays (the per-field choices of a table walk were most of its time): the
+// generator writes it beside the table, from the same steps (proto/WireWriter.h).
 
 #include "proto/Message.h"
 
@@ -12,6 +14,10 @@
 #include <string_view>
 
 namespace Vek::Core::PB {
+
+namespace Detail {
+class WireWriter;
+} // namespace Detail
 
 // Scalar kinds as the schemas name them: uint32, uint64, int32, int64, sint32,
 // sint64, fixed64, float, double, bool.
@@ -73,6 +79,8 @@ struct MessageDescriptor {
     const Message* (*listAt)(const void* list, std::size_t index);
     Message* (*listAppend)(void* list);
     void (*listReserve)(void* list, std::size_t count); // room for count records in all
+    // The class's generated encoder: writes the message's body at p, returns its end.
+    std::uint8_t* (*encode)(const Message& message, Detail::WireWriter& w, std::uint8_t* p);
 
     std::span<const FieldDescriptor> Fields() const { return {fields, fieldCount}; }
     const FieldDescriptor* FindField(std::uint32_t tag) const {

@@ -107,6 +107,61 @@ TEST(DecodeErrors, AFaultLeavesWhatWasReadBeforeIt) {
     EXPECT_EQ(player.heroes, (std::vector<std::uint32_t>{1, 2}));
 }
 
+TEST(DecodeErrors, ALongPackedRunKeepsAndReportsWhatReadingItInOrderWould) {
+    // Thirty-six three-byte values (a run long enough to be read in two halves side by
+    // side), one of them made eleven bytes long or the run cut in its last value;
+    // a field follows the run, so reads may look past its end.
+    struct Case {
+        const char* what;
+        int longValue; // index of the too-long value, -1 for none
+        bool cutLast;
+        DecodeError error;
+        std::size_t kept;
+    };
+    const Case cases[] = {
+        {"intact", -1, false, DecodeError::None, 36},
+        {"too long in the first half", 5, false, DecodeError::VarintTooLong, 5},
+        {"too long across the middle", 18, false, DecodeError::VarintTooLong, 18},
+        {"too long in the second half", 30, false, DecodeError::VarintTooLong, 30},
+        {"cut in the last value", -1, true, DecodeError::TruncatedVarint, 35},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes run;
+        std::size_t faultAt = 0;
+        for (int i = 0; i < 36; ++i) {
+            if (i == c.longValue) {
+                faultAt = 4 + run.size() + 10; // four bytes before the run
+                run.insert(run.end(), 10, 0xff);
+                run.push_back(0x01);
+                continue;
+            }
+            const std::uint32_t v = 20000u + static_cast<std::uint32_t>(i);
+            run.insert(run.end(),
+                       {static_cast<std::uint8_t>(v | 0x80), static_cast<std::uint8_t>(v >> 7 | 0x80),
+                        static_cast<std::uint8_t>(v >> 14)});
+        }
+        if (c.cutLast) {
+            run.pop_back();
+            faultAt = 4 + run.size();
+        }
+        ASSERT_LT(run.size(), 0x80u);
+        Bytes body = Hex("08 07 2a");
+        body.push_back(static_cast<std::uint8_t>(run.size()));
+        body.insert(body.end(), run.begin(), run.end());
+        const Bytes server = Hex("4a 02 73 31");
+        body.insert(body.end(), server.begin(), server.end());
+
+        CommonPlayerInfo player;
+        const DecodeResult result = Decode(player, body);
+        EXPECT_EQ(result.error, c.error) << DecodeErrorText(result.error);
+        EXPECT_EQ(result.offset, faultAt); // 0 when intact
+        ASSERT_EQ(player.heroes.size(), c.kept);
+        for (std::size_t i = 0; i < c.kept; ++i) EXPECT_EQ(player.heroes[i], 20000u + i) << i;
+        EXPECT_EQ(player.server(), c.error == DecodeError::None ? "s1" : "");
+    }
+}
+
 Bytes NestedNodes(int nestedRecords) {
     // Built inside out: each level is a FixtureNode whose child (tag 2) is the level below.
     Bytes body = Hex("08 01");

@@ -10,6 +10,7 @@
 #include "proto/MessageCatalog.h"
 #include "proto/MessageDescriptor.h"
 #include "proto/S_BField_MatchBattle_0x897.h"
+#include "proto/S_Battle_Request_0x210.h"
 #include "proto/S_Item_Change_0x31.h"
 #include "proto/S_Item_List_0x30.h"
 #include "proto/S_Leadboard_MyRank_0x601.h"
@@ -21,6 +22,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <thread>
 
 namespace Vek::Core::PB {
 namespace {
@@ -279,6 +281,50 @@ TEST(Encoding, LargeNestedRecordsGetMultiByteLengths) {
     auto back = MustDecode<S_BField_MatchBattle_0x897>(body);
     ASSERT_TRUE(back && back->player);
     EXPECT_EQ(back->player->name(), std::string(200, 'n'));
+}
+
+TEST(Encoding, RecordsOpenWhileTheBufferGrowsKeepTheirBytes) {
+    // A thread's first message is written into a small buffer: sixty records of
+    // four hundred bytes each outgrow it many times, each time with a record open
+    // whose length is still to be written in front of it.
+    S_Battle_Request_0x210 battle;
+    for (std::uint32_t hero = 0; hero < 60; ++hero) {
+        CommonBattleHeroAttr& attr = battle.selfHeroAttrs.emplace_back();
+        attr.heroId = hero;
+        for (std::uint64_t a = 0; a < 40; ++a) attr.attr.push_back(UINT64_MAX - a - hero);
+        attr.heroUid = 1000 + hero;
+    }
+    battle.randSeed = 77;
+    Bytes body;
+    std::thread([&] { body = Encode(battle); }).join();
+    auto back = MustDecode<S_Battle_Request_0x210>(body);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->selfHeroAttrs.size(), 60u);
+    for (std::uint32_t hero = 0; hero < 60; ++hero) {
+        SCOPED_TRACE(hero);
+        const CommonBattleHeroAttr& attr = back->selfHeroAttrs[hero];
+        EXPECT_EQ(attr.heroId, hero);
+        EXPECT_EQ(attr.heroUid, 1000 + hero);
+        ASSERT_EQ(attr.attr.size(), 40u);
+        EXPECT_EQ(attr.attr.front(), UINT64_MAX - hero);
+        EXPECT_EQ(attr.attr.back(), UINT64_MAX - 39 - hero);
+    }
+    EXPECT_EQ(back->randSeed, 77u);
+    EXPECT_EQ(Encode(*back), body);
+
+    // A message too large for the buffer to be kept, then a small one on the same thread.
+    S_BField_MatchBattle_0x897 huge;
+    huge.player = std::make_unique<CommonPlayerInfo>();
+    huge.player->name(std::string(5 << 20, 'h'));
+    Bytes hugeBody, smallBody;
+    std::thread([&] {
+        hugeBody = Encode(huge);
+        smallBody = Encode(*back);
+    }).join();
+    auto hugeBack = MustDecode<S_BField_MatchBattle_0x897>(hugeBody);
+    ASSERT_TRUE(hugeBack && hugeBack->player);
+    EXPECT_EQ(hugeBack->player->name().size(), std::size_t{5} << 20);
+    EXPECT_EQ(smallBody, body);
 }
 
 TEST(Encoding, CloneCopiesEveryFieldAndUnknownField) {

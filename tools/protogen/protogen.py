@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Generates the C++ message classes from the proto2 schemas in proto/.
 
-Each message becomes one class in Vek::Core::PB with one member per field and a
-constant field table that the table-driven codec (src/proto) reads. Headers are
+Each message becomes one class in Vek::Core::PB with one member per field, a
+constant field table that the table-driven decoder (src/proto) reads, and an
+encoder made of the codec's steps (proto/WireWriter.h), one per field. Headers are
 one per class and include only proto/Message.h, so a feature pulls in just the
 classes it uses. Sources are written as a fixed number of unity batches so the
 whole set compiles in a few large translation units.
@@ -386,6 +387,83 @@ def storage_name(f):
     return f.name
 
 
+def varint_bytes(value):
+    out = []
+    while value >= 0x80:
+        out.append(value & 0x7F | 0x80)
+        value >>= 7
+    out.append(value)
+    return out
+
+
+def wire_key(f):
+    """The key written before each entry of the field: its varint bytes, and those
+    bytes as one little-endian number."""
+    if f.packed or not f.is_scalar:
+        wire = 2
+    else:
+        wire = {"fixed64": 1, "double": 1, "float": 5}.get(f.type, 0)
+    data = varint_bytes(f.tag << 3 | wire)
+    return len(data), sum(b << (8 * i) for i, b in enumerate(data))
+
+
+# The most bytes one value of each scalar kind takes on the wire.
+MAX_VALUE_BYTES = {"uint32": 5, "uint64": 10, "int32": 10, "int64": 10, "sint32": 5, "sint64": 10,
+                   "fixed64": 8, "float": 4, "double": 8, "bool": 1}
+
+
+def encode_step(f):
+    """The encoder's statement for the field, and the room it needs when it is a
+    single scalar (None otherwise: those steps make their own room)."""
+    key_size, key = wire_key(f)
+    key_args = f"{key:#x}u, {key_size}"
+    member = f"m.{storage_name(f)}"
+    if f.is_scalar:
+        kind = f"FieldType::{SCALARS[f.type][1]}"
+        if f.label == "repeated":
+            step = "WritePacked" if f.packed else "WriteEach"
+            return f"p = {step}<{kind}>(w, p, {key_args}, {member});", None
+        put = f"p = PutScalar<{kind}>(p, {key_args}, {member});"
+        if f.label == "optional":
+            put = f"if (m.present_[{f.presence_bit // 32}] & (1u << {f.presence_bit % 32})) {put}"
+        return put, key_size + MAX_VALUE_BYTES[f.type]
+    if f.is_record:
+        if f.label == "repeated":
+            return f"p = WriteEachRecord(w, p, {key_args}, {member});", None
+        return f"if ({member}) p = WriteRecord(w, p, {key_args}, *{member});", None
+    if f.label == "repeated":
+        return f"p = WriteEachHeld(w, p, {key_args}, {member});", None
+    return f"p = WriteHeld(w, p, {key_args}, {member});", None
+
+
+def encoder_source(m, fields):
+    """The class's encoder: one step per field in tag order, and one room check for
+    each run of single scalars in place of one per field."""
+    n = m.name
+    body = []
+    run_at, run_room = None, 0
+    for f in fields:
+        step, room = encode_step(f)
+        if room is None:
+            if run_at is not None:
+                body[run_at] = f"p = w.Ensure(p, kKeyRoom + {run_room});"
+                run_at = None
+            body.append(step)
+            continue
+        if run_at is None:
+            run_at, run_room = len(body), 0
+            body.append(None)
+        run_room += room
+        body.append(step)
+    if run_at is not None:
+        body[run_at] = f"p = w.Ensure(p, kKeyRoom + {run_room});"
+    out = [f"std::uint8_t* Detail::Layout<{n}>::Write(const Message& message, WireWriter& w, std::uint8_t* p) {{",
+           f"    const auto& m = static_cast<const {n}&>(message);"]
+    out += ["    " + line for line in body]
+    out += ["    return WriteExtension(w, p, m);", "}"]
+    return out
+
+
 def class_source(m):
     n = m.name
     fields = sorted(m.fields, key=lambda f: f.tag)
@@ -409,7 +487,9 @@ def class_source(m):
         out.append(f"    static constexpr std::uint8_t kTagIndex[] = {{{', '.join(map(str, index))}}};")
         presence = f"offsetof({n}, present_)" if m.presence_words else "0"
         out.append(f"    static constexpr std::uint32_t kPresenceOffset = {presence};")
+        out.append("    static std::uint8_t* Write(const Message& message, WireWriter& w, std::uint8_t* p);")
         out.append("};")
+        out += encoder_source(m, fields)
         tables = (f"Detail::Layout<{n}>::kFields, {len(fields)}, Detail::Layout<{n}>::kTagIndex, {max_tag}, "
                   f"Detail::Layout<{n}>::kPresenceOffset")
     else:
@@ -420,6 +500,7 @@ def class_source(m):
     out.append(f"    &Detail::RecordFns<{n}>::Create, &Detail::RecordFns<{n}>::SlotGet, &Detail::RecordFns<{n}>::SlotMake,")
     out.append(f"    &Detail::RecordFns<{n}>::ListSize, &Detail::RecordFns<{n}>::ListAt, &Detail::RecordFns<{n}>::ListAppend,")
     out.append(f"    &Detail::RecordFns<{n}>::ListReserve,")
+    out.append(f"    &Detail::Layout<{n}>::Write," if fields else "    &Detail::WriteNoFields,")
     out.append("};")
     out.append(f"{n}::{n}() : Message(kDescriptor) {{}}")
     out.append(f"{n}::~{n}() = default;")
@@ -435,9 +516,10 @@ def batch_text(index, batch, with_catalog):
         includes.add(m.name)
         includes.update(f.type for f in m.fields if f.is_record)
     out = [GENERATED_NOTE,
-           "// One unity batch of message classes: their constructors and field tables.", ""]
+           "// One unity batch of message classes: their constructors, field tables and encoders.", ""]
     out += [f'#include "proto/{name}.h"' for name in sorted(includes)]
-    out += ['#include "proto/MessageDescriptor.h"', "", "#include <cstddef>", "#include <span>", "",
+    out += ['#include "proto/MessageDescriptor.h"', '#include "proto/WireWriter.h"', "",
+            "#include <cstddef>", "#include <span>", "",
             "// The field tables locate members with offsetof. The classes derive from Message",
             "// without virtual bases, which both GCC and Clang lay out predictably.",
             "#pragma GCC diagnostic ignored \"-Winvalid-offsetof\"", "",
