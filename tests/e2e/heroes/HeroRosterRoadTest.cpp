@@ -1,6 +1,8 @@
 // The hero roster in play, run as a player would: the built client against the
 // loopback peers. The hero-info message of the login fills the roster with the demo
-// lord's heroes, and the fighting ones carry battle points from the demo tables.
+// lord's heroes, and the fighting ones carry battle points from the demo tables. The play
+// state begins with the game login's answer, so the hero message may be read in the frame
+// after it: the roster is looked for in the whole run, not before the play state.
 
 #include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/game/DemoHeroes.h"
@@ -46,7 +48,6 @@ TEST(HeroRosterRoadTest, TheRosterHoldsTheDemoHeroesWithTheirBattlePoints) {
     EXPECT_EQ(std::stoul(found[1]), DemoHeroList().size());
     EXPECT_EQ(std::stoul(found[2]), fighting);
     EXPECT_GT(std::stoull(found[3]), 0u);
-    EXPECT_LT(output.find("HeroRoster:"), output.find("flow state 17 GamePlayState"));
     EXPECT_EQ(output.find("not find heroConfig"), std::string::npos) << output;
     EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << output;
 }
