@@ -25,6 +25,16 @@ namespace {
 
 class ScriptWindowRoadTest : public DemoRoadTest {};
 
+// Into play, then the HUD's library button: the script window opens and the reward list of
+// its travel's finds is confirmed.
+const std::string kToScriptWindowFound =
+    "wait-state 17\n"
+    "click Menu1250\n"
+    "expect-shown TrialRewardList/btnConfirm\n"
+    "wait 0.5\n"
+    "click TrialRewardList/btnConfirm\n"
+    "wait 0.5\n";
+
 TEST_F(ScriptWindowRoadTest, TheScriptWindowFillsItsLabelFromTheRawRequestsReply) {
     const std::string shot = FreshShot(kHere + "/script_window.png");
     const std::string popupShot = FreshShot(kHere + "/script_popup.png");
@@ -75,19 +85,14 @@ TEST_F(ScriptWindowRoadTest, TheScriptWindowFillsItsLabelFromTheRawRequestsReply
 
 TEST_F(ScriptWindowRoadTest, TheScriptsPreviewButtonOpensTheBattlePreviewOfItsRow) {
     const std::string shot = FreshShot(kHere + "/script_preview.png");
-    const ClientRun run = PlayScript("script_preview",
-                                     "wait-state 17\n"
-                                     "click Menu1250\n"
-                                     "expect-shown TrialRewardList/btnConfirm\n"
-                                     "wait 0.5\n"
-                                     "click TrialRewardList/btnConfirm\n"
-                                     "wait 0.5\n"
-                                     "expect-text LibraryTravel_prefab_LUA/PreviewButton/Label 战斗预览\n"
-                                     "click LibraryTravel_prefab_LUA/PreviewButton\n"
-                                     "expect-shown BattlePreview/Close\n"
-                                     "expect-text BattlePreview/PlayerB/Name Library keeper 1级\n"
-                                     "wait 2\n"
-                                     "screenshot " +
+    const ClientRun run =
+        PlayScript("script_preview", kToScriptWindowFound +
+                                         "expect-text LibraryTravel_prefab_LUA/PreviewButton/Label 战斗预览\n"
+                                         "click LibraryTravel_prefab_LUA/PreviewButton\n"
+                                         "expect-shown BattlePreview/Close\n"
+                                         "expect-text BattlePreview/PlayerB/Name Library keeper 1级\n"
+                                         "wait 2\n"
+                                         "screenshot " +
                                          shot +
                                          "\n"
                                          "click BattlePreview/Close\n"
@@ -98,19 +103,14 @@ TEST_F(ScriptWindowRoadTest, TheScriptsPreviewButtonOpensTheBattlePreviewOfItsRo
 
 TEST_F(ScriptWindowRoadTest, TheScriptsReplayButtonStartsTheReplayBattleTheServerNames) {
     const std::string shot = FreshShot(kHere + "/script_replay.png");
-    const ClientRun run = PlayScript("script_replay",
-                                     "wait-state 17\n"
-                                     "click Menu1250\n"
-                                     "expect-shown TrialRewardList/btnConfirm\n"
-                                     "wait 0.5\n"
-                                     "click TrialRewardList/btnConfirm\n"
-                                     "wait 0.5\n"
-                                     "expect-text LibraryTravel_prefab_LUA/ReplayButton/Label 观看回放\n"
-                                     "click LibraryTravel_prefab_LUA/ReplayButton\n"
-                                     "expect-shown BattleUI/Exit\n"
-                                     "wait 1\n"
-                                     "screenshot " +
-                                         shot + "\n");
+    const ClientRun run =
+        PlayScript("script_replay", kToScriptWindowFound +
+                                        "expect-text LibraryTravel_prefab_LUA/ReplayButton/Label 观看回放\n"
+                                        "click LibraryTravel_prefab_LUA/ReplayButton\n"
+                                        "expect-shown BattleUI/Exit\n"
+                                        "wait 1\n"
+                                        "screenshot " +
+                                        shot + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     int asked = 0;
     for (const ClientFrame& frame : peers.game.Received()) {

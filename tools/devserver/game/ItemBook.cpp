@@ -575,6 +575,25 @@ std::uint32_t WearKind(std::uint32_t id) {
     return kNotWorn;
 }
 
+// Puts the item `uid` at `position` and answers the relocation; with `displaces`, an item
+// there that `sameKind` names goes back to the pack first.
+template <class SameKind>
+std::vector<Reply> Relocate(Book& book, std::uint32_t uid, std::uint32_t position, bool displaces,
+                            SameKind sameKind, PB::S_Item_Relocate_0x32& reply) {
+    if (displaces && position != 0)
+        for (auto& [otherUid, other] : book.separate)
+            if (otherUid != uid && other.position == position && sameKind(other.id)) {
+                other.position = 0;
+                reply.target.push_back(otherUid);
+                reply.position.push_back(0);
+            }
+    book.separate.at(uid).position = position;
+    reply.target.push_back(uid);
+    reply.position.push_back(position);
+    reply.ver = ++book.ver;
+    return {Reply::Of(reply)};
+}
+
 } // namespace
 
 std::vector<Reply> ItemBook::Equip(const std::string& user, const Bytes& body) {
@@ -590,19 +609,10 @@ std::vector<Reply> ItemBook::Equip(const std::string& user, const Bytes& body) {
             if (request.type == kEquipEquipment && position != 0)
                 position = position << 16 | kDemoPieces.at(item->second.id).slot;
             // A hero rides one horse and wears one seal: the one there goes to the pack.
-            if (position != 0 && request.type != kEquipSoul)
-                for (auto& [uid, other] : book.separate)
-                    if (uid != request.target && other.position == position &&
-                        WearKind(other.id) == request.type) {
-                        other.position = 0;
-                        reply.target.push_back(uid);
-                        reply.position.push_back(0);
-                    }
-            item->second.position = position;
-            reply.target.push_back(request.target);
-            reply.position.push_back(position);
-            reply.ver = ++book.ver;
-            return {Reply::Of(reply)};
+            const std::uint32_t kind = request.type;
+            return Relocate(
+                book, request.target, position, kind != kEquipSoul,
+                [kind](std::uint32_t id) { return WearKind(id) == kind; }, reply);
         });
 }
 
@@ -704,18 +714,7 @@ std::vector<Reply> ItemBook::JewelEquip(const std::string& user, const Bytes& bo
             }
             const std::uint32_t position =
                 request.host() == 0 ? 0 : request.host() << 3 | (request.slot() & 7u);
-            if (position != 0)
-                for (auto& [uid, other] : book.separate)
-                    if (uid != request.target && other.position == position && IsJewel(other.id)) {
-                        other.position = 0;
-                        reply.target.push_back(uid);
-                        reply.position.push_back(0);
-                    }
-            jewel->second.position = position;
-            reply.target.push_back(request.target);
-            reply.position.push_back(position);
-            reply.ver = ++book.ver;
-            return {Reply::Of(reply)};
+            return Relocate(book, request.target, position, true, IsJewel, reply);
         });
 }
 
