@@ -11,10 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -24,31 +21,14 @@ namespace {
 // Two of the demo lord's fighters stay and idle hero 7006 joins; the vanguard armour
 // (technology 3) goes from level 0 to 1. Null when the client did not end well.
 std::optional<std::string> PlayArmy(DevPeers& peers, const std::string& name, const std::string& shot) {
-    const std::string save = kHere + "/save_" + name;
-    std::filesystem::remove_all(save);
-    const std::string script = kHere + "/" + name + ".txt";
-    std::ofstream(script) << "wait-state 17\n"
-                             "team 7001,7002,7006 1\n"
-                             "wait 1\n"
-                             "tech-up 3\n"
-                             "wait 1\n"
-                             "screenshot " +
-                                 shot + "\n";
-    const std::string command = kBuild + "/app/vek-client --data " + kBuild + "/content --save " + save +
-                                " --account " + peers.account.Root(AccountRoot::Normal) + "," +
-                                peers.account.Root(AccountRoot::Fallback) + " --user demo --script " +
-                                script + " --until-state 17 --log-level info 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return std::nullopt;
-    char line[4096];
-    while (std::fgets(line, sizeof line, pipe)) output += line;
-    const int status = pclose(pipe);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        ADD_FAILURE() << output;
-        return std::nullopt;
-    }
-    return output;
+    return PlayAsDemo(peers, name,
+                      "wait-state 17\n"
+                      "team 7001,7002,7006 1\n"
+                      "wait 1\n"
+                      "tech-up 3\n"
+                      "wait 1\n"
+                      "screenshot " +
+                          shot + "\n");
 }
 
 TEST(HeroArmyRoadTest, LoginFillsTheServicesAndATeamChangeAndALevelUpRoundTrip) {

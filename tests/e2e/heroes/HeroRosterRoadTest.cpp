@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -23,21 +21,12 @@ TEST(HeroRosterRoadTest, TheRosterHoldsTheDemoHeroesWithTheirBattlePoints) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
-    const std::string save = kHere + "/save";
-    std::filesystem::remove_all(save);
     const std::string shot = kHere + "/heroes.png";
     std::filesystem::remove(shot);
-    const std::string command =
-        kBuild + "/app/vek-client --data " + kBuild + "/content --save " + save + " --account " +
-        peers.account.Root(AccountRoot::Normal) + "," + peers.account.Root(AccountRoot::Fallback) +
-        " --user demo --until-state 17 --log-level info --screenshot " + shot + " 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    char line[4096];
-    while (std::fgets(line, sizeof line, pipe)) output += line;
-    const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    const ClientRun run = RunClientSaving(
+        peers, "--user demo --until-state 17 --log-level info --screenshot " + shot, kHere + "/save");
+    const std::string& output = run.output;
+    ASSERT_EQ(run.exitCode, 0) << output;
 
     std::smatch found;
     ASSERT_TRUE(std::regex_search(

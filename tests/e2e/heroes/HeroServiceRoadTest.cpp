@@ -13,10 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -32,25 +29,7 @@ constexpr const char* kTreasureSteps = "train 7011 5\nwait 1\nact precious-upgra
 
 std::optional<std::string> Play(DevPeers& peers, const std::string& name, const std::string& steps,
                                 const std::string& shot) {
-    const std::string save = kHere + "/save_" + name;
-    std::filesystem::remove_all(save);
-    const std::string script = kHere + "/" + name + ".txt";
-    std::ofstream(script) << "wait-state 17\n" + steps + "wait 1\nscreenshot " + shot + "\n";
-    const std::string command = kBuild + "/app/vek-client --data " + kBuild + "/content --save " + save +
-                                " --account " + peers.account.Root(AccountRoot::Normal) + "," +
-                                peers.account.Root(AccountRoot::Fallback) + " --user demo --script " +
-                                script + " --until-state 17 --log-level info 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return std::nullopt;
-    char line[4096];
-    while (std::fgets(line, sizeof line, pipe)) output += line;
-    const int status = pclose(pipe);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        ADD_FAILURE() << output;
-        return std::nullopt;
-    }
-    return output;
+    return PlayAsDemo(peers, name, "wait-state 17\n" + steps + "wait 1\nscreenshot " + shot + "\n");
 }
 
 TEST(HeroServiceRoadTest, AnOpenedSlotAndABoundHeroComeBackWithTheHeroChange) {

@@ -13,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,22 +21,6 @@ namespace Vek::DevServer {
 namespace {
 
 // The demo book's uids, in the order the first login fills it.
-
-std::string RunClient(DevPeers& peers, const std::string& arguments, int& exitCode) {
-    const std::string save = kHere + "/save";
-    std::filesystem::remove_all(save);
-    const std::string command = kBuild + "/app/vek-client --data " + kBuild + "/content --save " + save +
-                                " --account " + peers.account.Root(AccountRoot::Normal) + "," +
-                                peers.account.Root(AccountRoot::Fallback) + " " + arguments + " 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    char line[4096];
-    while (std::fgets(line, sizeof line, pipe)) output += line;
-    const int status = pclose(pipe);
-    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return output;
-}
 
 TEST(HorseRoadTest, TheDemoHeroRidesItsHorseAndWearsItsSealAndAnEquipRequestRebindsTheHorse) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
@@ -56,10 +38,10 @@ TEST(HorseRoadTest, TheDemoHeroRidesItsHorseAndWearsItsSealAndAnEquipRequestRebi
                                  "wait 1\n"
                                  "screenshot " +
                                  shot + "\n";
-    int exitCode = -1;
-    const std::string output =
-        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", exitCode);
-    ASSERT_EQ(exitCode, 0) << output;
+    const ClientRun run = RunClientSaving(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", kHere + "/save");
+    const std::string& output = run.output;
+    ASSERT_EQ(run.exitCode, 0) << output;
 
     const std::string bound =
         "HeroHorse: hero " + rider + " rides horse " + std::to_string(kRiddenHorse) + " with 2 souls";

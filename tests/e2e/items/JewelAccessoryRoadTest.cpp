@@ -13,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -24,22 +22,6 @@ namespace Vek::DevServer {
 namespace {
 
 constexpr int kBracelet = 2;
-
-std::string RunClient(DevPeers& peers, const std::string& arguments, int& exitCode) {
-    const std::string save = kHere + "/save";
-    std::filesystem::remove_all(save);
-    const std::string command = kBuild + "/app/vek-client --data " + kBuild + "/content --save " + save +
-                                " --account " + peers.account.Root(AccountRoot::Normal) + "," +
-                                peers.account.Root(AccountRoot::Fallback) + " " + arguments + " 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    char line[4096];
-    while (std::fgets(line, sizeof line, pipe)) output += line;
-    const int status = pclose(pipe);
-    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return output;
-}
 
 // The number after `prefix` in the output; -1 when the line is missing.
 long NumberAfter(const std::string& output, const std::string& prefix) {
@@ -64,10 +46,10 @@ TEST(JewelAccessoryRoadTest, TheDemoHeroCountsItsJewelsAndAccessoriesAndAnEnhanc
                                  "wait 1\n"
                                  "screenshot " +
                                  shot + "\n";
-    int exitCode = -1;
-    const std::string output =
-        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", exitCode);
-    ASSERT_EQ(exitCode, 0) << output;
+    const ClientRun run = RunClientSaving(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", kHere + "/save");
+    const std::string& output = run.output;
+    ASSERT_EQ(run.exitCode, 0) << output;
 
     // The sword's ruby and the ring's ruby are mounted; the greater ruby lies in the pack.
     EXPECT_NE(output.find("SubSysJewel: 2 jewels mounted, 1 of type 2 in the pack"), std::string::npos)

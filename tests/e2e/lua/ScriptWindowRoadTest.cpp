@@ -18,46 +18,51 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace Vek::DevServer {
 namespace {
 
-TEST(ScriptWindowRoadTest, TheScriptWindowFillsItsLabelFromTheRawRequestsReply) {
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-    std::string error;
-    ASSERT_TRUE(peers.Start(error)) << error;
-    const std::string shot = kHere + "/script_window.png";
-    const std::string popupShot = kHere + "/script_popup.png";
-    std::filesystem::remove(shot);
-    std::filesystem::remove(popupShot);
-    const std::string script = kHere + "/script_window.txt";
+class ScriptWindowRoadTest : public DemoRoadTest {};
+
+// Into play, then the HUD's library button: the script window opens and the reward list of
+// its travel's finds is confirmed.
+const std::string kToScriptWindowFound =
+    "wait-state 17\n"
+    "click Menu1250\n"
+    "expect-shown TrialRewardList/btnConfirm\n"
+    "wait 0.5\n"
+    "click TrialRewardList/btnConfirm\n"
+    "wait 0.5\n";
+
+TEST_F(ScriptWindowRoadTest, TheScriptWindowFillsItsLabelFromTheRawRequestsReply) {
+    const std::string shot = FreshShot(kHere + "/script_window.png");
+    const std::string popupShot = FreshShot(kHere + "/script_popup.png");
     // The server answers ten travels per asked one; the script asks for three.
-    std::ofstream(script) << "wait-state 17\n"
-                             "click Menu1250\n"
-                             "expect-text LibraryTravel_prefab_LUA/Part/Title 藏书阁游历\n"
-                             "expect-text LibraryTravel_prefab_LUA/Value 游历次数: 30\n"
-                             "expect-text LibraryTravel_prefab_LUA/Finds Bread 1, Wine 2\n"
-                             "expect-text LibraryTravel_prefab_LUA/Popups/FindPopup/Label Bread×1\n"
-                             "expect-shown TrialRewardList/btnConfirm\n"
-                             "wait 0.5\n"
-                             "screenshot " +
-                                 shot +
-                                 "\n"
-                                 "click TrialRewardList/btnConfirm\n"
-                                 "expect-text LibraryTravel_prefab_LUA/Value 游历次数: 30 (已领取)\n"
-                                 "expect-shown LibraryTravel_prefab_LUA/Popups/FindPopup\n"
-                                 "screenshot " +
-                                 popupShot +
-                                 "\n"
-                                 // The pop-up's clip has played: the pop-up is gone.
-                                 "wait 4\n"
-                                 "expect-gone LibraryTravel_prefab_LUA/Popups/FindPopup\n"
-                                 "click LibraryTravel_prefab_LUA/CloseButton\n"
-                                 "expect-gone LibraryTravel_prefab_LUA/Value\n";
-    const ClientRun run =
-        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info");
+    const ClientRun run = PlayScript("script_window",
+                                     "wait-state 17\n"
+                                     "click Menu1250\n"
+                                     "expect-text LibraryTravel_prefab_LUA/Part/Title 藏书阁游历\n"
+                                     "expect-text LibraryTravel_prefab_LUA/Value 游历次数: 30\n"
+                                     "expect-text LibraryTravel_prefab_LUA/Finds Bread 1, Wine 2\n"
+                                     "expect-text LibraryTravel_prefab_LUA/Popups/FindPopup/Label Bread×1\n"
+                                     "expect-shown TrialRewardList/btnConfirm\n"
+                                     "wait 0.5\n"
+                                     "screenshot " +
+                                         shot +
+                                         "\n"
+                                         "click TrialRewardList/btnConfirm\n"
+                                         "expect-text LibraryTravel_prefab_LUA/Value 游历次数: 30 (已领取)\n"
+                                         "expect-shown LibraryTravel_prefab_LUA/Popups/FindPopup\n"
+                                         "screenshot " +
+                                         popupShot +
+                                         "\n"
+                                         // The pop-up's clip has played: the pop-up is gone.
+                                         "wait 4\n"
+                                         "expect-gone LibraryTravel_prefab_LUA/Popups/FindPopup\n"
+                                         "click LibraryTravel_prefab_LUA/CloseButton\n"
+                                         "expect-gone LibraryTravel_prefab_LUA/Value\n",
+                                     " --log-level info");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // The title took the template's typeface; the client's services reached the script.
     EXPECT_NE(run.output.find("lua demo: library fonts Noto Serif CJK SC, services ItemModel GuildModel "
@@ -78,54 +83,34 @@ TEST(ScriptWindowRoadTest, TheScriptWindowFillsItsLabelFromTheRawRequestsReply) 
     EXPECT_GT(std::filesystem::file_size(popupShot), 0u);
 }
 
-TEST(ScriptWindowRoadTest, TheScriptsPreviewButtonOpensTheBattlePreviewOfItsRow) {
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-    std::string error;
-    ASSERT_TRUE(peers.Start(error)) << error;
-    const std::string shot = kHere + "/script_preview.png";
-    std::filesystem::remove(shot);
-    const std::string script = kHere + "/script_preview.txt";
-    std::ofstream(script) << "wait-state 17\n"
-                             "click Menu1250\n"
-                             "expect-shown TrialRewardList/btnConfirm\n"
-                             "wait 0.5\n"
-                             "click TrialRewardList/btnConfirm\n"
-                             "wait 0.5\n"
-                             "expect-text LibraryTravel_prefab_LUA/PreviewButton/Label 战斗预览\n"
-                             "click LibraryTravel_prefab_LUA/PreviewButton\n"
-                             "expect-shown BattlePreview/Close\n"
-                             "expect-text BattlePreview/PlayerB/Name Library keeper 1级\n"
-                             "wait 2\n"
-                             "screenshot " +
-                                 shot +
-                                 "\n"
-                                 "click BattlePreview/Close\n"
-                                 "expect-gone BattlePreview/Close\n";
-    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17");
+TEST_F(ScriptWindowRoadTest, TheScriptsPreviewButtonOpensTheBattlePreviewOfItsRow) {
+    const std::string shot = FreshShot(kHere + "/script_preview.png");
+    const ClientRun run =
+        PlayScript("script_preview", kToScriptWindowFound +
+                                         "expect-text LibraryTravel_prefab_LUA/PreviewButton/Label 战斗预览\n"
+                                         "click LibraryTravel_prefab_LUA/PreviewButton\n"
+                                         "expect-shown BattlePreview/Close\n"
+                                         "expect-text BattlePreview/PlayerB/Name Library keeper 1级\n"
+                                         "wait 2\n"
+                                         "screenshot " +
+                                         shot +
+                                         "\n"
+                                         "click BattlePreview/Close\n"
+                                         "expect-gone BattlePreview/Close\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
-TEST(ScriptWindowRoadTest, TheScriptsReplayButtonStartsTheReplayBattleTheServerNames) {
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-    std::string error;
-    ASSERT_TRUE(peers.Start(error)) << error;
-    const std::string shot = kHere + "/script_replay.png";
-    std::filesystem::remove(shot);
-    const std::string script = kHere + "/script_replay.txt";
-    std::ofstream(script) << "wait-state 17\n"
-                             "click Menu1250\n"
-                             "expect-shown TrialRewardList/btnConfirm\n"
-                             "wait 0.5\n"
-                             "click TrialRewardList/btnConfirm\n"
-                             "wait 0.5\n"
-                             "expect-text LibraryTravel_prefab_LUA/ReplayButton/Label 观看回放\n"
-                             "click LibraryTravel_prefab_LUA/ReplayButton\n"
-                             "expect-shown BattleUI/Exit\n"
-                             "wait 1\n"
-                             "screenshot " +
-                                 shot + "\n";
-    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17");
+TEST_F(ScriptWindowRoadTest, TheScriptsReplayButtonStartsTheReplayBattleTheServerNames) {
+    const std::string shot = FreshShot(kHere + "/script_replay.png");
+    const ClientRun run =
+        PlayScript("script_replay", kToScriptWindowFound +
+                                        "expect-text LibraryTravel_prefab_LUA/ReplayButton/Label 观看回放\n"
+                                        "click LibraryTravel_prefab_LUA/ReplayButton\n"
+                                        "expect-shown BattleUI/Exit\n"
+                                        "wait 1\n"
+                                        "screenshot " +
+                                        shot + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     int asked = 0;
     for (const ClientFrame& frame : peers.game.Received()) {

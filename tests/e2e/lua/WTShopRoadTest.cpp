@@ -7,28 +7,24 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace Vek::DevServer {
 namespace {
 
-TEST(WTShopRoadTest, TheEventShopListsItsGoodsInTheGrid) {
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-    std::string error;
-    ASSERT_TRUE(peers.Start(error)) << error;
-    const std::string shot = kHere + "/wt_shop.png";
-    std::filesystem::remove(shot);
-    const std::string script = kHere + "/wt_shop.txt";
+class WTShopRoadTest : public DemoRoadTest {};
+
+TEST_F(WTShopRoadTest, TheEventShopListsItsGoodsInTheGrid) {
+    const std::string shot = FreshShot(kHere + "/wt_shop.png");
     // The demo shop holds two goods: cells 0 and 1, fillers 2 and 3.
-    std::ofstream(script) << "wait-state 17\n"
-                             "click Menu1251\n"
-                             "expect-shown WTShop/srollview/1\n"
-                             "expect-shown WTShop/srollview/3\n"
-                             "wait 0.5\n"
-                             "screenshot " +
-                                 shot + "\n";
-    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "wt_shop");
+    const ClientRun run = PlayScript("wt_shop",
+                                     "wait-state 17\n"
+                                     "click Menu1251\n"
+                                     "expect-shown WTShop/srollview/1\n"
+                                     "expect-shown WTShop/srollview/3\n"
+                                     "wait 0.5\n"
+                                     "screenshot " +
+                                         shot + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("WTShop/srollview/4"), std::string::npos);
     EXPECT_GT(std::filesystem::file_size(shot), 0u);

@@ -15,14 +15,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class BattlefieldNewsRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class BattlefieldNewsRoadTest : public DemoRoadTest {};
 
 TEST_F(BattlefieldNewsRoadTest, APushedNewsShowsAsItsSystemMessageAndTheStageAsksForItsFighters) {
     std::filesystem::create_directories(kHere);

@@ -18,14 +18,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class NationWarTaskRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class NationWarTaskRoadTest : public DemoRoadTest {};
 
 TEST_F(NationWarTaskRoadTest, TheUnionEntryLeadsToTheTasksAndAClaimTakesTheFinishedOne) {
     // The union war opening (5) with Shu (1) as its target.

@@ -11,14 +11,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class ThousandPeopleRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class ThousandPeopleRoadTest : public DemoRoadTest {};
 
 TEST_F(ThousandPeopleRoadTest, TheEntryShowsTheMoraleAppliesAndListsTheGenerals) {
     std::filesystem::create_directories(kHere);

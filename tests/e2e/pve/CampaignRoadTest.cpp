@@ -13,14 +13,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class CampaignRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class CampaignRoadTest : public DemoRoadTest {};
 
 TEST_F(CampaignRoadTest, TheFirstLevelIsFoughtStarredAndSweptOnce) {
     std::filesystem::create_directories(kHere);

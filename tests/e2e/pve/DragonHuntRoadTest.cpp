@@ -11,14 +11,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class DragonHuntRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class DragonHuntRoadTest : public DemoRoadTest {};
 
 TEST_F(DragonHuntRoadTest, CardsFlipTheDragonShowsAndATryIsBought) {
     std::filesystem::create_directories(kHere);

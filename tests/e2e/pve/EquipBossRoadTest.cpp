@@ -10,14 +10,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class EquipBossRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class EquipBossRoadTest : public DemoRoadTest {};
 
 TEST_F(EquipBossRoadTest, TheFirstLevelIsFoughtWithTheDaysTry) {
     std::filesystem::create_directories(kHere);

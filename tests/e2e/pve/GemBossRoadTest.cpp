@@ -10,14 +10,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class GemBossRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class GemBossRoadTest : public DemoRoadTest {};
 
 TEST_F(GemBossRoadTest, TheFirstBossIsFoughtAndItsLootShown) {
     std::filesystem::create_directories(kHere);

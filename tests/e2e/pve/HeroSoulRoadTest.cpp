@@ -9,14 +9,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class HeroSoulRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class HeroSoulRoadTest : public DemoRoadTest {};
 
 TEST_F(HeroSoulRoadTest, TheAttacksDamageComesUpInTheRewardWindow) {
     std::filesystem::create_directories(kHere);

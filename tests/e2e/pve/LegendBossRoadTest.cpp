@@ -14,14 +14,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class LegendBossRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class LegendBossRoadTest : public DemoRoadTest {};
 
 TEST_F(LegendBossRoadTest, TheFirstBossIsFoughtThenSwept) {
     std::filesystem::create_directories(kHere);

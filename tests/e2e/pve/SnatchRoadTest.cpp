@@ -12,14 +12,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class SnatchRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class SnatchRoadTest : public DemoRoadTest {};
 
 bool SavedRecordIn(const std::string& folder) {
     if (!std::filesystem::exists(folder)) return false;

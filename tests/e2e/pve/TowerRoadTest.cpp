@@ -12,14 +12,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class TowerRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class TowerRoadTest : public DemoRoadTest {};
 
 TEST_F(TowerRoadTest, TheFirstFloorIsFoughtRewardedAndClimbed) {
     std::filesystem::create_directories(kHere);

@@ -11,14 +11,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class TrialDupRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class TrialDupRoadTest : public DemoRoadTest {};
 
 TEST_F(TrialDupRoadTest, TheFirstUnitIsFoughtAndItsRewardsListed) {
     std::filesystem::create_directories(kHere);

@@ -13,14 +13,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class TrialRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class TrialRoadTest : public DemoRoadTest {};
 
 TEST_F(TrialRoadTest, TheFirstLevelIsFoughtRewardedAndMarchedPast) {
     std::filesystem::create_directories(kHere);

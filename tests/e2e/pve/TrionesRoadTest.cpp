@@ -10,14 +10,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class TrionesRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class TrionesRoadTest : public DemoRoadTest {};
 
 TEST_F(TrionesRoadTest, TheTierListShowsTheLaddersState) {
     std::filesystem::create_directories(kHere);

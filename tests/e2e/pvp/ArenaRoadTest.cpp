@@ -15,14 +15,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class ArenaRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class ArenaRoadTest : public DemoRoadTest {};
 
 TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
     std::filesystem::create_directories(kHere);

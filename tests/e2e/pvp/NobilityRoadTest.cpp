@@ -13,14 +13,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class NobilityRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class NobilityRoadTest : public DemoRoadTest {};
 
 TEST_F(NobilityRoadTest, AComputerHolderOfAHouseIsAttacked) {
     std::filesystem::create_directories(kHere);

@@ -13,14 +13,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class TournamentExRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class TournamentExRoadTest : public DemoRoadTest {};
 
 TEST_F(TournamentExRoadTest, TheEntryWindowComesInAndGoesOutAndKeepsTheFinalForStageTwo) {
     std::filesystem::create_directories(kHere);

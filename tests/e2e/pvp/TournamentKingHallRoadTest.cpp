@@ -9,14 +9,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class TournamentKingHallRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class TournamentKingHallRoadTest : public DemoRoadTest {};
 
 TEST_F(TournamentKingHallRoadTest, TheHallOpensOnTheNewestTermAndPagesBack) {
     std::filesystem::create_directories(kHere);

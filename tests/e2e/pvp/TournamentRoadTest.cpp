@@ -12,14 +12,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class TournamentRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class TournamentRoadTest : public DemoRoadTest {};
 
 TEST_F(TournamentRoadTest, AStageOneChallengeIsFoughtTwiceAndRaisesTheScore) {
     std::filesystem::create_directories(kHere);

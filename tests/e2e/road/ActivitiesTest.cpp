@@ -14,14 +14,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class ActivitiesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class ActivitiesTest : public DemoRoadTest {};
 
 TEST_F(ActivitiesTest, TheQuestWindowClaimsACompletedQuest) {
     const std::string shot = kBuild + "/tests/e2e/road/quest-claim.png";

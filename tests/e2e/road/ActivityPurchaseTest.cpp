@@ -19,28 +19,25 @@ const std::string kLimitShopTab = "17";
 const std::string kTurntableTab = "13";
 const std::string kRefineBoxTab = "14";
 
-class ActivityPurchaseTest : public ::testing::Test {
+class ActivityPurchaseTest : public DemoRoadTest {
 protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
+    // Into play, then the HUD's activity button, where `steps` go on; named `name`.
+    ClientRun PlayInActivities(const std::string& name, const std::string& steps) {
+        return PlayScript(name,
+                          "wait-state 17\n"
+                          "wait 1\n"
+                          "click Menu146\n" +
+                              steps);
     }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
 };
 
 TEST_F(ActivityPurchaseTest, ABagPackIsReservedPaidAndCounted) {
-    const std::string shot = kBuild + "/tests/e2e/road/timed-activity-purchase.png";
-    std::filesystem::remove(shot);
+    const std::string shot = FreshShot(kHere + "/timed-activity-purchase.png");
     const std::string window = "OpenActivity/";
     const std::string pack = window + "Factory/cashBagView/scrollView/0/";
     // The bag is the tenth tab; its first pack costs 128 yuan, more than the demo's vouchers.
-    const std::string script =
-        WriteScript("purchase",
-                    "wait-state 17\n"
-                    "wait 1\n"
-                    "click Menu146\n"
-                    "click " +
-                        window +
+    const ClientRun run = PlayInActivities(
+        "purchase", "click " + window +
                         "Tabs/Grid/9\n"
                         "expect-text " +
                         window +
@@ -59,8 +56,6 @@ TEST_F(ActivityPurchaseTest, ABagPackIsReservedPaidAndCounted) {
                         "wait 0.5\n"
                         "screenshot " +
                         shot + "\n");
-    const ClientRun run =
-        RunClient(peers, "--user demo --script " + script + " --until-state 17", "purchase");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // The reservation and the payment under way.
     EXPECT_EQ(peers.game.Count(0x943), 2u) << run.output;
@@ -70,43 +65,35 @@ TEST_F(ActivityPurchaseTest, ABagPackIsReservedPaidAndCounted) {
 }
 
 TEST_F(ActivityPurchaseTest, AGroupBuyOfTwoReachesTheNextDiscount) {
-    const std::string shot = kBuild + "/tests/e2e/road/timed-activity-group-buy.png";
-    std::filesystem::remove(shot);
+    const std::string shot = FreshShot(kHere + "/timed-activity-group-buy.png");
     const std::string window = "OpenActivity/";
     const std::string row = window + "Factory/groupBuyView/listPanel/0/";
     // 28 lords bought the bread (90 % of 100 gold); two more reach the 30 of the second threshold.
-    const std::string script = WriteScript("group-buy",
-                                           "wait-state 17\n"
-                                           "wait 1\n"
-                                           "click Menu146\n"
-                                           "click " +
-                                               window +
-                                               "Tabs/Grid/12\n"
-                                               "expect-text " +
-                                               window +
-                                               "Tabs/Grid/12/Name Group buy\n"
-                                               "expect-text " +
-                                               row +
-                                               "discountLabel 9.0\n"
-                                               "expect-text " +
-                                               row +
-                                               "discountPrice 90\n"
-                                               "click " +
-                                               row +
-                                               "buyBtn\n"
-                                               "click GroupBuyChoose/countField/plus\n"
-                                               "expect-text GroupBuyChoose/priceLabel 180\n"
-                                               "click GroupBuyChoose/buyBtn\n"
-                                               "expect-text ItemGetView/Confirm/Label OK\n"
-                                               "click ItemGetView/Confirm\n"
-                                               "expect-text " +
-                                               row +
-                                               "discountLabel 8.0\n"
-                                               "wait 0.5\n"
-                                               "screenshot " +
-                                               shot + "\n");
-    const ClientRun run =
-        RunClient(peers, "--user demo --script " + script + " --until-state 17", "group-buy");
+    const ClientRun run = PlayInActivities("group-buy", "click " + window +
+                                                            "Tabs/Grid/12\n"
+                                                            "expect-text " +
+                                                            window +
+                                                            "Tabs/Grid/12/Name Group buy\n"
+                                                            "expect-text " +
+                                                            row +
+                                                            "discountLabel 9.0\n"
+                                                            "expect-text " +
+                                                            row +
+                                                            "discountPrice 90\n"
+                                                            "click " +
+                                                            row +
+                                                            "buyBtn\n"
+                                                            "click GroupBuyChoose/countField/plus\n"
+                                                            "expect-text GroupBuyChoose/priceLabel 180\n"
+                                                            "click GroupBuyChoose/buyBtn\n"
+                                                            "expect-text ItemGetView/Confirm/Label OK\n"
+                                                            "click ItemGetView/Confirm\n"
+                                                            "expect-text " +
+                                                            row +
+                                                            "discountLabel 8.0\n"
+                                                            "wait 0.5\n"
+                                                            "screenshot " +
+                                                            shot + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x953), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x949), 1u) << run.output;
@@ -114,75 +101,59 @@ TEST_F(ActivityPurchaseTest, AGroupBuyOfTwoReachesTheNextDiscount) {
 }
 
 TEST_F(ActivityPurchaseTest, AFestivalExchangeIsMadeThroughItsQuantityWindow) {
-    const std::string shot = kBuild + "/tests/e2e/road/timed-activity-festival.png";
-    std::filesystem::remove(shot);
+    const std::string shot = FreshShot(kHere + "/timed-activity-festival.png");
     const std::string window = "OpenActivity/";
-    const std::string script = WriteScript("festival",
-                                           "wait-state 17\n"
-                                           "wait 1\n"
-                                           "click Menu146\n"
-                                           "click " +
-                                               window +
-                                               "Tabs/Grid/15\n"
-                                               "expect-text " +
-                                               window +
-                                               "Tabs/Grid/15/Name Festival exchange\n"
-                                               "click " +
-                                               window +
-                                               "Factory/festivalView/rowParent/0/btn\n"
-                                               "click FestivalBuyChoose/countField/plus\n"
-                                               "expect-text FestivalBuyChoose/icons/0/itemNum 4\n"
-                                               "click FestivalBuyChoose/buyBtn\n"
-                                               "expect-text ItemGetView/Confirm/Label OK\n"
-                                               "wait 0.5\n"
-                                               "screenshot " +
-                                               shot + "\n");
-    const ClientRun run =
-        RunClient(peers, "--user demo --script " + script + " --until-state 17", "festival");
+    const ClientRun run = PlayInActivities("festival", "click " + window +
+                                                           "Tabs/Grid/15\n"
+                                                           "expect-text " +
+                                                           window +
+                                                           "Tabs/Grid/15/Name Festival exchange\n"
+                                                           "click " +
+                                                           window +
+                                                           "Factory/festivalView/rowParent/0/btn\n"
+                                                           "click FestivalBuyChoose/countField/plus\n"
+                                                           "expect-text FestivalBuyChoose/icons/0/itemNum 4\n"
+                                                           "click FestivalBuyChoose/buyBtn\n"
+                                                           "expect-text ItemGetView/Confirm/Label OK\n"
+                                                           "wait 0.5\n"
+                                                           "screenshot " +
+                                                           shot + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x949), 1u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
 TEST_F(ActivityPurchaseTest, AnOrderedPackIsChosenThenBought) {
-    const std::string shot = kBuild + "/tests/e2e/road/timed-activity-order-buy.png";
-    std::filesystem::remove(shot);
+    const std::string shot = FreshShot(kHere + "/timed-activity-order-buy.png");
     const std::string window = "OpenActivity/";
     const std::string tab = window + "Tabs/Grid/" + kOrderBuyTab;
     const std::string row = window + "Factory/orderBuyView/rowParent/0/";
     // The first pack has two slots: bread and iron ore are chosen from its pool of eight.
-    const std::string script =
-        WriteScript("order-buy",
-                    "wait-state 17\n"
-                    "wait 1\n"
-                    "click Menu146\n"
-                    "click " +
-                        tab +
-                        "\n"
-                        "expect-text " +
-                        tab +
-                        "/Name Ordered packs\n"
-                        "click " +
-                        row +
-                        "btn\n"
-                        "click OrderBuySelect/poolParent/0\n"
-                        "click OrderBuySelect/poolParent/3\n"
-                        "click OrderBuySelect/poolParent/5\n"
-                        "click OrderBuySelect/confirmBtn\n"
-                        "expect-gone OrderBuySelect\n"
-                        "click " +
-                        row +
-                        "btn\n"
-                        "expect-text AlertWithButtonView/Label Pay 128 yuan for this product?\n"
-                        "click AlertWithButtonView/Buttons/OkButton\n"
-                        "expect-text " +
-                        row +
-                        "limitLabel 剩余购买次数：1\n"
-                        "wait 0.5\n"
-                        "screenshot " +
-                        shot + "\n");
-    const ClientRun run =
-        RunClient(peers, "--user demo --script " + script + " --until-state 17", "order-buy");
+    const ClientRun run = PlayInActivities(
+        "order-buy", "click " + tab +
+                         "\n"
+                         "expect-text " +
+                         tab +
+                         "/Name Ordered packs\n"
+                         "click " +
+                         row +
+                         "btn\n"
+                         "click OrderBuySelect/poolParent/0\n"
+                         "click OrderBuySelect/poolParent/3\n"
+                         "click OrderBuySelect/poolParent/5\n"
+                         "click OrderBuySelect/confirmBtn\n"
+                         "expect-gone OrderBuySelect\n"
+                         "click " +
+                         row +
+                         "btn\n"
+                         "expect-text AlertWithButtonView/Label Pay 128 yuan for this product?\n"
+                         "click AlertWithButtonView/Buttons/OkButton\n"
+                         "expect-text " +
+                         row +
+                         "limitLabel 剩余购买次数：1\n"
+                         "wait 0.5\n"
+                         "screenshot " +
+                         shot + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // The choice once; the chosen goods asked on showing and again after the choice.
     EXPECT_EQ(peers.game.Count(0x954), 1u) << run.output;
@@ -193,115 +164,91 @@ TEST_F(ActivityPurchaseTest, AnOrderedPackIsChosenThenBought) {
 }
 
 TEST_F(ActivityPurchaseTest, ALimitShopGoodIsBoughtAndSoldOut) {
-    const std::string shot = kBuild + "/tests/e2e/road/timed-activity-limit-shop.png";
-    std::filesystem::remove(shot);
+    const std::string shot = FreshShot(kHere + "/timed-activity-limit-shop.png");
     const std::string tab = "OpenActivity/Tabs/Grid/" + kLimitShopTab;
     const std::string goods = "OpenActivity/Factory/limitShopView/goodsParent/";
     // The store deals its five type-4 goods, the first one Silk for 10 gold; the sixth slot
     // stays empty.
-    const std::string script = WriteScript("limit-shop",
-                                           "wait-state 17\n"
-                                           "wait 1\n"
-                                           "click Menu146\n"
-                                           "click " +
-                                               tab +
-                                               "\n"
-                                               "expect-text " +
-                                               tab +
-                                               "/Name Limit shop\n"
-                                               "expect-text " +
-                                               goods +
-                                               "0/nameLabel Silk\n"
-                                               "expect-gone " +
-                                               goods +
-                                               "5\n"
-                                               "click " +
-                                               goods +
-                                               "0\n"
-                                               "expect-text ItemBuy/onePriLabel 10\n"
-                                               "click ItemBuy/btn\n"
-                                               "expect-shown " +
-                                               goods +
-                                               "0/sellUP\n"
-                                               "wait 0.3\n"
-                                               "screenshot " +
-                                               shot + "\n");
-    const ClientRun run =
-        RunClient(peers, "--user demo --script " + script + " --until-state 17", "limit-shop");
+    const ClientRun run = PlayInActivities("limit-shop", "click " + tab +
+                                                             "\n"
+                                                             "expect-text " +
+                                                             tab +
+                                                             "/Name Limit shop\n"
+                                                             "expect-text " +
+                                                             goods +
+                                                             "0/nameLabel Silk\n"
+                                                             "expect-gone " +
+                                                             goods +
+                                                             "5\n"
+                                                             "click " +
+                                                             goods +
+                                                             "0\n"
+                                                             "expect-text ItemBuy/onePriLabel 10\n"
+                                                             "click ItemBuy/btn\n"
+                                                             "expect-shown " +
+                                                             goods +
+                                                             "0/sellUP\n"
+                                                             "wait 0.3\n"
+                                                             "screenshot " +
+                                                             shot + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x171), 1u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
 TEST_F(ActivityPurchaseTest, ATicketSpinsTheTurntableToItsReward) {
-    const std::string shot = kBuild + "/tests/e2e/road/timed-activity-turntable.png";
-    std::filesystem::remove(shot);
+    const std::string shot = FreshShot(kHere + "/timed-activity-turntable.png");
     const std::string tab = "OpenActivity/Tabs/Grid/" + kTurntableTab;
     const std::string wheel = "OpenActivity/Factory/turnTableView/";
-    const std::string script =
-        WriteScript("turntable",
-                    "wait-state 17\n"
-                    "wait 1\n"
-                    "click Menu146\n"
-                    "click " +
-                        tab +
-                        "\n"
-                        "expect-shown " +
-                        wheel +
-                        "turnBtn\n"
-                        "click " +
-                        wheel +
-                        "turnBtn\n"
-                        // The wheel turns, then its slot's goods come in the item window.
-                        "expect-shown ItemGetView/Confirm\n"
-                        "wait 0.3\n"
-                        "screenshot " +
-                        shot + "\n");
     const ClientRun run =
-        RunClient(peers, "--user demo --script " + script + " --until-state 17", "turntable");
+        PlayInActivities("turntable", "click " + tab +
+                                          "\n"
+                                          "expect-shown " +
+                                          wheel +
+                                          "turnBtn\n"
+                                          "click " +
+                                          wheel +
+                                          "turnBtn\n"
+                                          // The wheel turns, then its slot's goods come in the item window.
+                                          "expect-shown ItemGetView/Confirm\n"
+                                          "wait 0.3\n"
+                                          "screenshot " +
+                                          shot + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x950), 1u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
 TEST_F(ActivityPurchaseTest, ABoxIsRefinedAndOpenedForItsGoods) {
-    const std::string shot = kBuild + "/tests/e2e/road/timed-activity-refine-box.png";
-    std::filesystem::remove(shot);
+    const std::string shot = FreshShot(kHere + "/timed-activity-refine-box.png");
     const std::string tab = "OpenActivity/Tabs/Grid/" + kRefineBoxTab;
     const std::string box = "OpenActivity/Factory/refineBoxView/";
-    const std::string script =
-        WriteScript("refine-box",
-                    "wait-state 17\n"
-                    "wait 1\n"
-                    "click Menu146\n"
-                    "click " +
-                        tab +
-                        "\n"
-                        "click " +
-                        box +
-                        "refineBtn\n"
-                        "click AlertWithButtonView/Buttons/OkButton\n"
-                        "wait 0.5\n"
-                        "click " +
-                        box +
-                        "box\n"
-                        "expect-shown " +
-                        box +
-                        "tips/openBtn\n"
-                        "wait 0.3\n"
-                        "screenshot " +
-                        shot +
-                        "\n"
-                        "click " +
-                        box +
-                        "tips/openBtn\n"
-                        // The box is opened before its last refine: the player confirms.
-                        "wait 0.6\n"
-                        "click AlertWithButtonView/Buttons/OkButton\n"
-
-                        "expect-shown TrialRewardList/btnConfirm\n");
     const ClientRun run =
-        RunClient(peers, "--user demo --script " + script + " --until-state 17", "refine-box");
+        PlayInActivities("refine-box", "click " + tab +
+                                           "\n"
+                                           "click " +
+                                           box +
+                                           "refineBtn\n"
+                                           "click AlertWithButtonView/Buttons/OkButton\n"
+                                           "wait 0.5\n"
+                                           "click " +
+                                           box +
+                                           "box\n"
+                                           "expect-shown " +
+                                           box +
+                                           "tips/openBtn\n"
+                                           "wait 0.3\n"
+                                           "screenshot " +
+                                           shot +
+                                           "\n"
+                                           "click " +
+                                           box +
+                                           "tips/openBtn\n"
+                                           // The box is opened before its last refine: the player confirms.
+                                           "wait 0.6\n"
+                                           "click AlertWithButtonView/Buttons/OkButton\n"
+
+                                           "expect-shown TrialRewardList/btnConfirm\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0xA51), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0xA52), 1u) << run.output;

@@ -15,14 +15,7 @@ namespace {
 
 namespace PB = Core::PB;
 
-class CartRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class CartRoadTest : public DemoRoadTest {};
 
 TEST_F(CartRoadTest, ACartSetsOutAndARivalsCartIsRobbedInABattle) {
     const std::string shot = kBuild + "/tests/e2e/road/cart-scene.png";

@@ -11,8 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Vek::DevServer {
@@ -28,10 +30,10 @@ struct ClientRun {
     std::vector<int> states; // flow states in the order they were entered
 };
 
-// Runs the client against `peers`; `onState` sees each flow state as the client enters it.
-inline ClientRun RunClient(DevPeers& peers, const std::string& arguments, const std::string& name,
-                           const std::function<void(int state)>& onState = {}) {
-    const std::string save = kBuild + "/tests/e2e/road/save-" + name;
+// Runs the client against `peers` on a fresh save folder `save`; `onState` sees each flow
+// state as the client enters it.
+inline ClientRun RunClientSaving(DevPeers& peers, const std::string& arguments, const std::string& save,
+                                 const std::function<void(int state)>& onState = {}) {
     std::filesystem::remove_all(save);
     const std::string command = kBuild + "/app/vek-client --data " + kBuild + "/content --save " + save +
                                 " --account " + peers.account.Root(AccountRoot::Normal) + "," +
@@ -54,6 +56,12 @@ inline ClientRun RunClient(DevPeers& peers, const std::string& arguments, const 
     return run;
 }
 
+// The same, the save folder named `name` beside the road tests' scripts.
+inline ClientRun RunClient(DevPeers& peers, const std::string& arguments, const std::string& name,
+                           const std::function<void(int state)>& onState = {}) {
+    return RunClientSaving(peers, arguments, kBuild + "/tests/e2e/road/save-" + name, onState);
+}
+
 // The same, the save folder named after the running test: ctest runs a file's tests side by side.
 inline ClientRun RunClient(DevPeers& peers, const std::string& arguments) {
     return RunClient(peers, arguments, ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -65,7 +73,48 @@ inline std::string WriteScript(const std::string& name, const std::string& text)
     return path;
 }
 
-// True when `expected` appears in `states` in this order, one right after the other.
+// Logs in as the demo lord and plays `script` until play (flow state 17) ends it, the script
+// and the save folder kept under `name` in the test binary's folder. The client's output;
+// null, with the output as a failure, when the client did not end well.
+inline std::optional<std::string> PlayAsDemo(DevPeers& peers, const std::string& name,
+                                             const std::string& script) {
+    const std::string path = kHere + "/" + name + ".txt";
+    std::ofstream(path) << script;
+    ClientRun run =
+        RunClientSaving(peers, "--user demo --script " + path + " --until-state 17 --log-level info",
+                        kHere + "/save_" + name);
+    if (run.exitCode != 0) {
+        ADD_FAILURE() << run.output;
+        return std::nullopt;
+    }
+    return std::move(run.output);
+}
+
+// `path`, with any file an earlier run left there removed: where a screenshot goes.
+inline std::string FreshShot(const std::string& path) {
+    std::filesystem::remove(path);
+    return path;
+}
+
+// A road test against loopback peers started afresh for each test, played as the demo lord.
+class DemoRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+    }
+
+    // Writes `script` as `name`.txt in the test binary's folder and plays it as the demo lord
+    // until play (flow state 17) ends it; `more` adds client arguments.
+    ClientRun PlayScript(const std::string& name, const std::string& script, const std::string& more = {}) {
+        const std::string path = kHere + "/" + name + ".txt";
+        std::ofstream(path) << script;
+        return RunClient(peers, "--user demo --script " + path + " --until-state 17" + more);
+    }
+
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+};
+
 // Into play, then the HUD's guild button: the camp map opens with the guild's announcement,
 // new to this device, over it; the announcement is closed.
 inline const std::string kToGuildCampMap =
@@ -77,6 +126,7 @@ inline const std::string kToGuildCampMap =
     "click GuildMain/CloseButton\n"
     "expect-gone GuildMain\n";
 
+// True when `expected` appears in `states` in this order, one right after the other.
 inline bool Contains(const std::vector<int>& states, const std::vector<int>& expected) {
     return std::search(states.begin(), states.end(), expected.begin(), expected.end()) != states.end();
 }

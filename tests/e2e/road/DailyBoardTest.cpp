@@ -11,14 +11,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class DailyBoardTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class DailyBoardTest : public DemoRoadTest {};
 
 TEST_F(DailyBoardTest, TheBoardShowsTheDaysCountsAndItsHorseCardLeadsToABet) {
     const std::string boardShot = kBuild + "/tests/e2e/road/daily-board.png";

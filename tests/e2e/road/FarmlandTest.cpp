@@ -11,14 +11,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class FarmlandTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class FarmlandTest : public DemoRoadTest {};
 
 TEST_F(FarmlandTest, AnEmptyFieldIsPlantedAndCountsDownARipeCropIsHarvestedAndABatchPlantsTwoMore) {
     const std::string shot = kBuild + "/tests/e2e/road/farmland.png";

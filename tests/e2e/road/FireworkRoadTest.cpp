@@ -11,14 +11,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class FireworkRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class FireworkRoadTest : public DemoRoadTest {};
 
 TEST_F(FireworkRoadTest, TheMapShowsTheFortsProgressAndThePasserList) {
     const std::string mapShot = kBuild + "/tests/e2e/road/firework-map.png";

@@ -20,14 +20,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class GuideRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class GuideRoadTest : public DemoRoadTest {};
 
 TEST_F(GuideRoadTest, ANewLordIsLedThroughTheFirstDialogueToThePalaceHighlight) {
     const std::string shot = kBuild + "/tests/e2e/road/guide.png";

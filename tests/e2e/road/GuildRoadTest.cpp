@@ -17,14 +17,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class GuildRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class GuildRoadTest : public DemoRoadTest {};
 
 TEST_F(GuildRoadTest, ANewLordPagesTheListAppliesAndFoundsAGuild) {
     const std::string list = kBuild + "/tests/e2e/road/guild-list.png";

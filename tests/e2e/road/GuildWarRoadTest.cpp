@@ -15,14 +15,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class GuildWarRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class GuildWarRoadTest : public DemoRoadTest {};
 
 TEST_F(GuildWarRoadTest, TheDemoLeaderOpensTheCampMapAndSignsTheGuildUp) {
     const std::string shot = kBuild + "/tests/e2e/road/guild-war-map.png";

@@ -13,14 +13,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class HorseRaceRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class HorseRaceRoadTest : public DemoRoadTest {};
 
 TEST_F(HorseRaceRoadTest, TheLastBetStartsTheRaceWhoseResultIsTheServers) {
     const std::string raceShot = kBuild + "/tests/e2e/road/horse-race.png";

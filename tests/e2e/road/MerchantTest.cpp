@@ -10,14 +10,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class MerchantTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class MerchantTest : public DemoRoadTest {};
 
 TEST_F(MerchantTest, ATouchOnTheMerchantOffersTheTradingMenusOfTheLordsLevel) {
     const std::string shot = kBuild + "/tests/e2e/road/merchant.png";

@@ -78,14 +78,7 @@ std::vector<std::string> UnallowedDefaults(const std::string& output) {
     return unallowed;
 }
 
-class RoadToPlayTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class RoadToPlayTest : public DemoRoadTest {};
 
 TEST_F(RoadToPlayTest, AnAccountWithALordLogsInAndPlays) {
     const std::string shot = kBuild + "/tests/e2e/road/play.png";

@@ -11,14 +11,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class ShopTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class ShopTest : public DemoRoadTest {};
 
 TEST_F(ShopTest, AGoodIsBoughtAndTheShopRefreshed) {
     const std::string shot = kBuild + "/tests/e2e/road/shop-buy.png";

@@ -10,14 +10,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class VipTopupTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class VipTopupTest : public DemoRoadTest {};
 
 TEST_F(VipTopupTest, APurchaseByVoucherIsPaidAndConfirmed) {
     const std::string shot = kBuild + "/tests/e2e/road/vip-voucher.png";

@@ -9,14 +9,7 @@
 namespace Vek::DevServer {
 namespace {
 
-class WorshipDrawTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(peers.Start(error)) << error;
-    }
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-};
+class WorshipDrawTest : public DemoRoadTest {};
 
 TEST_F(WorshipDrawTest, AFreeDrawShowsTheRewardWindow) {
     const std::string shot = kBuild + "/tests/e2e/road/worship-draw.png";

@@ -18,42 +18,38 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace Vek::DevServer {
 namespace {
+
+class SocialRoadTest : public DemoRoadTest {};
 
 // The strip's label: the line in the strip's colour around the name and the message.
 std::string StripText(const std::string& name, const std::string& message) {
     return "[d8d5bb][ffe11a]" + name + "：[-][d8d5bb]" + message + "[-][-]";
 }
 
-TEST(SocialRoadTest, AChatLineComesBackIntoTheStripAndTakingTheMailClearsItsRedPoint) {
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-    std::string error;
-    ASSERT_TRUE(peers.Start(error)) << error;
+TEST_F(SocialRoadTest, AChatLineComesBackIntoTheStripAndTakingTheMailClearsItsRedPoint) {
     const auto lord = peers.game.Roles().Find("demo");
     ASSERT_TRUE(lord);
-    const std::string shot = kHere + "/social.png";
-    std::filesystem::remove(shot);
+    const std::string shot = FreshShot(kHere + "/social.png");
     const std::string redPoint = "Menu33/RedPointHolder/RedPoint";
-    const std::string script = kHere + "/social.txt";
-    std::ofstream(script) << "wait-state 17\n"
-                             "expect-shown " +
-                                 redPoint +
-                                 "\n"
-                                 "say 0 hello bad world\n"
-                                 "expect-text MenuBoard/ChatStrip/Lines/Line0/Text " +
-                                 StripText(lord->name, "hello *** world") +
-                                 "\n"
-                                 "screenshot " +
-                                 shot +
-                                 "\n"
-                                 "take-mail 0\n"
-                                 "expect-gone " +
-                                 redPoint + "\n";
-    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17");
+    const ClientRun run = PlayScript("social",
+                                     "wait-state 17\n"
+                                     "expect-shown " +
+                                         redPoint +
+                                         "\n"
+                                         "say 0 hello bad world\n"
+                                         "expect-text MenuBoard/ChatStrip/Lines/Line0/Text " +
+                                         StripText(lord->name, "hello *** world") +
+                                         "\n"
+                                         "screenshot " +
+                                         shot +
+                                         "\n"
+                                         "take-mail 0\n"
+                                         "expect-gone " +
+                                         redPoint + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     // The chat server got the line already masked, and the game server the take of all mails.
@@ -80,31 +76,26 @@ TEST(SocialRoadTest, AChatLineComesBackIntoTheStripAndTakingTheMailClearsItsRedP
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
-TEST(SocialRoadTest, TheMailboxOpensFromTheHudAndTakingTheRewardMailShowsItsItems) {
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-    std::string error;
-    ASSERT_TRUE(peers.Start(error)) << error;
-    const std::string shot = kHere + "/mailbox.png";
-    std::filesystem::remove(shot);
-    const std::string script = kHere + "/mailbox.txt";
+TEST_F(SocialRoadTest, TheMailboxOpensFromTheHudAndTakingTheRewardMailShowsItsItems) {
+    const std::string shot = FreshShot(kHere + "/mailbox.png");
     // The newest mail, the arena reward with two items (icons with their names and
     // counts), is selected on opening.
-    std::ofstream(script) << "wait-state 17\n"
-                             "click Menu33\n"
-                             "expect-shown MailPanel/Container1/scrollView/Cell2\n"
-                             "expect-text MailPanel/Container1/titleLable Arena reward\n"
-                             "expect-text MailPanel/Container1/itemGrid/Item0/Label ×5\n"
-                             "expect-shown MailPanel/Container1/itemGrid/Item0/Name\n"
-                             "wait 0.5\n"
-                             "screenshot " +
-                                 shot +
-                                 "\n"
-                                 "click MailPanel/Container1/Button\n"
-                                 "expect-shown ItemGetView/Confirm\n"
-                                 "click ItemGetView/Confirm\n"
-                                 "expect-gone MailPanel/Container1/scrollView/Cell2\n"
-                                 "expect-text MailPanel/Container1/titleLable Welcome, lord\n";
-    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17");
+    const ClientRun run = PlayScript("mailbox",
+                                     "wait-state 17\n"
+                                     "click Menu33\n"
+                                     "expect-shown MailPanel/Container1/scrollView/Cell2\n"
+                                     "expect-text MailPanel/Container1/titleLable Arena reward\n"
+                                     "expect-text MailPanel/Container1/itemGrid/Item0/Label ×5\n"
+                                     "expect-shown MailPanel/Container1/itemGrid/Item0/Name\n"
+                                     "wait 0.5\n"
+                                     "screenshot " +
+                                         shot +
+                                         "\n"
+                                         "click MailPanel/Container1/Button\n"
+                                         "expect-shown ItemGetView/Confirm\n"
+                                         "click ItemGetView/Confirm\n"
+                                         "expect-gone MailPanel/Container1/scrollView/Cell2\n"
+                                         "expect-text MailPanel/Container1/titleLable Welcome, lord\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     std::vector<std::uint32_t> taken;
@@ -122,30 +113,25 @@ TEST(SocialRoadTest, TheMailboxOpensFromTheHudAndTakingTheRewardMailShowsItsItem
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
-TEST(SocialRoadTest, ABroadcastMailGoesToTheCountryFilteredAndASecondOneIsRefused) {
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-    std::string error;
-    ASSERT_TRUE(peers.Start(error)) << error;
-    const std::string shot = kHere + "/broadcast.png";
-    std::filesystem::remove(shot);
-    const std::string script = kHere + "/broadcast.txt";
+TEST_F(SocialRoadTest, ABroadcastMailGoesToTheCountryFilteredAndASecondOneIsRefused) {
+    const std::string shot = FreshShot(kHere + "/broadcast.png");
     // The devserver takes one broadcast per target; the second stays in the open window.
-    std::ofstream(script) << "wait-state 17\n"
-                             "open-menu 500\n"
-                             "expect-shown SendMail/uiInput\n"
-                             "type SendMail/uiInput muster at the bad gate\n"
-                             "wait 0.3\n"
-                             "screenshot " +
-                                 shot +
-                                 "\n"
-                                 "click SendMail/SendButton\n"
-                                 "expect-gone SendMail/uiInput\n"
-                                 "open-menu 500\n"
-                                 "type SendMail/uiInput again\n"
-                                 "click SendMail/SendButton\n"
-                                 "wait 0.5\n"
-                                 "expect-shown SendMail/uiInput\n";
-    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17");
+    const ClientRun run = PlayScript("broadcast",
+                                     "wait-state 17\n"
+                                     "open-menu 500\n"
+                                     "expect-shown SendMail/uiInput\n"
+                                     "type SendMail/uiInput muster at the bad gate\n"
+                                     "wait 0.3\n"
+                                     "screenshot " +
+                                         shot +
+                                         "\n"
+                                         "click SendMail/SendButton\n"
+                                         "expect-gone SendMail/uiInput\n"
+                                         "open-menu 500\n"
+                                         "type SendMail/uiInput again\n"
+                                         "click SendMail/SendButton\n"
+                                         "wait 0.5\n"
+                                         "expect-shown SendMail/uiInput\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     std::vector<std::string> sent;
@@ -160,44 +146,39 @@ TEST(SocialRoadTest, ABroadcastMailGoesToTheCountryFilteredAndASecondOneIsRefuse
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
-TEST(SocialRoadTest, AHeldTalkButtonRecordsAVoiceLineThatComesBackIntoTheChatWindow) {
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-    std::string error;
-    ASSERT_TRUE(peers.Start(error)) << error;
-    const std::string shot = kHere + "/voice.png";
-    const std::string volume = kHere + "/voicevolume.png";
-    std::filesystem::remove(shot);
-    std::filesystem::remove(volume);
-    const std::string script = kHere + "/voice.txt";
+TEST_F(SocialRoadTest, AHeldTalkButtonRecordsAVoiceLineThatComesBackIntoTheChatWindow) {
+    const std::string shot = FreshShot(kHere + "/voice.png");
+    const std::string volume = FreshShot(kHere + "/voicevolume.png");
     // A press too short to count sends nothing; the one-second hold sends its recording.
-    std::ofstream(script) << "wait-state 17\n"
-                             "wait 1\n"
-                             "click MenuBoard/ChatStrip\n"
-                             "click ChatPanel/ChangeInput\n"
-                             "expect-shown ChatPanel/VoiceInputContainer/VoiceButton\n"
-                             "press ChatPanel/VoiceInputContainer/VoiceButton\n"
-                             "wait 0.2\n"
-                             "release ChatPanel/VoiceInputContainer/VoiceButton\n"
-                             "expect-gone ChatPanel/SendVoice_BG\n"
-                             "press ChatPanel/VoiceInputContainer/VoiceButton\n"
-                             "expect-shown ChatPanel/SendVoice_BG/SendVoice_Microphone\n"
-                             "wait 0.6\n"
-                             "expect-shown ChatPanel/SendVoice_BG/Vol_object/VolBor/Fill\n"
-                             "screenshot " +
-                                 volume +
-                                 "\n"
-                                 "wait 0.4\n"
-                                 "release ChatPanel/VoiceInputContainer/VoiceButton\n"
-                                 "expect-shown ChatPanel/mScrollView/contentContainer/Line0/voicetimeLabel\n"
-                                 "expect-shown ChatPanel/SendVoice_OK\n"
-                                 "wait 0.3\n"
-                                 "expect-shown ChatPanel/SendVoiceLabel_Show\n"
-                                 "screenshot " +
-                                 shot +
-                                 "\n"
-                                 "wait 1.5\n"
-                                 "expect-gone ChatPanel/SendVoiceLabel_Show\n";
-    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17");
+    const ClientRun run =
+        PlayScript("voice",
+                   "wait-state 17\n"
+                   "wait 1\n"
+                   "click MenuBoard/ChatStrip\n"
+                   "click ChatPanel/ChangeInput\n"
+                   "expect-shown ChatPanel/VoiceInputContainer/VoiceButton\n"
+                   "press ChatPanel/VoiceInputContainer/VoiceButton\n"
+                   "wait 0.2\n"
+                   "release ChatPanel/VoiceInputContainer/VoiceButton\n"
+                   "expect-gone ChatPanel/SendVoice_BG\n"
+                   "press ChatPanel/VoiceInputContainer/VoiceButton\n"
+                   "expect-shown ChatPanel/SendVoice_BG/SendVoice_Microphone\n"
+                   "wait 0.6\n"
+                   "expect-shown ChatPanel/SendVoice_BG/Vol_object/VolBor/Fill\n"
+                   "screenshot " +
+                       volume +
+                       "\n"
+                       "wait 0.4\n"
+                       "release ChatPanel/VoiceInputContainer/VoiceButton\n"
+                       "expect-shown ChatPanel/mScrollView/contentContainer/Line0/voicetimeLabel\n"
+                       "expect-shown ChatPanel/SendVoice_OK\n"
+                       "wait 0.3\n"
+                       "expect-shown ChatPanel/SendVoiceLabel_Show\n"
+                       "screenshot " +
+                       shot +
+                       "\n"
+                       "wait 1.5\n"
+                       "expect-gone ChatPanel/SendVoiceLabel_Show\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     ASSERT_EQ(peers.chat.Count(0x8002), 1u) << run.output;
@@ -214,33 +195,28 @@ TEST(SocialRoadTest, AHeldTalkButtonRecordsAVoiceLineThatComesBackIntoTheChatWin
     EXPECT_GT(std::filesystem::file_size(volume), 0u) << "the hold shows its volume bar";
 }
 
-TEST(SocialRoadTest, TheChatWindowOpensFromTheStripAndShowsTheSentLineComingBack) {
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-    std::string error;
-    ASSERT_TRUE(peers.Start(error)) << error;
+TEST_F(SocialRoadTest, TheChatWindowOpensFromTheStripAndShowsTheSentLineComingBack) {
     const auto lord = peers.game.Roles().Find("demo");
     ASSERT_TRUE(lord);
-    const std::string shot = kHere + "/chat.png";
-    std::filesystem::remove(shot);
-    const std::string script = kHere + "/chat.txt";
+    const std::string shot = FreshShot(kHere + "/chat.png");
     // The groups are joined a moment after the game starts; a line typed before goes nowhere.
-    std::ofstream(script)
-        << "wait-state 17\n"
-           "wait 1\n"
-           "click MenuBoard/ChatStrip\n"
-           "type ChatPanel/TextInputContainer/mInput1 hello bad world\n"
-           "click ChatPanel/TextInputContainer/SendButton\n"
-           "expect-text ChatPanel/mScrollView/contentContainer/Line0/textLabel [d8d5bb]hello *** world[-]\n"
-           "wait 0.3\n"
-           "screenshot " +
-               shot +
-               "\n"
-               // The voice settings: switching world auto-play off.
-               "click ChatPanel/SetVoice\n"
-               "expect-shown ChatSetVoicePanel/uitoggle_world/Checkmark\n"
-               "click ChatSetVoicePanel/uitoggle_world\n"
-               "expect-gone ChatSetVoicePanel/uitoggle_world/Checkmark\n";
-    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17");
+    const ClientRun run = PlayScript(
+        "chat",
+        "wait-state 17\n"
+        "wait 1\n"
+        "click MenuBoard/ChatStrip\n"
+        "type ChatPanel/TextInputContainer/mInput1 hello bad world\n"
+        "click ChatPanel/TextInputContainer/SendButton\n"
+        "expect-text ChatPanel/mScrollView/contentContainer/Line0/textLabel [d8d5bb]hello *** world[-]\n"
+        "wait 0.3\n"
+        "screenshot " +
+            shot +
+            "\n"
+            // The voice settings: switching world auto-play off.
+            "click ChatPanel/SetVoice\n"
+            "expect-shown ChatSetVoicePanel/uitoggle_world/Checkmark\n"
+            "click ChatSetVoicePanel/uitoggle_world\n"
+            "expect-gone ChatSetVoicePanel/uitoggle_world/Checkmark\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_EQ(peers.chat.Count(0x8002), 1u) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);

@@ -23,6 +23,7 @@
 #include "proto/S_Item_Change_0x31.h"
 #include "proto/S_Item_List_0x30.h"
 #include "tests/data/config/ConfigTestSupport.h"
+#include "tests/items/core/ItemModelParts.h"
 #include "tests/login/LoginTestKit.h"
 
 #include <map>
@@ -166,7 +167,7 @@ public:
     int GetCardHadNum(int heroId, std::uint32_t) const override { return heroId == 5 ? 2 : 0; }
 };
 
-class ItemFixture : public Core::Testing::PacketsFixture, public ::testing::Test {
+class ItemFixture : public Core::Testing::PacketsFixture, public ItemModelParts, public ::testing::Test {
 protected:
     ItemFixture() {
         PB::ConstVarsConfig limit;
@@ -181,22 +182,8 @@ protected:
         ItemClock::Current().serverNow = [this] { return serverNow; };
         ItemClock::Current().engineSeconds = [this] { return engineSeconds; };
 
-        factory.configManager = &config;
-        factory.Initialize();
-        tools.configManager = &config;
-        tools.Initialize();
-        adapter.factory = &factory;
-        pack.icheck = &check;
-        pack.awatch = &awatch;
-        pack.itool = &tools;
+        JoinItemModel(pm);
         pack.heroes = &roster;
-        model.factory = &factory;
-        model.packetManager = &pm;
-        model.currency = &currency;
-        model.pack = &pack;
-        model.check = &check;
-        model.awatch = &awatch;
-        model.adapter = &adapter;
         model.heroes = &roster;
         model.ports.openItemGet = [this](std::vector<ItemPtr> items) { shown.push_back(std::move(items)); };
         model.ports.showSysmsg = [this](int id) { sysmsgs.push_back(id); };
@@ -233,16 +220,7 @@ protected:
 
     std::uint32_t serverNow = 1'000'000;
     double engineSeconds = 100.0;
-    Core::ConfigManager config;
-    ItemFactory factory;
-    ItemTools tools;
-    HeroItemAdapter adapter;
     TestRoster roster;
-    ItemCheck check;
-    AssembleWatcher awatch;
-    SubSysPack pack;
-    SubSysCurrency currency;
-    ItemModel model;
     std::vector<std::vector<ItemPtr>> shown;
     std::vector<int> sysmsgs;
     int packChanges = 0;

@@ -34,6 +34,7 @@
 #include "proto/S_Item_List_0x30.h"
 #include "proto/S_Item_Relocate_0x32.h"
 #include "tests/data/config/ConfigTestSupport.h"
+#include "tests/items/core/ItemModelParts.h"
 #include "tests/login/LoginTestKit.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ inline const std::vector<std::int32_t> kJewelExp{0, 100, 300, 600};
 inline std::uint32_t Low(std::uint64_t key) { return static_cast<std::uint32_t>(key); }
 inline std::uint32_t High(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
 
-class EquipmentFixture : public Core::Testing::PacketsFixture, public ::testing::Test {
+class EquipmentFixture : public Core::Testing::PacketsFixture, public ItemModelParts, public ::testing::Test {
 protected:
     EquipmentFixture() {
         Props::PropConfig::Slots slots;
@@ -207,24 +208,10 @@ protected:
         RegisterEquipmentTables(config);
         RegisterAccessoryTables(config);
         config.Initialize();
-        factory.configManager = &config;
-        factory.Initialize();
+        JoinItemModel(pm);
         PlugEquipmentKind(factory, &jewels);
         PlugJewelKind(factory);
         PlugAccessoryKind(factory, &jewels);
-        tools.configManager = &config;
-        tools.Initialize();
-        adapter.factory = &factory;
-        pack.icheck = &check;
-        pack.awatch = &awatch;
-        pack.itool = &tools;
-        model.factory = &factory;
-        model.packetManager = &pm;
-        model.currency = &currency;
-        model.pack = &pack;
-        model.check = &check;
-        model.awatch = &awatch;
-        model.adapter = &adapter;
         model.Ctor();
         subsys.pack = &pack;
         subsys.model = &model;
@@ -274,15 +261,6 @@ protected:
     }
 
     std::uint32_t ver = 0;
-    Core::ConfigManager config;
-    ItemFactory factory;
-    ItemTools tools;
-    HeroItemAdapter adapter;
-    ItemCheck check;
-    AssembleWatcher awatch;
-    SubSysPack pack;
-    SubSysCurrency currency;
-    ItemModel model;
     SubSysEquipment subsys;
     SubSysJewel jewels;
     std::vector<std::uint32_t> dirtyHeroes;

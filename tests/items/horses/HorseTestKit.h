@@ -37,6 +37,7 @@
 #include "proto/S_Item_List_0x30.h"
 #include "proto/S_Item_Relocate_0x32.h"
 #include "tests/data/config/ConfigTestSupport.h"
+#include "tests/items/core/ItemModelParts.h"
 #include "tests/login/LoginTestKit.h"
 #include "tests/player/props/PropTestTable.h"
 
@@ -229,7 +230,9 @@ inline PB::Item Record(std::uint32_t id, std::uint32_t uid, std::vector<std::uin
     return record;
 }
 
-class HorseFixture : public Core::Testing::PacketsFixture, public ::testing::Test {
+class HorseFixture : public Core::Testing::PacketsFixture,
+                     public Inventory::Testing::ItemModelParts,
+                     public ::testing::Test {
 protected:
     explicit HorseFixture(bool shards = false) {
         const Engine::AssetPtr asset = HorseBundle(h, shards).Asset();
@@ -239,23 +242,9 @@ protected:
         Seal::RegisterSealTables(config);
         Core::RegisterDataConfigs(config);
         config.Initialize();
-        factory.configManager = &config;
-        factory.Initialize();
+        JoinItemModel(pm);
         PlugHorseKinds(factory);
         Seal::PlugSealKind(factory);
-        tools.configManager = &config;
-        tools.Initialize();
-        adapter.factory = &factory;
-        pack.icheck = &check;
-        pack.awatch = &awatch;
-        pack.itool = &tools;
-        model.factory = &factory;
-        model.packetManager = &pm;
-        model.currency = &currency;
-        model.pack = &pack;
-        model.check = &check;
-        model.awatch = &awatch;
-        model.adapter = &adapter;
         model.Ctor();
         for (Inventory::IItemSubSys* subsys :
              std::initializer_list<Inventory::IItemSubSys*>{&horses, &souls, &seals}) {
@@ -298,15 +287,6 @@ protected:
 
     Handles h;
     std::uint32_t ver = 0;
-    Core::ConfigManager config;
-    Inventory::ItemFactory factory;
-    Inventory::ItemTools tools;
-    Inventory::HeroItemAdapter adapter;
-    Inventory::ItemCheck check;
-    Inventory::AssembleWatcher awatch;
-    Inventory::SubSysPack pack;
-    Inventory::SubSysCurrency currency;
-    Inventory::ItemModel model;
     SubSysHorse horses;
     SubSysHorseSoul souls;
     Seal::SubSysSeal seals;

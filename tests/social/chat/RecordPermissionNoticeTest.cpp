@@ -14,6 +14,7 @@
 #include "social/chat/ChatRegistration.h"
 #include "social/chat/RecordPermissionNotice.h"
 #include "tests/social/ChatFixture.h"
+#include "tests/ui/BuiltWindowStage.h"
 #include "tests/ui/ShippedWindows.h"
 #include "tests/ui/UiScreen.h"
 #include "ui/framework/MUIRootModel.h"
@@ -32,30 +33,15 @@ namespace {
 using Engine::GameObject;
 using Testing::OpenProgress;
 
-class RecordPermissionNoticeTest : public Testing::ChatFixture, public ::testing::Test {
+class RecordPermissionNoticeTest : public Testing::ChatFixture,
+                                   public Vek::Testing::BuiltWindowStage,
+                                   public ::testing::Test {
 protected:
     RecordPermissionNoticeTest() {
-        clock = Engine::Time::UseVirtualClock();
-        scene = std::make_unique<Engine::Scene>();
-        scene->MakeActive();
-        root = Vek::Testing::CreateUiScreen({1280.f, 720.f}, 720);
-        std::vector<std::string> problems;
-        table = UI::MenuConfigTable::ParseCsvText(
+        OpenStage(
             "1081,Recording permission notice,0,5,0,1081,UI/Chat/RecordPermissionNotice,,,,1,0,0,0,0,\n"
             "32,Chat,0,1,0,32,UI/Chat/ChatPanel,,,,1,0,0,0,0,\n",
-            &problems);
-        EXPECT_TRUE(problems.empty());
-        // The notice as the content build compiled it.
-        templates = std::make_unique<UI::AssetWindowTemplateSource>(Vek::Testing::BuiltWindowLoader());
-        UI::UiWiring::RegisterTemplateComponents();
-        RegisterChatTemplateComponents();
-        modules = std::make_unique<UI::ModuleManager>();
-        menus = GameObject::Create("MenuManager")->AddComponent<UI::MenuManager>();
-        menus->menuConfigProvider = [this] { return table.get(); };
-        menus->templateSource = templates.get();
-        menus->progress = &progress;
-        modules->Initialize(menus);
-        menus->Initialize();
+            progress, RegisterChatTemplateComponents);
 
         user->Account.level = 30;
         user->Account.lord(1);
@@ -65,25 +51,9 @@ protected:
     }
     ~RecordPermissionNoticeTest() override {
         ChatViewServices::current = nullptr;
-        scene.reset();
-        templates.reset();
-        modules.reset();
-        UI::MUIRootModel::Forget();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            clock->Advance(1.0 / 60.0);
-            scene->RunFrame();
-        }
+        CloseStage();
     }
 
-    std::shared_ptr<Engine::VirtualClockSource> clock;
-    std::unique_ptr<Engine::Scene> scene;
-    GameObject* root = nullptr;
-    std::unique_ptr<UI::MenuConfigTable> table;
-    std::unique_ptr<UI::AssetWindowTemplateSource> templates;
-    std::unique_ptr<UI::ModuleManager> modules;
-    UI::MenuManager* menus = nullptr;
     OpenProgress progress;
     ChatViewServices services;
 };

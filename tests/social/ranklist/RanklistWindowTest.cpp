@@ -30,6 +30,7 @@
 #include "social/ranklist/RanklistServices.h"
 #include "social/ranklist/RanklistSignal.h"
 #include "tests/login/LoginTestKit.h"
+#include "tests/ui/BuiltWindowStage.h"
 #include "tests/ui/ShippedWindows.h"
 #include "tests/ui/UiScreen.h"
 #include "ui/framework/MUIRootModel.h"
@@ -119,29 +120,15 @@ TEST(RLRankNumControlTest, TheScriptsDrawAndClearRanks) {
     EXPECT_EQ(holder->ChildCount(), 1u) << "the template stays";
 }
 
-class RanklistWindowTest : public Core::Testing::PacketsFixture, public ::testing::Test {
+class RanklistWindowTest : public Core::Testing::PacketsFixture,
+                           public Vek::Testing::BuiltWindowStage,
+                           public ::testing::Test {
 protected:
     RanklistWindowTest() {
-        clock = Engine::Time::UseVirtualClock();
-        scene = std::make_unique<Engine::Scene>();
-        scene->MakeActive();
-        root = Vek::Testing::CreateUiScreen({1280.f, 720.f}, 720);
-        std::vector<std::string> problems;
-        table = UI::MenuConfigTable::ParseCsvText(
+        OpenStage(
             "95,Leaderboard,0,5,0,95,UI/Ranklist/RnakList,,,,1,0,0,0,0,\n"
             "191,Guild members,0,6,0,191,UI/Ranklist/RankListFamily,,,,1,0,0,0,0,\n",
-            &problems);
-        EXPECT_TRUE(problems.empty());
-        templates = std::make_unique<UI::AssetWindowTemplateSource>(Vek::Testing::BuiltWindowLoader());
-        UI::UiWiring::RegisterTemplateComponents();
-        RegisterRanklistTemplateComponents();
-        modules = std::make_unique<UI::ModuleManager>();
-        menus = GameObject::Create("MenuManager")->AddComponent<UI::MenuManager>();
-        menus->menuConfigProvider = [this] { return table.get(); };
-        menus->templateSource = templates.get();
-        menus->progress = &progress;
-        modules->Initialize(menus);
-        menus->Initialize();
+            progress, RegisterRanklistTemplateComponents);
         user->Account.faction = 1;
         model.packetManager = &pm;
         model.userData = user.get();
@@ -157,16 +144,7 @@ protected:
     }
     ~RanklistWindowTest() override {
         RanklistServices::current = nullptr;
-        scene.reset();
-        templates.reset();
-        modules.reset();
-        UI::MUIRootModel::Forget();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            clock->Advance(1.0 / 60.0);
-            scene->RunFrame();
-        }
+        CloseStage();
     }
     GameObject* Window() {
         UI::Window* window = menus->GetWindow(95);
@@ -216,13 +194,6 @@ protected:
     GameObject* OwnRow() { return Window()->FindChild("rightList/myContainer/MyRow"); }
     RLLeftList* Menu() { return Window()->GetComponentAt<RLLeftList>("leftList"); }
 
-    std::shared_ptr<Engine::VirtualClockSource> clock;
-    std::unique_ptr<Engine::Scene> scene;
-    GameObject* root = nullptr;
-    std::unique_ptr<UI::MenuConfigTable> table;
-    std::unique_ptr<UI::AssetWindowTemplateSource> templates;
-    std::unique_ptr<UI::ModuleManager> modules;
-    UI::MenuManager* menus = nullptr;
     OpenProgress progress;
     std::shared_ptr<Core::UserData> user = std::make_shared<Core::UserData>();
     Guild::GuildModel guild;

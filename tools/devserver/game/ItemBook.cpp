@@ -28,6 +28,7 @@
 #include "proto/S_Item_Signet_0x2F.h"
 #include "proto/S_Item_Sync_0x3C.h"
 #include "proto/S_Player_ChargeByVoucher_0x1056.h"
+#include "tools/devserver/game/BookRequest.h"
 #include "tools/devserver/game/RoleBook.h"
 
 #include <algorithm>
@@ -274,32 +275,27 @@ bool UseAgate(Book& book, std::uint32_t key, PB::S_Item_Exchange_0x3B& reply, Ch
 } // namespace
 
 std::vector<Reply> ItemBook::Exchange(const std::string& user, const Bytes& body) {
-    std::lock_guard lock(mutex_);
-    PB::S_Item_Exchange_0x3B reply;
-    const auto request = PB::DecodeAs<PB::C_Item_Exchange_0x3B>(body);
-    const auto found = books_.find(user);
-    if (!request || found == books_.end()) {
-        reply.result = 1;
-        return {Reply::Of(reply)};
-    }
-    Book& book = found->second;
-    Change change;
-    for (const std::uint64_t word : request->item) {
-        if (UseAgate(book, static_cast<std::uint32_t>(word & 0xFFFFFFFFu), reply, change)) continue;
-        const auto id = static_cast<std::uint32_t>(word & 0xFFFFu);
-        // No count above the key opens one.
-        const auto count = std::max(1, static_cast<int>(word >> 32));
-        const auto gain = kOpened.find(id);
-        const auto stack = book.stacks.find(id);
-        if (gain == kOpened.end() || stack == book.stacks.end() || count <= 0 || stack->second < count) {
-            reply.result = 2;
-            return {Reply::Of(reply)};
-        }
-        stack->second -= count;
-        change.Stack(book, id);
-        Credit(book, gain->second, count, reply, change);
-    }
-    return Answer(book, reply, change);
+    return AnswerFromEntry<PB::C_Item_Exchange_0x3B, PB::S_Item_Exchange_0x3B>(
+        mutex_, books_, user, body, [](const auto& request, Book& book, auto& reply) -> std::vector<Reply> {
+            Change change;
+            for (const std::uint64_t word : request.item) {
+                if (UseAgate(book, static_cast<std::uint32_t>(word & 0xFFFFFFFFu), reply, change)) continue;
+                const auto id = static_cast<std::uint32_t>(word & 0xFFFFu);
+                // No count above the key opens one.
+                const auto count = std::max(1, static_cast<int>(word >> 32));
+                const auto gain = kOpened.find(id);
+                const auto stack = book.stacks.find(id);
+                if (gain == kOpened.end() || stack == book.stacks.end() || count <= 0 ||
+                    stack->second < count) {
+                    reply.result = 2;
+                    return {Reply::Of(reply)};
+                }
+                stack->second -= count;
+                change.Stack(book, id);
+                Credit(book, gain->second, count, reply, change);
+            }
+            return Answer(book, reply, change);
+        });
 }
 
 std::vector<Reply> ItemBook::Sell(const std::string& user, const Bytes& body) {
@@ -435,78 +431,66 @@ std::optional<Reply> ItemBook::ReworkItem(const std::string& user, std::uint32_t
 }
 
 std::vector<Reply> ItemBook::Assemble(const std::string& user, const Bytes& body) {
-    std::lock_guard lock(mutex_);
-    PB::S_Item_Assemble_0x39 reply;
-    const auto request = PB::DecodeAs<PB::C_Item_Assemble_0x39>(body);
-    const auto found = books_.find(user);
-    if (!request || found == books_.end()) {
-        reply.result = 1;
-        return {Reply::Of(reply)};
-    }
-    Book& book = found->second;
-    Change change;
-    for (const std::uint64_t word : request->item) {
-        const auto id = static_cast<std::uint32_t>(word & 0xFFFFu);
-        // No count above the id makes one piece.
-        const std::int64_t times = std::max<std::int64_t>(1, static_cast<std::uint32_t>(word >> 16));
-        const Recipe* recipe = RecipeOf(word);
-        const auto stack = book.stacks.find(id);
-        if (!recipe || stack == book.stacks.end() || stack->second < times * recipe->shards) {
-            reply.result = 1;
-            return {Reply::Of(reply)};
-        }
-        stack->second -= times * recipe->shards;
-        change.Stack(book, id);
-        for (std::int64_t i = 0; i < times; ++i) {
-            const std::uint32_t uid = book.nextUid++;
-            book.separate[uid] = {.id = recipe->piece, .attr = {0}};
-            PB::Item& record = change.message.separate.emplace_back();
-            record.id = recipe->piece;
-            record.uid = uid;
-            record.attr = {0};
-            reply.iteminst.push_back(uid);
-        }
-    }
-    return Answer(book, reply, change);
+    return AnswerFromEntry<PB::C_Item_Assemble_0x39, PB::S_Item_Assemble_0x39>(
+        mutex_, books_, user, body, [](const auto& request, Book& book, auto& reply) -> std::vector<Reply> {
+            Change change;
+            for (const std::uint64_t word : request.item) {
+                const auto id = static_cast<std::uint32_t>(word & 0xFFFFu);
+                // No count above the id makes one piece.
+                const std::int64_t times = std::max<std::int64_t>(1, static_cast<std::uint32_t>(word >> 16));
+                const Recipe* recipe = RecipeOf(word);
+                const auto stack = book.stacks.find(id);
+                if (!recipe || stack == book.stacks.end() || stack->second < times * recipe->shards) {
+                    reply.result = 1;
+                    return {Reply::Of(reply)};
+                }
+                stack->second -= times * recipe->shards;
+                change.Stack(book, id);
+                for (std::int64_t i = 0; i < times; ++i) {
+                    const std::uint32_t uid = book.nextUid++;
+                    book.separate[uid] = {.id = recipe->piece, .attr = {0}};
+                    PB::Item& record = change.message.separate.emplace_back();
+                    record.id = recipe->piece;
+                    record.uid = uid;
+                    record.attr = {0};
+                    reply.iteminst.push_back(uid);
+                }
+            }
+            return Answer(book, reply, change);
+        });
 }
 
 std::vector<Reply> ItemBook::DarkHeroPellet(const std::string& user, const Bytes& body) {
-    std::lock_guard lock(mutex_);
-    PB::S_Item_DarkHeroPellet_0x5A reply;
-    const auto request = PB::DecodeAs<PB::C_Item_DarkHeroPellet_0x5A>(body);
-    const auto found = books_.find(user);
-    if (!request || found == books_.end()) {
-        reply.result = 1;
-        return {Reply::Of(reply)};
-    }
-    Book& book = found->second;
-    std::int64_t energy = book.stacks[kStoredEnergy];
-    for (const std::uint64_t word : request->item) {
-        const auto id = static_cast<std::uint32_t>(word & 0xFFFFu);
-        const auto count = static_cast<std::int64_t>(static_cast<std::uint32_t>(word >> 16));
-        const auto per = kPelletEnergy.find(id);
-        if (per == kPelletEnergy.end() || count <= 0 || book.stacks[id] < count) {
-            reply.result = 2;
-            return {Reply::Of(reply)};
-        }
-        energy += per->second * count;
-    }
-    Change change;
-    for (const std::uint64_t word : request->item) {
-        const auto id = static_cast<std::uint32_t>(word & 0xFFFFu);
-        book.stacks[id] -= static_cast<std::uint32_t>(word >> 16);
-        change.Stack(book, id);
-    }
-    const std::int64_t pellets = energy / kEnergyPerPellet;
-    book.stacks[kStoredEnergy] = energy % kEnergyPerPellet;
-    change.Stack(book, kStoredEnergy);
-    reply.energyLeft = static_cast<std::uint32_t>(book.stacks[kStoredEnergy]);
-    if (pellets > 0) {
-        book.stacks[kPellet] += pellets;
-        change.Stack(book, kPellet);
-        reply.itemstack.push_back(StackWord(kPellet, pellets));
-    }
-    return Answer(book, reply, change);
+    return AnswerFromEntry<PB::C_Item_DarkHeroPellet_0x5A, PB::S_Item_DarkHeroPellet_0x5A>(
+        mutex_, books_, user, body, [](const auto& request, Book& book, auto& reply) -> std::vector<Reply> {
+            std::int64_t energy = book.stacks[kStoredEnergy];
+            for (const std::uint64_t word : request.item) {
+                const auto id = static_cast<std::uint32_t>(word & 0xFFFFu);
+                const auto count = static_cast<std::int64_t>(static_cast<std::uint32_t>(word >> 16));
+                const auto per = kPelletEnergy.find(id);
+                if (per == kPelletEnergy.end() || count <= 0 || book.stacks[id] < count) {
+                    reply.result = 2;
+                    return {Reply::Of(reply)};
+                }
+                energy += per->second * count;
+            }
+            Change change;
+            for (const std::uint64_t word : request.item) {
+                const auto id = static_cast<std::uint32_t>(word & 0xFFFFu);
+                book.stacks[id] -= static_cast<std::uint32_t>(word >> 16);
+                change.Stack(book, id);
+            }
+            const std::int64_t pellets = energy / kEnergyPerPellet;
+            book.stacks[kStoredEnergy] = energy % kEnergyPerPellet;
+            change.Stack(book, kStoredEnergy);
+            reply.energyLeft = static_cast<std::uint32_t>(book.stacks[kStoredEnergy]);
+            if (pellets > 0) {
+                book.stacks[kPellet] += pellets;
+                change.Stack(book, kPellet);
+                reply.itemstack.push_back(StackWord(kPellet, pellets));
+            }
+            return Answer(book, reply, change);
+        });
 }
 
 std::vector<Reply> ItemBook::Collapse(const std::string& user, const Bytes& body) {
@@ -533,33 +517,27 @@ std::vector<Reply> ItemBook::Collapse(const std::string& user, const Bytes& body
 }
 
 std::vector<Reply> ItemBook::Break(const std::string& user, const Bytes& body) {
-    std::lock_guard lock(mutex_);
-    PB::S_Item_Break_0x3A reply;
-    const auto request = PB::DecodeAs<PB::C_Item_Break_0x3A>(body);
-    const auto found = books_.find(user);
-    if (!request || found == books_.end()) {
-        reply.result = 1;
-        return {Reply::Of(reply)};
-    }
-    Book& book = found->second;
-    Change change;
-    for (const std::uint64_t word : request->itemlist) {
-        const auto key = static_cast<std::uint32_t>((word >> 8) & 0xFFFFFFFFu);
-        const auto branch = static_cast<std::uint32_t>(word >> 48);
-        const auto held = book.separate.find(key);
-        const auto gain =
-            held == book.separate.end() ? kBroken.end() : kBroken.find({held->second.id, branch});
-        if (gain == kBroken.end()) {
-            reply.result = 2;
-            return {Reply::Of(reply)};
-        }
-        if (Consumed(held->second.id, branch)) {
-            book.separate.erase(held);
-            change.message.remove.push_back(key);
-        }
-        Credit(book, gain->second, 1, reply, change);
-    }
-    return Answer(book, reply, change);
+    return AnswerFromEntry<PB::C_Item_Break_0x3A, PB::S_Item_Break_0x3A>(
+        mutex_, books_, user, body, [](const auto& request, Book& book, auto& reply) -> std::vector<Reply> {
+            Change change;
+            for (const std::uint64_t word : request.itemlist) {
+                const auto key = static_cast<std::uint32_t>((word >> 8) & 0xFFFFFFFFu);
+                const auto branch = static_cast<std::uint32_t>(word >> 48);
+                const auto held = book.separate.find(key);
+                const auto gain =
+                    held == book.separate.end() ? kBroken.end() : kBroken.find({held->second.id, branch});
+                if (gain == kBroken.end()) {
+                    reply.result = 2;
+                    return {Reply::Of(reply)};
+                }
+                if (Consumed(held->second.id, branch)) {
+                    book.separate.erase(held);
+                    change.message.remove.push_back(key);
+                }
+                Credit(book, gain->second, 1, reply, change);
+            }
+            return Answer(book, reply, change);
+        });
 }
 
 namespace {
@@ -597,40 +575,45 @@ std::uint32_t WearKind(std::uint32_t id) {
     return kNotWorn;
 }
 
-} // namespace
-
-std::vector<Reply> ItemBook::Equip(const std::string& user, const Bytes& body) {
-    std::lock_guard lock(mutex_);
-    PB::S_Item_Relocate_0x32 reply;
-    const auto request = PB::DecodeAs<PB::C_Item_Equip_0x32>(body);
-    const auto found = books_.find(user);
-    if (!request || found == books_.end()) {
-        reply.result = 1;
-        return {Reply::Of(reply)};
-    }
-    Book& book = found->second;
-    const auto item = book.separate.find(request->target);
-    if (item == book.separate.end() || WearKind(item->second.id) != request->type) {
-        reply.result = 1;
-        return {Reply::Of(reply)};
-    }
-    std::uint32_t position = request->position();
-    // A piece goes into its wear slot of the hero.
-    if (request->type == kEquipEquipment && position != 0)
-        position = position << 16 | kDemoPieces.at(item->second.id).slot;
-    // A hero rides one horse and wears one seal: the one there goes to the pack.
-    if (position != 0 && request->type != kEquipSoul)
-        for (auto& [uid, other] : book.separate)
-            if (uid != request->target && other.position == position && WearKind(other.id) == request->type) {
+// Puts the item `uid` at `position` and answers the relocation; with `displaces`, an item
+// there that `sameKind` names goes back to the pack first.
+template <class SameKind>
+std::vector<Reply> Relocate(Book& book, std::uint32_t uid, std::uint32_t position, bool displaces,
+                            SameKind sameKind, PB::S_Item_Relocate_0x32& reply) {
+    if (displaces && position != 0)
+        for (auto& [otherUid, other] : book.separate)
+            if (otherUid != uid && other.position == position && sameKind(other.id)) {
                 other.position = 0;
-                reply.target.push_back(uid);
+                reply.target.push_back(otherUid);
                 reply.position.push_back(0);
             }
-    item->second.position = position;
-    reply.target.push_back(request->target);
+    book.separate.at(uid).position = position;
+    reply.target.push_back(uid);
     reply.position.push_back(position);
     reply.ver = ++book.ver;
     return {Reply::Of(reply)};
+}
+
+} // namespace
+
+std::vector<Reply> ItemBook::Equip(const std::string& user, const Bytes& body) {
+    return AnswerFromEntry<PB::C_Item_Equip_0x32, PB::S_Item_Relocate_0x32>(
+        mutex_, books_, user, body, [](const auto& request, Book& book, auto& reply) -> std::vector<Reply> {
+            const auto item = book.separate.find(request.target);
+            if (item == book.separate.end() || WearKind(item->second.id) != request.type) {
+                reply.result = 1;
+                return {Reply::Of(reply)};
+            }
+            std::uint32_t position = request.position();
+            // A piece goes into its wear slot of the hero.
+            if (request.type == kEquipEquipment && position != 0)
+                position = position << 16 | kDemoPieces.at(item->second.id).slot;
+            // A hero rides one horse and wears one seal: the one there goes to the pack.
+            const std::uint32_t kind = request.type;
+            return Relocate(
+                book, request.target, position, kind != kEquipSoul,
+                [kind](std::uint32_t id) { return WearKind(id) == kind; }, reply);
+        });
 }
 
 std::vector<Reply> ItemBook::Enchant(const std::string& user, const Bytes& body, std::uint32_t lordLevel) {
@@ -666,29 +649,27 @@ std::vector<Reply> ItemBook::Enchant(const std::string& user, const Bytes& body,
 }
 
 std::vector<Reply> ItemBook::Evolve(const std::string& user, const Bytes& body) {
-    std::lock_guard lock(mutex_);
-    PB::S_Item_Evolve_0x3D reply;
-    reply.result = 1;
-    const auto request = PB::DecodeAs<PB::C_Item_Evolve_0x3D>(body);
-    const auto found = books_.find(user);
-    if (!request || found == books_.end()) return {Reply::Of(reply)};
-    Book& book = found->second;
-    reply.itemuid = request->itemuid;
-    const auto item = book.separate.find(request->itemuid);
-    const auto row = item == book.separate.end() ? kEvolves.end() : kEvolves.find(item->second.id);
-    const auto stack = row == kEvolves.end() ? book.stacks.end() : book.stacks.find(row->second.material);
-    if (stack == book.stacks.end() || stack->second < row->second.count) return {Reply::Of(reply)};
-    stack->second -= row->second.count;
-    item->second.id = row->second.target;
-    reply.result = 0;
-    Change change;
-    change.Stack(book, row->second.material);
-    PB::Item& record = change.message.separate.emplace_back();
-    record.id = item->second.id;
-    record.uid = request->itemuid;
-    record.attr = item->second.attr;
-    if (item->second.position != 0) record.position(item->second.position);
-    return Answer(book, reply, change);
+    return AnswerFromEntry<PB::C_Item_Evolve_0x3D, PB::S_Item_Evolve_0x3D>(
+        mutex_, books_, user, body, [](const auto& request, Book& book, auto& reply) -> std::vector<Reply> {
+            reply.result = 1;
+            reply.itemuid = request.itemuid;
+            const auto item = book.separate.find(request.itemuid);
+            const auto row = item == book.separate.end() ? kEvolves.end() : kEvolves.find(item->second.id);
+            const auto stack =
+                row == kEvolves.end() ? book.stacks.end() : book.stacks.find(row->second.material);
+            if (stack == book.stacks.end() || stack->second < row->second.count) return {Reply::Of(reply)};
+            stack->second -= row->second.count;
+            item->second.id = row->second.target;
+            reply.result = 0;
+            Change change;
+            change.Stack(book, row->second.material);
+            PB::Item& record = change.message.separate.emplace_back();
+            record.id = item->second.id;
+            record.uid = request.itemuid;
+            record.attr = item->second.attr;
+            if (item->second.position != 0) record.position(item->second.position);
+            return Answer(book, reply, change);
+        });
 }
 
 std::vector<Reply> ItemBook::SoulAwake(const std::string& user, const Bytes& body) {
@@ -724,87 +705,71 @@ std::vector<Reply> ItemBook::SoulAwake(const std::string& user, const Bytes& bod
 }
 
 std::vector<Reply> ItemBook::JewelEquip(const std::string& user, const Bytes& body) {
-    std::lock_guard lock(mutex_);
-    PB::S_Item_Relocate_0x32 reply;
-    const auto request = PB::DecodeAs<PB::C_Item_JewelEquip_0x34>(body);
-    const auto found = books_.find(user);
-    if (!request || found == books_.end()) {
-        reply.result = 1;
-        return {Reply::Of(reply)};
-    }
-    Book& book = found->second;
-    const auto jewel = book.separate.find(request->target);
-    if (jewel == book.separate.end() || !IsJewel(jewel->second.id)) {
-        reply.result = 1;
-        return {Reply::Of(reply)};
-    }
-    const std::uint32_t position = request->host() == 0 ? 0 : request->host() << 3 | (request->slot() & 7u);
-    if (position != 0)
-        for (auto& [uid, other] : book.separate)
-            if (uid != request->target && other.position == position && IsJewel(other.id)) {
-                other.position = 0;
-                reply.target.push_back(uid);
-                reply.position.push_back(0);
+    return AnswerFromEntry<PB::C_Item_JewelEquip_0x34, PB::S_Item_Relocate_0x32>(
+        mutex_, books_, user, body, [](const auto& request, Book& book, auto& reply) -> std::vector<Reply> {
+            const auto jewel = book.separate.find(request.target);
+            if (jewel == book.separate.end() || !IsJewel(jewel->second.id)) {
+                reply.result = 1;
+                return {Reply::Of(reply)};
             }
-    jewel->second.position = position;
-    reply.target.push_back(request->target);
-    reply.position.push_back(position);
-    reply.ver = ++book.ver;
-    return {Reply::Of(reply)};
+            const std::uint32_t position =
+                request.host() == 0 ? 0 : request.host() << 3 | (request.slot() & 7u);
+            return Relocate(book, request.target, position, true, IsJewel, reply);
+        });
 }
 
 std::vector<Reply> ItemBook::Signet(const std::string& user, const Bytes& body) {
-    std::lock_guard lock(mutex_);
-    PB::S_Item_Signet_0x2F reply;
-    const auto request = PB::DecodeAs<PB::C_Item_Signet_0x2F>(body);
-    const auto found = books_.find(user);
-    constexpr std::uint32_t kRefused = 1, kMaterials = 2, kTop = 3, kNoSignet = 4;
-    auto answer = [&reply](std::uint32_t code, int resigned) {
-        reply.result = code | static_cast<std::uint32_t>(resigned) << 8;
-        return std::vector<Reply>{Reply::Of(reply)};
-    };
-    if (!request || found == books_.end()) return answer(kRefused, 0);
-    Book& book = found->second;
-    const auto item = book.separate.find(request->itemuid);
-    if (item == book.separate.end() || !kDemoPieces.count(item->second.id) || item->second.attr.empty())
-        return answer(kNoSignet, book.resigned);
-    std::uint32_t& word = item->second.attr[0];
-    const std::uint32_t type = word >> 16 & 0xFu, level = word >> 20 & 0xFu, chosen = request->SignType;
-    if (chosen < 1 || chosen > kSignetTypes) return answer(kRefused, book.resigned);
-    std::uint32_t nextType = chosen, nextLevel = level;
-    if (type == 0 || level == 0) {
-        nextLevel = 1;
-    } else if (chosen == type) {
-        if (level >= kSignetLevels) return answer(kTop, book.resigned);
-        nextLevel = level + 1;
-    } else if (book.resigned >= kResignetsPerDay) {
-        return answer(kRefused, book.resigned);
-    }
-    // The materials of the level reached (the demo rows: bread and wine, one each per level).
-    const bool resignet = type != 0 && chosen != type;
-    if (!resignet) {
-        for (const std::uint32_t material : {501u, 502u})
-            if (book.stacks[material] < nextLevel) return answer(kMaterials, book.resigned);
-    }
-    Change change;
-    if (resignet) {
-        ++book.resigned;
-    } else {
-        for (const std::uint32_t material : {501u, 502u}) {
-            book.stacks[material] -= nextLevel;
-            change.Stack(book, material);
-        }
-    }
-    word = (word & ~0xFF0000u) | nextType << 16 | nextLevel << 20;
-    PB::Item& record = change.message.separate.emplace_back();
-    record.id = item->second.id;
-    record.uid = request->itemuid;
-    record.attr = item->second.attr;
-    if (item->second.position != 0) record.position(item->second.position);
-    reply.result = static_cast<std::uint32_t>(book.resigned) << 8;
-    // The piece's new word first: the reply's refresh shows the signet it brings.
-    change.message.ver = ++book.ver;
-    return {Reply::Of(change.message), Reply::Of(reply)};
+    return AnswerFromEntry<PB::C_Item_Signet_0x2F, PB::S_Item_Signet_0x2F>(
+        mutex_, books_, user, body, [](const auto& request, Book& book, auto& reply) -> std::vector<Reply> {
+            // A request that does not decode, or a user without a book, is refused (1) before.
+            constexpr std::uint32_t kRefused = 1, kMaterials = 2, kTop = 3, kNoSignet = 4;
+            auto answer = [&reply](std::uint32_t code, int resigned) {
+                reply.result = code | static_cast<std::uint32_t>(resigned) << 8;
+                return std::vector<Reply>{Reply::Of(reply)};
+            };
+            const auto item = book.separate.find(request.itemuid);
+            if (item == book.separate.end() || !kDemoPieces.count(item->second.id) ||
+                item->second.attr.empty())
+                return answer(kNoSignet, book.resigned);
+            std::uint32_t& word = item->second.attr[0];
+            const std::uint32_t type = word >> 16 & 0xFu, level = word >> 20 & 0xFu,
+                                chosen = request.SignType;
+            if (chosen < 1 || chosen > kSignetTypes) return answer(kRefused, book.resigned);
+            std::uint32_t nextType = chosen, nextLevel = level;
+            if (type == 0 || level == 0) {
+                nextLevel = 1;
+            } else if (chosen == type) {
+                if (level >= kSignetLevels) return answer(kTop, book.resigned);
+                nextLevel = level + 1;
+            } else if (book.resigned >= kResignetsPerDay) {
+                return answer(kRefused, book.resigned);
+            }
+            // The materials of the level reached (the demo rows: bread and wine, one each per level).
+            const bool resignet = type != 0 && chosen != type;
+            if (!resignet) {
+                for (const std::uint32_t material : {501u, 502u})
+                    if (book.stacks[material] < nextLevel) return answer(kMaterials, book.resigned);
+            }
+            Change change;
+            if (resignet) {
+                ++book.resigned;
+            } else {
+                for (const std::uint32_t material : {501u, 502u}) {
+                    book.stacks[material] -= nextLevel;
+                    change.Stack(book, material);
+                }
+            }
+            word = (word & ~0xFF0000u) | nextType << 16 | nextLevel << 20;
+            PB::Item& record = change.message.separate.emplace_back();
+            record.id = item->second.id;
+            record.uid = request.itemuid;
+            record.attr = item->second.attr;
+            if (item->second.position != 0) record.position(item->second.position);
+            reply.result = static_cast<std::uint32_t>(book.resigned) << 8;
+            // The piece's new word first: the reply's refresh shows the signet it brings.
+            change.message.ver = ++book.ver;
+            return {Reply::Of(change.message), Reply::Of(reply)};
+        });
 }
 
 std::optional<Reply> ItemBook::AddStacks(const std::string& user,

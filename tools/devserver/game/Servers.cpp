@@ -366,6 +366,37 @@ FrameServer::Handler Answer(const Users* users, Desk& desk,
     return AnswerBy<Params...>(users, &desk, method);
 }
 
+// The same for a method asking for the sender's role too: it is handed the role there.
+template <class Param, class Users>
+decltype(auto) RoleArgument(const Users& users, const ClientFrame& frame, const Role& role) {
+    if constexpr (std::is_same_v<std::decay_t<Param>, Role>)
+        return (role);
+    else
+        return FrameArgument<Param>(users, frame);
+}
+
+// A handler answering the request of a connection's registered role with one desk method,
+// handed what its parameters ask for; a connection without a role is answered nothing.
+template <class... Params, class Users, class Desk, class Method>
+FrameServer::Handler AnswerRoleBy(const Users* users, Desk* desk, Method method) {
+    return [=](const ClientFrame& frame) {
+        const auto role = users->roles.Find(users->UserOn(frame.connection));
+        return role ? (desk->*method)(RoleArgument<Params>(*users, frame, *role)...) : std::vector<Reply>{};
+    };
+}
+
+template <class Users, class Desk, class... Params>
+FrameServer::Handler AnswerRole(const Users* users, Desk& desk,
+                                std::vector<Reply> (Desk::*method)(Params...)) {
+    return AnswerRoleBy<Params...>(users, &desk, method);
+}
+
+template <class Users, class Desk, class... Params>
+FrameServer::Handler AnswerRole(const Users* users, Desk& desk,
+                                std::vector<Reply> (Desk::*method)(Params...) const) {
+    return AnswerRoleBy<Params...>(users, &desk, method);
+}
+
 } // namespace
 
 // Every desk that plays battles hears each battle's end, in the order given, and its
@@ -829,11 +860,7 @@ GameServer::GameServer()
         {0x1A5, &CartDesk::Rob},       {0x1A9, &CartDesk::Reports}, {0x1AC, &CartDesk::ClearCooldown},
         {0x1AD, &CartDesk::SingleInfo}};
     for (const auto& [opcode, cartHandler] : cartRequests)
-        SetHandler(opcode, [logins, handler = cartHandler](const ClientFrame& frame) {
-            const std::string& user = logins->UserOn(frame.connection);
-            const auto role = logins->roles.Find(user);
-            return role ? (logins->carts.*handler)(user, *role, frame.body) : std::vector<Reply>{};
-        });
+        SetHandler(opcode, AnswerRole(logins, logins->carts, cartHandler));
     // The siege: cities, searches, robs and occupations, invitations, reports and the red
     // city, for the lord on the asking connection; the invitation mark (0x933) needs no answer.
     using SiegeRequest = std::vector<Reply> (SiegeDesk::*)(const std::string&, const Role&, const Bytes&);
@@ -844,11 +871,7 @@ GameServer::GameServer()
         {0x931, &SiegeDesk::Check},          {0x932, &SiegeDesk::CheckInvite}, {0x935, &SiegeDesk::Collect},
         {0x937, &SiegeDesk::IntoRed},        {0x938, &SiegeDesk::LeaveRed}};
     for (const auto& [opcode, siegeHandler] : siegeRequests)
-        SetHandler(opcode, [logins, handler = siegeHandler](const ClientFrame& frame) {
-            const std::string& user = logins->UserOn(frame.connection);
-            const auto role = logins->roles.Find(user);
-            return role ? (logins->siege.*handler)(user, *role, frame.body) : std::vector<Reply>{};
-        });
+        SetHandler(opcode, AnswerRole(logins, logins->siege, siegeHandler));
     SetHandler(0x933, [](const ClientFrame&) { return std::vector<Reply>{}; });
     // The nation war's world: the information request, for the lord on the asking connection.
     // The tasks, their claims and the siege boards.
@@ -859,11 +882,7 @@ GameServer::GameServer()
     SetHandler(0x841, [](const ClientFrame& frame) {
         return std::vector<Reply>{NationWarTaskDesk::Board(frame.body)};
     });
-    SetHandler(0x801, [logins](const ClientFrame& frame) {
-        const std::string& user = logins->UserOn(frame.connection);
-        const auto role = logins->roles.Find(user);
-        return role ? logins->nationWar.Info(user, *role) : std::vector<Reply>{};
-    });
+    SetHandler(0x801, AnswerRole(logins, logins->nationWar, &NationWarDesk::Info));
     // The lord's march and actions in the world, for the lord on the asking connection.
     using Desk = NationWarDesk;
     const std::pair<int, std::vector<Reply> (Desk::*)(const std::string&, const Bytes&)> warRequests[] = {
@@ -873,11 +892,7 @@ GameServer::GameServer()
     const std::pair<int, std::vector<Reply> (Desk::*)(const std::string&, const Role&, const Bytes&)>
         roleRequests[] = {{0x812, &Desk::Arrive}, {0x815, &Desk::Retreat}, {0x810, &Desk::PublishCall}};
     for (const auto& [opcode, roleHandler] : roleRequests)
-        SetHandler(opcode, [logins, handler = roleHandler](const ClientFrame& frame) {
-            const std::string& user = logins->UserOn(frame.connection);
-            const auto role = logins->roles.Find(user);
-            return role ? (logins->nationWar.*handler)(user, *role, frame.body) : std::vector<Reply>{};
-        });
+        SetHandler(opcode, AnswerRole(logins, logins->nationWar, roleHandler));
     SetHandler(0x81B, Answer(logins, logins->nationWar, &NationWarDesk::Revive));
     SetHandler(0x81A, Answer(logins, logins->nationWar, &NationWarDesk::ResetCondition));
     SetHandler(0x81C, [logins](const ClientFrame& frame) {
@@ -1011,17 +1026,11 @@ GameServer::GameServer()
         {0x21, &GuildBook::ConfigChange},    {0x4A1, &GuildBook::Outpost},
         {0x4A3, &GuildBook::OutpostPraise}};
     for (const auto& [opcode, guildAnswer] : guildAnswers)
-        SetHandler(opcode, [logins, answer = guildAnswer](const ClientFrame& frame) {
-            const auto role = logins->roles.Find(logins->UserOn(frame.connection));
-            return role ? (logins->guilds.*answer)(*role, frame.body) : std::vector<Reply>{};
-        });
+        SetHandler(opcode, AnswerRole(logins, logins->guilds, guildAnswer));
     const std::pair<int, GuildQuery> guildQueries[] = {
         {0x483, &GuildBook::Leave}, {0x489, &GuildBook::Happenings}, {0x495, &GuildBook::ApplyList}};
     for (const auto& [opcode, guildQuery] : guildQueries)
-        SetHandler(opcode, [logins, query = guildQuery](const ClientFrame& frame) {
-            const auto role = logins->roles.Find(logins->UserOn(frame.connection));
-            return role ? (logins->guilds.*query)(*role) : std::vector<Reply>{};
-        });
+        SetHandler(opcode, AnswerRole(logins, logins->guilds, guildQuery));
     SetHandler(0x480, Answer(logins, logins->guilds, &GuildBook::List));
     // The guild war, answered for the lord on the asking connection.
     const std::pair<int, std::vector<Reply> (GuildWarDesk::*)(const Role&, const Bytes&)> warAnswers[] = {
@@ -1029,14 +1038,8 @@ GameServer::GameServer()
         {0x860, &GuildWarDesk::CampSet}, {0x861, &GuildWarDesk::CampSetAll},  {0x85C, &GuildWarDesk::Reports},
         {0x868, &GuildWarDesk::CardBuy}, {0x869, &GuildWarDesk::CardUse}};
     for (const auto& [opcode, warAnswer] : warAnswers)
-        SetHandler(opcode, [logins, answer = warAnswer](const ClientFrame& frame) {
-            const auto role = logins->roles.Find(logins->UserOn(frame.connection));
-            return role ? (logins->guildWar.*answer)(*role, frame.body) : std::vector<Reply>{};
-        });
-    SetHandler(0x862, [logins](const ClientFrame& frame) {
-        const auto role = logins->roles.Find(logins->UserOn(frame.connection));
-        return role ? logins->guildWar.SignUp(*role) : std::vector<Reply>{};
-    });
+        SetHandler(opcode, AnswerRole(logins, logins->guildWar, warAnswer));
+    SetHandler(0x862, AnswerRole(logins, logins->guildWar, &GuildWarDesk::SignUp));
     // A granted camp attack is answered with the guild-war battle against the defender.
     SetHandler(0x864, [logins](const ClientFrame& frame) {
         const std::string user = logins->UserOn(frame.connection);
@@ -1044,14 +1047,8 @@ GameServer::GameServer()
         return role ? logins->guildWar.Attack(*role, user, frame.body, logins->battles)
                     : std::vector<Reply>{};
     });
-    SetHandler(0x4C0, [logins](const ClientFrame& frame) {
-        const auto role = logins->roles.Find(logins->UserOn(frame.connection));
-        return role ? logins->guilds.Raid(*role) : std::vector<Reply>{};
-    });
-    SetHandler(0x4C1, [logins](const ClientFrame& frame) {
-        const auto role = logins->roles.Find(logins->UserOn(frame.connection));
-        return role ? logins->guilds.RaidEnter(*role, frame.body) : std::vector<Reply>{};
-    });
+    SetHandler(0x4C0, AnswerRole(logins, logins->guilds, &GuildBook::Raid));
+    SetHandler(0x4C1, AnswerRole(logins, logins->guilds, &GuildBook::RaidEnter));
     // A granted outpost challenge is answered with a battle against the defender's heroes
     // (type 54).
     SetHandler(0x4A2, [logins](const ClientFrame& frame) {
@@ -1068,66 +1065,25 @@ GameServer::GameServer()
         return replies;
     });
     // The guild trial: its state, a team founded or joined, and its battle or sweep.
-    SetHandler(0x4C8, [logins](const ClientFrame& frame) {
-        const auto role = logins->roles.Find(logins->UserOn(frame.connection));
-        return role ? logins->guildTrial.Info(*role) : std::vector<Reply>{};
-    });
-    const std::pair<int, std::vector<Reply> (GuildTrialDesk::*)(const Role&, const Bytes&)> trialEntries[] = {
-        {0x4C9, &GuildTrialDesk::Create}, {0x4CA, &GuildTrialDesk::Join}};
-    for (const auto& [opcode, entry] : trialEntries)
-        SetHandler(opcode, [logins, answer = entry](const ClientFrame& frame) {
-            const auto role = logins->roles.Find(logins->UserOn(frame.connection));
-            return role ? (logins->guildTrial.*answer)(*role, frame.body) : std::vector<Reply>{};
-        });
-    SetHandler(0x4CB, [logins](const ClientFrame& frame) {
-        const std::string user = logins->UserOn(frame.connection);
-        const auto role = logins->roles.Find(user);
-        return role ? logins->guildTrial.Battle(*role, user, frame.body) : std::vector<Reply>{};
-    });
+    SetHandler(0x4C8, AnswerRole(logins, logins->guildTrial, &GuildTrialDesk::Info));
+    SetHandler(0x4C9, AnswerRole(logins, logins->guildTrial, &GuildTrialDesk::Create));
+    SetHandler(0x4CA, AnswerRole(logins, logins->guildTrial, &GuildTrialDesk::Join));
+    SetHandler(0x4CB, AnswerRole(logins, logins->guildTrial, &GuildTrialDesk::Battle));
     // The guild clash: the boss numbers, an attack (answered by the boss battle), the rank
     // list and the cool-down clearing.
-    SetHandler(0x4D1, [logins](const ClientFrame& frame) {
-        const auto role = logins->roles.Find(logins->UserOn(frame.connection));
-        return role ? logins->guildClash.BossInfo(*role) : std::vector<Reply>{};
-    });
-    SetHandler(0x4D3, [logins](const ClientFrame& frame) {
-        const std::string user = logins->UserOn(frame.connection);
-        const auto role = logins->roles.Find(user);
-        return role ? logins->guildClash.BossAttack(*role, user) : std::vector<Reply>{};
-    });
-    SetHandler(0x4D5, [logins](const ClientFrame& frame) {
-        const auto role = logins->roles.Find(logins->UserOn(frame.connection));
-        return role ? logins->guildClash.Rank(*role, frame.body) : std::vector<Reply>{};
-    });
-    SetHandler(0x4E3, [logins](const ClientFrame& frame) {
-        const auto role = logins->roles.Find(logins->UserOn(frame.connection));
-        return role ? logins->guildClash.ResetCD(*role) : std::vector<Reply>{};
-    });
+    SetHandler(0x4D1, AnswerRole(logins, logins->guildClash, &GuildClashDesk::BossInfo));
+    SetHandler(0x4D3, AnswerRole(logins, logins->guildClash, &GuildClashDesk::BossAttack));
+    SetHandler(0x4D5, AnswerRole(logins, logins->guildClash, &GuildClashDesk::Rank));
+    SetHandler(0x4E3, AnswerRole(logins, logins->guildClash, &GuildClashDesk::ResetCD));
     // The deployment's cart list, boarding, the transport map and its counters, the
     // replays and the robbing quests; a rob is answered by its battle.
-    const std::pair<int, std::vector<Reply> (GuildClashDesk::*)(const Role&)> clashLists[] = {
-        {0x4D8, &GuildClashDesk::Carts},
-        {0x4E0, &GuildClashDesk::CartsPanel},
-        {0x4DF, &GuildClashDesk::CartsPanel}};
-    for (const auto& [opcode, list] : clashLists)
-        SetHandler(opcode, [logins, answer = list](const ClientFrame& frame) {
-            const auto role = logins->roles.Find(logins->UserOn(frame.connection));
-            return role ? (logins->guildClash.*answer)(*role) : std::vector<Reply>{};
-        });
-    const std::pair<int, std::vector<Reply> (GuildClashDesk::*)(const Role&, const Bytes&)> clashAsks[] = {
-        {0x4DA, &GuildClashDesk::CartEnter},
-        {0x4E8, &GuildClashDesk::Reports},
-        {0x4EA, &GuildClashDesk::Quest}};
-    for (const auto& [opcode, ask] : clashAsks)
-        SetHandler(opcode, [logins, answer = ask](const ClientFrame& frame) {
-            const auto role = logins->roles.Find(logins->UserOn(frame.connection));
-            return role ? (logins->guildClash.*answer)(*role, frame.body) : std::vector<Reply>{};
-        });
-    SetHandler(0x4E1, [logins](const ClientFrame& frame) {
-        const std::string user = logins->UserOn(frame.connection);
-        const auto role = logins->roles.Find(user);
-        return role ? logins->guildClash.Rob(*role, user, frame.body) : std::vector<Reply>{};
-    });
+    SetHandler(0x4D8, AnswerRole(logins, logins->guildClash, &GuildClashDesk::Carts));
+    SetHandler(0x4E0, AnswerRole(logins, logins->guildClash, &GuildClashDesk::CartsPanel));
+    SetHandler(0x4DF, AnswerRole(logins, logins->guildClash, &GuildClashDesk::CartsPanel));
+    SetHandler(0x4DA, AnswerRole(logins, logins->guildClash, &GuildClashDesk::CartEnter));
+    SetHandler(0x4E8, AnswerRole(logins, logins->guildClash, &GuildClashDesk::Reports));
+    SetHandler(0x4EA, AnswerRole(logins, logins->guildClash, &GuildClashDesk::Quest));
+    SetHandler(0x4E1, AnswerRole(logins, logins->guildClash, &GuildClashDesk::Rob));
     // A granted raid attack is answered with the raid's battle (type 20).
     SetHandler(0x4C3, [logins](const ClientFrame& frame) {
         const std::string user = logins->UserOn(frame.connection);
@@ -1182,10 +1138,7 @@ GameServer::GameServer()
     });
     SetHandler(0x602, Answer(logins, logins->guilds, &GuildBook::Ranking));
     SetHandler(0x48F, Answer(logins, logins->guilds, &GuildBook::Members));
-    SetHandler(0x28, [logins](const ClientFrame& frame) {
-        const auto role = logins->roles.Find(logins->UserOn(frame.connection));
-        return role ? logins->ranks.OtherInfo(*role, frame.body) : std::vector<Reply>{};
-    });
+    SetHandler(0x28, AnswerRole(logins, logins->ranks, &RankDesk::OtherInfo));
     // A hero-fight replay: the seed and the legion words (legion id from bit 8, optional
     // data id in the low byte) of the demo battle data's legions 1 and 2.
     SetHandler(0x1027, [](const ClientFrame& frame) {
