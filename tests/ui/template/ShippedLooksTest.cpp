@@ -1,6 +1,7 @@
 // Looks the shipped windows must keep: a screen of its own stands on an opaque background
-// as large as the screen, so nothing behind it shows through; and the frames code names a
-// picture for are shipped seen, faint enough to leave the portrait under them visible.
+// as large as the screen, so nothing behind it shows through; a dialog over such a screen
+// is opaque; and the frames code names a picture for are shipped seen, faint enough to
+// leave the portrait under them visible.
 
 #include "TemplateTestSupport.h"
 
@@ -24,8 +25,9 @@ using ShippedLooksTest = SceneTest;
 
 TEST_F(ShippedLooksTest, ScreensStandOnAnOpaqueScreenSizedBackground) {
     const std::pair<const char*, const char*> screens[] = {
-        {"DungeonLevel", "Bg"},
-        {"NationWarEntry", "screenBg"},
+        {"DungeonLevel", "Bg"},      {"NationWarEntry", "screenBg"}, {"DungeonChapter", "screenBg"},
+        {"Trial", "screenBg"},       {"Tower", "screenBg"},          {"GlobalPVPView", "screenBg"},
+        {"ContestView", "screenBg"}, {"NobilityCity", "screenBg"},   {"GlobalPVPExEntry", "screenBg"},
     };
     for (const auto& [window, path] : screens) {
         Engine::GameObject* built = BuildShipped(window);
@@ -46,6 +48,27 @@ TEST_F(ShippedLooksTest, ScreensStandOnAnOpaqueScreenSizedBackground) {
                 EXPECT_GE(widget->depth(), background->depth())
                     << window << ": " << widget->GetGameObject()->Name();
             }
+        }
+        Engine::Object::DestroyImmediate(built);
+    }
+}
+
+// Dialogs opened over a screen of their own hide the part of it they cover: the campaign
+// map's level cells must not show through the level, sweep and gift dialogs.
+TEST_F(ShippedLooksTest, DialogsOverAScreenHideWhatTheyCover) {
+    const std::pair<const char*, const char*> dialogs[] = {
+        {"DungeonInfo", "Bg"},
+        {"DungeonWipe", "backImage"},
+        {"DungeonComWipe", "backImage"},
+        {"DungeonReward", "Bg"},
+    };
+    for (const auto& [window, path] : dialogs) {
+        Engine::GameObject* built = BuildShipped(window);
+        if (!built) continue;
+        const auto* background = built->GetComponentAt<Engine::UISprite>(path);
+        EXPECT_NE(background, nullptr) << window << "/" << path;
+        if (background) {
+            EXPECT_EQ(background->color.a, 1.f) << window << ": what lies behind shows through";
         }
         Engine::Object::DestroyImmediate(built);
     }
