@@ -3,28 +3,14 @@
 // a popup closed over one of them brings neither back, and leaving returns to where the
 // player came from.
 
-#include "UiTestFixture.h"
-
-#include <fstream>
-#include <iterator>
+#include "DemoMenuFixture.h"
 
 namespace Vek::Module::UI::Testing {
 namespace {
 
-constexpr int kDemoHud = 4, kDemoHomeCity = 15, kDemoWarEntry = 174, kDemoWorldMap = 130;
+constexpr int kDemoWarEntry = 174, kDemoWorldMap = 130;
 
-class DemoWarScreens : public UiFixture {
-protected:
-    std::string MenuCsv() const override {
-        std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/config/menu.csv");
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
-    // Opens the window and serves the frames that the windows it replaces take to close.
-    void Enter(int id) {
-        OpenNow(id);
-        Frame(3);
-    }
-};
+class DemoWarScreens : public DemoMenuFixture {};
 
 struct WarScreenCase {
     int screen;
