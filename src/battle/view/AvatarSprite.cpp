@@ -27,7 +27,7 @@ AvatarSprite* AvatarSprite::MakeFigure(Engine::GameObject& object, int sortingOr
     Engine::GameObject* sprite = Engine::GameObject::Create("sprite", &object);
     auto* renderer = sprite->AddComponent<Engine::SpriteRenderer>();
     renderer->sortingOrder = sortingOrder;
-    renderer->material(std::make_shared<Engine::Material>("Battle/Avatar"));
+    renderer->material(std::make_shared<Engine::Material>(kShader));
     sprite->AddComponent<SpriteAnimation>();
     auto* figure = object.AddComponent<AvatarSprite>();
     figure->body = sprite;
@@ -271,7 +271,7 @@ void AvatarSprite::PlayDamage(float duration, float max, float cycles, float hol
     const float span = Duration - holdTime * d;
     // A flash not longer than its hold steps peaks at once instead of dividing by nothing.
     deltaX = span > 0.0f ? d * std::numbers::pi_v<float> / span : std::numbers::pi_v<float> / 2.0f;
-    if (!renderer->material()) renderer->material(std::make_shared<Engine::Material>("Battle/Avatar"));
+    if (!renderer->material()) renderer->material(std::make_shared<Engine::Material>(kShader));
     isPlayDamage = true;
 }
 

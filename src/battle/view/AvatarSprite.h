@@ -32,6 +32,8 @@ enum class FadeState { FadeOut = 0, FadeIn = 1, None = 2 };
 class AvatarSprite : public Engine::CloneableComponent<AvatarSprite> {
 public:
     static constexpr float ENLARGE_SCALE = 1.4f;
+    // The shader figures draw with; a hit brightens the picture through it.
+    static constexpr const char* kShader = "Battle/Avatar";
     std::string_view TypeName() const override { return "AvatarSprite"; }
     void RemapReferences(const Engine::CloneMap& map) override;
 

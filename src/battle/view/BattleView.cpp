@@ -79,7 +79,7 @@ std::shared_ptr<AvatarData> SoldierAvatar(const SoldierData& soldier, int side) 
 BattleView* BattleView::Install(BattleWorld& world, Engine::AssetPtr map) {
     // The brightening of a hit: the sprite's colour times "_Double".
     Engine::Shader::Register(
-        "Battle/Avatar", [](Engine::Color texel, Engine::Vector2, const Engine::Material& material) {
+        AvatarSprite::kShader, [](Engine::Color texel, Engine::Vector2, const Engine::Material& material) {
             const float gain = material.GetFloat("_Double", 1.0f);
             return Engine::Color{std::min(1.0f, texel.r * gain), std::min(1.0f, texel.g * gain),
                                  std::min(1.0f, texel.b * gain), texel.a};

@@ -1,5 +1,6 @@
 #include "nationwar/map/NationWarPlayer.h"
 
+#include "battle/view/AvatarSprite.h"
 #include "core/Debugger.h"
 #include "core/TimeManager.h"
 #include "engine/render/AtlasFile.h"
@@ -36,8 +37,6 @@ enum Sysmsg : int {
     kRushCd = 539
 };
 constexpr float kDegrees = 57.29578f, kFlagTilt = 30.f;
-// The shader the avatar pictures draw with (their hit flash brightens through it).
-constexpr const char* kAvatarShader = "Battle/Avatar";
 
 float Distance(Engine::Vector3 a, Engine::Vector3 b) {
     const Engine::Vector3 d = a - b;
@@ -53,7 +52,7 @@ const NationWarPorts& NationWarPlayer::Ports() const {
 }
 
 NationWarPlayer::NationWarPlayer()
-    : normalMaterial(std::make_shared<Engine::Material>(kAvatarShader)),
+    : normalMaterial(std::make_shared<Engine::Material>(Battle::AvatarSprite::kShader)),
       grayMaterial(std::make_shared<Engine::Material>(Widgets::ColorEffect::kGrayShader)) {}
 
 NationWarPlayer::~NationWarPlayer() { Unbind(); }
