@@ -72,7 +72,11 @@ function(vek_test name)
     message(STATUS "${target_name}: no sources yet, skipped")
     return()
   endif()
-  add_executable(${target_name} ${sources})
+  # One list of the leaks the checker is to pass over, for every test program; kept out of
+  # the batches so that no test file's names meet it.
+  set(leak_suppressions ${VEK_ROOT}/tests/LeakSuppressions.cpp)
+  set_source_files_properties(${leak_suppressions} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  add_executable(${target_name} ${sources} ${leak_suppressions})
   vek_apply_options(${target_name})
   if(VEK_UNITY_TESTS)
     # Most of a test file's compile time is the test framework's and the tree's headers:

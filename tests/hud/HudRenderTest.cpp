@@ -74,8 +74,3 @@ TEST_F(HudRenderTest, TheMainHudDrawsThePlayersMoneyAndLevel) {
 
 } // namespace
 } // namespace Vek::Module::MainUI::Testing
-
-// Fontconfig keeps its font caches until the process ends; under the leak checker they
-// are not this program's leaks.
-extern "C" const char* __lsan_default_suppressions();
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

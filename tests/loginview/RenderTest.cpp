@@ -1,5 +1,4 @@
 #include "LoginViewFixture.h"
-#include "tests/engine/render/FontCacheLeaks.h"
 
 #include "engine/render/UIRenderer.h"
 #include "engine/ui/Texture2D.h"

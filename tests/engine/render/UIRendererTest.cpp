@@ -1,4 +1,3 @@
-#include "FontCacheLeaks.h"
 #include "WindowStackFixture.h"
 
 #include "engine/render/UIRenderer.h"

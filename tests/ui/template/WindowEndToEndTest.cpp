@@ -2,8 +2,6 @@
 // the template from the asset manager, the window manager opens it under the UI root,
 // and the renderer draws what the template authored.
 
-#include "tests/engine/render/FontCacheLeaks.h"
-
 #include "TemplateTestSupport.h"
 
 #include "data/AssetManager.h"

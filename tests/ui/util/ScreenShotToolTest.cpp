@@ -1,4 +1,3 @@
-#include "tests/engine/render/FontCacheLeaks.h"
 #include "tests/engine/render/WindowStackFixture.h"
 
 #include "engine/render/UIRenderer.h"

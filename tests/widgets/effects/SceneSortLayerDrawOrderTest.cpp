@@ -4,7 +4,6 @@
 #include "engine/render/UIRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/SpriteRenderer.h"
-#include "tests/engine/render/FontCacheLeaks.h"
 #include "tests/engine/render/WindowStackFixture.h"
 #include "widgets/effects/SceneSortLayer.h"
 

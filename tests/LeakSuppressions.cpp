@@ -1,0 +1,10 @@
+// Linked into every test program. Pango and fontconfig keep their font caches (matched
+// patterns, font sets) for the life of the process and never free them: the leak checker
+// is told that those are not the program's leaks; in a program that draws no text the list
+// matches nothing.
+
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libpango-1.0.so\nleak:libpangoft2-1.0.so\nleak:libpangocairo-1.0."
+           "so\n";
+}
