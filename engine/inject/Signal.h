@@ -7,6 +7,7 @@
 #include "engine/inject/Injector.h"
 #include "engine/inject/Lifetime.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <deque>
@@ -65,16 +66,11 @@ public:
 
     Signal() = default;
     // A copy has the original's listeners, as a copy of its list would.
-    Signal(const Signal& other)
-        : SignalBase(other),
-          entries_(other.entries_ ? std::make_unique<std::deque<Entry>>(*other.entries_) : nullptr),
-          nextId_(other.nextId_),
-          garbage_(other.garbage_) {}
+    Signal(const Signal& other) : SignalBase(other), list_(CopyOf(other.list_)), nextId_(other.nextId_) {}
     Signal& operator=(const Signal& other) {
         if (this != &other) {
-            entries_ = other.entries_ ? std::make_unique<std::deque<Entry>>(*other.entries_) : nullptr;
+            list_ = CopyOf(other.list_);
             nextId_ = other.nextId_;
-            garbage_ = other.garbage_;
         }
         return *this;
     }
@@ -87,20 +83,21 @@ public:
     ListenerId AddOnce(Listener listener) { return Add(std::move(listener), true); }
 
     void RemoveListener(ListenerId id) override {
-        if (!entries_) return;
-        for (Entry& entry : *entries_) {
-            if (entry.id == id && !entry.removed) {
-                entry.removed = true;
-                garbage_ = true;
-            }
-        }
+        if (!list_) return;
+        std::deque<Entry>& entries = list_->entries;
+        // Ids are handed out rising and entries keep their order: the list is sorted by id.
+        const auto at =
+            std::lower_bound(entries.begin(), entries.end(), id,
+                             [](const Entry& entry, ListenerId wanted) { return entry.id < wanted; });
+        if (at == entries.end() || at->id != id || at->removed) return;
+        Retire(*at);
         Collect();
     }
 
     void RemoveAllListeners() override {
-        if (!entries_) return;
-        for (Entry& entry : *entries_) entry.removed = true;
-        garbage_ = !entries_->empty();
+        if (!list_) return;
+        for (Entry& entry : list_->entries)
+            if (!entry.removed) Retire(entry);
         Collect();
     }
 
@@ -121,28 +118,20 @@ public:
     // and log around each call) without knowing the listeners.
     template <class Invoke>
     void DispatchThrough(Invoke&& invoke, Args... args) {
-        if (!entries_) return;
+        if (!list_) return;
         DispatchScope scope(*this);
         // Entries live in a deque: adding during dispatch never moves the one being called.
-        std::deque<Entry>& entries = *entries_;
+        std::deque<Entry>& entries = list_->entries;
         const std::size_t count = entries.size();
         for (std::size_t i = 0; i < count; ++i) {
             Entry& entry = entries[i];
             if (entry.removed) continue;
-            if (entry.once) {
-                entry.removed = true;
-                garbage_ = true;
-            }
+            if (entry.once) Retire(entry);
             invoke([&entry, &args...] { entry.listener(args...); });
         }
     }
 
-    std::size_t ListenerCount() const {
-        std::size_t live = 0;
-        if (entries_)
-            for (const Entry& entry : *entries_) live += entry.removed ? 0 : 1;
-        return live;
-    }
+    std::size_t ListenerCount() const { return list_ ? list_->entries.size() - list_->removed : 0; }
 
 private:
     struct Entry {
@@ -151,35 +140,70 @@ private:
         bool once;
         bool removed;
     };
+    // A removed entry stays in place, flagged, until removed ones make up half the list:
+    // a removal finds its entry by id and flags it, and the list is closed up once for
+    // many removals instead of once for each.
+    struct ListenerList {
+        std::deque<Entry> entries;
+        std::size_t removed = 0;
+        int dispatching = 0;
+        // Removed during a dispatch: their listeners are destroyed once no dispatch runs,
+        // since one of them may be the listener being called.
+        bool releasePending = false;
+    };
     struct DispatchScope {
-        explicit DispatchScope(Signal& s) : signal(s) { ++signal.dispatching_; }
+        explicit DispatchScope(Signal& s) : signal(s), list(*s.list_) { ++list.dispatching; }
         ~DispatchScope() {
-            --signal.dispatching_;
+            --list.dispatching;
             signal.Collect();
         }
         Signal& signal;
+        ListenerList& list;
     };
+
+    static std::unique_ptr<ListenerList> CopyOf(const std::unique_ptr<ListenerList>& list) {
+        if (!list) return nullptr;
+        auto copy = std::make_unique<ListenerList>();
+        for (const Entry& entry : list->entries)
+            if (!entry.removed) copy->entries.push_back(entry);
+        return copy;
+    }
 
     ListenerId Add(Listener listener, bool once) {
         const ListenerId id = nextId_++;
-        if (!entries_) entries_ = std::make_unique<std::deque<Entry>>();
-        entries_->push_back(Entry{id, std::move(listener), once, false});
+        if (!list_) list_ = std::make_unique<ListenerList>();
+        list_->entries.push_back(Entry{id, std::move(listener), once, false});
         return id;
     }
 
-    // Removed entries are dropped only when no dispatch is walking the list.
+    // What the listener holds goes when it is removed, as if its entry were erased then.
+    void Retire(Entry& entry) {
+        entry.removed = true;
+        ++list_->removed;
+        if (list_->dispatching > 0)
+            list_->releasePending = true;
+        else
+            entry.listener = nullptr;
+    }
+
+    // Nothing moves while a dispatch walks the list.
     void Collect() {
-        if (dispatching_ > 0 || !garbage_ || !entries_) return;
-        std::erase_if(*entries_, [](const Entry& entry) { return entry.removed; });
-        garbage_ = false;
+        if (!list_ || list_->dispatching > 0) return;
+        ListenerList& list = *list_;
+        if (list.releasePending) {
+            for (Entry& entry : list.entries)
+                if (entry.removed) entry.listener = nullptr;
+            list.releasePending = false;
+        }
+        if (list.removed * 2 < list.entries.size()) return;
+        std::erase_if(list.entries, [](const Entry& entry) { return entry.removed; });
+        list.removed = 0;
     }
 
     // Made on the first listener: most signals of short-lived objects (a buff's, say) never
     // get one, and an empty deque already allocates.
-    std::unique_ptr<std::deque<Entry>> entries_;
+    std::unique_ptr<ListenerList> list_;
     ListenerId nextId_ = 1;
-    int dispatching_ = 0;
-    bool garbage_ = false;
 };
 
 } // namespace Vek::Engine

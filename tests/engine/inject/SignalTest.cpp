@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -88,6 +89,88 @@ TEST(SignalTest, ListenersChangingTheListDuringDispatch) {
         signal.Dispatch();
         EXPECT_EQ(calls, c.secondDispatch) << c.what;
     }
+}
+
+// Removals in many orders, with listeners added between them and removals of ids already
+// gone or never handed out: after each step every listener left is called once, in the
+// order it was added, and the count agrees.
+TEST(SignalTest, RemovingListenersInAnyOrderKeepsTheRestInTheirOrder) {
+    struct Case {
+        const char* what;
+        std::vector<int> removals; // indexes into the listeners added so far; -1 adds one more
+    };
+    const std::vector<Case> cases = {
+        {"oldest first", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {"newest first", {11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
+        {"scattered, some twice", {7, 0, 11, 3, 3, 9, 1, 7, 5, 10, 2, 4, 6, 8}},
+        {"adding between removals", {2, -1, 4, -1, -1, 12, 0, 13, 6, -1, 1, 3, 5, 15, 14, 7}},
+        {"most removed, then more added", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1, -1, 12, 10, -1, 11, 13}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Signal<> signal;
+        std::vector<int> calls;
+        std::vector<ListenerId> ids;
+        std::vector<int> expected;
+        const auto addOne = [&] {
+            const int index = static_cast<int>(ids.size());
+            ids.push_back(signal.AddListener([&calls, index] { calls.push_back(index); }));
+            expected.push_back(index);
+        };
+        for (int i = 0; i < 12; ++i) addOne();
+        for (int removal : c.removals) {
+            if (removal < 0) {
+                addOne();
+            } else {
+                signal.RemoveListener(ids[static_cast<std::size_t>(removal)]);
+                std::erase(expected, removal);
+            }
+            calls.clear();
+            signal.Dispatch();
+            ASSERT_EQ(calls, expected) << "after step " << removal;
+            ASSERT_EQ(signal.ListenerCount(), expected.size());
+        }
+        signal.RemoveListener(ids.back() + 1); // never handed out
+        signal.RemoveListener(0);
+        calls.clear();
+        signal.Dispatch();
+        EXPECT_EQ(calls, expected);
+    }
+}
+
+// What a listener holds goes when it is removed; removed during a dispatch (by itself, say),
+// it goes once the outermost dispatch has returned, never while it may still be running.
+TEST(SignalTest, ARemovedListenerIsReleasedAtItsRemovalOrAfterTheDispatch) {
+    Signal<int> signal;
+    auto heldByFirst = std::make_shared<int>(1);
+    auto heldBySecond = std::make_shared<int>(2);
+    auto heldByThird = std::make_shared<int>(3);
+    const std::weak_ptr<int> first = heldByFirst, second = heldBySecond, third = heldByThird;
+    std::vector<std::string> seen;
+    ListenerId firstId = 0, secondId = 0;
+    firstId = signal.AddListener([&, held = std::move(heldByFirst)](int depth) {
+        seen.push_back("first " + std::to_string(*held));
+        if (depth == 0) {
+            signal.Dispatch(1);
+            signal.RemoveListener(firstId);
+            signal.RemoveListener(secondId);
+            seen.push_back(first.expired() || second.expired() ? "released early" : "still held");
+        }
+    });
+    secondId = signal.AddListener(
+        [&, held = std::move(heldBySecond)](int) { seen.push_back("second " + std::to_string(*held)); });
+    const ListenerId thirdId = signal.AddListener([held = std::move(heldByThird)](int) {});
+
+    signal.Dispatch(0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first 1", "first 1", "second 2", "still held"}))
+        << "the nested dispatch reaches both; the outer one no longer reaches the second";
+    EXPECT_TRUE(first.expired());
+    EXPECT_TRUE(second.expired());
+
+    EXPECT_FALSE(third.expired());
+    signal.RemoveListener(thirdId);
+    EXPECT_TRUE(third.expired()) << "removed outside a dispatch: released at once";
+    EXPECT_EQ(signal.ListenerCount(), 0u);
 }
 
 TEST(SignalTest, NestedDispatchReachesEveryListenerOnceEach) {
