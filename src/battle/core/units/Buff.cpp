@@ -104,7 +104,9 @@ void Buff::BuffAdd(BuffContainer& by) {
     target = by.unitAI;
     cd = GetBuffDuration(Duration());
     MakeHitVO(*target, param.minfo);
-    Subscribe(*target);
+    OccasionSet heard;
+    heard.Add(effects);
+    Subscribe(*target, heard);
     hitVO.caster = param.caster != nullptr ? param.caster->Root() : nullptr;
     hitVO.mainTarget = target;
     hitVO.hitBuff = this;

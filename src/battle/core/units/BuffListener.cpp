@@ -63,109 +63,136 @@ void BuffListener::CountOn(UnitAI* unit, TriggerTypeBattle type) {
     if (unit != nullptr && unit->buffContainer != nullptr) unit->buffContainer->trigger_buffs_add(type);
 }
 
-void BuffListener::Subscribe(UnitAI& unit) {
-    // About one entry per event below: the list is made once instead of doubling its way up.
-    constexpr std::size_t kEventsHeard = 40;
-    subscriptions_.reserve(subscriptions_.size() + kEventsHeard);
+void BuffListener::Subscribe(UnitAI& unit, const OccasionSet& heard) {
+    // At most one entry per occasion heard, and the five handlers below that are always
+    // on: the list is made once instead of doubling its way up.
+    constexpr int kAlwaysOn = 5;
+    subscriptions_.reserve(subscriptions_.size() + static_cast<std::size_t>(kAlwaysOn + heard.Count()));
     const auto own = [this](EffectOccasion occasion) { return PlayOwn(occasion); };
     const auto borrowed = [this](EffectOccasion occasion, const HitVO* hit) {
         return PlayBorrowed(occasion, hit);
     };
+    using enum EffectOccasion;
+    // Always on, whatever the records: an attack, a parry and a dodge count towards the
+    // trigger limits of the buffs on the unit named, and a death tells the allies.
     Listen(unit.OnAttack, [this, own](UnitAI* attacker) {
         CountOn(attacker, TriggerTypeBattle::Attack);
-        own(EffectOccasion::AfterAttack);
+        own(AfterAttack);
     });
-    ListenDropping(unit.BeforeDamage, [](BuffListener& self, HitVO* hit) {
-        return self.PlayBorrowed(EffectOccasion::BeforeDamage, hit);
-    });
-    Listen(unit.BeforeStrike, [borrowed](HitVO* hit) { borrowed(EffectOccasion::BeforeStrike, hit); });
-    Listen(unit.BeforeCalcDamage,
-           [borrowed](HitVO* hit) { borrowed(EffectOccasion::BeforeCalcDamage, hit); });
-    Listen(unit.IgnoreProperty, [borrowed](HitVO* hit) { borrowed(EffectOccasion::IgnoreProperty, hit); });
-    ListenDropping(unit.OnDamage, [](BuffListener& self, const HitVO* hit) {
-        return self.PlayBorrowed(EffectOccasion::Damage, hit);
-    });
-    Listen(unit.AfterDamage, [borrowed](const HitVO* hit) { borrowed(EffectOccasion::AfterDamage, hit); });
     Listen(unit.OnDie, [own](UnitAI* dying) {
         for (UnitAI* ally : std::vector<UnitAI*>(dying->alliances))
             if (ally != nullptr && ally != dying && ally->IsAlive()) ally->HandleOnAllianceDead(dying);
-        own(EffectOccasion::Die);
+        own(Die);
     });
-    Listen(unit.OnAllianceDie, [own](UnitAI*) { own(EffectOccasion::AllianceDead); });
-    Listen(unit.AfterDie, [own](UnitAI*) { own(EffectOccasion::AfterHeroDie); });
-    Listen(unit.OnFirstSkillComplete, [own](UnitAI*) { own(EffectOccasion::SkillCastFirst); });
-    ListenDropping(unit.OnBattleReady,
-                   [](BuffListener& self, int) { return self.PlayOwn(EffectOccasion::BeforeBattle); });
-    Listen(unit.OnBattleStart, [own](int wave) {
-        if (wave == 0) own(EffectOccasion::FirstBattleStart);
-        own(EffectOccasion::EachBattleStart);
+    Listen(unit.AfterParryVictim, [this, borrowed](HitVO* hit) {
+        borrowed(AfterParryVictim, hit);
+        CountOn(hit->mainTarget, TriggerTypeBattle::Parry);
     });
-    Listen(unit.OnBattleEnd, [own](bool won) {
-        own(won ? EffectOccasion::BattleWin : EffectOccasion::BattleFail);
-        own(EffectOccasion::BattleEnd);
+    Listen(unit.AfterDodgeVictim, [this, borrowed](HitVO* hit) {
+        borrowed(AfterDodgeVicitm, hit);
+        CountOn(hit->mainTarget, TriggerTypeBattle::Dodge);
     });
-    Listen(unit.OnHeroEnter, [own] { own(EffectOccasion::HeroEnter); });
-    ListenDropping(unit.OnEachBattleFirstAttack,
-                   [](BuffListener& self) { return self.PlayOwn(EffectOccasion::EachBattleFirstAttack); });
-    if (HeroAI* hero = unit.AsHero()) {
+    // The hit record keeps the first change of HP after the laying even without a record of
+    // the occasion, and any record playing on that hit (this carrier's or one hearing its
+    // laying) may read it.
+    ListenDropping(unit.OnHpChange, [](BuffListener& self, double change) {
+        self.hitVO.deltaHp = change;
+        return self.PlayOwn(HpChange);
+    });
+
+    if (heard.Has(BeforeDamage))
+        ListenDropping(unit.BeforeDamage,
+                       [](BuffListener& self, HitVO* hit) { return self.PlayBorrowed(BeforeDamage, hit); });
+    if (heard.Has(BeforeStrike))
+        Listen(unit.BeforeStrike, [borrowed](HitVO* hit) { borrowed(BeforeStrike, hit); });
+    if (heard.Has(BeforeCalcDamage))
+        Listen(unit.BeforeCalcDamage, [borrowed](HitVO* hit) { borrowed(BeforeCalcDamage, hit); });
+    if (heard.Has(IgnoreProperty))
+        Listen(unit.IgnoreProperty, [borrowed](HitVO* hit) { borrowed(IgnoreProperty, hit); });
+    if (heard.Has(Damage))
+        ListenDropping(unit.OnDamage,
+                       [](BuffListener& self, const HitVO* hit) { return self.PlayBorrowed(Damage, hit); });
+    if (heard.Has(AfterDamage))
+        Listen(unit.AfterDamage, [borrowed](const HitVO* hit) { borrowed(AfterDamage, hit); });
+    if (heard.Has(AllianceDead)) Listen(unit.OnAllianceDie, [own](UnitAI*) { own(AllianceDead); });
+    if (heard.Has(AfterHeroDie)) Listen(unit.AfterDie, [own](UnitAI*) { own(AfterHeroDie); });
+    if (heard.Has(SkillCastFirst)) Listen(unit.OnFirstSkillComplete, [own](UnitAI*) { own(SkillCastFirst); });
+    if (heard.Has(BeforeBattle))
+        ListenDropping(unit.OnBattleReady,
+                       [](BuffListener& self, int) { return self.PlayOwn(BeforeBattle); });
+    if (heard.HasAny(FirstBattleStart, EachBattleStart))
+        Listen(unit.OnBattleStart, [own](int wave) {
+            if (wave == 0) own(FirstBattleStart);
+            own(EachBattleStart);
+        });
+    if (heard.HasAny(BattleWin, BattleFail, BattleEnd))
+        Listen(unit.OnBattleEnd, [own](bool won) {
+            own(won ? BattleWin : BattleFail);
+            own(BattleEnd);
+        });
+    if (heard.Has(HeroEnter)) Listen(unit.OnHeroEnter, [own] { own(HeroEnter); });
+    if (heard.Has(EachBattleFirstAttack))
+        ListenDropping(unit.OnEachBattleFirstAttack,
+                       [](BuffListener& self) { return self.PlayOwn(EachBattleFirstAttack); });
+    HeroAI* hero = unit.AsHero();
+    if (hero != nullptr && heard.Has(MpFilled)) {
         const auto slot = static_cast<std::uint32_t>(subscriptions_.size());
         subscriptions_.push_back({&hero->OnMpFilled, 0});
         subscriptions_[slot].id = hero->OnMpFilled.AddListener([this, slot](HeroAI*) {
             // At most once per carrier: the handler leaves before it plays.
             if (slot >= subscriptions_.size() || subscriptions_[slot].signal == nullptr) return;
             LeaveSlot(slot);
-            PlayOwn(EffectOccasion::MpFilled);
+            PlayOwn(MpFilled);
         });
     }
-    Listen(unit.AfterMasterSkill, [this, own](int index) {
-        hitVO.masterindex = index;
-        if (index >= 0 && index <= 3)
-            own(static_cast<EffectOccasion>(static_cast<int>(EffectOccasion::AfterMasterSkill_1) + index));
-    });
-    ListenDropping(unit.AfterCriticalCaster, [](BuffListener& self, HitVO* hit) {
-        return self.PlayBorrowed(EffectOccasion::AfterCriticalCaster, hit);
-    });
-    ListenDropping(unit.AfterCriticalVictim, [](BuffListener& self, HitVO* hit) {
-        return self.PlayBorrowed(EffectOccasion::AfterCriticalVictim, hit);
-    });
-    ListenDropping(unit.AfterParryCaster, [](BuffListener& self, HitVO* hit) {
-        return self.PlayBorrowed(EffectOccasion::AfterParryCaster, hit);
-    });
-    Listen(unit.AfterParryVictim, [this, borrowed](HitVO* hit) {
-        borrowed(EffectOccasion::AfterParryVictim, hit);
-        CountOn(hit->mainTarget, TriggerTypeBattle::Parry);
-    });
-    ListenDropping(unit.AfterDodgeCaster, [](BuffListener& self, HitVO* hit) {
-        return self.PlayBorrowed(EffectOccasion::AfterDodgeCaster, hit);
-    });
-    Listen(unit.AfterDodgeVictim, [this, borrowed](HitVO* hit) {
-        borrowed(EffectOccasion::AfterDodgeVicitm, hit);
-        CountOn(hit->mainTarget, TriggerTypeBattle::Dodge);
-    });
-    ListenDropping(unit.OnKillEnemey,
-                   [](BuffListener& self, UnitAI*) { return self.PlayOwn(EffectOccasion::Kill); });
-    ListenDropping(unit.Attacked,
-                   [](BuffListener& self, UnitAI*) { return self.PlayOwn(EffectOccasion::Attacked); });
-    Listen(unit.OnBuffApply, [borrowed](HitVO* hit) { borrowed(EffectOccasion::UnitAddBuff, hit); });
-    Listen(unit.OnBuffRemove, [borrowed](HitVO* hit) { borrowed(EffectOccasion::UnitRemoveBuff, hit); });
-    Listen(unit.OnActivate, [borrowed](HitVO* hit) { borrowed(EffectOccasion::Arouse, hit); });
-    ListenDropping(unit.SkillPre,
-                   [](BuffListener& self, UnitAI*) { return self.PlayOwn(EffectOccasion::targetSkillPre); });
-    ListenDropping(unit.SkillHold,
-                   [](BuffListener& self, UnitAI*) { return self.PlayOwn(EffectOccasion::targetSkillHold); });
-    ListenDropping(unit.SkillPost,
-                   [](BuffListener& self, UnitAI*) { return self.PlayOwn(EffectOccasion::targetSkillPost); });
-    ListenDropping(unit.OriginSkillPost, [](BuffListener& self, UnitAI*) {
-        return self.PlayOwn(EffectOccasion::targetOriginSkillPost);
-    });
-    ListenDropping(unit.SkillComplete, [](BuffListener& self, UnitAI*) {
-        return self.PlayOwn(EffectOccasion::targetSkillComplete);
-    });
-    ListenDropping(unit.OnHpChange, [](BuffListener& self, double change) {
-        self.hitVO.deltaHp = change;
-        return self.PlayOwn(EffectOccasion::HpChange);
-    });
-    Listen(unit.OnPurgeOtherShield, [own] { own(EffectOccasion::PurgeOtherShield); });
+    // The index is kept on the hit record only for these records: nothing else reads it.
+    if (heard.HasAny(AfterMasterSkill_1, AfterMasterSkill_2, AfterMasterSkill_3, AfterMasterSkill_4))
+        Listen(unit.AfterMasterSkill, [this, own](int index) {
+            hitVO.masterindex = index;
+            if (index >= 0 && index <= 3)
+                own(static_cast<EffectOccasion>(static_cast<int>(AfterMasterSkill_1) + index));
+        });
+    if (heard.Has(AfterCriticalCaster))
+        ListenDropping(unit.AfterCriticalCaster, [](BuffListener& self, HitVO* hit) {
+            return self.PlayBorrowed(AfterCriticalCaster, hit);
+        });
+    if (heard.Has(AfterCriticalVictim))
+        ListenDropping(unit.AfterCriticalVictim, [](BuffListener& self, HitVO* hit) {
+            return self.PlayBorrowed(AfterCriticalVictim, hit);
+        });
+    if (heard.Has(AfterParryCaster))
+        ListenDropping(unit.AfterParryCaster, [](BuffListener& self, HitVO* hit) {
+            return self.PlayBorrowed(AfterParryCaster, hit);
+        });
+    if (heard.Has(AfterDodgeCaster))
+        ListenDropping(unit.AfterDodgeCaster, [](BuffListener& self, HitVO* hit) {
+            return self.PlayBorrowed(AfterDodgeCaster, hit);
+        });
+    if (heard.Has(Kill))
+        ListenDropping(unit.OnKillEnemey, [](BuffListener& self, UnitAI*) { return self.PlayOwn(Kill); });
+    if (heard.Has(Attacked))
+        ListenDropping(unit.Attacked, [](BuffListener& self, UnitAI*) { return self.PlayOwn(Attacked); });
+    if (heard.Has(UnitAddBuff))
+        Listen(unit.OnBuffApply, [borrowed](HitVO* hit) { borrowed(UnitAddBuff, hit); });
+    if (heard.Has(UnitRemoveBuff))
+        Listen(unit.OnBuffRemove, [borrowed](HitVO* hit) { borrowed(UnitRemoveBuff, hit); });
+    if (heard.Has(Arouse)) Listen(unit.OnActivate, [borrowed](HitVO* hit) { borrowed(Arouse, hit); });
+    if (heard.Has(targetSkillPre))
+        ListenDropping(unit.SkillPre,
+                       [](BuffListener& self, UnitAI*) { return self.PlayOwn(targetSkillPre); });
+    if (heard.Has(targetSkillHold))
+        ListenDropping(unit.SkillHold,
+                       [](BuffListener& self, UnitAI*) { return self.PlayOwn(targetSkillHold); });
+    if (heard.Has(targetSkillPost))
+        ListenDropping(unit.SkillPost,
+                       [](BuffListener& self, UnitAI*) { return self.PlayOwn(targetSkillPost); });
+    if (heard.Has(targetOriginSkillPost))
+        ListenDropping(unit.OriginSkillPost,
+                       [](BuffListener& self, UnitAI*) { return self.PlayOwn(targetOriginSkillPost); });
+    if (heard.Has(targetSkillComplete))
+        ListenDropping(unit.SkillComplete,
+                       [](BuffListener& self, UnitAI*) { return self.PlayOwn(targetSkillComplete); });
+    if (heard.Has(PurgeOtherShield)) Listen(unit.OnPurgeOtherShield, [own] { own(PurgeOtherShield); });
 }
 
 void BuffListener::Unsubscribe() {

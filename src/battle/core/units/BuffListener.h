@@ -1,11 +1,13 @@
 #pragma once
 // What buffs and buff stacks share: the records they play, their own hit record, and
-// one handler on each of their unit's battle events. Each handler plays the records of
-// its occasion; the handlers marked "drop" in the table remove themselves for good when
-// the dispatcher answers that no record of their occasion exists. A carrier removes
-// exactly its own handlers, by their ids.
+// one handler on each of their unit's battle events that can play one of those records
+// (and on the few events whose handlers do more than play). Each handler plays the
+// records of its occasion; the dropping ones remove themselves for good when the
+// dispatcher answers that no record of their occasion exists. A carrier removes exactly
+// its own handlers, by their ids.
 
 #include "battle/core/data/BattleEnums.h"
+#include "battle/core/units/OccasionSet.h"
 #include "battle/core/world/HitVO.h"
 #include "engine/inject/Signal.h"
 
@@ -41,7 +43,9 @@ public:
 protected:
     // A new own hit record for the unit, with the laying mark when there is one.
     void MakeHitVO(UnitAI& unit, MarkInfo* mark);
-    void Subscribe(UnitAI& unit);
+    // Hears the unit's events for the occasions `heard`: those of every record the carrier
+    // may come to play.
+    void Subscribe(UnitAI& unit, const OccasionSet& heard);
     void Unsubscribe();
     bool Play(EffectOccasion occasion, const std::vector<EffectData*>& records, HitVO& hit);
 

@@ -35,7 +35,11 @@ void BuffStack::BuffApply(BuffContainer& by) {
         container = &by;
         target = by.unitAI;
         MakeHitVO(*target, param.minfo);
-        Subscribe(*target);
+        // The records of later counts join as the stack grows: it hears for them from the start.
+        OccasionSet heard;
+        heard.Add(data->effects);
+        for (const EffectStack& entry : data->effectStack) heard.Add(entry.effects);
+        Subscribe(*target, heard);
         hitVO.caster = param.caster != nullptr ? param.caster->Root() : nullptr;
         hitVO.mainTarget = target;
         hitVO.carryStackBuff = this;
