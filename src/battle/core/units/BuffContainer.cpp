@@ -28,16 +28,16 @@ void BuffContainer::StartRoutine() {
     if (unitAI == nullptr) unitAI = GetGameObject()->GetComponent<UnitAI>();
 }
 
-std::vector<Buff*>& BuffContainer::GroupFor(int id) {
+BuffContainer::BuffGroup& BuffContainer::GroupFor(int id) {
     auto found = buffDict_.find(id);
     if (found != buffDict_.end()) return *found->second;
     groupOrder_.push_back(id);
     const auto at = std::upper_bound(buffIds.begin(), buffIds.end(), id);
-    std::vector<Buff*>& list = groupStore_.emplace_back();
-    buffDict_.emplace(id, &list);
-    groupLists_.insert(groupLists_.begin() + (at - buffIds.begin()), &list);
+    BuffGroup& group = groupStore_.emplace_back();
+    buffDict_.emplace(id, &group);
+    groupLists_.insert(groupLists_.begin() + (at - buffIds.begin()), &group);
     buffIds.insert(at, id);
-    return list;
+    return group;
 }
 
 bool BuffContainer::AddBuff(Buff* buff) {
@@ -55,7 +55,8 @@ bool BuffContainer::AddBuff(Buff* buff) {
         if (counted != triggerCountDict_.end() && counted->second >= record.maxTriggerCount) return false;
         if (counted == triggerCountDict_.end()) triggerCountDict_.emplace(group, 0);
     }
-    std::vector<Buff*>& list = GroupFor(group);
+    BuffGroup& entered = GroupFor(group);
+    std::vector<Buff*>& list = entered.buffs;
     switch (record.addWhenStackFull) {
         case BuffExclusion::DiscardFromHead: {
             list.push_back(buff);
@@ -71,7 +72,10 @@ bool BuffContainer::AddBuff(Buff* buff) {
             list.push_back(buff);
             break;
     }
-    if (buff->Timed()) ++timedBuffs_;
+    if (buff->Timed()) {
+        ++timedBuffs_;
+        ++entered.timed;
+    }
     if (buff->toRemove()) removalsPending_ = true;
     buff->BuffAdd(*this);
     if (record.maxTriggerCount > 0) ++triggerCountDict_[group];
@@ -94,26 +98,31 @@ void BuffContainer::RemoveBuff(Buff* buff) {
                                    ")");
         return;
     }
-    std::vector<Buff*>& list = *found->second;
+    BuffGroup& group = *found->second;
+    std::vector<Buff*>& list = group.buffs;
     auto at = std::find(list.begin(), list.end(), buff);
     if (at != list.end()) {
         list.erase(at);
-        if (buff->Timed()) --timedBuffs_;
+        if (buff->Timed()) {
+            --timedBuffs_;
+            --group.timed;
+        }
     }
     buff->removed = true;
     buff->BuffRemove();
     if (list.empty()) buff->LastRemove();
 }
 
-void BuffContainer::DoUpdate() {
-    // Most steps find every buff lasting for good and none flagged: the step would change
-    // nothing, and walking the groups would visit every buff. A flag raised during the walk
-    // asks for the next one.
-    if (timedBuffs_ == 0 && !removalsPending_) return;
+void BuffContainer::StepGroups() {
+    // A flag raised during the walk asks for the next one.
+    const bool flaggedBefore = removalsPending_;
     removalsPending_ = false;
     const std::size_t groups = buffIds.size();
     for (std::size_t i = 0; i < groups && i < buffIds.size(); ++i) {
-        std::vector<Buff*>& list = *groupLists_[i];
+        // A group without a duration changes only by its flagged buffs, and a flag raised
+        // before the walk or during it has raised the pending mark.
+        if (groupLists_[i]->timed == 0 && !flaggedBefore && !removalsPending_) continue;
+        std::vector<Buff*>& list = groupLists_[i]->buffs;
         for (std::size_t k = 0; k < list.size(); ++k) list[k]->Update();
         for (std::size_t k = 0; k < list.size();) {
             if (list[k]->toRemove())
@@ -146,7 +155,7 @@ void BuffContainer::PurgeBuffs(int buffUid, PurgeType purgeType) {
 void BuffContainer::PurgeBuff(int id, PurgeType purgeType) {
     auto found = buffDict_.find(id);
     if (found == buffDict_.end()) return;
-    for (Buff* buff : *found->second) {
+    for (Buff* buff : found->second->buffs) {
         const BuffData& record = RecordOf(*buff);
         if (record.dontRemove) continue;
         if (purgeType == PurgeType::All || record.purgeType == PurgeType::All ||
@@ -162,7 +171,7 @@ void BuffContainer::PurgeBuffPred(const std::function<bool(const Buff&)>& pred) 
 
 void BuffContainer::trigger_buffs_add(TriggerTypeBattle type) {
     for (std::size_t i = 0; i < buffIds.size(); ++i) {
-        std::vector<Buff*>& list = *groupLists_[i];
+        std::vector<Buff*>& list = groupLists_[i]->buffs;
         for (std::size_t k = 0; k < list.size(); ++k) list[k]->trigger_add(type);
     }
 }
@@ -259,7 +268,7 @@ std::string BuffContainer::ShowBuff() const {
 std::vector<Buff*> BuffContainer::buffs() const {
     std::vector<Buff*> all;
     for (int id : groupOrder_) {
-        const auto& list = *buffDict_.at(id);
+        const auto& list = buffDict_.at(id)->buffs;
         all.insert(all.end(), list.begin(), list.end());
     }
     return all;
@@ -267,7 +276,7 @@ std::vector<Buff*> BuffContainer::buffs() const {
 
 const std::vector<Buff*>* BuffContainer::Group(int id) const {
     auto found = buffDict_.find(id);
-    return found != buffDict_.end() ? found->second : nullptr;
+    return found != buffDict_.end() ? &found->second->buffs : nullptr;
 }
 
 void BuffContainer::Adopt(std::unique_ptr<Buff> buff) { owned_.push_back(std::move(buff)); }
@@ -276,7 +285,7 @@ void BuffContainer::Keep(std::unique_ptr<LastingEffect> effect) { lasting_.push_
 
 void BuffContainer::AddDigest(DigestSink& sink) const {
     for (int id : buffIds) {
-        const auto& list = *buffDict_.at(id);
+        const auto& list = buffDict_.at(id)->buffs;
         sink.Add(id);
         sink.Add(static_cast<int>(list.size()));
         for (const Buff* buff : list) {

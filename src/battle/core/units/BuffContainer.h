@@ -49,7 +49,12 @@ public:
     void RemoveBuff(Buff* buff);
     // A buff of the container was flagged for removal: the next step walks the groups.
     void RemovalFlagged() { removalsPending_ = true; }
-    void DoUpdate() override;
+    // Most steps find every buff lasting for good and none flagged: the step would change
+    // nothing, and walking the groups would visit every buff. Told here, before the walk's
+    // set-up.
+    void DoUpdate() override {
+        if (timedBuffs_ != 0 || removalsPending_) StepGroups();
+    }
     void StartRoutine() override;
     void RemoveAll();
     void RemoveAllStackBuff();
@@ -85,15 +90,22 @@ public:
     ~BuffContainer() override;
 
 private:
-    std::vector<Buff*>& GroupFor(int id);
+    // One group's buffs, oldest first, and how many of them have a duration: the step
+    // passes over a group without one only when a removal is pending.
+    struct BuffGroup {
+        std::vector<Buff*> buffs;
+        int timed = 0;
+    };
+    BuffGroup& GroupFor(int id);
+    void StepGroups();
 
-    // Each group's list, in the order the groups were made. Groups are never dropped and a
-    // deque's elements never move, so the pointers below hold; and the lists lie side by
-    // side, so the per-step walk over every group, empty ones included, reads few lines.
-    std::deque<std::vector<Buff*>> groupStore_;
-    std::map<int, std::vector<Buff*>*> buffDict_;
-    std::vector<std::vector<Buff*>*> groupLists_; // in buffIds' order
-    std::vector<int> groupOrder_;                 // group ids in the order they were made
+    // Each group, in the order the groups were made. Groups are never dropped and a deque's
+    // elements never move, so the pointers below hold; and the groups lie side by side, so
+    // the per-step walk over every group, empty ones included, reads few lines.
+    std::deque<BuffGroup> groupStore_;
+    std::map<int, BuffGroup*> buffDict_;
+    std::vector<BuffGroup*> groupLists_; // in buffIds' order
+    std::vector<int> groupOrder_;        // group ids in the order they were made
     std::map<int, int> triggerCountDict_;
     std::map<int, BuffStack*> stackBuffDict_;
     std::vector<int> stackOrder_;
