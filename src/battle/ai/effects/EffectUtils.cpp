@@ -264,6 +264,26 @@ void AddAll(std::vector<UnitAI*>& out, const HitVO& hit) {
         out.push_back(hit.mainTarget);
 }
 
+// A play's list of targets. A play may start others before it has walked its own list (a
+// buff it lays plays its records), so each play has a list of its own; a finished play's
+// list is kept, emptied, for the next, which then finds storage ready.
+struct BorrowedTargets {
+    BorrowedTargets() {
+        if (spare.empty()) return;
+        units = std::move(spare.back());
+        spare.pop_back();
+    }
+    ~BorrowedTargets() {
+        units.clear();
+        spare.push_back(std::move(units));
+    }
+    BorrowedTargets(const BorrowedTargets&) = delete;
+    BorrowedTargets& operator=(const BorrowedTargets&) = delete;
+
+    std::vector<UnitAI*> units;
+    static inline std::vector<std::vector<UnitAI*>> spare;
+};
+
 bool IsTroopCentred(const EffectData& effect) {
     if (effect.kind() != EffectKind::Fx && effect.kind() != EffectKind::MasterFx) return false;
     const EffectPosition position = static_cast<const FxData&>(effect).position;
@@ -338,7 +358,9 @@ bool EffectUtils::PlayEffects(EffectOccasion occasion, const std::vector<EffectD
 }
 
 void EffectUtils::PlayEffect(EffectOccasion occasion, const EffectData& effect, HitVO& hit) {
-    for (UnitAI* unit : GetEffectTargets(effect, hit)) {
+    BorrowedTargets targets;
+    GetEffectTargets(effect, hit, targets.units);
+    for (UnitAI* unit : targets.units) {
         if (!IsPresent(unit)) {
             Core::Debugger::LogWarning("target is null or destroied ! " + std::string(effect.Name()));
             continue;
@@ -356,8 +378,7 @@ void EffectUtils::PlayEffect(EffectOccasion occasion, const EffectData& effect, 
     }
 }
 
-std::vector<UnitAI*> EffectUtils::GetEffectTargets(const EffectData& effect, const HitVO& hit) {
-    std::vector<UnitAI*> out;
+void EffectUtils::GetEffectTargets(const EffectData& effect, const HitVO& hit, std::vector<UnitAI*>& out) {
     const bool troopCentred = IsTroopCentred(effect);
     UnitAI* caster = hit.caster;
     switch (effect.target) {
@@ -377,8 +398,10 @@ std::vector<UnitAI*> EffectUtils::GetEffectTargets(const EffectData& effect, con
             break;
         case EffectTarget::OtherTargets:
             if (hit.allTargets) {
-                out = *hit.allTargets;
-                auto found = std::find(out.begin(), out.end(), hit.mainTarget);
+                const std::size_t from = out.size();
+                out.insert(out.end(), hit.allTargets->begin(), hit.allTargets->end());
+                auto found =
+                    std::find(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), hit.mainTarget);
                 if (found != out.end()) out.erase(found);
             }
             break;
@@ -403,7 +426,6 @@ std::vector<UnitAI*> EffectUtils::GetEffectTargets(const EffectData& effect, con
         default:
             break;
     }
-    return out;
 }
 
 const EffectData* EffectUtils::SelectRandomEffect(const EffectData& effect) {

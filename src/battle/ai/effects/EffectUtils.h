@@ -30,7 +30,8 @@ public:
     // True when a record of the occasion exists, whether or not a unit passed its trigger.
     static bool PlayEffects(EffectOccasion occasion, const std::vector<EffectData*>& effects, HitVO& hit);
     static void PlayEffect(EffectOccasion occasion, const EffectData& effect, HitVO& hit);
-    static std::vector<UnitAI*> GetEffectTargets(const EffectData& effect, const HitVO& hit);
+    // Appends the record's targets on the hit to `out`.
+    static void GetEffectTargets(const EffectData& effect, const HitVO& hit, std::vector<UnitAI*>& out);
     static const EffectData* SelectRandomEffect(const EffectData& effect);
     static void EffectStart(EffectOccasion occasion, HitVO& hit, const EffectData& repl, UnitAI& unit,
                             const MarkUse& mark = {});

@@ -33,7 +33,9 @@ protected:
     }
     ~DispatchTest() override { BattlePresenter::Use(nullptr); }
     std::string Targets(const EffectData& effect) const {
-        return field.Names(EffectUtils::GetEffectTargets(effect, hit));
+        std::vector<UnitAI*> targets;
+        EffectUtils::GetEffectTargets(effect, hit, targets);
+        return field.Names(targets);
     }
     static void Legend(UnitAI& unit, bool awake) {
         unit.AsHero()->isLegend = true;
