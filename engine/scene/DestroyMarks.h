@@ -8,6 +8,11 @@
 
 namespace Vek::Engine {
 
-std::uint64_t DestroyMarkCount();
+namespace Detail {
+// Counted by the life cycle alone; inline, as such a holder asks it for every pointer it reads.
+inline std::uint64_t destroyMarks = 0;
+} // namespace Detail
+
+inline std::uint64_t DestroyMarkCount() { return Detail::destroyMarks; }
 
 } // namespace Vek::Engine

@@ -11,8 +11,6 @@
 namespace Vek::Engine {
 namespace {
 
-std::uint64_t destroyMarks = 0;
-
 // Components of `object` as raw pointers, for walks that run no hooks.
 std::vector<Component*> ComponentsOf(const GameObject* object) {
     std::vector<Component*> list;
@@ -142,10 +140,8 @@ void SceneInternals::RemoveFromUpdates(Component* component) {
     RemoveFrom(state.lateUpdates, component->lateUpdateSlot_);
 }
 
-std::uint64_t DestroyMarkCount() { return destroyMarks; }
-
 void SceneInternals::MarkDestroying(Object* object) {
-    ++destroyMarks;
+    ++Detail::destroyMarks;
     if (auto* component = dynamic_cast<Component*>(object)) {
         component->destroying_ = true;
         RemoveFromUpdates(component);

@@ -258,9 +258,11 @@ void BattleWorld::SyncUnitAI() {
         unit->startable = true;
         unit->stepOrder = static_cast<int>(i);
         if (!unit->isStarted) unstartedUnits_.push_back(unit);
-        if (unit->HasStep() && IsSteppable(unit)) awake_.push_back({unit->stepOrder, unit});
+        if (unit->HasStep() && !unit->Dozing() && IsSteppable(unit))
+            awake_.push_back({unit->stepOrder, unit});
     }
     checkedEnables_ = BaseAI::EnableChanges();
+    checkedWakes_ = BaseAI::Wakes();
     checkedMarks_ = marks;
 }
 
@@ -268,7 +270,8 @@ void BattleWorld::AdmitWoken(std::size_t& cursor) {
     for (BaseAI* unit : BaseAI::Woken) {
         // A unit may still carry its place in an earlier world's snapshot: only this one's counts.
         const auto place = static_cast<std::size_t>(unit->stepOrder);
-        if (unit->stepOrder < 0 || place >= allUnits.size() || allUnits[place] != unit || !unit->HasStep())
+        if (unit->stepOrder < 0 || place >= allUnits.size() || allUnits[place] != unit || !unit->HasStep() ||
+            unit->Dozing())
             continue;
         const auto at = std::lower_bound(awake_.begin(), awake_.end(), unit->stepOrder,
                                          [](const Awake& entry, int order) { return entry.order < order; });
@@ -308,8 +311,26 @@ bool BattleWorld::AwakeIsChecked() const {
     return BaseAI::EnableChanges() == checkedEnables_ && Engine::DestroyMarkCount() == checkedMarks_;
 }
 
-void BattleWorld::CheckAwake() {
-    std::erase_if(awake_, [](const Awake& entry) { return !IsSteppable(entry.unit); });
+void BattleWorld::CheckAwake(std::size_t& cursor) {
+    AdmitWoken(cursor);
+    const bool onlyWakes = Engine::DestroyMarkCount() == checkedMarks_ &&
+                           BaseAI::EnableChanges() - checkedEnables_ == BaseAI::Wakes() - checkedWakes_;
+    checkedWakes_ = BaseAI::Wakes();
+    if (onlyWakes) {
+        checkedEnables_ = BaseAI::EnableChanges();
+        return;
+    }
+    // A unit that may not step leaves the list; one before the cursor was stepped or passed
+    // over already, and the cursor stays on the unit it was on.
+    std::size_t kept = 0;
+    std::size_t keptBeforeCursor = 0;
+    for (std::size_t i = 0; i < awake_.size(); ++i) {
+        if (!IsSteppable(awake_[i].unit)) continue;
+        if (i < cursor) ++keptBeforeCursor;
+        awake_[kept++] = awake_[i];
+    }
+    awake_.resize(kept);
+    cursor = keptBeforeCursor;
     checkedEnables_ = BaseAI::EnableChanges();
     checkedMarks_ = Engine::DestroyMarkCount();
 }
@@ -322,24 +343,18 @@ void BattleWorld::Forward() {
         if (!unit->isStarted && IsSteppable(unit)) unit->StartRoutine();
     }
     BattleUtility::LifeCirclePhase = BattleUtility::UpdatePhase;
-    // The awake list changes under the walk: the units enabled by a step join it at their
-    // places in the snapshot, so each is stepped in its turn; one found disabled leaves it
-    // until it is enabled again, one found to have no step leaves it for good. Units are
-    // asked whether they may step only after something was enabled, disabled or destroyed.
+    // The awake list changes under the walk: the units enabled or woken by a step join it at
+    // their places in the snapshot, so each is stepped in its turn; one found disabled leaves
+    // it until it is enabled again, one that dozed until it wakes, one found to have no step
+    // for good. Units are asked whether they may step only after something was enabled,
+    // disabled, woken or destroyed, which is seldom: then all of them, at once.
     std::size_t next = 0;
-    AdmitWoken(next);
-    if (!AwakeIsChecked()) CheckAwake();
     GuardSteps([this, &next] {
         for (;;) {
-            // Taken in before the end is tested: the last unit's step may wake one after it.
-            if (!BaseAI::Woken.empty()) AdmitWoken(next);
+            // Before the end is tested: the last unit's step may wake one after it.
+            if (!AwakeIsChecked()) CheckAwake(next);
             if (next >= awake_.size()) return;
-            BaseAI* unit = awake_[next].unit;
-            if (!AwakeIsChecked() && !IsSteppable(unit)) {
-                awake_.erase(awake_.begin() + static_cast<std::ptrdiff_t>(next));
-                continue;
-            }
-            ++next;
+            BaseAI* unit = awake_[next++].unit;
             if (unit->isStarted && !unit->Step())
                 awake_.erase(awake_.begin() + static_cast<std::ptrdiff_t>(--next));
         }

@@ -157,9 +157,10 @@ private:
     void LegionsCollect(std::vector<BaseAI*>& list, bool pausing, bool includeMaster);
     std::vector<BaseAI*> unstartedUnits_; // the snapshot's units not started yet
     // The snapshot's units that may step, in snapshot order: those with a step that were
-    // enabled when last seen. About a fifth of a battle's units (pieces, bots, legions) have
-    // no step, and about a third are behaviours that are not current and so disabled; asking
-    // each of them in every step cost more than the rest of the walk.
+    // enabled and awake when last seen. About a fifth of a battle's units (pieces, bots,
+    // legions) have no step, about a third are behaviours that are not current and so
+    // disabled, and most casts wait idle for their next use; asking each of them in every
+    // step cost more than the rest of the walk.
     struct Awake {
         int order; // the unit's place in the snapshot
         BaseAI* unit;
@@ -167,11 +168,13 @@ private:
     std::vector<Awake> awake_;
     // Takes the woken units into the awake list; `cursor` is the walk's place in it.
     void AdmitWoken(std::size_t& cursor);
-    // Whether every unit of the awake list was found steppable since the last enable,
-    // disable or destruction mark; CheckAwake drops those that are not and says so.
+    // Whether every unit of the awake list was found steppable, and every woken one taken
+    // in, since the last enable, disable, wake or destruction mark; CheckAwake takes the
+    // woken in, drops those that may not step and says so.
     bool AwakeIsChecked() const;
-    void CheckAwake();
+    void CheckAwake(std::size_t& cursor);
     std::uint64_t checkedEnables_ = ~std::uint64_t{0};
+    std::uint64_t checkedWakes_ = 0;
     std::uint64_t checkedMarks_ = ~std::uint64_t{0};
     // The destruction marks and registry changes counted when the snapshot was taken.
     std::uint64_t snapshotMarks_ = 0;

@@ -101,6 +101,8 @@ void Combat::DoUpdate() {
         hero->CastDefaultSkill();
         return;
     }
+    // What the attack itself would refuse first, asked here: most steps wait out the cool-down.
+    if (hero->attackCd > 0.0) return;
     hero->Attack(target);
 }
 

@@ -23,9 +23,11 @@ void BotAI::StartRoutine() {
 
 void BotAI::DoLateUpdate() {
     HeroAI* hero = unitAI != nullptr ? unitAI->AsHero() : nullptr;
-    if (hero == nullptr || !hero->autoPlay || InCinema()) return;
+    // The unit's own state first: nearly every step ends here, short of a full gauge.
+    if (hero == nullptr || !hero->autoPlay || hero->state() != UnitState::COMBAT || hero->mp < hero->mpMax)
+        return;
+    if (InCinema()) return;
     if (BattleUtility::battleSchedular != nullptr && !BattleUtility::battleSchedular->IsBattling()) return;
-    if (hero->state() != UnitState::COMBAT || hero->mp < hero->mpMax) return;
     if (MasterAI* lord = hero->AsMaster()) {
         if (lord->CanCastSkill()) lord->CastNextMasterSkill();
         return;

@@ -57,11 +57,12 @@ void HeroAI::StartRoutine() {
 
 void HeroAI::DoUpdate() {
     UnitAI::DoUpdate();
+    const float step = StepTime();
     if (getMpTimer > 0.0f)
-        getMpTimer -= StepTime();
+        getMpTimer -= step;
     else
         getMpTimer = 0.0f;
-    if (heroProp) energy += heroProp->Full(HeroPropId::EngGrow) * StepTime();
+    if (heroProp) energy += heroProp->Full(HeroPropId::EngGrow) * step;
     energy = std::min(energy, energyMax);
 }
 

@@ -37,6 +37,14 @@ public:
     HeroAI();
     ~HeroAI() override;
 
+    // What the hero's own step reads, side by side on one line: it runs for every hero in
+    // every battle step.
+    std::shared_ptr<IHeroProps> heroProp;
+    double energy = 0.0;
+    double energyMax = 0.0;
+    float getMpTimer = 0.0f;
+    float mpTimer = 0.0f;
+
     Troop* troop = nullptr;
     AvatarHpBar* hpBar = nullptr;
     AvatarMpAura* mpAura = nullptr;
@@ -50,17 +58,12 @@ public:
     bool isSiege = false; // the side's siege unit (hero configuration class 1)
     bool IsSiege() const { return isSiege; }
 
-    std::shared_ptr<IHeroProps> heroProp;
     // Battle step of each record's last cast, for the records' cast cool-downs.
     std::unordered_map<const EffectData*, int> lastCastTime;
     const HeroData* unitData = nullptr;
     HeroAI* summonBy = nullptr; // the origin of a copy
     double mpAddAtk = 0.0;
     bool isMpLocked = false;
-    double energy = 0.0;
-    double energyMax = 0.0;
-    float mpTimer = 0.0f;
-    float getMpTimer = 0.0f;
     double attackCdMax = 0.0;
     // Hundredths: the least factor of a gauge gain (constant 1607 of the constant table).
     int gaugeFloor = 0;

@@ -8,6 +8,19 @@
 
 namespace Vek::Module::Battle {
 
+void SkillAI::state(SkillState value) {
+    FSM<SkillState>::state(value);
+    Wake();
+}
+
+void SkillAI::DoUpdate() {
+    const bool checks = !_isStateChanged;
+    FSM<SkillState>::DoUpdate();
+    // After a check only, never after an entry: the skill code's check notes the state it
+    // sees (a broken cast's refund reads it), so a state just entered is still to be seen.
+    if (checks && !_isStateChanged && !IsRunning()) Doze();
+}
+
 void SkillAI::Begin(UnitAI* on) {
     target = on;
     broken = false;

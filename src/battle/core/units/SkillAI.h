@@ -32,6 +32,12 @@ public:
     SkillState lastFrameState = SkillState::IDLE;
     Engine::Signal<SkillAI*> OnComplete;
 
+    using FSM<SkillState>::state;
+    // Setting a state wakes the cast: an idle or completed one dozes, as its step has
+    // nothing to do until a state is set again. Most of a battle's casts wait so.
+    void state(SkillState value) override;
+    void DoUpdate() override;
+
     // Starts the cast on the target.
     virtual void Begin(UnitAI* on);
     // A stunned cast ends where it stands, without its remaining phases.

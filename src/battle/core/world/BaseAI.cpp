@@ -39,6 +39,15 @@ void BaseAI::OnEnable() {
     Woken.push_back(this);
 }
 
+void BaseAI::WakeUp() {
+    dozing_ = false;
+    // Taken in like an enabled object; a disabled one is taken in by its OnEnable.
+    if (stepOrder < 0 || !IsActiveAndEnabled() || IsNothing(this)) return;
+    ++enableChanges_;
+    ++wakes_;
+    Woken.push_back(this);
+}
+
 void BaseAI::OnDisable() {
     if (stepOrder >= 0) ++enableChanges_;
 }

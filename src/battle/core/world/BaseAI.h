@@ -42,22 +42,26 @@ public:
     // Counts the objects that joined or left the registries or were destroyed: a snapshot
     // taken at the same count, of registries of the same size, holds the same units.
     static std::uint64_t RegistryChanges() { return registryChanges_; }
-    // Counts the times an object of the world's snapshot was enabled or disabled: while the
-    // count and the engine's destruction marks stand still, the units the world found
-    // steppable still are, and it need not ask them again.
+    // Counts the times an object of the world's snapshot was enabled, disabled or woken: while
+    // the count and the engine's destruction marks stand still, the units the world found
+    // steppable still are, none was woken, and it need not ask them again.
     static std::uint64_t EnableChanges() { return enableChanges_; }
+    // The wakes among them: each woken object was steppable as it woke.
+    static std::uint64_t Wakes() { return wakes_; }
 
     // The simulation's hooks, in slot order.
     virtual bool isLogic() const { return true; }
     virtual void OnCreate() {}
     virtual void StartRoutine() { isStarted = true; }
     // The object's battle step; false for an object whose class has no step, which every
-    // later step may pass over.
+    // later step may pass over, and for one that dozed in it, which the steps may pass over
+    // until it wakes.
     bool Step() {
         DoUpdate();
-        return !stepless_;
+        return !stepless_ && !dozing_;
     }
     bool HasStep() const { return !stepless_; }
+    bool Dozing() const { return dozing_; }
     // Objects with a late step say so; they join the late registry as well.
     virtual bool HasLateUpdate() const { return false; }
     virtual void DoLateUpdate() {}
@@ -66,6 +70,16 @@ public:
     virtual const UnitAI* AsUnit() const { return nullptr; }
 
 protected:
+    // Said from within the object's step: its next steps would do nothing until something
+    // they read changes, and whatever changes it calls Wake. The world steps it no more
+    // until then; a dozing object stepped all the same (by another stepper) just dozes again.
+    void Doze() { dozing_ = true; }
+    // The object's step has work again: from its next turn on, in this step already when
+    // that turn is still to come. One that is disabled now comes back once it is enabled.
+    void Wake() {
+        if (dozing_) WakeUp();
+    }
+
     // Registration: the unit id and the registries, then the creation hook.
     void Awake() override;
     void OnEnable() final;
@@ -76,10 +90,13 @@ private:
     // The step of a class that declares none. It is private so that no override can call
     // it: it runs only for an object none of whose classes steps, and it marks the object.
     virtual void DoUpdate() { stepless_ = true; }
+    void WakeUp();
 
     static inline std::uint64_t registryChanges_ = 0;
     static inline std::uint64_t enableChanges_ = 0;
+    static inline std::uint64_t wakes_ = 0;
     bool stepless_ = false;
+    bool dozing_ = false;
 };
 
 } // namespace Vek::Module::Battle

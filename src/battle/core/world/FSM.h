@@ -17,7 +17,8 @@ namespace Vek::Module::Battle {
 template <class T>
 class FSM : public BaseAI {
 public:
-    virtual T state() const { return _state; }
+    // Not virtual: nearly every step reads states, its own and others'.
+    T state() const { return _state; }
     virtual void state(T value) {
         _state = value;
         ValidateState();
@@ -53,7 +54,7 @@ class FSM2 : public BaseAI {
 public:
     using Listener = std::function<void()>;
 
-    virtual T state() const { return _state; }
+    T state() const { return _state; }
     virtual void state(T value) {
         _state = value;
         ValidateState();
@@ -74,14 +75,7 @@ public:
     }
 
     void DoUpdate() override {
-        if (!_isStateChanged) return;
-        T announced = state();
-        // A copy: a listener may add or remove listeners while it is told.
-        auto listeners = stateChange;
-        for (auto& [id, listener] : listeners) listener();
-        _lastState = announced;
-        // A state a listener set meanwhile is not announced.
-        _isStateChanged = false;
+        if (_isStateChanged) AnnounceState();
     }
 
     std::vector<std::pair<int, Listener>> stateChange;
@@ -100,6 +94,17 @@ protected:
     T _lastState{};
 
 private:
+    // Out of line: the units' steps inline the check above and seldom find a change.
+    [[gnu::noinline]] void AnnounceState() {
+        T announced = state();
+        // A copy: a listener may add or remove listeners while it is told.
+        auto listeners = stateChange;
+        for (auto& [id, listener] : listeners) listener();
+        _lastState = announced;
+        // A state a listener set meanwhile is not announced.
+        _isStateChanged = false;
+    }
+
     int nextListener_ = 0;
 };
 

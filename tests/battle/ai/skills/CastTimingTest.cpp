@@ -6,10 +6,13 @@
 #include "../AiField.h"
 
 #include "battle/ai/skills/SkillCastAI.h"
+#include "battle/core/scene/BattleWorld.h"
 #include "battle/core/units/Behaviors.h"
 #include "battle/core/world/IBattleWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace Vek::Module::Battle {
 namespace {
@@ -42,11 +45,15 @@ protected:
         std::vector<int> strikes;
     };
     Trace Run(SkillCastAI* skill, int budget = 600) {
+        return Run(
+            skill, [this] { field.stepper.Step(); }, budget);
+    }
+    Trace Run(SkillCastAI* skill, const std::function<void()>& stepOnce, int budget = 600) {
         Trace trace;
         double hp = target->hp;
         for (int step = 1; step <= budget && !trace.entered.count(SkillState::COMPLETE); ++step) {
             const SkillState before = skill->lastState();
-            field.stepper.Step();
+            stepOnce();
             if (skill->lastState() != before || step == 1) trace.entered[skill->lastState()] = step;
             for (; hp > target->hp; hp -= 1.0) trace.strikes.push_back(step);
         }
@@ -98,6 +105,39 @@ TEST_F(CastTimingTest, PhasesAndStrikesFallOnTheirSteps) {
         EXPECT_EQ(trace.entered.at(SkillState::COMPLETE), c.completeAt) << c.name;
         EXPECT_EQ(trace.strikes, c.strikes) << c.name;
     }
+}
+
+// The battle's walk passes over an idle cast until it is used again; begun again after
+// idling there, it falls on the steps it falls on when every unit is stepped.
+TEST_F(CastTimingTest, ACastBegunAgainAfterIdlingInTheWorldsWalkKeepsItsSteps) {
+    BattleWorld world; // not on an object: it only walks the field's units
+    const auto walk = [&world] {
+        world.SyncUnitAI();
+        world.Forward();
+    };
+    record.tAtkPre = 0.1f;
+    record.tAtkHold = 0.2f;
+    record.tAtkPost = 0.1f;
+    record.repeat = 2;
+    record.repeatCd = 0.1f;
+    SkillCastAI* skill = Cast();
+    const Trace stepped = Run(skill);
+    for (int i = 0; i < 30; ++i) walk();
+    EXPECT_TRUE(skill->Dozing());
+    EXPECT_EQ(skill->lastFrameState, SkillState::COMPLETE);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        skill->Begin(target);
+        const Trace walked = Run(skill, walk);
+        EXPECT_EQ(walked.entered, stepped.entered);
+        EXPECT_EQ(walked.strikes, stepped.strikes);
+        walk();
+    }
+    skill->Begin(target);
+    walk();
+    walk();
+    skill->Stun();
+    EXPECT_EQ(skill->lastFrameState, SkillState::PRE) << "a break's refund sees the wind-up";
 }
 
 TEST_F(CastTimingTest, AStunInHoldReportsTheBreakAndKeepsTheUseCount) {

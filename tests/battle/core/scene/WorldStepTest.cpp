@@ -1,7 +1,8 @@
 // The world's step over the registries: the snapshot it steps is the registries' units
 // less the gone, taken anew whenever a unit joins, leaves or begins to go between steps,
 // and the same units, asked afresh whether they are enabled, when nothing changed. A unit
-// switched on or off by another's step is stepped or passed over when its turn comes.
+// switched on or off by another's step is stepped or passed over when its turn comes, and
+// one that dozed is passed over until it is woken.
 
 #include "battle/core/scene/BattleWorld.h"
 #include "battle/core/world/BattleUtility.h"
@@ -43,6 +44,18 @@ public:
     }
 };
 
+// A unit whose step has nothing to do until it is woken: with `dozes` set it dozes in
+// each step it is stepped in.
+class StepDozer : public StepJournal {
+public:
+    bool dozes = true;
+    void DoUpdate() override {
+        StepJournal::DoUpdate();
+        if (dozes) Doze();
+    }
+    using BaseAI::Wake;
+};
+
 class WorldStepTest : public ::testing::Test {
 protected:
     WorldStepTest() {
@@ -51,8 +64,9 @@ protected:
         BattleUtility::Clear();
     }
 
-    StepJournal* Make(const std::string& name) {
-        auto* unit = Engine::GameObject::Create(name)->AddComponent<StepJournal>();
+    template <class Unit = StepJournal>
+    Unit* Make(const std::string& name) {
+        auto* unit = Engine::GameObject::Create(name)->AddComponent<Unit>();
         unit->journal = &journal;
         return unit;
     }
@@ -149,6 +163,49 @@ TEST_F(WorldStepTest, AUnitSwitchedDuringAStepIsSteppedByWhatItIsWhenItsTurnCome
     EXPECT_EQ(Step(), (Journal{"update a", "update c"})) << "destroyed before its turn";
     a->onStep = nullptr;
     EXPECT_EQ(Step(), (Journal{"update a", "update c"}));
+}
+
+TEST_F(WorldStepTest, ADozingUnitIsPassedOverUntilItIsWokenAndThenSteppedInItsTurn) {
+    StepJournal* a = Make("a");
+    auto* z = Make<StepDozer>("z");
+    StepJournal* c = Make("c");
+    EXPECT_EQ(Step(), (Journal{"start a", "start z", "start c", "update a", "update z", "update c"}))
+        << "it dozes in its first step";
+    EXPECT_EQ(Step(), (Journal{"update a", "update c"}));
+
+    z->Wake();
+    EXPECT_EQ(Step(), (Journal{"update a", "update z", "update c"})) << "woken between steps";
+    a->onStep = [z] { z->Wake(); };
+    EXPECT_EQ(Step(), (Journal{"update a", "update z", "update c"})) << "woken before its turn";
+    a->onStep = nullptr;
+    c->onStep = [z] { z->Wake(); };
+    EXPECT_EQ(Step(), (Journal{"update a", "update c"})) << "woken after its turn: from the next step";
+    c->onStep = nullptr;
+    EXPECT_EQ(Step(), (Journal{"update a", "update z", "update c"}));
+
+    z->dozes = false;
+    z->Wake();
+    EXPECT_EQ(Step(), (Journal{"update a", "update z", "update c"})) << "awake, it stays in the walk";
+    EXPECT_EQ(Step(), (Journal{"update a", "update z", "update c"}));
+    z->dozes = true;
+    EXPECT_EQ(Step(), (Journal{"update a", "update z", "update c"}));
+
+    z->SetEnabled(false);
+    z->Wake();
+    EXPECT_EQ(Step(), (Journal{"update a", "update c"})) << "woken while disabled";
+    z->SetEnabled(true);
+    EXPECT_EQ(Step(), (Journal{"update a", "update z", "update c"})) << "back once enabled";
+    z->SetEnabled(false);
+    z->SetEnabled(true);
+    EXPECT_EQ(Step(), (Journal{"update a", "update c"})) << "enabled while dozing, it dozes on";
+
+    Make("d");
+    z->Wake();
+    EXPECT_EQ(Step(), (Journal{"start d", "update a", "update z", "update c", "update d"}))
+        << "woken as the snapshot is taken anew";
+    Make("e");
+    EXPECT_EQ(Step(), (Journal{"start e", "update a", "update c", "update d", "update e"}))
+        << "a new snapshot leaves it dozing";
 }
 
 } // namespace
