@@ -1,7 +1,7 @@
-// The decoder: reads a body field by field, finds each tag in the class's field
-// table and stores the value where the table says. Every read is checked against
-// the end of the enclosing body (or nested record), so no input can make it read
-// past the bytes it was given; the first fault stops decoding with its position.
+// The decoder: each class's generated decoder (MessageDescriptor::decode) reads
+// its fields with the steps of proto/WireReader.h; the steps that are out of
+// line live here, among them the one table-driven step for every entry a class's
+// decoder has no case for: the class's field table says where the entry goes.
 //
 // Field storage is reached through the offsets of the field table, measured from
 // the start of the generated class; Message is the first and only base of every
@@ -10,6 +10,7 @@
 #include "proto/Codec.h"
 #include "proto/MessageDescriptor.h"
 #include "proto/WireFormat.h"
+#include "proto/WireReader.h"
 
 #include <bit>
 #include <cstring>
@@ -18,175 +19,83 @@
 
 namespace Vek::Core::PB {
 
-namespace {
+namespace Detail {
 
 using namespace Wire;
 
-struct Fault {
-    DecodeError error;
-    const std::uint8_t* at;
-};
+void Fail(DecodeError error, const std::uint8_t* at) { throw Fault{error, at}; }
 
-constexpr std::ptrdiff_t kMaxVarintBytes = 10;
-
-// Reads a varint at p when at least kMaxVarintBytes can be read there, without a
-// bounds check or a branch per byte: the first byte without the continuation bit
-// ends it, and the 7-bit groups before it are gathered by shifts and masks.
-// Returns the position after it, or null when all ten bytes continue. Bits beyond
-// the 64th are dropped, as in the checked read.
-VEK_PB_HOT_INLINE const std::uint8_t* ReadVarintUnchecked(const std::uint8_t* p, std::uint64_t& value) {
-    const std::uint64_t w = LoadWord(p);
-    const std::uint64_t stops = ~w & 0x8080808080808080ull;
-    std::uint64_t x = w & 0x7F7F7F7F7F7F7F7Full;
-    if (stops != 0) x &= stops ^ (stops - 1); // the bytes up to the first stop
-    x = ((x & 0x7F007F007F007F00ull) >> 1) | (x & 0x007F007F007F007Full);
-    x = ((x & 0x3FFF00003FFF0000ull) >> 2) | (x & 0x00003FFF00003FFFull);
-    x = ((x & 0x0FFFFFFF00000000ull) >> 4) | (x & 0x000000000FFFFFFFull);
-    if (stops != 0) {
-        value = x;
-        return p + (std::countr_zero(stops) + 1) / 8;
+void WireReader::Skip(std::uint32_t wireType, const std::uint8_t* keyAt) {
+    switch (wireType) {
+        case Varint:
+            ReadVarint();
+            return;
+        case Fixed64:
+            ReadFixed64();
+            return;
+        case Length:
+            Sub();
+            return;
+        case Fixed32:
+            ReadFixed32();
+            return;
+        default:
+            Fail(DecodeError::BadWireType, keyAt);
     }
-    // Nine or ten bytes.
-    x |= static_cast<std::uint64_t>(p[8] & 0x7F) << 56;
-    if (p[8] < 0x80) {
-        value = x;
-        return p + 9;
-    }
-    x |= static_cast<std::uint64_t>(p[9] & 0x7F) << 63;
-    if (p[9] < 0x80) {
-        value = x;
-        return p + 10;
-    }
-    return nullptr;
 }
 
-// Reads within [begin, end). `limit` is the end of the whole body: bytes up to it
-// may be looked at (a nested record's reader ends before it), so a varint near the
-// end of a record is read on the fast path and only then checked against the end.
-class Reader {
-public:
-    Reader(const std::uint8_t* begin, const std::uint8_t* end, const std::uint8_t* limit)
-        : p_(begin), end_(end), limit_(limit) {}
+std::uint64_t WireReader::ReadVarintOutOfLine() { return ReadVarintPastFirstByte(); }
 
-    bool AtEnd() const { return p_ >= end_; }
-    const std::uint8_t* Limit() const { return limit_; }
-    // Moves to p, within what this reader has left.
-    void Seek(const std::uint8_t* p) { p_ = p; }
-    const std::uint8_t* Pos() const { return p_; }
-    const std::uint8_t* End() const { return end_; }
-    std::size_t Size() const { return static_cast<std::size_t>(end_ - p_); }
-
-    VEK_PB_HOT_INLINE std::uint64_t ReadVarint() {
-        if (p_ < end_ && *p_ < 0x80) return *p_++;
-        if (limit_ - p_ < kMaxVarintBytes) return ReadVarintNearEnd();
-        std::uint64_t value;
-        const std::uint8_t* next = ReadVarintUnchecked(p_, value);
-        if (next && next <= end_) {
-            p_ = next;
-            return value;
-        }
-        // It runs past the end: cut short when the end comes within ten bytes.
-        if (end_ - p_ < kMaxVarintBytes) throw Fault{DecodeError::TruncatedVarint, end_};
-        throw Fault{DecodeError::VarintTooLong, p_ + kMaxVarintBytes};
+std::uint64_t WireReader::ReadVarintNearEnd() {
+    std::uint64_t value = 0;
+    for (int shift = 0; shift < 7 * kMaxVarintBytes; shift += 7) {
+        if (p_ >= end_) Fail(DecodeError::TruncatedVarint, p_);
+        const std::uint8_t byte = *p_++;
+        value |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+        if (byte < 0x80) return value;
     }
-    std::uint32_t ReadFixed32() {
-        if (end_ - p_ < 4) throw Fault{DecodeError::TruncatedFixed, p_};
-        std::uint32_t value = 0;
-        for (int i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(p_[i]) << (8 * i);
-        p_ += 4;
-        return value;
-    }
-    std::uint64_t ReadFixed64() {
-        if (end_ - p_ < 8) throw Fault{DecodeError::TruncatedFixed, p_};
-        std::uint64_t value = 0;
-        for (int i = 0; i < 8; ++i) value |= static_cast<std::uint64_t>(p_[i]) << (8 * i);
-        p_ += 8;
-        return value;
-    }
-    // The payload of a length-delimited entry; the reader moves past it.
-    VEK_PB_HOT_INLINE Reader Sub() {
-        const std::uint8_t* lengthAt = p_;
-        const std::uint64_t length = ReadVarint();
-        if (length > static_cast<std::uint64_t>(end_ - p_)) throw Fault{DecodeError::LengthPastEnd, lengthAt};
-        Reader sub(p_, p_ + length, limit_);
-        p_ += length;
-        return sub;
-    }
-    void Skip(std::uint32_t wireType, const std::uint8_t* keyAt) {
-        switch (wireType) {
-            case Varint:
-                ReadVarint();
-                return;
-            case Fixed64:
-                ReadFixed64();
-                return;
-            case Length:
-                Sub();
-                return;
-            case Fixed32:
-                ReadFixed32();
-                return;
-            default:
-                throw Fault{DecodeError::BadWireType, keyAt};
-        }
-    }
-
-private:
-    // Fewer than ten bytes are left before the body's end: every byte is checked.
-    [[gnu::noinline]] std::uint64_t ReadVarintNearEnd() {
-        std::uint64_t value = 0;
-        for (int shift = 0; shift < 7 * kMaxVarintBytes; shift += 7) {
-            if (p_ >= end_) throw Fault{DecodeError::TruncatedVarint, p_};
-            const std::uint8_t byte = *p_++;
-            value |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
-            if (byte < 0x80) return value;
-        }
-        throw Fault{DecodeError::VarintTooLong, p_};
-    }
-
-    const std::uint8_t* p_;
-    const std::uint8_t* end_;
-    const std::uint8_t* limit_;
-};
-
-template <class Kind>
-VEK_PB_HOT_INLINE typename Kind::T ReadValue(Reader& r) {
-    if constexpr (Kind::wire == Fixed64)
-        return Kind::FromWire(r.ReadFixed64());
-    else if constexpr (Kind::wire == Fixed32)
-        return Kind::FromWire(r.ReadFixed32());
-    else
-        return Kind::FromWire(r.ReadVarint());
+    Fail(DecodeError::VarintTooLong, p_);
 }
 
-// How many entries with the key at keyAt the rest of the body holds, the one at
-// keyAt (whose key has just been read) included: a list is sized once instead of
-// growing (and moving every record) as it fills. Looks at no more than a bounded
-// number of entries and stops quietly at anything malformed, which the decode
-// itself then reports.
-std::size_t CountEntries(const Reader& r, const std::uint8_t* keyAt, std::uint32_t wireType) {
+// Looks at no more than a bounded number of entries and stops quietly at anything
+// malformed, which the decode itself then reports.
+std::size_t CountEntries(const WireReader& r, const std::uint8_t* keyAt, std::uint32_t wireType) {
     constexpr int kMaxLooked = 1024;
-    Reader rest = r;
+    WireReader rest = r;
     const auto keyBytes = static_cast<std::size_t>(rest.Pos() - keyAt);
     std::size_t count = 1;
     try {
         rest.Skip(wireType, keyAt);
-        for (int looked = 0; looked < kMaxLooked && !rest.AtEnd(); ++looked) {
+        while (count <= kMaxLooked && !rest.AtEnd()) {
             const std::uint8_t* at = rest.Pos();
-            const std::uint64_t key = rest.ReadVarint();
-            const bool same = static_cast<std::size_t>(rest.Pos() - at) == keyBytes &&
-                              std::memcmp(at, keyAt, keyBytes) == 0;
-            count += same;
-            rest.Skip(static_cast<std::uint32_t>(key & 7), at);
+            rest.ReadVarint();
+            if (static_cast<std::size_t>(rest.Pos() - at) != keyBytes ||
+                std::memcmp(at, keyAt, keyBytes) != 0)
+                break;
+            ++count;
+            rest.Skip(wireType, at);
         }
     } catch (const Fault&) {}
     return count;
 }
 
-// Bytes below 0x80 in [begin, end): each ends exactly one varint.
-std::size_t CountStops(const std::uint8_t* begin, const std::uint8_t* end) {
+namespace {
+
+// Bytes below 0x80 in a word: their high bits, moved down and summed by one multiply.
+std::size_t StopsInWord(std::uint64_t w) {
+    return static_cast<std::size_t>((((~w & 0x8080808080808080ull) >> 7) * 0x0101010101010101ull) >> 56);
+}
+
+// Bytes below 0x80 in [begin, end): each ends exactly one varint. Counted a word
+// at a time; the last few bytes too when the body goes on for a word past them
+// (the bytes beyond end are set to count as continuing).
+std::size_t CountStops(const std::uint8_t* begin, const std::uint8_t* end, const std::uint8_t* limit) {
     std::size_t count = 0;
-    for (const std::uint8_t* b = begin; b != end; ++b) count += *b < 0x80;
+    const std::uint8_t* b = begin;
+    for (; end - b >= 8; b += 8) count += StopsInWord(LoadWord(b));
+    if (b == end) return count;
+    if (limit - b >= 8) return count + StopsInWord(LoadWord(b) | ~0ull << (8 * (end - b)));
+    for (; b != end; ++b) count += *b < 0x80;
     return count;
 }
 
@@ -209,7 +118,7 @@ const std::uint8_t* SplitOfRun(const std::uint8_t* begin, const std::uint8_t* en
 // values kept and the fault reported are those of reading the run in order. On
 // return the reader and `out` stand at the second half's next value.
 template <class Kind>
-void ReadHalvesSideBySide(Reader& values, const std::uint8_t* split, typename Kind::T* secondHalf,
+void ReadHalvesSideBySide(WireReader& values, const std::uint8_t* split, typename Kind::T* secondHalf,
                           typename Kind::T*& out) {
     const std::uint8_t* a = values.Pos();
     const std::uint8_t* b = split;
@@ -226,7 +135,7 @@ void ReadHalvesSideBySide(Reader& values, const std::uint8_t* split, typename Ki
         b = nextB;
     }
     values.Seek(a);
-    while (values.Pos() < split) *out++ = ReadValue<Kind>(values);
+    while (values.Pos() < split) *out++ = ReadValue<Kind, true>(values);
     values.Seek(b);
     out = outB;
 }
@@ -235,29 +144,29 @@ void ReadHalvesSideBySide(Reader& values, const std::uint8_t* split, typename Ki
 // the values are written in place. Should a value fault, the list keeps only
 // the values read before it.
 template <class Kind>
-void AppendPacked(Reader& r, std::vector<typename Kind::T>& list) {
+void AppendPacked(WireReader& r, std::vector<typename Kind::T>& list) {
     using T = typename Kind::T;
     const std::uint8_t* lengthAt = r.Pos();
-    Reader values = r.Sub();
+    WireReader values = r.Sub();
     constexpr std::size_t width = FixedWidth(Kind::wire);
     std::size_t count = 0;
     const std::uint8_t* split = nullptr;
     std::size_t firstHalfCount = 0;
     if constexpr (width != 0) {
-        if (values.Size() % width) throw Fault{DecodeError::BadPackedLength, lengthAt};
+        if (values.Size() % width) Fail(DecodeError::BadPackedLength, lengthAt);
         count = values.Size() / width;
     } else {
         // Counting the bytes that end a varint bounds the values the run can yield.
         split = SplitOfRun(values.Pos(), values.End());
         const std::uint8_t* middle = split ? split : values.End();
-        firstHalfCount = CountStops(values.Pos(), middle);
-        count = firstHalfCount + CountStops(middle, values.End());
+        firstHalfCount = CountStops(values.Pos(), middle, values.Limit());
+        count = firstHalfCount + CountStops(middle, values.End(), values.Limit());
     }
     const std::size_t before = list.size();
     if constexpr (std::is_same_v<T, bool>) {
         // std::vector<bool> has no element storage to write into.
         list.reserve(before + count);
-        while (!values.AtEnd()) list.push_back(ReadValue<Kind>(values));
+        while (!values.AtEnd()) list.push_back(ReadValue<Kind, true>(values));
     } else {
         list.resize(before + count);
         T* out = list.data() + before; // the end of what was read in order
@@ -267,109 +176,115 @@ void AppendPacked(Reader& r, std::vector<typename Kind::T>& list) {
             ~KeepRead() { list.resize(static_cast<std::size_t>(out - list.data())); }
         } keep{list, out};
         if (split) ReadHalvesSideBySide<Kind>(values, split, out + firstHalfCount, out);
-        while (!values.AtEnd()) *out++ = ReadValue<Kind>(values);
+        while (!values.AtEnd()) *out++ = ReadValue<Kind, true>(values);
     }
 }
 
-// A scalar field: one value in its own wire type, or (for lists) a packed run.
+// Every entry a list's key has in the rest of a short body, at most: each takes its
+// key and at least one byte (a value's fewest), so a few bytes left bound the
+// entries well enough without looking at them.
+constexpr std::size_t kBoundedEnough = 16;
+std::size_t BoundOfEntries(const WireReader& r, const std::uint8_t* keyAt, std::size_t fewestValueBytes) {
+    const auto entryBytes = static_cast<std::size_t>(r.Pos() - keyAt) + fewestValueBytes;
+    return r.Size() < fewestValueBytes ? 1 : 1 + (r.Size() - fewestValueBytes) / entryBytes;
+}
+
+// One more entry of a list whose values come one per entry; the list is sized
+// when its first entry comes.
 template <class Kind>
-VEK_PB_HOT_INLINE void ReadScalarField(Reader& r, void* object, const MessageDescriptor& d,
-                                       const FieldDescriptor& f, std::uint32_t wireType,
-                                       const std::uint8_t* keyAt) {
-    using T = typename Kind::T;
-    void* p = &At<char>(object, f.offset);
-    if (wireType == Kind::wire) {
-        if (f.IsRepeated()) {
-            auto& list = *static_cast<std::vector<T>*>(p);
-            if (list.empty()) list.reserve(CountEntries(r, keyAt, wireType));
-            list.push_back(ReadValue<Kind>(r));
-            return;
-        }
-        *static_cast<T*>(p) = ReadValue<Kind>(r);
-        if (f.label == FieldLabel::Optional) SetBit(object, d, f.presenceBit);
-        return;
+void AppendEach(WireReader& r, const std::uint8_t* keyAt, std::vector<typename Kind::T>& list) {
+    if (list.empty()) {
+        constexpr std::size_t fewest = Kind::wire == Varint ? 1 : FixedWidth(Kind::wire);
+        const std::size_t bound = BoundOfEntries(r, keyAt, fewest);
+        list.reserve(bound <= kBoundedEnough ? bound : CountEntries(r, keyAt, Kind::wire));
     }
-    if (wireType == Length && f.IsRepeated()) return AppendPacked<Kind>(r, *static_cast<std::vector<T>*>(p));
-    throw Fault{DecodeError::WireTypeMismatch, keyAt};
-}
-
-// Text and bytes: one entry, held in an optional or appended to a list.
-template <class Held>
-VEK_PB_HOT_INLINE void ReadBytesField(Reader& r, void* p, const FieldDescriptor& f, std::uint32_t wireType,
-                                      const std::uint8_t* keyAt) {
-    if (wireType != Length) throw Fault{DecodeError::WireTypeMismatch, keyAt};
-    Reader s = r.Sub();
-    using Char = typename Held::value_type;
-    const auto* begin = reinterpret_cast<const Char*>(s.Pos());
-    const auto* end = reinterpret_cast<const Char*>(s.End());
-    if (f.IsRepeated())
-        static_cast<std::vector<Held>*>(p)->emplace_back(begin, end);
-    else
-        static_cast<std::optional<Held>*>(p)->emplace(begin, end);
-}
-
-void DecodeFields(Reader& r, Message& message, int depth);
-
-void ReadRecordField(Reader& r, void* p, const FieldDescriptor& f, std::uint32_t wireType, int depth,
-                     const std::uint8_t* keyAt) {
-    if (wireType != Length) throw Fault{DecodeError::WireTypeMismatch, keyAt};
-    if (f.IsRepeated() && f.record->listSize(p) == 0)
-        f.record->listReserve(p, CountEntries(r, keyAt, Length));
-    Message& record = f.IsRepeated() ? *f.record->listAppend(p) : *f.record->slotMake(p);
-    if (depth >= kMaxDepth) throw Fault{DecodeError::TooDeep, keyAt};
-    Reader sub = r.Sub();
-    DecodeFields(sub, record, depth + 1);
-}
-
-// One switch over the field's type picks the whole path, so a field costs one
-// indirect jump.
-VEK_PB_HOT_INLINE void DecodeField(Reader& r, Message& message, const MessageDescriptor& d,
-                                   const FieldDescriptor& f, std::uint32_t wireType, int depth,
-                                   const std::uint8_t* keyAt) {
-    void* object = &message;
-    switch (f.type) {
-#define VEK_PB_READ_SCALAR(KIND) \
-    case FieldType::KIND:        \
-        return ReadScalarField<Scalar<FieldType::KIND>>(r, object, d, f, wireType, keyAt)
-        VEK_PB_READ_SCALAR(UInt32);
-        VEK_PB_READ_SCALAR(UInt64);
-        VEK_PB_READ_SCALAR(Int32);
-        VEK_PB_READ_SCALAR(Int64);
-        VEK_PB_READ_SCALAR(SInt32);
-        VEK_PB_READ_SCALAR(SInt64);
-        VEK_PB_READ_SCALAR(Fixed64);
-        VEK_PB_READ_SCALAR(Float);
-        VEK_PB_READ_SCALAR(Double);
-        VEK_PB_READ_SCALAR(Bool);
-#undef VEK_PB_READ_SCALAR
-        case FieldType::String:
-            return ReadBytesField<std::string>(r, &At<char>(object, f.offset), f, wireType, keyAt);
-        case FieldType::Bytes:
-            return ReadBytesField<Bytes>(r, &At<char>(object, f.offset), f, wireType, keyAt);
-        case FieldType::Record:
-            return ReadRecordField(r, &At<char>(object, f.offset), f, wireType, depth, keyAt);
-    }
-}
-
-void DecodeFields(Reader& r, Message& message, int depth) {
-    const MessageDescriptor& d = message.GetDescriptor();
-    while (!r.AtEnd()) {
-        const std::uint8_t* keyAt = r.Pos();
-        const std::uint64_t key = r.ReadVarint();
-        if (key > 0xFFFFFFFFu) throw Fault{DecodeError::VarintTooLong, keyAt};
-        const auto tag = static_cast<std::uint32_t>(key >> 3);
-        const auto wireType = static_cast<std::uint32_t>(key & 7);
-        if (tag == 0) throw Fault{DecodeError::InvalidTag, keyAt};
-        if (const FieldDescriptor* f = d.FindField(tag)) {
-            DecodeField(r, message, d, *f, wireType, depth, keyAt);
-            continue;
-        }
-        r.Skip(wireType, keyAt);
-        message.GetExtensionObject(true)->Append(keyAt, static_cast<std::size_t>(r.Pos() - keyAt));
-    }
+    list.push_back(ReadValue<Kind, true>(r));
 }
 
 } // namespace
+
+template <FieldType Kind>
+void ReadPacked(WireReader& r, std::vector<typename Scalar<Kind>::T>& list) {
+    AppendPacked<Scalar<Kind>>(r, list);
+}
+template <FieldType Kind>
+void ReadEach(WireReader& r, const std::uint8_t* keyAt, std::vector<typename Scalar<Kind>::T>& list) {
+    AppendEach<Scalar<Kind>>(r, keyAt, list);
+}
+
+#define VEK_PB_LIST_STEPS(KIND)                                                                       \
+    template void ReadPacked<FieldType::KIND>(WireReader&, std::vector<Scalar<FieldType::KIND>::T>&); \
+    template void ReadEach<FieldType::KIND>(WireReader&, const std::uint8_t*,                         \
+                                            std::vector<Scalar<FieldType::KIND>::T>&)
+VEK_PB_LIST_STEPS(UInt32);
+VEK_PB_LIST_STEPS(UInt64);
+VEK_PB_LIST_STEPS(Int32);
+VEK_PB_LIST_STEPS(Int64);
+VEK_PB_LIST_STEPS(SInt32);
+VEK_PB_LIST_STEPS(SInt64);
+VEK_PB_LIST_STEPS(Fixed64);
+VEK_PB_LIST_STEPS(Float);
+VEK_PB_LIST_STEPS(Double);
+VEK_PB_LIST_STEPS(Bool);
+#undef VEK_PB_LIST_STEPS
+
+template <class Held>
+void ReadHeld(WireReader& r, std::optional<Held>& held) {
+    const WireReader s = r.Sub();
+    using Char = typename Held::value_type;
+    held.emplace(reinterpret_cast<const Char*>(s.Pos()), reinterpret_cast<const Char*>(s.End()));
+}
+template <class Held>
+void ReadEachHeld(WireReader& r, std::vector<Held>& list) {
+    const WireReader s = r.Sub();
+    using Char = typename Held::value_type;
+    list.emplace_back(reinterpret_cast<const Char*>(s.Pos()), reinterpret_cast<const Char*>(s.End()));
+}
+template void ReadHeld<std::string>(WireReader&, std::optional<std::string>&);
+template void ReadHeld<Bytes>(WireReader&, std::optional<Bytes>&);
+template void ReadEachHeld<std::string>(WireReader&, std::vector<std::string>&);
+template void ReadEachHeld<Bytes>(WireReader&, std::vector<Bytes>&);
+
+void ReadRecordBody(WireReader& r, Message& record, const std::uint8_t* keyAt, int depth) {
+    if (depth >= kMaxDepth) Fail(DecodeError::TooDeep, keyAt);
+    WireReader sub = r.Sub();
+    record.GetDescriptor().decode(record, sub, depth + 1);
+}
+
+// Every field has its case in its class's decoder for the wire type it is written
+// with; what comes here is an unknown field, kept in the extension object, a
+// list's values in the other form (packed or one per entry), or a mismatch.
+void ReadOtherField(WireReader& r, Message& message, std::uint32_t key, const std::uint8_t* keyAt) {
+    const std::uint32_t wireType = key & 7;
+    const FieldDescriptor* f = message.GetDescriptor().FindField(key >> 3);
+    if (!f) {
+        r.Skip(wireType, keyAt);
+        message.GetExtensionObject(true)->Append(keyAt, static_cast<std::size_t>(r.Pos() - keyAt));
+        return;
+    }
+    bool read = false;
+    if (f->IsRepeated()) {
+        WithScalar(f->type, [&](auto kind) {
+            using Kind = decltype(kind);
+            auto& list = At<std::vector<typename Kind::T>>(&message, f->offset);
+            read = wireType == Kind::wire || wireType == Length;
+            if (wireType == Kind::wire)
+                AppendEach<Kind>(r, keyAt, list);
+            else if (wireType == Length)
+                AppendPacked<Kind>(r, list);
+        });
+    }
+    if (!read) Fail(DecodeError::WireTypeMismatch, keyAt);
+}
+
+void ReadNoFields(Message& message, WireReader& r, int) {
+    while (!r.AtEnd()) {
+        const std::uint8_t* keyAt = r.Pos();
+        ReadOtherField(r, message, ReadKey(r), keyAt);
+    }
+}
+
+} // namespace Detail
 
 std::string_view DecodeErrorText(DecodeError error) {
     switch (error) {
@@ -399,10 +314,10 @@ std::string_view DecodeErrorText(DecodeError error) {
 
 DecodeResult Decode(Message& message, std::span<const std::uint8_t> body) {
     const std::uint8_t* end = body.data() + body.size();
-    Reader r(body.data(), end, end);
+    Detail::WireReader r(body.data(), end, end);
     try {
-        DecodeFields(r, message, 0);
-    } catch (const Fault& fault) {
+        message.GetDescriptor().decode(message, r, 0);
+    } catch (const Detail::Fault& fault) {
         return {fault.error, static_cast<std::size_t>(fault.at - body.data())};
     }
     return {};

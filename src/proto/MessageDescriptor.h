@@ -1,10 +1,11 @@
 #pragma once
 // The static description of a message class: its name and one entry per field
 // (tag, wire type, label, where the value lives). The generator emits one constant
-// table per class; the decoder walks these tables, so there is exactly one decoder
-// for all classes. Encoding is the one step where a straight function per class
-// pays (the per-field choices of a table walk were most of its time): the
-// generator writes it beside the table, from the same steps (proto/WireWriter.h).
+// table per class, and beside it the class's encoder and decoder: a straight
+// function per class pays (the per-field choices of a table walk were most of
+// their time). They are made of the codec's steps (proto/WireWriter.h,
+// proto/WireReader.h); what a decoder has no case for (unknown fields, a list in
+// its other form, faults) the table decides.
 
 #include "proto/Message.h"
 
@@ -16,6 +17,7 @@
 namespace Vek::Core::PB {
 
 namespace Detail {
+class WireReader;
 class WireWriter;
 } // namespace Detail
 
@@ -81,6 +83,9 @@ struct MessageDescriptor {
     void (*listReserve)(void* list, std::size_t count); // room for count records in all
     // The class's generated encoder: writes the message's body at p, returns its end.
     std::uint8_t* (*encode)(const Message& message, Detail::WireWriter& w, std::uint8_t* p);
+    // The class's generated decoder: reads the rest of r into the message, which
+    // sits `depth` records deep in the body.
+    void (*decode)(Message& message, Detail::WireReader& r, int depth);
 
     std::span<const FieldDescriptor> Fields() const { return {fields, fieldCount}; }
     const FieldDescriptor* FindField(std::uint32_t tag) const {

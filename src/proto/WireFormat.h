@@ -143,13 +143,4 @@ inline const T& At(const void* object, std::uint32_t offset) {
     return *reinterpret_cast<const T*>(static_cast<const char*>(object) + offset);
 }
 
-inline bool HasBit(const void* object, const MessageDescriptor& d, std::uint16_t bit) {
-    const auto* words = &At<std::uint32_t>(object, d.presenceOffset);
-    return (words[bit >> 5] >> (bit & 31)) & 1u;
-}
-inline void SetBit(void* object, const MessageDescriptor& d, std::uint16_t bit) {
-    auto* words = &At<std::uint32_t>(object, d.presenceOffset);
-    words[bit >> 5] |= 1u << (bit & 31);
-}
-
 } // namespace Vek::Core::PB::Wire

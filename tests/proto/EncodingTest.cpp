@@ -182,6 +182,39 @@ TEST(Encoding, PackedListsOfEveryScalarKindRoundTrip) {
     EXPECT_EQ(back->blobs, lists.blobs);
 }
 
+TEST(Encoding, ListsOfEveryLengthKeepEveryValueWhetherTheyEndTheBodyOrNot) {
+    // Values of one to ten bytes, in an order that puts every width at the end of
+    // some run; each list alone in the body, then with another field after it.
+    const std::int64_t widths[] = {1, -1, 300, -70000, 1ll << 40, INT64_MIN, 5, 1ll << 20, INT64_MAX, 0};
+    const char* const lists[] = {"packed int32", "packed sint64", "int32 one per entry"};
+    FixtureScalars after;
+    after.single(1.5f);
+    const Bytes more = Encode(after);
+    for (std::size_t length = 0; length <= 40; ++length) {
+        for (int list = 0; list < 3; ++list) {
+            FixtureScalars written;
+            for (std::size_t i = 0; i < length; ++i) {
+                const std::int64_t v = widths[(i * 7 + length) % std::size(widths)];
+                if (list == 0) written.signedList.push_back(static_cast<std::int32_t>(v));
+                if (list == 1) written.zigzagList.push_back(v);
+                if (list == 2) written.looseSigned.push_back(static_cast<std::int32_t>(v));
+            }
+            Bytes body = Encode(written);
+            for (bool followed : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << lists[list] << " of " << length << (followed ? ", followed" : ""));
+                if (followed) body.insert(body.end(), more.begin(), more.end());
+                auto back = MustDecode<FixtureScalars>(body);
+                ASSERT_TRUE(back);
+                EXPECT_EQ(back->signedList, written.signedList);
+                EXPECT_EQ(back->zigzagList, written.zigzagList);
+                EXPECT_EQ(back->looseSigned, written.looseSigned);
+                EXPECT_EQ(back->singleSpecified(), followed);
+            }
+        }
+    }
+}
+
 TEST(Encoding, SignedVarintsFloatsAndDoublesHaveTheirStandardWireForms) {
     struct Case {
         const char* what;

@@ -2,8 +2,9 @@
 """Generates the C++ message classes from the proto2 schemas in proto/.
 
 Each message becomes one class in Vek::Core::PB with one member per field, a
-constant field table that the table-driven decoder (src/proto) reads, and an
-encoder made of the codec's steps (proto/WireWriter.h), one per field. Headers are
+constant field table, and an encoder and a decoder made of the codec's steps
+(proto/WireWriter.h, proto/WireReader.h), one per field; the decoder leaves what
+it has no case for to the codec's table-driven step, which reads the table. Headers are
 one per class and include only proto/Message.h, so a feature pulls in just the
 classes it uses. Sources are written as a fixed number of unity batches so the
 whole set compiles in a few large translation units.
@@ -399,11 +400,7 @@ def varint_bytes(value):
 def wire_key(f):
     """The key written before each entry of the field: its varint bytes, and those
     bytes as one little-endian number."""
-    if f.packed or not f.is_scalar:
-        wire = 2
-    else:
-        wire = {"fixed64": 1, "double": 1, "float": 5}.get(f.type, 0)
-    data = varint_bytes(f.tag << 3 | wire)
+    data = varint_bytes(f.tag << 3 | wire_type(f))
     return len(data), sum(b << (8 * i) for i, b in enumerate(data))
 
 
@@ -464,6 +461,67 @@ def encoder_source(m, fields):
     return out
 
 
+def wire_type(f):
+    """The wire type each entry of the field is written with."""
+    if f.packed or not f.is_scalar:
+        return 2
+    return {"fixed64": 1, "double": 1, "float": 5}.get(f.type, 0)
+
+
+def decode_step(f):
+    """The decoder's statement for an entry of the field in the wire type it is
+    written with."""
+    member = f"m.{storage_name(f)}"
+    if f.is_scalar:
+        kind = f"FieldType::{SCALARS[f.type][1]}"
+        if f.label == "repeated":
+            return f"ReadPacked<{kind}>(r, {member});" if f.packed else f"ReadEach<{kind}>(r, keyAt, {member});"
+        step = f"ReadSingle<{kind}>(r, {member});"
+        if f.label == "optional":
+            step += f" m.present_[{f.presence_bit // 32}] |= 1u << {f.presence_bit % 32};"
+        return step
+    if f.is_record:
+        step = "ReadEachRecord" if f.label == "repeated" else "ReadRecord"
+        return f"{step}(r, keyAt, {member}, depth);"
+    return f"ReadEachHeld(r, {member});" if f.label == "repeated" else f"ReadHeld(r, {member});"
+
+
+def decoder_source(m, fields):
+    """The class's decoder: a case per field, keyed by the field's key in the wire
+    type it is written with; any other entry goes to the table-driven step.
+
+    Encoders write fields in tag order and a list's entries one after another, so
+    after each entry the decoder first looks for the key that usually comes next
+    (the same again for a list of entries, then the next field's) and goes straight
+    to its case: a branch that is nearly always taken, where the switch's jump
+    would be mispredicted after every list whose reading scrambled the history."""
+    n = m.name
+    # Only records go a level deeper.
+    depth = " depth" if any(f.is_record for f in fields) else ""
+    out = [f"void Detail::Layout<{n}>::Read(Message& message, WireReader& r, int{depth}) {{",
+           f"    auto& m = static_cast<{n}&>(message);",
+           "    const std::uint8_t* keyAt;",
+           "    std::uint32_t key;",
+           "    while (!r.AtEnd()) {",
+           "        keyAt = r.Pos();",
+           "        key = ReadKey(r);",
+           "        switch (key) {"]
+    expected = [[e for e in ([f] if f.label == "repeated" and not f.packed else []) + fields[i + 1:i + 2]
+                 if (e.tag << 3 | wire_type(e)) < 0x80]  # one-byte keys
+                for i, f in enumerate(fields)]
+    targets = {e.tag for after in expected for e in after}
+    for f, after in zip(fields, expected):
+        out.append(f"            case {f.tag << 3 | wire_type(f):#x}u:")
+        if f.tag in targets:
+            out.append(f"            field{f.tag}:")
+        out.append(f"                {decode_step(f)}")
+        for e in after:
+            out.append(f"                if (r.TakeKey({e.tag << 3 | wire_type(e):#x}u, keyAt)) goto field{e.tag};")
+        out.append("                break;")
+    out += ["            default:", "                ReadOtherField(r, m, key, keyAt);", "        }", "    }", "}"]
+    return out
+
+
 def class_source(m):
     n = m.name
     fields = sorted(m.fields, key=lambda f: f.tag)
@@ -488,8 +546,10 @@ def class_source(m):
         presence = f"offsetof({n}, present_)" if m.presence_words else "0"
         out.append(f"    static constexpr std::uint32_t kPresenceOffset = {presence};")
         out.append("    static std::uint8_t* Write(const Message& message, WireWriter& w, std::uint8_t* p);")
+        out.append("    static void Read(Message& message, WireReader& r, int depth);")
         out.append("};")
         out += encoder_source(m, fields)
+        out += decoder_source(m, fields)
         tables = (f"Detail::Layout<{n}>::kFields, {len(fields)}, Detail::Layout<{n}>::kTagIndex, {max_tag}, "
                   f"Detail::Layout<{n}>::kPresenceOffset")
     else:
@@ -501,6 +561,7 @@ def class_source(m):
     out.append(f"    &Detail::RecordFns<{n}>::ListSize, &Detail::RecordFns<{n}>::ListAt, &Detail::RecordFns<{n}>::ListAppend,")
     out.append(f"    &Detail::RecordFns<{n}>::ListReserve,")
     out.append(f"    &Detail::Layout<{n}>::Write," if fields else "    &Detail::WriteNoFields,")
+    out.append(f"    &Detail::Layout<{n}>::Read," if fields else "    &Detail::ReadNoFields,")
     out.append("};")
     out.append(f"{n}::{n}() : Message(kDescriptor) {{}}")
     out.append(f"{n}::~{n}() = default;")
@@ -516,9 +577,9 @@ def batch_text(index, batch, with_catalog):
         includes.add(m.name)
         includes.update(f.type for f in m.fields if f.is_record)
     out = [GENERATED_NOTE,
-           "// One unity batch of message classes: their constructors, field tables and encoders.", ""]
+           "// One unity batch of message classes: their constructors, field tables, encoders and decoders.", ""]
     out += [f'#include "proto/{name}.h"' for name in sorted(includes)]
-    out += ['#include "proto/MessageDescriptor.h"', '#include "proto/WireWriter.h"', "",
+    out += ['#include "proto/MessageDescriptor.h"', '#include "proto/WireReader.h"', '#include "proto/WireWriter.h"', "",
             "#include <cstddef>", "#include <span>", "",
             "// The field tables locate members with offsetof. The classes derive from Message",
             "// without virtual bases, which both GCC and Clang lay out predictably.",
