@@ -78,6 +78,8 @@ void RoundTrips(benchmark::State& state) {
     Vek::Engine::EngineLog::SetConsoleEnabled(false);
     const auto items = static_cast<std::size_t>(state.range(0));
     GameServer server;
+    // A test's record of the frames is no part of the path (the echo keeps none either).
+    server.KeepReceived(false);
     // Each request is answered with a reply as large as the request.
     server.SetHandler(0x3A, [items](const ClientFrame&) {
         PB::S_Item_Break_0x3A reply;

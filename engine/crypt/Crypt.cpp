@@ -1,5 +1,7 @@
 #include "engine/crypt/Crypt.h"
 
+#include "engine/crypt/AesCfbStream.h"
+
 #include <openssl/evp.h>
 
 #include <array>
@@ -22,7 +24,12 @@ struct CtxDeleter {
 };
 using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter>;
 
+// A keyed channel runs on the processor's AES instructions when it has them (the
+// same stream, several times faster), else on the library's contexts.
 struct Channel {
+    bool keyed = false;
+    AesCfbStream encryptStream;
+    AesCfbStream decryptStream;
     CtxPtr encrypt;
     CtxPtr decrypt;
     std::vector<std::uint8_t> out;
@@ -52,13 +59,22 @@ struct Crypt::Impl {
         if (out) *out = nullptr;
         Channel* ch = Find(channel);
         if (!ch || !out || offset < 0 || length < 0 || static_cast<std::size_t>(length) > MaxBody) return 1;
-        EVP_CIPHER_CTX* ctx = encrypt ? ch->encrypt.get() : ch->decrypt.get();
-        if (!ctx) return 2;
+        if (!ch->keyed) return 2;
         if (length == 0) {
             *out = ch->out.data();
             return 0;
         }
         if (!input) return 1;
+        if (AesCfbStream::Supported()) {
+            AesCfbStream& stream = encrypt ? ch->encryptStream : ch->decryptStream;
+            if (encrypt)
+                stream.Encrypt(input + offset, ch->out.data(), static_cast<std::size_t>(length));
+            else
+                stream.Decrypt(input + offset, ch->out.data(), static_cast<std::size_t>(length));
+            *out = ch->out.data();
+            return 0;
+        }
+        EVP_CIPHER_CTX* ctx = encrypt ? ch->encrypt.get() : ch->decrypt.get();
         int written = 0;
         const int ok = encrypt ? EVP_EncryptUpdate(ctx, ch->out.data(), &written, input + offset, length)
                                : EVP_DecryptUpdate(ctx, ch->out.data(), &written, input + offset, length);
@@ -80,11 +96,18 @@ void Crypt::init(int channels) {
 int Crypt::init_crypt(int channel, const std::uint8_t* key, const std::uint8_t* iv) {
     Channel* ch = impl_->Find(channel);
     if (!ch || !key || !iv) return 1;
+    if (AesCfbStream::Supported()) {
+        ch->encryptStream.Start(key, iv);
+        ch->decryptStream.Start(key, iv);
+        ch->keyed = true;
+        return 0;
+    }
     CtxPtr enc = MakeContext(key, iv, true);
     CtxPtr dec = MakeContext(key, iv, false);
     if (!enc || !dec) return 2;
     ch->encrypt = std::move(enc);
     ch->decrypt = std::move(dec);
+    ch->keyed = true;
     return 0;
 }
 
@@ -100,7 +123,7 @@ int Crypt::buffer_decrypt(int channel, const std::uint8_t* input, const std::uin
 
 bool Crypt::HasKey(int channel) const {
     const Channel* ch = impl_->Find(channel);
-    return ch && ch->encrypt;
+    return ch && ch->keyed;
 }
 
 } // namespace Vek::Engine

@@ -8,6 +8,7 @@
 #include "engine/tcp/TcpStream.h"
 
 #include <deque>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -33,12 +34,29 @@ struct TcpStream::Impl : std::enable_shared_from_this<TcpStream::Impl> {
     asio::ip::tcp::socket socket;
     asio::ip::tcp::resolver resolver;
     std::vector<std::uint8_t> readBuffer = std::vector<std::uint8_t>(65536);
+    // Guards what another thread's WriteNow reads: the writes not yet completed and
+    // the descriptor of the connected socket (-1 when not connected). The socket is
+    // closed under it, so a descriptor read under it is never one reused since.
+    std::mutex sendLock;
+    std::size_t unfinishedWrites = 0;
+    int connectedHandle = -1;
+
     std::deque<PendingWrite> writes;
+    // The writes at the front of `writes` that the socket is sending in one gathered
+    // call, and their buffers (kept alive until it completes).
+    std::size_t writesInFlight = 0;
+    std::vector<asio::const_buffer> gathered;
+    std::vector<std::pair<PendingWrite, std::size_t>> finished;
     bool closed = false;
 
     void ConnectTo(const asio::ip::tcp::endpoint& endpoint, ConnectHandler handler);
     void ReadMore(DataHandler onData, ReadErrorHandler onError);
-    void WriteFront();
+    void MarkConnected();
+    // Posts a write that was counted in unfinishedWrites.
+    void Queue(PendingWrite write);
+    void WriteQueued();
+    void Written(std::error_code error, std::size_t size);
+    void Finished(std::size_t count);
     void CloseNow();
 };
 

@@ -17,6 +17,7 @@ struct TcpListener::Impl : std::enable_shared_from_this<TcpListener::Impl> {
             if (!error) {
                 std::error_code ignored;
                 stream->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+                stream->MarkConnected();
                 handler(std::make_unique<TcpStream>(stream));
             }
             self->AcceptNext(std::move(handler));

@@ -1,5 +1,7 @@
 #include "engine/tcp/AsioImpl.h"
 
+#include <sys/socket.h>
+
 namespace Vek::Engine {
 
 std::string TcpEndpoint::ToString() const {
@@ -15,9 +17,18 @@ TcpEndpoint ToEndpoint(const asio::ip::tcp::endpoint& endpoint) {
 
 } // namespace
 
+void TcpStream::Impl::MarkConnected() {
+    std::lock_guard lock(sendLock);
+    connectedHandle = socket.native_handle();
+}
+
 void TcpStream::Impl::ConnectTo(const asio::ip::tcp::endpoint& endpoint, ConnectHandler handler) {
     std::error_code ec;
-    if (socket.is_open()) socket.close(ec);
+    {
+        std::lock_guard lock(sendLock);
+        connectedHandle = -1;
+        if (socket.is_open()) socket.close(ec);
+    }
     socket.open(endpoint.protocol(), ec);
     if (!ec) socket.set_option(asio::socket_base::linger(false, 0), ec);
     if (ec) {
@@ -31,6 +42,7 @@ void TcpStream::Impl::ConnectTo(const asio::ip::tcp::endpoint& endpoint, Connect
                 std::error_code ignored;
                 // Requests and replies are small and latency matters more than packing.
                 self->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+                self->MarkConnected();
             }
             handler(error ? error.message() : std::string(), ToEndpoint(endpoint));
         });
@@ -53,29 +65,83 @@ void TcpStream::Impl::ReadMore(DataHandler onData, ReadErrorHandler onError) {
     });
 }
 
-void TcpStream::Impl::WriteFront() {
-    asio::async_write(socket, asio::buffer(writes.front().bytes),
-                      [self = shared_from_this()](std::error_code error, std::size_t size) {
-                          PendingWrite done = std::move(self->writes.front());
-                          self->writes.pop_front();
-                          if (!self->writes.empty() && !error) self->WriteFront();
-                          if (done.handler) done.handler(error ? error.message() : std::string(), size);
-                          if (error) {
-                              // The socket is broken: fail what is still queued.
-                              while (!self->writes.empty()) {
-                                  PendingWrite rest = std::move(self->writes.front());
-                                  self->writes.pop_front();
-                                  if (rest.handler) rest.handler(error.message(), 0);
-                              }
-                          }
-                      });
+void TcpStream::Impl::WriteQueued() {
+    // Everything queued goes out in one call: a peer answering the several requests of
+    // one read then sends once instead of once a reply. A lone write needs no list.
+    writesInFlight = writes.size();
+    auto done = [self = shared_from_this()](std::error_code error, std::size_t size) {
+        self->Written(error, size);
+    };
+    if (writesInFlight == 1) {
+        asio::async_write(socket, asio::buffer(writes.front().bytes), std::move(done));
+        return;
+    }
+    gathered.clear();
+    for (const PendingWrite& write : writes) gathered.push_back(asio::buffer(write.bytes));
+    asio::async_write(socket, gathered, std::move(done));
+}
+
+void TcpStream::Impl::Written(std::error_code error, std::size_t size) {
+    // Each write of the call hears of its own bytes: all of them, or on an error
+    // the share of what got out before it.
+    std::vector<std::pair<PendingWrite, std::size_t>> done;
+    done.swap(finished);
+    for (std::size_t i = 0; i < writesInFlight; ++i) {
+        PendingWrite write = std::move(writes.front());
+        writes.pop_front();
+        const std::size_t share = std::min(size, write.bytes.size());
+        size -= share;
+        done.emplace_back(std::move(write), share);
+    }
+    writesInFlight = 0;
+    if (!writes.empty() && !error) WriteQueued();
+    const std::string text = error ? error.message() : std::string();
+    for (auto& [write, share] : done)
+        if (write.handler) write.handler(text, share);
+    std::size_t finishedCount = done.size();
+    done.clear();
+    finished.swap(done); // its room serves the next call
+    if (error) {
+        // The socket is broken: fail what is still queued.
+        while (!writes.empty()) {
+            PendingWrite rest = std::move(writes.front());
+            writes.pop_front();
+            if (rest.handler) rest.handler(text, 0);
+            ++finishedCount;
+        }
+    }
+    Finished(finishedCount);
+}
+
+void TcpStream::Impl::Finished(std::size_t count) {
+    // Counted down only after the handlers, so that no write goes out at once on
+    // another thread while a handler runs: that thread, told of its write at once,
+    // could be holding a lock the handler waits for while it waits for one the
+    // handler holds.
+    std::lock_guard lock(sendLock);
+    unfinishedWrites -= count;
 }
 
 void TcpStream::Impl::CloseNow() {
     closed = true;
     resolver.cancel();
+    std::lock_guard lock(sendLock);
+    connectedHandle = -1;
     std::error_code ignored;
     socket.close(ignored);
+}
+
+void TcpStream::Impl::Queue(PendingWrite write) {
+    asio::post(strand, [self = shared_from_this(), write = std::move(write)]() mutable {
+        if (self->closed || !self->socket.is_open()) {
+            if (write.handler) write.handler("socket not connected", 0);
+            self->Finished(1);
+            return;
+        }
+        self->writes.push_back(std::move(write));
+        // Writes queued behind one being sent wait for it and then go out together.
+        if (self->writesInFlight == 0) self->WriteQueued();
+    });
 }
 
 TcpStream::TcpStream(IoThread& io) : impl_(std::make_shared<Impl>(io.impl().context)) {}
@@ -128,15 +194,41 @@ void TcpStream::StartReading(DataHandler onData, ReadErrorHandler onError) {
 }
 
 void TcpStream::Write(const std::uint8_t* data, std::size_t size, WriteHandler handler) {
-    Impl::PendingWrite write{std::vector<std::uint8_t>(data, data + size), std::move(handler)};
-    asio::post(impl_->strand, [self = impl_, write = std::move(write)]() mutable {
-        if (self->closed || !self->socket.is_open()) {
-            if (write.handler) write.handler("socket not connected", 0);
-            return;
+    Write(std::vector<std::uint8_t>(data, data + size), std::move(handler));
+}
+
+void TcpStream::Write(std::vector<std::uint8_t> bytes, WriteHandler handler) {
+    {
+        std::lock_guard lock(impl_->sendLock);
+        ++impl_->unfinishedWrites;
+    }
+    impl_->Queue({std::move(bytes), std::move(handler)});
+}
+
+bool TcpStream::WriteNow(std::vector<std::uint8_t> bytes, WriteHandler handler) {
+    std::size_t sent = 0;
+    {
+        std::lock_guard lock(impl_->sendLock);
+        if (impl_->unfinishedWrites == 0 && impl_->connectedHandle >= 0) {
+            const ssize_t n =
+                ::send(impl_->connectedHandle, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+            if (n == static_cast<ssize_t>(bytes.size())) return true;
+            // Full socket buffer or an error: the I/O thread writes the rest (and reports the error).
+            if (n > 0) sent = static_cast<std::size_t>(n);
         }
-        self->writes.push_back(std::move(write));
-        if (self->writes.size() == 1) self->WriteFront();
-    });
+        // Counted under the same lock: no later WriteNow can go out ahead of the rest.
+        ++impl_->unfinishedWrites;
+    }
+    if (sent == 0) {
+        impl_->Queue({std::move(bytes), std::move(handler)});
+        return false;
+    }
+    bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(sent));
+    impl_->Queue(
+        {std::move(bytes), [sent, handler = std::move(handler)](const std::string& error, std::size_t n) {
+             if (handler) handler(error, sent + n);
+         }});
+    return false;
 }
 
 void TcpStream::Close() {

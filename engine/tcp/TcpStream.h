@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Vek::Engine {
 
@@ -41,8 +42,17 @@ public:
     // Reads until an error or Close; each chunk goes to onData as it arrives.
     void StartReading(DataHandler onData, ReadErrorHandler onError);
 
-    // Copies the bytes; writes go out whole and in call order.
+    // Copies the bytes; writes go out whole and in call order, and the handler hears
+    // of the bytes of its own write. Writes made while one is being sent go out
+    // together after it, in one call.
     void Write(const std::uint8_t* data, std::size_t size, WriteHandler handler);
+    // The same, taking the bytes over instead of copying them.
+    void Write(std::vector<std::uint8_t> bytes, WriteHandler handler);
+    // Writes on the calling thread, without waking the I/O thread, when no earlier
+    // write is unfinished and the socket takes every byte at once: then true, and the
+    // handler is not called (the bytes are written). Otherwise false, and the rest
+    // goes out as by Write, the handler hearing of every byte.
+    bool WriteNow(std::vector<std::uint8_t> bytes, WriteHandler handler);
 
     // Closes the socket; pending operations complete with an error. Never blocks.
     void Close();

@@ -11,11 +11,21 @@
 namespace Vek::Core {
 
 namespace {
-constexpr std::size_t kOutBufferSize = 65535;
-}
+// Write notices of this thread, in the order of the writes. The outermost notice
+// delivers them all: a notice's handler may send the next frame, and when that frame
+// is written at once its notice must neither nest a call per queued request nor
+// re-enter the handler (which holds the subscriber's lock).
+struct WrittenNow {
+    AsyncSocketServer* connection;
+    int opcode;
+    std::uint64_t generation;
+};
+thread_local std::vector<WrittenNow> t_writtenNow;
+thread_local bool t_deliveringNotices = false;
+} // namespace
 
 AsyncSocketServer::AsyncSocketServer(Engine::IoThread& thread, SocketId id, Decode* decoder)
-    : io(thread), sid(id), decode(decoder), outbuffer(kOutBufferSize) {}
+    : io(thread), sid(id), decode(decoder) {}
 
 AsyncSocketServer::~AsyncSocketServer() { Close(); }
 
@@ -24,6 +34,7 @@ void AsyncSocketServer::FailNow(const std::string& error) {
     if (socket_) {
         socket_->Close();
         socket_.reset();
+        SocketChanged();
     }
     status.exchange(static_cast<int>(SocketStatus::Errored));
     errqueue.push_back(error);
@@ -41,6 +52,7 @@ void AsyncSocketServer::Start() {
     if (socket_) socket_->Close();
     socket_ = std::make_shared<Engine::TcpStream>(io);
     const std::uint64_t number = ++socketNumber;
+    SocketChanged();
     status.exchange(static_cast<int>(SocketStatus::Connecting));
     socket_->Connect(URL, static_cast<std::uint16_t>(Port),
                      [this, number](const std::string& error, const Engine::TcpEndpoint& endpoint) {
@@ -61,6 +73,7 @@ void AsyncSocketServer::Reconnect() {
     if (socket_) socket_->Close();
     socket_ = std::make_shared<Engine::TcpStream>(io);
     const std::uint64_t number = ++socketNumber;
+    SocketChanged();
     status.exchange(static_cast<int>(SocketStatus::Connecting));
     Debugger::Log("Reconnect status " + std::to_string(static_cast<int>(SocketStatus::Connecting)));
     socket_->Connect(*endp, [this, number](const std::string& error, const Engine::TcpEndpoint& endpoint) {
@@ -94,17 +107,22 @@ void AsyncSocketServer::OnConnected(std::uint64_t number, const std::string& err
         [this, number](const std::string& readError) { Error(number, readError); });
 }
 
+void AsyncSocketServer::SocketChanged() {
+    std::lock_guard lock(handover_);
+    liveNumber_ = socket_ ? socketNumber : 0;
+}
+
 void AsyncSocketServer::OnData(std::uint64_t number, const std::uint8_t* data, std::size_t size) {
     {
-        std::lock_guard lock(lock_);
-        if (!IsCurrent(number)) return;
+        std::lock_guard lock(handover_);
+        if (number != liveNumber_) return;
     }
     try {
         rdata.Feed(data, size, [&](int opcode, std::span<const std::uint8_t> body) {
             std::vector<NetObject> objects =
                 decode ? decode->DecodeFrame(sid, opcode, body) : std::vector<NetObject>{};
-            std::lock_guard lock(lock_);
-            if (!IsCurrent(number)) return;
+            std::lock_guard lock(handover_);
+            if (number != liveNumber_) return;
             for (NetObject& object : objects) frametemp.push_back(std::move(object));
             framesReceived.fetch_add(1, std::memory_order_relaxed);
         });
@@ -131,6 +149,7 @@ void AsyncSocketServer::ErrorLocked(std::uint64_t number, const std::string& err
     }
     socket_->Close();
     socket_.reset();
+    SocketChanged();
     Debugger::Log("Close");
     if (!error.empty()) errqueue.push_back(error);
 }
@@ -141,6 +160,7 @@ void AsyncSocketServer::Close() {
         status.exchange(static_cast<int>(SocketStatus::None));
         socket_->Close();
         socket_.reset();
+        SocketChanged();
         Debugger::Log("Close");
     }
     // Bodies go out plain until the server sends a new key.
@@ -164,40 +184,68 @@ void AsyncSocketServer::SendProtoMessage(const PackData& packet, std::uint64_t g
                            std::to_string(length) + " bytes, more than a frame holds");
         return;
     }
+    if (WriteFrame(packet, generation)) NoticeWritten(packet.protoId, generation);
+}
+
+void AsyncSocketServer::NoticeWritten(int opcode, std::uint64_t generation) {
+    t_writtenNow.push_back({this, opcode, generation});
+    if (t_deliveringNotices) return;
+    t_deliveringNotices = true;
+    struct Done {
+        ~Done() {
+            t_writtenNow.clear();
+            t_deliveringNotices = false;
+        }
+    } done;
+    for (std::size_t i = 0; i < t_writtenNow.size(); ++i) {
+        const WrittenNow notice = t_writtenNow[i];
+        if (notice.connection->OnSendOK)
+            notice.connection->OnSendOK(notice.connection->sid, notice.opcode, notice.generation);
+    }
+}
+
+bool AsyncSocketServer::WriteFrame(const PackData& packet, std::uint64_t generation) {
+    const std::size_t length = packet.stream.size();
     std::lock_guard lock(lock_);
-    if (!socket_) return;
+    if (!socket_) return false;
     const int opcode = packet.protoId;
+    std::vector<std::uint8_t> frame(kFrameHeaderSize + length);
     if (length > 0) {
         if (crypto) {
-            if (!crypto->Encrypto(SocketIndex(sid), packet.stream.data(), outbuffer.data(), 0,
+            if (!crypto->Encrypto(SocketIndex(sid), packet.stream.data(), frame.data(), 0,
                                   static_cast<int>(kFrameHeaderSize), static_cast<int>(length))) {
                 Debugger::LogError("enciphering failed on " + std::string(SocketName(sid)) +
                                    ": closing the connection");
                 ErrorLocked(socketNumber, "enciphering failed");
-                return;
+                return false;
             }
         } else {
-            std::memcpy(outbuffer.data() + kFrameHeaderSize, packet.stream.data(), length);
+            std::memcpy(frame.data() + kFrameHeaderSize, packet.stream.data(), length);
         }
     }
-    ByteUtil::Set<std::uint16_t>(outbuffer.data(), static_cast<std::uint16_t>(length), 0);
-    ByteUtil::Set<std::uint16_t>(outbuffer.data(), static_cast<std::uint16_t>(opcode), 2);
-    socket_->Write(outbuffer.data(), length + kFrameHeaderSize,
-                   [this, opcode, generation](const std::string& error, std::size_t written) {
-                       if (!error.empty() || written < 1) {
-                           Debugger::LogWarning("send error " + error);
-                           return;
-                       }
-                       if (OnSendOK) OnSendOK(sid, opcode, generation);
-                   });
+    ByteUtil::Set<std::uint16_t>(frame.data(), static_cast<std::uint16_t>(length), 0);
+    ByteUtil::Set<std::uint16_t>(frame.data(), static_cast<std::uint16_t>(opcode), 2);
+    // Written under the lock, so that frames go out in the order they were enciphered;
+    // the I/O thread's reading does not need the lock (see frametemp).
+    return socket_->WriteNow(std::move(frame),
+                             [this, opcode, generation](const std::string& error, std::size_t written) {
+                                 if (!error.empty() || written < 1) {
+                                     Debugger::LogWarning("send error " + error);
+                                     return;
+                                 }
+                                 NoticeWritten(opcode, generation);
+                             });
 }
 
 std::vector<NetObject> AsyncSocketServer::OnFrame() {
     std::vector<NetObject> taken;
     std::vector<std::string> errors;
     {
-        std::lock_guard lock(lock_);
+        std::lock_guard lock(handover_);
         taken.swap(frametemp);
+    }
+    {
+        std::lock_guard lock(lock_);
         errors.swap(errqueue);
     }
     for (const std::string& error : errors) {

@@ -4,8 +4,14 @@
 // the decoded objects and the errors until the main thread takes them (OnFrame).
 //
 // The connection's lock guards the frame write (enciphering included), key
-// installation, errors, Close and the two hand-over lists. Completions of a socket
-// that has since been replaced are recognised by the socket's number and skipped.
+// installation, errors and Close. The decoded objects have a lock of their own, so
+// that reading never waits for a write: the thread writing a frame on a shared core
+// may be the one the reply is read for. Completions of a socket that has since been
+// replaced are recognised by the socket's number and skipped.
+//
+// A frame the socket takes at once is written on the sending thread, and its notice
+// comes on that thread before SendProtoMessage returns; otherwise the I/O thread
+// writes it and notices it.
 
 #include "net/Decode.h"
 #include "net/GameCrypto.h"
@@ -32,7 +38,8 @@ class PackData;
 
 class AsyncSocketServer {
 public:
-    // (connection, opcode, send generation) after a frame has been written; I/O thread.
+    // (connection, opcode, send generation) after a frame has been written: on the I/O
+    // thread, or on the sending thread when the socket took the frame at once.
     using SendOkHandler = std::function<void(SocketId, int opcode, std::uint64_t generation)>;
     // A failed connection-health event: the text of the error.
     using ErrorReporter = std::function<void(const std::string& text)>;
@@ -69,6 +76,11 @@ private:
     void Error(std::uint64_t number, const std::string& error);
     void ErrorLocked(std::uint64_t number, const std::string& error);
     void FailNow(const std::string& error);
+    // True when the frame was written on this thread.
+    bool WriteFrame(const PackData& packet, std::uint64_t generation);
+    void NoticeWritten(int opcode, std::uint64_t generation);
+    // Called with the lock held whenever socket_ or socketNumber changes.
+    void SocketChanged();
     bool IsCurrent(std::uint64_t number) const { return socket_ && number == socketNumber; }
 
     Engine::IoThread& io;
@@ -80,11 +92,14 @@ private:
     std::uint64_t socketNumber = 0;
     std::atomic<int> status{static_cast<int>(SocketStatus::None)};
     ReadData rdata;
-    std::vector<std::uint8_t> outbuffer;
-    std::vector<NetObject> frametemp;
     std::vector<std::string> errqueue;
     std::atomic<std::uint64_t> framesReceived{0};
     mutable std::mutex lock_;
+    // Guards the decoded objects and the number of the socket they may come from
+    // (socketNumber while there is a socket, else 0).
+    std::mutex handover_;
+    std::vector<NetObject> frametemp;
+    std::uint64_t liveNumber_ = 0;
 };
 
 } // namespace Vek::Core

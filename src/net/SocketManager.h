@@ -52,8 +52,9 @@ public:
     void Update() override;
 
     Handler handler;
-    // The frame-written notice, called on the I/O thread. Replacing it waits for a
-    // notice being delivered, so a subscriber may unsubscribe and then go away.
+    // The frame-written notice, called on the I/O thread, or on the sending thread
+    // when the socket took the frame at once. Replacing it waits for a notice being
+    // delivered, so a subscriber may unsubscribe and then go away.
     void SetSendOkHandler(SendOkHandler onSendOK);
     // A failed connection-health event (connection name, host and error text).
     std::function<void(const std::string& text)> networkReport;

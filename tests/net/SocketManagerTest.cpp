@@ -194,3 +194,65 @@ TEST_F(SocketManagerTest, KeyTheCipherRefusesClosesTheConnectionInsteadOfSending
     EXPECT_TRUE(PollUntil([&] { return server.Open() == 0u; })) << "the server sees the connection go";
     EXPECT_TRUE(server.Received().empty()) << "nothing went out in clear";
 }
+
+TEST_F(SocketManagerTest, NoticesThatSendTheNextFrameComeInOrderOnTheSendingThreadWithoutNesting) {
+    ASSERT_TRUE(ConnectMain());
+    server.SendKeys();
+    ASSERT_TRUE(Receive(1));
+    const auto& key = static_cast<const PB::S_User_Encrypt_0x08&>(*received[0].second.message);
+    ASSERT_TRUE(sockets.InstallKey(SocketId::Main, GameCrypto::MakeKey(key.keyC1, key.keyC2),
+                                   GameCrypto::MakeKey(key.keyCIV1, key.keyCIV2)));
+    auto bodyOf = [](std::uint64_t n) {
+        return Bytes(static_cast<std::size_t>(n * 7 % 300), static_cast<std::uint8_t>(n));
+    };
+    constexpr std::uint64_t kChained = 40;
+    // As the request queue does: each notice hands out the next frame.
+    std::vector<std::uint64_t> noticed;
+    int depth = 0, deepest = 0;
+    const auto sender = std::this_thread::get_id();
+    bool elsewhere = false;
+    sockets.SetSendOkHandler([&](SocketId, int, std::uint64_t sent) {
+        deepest = std::max(deepest, ++depth);
+        elsewhere = elsewhere || std::this_thread::get_id() != sender;
+        noticed.push_back(sent);
+        if (sent < kChained) Send(0x3A, bodyOf(sent + 1));
+        --depth;
+    });
+    Send(0x3A, bodyOf(1));
+    // Small frames on an idle socket go out at once, so the whole chain is done.
+    ASSERT_EQ(noticed.size(), kChained);
+    EXPECT_FALSE(elsewhere) << "frames the socket takes at once are noticed on the sending thread";
+    EXPECT_EQ(deepest, 1) << "a notice's send does not nest the next notice";
+    for (std::uint64_t i = 0; i < kChained; ++i) EXPECT_EQ(noticed[i], i + 1);
+    ASSERT_TRUE(ServerGot(kChained));
+    const auto frames = server.Received();
+    for (std::uint64_t i = 0; i < kChained; ++i)
+        EXPECT_EQ(frames[i].body, bodyOf(i + 1)) << "deciphered in order: frame " << i + 1;
+    sockets.SetSendOkHandler(nullptr);
+}
+
+TEST_F(SocketManagerTest, AServerThatKeepsNoRecordStillDeciphersCountsAndAnswers) {
+    server.KeepReceived(false);
+    Bytes seen;
+    server.SetHandler(0x3A, [&seen](const Vek::DevServer::ClientFrame& frame) {
+        seen = frame.body;
+        PB::S_Item_Break_0x3A reply;
+        reply.result = static_cast<std::uint32_t>(frame.body.size());
+        return std::vector<Vek::DevServer::Reply>{Vek::DevServer::Reply::Of(reply)};
+    });
+    server.SetSendKey(true);
+    ASSERT_TRUE(ConnectMain());
+    ASSERT_TRUE(Receive(1));
+    const auto& key = static_cast<const PB::S_User_Encrypt_0x08&>(*received[0].second.message);
+    ASSERT_TRUE(sockets.InstallKey(SocketId::Main, GameCrypto::MakeKey(key.keyC1, key.keyC2),
+                                   GameCrypto::MakeKey(key.keyCIV1, key.keyCIV2)));
+    const Bytes body = {9, 8, 7, 6, 5};
+    Send(0x3A, body);
+    Send(0x3A, Bytes(3, 1));
+    ASSERT_TRUE(Receive(3));
+    EXPECT_EQ(static_cast<const PB::S_Item_Break_0x3A&>(*received[1].second.message).result, 5u);
+    EXPECT_EQ(static_cast<const PB::S_Item_Break_0x3A&>(*received[2].second.message).result, 3u);
+    EXPECT_EQ(seen, Bytes(3, 1)) << "the handler gets the deciphered body";
+    EXPECT_EQ(server.Count(0x3A), 2u);
+    EXPECT_TRUE(server.Received().empty());
+}

@@ -185,3 +185,46 @@ TEST(TcpStream, ReconnectsToAKnownEndpointWithoutResolving) {
     ASSERT_TRUE(box.WaitFor([&] { return result.has_value(); }));
     EXPECT_NE(*result, "");
 }
+
+TEST(TcpStream, WritesAtOnceOnlyWhenNothingEarlierIsUnfinishedAndKeepsTheOrder) {
+    IoThread io;
+    Mailbox box;
+    // A peer that reads only when told, so that a large write stays unfinished.
+    TcpListener listener(io);
+    const std::uint16_t port = listener.Listen(0);
+    std::unique_ptr<TcpStream> peer;
+    listener.Accept([&](std::unique_ptr<TcpStream> stream) { box.Put([&] { peer = std::move(stream); }); });
+    TcpStream client(io);
+    std::optional<std::string> unconnected;
+    EXPECT_FALSE(client.WriteNow({1}, [&](const std::string& e, std::size_t) {
+        box.Put([&] { unconnected = e; });
+    })) << "nothing goes out before the connection is made";
+    ASSERT_TRUE(box.WaitFor([&] { return unconnected.has_value(); }));
+    EXPECT_NE(*unconnected, "");
+    ASSERT_EQ(Connect(io, client, "127.0.0.1", port, box), "");
+    ASSERT_TRUE(box.WaitFor([&] { return peer != nullptr; }));
+
+    bool calledAtOnce = false;
+    EXPECT_TRUE(client.WriteNow({'a'}, [&](const std::string&, std::size_t) { calledAtOnce = true; }));
+    const std::size_t big = 32u << 20; // more than the socket buffers hold
+    std::vector<std::size_t> written;
+    auto note = [&](const std::string& error, std::size_t n) {
+        EXPECT_EQ(error, "");
+        box.Put([&] { written.push_back(n); });
+    };
+    client.Write(std::vector<std::uint8_t>(big, 'b'), note);
+    EXPECT_FALSE(client.WriteNow({'c', 'c'}, note)) << "an unfinished write goes first";
+
+    std::string received;
+    peer->StartReading(
+        [&](const std::uint8_t* d, std::size_t n) {
+            box.Put([&] { received.append(reinterpret_cast<const char*>(d), n); });
+        },
+        [](const std::string&) {});
+    ASSERT_TRUE(box.WaitFor([&] { return received.size() >= big + 3 && written.size() == 2; }));
+    EXPECT_EQ(received, "a" + std::string(big, 'b') + "cc");
+    EXPECT_EQ(written, (std::vector<std::size_t>{big, 2})) << "each handler hears of its own bytes";
+    EXPECT_FALSE(calledAtOnce) << "a write that went out at once has no completion";
+    client.Close();
+    io.Stop();
+}

@@ -58,6 +58,8 @@ struct FrameServer::Impl {
         bool keyed = false;
         Core::ReadData reader;
         bool open = true;
+        // The frame being answered when frames are not kept: its room serves the next.
+        ClientFrame current;
     };
 
     std::string name;
@@ -72,6 +74,8 @@ struct FrameServer::Impl {
     std::vector<std::pair<std::shared_ptr<Client>, Bytes>> held;
     std::vector<std::shared_ptr<Client>> clients;
     std::vector<ClientFrame> received;
+    bool keepReceived = true;
+    std::map<int, std::size_t> counts;
     std::size_t pieceSize = 60000;
     bool sendKey = true;
     std::uint32_t nextBigId = 1;
@@ -82,8 +86,7 @@ struct FrameServer::Impl {
     void SendReply(Client& client, const Reply& reply) {
         if (!client.open) return;
         if (reply.body.size() <= pieceSize) {
-            const Bytes frame = Frame(reply.opcode, reply.body);
-            client.stream->Write(frame.data(), frame.size(), nullptr);
+            client.stream->Write(Frame(reply.opcode, reply.body), nullptr);
             return;
         }
         // Too big for one frame: the inner frame goes in pieces of one id.
@@ -94,8 +97,7 @@ struct FrameServer::Impl {
             const std::size_t end = std::min(inner.size(), at + pieceSize);
             piece.uid = (id << 1) | (end == inner.size() ? 1u : 0u);
             piece.data = Bytes(inner.begin() + static_cast<long>(at), inner.begin() + static_cast<long>(end));
-            const Bytes frame = Frame(0x18, Core::PB::Encode(piece));
-            client.stream->Write(frame.data(), frame.size(), nullptr);
+            client.stream->Write(Frame(0x18, Core::PB::Encode(piece)), nullptr);
         }
     }
 
@@ -139,16 +141,17 @@ struct FrameServer::Impl {
 
     void OnData(Client& client, const std::uint8_t* data, std::size_t size) {
         client.reader.Feed(data, size, [&](int opcode, std::span<const std::uint8_t> body) {
-            ClientFrame frame{opcode, Bytes(body.begin(), body.end()), Bytes(body.begin(), body.end()),
-                              client.number};
             std::lock_guard lock(mutex);
-            if (client.keyed && !frame.body.empty()) {
-                const std::uint8_t* plain = nullptr;
-                if (client.crypt.buffer_decrypt(0, frame.body.data(), &plain, 0,
-                                                static_cast<int>(frame.body.size())) == 0)
-                    frame.body.assign(plain, plain + frame.body.size());
-            }
-            received.push_back(frame);
+            ClientFrame& frame = keepReceived ? received.emplace_back() : client.current;
+            frame.opcode = opcode;
+            frame.connection = client.number;
+            frame.wire.assign(body.begin(), body.end());
+            const std::uint8_t* plain = nullptr;
+            if (!(client.keyed && !body.empty() &&
+                  client.crypt.buffer_decrypt(0, body.data(), &plain, 0, static_cast<int>(body.size())) == 0))
+                plain = body.data();
+            frame.body.assign(plain, plain + body.size());
+            ++counts[opcode];
             const auto actionIt = actions.find(opcode);
             const Action action = actionIt == actions.end() ? Action::Answer : actionIt->second;
             if (action == Action::Drop) return;
@@ -264,6 +267,11 @@ void FrameServer::CloseClients() {
         if (client->open) impl_->CloseClient(*client);
 }
 
+void FrameServer::KeepReceived(bool keep) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->keepReceived = keep;
+}
+
 std::vector<ClientFrame> FrameServer::Received() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->received;
@@ -271,9 +279,8 @@ std::vector<ClientFrame> FrameServer::Received() const {
 
 std::size_t FrameServer::Count(int opcode) const {
     std::lock_guard lock(impl_->mutex);
-    return static_cast<std::size_t>(
-        std::count_if(impl_->received.begin(), impl_->received.end(),
-                      [opcode](const ClientFrame& f) { return f.opcode == opcode; }));
+    const auto it = impl_->counts.find(opcode);
+    return it == impl_->counts.end() ? 0 : it->second;
 }
 
 std::size_t FrameServer::Accepted() const {

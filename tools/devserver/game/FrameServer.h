@@ -92,6 +92,10 @@ public:
     void SendBytes(const Bytes& bytes);
     void CloseClients();
 
+    // Every frame received since the start, while they are kept (the default). A peer
+    // that serves many frames (a benchmark's, a long-running one) stops keeping them,
+    // since the record grows with every frame; Count still counts every frame.
+    void KeepReceived(bool keep);
     std::vector<ClientFrame> Received() const;
     std::size_t Count(int opcode) const;
     std::size_t Accepted() const;
