@@ -5,10 +5,6 @@
 
 #include "TemplateTestSupport.h"
 
-#include "ui/template/WindowTemplateBuilder.h"
-
-#include <filesystem>
-#include <functional>
 #include <set>
 
 namespace Vek::Module::UI::Testing {
@@ -21,41 +17,12 @@ constexpr float kFaintTouchAreaAlpha = 0.02f;
 // raises its alpha. None of the shipped windows has one today.
 const std::set<std::string> kFadedInHolders = {};
 
-std::string PathBelow(const Engine::GameObject& object, const Engine::GameObject& root) {
-    std::string path = root.Name();
-    std::vector<std::string> names;
-    for (const Engine::GameObject* o = &object; o && o != &root; o = o->Parent()) names.push_back(o->Name());
-    for (auto name = names.rbegin(); name != names.rend(); ++name) path += "/" + *name;
-    return path;
-}
-
 // The nearest widget above `widget` that is faint but not faded out, if any.
 const Engine::UIWidget* FaintWidgetAbove(const Engine::UIWidget& widget) {
     for (const Engine::GameObject* above = widget.GetGameObject()->Parent(); above; above = above->Parent())
         if (const auto* holder = above->GetComponent<Engine::UIWidget>())
             if (holder->color.a > 0.f && holder->color.a < kFaintTouchAreaAlpha) return holder;
     return nullptr;
-}
-
-// Builds every shipped window template and hands each (with its file name) to `check`.
-void ForEachShippedWindow(const std::function<void(const std::string&, const Engine::GameObject&)>& check) {
-    const std::filesystem::path windows =
-        std::filesystem::path(VEK_SOURCE_DIR) / "content" / "ui" / "windows";
-    int built = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(windows)) {
-        if (entry.path().extension() != ".json") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (text.str().find("\"root\"") == std::string::npos) continue; // the window list, not a template
-        std::string error;
-        Engine::GameObject* root = BuildWindowTemplateFromJson(text.str(), &error);
-        ASSERT_NE(root, nullptr) << entry.path() << ": " << error;
-        ++built;
-        check(entry.path().filename().string(), *root);
-        Engine::Object::DestroyImmediate(root);
-    }
-    EXPECT_GT(built, 0) << "no window template under " << windows;
 }
 
 using FaintTouchAreaTest = SceneTest;

@@ -1,7 +1,7 @@
 #pragma once
-// A scene for building templates, the fixtures, a log recorder, and a full text dump
-// of an object tree (every node setting and every widget field the templates set), so
-// two trees can be compared whole.
+// A scene for building templates, the fixtures, a log recorder, a walk over every shipped
+// window template, and a full text dump of an object tree (every node setting and every
+// widget field the templates set), so two trees can be compared whole.
 
 #include "engine/log/EngineLog.h"
 #include "engine/scene/GameObject.h"
@@ -17,10 +17,13 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "ui/template/WindowTemplateBuilder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -74,6 +77,37 @@ protected:
     std::shared_ptr<Engine::VirtualClockSource> clock;
     std::unique_ptr<Engine::Scene> scene;
 };
+
+// `object`'s path below `root`, starting with the root's name.
+inline std::string PathBelow(const Engine::GameObject& object, const Engine::GameObject& root) {
+    std::string path = root.Name();
+    std::vector<std::string> names;
+    for (const Engine::GameObject* o = &object; o && o != &root; o = o->Parent()) names.push_back(o->Name());
+    for (auto name = names.rbegin(); name != names.rend(); ++name) path += "/" + *name;
+    return path;
+}
+
+// Builds every shipped window template and hands each (with its file name) to `check`.
+inline void ForEachShippedWindow(
+    const std::function<void(const std::string&, const Engine::GameObject&)>& check) {
+    const std::filesystem::path windows =
+        std::filesystem::path(VEK_SOURCE_DIR) / "content" / "ui" / "windows";
+    int built = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(windows)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (text.str().find("\"root\"") == std::string::npos) continue; // the window list, not a template
+        std::string error;
+        Engine::GameObject* root = BuildWindowTemplateFromJson(text.str(), &error);
+        ASSERT_NE(root, nullptr) << entry.path() << ": " << error;
+        ++built;
+        check(entry.path().filename().string(), *root);
+        Engine::Object::DestroyImmediate(root);
+    }
+    EXPECT_GT(built, 0) << "no window template under " << windows;
+}
 
 namespace Dump {
 
