@@ -25,25 +25,7 @@ constexpr WarScreenCase kWarScreenCases[] = {
 TEST_F(DemoWarScreens, APopupClosedOverAWarScreenBringsBackNeitherTheHomeCityNorItsHud) {
     for (const WarScreenCase& c : kWarScreenCases) {
         SCOPED_TRACE("menu " + std::to_string(c.screen));
-        Enter(kDemoHomeCity);
-        ASSERT_TRUE(Visible(kDemoHud));
-        Enter(c.screen);
-        EXPECT_FALSE(Visible(kDemoHomeCity));
-        EXPECT_FALSE(Visible(kDemoHud));
-        Enter(c.popup);
-        menus->CloseMenu(c.popup);
-        Frame(3);
-        EXPECT_FALSE(Visible(c.popup));
-        EXPECT_FALSE(Visible(kDemoHud)) << "the home city's HUD would draw over the war screen";
-        EXPECT_FALSE(Visible(kDemoHomeCity));
-        ASSERT_TRUE(Visible(c.screen));
-        EXPECT_EQ(RootDepth(c.screen), 1) << "the war screen is the lowest full screen";
-        // Closing the war screen returns to the home city with its HUD.
-        menus->CloseMenu(c.screen);
-        Frame(3);
-        EXPECT_FALSE(Visible(c.screen));
-        EXPECT_TRUE(Visible(kDemoHomeCity));
-        EXPECT_TRUE(Visible(kDemoHud));
+        ExpectAScreenKeepsTheHomeCityAway(c.screen, c.popup);
     }
 }
 
