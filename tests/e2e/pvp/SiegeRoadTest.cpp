@@ -1,8 +1,10 @@
 // The siege as a player meets it: the HUD's siege button opens the city, whose palace
 // and plots arrive held by the two other factions; a rival's plot, touched, opens the
 // rob window, whose challenge is a type-12 battle on the battle kernel; the won battle
-// offers the plot, and occupying it puts the player's own name on it; the fight is then
-// among the reports, and the player's invitation of the guild comes back into its tab.
+// offers the plot back on the city (a screen of its own, without the home city and its
+// HUD, which the battle returns to), and occupying it puts the player's own name on it;
+// the fight is then among the reports, and the player's invitation of the guild comes
+// back into its tab.
 
 #include "../road/ClientRunKit.h"
 #include "proto/C_Siege_Occupy_0x925.h"
@@ -50,6 +52,9 @@ TEST_F(SiegeRoadTest, ARivalsPlotIsRobbedInABattleAndOccupied) {
                         plot +
                         "/playerInfo\n"
                         "expect-shown SiegeView/mapContainer/buildContainer/mainPalace/playerInfo\n"
+                        // The city is a screen of its own: the home city and its HUD are put away.
+                        "expect-gone UIRoot-Mix/ImperialCity\n"
+                        "expect-gone UIRoot-Mix/MainUI\n"
                         "click " +
                         plot +
                         "/build_sp\n"
@@ -60,6 +65,8 @@ TEST_F(SiegeRoadTest, ARivalsPlotIsRobbedInABattleAndOccupied) {
                         "click BattleResult/Close\n"
                         "expect-gone BattleUI/Wave\n"
                         "expect-shown SiegeView/tipContainer/occurTip\n"
+                        // The battle returns to the city, not to the home city's HUD above it.
+                        "expect-gone UIRoot-Mix/MainUI\n"
                         "click SiegeView/tipContainer/occurTip/OccupyButton\n"
                         "wait 1\n"
                         "expect-text " +

@@ -1,7 +1,8 @@
 // The escort carts as a player meets them: the HUD's cart button opens the scene, the
 // state and the road arrive and ten of the twelve carts move; starting a cart shows its
 // count-down; a rival's cart, clicked, opens the rob panel with its figures, and its rob
-// is a type-8 battle that ends with the loot window.
+// is a type-8 battle that ends with the loot window over the scene, which the battle
+// returns to. The scene is a screen of its own, without the home city and its HUD.
 
 #include "ClientRunKit.h"
 #include "proto/C_Cart_Rob_0x1A5.h"
@@ -27,6 +28,10 @@ TEST_F(CartRoadTest, ACartSetsOutAndARivalsCartIsRobbedInABattle) {
                                            "wait 3\n"
                                            "click Menu45\n"
                                            "expect-shown Cart/panel/cart9\n"
+                                           // The scene is a screen of its own: the home city
+                                           // and its HUD are put away.
+                                           "expect-gone UIRoot-Mix/ImperialCity\n"
+                                           "expect-gone UIRoot-Mix/MainUI\n"
                                            "expect-text Cart/counters/num1 3\n"
                                            "expect-text Cart/counters/num2 4\n"
                                            "click Cart/startButton\n"
@@ -47,6 +52,9 @@ TEST_F(CartRoadTest, ACartSetsOutAndARivalsCartIsRobbedInABattle) {
                                                "click BattleResult/Close\n"
                                                "expect-gone BattleUI/Wave\n"
                                                "expect-shown ItemGetView/Confirm\n"
+                                               // The battle returns to the carts' scene.
+                                               "expect-shown Cart/panel/cart9\n"
+                                               "expect-gone UIRoot-Mix/MainUI\n"
                                                "wait 1\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "cart");

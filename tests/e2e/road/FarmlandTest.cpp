@@ -1,7 +1,8 @@
 // The farmland as a player reaches it: the stud farm's option opens the farm, an
 // empty field's side menu leads to the planting window, the planting goes to the
 // server and the field counts its crop down; the crop that ripens during the run
-// shows its bubble and a press harvests it; a batch of two plants the next fields.
+// shows its bubble and a press harvests it; a batch of two plants the next fields. The
+// farm is a screen of its own in place of the home city, which comes back when it closes.
 
 #include "ClientRunKit.h"
 #include "tools/devserver/game/ItemBook.h"
@@ -25,6 +26,10 @@ TEST_F(FarmlandTest, AnEmptyFieldIsPlantedAndCountsDownARipeCropIsHarvestedAndAB
                                            "expect-text " +
                                                field +
                                                "0/Level/Label 1\n"
+                                               // The farm is a screen of its own: the home city
+                                               // and its HUD are put away.
+                                               "expect-gone UIRoot-Mix/ImperialCity\n"
+                                               "expect-gone UIRoot-Mix/MainUI\n"
                                                "click " +
                                                field +
                                                "0/Land\n"
@@ -59,7 +64,13 @@ TEST_F(FarmlandTest, AnEmptyFieldIsPlantedAndCountsDownARipeCropIsHarvestedAndAB
                                                field +
                                                "2/Timer\n"
                                                "screenshot " +
-                                               shot + "\n");
+                                               shot +
+                                               "\n"
+                                               // Leaving the farm brings the home city back.
+                                               "click Farmland/Close\n"
+                                               "expect-gone Farmland\n"
+                                               "expect-shown UIRoot-Mix/ImperialCity\n"
+                                               "expect-shown UIRoot-Mix/MainUI\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "farmland");
     ASSERT_EQ(run.exitCode, 0) << run.output;

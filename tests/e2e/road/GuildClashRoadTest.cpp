@@ -1,7 +1,8 @@
 // The guild clash with the development server, entered from the camp map's clash camp.
-// Boss phase: entering shows the boss screen over the main bar; the attack runs the own
-// figure to the boss, sends the attack and plays the boss battle, after which the bar is
-// back on its boss panel with the new damage; the rank button opens the guild's ranking.
+// Boss phase: entering shows the boss screen in place of the camp map, under the clash's
+// main bar; the attack runs the own figure to the boss, sends the attack and plays the
+// boss battle, after which the bar is back on its boss panel with the new damage; the
+// rank button opens the guild's ranking.
 // Deployment: entering shows the guild's eleven carts on two pages; a cart's crew
 // window boards its empty slot, and the cart then carries the own mark. Transport:
 // entering shows the nine carts of the map; robbing a rival crew member plays the rob
@@ -49,6 +50,10 @@ TEST_F(GuildClashRoadTest, TheBossPhaseIsEnteredFromTheCampMapAttackedAndRanked)
                                        "click GuildPldEntry/EnterBtn\n"
                                        "expect-shown GuildPldBoss/attackBtn\n"
                                        "expect-shown GuildPldMainUI/Info/label1\n"
+                                       // The boss screen stands in for the camp map and its
+                                       // clash dialog, which do not show around it.
+                                       "expect-gone GuildPldEntry\n"
+                                       "expect-gone GuildWarMain\n"
                                        "expect-gone GuildPldBoss/robLabel\n"
                                        "expect-sprite GuildPldBoss/anm/bossAvatar zuocistandidle_0\n"
                                        "wait 3\n"

@@ -1,7 +1,7 @@
 // The demo menu table's war screens as the window manager plays them: the nation war's
 // entry and world and the guild war's camp map each replace the home city and its main HUD,
 // a popup closed over one of them brings neither back, and leaving returns to where the
-// player came from.
+// player came from; the guild clash's phase screens stand in for the camp map the same way.
 
 #include "DemoMenuFixture.h"
 
@@ -25,25 +25,7 @@ constexpr WarScreenCase kWarScreenCases[] = {
 TEST_F(DemoWarScreens, APopupClosedOverAWarScreenBringsBackNeitherTheHomeCityNorItsHud) {
     for (const WarScreenCase& c : kWarScreenCases) {
         SCOPED_TRACE("menu " + std::to_string(c.screen));
-        Enter(kDemoHomeCity);
-        ASSERT_TRUE(Visible(kDemoHud));
-        Enter(c.screen);
-        EXPECT_FALSE(Visible(kDemoHomeCity));
-        EXPECT_FALSE(Visible(kDemoHud));
-        Enter(c.popup);
-        menus->CloseMenu(c.popup);
-        Frame(3);
-        EXPECT_FALSE(Visible(c.popup));
-        EXPECT_FALSE(Visible(kDemoHud)) << "the home city's HUD would draw over the war screen";
-        EXPECT_FALSE(Visible(kDemoHomeCity));
-        ASSERT_TRUE(Visible(c.screen));
-        EXPECT_EQ(RootDepth(c.screen), 1) << "the war screen is the lowest full screen";
-        // Closing the war screen returns to the home city with its HUD.
-        menus->CloseMenu(c.screen);
-        Frame(3);
-        EXPECT_FALSE(Visible(c.screen));
-        EXPECT_TRUE(Visible(kDemoHomeCity));
-        EXPECT_TRUE(Visible(kDemoHud));
+        ExpectAScreenKeepsTheHomeCityAway(c.screen, c.popup);
     }
 }
 
@@ -65,6 +47,41 @@ TEST_F(DemoWarScreens, LeavingTheWorldMapReturnsToTheEntryAndClosingTheEntryToTh
     EXPECT_FALSE(Visible(kDemoWarEntry));
     EXPECT_TRUE(Visible(kDemoHomeCity));
     EXPECT_TRUE(Visible(kDemoHud));
+}
+
+// The guild clash's entry is a dialog on the camp map's back stack; its phase screens
+// (boss, deployment, cart map) replace the map under the clash's own bar, a battle they
+// start returns to them, and leaving one returns to the map with the entry on it.
+TEST_F(DemoWarScreens, TheGuildClashsPhaseScreensReplaceTheCampMapUnderTheClashBar) {
+    constexpr int kCampMap = 204, kClashEntry = 379, kClashBar = 370, kBattle = 48;
+    for (const int phase : {371, 372, 373}) {
+        SCOPED_TRACE("menu " + std::to_string(phase));
+        Enter(kDemoHomeCity);
+        Enter(kCampMap);
+        Enter(kClashEntry);
+        ASSERT_TRUE(Visible(kCampMap));
+        Enter(kClashBar);
+        Enter(phase);
+        EXPECT_FALSE(Visible(kCampMap)) << "the camp map would show around the phase screen";
+        EXPECT_FALSE(Visible(kClashEntry)) << "the entry would draw over the phase screen";
+        ASSERT_TRUE(Visible(kClashBar));
+        EXPECT_GT(RootDepth(kClashBar), RootDepth(phase)) << "the bar is hidden under the phase screen";
+        menus->CloseMenu(kClashBar);
+        Enter(kBattle);
+        EXPECT_FALSE(Visible(phase)) << "the phase screen would draw over the battle";
+        menus->CloseMenu(kBattle);
+        Frame(4);
+        ASSERT_TRUE(Visible(phase));
+        menus->CloseMenu(phase);
+        Frame(4);
+        EXPECT_FALSE(Visible(phase));
+        EXPECT_TRUE(Visible(kCampMap));
+        ASSERT_TRUE(Visible(kClashEntry)) << "leaving the phase does not come back to the entry";
+        EXPECT_GT(RootDepth(kClashEntry), RootDepth(kCampMap));
+        menus->CloseMenu(kClashEntry);
+        menus->CloseMenu(kCampMap);
+        Frame(4);
+    }
 }
 
 } // namespace
