@@ -49,6 +49,16 @@ Troop* Legion::AdoptTroop(std::unique_ptr<Troop> troop) {
     return ownedTroops_.back().get();
 }
 
+void Legion::state(UnitState value) {
+    UnitAI::state(value);
+    Wake();
+}
+
+void Legion::DoUpdate() {
+    UnitAI::DoUpdate();
+    if (!_isStateChanged) Doze();
+}
+
 void Legion::StartRoutine() {
     UnitAI::StartRoutine();
     for (Troop* troop : troops)

@@ -45,6 +45,10 @@ public:
     // The legion owns its troops.
     Troop* AdoptTroop(std::unique_ptr<Troop> troop);
     void StartRoutine() override;
+    using UnitAI::state;
+    // The legion's step only announces a state set: it dozes in between.
+    void state(UnitState value) override;
+    void DoUpdate() override;
 
     void SetEnemey(Legion* enemeyLegion);
     void SetEnemey(UnitAI* hero);
