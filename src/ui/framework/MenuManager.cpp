@@ -712,10 +712,12 @@ void MenuManager::CloseWindow(Window& window, bool isInitiativeClose) {
 }
 
 void MenuManager::ReplayBackStacks(std::int32_t closingMenuId) {
+    // The popups popped off newer modules that hold no full screen (a dialog that started
+    // a battle) come back too, over the full screen an older module returns to.
+    std::vector<MenuChangeVOPtr> collected;
     while (moduleManager) {
         ModuleVOPtr module = moduleManager->LastestModuleVo();
         if (!module) break;
-        std::vector<MenuChangeVOPtr> collected;
         bool fullScreenFound = false;
         auto& stack = module->menuStack;
         while (!stack.empty() && !fullScreenFound) {

@@ -1,6 +1,6 @@
 // The hero-soul boss as a player meets it: its window asks for the boss and the ranking,
 // the player unranked and not yet attacked, and its reward list; the attack's type-11 battle runs to its end,
-// and the boss window shown again brings the battle's reward window with its damage.
+// and the boss window, back by itself after the battle, brings the battle's reward window with its damage.
 
 #include "../road/ClientRunKit.h"
 
@@ -36,7 +36,8 @@ TEST_F(HeroSoulRoadTest, TheAttacksDamageComesUpInTheRewardWindow) {
                     "click BattleResult/Close\n"
                     "expect-gone BattleUI/Wave\n"
                     "wait 1\n"
-                    "open-menu 140\n"
+                    // The boss window the battle started from is back by itself.
+                    "expect-shown HSDup\n"
                     "expect-text HSDup/myHartPre 12.34%\n"
                     "expect-shown HSDReward/barPre\n"
                     "wait 1.5\n"

@@ -109,6 +109,23 @@ TEST_F(Pipeline, ClosingTheBattleScreenReopensTheFeatureWindowsUnderIt) {
     EXPECT_EQ(StackOf(7), (std::vector<int>{30, 40}));
 }
 
+// A dialog of a module without a full screen of its own (module 8) starts the battle over
+// another module's screen: leaving the battle brings the screen back and the dialog over it.
+TEST_F(Pipeline, ClosingTheBattleScreenReopensADialogOfAModuleWithoutAFullScreen) {
+    OpenNow(30); // a full screen, module 7
+    OpenNow(43); // a dialog over it, module 8
+    OpenNow(48);
+    Frame();
+    EXPECT_FALSE(Visible(43));
+    menus->CloseMenu(48);
+    Frame(4);
+    EXPECT_TRUE(Visible(30));
+    ASSERT_TRUE(Visible(43)) << "the dialog the battle started from is lost";
+    EXPECT_GT(RootDepth(43), RootDepth(30));
+    EXPECT_EQ(StackOf(8), (std::vector<int>{43}));
+    EXPECT_FALSE(Visible(15));
+}
+
 TEST_F(Pipeline, HomeCityIsTheFallbackOnlyAfterTheGameLogin) {
     struct Case {
         bool logined;
