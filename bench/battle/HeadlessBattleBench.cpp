@@ -8,10 +8,7 @@
 // sturdy enough that the same battle, lords and marks included, is fought for the whole
 // 90 seconds.
 
-#include "../../tests/battle/core/scene/BattleRun.h"
-
-#include "battle/ai/effects/Marks.h"
-#include "battle/core/data/EffectRecords.h"
+#include "../../tests/battle/ai/skills/MarkedLordBattle.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,32 +52,16 @@ void SettleLordBattles(benchmark::State& state,
 void BM_Settle5v5Headless(benchmark::State& state) { SettleLordBattles(state, nullptr); }
 BENCHMARK(BM_Settle5v5Headless)->Unit(benchmark::kMillisecond);
 
-// Side A's heroes mark the enemies facing them; with `sturdiness` above 1 every hero's hit
-// points are multiplied by it as the sides meet.
-void MarkFacingEnemies(Battle::Testing::BattleRun& run, Battle::MarkData& mark, double sturdiness) {
-    run.world->OnInitLegionCompete = [&run, &mark, sturdiness] {
-        Battle::Legion* a = run.world->legionA;
-        Battle::Legion* b = run.world->legionB;
-        for (Battle::HeroAI* hero : a->heroes)
-            if (hero->unitData != nullptr && hero->unitData->skillData != nullptr)
-                mark.targetskill = {hero->unitData->skillData};
-        for (std::size_t i = 0; i < a->heroes.size() && i < b->heroes.size(); ++i)
-            Battle::MarkSystem::Battle().RegMark(a->heroes[i], b->heroes[i], &mark);
-        for (Battle::Legion* side : {a, b})
-            for (Battle::HeroAI* hero : side->heroes) hero->hp = hero->hpMax = hero->hpMax * sturdiness;
-    };
-}
-
 void BM_Settle5v5LordsAndMarksHeadless(benchmark::State& state) {
     SettleLordBattles(state, [](Battle::Testing::BattleRun& run, Battle::MarkData& mark) {
-        MarkFacingEnemies(run, mark, 1.0);
+        Battle::Testing::MarkFacingEnemies(run, mark, 1.0);
     });
 }
 BENCHMARK(BM_Settle5v5LordsAndMarksHeadless)->Unit(benchmark::kMillisecond);
 
 void BM_Settle90Seconds5v5LordsAndMarksHeadless(benchmark::State& state) {
     SettleLordBattles(state, [](Battle::Testing::BattleRun& run, Battle::MarkData& mark) {
-        MarkFacingEnemies(run, mark, 20.0);
+        Battle::Testing::MarkFacingEnemies(run, mark, 20.0);
     });
 }
 BENCHMARK(BM_Settle90Seconds5v5LordsAndMarksHeadless)->Unit(benchmark::kMillisecond);
