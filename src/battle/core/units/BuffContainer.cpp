@@ -75,8 +75,9 @@ bool BuffContainer::AddBuff(Buff* buff) {
     if (buff->Timed()) {
         ++timedBuffs_;
         ++entered.timed;
+        Wake();
     }
-    if (buff->toRemove()) removalsPending_ = true;
+    if (buff->toRemove()) RemovalFlagged();
     buff->BuffAdd(*this);
     if (record.maxTriggerCount > 0) ++triggerCountDict_[group];
     // The list may have changed while the buff's records played; read it again.

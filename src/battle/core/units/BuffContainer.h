@@ -48,12 +48,16 @@ public:
     bool AddBuff(Buff* buff);
     void RemoveBuff(Buff* buff);
     // A buff of the container was flagged for removal: the next step walks the groups.
-    void RemovalFlagged() { removalsPending_ = true; }
+    void RemovalFlagged() {
+        removalsPending_ = true;
+        Wake();
+    }
     // Most steps find every buff lasting for good and none flagged: the step would change
     // nothing, and walking the groups would visit every buff. Told here, before the walk's
-    // set-up.
+    // set-up; and then the container dozes until a buff with a duration or a flag comes.
     void DoUpdate() override {
         if (timedBuffs_ != 0 || removalsPending_) StepGroups();
+        if (timedBuffs_ == 0 && !removalsPending_) Doze();
     }
     void StartRoutine() override;
     void RemoveAll();

@@ -158,6 +158,22 @@ TEST_F(BuffContainerTest, ABuffLastingForGoodLeavesAtTheStepAfterItIsFlaggedHowe
     }
 }
 
+TEST_F(BuffContainerTest, AContainerWithNothingToCountDozesYetCountsDownAndRemovesWhatComesLater) {
+    BuffData& lasting = field.Record(350);
+    Buff* kept = BuffField::Lay(lasting, caster, unit);
+    field.stepper.Steps(2);
+    EXPECT_TRUE(unit->buffContainer->Dozing()) << "only a buff without a duration";
+    BuffData& brief = field.Record(351);
+    brief.duration = 0.05f;
+    Buff* timed = BuffField::Lay(brief, caster, unit);
+    field.stepper.Steps(10);
+    EXPECT_TRUE(timed->removed) << "a buff with a duration laid on a dozing container runs out";
+    EXPECT_TRUE(unit->buffContainer->Dozing());
+    kept->Remove();
+    field.stepper.Step();
+    EXPECT_TRUE(kept->removed) << "a buff flagged on a dozing container leaves at the next step";
+}
+
 TEST_F(BuffContainerTest, DeathPlaysTheDeathRecordsThenClearsAllButTheInitialBuff) {
     unit->SetInitializeInitBuff();
     BuffData& record = field.Record(9);

@@ -1,8 +1,8 @@
 #pragma once
 // Steps the simulated objects as the battle world does, for tests of the kernel: a
 // snapshot of the registries per frame (without destroyed objects), then the start,
-// update and late phases over it in registration order; a failing object is logged
-// and the next one is stepped.
+// update and late phases over it in registration order, passing over a dozing object
+// until it is woken; a failing object is logged and the next one is stepped.
 
 #include "battle/core/world/BaseAI.h"
 #include "battle/core/world/BattleUtility.h"
@@ -30,7 +30,7 @@ public:
         BattleUtility::LifeCirclePhase = BattleUtility::UpdatePhase;
         for (std::size_t i = 0; i < n; ++i) {
             BaseAI* unit = units_[i];
-            if (!BaseAI::IsNothing(unit) && unit->isStarted && unit->IsActiveAndEnabled())
+            if (!BaseAI::IsNothing(unit) && unit->isStarted && !unit->Dozing() && unit->IsActiveAndEnabled())
                 Guard([unit] { unit->Step(); });
         }
         BattleUtility::LifeCirclePhase = BattleUtility::LatePhase;
