@@ -231,17 +231,14 @@ void SnapshotRegistry(std::vector<BaseAI*>& registry, std::vector<BaseAI*>& snap
 
 void BattleWorld::SyncUnitAI() {
     // Nothing joined, left or began to go since the last snapshot: it still holds what the
-    // registries hold, every unit of it startable already, and a unit started since has
-    // left the unstarted ones for good. That spares reading every unit in every step. The
-    // registries change only through the objects, which count it, or by being cleared,
-    // which their sizes show.
+    // registries hold, every unit of it startable already. That spares reading every unit
+    // in every step. The registries change only through the objects, which count it, or by
+    // being cleared, which their sizes show.
     const std::uint64_t marks = Engine::DestroyMarkCount();
     const std::uint64_t changes = BaseAI::RegistryChanges();
     if (marks == snapshotMarks_ && changes == snapshotChanges_ && AllUnits.size() == allUnits.size() &&
-        AllLateUnits.size() == allLateUnits.size()) {
-        std::erase_if(unstartedUnits_, [](const BaseAI* unit) { return unit->isStarted; });
+        AllLateUnits.size() == allLateUnits.size())
         return;
-    }
     snapshotMarks_ = marks;
     snapshotChanges_ = changes;
     SnapshotRegistry(AllUnits, allUnits);
@@ -251,6 +248,7 @@ void BattleWorld::SyncUnitAI() {
     // may step are those with a step that are enabled now; one enabled later says so
     // through the woken list, keyed by its place in the snapshot.
     unstartedUnits_.clear();
+    startsChecked_ = ~std::uint64_t{0};
     awake_.clear();
     BaseAI::Woken.clear();
     for (std::size_t i = 0; i < allUnits.size(); ++i) {
@@ -335,13 +333,26 @@ void BattleWorld::CheckAwake(std::size_t& cursor) {
     checkedMarks_ = Engine::DestroyMarkCount();
 }
 
-void BattleWorld::Forward() {
-    BattleUtility::LifeCirclePhase = BattleUtility::StartPhase;
+void BattleWorld::StartUnstarted() {
+    // A unit that a start pass found unsteppable stays so until something is enabled or
+    // activated, which the count of enables shows; one enabled during the pass, after its
+    // turn, moves the count on for the next pass. Most units that never start are the
+    // behaviours not current: asking them in every step cost more than the rest of the walk.
+    const std::uint64_t enables = BaseAI::EnableChanges();
+    if (enables == startsChecked_) return;
+    startsChecked_ = enables;
     const std::size_t unstarted = unstartedUnits_.size();
     for (std::size_t i = 0; i < unstarted; ++i) {
         BaseAI* unit = unstartedUnits_[i];
         if (!unit->isStarted && IsSteppable(unit)) unit->StartRoutine();
     }
+    // A unit never stops being started.
+    std::erase_if(unstartedUnits_, [](const BaseAI* unit) { return unit->isStarted; });
+}
+
+void BattleWorld::Forward() {
+    BattleUtility::LifeCirclePhase = BattleUtility::StartPhase;
+    StartUnstarted();
     BattleUtility::LifeCirclePhase = BattleUtility::UpdatePhase;
     // The awake list changes under the walk: the units enabled or woken by a step join it at
     // their places in the snapshot, so each is stepped in its turn; one found disabled leaves

@@ -156,6 +156,9 @@ private:
     void GuardSteps(Walk&& walk);
     void LegionsCollect(std::vector<BaseAI*>& list, bool pausing, bool includeMaster);
     std::vector<BaseAI*> unstartedUnits_; // the snapshot's units not started yet
+    // The start phase: starts the unstarted units that may step, in snapshot order.
+    void StartUnstarted();
+    std::uint64_t startsChecked_ = ~std::uint64_t{0}; // the count of enables at the last start pass
     // The snapshot's units that may step, in snapshot order: those with a step that were
     // enabled and awake when last seen. About a fifth of a battle's units (pieces, bots,
     // legions) have no step, about a third are behaviours that are not current and so
