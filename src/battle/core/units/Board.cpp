@@ -7,10 +7,21 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace Vek::Module::Battle {
+
+namespace {
+// Bit for bit: a cell worked out from a position holds for that very position.
+bool SameBits(Engine::Vector3 a, Engine::Vector3 b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+}
+} // namespace
 
 void BoardNode::Unreserve() {
     if (reserveCount <= 0) {
@@ -43,6 +54,7 @@ bool Board::CanMoveIn(const BoardCoord& coord) {
 
 void Board::AddChess(Chess* chess) {
     chess->board = this;
+    chess->boardSeen = false; // a cell seen on another board says nothing of this one
     chesses.push_back(chess);
 }
 
@@ -58,9 +70,23 @@ void Board::DoUpdate() {
     // The board does not move while its pieces are placed: its transform is read once.
     const Engine::Vector3 origin = GetGameObject()->Position();
     const Engine::Vector3 scale = GetGameObject()->LocalScale();
+    // The cells seen in the last step hold while the board stands where it stood then.
+    const bool boardStill = SameBits(origin, seenOrigin_) && SameBits(scale, seenScale_);
+    seenOrigin_ = origin;
+    seenScale_ = scale;
     for (Chess* chess : chesses) {
         if (chess->unitAI == nullptr) continue;
-        PositionToCoord(chess->unitAI->GetGameObject()->Position(), origin, scale, tempCoord);
+        const Engine::Vector3 at = chess->unitAI->GetGameObject()->Position();
+        if (boardStill && chess->boardSeen && SameBits(at, chess->boardSeenAt)) {
+            tempCoord.row = chess->boardSeenRow;
+            tempCoord.col = chess->boardSeenCol;
+        } else {
+            PositionToCoord(at, origin, scale, tempCoord);
+            chess->boardSeen = true;
+            chess->boardSeenAt = at;
+            chess->boardSeenRow = tempCoord.row;
+            chess->boardSeenCol = tempCoord.col;
+        }
         chess->isEnterNode = false;
         if (!(tempCoord == chess->coord())) {
             if (!Contains(tempCoord)) {

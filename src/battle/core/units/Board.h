@@ -98,6 +98,9 @@ private:
     // clearing these clears the board: a tenth of its cells, where clearing every cell was a
     // fifth of the step.
     std::vector<std::size_t> markedCells_;
+    // The board's position and scale in the last step, against which the pieces' cells were seen.
+    Engine::Vector3 seenOrigin_;
+    Engine::Vector3 seenScale_;
 };
 
 } // namespace Vek::Module::Battle

@@ -21,6 +21,12 @@ public:
     bool isOccupyNode = true;
     bool isEnterNode = false;
     BoardNode* reservedNode = nullptr;
+    // Where the board last found the unit, and the cell that position gave: most pieces stand
+    // still for most steps, and the same position on the same board gives the same cell.
+    bool boardSeen = false;
+    Engine::Vector3 boardSeenAt;
+    int boardSeenRow = 0;
+    int boardSeenCol = 0;
 
     BoardCoord& coord() { return transform.coord; }
     const BoardCoord& coord() const { return transform.coord; }

@@ -75,6 +75,20 @@ TEST_F(BoardTest, APieceOffTheGridMarksNothingAndComesBackIdle) {
     EXPECT_TRUE(board->GetNode(2, 3)->occupied);
 }
 
+TEST_F(BoardTest, APieceStandingStillChangesCellWhenTheBoardMovesOrScalesUnderIt) {
+    UnitAI* unit = Place(2.0f, 2.0f);
+    stepper.Steps(2);
+    EXPECT_EQ(unit->chess->coord(), BoardCoord(2, 2));
+    board->GetGameObject()->SetPosition({1.0f, 0.0f, 0.0f});
+    stepper.Step();
+    EXPECT_EQ(unit->chess->coord(), BoardCoord(1, 2)) << "the board moved a row";
+    EXPECT_TRUE(board->GetNode(1, 2)->occupied);
+    EXPECT_FALSE(board->GetNode(2, 2)->occupied);
+    board->GetGameObject()->SetLocalScale({0.5f, 1.0f, 0.5f});
+    stepper.Step();
+    EXPECT_EQ(unit->chess->coord(), BoardCoord(2, 4)) << "the board's cells halved";
+}
+
 TEST_F(BoardTest, AChangeOfCellMakesEveryIdleUnitSearch) {
     UnitAI* walker = Place(0.0f, 0.0f, UnitState::CHASE);
     UnitAI* idle = Place(4.0f, 4.0f);
