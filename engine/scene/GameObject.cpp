@@ -97,6 +97,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     std::unique_ptr<GameObject> self = std::move(*it);
     from.erase(it);
     parent_ = parent;
+    ++Detail::transformChanges;
     persistent_ = false;
     if (parent)
         parent->children_.push_back(std::move(self));
@@ -182,6 +183,7 @@ Vector3 GameObject::Position() const {
 
 void GameObject::SetPosition(Vector3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    ++Detail::transformChanges;
 }
 
 Vector3 GameObject::LossyScale() const {

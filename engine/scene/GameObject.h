@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObjectList.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/TransformChanges.h"
 #include "engine/scene/Vector.h"
 
 #include <any>
@@ -64,11 +65,20 @@ public:
     // Transform: local values relative to the parent, world values through the parents.
     // Rotation is Euler angles in degrees, applied Z, then X, then Y.
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vector3 position) {
+        localPosition_ = position;
+        ++Detail::transformChanges;
+    }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale) {
+        localScale_ = scale;
+        ++Detail::transformChanges;
+    }
     Vector3 LocalEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(Vector3 degrees) { localEuler_ = degrees; }
+    void SetLocalEulerAngles(Vector3 degrees) {
+        localEuler_ = degrees;
+        ++Detail::transformChanges;
+    }
     Vector3 Position() const;
     void SetPosition(Vector3 world);
     Vector3 LossyScale() const;

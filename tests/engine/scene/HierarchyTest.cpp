@@ -1,6 +1,8 @@
 #include "SceneFixture.h"
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 
 namespace SceneTest {
 namespace {
@@ -154,6 +156,46 @@ TEST_F(Hierarchy, WorldPositionsThroughScaleRotationAndTranslation) {
     child->SetParent(nullptr, true);
     ExpectNear(child->Position(), {10, 2, 0});
     ExpectNear(child->LocalScale(), {2, 2, 2});
+}
+
+// A holder of what it worked out of world positions keeps it while the count stands, so
+// whatever can move an object's world position moves the count on.
+TEST_F(Hierarchy, EveryChangeThatCanMoveAWorldPositionIsCounted) {
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* other = GameObject::Create("Other");
+    GameObject* child = GameObject::Create("Child", parent);
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"local position",
+         [child] {
+             child->SetLocalPosition({1, 0, 0});
+         }},
+        {"world position",
+         [child] {
+             child->SetPosition({0, 0, 3});
+         }},
+        {"parent's scale",
+         [parent] {
+             parent->SetLocalScale({2, 2, 2});
+         }},
+        {"parent's rotation",
+         [parent] {
+             parent->SetLocalEulerAngles({0, 90, 0});
+         }},
+        {"parent", [child, other] { child->SetParent(other); }},
+    };
+    for (const Change& change : changes) {
+        const std::uint64_t before = Vek::Engine::TransformChangeCount();
+        change.make();
+        EXPECT_NE(Vek::Engine::TransformChangeCount(), before) << change.what;
+    }
+    const std::uint64_t before = Vek::Engine::TransformChangeCount();
+    (void)child->Position();
+    GameObject::Create("Newcomer", parent);
+    EXPECT_EQ(Vek::Engine::TransformChangeCount(), before) << "reading and making objects move nothing";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "battle/core/units/UnitAI.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TransformChanges.h"
 
 #include <algorithm>
 #include <bit>
@@ -67,25 +68,41 @@ void Board::Reset() {
 void Board::DoUpdate() {
     for (const std::size_t cell : markedCells_) nodes[cell].occupied = false;
     markedCells_.clear();
-    // The board does not move while its pieces are placed: its transform is read once.
-    const Engine::Vector3 origin = GetGameObject()->Position();
-    const Engine::Vector3 scale = GetGameObject()->LocalScale();
-    // The cells seen in the last step hold while the board stands where it stood then.
-    const bool boardStill = SameBits(origin, seenOrigin_) && SameBits(scale, seenScale_);
-    seenOrigin_ = origin;
-    seenScale_ = scale;
+    // No object moved since the last step: the board stands where it stood then. It does not
+    // move while its pieces are placed, so its transform is read once.
+    const std::uint64_t moves = Engine::TransformChangeCount();
+    bool boardStill = moves == seenMoves_;
+    seenMoves_ = moves;
+    if (!boardStill) {
+        const Engine::Vector3 origin = GetGameObject()->Position();
+        const Engine::Vector3 scale = GetGameObject()->LocalScale();
+        boardStill = SameBits(origin, seenOrigin_) && SameBits(scale, seenScale_);
+        seenOrigin_ = origin;
+        seenScale_ = scale;
+    }
     for (Chess* chess : chesses) {
         if (chess->unitAI == nullptr) continue;
-        const Engine::Vector3 at = chess->unitAI->GetGameObject()->Position();
-        if (boardStill && chess->boardSeen && SameBits(at, chess->boardSeenAt)) {
+        const Engine::GameObject* piece = chess->unitAI->GetGameObject();
+        const bool seen = chess->boardSeen && chess->boardSeenObject == piece;
+        // Nothing moved since the piece was seen, or it stands where it was seen on a board
+        // that stands still: the cell seen then.
+        if (seen && chess->boardSeenMoves == moves) {
             tempCoord.row = chess->boardSeenRow;
             tempCoord.col = chess->boardSeenCol;
         } else {
-            PositionToCoord(at, origin, scale, tempCoord);
-            chess->boardSeen = true;
-            chess->boardSeenAt = at;
-            chess->boardSeenRow = tempCoord.row;
-            chess->boardSeenCol = tempCoord.col;
+            const Engine::Vector3 at = piece->Position();
+            if (seen && boardStill && SameBits(at, chess->boardSeenAt)) {
+                tempCoord.row = chess->boardSeenRow;
+                tempCoord.col = chess->boardSeenCol;
+            } else {
+                PositionToCoord(at, seenOrigin_, seenScale_, tempCoord);
+                chess->boardSeen = true;
+                chess->boardSeenObject = piece;
+                chess->boardSeenAt = at;
+                chess->boardSeenRow = tempCoord.row;
+                chess->boardSeenCol = tempCoord.col;
+            }
+            chess->boardSeenMoves = moves;
         }
         chess->isEnterNode = false;
         if (!(tempCoord == chess->coord())) {

@@ -8,6 +8,7 @@
 #include "battle/core/world/BaseAI.h"
 #include "engine/scene/Vector.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Vek::Module::Battle {
@@ -98,9 +99,11 @@ private:
     // clearing these clears the board: a tenth of its cells, where clearing every cell was a
     // fifth of the step.
     std::vector<std::size_t> markedCells_;
-    // The board's position and scale in the last step, against which the pieces' cells were seen.
+    // The board's position and scale in the last step, against which the pieces' cells were
+    // seen, and the count of the world's transform changes then.
     Engine::Vector3 seenOrigin_;
     Engine::Vector3 seenScale_;
+    std::uint64_t seenMoves_ = ~std::uint64_t{0};
 };
 
 } // namespace Vek::Module::Battle

@@ -4,6 +4,8 @@
 
 #include "battle/core/units/Board.h"
 
+#include <cstdint>
+
 namespace Vek::Module::Battle {
 
 class UnitAI;
@@ -21,9 +23,12 @@ public:
     bool isOccupyNode = true;
     bool isEnterNode = false;
     BoardNode* reservedNode = nullptr;
-    // Where the board last found the unit, and the cell that position gave: most pieces stand
-    // still for most steps, and the same position on the same board gives the same cell.
+    // Where the board last found the unit's object, at which count of the world's transform
+    // changes, and the cell that position gave: most pieces stand still for most steps, and the
+    // same position on the same board gives the same cell.
     bool boardSeen = false;
+    const Engine::GameObject* boardSeenObject = nullptr;
+    std::uint64_t boardSeenMoves = 0;
     Engine::Vector3 boardSeenAt;
     int boardSeenRow = 0;
     int boardSeenCol = 0;

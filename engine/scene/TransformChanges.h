@@ -1,0 +1,17 @@
+#pragma once
+// How many times any object's local position, rotation or scale, or its parent, has been set
+// so far. A holder of what it worked out of world positions may take them as they were while
+// the count stays where it was when it read them: no object has moved since.
+
+#include <cstdint>
+
+namespace Vek::Engine {
+
+namespace Detail {
+// Counted by the transform's setters alone; inline, as a holder asks it for every position it reads.
+inline std::uint64_t transformChanges = 0;
+} // namespace Detail
+
+inline std::uint64_t TransformChangeCount() { return Detail::transformChanges; }
+
+} // namespace Vek::Engine
