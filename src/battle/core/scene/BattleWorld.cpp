@@ -335,10 +335,11 @@ void BattleWorld::CheckAwake(std::size_t& cursor) {
 
 void BattleWorld::StartUnstarted() {
     // A unit that a start pass found unsteppable stays so until something is enabled or
-    // activated, which the count of enables shows; one enabled during the pass, after its
-    // turn, moves the count on for the next pass. Most units that never start are the
-    // behaviours not current: asking them in every step cost more than the rest of the walk.
-    const std::uint64_t enables = BaseAI::EnableChanges();
+    // activated, which the count of enables shows (wakes aside: a woken unit was steppable
+    // as it woke); one enabled during the pass, after its turn, moves the count on for the
+    // next pass. Most units that never start are the behaviours not current: asking them in
+    // every step cost more than the rest of the walk.
+    const std::uint64_t enables = BaseAI::EnableChanges() - BaseAI::Wakes();
     if (enables == startsChecked_) return;
     startsChecked_ = enables;
     const std::size_t unstarted = unstartedUnits_.size();
