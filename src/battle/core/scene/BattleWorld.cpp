@@ -305,10 +305,6 @@ void BattleWorld::GuardSteps(Walk&& walk) {
     }
 }
 
-bool BattleWorld::AwakeIsChecked() const {
-    return BaseAI::EnableChanges() == checkedEnables_ && Engine::DestroyMarkCount() == checkedMarks_;
-}
-
 void BattleWorld::CheckAwake(std::size_t& cursor) {
     AdmitWoken(cursor);
     const bool onlyWakes = Engine::DestroyMarkCount() == checkedMarks_ &&
@@ -362,20 +358,38 @@ void BattleWorld::Forward() {
     // disabled, woken or destroyed, which is seldom: then all of them, at once.
     std::size_t next = 0;
     GuardSteps([this, &next] {
+        // Only the walk changes the list and the counts it was checked at (the check and the
+        // erase below): it holds them while the units step, where the compiler would read them
+        // again after every step it cannot see into.
+        Awake* entries = awake_.data();
+        std::size_t count = awake_.size();
+        std::uint64_t enables = checkedEnables_;
+        std::uint64_t marks = checkedMarks_;
         for (;;) {
             // Before the end is tested: the last unit's step may wake one after it.
-            if (!AwakeIsChecked()) CheckAwake(next);
-            if (next >= awake_.size()) return;
-            BaseAI* unit = awake_[next++].unit;
-            if (unit->isStarted && !unit->Step())
+            if (BaseAI::EnableChanges() != enables || Engine::DestroyMarkCount() != marks) {
+                CheckAwake(next);
+                entries = awake_.data();
+                count = awake_.size();
+                enables = checkedEnables_;
+                marks = checkedMarks_;
+            }
+            if (next >= count) return;
+            BaseAI* unit = entries[next++].unit;
+            if (unit->isStarted && !unit->Step()) {
                 awake_.erase(awake_.begin() + static_cast<std::ptrdiff_t>(--next));
+                --count;
+            }
         }
     });
     BattleUtility::LifeCirclePhase = BattleUtility::LatePhase;
     std::size_t late = 0;
     GuardSteps([this, &late] {
-        while (late < allLateUnits.size()) {
-            BaseAI* unit = allLateUnits[late++];
+        // The snapshot changes only between steps.
+        BaseAI* const* units = allLateUnits.data();
+        const std::size_t count = allLateUnits.size();
+        while (late < count) {
+            BaseAI* unit = units[late++];
             if (IsSteppable(unit) && unit->isStarted) unit->DoLateUpdate();
         }
     });

@@ -171,10 +171,10 @@ private:
     std::vector<Awake> awake_;
     // Takes the woken units into the awake list; `cursor` is the walk's place in it.
     void AdmitWoken(std::size_t& cursor);
-    // Whether every unit of the awake list was found steppable, and every woken one taken
-    // in, since the last enable, disable, wake or destruction mark; CheckAwake takes the
-    // woken in, drops those that may not step and says so.
-    bool AwakeIsChecked() const;
+    // Every unit of the awake list was found steppable, and every woken one taken in, while
+    // the counts of enables, disables and wakes and of destruction marks stand where they
+    // were at the last check; CheckAwake takes the woken in, drops those that may not step
+    // and keeps the counts.
     void CheckAwake(std::size_t& cursor);
     std::uint64_t checkedEnables_ = ~std::uint64_t{0};
     std::uint64_t checkedWakes_ = 0;
