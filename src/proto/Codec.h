@@ -1,10 +1,10 @@
 #pragma once
-// Encoding and decoding of message bodies (proto2 wire format) for every class:
-// decoding is driven by the class's field table, encoding by the class's
-// generated encoder (MessageDescriptor::encode). Decoding never trusts its input: a body that
-// is cut short, claims lengths past its end, uses a wire type its field cannot
-// take or nests records absurdly deep yields an error, never a crash or a read
-// outside the given bytes.
+// Encoding and decoding of message bodies (proto2 wire format) for every class,
+// by the class's generated encoder and decoder (MessageDescriptor::encode and
+// ::decode); what a decoder has no case for, its class's field table decides.
+// Decoding never trusts its input: a body that is cut short, claims lengths past
+// its end, uses a wire type its field cannot take or nests records absurdly deep
+// yields an error, never a crash or a read outside the given bytes.
 
 #include "proto/Message.h"
 

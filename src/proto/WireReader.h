@@ -87,8 +87,8 @@ public:
         if (p_ < end_ && *p_ < 0x80) return *p_++;
         return ReadVarintPastFirstByte();
     }
-    // The same with only the one-byte case inline: for the generated decoders,
-    // whose every case would otherwise hold the whole read.
+    // The same with only the one-byte case inline: for keys, which are nearly
+    // always one byte and which every case of a generated decoder reads.
     VEK_PB_HOT_INLINE std::uint64_t ReadVarintMostlyOutOfLine() {
         if (p_ < end_ && *p_ < 0x80) return *p_++;
         return ReadVarintOutOfLine();
@@ -205,11 +205,14 @@ void ReadOtherField(WireReader& r, Message& message, std::uint32_t key, const st
 // The decoder of a class without fields.
 void ReadNoFields(Message& message, WireReader& r, int depth);
 
+// A single field's varint is read inline: with the read out of line, a record of
+// single fields decoded at half the speed. It costs the generated decoders about a
+// fifth more compile time.
 template <FieldType Kind>
 VEK_PB_HOT_INLINE void ReadSingle(WireReader& r, typename Wire::Scalar<Kind>::T& value) {
     using K = Wire::Scalar<Kind>;
     if constexpr (K::wire == Wire::Varint)
-        value = K::FromWire(r.ReadVarintMostlyOutOfLine());
+        value = K::FromWire(r.ReadVarint());
     else
         value = ReadValue<K>(r);
 }
