@@ -1,7 +1,13 @@
-// Frames per second through the whole path on loopback: encode, encipher, send,
-// the peer's decipher and echo, receive, decode and dispatch. The protocol keeps one
-// frame in flight, so the figure is the round-trip time, shown against a bare echo of
+// Requests through the whole path on loopback: encode, encipher, send, the peer's
+// decipher and answer, receive, decode and dispatch, shown against a bare echo of
 // about the same bytes over the same loopback in the same run ("vs_echo").
+//
+// The echo has one frame on the wire at a time, so only a request that waits for
+// its reply before the next one goes out compares with it: that round trip is the
+// figure. The request queue writes the next request as soon as the one before is
+// written, without waiting for its reply, so requests queued together overlap on
+// the wire and on the threads; their time per request is shown too, but not against
+// the echo, which never overlaps.
 
 #include "engine/log/EngineLog.h"
 #include "engine/time/Time.h"
@@ -110,7 +116,7 @@ void RoundTrips(benchmark::State& state) {
     PB::C_Item_Break_0x3A request;
     request.itemlist.assign(items, 0x123456789ull);
 
-    constexpr std::size_t window = 64; // requests queued per batch
+    const auto window = static_cast<std::size_t>(state.range(1)); // requests queued together
     const auto begin = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const std::size_t target = replies + window;
@@ -123,7 +129,8 @@ void RoundTrips(benchmark::State& state) {
     const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - begin;
     const double perTrip = spent.count() / static_cast<double>(state.iterations() * window);
     state.counters["us_per_round_trip"] = perTrip;
-    if (const auto echo = EchoMicroseconds().find(state.range(0)); echo != EchoMicroseconds().end())
+    if (const auto echo = EchoMicroseconds().find(state.range(0));
+        echo != EchoMicroseconds().end() && window == 1)
         state.counters["vs_echo"] = perTrip / echo->second;
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * window));
     state.counters["frames/s"] =
@@ -133,4 +140,8 @@ void RoundTrips(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BareEcho)->Arg(4)->Arg(512)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(RoundTrips)->Arg(4)->Arg(512)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RoundTrips)
+    ->ArgNames({"items", "queued"})
+    ->ArgsProduct({{4, 512}, {1, 64}})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();

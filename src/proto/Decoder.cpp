@@ -13,7 +13,6 @@
 #include "proto/WireReader.h"
 
 #include <bit>
-#include <cstring>
 #include <string>
 #include <type_traits>
 
@@ -57,6 +56,15 @@ std::uint64_t WireReader::ReadVarintNearEnd() {
     Fail(DecodeError::VarintTooLong, p_);
 }
 
+namespace {
+// Keys are a byte or two: compared in place, not by a library call per entry.
+bool SameBytes(const std::uint8_t* a, const std::uint8_t* b, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+} // namespace
+
 // Looks at no more than a bounded number of entries and stops quietly at anything
 // malformed, which the decode itself then reports.
 std::size_t CountEntries(const WireReader& r, const std::uint8_t* keyAt, std::uint32_t wireType) {
@@ -69,11 +77,14 @@ std::size_t CountEntries(const WireReader& r, const std::uint8_t* keyAt, std::ui
         while (count <= kMaxLooked && !rest.AtEnd()) {
             const std::uint8_t* at = rest.Pos();
             rest.ReadVarint();
-            if (static_cast<std::size_t>(rest.Pos() - at) != keyBytes ||
-                std::memcmp(at, keyAt, keyBytes) != 0)
+            if (static_cast<std::size_t>(rest.Pos() - at) != keyBytes || !SameBytes(at, keyAt, keyBytes))
                 break;
             ++count;
-            rest.Skip(wireType, at);
+            // Varint values, the most common lists, are passed over inline.
+            if (wireType == Varint)
+                rest.ReadVarint();
+            else
+                rest.Skip(wireType, at);
         }
     } catch (const Fault&) {}
     return count;

@@ -1,6 +1,8 @@
 #include "net/SocketManager.h"
 
 #include "NetTestKit.h"
+#include "engine/tcp/IoThread.h"
+#include "engine/tcp/TcpStream.h"
 #include "net/AsyncSocketServer.h"
 #include "net/ReadData.h"
 #include "net/Session.h"
@@ -10,6 +12,8 @@
 #include "tools/devserver/game/FrameServer.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace Vek::Core;
 using namespace Vek::Core::Testing;
@@ -255,4 +259,49 @@ TEST_F(SocketManagerTest, AServerThatKeepsNoRecordStillDeciphersCountsAndAnswers
     EXPECT_EQ(seen, Bytes(3, 1)) << "the handler gets the deciphered body";
     EXPECT_EQ(server.Count(0x3A), 2u);
     EXPECT_TRUE(server.Received().empty());
+}
+
+TEST_F(SocketManagerTest, ThePeerAnswersFramesReadTogetherBeforeClosingOnTheLastOfThem) {
+    server.SetHandler(0x3A, [](const Vek::DevServer::ClientFrame&) {
+        return std::vector<Vek::DevServer::Reply>{Vek::DevServer::Reply::Of(PB::S_Item_Break_0x3A{})};
+    });
+    server.SetAction(0x3B, Vek::DevServer::Action::Close);
+    std::mutex bytesLock;
+    std::optional<std::string> connectError, readError;
+    Bytes got;
+    Vek::Engine::IoThread io;
+    Vek::Engine::TcpStream client(io);
+    client.Connect("127.0.0.1", server.Port(),
+                   [&](const std::string& error, const Vek::Engine::TcpEndpoint&) {
+                       std::lock_guard lock(bytesLock);
+                       connectError = error;
+                   });
+    ASSERT_TRUE(PollUntil([&] {
+        std::lock_guard lock(bytesLock);
+        return connectError.has_value();
+    }));
+    ASSERT_EQ(*connectError, "");
+    client.StartReading(
+        [&](const std::uint8_t* data, std::size_t size) {
+            std::lock_guard lock(bytesLock);
+            got.insert(got.end(), data, data + size);
+        },
+        [&](const std::string& error) {
+            std::lock_guard lock(bytesLock);
+            readError = error;
+        });
+    // Both frames in one write, so that the server reads them together.
+    client.Write(Bytes{0, 0, 0x3A, 0, 0, 0, 0x3B, 0}, nullptr);
+    ASSERT_TRUE(PollUntil([&] {
+        std::lock_guard lock(bytesLock);
+        return readError.has_value();
+    }));
+    client.Close();
+    io.Stop();
+    std::vector<int> opcodes;
+    ReadData reader;
+    reader.Feed(got.data(), got.size(),
+                [&](int opcode, std::span<const std::uint8_t>) { opcodes.push_back(opcode); });
+    EXPECT_EQ(opcodes, std::vector<int>{0x3A}) << "the answer to the first frame goes out before the close";
+    EXPECT_EQ(*readError, "connection closed");
 }

@@ -60,6 +60,11 @@ struct FrameServer::Impl {
         bool open = true;
         // The frame being answered when frames are not kept: its room serves the next.
         ClientFrame current;
+        // While the frames of one read are answered, what goes to this client is
+        // gathered and written in one go after them, as the answers to requests that
+        // came together.
+        bool answering = false;
+        Bytes gathered;
     };
 
     std::string name;
@@ -82,11 +87,29 @@ struct FrameServer::Impl {
     Keys lastKeys{};
     std::mt19937_64 random{std::random_device{}()};
 
+    // Called with the mutex held. Bytes the socket takes at once go out on this
+    // thread, without waiting for a turn of the I/O thread's queue.
+    void Send(Client& client, Bytes bytes) {
+        if (!client.answering)
+            client.stream->WriteNow(std::move(bytes), nullptr);
+        else if (client.gathered.empty())
+            client.gathered = std::move(bytes);
+        else
+            client.gathered.insert(client.gathered.end(), bytes.begin(), bytes.end());
+    }
+
+    // Called with the mutex held.
+    void SendGathered(Client& client) {
+        if (client.gathered.empty()) return;
+        client.stream->WriteNow(std::move(client.gathered), nullptr);
+        client.gathered = {};
+    }
+
     // Called with the mutex held.
     void SendReply(Client& client, const Reply& reply) {
         if (!client.open) return;
         if (reply.body.size() <= pieceSize) {
-            client.stream->Write(Frame(reply.opcode, reply.body), nullptr);
+            Send(client, Frame(reply.opcode, reply.body));
             return;
         }
         // Too big for one frame: the inner frame goes in pieces of one id.
@@ -97,7 +120,7 @@ struct FrameServer::Impl {
             const std::size_t end = std::min(inner.size(), at + pieceSize);
             piece.uid = (id << 1) | (end == inner.size() ? 1u : 0u);
             piece.data = Bytes(inner.begin() + static_cast<long>(at), inner.begin() + static_cast<long>(end));
-            client.stream->Write(Frame(0x18, Core::PB::Encode(piece)), nullptr);
+            Send(client, Frame(0x18, Core::PB::Encode(piece)));
         }
     }
 
@@ -114,6 +137,7 @@ struct FrameServer::Impl {
     }
 
     void CloseClient(Client& client) {
+        SendGathered(client);
         client.open = false;
         client.stream->Close();
     }
@@ -140,6 +164,19 @@ struct FrameServer::Impl {
     }
 
     void OnData(Client& client, const std::uint8_t* data, std::size_t size) {
+        {
+            std::lock_guard lock(mutex);
+            client.answering = true;
+        }
+        struct Answered {
+            Impl& impl;
+            Client& client;
+            ~Answered() {
+                std::lock_guard lock(impl.mutex);
+                client.answering = false;
+                if (client.open) impl.SendGathered(client);
+            }
+        } answered{*this, client};
         client.reader.Feed(data, size, [&](int opcode, std::span<const std::uint8_t> body) {
             std::lock_guard lock(mutex);
             ClientFrame& frame = keepReceived ? received.emplace_back() : client.current;
@@ -226,7 +263,7 @@ void FrameServer::SetAction(int opcode, Action action) {
 void FrameServer::ReleaseHeld() {
     std::lock_guard lock(impl_->mutex);
     for (auto& [client, frame] : impl_->held)
-        if (client && client->open) client->stream->Write(frame.data(), frame.size(), nullptr);
+        if (client && client->open) impl_->Send(*client, std::move(frame));
     impl_->held.clear();
 }
 
@@ -258,7 +295,7 @@ void FrameServer::PushRaw(int opcode, const Bytes& body) {
 void FrameServer::SendBytes(const Bytes& bytes) {
     std::lock_guard lock(impl_->mutex);
     for (auto& client : impl_->clients)
-        if (client->open) client->stream->Write(bytes.data(), bytes.size(), nullptr);
+        if (client->open) impl_->Send(*client, bytes);
 }
 
 void FrameServer::CloseClients() {
