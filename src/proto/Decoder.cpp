@@ -227,16 +227,7 @@ void ReadEach(WireReader& r, const std::uint8_t* keyAt, std::vector<typename Sca
     template void ReadPacked<FieldType::KIND>(WireReader&, std::vector<Scalar<FieldType::KIND>::T>&); \
     template void ReadEach<FieldType::KIND>(WireReader&, const std::uint8_t*,                         \
                                             std::vector<Scalar<FieldType::KIND>::T>&)
-VEK_PB_LIST_STEPS(UInt32);
-VEK_PB_LIST_STEPS(UInt64);
-VEK_PB_LIST_STEPS(Int32);
-VEK_PB_LIST_STEPS(Int64);
-VEK_PB_LIST_STEPS(SInt32);
-VEK_PB_LIST_STEPS(SInt64);
-VEK_PB_LIST_STEPS(Fixed64);
-VEK_PB_LIST_STEPS(Float);
-VEK_PB_LIST_STEPS(Double);
-VEK_PB_LIST_STEPS(Bool);
+VEK_PB_FOR_EACH_SCALAR_KIND(VEK_PB_LIST_STEPS);
 #undef VEK_PB_LIST_STEPS
 
 template <class Held>

@@ -119,16 +119,7 @@ std::uint8_t* WriteEach(WireWriter& w, std::uint8_t* p, std::uint64_t key, unsig
                                                         const std::vector<Scalar<FieldType::KIND>::T>&);     \
     template std::uint8_t* WriteEach<FieldType::KIND>(WireWriter&, std::uint8_t*, std::uint64_t, unsigned,   \
                                                       const std::vector<Scalar<FieldType::KIND>::T>&)
-VEK_PB_LIST_STEPS(UInt32);
-VEK_PB_LIST_STEPS(UInt64);
-VEK_PB_LIST_STEPS(Int32);
-VEK_PB_LIST_STEPS(Int64);
-VEK_PB_LIST_STEPS(SInt32);
-VEK_PB_LIST_STEPS(SInt64);
-VEK_PB_LIST_STEPS(Fixed64);
-VEK_PB_LIST_STEPS(Float);
-VEK_PB_LIST_STEPS(Double);
-VEK_PB_LIST_STEPS(Bool);
+VEK_PB_FOR_EACH_SCALAR_KIND(VEK_PB_LIST_STEPS);
 #undef VEK_PB_LIST_STEPS
 
 std::uint8_t* WriteBytes(WireWriter& w, std::uint8_t* p, std::uint64_t key, unsigned keySize,

@@ -92,36 +92,35 @@ VEK_PB_SCALAR(Bool, bool, Varint, 1, v ? 1u : 0u, w != 0);
 
 #undef VEK_PB_SCALAR
 
+// Calls X(KIND) for each scalar kind, in the table's order: for what is written once
+// per kind (a switch's cases, explicit instantiations).
+#define VEK_PB_FOR_EACH_SCALAR_KIND(X) \
+    X(UInt32);                         \
+    X(UInt64);                         \
+    X(Int32);                          \
+    X(Int64);                          \
+    X(SInt32);                         \
+    X(SInt64);                         \
+    X(Fixed64);                        \
+    X(Float);                          \
+    X(Double);                         \
+    X(Bool)
+
 // Calls fn with the table entry of a scalar kind (Scalar<Kind>{}); does nothing
 // for text, bytes and records.
 template <class Fn>
 VEK_PB_HOT_INLINE void WithScalar(FieldType type, Fn&& fn) {
+#define VEK_PB_SCALAR_CASE(KIND) \
+    case FieldType::KIND:        \
+        return fn(Scalar<FieldType::KIND>{})
     switch (type) {
-        case FieldType::UInt32:
-            return fn(Scalar<FieldType::UInt32>{});
-        case FieldType::UInt64:
-            return fn(Scalar<FieldType::UInt64>{});
-        case FieldType::Int32:
-            return fn(Scalar<FieldType::Int32>{});
-        case FieldType::Int64:
-            return fn(Scalar<FieldType::Int64>{});
-        case FieldType::SInt32:
-            return fn(Scalar<FieldType::SInt32>{});
-        case FieldType::SInt64:
-            return fn(Scalar<FieldType::SInt64>{});
-        case FieldType::Fixed64:
-            return fn(Scalar<FieldType::Fixed64>{});
-        case FieldType::Float:
-            return fn(Scalar<FieldType::Float>{});
-        case FieldType::Double:
-            return fn(Scalar<FieldType::Double>{});
-        case FieldType::Bool:
-            return fn(Scalar<FieldType::Bool>{});
+        VEK_PB_FOR_EACH_SCALAR_KIND(VEK_PB_SCALAR_CASE);
         case FieldType::String:
         case FieldType::Bytes:
         case FieldType::Record:
             return;
     }
+#undef VEK_PB_SCALAR_CASE
 }
 
 // Bytes per value of a fixed-width wire type; 0 for varints.
