@@ -17,10 +17,7 @@ bool CheckId(int id) {
 }
 } // namespace
 
-PropSet::PropSet() : _rawValues(PropId::MAX, 0.0) {
-    _fullProps.reserve(PropId::MAX);
-    for (int id = 0; id < PropId::MAX; ++id) _fullProps.push_back(Prop::CreateInstance(id, 0.0));
-}
+PropSet::PropSet() : _rawValues(PropId::MAX, 0.0) {}
 
 void PropSet::ApplyAccepted(const Prop& prop, double sign, bool replace) {
     const int id = prop.id();
@@ -83,7 +80,7 @@ void PropSet::Clear() {
 }
 
 bool PropSet::rawValues(std::vector<double> values) {
-    if (values.size() != _fullProps.size()) {
+    if (values.size() != std::size_t(PropId::MAX)) {
         Core::Debugger::LogError("Size miss match");
         return false;
     }
@@ -122,6 +119,14 @@ PropArray PropSet::CreateFilterZero() {
 }
 
 void PropSet::ValidateFullProps() {
+    // The attribute objects are made at the first read, not with the set: a set made
+    // before the attribute table is loaded (a model made at start-up) still gets the
+    // table's rows.
+    if (_fullProps.empty()) {
+        _fullProps.reserve(PropId::MAX);
+        for (int id = 0; id < PropId::MAX; ++id) _fullProps.push_back(Prop::CreateInstance(id, 0.0));
+        _invalidateProps = true;
+    }
     if (!_invalidateProps) return;
     const std::size_t count = std::min(_fullProps.size(), _rawValues.size());
     for (std::size_t i = 0; i < count; ++i) _fullProps[i]->pvalue(_rawValues[i]);

@@ -54,6 +54,18 @@ TEST_F(PropSetTest, AFreshSetHoldsOneHundredAndTwentyEightZeroAttributesThatItKe
     EXPECT_EQ(second[PropId::Hp]->pvalue(), 1.5);
 }
 
+// Models made at start-up hold sets made before the attribute table is loaded.
+TEST_F(PropSetTest, ASetMadeBeforeTheTableIsLoadedReadsTheRowsLoadedSince) {
+    PropConfig::Initialize({});
+    PropSet set;
+    set.Plus(PropId::Hp, 2);
+    Testing::InstallTestTable();
+    const PropArray& props = set.fullProps();
+    ASSERT_EQ(props.size(), 128u);
+    EXPECT_EQ(props[PropId::Hp]->id(), PropId::Hp) << "the attribute kept the empty table's missing row";
+    EXPECT_EQ(props[PropId::Hp]->pvalue(), 2);
+}
+
 TEST_F(PropSetTest, TheSetsMatcherFiltersTheAttributeFormsOnly) {
     PropSet set;
     set.matcher = std::make_shared<HeroPropMatcher>(2);
