@@ -30,13 +30,13 @@ void WireReader::Skip(std::uint32_t wireType, const std::uint8_t* keyAt) {
             ReadVarint();
             return;
         case Fixed64:
-            ReadFixed64();
+            ReadFixed<std::uint64_t>();
             return;
         case Length:
             Sub();
             return;
         case Fixed32:
-            ReadFixed32();
+            ReadFixed<std::uint32_t>();
             return;
         default:
             Fail(DecodeError::BadWireType, keyAt);

@@ -120,18 +120,14 @@ public:
         }
         return ReadVarint();
     }
-    std::uint32_t ReadFixed32() {
-        if (end_ - p_ < 4) Fail(DecodeError::TruncatedFixed, p_);
-        std::uint32_t value = 0;
-        for (int i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(p_[i]) << (8 * i);
-        p_ += 4;
-        return value;
-    }
-    std::uint64_t ReadFixed64() {
-        if (end_ - p_ < 8) Fail(DecodeError::TruncatedFixed, p_);
-        std::uint64_t value = 0;
-        for (int i = 0; i < 8; ++i) value |= static_cast<std::uint64_t>(p_[i]) << (8 * i);
-        p_ += 8;
+    // A little-endian value of Word's width (std::uint32_t or std::uint64_t).
+    template <class Word>
+    Word ReadFixed() {
+        constexpr int kBytes = sizeof(Word);
+        if (end_ - p_ < kBytes) Fail(DecodeError::TruncatedFixed, p_);
+        Word value = 0;
+        for (int i = 0; i < kBytes; ++i) value |= static_cast<Word>(p_[i]) << (8 * i);
+        p_ += kBytes;
         return value;
     }
     // The payload of a length-delimited entry; the reader moves past it.
@@ -164,9 +160,9 @@ private:
 template <class Kind, bool kInList = false>
 VEK_PB_HOT_INLINE typename Kind::T ReadValue(WireReader& r) {
     if constexpr (Kind::wire == Wire::Fixed64)
-        return Kind::FromWire(r.ReadFixed64());
+        return Kind::FromWire(r.ReadFixed<std::uint64_t>());
     else if constexpr (Kind::wire == Wire::Fixed32)
-        return Kind::FromWire(r.ReadFixed32());
+        return Kind::FromWire(r.ReadFixed<std::uint32_t>());
     else if constexpr (kInList)
         return Kind::FromWire(r.ReadListVarint());
     else
