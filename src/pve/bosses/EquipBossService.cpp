@@ -81,7 +81,7 @@ void EquipBossService::Cleanup() {
 
 void EquipBossService::Logout() {
     model_ = EquipBossModel{};
-    inBattle_ = rewardsPending_ = false;
+    battle_.Reset();
 }
 
 EquipBossTable* EquipBossService::EquipBossConfigSet() {
@@ -153,7 +153,7 @@ void EquipBossService::OnFightResult(const PB::S_EquipBoss_FightResult_0x192& me
     const bool won = message.win == 0;
     EquipBossSignal::equipBossFightResultSignal.Dispatch(won);
     if (won) model_.maxPassLevelId = std::max(model_.maxPassLevelId, level);
-    if (model_.currentFightType == EquipBossModel::WIPE && !model_.rewardItems.empty()) ShowRewards();
+    if (model_.currentFightType == EquipBossModel::WIPE && !model_.rewardItems.empty()) battle_.ShowRewards();
     EquipBossSignal::equipBossInitSignal.Dispatch();
 }
 
@@ -168,29 +168,10 @@ void EquipBossService::OnBattleRequest(const PB::S_Battle_Request_0x210& message
     if (!row) return;
     const std::vector<int> enemies(row->troopIds.begin(), row->troopIds.end());
     if (ports.createBattle) {
-        StartBattle(ports.createBattle(enemies, row->bossId(), message));
+        battle_.Start(ports.createBattle(enemies, row->bossId(), message));
     } else if (battleManager) {
-        StartBattle(battleManager->CreatePVEBattle(enemies, row->bossId(), message, 0));
+        battle_.Start(battleManager->CreatePVEBattle(enemies, row->bossId(), message, 0));
     }
-}
-
-void EquipBossService::StartBattle(std::shared_ptr<Battle::BattleVO> battle) {
-    if (!battle) return;
-    battle_ = std::move(battle);
-    inBattle_ = true;
-    battle_->OnBattleExit = [this] {
-        inBattle_ = false;
-        if (std::exchange(rewardsPending_, false)) ShowRewards();
-    };
-    battle_->Start();
-}
-
-void EquipBossService::ShowRewards() {
-    if (inBattle_) {
-        rewardsPending_ = true;
-        return;
-    }
-    if (ports.openItemGet) ports.openItemGet(model_.rewardItems);
 }
 
 void EquipBossService::OnDailyData(const std::vector<std::uint64_t>& data) {

@@ -7,6 +7,7 @@
 
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
+#include "pve/bosses/BossBattle.h"
 #include "pve/bosses/BossTables.h"
 #include "pve/bosses/EquipBossModel.h"
 
@@ -99,15 +100,9 @@ private:
     Core::InitState status_ = Core::InitState::None;
     EquipBossModel model_;
     std::vector<Engine::Subscription> listeners_;
-    void StartBattle(std::shared_ptr<Battle::BattleVO> battle);
-    void ShowRewards();
-
-    // The battle queue holds battles by address; the earlier ones have ended by now.
-    std::shared_ptr<Battle::BattleVO> battle_;
-    // A battle of this mode runs: its rewards wait for the battle screen's exit, which
-    // leaves for the home city and drops the windows opened while it ran.
-    bool inBattle_ = false;
-    bool rewardsPending_ = false;
+    BossBattle battle_{[this] {
+        if (ports.openItemGet) ports.openItemGet(model_.rewardItems);
+    }};
 };
 
 } // namespace Vek::Module::EquipBoss

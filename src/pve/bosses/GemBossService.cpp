@@ -69,7 +69,7 @@ void GemBossService::Cleanup() {
 
 void GemBossService::Logout() {
     model_ = GemBossModel{};
-    inBattle_ = rewardsPending_ = false;
+    battle_.Reset();
 }
 
 GemBossTable* GemBossService::GemBossConfigSet() {
@@ -160,29 +160,10 @@ void GemBossService::OnBattleRequest(const PB::S_Battle_Request_0x210& message) 
     const std::vector<int> enemies = GetTroopId(row.troopIdStrs[difficulty]);
     const int boss = row.realBossIds[difficulty];
     if (ports.createBattle) {
-        StartBattle(ports.createBattle(enemies, boss, message));
+        battle_.Start(ports.createBattle(enemies, boss, message));
     } else if (battleManager) {
-        StartBattle(battleManager->CreatePVEBattle(enemies, boss, message, 0));
+        battle_.Start(battleManager->CreatePVEBattle(enemies, boss, message, 0));
     }
-}
-
-void GemBossService::StartBattle(std::shared_ptr<Battle::BattleVO> battle) {
-    if (!battle) return;
-    battle_ = std::move(battle);
-    inBattle_ = true;
-    battle_->OnBattleExit = [this] {
-        inBattle_ = false;
-        if (std::exchange(rewardsPending_, false)) ShowRewards();
-    };
-    battle_->Start();
-}
-
-void GemBossService::ShowRewards() {
-    if (inBattle_) {
-        rewardsPending_ = true;
-        return;
-    }
-    if (ports.openItemGet) ports.openItemGet(model_.itemlist);
 }
 
 void GemBossService::OnFightResult(const PB::S_GemBoss_FightResult_0x182& message) {
@@ -207,7 +188,7 @@ void GemBossService::OnFightResult(const PB::S_GemBoss_FightResult_0x182& messag
     for (const std::uint64_t word : message.items)
         if (Inventory::ItemPtr item = ports.makeItem ? ports.makeItem(word) : nullptr)
             model_.itemlist.push_back(std::move(item));
-    ShowRewards();
+    battle_.ShowRewards();
 }
 
 void GemBossService::OnPassDay(const std::vector<std::uint64_t>& data) {

@@ -92,15 +92,9 @@ private:
     Core::InitState status_ = Core::InitState::None;
     GemBossModel model_;
     std::vector<Engine::Subscription> listeners_;
-    void StartBattle(std::shared_ptr<Battle::BattleVO> battle);
-    void ShowRewards();
-
-    // The battle queue holds battles by address; the earlier ones have ended by now.
-    std::shared_ptr<Battle::BattleVO> battle_;
-    // A battle of this mode runs: its rewards wait for the battle screen's exit, which
-    // leaves for the home city and drops the windows opened while it ran.
-    bool inBattle_ = false;
-    bool rewardsPending_ = false;
+    BossBattle battle_{[this] {
+        if (ports.openItemGet) ports.openItemGet(model_.itemlist);
+    }};
 };
 
 } // namespace Vek::Module::GemBoss

@@ -1,12 +1,12 @@
 #include "activities/shop/store/HoroscopeBottom.h"
 
+#include "activities/shop/store/RefreshCountdown.h"
 #include "activities/shop/store/ShopManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "player/account/UserData.h"
-#include "ui/text/TimeToString.h"
 
 namespace Vek::Module::Shop {
 
@@ -66,16 +66,8 @@ void HoroscopeBottom::setTimeData() {
 void HoroscopeBottom::onTimeCountDown() {
     ShopManager* m = Manager();
     if (!m) return;
-    HoroscoreShopVO& record = m->horoscoreShopVo();
-    const int limit = m->Consts().GetIntValue(kFreeLimitConst);
-    if (record.freeFreshNum != 0 && static_cast<int>(record.freeFreshNum) >= limit) {
-        SetLabel("timeLabel", "");
-        SetLabel("numBg/numLabel", std::to_string(limit));
-        record.onDownSecond = nullptr;
-        return;
-    }
-    SetLabel("timeLabel", Utils::TimeToString::ToHHMMSS(record.nextFreshTime) +
-                              (m->ports.text ? m->ports.text(kTimeText) : std::string()));
+    ShowRefreshCountdown(GetGameObject(), m->horoscoreShopVo(), m->Consts().GetIntValue(kFreeLimitConst),
+                         m->ports.text ? m->ports.text(kTimeText) : std::string());
 }
 
 void HoroscopeBottom::clickRefresh(double now) {

@@ -1,5 +1,6 @@
 #include "activities/shop/store/PromoteView.h"
 
+#include "activities/shop/store/RefreshCountdown.h"
 #include "activities/shop/store/ShopManager.h"
 #include "activities/shop/store/ShopSignal.h"
 #include "activities/shop/vip/VipService.h"
@@ -10,7 +11,6 @@
 #include "player/account/UserData.h"
 #include "proto/S_Store_AutoBuyRes_0x174.h"
 #include "ui/text/Localized.h"
-#include "ui/text/TimeToString.h"
 
 #include <algorithm>
 
@@ -137,16 +137,8 @@ void PromoteView::setTimeData() {
 void PromoteView::onTimeCountDown() {
     ShopManager* m = Manager();
     if (!m) return;
-    MysteriousShopVO& record = m->mstsVO();
-    const int limit = m->Consts().GetIntValue(kFreeLimitConst);
-    if (record.freeFreshNum != 0 && static_cast<int>(record.freeFreshNum) >= limit) {
-        SetLabel("timeLabel", "");
-        SetLabel("numBg/numLabel", std::to_string(limit));
-        record.onDownSecond = nullptr;
-        return;
-    }
-    SetLabel("timeLabel", Utils::TimeToString::ToHHMMSS(record.nextFreshTime) +
-                              (m->ports.text ? m->ports.text(kTimeText) : std::string()));
+    ShowRefreshCountdown(GetGameObject(), m->mstsVO(), m->Consts().GetIntValue(kFreeLimitConst),
+                         m->ports.text ? m->ports.text(kTimeText) : std::string());
 }
 
 void PromoteView::clickRefresh(double now) {
