@@ -10,7 +10,8 @@ namespace Vek::Module::Shop {
 void ShowRefreshCountdown(const Engine::GameObject* bar, MysteriousShopVO& record, int freeLimit,
                           const std::string& timeSuffix) {
     auto setLabel = [bar](const char* path, std::string text) {
-        if (auto* label = bar ? bar->GetComponentAt<Engine::UILabel>(path) : nullptr) label->text(std::move(text));
+        if (auto* label = bar ? bar->GetComponentAt<Engine::UILabel>(path) : nullptr)
+            label->text(std::move(text));
     };
     if (record.freeFreshNum != 0 && static_cast<int>(record.freeFreshNum) >= freeLimit) {
         setLabel("timeLabel", "");
