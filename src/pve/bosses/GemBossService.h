@@ -9,6 +9,7 @@
 
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
+#include "pve/bosses/BossBattle.h"
 #include "pve/bosses/GemBossModel.h"
 
 #include <cstdint>
