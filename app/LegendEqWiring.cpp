@@ -113,9 +113,11 @@ void PlugLegendEq(Core::ModuleContext& context, Module::UI::UiWiring& ui,
                   Module::ImperialCity::ImperialCityService* city) {
     Engine::InjectionBinder& binder = context.injectionBinder();
     const std::weak_ptr<Core::UserData> user = binder.GetOrBindSingle<Core::UserData>();
+    // The service takes the configuration manager when it is made: bind that first.
+    auto* manager = binder.GetOrBindSingle<LegendEquip::LegendEqConfigManager>().get();
     auto service = binder.GetOrBindSingle<LegendEquip::LegendEqService>();
     service->battleManager = binder.GetOrBindSingle<Module::Battle::BattleManager>().get();
-    service->manager = binder.GetOrBindSingle<LegendEquip::LegendEqConfigManager>().get();
+    service->manager = manager;
     PlugService(*service, &ui, city, user);
     PlugWindows(&ui, user, binder.GetOrBindSingle<Module::Inventory::ItemModel>());
     auto dungeon = binder.GetOrBindSingle<Module::TrialDup::TrialDupService>();
