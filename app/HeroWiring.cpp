@@ -27,6 +27,7 @@
 #include "items/core/HeroRoster.h"
 #include "items/core/ItemModel.h"
 #include "items/core/SubSysPack.h"
+#include "lua/LuaPropLists.h"
 #include "net/PacketManager.h"
 #include "platform/PlatformService.h"
 #include "player/account/UserData.h"
@@ -177,6 +178,7 @@ void PlugHeroes(Core::ModuleContext& context) {
     };
     if (auto user = binder.GetOrBindSingle<Core::UserData>()) {
         Hero::HeroInfo::accountLists = user->Account.commonProps.get();
+        Module::ILuaPropLists::Install(Module::ILuaPropLists::OfAccount(user->Account.commonProps));
         parts->accountLevel = [user] { return user->Account.level; };
         roster.storeFights = [user](const Hero::UserHeroData::HeroList& fights) {
             user->Account.heros.clear();

@@ -24,6 +24,7 @@
 #include "ItemWiring.h"
 #include "LegendEqWiring.h"
 #include "LordWiring.h"
+#include "LuaSignalWiring.h"
 #include "NationWarTaskWiring.h"
 #include "NationWarWiring.h"
 #include "PlayerProgressPort.h"
@@ -113,7 +114,6 @@
 #include "loginview/FlowWindows.h"
 #include "loginview/LoginViewsPlug.h"
 #include "lua/LuaInjectables.h"
-#include "lua/LuaSignalSources.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformSdkEvents.h"
 #include "platform/PlatformService.h"
@@ -186,21 +186,6 @@ struct ServiceWiring::Ui {
 };
 
 namespace {
-
-// The scripts receive every clicked link of a chat system line with its arguments.
-Module::LuaSignalSources::Source ChatClickSource() {
-    return [](Engine::InjectionBinder& binder, Module::LuaSignalSources::Forward forward) {
-        auto signal = binder.GetOrBindSingle<Module::Chat::ChatContentClickSignal>();
-        const auto id = signal->AddListener([forward](const Module::Chat::ChatArgs& args) {
-            Module::ScriptArgs values;
-            for (const auto& arg : args)
-                std::visit([&values](const auto& value) { values.push_back(Module::ToScriptValue(value)); },
-                           arg);
-            forward(values);
-        });
-        return Module::LuaSignalSources::Unsubscribe([signal, id] { signal->RemoveListener(id); });
-    };
-}
 
 // The level from which the mailbox shows its take-all button.
 constexpr std::int32_t kTakeAllLevelConst = 462;
@@ -295,7 +280,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &RegisterSiegeInjectables,
     };
     for (auto* table : kTables) table(registry);
-    Module::LuaSignalSources::Shared().Add("ChatContentClickSignal", ChatClickSource());
+    AddFeatureLuaSignalSources();
     // The data initialisation starts the HUD's service by name like the others.
     Core::ModelCatalog::Shared().Add<Module::MainUI::MainUIService>("Vek.Module.MainUI.MainUIService");
 }

@@ -5,6 +5,7 @@
 #include "battle/core/service/BattleManager.h"
 #include "core/ModuleContext.h"
 #include "core/TimeManager.h"
+#include "core/TimeSignal.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/InjectionBinder.h"
@@ -12,8 +13,6 @@
 #include "engine/time/Time.h"
 #include "engine/ui/TextureAsset.h"
 #include "engine/ui/UICamera.h"
-#include "flow/FlowServices.h"
-#include "flow/RecoverService.h"
 #include "items/core/ItemFactory.h"
 #include "platform/ScreenManager.h"
 #include "player/account/UserData.h"
@@ -88,8 +87,6 @@ void PlugWindows(Ports& ports, Module::UI::UiWiring* windows) {
     };
 }
 
-// The recover hook is a single slot: the service's turn comes after the holder's
-// earlier one.
 template <class Service>
 void FollowPauseAndRecover(Core::TimeManager* time, const std::weak_ptr<Service>& weak) {
     if (time) {
@@ -97,13 +94,9 @@ void FollowPauseAndRecover(Core::TimeManager* time, const std::weak_ptr<Service>
             if (const auto service = weak.lock()) service->OnGamePause(paused);
         });
     }
-    if (auto recover =
-            std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover)) {
-        recover->gameRecoverSignal = [earlier = recover->gameRecoverSignal, weak] {
-            if (earlier) earlier();
-            if (const auto service = weak.lock()) service->OnGameRecover();
-        };
-    }
+    Core::TimeSignal::gameRecoverSignal.AddListener([weak] {
+        if (const auto service = weak.lock()) service->OnGameRecover();
+    });
 }
 
 std::vector<NW::GlobalPVPRuleRow> RuleRows(Core::ConfigManager* config) {

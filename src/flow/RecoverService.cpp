@@ -1,5 +1,6 @@
 #include "flow/RecoverService.h"
 
+#include "core/TimeSignal.h"
 #include "engine/inject/Injector.h"
 #include "net/PacketManager.h"
 #include "proto/C_Core_OnPause_0x12.h"
@@ -40,7 +41,7 @@ void RecoverService::Recover() {
             if (modelBit == bit && resync && resync()) all |= bit;
         }
     }
-    if (gameRecoverSignal) gameRecoverSignal();
+    TimeSignal::gameRecoverSignal.Dispatch();
 }
 
 void RecoverService::OnReply(int bit) {

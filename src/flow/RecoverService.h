@@ -27,9 +27,8 @@ public:
     static constexpr int kModelOrder[] = {Item, Guild, Activity, Siege, Cart, Shop, Mail, guildWar};
     void SetModel(int bit, std::function<bool()> resync);
 
-    // The server's time stamp request; the game-recover signal for the scripts.
+    // The server's time stamp request.
     std::function<void()> requestTimeStamp;
-    std::function<void()> gameRecoverSignal;
 
     void Recover() override;
     void CancelRecover() override { status = None; }

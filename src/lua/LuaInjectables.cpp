@@ -1,6 +1,8 @@
 #include "lua/LuaInjectables.h"
 
 #include "core/InjectItemAttribute.h"
+#include "core/TimeManager.h"
+#include "core/TimeSignal.h"
 #include "flow/FlowCommands.h"
 #include "lua/LuaBattleBridge.h"
 #include "lua/LuaBridgeManager.h"
@@ -16,14 +18,43 @@
 namespace Vek::Module {
 namespace {
 
+using S = LuaSignalSources;
+
+// The gift list goes as one text element: the table text of its gifts.
+S::Source GoldHeroGiftSource() {
+    return [](Engine::InjectionBinder& binder, S::Forward forward) -> S::Unsubscribe {
+        auto signal = binder.GetOrBindSingle<Core::GoldHeroGiftInitSignal>();
+        const auto id = signal->AddListener([forward](int uid, const std::vector<int>& gifts) {
+            const ScriptArgs giftValues(gifts.begin(), gifts.end());
+            forward(ScriptArgs{std::int32_t(uid), objToTableText(&giftValues)});
+        });
+        return [signal, id] { signal->RemoveListener(id); };
+    };
+}
+
+// The pause signal is the time manager's own; without one nothing pauses.
+S::Source GamePauseSource() {
+    return [](Engine::InjectionBinder& binder, S::Forward forward) -> S::Unsubscribe {
+        const std::shared_ptr<Core::TimeManager> time = binder.GetInstance<Core::TimeManager>();
+        if (!time) return [] {};
+        const auto id =
+            time->gamePauseSignal.AddListener([forward](bool paused) { forward(ScriptArgs{paused}); });
+        return [time, id] { time->gamePauseSignal.RemoveListener(id); };
+    };
+}
+
 // The forwarded signals that the core, the flow and the player record declare; the
 // feature subsystems add the sources of their own signals.
 void AddLowerLayerSignalSources(LuaSignalSources& sources) {
-    using S = LuaSignalSources;
     sources.Add("UserInfoInitSignal", S::FromContext<Core::UserInfoInitSignal>());
     sources.Add("GameLogoutSignal", S::FromContext<Core::GameLogoutSignal>());
     sources.Add("UserLevelChangeSignal", S::FromContext<Core::UserLevelChangeSignal>());
     sources.Add("PassDaySignal", S::FromContext<Core::PassDaySignal>());
+    sources.Add("VipDataChangeSignal", S::FromContext<Core::VipDataChangeSignal>());
+    sources.Add("GoldHeroGiftInitSignal", GoldHeroGiftSource());
+    sources.Add("TimeSignal.gamePauseSignal", GamePauseSource());
+    sources.Add("TimeSignal.gameRecoverSignal", S::FromStatic(Core::TimeSignal::gameRecoverSignal));
+    sources.Add("TopUpStatus2ChangeSignal", S::FromContext<Core::TopUpStatus2ChangeSignal>());
     sources.Add("GoldHeroOpenTrigramSignal", S::FromContext<Core::GoldHeroOpenTrigramSignal>());
     sources.Add("GoldheroStageChangeSignal", S::FromContext<Core::GoldheroStageChangeSignal>());
     sources.Add("GoldHeroIdChangeSignal", S::FromContext<Core::GoldHeroIdChangeSignal>());

@@ -1,12 +1,16 @@
 #pragma once
 // The script-owned attribute lists of the signed-in player's record (the account's
-// common attribute lists). The attribute model installs its implementation; until it
-// does, a stand-in keeps the lists here, where the scripts can fill them but no hero
-// calculation reads them, and says so once.
+// common attribute lists, which every hero's attribute calculation reads). The client
+// installs the account's lists at start-up; until then a stand-in keeps the lists here,
+// where the scripts can fill them but no hero calculation reads them, and says so once.
 
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace Vek::Module::Props {
+class CommonProps;
+} // namespace Vek::Module::Props
 
 namespace Vek::Module {
 
@@ -22,6 +26,8 @@ public:
 
     static ILuaPropLists& Current();
     static void Install(std::shared_ptr<ILuaPropLists> lists);
+    // The lists held in an account's common attribute lists.
+    static std::shared_ptr<ILuaPropLists> OfAccount(std::shared_ptr<Props::CommonProps> lists);
 };
 
 } // namespace Vek::Module

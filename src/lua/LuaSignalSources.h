@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Vek::Module {
 
@@ -50,13 +51,28 @@ public:
     static Source FromContext() {
         return [](Engine::InjectionBinder& binder, Forward forward) -> Unsubscribe {
             std::shared_ptr<S> signal = binder.GetOrBindSingle<S>();
-            const auto id = signal->AddListener(
-                [forward](auto... args) { forward(ScriptArgs{ToScriptValue(std::move(args))...}); });
+            const auto id = Listen(*signal, std::move(forward));
             return [signal, id] { signal->RemoveListener(id); };
+        };
+    }
+    // A source for a class-wide signal, which outlives every listener.
+    template <class S>
+    static Source FromStatic(S& signal) {
+        return [&signal](Engine::InjectionBinder&, Forward forward) -> Unsubscribe {
+            const auto id = Listen(signal, std::move(forward));
+            return [&signal, id] { signal.RemoveListener(id); };
         };
     }
 
 private:
+    // Forwards each dispatch of `signal` with its arguments as script values.
+    template <class S>
+    static auto Listen(S& signal, Forward forward) {
+        return signal.AddListener([forward = std::move(forward)](auto... args) {
+            forward(ScriptArgs{ToScriptValue(std::move(args))...});
+        });
+    }
+
     std::map<std::string, Source, std::less<>> sources_;
 };
 

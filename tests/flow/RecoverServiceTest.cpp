@@ -1,5 +1,7 @@
 #include "flow/RecoverService.h"
 
+#include "core/TimeSignal.h"
+
 #include <gtest/gtest.h>
 
 using namespace Vek::Core;
@@ -22,7 +24,8 @@ TEST_P(Recovery, CompletesOnceEveryStartedResynchronisationIsAnswered) {
     RecoverService service;
     int timeStampRequests = 0, recoverSignals = 0;
     service.requestTimeStamp = [&] { ++timeStampRequests; };
-    service.gameRecoverSignal = [&] { ++recoverSignals; };
+    Vek::Engine::Signal<>& recover = TimeSignal::gameRecoverSignal;
+    const auto recoverListener = recover.AddListener([&] { ++recoverSignals; });
     for (const int bit : {R::Item, R::Guild, R::Activity, R::Siege, R::Cart, R::Shop, R::Mail, R::guildWar}) {
         const bool sends =
             std::find(c.modelsThatSend.begin(), c.modelsThatSend.end(), bit) != c.modelsThatSend.end();
@@ -34,6 +37,7 @@ TEST_P(Recovery, CompletesOnceEveryStartedResynchronisationIsAnswered) {
     EXPECT_EQ(service.Status(), R::Recovering);
     for (const int bit : c.replies) service.OnReply(bit);
     EXPECT_EQ(service.IsRecovered(), c.recovered);
+    recover.RemoveListener(recoverListener);
 }
 
 INSTANTIATE_TEST_SUITE_P(

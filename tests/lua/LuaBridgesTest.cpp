@@ -1,5 +1,6 @@
 #include "LuaBridgeFixture.h"
 
+#include "core/TimeSignal.h"
 #include "flow/FlowCommands.h"
 #include "lua/LuaBattlePort.h"
 #include "lua/LuaPropLists.h"
@@ -37,6 +38,20 @@ TEST_F(LuaBridgesTest, SignalsReachTheScriptsUnderTheirKeysAndForms) {
               (Strings{"UserLevelChangeSignal return {4 , 5}", "UserCurrencyChangeSignal return {13 , -50}",
                        "PassDaySignal return {}", "PassDaySignal return {7 , 8}", "OnGameStart nil",
                        "OnExtralEntry4 nil", "DarkHeroStageChange return {9 , 18446744073709551615}"}));
+}
+
+TEST_F(LuaBridgesTest, TheTimeVipTopUpAndGoldGiftSignalsReachTheScripts) {
+    binder.BindValue<Core::TimeManager>(time); // the client's pause signal is its time manager's
+    signals->Initialize(&manager, *manager.luaState());
+    first = CallCount() + 1;
+    time.gamePauseSignal.Dispatch(true);
+    Core::TimeSignal::gameRecoverSignal.Dispatch();
+    binder.GetOrBindSingle<Core::VipDataChangeSignal>()->Dispatch({3, 4});
+    binder.GetOrBindSingle<Core::TopUpStatus2ChangeSignal>()->Dispatch();
+    binder.GetOrBindSingle<Core::GoldHeroGiftInitSignal>()->Dispatch(7, {1, 2});
+    EXPECT_EQ(NewCalls(), (Strings{"GamePauseSignal return {'True'}", "GameRecoverSignal nil",
+                                   "VipDataChangeSignal return {3 , 4}", "TopUpStatus2Change nil",
+                                   "GoldHeroGiftInit return {7 , 'return {1 , 2}'}"}));
 }
 
 TEST_F(LuaBridgesTest, BattleExitKeysCarryTheBattleType) {

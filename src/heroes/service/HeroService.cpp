@@ -184,7 +184,7 @@ void HeroService::OnHeroInfo(const Core::PB::S_Hero_Info_0x120& message) {
         Raise(signals.goldheroStageChange, static_cast<int>(hero->uid()), hero->heroVO->GoldheroStage);
         if (!hero->heroVO->goldheroGifts.empty())
             Raise(signals.goldheroGiftInit, static_cast<int>(hero->uid()), hero->heroVO->goldheroGifts);
-        Raise(signals.violetheroStageChange);
+        Raise(signals.violetheroStageChange, static_cast<int>(hero->uid()), hero->heroVO->violetStage);
     }
     ApplyTalents(message.carmotTalents);
     Core::Debugger::Log("InitHeros -------------------------------time4 =" + std::to_string(Now() - started));
@@ -394,7 +394,7 @@ void HeroService::UpdateLines(const Core::PB::HeroChange& change, HeroInfo& hero
         vo.violetStage = change.violetStage();
         vo.potentialChange();
         hero.cleanEffectCache();
-        Raise(signals.violetheroStageChange);
+        Raise(signals.violetheroStageChange, uid, vo.violetStage);
     }
     if (change.carmotStageSpecified()) {
         SetCarmot(vo, change.carmotStage());

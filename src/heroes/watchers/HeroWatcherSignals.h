@@ -5,6 +5,7 @@
 
 #include "engine/inject/Signal.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -19,8 +20,8 @@ namespace Vek::Module::Hero {
 
 class HeroListChangeSignal;
 
-// A violet stage of any hero changed (raised by the hero messages).
-class VioletHeroStageChangeSignal : public Engine::Signal<> {};
+// A violet stage of any hero changed (raised by the hero messages): uid, violet stage.
+class VioletHeroStageChangeSignal : public Engine::Signal<int, std::uint64_t> {};
 
 struct HeroWatcherSignals {
     static inline std::shared_ptr<Core::UserLevelChangeSignal> userLevel;
