@@ -3,9 +3,11 @@
 #include "ScriptActions.h"
 
 #include "battle/core/data/BundleProvider.h"
+#include "battle/core/data/UnitRecords.h"
+#include "battle/core/service/BattleManager.h"
 #include "core/ModuleContext.h"
-#include "core/PortDefault.h"
 #include "core/TimeManager.h"
+#include "data/AssetManager.h"
 #include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
 #include "heroes/barracks/BarrackTechService.h"
@@ -85,8 +87,22 @@ void PlugFormation(Engine::InjectionBinder& binder, Army::UIFormation::Formation
     model.ports.showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
     if (auto user = binder.GetOrBindSingle<Core::UserData>())
         model.ports.accountLevel = [user] { return user->Account.level; };
-    // The battle data has no hero lookup yet, so the fighting heroes' avatars are not retained.
-    model.ports.retainFightingAvatars = Core::DefaultPort<void()>("Formation.retainFightingAvatars");
+    // The fighting heroes' battle avatars stay loaded between battles: a legend hero's
+    // extended one when the optional content is there.
+    const std::weak_ptr<Module::Battle::BattleManager> battles =
+        binder.GetOrBindSingle<Module::Battle::BattleManager>();
+    model.ports.retainFightingAvatars = [battles] {
+        Core::AssetManager* assets = Core::AssetManager::instance;
+        const auto battle = battles.lock();
+        if (!assets || !battle || !Module::Hero::UserHeroData::instance) return;
+        assets->ResetPersist();
+        for (const auto& hero : Module::Hero::UserHeroData::instance->GetFights()) {
+            const Module::Battle::HeroData* data = battle->GetHeroData(static_cast<int>(hero->config.id()));
+            if (!data) continue;
+            const bool extended = hero->isLegend() && assets->HasOptional();
+            assets->AddPersist((extended ? data->assetLoaderEx : data->assetLoader).assetGUID);
+        }
+    };
 }
 
 void PlugLordSkills(Army::MasterSkill::MasterSkillService& skills, Module::UI::UiWiring* ui,

@@ -1,8 +1,8 @@
 #include "HeroCityWindowsWiring.h"
 
+#include "activities/shop/vip/VipService.h"
 #include "core/CallUtil.h"
 #include "core/ModuleContext.h"
-#include "core/PortDefault.h"
 #include "data/AudioClipManager.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
@@ -84,8 +84,13 @@ void PlugBarrackWindows(Engine::InjectionBinder& binder, Module::UI::UiWiring& u
     namespace B = Module::BarrackTech;
     static B::BarrackWindowPorts ports;
     ports.service = binder.GetOrBindSingle<B::BarrackTechService>().get();
-    // The VIP privileges are not read yet: research takes its full time.
-    ports.vipDiscount = Core::DefaultPort<int()>("BarrackTech.vipDiscount");
+    // The VIP row's upgrade discount shortens the research time shown.
+    const std::weak_ptr<Module::Vip::VipService> vip = binder.GetOrBindSingle<Module::Vip::VipService>();
+    ports.vipDiscount = [vip] {
+        const auto service = vip.lock();
+        const auto* row = service ? service->CurrentLevelVIPConfig() : nullptr;
+        return row ? static_cast<int>(row->barrackAndStructureUpgradeDiscount()) : 0;
+    };
     if (auto user = binder.GetInstance<Core::UserData>()) ports.gold = [user] { return user->Account.gold; };
     std::weak_ptr<Module::Inventory::ItemModel> items = binder.GetInstance<Module::Inventory::ItemModel>();
     ports.itemCount = [items](int itemId) -> std::int64_t {

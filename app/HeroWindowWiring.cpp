@@ -56,7 +56,7 @@ void PlugFormationWindows(Engine::InjectionBinder& binder, Core::AudioClipManage
     namespace F = Module::UIFormation;
     static F::FormationWindowServices services;
     services.model = binder.GetOrBindSingle<F::FormationModel>().get();
-    // The seal feature's reinforcement pairing is not built: no main hero, no reinforcement.
+    // No main hero and no reinforcement until the seals plug their pairing in (PlugSeals).
     services.mainHero = Core::DefaultPort<F::FormationWindowServices::HeroPtr()>("Formation.sealManager");
     services.succorHero = Core::DefaultPort<F::FormationWindowServices::HeroPtr()>("Formation.sealManager");
     services.reforceSelect = Core::DefaultPort<void(int, int)>("Formation.sealManager");

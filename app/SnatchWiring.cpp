@@ -107,14 +107,11 @@ void PlugSnatch(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
         return known ? known->Account.silver : 0;
     };
     const std::weak_ptr<Snatch::SnatchModel> weak = model;
-    Module::Activity::DailyPorts::Current().snatchLevel =
-        Module::Activity::DailyPorts::Port<std::optional<int>()>("DailyPorts.snatch.level",
-                                                                 [weak]() -> std::optional<int> {
-                                                                     const auto alive = weak.lock();
-                                                                     if (!alive || !alive->snatch)
-                                                                         return std::nullopt;
-                                                                     return alive->ThisLevle();
-                                                                 });
+    Module::Activity::DailyPorts::Current().snatchLevel = [weak]() -> std::optional<int> {
+        const auto alive = weak.lock();
+        if (!alive || !alive->snatch) return std::nullopt;
+        return alive->ThisLevle();
+    };
     Core::AppPorts& app = Core::AppPorts::Current();
     app.gameStart = std::make_shared<SnatchGameStart>(app.gameStart, weak);
     AddChallengeAction(weak);

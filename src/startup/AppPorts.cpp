@@ -44,7 +44,7 @@ AppPorts::AppPorts()
               Debugger::LogWarning("AppPorts: no window manager; menu " + std::to_string(menuId) +
                                    " stays closed");
       }),
-      loadAccountLocalData(DefaultPort<void()>("AppPorts.loadAccountLocalData")),
+      loadAccountLocalData([] {}),
       showRevisionPanel(DefaultPort<void(int, bool)>("AppPorts.showRevisionPanel")),
       hideRevisionPanel(DefaultPort<void()>("AppPorts.hideRevisionPanel")),
       startConfigLoad([] {

@@ -70,7 +70,8 @@ struct AppPorts {
     std::function<void()> guideStartListening;
     std::function<bool()> isNewUser;
     std::function<void(int menuId)> openMenu;
-    // The saved local data of mail, guild war and horse racing.
+    // The saved local data of mail, guild war and horse racing. Each of them chains its
+    // load onto this, so it starts as a load of nothing rather than a default to report.
     std::function<void()> loadAccountLocalData;
     // The scene root's revision-update panel.
     std::function<void(int textId, bool progressBar)> showRevisionPanel;

@@ -56,9 +56,8 @@ struct DailyPorts {
     std::function<int()> cartsLeft = [] { return 0; };
     std::function<int()> robsLeft = [] { return 0; };
 
-    // Features still to come.
     // The snatch model's current level; none without snatch data.
-    Port<std::optional<int>()> snatchLevel{"DailyPorts.snatch.level"};
+    std::function<std::optional<int>()> snatchLevel = Port<std::optional<int>()>("DailyPorts.snatch.level");
     // The player's siege city's red state; none without the siege model.
     std::function<std::optional<int>()> siegeRedState =
         Port<std::optional<int>()>("DailyPorts.siege.redState");

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -27,34 +26,6 @@ namespace {
 
 namespace PB = Core::PB;
 
-// The ports allowed to answer their neutral default at play: their subsystems are not
-// built yet. Shrink it as subsystems land; a port of a built subsystem still on its
-// default at play fails the road below, so a forgotten wire shows.
-struct DefaultAllowed {
-    const char* port;
-    const char* subsystem;
-};
-constexpr DefaultAllowed kPortsAllowedOnDefault[] = {
-    {"Chat.nobilityModel", "nobility"},
-    {"Lua.propLists", "heroes: the hero attribute tree does not read the scripts' lists yet"},
-    {"Formation.retainFightingAvatars",
-     "battle core: the battle data has no hero lookup for the avatars yet"},
-    {"Formation.sealManager", "seals: the reinforcement pairing of the formation window"},
-    {"AppPorts.loadAccountLocalData", "mail"},
-    {"QuestPorts.openContest", "arena: the contest goto of quests"},
-    {"GuidePorts.playCountryAnimation",
-     "faction choice: its window's country animation after the guide's faction reply"},
-    {"GuidePorts.startGuideBattle",
-     "battle core: no computer-against-computer battle from the guide's battle data yet"},
-    {"ImperialCity.openContest", "arena: the home city's contest option"},
-    {"ImperialCity.tournamentLeftOpenTime", "cross-server tournament: the home city's tournament option"},
-    {"ImperialCity.extendedTournamentOpen",
-     "cross-server tournament: the home city's second tournament option"},
-    {"BarrackTech.vipDiscount", "VIP privileges: the barracks research discount"},
-    {"NationWarPorts.askTasks", "nation-war tasks: the task model the world's main interface asks"},
-    {"DailyPorts.snatch.level", "snatch: the daily board's snatch card"},
-};
-
 // The ports the client reports on their default once it reached its goal state.
 std::vector<std::string> PortsOnDefault(const std::string& output) {
     static constexpr std::string_view kMark = "vek-client: port on its default: ";
@@ -66,16 +37,6 @@ std::vector<std::string> PortsOnDefault(const std::string& output) {
         ports.push_back(output.substr(at, end - at));
     }
     return ports;
-}
-
-std::vector<std::string> UnallowedDefaults(const std::string& output) {
-    std::vector<std::string> unallowed;
-    for (const std::string& port : PortsOnDefault(output)) {
-        const bool allowed = std::any_of(std::begin(kPortsAllowedOnDefault), std::end(kPortsAllowedOnDefault),
-                                         [&](const DefaultAllowed& entry) { return port == entry.port; });
-        if (!allowed) unallowed.push_back(port);
-    }
-    return unallowed;
 }
 
 class RoadToPlayTest : public DemoRoadTest {};
@@ -103,8 +64,11 @@ TEST_F(RoadToPlayTest, AnAccountWithALordLogsInAndPlays) {
     EXPECT_TRUE(Contains(run.states, {0, 25, 3, 5})) << run.output;
     EXPECT_TRUE(Contains(run.states, {9, 10, 1, 28, 11, 13, 15, 17})) << run.output;
     EXPECT_NE(run.output.find("reached state 17 GamePlayState"), std::string::npos) << run.output;
-    EXPECT_EQ(UnallowedDefaults(run.output), std::vector<std::string>{})
-        << "ports of built subsystems still on their neutral default at play";
+    // Every subsystem is wired: a port still on its neutral default at play is a wire forgotten.
+    EXPECT_EQ(PortsOnDefault(run.output), std::vector<std::string>{});
+    EXPECT_EQ(run.output.find("not forwarded"), std::string::npos)
+        << "every signal the scripts hear has a source";
+    EXPECT_EQ(run.output.find("Injection: nothing bound"), std::string::npos) << run.output;
     // The demo text table holds every text the road's windows read.
     EXPECT_EQ(run.output.find("Error: no translation"), std::string::npos) << run.output;
     EXPECT_GT(peers.game.CheckNumber("demo"), 1u) << "the server accepted the login with the issued key";
