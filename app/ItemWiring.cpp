@@ -36,7 +36,9 @@
 #include "net/PacketManager.h"
 #include "player/CurrencyStore.h"
 #include "player/account/UserData.h"
+#include "player/city/ImperialCityService.h"
 #include "startup/AppPorts.h"
+#include "ui/framework/MenuConfig.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
@@ -191,6 +193,26 @@ void PlugItems(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Tim
             if (auto jewel = std::dynamic_pointer_cast<Inventory::JewelItem>(item))
                 all.push_back(std::move(jewel));
         return all;
+    };
+}
+
+void PlugItemsIntoCity(Core::ModuleContext& context, Module::UI::UiWiring& ui,
+                       Module::ImperialCity::ImperialCityService& city) {
+    Engine::InjectionBinder& binder = context.injectionBinder();
+    Inventory::ItemModelPorts& ports = binder.GetOrBindSingle<Inventory::ItemModel>()->ports;
+    Module::ImperialCity::ImperialCityService* home = &city;
+    ports.addStructureHideMenu = [home](int menu) { home->AddStructureHideMenu(menu); };
+    ports.removeStructureHideMenu = [home](int menu) { home->RemoveStructureHideMenu(menu); };
+    const std::weak_ptr<Core::UserData> user = binder.GetOrBindSingle<Core::UserData>();
+    ports.accountLevel = [user] {
+        const auto known = user.lock();
+        return known ? static_cast<int>(known->Account.level) : 0;
+    };
+    Module::UI::UiWiring* windows = &ui;
+    ports.menuOpenLevel = [windows](int menu) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        const Module::UI::MenuConfig* row = menus ? menus->GetMenuConfig(menu) : nullptr;
+        return row ? row->openLevel : 0;
     };
 }
 

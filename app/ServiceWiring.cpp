@@ -442,6 +442,7 @@ void ServiceWiring::PlugContextServices() {
                                                .config = inputs_.config,
                                                .packets = inputs_.packets,
                                                .time = inputs_.time});
+    PlugItemsIntoCity(context, *ui_->wiring, ui_->city->City());
     {
         Module::ImperialCity::CityViewWiringInputs views{.service = &ui_->city->City(),
                                                          .binder = &context.injectionBinder(),
