@@ -39,6 +39,12 @@ std::vector<std::string> PortsOnDefault(const std::string& output) {
     return ports;
 }
 
+// What the client logs when a part of it was left unplugged: a signal the scripts hear
+// with no source, a service asked for before it was bound, a data-initialisation name
+// that is not the service's own, a port some feature should have set.
+constexpr const char* kUnwiredComplaints[] = {"not forwarded", "Injection: nothing bound", "is registered as",
+                                              "is plugged in;"};
+
 class RoadToPlayTest : public DemoRoadTest {};
 
 TEST_F(RoadToPlayTest, AnAccountWithALordLogsInAndPlays) {
@@ -66,9 +72,8 @@ TEST_F(RoadToPlayTest, AnAccountWithALordLogsInAndPlays) {
     EXPECT_NE(run.output.find("reached state 17 GamePlayState"), std::string::npos) << run.output;
     // Every subsystem is wired: a port still on its neutral default at play is a wire forgotten.
     EXPECT_EQ(PortsOnDefault(run.output), std::vector<std::string>{});
-    EXPECT_EQ(run.output.find("not forwarded"), std::string::npos)
-        << "every signal the scripts hear has a source";
-    EXPECT_EQ(run.output.find("Injection: nothing bound"), std::string::npos) << run.output;
+    for (const char* unwired : kUnwiredComplaints)
+        EXPECT_EQ(run.output.find(unwired), std::string::npos) << unwired << "\n" << run.output;
     // The demo text table holds every text the road's windows read.
     EXPECT_EQ(run.output.find("Error: no translation"), std::string::npos) << run.output;
     EXPECT_GT(peers.game.CheckNumber("demo"), 1u) << "the server accepted the login with the issued key";
