@@ -5,6 +5,7 @@
 #include "battle/core/data/BundleProvider.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/service/BattleManager.h"
+#include "core/Debugger.h"
 #include "core/ModuleContext.h"
 #include "core/TimeManager.h"
 #include "data/AssetManager.h"
@@ -96,12 +97,16 @@ void PlugFormation(Engine::InjectionBinder& binder, Army::UIFormation::Formation
         const auto battle = battles.lock();
         if (!assets || !battle || !Module::Hero::UserHeroData::instance) return;
         assets->ResetPersist();
+        int kept = 0;
         for (const auto& hero : Module::Hero::UserHeroData::instance->GetFights()) {
             const Module::Battle::HeroData* data = battle->GetHeroData(static_cast<int>(hero->config.id()));
             if (!data) continue;
             const bool extended = hero->isLegend() && assets->HasOptional();
             assets->AddPersist((extended ? data->assetLoaderEx : data->assetLoader).assetGUID);
+            ++kept;
         }
+        Core::Debugger::Log("Formation: the battle avatars of " + std::to_string(kept) +
+                            " fighting heroes stay loaded");
     };
 }
 

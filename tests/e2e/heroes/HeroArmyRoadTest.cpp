@@ -70,10 +70,9 @@ TEST(HeroArmyRoadTest, LoginFillsTheServicesAndATeamChangeAndALevelUpRoundTrip) 
     EXPECT_NE(output.find("Formation: team change 1 answered 1; formation 1, 3 heroes in the team"),
               std::string::npos)
         << output;
-    // The binding description ran the confirmed change's command, which reached its avatar port.
-    EXPECT_NE(output.find("Port Formation.retainFightingAvatars answers its neutral default"),
-              std::string::npos)
-        << output;
+    // The binding description ran the confirmed change's command, which kept the avatars of
+    // the team's heroes that have battle data loaded.
+    EXPECT_NE(output.find("Formation: the battle avatars of "), std::string::npos) << output;
     // The level-up: level 1 adds its research time to the pool.
     EXPECT_EQ(peers.game.Count(0x161), 1u) << output;
     EXPECT_NE(output.find("BarrackTechService onBarrackTechLevelUpRes model.leftTime : " +
