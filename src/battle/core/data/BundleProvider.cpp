@@ -153,17 +153,25 @@ LegionData* BundleProvider::GetLegionData(int legionId) {
     return data_ ? FindUnit<LegionData>(data_->legions, legionId) : nullptr;
 }
 
-std::unique_ptr<TroopData> BundleProvider::GetTroopData(int heroId) {
+TroopData* BundleProvider::FindTroop(int heroId) {
     if (data) {
-        for (TroopData* troop : data->troops) {
-            if (troop == nullptr || troop->heroData == nullptr || !HeroMatches(*troop, heroId)) continue;
-            return troop->CloneForHero(heroId);
-        }
+        for (TroopData* troop : data->troops)
+            if (troop != nullptr && troop->heroData != nullptr && HeroMatches(*troop, heroId)) return troop;
         Debugger::LogWarning("Invalid HeroId " + std::to_string(heroId));
         return nullptr;
     }
-    TroopData* troop = data_ ? FindUnit<TroopData>(data_->troops, heroId) : nullptr;
-    return troop ? troop->Clone() : nullptr;
+    return data_ ? FindUnit<TroopData>(data_->troops, heroId) : nullptr;
+}
+
+std::unique_ptr<TroopData> BundleProvider::GetTroopData(int heroId) {
+    TroopData* troop = FindTroop(heroId);
+    if (!troop) return nullptr;
+    return data ? troop->CloneForHero(heroId) : troop->Clone();
+}
+
+HeroData* BundleProvider::GetHeroData(int heroId) {
+    TroopData* troop = FindTroop(heroId);
+    return troop ? troop->heroData : nullptr;
 }
 
 SoldierData* BundleProvider::GetNewSoldierData(int soldierid,

@@ -4,7 +4,7 @@
 // the binary form (a list of units, each record built on its first lookup). Lookups
 // never throw: a missing id is logged as the bundle's readers expect and answers
 // nothing. Records returned are the bundle's own, shared by every battle, except the
-// troop copies of GetTroopData.
+// troop copies of GetTroopData (whose hero record a copy may own).
 
 #include <cstdint>
 #include <memory>
@@ -25,6 +25,7 @@ namespace Vek::Module::Battle {
 class BundleData;
 class LegionData;
 class TroopData;
+class HeroData;
 class SoldierData;
 class OptionalData;
 class ReliefData;
@@ -64,6 +65,8 @@ public:
     int BattleVersion() const;
     LegionData* GetLegionData(int legionId);
     std::unique_ptr<TroopData> GetTroopData(int heroId);
+    // The bundle's own hero record of a hero id (one record may serve several ids).
+    HeroData* GetHeroData(int heroId);
     SoldierData* GetNewSoldierData(int soldierid,
                                    const Core::PB::MinionCardsConfig* theBuqusConfig = nullptr);
     OptionalData* GetOptionalData(int id);
@@ -89,6 +92,8 @@ public:
 
 private:
     void Clear();
+    // The bundle's own troop of a hero id.
+    TroopData* FindTroop(int heroId);
     template <class T>
     T* FindUnit(std::span<const std::int32_t> ids, int key);
     template <class T>

@@ -53,8 +53,11 @@ std::unique_ptr<TroopData> BattleManager::GetTroopData(int heroId) const {
 }
 
 HeroData* BattleManager::GetHeroData(int heroId) const {
-    const std::unique_ptr<TroopData> troop = GetTroopData(heroId);
-    return troop != nullptr ? troop->heroData : nullptr;
+    // The bundle's record, not a troop copy's: a copy may own its hero record.
+    HeroData* hero = _bundleprov ? _bundleprov->GetHeroData(heroId) : nullptr;
+    if (hero == nullptr)
+        Core::Debugger::LogError("=================>>>>>>>>>>Invalid HeroId = " + std::to_string(heroId));
+    return hero;
 }
 
 std::vector<EffectEntry>* BattleManager::GetOptionalData(int id) const {

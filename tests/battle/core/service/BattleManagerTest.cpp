@@ -38,6 +38,23 @@ TEST(BattleManagerTest, GivesTheContextItsTablesAndTakesThemBack) {
     EXPECT_EQ(service.Status(), Core::InitState::None);
 }
 
+TEST(BattleManagerTest, AHeroRecordOutlivesItsLookupInBothFormsOfTheBundle) {
+    const Core::PB::Bytes units = Testing::CompileFile("content/battle/BattleBundle.json");
+    const std::span<const std::uint8_t> bytes(units.data(), units.size());
+    for (const bool materialised : {false, true}) {
+        BattleManager service;
+        service._bundleprov = std::make_shared<BundleProvider>();
+        if (materialised)
+            service._bundleprov->Init(BundleProvider::Materialise(bytes));
+        else
+            ASSERT_TRUE(service._bundleprov->Init(bytes));
+        // The bundle's own record: a troop copy's, which may own its hero, is gone by now.
+        const HeroData* hero = service.GetHeroData(101);
+        ASSERT_NE(hero, nullptr) << materialised;
+        EXPECT_EQ(hero->heroId, 101) << materialised;
+    }
+}
+
 TEST(BattleManagerTest, LooksUpTheBundleAndMakesHeroesOfServerRecordsForDisplays) {
     Testing::RegisterFixtureHeroes();
     BattleManager service;
