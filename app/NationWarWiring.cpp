@@ -1,5 +1,6 @@
 #include "NationWarWiring.h"
 #include "CityStructurePorts.h"
+#include "LoadingWiring.h"
 
 #include "ScriptActions.h"
 
@@ -15,7 +16,6 @@
 #include "data/MainLoading.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
-#include "data/config/LoadingConfigRows.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/inject/TypeRegistry.h"
 #include "flow/FlowCommands.h"
@@ -262,15 +262,7 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
     loading.isNostalgic = [platform] {
         return platform && platform->mLoginData && platform->mLoginData->isNostalgic;
     };
-    // The hints of the loading screens' table, read on the first draw.
-    auto hints = std::make_shared<Module::Loading::MainLoadingModel>([config] {
-        auto rows = std::make_shared<std::vector<Module::Loading::MainLoadingConfig>>();
-        const auto table = config ? config->GetConfig<std::int32_t, Core::PB::MainLoadingConfig>() : nullptr;
-        if (table)
-            for (const Core::PB::MainLoadingConfig& row : table->Values())
-                rows->push_back({row.id(), row.content()});
-        return std::shared_ptr<const std::vector<Module::Loading::MainLoadingConfig>>(std::move(rows));
-    });
+    auto hints = MakeLoadingHints(config);
     loading.hint = [hints]() -> std::optional<std::string> {
         const Module::Loading::MainLoadingConfig* row = hints->GetRandomConfig();
         return row ? std::optional<std::string>(row->content) : std::nullopt;

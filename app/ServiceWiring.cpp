@@ -23,6 +23,7 @@
 #include "HorseWiring.h"
 #include "ItemWiring.h"
 #include "LegendEqWiring.h"
+#include "LoadingWiring.h"
 #include "LordWiring.h"
 #include "LuaSignalWiring.h"
 #include "NationWarTaskWiring.h"
@@ -530,6 +531,7 @@ void ServiceWiring::PlugContextServices() {
                  ui_->city ? &ui_->city->Remind() : nullptr);
     ui_->ladders = PlugArena(context, *ui_->wiring, inputs_.packets, inputs_.platform,
                              ui_->cityView ? &ui_->cityView->Features() : nullptr, ui_->chat.get());
+    PlugMainLoadingWindow(inputs_.config, inputs_.platform);
     PlugNationWar(context, *ui_->wiring, inputs_.config, inputs_.packets, inputs_.platform, ui_->chat.get(),
                   ui_->city ? &ui_->city->City() : nullptr);
     PlugNationWarTasks(context, *ui_->wiring, inputs_.config);

@@ -17,6 +17,7 @@
 #include "loginview/LoginSwitchAccountView.h"
 #include "loginview/LoginSwitchGameView.h"
 #include "loginview/LoginTexts.h"
+#include "loginview/MainLoadingWindow.h"
 #include "loginview/RevisionUpdatePanel.h"
 #include "loginview/ViewToggle.h"
 #include "platform/PlatformManager.h"
@@ -93,6 +94,7 @@ void RegisterLoginViewComponents() {
     Register<LoginSwitchGameView>("Vek.Core.LoginSwitchGameView");
     Register<SwitchGameCell>("Vek.Core.SwitchGameCell");
     Register<LoginLoadingView>("Vek.Core.LoginLoadingView");
+    Register<Module::Loading::MainLoadingWindow>("Vek.Module.Loading.MainLoadingPanelView");
     Register<LoginSwitchAccountView>("Vek.Core.LoginSwitchAccountView");
     Register<CreateRoleView>("Vek.Core.CreateRoleView");
     Register<RevisionUpdatePanel>("Vek.Core.RevisionUpdatePanel");

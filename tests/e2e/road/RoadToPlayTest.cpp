@@ -70,6 +70,12 @@ TEST_F(RoadToPlayTest, AnAccountWithALordLogsInAndPlays) {
     EXPECT_TRUE(Contains(run.states, {0, 25, 3, 5})) << run.output;
     EXPECT_TRUE(Contains(run.states, {9, 10, 1, 28, 11, 13, 15, 17})) << run.output;
     EXPECT_NE(run.output.find("reached state 17 GamePlayState"), std::string::npos) << run.output;
+    // The main loading window covers the pre-load and gives way to the home city.
+    const std::size_t loading = run.output.find("Open Menu : 21   Name : MainLoading");
+    const std::size_t loaded = run.output.find("Close Menu : 21");
+    EXPECT_NE(loading, std::string::npos) << run.output;
+    EXPECT_NE(loaded, std::string::npos) << run.output;
+    EXPECT_LT(loaded, run.output.find("Open Menu : 15   Name : ImperialCity", loading)) << run.output;
     // Every subsystem is wired: a port still on its neutral default at play is a wire forgotten.
     EXPECT_EQ(PortsOnDefault(run.output), std::vector<std::string>{});
     for (const char* unwired : kUnwiredComplaints)

@@ -1,0 +1,61 @@
+#include "loginview/MainLoadingWindow.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+
+#include <any>
+
+namespace Vek::Module::Loading {
+
+MainLoadingWindow::Services& MainLoadingWindow::Services::Current() {
+    static Services services;
+    return services;
+}
+
+void MainLoadingWindow::Init() {
+    Window::Init();
+    const Services& services = Services::Current();
+    panel_ = std::make_unique<MainLoadingPanelView>(
+        MainLoadingPanelView::Setup{.widgets = this,
+                                    .model = services.model.get(),
+                                    .platformManager = services.reporter.get(),
+                                    .nostalgicEdition = services.isNostalgic && services.isNostalgic()});
+    OnDeferShow.Add([this] { panel_->OnShow(); });
+    OnDeferHide.Add([this] { panel_->OnHide(); });
+}
+
+void MainLoadingWindow::Start() {
+    // The panel takes its group before the window's start runs the deferred show, whose
+    // report names the group.
+    if (panel_) {
+        const std::vector<std::any>* values = parameters.get();
+        const bool* battle = values && !values->empty() ? std::any_cast<bool>(&(*values)[0]) : nullptr;
+        const auto* group = values && values->size() > 1
+                                ? std::any_cast<std::shared_ptr<Core::ILoadList>>(&(*values)[1])
+                                : nullptr;
+        panel_->Start(battle && *battle, group ? *group : nullptr, values && values->size() > 1);
+    }
+    Window::Start();
+}
+
+void MainLoadingWindow::Update() {
+    if (panel_) panel_->Update(Engine::Time::DeltaTime());
+}
+
+void MainLoadingWindow::SetProgress(float value) {
+    if (auto* bar = GetGameObject()->GetComponentAt<Engine::UIProgressBar>("mProgressBar")) bar->value(value);
+}
+
+void MainLoadingWindow::SetHint(const std::string& text) {
+    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("hintInfoLabel")) label->text(text);
+}
+
+void MainLoadingWindow::SetBackground(const std::string& textureName) {
+    if (auto* background = GetGameObject()->GetComponentAt<Engine::UISprite>("bg"))
+        background->spriteName = textureName;
+}
+
+} // namespace Vek::Module::Loading
