@@ -1,5 +1,6 @@
 #include "items/bag/ItemMediator.h"
 
+#include "engine/inject/FollowSignal.h"
 #include "engine/scene/GameObject.h"
 #include "items/bag/BagServices.h"
 #include "items/bag/ItemView.h"
@@ -12,18 +13,18 @@ ItemView* ItemMediator::Shown() const {
 }
 
 ItemMediator::ItemMediator(ItemView& view, const BagServices& services) : view_(&view) {
-    if (auto signal = services.updatePackView) {
-        const Engine::ListenerId id = signal->AddListener([this] {
+    Engine::FollowSignal(
+        services.updatePackView,
+        [this] {
             if (ItemView* shown = Shown()) shown->UpdatePack();
-        });
-        remove_.push_back([signal, id] { signal->RemoveListener(id); });
-    }
-    if (auto signal = services.showGetItem) {
-        const Engine::ListenerId id = signal->AddListener([this](ItemList items) {
+        },
+        remove_);
+    Engine::FollowSignal(
+        services.showGetItem,
+        [this](ItemList items) {
             if (ItemView* shown = Shown()) shown->ShowGetItem(items);
-        });
-        remove_.push_back([signal, id] { signal->RemoveListener(id); });
-    }
+        },
+        remove_);
 }
 
 ItemMediator::~ItemMediator() {

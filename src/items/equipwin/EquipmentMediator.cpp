@@ -1,5 +1,6 @@
 #include "items/equipwin/EquipmentMediator.h"
 
+#include "engine/inject/FollowSignal.h"
 #include "engine/scene/GameObject.h"
 #include "items/accessories/AccessoryModel.h"
 #include "items/accessories/AccessorySignals.h"
@@ -10,60 +11,51 @@
 
 namespace Vek::Module::Inventory {
 
-namespace {
-template <class SignalPtr, class Handler>
-void Follow(const SignalPtr& signal, Handler handler, std::vector<std::function<void()>>& remove) {
-    if (!signal) return;
-    const Engine::ListenerId id = signal->AddListener(std::move(handler));
-    remove.push_back([signal, id] { signal->RemoveListener(id); });
-}
-} // namespace
-
 EquipmentView* EquipmentMediator::Shown() const {
     EquipmentView* view = view_.Get();
     return view && view->GetGameObject()->ActiveInHierarchy() ? view : nullptr;
 }
 
 EquipmentMediator::EquipmentMediator(EquipmentView& view, const EquipServices& services) : view_(&view) {
-    Follow(
+    Engine::FollowSignal(
         services.updateEquipView,
         [this](std::uint32_t uid) {
             if (EquipmentView* shown = Shown()) shown->UpdateEquipment(uid);
         },
         remove_);
-    Follow(
+    Engine::FollowSignal(
         services.updatePackView,
         [this] {
             if (EquipmentView* shown = Shown()) shown->UpdateSelectPanel();
         },
         remove_);
-    Follow(
+    Engine::FollowSignal(
         services.updateJewelView,
         [this] {
             if (EquipmentView* shown = Shown()) shown->UpdateJewelView();
         },
         remove_);
-    Follow(
+    Engine::FollowSignal(
         services.evolveSuccess,
         [this] {
             if (EquipmentView* shown = Shown()) shown->PlayEvolveSuccess();
         },
         remove_);
     if (AccessoryModel* accessories = services.accessoryModel) {
-        Follow(
+        Engine::FollowSignal(
             accessories->userLevelChange,
             [this](int, int) {
                 if (EquipmentView* shown = Shown()) shown->LevelChange();
             },
             remove_);
-        Follow(
+        Engine::FollowSignal(
             accessories->accessoryChange,
             [this](int heroUid, int index) {
                 if (EquipmentView* shown = Shown())
                     shown->UpdataAccessory(static_cast<std::uint32_t>(heroUid), index);
             },
             remove_);
-        Follow(
+        Engine::FollowSignal(
             accessories->accessoryOpenSiganl,
             [this](std::uint32_t heroUid) {
                 if (EquipmentView* shown = Shown()) shown->AccessoryOpened(heroUid);

@@ -1,5 +1,6 @@
 #include "items/forge/AssembleMediator.h"
 
+#include "engine/inject/FollowSignal.h"
 #include "items/core/ItemSignals.h"
 #include "items/forge/AssembleView.h"
 
@@ -11,18 +12,18 @@ AssembleView* AssembleMediator::Open() const {
 }
 
 AssembleMediator::AssembleMediator(AssembleView& view, const ForgeServices& services) : view_(&view) {
-    if (auto signal = services.assembleChange) {
-        const Engine::ListenerId id = signal->AddListener([this](int, int) {
+    Engine::FollowSignal(
+        services.assembleChange,
+        [this](int, int) {
             if (AssembleView* open = Open()) open->UpdateRedPoints();
-        });
-        remove_.push_back([signal, id] { signal->RemoveListener(id); });
-    }
-    if (auto signal = services.itemChange) {
-        const Engine::ListenerId id = signal->AddListener([this] {
+        },
+        remove_);
+    Engine::FollowSignal(
+        services.itemChange,
+        [this] {
             if (AssembleView* open = Open()) open->UpdatePack();
-        });
-        remove_.push_back([signal, id] { signal->RemoveListener(id); });
-    }
+        },
+        remove_);
 }
 
 AssembleMediator::~AssembleMediator() {

@@ -5,6 +5,7 @@
 #include "core/Debugger.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/DataConfigRows.h"
+#include "engine/inject/FollowSignal.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/inject/Injector.h"
 #include "items/core/Item.h"
@@ -34,13 +35,6 @@
 namespace Vek::Module::GemRefine {
 
 namespace {
-
-template <class S, class F>
-void Listen(const std::shared_ptr<S>& signal, F handler, std::vector<std::function<void()>>& unlisten) {
-    if (!signal) return;
-    const Engine::ListenerId id = signal->AddListener(std::move(handler));
-    unlisten.push_back([signal, id] { signal->RemoveListener(id); });
-}
 
 void LogUnlisted(const char* reply, std::uint32_t result) {
     Core::Debugger::Log(std::string(reply) + " result " + std::to_string(result) + " is not handled");
@@ -88,12 +82,12 @@ void GemRefineService::Initialize() {
         packetManager->AddCallback<Core::PB::S_Item_DailyTrade_0x54>(
             this, [this](const auto& m) { OnDailyTrade(m); });
     }
-    Listen(
+    Engine::FollowSignal(
         vipChange, [this] { refreshVip(); }, unlisten_);
     const auto day = [this](std::vector<std::uint64_t> data) { Handpassday(data); };
-    Listen(vipDataChange, day, unlisten_);
-    Listen(passday, day, unlisten_);
-    Listen(
+    Engine::FollowSignal(vipDataChange, day, unlisten_);
+    Engine::FollowSignal(passday, day, unlisten_);
+    Engine::FollowSignal(
         accountUserLevelChangeSignal,
         [this](int oldLevel, int newLevel) { OnUpdataLevel(oldLevel, newLevel); }, unlisten_);
     status = Core::InitState::Inited;

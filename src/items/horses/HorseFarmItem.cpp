@@ -3,6 +3,7 @@
 #include "core/Debugger.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
+#include "engine/inject/FollowSignal.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/inject/Injector.h"
 #include "items/core/ItemFactory.h"
@@ -65,29 +66,20 @@ void HorseFarmItem::Inject(Engine::Injector& injector) {
     structureActivate = Core::ContextSignal<ImperialCity::ImperialCityStructureActivateSignal>(injector);
 }
 
-namespace {
-
-template <class S, class F>
-void Listen(const std::shared_ptr<S>& signal, F handler, std::vector<std::function<void()>>& unlisten) {
-    if (!signal) return;
-    const Engine::ListenerId id = signal->AddListener(std::move(handler));
-    unlisten.push_back([signal, id] { signal->RemoveListener(id); });
-}
-
-} // namespace
+namespace {} // namespace
 
 void HorseFarmItem::Initialize() {
     const auto day = [this](std::vector<std::uint64_t> data) { HandlePassDay(data); };
-    Listen(passDay, day, unlisten_);
-    Listen(vipDataChange, day, unlisten_);
-    Listen(
+    Engine::FollowSignal(passDay, day, unlisten_);
+    Engine::FollowSignal(vipDataChange, day, unlisten_);
+    Engine::FollowSignal(
         upLevelRes,
         [this](ImperialCity::ImperialCityStructureVO* structure) {
             if (structure && structure->currentLevelConfig)
                 OnUpLevel(structure->id, structure->currentLevelConfig->level());
         },
         unlisten_);
-    Listen(
+    Engine::FollowSignal(
         structureActivate, [this](std::int32_t structure) { OnStructureActive(structure); }, unlisten_);
     InitializeData();
     status = Core::InitState::Inited;

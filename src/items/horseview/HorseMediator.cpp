@@ -1,5 +1,6 @@
 #include "items/horseview/HorseMediator.h"
 
+#include "engine/inject/FollowSignal.h"
 #include "engine/scene/GameObject.h"
 #include "items/horses/HeroHorse.h"
 #include "items/horseview/HorsePacket.h"
@@ -11,28 +12,19 @@
 
 namespace Vek::Module::Horse {
 
-namespace {
-template <class SignalPtr, class Handler>
-void Follow(const SignalPtr& signal, Handler handler, std::vector<std::function<void()>>& remove) {
-    if (!signal) return;
-    const Engine::ListenerId id = signal->AddListener(std::move(handler));
-    remove.push_back([signal, id] { signal->RemoveListener(id); });
-}
-} // namespace
-
 HorseView* HorseMediator::Shown() const {
     HorseView* view = view_.Get();
     return view && view->GetGameObject()->ActiveInHierarchy() ? view : nullptr;
 }
 
 HorseMediator::HorseMediator(HorseView& view, const HorseWindowServices& services) : view_(&view) {
-    Follow(
+    Engine::FollowSignal(
         services.horsePostAlter,
         [this](bool) {
             if (HorseView* shown = Shown()) shown->UpdateHorseView(true);
         },
         remove_);
-    Follow(
+    Engine::FollowSignal(
         services.updateHeroHorse,
         [this, menus = services.menus](bool horseChanged) {
             HorseView* shown = Shown();
@@ -52,7 +44,7 @@ HorseMediator::HorseMediator(HorseView& view, const HorseWindowServices& service
                     detail->UpdateView();
         },
         remove_);
-    Follow(
+    Engine::FollowSignal(
         services.packChange,
         [this] {
             if (HorseView* shown = Shown()) shown->UpdateRedPoints();

@@ -3,6 +3,7 @@
 #include "activities/shop/vip/VipService.h"
 #include "core/Debugger.h"
 #include "data/config/ConfigManager.h"
+#include "engine/inject/FollowSignal.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/inject/Injector.h"
 #include "heroes/core/HeroConfigManager.h"
@@ -54,13 +55,6 @@ namespace {
 
 constexpr std::uint32_t kSealEquipType = 3;
 constexpr int kActivationIds = 128;
-
-template <class S, class F>
-void Listen(const std::shared_ptr<S>& signal, F handler, std::vector<std::function<void()>>& unlisten) {
-    if (!signal) return;
-    const Engine::ListenerId id = signal->AddListener(std::move(handler));
-    unlisten.push_back([signal, id] { signal->RemoveListener(id); });
-}
 
 void LogResult(const char* reply, std::uint32_t result) {
     Core::Debugger::Log(std::string(reply) + ".result " + std::to_string(result));
@@ -145,17 +139,17 @@ void SealManager::Initialize() {
         pm->AddCallback<Core::PB::S_Seal_ActiveStripe_0x52A>(
             this, [this](const auto& m) { onSealActiveStripe(m); });
     }
-    Listen(
+    Engine::FollowSignal(
         actSiganl,
         [this](std::int32_t id) {
             if (id == kSealStructure) checkBubble();
         },
         unlisten_);
-    Listen(
+    Engine::FollowSignal(
         userLevelChange, [this](int, int) { propChange(); }, unlisten_);
     const auto day = [this](std::vector<std::uint64_t> data) { passDay(data); };
-    Listen(passday, day, unlisten_);
-    Listen(vipDataChange, day, unlisten_);
+    Engine::FollowSignal(passday, day, unlisten_);
+    Engine::FollowSignal(vipDataChange, day, unlisten_);
 }
 
 void SealManager::Cleanup() {

@@ -1,6 +1,7 @@
 #include "items/sealview/SealView.h"
 
 #include "core/Debugger.h"
+#include "engine/inject/FollowSignal.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/UIEvents.h"
@@ -69,15 +70,11 @@ void SealView::OnDestroy() {
 }
 
 void SealView::Listen() {
-    if (SealViews::seals && SealViews::seals->sealPosChange) {
-        auto signal = SealViews::seals->sealPosChange;
-        const auto id = signal->AddListener([this](int pos) { posChange(pos); });
-        unlisten_.push_back([signal, id] { signal->RemoveListener(id); });
-    }
-    if (auto signal = SealSignals::starChange) {
-        const auto id = signal->AddListener([this](std::uint32_t uid) { starChange(uid); });
-        unlisten_.push_back([signal, id] { signal->RemoveListener(id); });
-    }
+    if (SealViews::seals)
+        Engine::FollowSignal(
+            SealViews::seals->sealPosChange, [this](int pos) { posChange(pos); }, unlisten_);
+    Engine::FollowSignal(
+        SealSignals::starChange, [this](std::uint32_t uid) { starChange(uid); }, unlisten_);
 }
 
 void SealView::Unlisten() {

@@ -3,6 +3,7 @@
 #include "core/Debugger.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
+#include "engine/inject/FollowSignal.h"
 #include "net/PacketManager.h"
 #include "player/ContextSignal.h"
 #include "player/account/UserData.h"
@@ -112,10 +113,8 @@ void ImperialCityService::Subscribe() {
             packetManager->RemoveCallback<Core::PB::S_Anniversary_Info_0x1035>(this);
         });
     }
-    auto listen = [this](auto& signal, auto handler) {
-        if (!signal) return;
-        const Engine::ListenerId id = signal->AddListener(std::move(handler));
-        unsubscribe_.push_back([held = signal, id] { held->RemoveListener(id); });
+    auto listen = [this](const auto& signal, auto handler) {
+        Engine::FollowSignal(signal, std::move(handler), unsubscribe_);
     };
     listen(userLevelChangeSignal,
            [this](int oldLevel, int newLevel) { OnUserLevelChange(oldLevel, newLevel); });

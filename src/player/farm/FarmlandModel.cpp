@@ -3,6 +3,7 @@
 #include "core/Debugger.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
+#include "engine/inject/FollowSignal.h"
 #include "net/PacketManager.h"
 #include "player/ContextSignal.h"
 #include "player/account/UserData.h"
@@ -92,10 +93,8 @@ void FarmlandModel::Subscribe() {
             packetManager->RemoveCallback<Core::PB::S_Minion_FarmPlantAll_0x53E>(this);
         });
     }
-    auto listen = [this](auto& signal, auto handler) {
-        if (!signal) return;
-        const Engine::ListenerId id = signal->AddListener(std::move(handler));
-        unsubscribe_.push_back([held = signal, id] { held->RemoveListener(id); });
+    auto listen = [this](const auto& signal, auto handler) {
+        Engine::FollowSignal(signal, std::move(handler), unsubscribe_);
     };
     listen(passDaySignal, [this](const std::vector<std::uint64_t>&) { OnPassday(); });
     listen(levelChangeSignal, [this](int oldLevel, int newLevel) { OnLevelChange(oldLevel, newLevel); });

@@ -1,5 +1,6 @@
 #include "player/farmview/FarmlandView.h"
 
+#include "engine/inject/FollowSignal.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/ParticleSystem.h"
@@ -115,10 +116,8 @@ void FarmlandView::AddListener() {
     RemoveListener();
     FarmlandModel* model = services ? services->model : nullptr;
     if (!model) return;
-    auto listen = [this](auto signal, auto handler) {
-        if (!signal) return;
-        const Engine::ListenerId id = signal->AddListener(std::move(handler));
-        remove_.push_back([signal, id] { signal->RemoveListener(id); });
+    auto listen = [this](const auto& signal, auto handler) {
+        Engine::FollowSignal(signal, std::move(handler), remove_);
     };
     listen(model->refreshSignal, [this] { RefreshBlocks(); });
     listen(model->plantSignal, [this](std::int32_t id) {

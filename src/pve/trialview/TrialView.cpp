@@ -2,6 +2,7 @@
 
 #include "battle/view/AvatarAnimation.h"
 #include "core/Debugger.h"
+#include "engine/inject/FollowSignal.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/SpriteFrameAnimation.h"
@@ -60,12 +61,13 @@ std::string BossName(const Core::PB::TrialConfig& row) {
 TrialMediator::TrialMediator(TrialView& view) {
     TrialViewPorts& ports = TrialViewPorts::Current();
     const Engine::Ref<TrialView> ref(&view);
-    auto follow = [this, ref](auto& signal, void (TrialView::*operation)()) {
-        if (!signal) return;
-        const auto id = signal->AddListener([ref, operation] {
-            if (TrialView* shown = ref.Get()) (shown->*operation)();
-        });
-        remove_.push_back([s = signal, id] { s->RemoveListener(id); });
+    auto follow = [this, ref](const auto& signal, void (TrialView::*operation)()) {
+        Engine::FollowSignal(
+            signal,
+            [ref, operation] {
+                if (TrialView* shown = ref.Get()) (shown->*operation)();
+            },
+            remove_);
     };
     follow(ports.next, &TrialView::MoveToNext);
     follow(ports.retry, &TrialView::Retry);
