@@ -17,39 +17,27 @@ namespace {
 using S = Module::LuaSignalSources;
 
 // The scripts receive every clicked link of a chat system line with its arguments.
-S::Source ChatClickSource() {
-    return [](Engine::InjectionBinder& binder, S::Forward forward) -> S::Unsubscribe {
-        auto signal = binder.GetOrBindSingle<Module::Chat::ChatContentClickSignal>();
-        const auto id = signal->AddListener([forward](const Module::Chat::ChatArgs& args) {
-            Module::ScriptArgs values;
-            for (const auto& arg : args)
-                std::visit([&values](const auto& value) { values.push_back(Module::ToScriptValue(value)); },
-                           arg);
-            forward(values);
-        });
-        return [signal, id] { signal->RemoveListener(id); };
-    };
+Module::ScriptArgs ChatClickValues(const Module::Chat::ChatArgs& args) {
+    Module::ScriptArgs values;
+    for (const auto& arg : args)
+        std::visit([&values](const auto& value) { values.push_back(Module::ToScriptValue(value)); }, arg);
+    return values;
 }
 
 // A battle's exit goes as its type (which names the script's key), then whether it was
 // won, the damage done in hundreds and whether it was cancelled.
-S::Source BattleExitSource() {
-    return [](Engine::InjectionBinder& binder, S::Forward forward) -> S::Unsubscribe {
-        auto signal = binder.GetOrBindSingle<Module::Battle::BattleExitSignal>();
-        const auto id = signal->AddListener([forward](Module::Battle::BattleVO& battle) {
-            const Module::Battle::BattleResultVO& result = battle.resultVO;
-            forward(Module::ScriptArgs{std::int32_t(battle.battleType), result.isWin,
-                                       std::uint32_t(result.doHarm / 100), result.isCancel});
-        });
-        return [signal, id] { signal->RemoveListener(id); };
-    };
+Module::ScriptArgs BattleExitValues(Module::Battle::BattleVO& battle) {
+    const Module::Battle::BattleResultVO& result = battle.resultVO;
+    return {std::int32_t(battle.battleType), result.isWin, std::uint32_t(result.doHarm / 100),
+            result.isCancel};
 }
 
 } // namespace
 
 void AddFeatureLuaSignalSources() {
     S& sources = S::Shared();
-    sources.Add("ChatContentClickSignal", ChatClickSource());
+    sources.Add("ChatContentClickSignal",
+                S::FromContext<Module::Chat::ChatContentClickSignal>(ChatClickValues));
     sources.Add("ImperialCityStructureActivateSignal",
                 S::FromContext<Module::ImperialCity::ImperialCityStructureActivateSignal>());
     sources.Add("ImperialCityOnClickToOpenMenu",
@@ -58,7 +46,7 @@ void AddFeatureLuaSignalSources() {
                 S::FromStatic(Module::Activity::ActControlSignal::actStateChangeSignal));
     sources.Add("LuaItemChangeSiganl", S::FromContext<Module::Inventory::LuaItemChangeSiganl>());
     sources.Add("VioletHeroStageChangeSignal", S::FromContext<Module::Hero::VioletHeroStageChangeSignal>());
-    sources.Add("BattleExitSignal", BattleExitSource());
+    sources.Add("BattleExitSignal", S::FromContext<Module::Battle::BattleExitSignal>(BattleExitValues));
 }
 
 } // namespace Vek::App

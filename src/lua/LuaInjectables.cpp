@@ -20,18 +20,6 @@ namespace {
 
 using S = LuaSignalSources;
 
-// The gift list goes as one text element: the table text of its gifts.
-S::Source GoldHeroGiftSource() {
-    return [](Engine::InjectionBinder& binder, S::Forward forward) -> S::Unsubscribe {
-        auto signal = binder.GetOrBindSingle<Core::GoldHeroGiftInitSignal>();
-        const auto id = signal->AddListener([forward](int uid, const std::vector<int>& gifts) {
-            const ScriptArgs giftValues(gifts.begin(), gifts.end());
-            forward(ScriptArgs{std::int32_t(uid), objToTableText(&giftValues)});
-        });
-        return [signal, id] { signal->RemoveListener(id); };
-    };
-}
-
 // The pause signal is the time manager's own; without one nothing pauses.
 S::Source GamePauseSource() {
     return [](Engine::InjectionBinder& binder, S::Forward forward) -> S::Unsubscribe {
@@ -51,7 +39,12 @@ void AddLowerLayerSignalSources(LuaSignalSources& sources) {
     sources.Add("UserLevelChangeSignal", S::FromContext<Core::UserLevelChangeSignal>());
     sources.Add("PassDaySignal", S::FromContext<Core::PassDaySignal>());
     sources.Add("VipDataChangeSignal", S::FromContext<Core::VipDataChangeSignal>());
-    sources.Add("GoldHeroGiftInitSignal", GoldHeroGiftSource());
+    // The gift list goes as one text element: the table text of its gifts.
+    sources.Add("GoldHeroGiftInitSignal",
+                S::FromContext<Core::GoldHeroGiftInitSignal>([](int uid, const std::vector<int>& gifts) {
+                    const ScriptArgs giftValues(gifts.begin(), gifts.end());
+                    return ScriptArgs{std::int32_t(uid), objToTableText(&giftValues)};
+                }));
     sources.Add("TimeSignal.gamePauseSignal", GamePauseSource());
     sources.Add("TimeSignal.gameRecoverSignal", S::FromStatic(Core::TimeSignal::gameRecoverSignal));
     sources.Add("TopUpStatus2ChangeSignal", S::FromContext<Core::TopUpStatus2ChangeSignal>());

@@ -46,12 +46,21 @@ public:
         return it == sources_.end() ? nullptr : &it->second;
     }
 
-    // A source for a signal that is a single instance of the application context.
-    template <class S>
-    static Source FromContext() {
-        return [](Engine::InjectionBinder& binder, Forward forward) -> Unsubscribe {
+    // Each argument as its own script value, in order.
+    struct EachArgument {
+        template <class... A>
+        ScriptArgs operator()(A... args) const {
+            return ScriptArgs{ToScriptValue(std::move(args))...};
+        }
+    };
+
+    // A source for a signal that is a single instance of the application context; the
+    // scripts get what `convert` makes of each dispatch's arguments.
+    template <class S, class Convert = EachArgument>
+    static Source FromContext(Convert convert = {}) {
+        return [convert](Engine::InjectionBinder& binder, Forward forward) -> Unsubscribe {
             std::shared_ptr<S> signal = binder.GetOrBindSingle<S>();
-            const auto id = Listen(*signal, std::move(forward));
+            const auto id = Listen(*signal, std::move(forward), convert);
             return [signal, id] { signal->RemoveListener(id); };
         };
     }
@@ -59,18 +68,16 @@ public:
     template <class S>
     static Source FromStatic(S& signal) {
         return [&signal](Engine::InjectionBinder&, Forward forward) -> Unsubscribe {
-            const auto id = Listen(signal, std::move(forward));
+            const auto id = Listen(signal, std::move(forward), EachArgument{});
             return [&signal, id] { signal.RemoveListener(id); };
         };
     }
 
 private:
-    // Forwards each dispatch of `signal` with its arguments as script values.
-    template <class S>
-    static auto Listen(S& signal, Forward forward) {
-        return signal.AddListener([forward = std::move(forward)](auto... args) {
-            forward(ScriptArgs{ToScriptValue(std::move(args))...});
-        });
+    template <class S, class Convert>
+    static auto Listen(S& signal, Forward forward, Convert convert) {
+        return signal.AddListener(
+            [forward = std::move(forward), convert](auto&&... args) { forward(convert(args...)); });
     }
 
     std::map<std::string, Source, std::less<>> sources_;
