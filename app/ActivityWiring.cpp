@@ -89,7 +89,7 @@ std::vector<ItemPtr> GainedItems(const std::weak_ptr<Module::Inventory::ItemMode
                                  const std::vector<std::uint64_t>& words,
                                  const std::vector<std::uint32_t>& keys) {
     std::vector<ItemPtr> gained;
-    if (auto* factory = Module::Inventory::ItemFactory::instance)
+    if (auto* factory = Module::Inventory::ItemFactory::instance.get())
         for (const std::uint64_t word : words)
             if (auto item = factory->MakeItem(word)) gained.push_back(std::move(item));
     if (const auto model = items.lock())
@@ -104,7 +104,7 @@ void PlugSchedule(Engine::InjectionBinder& binder, Core::PlatformManager* platfo
     Act::SchedulePorts& ports = schedule->ports;
     ports.loadPushSwitches = []() -> std::optional<std::map<int, bool>> {
         Module::LordInfo::LordServices* lord = Module::LordInfo::LordServices::current;
-        Module::LordInfo::SystemSetPersist* persist = lord ? lord->systemSetPersist : nullptr;
+        Module::LordInfo::SystemSetPersist* persist = lord ? lord->systemSetPersist.get() : nullptr;
         if (!persist) return std::nullopt;
         persist->Load();
         return persist->persist;
@@ -398,7 +398,7 @@ void PlugTimedActivities(Engine::InjectionBinder& binder, Module::UI::UiWiring* 
         });
     };
     ports.itemRough = [](int itemId) -> std::optional<int> {
-        auto* factory = Module::Inventory::ItemFactory::instance;
+        auto* factory = Module::Inventory::ItemFactory::instance.get();
         const auto item = std::dynamic_pointer_cast<Module::Inventory::Item>(
             factory ? factory->MakeItem(static_cast<std::uint32_t>(itemId)) : nullptr);
         if (!item || !item->TypeConfig()) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "ChatLoginRelay.h"
 #include "ContentServerRoot.h"
+#include "OpenHooks.h"
 #include "PeerActivity.h"
 #include "ServiceWiring.h"
 #include "core/CoreInjectables.h"
@@ -133,6 +134,7 @@ void ClientRoot::RegisterInjectables(Engine::TypeRegistry& registry) {
 
 ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOptions& options)
     : parts_(std::make_unique<Parts>()) {
+    LeaveHooksOpen();
     std::error_code folderError;
     std::filesystem::create_directories(options.persistentFolder, folderError);
     if (folderError) {

@@ -71,7 +71,7 @@ void PlugBoard(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows) {
                                    .trialResetCount = row->trialResetCount()};
     };
     ports.scenarioIdle = [] {
-        const auto* scenarios = Module::Scenarios::ScenariosManager::instance;
+        const auto* scenarios = Module::Scenarios::ScenariosManager::instance.get();
         return !scenarios || scenarios->state() == Module::Scenarios::ScenarioState::Idle;
     };
     const std::weak_ptr<Module::Trial::TrialModel> trial =

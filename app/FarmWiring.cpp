@@ -44,7 +44,7 @@ std::shared_ptr<void> PlugFarm(Core::ModuleContext& context, Module::UI::MenuMan
         .city = &city.City(),
         .remind = &city.Remind(),
         .makeItem = [](std::uint64_t word) -> std::shared_ptr<Module::CommonUI::Item> {
-            auto* factory = Module::Inventory::ItemFactory::instance;
+            auto* factory = Module::Inventory::ItemFactory::instance.get();
             if (!factory) return nullptr;
             return factory->MakeItem(word);
         }});

@@ -81,7 +81,7 @@ void PlugFirework(Core::ModuleContext& context, Module::UI::UiWiring& ui,
     const auto model = binder.GetOrBindSingle<Firework::FireworkModel>();
     Firework::FireworkPorts& ports = model->ports;
     ports.makeItem = [](std::uint64_t word) -> ItemPtr {
-        auto* factory = Module::Inventory::ItemFactory::instance;
+        auto* factory = Module::Inventory::ItemFactory::instance.get();
         return factory ? factory->MakeItem(word) : nullptr;
     };
     const std::weak_ptr<Module::Inventory::ItemModel> items =

@@ -117,7 +117,7 @@ void PlugFacts(const GuideWiringInputs& inputs, std::weak_ptr<Core::UserData> us
 
     using Facts = Module::NewbieGuide::AutoGuideFacts;
     Facts::scenarioIdle = [] {
-        auto* scenarios = Module::Scenarios::ScenariosManager::instance;
+        auto* scenarios = Module::Scenarios::ScenariosManager::instance.get();
         return !scenarios || scenarios->state() == Module::Scenarios::ScenarioState::Idle;
     };
     Facts::menuOpen = [](int menuId) {
@@ -232,13 +232,13 @@ void PlugBattleGuide(const GuideWiringInputs& inputs) {
         ports.playKeyAudio = [sound](const std::string& key) { sound->LoadAndPlayAudio(key); };
     // Without the scenario player a step ends at once, as one it has no row for.
     ports.playQuide = [](int step, Module::UI::IQuideView* view, std::function<void(int)> done) {
-        if (auto* scenarios = Module::Scenarios::ScenariosManager::instance)
+        if (auto* scenarios = Module::Scenarios::ScenariosManager::instance.get())
             scenarios->PlayQuide(step, view, std::move(done));
         else if (done)
             done(step);
     };
     ports.playDialogue = [](int step, std::function<void(int)> done) {
-        if (auto* scenarios = Module::Scenarios::ScenariosManager::instance)
+        if (auto* scenarios = Module::Scenarios::ScenariosManager::instance.get())
             scenarios->PlayDialogue(step, std::move(done));
         else if (done)
             done(step);

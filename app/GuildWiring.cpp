@@ -6,7 +6,6 @@
 #include "core/ModuleContext.h"
 
 #include <any>
-#include "core/PortDefault.h"
 #include "data/config/ConfigManager.h"
 #include "data/persist/PersistService.h"
 

@@ -134,7 +134,7 @@ void PlugLordSkills(Army::MasterSkill::MasterSkillService& skills, Module::UI::U
 void PlugTavern(Engine::InjectionBinder& binder, Module::Hero::HeroGrogshopModel& tavern,
                 Core::TimeManager* time) {
     tavern.ports.makeItem = [](int id, int count) -> std::shared_ptr<Module::CommonUI::Item> {
-        auto* factory = Module::Inventory::ItemFactory::instance;
+        auto* factory = Module::Inventory::ItemFactory::instance.get();
         if (!factory) return nullptr;
         return factory->MakeItem(id, count);
     };

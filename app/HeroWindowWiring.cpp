@@ -4,7 +4,6 @@
 
 #include "core/Debugger.h"
 #include "core/ModuleContext.h"
-#include "core/PortDefault.h"
 #include "core/TimeManager.h"
 #include "data/AudioClipManager.h"
 #include "data/config/ConfigManager.h"
@@ -56,10 +55,7 @@ void PlugFormationWindows(Engine::InjectionBinder& binder, Core::AudioClipManage
     namespace F = Module::UIFormation;
     static F::FormationWindowServices services;
     services.model = binder.GetOrBindSingle<F::FormationModel>().get();
-    // No main hero and no reinforcement until the seals plug their pairing in (PlugSeals).
-    services.mainHero = Core::DefaultPort<F::FormationWindowServices::HeroPtr()>("Formation.sealManager");
-    services.succorHero = Core::DefaultPort<F::FormationWindowServices::HeroPtr()>("Formation.sealManager");
-    services.reforceSelect = Core::DefaultPort<void(int, int)>("Formation.sealManager");
+    // The main hero and the reinforcement come with the seals' pairing (PlugSeals).
     services.mainHeroChange = binder.GetOrBindSingle<Module::MainHeroChange>().get();
     services.levelChange = binder.GetOrBindSingle<Core::UserLevelChangeSignal>().get();
     services.workShopHero = [](std::optional<std::string>& name) {

@@ -46,7 +46,7 @@ using DailyState = Core::DailyModel::DailyState;
 constexpr int kItemGetTitleText = 129;
 
 ItemPtr MakeItem(std::uint64_t word) {
-    auto* factory = Module::Inventory::ItemFactory::instance;
+    auto* factory = Module::Inventory::ItemFactory::instance.get();
     return factory ? factory->MakeItem(word) : nullptr;
 }
 

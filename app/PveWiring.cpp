@@ -62,7 +62,7 @@ void PlugServicePorts(Dungeon::DungeonService& service, Module::UI::UiWiring& ui
             module->AddLocalLockTargetModuleByMenu(*windows->Menus()->MenuConfigSet(), heldMenu);
     };
     ports.makeItem = [](std::uint64_t word) -> Module::Inventory::ItemPtr {
-        auto* factory = Module::Inventory::ItemFactory::instance;
+        auto* factory = Module::Inventory::ItemFactory::instance.get();
         return factory ? factory->MakeItem(word) : nullptr;
     };
     ports.delay = [](std::function<void()> call, float seconds) {

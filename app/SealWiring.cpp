@@ -46,7 +46,7 @@ void PlugSeals(Core::ModuleContext& context, Module::ImperialCity::OptionFeature
                Module::Activity::QuestManager::instance->hasSealAnimation();
     };
     // The formation window marks the main hero, shows the assisting one and dissolves the pair.
-    if (auto* formation = Module::UIFormation::FormationWindowServices::current) {
+    if (auto* formation = Module::UIFormation::FormationWindowServices::current.get()) {
         const std::weak_ptr<Seal::SealManager> seals = manager;
         formation->mainHero = [seals] {
             const auto alive = seals.lock();

@@ -53,7 +53,7 @@ void PlugShop(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Time
         return item ? item->Count() : 0;
     };
     const auto config = [](int itemId) -> const Core::PB::ItemConfig* {
-        auto* factory = Module::Inventory::ItemFactory::instance;
+        auto* factory = Module::Inventory::ItemFactory::instance.get();
         const auto made =
             factory && itemId > 0 ? factory->MakeItem(static_cast<std::uint32_t>(itemId)) : nullptr;
         const auto* item = dynamic_cast<const Module::Inventory::Item*>(made.get());
@@ -74,7 +74,7 @@ void PlugShop(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Time
     const std::weak_ptr<Module::Hero::HeroModel> heroModel =
         binder.GetOrBindSingle<Module::Hero::HeroModel>();
     ports.describeItem = [items, heroModel](int itemId) -> std::optional<Module::Shop::ShopGoods> {
-        auto* factory = Module::Inventory::ItemFactory::instance;
+        auto* factory = Module::Inventory::ItemFactory::instance.get();
         const auto item =
             factory && itemId > 0 ? factory->MakeItem(static_cast<std::uint32_t>(itemId)) : nullptr;
         if (!item) return std::nullopt;
@@ -104,7 +104,7 @@ void PlugShop(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Time
     ports.showRewards = [windows, items](std::vector<std::uint64_t> words, std::vector<std::uint32_t> inst,
                                          std::vector<std::uint32_t> heroes, bool firstOnly) {
         Module::UI::MenuManager* menus = windows->Menus();
-        auto* factory = Module::Inventory::ItemFactory::instance;
+        auto* factory = Module::Inventory::ItemFactory::instance.get();
         if (!menus || !factory) return;
         std::vector<Module::WarnTip::WarnTipItem> lines;
         const auto add = [&lines](const auto& item) {
@@ -135,7 +135,7 @@ void PlugShop(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Time
     // constant names, all of them famous in the demo table.
     ports.heroDirectory = [] {
         std::vector<Module::Shop::ShopHero> heroes;
-        auto* tables = Module::Hero::HeroConfigManager::instance;
+        auto* tables = Module::Hero::HeroConfigManager::instance.get();
         const auto rows = tables ? tables->heroConfig() : nullptr;
         if (!rows) return heroes;
         for (const auto& row : rows->Values())
@@ -152,7 +152,7 @@ void PlugShop(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Time
     };
     ports.showItems = [windows](std::vector<std::uint64_t> words) {
         Module::UI::MenuManager* menus = windows->Menus();
-        auto* factory = Module::Inventory::ItemFactory::instance;
+        auto* factory = Module::Inventory::ItemFactory::instance.get();
         if (!menus || !factory) return;
         std::vector<Module::Inventory::ItemPtr> gained;
         for (const std::uint64_t word : words)

@@ -27,7 +27,7 @@ void PlugService(Module::TowerService& service, Module::UI::UiWiring& ui,
     Module::UI::UiWiring* windows = &ui;
     Module::TowerPorts& ports = service.ports;
     ports.makeItem = [](std::uint64_t word) -> Module::Inventory::ItemPtr {
-        auto* factory = Module::Inventory::ItemFactory::instance;
+        auto* factory = Module::Inventory::ItemFactory::instance.get();
         return factory ? factory->MakeItem(word) : nullptr;
     };
     ports.openMenu = [windows](int menuId) {

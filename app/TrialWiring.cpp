@@ -48,7 +48,7 @@ namespace Trial = Module::Trial;
 namespace TrialDup = Module::TrialDup;
 
 Module::Inventory::ItemPtr MakeItem(std::uint64_t word) {
-    auto* factory = Module::Inventory::ItemFactory::instance;
+    auto* factory = Module::Inventory::ItemFactory::instance.get();
     return factory ? factory->MakeItem(word) : nullptr;
 }
 

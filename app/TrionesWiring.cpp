@@ -47,7 +47,7 @@ void PlugTriones(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::T
     };
     ports.showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
     ports.makeItem = [](std::uint64_t word) -> Module::Inventory::ItemPtr {
-        auto* factory = Module::Inventory::ItemFactory::instance;
+        auto* factory = Module::Inventory::ItemFactory::instance.get();
         return factory ? factory->MakeItem(word) : nullptr;
     };
     Module::UI::UiWiring* windows = &ui;

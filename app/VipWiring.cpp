@@ -59,7 +59,7 @@ void PlugVip(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeM
     }
     ports.isAndroid = [] { return Engine::Application::Platform() == Engine::PlatformKind::Android; };
     ports.itemName = [](int itemId) -> std::optional<std::string> {
-        auto* factory = Module::Inventory::ItemFactory::instance;
+        auto* factory = Module::Inventory::ItemFactory::instance.get();
         const auto item = factory ? factory->MakeItem(static_cast<std::uint32_t>(itemId)) : nullptr;
         if (!item) return std::nullopt;
         return item->FullName();
@@ -77,7 +77,7 @@ void PlugVip(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeM
     };
     ports.showItems = [windows](std::vector<std::uint64_t> words, std::function<void()> onClose) {
         Module::UI::MenuManager* menus = windows->Menus();
-        auto* factory = Module::Inventory::ItemFactory::instance;
+        auto* factory = Module::Inventory::ItemFactory::instance.get();
         if (!menus || !factory) return;
         std::vector<Module::Inventory::ItemPtr> items;
         for (const std::uint64_t word : words)
@@ -92,7 +92,7 @@ void PlugVip(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeM
     };
     ports.showGift = [windows](std::vector<std::pair<int, int>> idCounts, std::string title) {
         Module::UI::MenuManager* menus = windows->Menus();
-        auto* factory = Module::Inventory::ItemFactory::instance;
+        auto* factory = Module::Inventory::ItemFactory::instance.get();
         if (!menus || !factory) return;
         std::vector<Module::Inventory::ItemPtr> items;
         for (const auto& [id, count] : idCounts)

@@ -38,7 +38,7 @@ void PlugWorship(Core::ModuleContext& context, Module::UI::UiWiring& ui,
     ports.showSysmsg = ShowSysmsg;
     ports.showItems = [windows, items](std::vector<std::uint64_t> words, std::vector<std::uint32_t> keys) {
         Module::UI::MenuManager* menus = windows->Menus();
-        auto* factory = Module::Inventory::ItemFactory::instance;
+        auto* factory = Module::Inventory::ItemFactory::instance.get();
         if (!menus || !factory) return;
         std::vector<Module::Inventory::ItemPtr> gained;
         for (const std::uint64_t word : words)
@@ -78,7 +78,7 @@ void PlugWorship(Core::ModuleContext& context, Module::UI::UiWiring& ui,
                                             Module::Hero::HeroManager::getAssetId(heroId)};
     };
     ports.makeGoods = [](int itemId) -> std::optional<Module::Worship::WorshipGoods> {
-        auto* factory = Module::Inventory::ItemFactory::instance;
+        auto* factory = Module::Inventory::ItemFactory::instance.get();
         const auto item =
             factory && itemId > 0 ? factory->MakeItem(static_cast<std::uint32_t>(itemId)) : nullptr;
         if (!item) return std::nullopt;

@@ -12,7 +12,8 @@
 #include "Script.h"
 #include "SimulatedMicrophone.h"
 
-#include "core/PortDefault.h"
+#include "core/FlowIds.h"
+#include "core/Hook.h"
 #include "engine/inject/TypeRegistry.h"
 #include "engine/log/EngineLog.h"
 #include "engine/render/UIRenderer.h"
@@ -22,6 +23,7 @@
 #include "social/VEKMicrophone.h"
 #include "ui/util/ScreenShotTool.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -173,13 +175,16 @@ int main(int argc, char** argv) {
         const std::chrono::duration<double> elapsed = *report.reachedAt - started;
         std::printf("vek-client: %.3f s from start, %.3f s of it waiting on peers\n", elapsed.count(),
                     report.sleptBeforeReached);
-        // The ports still answering their neutral default, so a run shows which are unwired.
-        for (const std::string& port : Core::PortDefaults::OnDefault())
-            std::printf("vek-client: port on its default: %s\n", port.c_str());
     } else if (status != 0) {
         std::fprintf(stderr, "vek-client: stopped in state %s before reaching state %d\n",
                      flow.Describe(flow.Current()).c_str(), *goal.untilState);
     }
+    // Every feature is plugged in once the game plays: a hook still unplugged then is a wire
+    // the program forgot, so a run that played names each.
+    const std::vector<int>& entered = flow.Entered();
+    if (std::find(entered.begin(), entered.end(), Core::StateID::Play) != entered.end())
+        for (const std::string& hook : Core::Hooks::Unplugged())
+            std::printf("vek-client: hook unplugged: %s\n", hook.c_str());
     if (timeline)
         for (const std::string& entry : timeline->Lines())
             std::printf("vek-client: timeline %s\n", entry.c_str());

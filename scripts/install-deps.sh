@@ -11,7 +11,7 @@ packages=(
   libssl-dev libcurl4-openssl-dev libzip-dev nlohmann-json3-dev libasio-dev
   libcairo2-dev libpango1.0-dev fonts-noto-cjk fonts-dejavu-core
   liblua5.1-0-dev lua-lpeg-dev libopencore-amrnb-dev
-  clang libclang-rt-14-dev clang-format lld
+  clang libclang-rt-14-dev clang-format lld universal-ctags
 )
 
 missing=()

@@ -12,12 +12,13 @@ namespace Vek::Core {
 
 void RegisterInjectables(Engine::TypeRegistry& registry) {
     registry.AddExisting<ModuleRoot>(
-        "Vek.Core.ModuleRoot", [] { return ModuleRoot::instance; }, InjectItemAttribute{.single = true});
+        "Vek.Core.ModuleRoot", [] { return ModuleRoot::instance.get(); },
+        InjectItemAttribute{.single = true});
     registry.Add<ModuleContext>("Vek.Core.ModuleContext");
     registry.Add<StartupSignal>("Vek.Core.StartupSignal");
     registry.Add<StartupCommand>("Vek.Core.StartupCommand");
     registry.AddExisting<GameFlow>(
-        "Vek.Core.GameFlow", [] { return GameFlow::instance; }, InjectItemAttribute{.single = true});
+        "Vek.Core.GameFlow", [] { return GameFlow::instance.get(); }, InjectItemAttribute{.single = true});
 }
 
 } // namespace Vek::Core

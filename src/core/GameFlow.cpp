@@ -9,7 +9,7 @@
 
 namespace Vek::Core {
 
-GameFlow* GameFlow::instance = nullptr;
+Core::Hook<GameFlow*> GameFlow::instance{"GameFlow.instance"};
 
 namespace {
 

@@ -5,6 +5,7 @@
 // switch, made by the application context (see FlowStateClass).
 
 #include "core/FlowStateClass.h"
+#include "core/Hook.h"
 #include "engine/scene/Component.h"
 
 #include <any>
@@ -17,7 +18,7 @@ namespace Vek::Core {
 
 class GameFlow : public Engine::Component {
 public:
-    static GameFlow* instance;
+    static Core::Hook<GameFlow*> instance;
 
     GameFlow();
     ~GameFlow() override;

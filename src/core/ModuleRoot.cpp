@@ -12,7 +12,7 @@
 
 namespace Vek::Core {
 
-ModuleRoot* ModuleRoot::instance = nullptr;
+Core::Hook<ModuleRoot*> ModuleRoot::instance{"ModuleRoot.instance"};
 
 ModuleRoot::ModuleRoot(const Engine::TypeRegistry& registry) : registry_(registry) {}
 

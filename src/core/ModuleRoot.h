@@ -4,6 +4,7 @@
 // `injecturl`) and starts the context.
 
 #include "core/BindInfo.h"
+#include "core/Hook.h"
 #include "core/ModuleContext.h"
 #include "engine/scene/Component.h"
 
@@ -30,7 +31,7 @@ public:
     explicit ModuleRoot(const Engine::TypeRegistry& registry);
     ~ModuleRoot() override;
 
-    static ModuleRoot* instance;
+    static Core::Hook<ModuleRoot*> instance;
 
     // Address of a binding description to fetch at start; empty means none. Only
     // https addresses are fetched, and the fetched description may name registered

@@ -6,6 +6,7 @@
 // monotonic clock, so a change of the device's wall clock neither freezes nor floods
 // the timers; the wall clock is only used to report the device's own time.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
 
@@ -81,8 +82,10 @@ public:
     void SetDailyRequestSender(IDailyRequestSender* sender) { _daily = sender; }
     DataSignal passday;
     DataSignal vipDataChange;
-    std::function<void(int eventId)> flowEvent;      // game flow's HandleEvent (Game_Pause, Game_Recover)
-    std::function<void(bool paused)> sdkPauseNotice; // the SDK's stop / resume notices
+    Core::Hook<void(int eventId)> flowEvent{
+        "TimeManager.flowEvent"}; // game flow's HandleEvent (Game_Pause, Game_Recover)
+    Core::Hook<void(bool paused)> sdkPauseNotice{
+        "TimeManager.sdkPauseNotice"}; // the SDK's stop / resume notices
     // Heard by every listener (battle, tournaments, open windows); unlike the session
     // hooks below it outlives ResetAllActions, as its service listeners are added once.
     Engine::Signal<bool> gamePauseSignal;

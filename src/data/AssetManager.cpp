@@ -40,7 +40,7 @@ bool IsDownloadSource(AssetSource source) {
 
 } // namespace
 
-AssetManager* AssetManager::instance = nullptr;
+Core::Hook<AssetManager*> AssetManager::instance{"AssetManager.instance"};
 
 AssetManager::AssetManager(AssetEnvironment environment) : env_(std::move(environment)) {
     DataLog::Info("AssetManager Awake ===> " + std::to_string(Now()));

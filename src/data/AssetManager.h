@@ -5,6 +5,7 @@
 //
 // Everything runs on the main thread; Update is the component's per-frame step.
 
+#include "core/Hook.h"
 #include "data/AssetInfo.h"
 #include "data/AssetLoadTypes.h"
 #include "data/StepRoutine.h"
@@ -45,14 +46,14 @@ struct AssetEnvironment {
     std::filesystem::path dataPath;
     int deviceType = 3;
     // Engine game time in seconds at the current frame.
-    std::function<double()> now;
+    Core::Hook<double()> now{"AssetEnvironment.now"};
     // Revisions owned by the platform manager: the server's full revision, the build's
     // origin revision, and the cached revision ("game_revision").
-    std::function<std::string()> serverRevision;
-    std::function<std::string()> originRevision;
-    std::function<std::string()> cachedRevision;
+    Core::Hook<std::string()> serverRevision{"AssetEnvironment.serverRevision"};
+    Core::Hook<std::string()> originRevision{"AssetEnvironment.originRevision"};
+    Core::Hook<std::string()> cachedRevision{"AssetEnvironment.cachedRevision"};
     // The data manager's game-variant flags; bit value 4 switches the optional pack off.
-    std::function<int()> gameVariantFlags;
+    Core::Hook<int()> gameVariantFlags{"AssetEnvironment.gameVariantFlags"};
 };
 
 // Progress of the update download, as the update screen and the headless client show it.
@@ -86,7 +87,7 @@ public:
     };
     enum CheckResult { List_Resource = 0, List_Cache = 1, List_Remote = 2 };
 
-    static AssetManager* instance;
+    static Core::Hook<AssetManager*> instance;
 
     explicit AssetManager(AssetEnvironment environment);
     ~AssetManager();
@@ -100,7 +101,7 @@ public:
 
     // Runs once per merge, when the name table is ready: the client installs Load as the
     // UI toolkit's asset-load hook here.
-    std::function<void(AssetManager&)> onNameTableReady;
+    Core::Hook<void(AssetManager&)> onNameTableReady{"AssetManager.onNameTableReady"};
 
     // Preparation and update download.
     void PrepareAssets();

@@ -3,6 +3,7 @@
 // the download cache, the built-in resources and the asset decoders. The application
 // keeps one and hands its environment to the asset manager (or its component).
 
+#include "core/Hook.h"
 #include "data/AssetBundlePath.h"
 #include "data/AssetManager.h"
 
@@ -22,9 +23,11 @@ struct AssetRuntimeOptions {
     int deviceType = 3;
     ContentServerSettings servers;
     IPreferences* prefs = nullptr;
-    std::function<double()> now;
-    std::function<std::string()> serverRevision, originRevision, cachedRevision;
-    std::function<int()> gameVariantFlags;
+    Core::Hook<double()> now{"AssetRuntimeOptions.now"};
+    Core::Hook<std::string()> serverRevision{"AssetRuntimeOptions.serverRevision"};
+    Core::Hook<std::string()> originRevision{"AssetRuntimeOptions.originRevision"};
+    Core::Hook<std::string()> cachedRevision{"AssetRuntimeOptions.cachedRevision"};
+    Core::Hook<int()> gameVariantFlags{"AssetRuntimeOptions.gameVariantFlags"};
     // The transport of the lists and the bundle downloads; null: a client of its own.
     std::shared_ptr<Engine::IHttpClient> http;
 };

@@ -3,6 +3,7 @@
 // where it stopped; UI sounds through the UI toolkit's sound component; interrupting sounds
 // on their own source; voice messages on the chat source, pausing everything else.
 
+#include "core/Hook.h"
 #include "data/AssetLoadTypes.h"
 
 #include <functional>
@@ -56,7 +57,7 @@ public:
         IUiSound* ui = nullptr;
         IPreferences* prefs = nullptr;
         Loader load;
-        std::function<double()> now;
+        Core::Hook<double()> now{"Setup.now"};
     };
 
     explicit AudioClipManager(Setup setup);

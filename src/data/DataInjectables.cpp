@@ -10,7 +10,7 @@ void AssetListCommand::Execute() { DataLog::Info("AssetListCommand Execute"); }
 
 void RegisterDataInjectables(Engine::TypeRegistry& registry) {
     registry.AddExisting<AssetManager>(
-        "Vek.Core.AssetManager", [] { return AssetManager::instance; },
+        "Vek.Core.AssetManager", [] { return AssetManager::instance.get(); },
         Engine::InjectableInfo{.single = true});
     registry.Add<AssetListSignal>("Vek.Core.AssetListSignal", Engine::InjectableInfo{.single = true});
     registry.Add<AssetListCommand>("Vek.Core.AssetListCommand");

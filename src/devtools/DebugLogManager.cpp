@@ -11,7 +11,7 @@
 
 namespace Vek::Module::DevTools {
 
-DebugLogManager* DebugLogManager::instance = nullptr;
+Core::Hook<DebugLogManager*> DebugLogManager::instance{"DebugLogManager.instance"};
 int DebugLogManager::ErrorNum = 0;
 
 DebugLogManager::DebugLogManager() = default;

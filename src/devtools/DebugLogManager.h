@@ -5,6 +5,7 @@
 // to the game server (and, outside play, lines of the shared file "logError.log"),
 // and the stored game-master mode sets the log front's level switches.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "engine/log/EngineLog.h"
 #include "engine/scene/Component.h"
@@ -40,16 +41,18 @@ public:
     static constexpr int kPlayingState = 17;
     static constexpr const char* kErrorFile = "logError.log";
 
-    static DebugLogManager* instance;
+    static Core::Hook<DebugLogManager*> instance;
     static int ErrorNum;
 
     // Collaborators, set by the wiring (or tests).
     Core::PacketManager* packetManager = nullptr;
     Core::PersistService* persistService = nullptr;
     Core::IPreferences* prefs = nullptr;
-    std::function<int()> flowStatus;           // the game flow's current state
-    std::function<bool()> isGameServerLogined; // false without a platform manager
-    std::function<void(const std::string& errorId, const std::string& message)> logErrorAnalytic;
+    Core::Hook<int()> flowStatus{"DebugLogManager.flowStatus"}; // the game flow's current state
+    Core::Hook<bool()> isGameServerLogined{
+        "DebugLogManager.isGameServerLogined"}; // false without a platform manager
+    Core::Hook<void(const std::string& errorId, const std::string& message)> logErrorAnalytic{
+        "DebugLogManager.logErrorAnalytic"};
 
     bool isShowLog = true, isShowWarning = true, isShowError = true, isShowException = true;
     std::shared_ptr<Core::PrintLogAppender> logAppender;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include "core/Hook.h"
 
 namespace Vek::Core {
 
@@ -11,7 +12,7 @@ class ErrorCode {
 public:
     // Text-table lookup by id; set by the text table once it is loaded. Without
     // one every text is empty.
-    std::function<std::string(int textId)> textOf;
+    Core::Hook<std::string(int textId)> textOf{"ErrorCode.textOf"};
 
     std::string InitError() const { return Text(5); }
     std::string ServerListError() const { return Text(6); }

@@ -26,18 +26,18 @@ void GameLogoutCommand::Execute() {
     const GameLogoutSteps& other = GameLogoutSteps::Current();
     const std::pair<std::string_view, std::function<void()>> steps[] = {
         {"platform logged-in flag", [&] { services.platform->SetGameServerLogined(false); }},
-        {"server choice", other.clearServerSpecify},
-        {"nation war", other.leaveNationWar},
-        {"battle-point views", other.logoutBattlePointViews},
-        {"user data", other.clearUserData},
-        {"timer callbacks", other.removeTimerCallbacks},
-        {"UI modules", other.removeUiModules},
-        {"windows", other.clearMenus},
-        {"cached server name", other.forgetServerName},
+        {"server choice", other.clearServerSpecify.Plugged()},
+        {"nation war", other.leaveNationWar.Plugged()},
+        {"battle-point views", other.logoutBattlePointViews.Plugged()},
+        {"user data", other.clearUserData.Plugged()},
+        {"timer callbacks", other.removeTimerCallbacks.Plugged()},
+        {"UI modules", other.removeUiModules.Plugged()},
+        {"windows", other.clearMenus.Plugged()},
+        {"cached server name", other.forgetServerName.Plugged()},
         {"platform registered flag", [&] { services.platform->SetRegistered(false); }},
         {"service logout", [&] { services.dataInit->Logout(); }},
-        {"storage folder", other.forgetStorageFolder},
-        {"garbage collection", other.collectGarbage},
+        {"storage folder", other.forgetStorageFolder.Plugged()},
+        {"garbage collection", other.collectGarbage.Plugged()},
     };
     for (const auto& [name, step] : steps) {
         if (!step) continue;

@@ -2,6 +2,7 @@
 // The application's global steps that the flow states trigger: an accepted game
 // login and the logout. Each command runs once per dispatch of its signal.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 
 #include <functional>
@@ -28,16 +29,21 @@ public:
 // The logout's steps in subsystems outside the flow's services, filled by the
 // program or by each subsystem; an empty one is a subsystem this build does not have.
 struct GameLogoutSteps {
-    std::function<void()> clearServerSpecify; // the login model forgets the chosen server
-    std::function<void()> leaveNationWar;     // only while the nation-war scene exists
-    std::function<void()> logoutBattlePointViews;
-    std::function<void()> clearUserData;
-    std::function<void()> removeTimerCallbacks; // all but the ones that survive a logout
-    std::function<void()> removeUiModules;
-    std::function<void()> clearMenus;          // every window closed and destroyed
-    std::function<void()> forgetServerName;    // the text helpers' cached server name
-    std::function<void()> forgetStorageFolder; // the player's local storage folder
-    std::function<void()> collectGarbage;
+    Core::Hook<void()> clearServerSpecify{
+        "GameLogoutSteps.clearServerSpecify"}; // the login model forgets the chosen server
+    Core::Hook<void()> leaveNationWar{
+        "GameLogoutSteps.leaveNationWar"}; // only while the nation-war scene exists
+    Core::Hook<void()> logoutBattlePointViews{"GameLogoutSteps.logoutBattlePointViews"};
+    Core::Hook<void()> clearUserData{"GameLogoutSteps.clearUserData"};
+    Core::Hook<void()> removeTimerCallbacks{
+        "GameLogoutSteps.removeTimerCallbacks"}; // all but the ones that survive a logout
+    Core::Hook<void()> removeUiModules{"GameLogoutSteps.removeUiModules"};
+    Core::Hook<void()> clearMenus{"GameLogoutSteps.clearMenus"}; // every window closed and destroyed
+    Core::Hook<void()> forgetServerName{
+        "GameLogoutSteps.forgetServerName"}; // the text helpers' cached server name
+    Core::Hook<void()> forgetStorageFolder{
+        "GameLogoutSteps.forgetStorageFolder"}; // the player's local storage folder
+    Core::Hook<void()> collectGarbage{"GameLogoutSteps.collectGarbage"};
 
     static GameLogoutSteps& Current();
 };

@@ -17,19 +17,20 @@ FlowServices::FlowServices()
       dataInit(std::make_shared<IFlowDataInit>()),
       recover(std::make_shared<IFlowRecover>()),
       view(std::make_shared<IFlowView>()),
-      prefs(std::make_shared<IFlowPrefs>()),
-      now([] { return Engine::Time::GameTime(); }),
-      unixNow([] {
-          return std::int64_t(std::chrono::duration_cast<std::chrono::seconds>(
-                                  std::chrono::system_clock::now().time_since_epoch())
-                                  .count());
-      }),
-      gameLogout([] {
-          if (auto* context = dynamic_cast<ModuleContext*>(Engine::Context::First())) {
-              context->DispatchSignal<GameLogoutSignal>();
-          }
-      }),
-      startPreload([] {}) {}
+      prefs(std::make_shared<IFlowPrefs>()) {
+    now = [] { return Engine::Time::GameTime(); };
+    unixNow = [] {
+        return std::int64_t(std::chrono::duration_cast<std::chrono::seconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count());
+    };
+    gameLogout = [] {
+        if (auto* context = dynamic_cast<ModuleContext*>(Engine::Context::First())) {
+            context->DispatchSignal<GameLogoutSignal>();
+        }
+    };
+    startPreload = [] {};
+}
 
 FlowServices::~FlowServices() = default;
 

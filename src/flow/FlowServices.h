@@ -4,6 +4,7 @@
 // slot starts with the neutral port, so a service that is not plugged in yet is
 // simply skipped by the flow.
 
+#include "core/Hook.h"
 #include "flow/FlowPorts.h"
 
 #include <functional>
@@ -28,13 +29,13 @@ struct FlowServices {
     // The error texts; none means the context's single ErrorCode.
     std::shared_ptr<ErrorCode> errors;
     // Game time in seconds, and the device clock in Unix seconds.
-    std::function<double()> now;
-    std::function<std::int64_t()> unixNow;
+    Core::Hook<double()> now{"FlowServices.now"};
+    Core::Hook<std::int64_t()> unixNow{"FlowServices.unixNow"};
     // Raises GameLogoutSignal (every service logs out); through the application
     // context unless the program sets another route.
-    std::function<void()> gameLogout;
+    Core::Hook<void()> gameLogout{"FlowServices.gameLogout"};
     // Starts the pre-load of the first scenes after an accepted game login.
-    std::function<void()> startPreload;
+    Core::Hook<void()> startPreload{"FlowServices.startPreload"};
 
     // The process-wide set the states use; the states read it when they are made.
     static FlowServices& Current();

@@ -3,6 +3,7 @@
 // stamp and each model for a fresh copy of its data, and reports itself recovered
 // once every request it started has had its answer.
 
+#include "core/Hook.h"
 #include "flow/FlowPorts.h"
 
 #include <functional>
@@ -28,7 +29,7 @@ public:
     void SetModel(int bit, std::function<bool()> resync);
 
     // The server's time stamp request.
-    std::function<void()> requestTimeStamp;
+    Core::Hook<void()> requestTimeStamp{"RecoverService.requestTimeStamp"};
 
     void Recover() override;
     void CancelRecover() override { status = None; }

@@ -80,7 +80,7 @@ void RegisterHudTemplateComponents() {
 
 void RegisterHudInjectables(Engine::TypeRegistry& registry) {
     registry.AddExisting<MainUIService>(
-        "Vek.Module.MainUI.MainUIService", [] { return MainUIService::instance; },
+        "Vek.Module.MainUI.MainUIService", [] { return MainUIService::instance.get(); },
         Core::InjectItemAttribute{.single = true});
     registry.Add<MenuButtonMarkSignal>("Vek.Module.MainUI.MenuButtonMarkSignal");
     registry.Add<BuyStaminaUpdateSignal>("Vek.Module.MainUI.BuyStaminaUpdateSignal");

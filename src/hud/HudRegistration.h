@@ -10,6 +10,7 @@
 //   auto hud = std::make_unique<Vek::Module::MainUI::HudWiring>(Vek::Module::MainUI::HudWiringInputs{...});
 //   // the data initialisation then calls hud->Service().Initialize() in its list order.
 
+#include "core/Hook.h"
 #include "hud/HudServices.h"
 #include "hud/MainUISignals.h"
 
@@ -48,10 +49,10 @@ struct HudWiringInputs {
     Core::UserInfoInitSignal* infoInit = nullptr;
     Core::UserInfoChangeSignal* infoChange = nullptr;
     Core::UserVoucherChangeSignal* voucherChange = nullptr;
-    std::function<void()> openVipPanel;
-    std::function<bool()> isReviewMode;
+    Core::Hook<void()> openVipPanel{"HudWiringInputs.openVipPanel"};
+    Core::Hook<bool()> isReviewMode{"HudWiringInputs.isReviewMode"};
     // Built-in templates by name, at once (the asset manager's TryLoad of a template).
-    std::function<Engine::GameObject*(const std::string& name)> loadTemplate;
+    Core::Hook<Engine::GameObject*(const std::string& name)> loadTemplate{"HudWiringInputs.loadTemplate"};
 };
 
 // Owns the main UI service, fills the views' shared collaborators and points the rule

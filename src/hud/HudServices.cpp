@@ -2,7 +2,7 @@
 
 namespace Vek::Module::MainUI {
 
-HudServices* HudServices::current = nullptr;
+Core::Hook<HudServices*> HudServices::current{"HudServices.current"};
 
 HudServices& HudServices::Shared() {
     static HudServices services;

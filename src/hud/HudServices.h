@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
+#include "core/Hook.h"
 
 #include "engine/inject/Signal.h"
 
@@ -29,38 +30,40 @@ class MainUIService;
 struct SpeedChatMessage;
 
 struct HudServices {
-    UI::MenuManager* menuManager = nullptr;
-    MainUIService* mainUIService = nullptr;
-    Core::UserData* userData = nullptr;
-    Core::TimeManager* timeManager = nullptr;
-    Core::UserCurrencyChangeSignal* userCurrencyChangeSignal = nullptr;
-    Core::UserInfoInitSignal* userInfoInitSignal = nullptr;
-    Core::UserInfoChangeSignal* userInfoChangeSignal = nullptr;
-    Core::UserVoucherChangeSignal* userVoucherChangeSignal = nullptr;
-    BuyStaminaUpdateSignal* buyStaminaUpdateSignal = nullptr;
+    Core::Hook<UI::MenuManager*> menuManager{"HudServices.menuManager"};
+    Core::Hook<MainUIService*> mainUIService{"HudServices.mainUIService"};
+    Core::Hook<Core::UserData*> userData{"HudServices.userData"};
+    Core::Hook<Core::TimeManager*> timeManager{"HudServices.timeManager"};
+    Core::Hook<Core::UserCurrencyChangeSignal*> userCurrencyChangeSignal{
+        "HudServices.userCurrencyChangeSignal"};
+    Core::Hook<Core::UserInfoInitSignal*> userInfoInitSignal{"HudServices.userInfoInitSignal"};
+    Core::Hook<Core::UserInfoChangeSignal*> userInfoChangeSignal{"HudServices.userInfoChangeSignal"};
+    Core::Hook<Core::UserVoucherChangeSignal*> userVoucherChangeSignal{"HudServices.userVoucherChangeSignal"};
+    Core::Hook<BuyStaminaUpdateSignal*> buyStaminaUpdateSignal{"HudServices.buyStaminaUpdateSignal"};
     // The server list's review mode, which hides the VIP level.
-    std::function<bool()> isReviewMode;
+    Core::Hook<bool()> isReviewMode{"HudServices.isReviewMode"};
     // Seconds until the currency is full again (the currency model); 0 when unset.
-    std::function<std::uint32_t(Core::CurrencyType)> fulfilTime;
+    Core::Hook<std::uint32_t(Core::CurrencyType)> fulfilTime{"HudServices.fulfilTime"};
     // Opens the VIP window (the VIP service, only while top-up is open).
-    std::function<void()> openVipPanel;
+    Core::Hook<void()> openVipPanel{"HudServices.openVipPanel"};
     // The chat strip's lines of a channel, voice muting, and the new-line notice (chat).
-    std::function<std::vector<SpeedChatMessage>(int channel)> chatMessages;
-    std::function<void(bool mute)> chatAudioMute;
-    Engine::Signal<>* chatInsertNewMsgSignal = nullptr;
+    Core::Hook<std::vector<SpeedChatMessage>(int channel)> chatMessages{"HudServices.chatMessages"};
+    Core::Hook<void(bool mute)> chatAudioMute{"HudServices.chatAudioMute"};
+    Core::Hook<Engine::Signal<>*> chatInsertNewMsgSignal{"HudServices.chatInsertNewMsgSignal"};
     // Whether the main screen shows the advice button (the advice service).
-    std::function<bool()> adviceIsShowMenuButton;
+    Core::Hook<bool()> adviceIsShowMenuButton{"HudServices.adviceIsShowMenuButton"};
     // Whether the main screen shows the anniversary and western-treasure buttons (the
     // scripts' switches).
-    std::function<bool()> anniversaryIsShowMenuButton, anniversaryIsShowWTMenuButton;
+    Core::Hook<bool()> anniversaryIsShowMenuButton{"HudServices.anniversaryIsShowMenuButton"};
+    Core::Hook<bool()> anniversaryIsShowWTMenuButton{"HudServices.anniversaryIsShowWTMenuButton"};
     // The guild button: whether the player has a guild, and what opens when so.
-    std::function<bool()> hasGuild;
-    std::function<void()> guildWarCheckOpenMenu;
+    Core::Hook<bool()> hasGuild{"HudServices.hasGuild"};
+    Core::Hook<void()> guildWarCheckOpenMenu{"HudServices.guildWarCheckOpenMenu"};
 
     // The set views take; null until the wiring (or a test) sets one. The wiring fills
     // the process-wide set (Shared), so a view that outlives the wiring finds empty
     // fields instead of a freed set.
-    static HudServices* current;
+    static Core::Hook<HudServices*> current;
     static HudServices& Shared();
 };
 

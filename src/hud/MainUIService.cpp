@@ -17,7 +17,7 @@
 
 namespace Vek::Module::MainUI {
 
-MainUIService* MainUIService::instance = nullptr;
+Core::Hook<MainUIService*> MainUIService::instance{"MainUIService.instance"};
 
 std::string MenuButtonMarkKey(std::int32_t menuId, MenuButtonMark mark) {
     return std::to_string(menuId) + "-" + std::to_string(static_cast<int>(mark));

@@ -3,6 +3,7 @@
 // stamina purchases of the day and the regain figures, the fold state; it also makes
 // menu buttons for other views and can hide the HUD.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/Signal.h"
@@ -45,7 +46,7 @@ public:
     // Index of today's stamina purchases in the daily counters.
     static constexpr std::size_t kDailyStaminaBuyIndex = 7;
 
-    static MainUIService* instance;
+    static Core::Hook<MainUIService*> instance;
 
     MainUIService();
     ~MainUIService() override;
@@ -61,9 +62,9 @@ public:
     DailyCountersSignal* passDaySignal = nullptr;
     DailyCountersSignal* vipDataChange = nullptr;
     // Purchases allowed per day at the player's VIP level; unset without a VIP service.
-    std::function<std::int32_t()> vipStaminaBuyCount;
+    Core::Hook<std::int32_t()> vipStaminaBuyCount{"MainUIService.vipStaminaBuyCount"};
     // Built-in templates loaded at once by name (the asset manager's TryLoad).
-    std::function<Engine::GameObject*(const std::string& name)> loadTemplate;
+    Core::Hook<Engine::GameObject*(const std::string& name)> loadTemplate{"MainUIService.loadTemplate"};
 
     // IModel
     void Initialize() override;

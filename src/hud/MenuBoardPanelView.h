@@ -3,6 +3,7 @@
 // along the screen's edges for the menus the current window asks for, with the fold
 // button and a strip of the newest chat lines.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Vector.h"
 #include "ui/framework/MView.h"
@@ -62,16 +63,16 @@ public:
     // Collaborators.
     MainUIService* service = nullptr;
     UI::MenuManager* menuManager = nullptr;
-    std::function<bool()> adviceIsShowMenuButton;
-    std::function<bool()> anniversaryIsShowMenuButton;
-    std::function<bool()> anniversaryIsShowWTMenuButton;
+    Core::Hook<bool()> adviceIsShowMenuButton{"MenuBoardPanelView.adviceIsShowMenuButton"};
+    Core::Hook<bool()> anniversaryIsShowMenuButton{"MenuBoardPanelView.anniversaryIsShowMenuButton"};
+    Core::Hook<bool()> anniversaryIsShowWTMenuButton{"MenuBoardPanelView.anniversaryIsShowWTMenuButton"};
     // The newest messages of a chat channel, and muting of chat voice playback.
-    std::function<std::vector<SpeedChatMessage>(int channel)> chatMessages;
-    std::function<void(bool mute)> chatAudioMute;
+    Core::Hook<std::vector<SpeedChatMessage>(int channel)> chatMessages{"MenuBoardPanelView.chatMessages"};
+    Core::Hook<void(bool mute)> chatAudioMute{"MenuBoardPanelView.chatAudioMute"};
     // Raised by chat when a message arrives; the strip follows it while the board listens.
     Engine::Signal<>* chatInsertNewMsgSignal = nullptr;
     // Made once per button; given to every cell the board makes.
-    std::function<void(MenuButtonCell&)> setUpCell;
+    Core::Hook<void(MenuButtonCell&)> setUpCell{"MenuBoardPanelView.setUpCell"};
 
     int gap = 5;
 

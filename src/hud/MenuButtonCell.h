@@ -2,6 +2,7 @@
 // One feature button of the HUD's menu board: its icon and name from the menu row,
 // the mark pictures features raised for its menu, and what a touch opens.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "hud/MainUIModel.h"
 #include "ui/framework/MView.h"
@@ -54,8 +55,8 @@ public:
     // asks (has a guild; the guild war decides what opens).
     UI::MenuManager* menuManager = nullptr;
     MainUIService* service = nullptr;
-    std::function<bool()> hasGuild;
-    std::function<void()> guildWarCheckOpenMenu;
+    Core::Hook<bool()> hasGuild{"MenuButtonCell.hasGuild"};
+    Core::Hook<void()> guildWarCheckOpenMenu{"MenuButtonCell.guildWarCheckOpenMenu"};
 
     bool playAudio = true;
     std::function<void(std::int32_t menuId)> OnClickHandler;

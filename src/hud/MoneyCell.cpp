@@ -79,7 +79,7 @@ void MoneyCell::OnClick() {
         return;
     }
     Core::Debugger::Log("OnClick");
-    UI::MenuManager* menus = services ? services->menuManager : nullptr;
+    UI::MenuManager* menus = services ? services->menuManager.get() : nullptr;
     if (menus == nullptr) return;
     if (cType_ == Core::CurrencyType::Stamina)
         menus->OpenMenu(UI::MenuType::BuyStamina);
@@ -120,7 +120,7 @@ bool MoneyCell::StaminaBelowMax() const {
 
 void MoneyCell::ShowStaminaTip() {
     if (tipsBg) tipsBg->GetGameObject()->SetActive(true);
-    Core::TimeManager* time = services ? services->timeManager : nullptr;
+    Core::TimeManager* time = services ? services->timeManager.get() : nullptr;
     if (StaminaBelowMax()) {
         if (time && !counting_) {
             counterHook_ =

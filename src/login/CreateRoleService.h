@@ -4,6 +4,7 @@
 // game-login-OK signal, which starts the pre-load, both for an accepted registration
 // and for an ordinary accepted login (result 0).
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "login/CreateRoleModel.h"
 
@@ -46,9 +47,9 @@ public:
     std::shared_ptr<IHarmonyCheck> harmony;
     std::shared_ptr<IRolePlatform> reports;
     // Opens a window by menu id (the window manager's OpenMenu).
-    std::function<void(int menuId)> openMenu;
+    Core::Hook<void(int menuId)> openMenu{"CreateRoleService.openMenu"};
     // The server-synchronised time stamp in seconds.
-    std::function<std::uint32_t()> serverTime;
+    Core::Hook<std::uint32_t()> serverTime{"CreateRoleService.serverTime"};
 
     void Inject(Engine::Injector& injector);
 

@@ -7,6 +7,7 @@
 //
 // All handlers run on the main thread from the packet manager's dispatch.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "login/LoginModel.h"
 #include "net/NetHooks.h"
@@ -48,13 +49,13 @@ public:
     PlatformManager* platform = nullptr;
     std::shared_ptr<UserData> userData;
     // The asset manager's setting that skips the update check: no version text is sent.
-    std::function<bool()> ignoreUpdate;
+    Core::Hook<bool()> ignoreUpdate{"LoginService.ignoreUpdate"};
     // Opens a window by menu id (the window manager's OpenMenu).
-    std::function<void(int menuId)> openMenu;
+    Core::Hook<void(int menuId)> openMenu{"LoginService.openMenu"};
     // Raises a flow event (the game flow's HandleEvent, without parameter).
-    std::function<void(int eventId)> flowEvent;
+    Core::Hook<void(int eventId)> flowEvent{"LoginService.flowEvent"};
     // Joins the chat groups once the chat login information is out (the chat service).
-    std::function<void()> joinChatGroups;
+    Core::Hook<void()> joinChatGroups{"LoginService.joinChatGroups"};
 
     void Inject(Engine::Injector& injector);
 

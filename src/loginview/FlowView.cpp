@@ -14,14 +14,14 @@ namespace Vek::Core {
 
 namespace {
 template <class T>
-T* Get(const std::function<T*()>& part) {
+T* Get(const Hook<T*()>& part) {
     return part ? part() : nullptr;
 }
 } // namespace
 
 FlowView::FlowView(Parts parts) : parts_(std::move(parts)) {
-    if (!parts_.menus) parts_.menus = [] { return Module::UI::MenuManager::instance; };
-    if (!parts_.indicum) parts_.indicum = [] { return Module::Indicum::IndicumService::instance; };
+    if (!parts_.menus) parts_.menus = [] { return Module::UI::MenuManager::instance.get(); };
+    if (!parts_.indicum) parts_.indicum = [] { return Module::Indicum::IndicumService::instance.get(); };
     if (!parts_.openNoticePanel)
         parts_.openNoticePanel = [] { Module::SysmsgNotice::SysmsgNoticeManager::openNoticePanel(); };
 }

@@ -4,6 +4,7 @@
 // window, the login window (menu 2) of the window manager, the notice panel, the
 // server-list refresh and the network-wait indicator.
 
+#include "core/Hook.h"
 #include "flow/FlowPorts.h"
 
 #include <functional>
@@ -28,11 +29,11 @@ public:
     // manager and the indicator default to their single instances, the notice panel
     // to the notice manager.
     struct Parts {
-        std::function<Module::UI::MenuManager*()> menus;
-        std::function<Module::Sysmsg::AlertWithButtonView*()> alert;
-        std::function<RevisionUpdatePanel*()> startupWindow;
-        std::function<Module::Indicum::IndicumService*()> indicum;
-        std::function<void()> openNoticePanel;
+        Core::Hook<Module::UI::MenuManager*()> menus{"Parts.menus"};
+        Core::Hook<Module::Sysmsg::AlertWithButtonView*()> alert{"Parts.alert"};
+        Core::Hook<RevisionUpdatePanel*()> startupWindow{"Parts.startupWindow"};
+        Core::Hook<Module::Indicum::IndicumService*()> indicum{"Parts.indicum"};
+        Core::Hook<void()> openNoticePanel{"Parts.openNoticePanel"};
     };
 
     explicit FlowView(Parts parts);

@@ -36,6 +36,7 @@
 //   switch account (menu 200): SwitchButton, LogoutButton
 //   shared alert ("AlertWithButtonView"): Buttons/OkButton, Buttons/CancelButton
 
+#include "core/Hook.h"
 #include "loginview/FlowView.h"
 
 #include <cstdint>
@@ -64,12 +65,12 @@ struct LoginViewLinks {
     PlatformManager* platform = nullptr;
     // The login service's and the role service's models (made again at their
     // initialisation, so they are asked for each time).
-    std::function<LoginModel*()> loginModel;
-    std::function<CreateRoleModel*()> roleModel;
-    std::function<std::string(int sexId)> randomName;
-    std::function<void(const std::string& name, int sexId)> sendRegister;
+    Core::Hook<LoginModel*()> loginModel{"LoginViewLinks.loginModel"};
+    Core::Hook<CreateRoleModel*()> roleModel{"LoginViewLinks.roleModel"};
+    Core::Hook<std::string(int sexId)> randomName{"LoginViewLinks.randomName"};
+    Core::Hook<void(const std::string& name, int sexId)> sendRegister{"LoginViewLinks.sendRegister"};
     // True when the text holds a forbidden word.
-    std::function<bool(const std::string& text)> forbidden;
+    Core::Hook<bool(const std::string& text)> forbidden{"LoginViewLinks.forbidden"};
     Engine::Signal<int>* roleWarnings = nullptr;
     // The context's signals the login screens follow: a finished real-name check starts
     // the login, a platform login shows the login view again. The platform manager's
@@ -77,26 +78,27 @@ struct LoginViewLinks {
     Engine::Signal<>* realNameSignal = nullptr;
     Engine::Signal<>* platformLoginSignal = nullptr;
     // The game flow's events; GameFlow's single instance when empty.
-    std::function<void(int eventId)> flowEvent;
+    Core::Hook<void(int eventId)> flowEvent{"LoginViewLinks.flowEvent"};
     // The preferences; the platform manager's when empty.
     std::shared_ptr<IPreferences> prefs;
-    std::function<std::optional<std::string>(int id)> constText;
-    std::function<void(int sysmsgId, const std::string& argument, std::function<void()> onOk)> confirm;
-    std::function<void(const std::string& name)> playSound;
+    Core::Hook<std::optional<std::string>(int id)> constText{"LoginViewLinks.constText"};
+    Core::Hook<void(int sysmsgId, const std::string& argument, std::function<void()> onOk)> confirm{
+        "LoginViewLinks.confirm"};
+    Core::Hook<void(const std::string& name)> playSound{"LoginViewLinks.playSound"};
     // Resource textures; the window templates' texture source when empty.
-    std::function<std::shared_ptr<Engine::Texture2D>(const std::string& name)> texture;
+    Core::Hook<std::shared_ptr<Engine::Texture2D>(const std::string& name)> texture{"LoginViewLinks.texture"};
     // The asset update: updating, bundles done and in all, bytes done and in all.
-    std::function<bool()> assetsUpdating;
-    std::function<std::pair<int, int>()> updatedBundles;
-    std::function<std::pair<std::int64_t, std::int64_t>()> updatedBytes;
-    std::function<std::string()> clientRevision;
-    std::function<void()> forcedQuit;
+    Core::Hook<bool()> assetsUpdating{"LoginViewLinks.assetsUpdating"};
+    Core::Hook<std::pair<int, int>()> updatedBundles{"LoginViewLinks.updatedBundles"};
+    Core::Hook<std::pair<std::int64_t, std::int64_t>()> updatedBytes{"LoginViewLinks.updatedBytes"};
+    Core::Hook<std::string()> clientRevision{"LoginViewLinks.clientRevision"};
+    Core::Hook<void()> forcedQuit{"LoginViewLinks.forcedQuit"};
     // Platform calls the platform service does not offer yet.
-    std::function<void(const std::string& mode, const std::string& text, const std::string& revision)>
-        accountCentre;
-    std::function<void()> agreementAccepted;
-    std::function<void(const std::string& name, const std::map<std::string, std::string>& properties)>
-        customEvent;
+    Core::Hook<void(const std::string& mode, const std::string& text, const std::string& revision)>
+        accountCentre{"LoginViewLinks.accountCentre"};
+    Core::Hook<void()> agreementAccepted{"LoginViewLinks.agreementAccepted"};
+    Core::Hook<void(const std::string& name, const std::map<std::string, std::string>& properties)>
+        customEvent{"LoginViewLinks.customEvent"};
     // The parts the flow's view shows.
     FlowView::Parts flowView;
 };

@@ -4,6 +4,7 @@
 // picture ("bg"). The pre-load after the game login opens it with (false, its group);
 // a battle's asset load with (true, its group).
 
+#include "core/Hook.h"
 #include "data/MainLoading.h"
 #include "ui/framework/Window.h"
 
@@ -20,7 +21,7 @@ public:
     struct Services {
         std::shared_ptr<MainLoadingModel> model;
         std::shared_ptr<ILoadingReporter> reporter;
-        std::function<bool()> isNostalgic;
+        Core::Hook<bool()> isNostalgic{"Services.isNostalgic"};
         static Services& Current();
     };
 

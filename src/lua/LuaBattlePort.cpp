@@ -1,6 +1,6 @@
 #include "lua/LuaBattlePort.h"
 
-#include "core/PortDefault.h"
+#include "core/Hook.h"
 
 namespace Vek::Module {
 namespace {
@@ -19,7 +19,7 @@ public:
 
 private:
     // Replays and scripted previews do not start.
-    Core::PortDefaultMark mark_{"Lua.battles"};
+    Core::HookStandIn mark_{"Lua.battles"};
 };
 
 std::shared_ptr<ILuaBattles>& Slot() {

@@ -22,7 +22,7 @@
 
 namespace Vek::Module {
 
-LuaBridgeManager* LuaBridgeManager::instance = nullptr;
+Core::Hook<LuaBridgeManager*> LuaBridgeManager::instance{"LuaBridgeManager.instance"};
 
 LuaBridgeManager::LuaBridgeManager() : luaSignal(std::make_shared<Core::LuaSignal>()) { instance = this; }
 
@@ -73,7 +73,7 @@ void LuaBridgeManager::OnAsset(const std::string& name, const Engine::AssetPtr& 
         text = nullptr;
     }
     if (text && name == kScriptsAsset) {
-        _loader = LuaBridgeLoader::InitFileSources(text->bytes(), isNostalgic);
+        _loader = LuaBridgeLoader::InitFileSources(text->bytes(), isNostalgic.Plugged());
         if (_loader) {
             PrepareInterpreter();
             assetManager->Load(kSchemasAsset, [this](const std::string& next, Engine::AssetPtr loaded) {

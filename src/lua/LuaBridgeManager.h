@@ -7,6 +7,7 @@
 // It reports itself initialised as soon as the "LuaScripts" callback has run, before
 // "ProtoConfig" has arrived; the scripts and the bridges come up in the second callback.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "engine/bundle/Asset.h"
 #include "engine/scene/Object.h"
@@ -46,7 +47,7 @@ public:
     LuaBridgeManager();
     ~LuaBridgeManager() override;
     // The manager of the running client (the last one made), for the script views.
-    static LuaBridgeManager* instance;
+    static Core::Hook<LuaBridgeManager*> instance;
 
     // Collaborators; Inject fills them from the application context, tests set them.
     std::shared_ptr<ILuaAssetSource> assetManager;
@@ -56,7 +57,7 @@ public:
     std::shared_ptr<LuaBattleBridge> luaBattleBridge;
     // What the scripts raise through the host API (the guild craft's red point among it).
     std::shared_ptr<Core::LuaSignal> luaSignal;
-    std::function<bool()> isNostalgic;
+    Core::Hook<bool()> isNostalgic{"LuaBridgeManager.isNostalgic"};
     // The scripts' synchronous asset tools over `assetManager`, made on first use.
     LuaToolAssets& ToolAssets();
     // Where the interpreter's scene object goes (the scene root object); none: a root object.

@@ -1,6 +1,6 @@
 #include "lua/LuaPropLists.h"
 
-#include "core/PortDefault.h"
+#include "core/Hook.h"
 #include "player/props/CommonProps.h"
 #include "player/props/PropList.h"
 #include "player/props/PropStatic.h"
@@ -24,7 +24,7 @@ public:
 
 private:
     // The scripts' lists are kept, but no hero reads them.
-    Core::PortDefaultMark mark_{"Lua.propLists"};
+    Core::HookStandIn mark_{"Lua.propLists"};
     std::map<std::string, std::vector<int>> lists_;
 };
 

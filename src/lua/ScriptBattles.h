@@ -2,6 +2,7 @@
 // The scripts' battles through the battle service: the hero-fight replay against the
 // computer and the scripted battle preview window.
 
+#include "core/Hook.h"
 #include "lua/LuaBattlePort.h"
 
 #include <functional>
@@ -26,7 +27,7 @@ public:
     ~ScriptBattles() override;
 
     // The signed-in player, copied for the preview's own side.
-    std::function<std::shared_ptr<CommonUI::CommonPlayer>()> ownPlayer;
+    Core::Hook<std::shared_ptr<CommonUI::CommonPlayer>()> ownPlayer{"ScriptBattles.ownPlayer"};
 
     bool StartReplay(const LuaReplayOrder& order) override;
     std::optional<LuaPreviewRow> FindPreviewRow(int previewId) override;

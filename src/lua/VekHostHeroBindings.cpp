@@ -46,7 +46,7 @@ std::string ItemHtmlName(std::uint32_t itemId, int num) {
 }
 
 std::string HeroHtmlName(int heroId) {
-    auto* heroes = Hero::HeroConfigManager::instance;
+    auto* heroes = Hero::HeroConfigManager::instance.get();
     const auto table = heroes ? heroes->heroConfig() : nullptr;
     if (!table || !(*table)[heroId]) throw std::invalid_argument("no hero row " + std::to_string(heroId));
     return Hero::HeroManager::getHeroHtmlName(heroId);

@@ -51,7 +51,7 @@ int Int(const LuaCall& c, int index) { return Engine::NumberAs<int>(c.Number(ind
 
 // The hero row's asset text; "" without the table or the row.
 std::string HeroAsset(int id) {
-    auto* heroes = Hero::HeroConfigManager::instance;
+    auto* heroes = Hero::HeroConfigManager::instance.get();
     const auto table = heroes ? heroes->heroConfig() : nullptr;
     const auto* row = table ? (*table)[id] : nullptr;
     return row ? row->asset() : std::string();
@@ -168,7 +168,7 @@ void BindHeroTexts(Engine::LuaClass& api) {
         api.Static(form.member, {K::Number},
                    [name = form.name](LuaCall& c) { c.Push(std::string_view(name(HeroAsset(Int(c, 1))))); });
     api.Static("GetHeroName", {K::Number}, [](LuaCall& c) {
-        auto* heroes = Hero::HeroConfigManager::instance;
+        auto* heroes = Hero::HeroConfigManager::instance.get();
         const auto table = heroes ? heroes->heroConfig() : nullptr;
         const auto* row = table ? (*table)[Int(c, 1)] : nullptr;
         if (!row) throw std::invalid_argument("no hero row " + std::to_string(Int(c, 1)));

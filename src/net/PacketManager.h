@@ -5,6 +5,7 @@
 //   pm.Session().Proto(request).Wait({0x3A}).Exec();
 //   pm.AddCallback<S_Item_Break_0x3A>(this, [this](const S_Item_Break_0x3A& m) { ... });
 
+#include "core/Hook.h"
 #include "engine/scene/Component.h"
 #include "net/Decode.h"
 #include "net/ProtoHandler.h"
@@ -54,7 +55,7 @@ public:
     void Initialize(SocketManager* sockets, INetFlow* flow, IChatLogin* login,
                     IFrameSender* writer = nullptr);
     // Busy changes for the network-wait indicator: (busy ? 1 : 0, mask 15).
-    std::function<void(int busy, int mask)> indicumChange;
+    Core::Hook<void(int busy, int mask)> indicumChange{"PacketManager.indicumChange"};
 
     // ---- request builder ----
     PacketManager& Session();

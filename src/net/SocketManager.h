@@ -2,6 +2,7 @@
 // The client's two connections by SocketId, the I/O thread they share, and the
 // per-frame hand-over of received objects to the main thread.
 
+#include "core/Hook.h"
 #include "engine/scene/Component.h"
 #include "net/Decode.h"
 #include "net/GameCrypto.h"
@@ -57,7 +58,7 @@ public:
     // delivered, so a subscriber may unsubscribe and then go away.
     void SetSendOkHandler(SendOkHandler onSendOK);
     // A failed connection-health event (connection name, host and error text).
-    std::function<void(const std::string& text)> networkReport;
+    Core::Hook<void(const std::string& text)> networkReport{"SocketManager.networkReport"};
 
     Decode& decoder() { return *decode; }
     GameCrypto& cipher() { return crypto; }

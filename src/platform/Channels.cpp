@@ -34,7 +34,7 @@ const ChannelItem* ChannelData::GetNostalgicChannel(const std::string& channel) 
 }
 
 SDKType ProxyConf::type = SDKType::Simulate;
-ISimSDK* ProxyConf::simulate = nullptr;
+Core::Hook<ISimSDK*> ProxyConf::simulate{"ProxyConf.simulate"};
 std::optional<PathItem> ProxyConf::pathes;
 
 void ProxyConf::initSDK(SDKType t, ISimSDK* sim) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "core/Hook.h"
 
 namespace Vek::Core {
 
@@ -64,7 +65,7 @@ public:
 class ProxyConf {
 public:
     static SDKType type;
-    static ISimSDK* simulate; // the scene's simulated SDK, not owned
+    static Core::Hook<ISimSDK*> simulate; // the scene's simulated SDK, not owned
     static std::optional<PathItem> pathes;
 
     static void initSDK(SDKType t, ISimSDK* sim);

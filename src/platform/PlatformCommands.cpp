@@ -1,11 +1,12 @@
 #include "platform/PlatformCommands.h"
 
 #include "core/Debugger.h"
+#include "core/Hook.h"
 
 namespace Vek::Core {
 
-std::function<void()> PlatformLogoutCommand::loginServiceLogout;
-std::function<void()> PlatformLogoutCommand::resetGameState;
+Core::Hook<void()> PlatformLogoutCommand::loginServiceLogout{"PlatformLogoutCommand.loginServiceLogout"};
+Core::Hook<void()> PlatformLogoutCommand::resetGameState{"PlatformLogoutCommand.resetGameState"};
 
 void PlatformLogoutCommand::Execute() {
     Debugger::Log("PlatformManager PlatformLogout");
@@ -13,8 +14,9 @@ void PlatformLogoutCommand::Execute() {
     if (resetGameState) resetGameState();
 }
 
-std::function<void(const std::string&)> PlatformStartCommand::setLabelWithoutProgressBar;
-std::function<std::string(int)> PlatformStartCommand::textOf;
+Core::Hook<void(const std::string&)> PlatformStartCommand::setLabelWithoutProgressBar{
+    "PlatformStartCommand.setLabelWithoutProgressBar"};
+Core::Hook<std::string(int)> PlatformStartCommand::textOf{"PlatformStartCommand.textOf"};
 
 void PlatformStartCommand::Execute() {
     if (setLabelWithoutProgressBar)

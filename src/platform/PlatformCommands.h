@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include "core/Hook.h"
 
 namespace Vek::Core {
 
@@ -17,8 +18,8 @@ class PlatformLogoutCommand {
 public:
     // The login service's Logout (it forgets the chat salt) and the reset of the game
     // state to None; the application core fills them, as it owns both.
-    static std::function<void()> loginServiceLogout;
-    static std::function<void()> resetGameState;
+    static Core::Hook<void()> loginServiceLogout;
+    static Core::Hook<void()> resetGameState;
     void Execute();
 };
 
@@ -29,10 +30,10 @@ public:
     static constexpr int kStartingText = 3;
     // Sets the revision-update window's label and hides its progress bar. The
     // user-interface side fills it, as it owns the window; unset, nothing is shown.
-    static std::function<void(const std::string& text)> setLabelWithoutProgressBar;
+    static Core::Hook<void(const std::string& text)> setLabelWithoutProgressBar;
     // The text table by id, set by the same side (the table lives above this layer);
     // unset, the label is empty.
-    static std::function<std::string(int textId)> textOf;
+    static Core::Hook<std::string(int textId)> textOf;
     void Execute();
 };
 

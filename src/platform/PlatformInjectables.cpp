@@ -10,7 +10,7 @@ namespace Vek::Core {
 
 void RegisterPlatformInjectables(Engine::TypeRegistry& registry) {
     registry.AddExisting<PlatformManager>(
-        "Vek.Core.PlatformManager", [] { return PlatformManager::instance; },
+        "Vek.Core.PlatformManager", [] { return PlatformManager::instance.get(); },
         Engine::InjectableInfo{.single = true});
     registry.Add<PlatformLoginSignal>("Vek.Core.PlatformLoginSignal");
     registry.Add<PlatformLogoutSignal>("Vek.Core.PlatformLogoutSignal");

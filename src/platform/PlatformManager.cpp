@@ -27,7 +27,7 @@ namespace Vek::Core {
 
 using PlatformJson::Json;
 
-PlatformManager* PlatformManager::instance = nullptr;
+Core::Hook<PlatformManager*> PlatformManager::instance{"PlatformManager.instance"};
 
 namespace {
 

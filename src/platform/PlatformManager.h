@@ -9,6 +9,7 @@
 // every frame; this component never switches flow states, it only raises flow events.
 // Everything runs on the main thread; web requests are routines polled once per frame.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
 #include "platform/Channels.h"
@@ -51,7 +52,7 @@ public:
     static constexpr const char* kServerListCacheFile = "server_list_cache.dat";
     // Flow events raised here.
 
-    static PlatformManager* instance;
+    static Core::Hook<PlatformManager*> instance;
 
     PlatformManager();
     ~PlatformManager() override;
@@ -76,27 +77,28 @@ public:
     std::shared_ptr<IPreferences> prefs;
     std::shared_ptr<IPlatformService> service;
     // Clears the engine's download cache of asset bundles.
-    std::function<void()> clearBundleCache;
+    Core::Hook<void()> clearBundleCache{"PlatformManager.clearBundleCache"};
     // The server-open signal of a server whose open time has passed.
-    std::function<void(int serverId)> serverOpened;
+    Core::Hook<void(int serverId)> serverOpened{"PlatformManager.serverOpened"};
     // The SDK callbacks component (see PlatformWiring.h): it answers the account-event
     // codes beyond the login road and drives the anti-addiction SDK around logins.
     // Without it those codes are ignored and no anti-addiction SDK is started.
     PlatformSdkEvents* sdkEvents = nullptr;
     // The announcement panel (the three addresses, full-version flag, mode flag, and
     // the action when it closes) and the content host of its first two addresses.
-    std::function<void(const std::vector<std::string>& urls, bool fullVersion, bool mode,
-                       std::function<void()> done)>
-        noticePanel;
+    Core::Hook<void(const std::vector<std::string>& urls, bool fullVersion, bool mode,
+                    std::function<void()> done)>
+        noticePanel{"PlatformManager.noticePanel"};
     std::string noticeHost;
     // Device clock (Unix seconds) and engine time; the engine's clocks unless set.
-    std::function<std::int64_t()> unixNow;
-    std::function<double()> engineTime;
+    Core::Hook<std::int64_t()> unixNow{"PlatformManager.unixNow"};
+    Core::Hook<double()> engineTime{"PlatformManager.engineTime"};
 
     // State, polled by the flow states.
     int initstatus = IS_None;
     bool isOnlyRequestUserAuth = false;
-    std::function<void(std::optional<MyServerData>)> myServerDataCallback;
+    Core::Hook<void(std::optional<MyServerData>)> myServerDataCallback{
+        "PlatformManager.myServerDataCallback"};
     int liststatus = LIS_None;
     int codestatus = CS_Get;
     int vstate = VS_Uncheck;

@@ -347,7 +347,7 @@ void PubSDKCallBack::OnLoginSucceed(const std::string& token) {
     if (manager.isOnlyRequestUserAuth) {
         manager.isOnlyRequestUserAuth = false;
         Debugger::Log("PubSDK:OnLoginSucceed-IsRequestUserAuth");
-        manager.RequestUserAuthList(manager.myServerDataCallback);
+        manager.RequestUserAuthList(manager.myServerDataCallback.Plugged());
         if (events.showMyServerListView) events.showMyServerListView();
         return;
     }

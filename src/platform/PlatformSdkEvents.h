@@ -4,6 +4,7 @@
 // platform manager's object, the anti-addiction results, and the real-name and
 // payment-limit gates. Lives on the platform manager's game object.
 
+#include "core/Hook.h"
 #include "engine/scene/Component.h"
 #include "engine/sdk/PubCallback.h"
 #include "platform/PlatformTopup.h"
@@ -28,13 +29,14 @@ public:
     // Collaborators; the platform manager is the one on the same object unless set.
     PlatformManager* manager = nullptr;
     PlatformService* service = nullptr;
-    std::function<std::vector<int>(int id)> constantInts;
-    std::function<void(int menuId)> openMenu;
-    std::function<void(int messageId, std::function<void()> onClose)> showSystemMessage;
-    std::function<void()> showMyServerListView;
-    std::function<void()> guestChanged;
+    Core::Hook<std::vector<int>(int id)> constantInts{"PlatformSdkEvents.constantInts"};
+    Core::Hook<void(int menuId)> openMenu{"PlatformSdkEvents.openMenu"};
+    Core::Hook<void(int messageId, std::function<void()> onClose)> showSystemMessage{
+        "PlatformSdkEvents.showSystemMessage"};
+    Core::Hook<void()> showMyServerListView{"PlatformSdkEvents.showMyServerListView"};
+    Core::Hook<void()> guestChanged{"PlatformSdkEvents.guestChanged"};
     // The player's gold, reported with a completed charge.
-    std::function<int()> gold;
+    Core::Hook<int()> gold{"PlatformSdkEvents.gold"};
 
     TopupData mTopupData;
     TopupResultSignal topupResultSignal;

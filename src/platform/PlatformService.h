@@ -6,6 +6,7 @@
 // it takes; calls into an SDK are guarded, and a failure is logged and answered with
 // the operation's default.
 
+#include "core/Hook.h"
 #include "platform/IPlatformService.h"
 #include "platform/PlatformGate.h"
 
@@ -55,11 +56,11 @@ public:
     Engine::Component* eventHost = nullptr;
     std::string deviceId, deviceModel, osVersion = "Android";
     // Text constants of the configuration (the login entries are constant 2008).
-    std::function<std::optional<std::string>(int id)> constantText;
+    Core::Hook<std::optional<std::string>(int id)> constantText{"PlatformService.constantText"};
     // Quits the application.
-    std::function<void()> quit;
+    Core::Hook<void()> quit{"PlatformService.quit"};
     // The callback object handed to the publisher SDK by PlatformUserSetListener.
-    std::function<std::shared_ptr<Engine::PubCallback>()> makeSdkCallback;
+    Core::Hook<std::shared_ptr<Engine::PubCallback>()> makeSdkCallback{"PlatformService.makeSdkCallback"};
 
     // The road an operation takes now.
     SdkRoad Road(ChannelCheck check = ChannelCheck::OwnChannelOnly);

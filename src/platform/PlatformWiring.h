@@ -31,6 +31,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "core/Hook.h"
 
 namespace Vek::Engine {
 class GameObject;
@@ -56,25 +57,26 @@ struct PlatformWiringOptions {
     // one for the others.
     std::string appIdSpecial, appIdDefault;
     // Quits the application (the SDK's exit confirmation, exit code 12).
-    std::function<void()> quit;
+    Core::Hook<void()> quit{"PlatformWiringOptions.quit"};
     // Text and integer-list constants of the configuration.
-    std::function<std::optional<std::string>(int id)> constantText;
-    std::function<std::vector<int>(int id)> constantInts;
+    Core::Hook<std::optional<std::string>(int id)> constantText{"PlatformWiringOptions.constantText"};
+    Core::Hook<std::vector<int>(int id)> constantInts{"PlatformWiringOptions.constantInts"};
     // The window manager: opens a menu by id.
-    std::function<void(int menuId)> openMenu;
+    Core::Hook<void(int menuId)> openMenu{"PlatformWiringOptions.openMenu"};
     // A system message by id, with the action to run when the player closes it.
-    std::function<void(int messageId, std::function<void()> onClose)> showSystemMessage;
+    Core::Hook<void(int messageId, std::function<void()> onClose)> showSystemMessage{
+        "PlatformWiringOptions.showSystemMessage"};
     // The player's gold, reported with a completed charge.
-    std::function<int()> gold;
+    Core::Hook<int()> gold{"PlatformWiringOptions.gold"};
     // The login signals: the SDK login served only the authorised-account list
     // (showMyServerListViewSignal), and a guest account was bound (GuestChangeSignal).
-    std::function<void()> showMyServerListView;
-    std::function<void()> guestChanged;
+    Core::Hook<void()> showMyServerListView{"PlatformWiringOptions.showMyServerListView"};
+    Core::Hook<void()> guestChanged{"PlatformWiringOptions.guestChanged"};
     // Sets the label of the scene root's revision-update window and hides its progress
     // bar (the platform start command shows its text there); kept when unset.
-    std::function<void(const std::string& text)> setRevisionLabel;
+    Core::Hook<void(const std::string& text)> setRevisionLabel{"PlatformWiringOptions.setRevisionLabel"};
     // The text table by id, for the texts the platform start command shows there.
-    std::function<std::string(int textId)> textOf;
+    Core::Hook<std::string(int textId)> textOf{"PlatformWiringOptions.textOf"};
 };
 
 struct PlatformParts {

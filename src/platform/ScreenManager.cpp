@@ -8,7 +8,7 @@
 
 namespace Vek::Core {
 
-ScreenManager* ScreenManager::instance = nullptr;
+Core::Hook<ScreenManager*> ScreenManager::instance{"ScreenManager.instance"};
 
 std::string_view OrientationName(DeviceOrientation orientation) {
     switch (orientation) {

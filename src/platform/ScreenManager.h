@@ -3,6 +3,7 @@
 // only, follows orientation changes, turns the back key into the platform's exit
 // dialog or a quit alert, and switches Android's immersive full-screen mode.
 
+#include "core/Hook.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "platform/ScreenDevice.h"
@@ -14,7 +15,7 @@ namespace Vek::Core {
 
 class ScreenManager : public Engine::Component {
 public:
-    static ScreenManager* instance;
+    static Core::Hook<ScreenManager*> instance;
     // The margin views add on screens with a notch.
     static constexpr int IPhoneXDis = 60;
 
@@ -31,9 +32,9 @@ public:
     // Set by the platform and UI layers. The exit dialog hook opens the platform's
     // dialog and answers whether there is one; the quit alert hook shows the root's
     // alert (text 0, with a cancel button) and answers whether it exists.
-    std::function<bool()> openPlatformExitDialog;
-    std::function<bool(std::function<void()> onConfirm)> showQuitAlert;
-    std::function<void()> showFloatingToolBar;
+    Core::Hook<bool()> openPlatformExitDialog{"ScreenManager.openPlatformExitDialog"};
+    Core::Hook<bool(std::function<void()> onConfirm)> showQuitAlert{"ScreenManager.showQuitAlert"};
+    Core::Hook<void()> showFloatingToolBar{"ScreenManager.showFloatingToolBar"};
 
     DeviceOrientation cachedorientation() const { return cachedorientation_; }
 

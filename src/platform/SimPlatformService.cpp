@@ -6,7 +6,7 @@ namespace Vek::Core {
 namespace {
 
 // The simulated SDK when the proxy configuration selects it.
-ISimSDK* Sim() { return ProxyConf::type == SDKType::Simulate ? ProxyConf::simulate : nullptr; }
+ISimSDK* Sim() { return ProxyConf::type == SDKType::Simulate ? ProxyConf::simulate.get() : nullptr; }
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // account web API's simulated-login path ("user/su") and answers like the Android
 // side does, with "code=<n>&msg=<text>" engine messages to the listener object.
 
+#include "core/Hook.h"
 #include "engine/scene/Component.h"
 #include "engine/sdk/GameParam.h"
 
@@ -98,7 +99,7 @@ public:
     std::string switchSecret = "mirtle";
     // The channel id sent with the simulated login (the platform service's channel id);
     // this SDK's own channel when unset.
-    std::function<std::string()> platformChannelId;
+    Core::Hook<std::string()> platformChannelId{"SimSDK.platformChannelId"};
 
     bool isInit = false;
     std::string appkey, appsecret, privatekey, oauthloginserver;

@@ -7,6 +7,7 @@
 // Requests are R_ messages, so they travel on the chat connection; none waits for a
 // reply. Everything runs on the main thread.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "proto/Message.h"
 #include "social/AudioPlayer.h"
@@ -85,11 +86,11 @@ public:
     std::shared_ptr<ChatSelectChannelSignal> chatSelectChannelSignal;
     std::shared_ptr<ChatContentClickSignal> chatContentClickSignal;
     // Opens the chat window on the private tab with the player (the window manager).
-    std::function<void(std::int32_t menuId, std::uint32_t tab,
-                       std::shared_ptr<CommonUI::CommonPlayer> player)>
-        openChat;
+    Core::Hook<void(std::int32_t menuId, std::uint32_t tab, std::shared_ptr<CommonUI::CommonPlayer> player)>
+        openChat{"ChatService.openChat"};
     // A system message's text with arguments (the system-message manager's FormatMsg).
-    std::function<std::optional<std::string>(int msgId, const ChatArgs& args)> formatMsg;
+    Core::Hook<std::optional<std::string>(int msgId, const ChatArgs& args)> formatMsg{
+        "ChatService.formatMsg"};
 
     void Inject(Engine::Injector& injector);
 

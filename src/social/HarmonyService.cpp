@@ -10,7 +10,7 @@
 
 namespace Vek::Module::Harmony {
 
-HarmonyService* HarmonyService::instance = nullptr;
+Core::Hook<HarmonyService*> HarmonyService::instance{"HarmonyService.instance"};
 
 HarmonyService::HarmonyService() { instance = this; }
 

@@ -8,6 +8,7 @@
 // One pass per text with a fixed set of cursors made at initialisation; main thread
 // only (the cursor sets are shared by the calls).
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "login/HarmonyCheck.h"
 #include "social/HarmonyItems.h"
@@ -34,7 +35,7 @@ public:
     static constexpr char16_t repl = u'*';
 
     // The instance made last (the filter of the running client).
-    static HarmonyService* instance;
+    static Core::Hook<HarmonyService*> instance;
 
     HarmonyService();
     ~HarmonyService() override;

@@ -3,7 +3,7 @@
 // for an item id. Until the factory is bound, a neutral one makes plain items of any
 // id and says once in the log that it stands in.
 
-#include "core/PortDefault.h"
+#include "core/Hook.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,7 +27,7 @@ public:
     std::shared_ptr<MailItem> CreateItem(std::uint32_t id) override;
 
 private:
-    PortDefaultMark mark_{"Mail.itemFactory"};
+    HookStandIn mark_{"Mail.itemFactory"};
 };
 
 } // namespace Vek::Core

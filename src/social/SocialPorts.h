@@ -3,7 +3,7 @@
 // they are bound, neutral stand-ins answer (no guild, no nobility row) and say so
 // once in the log, so a missing model is visible rather than silent.
 
-#include "core/PortDefault.h"
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "widgets/icons/PlayerNeighbours.h"
 
@@ -30,7 +30,7 @@ public:
     std::uint32_t OwnGuildId() override;
 
 private:
-    Core::PortDefaultMark mark_{"Chat.guildModel"};
+    Core::HookStandIn mark_{"Chat.guildModel"};
 };
 
 // No nobility rows; the first question logs that the nobility model is missing.
@@ -40,7 +40,7 @@ public:
     std::string StepToString(std::int32_t step) const override;
 
 private:
-    Core::PortDefaultMark mark_{"Chat.nobilityModel"};
+    Core::HookStandIn mark_{"Chat.nobilityModel"};
 };
 
 } // namespace Vek::Module::Chat

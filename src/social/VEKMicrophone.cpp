@@ -2,6 +2,7 @@
 
 #include "core/CallUtil.h"
 #include "core/Debugger.h"
+#include "core/Hook.h"
 #include "data/AudioClipManager.h"
 #include "engine/audio/Microphone.h"
 #include "engine/time/Time.h"
@@ -15,8 +16,8 @@
 
 namespace Vek::Module::Chat {
 
-Core::AudioClipManager* VEKMicrophone::soundManager = nullptr;
-std::function<void(const std::shared_ptr<AudioData>&)> VEKMicrophone::stateChange;
+Core::Hook<Core::AudioClipManager*> VEKMicrophone::soundManager{"VEKMicrophone.soundManager"};
+Core::Hook<void(const std::shared_ptr<AudioData>&)> VEKMicrophone::stateChange{"VEKMicrophone.stateChange"};
 std::shared_ptr<Engine::AudioClip> VEKMicrophone::_micriphoneAudioClip;
 bool VEKMicrophone::_isRecording = false;
 int VEKMicrophone::_timeOut = -1;

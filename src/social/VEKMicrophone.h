@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include "core/Hook.h"
 
 namespace Vek::Engine {
 class AudioClip;
@@ -26,9 +27,9 @@ public:
     static constexpr std::int32_t booster = 5;
 
     // The scene root's sound manager; recording works without one.
-    static Core::AudioClipManager* soundManager;
+    static Core::Hook<Core::AudioClipManager*> soundManager;
     // Told of each finished recording.
-    static std::function<void(const std::shared_ptr<AudioData>&)> stateChange;
+    static Core::Hook<void(const std::shared_ptr<AudioData>&)> stateChange;
 
     // The id of the recording that starts, -1 when it cannot start.
     static std::int32_t Record();

@@ -3,6 +3,7 @@
 // No class of the client carries them: the binding description holds those pairs.
 // They are kept so that tools reading class descriptions find the same shapes.
 
+#include "core/Hook.h"
 #include "engine/inject/TypeId.h"
 
 #include <functional>
@@ -24,7 +25,7 @@ struct NeighbourAttribute {};
 // A call planned for a later time; nothing in the client uses it.
 struct DelayCallInfo {
     float time = 0.0f;
-    std::function<void()> proc;
+    Core::Hook<void()> proc{"DelayCallInfo.proc"};
 };
 
 } // namespace Vek::Core

@@ -2,7 +2,6 @@
 
 #include "core/Debugger.h"
 #include "core/ModuleRoot.h"
-#include "core/PortDefault.h"
 #include "data/config/ConfigManager.h"
 #include "ui/framework/MenuManager.h"
 
@@ -10,51 +9,39 @@ namespace Vek::Core {
 
 namespace {
 
-// The game start's feature steps while heroes, items and horses are not wired: each
-// step does nothing and says so once.
+// The game start's feature steps while no feature plugged its own: each step does nothing
+// and says so once.
 class NeutralGameStartSteps final : public IGameStartSteps {
 public:
-    void RefreshHeroMenuRedPoint() override {
-        PortDefaults::Answered("AppPorts.gameStart.RefreshHeroMenuRedPoint");
-    }
-    void RebuildHeroItems() override { PortDefaults::Answered("AppPorts.gameStart.RebuildHeroItems"); }
-    void RefreshYokesAndHorses() override {
-        PortDefaults::Answered("AppPorts.gameStart.RefreshYokesAndHorses");
-    }
-    void RetainHeroAvatars() override { PortDefaults::Answered("AppPorts.gameStart.RetainHeroAvatars"); }
-    void StartFeatureHooks() override { PortDefaults::Answered("AppPorts.gameStart.StartFeatureHooks"); }
-    void RecheckAssembly() override { PortDefaults::Answered("AppPorts.gameStart.RecheckAssembly"); }
+    void RefreshHeroMenuRedPoint() override { mark_.Answered(); }
+    void RebuildHeroItems() override { mark_.Answered(); }
+    void RefreshYokesAndHorses() override { mark_.Answered(); }
+    void RetainHeroAvatars() override { mark_.Answered(); }
+    void StartFeatureHooks() override { mark_.Answered(); }
+    void RecheckAssembly() override { mark_.Answered(); }
 
 private:
-    std::shared_ptr<const PortDefaults::Mark> mark_ = PortDefaults::Register("AppPorts.gameStart");
+    HookStandIn mark_{"AppPorts.gameStart"};
 };
 
 } // namespace
 
-AppPorts::AppPorts()
-    : gameStart(std::make_shared<NeutralGameStartSteps>()),
-      isAccountInfoInited(DefaultPort<bool()>("AppPorts.isAccountInfoInited")),
-      isGameInfoInited(DefaultPort<bool()>("AppPorts.isGameInfoInited")),
-      guideStartListening(DefaultPort<void()>("AppPorts.guideStartListening")),
-      isNewUser(DefaultPort<bool()>("AppPorts.isNewUser")),
-      openMenu([](int menuId) {
-          if (Module::UI::MenuManager::instance)
-              Module::UI::MenuManager::instance->OpenMenu(menuId);
-          else
-              Debugger::LogWarning("AppPorts: no window manager; menu " + std::to_string(menuId) +
-                                   " stays closed");
-      }),
-      loadAccountLocalData([] {}),
-      showRevisionPanel(DefaultPort<void(int, bool)>("AppPorts.showRevisionPanel")),
-      hideRevisionPanel(DefaultPort<void()>("AppPorts.hideRevisionPanel")),
-      startConfigLoad([] {
-          if (ConfigManager::instance) ConfigManager::instance->Initialize();
-      }),
-      initDefer([] {
-          if (ModuleRoot::instance) ModuleRoot::instance->InitDefer();
-      }),
-      initAttributeManager(DefaultPort<void()>("AppPorts.initAttributeManager")),
-      refreshHorseData(DefaultPort<void()>("AppPorts.refreshHorseData")) {}
+AppPorts::AppPorts() : gameStart(std::make_shared<NeutralGameStartSteps>()) {
+    openMenu = [](int menuId) {
+        if (Module::UI::MenuManager::instance)
+            Module::UI::MenuManager::instance->OpenMenu(menuId);
+        else
+            Debugger::LogWarning("AppPorts: no window manager; menu " + std::to_string(menuId) +
+                                 " stays closed");
+    };
+    loadAccountLocalData = [] {};
+    startConfigLoad = [] {
+        if (ConfigManager::instance) ConfigManager::instance->Initialize();
+    };
+    initDefer = [] {
+        if (ModuleRoot::instance) ModuleRoot::instance->InitDefer();
+    };
+}
 
 AppPorts& AppPorts::Current() {
     static AppPorts ports;

@@ -1,13 +1,12 @@
 #pragma once
 // What the application commands reach in the feature subsystems. The core never
-// includes a feature: each feature (or the program) fills its slot once at start.
-// Every slot starts on its neutral default (core/PortDefault.h), so a command of a build
-// without that subsystem skips the step: nothing is refreshed, no flag is set, no window
-// opens, and the port says so once.
+// includes a feature: each feature (or the program) plugs its hook once at start. An
+// unplugged hook (core/Hook.h) skips its step and says so once.
 
 #include <functional>
 #include <memory>
 #include <utility>
+#include "core/Hook.h"
 
 namespace Vek::Core {
 
@@ -64,28 +63,28 @@ struct AppPorts {
 
     std::shared_ptr<IGameStartSteps> gameStart;
     // The user data's flags: the player information and the first quest list arrived.
-    std::function<bool()> isAccountInfoInited;
-    std::function<bool()> isGameInfoInited;
+    Core::Hook<bool()> isAccountInfoInited{"AppPorts.isAccountInfoInited"};
+    Core::Hook<bool()> isGameInfoInited{"AppPorts.isGameInfoInited"};
     // The newbie guide: starts following the player; whether it leads a new user.
-    std::function<void()> guideStartListening;
-    std::function<bool()> isNewUser;
-    std::function<void(int menuId)> openMenu;
+    Core::Hook<void()> guideStartListening{"AppPorts.guideStartListening"};
+    Core::Hook<bool()> isNewUser{"AppPorts.isNewUser"};
+    Core::Hook<void(int menuId)> openMenu{"AppPorts.openMenu"};
     // The saved local data of mail, guild war and horse racing. Each of them chains its
     // load onto this, so it starts as a load of nothing rather than a default to report.
-    std::function<void()> loadAccountLocalData;
+    Core::Hook<void()> loadAccountLocalData{"AppPorts.loadAccountLocalData"};
     // The scene root's revision-update panel.
-    std::function<void(int textId, bool progressBar)> showRevisionPanel;
-    std::function<void()> hideRevisionPanel;
+    Core::Hook<void(int textId, bool progressBar)> showRevisionPanel{"AppPorts.showRevisionPanel"};
+    Core::Hook<void()> hideRevisionPanel{"AppPorts.hideRevisionPanel"};
     // The configuration manager: status Init, tables registered, loading started.
-    std::function<void()> startConfigLoad;
+    Core::Hook<void()> startConfigLoad{"AppPorts.startConfigLoad"};
     // The scene root's deferred object (it carries the battle manager).
-    std::function<void()> initDefer;
+    Core::Hook<void()> initDefer{"AppPorts.initDefer"};
     // The attribute manager's Initialize.
-    std::function<void()> initAttributeManager;
+    Core::Hook<void()> initAttributeManager{"AppPorts.initAttributeManager"};
     // Horse skills of all heroes and the horse farm data.
-    std::function<void()> refreshHorseData;
+    Core::Hook<void()> refreshHorseData{"AppPorts.refreshHorseData"};
     // The account model binds the currency counts to the item store's currency items.
-    std::function<void()> initCurrencyItems;
+    Core::Hook<void()> initCurrencyItems{"AppPorts.initCurrencyItems"};
 
     // The process-wide set the commands use.
     static AppPorts& Current();

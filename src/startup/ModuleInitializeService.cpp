@@ -3,7 +3,6 @@
 #include "core/Debugger.h"
 #include "core/ModuleContext.h"
 #include "core/ModuleRoot.h"
-#include "core/PortDefault.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/Injector.h"
@@ -50,13 +49,7 @@ struct ModuleInitializeService::WalkToken {
 
 ModuleInitializeService::ModuleInitializeService() {
     ports.readTextTable = [] { Utils::Localized::Instance().ReadDic(); };
-    ports.setLoginEntries = DefaultPort<void()>("DataInitPorts.setLoginEntries");
     ports.agreementConstants = ReadAgreementConstants;
-    ports.readPrefInt = DefaultPort<int(const std::string&)>("DataInitPorts.readPrefInt");
-    ports.writePrefInt = DefaultPort<void(const std::string&, int)>("DataInitPorts.writePrefInt");
-    ports.agreeProto = DefaultPort<void(const std::string&)>("DataInitPorts.agreeProto");
-    ports.callUpdateAgreementView = DefaultPort<void()>("DataInitPorts.callUpdateAgreementView");
-    ports.cleanRules = DefaultPort<void()>("DataInitPorts.cleanRules");
 }
 
 ModuleInitializeService::~ModuleInitializeService() {

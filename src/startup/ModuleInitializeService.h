@@ -5,6 +5,7 @@
 // The same list is cleaned up before the assets are fetched again and logged out on
 // logout; one service that fails there is logged and the walk goes on to the next.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "engine/scene/Routine.h"
 
@@ -30,18 +31,19 @@ struct AgreementConstants {
     int currentVersion = 0;
 };
 
-// What the final steps reach outside the list. Every hook starts on its neutral default
-// (core/PortDefault.h, named "DataInitPorts.<hook>"), so
-// a build without the platform or login service still finishes.
+// What the final steps reach outside the list. An unplugged hook answers its neutral
+// default (core/Hook.h), so the list still finishes without the platform or login service.
 struct DataInitPorts {
-    std::function<void()> readTextTable;   // the text table rereads its dictionary
-    std::function<void()> setLoginEntries; // the platform service's login entries
-    std::function<AgreementConstants()> agreementConstants;
-    std::function<int(const std::string& key)> readPrefInt; // 0 when absent
-    std::function<void(const std::string& key, int value)> writePrefInt;
-    std::function<void(const std::string& agreed)> agreeProto;
-    std::function<void()> callUpdateAgreementView; // the login service's agreement-update window
-    std::function<void()> cleanRules;              // the rule windows' manager forgets its state
+    Core::Hook<void()> readTextTable{"DataInitPorts.readTextTable"}; // the text table rereads its dictionary
+    Core::Hook<void()> setLoginEntries{
+        "DataInitPorts.setLoginEntries"}; // the platform service's login entries
+    Core::Hook<AgreementConstants()> agreementConstants{"DataInitPorts.agreementConstants"};
+    Core::Hook<int(const std::string& key)> readPrefInt{"DataInitPorts.readPrefInt"}; // 0 when absent
+    Core::Hook<void(const std::string& key, int value)> writePrefInt{"DataInitPorts.writePrefInt"};
+    Core::Hook<void(const std::string& agreed)> agreeProto{"DataInitPorts.agreeProto"};
+    Core::Hook<void()> callUpdateAgreementView{
+        "DataInitPorts.callUpdateAgreementView"};              // the login service's agreement-update window
+    Core::Hook<void()> cleanRules{"DataInitPorts.cleanRules"}; // the rule windows' manager forgets its state
 };
 
 class ModuleInitializeService final : public IModel {

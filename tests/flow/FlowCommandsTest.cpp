@@ -34,7 +34,7 @@ struct LogoutRig {
     LogCapture log;
     std::shared_ptr<IFlowPlatform> savedPlatform = FlowServices::Current().platform;
     std::shared_ptr<IFlowDataInit> savedDataInit = FlowServices::Current().dataInit;
-    std::function<void()> savedPreload = FlowServices::Current().startPreload;
+    std::function<void()> savedPreload = FlowServices::Current().startPreload.Plugged();
     GameLogoutSteps savedSteps = GameLogoutSteps::Current();
 
     LogoutRig() {
@@ -43,7 +43,7 @@ struct LogoutRig {
         services.dataInit = std::make_shared<RecordingDataInit>(calls);
         services.startPreload = [this] { calls.push_back("pre-load"); };
         GameLogoutSteps& steps = GameLogoutSteps::Current();
-        const std::pair<std::function<void()>*, const char*> slots[] = {
+        const std::pair<Hook<void()>*, const char*> slots[] = {
             {&steps.clearServerSpecify, "server choice"},
             {&steps.leaveNationWar, "nation war"},
             {&steps.logoutBattlePointViews, "battle points"},

@@ -45,7 +45,7 @@ protected:
         AddModel<SlowLoginService>(registry, "Vek.Core.LoginService");
         SlowLoginService::initializations = 0;
         saved = FlowServices::Current().dataInit;
-        savedPreload = FlowServices::Current().startPreload;
+        savedPreload = FlowServices::Current().startPreload.Plugged();
 
         Engine::GameObject* object = scene.CreateObject("ModuleRoot");
         object->SetActive(false);

@@ -5,6 +5,7 @@
 // the advice button at all, and the home-city structure of menu 270.
 
 #include "activities/daily/AdviceTables.h"
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/Signal.h"
@@ -48,7 +49,8 @@ bool defaultSort(const AqVO& a, const AqVO& b);
 
 // Where the home city hides structures behind their menus.
 struct AdviceCityPorts {
-    std::function<void(int menuId)> addStructureHideMenu, removeStructureHideMenu;
+    Core::Hook<void(int menuId)> addStructureHideMenu{"AdviceCityPorts.addStructureHideMenu"};
+    Core::Hook<void(int menuId)> removeStructureHideMenu{"AdviceCityPorts.removeStructureHideMenu"};
 };
 
 class AdviceManager : public Core::IModel {
@@ -56,7 +58,7 @@ public:
     static constexpr int kAdviceMenu = 202, kCityMenu = 270;
     static constexpr int kCloseLevelConst = 460, kOpenLevelConst = 461;
 
-    static inline AdviceManager* instance = nullptr;
+    static inline Core::Hook<AdviceManager*> instance{"AdviceManager.instance"};
 
     AdviceManager();
     ~AdviceManager() override;

@@ -7,6 +7,7 @@
 
 #include "activities/daily/DailyTables.h"
 #include "activities/daily/DailyVO.h"
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 
@@ -41,7 +42,7 @@ public:
     static constexpr int kMenuId = 88;
     static constexpr std::size_t kSlots = 17;
 
-    static inline DailyModel* instance = nullptr;
+    static inline Core::Hook<DailyModel*> instance{"DailyModel.instance"};
 
     DailyModel() = default;
     ~DailyModel() override;

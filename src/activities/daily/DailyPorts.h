@@ -3,7 +3,7 @@
 // features not built yet answer through their neutral defaults (nothing to do, no count
 // left); the program wires the others.
 
-#include "core/PortDefault.h"
+#include "core/Hook.h"
 
 #include <functional>
 #include <optional>
@@ -16,52 +16,51 @@ struct DailyVipCounts {
 };
 
 struct DailyPorts {
-    template <class Sig>
-    using Port = Core::DefaultPort<Sig>;
-
     // Window manager and main screen.
-    std::function<bool(int menuId)> isMenuUnlocked = [](int) { return false; };
-    std::function<void(int menuId)> openMenu = [](int) {};
-    std::function<void(int menuId, bool on)> markMenu = [](int, bool) {};
-    std::function<std::optional<DailyVipCounts>()> vipCounts = [] { return std::nullopt; };
+    Core::Hook<bool(int menuId)> isMenuUnlocked{"DailyPorts.isMenuUnlocked", [](int) { return false; }};
+    Core::Hook<void(int menuId)> openMenu{"DailyPorts.openMenu", [](int) {}};
+    Core::Hook<void(int menuId, bool on)> markMenu{"DailyPorts.markMenu", [](int, bool) {}};
+    Core::Hook<std::optional<DailyVipCounts>()> vipCounts{"DailyPorts.vipCounts",
+                                                          [] { return std::nullopt; }};
     // True when the scenario player is idle.
-    std::function<bool()> scenarioIdle = [] { return true; };
+    Core::Hook<bool()> scenarioIdle{"DailyPorts.scenarioIdle", [] { return true; }};
 
     // Built features.
-    std::function<int()> trialResetCount = [] { return 0; };
+    Core::Hook<int()> trialResetCount{"DailyPorts.trialResetCount", [] { return 0; }};
     // Days until the schedule's activity opens; none without a schedule entry.
-    std::function<std::optional<int>(int actId)> actToOpenDay = [](int) { return std::nullopt; };
+    Core::Hook<std::optional<int>(int actId)> actToOpenDay{"DailyPorts.actToOpenDay",
+                                                           [](int) { return std::nullopt; }};
     // The schedule row's daily-board id of an activity; none without a row. Unset without
     // the schedule service.
-    std::function<std::optional<int>(int actId)> actDailyId;
+    Core::Hook<std::optional<int>(int actId)> actDailyId{"DailyPorts.actDailyId"};
     // The gem boss's open bosses and those still open today.
-    std::function<int()> gemMaxCanFightCount = [] { return 0; };
-    std::function<int()> gemPassFightCount = [] { return 0; };
+    Core::Hook<int()> gemMaxCanFightCount{"DailyPorts.gemMaxCanFightCount", [] { return 0; }};
+    Core::Hook<int()> gemPassFightCount{"DailyPorts.gemPassFightCount", [] { return 0; }};
     // The equipment boss's tries left and its daily tries.
-    std::function<int()> equipBossLeft = [] { return 0; };
-    std::function<int()> equipBossMax = [] { return 0; };
+    Core::Hook<int()> equipBossLeft{"DailyPorts.equipBossLeft", [] { return 0; }};
+    Core::Hook<int()> equipBossMax{"DailyPorts.equipBossMax", [] { return 0; }};
     // The hero-soul boss's damage; none without its data (the boss then counts as spent).
-    std::function<std::optional<float>()> heroSoulBossHart = [] { return std::nullopt; };
+    Core::Hook<std::optional<float>()> heroSoulBossHart{"DailyPorts.heroSoulBossHart",
+                                                        [] { return std::nullopt; }};
 
     // The nation-war state (Closed 0, Waiting 1, Opened 2, End 3) and the union service's
     // entry queries.
-    std::function<int()> nationWarState = [] { return 0; };
-    std::function<bool()> unionIsShow = [] { return false; };
-    std::function<bool()> unionCanEnter = [] { return false; };
-    std::function<bool()> unionIsEnd = [] { return false; };
-    std::function<bool()> unionCanNWEnter = [] { return false; };
+    Core::Hook<int()> nationWarState{"DailyPorts.nationWarState", [] { return 0; }};
+    Core::Hook<bool()> unionIsShow{"DailyPorts.unionIsShow", [] { return false; }};
+    Core::Hook<bool()> unionCanEnter{"DailyPorts.unionCanEnter", [] { return false; }};
+    Core::Hook<bool()> unionIsEnd{"DailyPorts.unionIsEnd", [] { return false; }};
+    Core::Hook<bool()> unionCanNWEnter{"DailyPorts.unionCanNWEnter", [] { return false; }};
 
     // The escort carts: whether their counters are known, carts and robs left today.
-    std::function<bool()> cartRunning = [] { return false; };
-    std::function<int()> cartsLeft = [] { return 0; };
-    std::function<int()> robsLeft = [] { return 0; };
+    Core::Hook<bool()> cartRunning{"DailyPorts.cartRunning", [] { return false; }};
+    Core::Hook<int()> cartsLeft{"DailyPorts.cartsLeft", [] { return 0; }};
+    Core::Hook<int()> robsLeft{"DailyPorts.robsLeft", [] { return 0; }};
 
     // The snatch model's current level; none without snatch data.
-    std::function<std::optional<int>()> snatchLevel = Port<std::optional<int>()>("DailyPorts.snatch.level");
+    Core::Hook<std::optional<int>()> snatchLevel{"DailyPorts.snatch.level"};
     // The player's siege city's red state; none without the siege model.
-    std::function<std::optional<int>()> siegeRedState =
-        Port<std::optional<int>()>("DailyPorts.siege.redState");
-    std::function<void()> siegeOpenMenu = Port<void()>("DailyPorts.siege.OpenMenu");
+    Core::Hook<std::optional<int>()> siegeRedState{"DailyPorts.siege.redState"};
+    Core::Hook<void()> siegeOpenMenu{"DailyPorts.siege.OpenMenu"};
 
     static DailyPorts& Current();
 };

@@ -6,6 +6,7 @@
 // is still None.
 
 #include "activities/quests/QuestVO.h"
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 
@@ -51,7 +52,7 @@ public:
     // destroyed, as listeners may be torn down after the program's statics.
     static inline Engine::Signal<int>& QuestComplete = *new Engine::Signal<int>();
     static inline Engine::Signal<>& QuestReset = *new Engine::Signal<>();
-    static inline QuestManager* instance = nullptr;
+    static inline Core::Hook<QuestManager*> instance{"QuestManager.instance"};
 
     QuestManager();
     ~QuestManager() override;

@@ -3,7 +3,7 @@
 // wires those whose subsystems it has; the campaign, the contest and the siege are
 // not built yet and answer their neutral defaults.
 
-#include "core/PortDefault.h"
+#include "core/Hook.h"
 #include "items/core/ItemNum.h"
 
 #include <any>
@@ -15,37 +15,38 @@ namespace Vek::Module::Activity {
 
 struct QuestPorts {
     // The window manager's unlock test of a level value (guild gate, lord or campaign level).
-    std::function<bool(int level)> checkLevel = [](int) { return true; };
-    std::function<bool()> isGuest = [] { return true; };
-    std::function<int()> lordLevel = [] { return 0; };
+    Core::Hook<bool(int level)> checkLevel{"QuestPorts.checkLevel", [](int) { return true; }};
+    Core::Hook<bool()> isGuest{"QuestPorts.isGuest", [] { return true; }};
+    Core::Hook<int()> lordLevel{"QuestPorts.lordLevel", [] { return 0; }};
     // The red point of a main-screen menu button.
-    std::function<void(int menuId, bool on)> markMenu;
+    Core::Hook<void(int menuId, bool on)> markMenu{"QuestPorts.markMenu"};
     // The item-get window with these rewards; the call runs once it has closed.
-    std::function<void(std::vector<Inventory::ItemNum> rewards, std::function<void()> onClosed)> showRewards;
-    std::function<void(std::function<void()> call, float seconds)> delay;
+    Core::Hook<void(std::vector<Inventory::ItemNum> rewards, std::function<void()> onClosed)> showRewards{
+        "QuestPorts.showRewards"};
+    Core::Hook<void(std::function<void()> call, float seconds)> delay{"QuestPorts.delay"};
     // The player's count of an item.
-    std::function<int(int itemId)> itemCount = [](int) { return 0; };
+    Core::Hook<int(int itemId)> itemCount{"QuestPorts.itemCount", [](int) { return 0; }};
     // The menu's unlock test, showing its refusal message when locked.
-    std::function<bool(int menuId)> checkMenuOpen = [](int) { return false; };
+    Core::Hook<bool(int menuId)> checkMenuOpen{"QuestPorts.checkMenuOpen", [](int) { return false; }};
     // The same test without a message.
-    std::function<bool(int menuId)> checkMenuOpenQuiet = [](int) { return false; };
+    Core::Hook<bool(int menuId)> checkMenuOpenQuiet{"QuestPorts.checkMenuOpenQuiet",
+                                                    [](int) { return false; }};
     // Whether the menu's window is of the full-screen show class.
-    std::function<bool(int menuId)> isFullScreen = [](int) { return false; };
-    std::function<void(int menuId, std::vector<std::any> parameters)> openMenu;
+    Core::Hook<bool(int menuId)> isFullScreen{"QuestPorts.isFullScreen", [](int) { return false; }};
+    Core::Hook<void(int menuId, std::vector<std::any> parameters)> openMenu{"QuestPorts.openMenu"};
     // Opens the menu and calls its method of that name with the arguments once shown.
-    std::function<void(int menuId, std::string method, std::vector<std::any> arguments)> openMenuWith;
-    std::function<void(int menuId)> closeMenu;
-    std::function<void(int id)> showSysmsg;
+    Core::Hook<void(int menuId, std::string method, std::vector<std::any> arguments)> openMenuWith{
+        "QuestPorts.openMenuWith"};
+    Core::Hook<void(int menuId)> closeMenu{"QuestPorts.closeMenu"};
+    Core::Hook<void(int id)> showSysmsg{"QuestPorts.showSysmsg"};
 
     // The campaign: whether a level's chapter is open, and the campaign opened on it.
-    std::function<bool(int levelId)> checkDungeonChapterOpen =
-        Core::DefaultPort<bool(int)>("QuestPorts.checkDungeonChapterOpen");
-    std::function<void(int levelId)> openSpecifyDungeonLevel =
-        Core::DefaultPort<void(int)>("QuestPorts.openSpecifyDungeonLevel");
+    Core::Hook<bool(int levelId)> checkDungeonChapterOpen{"QuestPorts.checkDungeonChapterOpen"};
+    Core::Hook<void(int levelId)> openSpecifyDungeonLevel{"QuestPorts.openSpecifyDungeonLevel"};
     // The contest asks for its information and opens when it is running.
-    std::function<void()> openContest = Core::DefaultPort<void()>("QuestPorts.openContest");
+    Core::Hook<void()> openContest{"QuestPorts.openContest"};
     // The siege window, or message 490 outside the siege's time.
-    std::function<void()> openSiege = Core::DefaultPort<void()>("QuestPorts.openSiege");
+    Core::Hook<void()> openSiege{"QuestPorts.openSiege"};
 
     static QuestPorts& Current();
 };

@@ -5,6 +5,7 @@
 // the activities the player wants pushed, with the account's push alias.
 
 #include "activities/schedule/ActControlConfig.h"
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "core/TimeManager.h"
 #include "engine/scene/Object.h"
@@ -67,13 +68,13 @@ struct ActControlModel {
 // What the schedule needs of the platform and the stored settings; unset ones do nothing.
 struct SchedulePorts {
     // The stored push switches (the system settings' map), loaded again; none when unknown.
-    std::function<std::optional<std::map<int, bool>>()> loadPushSwitches;
-    std::function<void()> startPush;
-    std::function<void(const std::vector<std::string>& tags)> setPushTags;
-    std::function<void(const std::string& alias)> setPushAlias;
+    Core::Hook<std::optional<std::map<int, bool>>()> loadPushSwitches{"SchedulePorts.loadPushSwitches"};
+    Core::Hook<void()> startPush{"SchedulePorts.startPush"};
+    Core::Hook<void(const std::vector<std::string>& tags)> setPushTags{"SchedulePorts.setPushTags"};
+    Core::Hook<void(const std::string& alias)> setPushAlias{"SchedulePorts.setPushAlias"};
     // The current account's uid (may be empty) and the SDK channel id.
-    std::function<std::string()> accountUid;
-    std::function<std::string()> channelId;
+    Core::Hook<std::string()> accountUid{"SchedulePorts.accountUid"};
+    Core::Hook<std::string()> channelId{"SchedulePorts.channelId"};
 };
 
 class ActControlService : public Core::IModel {
@@ -81,7 +82,7 @@ public:
     // Shared with the push back end, which targets notifications by these tags.
     static constexpr const char* kPushTagPrefix = "act_";
 
-    static inline ActControlService* instance = nullptr;
+    static inline Core::Hook<ActControlService*> instance{"ActControlService.instance"};
 
     ActControlService();
     ~ActControlService() override;
@@ -91,7 +92,7 @@ public:
     // Weak: the time manager sits on the scene root, which may go before this service.
     Engine::Ref<Core::TimeManager> timeManager;
     // The server's date and time; the time manager's when unset.
-    std::function<Core::DateTime()> now;
+    Core::Hook<Core::DateTime()> now{"ActControlService.now"};
     SchedulePorts ports;
     std::shared_ptr<ActControlConfigSet> actControlConfigSet;
 

@@ -5,6 +5,7 @@
 
 #include "activities/signin/RegisterModel.h"
 #include "activities/signin/RegisterTables.h"
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/Signal.h"
@@ -39,7 +40,7 @@ public:
     static constexpr int kSignLevelsConst = 141;
     static constexpr std::size_t kDailyEntries = 16, kCountEntry = 12, kStateEntry = 15;
 
-    static inline RegisterManager* instance = nullptr;
+    static inline Core::Hook<RegisterManager*> instance{"RegisterManager.instance"};
 
     RegisterManager();
     ~RegisterManager() override;
@@ -52,7 +53,7 @@ public:
     std::shared_ptr<RegisterAddUpConfigSet> addUpConfigSet;
     std::shared_ptr<Core::ConstVarsTable> constvarConfigset;
     // The red point of a main-screen menu button.
-    std::function<void(int menuId, bool on)> markMenu;
+    Core::Hook<void(int menuId, bool on)> markMenu{"RegisterManager.markMenu"};
 
     void Inject(Engine::Injector& injector);
     void Initialize() override;

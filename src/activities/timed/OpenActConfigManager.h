@@ -4,6 +4,7 @@
 // constants from the constant table.
 
 #include "activities/timed/OpenActTables.h"
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
 
@@ -36,7 +37,7 @@ using OpenActConfigPtr = std::shared_ptr<const OpenActConfigVO>;
 class OpenActConfigManager : public Core::IModel {
 public:
     static constexpr int kSevenDayActivity = 18, kFestivalLogic = 31;
-    static inline OpenActConfigManager* instance = nullptr;
+    static inline Core::Hook<OpenActConfigManager*> instance{"OpenActConfigManager.instance"};
 
     ~OpenActConfigManager() override;
 

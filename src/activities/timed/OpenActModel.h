@@ -5,6 +5,7 @@
 
 #include "activities/timed/OpenActPorts.h"
 #include "activities/timed/OpenActVO.h"
+#include "core/Hook.h"
 #include "core/IModel.h"
 
 #include <functional>
@@ -95,7 +96,7 @@ public:
     static constexpr int kFestivalChooseMenu = 506;
     // Reward kinds of getItemsView: the turntable's, and the one shown as a reward list.
     static constexpr int kTurntableRewardKind = 26, kRewardListKind = 41;
-    static inline OpenActModel* instance = nullptr;
+    static inline Core::Hook<OpenActModel*> instance{"OpenActModel.instance"};
 
     ~OpenActModel() override;
 

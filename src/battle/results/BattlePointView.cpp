@@ -1,6 +1,7 @@
 #include "battle/results/BattlePointView.h"
 
 #include "core/CallUtil.h"
+#include "core/Hook.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "ui/framework/MenuManager.h"
@@ -8,7 +9,7 @@
 
 namespace Vek::Module::Battle {
 
-std::function<std::uint64_t()> BattlePointView::currentTotal;
+Core::Hook<std::uint64_t()> BattlePointView::currentTotal{"BattlePointView.currentTotal"};
 
 void BattlePointView::Awake() {
     if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(kPointsPath)) {

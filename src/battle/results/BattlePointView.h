@@ -2,6 +2,7 @@
 // The battle-point pop-up (menu 65): the number rolls up from the old total to the
 // current one over twenty frames, rests half a second and the window closes.
 
+#include "core/Hook.h"
 #include "ui/framework/Window.h"
 
 #include <cstdint>
@@ -26,7 +27,7 @@ public:
     static constexpr float kHideDelay = 0.5f;
 
     // The fighting heroes' current total.
-    static std::function<std::uint64_t()> currentTotal;
+    static Core::Hook<std::uint64_t()> currentTotal;
 
     void SetText(const std::string& text);
     void playPopup();

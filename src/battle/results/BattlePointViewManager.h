@@ -4,6 +4,7 @@
 // from the old total. A fall is remembered silently; outside the started game the
 // watch ignores the signal without updating its total.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 
 #include <cstdint>
@@ -15,10 +16,10 @@ class BattlePointViewManager {
 public:
     static constexpr int kMenuId = 65;
 
-    std::function<std::uint64_t()> currentTotal;
-    std::function<bool()> gameStarted;
+    Core::Hook<std::uint64_t()> currentTotal{"BattlePointViewManager.currentTotal"};
+    Core::Hook<bool()> gameStarted{"BattlePointViewManager.gameStarted"};
     // Opens the pop-up (through the menu cache) counting up from the old total.
-    std::function<void(std::uint64_t oldTotal)> openPopup;
+    Core::Hook<void(std::uint64_t oldTotal)> openPopup{"BattlePointViewManager.openPopup"};
     Engine::Signal<>* pointsChangeSignal = nullptr;
     std::uint64_t totalBattlePoints = 0;
 

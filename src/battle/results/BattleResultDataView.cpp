@@ -1,6 +1,7 @@
 #include "battle/results/BattleResultDataView.h"
 
 #include "battle/results/BattleStatistics.h"
+#include "core/Hook.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
@@ -20,8 +21,8 @@ constexpr const char* kValueLabelPath = "Value";
 constexpr const char* kNameLabelPath = "Name";
 } // namespace
 
-std::function<BattleStatistics::Units()> BattleResultDataView::units;
-std::function<std::int64_t(int, int)> BattleResultDataView::valueOf;
+Core::Hook<BattleStatistics::Units()> BattleResultDataView::units{"BattleResultDataView.units"};
+Core::Hook<std::int64_t(int, int)> BattleResultDataView::valueOf{"BattleResultDataView.valueOf"};
 
 void BattleResultDataView::Awake() {
     Engine::GameObject* self = GetGameObject();

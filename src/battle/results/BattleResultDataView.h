@@ -4,6 +4,7 @@
 // computer lists the own side; a PvP battle lists both, side by side.
 
 #include "battle/results/BattleStatistics.h"
+#include "core/Hook.h"
 #include "ui/framework/Window.h"
 
 #include <string_view>
@@ -31,8 +32,8 @@ public:
 
     // The battle's statistics as the battle manager keeps them: its registered units, and
     // a unit's recorded value of a kind (damage dealt 0, healing 1, damage taken 2).
-    static std::function<BattleStatistics::Units()> units;
-    static std::function<std::int64_t(int uniqueId, int kind)> valueOf;
+    static Core::Hook<BattleStatistics::Units()> units;
+    static Core::Hook<std::int64_t(int uniqueId, int kind)> valueOf;
 
     int curtab = 0;
 

@@ -5,13 +5,14 @@
 #include "battle/core/record/BattleVO.h"
 #include "battle/results/BattleResultPrizes.h"
 #include "battle/results/ExpBarControl.h"
+#include "core/Hook.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UISprite.h"
 
 namespace Vek::Module::Battle {
 
-std::function<void(int)> BattleResultPanel::setBattleState;
+Core::Hook<void(int)> BattleResultPanel::setBattleState{"BattleResultPanel.setBattleState"};
 
 void BattleResultPanel::Awake() {
     Engine::GameObject* self = GetGameObject();

@@ -3,6 +3,7 @@
 // lord's figure, up to three stars for a win, the lord's experience bar, then the loot
 // or the shortcut buttons. Closing it ends the battle through the window.
 
+#include "core/Hook.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
@@ -66,11 +67,11 @@ public:
     ExpBarControl* expBar = nullptr;
     BattleResultPrizes* prizes2 = nullptr;
     // The lord level's experience, handed to the bar.
-    std::function<std::optional<double>(int)> levelExp;
+    Core::Hook<std::optional<double>(int)> levelExp{"BattleResultPanel.levelExp"};
     // Told the battle state 6 when the panel closes (the battle manager's exit).
-    static std::function<void(int)> setBattleState;
+    static Core::Hook<void(int)> setBattleState;
     // The statistics button.
-    std::function<void()> openBattleData;
+    Core::Hook<void()> openBattleData{"BattleResultPanel.openBattleData"};
 
     void NewCreatUIText(BattleVO& battle, const BattleTypeConfig* row);
     void PlayStarAnimation();

@@ -3,6 +3,7 @@
 #include "battle/core/record/BattleResultVO.h"
 #include "battle/results/BattleResultPanel.h"
 #include "core/Debugger.h"
+#include "core/Hook.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
@@ -13,8 +14,8 @@
 
 namespace Vek::Module::Battle {
 
-std::function<bool(std::uint64_t)> BattleResultPrizes::isItem;
-std::function<void(int)> BattleResultPrizes::openMenu;
+Core::Hook<bool(std::uint64_t)> BattleResultPrizes::isItem{"BattleResultPrizes.isItem"};
+Core::Hook<void(int)> BattleResultPrizes::openMenu{"BattleResultPrizes.openMenu"};
 
 void BattleResultPrizes::Awake() {
     Engine::GameObject* self = GetGameObject();

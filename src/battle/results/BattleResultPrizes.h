@@ -3,6 +3,7 @@
 // won battle (and a lost PvP battle that carried loot) shows its loot icons, a lost
 // battle otherwise the shortcuts. Each entry fades in after the one before.
 
+#include "core/Hook.h"
 #include "engine/scene/Component.h"
 
 #include <cstdint>
@@ -34,9 +35,9 @@ public:
     BattleResultPrizes(const BattleResultPrizes& other) : CloneableComponent(other) {}
 
     // Whether a packed item word names a known item (the item factory); every word without it.
-    static std::function<bool(std::uint64_t)> isItem;
+    static Core::Hook<bool(std::uint64_t)> isItem;
     // Opens a shortcut's window (through the menu cache).
-    static std::function<void(int menuId)> openMenu;
+    static Core::Hook<void(int menuId)> openMenu;
 
     const BattleResultVO* vo = nullptr;
     BattleResultPanel* panel = nullptr;

@@ -4,6 +4,7 @@
 #include "battle/core/record/BattleVO.h"
 #include "battle/results/BattleResultPanel.h"
 #include "core/Debugger.h"
+#include "core/Hook.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "ui/framework/MenuManager.h"
@@ -13,9 +14,9 @@
 
 namespace Vek::Module::Battle {
 
-std::function<void()> BattleResultView1::resetRecordData;
-std::function<std::optional<double>(int)> BattleResultView1::levelExp;
-std::function<void(const char*)> BattleResultView1::playSound;
+Core::Hook<void()> BattleResultView1::resetRecordData{"BattleResultView1.resetRecordData"};
+Core::Hook<std::optional<double>(int)> BattleResultView1::levelExp{"BattleResultView1.levelExp"};
+Core::Hook<void(const char*)> BattleResultView1::playSound{"BattleResultView1.playSound"};
 
 void BattleResultView1::Awake() {
     for (Engine::GameObject* child : GetGameObject()->Children()) {

@@ -3,6 +3,7 @@
 // battle type's result type and the outcome, hands it the battle and ends the battle
 // when the panel closes. Panels are children "Win<type>" and "Fail<type>".
 
+#include "core/Hook.h"
 #include "ui/framework/Window.h"
 
 #include <functional>
@@ -35,11 +36,11 @@ public:
     static constexpr const char* kClosePath = "Close";
 
     // Clears the battle statistics once the battle has ended.
-    static std::function<void()> resetRecordData;
+    static Core::Hook<void()> resetRecordData;
     // The experience a lord level needs.
-    static std::function<std::optional<double>(int)> levelExp;
+    static Core::Hook<std::optional<double>(int)> levelExp;
     // Plays a sound by name.
-    static std::function<void(const char*)> playSound;
+    static Core::Hook<void(const char*)> playSound;
 
     const BattleTypeConfig* config = nullptr;
     BattleResultPanel* panel = nullptr;

@@ -4,6 +4,7 @@
 // calls back once when it ends. A level with no experience entry (or one of 0) is the
 // last: the bar ends full there instead of levelling on.
 
+#include "core/Hook.h"
 #include "engine/scene/Component.h"
 
 #include <functional>
@@ -33,7 +34,7 @@ public:
     ExpBarControl(const ExpBarControl& other) : CloneableComponent(other) {}
 
     // The experience a lord level needs (the experience table); none past the table.
-    std::function<std::optional<double>(int level)> levelExp;
+    Core::Hook<std::optional<double>(int level)> levelExp{"ExpBarControl.levelExp"};
     float fillAmount = 1.f;
     bool isClick = false;
     std::function<void()> onExpCompelet;

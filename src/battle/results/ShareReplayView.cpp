@@ -1,6 +1,7 @@
 #include "battle/results/ShareReplayView.h"
 
 #include "core/Debugger.h"
+#include "core/Hook.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIWidget.h"
@@ -14,11 +15,11 @@
 
 namespace Vek::Module::Battle {
 
-std::function<std::shared_ptr<CommonUI::CommonPlayer>()> ShareReplayView::ownPlayer;
-std::function<bool()> ShareReplayView::isEnterNationWar;
-std::function<bool()> ShareReplayView::hasGuild;
-std::function<void(const Core::PB::C_Battle_ReplayShare_0x215&)> ShareReplayView::send;
-std::function<void(int)> ShareReplayView::showSysmsg;
+Core::Hook<std::shared_ptr<CommonUI::CommonPlayer>()> ShareReplayView::ownPlayer{"ShareReplayView.ownPlayer"};
+Core::Hook<bool()> ShareReplayView::isEnterNationWar{"ShareReplayView.isEnterNationWar"};
+Core::Hook<bool()> ShareReplayView::hasGuild{"ShareReplayView.hasGuild"};
+Core::Hook<void(const Core::PB::C_Battle_ReplayShare_0x215&)> ShareReplayView::send{"ShareReplayView.send"};
+Core::Hook<void(int)> ShareReplayView::showSysmsg{"ShareReplayView.showSysmsg"};
 
 namespace {
 constexpr char kServerSeparator = '%';

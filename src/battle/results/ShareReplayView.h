@@ -4,6 +4,7 @@
 // players; a share button sends the request, the server posts the message. A post
 // needs both players: a share with one missing sends nothing and is logged.
 
+#include "core/Hook.h"
 #include "ui/framework/Window.h"
 
 #include <cstdint>
@@ -47,11 +48,11 @@ public:
 
     // The ports: the own player, a running nation-war mode, the guild, the request,
     // the system messages and the full name of a player by its server.
-    static std::function<std::shared_ptr<CommonUI::CommonPlayer>()> ownPlayer;
-    static std::function<bool()> isEnterNationWar;
-    static std::function<bool()> hasGuild;
-    static std::function<void(const Core::PB::C_Battle_ReplayShare_0x215&)> send;
-    static std::function<void(int)> showSysmsg;
+    static Core::Hook<std::shared_ptr<CommonUI::CommonPlayer>()> ownPlayer;
+    static Core::Hook<bool()> isEnterNationWar;
+    static Core::Hook<bool()> hasGuild;
+    static Core::Hook<void(const Core::PB::C_Battle_ReplayShare_0x215&)> send;
+    static Core::Hook<void(int)> showSysmsg;
 
     std::uint32_t replayId = 0;
     std::int32_t msgId = 0;

@@ -4,6 +4,7 @@
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/record/HeroInfo.h"
 #include "core/CallUtil.h"
+#include "core/Hook.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
@@ -19,8 +20,8 @@
 
 namespace Vek::Module::Battle {
 
-std::function<void()> BattlePreview::resetRecordData;
-std::function<std::shared_ptr<CommonUI::CommonPlayer>()> BattlePreview::ownPlayer;
+Core::Hook<void()> BattlePreview::resetRecordData{"BattlePreview.resetRecordData"};
+Core::Hook<std::shared_ptr<CommonUI::CommonPlayer>()> BattlePreview::ownPlayer{"BattlePreview.ownPlayer"};
 
 namespace {
 UI::MenuManager* Menus() {

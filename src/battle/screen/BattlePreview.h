@@ -6,6 +6,7 @@
 // and, once the window is disabled, tells the record (OnPreviewClose), which ends the battle.
 
 #include "battle/core/model/BattlePreviewConfig.h"
+#include "core/Hook.h"
 #include "ui/framework/Window.h"
 
 #include <memory>
@@ -68,9 +69,9 @@ public:
     };
 
     // Clears the battle statistics when the preview closes.
-    static std::function<void()> resetRecordData;
+    static Core::Hook<void()> resetRecordData;
     // The own player as the account holds it.
-    static std::function<std::shared_ptr<CommonUI::CommonPlayer>()> ownPlayer;
+    static Core::Hook<std::shared_ptr<CommonUI::CommonPlayer>()> ownPlayer;
     std::function<void()> OnClose;
 
     // A settled battle with its preview row: side A with the row's own-side settings, side

@@ -4,6 +4,7 @@
 #include "battle/core/units/HeroAI.h"
 #include "battle/screen/BattleHudLayout.h"
 #include "core/Debugger.h"
+#include "core/Hook.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
@@ -15,7 +16,7 @@
 
 namespace Vek::Module::Battle {
 
-std::function<HeadLook(int heroId)> BattleUIHeroCell::lookOf;
+Core::Hook<HeadLook(int heroId)> BattleUIHeroCell::lookOf{"BattleUIHeroCell.lookOf"};
 
 namespace {
 // The frames of heads by quality; a dead head's frame takes quality 1's.

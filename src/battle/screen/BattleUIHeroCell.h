@@ -3,6 +3,7 @@
 // from the hero every frame, the frame by quality, the stars, the low-HP warning and the
 // ready effects. A press only marks the head; the screen applies it after the frame.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
 
@@ -52,7 +53,7 @@ public:
     static constexpr const char* kDarkFixPath = "DarkFix";
     static constexpr const char* kDarkBoxPath = "DarkBox";
     // The head's look of a hero id; a plain head without it.
-    static std::function<HeadLook(int heroId)> lookOf;
+    static Core::Hook<HeadLook(int heroId)> lookOf;
 
     // A dark hero's part picture ("Bg", "Fix" or "Box") of its quality colour and destiny;
     // the ornament and the box turn grey once the hero is dead.

@@ -19,6 +19,7 @@
 #include "battle/screen/SetITemAnimation.h"
 #include "core/CallUtil.h"
 #include "core/Debugger.h"
+#include "core/Hook.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
@@ -31,8 +32,8 @@
 
 namespace Vek::Module::Battle {
 
-std::function<bool(int)> BattleUIPanelView::guideStepDone;
-std::function<void(int)> BattleUIPanelView::markGuideStep;
+Core::Hook<bool(int)> BattleUIPanelView::guideStepDone{"BattleUIPanelView.guideStepDone"};
+Core::Hook<void(int)> BattleUIPanelView::markGuideStep{"BattleUIPanelView.markGuideStep"};
 
 void BattleUIPanelView::Awake() {
     Engine::GameObject* self = GetGameObject();
@@ -102,7 +103,7 @@ void BattleUIPanelView::InitHeroList(const Legion* sideA) {
     if (heroHeadControl == nullptr || sideA == nullptr) return;
     heroHeadControl->InitHeroList(sideA->heroes);
     if (!Is(kChapterType) && !Is(kReplayType) && helper != nullptr)
-        helper->SetData(guideStepDone, markGuideStep, heroHeadControl);
+        helper->SetData(guideStepDone.Plugged(), markGuideStep.Plugged(), heroHeadControl);
 }
 
 void BattleUIPanelView::Reinforcements(HeroAI* hero, bool atEnd) {

@@ -6,6 +6,7 @@
 // player's presses into casts, so a cast never starts inside a battle step; it opens
 // the pause dialog, and when the battle is complete the result window.
 
+#include "core/Hook.h"
 #include "engine/scene/Object.h"
 #include "ui/framework/Hook.h"
 #include "ui/framework/Window.h"
@@ -83,8 +84,8 @@ public:
     // A touch on the battle screen beside the window's controls.
     UI::Hook OnClickScreenEvent;
     // The account's battle-guide steps for the skill hint: done, and marking done.
-    static std::function<bool(int)> guideStepDone;
-    static std::function<void(int)> markGuideStep;
+    static Core::Hook<bool(int)> guideStepDone;
+    static Core::Hook<void(int)> markGuideStep;
 
     BattleVO* battleVO() const { return _vo; }
     void battleVO(BattleVO* record);

@@ -3,6 +3,7 @@
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/record/HeroInfo.h"
 #include "core/Debugger.h"
+#include "core/Hook.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/SpriteFrameAnimation.h"
 #include "engine/ui/UILabel.h"
@@ -13,10 +14,11 @@
 
 namespace Vek::Module::CommonUI {
 
-std::function<std::unique_ptr<Battle::TroopData>(int)> AvatarAnimation::troopOf;
-std::function<std::string(int, bool)> AvatarAnimation::heroAssetName;
-std::function<std::string(const Battle::HeroInfo&)> AvatarAnimation::colouredName;
-std::function<bool()> AvatarAnimation::hasOptional;
+Core::Hook<std::unique_ptr<Battle::TroopData>(int)> AvatarAnimation::troopOf{"AvatarAnimation.troopOf"};
+Core::Hook<std::string(int, bool)> AvatarAnimation::heroAssetName{"AvatarAnimation.heroAssetName"};
+Core::Hook<std::string(const Battle::HeroInfo&)> AvatarAnimation::colouredName{
+    "AvatarAnimation.colouredName"};
+Core::Hook<bool()> AvatarAnimation::hasOptional{"AvatarAnimation.hasOptional"};
 
 namespace {
 constexpr const char* kIdle = "idle";

@@ -5,6 +5,7 @@
 // to "idle" on the same facing; the same hero changes only action and facing.
 
 #include "battle/core/data/AvatarData.h"
+#include "core/Hook.h"
 #include "engine/bundle/Asset.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Vector.h"
@@ -35,10 +36,10 @@ public:
     // The services the figure asks: the battle data's troop of a hero, a hero's figure
     // asset by its config (the legend look or the plain one; empty without a config),
     // the hero's name in its quality colour, and whether the optional package is present.
-    static std::function<std::unique_ptr<Battle::TroopData>(int heroId)> troopOf;
-    static std::function<std::string(int heroId, bool legendLook)> heroAssetName;
-    static std::function<std::string(const Battle::HeroInfo& hero)> colouredName;
-    static std::function<bool()> hasOptional;
+    static Core::Hook<std::unique_ptr<Battle::TroopData>(int heroId)> troopOf;
+    static Core::Hook<std::string(int heroId, bool legendLook)> heroAssetName;
+    static Core::Hook<std::string(const Battle::HeroInfo& hero)> colouredName;
+    static Core::Hook<bool()> hasOptional;
 
     UI::Multicast<> OnComplete; // every time a clip has been put on the widget
     Engine::UISprite* m2DSprite = nullptr;

@@ -1,14 +1,15 @@
 #include "battle/view/UIAvatar.h"
 
+#include "core/Hook.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UISprite.h"
 #include "widgets/icons/UIColorLabel.h"
 
 namespace Vek::Module::CommonUI {
 
-std::function<std::string(int)> UIAvatar::getAssetId;
-std::function<std::string(int)> UIAvatar::getUnitType;
-std::function<bool()> UIAvatar::hasOptional;
+Core::Hook<std::string(int)> UIAvatar::getAssetId{"UIAvatar.getAssetId"};
+Core::Hook<std::string(int)> UIAvatar::getUnitType{"UIAvatar.getUnitType"};
+Core::Hook<bool()> UIAvatar::hasOptional{"UIAvatar.hasOptional"};
 
 namespace {
 std::string Lookup(const std::function<std::string(int)>& lookup, int id) {

@@ -5,6 +5,7 @@
 // reports completion; Clean forgets it. A window template may carry it on a node with
 // its own sprite: that sprite shows the figure, and a copied window gets a fresh figure.
 
+#include "core/Hook.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UISprite.h"
 #include "widgets/icons/UIAvatar.h"
@@ -23,9 +24,9 @@ public:
 
     // The hero manager's lookups: a hero's asset id and a soldier's unit type by id (the
     // empty text for an unknown id), and whether the optional asset package is present.
-    static std::function<std::string(int)> getAssetId;
-    static std::function<std::string(int)> getUnitType;
-    static std::function<bool()> hasOptional;
+    static Core::Hook<std::string(int)> getAssetId;
+    static Core::Hook<std::string(int)> getUnitType;
+    static Core::Hook<bool()> hasOptional;
 
     UIColorLabel* nameLabel = nullptr;
     bool autoInitHeroAvatar = false;

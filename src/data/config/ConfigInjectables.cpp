@@ -7,7 +7,7 @@ namespace Vek::Core {
 
 void RegisterConfigInjectables(Engine::TypeRegistry& registry) {
     registry.AddExisting<ConfigManager>(
-        "Vek.Core.ConfigManager", [] { return ConfigManager::instance; },
+        "Vek.Core.ConfigManager", [] { return ConfigManager::instance.get(); },
         Engine::InjectableInfo{.single = true});
 }
 

@@ -14,7 +14,7 @@ namespace Vek::Core {
 using Engine::EngineLog;
 using Engine::LogType;
 
-ConfigManager* ConfigManager::instance = nullptr;
+Core::Hook<ConfigManager*> ConfigManager::instance{"ConfigManager.instance"};
 
 namespace {
 std::vector<ConfigManager::Registrar>& Registrars() {

@@ -13,6 +13,7 @@
 // runs after this subsystem's own. A blob that repeats a key or does not decode is
 // logged once; its table is marked failed and answers empty from then on.
 
+#include "core/Hook.h"
 #include "core/InitState.h"
 #include "data/config/ConfigBundle.h"
 #include "data/config/ConfigSet.h"
@@ -39,7 +40,7 @@ public:
                            std::function<void(const std::string&, Engine::AssetPtr)> callback)>;
     using Registrar = void (*)(ConfigManager& manager);
 
-    static ConfigManager* instance;
+    static Core::Hook<ConfigManager*> instance;
     // The load counter: raised by one whenever a bundle load completes, found or not.
     static std::int32_t confVer() { return ConfigTableBase::CurrentLoad(); }
 
@@ -50,10 +51,10 @@ public:
 
     // Wiring, set by the start-up code (or by tests).
     AssetLoader assetLoader;
-    std::function<bool()> isNostalgic;
+    Core::Hook<bool()> isNostalgic{"ConfigManager.isNostalgic"};
     // Receives the attribute-value pool's blobs when a bundle arrives, and an empty
     // list on Cleanup.
-    std::function<void(std::vector<PB::Bytes>)> propsPool;
+    Core::Hook<void(std::vector<PB::Bytes>)> propsPool{"ConfigManager.propsPool"};
 
     // Tables of later subsystems; run by every CollectConfigs in the order added.
     static void AddRegistrar(Registrar registrar);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+#include "core/Hook.h"
 
 namespace Vek::Module::DevTools {
 
@@ -21,13 +22,15 @@ std::vector<std::string> SplitDisplayLines(std::string_view text);
 std::pair<int, int> VisibleSlice(float y, int lineCount);
 
 struct LogConsoleActions {
-    std::function<void(const std::string& text, const std::string& path)> writeLogToFile;
-    std::function<void(bool end)> debugSnapshot;
-    std::function<void()> clean;
-    std::function<void()> showColorEffects;
-    std::function<void(int menuId)> openMenu;
-    std::function<void(const std::string& content)> sendGmCommand;
-    std::function<std::string()> plainLogText; // the ring's text with markup removed
+    Core::Hook<void(const std::string& text, const std::string& path)> writeLogToFile{
+        "LogConsoleActions.writeLogToFile"};
+    Core::Hook<void(bool end)> debugSnapshot{"LogConsoleActions.debugSnapshot"};
+    Core::Hook<void()> clean{"LogConsoleActions.clean"};
+    Core::Hook<void()> showColorEffects{"LogConsoleActions.showColorEffects"};
+    Core::Hook<void(int menuId)> openMenu{"LogConsoleActions.openMenu"};
+    Core::Hook<void(const std::string& content)> sendGmCommand{"LogConsoleActions.sendGmCommand"};
+    Core::Hook<std::string()> plainLogText{
+        "LogConsoleActions.plainLogText"}; // the ring's text with markup removed
 };
 
 void RunLogConsoleCommand(const std::string& line, const LogConsoleActions& actions);

@@ -2,7 +2,7 @@
 
 namespace Vek::Module::DevTools {
 
-DevToolsServices* DevToolsServices::current = nullptr;
+Core::Hook<DevToolsServices*> DevToolsServices::current{"DevToolsServices.current"};
 
 DevToolsServices& DevToolsServices::Shared() {
     static DevToolsServices services;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include "core/Hook.h"
 
 namespace Vek::Core {
 class IPreferences;
@@ -14,28 +15,34 @@ class IPreferences;
 namespace Vek::Module::DevTools {
 
 struct DevToolsServices {
-    std::function<void(const std::string& content)> sendGmCommand; // C_GM_GameCommand_0x40
-    std::function<void()> debugPassDay;                            // the local daily reset
-    std::function<void(const std::string& chunk, const std::string& chunkName)> runLua;
-    std::function<void(int step)> reportGuideStep;
-    std::function<void(std::uint32_t playerId)> lookPlayer;
-    std::function<void(int msgId, std::optional<std::string> argument)> showSysmsg;
-    std::function<bool(const std::string& text)> harmonyCheck;
-    std::function<void(std::uint64_t replayId)> requestReplay; // C_Battle_ReplayLoad_0x213
-    std::function<int()> flowState;
-    std::function<void()> dumpItems;
-    std::function<void(const std::string& file)> reconstructBattle;
-    std::function<void(bool end)> debugSnapshot; // the script bridge's memory-snapshot hook
-    std::function<void()> clearRevision;
-    std::function<void()> forceUpdate;
+    Core::Hook<void(const std::string& content)> sendGmCommand{
+        "DevToolsServices.sendGmCommand"};                            // C_GM_GameCommand_0x40
+    Core::Hook<void()> debugPassDay{"DevToolsServices.debugPassDay"}; // the local daily reset
+    Core::Hook<void(const std::string& chunk, const std::string& chunkName)> runLua{
+        "DevToolsServices.runLua"};
+    Core::Hook<void(int step)> reportGuideStep{"DevToolsServices.reportGuideStep"};
+    Core::Hook<void(std::uint32_t playerId)> lookPlayer{"DevToolsServices.lookPlayer"};
+    Core::Hook<void(int msgId, std::optional<std::string> argument)> showSysmsg{
+        "DevToolsServices.showSysmsg"};
+    Core::Hook<bool(const std::string& text)> harmonyCheck{"DevToolsServices.harmonyCheck"};
+    Core::Hook<void(std::uint64_t replayId)> requestReplay{
+        "DevToolsServices.requestReplay"}; // C_Battle_ReplayLoad_0x213
+    Core::Hook<int()> flowState{"DevToolsServices.flowState"};
+    Core::Hook<void()> dumpItems{"DevToolsServices.dumpItems"};
+    Core::Hook<void(const std::string& file)> reconstructBattle{"DevToolsServices.reconstructBattle"};
+    Core::Hook<void(bool end)> debugSnapshot{
+        "DevToolsServices.debugSnapshot"}; // the script bridge's memory-snapshot hook
+    Core::Hook<void()> clearRevision{"DevToolsServices.clearRevision"};
+    Core::Hook<void()> forceUpdate{"DevToolsServices.forceUpdate"};
     // Loads the command-list text asset and calls back with its text (empty when missing).
-    std::function<void(std::function<void(const std::string& text)> done)> loadCommandList;
+    Core::Hook<void(std::function<void(const std::string& text)> done)> loadCommandList{
+        "DevToolsServices.loadCommandList"};
     // Shows the developer panel (the HUD control's click).
-    std::function<void()> openPanel;
-    std::function<void(int menuId)> openMenu;
-    Core::IPreferences* prefs = nullptr;
+    Core::Hook<void()> openPanel{"DevToolsServices.openPanel"};
+    Core::Hook<void(int menuId)> openMenu{"DevToolsServices.openMenu"};
+    Core::Hook<Core::IPreferences*> prefs{"DevToolsServices.prefs"};
 
-    static DevToolsServices* current;
+    static Core::Hook<DevToolsServices*> current;
     static DevToolsServices& Shared();
 };
 

@@ -13,6 +13,8 @@
 #include <cmath>
 
 namespace Vek::Module::Guide {
+
+BattleGuide::Ports BattleGuide::shared;
 namespace {
 
 // The alpha tween of a bubble or holder, lasting `seconds`, whose end calls `finished`.
@@ -223,12 +225,12 @@ void BattleGuide::Update() {
 }
 
 void BattleGuide::TakeSharedPorts() {
-    if (!heroOf) heroOf = shared.heroOf;
-    if (!halfViewHeight) halfViewHeight = shared.halfViewHeight;
-    if (!makeEmoticon) makeEmoticon = shared.makeEmoticon;
-    if (!playKeyAudio) playKeyAudio = shared.playKeyAudio;
-    if (!playQuide) playQuide = shared.playQuide;
-    if (!playDialogue) playDialogue = shared.playDialogue;
+    if (!heroOf) heroOf = shared.heroOf.Plugged();
+    if (!halfViewHeight) halfViewHeight = shared.halfViewHeight.Plugged();
+    if (!makeEmoticon) makeEmoticon = shared.makeEmoticon.Plugged();
+    if (!playKeyAudio) playKeyAudio = shared.playKeyAudio.Plugged();
+    if (!playQuide) playQuide = shared.playQuide.Plugged();
+    if (!playDialogue) playDialogue = shared.playDialogue.Plugged();
 }
 
 void BattleGuide::AttachToWindow() {

@@ -6,6 +6,7 @@
 // stored talk and emoticon steps again.
 
 #include "battle/core/world/IBattleGuide.h"
+#include "core/Hook.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vector.h"
 #include "ui/framework/GuideHooks.h"
@@ -63,7 +64,7 @@ public:
 class BattleGuidePhizCompelet : public Engine::CloneableComponent<BattleGuidePhizCompelet> {
 public:
     std::string_view TypeName() const override { return "BattleGuidePhizCompelet"; }
-    std::function<void()> compelet;
+    Core::Hook<void()> compelet{"BattleGuidePhizCompelet.compelet"};
     void OnCompelet();
 };
 
@@ -82,21 +83,24 @@ public:
     IBattleGuideWindow* ui = nullptr;
     // The user-interface camera: a screen point to a point of the guide's space. The
     // battle window's camera when the guide wakes on one.
-    std::function<Engine::Vector3(Engine::Vector2)> camera;
+    Core::Hook<Engine::Vector3(Engine::Vector2)> camera{"BattleGuide.camera"};
     // What the client supplies; unset ones are taken from `shared` when the guide wakes.
     struct Ports {
         // The speaker of a bubble by hero id.
-        std::function<BattleGuideHero(int heroId)> heroOf;
+        Core::Hook<BattleGuideHero(int heroId)> heroOf{"BattleGuide.shared.heroOf"};
         // Half the user interface's actual view height.
-        std::function<float()> halfViewHeight;
+        Core::Hook<float()> halfViewHeight{"BattleGuide.shared.halfViewHeight"};
         // Makes the emoticon of an id and hands it over (null when its asset did not load).
-        std::function<void(int emoticonId, std::function<void(Engine::GameObject*)> made)> makeEmoticon;
-        std::function<void(const std::string& key)> playKeyAudio;
+        Core::Hook<void(int emoticonId, std::function<void(Engine::GameObject*)> made)> makeEmoticon{
+            "BattleGuide.shared.makeEmoticon"};
+        Core::Hook<void(const std::string& key)> playKeyAudio{"BattleGuide.shared.playKeyAudio"};
         // The scenario player's single steps of the battle scenario.
-        std::function<void(int step, UI::IQuideView* view, std::function<void(int)> done)> playQuide;
-        std::function<void(int step, std::function<void(int)> done)> playDialogue;
+        Core::Hook<void(int step, UI::IQuideView* view, std::function<void(int)> done)> playQuide{
+            "BattleGuide.shared.playQuide"};
+        Core::Hook<void(int step, std::function<void(int)> done)> playDialogue{
+            "BattleGuide.shared.playDialogue"};
     };
-    static inline Ports shared;
+    static Ports shared;
     std::function<BattleGuideHero(int heroId)> heroOf;
     std::function<float()> halfViewHeight;
     std::function<void(int emoticonId, std::function<void(Engine::GameObject*)> made)> makeEmoticon;
@@ -106,7 +110,8 @@ public:
 
     std::vector<Engine::Ref<Engine::GameObject>> talkList;
     float delyTimer = 1.f;
-    std::function<void()> tweenCompelet, actionphizCompelet;
+    std::function<void()> tweenCompelet;
+    std::function<void()> actionphizCompelet;
     std::function<void(int)> _endAction;
     bool isMasteSkillOpen = false;
     int masteruuid = 0;

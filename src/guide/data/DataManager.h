@@ -4,6 +4,7 @@
 // the battle loader and the asset manager read. Loading finishes once all three
 // assets have answered, loaded or not.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 #include "guide/data/DailyState.h"
@@ -24,7 +25,7 @@ public:
     static constexpr const char* kDeviceAsset = "GameVarSetting";
     static constexpr const char* kGameVarPref = "game_var_setting";
 
-    static inline DataManager* instance = nullptr;
+    static inline Core::Hook<DataManager*> instance{"DataManager.instance"};
     // The daily board's update signal. Never destroyed: listeners may be torn down
     // after the program's statics.
     static inline Engine::Signal<DailyModel::DailyState>& dailyUpDate =
@@ -34,12 +35,13 @@ public:
     ~DataManager() override;
 
     // Loads a text asset by name; the answer is empty when the asset could not load.
-    std::function<void(const std::string& name, std::function<void(const std::string& text)> done)> loadText;
+    Core::Hook<void(const std::string& name, std::function<void(const std::string& text)> done)> loadText{
+        "DataManager.loadText"};
     // The device's system memory in megabytes.
-    std::function<int()> memoryMB;
+    Core::Hook<int()> memoryMB{"DataManager.memoryMB"};
     // The stored flags chosen in the settings panel (the computed value as default) and their store.
-    std::function<int(int computed)> readGameVarPref;
-    std::function<void(int value)> writeGameVarPref;
+    Core::Hook<int(int computed)> readGameVarPref{"DataManager.readGameVarPref"};
+    Core::Hook<void(int value)> writeGameVarPref{"DataManager.writeGameVarPref"};
 
     // The colour lists the scene gives the client; once set they are the colour
     // utility's table (quality, hero-quality and guide colours).

@@ -5,6 +5,7 @@
 // until the feature is unlocked and no scenario plays, and restarts from its first
 // pointer whenever that changes or a pointer vanishes before its click.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Vector.h"
 #include "guide/data/GuideData.h"
@@ -43,11 +44,11 @@ enum class AutoGuideState { None = 0, Run = 1, Sleep = 2, Break = 3 };
 // What the readiness test asks beyond the guide: the scenario player's state, a
 // menu's unlock, a hero fit for a rebirth guide. Set by the client's wiring.
 struct AutoGuideFacts {
-    static inline std::function<bool()> scenarioIdle;
-    static inline std::function<bool(int menuId)> menuOpen;
-    static inline std::function<bool()> hasRestingStarredHero;
+    static inline Core::Hook<bool()> scenarioIdle{"AutoGuideFacts.scenarioIdle"};
+    static inline Core::Hook<bool(int menuId)> menuOpen{"AutoGuideFacts.menuOpen"};
+    static inline Core::Hook<bool()> hasRestingStarredHero{"AutoGuideFacts.hasRestingStarredHero"};
     // Raised when a hero's state changes (the roster's signal).
-    static inline Engine::Signal<>* heroStateChange = nullptr;
+    static inline Core::Hook<Engine::Signal<>*> heroStateChange{"AutoGuideFacts.heroStateChange"};
 };
 
 class AutoPipeline {

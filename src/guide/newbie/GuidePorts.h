@@ -4,7 +4,7 @@
 // window's country animation. The client's wiring fills them; an unset port answers
 // its neutral default and says so once.
 
-#include "core/PortDefault.h"
+#include "core/Hook.h"
 
 #include <functional>
 
@@ -14,26 +14,23 @@ struct GuidePorts {
     // Starts the guide battle at that index of the battle data with side A's lord of the
     // player's sex; `exited` runs when it exits, with whether it was cancelled. False
     // when the battle data holds no such battle.
-    std::function<bool(int battleDataId, int sex, std::function<void(bool cancelled)> exited)>
-        startGuideBattle =
-            Core::DefaultPort<bool(int, int, std::function<void(bool)>)>("GuidePorts.startGuideBattle");
-    std::function<bool()> isInBattle = Core::DefaultPort<bool()>("GuidePorts.isInBattle");
+    Core::Hook<bool(int battleDataId, int sex, std::function<void(bool cancelled)> exited)> startGuideBattle{
+        "GuidePorts.startGuideBattle"};
+    Core::Hook<bool()> isInBattle{"GuidePorts.isInBattle"};
     // The battle world's state has reached Exit_1 (the battle screen is leaving).
-    std::function<bool()> battleLeaving = Core::DefaultPort<bool()>("GuidePorts.battleLeaving");
-    std::function<bool(int levelId)> dungeonLevelPassed =
-        Core::DefaultPort<bool(int)>("GuidePorts.dungeonLevelPassed");
-    std::function<bool(int chapterId, int grade)> dungeonChapterPassed =
-        Core::DefaultPort<bool(int, int)>("GuidePorts.dungeonChapterPassed");
+    Core::Hook<bool()> battleLeaving{"GuidePorts.battleLeaving"};
+    Core::Hook<bool(int levelId)> dungeonLevelPassed{"GuidePorts.dungeonLevelPassed"};
+    Core::Hook<bool(int chapterId, int grade)> dungeonChapterPassed{"GuidePorts.dungeonChapterPassed"};
     // The faction window's country animation; `mapTween` runs as it leaves for the home
     // city, and `report` is called with the guide step to report.
-    std::function<void(int faction, std::function<void()> mapTween, std::function<void(int step)> report)>
-        playCountryAnimation = Core::DefaultPort<void(int, std::function<void()>, std::function<void(int)>)>(
-            "GuidePorts.playCountryAnimation");
+    Core::Hook<void(int faction, std::function<void()> mapTween, std::function<void(int step)> report)>
+        playCountryAnimation{"GuidePorts.playCountryAnimation"};
     // The open home city's map tween: the first login's zoom-out, which shows the HUD.
-    std::function<void()> playMapTween = Core::DefaultPort<void()>("GuidePorts.playMapTween");
+    Core::Hook<void()> playMapTween{"GuidePorts.playMapTween"};
     // The analytics calls of a guide's start and finish.
-    std::function<void(const std::string& name, const std::string& index)> startLevelAnalytic;
-    std::function<void(const std::string& name)> finishLevelAnalytic;
+    Core::Hook<void(const std::string& name, const std::string& index)> startLevelAnalytic{
+        "GuidePorts.startLevelAnalytic"};
+    Core::Hook<void(const std::string& name)> finishLevelAnalytic{"GuidePorts.finishLevelAnalytic"};
 
     static GuidePorts& Current();
 };

@@ -5,6 +5,7 @@
 // finished step, and keeps the last key step in a per-player file so that a guide
 // interrupted after it is not replayed.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 
@@ -66,7 +67,7 @@ public:
     static Engine::Signal<int>& AutoNewbieGuideStepFinish();
     static Engine::Signal<>& AutoNewbieGuideStepBreak();
     static NewbieGuideWatcher& watcher();
-    static inline NewbieGuideManager* instance = nullptr;
+    static inline Core::Hook<NewbieGuideManager*> instance{"NewbieGuideManager.instance"};
 
     NewbieGuideManager();
     ~NewbieGuideManager() override;

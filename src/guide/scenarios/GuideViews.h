@@ -3,6 +3,7 @@
 // at one element of a window, the full-screen mask that passes a touch through to the
 // highlighted element, and the guide overlay held by the scene root while a guide runs.
 
+#include "core/Hook.h"
 #include "engine/scene/Vector.h"
 #include "guide/scenarios/StepPlayers.h"
 #include "ui/framework/GuideHooks.h"
@@ -133,7 +134,7 @@ private:
 
 // The messages of the views (system message 160), set by the client's wiring.
 struct GuideViewServices {
-    static inline std::function<void(int id)> showSysmsg;
+    static inline Core::Hook<void(int id)> showSysmsg{"GuideViewServices.showSysmsg"};
 };
 
 void RegisterScenarioTemplateComponents();

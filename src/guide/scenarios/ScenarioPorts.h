@@ -4,7 +4,7 @@
 // The client's wiring fills them; an unset fact answers on its neutral default and
 // says so once.
 
-#include "core/PortDefault.h"
+#include "core/Hook.h"
 
 #include <functional>
 #include <string>
@@ -13,16 +13,13 @@ namespace Vek::Module::Scenarios {
 
 struct ScenarioPorts {
     // The sound manager's single effect channel.
-    std::function<void(const std::string& key)> playConflictAudio =
-        Core::DefaultPort<void(const std::string&)>("ScenarioPorts.playConflictAudio");
-    std::function<void(bool shrunk)> shrinkMainUI =
-        Core::DefaultPort<void(bool)>("ScenarioPorts.shrinkMainUI");
+    Core::Hook<void(const std::string& key)> playConflictAudio{"ScenarioPorts.playConflictAudio"};
+    Core::Hook<void(bool shrunk)> shrinkMainUI{"ScenarioPorts.shrinkMainUI"};
     // Fighting heroes of the formation and heroes of the roster.
-    std::function<int()> fightingHeroes = Core::DefaultPort<int()>("ScenarioPorts.fightingHeroes");
-    std::function<int()> rosterHeroes = Core::DefaultPort<int()>("ScenarioPorts.rosterHeroes");
-    std::function<bool(int structureId)> structureCanCollect =
-        Core::DefaultPort<bool(int)>("ScenarioPorts.structureCanCollect");
-    std::function<int()> mainPalaceLevel = Core::DefaultPort<int()>("ScenarioPorts.mainPalaceLevel");
+    Core::Hook<int()> fightingHeroes{"ScenarioPorts.fightingHeroes"};
+    Core::Hook<int()> rosterHeroes{"ScenarioPorts.rosterHeroes"};
+    Core::Hook<bool(int structureId)> structureCanCollect{"ScenarioPorts.structureCanCollect"};
+    Core::Hook<int()> mainPalaceLevel{"ScenarioPorts.mainPalaceLevel"};
 
     static ScenarioPorts& Current();
 };

@@ -3,6 +3,7 @@
 // highlight on a window element (panel guide) or a window opening. The lord's own
 // portrait and voice stand for the player's lord and follow the player's sex.
 
+#include "core/Hook.h"
 #include "guide/data/GuideData.h"
 #include "ui/framework/GuideHooks.h"
 
@@ -14,7 +15,7 @@ namespace Vek::Module::Scenarios {
 
 // The player's sex (0 or 1) for the lord substitutions; set by the client's wiring.
 struct LordSex {
-    static inline std::function<int()> current;
+    static inline Core::Hook<int()> current{"LordSex.current"};
     static int Get() { return current ? current() : 0; }
 };
 

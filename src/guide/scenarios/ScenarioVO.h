@@ -2,6 +2,7 @@
 // One parsed scenario: its steps in item order and the state of its parse and play.
 // Windows bind their highlight views to its panel-guide steps by uuid.
 
+#include "core/Hook.h"
 #include "guide/data/GuideData.h"
 #include "guide/scenarios/ScenarioSteps.h"
 #include "ui/framework/GuideHooks.h"
@@ -20,7 +21,7 @@ public:
     int counter = 0;
     std::vector<StepPtr> stepList;
     // Runs when the state becomes End.
-    std::function<void()> end;
+    Core::Hook<void()> end{"ScenarioVO.end"};
 
     PipelineState state() const { return _state; }
     void state(PipelineState value);

@@ -3,6 +3,7 @@
 // publishes its state (Idle, Start, Pause); plays single steps of the battle
 // scenario (1000) by uuid for the battle guide.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 #include "guide/data/GuideData.h"
@@ -25,7 +26,7 @@ const char* ScenarioStateName(ScenarioState state);
 
 class ScenariosManager : public Core::IModel {
 public:
-    static inline ScenariosManager* instance = nullptr;
+    static inline Core::Hook<ScenariosManager*> instance{"ScenariosManager.instance"};
     static inline std::shared_ptr<PlayerHandler> player;
     static inline std::shared_ptr<ParseHandler> parseHandler;
 

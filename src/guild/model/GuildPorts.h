@@ -4,7 +4,7 @@
 // filled by the wiring; the guild-war and clash ports answer their neutral defaults
 // (no red point, no state to keep) until those services bind them.
 
-#include "core/PortDefault.h"
+#include "core/Hook.h"
 #include "ui/text/FormatArg.h"
 
 #include <any>
@@ -23,51 +23,51 @@ namespace Vek::Module::Guild {
 
 struct GuildPorts {
     // A system message without arguments; a confirmation that runs `ok` when accepted.
-    std::function<void(int id)> showSysmsg;
+    Core::Hook<void(int id)> showSysmsg{"GuildPorts.showSysmsg"};
     // A system message whose text takes format arguments.
-    std::function<void(int id, std::vector<Utils::FormatArg> args)> showSysmsgArgs;
-    std::function<void(int id, std::function<void()> ok)> confirm;
-    std::function<void(int menu)> openMenu;
-    std::function<void(int menu)> closeMenu;
+    Core::Hook<void(int id, std::vector<Utils::FormatArg> args)> showSysmsgArgs{"GuildPorts.showSysmsgArgs"};
+    Core::Hook<void(int id, std::function<void()> ok)> confirm{"GuildPorts.confirm"};
+    Core::Hook<void(int menu)> openMenu{"GuildPorts.openMenu"};
+    Core::Hook<void(int menu)> closeMenu{"GuildPorts.closeMenu"};
     // A window opened with one parameter (the trial's join window with its team id).
-    std::function<void(int menu, std::any parameter)> openMenuWith;
+    Core::Hook<void(int menu, std::any parameter)> openMenuWith{"GuildPorts.openMenuWith"};
     // The engine's seconds since start (search spacing) and the local clock in seconds
     // since the epoch (members' last-seen times).
-    std::function<double()> timeSinceStart = [] {
-        static const auto start = std::chrono::steady_clock::now();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-    std::function<std::int64_t()> localNow = [] {
-        return std::chrono::duration_cast<std::chrono::seconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    };
+    Core::Hook<double()> timeSinceStart{
+        "GuildPorts.timeSinceStart", [] {
+            static const auto start = std::chrono::steady_clock::now();
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }};
+    Core::Hook<std::int64_t()> localNow{"GuildPorts.localNow", [] {
+                                            return std::chrono::duration_cast<std::chrono::seconds>(
+                                                       std::chrono::system_clock::now().time_since_epoch())
+                                                .count();
+                                        }};
     // The announcement last seen, kept in the player's "GuildAnnounce" file.
-    std::function<std::optional<std::string>()> storedAnnounce;
+    Core::Hook<std::optional<std::string>()> storedAnnounce{"GuildPorts.storedAnnounce"};
 
     // The guild war: the state of the status word's low bits, a building's experience
     // (answering its level), the largest level raised on, the mole flag, and the entry
     // that opens the guild's home screen.
-    std::function<void(int state)> gwState = Core::DefaultPort<void(int)>("Guild.gwState");
-    std::function<int(int building, int experience)> gwSetExp =
-        Core::DefaultPort<int(int, int)>("Guild.gwSetExp");
-    std::function<void(int level)> gwOtherBuild = Core::DefaultPort<void(int)>("Guild.gwOtherBuild");
-    std::function<bool()> gwIsMole = Core::DefaultPort<bool()>("Guild.gwIsMole");
+    Core::Hook<void(int state)> gwState{"Guild.gwState"};
+    Core::Hook<int(int building, int experience)> gwSetExp{"Guild.gwSetExp"};
+    Core::Hook<void(int level)> gwOtherBuild{"Guild.gwOtherBuild"};
+    Core::Hook<bool()> gwIsMole{"Guild.gwIsMole"};
     // The item-get window (menu 80) with the gained item words.
-    std::function<void(std::vector<std::uint64_t> items)> showItems;
+    Core::Hook<void(std::vector<std::uint64_t> items)> showItems{"GuildPorts.showItems"};
     // Builds and starts a battle against the legions from the server's battle request;
     // `onExit` runs with whether the player won. False when no battle could be built.
-    std::function<bool(std::vector<int> legions, const Core::PB::S_Battle_Request_0x210& request,
-                       std::function<void(bool won)> onExit)>
-        startPveBattle;
+    Core::Hook<bool(std::vector<int> legions, const Core::PB::S_Battle_Request_0x210& request,
+                    std::function<void(bool won)> onExit)>
+        startPveBattle{"GuildPorts.startPveBattle"};
     // The guild war's construction booked a build (id, type).
-    std::function<void(int id, int type)> gwBuild = Core::DefaultPort<void(int, int)>("Guild.gwBuild");
+    Core::Hook<void(int id, int type)> gwBuild{"Guild.gwBuild"};
     // The trial's reward list (menu 64) with the won item words; `closed` runs once it
     // closes.
-    std::function<void(std::vector<std::uint64_t> items, std::function<void()> closed)> showTrialRewards =
-        Core::DefaultPort<void(std::vector<std::uint64_t>, std::function<void()>)>("Guild.showTrialRewards");
+    Core::Hook<void(std::vector<std::uint64_t> items, std::function<void()> closed)> showTrialRewards{
+        "Guild.showTrialRewards"};
     // The guild clash's red point.
-    std::function<bool()> clashRedPoint = Core::DefaultPort<bool()>("Guild.clashRedPoint");
+    Core::Hook<bool()> clashRedPoint{"Guild.clashRedPoint"};
 };
 
 } // namespace Vek::Module::Guild

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "core/Hook.h"
 
 namespace Vek::Module::Guild {
 
@@ -22,7 +23,7 @@ public:
     // Stores the status and tells the follower.
     void status(int value);
 
-    std::function<void()> statusChange;
+    Core::Hook<void()> statusChange{"TreasureData.statusChange"};
 
 private:
     int status_ = 0;

@@ -74,7 +74,7 @@ void GuildApplyView::Awake() {
     if (!services) services = GuildViewServices::current;
     BindClick(
         GetGameObject(), "CloseButton", [this] { Hide(); }, this, "Hide");
-    if (GuildModel* model = services ? services->model : nullptr) {
+    if (GuildModel* model = services ? services->model.get() : nullptr) {
         signal_ = model->applySignal;
         listener_ = model->applySignal->AddListener([this, model] { UpdateApplies(model->applyList.get()); });
         OnDeferShow.Add([model] { model->RequestApplies(); });

@@ -88,7 +88,7 @@ void GuildDefenceView::setData(int outpost, std::uint32_t defender, int winCount
     SetLabel(self, "winCountLabel", std::to_string(wins_));
     SetLabel(self, "loseCountLabel", std::to_string(losses_));
     playerVO.reset();
-    const GuildModel* model = services ? services->model : nullptr;
+    const GuildModel* model = services ? services->model.get() : nullptr;
     // A defender who is not among the members leaves the outpost shown as empty.
     if (defender != 0 && model)
         if (const Core::PB::CommonPlayerInfo* member = model->FindMember(defender, nullptr))

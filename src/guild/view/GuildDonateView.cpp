@@ -86,7 +86,7 @@ void GuildDonateView::Awake() {
     const std::vector<std::int32_t> personalGain = Constant(cm, kPersonalGainConst);
     for (int index = 0; index < 2; ++index)
         if (GuildDonateItem* item = Item(index)) item->InitView(index, prices, guildGain, personalGain);
-    if (GuildModel* model = services ? services->model : nullptr) {
+    if (GuildModel* model = services ? services->model.get() : nullptr) {
         listeners_.emplace_back(model->donateSignal,
                                 model->donateSignal->AddListener([this](int type) { Donate(type); }));
         listeners_.emplace_back(model->userChange,
@@ -121,7 +121,7 @@ void GuildDonateView::ShowBar(float value) {
 }
 
 void GuildDonateView::UpdateView() {
-    const GuildModel* model = services ? services->model : nullptr;
+    const GuildModel* model = services ? services->model.get() : nullptr;
     Engine::GameObject* self = GetGameObject();
     if (model && model->selfGuild) {
         const auto& guild = *model->selfGuild;
@@ -142,14 +142,14 @@ void GuildDonateView::UpdateView() {
 }
 
 void GuildDonateView::UserInfoChange() {
-    const Core::UserData* user = services ? services->userData : nullptr;
+    const Core::UserData* user = services ? services->userData.get() : nullptr;
     const bool open = !user || ((user->Account.guildStatus >> kDailyBit) & 1) == 0;
     for (int index = 0; index < 2; ++index)
         if (GuildDonateItem* item = Item(index)) item->ChangeState(open);
 }
 
 void GuildDonateView::Construct(int index) {
-    const Core::UserData* user = services ? services->userData : nullptr;
+    const Core::UserData* user = services ? services->userData.get() : nullptr;
     if (!user) return;
     auto show = [this](int id) {
         if (services->showSysmsg) services->showSysmsg(id);
@@ -165,7 +165,7 @@ void GuildDonateView::Construct(int index) {
 }
 
 void GuildDonateView::Donate(int type) {
-    const GuildModel* model = services ? services->model : nullptr;
+    const GuildModel* model = services ? services->model.get() : nullptr;
     if (model && model->selfGuild)
         progress_ = DonateProgress::Of(static_cast<int>(model->selfGuild->level()), model->selfGuild->exp(),
                                        model->levels());

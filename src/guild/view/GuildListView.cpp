@@ -35,7 +35,7 @@ void GuildListItem::Data(std::shared_ptr<const Core::PB::GuildBrief> record) {
     brief = std::move(record);
     if (!brief) return;
     Engine::GameObject* self = GetGameObject();
-    const GuildModel* model = services ? services->model : nullptr;
+    const GuildModel* model = services ? services->model.get() : nullptr;
     const std::uint32_t faction = services && services->userData ? services->userData->Account.faction : 0;
     if (Engine::GameObject* banner = ChildAt(self, "banner"))
         if (auto* sprite = banner->GetComponent<Engine::UISprite>())
@@ -74,7 +74,7 @@ void GuildListView::Awake() {
     if (Engine::GameObject* panel = ChildAt(self, "panel"))
         if (auto* scroll = panel->GetComponent<Engine::UIScrollView>())
             scroll->onDragFinished = [this] { OnDragFinished(); };
-    if (GuildModel* model = services ? services->model : nullptr) {
+    if (GuildModel* model = services ? services->model.get() : nullptr) {
         listeners_.emplace_back(model->listSignal,
                                 model->listSignal->AddListener([this](int first) { OnList(first); }));
         listeners_.emplace_back(model->enterSignal,
@@ -126,7 +126,7 @@ void GuildListView::UpdateList() {
     Engine::GameObject* self = GetGameObject();
     Engine::GameObject* grid = ChildAt(self, "panel/Grid");
     Engine::GameObject* cell = ChildAt(self, "cell");
-    const GuildModel* model = services ? services->model : nullptr;
+    const GuildModel* model = services ? services->model.get() : nullptr;
     if (!grid || !cell || !model) return;
     const auto& guilds = model->guildList;
     while (rows_.size() < guilds.size()) {

@@ -134,7 +134,7 @@ void GuildAnnounceView::Awake() {
 }
 
 void GuildAnnounceView::Refill() {
-    const GuildModel* model = services ? services->model : nullptr;
+    const GuildModel* model = services ? services->model.get() : nullptr;
     if (!model || !model->selfGuild) return;
     if (Engine::UIInput* input = Input(GetGameObject(), "inputAnnounce"))
         input->value(model->selfGuild->announce());
@@ -143,7 +143,7 @@ void GuildAnnounceView::Refill() {
 }
 
 void GuildAnnounceView::OnClickPublish() {
-    const GuildModel* model = services ? services->model : nullptr;
+    const GuildModel* model = services ? services->model.get() : nullptr;
     if (model && model->selfGuild && services->pm()) {
         Engine::UIInput* announce = Input(GetGameObject(), "inputAnnounce");
         Engine::UIInput* claim = Input(GetGameObject(), "inputClaim");

@@ -104,7 +104,7 @@ void GuildMemberItem::SetData(const PB::CommonPlayerInfo& own, const PB::CommonP
         button->SetLocalPosition({at[static_cast<std::size_t>(i)][0], at[static_cast<std::size_t>(i)][1], 0});
     }
 
-    const GuildModel* model = services ? services->model : nullptr;
+    const GuildModel* model = services ? services->model.get() : nullptr;
     const auto seen = model ? model->Online(player->playerId) : std::nullopt;
     std::string login;
     if (!seen) {
@@ -186,7 +186,7 @@ void GuildMemberItem::OnClickChat() {
 }
 
 void GuildMemberItem::OnClickQuit() {
-    const GuildModel* model = services ? services->model : nullptr;
+    const GuildModel* model = services ? services->model.get() : nullptr;
     if (!model || !model->selfGuild || !model->selfplayer) return;
     if (model->SelfJob() == 3 && model->selfGuild->players.size() > 1) {
         if (services->showSysmsg) services->showSysmsg(kLeaderLeaveMessage);
@@ -210,7 +210,7 @@ void GuildMemberPanel::Awake() {
             scroll->onStoppedMoving = [this] { OnClipMove(); };
         }
     MView::Awake();
-    if (const GuildModel* model = services ? services->model : nullptr; model && model->selfGuild)
+    if (const GuildModel* model = services ? services->model.get() : nullptr; model && model->selfGuild)
         UpdateView(&model->selfGuild->players);
 }
 
@@ -218,7 +218,7 @@ void GuildMemberPanel::UpdateView(const std::vector<PB::CommonPlayerInfo>* list)
     data = list;
     if (!data) return;
     if (memberList.size() < data->size()) memberList.resize(data->size(), nullptr);
-    const GuildModel* model = services ? services->model : nullptr;
+    const GuildModel* model = services ? services->model.get() : nullptr;
     if (model && model->selfplayer)
         for (std::size_t i = 0; i < memberList.size() && i < data->size(); ++i)
             if (memberList[i]) memberList[i]->SetData(*model->selfplayer, (*data)[i]);
@@ -231,7 +231,7 @@ bool GuildMemberPanel::Validate() {
     Engine::GameObject* panel = ChildAt(GetGameObject(), "panel");
     Engine::GameObject* container = ChildAt(panel, "itemContainer");
     Engine::GameObject* cell = ChildAt(GetGameObject(), "cell");
-    const GuildModel* model = services ? services->model : nullptr;
+    const GuildModel* model = services ? services->model.get() : nullptr;
     if (!panel || !container || !cell || !data || !model || !model->selfplayer) return false;
     const std::size_t count = data->size();
     std::vector<std::optional<float>> heights(count);
@@ -281,7 +281,7 @@ void GuildMemberView::Awake() {
         self, "CloseButton", [this] { Hide(); }, this, "Hide");
     BindClick(
         self, "pages/Page2/ApplyButton", [this] { OnApply(); }, this, "OnApply");
-    if (GuildModel* model = services ? services->model : nullptr) {
+    if (GuildModel* model = services ? services->model.get() : nullptr) {
         listeners_.emplace_back(model->memberSignal, model->memberSignal->AddListener([this] {
             UpdateMember();
             UpdateView();
@@ -311,7 +311,7 @@ GuildMemberPanel* GuildMemberView::MemberPanel() const {
 }
 
 void GuildMemberView::UpdateView() {
-    const GuildModel* model = services ? services->model : nullptr;
+    const GuildModel* model = services ? services->model.get() : nullptr;
     if (!model || !model->selfGuild) return;
     const bool officer = model->SelfJob() >= 1;
     SetShown(GetGameObject(), "tabList/Tab2", officer);
@@ -320,7 +320,7 @@ void GuildMemberView::UpdateView() {
 }
 
 void GuildMemberView::UpdateMember() {
-    const GuildModel* model = services ? services->model : nullptr;
+    const GuildModel* model = services ? services->model.get() : nullptr;
     if (!model || !model->selfGuild) return;
     if (GuildMemberPanel* panel = MemberPanel()) panel->UpdateView(&model->selfGuild->players);
 }
@@ -329,7 +329,7 @@ void GuildMemberView::UpdateApply() {
     UpdateView();
     Engine::GameObject* page = ChildAt(GetGameObject(), "pages/Page2");
     auto* panel = page ? page->GetComponent<GuildApplyPanel>() : nullptr;
-    const GuildModel* model = services ? services->model : nullptr;
+    const GuildModel* model = services ? services->model.get() : nullptr;
     if (panel && model) panel->UpdateApplies(model->applyList.get());
 }
 
@@ -347,7 +347,7 @@ void GuildMemberView::OnToggle(int page) {
 }
 
 void GuildMemberView::OnApply() {
-    const GuildModel* model = services ? services->model : nullptr;
+    const GuildModel* model = services ? services->model.get() : nullptr;
     if (!model || !model->selfGuild || !model->selfplayer) return;
     if (model->SelfJob() == 0) {
         if (services->showSysmsg) services->showSysmsg(kNoRightMessage);

@@ -111,7 +111,7 @@ void GuildRaidView::Awake() {
     SetLabel(self, "txtGoldCost", Multiplied(gold.empty() ? 0 : gold[0]));
     silvcost = silver.size() > 1 ? silver[1] : 0;
     goldcost = gold.size() > 1 ? gold[1] : 0;
-    if (GuildModel* model = services ? services->model : nullptr) {
+    if (GuildModel* model = services ? services->model.get() : nullptr) {
         listeners_.emplace_back(model->raidSignal, model->raidSignal->AddListener(
                                                        [this, model] { UpdateView(model->raidGroups); }));
         listeners_.emplace_back(model->userChange, model->userChange->AddListener([this] { UpdateTimes(); }));
@@ -130,7 +130,7 @@ void GuildRaidView::OnDestroy() {
 bool GuildRaidView::Used() const { return services && RaidUsed(*services); }
 
 void GuildRaidView::RequestRaid() {
-    if (GuildModel* model = services ? services->model : nullptr) {
+    if (GuildModel* model = services ? services->model.get() : nullptr) {
         model->RequestRaid();
         model->RaidViewShow();
     }

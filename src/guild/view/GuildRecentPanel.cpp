@@ -49,7 +49,7 @@ GuildRecentFormater GuildRecentPanel::Formatter() const {
 void GuildRecentPanel::InitData(const Core::PB::S_Guild_Happenings_0x489& message) {
     const auto table =
         services && services->cm() ? services->cm()->GetConfig<std::int32_t, GuildRecentConfig>() : nullptr;
-    lines_ = RecentLines(message, table.get(), services ? services->model : nullptr, Formatter());
+    lines_ = RecentLines(message, table.get(), services ? services->model.get() : nullptr, Formatter());
     Engine::GameObject* list = ChildAt(GetGameObject(), "lines");
     Engine::GameObject* cell = ChildAt(GetGameObject(), "line");
     if (!list || !cell) return;

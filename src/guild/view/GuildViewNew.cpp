@@ -61,7 +61,7 @@ void TreasureCell::InitVO(std::shared_ptr<TreasureData> chest) {
     _vo = std::move(chest);
     if (!_vo) return;
     _vo->statusChange = [this] { onStatusChange(); };
-    const GuildModel* model = services ? services->model : nullptr;
+    const GuildModel* model = services ? services->model.get() : nullptr;
     // A chest whose type names no item keeps the texts it had.
     if (model && _vo->type >= 0 && static_cast<std::size_t>(_vo->type) < model->treasureItems.size()) {
         const Utils::FormatArg name[] = {Utils::FormatArg(_vo->userName)};
@@ -151,7 +151,7 @@ void GuildViewNew::OnDestroy() {
 }
 
 void GuildViewNew::Subscribe() {
-    GuildModel* model = services ? services->model : nullptr;
+    GuildModel* model = services ? services->model.get() : nullptr;
     if (!model || !listeners_.empty()) return;
     listeners_.emplace_back(model->infoChange, model->infoChange->AddListener([this] { UpdateView(); }));
     listeners_.emplace_back(model->treasureChange,
@@ -170,7 +170,7 @@ void GuildViewNew::Unsubscribe() {
 void GuildViewNew::Closing() {
     Unsubscribe();
     if (cityEffect) cityEffect();
-    GuildModel* model = services ? services->model : nullptr;
+    GuildModel* model = services ? services->model.get() : nullptr;
     // Without a guild (just left it) there is no announcement to mark seen nor a setting to send.
     if (!model || !model->selfGuild) return;
     model->announceChange = false;
@@ -179,7 +179,7 @@ void GuildViewNew::Closing() {
 }
 
 void GuildViewNew::sendGuildStatus() {
-    const Core::UserData* user = services ? services->userData : nullptr;
+    const Core::UserData* user = services ? services->userData.get() : nullptr;
     if (!user || !services->pm()) return;
     const bool cleared = ((user->Account.guildStatus >> kCheckBit) & 1) != 0;
     if (checked_ == !cleared) return;
@@ -196,7 +196,7 @@ void GuildViewNew::restTab(int id) {
 }
 
 void GuildViewNew::UpdateView() {
-    const GuildModel* model = services ? services->model : nullptr;
+    const GuildModel* model = services ? services->model.get() : nullptr;
     if (!model || !model->selfGuild) return;
     Engine::GameObject* self = GetGameObject();
     const auto& guild = *model->selfGuild;
@@ -246,7 +246,7 @@ void GuildViewNew::OnToggleCheck() {
 }
 
 void GuildViewNew::ResetTreasureCells() {
-    GuildModel* model = services ? services->model : nullptr;
+    GuildModel* model = services ? services->model.get() : nullptr;
     Engine::GameObject* table = ChildAt(GetGameObject(), kTablePath);
     if (!model || !table) return;
     for (TreasureCell* cell : cells)
@@ -276,12 +276,12 @@ void GuildViewNew::ResetTreasureCells() {
 }
 
 void GuildViewNew::ResetRedFlg() {
-    const Core::UserData* user = services ? services->userData : nullptr;
+    const Core::UserData* user = services ? services->userData.get() : nullptr;
     SetShown(GetGameObject(), "redFlg", user && user->Account.treasureFlag == 1);
 }
 
 void GuildViewNew::UpdateActions() {
-    const GuildModel* model = services ? services->model : nullptr;
+    const GuildModel* model = services ? services->model.get() : nullptr;
     Engine::GameObject* actions = ChildAt(GetGameObject(), kActionsPath);
     if (!model || !services->userData || !actions) return;
     for (Engine::GameObject* child : actions->Children()) {

@@ -5,6 +5,7 @@
 // two pages chosen by tabs: the treasure chests and the activities (raid, donation and
 // the guild-war and clash entries). Each chest cell follows one chest.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "ui/framework/MView.h"
 #include "ui/framework/MenuType.h"
@@ -63,7 +64,7 @@ public:
 
     GuildViewServices* services = nullptr;
     // The camp that opened the window; asked to refresh its effect when the window hides.
-    std::function<void()> cityEffect;
+    Core::Hook<void()> cityEffect{"GuildViewNew.cityEffect"};
 
     void UpdateView();
     void ResetTreasureCells();

@@ -4,7 +4,7 @@
 
 namespace Vek::Module::Guild {
 
-GuildViewServices* GuildViewServices::current = nullptr;
+Core::Hook<GuildViewServices*> GuildViewServices::current{"GuildViewServices.current"};
 
 Core::PacketManager* GuildViewServices::pm() const { return model ? model->pm : nullptr; }
 

@@ -4,7 +4,7 @@
 // other-player panel, the guild war's home screen, the guild mail) answer their neutral
 // defaults until bound.
 
-#include "core/PortDefault.h"
+#include "core/Hook.h"
 
 #include <any>
 #include <cstdint>
@@ -36,53 +36,52 @@ namespace Vek::Module::Guild {
 class GuildModel;
 
 struct GuildViewServices {
-    GuildModel* model = nullptr;
+    Core::Hook<GuildModel*> model{"GuildViewServices.model"};
     // The guild war's service, which also keeps the outposts.
-    GuildWar::GuildWarService* warService = nullptr;
-    Core::UserData* userData = nullptr;
+    Core::Hook<GuildWar::GuildWarService*> warService{"GuildViewServices.warService"};
+    Core::Hook<Core::UserData*> userData{"GuildViewServices.userData"};
     // The model's packet and configuration managers, which it is given once injected.
     Core::PacketManager* pm() const;
     Core::ConfigManager* cm() const;
-    UI::MenuManager* mm = nullptr;
+    Core::Hook<UI::MenuManager*> mm{"GuildViewServices.mm"};
     // The word filter: whether a text holds a sensitive word, and the text with them masked.
-    std::function<bool(const std::string&)> harmonyCheck;
-    std::function<std::string(const std::string&)> harmonyReplace;
+    Core::Hook<bool(const std::string&)> harmonyCheck{"GuildViewServices.harmonyCheck"};
+    Core::Hook<std::string(const std::string&)> harmonyReplace{"GuildViewServices.harmonyReplace"};
     // Whether the real-name panel must open instead of the action (and opens it).
-    std::function<bool(int action)> realNameGate;
+    Core::Hook<bool(int action)> realNameGate{"GuildViewServices.realNameGate"};
     // System messages: plain, with arguments, and a confirmation running `ok`.
-    std::function<void(int id)> showSysmsg;
-    std::function<void(int id, std::function<void()> ok)> confirm;
+    Core::Hook<void(int id)> showSysmsg{"GuildViewServices.showSysmsg"};
+    Core::Hook<void(int id, std::function<void()> ok)> confirm{"GuildViewServices.confirm"};
     // The guild's home screen once a member (the guild war's camp map).
-    std::function<void()> checkOpenMenu = Core::DefaultPort<void()>("GuildViews.checkOpenMenu");
+    Core::Hook<void()> checkOpenMenu{"GuildViews.checkOpenMenu"};
     // Another player's profile (the other-player service).
-    std::function<void(std::uint32_t playerId)> viewPlayer =
-        Core::DefaultPort<void(std::uint32_t)>("GuildViews.viewPlayer");
+    Core::Hook<void(std::uint32_t playerId)> viewPlayer{"GuildViews.viewPlayer"};
     // A private chat with a member (the chat window on its private channel).
-    std::function<void(std::shared_ptr<CommonUI::CommonPlayer>)> chatWith;
+    Core::Hook<void(std::shared_ptr<CommonUI::CommonPlayer>)> chatWith{"GuildViewServices.chatWith"};
     // The guild mail window.
-    std::function<void()> broadcastMail = Core::DefaultPort<void()>("GuildViews.broadcastMail");
+    Core::Hook<void()> broadcastMail{"GuildViews.broadcastMail"};
 
     // Keeps the announcement seen in the player's "GuildAnnounce" file.
-    std::function<void(const std::string&)> saveAnnounce;
+    Core::Hook<void(const std::string&)> saveAnnounce{"GuildViewServices.saveAnnounce"};
     // The rename window in guild-name mode.
-    std::function<void()> renameGuild;
+    Core::Hook<void()> renameGuild{"GuildViewServices.renameGuild"};
 
     // A player-versus-player battle from the server's request; `onExit` runs with whether
     // the player won. False when none could be built.
-    std::function<bool(const Core::PB::S_Battle_Request_0x210& request, std::function<void(bool won)> onExit)>
-        startPvpBattle;
+    Core::Hook<bool(const Core::PB::S_Battle_Request_0x210& request, std::function<void(bool won)> onExit)>
+        startPvpBattle{"GuildViewServices.startPvpBattle"};
 
     // The player's own trial mode: the best level reached and the level now standing
     // (the guild trial's next level waits for them).
-    std::function<int()> trialRecordLevel = Core::DefaultPort<int()>("GuildViews.trialRecordLevel");
-    std::function<int()> trialCurrentLevel = Core::DefaultPort<int()>("GuildViews.trialCurrentLevel");
+    Core::Hook<int()> trialRecordLevel{"GuildViews.trialRecordLevel"};
+    Core::Hook<int()> trialCurrentLevel{"GuildViews.trialCurrentLevel"};
 
     // A window opened from a camp of the guild's camp map keeps the camp (as the map gave
     // it) and, when it closes, lets the camp refresh its effect: the wiring turns the camp
     // into that refresh, which does nothing once the camp is gone.
-    std::function<std::function<void()>(const std::any& camp)> campRefresh;
+    Core::Hook<std::function<void()>(const std::any& camp)> campRefresh{"GuildViewServices.campRefresh"};
 
-    static GuildViewServices* current;
+    static Core::Hook<GuildViewServices*> current;
     static GuildViewServices& Shared();
 };
 

@@ -26,7 +26,7 @@ constexpr int kFacing = 90;
 
 UIFormation::FormationModel* Formations() {
     const UIFormation::FormationWindowServices* shared = UIFormation::FormationWindowServices::current;
-    return shared ? shared->model : nullptr;
+    return shared ? shared->model.get() : nullptr;
 }
 
 void Place(Engine::GameObject* object, UIFormation::FieldPoint point) {

@@ -76,7 +76,7 @@ void RetrialTeamItem::InitView() {
 
 void RetrialTeamItem::UpdateState() {
     if (!data_) return;
-    GuildModel* model = services ? services->model : nullptr;
+    GuildModel* model = services ? services->model.get() : nullptr;
     const bool mine = data_->SelfPosition() >= 0;
     const bool fightable = model && model->RetrialFightable();
     const bool first = model && model->isFirstTimeRetrial;

@@ -43,7 +43,7 @@ void RetrialView::Awake() {
         if (!args || args->empty() || !services || !services->campRefresh) return;
         refreshCamp_ = services->campRefresh(args->front());
     });
-    if (GuildModel* model = services ? services->model : nullptr) {
+    if (GuildModel* model = services ? services->model.get() : nullptr) {
         retrialListener_ = {model->retrialSignal.get(),
                             model->retrialSignal->AddListener([this](int focus) { InitView(focus); })};
         if (model->userChange)
@@ -66,7 +66,7 @@ void RetrialView::Hide() {
 }
 
 void RetrialView::RequestData() {
-    if (GuildModel* model = services ? services->model : nullptr) {
+    if (GuildModel* model = services ? services->model.get() : nullptr) {
         model->RequestRetrial();
         const Engine::Ref<RetrialView> hall(this);
         model->RetrialAward([hall] {
@@ -101,7 +101,7 @@ void RetrialView::ShowHeader(RetrialHeadView* header, const Core::PB::GuildRetri
 
 void RetrialView::InitView(int focus) {
     if (inited_) return UpdateView(focus);
-    GuildModel* model = services ? services->model : nullptr;
+    GuildModel* model = services ? services->model.get() : nullptr;
     if (!model) return;
     const Core::PB::GuildRetrialConfig* cur = Row(model->retrialLevel + 1);
     const Core::PB::GuildRetrialConfig* next = Row(model->retrialLevel + 2);
@@ -120,7 +120,7 @@ void RetrialView::InitView(int focus) {
 }
 
 void RetrialView::UpdateView(int focus) {
-    GuildModel* model = services ? services->model : nullptr;
+    GuildModel* model = services ? services->model.get() : nullptr;
     if (!model) return;
     const auto& teams = model->retrialTeam;
     Engine::GameObject* list = ChildAt(GetGameObject(), kList);
@@ -171,7 +171,7 @@ void RetrialView::OnClickCreate() {
 }
 
 void RetrialView::ToNext() {
-    GuildModel* model = services ? services->model : nullptr;
+    GuildModel* model = services ? services->model.get() : nullptr;
     if (!model || !GetGameObject()) return;
     const Core::PB::GuildRetrialConfig* cur = Row(model->retrialLevel + 1);
     const Core::PB::GuildRetrialConfig* next = Row(model->retrialLevel + 2);

@@ -7,6 +7,7 @@
 //   service.SendBarrackTechLevelUp(3);
 //   int level = service.GetFormationLevel(2);   // the formation model's level of formation 2
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "heroes/barracks/BarrackTechModel.h"
 #include "heroes/barracks/BarrackTechSignal.h"
@@ -39,9 +40,9 @@ namespace Vek::Module::BarrackTech {
 struct BarrackTechPorts {
     // The barracks' structure level (0 without the structure) and the research
     // capacity in seconds of its current level row (0 without one).
-    std::function<int()> barrackLevel;
-    std::function<int()> maxTimeCapacity;
-    std::function<void(int menuId)> closeMenu;
+    Core::Hook<int()> barrackLevel{"BarrackTechPorts.barrackLevel"};
+    Core::Hook<int()> maxTimeCapacity{"BarrackTechPorts.maxTimeCapacity"};
+    Core::Hook<void(int menuId)> closeMenu{"BarrackTechPorts.closeMenu"};
     Hero::SecondCounter counter;
 };
 
@@ -50,7 +51,7 @@ public:
     static constexpr int kBarrackStructure = 7;
     static constexpr int kUpLevelMenu = 20; // BarrackTechUpLevel
     static constexpr int kUnitPriceConst = 71, kUnitMinutesConst = 72;
-    static inline BarrackTechService* instance = nullptr;
+    static inline Core::Hook<BarrackTechService*> instance{"BarrackTechService.instance"};
 
     BarrackTechService();
     ~BarrackTechService() override;

@@ -24,7 +24,7 @@ constexpr int kWaitColour = 7, kTopColour = 3;
 
 BarrackTechService* Service() {
     BarrackWindowPorts* ports = BarrackWindowPorts::current;
-    return ports ? ports->service : nullptr;
+    return ports ? ports->service.get() : nullptr;
 }
 
 std::string Coloured(int colourId, const std::string& text) {

@@ -28,7 +28,7 @@
 
 namespace Vek::Module::BarrackTech {
 
-BarrackWindowPorts* BarrackWindowPorts::current = nullptr;
+Core::Hook<BarrackWindowPorts*> BarrackWindowPorts::current{"BarrackWindowPorts.current"};
 
 namespace {
 using Hero::SetLabel;
@@ -42,7 +42,7 @@ constexpr const char* kHudLabel = "mHudTween/HudLabel";
 constexpr int kNoLabelColour = -1;
 
 BarrackWindowPorts* Ports() { return BarrackWindowPorts::current; }
-BarrackTechService* Service() { return Ports() ? Ports()->service : nullptr; }
+BarrackTechService* Service() { return Ports() ? Ports()->service.get() : nullptr; }
 } // namespace
 
 void BarrackTechPanelView::Awake() {

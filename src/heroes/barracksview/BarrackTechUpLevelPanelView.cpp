@@ -26,7 +26,7 @@ constexpr int kLevelText = 34, kTopText = 36, kNextText = 37, kTimeText = 38, kC
               kBetweenText = 46, kUnlearnedText = 47, kFormationLevelText = 48;
 
 BarrackWindowPorts* Ports() { return BarrackWindowPorts::current; }
-BarrackTechService* Service() { return Ports() ? Ports()->service : nullptr; }
+BarrackTechService* Service() { return Ports() ? Ports()->service.get() : nullptr; }
 
 int UpLevelItemId(const LevelConfig& row) {
     return row.upLevelItem ? static_cast<int>(row.upLevelItem->id()) : 0;

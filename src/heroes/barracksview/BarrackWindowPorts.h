@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "core/Hook.h"
 
 namespace Vek::Module::BarrackTech {
 
@@ -16,22 +17,22 @@ class BarrackTechService;
 struct BarrackTechVO;
 
 struct BarrackWindowPorts {
-    BarrackTechService* service = nullptr;
-    std::function<int()> vipDiscount;
-    std::function<std::int64_t()> gold;
-    std::function<std::int64_t(int itemId)> itemCount;
+    Core::Hook<BarrackTechService*> service{"BarrackWindowPorts.service"};
+    Core::Hook<int()> vipDiscount{"BarrackWindowPorts.vipDiscount"};
+    Core::Hook<std::int64_t()> gold{"BarrackWindowPorts.gold"};
+    Core::Hook<std::int64_t(int itemId)> itemCount{"BarrackWindowPorts.itemCount"};
     // The currency slot of an item (its icon is "T_CommonUI_MoneyIcon" and the slot).
-    std::function<int(int itemId)> currencySlot;
+    Core::Hook<int(int itemId)> currencySlot{"BarrackWindowPorts.currencySlot"};
     // The name of a formation (none: no formation row).
-    std::function<std::optional<std::string>(int formationId)> formationName;
+    Core::Hook<std::optional<std::string>(int formationId)> formationName{"BarrackWindowPorts.formationName"};
     // `arguments` fill the message; `confirm` runs on its confirmation.
-    std::function<void(int messageId, std::vector<std::string> arguments, std::function<void()> confirm)>
-        showMessage;
-    std::function<float()> realTime;
+    Core::Hook<void(int messageId, std::vector<std::string> arguments, std::function<void()> confirm)>
+        showMessage{"BarrackWindowPorts.showMessage"};
+    Core::Hook<float()> realTime{"BarrackWindowPorts.realTime"};
     // Opens the level-up window (menu 20) on a technology.
-    std::function<void(BarrackTechVO* vo)> openUpLevel;
+    Core::Hook<void(BarrackTechVO* vo)> openUpLevel{"BarrackWindowPorts.openUpLevel"};
 
-    static BarrackWindowPorts* current;
+    static Core::Hook<BarrackWindowPorts*> current;
 };
 
 } // namespace Vek::Module::BarrackTech

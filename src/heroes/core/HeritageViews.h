@@ -3,6 +3,7 @@
 // the growth of a base hero onto a derived hero. The window itself belongs to the
 // items; these views reach it through the small interface below.
 
+#include "core/Hook.h"
 #include "ui/framework/Window.h"
 
 #include <functional>
@@ -64,7 +65,7 @@ public:
     std::vector<Engine::Ref<Engine::UISprite>> stars;
     Engine::Ref<Engine::UILabel> nameLabel;
     // The hero avatar widget of the battle presentation shows the hero id.
-    std::function<void(int heroId)> uiAvatar;
+    Core::Hook<void(int heroId)> uiAvatar{"HeritageSelector.uiAvatar"};
 
     // The chosen hero (or none) shows; the derived slot follows the base slot's stars.
     void UpdateHero();

@@ -11,7 +11,7 @@
 
 namespace Vek::Module::Hero {
 
-HeroConfigManager* HeroConfigManager::instance = nullptr;
+Core::Hook<HeroConfigManager*> HeroConfigManager::instance{"HeroConfigManager.instance"};
 
 namespace {
 // Heroes above this id are system heroes (monsters, stand-ins), never templates.

@@ -6,6 +6,7 @@
 //
 //   auto row = (*HeroConfigManager::instance->heroConfig())[heroId];
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "data/config/ConfigSet.h"
 #include "data/config/DataConfigRows.h"
@@ -35,7 +36,7 @@ using DarkHeroDestinySet = Core::ConfigSet<std::int32_t, Core::PB::DarkHeroDesti
 class HeroConfigManager : public Core::IModel {
 public:
     // The most recently made manager.
-    static HeroConfigManager* instance;
+    static Core::Hook<HeroConfigManager*> instance;
 
     HeroConfigManager();
     ~HeroConfigManager() override;

@@ -1,13 +1,12 @@
 #include "heroes/core/HeroEffectEntries.h"
 
-#include "core/PortDefault.h"
+#include "core/Hook.h"
 
 namespace Vek::Module::Hero {
 namespace {
 
-HeroEffectParser::Parse& Plugged() {
-    static HeroEffectParser::Parse parse =
-        Core::DefaultPort<void(const std::string&, HeroEffectEntries&)>("HeroInfo.parseEffectEntries");
+Core::Hook<void(const std::string&, HeroEffectEntries&)>& Plugged() {
+    static Core::Hook<void(const std::string&, HeroEffectEntries&)> parse{"HeroInfo.parseEffectEntries"};
     return parse;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "core/Hook.h"
 
 namespace Vek::Module::Hero {
 
@@ -78,12 +79,15 @@ public:
 };
 
 struct HeroGrowthLines {
-    static inline std::function<std::unique_ptr<IUpstepLine>(HeroVO&)> makeUpstep;
-    static inline std::function<std::unique_ptr<ILegendLine>(HeroVO&)> makeLegend;
-    static inline std::function<std::unique_ptr<ILegendEqLine>(HeroVO&)> makeLegendEq;
-    static inline std::function<std::unique_ptr<IHeroWatcherTree>(HeroVO&)> makeWatcher;
-    static inline std::function<std::unique_ptr<IYokeLine>(HeroVO&)> makeYoke;
-    static inline std::function<std::unique_ptr<IRedHeroLine>(HeroVO&)> makeRedHero;
+    static inline Core::Hook<std::unique_ptr<IUpstepLine>(HeroVO&)> makeUpstep{"HeroGrowthLines.makeUpstep"};
+    static inline Core::Hook<std::unique_ptr<ILegendLine>(HeroVO&)> makeLegend{"HeroGrowthLines.makeLegend"};
+    static inline Core::Hook<std::unique_ptr<ILegendEqLine>(HeroVO&)> makeLegendEq{
+        "HeroGrowthLines.makeLegendEq"};
+    static inline Core::Hook<std::unique_ptr<IHeroWatcherTree>(HeroVO&)> makeWatcher{
+        "HeroGrowthLines.makeWatcher"};
+    static inline Core::Hook<std::unique_ptr<IYokeLine>(HeroVO&)> makeYoke{"HeroGrowthLines.makeYoke"};
+    static inline Core::Hook<std::unique_ptr<IRedHeroLine>(HeroVO&)> makeRedHero{
+        "HeroGrowthLines.makeRedHero"};
 };
 
 } // namespace Vek::Module::Hero

@@ -1,6 +1,7 @@
 #include "heroes/core/HeroInfo.h"
 
 #include "core/Debugger.h"
+#include "core/Hook.h"
 #include "data/AssetUrlUtil.h"
 #include "heroes/core/HeroConfigManager.h"
 #include "heroes/core/HeroManager.h"
@@ -16,9 +17,10 @@
 namespace Vek::Module::Hero {
 
 int HeroInfo::accountLevel = 0;
-const Props::CommonProps* HeroInfo::accountLists = nullptr;
-std::function<void(const HeroInfo&, std::vector<std::string>&)> HeroInfo::forgedTreasureEffects;
-std::function<bool()> HeroInfo::channelBuild;
+Core::Hook<const Props::CommonProps*> HeroInfo::accountLists{"HeroInfo.accountLists"};
+Core::Hook<void(const HeroInfo&, std::vector<std::string>&)> HeroInfo::forgedTreasureEffects{
+    "HeroInfo.forgedTreasureEffects"};
+Core::Hook<bool()> HeroInfo::channelBuild{"HeroInfo.channelBuild"};
 
 namespace {
 

@@ -6,6 +6,7 @@
 //
 //   auto hero = HeroInfo::ParseHero(0x04960A03, 40);   // id 3, step 10, legend gold
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "heroes/core/HeroEffectEntries.h"
 #include "heroes/core/HeroProperty.h"
@@ -62,13 +63,13 @@ public:
 
     // The account level moved to new heroes, and the account lists they bind.
     static int accountLevel;
-    static const Props::CommonProps* accountLists;
+    static Core::Hook<const Props::CommonProps*> accountLists;
     // The effects of a red hero's forged treasures, appended in floor order; set by the
     // treasure service, which owns the treasure rules.
-    static std::function<void(const HeroInfo&, std::vector<std::string>&)> forgedTreasureEffects;
+    static Core::Hook<void(const HeroInfo&, std::vector<std::string>&)> forgedTreasureEffects;
     // Whether the platform reports a distribution-channel build, where a hero speaks its
     // first line only; set by the wiring, which knows the platform.
-    static std::function<bool()> channelBuild;
+    static Core::Hook<bool()> channelBuild;
 
     std::uint32_t uid() const override;
     std::string htmlName() const override;

@@ -9,6 +9,7 @@
 //   prop.PropSet()->level(30);
 //   int attack = prop.HeroAttack();
 
+#include "core/Hook.h"
 #include "heroes/core/HeroPropCalculator.h"
 
 #include <cstdint>
@@ -74,7 +75,7 @@ public:
     // Where an owned hero's lists come from; not owned.
     IHeroPropSources* sources = nullptr;
     // Raised after a change of the bound tree (the record's attribute-change signal).
-    std::function<void()> propeChange;
+    Core::Hook<void()> propeChange{"HeroProperty.propeChange"};
 
     std::shared_ptr<Props::PropList> upstepProperty;
     std::shared_ptr<Props::PropList> yokeProperty;

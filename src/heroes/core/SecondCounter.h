@@ -5,12 +5,13 @@
 
 #include <cstdint>
 #include <functional>
+#include "core/Hook.h"
 
 namespace Vek::Module::Hero {
 
 struct SecondCounter {
-    std::function<int(std::function<void(std::uint32_t seconds)>)> add;
-    std::function<void(int handle)> remove;
+    Core::Hook<int(std::function<void(std::uint32_t seconds)>)> add{"SecondCounter.add"};
+    Core::Hook<void(int handle)> remove{"SecondCounter.remove"};
 };
 
 } // namespace Vek::Module::Hero

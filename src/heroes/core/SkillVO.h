@@ -4,6 +4,7 @@
 // The coloured names are kept until the texts or the colour they were made from change
 // (a dark hero's entries take new texts when the hero's destiny changes).
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 
 #include <functional>
@@ -44,7 +45,7 @@ public:
     std::string name = DefaultName();
     std::string skillName = DefaultSkillName();
     std::string description = "Skill Description";
-    std::function<std::string()> fulldescriptionFunc;
+    Core::Hook<std::string()> fulldescriptionFunc{"SkillVO.fulldescriptionFunc"};
     int sortId = 0;
     std::string asset = "T_SkillIcon_0";
 

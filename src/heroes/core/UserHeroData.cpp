@@ -9,7 +9,7 @@
 
 namespace Vek::Module::Hero {
 
-UserHeroData* UserHeroData::instance = nullptr;
+Core::Hook<UserHeroData*> UserHeroData::instance{"UserHeroData.instance"};
 
 UserHeroData::UserHeroData()
     : mHeroListSignal(std::make_shared<HeroListChangeSignal>()),

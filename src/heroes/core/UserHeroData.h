@@ -7,6 +7,7 @@
 //   UserHeroData::instance->InitHeros(heroes);          // hero-info message
 //   auto power = UserHeroData::instance->TotalBattlePoints();
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "heroes/core/HeroInfo.h"
 
@@ -37,7 +38,7 @@ public:
     static inline Engine::Signal<> heroStateChangeSignal;
     static inline Engine::Signal<> heroFormationChangeSignal;
     static inline Engine::Signal<int, int> goldheroStageChangeSignal;
-    static UserHeroData* instance;
+    static Core::Hook<UserHeroData*> instance;
 
     UserHeroData();
     ~UserHeroData();
@@ -72,11 +73,11 @@ public:
     std::shared_ptr<HeroListChangeSignal> mHeroListSignal;
     std::shared_ptr<TotalBattlePointsChangeSignal> mHeroBattleSignal;
     // Menu id and on/off of the red point (the HUD's mark signal, plugged by the client).
-    std::function<void(int menuId, bool on)> buttonRedPointSignal;
+    Core::Hook<void(int menuId, bool on)> buttonRedPointSignal{"UserHeroData.buttonRedPointSignal"};
     // The account's list of fighting heroes' uids.
-    std::function<void(const HeroList& fights)> storeFights;
+    Core::Hook<void(const HeroList& fights)> storeFights{"UserHeroData.storeFights"};
     // The hero service's new-hero list loses a hero that left or joined the fight.
-    std::function<void(std::uint32_t uid)> removeNewHero;
+    Core::Hook<void(std::uint32_t uid)> removeNewHero{"UserHeroData.removeNewHero"};
 
     std::map<std::uint32_t, HeroPtr> heros;
     HeroList alls;

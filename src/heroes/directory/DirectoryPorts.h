@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include "core/Hook.h"
 
 namespace Vek::Module::Hero {
 
@@ -13,12 +14,12 @@ class HeroInfo;
 class HeroDirManager;
 
 struct DirectoryPorts {
-    HeroDirManager* manager = nullptr;
-    std::function<std::vector<int>(int constId)> constInts;
-    std::function<void(int menuId, std::shared_ptr<HeroInfo> hero)> openWithHero;
-    std::function<void(int itemId)> showItemSource;
+    Core::Hook<HeroDirManager*> manager{"DirectoryPorts.manager"};
+    Core::Hook<std::vector<int>(int constId)> constInts{"DirectoryPorts.constInts"};
+    Core::Hook<void(int menuId, std::shared_ptr<HeroInfo> hero)> openWithHero{"DirectoryPorts.openWithHero"};
+    Core::Hook<void(int itemId)> showItemSource{"DirectoryPorts.showItemSource"};
 
-    static DirectoryPorts* current;
+    static Core::Hook<DirectoryPorts*> current;
 };
 
 } // namespace Vek::Module::Hero

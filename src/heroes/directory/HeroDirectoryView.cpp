@@ -15,7 +15,7 @@
 
 namespace Vek::Module::Hero {
 
-DirectoryPorts* DirectoryPorts::current = nullptr;
+Core::Hook<DirectoryPorts*> DirectoryPorts::current{"DirectoryPorts.current"};
 
 namespace {
 DirectoryPorts* Ports() { return DirectoryPorts::current; }
@@ -189,7 +189,7 @@ void HeroDirectoryView::OnEventShow() {
     auto* list = root->GetComponentAt<HeroDirList>(kList);
     if (!good || !great || !list) return;
     DirectoryPorts* ports = Ports();
-    list->heroDir = ports ? ports->manager : nullptr;
+    list->heroDir = ports ? ports->manager.get() : nullptr;
     // The tabs trade places on every show, so a second show puts them back.
     const Engine::Vector3 at = good->GetGameObject()->LocalPosition();
     good->GetGameObject()->SetLocalPosition(great->GetGameObject()->LocalPosition());

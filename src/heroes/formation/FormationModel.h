@@ -7,6 +7,7 @@
 //   model.ConfirmTeam(working, chosenId);        // the formation window's confirm
 //   auto effects = model.CurrentSkill();          // the player's side's global effects
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "heroes/formation/FormationSignals.h"
 #include "heroes/formation/FormationTables.h"
@@ -54,12 +55,12 @@ using Field = std::array<HeroPtr, 9>;
 // What the model asks of the battle data, the windows and the account; unset reads
 // as "nothing there" and does nothing.
 struct FormationPorts {
-    std::function<const Battle::FormationData*(int formationId)> layoutOf;
-    std::function<void(int menuId)> closeMenu;
-    std::function<void(int sysmsgId)> showSysmsg;
-    std::function<int()> accountLevel;
+    Core::Hook<const Battle::FormationData*(int formationId)> layoutOf{"FormationPorts.layoutOf"};
+    Core::Hook<void(int menuId)> closeMenu{"FormationPorts.closeMenu"};
+    Core::Hook<void(int sysmsgId)> showSysmsg{"FormationPorts.showSysmsg"};
+    Core::Hook<int()> accountLevel{"FormationPorts.accountLevel"};
     // Clears the retained assets and keeps the battle avatars of the fighting heroes loaded.
-    std::function<void()> retainFightingAvatars;
+    Core::Hook<void()> retainFightingAvatars{"FormationPorts.retainFightingAvatars"};
 };
 
 class FormationModel : public Core::IModel {

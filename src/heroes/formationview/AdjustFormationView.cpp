@@ -21,7 +21,7 @@ namespace Vek::Module::UIFormation {
 namespace {
 FormationModel* Model() {
     FormationWindowServices* services = FormationWindowServices::current;
-    return services ? services->model : nullptr;
+    return services ? services->model.get() : nullptr;
 }
 
 // The heroes the squad's records stand for, cell by cell.

@@ -20,7 +20,7 @@
 
 namespace Vek::Module::UIFormation {
 
-FormationWindowServices* FormationWindowServices::current = nullptr;
+Core::Hook<FormationWindowServices*> FormationWindowServices::current{"FormationWindowServices.current"};
 
 namespace {
 constexpr const char* kIdle = "idle";
@@ -62,7 +62,7 @@ FormationAvatar* FormationView::siegeAvatar() const {
 
 FormationModel* FormationView::Model() const {
     FormationWindowServices* services = Services();
-    return services ? services->model : nullptr;
+    return services ? services->model.get() : nullptr;
 }
 
 void FormationView::Awake() {
@@ -308,7 +308,7 @@ void FormationView::PlayVoice(const Hero::HeroInfo& hero) {
     if (key == oldKey_) return;
     oldKey_ = key;
     FormationWindowServices* services = Services();
-    voice_.Play(key, services ? services->audioSystem : nullptr, *this);
+    voice_.Play(key, services ? services->audioSystem.get() : nullptr, *this);
 }
 
 void FormationView::AdjustHeroes() {

@@ -5,6 +5,7 @@
 // audio. The client fills one set before the first window opens; unset entries answer
 // "nothing there".
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 
 #include <functional>
@@ -27,18 +28,19 @@ class FormationModel;
 struct FormationWindowServices {
     using HeroPtr = std::shared_ptr<Hero::HeroInfo>;
 
-    FormationModel* model = nullptr;
-    std::function<HeroPtr()> mainHero, succorHero;
-    std::function<void(int mainUid, int reinforce)> reforceSelect;
-    Engine::Signal<>* mainHeroChange = nullptr;
+    Core::Hook<FormationModel*> model{"FormationWindowServices.model"};
+    Core::Hook<HeroPtr()> mainHero{"FormationWindowServices.mainHero"};
+    Core::Hook<HeroPtr()> succorHero{"FormationWindowServices.succorHero"};
+    Core::Hook<void(int mainUid, int reinforce)> reforceSelect{"FormationWindowServices.reforceSelect"};
+    Core::Hook<Engine::Signal<>*> mainHeroChange{"FormationWindowServices.mainHeroChange"};
     // The account level changed (old level, new level): other formations may open.
-    Engine::Signal<int, int>* levelChange = nullptr;
+    Core::Hook<Engine::Signal<int, int>*> levelChange{"FormationWindowServices.levelChange"};
     // The workshop unit word (hero id | level << 16; below 1: none) and its name.
-    std::function<int(std::optional<std::string>& name)> workShopHero;
+    Core::Hook<int(std::optional<std::string>& name)> workShopHero{"FormationWindowServices.workShopHero"};
     // Where the tapped heroes' voice lines play (none: silent).
-    Engine::AudioSystem* audioSystem = nullptr;
+    Core::Hook<Engine::AudioSystem*> audioSystem{"FormationWindowServices.audioSystem"};
 
-    static FormationWindowServices* current;
+    static Core::Hook<FormationWindowServices*> current;
 };
 
 } // namespace Vek::Module::UIFormation

@@ -6,6 +6,7 @@
 //
 //   service.SendMasterSkillEquip(5, 0, true);   // skill 5 into slot 0
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "heroes/lordskills/MasterSkillModel.h"
 #include "heroes/lordskills/MasterSkillSignals.h"
@@ -29,12 +30,13 @@ namespace Vek::Module::MasterSkill {
 
 // What the service asks of the windows and the home city; unset does nothing.
 struct MasterSkillPorts {
-    std::function<bool(int menuId)> isMenuOpen;    // open to the player (no message)
-    std::function<bool(int menuId)> isMenuVisible; // shown now
-    std::function<void(int menuId)> closeMenu;
+    Core::Hook<bool(int menuId)> isMenuOpen{"MasterSkillPorts.isMenuOpen"}; // open to the player (no message)
+    Core::Hook<bool(int menuId)> isMenuVisible{"MasterSkillPorts.isMenuVisible"}; // shown now
+    Core::Hook<void(int menuId)> closeMenu{"MasterSkillPorts.closeMenu"};
     // Home-city bubble of a menu on a structure (an empty asset clears it).
-    std::function<void(int structure, int menuId, const std::string& asset, int priority)> setBubble;
-    std::function<void(int menuId, bool on)> redPoint;
+    Core::Hook<void(int structure, int menuId, const std::string& asset, int priority)> setBubble{
+        "MasterSkillPorts.setBubble"};
+    Core::Hook<void(int menuId, bool on)> redPoint{"MasterSkillPorts.redPoint"};
 };
 
 class MasterSkillService : public Core::IModel {

@@ -7,19 +7,20 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include "core/Hook.h"
 
 namespace Vek::Module::MasterSkill {
 
 class MasterSkillService;
 
 struct LordSkillWindowPorts {
-    MasterSkillService* service = nullptr;
-    std::function<void(int messageId)> showMessage;
-    std::function<int()> sex;
-    std::function<std::uint32_t()> lord;
-    std::function<std::optional<int>()> mainPalaceLevel;
+    Core::Hook<MasterSkillService*> service{"LordSkillWindowPorts.service"};
+    Core::Hook<void(int messageId)> showMessage{"LordSkillWindowPorts.showMessage"};
+    Core::Hook<int()> sex{"LordSkillWindowPorts.sex"};
+    Core::Hook<std::uint32_t()> lord{"LordSkillWindowPorts.lord"};
+    Core::Hook<std::optional<int>()> mainPalaceLevel{"LordSkillWindowPorts.mainPalaceLevel"};
 
-    static LordSkillWindowPorts* current;
+    static Core::Hook<LordSkillWindowPorts*> current;
 };
 
 } // namespace Vek::Module::MasterSkill

@@ -40,7 +40,7 @@ void Grey(Engine::GameObject* root, bool grey) {
 
 MasterSkillService* Service() {
     LordSkillWindowPorts* ports = LordSkillWindowPorts::current;
-    return ports ? ports->service : nullptr;
+    return ports ? ports->service.get() : nullptr;
 }
 
 void Request(int skillId, int posId, bool equip) {

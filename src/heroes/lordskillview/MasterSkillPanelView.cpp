@@ -20,7 +20,7 @@
 
 namespace Vek::Module::MasterSkill {
 
-LordSkillWindowPorts* LordSkillWindowPorts::current = nullptr;
+Core::Hook<LordSkillWindowPorts*> LordSkillWindowPorts::current{"LordSkillWindowPorts.current"};
 
 namespace {
 using Hero::OnClick;
@@ -48,7 +48,7 @@ Engine::Vector3 PlaceIn(const Engine::GameObject& node, const Engine::GameObject
 
 MasterSkillService* MasterSkillPanelView::Service() const {
     LordSkillWindowPorts* ports = LordSkillWindowPorts::current;
-    return ports ? ports->service : nullptr;
+    return ports ? ports->service.get() : nullptr;
 }
 
 void MasterSkillPanelView::Awake() {

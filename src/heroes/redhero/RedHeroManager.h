@@ -5,6 +5,7 @@
 // The per-hero state lives in the hero's RedHeroModel; the hero service feeds it from
 // the hero messages and asks for PropCalculator.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 #include "heroes/redhero/RedHeroGiftLine.h"
@@ -43,9 +44,9 @@ class UserHeroData;
 
 // What the service asks of the windows and messages. Unset ports do nothing.
 struct RedHeroPorts {
-    std::function<void(int messageId)> showSystemMessage;
-    std::function<void(int menuId)> openMenu;
-    std::function<void(int menuId)> closeMenu;
+    Core::Hook<void(int messageId)> showSystemMessage{"RedHeroPorts.showSystemMessage"};
+    Core::Hook<void(int menuId)> openMenu{"RedHeroPorts.openMenu"};
+    Core::Hook<void(int menuId)> closeMenu{"RedHeroPorts.closeMenu"};
 };
 
 class RedHeroManager : public Core::IModel {

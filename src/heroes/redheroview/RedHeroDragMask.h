@@ -3,6 +3,7 @@
 // or right on release (wrapping at 0 and `len`), and a click goes on to the 3-D scene
 // under the pointer, at most once a second.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vector.h"
@@ -26,7 +27,7 @@ public:
     // Raised after every release.
     Engine::Signal<> offChang;
     // Real time since start in seconds (tests set their own clock).
-    std::function<float()> realTime;
+    Core::Hook<float()> realTime{"RedHeroDragMask.realTime"};
 
     void OnDrag(Engine::Vector2 delta);
     void OnPress(bool isDown);

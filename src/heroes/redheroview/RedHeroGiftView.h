@@ -4,6 +4,7 @@
 // shows only once the gate gift of every earlier section is complete; the cells follow
 // their gifts' changes, so a completed or reset gate reveals or hides the later sections.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Object.h"
 #include "ui/framework/Window.h"
@@ -34,7 +35,7 @@ public:
 
     // This cell holds its section's gate gift; RestPosition then updates the sections.
     bool moduleConfine = false;
-    std::function<void(bool)> RestPosition;
+    Core::Hook<void(bool)> RestPosition{"RedHeroGiftItem.RestPosition"};
     std::shared_ptr<HeroInfo> hero;
 
 protected:

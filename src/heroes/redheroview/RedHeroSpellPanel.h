@@ -3,6 +3,7 @@
 // player works on first and then the released ones. A ready card offers its release;
 // a card whose spell becomes released plays its clip, after which the list is rebuilt.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "ui/framework/Window.h"
 
@@ -21,7 +22,7 @@ public:
     RedHeroSpellItem(const RedHeroSpellItem& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "RedHeroSpellItem"; }
 
-    std::function<void()> AnimationEndFun;
+    Core::Hook<void()> AnimationEndFun{"RedHeroSpellItem.AnimationEndFun"};
 
     void source(RedHeroSpellVO* spell);
     RedHeroSpellVO* source() const { return _vo; }

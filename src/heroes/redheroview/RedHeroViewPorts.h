@@ -5,6 +5,7 @@
 // client fills one set before the first window opens; unset entries do nothing (no
 // window opens, a confirmation is never given, the pack is empty).
 
+#include "core/Hook.h"
 #include "ui/framework/MenuChangeVO.h"
 
 #include <cstdint>
@@ -29,16 +30,16 @@ struct RedHeroPackItem {
 class RedHeroManager;
 
 struct RedHeroViewPorts {
-    std::function<RedHeroManager*()> manager;
-    std::function<void(int menuId, UI::Parameters parameters)> openMenu;
-    std::function<void(int menuId)> closeMenu;
+    Core::Hook<RedHeroManager*()> manager{"RedHeroViewPorts.manager"};
+    Core::Hook<void(int menuId, UI::Parameters parameters)> openMenu{"RedHeroViewPorts.openMenu"};
+    Core::Hook<void(int menuId)> closeMenu{"RedHeroViewPorts.closeMenu"};
     // A system message; `confirm` (may be empty) runs on its confirmation.
-    std::function<void(int messageId, std::function<void()> confirm)> message;
-    std::function<std::vector<RedHeroPackItem>(int itemId)> packItems;
+    Core::Hook<void(int messageId, std::function<void()> confirm)> message{"RedHeroViewPorts.message"};
+    Core::Hook<std::vector<RedHeroPackItem>(int itemId)> packItems{"RedHeroViewPorts.packItems"};
     // The item detail window (menu 350) for a cost: the item and the count it needs.
-    std::function<void(int itemId, int count)> openItemDetail;
+    Core::Hook<void(int itemId, int count)> openItemDetail{"RedHeroViewPorts.openItemDetail"};
     // The screen has a notch (unset: the screen manager's answer).
-    std::function<bool()> isNotched;
+    Core::Hook<bool()> isNotched{"RedHeroViewPorts.isNotched"};
 
     static RedHeroViewPorts& Current();
 };

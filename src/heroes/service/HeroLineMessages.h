@@ -5,6 +5,7 @@
 // with the hero-change message; the replies add what it does not carry: animations,
 // draw results, bond placements, talent moves and the error messages.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 
 #include <cstdint>
@@ -83,9 +84,9 @@ public:
     std::shared_ptr<Core::CarmotHeroStageChangeSignal2> carmotheroStageChange2;
     std::shared_ptr<Core::DarkHeroStageChangeSignal2> darkheroStageChange2;
     // The item-get window (menu 80) with the hero cards of a ten-draw.
-    std::function<void(const std::vector<int>& cardItemIds)> showDrawnCards;
+    Core::Hook<void(const std::vector<int>& cardItemIds)> showDrawnCards{"HeroLineMessages.showDrawnCards"};
     // The home city's tavern bubble follows the tavern's common cost item.
-    std::function<void()> updateBubble;
+    Core::Hook<void()> updateBubble{"HeroLineMessages.updateBubble"};
 
 private:
     void UpdateAutoLuck(const std::vector<std::uint32_t>& heroIds);

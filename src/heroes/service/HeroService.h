@@ -10,6 +10,7 @@
 // table, new-hero and hero-info lists are all reset first, so nothing keeps pointing
 // at the heroes of the previous list.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 #include "heroes/core/HeroInfo.h"
@@ -63,17 +64,17 @@ struct RedHeroWords {
 // What the service asks of the features around it. Unset ports do nothing.
 struct HeroServicePorts {
     // The account's activated avatar bits.
-    std::function<void(std::uint64_t)> setAvatars;
+    Core::Hook<void(std::uint64_t)> setAvatars{"HeroServicePorts.setAvatars"};
     // The treasure service recomputes a hero's treasure attributes.
-    std::function<void(HeroInfo&)> preciousChanged;
+    Core::Hook<void(HeroInfo&)> preciousChanged{"HeroServicePorts.preciousChanged"};
     // The heritage menu's unlock test and the home city's hidden menus.
-    std::function<bool(int menuId)> menuUnlocked;
-    std::function<void(int menuId, bool hidden)> hideStructureMenu;
-    std::function<void(int messageId)> showSystemMessage;
+    Core::Hook<bool(int menuId)> menuUnlocked{"HeroServicePorts.menuUnlocked"};
+    Core::Hook<void(int menuId, bool hidden)> hideStructureMenu{"HeroServicePorts.hideStructureMenu"};
+    Core::Hook<void(int messageId)> showSystemMessage{"HeroServicePorts.showSystemMessage"};
     // The hero item adapter drops a removed hero's item view.
-    std::function<void(std::uint32_t uid)> dropItemView;
+    Core::Hook<void(std::uint32_t uid)> dropItemView{"HeroServicePorts.dropItemView"};
     // Seconds on the local clock.
-    std::function<float()> now;
+    Core::Hook<float()> now{"HeroServicePorts.now"};
 };
 
 // The line signals the scripts follow (the client binds them; a missing one is skipped).
@@ -141,7 +142,7 @@ public:
     HeroLineSignals signals;
     HeroServicePorts ports;
     // The account level new heroes and the roster start from.
-    std::function<int()> accountLevel;
+    Core::Hook<int()> accountLevel{"HeroService.accountLevel"};
 
     // The tavern's home-city bubble, recomputed after the tavern replies.
     TavernBubble tavernBubble;

@@ -4,6 +4,7 @@
 // opened the free gold recruit, when that recruit's countdown has run out. It follows
 // the token stack's count and the tavern's countdown.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 
 #include <cstdint>
@@ -21,9 +22,10 @@ class HeroGrogshopModel;
 
 // Unset ports read as locked and not passed and show nothing.
 struct TavernBubblePorts {
-    std::function<bool(int menuId)> menuUnlocked;
-    std::function<bool(int levelId)> dungeonLevelPassed;
-    std::function<void(int structure, int menuId, const std::string& asset, int priority)> setStructureBubble;
+    Core::Hook<bool(int menuId)> menuUnlocked{"TavernBubblePorts.menuUnlocked"};
+    Core::Hook<bool(int levelId)> dungeonLevelPassed{"TavernBubblePorts.dungeonLevelPassed"};
+    Core::Hook<void(int structure, int menuId, const std::string& asset, int priority)> setStructureBubble{
+        "TavernBubblePorts.setStructureBubble"};
 };
 
 class TavernBubble {

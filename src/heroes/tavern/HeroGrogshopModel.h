@@ -7,6 +7,7 @@
 //
 //   int left = model.GetGoldSpecialNum(model.goldSummonCount);
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 #include "heroes/core/SecondCounter.h"
@@ -32,8 +33,8 @@ class HeroInfo;
 // What the tavern asks of the items: a display item of an id and count, and the
 // player's own stack of an id (made with count 0 when missing). Unset answers none.
 struct GrogshopPorts {
-    std::function<std::shared_ptr<CommonUI::Item>(int id, int count)> makeItem;
-    std::function<std::shared_ptr<CommonUI::Item>(int id)> ownItem;
+    Core::Hook<std::shared_ptr<CommonUI::Item>(int id, int count)> makeItem{"GrogshopPorts.makeItem"};
+    Core::Hook<std::shared_ptr<CommonUI::Item>(int id)> ownItem{"GrogshopPorts.ownItem"};
     SecondCounter counter;
 };
 

@@ -16,7 +16,7 @@
 
 namespace Vek::Module::Hero {
 
-TavernWindowPorts* TavernWindowPorts::current = nullptr;
+Core::Hook<TavernWindowPorts*> TavernWindowPorts::current{"TavernWindowPorts.current"};
 
 namespace {
 constexpr const char* kGlow = "JIEMIAN_SHENGXING_HUXI";
@@ -57,7 +57,7 @@ void PlayClip(Engine::GameObject* node, const char* clip) {
 
 HeroGrogshopModel* TavernModel() {
     TavernWindowPorts* ports = TavernWindowPorts::current;
-    return ports ? ports->model : nullptr;
+    return ports ? ports->model.get() : nullptr;
 }
 
 // ---- card ----

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "core/Hook.h"
 
 namespace Vek::Module::Hero {
 
@@ -15,23 +16,24 @@ class HeroGrogshopModel;
 
 struct TavernWindowPorts {
     // The hero service's tavern state request and recruit request (kind, count).
-    std::function<void()> askState;
-    std::function<void(int kind, int count)> recruit;
-    HeroGrogshopModel* model = nullptr;
-    std::function<int()> accountLevel;
-    std::function<std::int64_t()> gold, soulGems;
-    std::function<bool(int levelId)> dungeonLevelPassed;
+    Core::Hook<void()> askState{"TavernWindowPorts.askState"};
+    Core::Hook<void(int kind, int count)> recruit{"TavernWindowPorts.recruit"};
+    Core::Hook<HeroGrogshopModel*> model{"TavernWindowPorts.model"};
+    Core::Hook<int()> accountLevel{"TavernWindowPorts.accountLevel"};
+    Core::Hook<std::int64_t()> gold{"TavernWindowPorts.gold"};
+    Core::Hook<std::int64_t()> soulGems{"TavernWindowPorts.soulGems"};
+    Core::Hook<bool(int levelId)> dungeonLevelPassed{"TavernWindowPorts.dungeonLevelPassed"};
     // `arguments` fill the message's placeholders; `confirm` runs on its confirmation.
-    std::function<void(int messageId, std::vector<std::string> arguments, std::function<void()> confirm)>
-        showMessage;
-    std::function<void(const std::string& sound)> playSound;
-    std::function<void(int menuId)> openMenu;
+    Core::Hook<void(int messageId, std::vector<std::string> arguments, std::function<void()> confirm)>
+        showMessage{"TavernWindowPorts.showMessage"};
+    Core::Hook<void(const std::string& sound)> playSound{"TavernWindowPorts.playSound"};
+    Core::Hook<void(int menuId)> openMenu{"TavernWindowPorts.openMenu"};
     // The text list of a constant row (empty when missing).
-    std::function<std::vector<std::string>(int constId)> constTexts;
-    std::function<float()> realTime;
-    std::function<void(float seconds, std::function<void()> action)> delay;
+    Core::Hook<std::vector<std::string>(int constId)> constTexts{"TavernWindowPorts.constTexts"};
+    Core::Hook<float()> realTime{"TavernWindowPorts.realTime"};
+    Core::Hook<void(float seconds, std::function<void()> action)> delay{"TavernWindowPorts.delay"};
 
-    static TavernWindowPorts* current;
+    static Core::Hook<TavernWindowPorts*> current;
 };
 
 } // namespace Vek::Module::Hero

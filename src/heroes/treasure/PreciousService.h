@@ -10,6 +10,7 @@
 //   service.SendUpgrade(hero->uid(), 12, 2);   // levels up to the next rune and activates it
 //   int floor = service.GetHeroMaxFloor(hero.get());
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "heroes/treasure/PreciousModel.h"
 #include "heroes/treasure/PreciousTables.h"
@@ -44,13 +45,13 @@ namespace Vek::Module {
 // What the service reads of the player and asks of the windows; unset ports read as
 // level 0, nothing held, the menu closed, and do nothing.
 struct PreciousPorts {
-    std::function<int()> accountLevel;
-    std::function<int(int itemId)> heldCount;
+    Core::Hook<int()> accountLevel{"PreciousPorts.accountLevel"};
+    Core::Hook<int(int itemId)> heldCount{"PreciousPorts.heldCount"};
     // The window manager's open check, which shows the menu's own refusal.
-    std::function<bool(int menuId)> checkMenuOpen;
-    std::function<void(int menuId)> openMenu;
-    std::function<void(UI::MenuChangeVOPtr)> openMenuByVO;
-    std::function<void(int messageId)> showSysmsg;
+    Core::Hook<bool(int menuId)> checkMenuOpen{"PreciousPorts.checkMenuOpen"};
+    Core::Hook<void(int menuId)> openMenu{"PreciousPorts.openMenu"};
+    Core::Hook<void(UI::MenuChangeVOPtr)> openMenuByVO{"PreciousPorts.openMenuByVO"};
+    Core::Hook<void(int messageId)> showSysmsg{"PreciousPorts.showSysmsg"};
 };
 
 class PreciousService : public Core::IModel {
@@ -64,7 +65,7 @@ public:
     static constexpr int kPreciousMenu = 400;
     static constexpr int kRecastGoldConst = 950, kFloorConst = 953, kFloorDescConst = 954;
     static constexpr int kBelowFirstFloorMessage = 23, kNoRedHeroMessage = 1305;
-    static inline PreciousService* instance = nullptr;
+    static inline Core::Hook<PreciousService*> instance{"PreciousService.instance"};
 
     ~PreciousService() override;
     void Initialize() override;

@@ -5,6 +5,7 @@
 // set before the first window opens; unset entries answer neutrally (nothing opens, no
 // gold, time 0).
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Vector.h"
 #include "ui/framework/MenuChangeVO.h"
@@ -23,26 +24,29 @@ namespace Vek::Module {
 class PreciousService;
 
 struct PreciousViewPorts {
-    std::function<void(int menuId, UI::Parameters parameters)> openMenu;
-    std::function<void(int menuId)> closeMenu;
+    Core::Hook<void(int menuId, UI::Parameters parameters)> openMenu{"PreciousViewPorts.openMenu"};
+    Core::Hook<void(int menuId)> closeMenu{"PreciousViewPorts.closeMenu"};
     // A system message; `confirm` (may be empty) runs on its confirmation.
-    std::function<void(int messageId, std::vector<std::string> args, std::function<void()> confirm)> message;
-    std::function<float()> now;
-    std::function<std::int64_t()> gold;
+    Core::Hook<void(int messageId, std::vector<std::string> args, std::function<void()> confirm)> message{
+        "PreciousViewPorts.message"};
+    Core::Hook<float()> now{"PreciousViewPorts.now"};
+    Core::Hook<std::int64_t()> gold{"PreciousViewPorts.gold"};
     // The image of an item's icon.
-    std::function<std::string(int itemId)> itemImage;
+    Core::Hook<std::string(int itemId)> itemImage{"PreciousViewPorts.itemImage"};
     // The item detail panel (menu 350) showing `count` of the item, its pay button
     // captioned `caption` and running `pay`; unset while the client has none.
-    std::function<void(int itemId, int count, std::string caption, std::function<void()> pay)> openItemDetail;
+    Core::Hook<void(int itemId, int count, std::string caption, std::function<void()> pay)> openItemDetail{
+        "PreciousViewPorts.openItemDetail"};
     // Loads the effect template of that name; `done` gets it, or nothing when it is missing.
-    std::function<void(const std::string& name, std::function<void(Engine::GameObject*)> done)> loadEffect;
+    Core::Hook<void(const std::string& name, std::function<void(Engine::GameObject*)> done)> loadEffect{
+        "PreciousViewPorts.loadEffect"};
     // Screen position of the last touch, the width of the windows' view in screen
     // pixels and the UI root's pixel-size adjustment (1 when unset).
-    std::function<Engine::Vector2()> lastTouch;
-    std::function<float()> viewWidth;
-    std::function<float()> pixelAdjustment;
+    Core::Hook<Engine::Vector2()> lastTouch{"PreciousViewPorts.lastTouch"};
+    Core::Hook<float()> viewWidth{"PreciousViewPorts.viewWidth"};
+    Core::Hook<float()> pixelAdjustment{"PreciousViewPorts.pixelAdjustment"};
     // Raised after every item change.
-    Engine::Signal<>* itemChange = nullptr;
+    Core::Hook<Engine::Signal<>*> itemChange{"PreciousViewPorts.itemChange"};
 
     static PreciousViewPorts& Current();
 };

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include "core/Hook.h"
 
 namespace Vek::Core {
 class PacketManager;
@@ -45,7 +46,7 @@ public:
     void OnGrowup(const Core::PB::S_Hero_Growup_0x124& reply);
 
     // A refused request's system message (5 to 8 by the result's low 16 bits).
-    std::function<void(int messageId)> showSystemMessage;
+    Core::Hook<void(int messageId)> showSystemMessage{"HeroUpstepFeed.showSystemMessage"};
 
 private:
     void ErrorLog(std::uint32_t result);

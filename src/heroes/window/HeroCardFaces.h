@@ -10,6 +10,7 @@
 // Back parts: "nameLabel", "unitTypeLabel", "heroTypeLabel", "starContainer",
 // "labels/label<i>".
 
+#include "core/Hook.h"
 #include "engine/scene/Vector.h"
 #include "heroes/window/HeroCardPanels.h"
 
@@ -41,7 +42,7 @@ public:
     void refreshCardBorderPosition(bool isDarkHero);
     // Set while another player's heroes are shown: their avatar word.
     std::optional<std::uint64_t> otherAvatar;
-    std::function<std::uint64_t()> ownAvatar;
+    Core::Hook<std::uint64_t()> ownAvatar{"UIHeroCardFront.ownAvatar"};
 
 private:
     void refreshProps();

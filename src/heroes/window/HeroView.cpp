@@ -100,7 +100,7 @@ void HeroView::Start() {
     Window::Start();
     ShowChild(GetGameObject(), "starPanel", false);
     HeroWindowServices* services = Services();
-    if (HeroService* service = services ? services->heroService : nullptr) {
+    if (HeroService* service = services ? services->heroService.get() : nullptr) {
         newHeroListener_ = service->newHeroListChange.AddListener([this] { refreshNewHero(); });
         avatarListener_ = service->lines().heroAvatarChange.AddListener([this] {
             if (UIHeroCard* shown = card()) shown->RefreshImage();
@@ -120,7 +120,7 @@ void HeroView::Start() {
 
 void HeroView::OnDestroy() {
     HeroWindowServices* services = Services();
-    if (HeroService* service = services ? services->heroService : nullptr) {
+    if (HeroService* service = services ? services->heroService.get() : nullptr) {
         service->newHeroListChange.RemoveListener(newHeroListener_);
         service->lines().heroAvatarChange.RemoveListener(avatarListener_);
     }

@@ -29,7 +29,7 @@
 
 namespace Vek::Module::Hero {
 
-HeroWindowServices* HeroWindowServices::current = nullptr;
+Core::Hook<HeroWindowServices*> HeroWindowServices::current{"HeroWindowServices.current"};
 
 HeroWindowServices& HeroWindowServices::Shared() {
     static HeroWindowServices shared;

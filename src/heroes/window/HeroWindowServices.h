@@ -4,6 +4,7 @@
 // messages, system messages with a confirmation, and constant rows. The client fills
 // one set before the first window opens; unset entries answer neutrally.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 
 #include <cstdint>
@@ -28,35 +29,39 @@ class HeroInfo;
 class UserHeroData;
 
 struct HeroWindowServices {
-    HeroService* heroService = nullptr;
-    UserHeroData* roster = nullptr;
-    UI::MenuManager* menuManager = nullptr;
-    std::function<int()> accountLevel;
+    Core::Hook<HeroService*> heroService{"HeroWindowServices.heroService"};
+    Core::Hook<UserHeroData*> roster{"HeroWindowServices.roster"};
+    Core::Hook<UI::MenuManager*> menuManager{"HeroWindowServices.menuManager"};
+    Core::Hook<int()> accountLevel{"HeroWindowServices.accountLevel"};
     // Avatar id n is bit n - 1: owned and shown avatars.
-    std::function<std::uint64_t()> avatarPool, avatarActivated;
+    Core::Hook<std::uint64_t()> avatarPool{"HeroWindowServices.avatarPool"};
+    Core::Hook<std::uint64_t()> avatarActivated{"HeroWindowServices.avatarActivated"};
     // The item's type row has rough kind 0 (a currency).
-    std::function<bool(int itemId)> isCurrency;
+    Core::Hook<bool(int itemId)> isCurrency{"HeroWindowServices.isCurrency"};
     // The missing-item message of the item's type.
-    std::function<void(int itemId)> itemLack;
+    Core::Hook<void(int itemId)> itemLack{"HeroWindowServices.itemLack"};
     // A system message; `confirm` runs on its confirmation (none: a plain message).
-    std::function<void(int messageId, std::function<void()> confirm)> showMessage;
+    Core::Hook<void(int messageId, std::function<void()> confirm)> showMessage{
+        "HeroWindowServices.showMessage"};
     // The first int and the text list of a constant row (empty when missing).
-    std::function<int(int constId)> constInt;
-    std::function<std::vector<std::string>(int constId)> constTexts;
+    Core::Hook<int(int constId)> constInt{"HeroWindowServices.constInt"};
+    Core::Hook<std::vector<std::string>(int constId)> constTexts{"HeroWindowServices.constTexts"};
     // Real time in seconds (counting animations) and the fixed-step hook (rolling values).
-    std::function<float()> realTime;
-    Engine::Signal<>* fixedUpdate = nullptr;
+    Core::Hook<float()> realTime{"HeroWindowServices.realTime"};
+    Core::Hook<Engine::Signal<>*> fixedUpdate{"HeroWindowServices.fixedUpdate"};
     // The attribute ids a card's back lists, in order (unset: the hero model's defaults).
-    std::function<std::vector<int>()> cardAttributes;
+    Core::Hook<std::vector<int>()> cardAttributes{"HeroWindowServices.cardAttributes"};
     // Plays an interface sound by its asset name.
-    std::function<void(const std::string& name)> playSound;
+    Core::Hook<void(const std::string& name)> playSound{"HeroWindowServices.playSound"};
     // Opens a window and runs `onShown` once it is shown.
-    std::function<void(int menuId, std::function<void(UI::Window&)> onShown)> openWindow;
+    Core::Hook<void(int menuId, std::function<void(UI::Window&)> onShown)> openWindow{
+        "HeroWindowServices.openWindow"};
     // The hero as a grid item, one per hero, through the item code's hero adapter (none: not shown).
-    std::function<std::shared_ptr<Inventory::Item>(const HeroInfo& hero)> heroItem;
+    Core::Hook<std::shared_ptr<Inventory::Item>(const HeroInfo& hero)> heroItem{
+        "HeroWindowServices.heroItem"};
 
     static HeroWindowServices& Shared();
-    static HeroWindowServices* current;
+    static Core::Hook<HeroWindowServices*> current;
 };
 
 // The first window parameter that shows another player's heroes (read-only).

@@ -9,7 +9,7 @@ namespace Vek::Module::Hero {
 
 void PropItem::Awake() {
     HeroWindowServices* services = HeroWindowServices::current;
-    fixedStep_ = services ? services->fixedUpdate : nullptr;
+    fixedStep_ = services ? services->fixedUpdate.get() : nullptr;
     if (fixedStep_) stepListener_ = fixedStep_->AddListener([this] { FixedStep(); });
 }
 

@@ -23,7 +23,7 @@ namespace Vek::Module::Hero {
 namespace {
 HeroUpstepFeed* Feed() {
     HeroWindowServices* services = HeroWindowServices::current;
-    HeroService* service = services ? services->heroService : nullptr;
+    HeroService* service = services ? services->heroService.get() : nullptr;
     return service ? service->lines().upstep() : nullptr;
 }
 

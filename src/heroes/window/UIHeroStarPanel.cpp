@@ -156,7 +156,7 @@ void UIHeroStarPanel::RefreshToStar() {
 
 void UIHeroStarPanel::ToUpStar() {
     HeroWindowServices* services = HeroWindowServices::current;
-    HeroService* service = services ? services->heroService : nullptr;
+    HeroService* service = services ? services->heroService.get() : nullptr;
     HeroUpstepFeed* feed = service ? service->lines().upstep() : nullptr;
     if (!feed || !shown_ || !shown_->heroVO) return;
     feed->C_HeroUpstep0x125(*shown_->heroVO, nullptr, HeroUpstepFeed::kAuto);

@@ -6,6 +6,7 @@
 // item message. It also holds the accessory rules of the constant table: the opening
 // level (1703), the tempering cost items (1701) and quality thresholds (1702).
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "items/accessories/HeroAccessory.h"
 #include "items/equipment/IHeroAccessories.h"
@@ -63,7 +64,7 @@ public:
     std::shared_ptr<Inventory::AccessoryChangeSiganl> accessoryChange;
     std::shared_ptr<Inventory::HeroAccessoryChangeSiganl> heroAccessoryChange;
     // The uids of the fighting heroes, in formation order.
-    std::function<std::vector<std::uint32_t>()> fighters;
+    Core::Hook<std::vector<std::uint32_t>()> fighters{"AccessoryModel.fighters"};
 
     AccessoryModel();
     ~AccessoryModel() override;

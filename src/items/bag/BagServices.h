@@ -3,6 +3,7 @@
 // window manager, the system messages and the signals the bag follows and raises.
 // The wiring fills one instance; tests fill their own.
 
+#include "core/Hook.h"
 #include "items/core/IItemSubSys.h"
 #include "items/core/ItemSignals.h"
 
@@ -31,31 +32,31 @@ class SubSysPack;
 // selection window (menu 791) receives it with the number of boxes.
 struct HeroSelection {
     std::vector<int> heroIds;
-    std::function<void(int heroId)> onChosen;
+    Core::Hook<void(int heroId)> onChosen{"HeroSelection.onChosen"};
 };
 
 struct BagServices {
     static constexpr int kMagicBoxMenu = 790;
 
-    ItemModel* items = nullptr;
-    SubSysPack* pack = nullptr;
-    Core::PacketManager* packets = nullptr;
-    UI::MenuManager* menus = nullptr;
+    Core::Hook<ItemModel*> items{"BagServices.items"};
+    Core::Hook<SubSysPack*> pack{"BagServices.pack"};
+    Core::Hook<Core::PacketManager*> packets{"BagServices.packets"};
+    Core::Hook<UI::MenuManager*> menus{"BagServices.menus"};
     // The horse farm's silver summons.
-    Horse::HorseFarmItem* horseFarm = nullptr;
-    std::function<void(int id)> showMessage;
+    Core::Hook<Horse::HorseFarmItem*> horseFarm{"BagServices.horseFarm"};
+    Core::Hook<void(int id)> showMessage{"BagServices.showMessage"};
     // A system message with a confirm button; `onConfirm` runs when the player confirms.
-    std::function<void(int id, std::function<void()> onConfirm)> confirm;
+    Core::Hook<void(int id, std::function<void()> onConfirm)> confirm{"BagServices.confirm"};
     std::shared_ptr<UpdatePackViewSignal> updatePackView;
     std::shared_ptr<ShowGetItemSignal> showGetItem;
     std::shared_ptr<ItemSourceSignal> itemSource;
     // Opens the hero selection window (menu 791) on the selection's heroes with the
     // number of boxes; the hero windows own that window, so the wiring fills this in.
-    std::function<void(HeroSelection selection, int count)> openHeroSelect;
+    Core::Hook<void(HeroSelection selection, int count)> openHeroSelect{"BagServices.openHeroSelect"};
     // Whether the player owns lord avatar `n` (from 1).
-    std::function<bool(int n)> ownsAvatar;
+    Core::Hook<bool(int n)> ownsAvatar{"BagServices.ownsAvatar"};
 
-    static inline BagServices* current = nullptr;
+    static inline Core::Hook<BagServices*> current{"BagServices.current"};
 
     void Message(int id) const;
     void Confirm(int id, std::function<void()> onConfirm) const;

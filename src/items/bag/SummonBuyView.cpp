@@ -47,7 +47,7 @@ void SummonBuyView::Start() {
 
 std::int64_t SummonBuyView::Silver() const {
     const BagServices* services = BagServices::current;
-    ItemModel* items = services ? services->items : nullptr;
+    ItemModel* items = services ? services->items.get() : nullptr;
     const ItemPtr silver = items ? items->GetCurrencyItem(kSilverSlot) : nullptr;
     return silver ? silver->Count() : 0;
 }

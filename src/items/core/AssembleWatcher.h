@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include "core/Hook.h"
 
 namespace Vek::Module::Inventory {
 
@@ -25,7 +26,7 @@ public:
 
     std::shared_ptr<AssembleChangeSignal> assembleChange;
     // An enhanced equipment item with a break recipe; the equipment kind plugs it in.
-    std::function<bool(const Item&)> breakableEquipment;
+    Core::Hook<bool(const Item&)> breakableEquipment{"AssembleWatcher.breakableEquipment"};
 
     void AddItem(Item& item);
     void RemoveItem(Item& item);

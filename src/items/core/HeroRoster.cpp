@@ -1,12 +1,12 @@
 #include "items/core/HeroRoster.h"
 
-#include "core/PortDefault.h"
+#include "core/Hook.h"
 
 namespace Vek::Module::Inventory {
 
-// Heroes in item lists are skipped. (The neutral roster lives for the run, so it warns by
-// name without counting as a default in place; the model's pointer is what the wiring replaces.)
-void NoHeroRoster::WarnOnce() const { Core::PortDefaults::Answered("Items.heroRoster"); }
+// Heroes in item lists are skipped. The neutral roster lives for the run, so it only warns;
+// the model's hook to the roster is what stands unplugged.
+void NoHeroRoster::WarnOnce() const { Core::Hooks::Answered("ItemModel.heroes"); }
 
 std::shared_ptr<HeroInfo> NoHeroRoster::Find(std::uint32_t) const {
     WarnOnce();

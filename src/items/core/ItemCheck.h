@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include "core/Hook.h"
 
 namespace Vek::Module::Inventory {
 
@@ -27,7 +28,7 @@ public:
     std::shared_ptr<UpdateHeroHorseSignal> updateHeroHorseSignal;
     // The heroes' item attributes: marks a hero's lists dirty (hero uid, flags). Plugged
     // in by the hero equipment code; without it the first batch that needs it says so.
-    std::function<void(std::uint32_t heroUid, int flags)> battlePointDirty;
+    Core::Hook<void(std::uint32_t heroUid, int flags)> battlePointDirty{"ItemCheck.battlePointDirty"};
 
     void BeginCheck();
     void EquipChange(std::uint32_t heroUid);

@@ -7,12 +7,13 @@
 
 #include <cstdint>
 #include <functional>
+#include "core/Hook.h"
 
 namespace Vek::Module::Inventory {
 
 struct ItemClock {
-    std::function<std::uint32_t()> serverNow;
-    std::function<double()> engineSeconds;
+    Core::Hook<std::uint32_t()> serverNow{"ItemClock.serverNow"};
+    Core::Hook<double()> engineSeconds{"ItemClock.engineSeconds"};
 
     // The process-wide clocks: the time manager's server time and the engine's game time.
     static ItemClock& Current();

@@ -13,7 +13,7 @@
 
 namespace Vek::Module::Inventory {
 
-ItemFactory* ItemFactory::instance = nullptr;
+Core::Hook<ItemFactory*> ItemFactory::instance{"ItemFactory.instance"};
 
 ItemFactory::ItemFactory() { instance = this; }
 

@@ -5,6 +5,7 @@
 // makers in; a kind without a maker gives a placeholder. Each call makes its own
 // placeholder, so what one holder writes or listens to never reaches another.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
 #include "items/core/ItemAssembleSet.h"
@@ -44,7 +45,7 @@ public:
     using KindAlter = std::function<void(Item& item, std::uint32_t newId)>;
 
     // Code without injection reaches the factory here (set by the constructor).
-    static ItemFactory* instance;
+    static Core::Hook<ItemFactory*> instance;
     static constexpr int kHeroAdapterType = 31;
 
     ItemFactory();

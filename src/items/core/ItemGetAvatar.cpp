@@ -8,7 +8,7 @@
 
 namespace Vek::Module::Inventory {
 
-std::function<IAvatarAnimation*(ItemGetAvatar&)> ItemGetAvatar::animationOf;
+Core::Hook<IAvatarAnimation*(ItemGetAvatar&)> ItemGetAvatar::animationOf{"ItemGetAvatar.animationOf"};
 
 ItemGetAvatar::ItemGetAvatar() = default;
 ItemGetAvatar::ItemGetAvatar(const ItemGetAvatar& other) : CloneableComponent(other) {}

@@ -4,6 +4,7 @@
 // animation panel belongs to the red-hero screens; until they plug it in the window
 // shows the name and closes on a click.
 
+#include "core/Hook.h"
 #include "items/core/HeroRoster.h"
 #include "ui/framework/Window.h"
 
@@ -43,7 +44,7 @@ public:
     std::string_view TypeName() const override { return "ItemGetAvatar"; }
 
     // Set by the red-hero screens once they exist.
-    static std::function<IAvatarAnimation*(ItemGetAvatar&)> animationOf;
+    static Core::Hook<IAvatarAnimation*(ItemGetAvatar&)> animationOf;
 
     std::function<void()> clickAction;
 

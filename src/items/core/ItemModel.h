@@ -6,6 +6,7 @@
 // the item operations' replies with the item-get window and sends the model's own
 // item requests.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "items/core/IItemSubSys.h"
 
@@ -59,22 +60,22 @@ struct ItemModelPorts;
 // What the model reaches outside the inventory. Each starts neutral.
 struct ItemModelPorts {
     // The home city's hidden structure menus.
-    std::function<void(int menu)> addStructureHideMenu;
-    std::function<void(int menu)> removeStructureHideMenu;
-    std::function<int()> accountLevel;
+    Core::Hook<void(int menu)> addStructureHideMenu{"ItemModelPorts.addStructureHideMenu"};
+    Core::Hook<void(int menu)> removeStructureHideMenu{"ItemModelPorts.removeStructureHideMenu"};
+    Core::Hook<int()> accountLevel{"ItemModelPorts.accountLevel"};
     // Opens the item-get window (menu 80) and hands it the list.
-    std::function<void(std::vector<ItemPtr> items)> openItemGet;
-    std::function<void(int id)> showSysmsg;
-    std::function<void(std::function<void()> call, float seconds)> delay;
+    Core::Hook<void(std::vector<ItemPtr> items)> openItemGet{"ItemModelPorts.openItemGet"};
+    Core::Hook<void(int id)> showSysmsg{"ItemModelPorts.showSysmsg"};
+    Core::Hook<void(std::function<void()> call, float seconds)> delay{"ItemModelPorts.delay"};
     // The hero equipment state's per-batch update.
-    std::function<void()> heroEquipUpdate;
+    Core::Hook<void()> heroEquipUpdate{"ItemModelPorts.heroEquipUpdate"};
     // The heroes' equipment marks and item attribute lists are forgotten with the store.
-    std::function<void()> heroItemsClear;
+    Core::Hook<void()> heroItemsClear{"ItemModelPorts.heroItemsClear"};
     // Once per item id whose held count an item change message changed, after its batch.
-    std::function<void(int itemId)> itemCountChange;
-    std::function<void(const Core::PB::S_Item_Forge_0x59& reply)> equipForge;
+    Core::Hook<void(int itemId)> itemCountChange{"ItemModelPorts.itemCountChange"};
+    Core::Hook<void(const Core::PB::S_Item_Forge_0x59& reply)> equipForge{"ItemModelPorts.equipForge"};
     // The open level of a menu row (the disruption menu is hidden below it).
-    std::function<int(int menu)> menuOpenLevel;
+    Core::Hook<int(int menu)> menuOpenLevel{"ItemModelPorts.menuOpenLevel"};
 };
 
 class ItemModel final : public Core::IModel {

@@ -4,6 +4,7 @@
 // the stamina and nobility messages re-anchor the timing. The account record
 // mirrors its currencies from here.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Object.h"
 #include "items/core/IItemSubSys.h"
@@ -28,10 +29,10 @@ class ItemModel;
 
 // The main screen's stamina rules and the time value of the last stamina message.
 struct StaminaRules {
-    std::function<int()> gapTime;
-    std::function<int()> gapCount;
-    std::function<int()> max;
-    std::function<int()> messageTime;
+    Core::Hook<int()> gapTime{"StaminaRules.gapTime"};
+    Core::Hook<int()> gapCount{"StaminaRules.gapCount"};
+    Core::Hook<int()> max{"StaminaRules.max"};
+    Core::Hook<int()> messageTime{"StaminaRules.messageTime"};
 };
 
 class SubSysCurrency final : public IItemSubSys, public Account::ICurrencyStore {

@@ -4,6 +4,7 @@
 // unlocked is the hero state's call, so equipable stays false. It sits beside the wear
 // slot states because the hero state holds both.
 
+#include "core/Hook.h"
 #include "items/equipment/IEquipState.h"
 #include "items/jewels/JewelState.h"
 
@@ -20,7 +21,7 @@ public:
     // The mounted jewels and the lord's level their next levels may wait for; without
     // the jewels no socket raises a mark.
     const SubSysJewel* jewels = nullptr;
-    std::function<int()> lordLevel;
+    Core::Hook<int()> lordLevel{"AccessoryState.lordLevel"};
 
     // The accessory of the slot, or nothing.
     void Update(const std::shared_ptr<Inventory::Item>& accessory) override;

@@ -3,6 +3,7 @@
 // the ors of their flags. A hero without accessories whose lord has reached their
 // opening level shows the equipable mark (they can be unlocked).
 
+#include "core/Hook.h"
 #include "items/equipment/AccessoryState.h"
 #include "items/equipment/EquipState.h"
 
@@ -26,7 +27,7 @@ public:
 
     std::function<void()> OnChange;
     IHeroAccessories* accessories = nullptr;
-    std::function<int()> lordLevel;
+    Core::Hook<int()> lordLevel{"EqHeroState.lordLevel"};
     // Hands the jewels and the lord's level to the six wear and three accessory slots.
     void SetJewels(const SubSysJewel* jewels);
 

@@ -3,6 +3,7 @@
 // pack, the silver pays the next enhance level, and an opened socket can take or level
 // a jewel. Recomputed by Update, which then raises OnChange.
 
+#include "core/Hook.h"
 #include "items/equipment/IEquipState.h"
 #include "items/jewels/JewelState.h"
 
@@ -22,11 +23,11 @@ public:
         : slot_(slot), equipment_(equipment), jestates_(MakeJewelStates()) {}
 
     // The silver the enhance cost is held against; none counts as no silver.
-    std::function<std::int64_t()> silver;
+    Core::Hook<std::int64_t()> silver{"EquipState.silver"};
     // The mounted jewels and the lord's level their next levels may wait for; without
     // the jewels no socket raises a mark.
     const SubSysJewel* jewels = nullptr;
-    std::function<int()> lordLevel;
+    Core::Hook<int()> lordLevel{"EquipState.lordLevel"};
 
     // The equipment worn in the slot, or nothing.
     void Update(const std::shared_ptr<Inventory::Item>& worn) override;

@@ -4,6 +4,7 @@
 // of the equipment menu button: a red point when a better equipment waits, else a
 // yellow arrow when a jewel can be mounted or levelled.
 
+#include "core/Hook.h"
 #include "items/equipment/EqHeroState.h"
 
 #include <cstdint>
@@ -29,14 +30,14 @@ public:
     SubSysEquipment* equipment = nullptr;
     MainUI::MenuButtonMarkSignal* signal = nullptr;
     // The player's silver, held against the enhance costs.
-    std::function<std::int64_t()> silver;
+    Core::Hook<std::int64_t()> silver{"HeroEquipState.silver"};
     // The uids of all owned heroes, and of the fighting ones in formation order.
-    std::function<std::vector<std::uint32_t>()> roster;
-    std::function<std::vector<std::uint32_t>()> fighters;
+    Core::Hook<std::vector<std::uint32_t>()> roster{"HeroEquipState.roster"};
+    Core::Hook<std::vector<std::uint32_t>()> fighters{"HeroEquipState.fighters"};
     // The jewel and accessory marks, and the lord's level they read; handed to every new state.
     const SubSysJewel* jewels = nullptr;
     IHeroAccessories* accessories = nullptr;
-    std::function<int()> lordLevel;
+    Core::Hook<int()> lordLevel{"HeroEquipState.lordLevel"};
 
     EqHeroState& operator[](std::uint32_t heroUid);
     void InitAllHeroes();

@@ -95,7 +95,7 @@ void AccessoryTemper::UpdateData() {
     ShowChild("NullLabel", slots.empty());
     ShowChild("PropObj", !slots.empty());
     const EquipServices* services = Services();
-    AccessoryModel* model = services ? services->accessoryModel : nullptr;
+    AccessoryModel* model = services ? services->accessoryModel.get() : nullptr;
     const AccessoryTemperPropItem::Colour colour = [model](const Props::Prop& prop) {
         return model ? model->FindTemperPropColor(&prop) : 0;
     };

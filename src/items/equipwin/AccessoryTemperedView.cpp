@@ -260,7 +260,7 @@ void AccessoryTemperedView::UpdateView() {
     ShowChild("RPropObj", pending);
     ShowChild("RPropObj/EffectObj", false);
     const EquipServices* services = EquipServices::current;
-    AccessoryModel* model = services ? services->accessoryModel : nullptr;
+    AccessoryModel* model = services ? services->accessoryModel.get() : nullptr;
     const AccessoryTemperPropItem::Colour colour = [model](const Props::Prop& prop) {
         return model ? model->FindTemperPropColor(&prop) : 0;
     };

@@ -4,6 +4,7 @@
 // signets, the request sender, the window manager, the system messages and the signals
 // the window follows. The wiring fills one instance; tests fill their own.
 
+#include "core/Hook.h"
 #include "items/core/IItemSubSys.h"
 #include "items/core/ItemSignals.h"
 
@@ -45,28 +46,28 @@ struct EquipHero {
 };
 
 struct EquipServices {
-    ItemModel* items = nullptr;
-    SubSysEquipment* equipment = nullptr;
-    const SubSysJewel* jewels = nullptr;
-    HeroEquipState* herostate = nullptr;
-    HeroItemProp* itprop = nullptr;
-    IHeroAccessories* accessories = nullptr;
+    Core::Hook<ItemModel*> items{"EquipServices.items"};
+    Core::Hook<SubSysEquipment*> equipment{"EquipServices.equipment"};
+    Core::Hook<const SubSysJewel*> jewels{"EquipServices.jewels"};
+    Core::Hook<HeroEquipState*> herostate{"EquipServices.herostate"};
+    Core::Hook<HeroItemProp*> itprop{"EquipServices.itprop"};
+    Core::Hook<IHeroAccessories*> accessories{"EquipServices.accessories"};
     // The accessories' requests and rules of the accessory pages.
-    AccessoryModel* accessoryModel = nullptr;
-    Signet::SignetManager* signets = nullptr;
-    Core::PacketManager* packets = nullptr;
-    UI::MenuManager* menus = nullptr;
-    Core::ConfigManager* configs = nullptr;
-    std::function<std::vector<EquipHero>()> heroes;
-    std::function<int()> accountLevel;
-    std::function<std::int64_t()> silver;
-    std::function<std::int64_t()> gold;
-    std::function<void(int id)> showMessage;
+    Core::Hook<AccessoryModel*> accessoryModel{"EquipServices.accessoryModel"};
+    Core::Hook<Signet::SignetManager*> signets{"EquipServices.signets"};
+    Core::Hook<Core::PacketManager*> packets{"EquipServices.packets"};
+    Core::Hook<UI::MenuManager*> menus{"EquipServices.menus"};
+    Core::Hook<Core::ConfigManager*> configs{"EquipServices.configs"};
+    Core::Hook<std::vector<EquipHero>()> heroes{"EquipServices.heroes"};
+    Core::Hook<int()> accountLevel{"EquipServices.accountLevel"};
+    Core::Hook<std::int64_t()> silver{"EquipServices.silver"};
+    Core::Hook<std::int64_t()> gold{"EquipServices.gold"};
+    Core::Hook<void(int id)> showMessage{"EquipServices.showMessage"};
     // Shows a question message; `onAccept` runs when the player accepts.
-    std::function<void(int id, std::function<void()> onAccept)> ask;
-    std::function<void(const std::string& clip)> playSound;
+    Core::Hook<void(int id, std::function<void()> onAccept)> ask{"EquipServices.ask"};
+    Core::Hook<void(const std::string& clip)> playSound{"EquipServices.playSound"};
     // Asks the server to unlock the hero's accessories.
-    std::function<void(std::uint32_t heroUid)> openAccessories;
+    Core::Hook<void(std::uint32_t heroUid)> openAccessories{"EquipServices.openAccessories"};
     std::shared_ptr<UpdateEquipViewSignal> updateEquipView;
     std::shared_ptr<UpdatePackViewSignal> updatePackView;
     std::shared_ptr<UpdateJewelViewSignal> updateJewelView;
@@ -76,7 +77,7 @@ struct EquipServices {
     // Raised after every applied item change.
     std::shared_ptr<OmniItemChangeSiganl> itemChange;
 
-    static inline EquipServices* current = nullptr;
+    static inline Core::Hook<EquipServices*> current{"EquipServices.current"};
 
     void Message(int id) const;
     void Ask(int id, std::function<void()> onAccept) const;

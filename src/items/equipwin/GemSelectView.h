@@ -4,6 +4,7 @@
 // to the script instead of into a socket. The scripts open it under a menu id of their
 // own (OpenGemSelect).
 
+#include "core/Hook.h"
 #include "items/equipwin/JewelMountView.h"
 
 #include <functional>
@@ -22,7 +23,7 @@ public:
     std::string_view TypeName() const override { return "GemSelectView"; }
 
     // Called once with the jewel the player chose.
-    std::function<void(const std::shared_ptr<JewelItem>& jewel)> colsePanelAct;
+    Core::Hook<void(const std::shared_ptr<JewelItem>& jewel)> colsePanelAct{"GemSelectView.colsePanelAct"};
 
     void SetTitleName(const std::string& title, int level, bool promoted);
     void UpdateView() override;

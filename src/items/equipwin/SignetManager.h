@@ -4,6 +4,7 @@
 // it is), the reply's code and the day's re-signet count, and the refresh event that the
 // signet windows and the equipment window follow.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "items/equipment/EquipmentTableRows.h"
 #include "ui/framework/Hook.h"
@@ -46,7 +47,7 @@ public:
     UI::Multicast<> SignetUIRefresh;
     UI::Multicast<bool> EquipmentFx;
     // The refusal messages of the reply.
-    std::function<void(int id)> showMessage;
+    Core::Hook<void(int id)> showMessage{"SignetManager.showMessage"};
 
     int times = 0;
     int type = 0;

@@ -24,7 +24,7 @@ constexpr float kEffectDelay = 0.3f;
 
 SignetManager* TheManager() {
     const Inventory::EquipServices* services = Inventory::EquipServices::current;
-    return services ? services->signets : nullptr;
+    return services ? services->signets.get() : nullptr;
 }
 
 int WearSlot(const Inventory::EquipmentItem& piece) { return static_cast<int>(piece.Position() & 0xFFFF); }

@@ -5,6 +5,7 @@
 // representatives of the pellet tab's picker, and the per-colour limits of the break
 // window's automatic hero pick. It sends the pellet request and shows its gains.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 #include "items/core/IItemSubSys.h"
@@ -50,7 +51,7 @@ public:
     Inventory::ItemFactory* factory = nullptr;
     std::shared_ptr<Inventory::OmniItemChangeSiganl> itemChange;
     // Opens the item-get window with the gains.
-    std::function<void(std::vector<ItemPtr>)> openItemGet;
+    Core::Hook<void(std::vector<ItemPtr>)> openItemGet{"AssembleModel.openItemGet"};
 
     void Inject(Engine::Injector& injector);
     void Initialize() override;

@@ -48,7 +48,7 @@ ShardHolding Holding(const Inventory::Item& item) {
     return {item.ItemId(), item.Count(), recipe ? recipe->itemCount() : 0};
 }
 
-AssembleModel* Model() { return ForgeServices::current ? ForgeServices::current->model : nullptr; }
+AssembleModel* Model() { return ForgeServices::current ? ForgeServices::current->model.get() : nullptr; }
 
 } // namespace
 

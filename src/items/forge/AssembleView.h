@@ -5,6 +5,7 @@
 // energy. The send waits a second for the assembly effect; until then further clicks
 // are ignored.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "items/core/IItemSubSys.h"
 #include "items/core/ItemSignals.h"
@@ -31,9 +32,9 @@ using Inventory::ItemPtr;
 
 // What the forge windows share; the wiring fills one instance.
 struct ForgeServices {
-    AssembleModel* model = nullptr;
+    Core::Hook<AssembleModel*> model{"ForgeServices.model"};
     // Its assembly watcher counts what can be assembled now.
-    Inventory::ItemModel* items = nullptr;
+    Core::Hook<Inventory::ItemModel*> items{"ForgeServices.items"};
     std::shared_ptr<Inventory::OmniItemChangeSiganl> itemChange;
     std::shared_ptr<Inventory::AssembleChangeSignal> assembleChange;
     // Every pack change (the break window's item tabs) and every change of the hero roster.
@@ -41,11 +42,11 @@ struct ForgeServices {
     std::shared_ptr<Engine::Signal<>> heroListChange;
     // The idle heroes the break window offers, as hero items: no stars, treasure, gold
     // training or enhanced accessory (those are reborn instead).
-    std::function<std::vector<ItemPtr>()> breakHeroes;
+    Core::Hook<std::vector<ItemPtr>()> breakHeroes{"ForgeServices.breakHeroes"};
     // The heroes that may be reborn, in roster order; `withAccessories` also takes those
     // whose only growth is an enhanced accessory.
-    std::function<std::vector<ItemPtr>(bool withAccessories)> rebirthHeroes;
-    static inline ForgeServices* current = nullptr;
+    Core::Hook<std::vector<ItemPtr>(bool withAccessories)> rebirthHeroes{"ForgeServices.rebirthHeroes"};
+    static inline Core::Hook<ForgeServices*> current{"ForgeServices.current"};
 };
 
 class AssembleView : public Engine::CloneableComponent<AssembleView, UI::Window> {

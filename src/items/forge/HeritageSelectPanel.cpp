@@ -38,7 +38,7 @@ std::vector<HeritageSelectPanel::HeroPtr> HeritageSelectPanel::ReadList() const 
         return heroes;
     }
     const HeritageServices* services = HeritageServices::current;
-    Core::ConfigManager* config = services ? services->config : nullptr;
+    Core::ConfigManager* config = services ? services->config.get() : nullptr;
     for (const int id : ConstantList(config, HeritageRules::kDerivedHeroesConst))
         if (auto hero = Hero::HeroInfo::CreateInstance(id)) heroes.push_back(std::move(hero));
     return heroes;

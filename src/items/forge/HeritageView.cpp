@@ -238,7 +238,7 @@ int HeritageView::CalculateConsume() {
     Hero::HeritageSelector* base = baseSelector();
     if (!base || !base->heroInfo) return 0;
     const HeritageServices* services = HeritageServices::current;
-    Core::ConfigManager* config = services ? services->config : nullptr;
+    Core::ConfigManager* config = services ? services->config.get() : nullptr;
     const Hero::HeroInfo& hero = *base->heroInfo;
     return HeritageRules::Cost(ConstantList(config, HeritageRules::kStepUpCostConst),
                                ConstantList(config, HeritageRules::kLegendCostConst), hero.upstepLevel(),

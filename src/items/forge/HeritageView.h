@@ -5,6 +5,7 @@
 // cost and sends the request; the hero service reports the success, after which the
 // window plays the completion and both pickers rebuild on their next showing.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "heroes/core/HeritageViews.h"
 #include "items/forge/HeritageRules.h"
@@ -44,16 +45,16 @@ private:
 
 // What the heritage window reaches outside the items; the wiring fills one instance.
 struct HeritageServices {
-    Core::ConfigManager* config = nullptr;
-    Core::PacketManager* packets = nullptr;
+    Core::Hook<Core::ConfigManager*> config{"HeritageServices.config"};
+    Core::Hook<Core::PacketManager*> packets{"HeritageServices.packets"};
     std::shared_ptr<Core::HeritageSignal> heritage;
     // Days one crystal takes at the player's VIP level.
-    std::function<int()> daysPerCrystal;
+    Core::Hook<int()> daysPerCrystal{"HeritageServices.daysPerCrystal"};
     // The engine's real time since start-up, the clock of the heroes' heritage counters.
-    std::function<float()> now;
-    std::function<void(int id)> message;
-    std::function<void(int rule)> openRule;
-    static inline HeritageServices* current = nullptr;
+    Core::Hook<float()> now{"HeritageServices.now"};
+    Core::Hook<void(int id)> message{"HeritageServices.message"};
+    Core::Hook<void(int rule)> openRule{"HeritageServices.openRule"};
+    static inline Core::Hook<HeritageServices*> current{"HeritageServices.current"};
 };
 
 class HeritageView : public Engine::CloneableComponent<HeritageView, UI::Window>, public Hero::IHeritageView {

@@ -128,7 +128,7 @@ void RebirthFront::OnRevive(const Core::PB::S_Hero_Revive_0x12C& reply) {
     if (reply.result != RebirthRules::kDoneResult) return;
     UpdateGrid();
     const ForgeServices* services = ForgeServices::current;
-    Inventory::ItemModel* items = services ? services->items : nullptr;
+    Inventory::ItemModel* items = services ? services->items.get() : nullptr;
     if (!items || !items->factory || !items->ports.openItemGet) return;
     items->ports.openItemGet(
         RebirthRules::Returned(reply.items, reply.heroes, *items->factory, items->heroes, items->adapter));

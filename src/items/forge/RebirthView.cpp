@@ -17,7 +17,7 @@ namespace Vek::Module::Forge {
 namespace {
 Core::PacketManager* Packets() {
     const Inventory::BagServices* bag = Inventory::BagServices::current;
-    return bag ? bag->packets : nullptr;
+    return bag ? bag->packets.get() : nullptr;
 }
 } // namespace
 

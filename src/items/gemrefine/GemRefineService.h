@@ -5,6 +5,7 @@
 // bubble in the home city (bit 1 of the bubble mask is the unfinished daily trade;
 // the scripts own the other bits).
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 #include "items/gemrefine/GemRefineModel.h"
@@ -63,10 +64,10 @@ public:
     std::shared_ptr<Core::UserLevelChangeSignal> accountUserLevelChangeSignal;
     // The current VIP row's essence count (nothing before the account exists); unset
     // without a VIP service.
-    std::function<std::optional<int>()> vipCount;
-    std::function<void(int)> showMessage;
+    Core::Hook<std::optional<int>()> vipCount{"GemRefineService.vipCount"};
+    Core::Hook<void(int)> showMessage{"GemRefineService.showMessage"};
     // The home city's bubble: the icon name, empty for none.
-    std::function<void(const std::string&)> merchantBubble;
+    Core::Hook<void(const std::string&)> merchantBubble{"GemRefineService.merchantBubble"};
 
     void Inject(Engine::Injector& injector);
     void Initialize() override;

@@ -2,6 +2,7 @@
 // What the merchant's windows share: the service, reached once the wiring set it, and
 // small helpers over the named children of a window template.
 
+#include "core/Hook.h"
 #include "engine/scene/GameObject.h"
 
 #include <functional>
@@ -22,9 +23,10 @@ namespace Vek::Module::GemRefine {
 class GemRefineService;
 
 struct GemRefineWindows {
-    static inline GemRefineService* service = nullptr;
+    static inline Core::Hook<GemRefineService*> service{"GemRefineWindows.service"};
     // Every jewel of the store, worn or in the pack.
-    static inline std::function<std::vector<std::shared_ptr<Inventory::JewelItem>>()> jewels;
+    static inline Core::Hook<std::vector<std::shared_ptr<Inventory::JewelItem>>()> jewels{
+        "GemRefineWindows.jewels"};
 
     static void SetLabel(Engine::GameObject* root, const char* path, const std::string& text);
     static void ShowChild(Engine::GameObject* root, const char* path, bool shown);

@@ -3,6 +3,7 @@
 // bubbles, red points and hidden menus, the account level, system messages and the
 // clock. The program plugs them in; each starts neutral (nothing shown, no row).
 
+#include "core/Hook.h"
 #include "proto/ImperialCityStructureLevelConfig.h"
 
 #include <cstdint>
@@ -17,24 +18,25 @@ class HorseItem;
 
 struct HorseFarmPorts {
     using LevelRow = Core::PB::ImperialCityStructureLevelConfig;
-    std::function<const LevelRow*(int type, int level)> levelRow;
+    Core::Hook<const LevelRow*(int type, int level)> levelRow{"HorseFarmPorts.levelRow"};
     // Structure, menu, asset (empty: no picture), priority.
-    std::function<void(int structure, int menu, const std::string& asset, int priority)> setBubble;
-    std::function<void(int menu, bool shown)> redPoint;
-    std::function<bool(int menu)> menuMayOpen;
-    std::function<void(int menu)> addStructureHideMenu;
-    std::function<void(int menu)> removeStructureHideMenu;
-    std::function<int()> accountLevel;
-    std::function<void(int id)> showSysmsg;
+    Core::Hook<void(int structure, int menu, const std::string& asset, int priority)> setBubble{
+        "HorseFarmPorts.setBubble"};
+    Core::Hook<void(int menu, bool shown)> redPoint{"HorseFarmPorts.redPoint"};
+    Core::Hook<bool(int menu)> menuMayOpen{"HorseFarmPorts.menuMayOpen"};
+    Core::Hook<void(int menu)> addStructureHideMenu{"HorseFarmPorts.addStructureHideMenu"};
+    Core::Hook<void(int menu)> removeStructureHideMenu{"HorseFarmPorts.removeStructureHideMenu"};
+    Core::Hook<int()> accountLevel{"HorseFarmPorts.accountLevel"};
+    Core::Hook<void(int id)> showSysmsg{"HorseFarmPorts.showSysmsg"};
     // Whether the refine window (menu 269) is open.
-    std::function<bool()> refineWindowOpen;
+    Core::Hook<bool()> refineWindowOpen{"HorseFarmPorts.refineWindowOpen"};
     // Opens the refine window on the held horse of `horseUid` with the candidate and its
     // attribute words, then runs `loaded`.
-    std::function<void(std::uint32_t horseUid, std::shared_ptr<HorseItem> candidate,
-                       std::vector<std::uint32_t> attrs, std::function<void()> loaded)>
-        openRefineWindow;
+    Core::Hook<void(std::uint32_t horseUid, std::shared_ptr<HorseItem> candidate,
+                    std::vector<std::uint32_t> attrs, std::function<void()> loaded)>
+        openRefineWindow{"HorseFarmPorts.openRefineWindow"};
     // Whole seconds of real time since start.
-    std::function<std::int64_t()> now;
+    Core::Hook<std::int64_t()> now{"HorseFarmPorts.now"};
 };
 
 } // namespace Vek::Module::Horse

@@ -5,6 +5,7 @@
 // state lives in HorseFarmItem; a pending refine result waits here until the horse
 // screen shows it.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 
 #include <cstdint>
@@ -50,8 +51,8 @@ public:
     HorseLineageModel* hlmodel = nullptr;
     std::shared_ptr<Core::UserLevelChangeSignal> accountUserLevelChangeSignal;
     std::shared_ptr<Core::AccountInfoInitSignal> userChange;
-    std::function<void(int menu)> closeMenu;
-    std::function<void(int id)> showSysmsg;
+    Core::Hook<void(int menu)> closeMenu{"HorseIdentify.closeMenu"};
+    Core::Hook<void(int id)> showSysmsg{"HorseIdentify.showSysmsg"};
     // Soul screens add themselves and remove themselves by key.
     std::list<std::pair<const void*, std::function<void(std::uint32_t itemId)>>> horseSASAct;
 
@@ -84,9 +85,9 @@ public:
     void SendHorseAwake(std::uint32_t uid, const std::vector<std::uint32_t>& useHorserUids);
 
     // The hidden-menu side of the home city and the account level.
-    std::function<void(int menu)> addStructureHideMenu;
-    std::function<void(int menu)> removeStructureHideMenu;
-    std::function<int()> accountLevel;
+    Core::Hook<void(int menu)> addStructureHideMenu{"HorseIdentify.addStructureHideMenu"};
+    Core::Hook<void(int menu)> removeStructureHideMenu{"HorseIdentify.removeStructureHideMenu"};
+    Core::Hook<int()> accountLevel{"HorseIdentify.accountLevel"};
 
 private:
     void Tell(int id) const;

@@ -4,6 +4,7 @@
 // lineage window by lord level, and the inheritance request with its reply. The farm
 // info and the farm change push carry the free count.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 
 #include <cstdint>
@@ -49,11 +50,11 @@ public:
     std::shared_ptr<Core::UserLevelChangeSignal> accountUserLevelChangeSignal;
     std::shared_ptr<Core::AccountInfoInitSignal> userChange;
     // The home city's hidden menus, whether a menu may open, the lord level, messages.
-    std::function<void(int menu)> addStructureHideMenu;
-    std::function<void(int menu)> removeStructureHideMenu;
-    std::function<bool(int menu)> menuMayOpen;
-    std::function<int()> accountLevel;
-    std::function<void(int id)> showSysmsg;
+    Core::Hook<void(int menu)> addStructureHideMenu{"HorseLineageModel.addStructureHideMenu"};
+    Core::Hook<void(int menu)> removeStructureHideMenu{"HorseLineageModel.removeStructureHideMenu"};
+    Core::Hook<bool(int menu)> menuMayOpen{"HorseLineageModel.menuMayOpen"};
+    Core::Hook<int()> accountLevel{"HorseLineageModel.accountLevel"};
+    Core::Hook<void(int id)> showSysmsg{"HorseLineageModel.showSysmsg"};
 
     int hlFreeCount = 0;
     std::vector<Material> hlItemList;

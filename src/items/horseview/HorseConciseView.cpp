@@ -96,7 +96,7 @@ void HorseConciseView::OnDestroy() {
 void HorseConciseView::Listen() {
     Unlisten();
     const HorseWindowServices* services = HorseWindowServices::current;
-    HorseFarmItem* farm = services ? services->farm : nullptr;
+    HorseFarmItem* farm = services ? services->farm.get() : nullptr;
     if (!farm) return;
     if (const auto& signal = farm->horseConciseSignal)
         subscriptions_.emplace_back(

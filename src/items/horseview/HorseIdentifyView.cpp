@@ -60,7 +60,7 @@ const HorseWindowServices* HorseIdentifyView::Services() const { return HorseWin
 
 HorseFarmItem* HorseIdentifyView::Farm() const {
     const HorseWindowServices* services = Services();
-    return services ? services->farm : nullptr;
+    return services ? services->farm.get() : nullptr;
 }
 
 void HorseIdentifyView::Awake() {

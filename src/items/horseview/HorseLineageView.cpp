@@ -52,7 +52,7 @@ HorseLineageView::~HorseLineageView() = default;
 
 HorseLineageModel* HorseLineageView::Model() const {
     const HorseWindowServices* services = HorseWindowServices::current;
-    return services ? services->lineage : nullptr;
+    return services ? services->lineage.get() : nullptr;
 }
 
 void HorseLineageView::Awake() {

@@ -4,6 +4,7 @@
 // hands it to the opener. It follows the pack while shown and hides itself once a horse
 // was bound to a hero.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Object.h"
 #include "ui/framework/Window.h"
@@ -34,7 +35,7 @@ public:
 
     std::function<void(const std::shared_ptr<HorseItem>&)> onHorseRide;
     // The cost picker of the refine window (menu 268) lists only the horses that pass.
-    std::function<bool(const HorseItem&)> horseFilter;
+    Core::Hook<bool(const HorseItem&)> horseFilter{"HorsePacket.horseFilter"};
 
     void UpdateHorsePacket();
     // The farm browses the pack without riding: its ride button is hidden.

@@ -19,7 +19,7 @@ namespace Vek::Module::Horse {
 namespace {
 std::int64_t Held(int itemId) {
     const HorseWindowServices* services = HorseWindowServices::current;
-    const Inventory::ItemModel* items = services ? services->items : nullptr;
+    const Inventory::ItemModel* items = services ? services->items.get() : nullptr;
     return items && items->pack ? items->pack->GetItemCountByID(static_cast<std::uint32_t>(itemId), 0) : 0;
 }
 Inventory::ItemFactory* Factory() {

@@ -100,7 +100,7 @@ void HorseView::ShowPart(const char* path, bool shown) const {
 void HorseView::Initialize() {
     const HorseWindowServices* services = Services();
     if (souls_) {
-        souls_->init(services ? services->identify : nullptr);
+        souls_->init(services ? services->identify.get() : nullptr);
         souls_->onShowHorseDetailView = [this](int slot) { OnShowHorseSoulDetailView(slot); };
         souls_->onShowHorseSoulPacket = [this] { OnShowHorseSoulPacket(); };
     }
@@ -476,7 +476,7 @@ void HorseView::OnShowHorseSoulPacketClick() {
 
 void HorseView::UpdateSoulPackRedPoint() {
     const HorseWindowServices* services = Services();
-    const Inventory::ItemModel* items = services ? services->items : nullptr;
+    const Inventory::ItemModel* items = services ? services->items.get() : nullptr;
     if (other_ || !items || !items->factory || !items->factory->itemAssemConfig || !items->pack) {
         ShowPart("BtnSoulPacket/RedPoint", false);
         return;

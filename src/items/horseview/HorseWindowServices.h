@@ -4,6 +4,7 @@
 // window manager, the system messages and the signals the windows follow. The wiring
 // fills one instance; tests fill their own.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "items/core/ItemSignals.h"
 #include "items/horses/HorseSignals.h"
@@ -47,45 +48,47 @@ struct HorseHero {
 // Another player's heroes and the relation of each hero with his horse.
 struct OtherHorses {
     std::vector<HorseHero> heroes;
-    std::function<std::shared_ptr<HeroHorse>(std::uint32_t heroUid)> relation;
+    Core::Hook<std::shared_ptr<HeroHorse>(std::uint32_t heroUid)> relation{"OtherHorses.relation"};
 };
 
 struct HorseWindowServices {
-    Inventory::ItemModel* items = nullptr;
-    SubSysHorse* horses = nullptr;
-    SubSysHorseSoul* souls = nullptr;
-    Inventory::HeroItemProp* itprop = nullptr;
-    HorseIdentify* identify = nullptr;
-    HorseFarmItem* farm = nullptr;
-    HorseLineageModel* lineage = nullptr;
-    Core::PacketManager* packets = nullptr;
-    UI::MenuManager* menus = nullptr;
-    Core::ConfigManager* configs = nullptr;
-    std::function<std::vector<HorseHero>()> heroes;
-    std::function<int()> accountLevel;
+    Core::Hook<Inventory::ItemModel*> items{"HorseWindowServices.items"};
+    Core::Hook<SubSysHorse*> horses{"HorseWindowServices.horses"};
+    Core::Hook<SubSysHorseSoul*> souls{"HorseWindowServices.souls"};
+    Core::Hook<Inventory::HeroItemProp*> itprop{"HorseWindowServices.itprop"};
+    Core::Hook<HorseIdentify*> identify{"HorseWindowServices.identify"};
+    Core::Hook<HorseFarmItem*> farm{"HorseWindowServices.farm"};
+    Core::Hook<HorseLineageModel*> lineage{"HorseWindowServices.lineage"};
+    Core::Hook<Core::PacketManager*> packets{"HorseWindowServices.packets"};
+    Core::Hook<UI::MenuManager*> menus{"HorseWindowServices.menus"};
+    Core::Hook<Core::ConfigManager*> configs{"HorseWindowServices.configs"};
+    Core::Hook<std::vector<HorseHero>()> heroes{"HorseWindowServices.heroes"};
+    Core::Hook<int()> accountLevel{"HorseWindowServices.accountLevel"};
     // The account's gold and silver.
-    std::function<std::int64_t()> gold;
-    std::function<std::int64_t()> silver;
-    std::function<void(int id)> showMessage;
+    Core::Hook<std::int64_t()> gold{"HorseWindowServices.gold"};
+    Core::Hook<std::int64_t()> silver{"HorseWindowServices.silver"};
+    Core::Hook<void(int id)> showMessage{"HorseWindowServices.showMessage"};
     // A message whose text takes one number.
-    std::function<void(int id, int value)> showMessageWith;
+    Core::Hook<void(int id, int value)> showMessageWith{"HorseWindowServices.showMessageWith"};
     // A confirmation message (its numbers filled in) whose confirm runs `ok`.
-    std::function<void(int id, std::vector<int> values, std::function<void()> ok)> confirm;
+    Core::Hook<void(int id, std::vector<int> values, std::function<void()> ok)> confirm{
+        "HorseWindowServices.confirm"};
     // The account's level limit flags (bit 2: levels wait for the account level).
-    std::function<std::uint32_t()> levelLimit;
+    Core::Hook<std::uint32_t()> levelLimit{"HorseWindowServices.levelLimit"};
     // Gives the riders their horse skill effects again after a horse was bound or unbound.
-    std::function<void()> refreshHorseSkills;
+    Core::Hook<void()> refreshHorseSkills{"HorseWindowServices.refreshHorseSkills"};
     std::shared_ptr<Inventory::UpdateHeroHorseSignal> updateHeroHorse;
     std::shared_ptr<Inventory::PackChangeSignal> packChange;
     std::shared_ptr<HorsePostAlter> horsePostAlter;
     // The application's pause and resume (true: paused); the farm's countdown catches up
     // on it with the real time that passed.
-    Engine::Signal<bool>* gamePause = nullptr;
+    Core::Hook<Engine::Signal<bool>*> gamePause{"HorseWindowServices.gamePause"};
 
     // Another player's horses from the horse window's first parameter (his record), or none.
-    std::function<std::optional<OtherHorses>(const std::any& parameter)> otherHorses;
+    Core::Hook<std::optional<OtherHorses>(const std::any& parameter)> otherHorses{
+        "HorseWindowServices.otherHorses"};
 
-    static inline HorseWindowServices* current = nullptr;
+    static inline Core::Hook<HorseWindowServices*> current{"HorseWindowServices.current"};
 
     void Message(int id) const;
     int AccountLevel() const { return accountLevel ? accountLevel() : 0; }

@@ -6,6 +6,7 @@
 // item change removes the food and raises the target; the window then shows the gain.
 // JewelDevourMediator refreshes the candidates whenever the pack changes.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "items/jewelview/DevourPicks.h"
 #include "items/jewelview/DevourRules.h"
@@ -37,7 +38,7 @@ class UpdatePackViewSignal;
 struct JewelViewServices {
     std::shared_ptr<Core::UserData> userData;
     std::shared_ptr<UpdatePackViewSignal> updatePackView;
-    std::function<void(const std::string& clip)> playSound;
+    Core::Hook<void(const std::string& clip)> playSound{"JewelViewServices.playSound"};
     static JewelViewServices current;
 };
 

@@ -4,6 +4,7 @@
 // (forge, unseal, quench, refine) answer the row they found last when a key is absent:
 // asking for the level past the last gives the last level's row.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
 #include "items/legendeq/LeBossModel.h"
@@ -36,7 +37,7 @@ public:
                          kElementColors = 1601, kRefineStepCount = 1602, kSkillRefineList = 1603,
                          kSkillNames = 1604, kElementLevels = 1610, kQuenchSteps = 2002;
     static constexpr int kLevelWordText = 282;
-    static inline LegendEqConfigManager* instance = nullptr;
+    static inline Core::Hook<LegendEqConfigManager*> instance{"LegendEqConfigManager.instance"};
 
     LegendEqConfigManager();
     ~LegendEqConfigManager() override;

@@ -6,6 +6,7 @@
 // fights, sweeps and try purchases; the start of a legend boss battle (type 16); the
 // day's tries from entry 19 of the day update; and the home-city bubble of structure 15.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 
@@ -52,19 +53,20 @@ class LegendEqConfigManager;
 // account and the formation. Unset ports do nothing (the account level reads 0, no
 // hero fights, the battle port falls back to the battle manager).
 struct LegendEqPorts {
-    std::function<void(int id)> showSysmsg;
-    std::function<void(int menuId)> openMenu;
-    std::function<void(int menuId)> closeMenu;
-    std::function<bool(int menuId)> menuUnlocked;
-    std::function<void(int structure, int menuId, const std::string& asset, int priority)> cityBubble;
-    std::function<bool()> trialDupOpen;
-    std::function<int()> trialDupChallenges;
-    std::function<int()> accountLevel;
+    Core::Hook<void(int id)> showSysmsg{"LegendEqPorts.showSysmsg"};
+    Core::Hook<void(int menuId)> openMenu{"LegendEqPorts.openMenu"};
+    Core::Hook<void(int menuId)> closeMenu{"LegendEqPorts.closeMenu"};
+    Core::Hook<bool(int menuId)> menuUnlocked{"LegendEqPorts.menuUnlocked"};
+    Core::Hook<void(int structure, int menuId, const std::string& asset, int priority)> cityBubble{
+        "LegendEqPorts.cityBubble"};
+    Core::Hook<bool()> trialDupOpen{"LegendEqPorts.trialDupOpen"};
+    Core::Hook<int()> trialDupChallenges{"LegendEqPorts.trialDupChallenges"};
+    Core::Hook<int()> accountLevel{"LegendEqPorts.accountLevel"};
     // The fighting heroes in formation order.
-    std::function<std::vector<std::shared_ptr<Hero::HeroInfo>>()> fighters;
-    std::function<std::shared_ptr<Battle::BattleVO>(const std::vector<int>& enemies, int boss,
-                                                    const Core::PB::S_Battle_Request_0x210& message)>
-        createBattle;
+    Core::Hook<std::vector<std::shared_ptr<Hero::HeroInfo>>()> fighters{"LegendEqPorts.fighters"};
+    Core::Hook<std::shared_ptr<Battle::BattleVO>(const std::vector<int>& enemies, int boss,
+                                                 const Core::PB::S_Battle_Request_0x210& message)>
+        createBattle{"LegendEqPorts.createBattle"};
 };
 
 class LegendEqService : public Core::IModel {
@@ -79,7 +81,7 @@ public:
     static constexpr int kShortMessage = 5;
     enum BattleKind { Fight = 0, Sweep = 1, None = 2 };
 
-    static inline LegendEqService* instance = nullptr;
+    static inline Core::Hook<LegendEqService*> instance{"LegendEqService.instance"};
 
     LegendEqService();
     ~LegendEqService() override;

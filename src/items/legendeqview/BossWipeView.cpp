@@ -104,7 +104,7 @@ void BossWipeView::ShowWipeResult() {
     }
     const auto index = static_cast<std::size_t>(playindex_);
     std::vector<std::shared_ptr<CommonUI::Item>> items;
-    auto* factory = Inventory::ItemFactory::instance;
+    auto* factory = Inventory::ItemFactory::instance.get();
     const auto& ids = model.leboss_wipeItemIds[index];
     const auto& nums = model.leboss_wipeItemNums[index];
     for (std::size_t i = 0; i < ids.size() && i < nums.size() && factory; ++i)

@@ -103,7 +103,7 @@ void BossFightLayout::ShowRewards(Engine::GameObject* root, const LegendEqBossCo
     Engine::GameObject* prefab = root->FindChild("itemTemplate");
     DestroyChildren(parent);
     if (!parent || !prefab) return;
-    auto* factory = Inventory::ItemFactory::instance;
+    auto* factory = Inventory::ItemFactory::instance.get();
     for (std::size_t i = 0; i < row.itemId.size(); ++i) {
         Engine::GameObject* copy = Engine::Object::Instantiate(*prefab, parent);
         copy->SetName("item" + std::to_string(row.itemId[i]));

@@ -3,6 +3,7 @@
 // window opening with parameters, the delayed calls (set by the application's wiring;
 // tests set their own), and the widget steps of the campaign windows.
 
+#include "core/Hook.h"
 #include "items/core/ItemNum.h"
 #include "pve/campaignview/DungeonViewKit.h"
 
@@ -25,18 +26,18 @@ class LegendEqConfigManager;
 class LegendEqService;
 
 struct LegendBossViewPorts {
-    std::function<int()> accountLevel;
+    Core::Hook<int()> accountLevel{"LegendBossViewPorts.accountLevel"};
     // A new hero record of the hero id (the boss of a row); none for an unknown id.
-    std::function<std::shared_ptr<Hero::HeroInfo>(int heroId)> createHero;
-    std::function<void(int menuId, std::vector<std::any> parameters)> openMenu;
+    Core::Hook<std::shared_ptr<Hero::HeroInfo>(int heroId)> createHero{"LegendBossViewPorts.createHero"};
+    Core::Hook<void(int menuId, std::vector<std::any> parameters)> openMenu{"LegendBossViewPorts.openMenu"};
     // Some owned hero's legend level (its quest step), the highest.
-    std::function<int()> highestLegendLevel;
+    Core::Hook<int()> highestLegendLevel{"LegendBossViewPorts.highestLegendLevel"};
     // The owned item of an id (made with count 0 when none is owned); none unset.
-    std::function<std::shared_ptr<CommonUI::Item>(int id)> ownedItem;
+    Core::Hook<std::shared_ptr<CommonUI::Item>(int id)> ownedItem{"LegendBossViewPorts.ownedItem"};
     // The account's confinement switch (bit 0: the forge levels are capped).
-    std::function<std::uint32_t()> levelLimit;
+    Core::Hook<std::uint32_t()> levelLimit{"LegendBossViewPorts.levelLimit"};
     // A system message that asks first and runs `ok` on confirmation.
-    std::function<void(int id, std::function<void()> ok)> confirm;
+    Core::Hook<void(int id, std::function<void()> ok)> confirm{"LegendBossViewPorts.confirm"};
     static LegendBossViewPorts& Current();
 };
 

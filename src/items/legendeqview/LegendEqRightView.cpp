@@ -356,7 +356,7 @@ void LegendEqRightView::updateStepItem(const std::vector<std::string>& materials
     for (CommonUI::ItemIcon* icon : itemList_) icon->GetGameObject()->SetActive(false);
     std::size_t j = 0;
     for (; j < itemList_.size() && j < materials.size(); ++j) ShowMaterial(itemList_[j], materials[j]);
-    auto* factory = Inventory::ItemFactory::instance;
+    auto* factory = Inventory::ItemFactory::instance.get();
     for (const HeroCard& card : cards)
         for (int n = 0; n < card.num && j < itemList_.size(); ++n, ++j) {
             CommonUI::ItemIcon* icon = itemList_[j];

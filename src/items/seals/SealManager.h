@@ -4,6 +4,7 @@
 // structure 16, and answers the rule questions of the seal, succor and formation
 // screens.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "items/seals/SuccorModel.h"
 
@@ -89,12 +90,12 @@ public:
     std::shared_ptr<ImperialCity::ImperialCityStructureActivateSignal> actSiganl;
     // Ports to the formation, the VIP row, the windows and the home city; the wiring's
     // defaults reach the client's services.
-    std::function<std::vector<Fighter>()> fighters;
-    std::function<int()> vipHoroscopeCount;
-    std::function<bool(int)> menuMayOpen;
-    std::function<void(int)> openMenu;
-    std::function<void(int)> showMessage;
-    std::function<void(int, int, const std::string&, int)> setStructureBubble;
+    Core::Hook<std::vector<Fighter>()> fighters{"SealManager.fighters"};
+    Core::Hook<int()> vipHoroscopeCount{"SealManager.vipHoroscopeCount"};
+    Core::Hook<bool(int)> menuMayOpen{"SealManager.menuMayOpen"};
+    Core::Hook<void(int)> openMenu{"SealManager.openMenu"};
+    Core::Hook<void(int)> showMessage{"SealManager.showMessage"};
+    Core::Hook<void(int, int, const std::string&, int)> setStructureBubble{"SealManager.setStructureBubble"};
     // Multicast: the awakening window adds itself; called on a successful awakening.
     std::vector<std::function<void()>> sealWeakUpAct;
     std::vector<std::function<void()>> sealStripeAct;

@@ -5,6 +5,7 @@
 // the daily horoscope counters and prices, and the account levels of seal awakening.
 // The seal manager is its only writer of server state.
 
+#include "core/Hook.h"
 #include "items/seals/ReforceVO.h"
 
 #include <cstdint>
@@ -32,7 +33,7 @@ namespace Vek::Module::Seal {
 
 // One assisting hero kind; activated once by paying the activation item.
 struct SuccorVO {
-    std::function<void()> stateChange;
+    Core::Hook<void()> stateChange{"SuccorVO.stateChange"};
     const Core::PB::HeroConfig* hero = nullptr;
 
     int id() const;

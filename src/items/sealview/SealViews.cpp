@@ -1,5 +1,6 @@
 #include "items/sealview/SealViews.h"
 
+#include "core/Hook.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -50,17 +51,19 @@
 
 namespace Vek::Module::Seal {
 
-std::function<std::vector<std::shared_ptr<Hero::HeroInfo>>()> SealViews::heroes = [] {
-    std::vector<std::shared_ptr<Hero::HeroInfo>> list;
-    if (Hero::UserHeroData* roster = Hero::UserHeroData::instance)
-        for (const auto& hero : roster->GetAll())
-            if (hero && hero->state() != Hero::HeroState::Exit_Team) list.push_back(hero);
-    return list;
-};
+Core::Hook<std::vector<std::shared_ptr<Hero::HeroInfo>>()> SealViews::heroes{
+    "SealViews.heroes", [] {
+        std::vector<std::shared_ptr<Hero::HeroInfo>> list;
+        if (Hero::UserHeroData* roster = Hero::UserHeroData::instance)
+            for (const auto& hero : roster->GetAll())
+                if (hero && hero->state() != Hero::HeroState::Exit_Team) list.push_back(hero);
+        return list;
+    }};
 
-std::function<int()> SealViews::accountLevel = [] { return 0; };
-std::function<std::vector<int>()> SealViews::cardAttributes = [] { return Hero::HeroModel{}.propsFroCard; };
-std::function<std::optional<OtherSeals>(const std::any&)> SealViews::otherSeals;
+Core::Hook<int()> SealViews::accountLevel{"SealViews.accountLevel", [] { return 0; }};
+Core::Hook<std::vector<int>()> SealViews::cardAttributes{"SealViews.cardAttributes",
+                                                         [] { return Hero::HeroModel{}.propsFroCard; }};
+Core::Hook<std::optional<OtherSeals>(const std::any&)> SealViews::otherSeals{"SealViews.otherSeals"};
 
 std::vector<std::shared_ptr<SealItem>> SealViews::PackSeals() {
     std::vector<std::shared_ptr<SealItem>> list;

@@ -3,6 +3,7 @@
 // them, the own heroes the seal window lists, and small helpers over the named children
 // of a window template.
 
+#include "core/Hook.h"
 #include "engine/scene/GameObject.h"
 
 #include <any>
@@ -33,7 +34,7 @@ class SubSysSeal;
 // Another player's heroes and his seal of a hero, as the seal window shows them.
 struct OtherSeals {
     std::vector<std::shared_ptr<Hero::HeroInfo>> heroes;
-    std::function<std::shared_ptr<SealItem>(int heroUid)> findSeal;
+    Core::Hook<std::shared_ptr<SealItem>(int heroUid)> findSeal{"OtherSeals.findSeal"};
 };
 
 struct SealViews {
@@ -43,20 +44,20 @@ struct SealViews {
                          kSuccorOpenMenu = 225, kReforceMenu = 226, kTipsMenu = 91, kRebirthMenu = 81,
                          kBreakMenu = 79;
 
-    static inline SealManager* manager = nullptr;
-    static inline Inventory::ItemModel* itemModel = nullptr;
-    static inline SubSysSeal* seals = nullptr;
+    static inline Core::Hook<SealManager*> manager{"SealViews.manager"};
+    static inline Core::Hook<Inventory::ItemModel*> itemModel{"SealViews.itemModel"};
+    static inline Core::Hook<SubSysSeal*> seals{"SealViews.seals"};
     static inline std::shared_ptr<HoroscopeChange> horoscopeChange;
     static inline std::shared_ptr<Core::UserData> userData;
     // The own heroes that have not left the team, in the roster's order.
-    static std::function<std::vector<std::shared_ptr<Hero::HeroInfo>>()> heroes;
-    static std::function<int()> accountLevel;
+    static Core::Hook<std::vector<std::shared_ptr<Hero::HeroInfo>>()> heroes;
+    static Core::Hook<int()> accountLevel;
     // Whether a finished quest plays the seal animation; none: never.
-    static inline std::function<bool()> hasSealAnimation;
+    static inline Core::Hook<bool()> hasSealAnimation{"SealViews.hasSealAnimation"};
     // The attribute ids of a hero card, in their order.
-    static std::function<std::vector<int>()> cardAttributes;
+    static Core::Hook<std::vector<int>()> cardAttributes;
     // Another player's seals from the window's first parameter (his record), or none.
-    static std::function<std::optional<OtherSeals>(const std::any& parameter)> otherSeals;
+    static Core::Hook<std::optional<OtherSeals>(const std::any& parameter)> otherSeals;
 
     // The pack's seals in the seal pack order.
     static std::vector<std::shared_ptr<SealItem>> PackSeals();

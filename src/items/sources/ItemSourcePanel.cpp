@@ -37,7 +37,7 @@ void ItemSourcePanel::Source(ItemPtr item) {
     // A stack counts what the store holds of its id; a piece counts itself.
     std::int64_t count = item_->Count();
     if (item_->Key() == item_->ItemId())
-        if (ItemModel* model = BagServices::current ? BagServices::current->items : nullptr)
+        if (ItemModel* model = BagServices::current ? BagServices::current->items.get() : nullptr)
             if (ItemPtr held = model->GetItemOrMake(static_cast<int>(item_->ItemId()))) count = held->Count();
     if (labelCount_) labelCount_->text(ItemInfoBase::CountLine(STR_CURRENT_OWN, count));
     const std::vector<int> sources =

@@ -3,7 +3,7 @@
 // jump to it, and the trial chapter a source names. Each starts on its neutral
 // default until the PvE modes plug theirs in.
 
-#include "core/PortDefault.h"
+#include "core/Hook.h"
 
 #include <any>
 #include <functional>
@@ -11,13 +11,10 @@
 namespace Vek::Module::Inventory {
 
 struct ItemSourcePorts {
-    std::function<bool(int level)> dungeonLevelOpen =
-        Core::DefaultPort<bool(int)>("ItemSources.dungeonLevelOpen");
-    std::function<void(int level)> openDungeonLevel =
-        Core::DefaultPort<void(int)>("ItemSources.openDungeonLevel");
+    Core::Hook<bool(int level)> dungeonLevelOpen{"ItemSources.dungeonLevelOpen"};
+    Core::Hook<void(int level)> openDungeonLevel{"ItemSources.openDungeonLevel"};
     // The last trial record of the chapter when it exists and is open; empty otherwise.
-    std::function<std::any(int chapter)> openTrialChapter =
-        Core::DefaultPort<std::any(int)>("ItemSources.openTrialChapter");
+    Core::Hook<std::any(int chapter)> openTrialChapter{"ItemSources.openTrialChapter"};
 
     static ItemSourcePorts& Current();
 };

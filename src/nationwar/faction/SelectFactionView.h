@@ -4,6 +4,7 @@
 // hears the answer, stores the faction and asks the window for its closing sequence
 // (PlayCountryAnimation), which leads back into the home city.
 
+#include "core/Hook.h"
 #include "ui/framework/Window.h"
 
 #include <array>
@@ -19,11 +20,11 @@ namespace Vek::Module::NationWar {
 
 // What the window asks of the rest of the client; the wiring fills them.
 struct SelectFactionPorts {
-    Core::PacketManager* packetManager = nullptr;
+    Core::Hook<Core::PacketManager*> packetManager{"SelectFactionPorts.packetManager"};
     // The platform hides the VIP tip (its IserotSAveRC flag).
-    std::function<bool()> hideVipTips;
+    Core::Hook<bool()> hideVipTips{"SelectFactionPorts.hideVipTips"};
     // Shows or hides the newbie guide's overlay; `hasUser` gates the hiding at start.
-    std::function<void(bool shown)> showGuideView;
+    Core::Hook<void(bool shown)> showGuideView{"SelectFactionPorts.showGuideView"};
     bool hasUser = true;
     static SelectFactionPorts& Current();
 };

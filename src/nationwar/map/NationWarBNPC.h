@@ -3,6 +3,7 @@
 // group's centre, appear one by one in a random order a fifth of a second or so apart
 // when the group shows, and a label ("label") counting down the time until they leave.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
@@ -28,9 +29,9 @@ public:
 
     int avatarDepth = 1;
     // A whole number from [0, bound); a seeded engine unless tests give their own.
-    std::function<int(int bound)> draw;
+    Core::Hook<int(int bound)> draw{"NationWarBNPC.draw"};
     // A fraction from 0 to 1 for the waits between the figures.
-    std::function<double()> drawFraction;
+    Core::Hook<double()> drawFraction{"NationWarBNPC.drawFraction"};
 
     // The figures' numbers sorted by their keys, ties keeping their order.
     static std::array<int, kFigures> RevealOrder(const std::array<int, kFigures>& keys);

@@ -3,6 +3,7 @@
 // the entry's load counter and a hint line that changes every minute. The entries give
 // it their counter; the scene's factory refreshes it while the map is built.
 
+#include "core/Hook.h"
 #include "ui/framework/Window.h"
 
 #include <functional>
@@ -16,11 +17,11 @@ struct NationWarAssetList;
 
 // What the panel asks of the rest of the client; the wiring fills them.
 struct NationWarLoadingPorts {
-    std::function<bool()> isNostalgic;
+    Core::Hook<bool()> isNostalgic{"NationWarLoadingPorts.isNostalgic"};
     // A whole number from 1 to 3 for the background.
-    std::function<int()> drawBackground;
+    Core::Hook<int()> drawBackground{"NationWarLoadingPorts.drawBackground"};
     // The text of a random loading hint; nothing when the hint table has none.
-    std::function<std::optional<std::string>()> hint;
+    Core::Hook<std::optional<std::string>()> hint{"NationWarLoadingPorts.hint"};
     static NationWarLoadingPorts& Current();
 };
 

@@ -4,6 +4,7 @@
 // timers, treasure boxes, calls, strategy cards and buffs, the victory counts and the
 // food costs. The service writes it; the controller evaluates the cities on it.
 
+#include "core/Hook.h"
 #include "nationwar/cards/NationWarCardVO.h"
 #include "nationwar/map/NationWarPlayer.h"
 #include "nationwar/map/NationWarRecords.h"
@@ -38,12 +39,12 @@ struct NationWarModelTables {
     std::vector<NationWarCardConfig> cards;
     std::vector<NationWarBuffConfig> buffs;
     // The table rows, read at the model's start when `cards` or `buffs` are not given.
-    std::function<std::vector<NationWarCardConfig>()> cardRows;
-    std::function<std::vector<NationWarBuffConfig>()> buffRows;
+    Core::Hook<std::vector<NationWarCardConfig>()> cardRows{"NationWarModelTables.cardRows"};
+    Core::Hook<std::vector<NationWarBuffConfig>()> buffRows{"NationWarModelTables.buffRows"};
     // The integer list of a constant (empty when missing).
-    std::function<std::vector<int>(int id)> constant;
+    Core::Hook<std::vector<int>(int id)> constant{"NationWarModelTables.constant"};
     // The `country` column of a city's row (0 Neutral, 1 Wei, 2 Shu, 3 Wu).
-    std::function<int(int cityId)> cityCountry;
+    Core::Hook<int(int cityId)> cityCountry{"NationWarModelTables.cityCountry"};
 };
 
 class NationWarModel : public Engine::CloneableComponent<NationWarModel, UI::MView> {

@@ -3,7 +3,7 @@
 // the battle, the chat's global group, the guild job and the hero roster. The wiring
 // fills the shared set; ports to parts that are not built answer their neutral default.
 
-#include "core/PortDefault.h"
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "nationwar/cards/NationWarRuleRow.h"
 #include "nationwar/map/NationWarHeroList.h"
@@ -36,54 +36,57 @@ class NWUnionService;
 
 struct NationWarPorts {
     // The collaborators the world's components are injected with.
-    Core::PacketManager* packetManager = nullptr;
+    Core::Hook<Core::PacketManager*> packetManager{"NationWarPorts.packetManager"};
     std::shared_ptr<Core::UserData> userData;
-    NWUnionService* unionService = nullptr;
-    std::function<const Sysmsg::SysmsgTable*()> sysmsgTable;
+    Core::Hook<NWUnionService*> unionService{"NationWarPorts.unionService"};
+    Core::Hook<const Sysmsg::SysmsgTable*()> sysmsgTable{"NationWarPorts.sysmsgTable"};
     NationWarModelTables tables;
 
-    std::function<void(int menu)> openMenu;
-    std::function<void(int menu, bool destroy)> closeMenu;
+    Core::Hook<void(int menu)> openMenu{"NationWarPorts.openMenu"};
+    Core::Hook<void(int menu, bool destroy)> closeMenu{"NationWarPorts.closeMenu"};
     // Opens the menu and hands its window over once it is open.
-    std::function<void(int menu, std::function<void(UI::Window&)> opened)> openMenuThen;
-    std::function<bool(int menu)> isMenuVisible;
-    std::function<void(int id, std::vector<Utils::FormatArg> args, std::function<void()> ok)> showSysmsg;
-    std::function<void()> joinGlobalGroup;
-    std::function<void()> leaveGlobalGroup;
-    std::function<void()> hideAlert;
+    Core::Hook<void(int menu, std::function<void(UI::Window&)> opened)> openMenuThen{
+        "NationWarPorts.openMenuThen"};
+    Core::Hook<bool(int menu)> isMenuVisible{"NationWarPorts.isMenuVisible"};
+    Core::Hook<void(int id, std::vector<Utils::FormatArg> args, std::function<void()> ok)> showSysmsg{
+        "NationWarPorts.showSysmsg"};
+    Core::Hook<void()> joinGlobalGroup{"NationWarPorts.joinGlobalGroup"};
+    Core::Hook<void()> leaveGlobalGroup{"NationWarPorts.leaveGlobalGroup"};
+    Core::Hook<void()> hideAlert{"NationWarPorts.hideAlert"};
     // The own guild job (0 member .. 3 leader; 0 outside a guild).
-    std::function<int()> guildJob;
+    Core::Hook<int()> guildJob{"NationWarPorts.guildJob"};
     // The ids of the roster's heroes that are in the team.
-    std::function<std::vector<int>()> rosterHeroIds;
+    Core::Hook<std::vector<int>()> rosterHeroIds{"NationWarPorts.rosterHeroIds"};
     // The battlefield's turn is on (the war cannot be entered then).
-    std::function<bool()> battlefieldTurn;
+    Core::Hook<bool()> battlefieldTurn{"NationWarPorts.battlefieldTurn"};
     // A battle is on screen.
-    std::function<bool()> battleRunning;
+    Core::Hook<bool()> battleRunning{"NationWarPorts.battleRunning"};
     // Ends a running battle at once.
-    std::function<void()> exitBattle;
+    Core::Hook<void()> exitBattle{"NationWarPorts.exitBattle"};
     // Builds and runs the war's battles.
-    Battle::BattleManager* battleManager = nullptr;
+    Core::Hook<Battle::BattleManager*> battleManager{"NationWarPorts.battleManager"};
     // Opens the battle preview (menu 190) on a settled battle.
-    std::function<void(Battle::BattleVO&)> openPreview;
+    Core::Hook<void(Battle::BattleVO&)> openPreview{"NationWarPorts.openPreview"};
     // The device is of the low-memory class; unloading frees the finished asset bundles.
-    std::function<bool()> limitMemory = [] { return false; };
-    std::function<void()> unloadAssets;
+    Core::Hook<bool()> limitMemory{"NationWarPorts.limitMemory", [] { return false; }};
+    Core::Hook<void()> unloadAssets{"NationWarPorts.unloadAssets"};
     // The heroes of the team that fight, in the roster's order.
-    std::function<std::vector<NationWarHeroHead>()> fightingHeroes;
+    Core::Hook<std::vector<NationWarHeroHead>()> fightingHeroes{"NationWarPorts.fightingHeroes"};
     // Follows changes of the hero roster until the subscription is removed.
-    std::function<Engine::Subscription(std::function<void()>)> followHeroList;
+    Core::Hook<Engine::Subscription(std::function<void()>)> followHeroList{"NationWarPorts.followHeroList"};
     // The buff text of a city's row (empty without one).
-    std::function<std::string(int cityId)> cityBuffText;
+    Core::Hook<std::string(int cityId)> cityBuffText{"NationWarPorts.cityBuffText"};
     // The VIP panel, where gold is bought.
-    std::function<void()> openVipPanel;
-    std::function<void()> askTasks = Core::DefaultPort<void()>("NationWarPorts.askTasks");
+    Core::Hook<void()> openVipPanel{"NationWarPorts.openVipPanel"};
+    Core::Hook<void()> askTasks{"NationWarPorts.askTasks"};
     // The rule rows of the war's entry windows, in table order.
-    std::function<std::vector<NationWarRuleRow>()> ruleRows;
+    Core::Hook<std::vector<NationWarRuleRow>()> ruleRows{"NationWarPorts.ruleRows"};
     // Follows the task model's red point (a reward can be claimed) until the subscription
     // is removed; the listener hears the current state first.
-    std::function<Engine::Subscription(std::function<void(bool)>)> followTaskRedPoint;
+    Core::Hook<Engine::Subscription(std::function<void(bool)>)> followTaskRedPoint{
+        "NationWarPorts.followTaskRedPoint"};
     // Opens the ranking window (175) for the normal war (true) or the union war (false).
-    std::function<void(bool isOpenNW)> openRank;
+    Core::Hook<void(bool isOpenNW)> openRank{"NationWarPorts.openRank"};
 
     void Open(int menu) const {
         if (openMenu) openMenu(menu);

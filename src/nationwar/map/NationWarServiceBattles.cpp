@@ -117,7 +117,7 @@ void NationWarService::OnNationWarCityPlayerBattle(const PB::S_NationWar_CityPla
 
 std::shared_ptr<Battle::BattleVO> NationWarService::BuildBattle(
     const PB::S_Battle_Request_0x210& message) const {
-    Battle::BattleManager* manager = ports ? ports->battleManager : nullptr;
+    Battle::BattleManager* manager = ports ? ports->battleManager.get() : nullptr;
     if (!manager) return nullptr;
     if (static_cast<int>(message.battleSys) == kPlayerBattle) {
         std::shared_ptr<const PB::S_Battle_Request_0x210> kept(

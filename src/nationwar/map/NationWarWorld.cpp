@@ -16,7 +16,7 @@ constexpr int kSiegeMenu = 151, kCallInCityMenu = 158, kCallOutCityMenu = 159;
 
 } // namespace
 
-NationWar* NationWarUtility::world = nullptr;
+Core::Hook<NationWar*> NationWarUtility::world{"NationWarUtility.world"};
 
 UI::Hook& NationWarSignals::onAppearTreasure() {
     static UI::Hook hook;

@@ -3,6 +3,7 @@
 // each other (signals, model, service, controller, factory, map cities, main interface)
 // and the loading counter of this entry. NationWarUtility holds the running world.
 
+#include "core/Hook.h"
 #include "nationwar/union/NationWarSignals.h"
 #include "ui/framework/Hook.h"
 
@@ -91,7 +92,7 @@ protected:
 };
 
 struct NationWarUtility {
-    static NationWar* world;
+    static Core::Hook<NationWar*> world;
 };
 
 } // namespace Vek::Module::NationWar

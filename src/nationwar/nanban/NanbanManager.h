@@ -3,6 +3,7 @@
 // menu shows once the service is initialised and the lord has reached the level of
 // constant 1723.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 
 #include <functional>
@@ -25,7 +26,7 @@ public:
 
     std::shared_ptr<Core::UserData> useData;
     // The integer list of a constant (empty when missing); the wiring reads the table.
-    std::function<std::vector<int>(int id)> constvarConfigset;
+    Core::Hook<std::vector<int>(int id)> constvarConfigset{"NanbanManager.constvarConfigset"};
     void Inject(Engine::Injector& injector);
 
     void Initialize() override { status_ = Core::InitState::Inited; }

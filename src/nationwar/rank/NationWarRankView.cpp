@@ -41,7 +41,7 @@ void NationWarRankView::OnDestroy() {
 }
 
 NWRankModel* NationWarRankView::RankModel() const {
-    Ranklist::RanklistModel* model = services ? services->model : nullptr;
+    Ranklist::RanklistModel* model = services ? services->model.get() : nullptr;
     return model ? model->nationWarRankModel() : nullptr;
 }
 
@@ -105,7 +105,7 @@ void NationWarRankView::OnClickCell(std::uint32_t type, std::uint32_t version) {
     SetShown(self, kUnionPath, siege && !IsOpenNW);
     if (siege) {
         if (NWRankModel* model = RankModel()) model->CToSNationWar_Siege(static_cast<std::uint32_t>(ThpRank));
-    } else if (Ranklist::RanklistModel* model = services ? services->model : nullptr) {
+    } else if (Ranklist::RanklistModel* model = services ? services->model.get() : nullptr) {
         model->CToSRanklist(type, version, static_cast<std::uint32_t>(ThpRank));
     }
 }

@@ -3,6 +3,7 @@
 // each in a cell with its rank sprites and the rewards of the war being fought; in the
 // union war the first list shows the union's win and lose rewards instead.
 
+#include "core/Hook.h"
 #include "nationwar/rank/RankSprites.h"
 #include "ui/framework/Window.h"
 
@@ -22,9 +23,10 @@ struct NationWarRewardRow {
 // What the window reads: the rows in the table's key order and the kind of war
 // (0 nation war, 1 union war, 2 thousand-people war).
 struct RewardPanelPorts {
-    std::function<std::vector<NationWarRewardRow>()> rows;
-    std::function<int()> warType;
-    std::function<void(int menu)> openMenu, closeMenu;
+    Core::Hook<std::vector<NationWarRewardRow>()> rows{"RewardPanelPorts.rows"};
+    Core::Hook<int()> warType{"RewardPanelPorts.warType"};
+    Core::Hook<void(int menu)> openMenu{"RewardPanelPorts.openMenu"};
+    Core::Hook<void(int menu)> closeMenu{"RewardPanelPorts.closeMenu"};
     static RewardPanelPorts& Current();
 };
 

@@ -5,6 +5,7 @@
 // claimable red point and opens the decree scroll with the newest national tasks when a
 // task brief arrives.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 #include "nationwar/tasks/NWTaskVO.h"
@@ -38,13 +39,14 @@ class NWUnionService;
 // the map exists, tests set their own. An unset port answers "no map".
 struct NWTaskPorts {
     // The map's world object and its master exist.
-    std::function<bool()> worldOpen;
+    Core::Hook<bool()> worldOpen{"NWTaskPorts.worldOpen"};
     // The running war is over (only read while the world is open).
-    std::function<bool()> warOver;
-    std::function<void(std::int32_t cityId, bool show)> showTaskOnCity;
+    Core::Hook<bool()> warOver{"NWTaskPorts.warOver"};
+    Core::Hook<void(std::int32_t cityId, bool show)> showTaskOnCity{"NWTaskPorts.showTaskOnCity"};
     // Opens the decree scroll with its orders and the stage text.
-    std::function<void(const std::vector<TaskPtr>& quests, const std::string& stage)> openDecree;
-    std::function<void(int id)> sysmsg;
+    Core::Hook<void(const std::vector<TaskPtr>& quests, const std::string& stage)> openDecree{
+        "NWTaskPorts.openDecree"};
+    Core::Hook<void(int id)> sysmsg{"NWTaskPorts.sysmsg"};
 };
 
 class NWTaskModel final : public Core::IModel {

@@ -3,6 +3,7 @@
 // wiring fills the shared set; tests set their own. An unset port does nothing and
 // answers its neutral value.
 
+#include "core/Hook.h"
 #include "nationwar/tasks/NWTaskVO.h"
 
 #include <cstdint>
@@ -15,16 +16,17 @@ namespace Vek::Module::NationWar {
 class NWTaskModel;
 
 struct TaskViewPorts {
-    std::function<NWTaskModel*()> model;
-    std::function<void(int menu)> closeMenu;
+    Core::Hook<NWTaskModel*()> model{"TaskViewPorts.model"};
+    Core::Hook<void(int menu)> closeMenu{"TaskViewPorts.closeMenu"};
     // Moves the running map's camera to a city; false when the map has no such city.
-    std::function<bool(std::int32_t cityId)> pointToCity;
+    Core::Hook<bool(std::int32_t cityId)> pointToCity{"TaskViewPorts.pointToCity"};
     // The running map's war is a union war (its model's normal war is not open).
-    std::function<bool()> unionWarOnMap;
+    Core::Hook<bool()> unionWarOnMap{"TaskViewPorts.unionWarOnMap"};
     // The first integer of a constant, none when it is missing.
-    std::function<std::optional<int>(int id)> constant;
+    Core::Hook<std::optional<int>(int id)> constant{"TaskViewPorts.constant"};
     // Shows the reward window with these items and calls `closed` when it closes.
-    std::function<void(const TaskItems& items, std::function<void()> closed)> showRewards;
+    Core::Hook<void(const TaskItems& items, std::function<void()> closed)> showRewards{
+        "TaskViewPorts.showRewards"};
 
     static TaskViewPorts& Current();
 };

@@ -5,6 +5,7 @@
 // thousand-people war's exchanges (apply, cheer, morale, the generals ranking) and keeps
 // the bubble and red point of its home-city structure.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 #include "nationwar/status/NationWarStatus.h"
@@ -41,18 +42,19 @@ namespace Vek::Module::NationWar {
 // their own. An unset port answers its neutral value.
 struct NWUnionPorts {
     // The integer list of a constant (empty when missing).
-    std::function<std::vector<int>(int id)> constant;
+    Core::Hook<std::vector<int>(int id)> constant{"NWUnionPorts.constant"};
     // Whether a menu is open to the player (its unlock level is reached).
-    std::function<bool(int menu)> menuOpen;
-    std::function<void(int structure, int menu, const std::string& asset, int priority)> setBubble;
+    Core::Hook<bool(int menu)> menuOpen{"NWUnionPorts.menuOpen"};
+    Core::Hook<void(int structure, int menu, const std::string& asset, int priority)> setBubble{
+        "NWUnionPorts.setBubble"};
     // Hides (true) or shows again (false) a menu's home-city structure.
-    std::function<void(int menu, bool hidden)> hideStructureMenu;
-    std::function<void(int menu, bool shown)> cityRedPoint;
-    std::function<void(int id)> sysmsg;
+    Core::Hook<void(int menu, bool hidden)> hideStructureMenu{"NWUnionPorts.hideStructureMenu"};
+    Core::Hook<void(int menu, bool shown)> cityRedPoint{"NWUnionPorts.cityRedPoint"};
+    Core::Hook<void(int id)> sysmsg{"NWUnionPorts.sysmsg"};
     // The battlefield mode can be entered (the daily board's answer).
-    std::function<bool()> battlefieldCanEnter;
+    Core::Hook<bool()> battlefieldCanEnter{"NWUnionPorts.battlefieldCanEnter"};
     // The city list of an envoy route by path id.
-    std::function<std::vector<int>(int pathId)> routeCities;
+    Core::Hook<std::vector<int>(int pathId)> routeCities{"NWUnionPorts.routeCities"};
 };
 
 class NWUnionService final : public Core::IModel {
@@ -79,7 +81,7 @@ public:
     std::vector<int> bornIds;
     std::array<std::string, 3> serverNames;
     // Raised after every status word.
-    std::function<void()> statusAction;
+    Core::Hook<void()> statusAction{"NWUnionService.statusAction"};
     bool IsOpenNW = true;
     ThousPeopleStage thpStage = ThousPeopleStage::Close;
     std::vector<std::uint64_t> items;

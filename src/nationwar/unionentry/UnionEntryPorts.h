@@ -3,6 +3,7 @@
 // application's wiring fills the shared set; tests set their own. An unset port does
 // nothing and answers its neutral value.
 
+#include "core/Hook.h"
 #include "nationwar/cards/NationWarRuleRow.h"
 
 #include <any>
@@ -20,13 +21,13 @@ class NWRankModel;
 class NWUnionService;
 
 struct UnionEntryPorts {
-    std::function<NWUnionService*()> service;
-    std::function<NWRankModel*()> rankModel;
+    Core::Hook<NWUnionService*()> service{"UnionEntryPorts.service"};
+    Core::Hook<NWRankModel*()> rankModel{"UnionEntryPorts.rankModel"};
     // The nation-war rule rows, in table order.
-    std::function<std::vector<NationWarRuleRow>()> ruleRows;
-    std::function<void(int menu, std::vector<std::any> parameters, std::function<void(UI::Window&)> opened)>
-        openMenu;
-    std::function<void(int menu)> closeMenu;
+    Core::Hook<std::vector<NationWarRuleRow>()> ruleRows{"UnionEntryPorts.ruleRows"};
+    Core::Hook<void(int menu, std::vector<std::any> parameters, std::function<void(UI::Window&)> opened)>
+        openMenu{"UnionEntryPorts.openMenu"};
+    Core::Hook<void(int menu)> closeMenu{"UnionEntryPorts.closeMenu"};
 
     static UnionEntryPorts& Current();
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
+#include "core/Hook.h"
 
 namespace Vek::Module::UI {
 class Window;
@@ -16,18 +17,19 @@ namespace Vek::Module::NationWar {
 class NWUnionService;
 
 struct NWThpViewPorts {
-    std::function<NWUnionService*()> service;
-    std::function<void(int menu, std::function<void(UI::Window&)> opened)> openMenu;
-    std::function<void(int menu)> closeMenu;
-    std::function<void(int id)> sysmsg;
-    std::function<void(int rule)> openRule;
+    Core::Hook<NWUnionService*()> service{"NWThpViewPorts.service"};
+    Core::Hook<void(int menu, std::function<void(UI::Window&)> opened)> openMenu{"NWThpViewPorts.openMenu"};
+    Core::Hook<void(int menu)> closeMenu{"NWThpViewPorts.closeMenu"};
+    Core::Hook<void(int id)> sysmsg{"NWThpViewPorts.sysmsg"};
+    Core::Hook<void(int rule)> openRule{"NWThpViewPorts.openRule"};
     // The own faction (Wei 0, Shu 1, Wu 2).
-    std::function<int()> faction;
+    Core::Hook<int()> faction{"NWThpViewPorts.faction"};
     // Seconds since midnight of the server's clock.
-    std::function<int()> secondsOfDay;
+    Core::Hook<int()> secondsOfDay{"NWThpViewPorts.secondsOfDay"};
     // Shows the item-get window with the items of these words (nothing for none) and
     // calls `closed` when it closes.
-    std::function<void(const std::vector<std::uint64_t>& words, std::function<void()> closed)> showItems;
+    Core::Hook<void(const std::vector<std::uint64_t>& words, std::function<void()> closed)> showItems{
+        "NWThpViewPorts.showItems"};
 
     static NWThpViewPorts& Current();
 };

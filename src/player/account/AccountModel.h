@@ -4,6 +4,7 @@
 // changes, and the currency counts mirrored from the item store's currency items. Raises the user
 // signals that the rest of the client follows.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "player/CurrencyType.h"
 
@@ -77,7 +78,7 @@ public:
     std::shared_ptr<Core::TopUpStatus2ChangeSignal> topUpStatus2ChangeSignal;
     std::shared_ptr<Core::PassDaySignal> passDaySignal;
     // Opens a window by menu id; the avatar window shows a newly owned avatar.
-    std::function<void(int menuId)> openMenu;
+    Core::Hook<void(int menuId)> openMenu{"AccountModel.openMenu"};
 
     void Inject(Engine::Injector& injector);
 

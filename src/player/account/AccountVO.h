@@ -4,6 +4,7 @@
 // features write single fields (the login service the user id and server names, role
 // creation the name).
 
+#include "core/Hook.h"
 #include "widgets/icons/CommonPlayer.h"
 
 #include <cstdint>
@@ -76,7 +77,7 @@ class OtherPlayerInfoVO {
 public:
     std::uint32_t playerId = 0;
     std::shared_ptr<CommonUI::CommonPlayer> playerInfo;
-    std::function<void(CommonUI::CommonPlayer&)> cb;
+    Core::Hook<void(CommonUI::CommonPlayer&)> cb{"OtherPlayerInfoVO.cb"};
 };
 
 } // namespace Vek::Module::Account

@@ -19,9 +19,10 @@ namespace Vek::Module::ImperialCity {
 void RegisterCityInjectables(Engine::TypeRegistry& registry) {
     constexpr Core::InjectItemAttribute kSingle{.single = true};
     registry.AddExisting<ImperialCityService>(
-        "Vek.Module.ImperialCity.ImperialCityService", [] { return ImperialCityService::instance; }, kSingle);
+        "Vek.Module.ImperialCity.ImperialCityService", [] { return ImperialCityService::instance.get(); },
+        kSingle);
     registry.AddExisting<RemindService>(
-        "Vek.Module.ImperialCity.RemindService", [] { return RemindService::instance; }, kSingle);
+        "Vek.Module.ImperialCity.RemindService", [] { return RemindService::instance.get(); }, kSingle);
     Core::ModelCatalog::Shared().Add<ImperialCityService>("Vek.Module.ImperialCity.ImperialCityService");
     Core::ModelCatalog::Shared().Add<RemindService>("Vek.Module.ImperialCity.RemindService");
 }

@@ -28,7 +28,7 @@
 
 namespace Vek::Module::ImperialCity {
 
-ImperialCityService* ImperialCityService::instance = nullptr;
+Core::Hook<ImperialCityService*> ImperialCityService::instance{"ImperialCityService.instance"};
 
 namespace {
 

@@ -5,6 +5,7 @@
 // first campaign clear reaches them, and keeps the bubbles, hidden menus, red
 // points, image variants and the seasonal decoration that other features set.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 #include "player/city/CityTableRows.h"
@@ -52,7 +53,7 @@ public:
     // The day-change value that carries the anniversary word.
     static constexpr std::size_t kDailyAnniversaryIndex = 33;
 
-    static ImperialCityService* instance;
+    static Core::Hook<ImperialCityService*> instance;
 
     ImperialCityService();
     ~ImperialCityService() override;
@@ -69,16 +70,16 @@ public:
     // structure list adds it again.
     Engine::Signal<>* tick = nullptr;
     // The server's time in Unix seconds.
-    std::function<std::uint32_t()> serverNow;
+    Core::Hook<std::uint32_t()> serverNow{"ImperialCityService.serverNow"};
     // The VIP row of the player's level; none before the account exists.
-    std::function<const Core::PB::VipConfig*()> currentVip;
+    Core::Hook<const Core::PB::VipConfig*()> currentVip{"ImperialCityService.currentVip"};
     // Whether the campaign knows the level id; none without a campaign service.
-    std::function<bool(std::int32_t levelId)> dungeonLevelExists;
+    Core::Hook<bool(std::int32_t levelId)> dungeonLevelExists{"ImperialCityService.dungeonLevelExists"};
     // System messages (id, arguments); unset writes them to the log only.
-    std::function<void(int id, std::vector<std::string> args)> showMessage;
+    Core::Hook<void(int id, std::vector<std::string> args)> showMessage{"ImperialCityService.showMessage"};
     // The guide watcher's "map not zoomed out yet": true for a new player until the guide
     // passed its second step; without a guide, false.
-    std::function<bool()> mapHadZoomOut = [] { return false; };
+    Core::Hook<bool()> mapHadZoomOut{"ImperialCityService.mapHadZoomOut", [] { return false; }};
 
     std::shared_ptr<Core::UserLevelChangeSignal> userLevelChangeSignal;
     std::shared_ptr<DungeonLevelPassSignal> dungeonLevelPassSignal;

@@ -3,6 +3,7 @@
 // structure is available), its rows, its bubbles, and its three once-a-second steps
 // (build down, production up, gold window down), each on the tick only while needed.
 
+#include "core/Hook.h"
 #include "player/city/CityTableRows.h"
 #include "player/city/ImperialCityBubbleVO.h"
 
@@ -46,7 +47,7 @@ public:
     SecondListeners OnBuildSecond, OnProduceSecond, OnEndTimeSecond;
     std::vector<ImperialCityBubbleVO> bubbles;
     // Hours of a gold structure's production window at the player's VIP level.
-    std::function<std::int32_t()> goldStructureMaxHours;
+    Core::Hook<std::int32_t()> goldStructureMaxHours{"ImperialCityStructureVO.goldStructureMaxHours"};
 
     // The three steps, as the tick runs them.
     void OnBuildCountDown();

@@ -9,7 +9,7 @@
 
 namespace Vek::Module::ImperialCity {
 
-RemindService* RemindService::instance = nullptr;
+Core::Hook<RemindService*> RemindService::instance{"RemindService.instance"};
 
 namespace {
 constexpr std::int32_t kStructureBubble = 0;

@@ -4,6 +4,7 @@
 // home-city structure and menu its row names, so features sharing a structure
 // never stack bubbles there.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "player/city/CityTableRows.h"
 
@@ -29,7 +30,7 @@ public:
     // Priorities share the index key with the group (priority | group << 8).
     static constexpr std::int32_t kPriorityLimit = 256;
 
-    static RemindService* instance;
+    static Core::Hook<RemindService*> instance;
 
     RemindService();
     ~RemindService() override;

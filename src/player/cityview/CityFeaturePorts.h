@@ -3,7 +3,7 @@
 // start and the tips of the upgrade panel's unlock cells. Each answers its neutral default
 // until the wiring of its subsystem replaces it.
 
-#include "core/PortDefault.h"
+#include "core/Hook.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,30 +19,26 @@ class BarrackTechLevelConfig;
 namespace Vek::Module::ImperialCity {
 
 struct OptionFeatures {
-    std::function<void()> openContest = Core::DefaultPort<void()>("ImperialCity.openContest");
-    std::function<void()> openSuccor = Core::DefaultPort<void()>("ImperialCity.openSuccor");
+    Core::Hook<void()> openContest{"ImperialCity.openContest"};
+    Core::Hook<void()> openSuccor{"ImperialCity.openSuccor"};
     // The siege window, which opens only while the siege's time state allows it.
-    std::function<void()> openSiege = Core::DefaultPort<void()>("ImperialCity.openSiege");
+    Core::Hook<void()> openSiege{"ImperialCity.openSiege"};
     // Seconds until the cross-server tournament opens; 0 once it is open.
-    std::function<std::int64_t()> tournamentLeftOpenTime =
-        Core::DefaultPort<std::int64_t()>("ImperialCity.tournamentLeftOpenTime");
-    std::function<bool()> extendedTournamentOpen =
-        Core::DefaultPort<bool()>("ImperialCity.extendedTournamentOpen");
-    std::function<void()> openRedHeroEntry = Core::DefaultPort<void()>("ImperialCity.openRedHeroEntry");
+    Core::Hook<std::int64_t()> tournamentLeftOpenTime{"ImperialCity.tournamentLeftOpenTime"};
+    Core::Hook<bool()> extendedTournamentOpen{"ImperialCity.extendedTournamentOpen"};
+    Core::Hook<void()> openRedHeroEntry{"ImperialCity.openRedHeroEntry"};
     // Asks the server for the tower state; the tower opens its window on the reply.
-    std::function<void()> sendTowerLevelInfo = Core::DefaultPort<void()>("ImperialCity.sendTowerLevelInfo");
+    Core::Hook<void()> sendTowerLevelInfo{"ImperialCity.sendTowerLevelInfo"};
     // The treasure window with no hero selected.
-    std::function<void()> openPrecious = Core::DefaultPort<void()>("ImperialCity.openPrecious");
+    Core::Hook<void()> openPrecious{"ImperialCity.openPrecious"};
 };
 
 // Fill the tip object with the row (the lord-skill and barracks windows own these tips).
 struct UnlockTipPorts {
-    std::function<void(Engine::GameObject* tip, const Core::PB::MasterSkillConfig&)> fillLordSkillTip =
-        Core::DefaultPort<void(Engine::GameObject*, const Core::PB::MasterSkillConfig&)>(
-            "ImperialCity.fillLordSkillTip");
-    std::function<void(Engine::GameObject* tip, const Core::PB::BarrackTechLevelConfig&)> fillBarrackTechTip =
-        Core::DefaultPort<void(Engine::GameObject*, const Core::PB::BarrackTechLevelConfig&)>(
-            "ImperialCity.fillBarrackTechTip");
+    Core::Hook<void(Engine::GameObject* tip, const Core::PB::MasterSkillConfig&)> fillLordSkillTip{
+        "ImperialCity.fillLordSkillTip"};
+    Core::Hook<void(Engine::GameObject* tip, const Core::PB::BarrackTechLevelConfig&)> fillBarrackTechTip{
+        "ImperialCity.fillBarrackTechTip"};
 };
 
 } // namespace Vek::Module::ImperialCity

@@ -2,6 +2,7 @@
 // The home city's window components by template name, and the wiring that fills
 // the views' shared collaborators from the home-city wiring and the asset manager.
 
+#include "core/Hook.h"
 #include "player/cityview/CityViewServices.h"
 
 #include <memory>
@@ -22,10 +23,11 @@ struct CityViewWiringInputs {
     Engine::InjectionBinder* binder = nullptr;
     UI::MenuManager* menus = nullptr;
     Core::AssetManager* assets = nullptr;
-    std::function<void(const std::string& name)> playSound;
-    std::function<std::int64_t()> barrackResearchLeft;
+    Core::Hook<void(const std::string& name)> playSound{"CityViewWiringInputs.playSound"};
+    Core::Hook<std::int64_t()> barrackResearchLeft{"CityViewWiringInputs.barrackResearchLeft"};
     // Built-in templates by name, at once.
-    std::function<Engine::GameObject*(const std::string& name)> loadTemplate;
+    Core::Hook<Engine::GameObject*(const std::string& name)> loadTemplate{
+        "CityViewWiringInputs.loadTemplate"};
 };
 
 // Destroy it before the managers it was given.

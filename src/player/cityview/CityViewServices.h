@@ -3,6 +3,7 @@
 // manager, the layout loader, the clock of touches and the system messages. The
 // wiring fills one instance; tests fill their own.
 
+#include "core/Hook.h"
 #include "player/city/ImperialCitySignals.h"
 #include "player/cityview/CityFeaturePorts.h"
 #include "startup/AppSignals.h"
@@ -29,21 +30,22 @@ namespace Vek::Module::ImperialCity {
 class ImperialCityService;
 
 struct CityViewServices {
-    ImperialCityService* service = nullptr;
+    Core::Hook<ImperialCityService*> service{"CityViewServices.service"};
     std::shared_ptr<Core::UserData> userData;
-    UI::MenuManager* menuManager = nullptr;
+    Core::Hook<UI::MenuManager*> menuManager{"CityViewServices.menuManager"};
     // The context's bindings, for the entry signals of the features the scripts open.
-    Engine::InjectionBinder* binder = nullptr;
+    Core::Hook<Engine::InjectionBinder*> binder{"CityViewServices.binder"};
     // Loads the named text asset and answers with its text (empty when missing).
-    std::function<void(const std::string& name, std::function<void(const std::string& text)>)> loadText;
+    Core::Hook<void(const std::string& name, std::function<void(const std::string& text)>)> loadText{
+        "CityViewServices.loadText"};
     // Seconds on a monotonic clock (touch debouncing).
-    std::function<double()> now;
-    std::function<void(int id, std::vector<std::string> args)> showMessage;
-    std::function<void(const std::string& name)> playSound;
+    Core::Hook<double()> now{"CityViewServices.now"};
+    Core::Hook<void(int id, std::vector<std::string> args)> showMessage{"CityViewServices.showMessage"};
+    Core::Hook<void(const std::string& name)> playSound{"CityViewServices.playSound"};
     // Seconds of barracks research left.
-    std::function<std::int64_t()> barrackResearchLeft;
+    Core::Hook<std::int64_t()> barrackResearchLeft{"CityViewServices.barrackResearchLeft"};
     // Built-in templates by name (null when missing): the seasonal decorations.
-    std::function<Engine::GameObject*(const std::string& name)> loadTemplate;
+    Core::Hook<Engine::GameObject*(const std::string& name)> loadTemplate{"CityViewServices.loadTemplate"};
     std::shared_ptr<ImperialCityOpenOptionViewSignal> openOptionView;
     std::shared_ptr<ImperialCityCloseOptionViewSignal> closeOptionView;
     std::shared_ptr<ImperialCityOnClickToOpenMenu> onClickToOpenMenu;
@@ -54,7 +56,7 @@ struct CityViewServices {
     OptionFeatures features;
     UnlockTipPorts unlockTips;
 
-    static inline CityViewServices* current = nullptr;
+    static inline Core::Hook<CityViewServices*> current{"CityViewServices.current"};
 
     void Message(int id, std::vector<std::string> args = {}) const;
     std::string Text(int id) const;

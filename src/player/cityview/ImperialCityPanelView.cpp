@@ -300,7 +300,7 @@ void ImperialCityPanelView::PopUpNumber(std::int32_t structureId, std::uint32_t 
 }
 
 void ImperialCityPanelView::ShowSeasonIfPending() {
-    ImperialCityService* service = services ? services->service : nullptr;
+    ImperialCityService* service = services ? services->service.get() : nullptr;
     if (!service) return;
     const ImperialCityModel& model = service->Model();
     if (!model.showSolarTerms || service->mapHadZoomOut())
@@ -317,7 +317,7 @@ void ImperialCityPanelView::SetShowSolarView() {
 }
 
 void ImperialCityPanelView::OnSolarTermsOver() {
-    ImperialCityService* service = services ? services->service : nullptr;
+    ImperialCityService* service = services ? services->service.get() : nullptr;
     if (!service) return;
     service->Model().showSolarTerms = false;
     for (ImperialCityStructureCell* cell : structureCells_) {
@@ -338,7 +338,7 @@ void ImperialCityPanelView::OnSolarTermsOver() {
 }
 
 void ImperialCityPanelView::CheckAnimation() {
-    ImperialCityService* service = services ? services->service : nullptr;
+    ImperialCityService* service = services ? services->service.get() : nullptr;
     const auto table = service ? service->ConstvarConfigset() : nullptr;
     const Core::PB::ConstVarsConfig* row = table ? (*table)[kMerchantLevelConst] : nullptr;
     const bool merchantTime = row && !row->value.empty() && service->LordLevel() >= row->value.front();

@@ -3,6 +3,7 @@
 // next level's cost and build time, or why the upgrade is locked, and the buttons
 // that start the upgrade or finish a running build at once for gold.
 
+#include "core/Hook.h"
 #include "player/city/CityTableRows.h"
 #include "ui/framework/Window.h"
 
@@ -44,7 +45,8 @@ public:
 
     CityViewServices* services = nullptr;
     // A confirmation with its OK action; unset uses the system message's alert.
-    std::function<void(int id, std::function<void()> onOk, std::vector<std::string> args)> confirm;
+    Core::Hook<void(int id, std::function<void()> onOk, std::vector<std::string> args)> confirm{
+        "ImperialCityUpLevelPanelView.confirm"};
 
     void Init() override;
     void ResetData() override;

@@ -19,7 +19,7 @@ namespace Vek::Module::Farmland {
 void RegisterFarmInjectables(Engine::TypeRegistry& registry) {
     constexpr Core::InjectItemAttribute kSingle{.single = true};
     registry.AddExisting<FarmlandModel>(
-        "Vek.Module.Farmland.FarmlandModel", [] { return FarmlandModel::instance; }, kSingle);
+        "Vek.Module.Farmland.FarmlandModel", [] { return FarmlandModel::instance.get(); }, kSingle);
     Core::ModelCatalog::Shared().Add<FarmlandModel>("Vek.Module.Farmland.FarmlandModel");
 }
 

@@ -3,6 +3,7 @@
 // initialisation list), its tables, and the wiring that owns it and hands it the
 // managers, the VIP limit, the reminders and the item maker.
 
+#include "core/Hook.h"
 #include "player/farm/FarmSignals.h"
 
 #include <cstdint>
@@ -40,7 +41,7 @@ struct FarmWiringInputs {
     Core::TimeManager* time = nullptr;
     ImperialCity::ImperialCityService* city = nullptr;
     ImperialCity::RemindService* remind = nullptr;
-    std::function<std::shared_ptr<CommonUI::Item>(std::uint64_t word)> makeItem;
+    Core::Hook<std::shared_ptr<CommonUI::Item>(std::uint64_t word)> makeItem{"FarmWiringInputs.makeItem"};
 };
 
 // Destroy it before the managers it was given.

@@ -23,7 +23,7 @@
 
 namespace Vek::Module::Farmland {
 
-FarmlandModel* FarmlandModel::instance = nullptr;
+Core::Hook<FarmlandModel*> FarmlandModel::instance{"FarmlandModel.instance"};
 
 namespace {
 constexpr std::uint32_t kUnlockedWord = 0x10000;

@@ -4,6 +4,7 @@
 // ripe; a field can be planted). Every outcome is the server's; the screens send
 // the requests and this model applies the replies and signals the screens.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "player/farm/FarmBlockInfo.h"
 #include "player/farm/FarmSignals.h"
@@ -45,7 +46,7 @@ public:
     static constexpr std::int32_t kHarvestRemind = 4, kPlantRemind = 5;
     static constexpr std::int32_t kOpenVipConst = 630, kOpenLevelConst = 631, kMinutePriceConst = 634;
 
-    static FarmlandModel* instance;
+    static Core::Hook<FarmlandModel*> instance;
 
     FarmlandModel();
     ~FarmlandModel() override;
@@ -57,15 +58,15 @@ public:
     std::shared_ptr<Core::UserData> userData;
     // The time manager's once-a-second hooks.
     Engine::Signal<>* tick = nullptr;
-    std::function<std::uint32_t()> serverNow;
+    Core::Hook<std::uint32_t()> serverNow{"FarmlandModel.serverNow"};
     // `farmLimit` of the account's VIP row (0 without one).
-    std::function<std::int32_t()> farmLimit;
+    Core::Hook<std::int32_t()> farmLimit{"FarmlandModel.farmLimit"};
     // Whether the farmland feature is open to the player (menu 320).
-    std::function<bool()> farmOpen;
+    Core::Hook<bool()> farmOpen{"FarmlandModel.farmOpen"};
     // Raise and lower a home-city reminder.
-    std::function<void(std::int32_t id, bool on)> remind;
+    Core::Hook<void(std::int32_t id, bool on)> remind{"FarmlandModel.remind"};
     // An item from a packed item word.
-    std::function<std::shared_ptr<CommonUI::Item>(std::uint64_t word)> makeItem;
+    Core::Hook<std::shared_ptr<CommonUI::Item>(std::uint64_t word)> makeItem{"FarmlandModel.makeItem"};
 
     std::shared_ptr<FarmRefreshSignal> refreshSignal;
     std::shared_ptr<FarmPlantSignal> plantSignal;

@@ -75,7 +75,7 @@ void FarmBatchPlantView::SetPlanting(std::int32_t grade, std::int32_t crop) {
 }
 
 void FarmBatchPlantView::Refresh() {
-    FarmlandModel* model = services ? services->model : nullptr;
+    FarmlandModel* model = services ? services->model.get() : nullptr;
     if (!model) return;
     const std::string bought = Utils::Localized::Instance().Replace(kBoughtText);
     const std::int32_t done = model->PlantedType0() + model->PlantedType1();
@@ -86,7 +86,7 @@ void FarmBatchPlantView::Refresh() {
 }
 
 void FarmBatchPlantView::OnCountChange(int count) {
-    FarmlandModel* model = services ? services->model : nullptr;
+    FarmlandModel* model = services ? services->model.get() : nullptr;
     const auto table = model ? model->BlockTable() : nullptr;
     const FarmBlockConfig* row = table ? (*table)[CropKey(crop_, grade_)] : nullptr;
     const auto price = row ? PlantingPrice(*row, model->PlantedOf(grade_), count) : std::nullopt;

@@ -72,7 +72,7 @@ void FarmPlantView::SetParameters(UI::Parameters values) {
 }
 
 void FarmPlantView::Refresh() {
-    FarmlandModel* model = services ? services->model : nullptr;
+    FarmlandModel* model = services ? services->model.get() : nullptr;
     if (!block_ || !model) return;
     const auto table = model->BlockTable();
     Engine::GameObject* self = GetGameObject();
@@ -91,7 +91,7 @@ void FarmPlantView::Refresh() {
 }
 
 std::optional<FarmPrice> FarmPlantView::Price() const {
-    FarmlandModel* model = services ? services->model : nullptr;
+    FarmlandModel* model = services ? services->model.get() : nullptr;
     const auto table = model ? model->BlockTable() : nullptr;
     const FarmBlockConfig* row = table ? (*table)[CropKey(crop_, selection)] : nullptr;
     if (!row) return std::nullopt;

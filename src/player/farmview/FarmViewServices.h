@@ -3,6 +3,7 @@
 // the pack counts, the once-a-second list and the system messages. The wiring fills
 // one instance; tests fill their own.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 
 #include <cstdint>
@@ -27,18 +28,19 @@ class FarmlandModel;
 struct FarmViewServices {
     static constexpr std::int32_t kSupplyItem = 21000, kArmoryItem = 21001, kExchangeItem = 20043;
 
-    FarmlandModel* model = nullptr;
+    Core::Hook<FarmlandModel*> model{"FarmViewServices.model"};
     std::shared_ptr<Core::UserData> userData;
-    UI::MenuManager* menuManager = nullptr;
-    Engine::Signal<>* tick = nullptr;
+    Core::Hook<UI::MenuManager*> menuManager{"FarmViewServices.menuManager"};
+    Core::Hook<Engine::Signal<>*> tick{"FarmViewServices.tick"};
     // The minion feature's entry, which the scripts follow.
     std::shared_ptr<Core::MinionEnterSignal> minionEnter;
     // The pack's count of an item (the farm's produce and the exchange token).
-    std::function<std::int64_t(std::int32_t itemId)> packCount;
+    Core::Hook<std::int64_t(std::int32_t itemId)> packCount{"FarmViewServices.packCount"};
     // System messages (id, arguments, the OK action); unset goes to the message manager.
-    std::function<void(int id, std::vector<std::string> args, std::function<void()> ok)> showMessage;
+    Core::Hook<void(int id, std::vector<std::string> args, std::function<void()> ok)> showMessage{
+        "FarmViewServices.showMessage"};
 
-    static inline FarmViewServices* current = nullptr;
+    static inline Core::Hook<FarmViewServices*> current{"FarmViewServices.current"};
 
     void Message(int id, std::vector<std::string> args = {}, std::function<void()> ok = {}) const;
     std::string Text(int id) const;

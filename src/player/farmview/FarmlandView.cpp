@@ -114,7 +114,7 @@ void FarmlandView::Init() {
 
 void FarmlandView::AddListener() {
     RemoveListener();
-    FarmlandModel* model = services ? services->model : nullptr;
+    FarmlandModel* model = services ? services->model.get() : nullptr;
     if (!model) return;
     auto listen = [this](const auto& signal, auto handler) {
         Engine::FollowSignal(signal, std::move(handler), remove_);
@@ -213,7 +213,7 @@ FarmlandBlock* FarmlandView::Block(std::int32_t id) const {
 }
 
 void FarmlandView::RefreshBlocks() {
-    FarmlandModel* model = services ? services->model : nullptr;
+    FarmlandModel* model = services ? services->model.get() : nullptr;
     if (!model) return;
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(blocks_.size()); ++i)
         if (FarmlandBlock* block = blocks_[static_cast<std::size_t>(i)]) {

@@ -3,6 +3,7 @@
 // one, taken from the "imperial_decree" table and shown in the decree window (menu
 // 176, a window of the nation war). The scripts call it with feature, step, faction.
 
+#include "core/Hook.h"
 #include "data/config/ConfigRow.h"
 #include "proto/ImperialDecreeConfig.h"
 
@@ -56,8 +57,8 @@ public:
     static constexpr int kDecreeMenu = 176;
 
     // Set by the wiring; tests set their own.
-    static inline Core::ConfigManager* configManager = nullptr;
-    static inline UI::MenuManager* menuManager = nullptr;
+    static inline Core::Hook<Core::ConfigManager*> configManager{"ImperialDecreeManager.configManager"};
+    static inline Core::Hook<UI::MenuManager*> menuManager{"ImperialDecreeManager.menuManager"};
 
     // The rows of the feature step that the faction sees, in table order.
     static DecreeList Decrees(int feature, int step, int faction);

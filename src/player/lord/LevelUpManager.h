@@ -2,6 +2,7 @@
 // Celebrates every rise of the lord's level: pauses the scenarios and opens the
 // level-up window with the old and new level, stamina and main palace level.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 
 #include <functional>
@@ -35,7 +36,7 @@ public:
     std::shared_ptr<Core::UserLevelChangeSignal> userLevelChangeSignal;
     // Queues the opening of the level-up window and runs the action once it is shown;
     // the window manager's cached open unless set.
-    std::function<void(std::function<void(UI::Window&)> onShown)> openView;
+    Core::Hook<void(std::function<void(UI::Window&)> onShown)> openView{"LevelUpManager.openView"};
 
     void Inject(Engine::Injector& injector);
     void Initialize();

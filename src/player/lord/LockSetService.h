@@ -4,6 +4,7 @@
 // removal down on the per-second tick and opens the unlock window when the server
 // says an action needs unlocking.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 #include "player/lord/LockModel.h"
@@ -56,9 +57,9 @@ public:
     Core::TimeManager* timeManager = nullptr;
     Core::IPreferences* prefs = nullptr;
     // Opens a window by menu id (the unlock window); the wiring sets it.
-    std::function<void(int menuId)> openMenu;
+    Core::Hook<void(int menuId)> openMenu{"LockSetService.openMenu"};
     // The engine's real time since start-up; tests step it.
-    std::function<double()> realtime;
+    Core::Hook<double()> realtime{"LockSetService.realtime"};
     LockModel model;
 
     void Inject(Engine::Injector& injector);

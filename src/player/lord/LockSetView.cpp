@@ -216,7 +216,7 @@ void LockSetView::OnClickWithdraw() {
 }
 
 void LockSetView::OnClickUnlock() {
-    if (UI::MenuManager* menus = LordServices::current ? LordServices::current->menuManager : nullptr)
+    if (UI::MenuManager* menus = LordServices::current ? LordServices::current->menuManager.get() : nullptr)
         menus->OpenMenu(LockSetService::kUnlockMenu);
 }
 

@@ -125,7 +125,7 @@ void LordInfoPanelView::RemoveListener() {
 
 void LordInfoPanelView::StopTick() {
     if (secondHook_ == 0) return;
-    if (Core::TimeManager* time = services ? services->timeManager : nullptr)
+    if (Core::TimeManager* time = services ? services->timeManager.get() : nullptr)
         time->OnSecond.RemoveListener(secondHook_);
     secondHook_ = 0;
 }
@@ -145,7 +145,7 @@ void LordInfoPanelView::ShowModel() {
 }
 
 void LordInfoPanelView::initData() {
-    Core::PlatformManager* platform = services ? services->platform : nullptr;
+    Core::PlatformManager* platform = services ? services->platform.get() : nullptr;
     int account = kAccountText;
     if (platform && !platform->IserotSAveRC()) {
         if (platform->IsSupportGuest() && platform->mLoginData && platform->mLoginData->loginMode == 1)
@@ -253,7 +253,7 @@ void LordInfoPanelView::refreshTransforms() {
 }
 
 void LordInfoPanelView::exitButton() {
-    Core::PlatformManager* platform = services ? services->platform : nullptr;
+    Core::PlatformManager* platform = services ? services->platform.get() : nullptr;
     if (platform && CenterReady(platform) && !platform->IserotSAveRC()) {
         const std::string revision = platform->mServerData ? platform->mServerData->revision : std::string();
         Service(platform)->OpenPlatformCenter(std::to_string(platform->ServerId()),

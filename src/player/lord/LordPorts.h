@@ -3,7 +3,7 @@
 // the heroes, the activity schedule, the guide's game-variable word, the platform).
 // Each port answers a neutral default, saying so once, until the program wires it.
 
-#include "core/PortDefault.h"
+#include "core/Hook.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,29 +21,26 @@ struct PushVO {
 
 struct LordPorts {
     // The home city: the main palace level allowed at a lord level, and the stamina cap.
-    std::function<int(int lordLevel)> mainPalaceConfigLevel =
-        Core::DefaultPort<int(int)>("LordPorts.mainPalaceConfigLevel");
-    std::function<std::int64_t()> maxStamina = Core::DefaultPort<std::int64_t()>("LordPorts.maxStamina");
+    Core::Hook<int(int lordLevel)> mainPalaceConfigLevel{"LordPorts.mainPalaceConfigLevel"};
+    Core::Hook<std::int64_t()> maxStamina{"LordPorts.maxStamina"};
     // The currency sub-system: seconds until stamina is full (currency 11).
-    std::function<int()> staminaFillTime = Core::DefaultPort<int()>("LordPorts.staminaFillTime");
+    Core::Hook<int()> staminaFillTime{"LordPorts.staminaFillTime"};
     // The scenario manager's Pause and Resume.
-    std::function<void()> pauseScenarios = Core::DefaultPort<void()>("LordPorts.pauseScenarios");
-    std::function<void()> resumeScenarios = Core::DefaultPort<void()>("LordPorts.resumeScenarios");
+    Core::Hook<void()> pauseScenarios{"LordPorts.pauseScenarios"};
+    Core::Hook<void()> resumeScenarios{"LordPorts.resumeScenarios"};
     // The heroes: total battle points of the fighting heroes.
-    std::function<std::int64_t()> totalPower = Core::DefaultPort<std::int64_t()>("LordPorts.totalPower");
+    Core::Hook<std::int64_t()> totalPower{"LordPorts.totalPower"};
     // The guild: the own guild's name, empty for none. Unset while there is no guild
     // model, and the panel then shows no guild line at all.
-    std::function<std::string()> guildName;
+    Core::Hook<std::string()> guildName{"LordPorts.guildName"};
     // The activity schedule's push entries and its re-registration after a change.
-    std::function<std::vector<PushVO>()> pushList =
-        Core::DefaultPort<std::vector<PushVO>()>("LordPorts.pushList");
-    std::function<void()> pushChanged = Core::DefaultPort<void()>("LordPorts.pushChanged");
+    Core::Hook<std::vector<PushVO>()> pushList{"LordPorts.pushList"};
+    Core::Hook<void()> pushChanged{"LordPorts.pushChanged"};
     // The guide's game-variable word and its store (stores only a changed word).
-    std::function<std::uint32_t()> gameVar = Core::DefaultPort<std::uint32_t()>("LordPorts.gameVar");
-    std::function<void(std::uint32_t word)> resetGameVar =
-        Core::DefaultPort<void(std::uint32_t)>("LordPorts.resetGameVar");
+    Core::Hook<std::uint32_t()> gameVar{"LordPorts.gameVar"};
+    Core::Hook<void(std::uint32_t word)> resetGameVar{"LordPorts.resetGameVar"};
     // The platform: log out (from the platform too).
-    std::function<void()> logout = Core::DefaultPort<void()>("LordPorts.logout");
+    Core::Hook<void()> logout{"LordPorts.logout"};
 
     // The ports the windows use; the program replaces those whose subsystems it has.
     static LordPorts& Current();

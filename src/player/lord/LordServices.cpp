@@ -2,7 +2,7 @@
 
 namespace Vek::Module::LordInfo {
 
-LordServices* LordServices::current = nullptr;
+Core::Hook<LordServices*> LordServices::current{"LordServices.current"};
 
 LordServices& LordServices::Shared() {
     static LordServices services;

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/Hook.h"
 // What the lord's windows are injected with. The wiring fills the process-wide set
 // (tests fill their own); windows made from templates take it when they wake.
 
@@ -27,22 +29,23 @@ namespace Vek::Module::LordInfo {
 class SystemSetPersist;
 
 struct LordServices {
-    Core::PacketManager* packets = nullptr;
-    Core::ConfigManager* configManager = nullptr;
-    Core::TimeManager* timeManager = nullptr;
-    Core::IPreferences* prefs = nullptr;
-    Core::PlatformManager* platform = nullptr;
-    Core::UserData* userData = nullptr;
-    Core::UserInfoChangeSignal* userInfoChangeSignal = nullptr;
-    Core::UserCurrencyChangeSignal* userCurrencyChangeSignal = nullptr;
-    Core::AudioClipManager* audio = nullptr;
-    Core::PersistService* persist = nullptr;
-    UI::MenuManager* menuManager = nullptr;
-    LockSet::LockSetService* lockService = nullptr;
-    Core::IHarmonyCheck* harmony = nullptr;
-    SystemSetPersist* systemSetPersist = nullptr;
+    Core::Hook<Core::PacketManager*> packets{"LordServices.packets"};
+    Core::Hook<Core::ConfigManager*> configManager{"LordServices.configManager"};
+    Core::Hook<Core::TimeManager*> timeManager{"LordServices.timeManager"};
+    Core::Hook<Core::IPreferences*> prefs{"LordServices.prefs"};
+    Core::Hook<Core::PlatformManager*> platform{"LordServices.platform"};
+    Core::Hook<Core::UserData*> userData{"LordServices.userData"};
+    Core::Hook<Core::UserInfoChangeSignal*> userInfoChangeSignal{"LordServices.userInfoChangeSignal"};
+    Core::Hook<Core::UserCurrencyChangeSignal*> userCurrencyChangeSignal{
+        "LordServices.userCurrencyChangeSignal"};
+    Core::Hook<Core::AudioClipManager*> audio{"LordServices.audio"};
+    Core::Hook<Core::PersistService*> persist{"LordServices.persist"};
+    Core::Hook<UI::MenuManager*> menuManager{"LordServices.menuManager"};
+    Core::Hook<LockSet::LockSetService*> lockService{"LordServices.lockService"};
+    Core::Hook<Core::IHarmonyCheck*> harmony{"LordServices.harmony"};
+    Core::Hook<SystemSetPersist*> systemSetPersist{"LordServices.systemSetPersist"};
 
-    static LordServices* current;
+    static Core::Hook<LordServices*> current;
     static LordServices& Shared();
 };
 

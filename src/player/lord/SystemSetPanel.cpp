@@ -104,7 +104,7 @@ void SystemSetPanel::setVoice() {
 void SystemSetPanel::OnLogOut() { LordPorts::Current().logout(); }
 
 void SystemSetPanel::OnAchievement() {
-    Core::PlatformManager* platform = services ? services->platform : nullptr;
+    Core::PlatformManager* platform = services ? services->platform.get() : nullptr;
     if (auto* service = platform ? dynamic_cast<Core::PlatformService*>(platform->service.get()) : nullptr)
         service->OpenGooAchievementView();
 }
@@ -146,7 +146,7 @@ void SystemSetItem::checkState(bool on) {
 void SystemSetItem::BtnClick() {
     checkState(!state);
     entry.isOn = state;
-    if (SystemSetPersist* persist = services ? services->systemSetPersist : nullptr) {
+    if (SystemSetPersist* persist = services ? services->systemSetPersist.get() : nullptr) {
         if (!persist->persist) persist->Load();
         (*persist->persist)[entry.activityId] = state;
         persist->Save();

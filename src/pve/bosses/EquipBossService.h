@@ -5,6 +5,7 @@
 // the selected level, shows a sweep's rewards in the item-get window, and takes the
 // tries used from every day update (entry 0), a new day or not.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 #include "pve/bosses/BossBattle.h"
@@ -43,14 +44,14 @@ namespace Vek::Module::EquipBoss {
 // Unset ports do nothing (the item port: no items; the battle port: the battle manager;
 // the VIP port: no tries).
 struct EquipBossPorts {
-    std::function<Inventory::ItemPtr(std::uint64_t word)> makeItem;
+    Core::Hook<Inventory::ItemPtr(std::uint64_t word)> makeItem{"EquipBossPorts.makeItem"};
     // The item-get window titled with text 129; it waits while a battle holds the window lock.
-    std::function<void(std::vector<Inventory::ItemPtr> items)> openItemGet;
-    std::function<std::shared_ptr<Battle::BattleVO>(const std::vector<int>& enemies, int boss,
-                                                    const Core::PB::S_Battle_Request_0x210& message)>
-        createBattle;
+    Core::Hook<void(std::vector<Inventory::ItemPtr> items)> openItemGet{"EquipBossPorts.openItemGet"};
+    Core::Hook<std::shared_ptr<Battle::BattleVO>(const std::vector<int>& enemies, int boss,
+                                                 const Core::PB::S_Battle_Request_0x210& message)>
+        createBattle{"EquipBossPorts.createBattle"};
     // The equipBossFightCount of the VIP row of the player's VIP level.
-    std::function<int()> vipFightCount;
+    Core::Hook<int()> vipFightCount{"EquipBossPorts.vipFightCount"};
 };
 
 class EquipBossService : public Core::IModel {
@@ -59,7 +60,7 @@ public:
     static constexpr int kMenuId = 26;
     static constexpr std::size_t kDailyEntry = 0;
 
-    static inline EquipBossService* instance = nullptr;
+    static inline Core::Hook<EquipBossService*> instance{"EquipBossService.instance"};
 
     EquipBossService();
     ~EquipBossService() override;

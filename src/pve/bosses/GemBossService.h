@@ -7,6 +7,7 @@
 // Server values are read within bounds: a boss without its status word reads 0, and a
 // battle request naming a difficulty beyond the boss's lists starts no battle.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 #include "pve/bosses/BossBattle.h"
@@ -41,13 +42,13 @@ namespace Vek::Module::GemBoss {
 // What the mode asks of the window manager, the item factory and the battle manager.
 // Unset ports do nothing (the item port: no items; the battle port: the battle manager).
 struct GemBossPorts {
-    std::function<Inventory::ItemPtr(std::uint64_t word)> makeItem;
+    Core::Hook<Inventory::ItemPtr(std::uint64_t word)> makeItem{"GemBossPorts.makeItem"};
     // The item-get window titled with text 129; it waits while a battle holds the window lock.
-    std::function<void(std::vector<Inventory::ItemPtr> items)> openItemGet;
-    std::function<void(int menuId)> closeMenu;
-    std::function<std::shared_ptr<Battle::BattleVO>(const std::vector<int>& enemies, int boss,
-                                                    const Core::PB::S_Battle_Request_0x210& message)>
-        createBattle;
+    Core::Hook<void(std::vector<Inventory::ItemPtr> items)> openItemGet{"GemBossPorts.openItemGet"};
+    Core::Hook<void(int menuId)> closeMenu{"GemBossPorts.closeMenu"};
+    Core::Hook<std::shared_ptr<Battle::BattleVO>(const std::vector<int>& enemies, int boss,
+                                                 const Core::PB::S_Battle_Request_0x210& message)>
+        createBattle{"GemBossPorts.createBattle"};
 };
 
 class GemBossService : public Core::IModel {
@@ -56,7 +57,7 @@ public:
     static constexpr int kInfoMenu = 24, kItemGetMenu = 80, kItemGetTitleText = 129;
     static constexpr std::size_t kDailyEntry = 1;
 
-    static inline GemBossService* instance = nullptr;
+    static inline Core::Hook<GemBossService*> instance{"GemBossService.instance"};
 
     GemBossService();
     ~GemBossService() override;

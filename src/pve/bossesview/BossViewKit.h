@@ -2,6 +2,7 @@
 // What the boss windows share: the lord level (set by the application's wiring; tests
 // set their own) and the campaign windows' widget steps.
 
+#include "core/Hook.h"
 #include "pve/campaignview/DungeonViewKit.h"
 
 #include <functional>
@@ -10,8 +11,8 @@
 namespace Vek::Module::GemBoss {
 
 struct BossViewPorts {
-    std::function<int()> lordLevel;
-    std::function<std::string(int heroId)> heroName;
+    Core::Hook<int()> lordLevel{"BossViewPorts.lordLevel"};
+    Core::Hook<std::string(int heroId)> heroName{"BossViewPorts.heroName"};
     static BossViewPorts& Current();
 };
 

@@ -195,7 +195,7 @@ void EquipBossPanel::ShowDrops(const EquipBossConfig& row) {
     Engine::GameObject* prefab = self->FindChild("itemIcon");
     DestroyChildren(container);
     if (!container || !prefab) return;
-    auto* factory = Inventory::ItemFactory::instance;
+    auto* factory = Inventory::ItemFactory::instance.get();
     const float containerWidth = SizeOf(container).x;
     float offset = 0.f;
     for (const int id : row.itemIds) {

@@ -120,7 +120,7 @@ void GemBossInfoView::ShowLoot(const GemBossConfig& row) {
     Engine::GameObject* prefab = self->FindChild(kItemTemplate);
     DestroyChildren(container);
     if (!container || !prefab) return;
-    auto* factory = Inventory::ItemFactory::instance;
+    auto* factory = Inventory::ItemFactory::instance.get();
     float offset = 0.f;
     for (const int id : row.lootItemIds) {
         Engine::GameObject* copy = Engine::Object::Instantiate(*prefab, container);

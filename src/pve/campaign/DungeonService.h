@@ -9,6 +9,7 @@
 // Server numbers index lists only after a check: a grade the model does not hold, a
 // chapter 0 or past a grade's lists is logged and skipped.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/Signal.h"
@@ -61,14 +62,14 @@ namespace Vek::Module::Dungeon {
 // What the campaign asks of the window manager and the item factory. Unset ports do
 // nothing (the item port: no items).
 struct DungeonPorts {
-    std::function<void(int id)> showSysmsg;
+    Core::Hook<void(int id)> showSysmsg{"DungeonPorts.showSysmsg"};
     // Opens a menu; the level map window gets the jumped-to level as its one parameter.
-    std::function<void(int menuId, std::vector<int> parameters)> openMenu;
-    std::function<void(int menuId)> closeMenu;
+    Core::Hook<void(int menuId, std::vector<int> parameters)> openMenu{"DungeonPorts.openMenu"};
+    Core::Hook<void(int menuId)> closeMenu{"DungeonPorts.closeMenu"};
     // Adds the module of `heldMenu` to the local lock targets of `holderMenu`'s module.
-    std::function<void(int holderMenu, int heldMenu)> lockMenuBehind;
-    std::function<Inventory::ItemPtr(std::uint64_t word)> makeItem;
-    std::function<void(std::function<void()> call, float seconds)> delay;
+    Core::Hook<void(int holderMenu, int heldMenu)> lockMenuBehind{"DungeonPorts.lockMenuBehind"};
+    Core::Hook<Inventory::ItemPtr(std::uint64_t word)> makeItem{"DungeonPorts.makeItem"};
+    Core::Hook<void(std::function<void()> call, float seconds)> delay{"DungeonPorts.delay"};
 };
 
 class DungeonService : public Core::IModel {
@@ -86,7 +87,7 @@ public:
     static constexpr float kSweepWaitSeconds = 8.0f;
 
     // Code without injection reaches the service here (the unlock test, the scripts, the guide).
-    static inline DungeonService* instance = nullptr;
+    static inline Core::Hook<DungeonService*> instance{"DungeonService.instance"};
 
     DungeonService();
     ~DungeonService() override;

@@ -82,7 +82,7 @@ void DungeonComWipeView::OnWipeResult(const Rounds& ids, const Rounds& nums) {
     }
     ResetCellContainer();
     itemsList_.assign(ids.size(), {});
-    auto* factory = Inventory::ItemFactory::instance;
+    auto* factory = Inventory::ItemFactory::instance.get();
     for (std::size_t round = 0; round < ids.size(); ++round)
         for (std::size_t i = 0; i < ids[round].size() && factory; ++i) {
             const int count = i < nums[round].size() ? static_cast<int>(nums[round][i]) : 0;

@@ -86,7 +86,7 @@ void DungeonInfoPanelView::UpdateView() {
     const auto* dropWidget = dropTemplate ? dropTemplate->GetComponent<Engine::UIWidget>() : nullptr;
     const int width = dropWidget ? dropWidget->width() : 0;
     int offset = 0;
-    auto* factory = Inventory::ItemFactory::instance;
+    auto* factory = Inventory::ItemFactory::instance.get();
     for (const int itemId : row.lootItemIds) {
         if (!drops || !dropTemplate) break;
         Engine::GameObject* icon = Engine::Object::Instantiate(*dropTemplate, drops);

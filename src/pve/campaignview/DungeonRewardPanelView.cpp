@@ -113,7 +113,7 @@ void DungeonRewardPanelView::UpdateView() {
     SetShown(self, "hintLabel", !taken && stars < row->stars());
     SetLabel(self, "hintLabel", Text(kHintText));
     std::string gift;
-    auto* factory = Inventory::ItemFactory::instance;
+    auto* factory = Inventory::ItemFactory::instance.get();
     for (const auto& entry : row->rewards) {
         const auto item = factory ? factory->MakeItem(entry.id(), entry.num()) : nullptr;
         gift += (gift.empty() ? "" : "  ") + (item ? item->Name() : std::to_string(entry.id())) + " x" +

@@ -2,6 +2,7 @@
 // What the campaign windows share: the campaign service, engine time, the text table,
 // the asset reader of the map layouts, and the few widget steps every window repeats.
 
+#include "core/Hook.h"
 #include "ui/text/Localized.h"
 
 #include <functional>
@@ -21,17 +22,18 @@ class DungeonService;
 // Set by the application's wiring; tests set their own.
 struct DungeonViewPorts {
     // Reads a text asset by name and hands its text over (empty when missing).
-    std::function<void(const std::string& name, std::function<void(const std::string&)> done)> loadText;
+    Core::Hook<void(const std::string& name, std::function<void(const std::string&)> done)> loadText{
+        "DungeonViewPorts.loadText"};
     // Engine time in seconds, for the press intervals.
-    std::function<float()> now;
-    std::function<void(int id, std::vector<std::string> args)> showSysmsg;
-    std::function<void(std::function<void()> call, float seconds)> delay;
+    Core::Hook<float()> now{"DungeonViewPorts.now"};
+    Core::Hook<void(int id, std::vector<std::string> args)> showSysmsg{"DungeonViewPorts.showSysmsg"};
+    Core::Hook<void(std::function<void()> call, float seconds)> delay{"DungeonViewPorts.delay"};
     // Removes the module of `heldMenu` from the local lock targets of `holderMenu`'s module.
-    std::function<void(int holderMenu, int heldMenu)> unlockMenuBehind;
+    Core::Hook<void(int holderMenu, int heldMenu)> unlockMenuBehind{"DungeonViewPorts.unlockMenuBehind"};
     // Try purchases a day at the account's VIP level (the VIP row's dungeonEliteBuyCount).
-    std::function<int()> maxCanBuyCount;
+    Core::Hook<int()> maxCanBuyCount{"DungeonViewPorts.maxCanBuyCount"};
     // Legend boss tries a day at the account's VIP level (the VIP row's LegendBossBuyCount).
-    std::function<int()> legendBossBuyCount;
+    Core::Hook<int()> legendBossBuyCount{"DungeonViewPorts.legendBossBuyCount"};
     static DungeonViewPorts& Current();
 };
 

@@ -184,7 +184,7 @@ void DungeonWipePanelView::ShowWipeResult() {
     const std::vector<std::uint32_t>& nums =
         round < model.wipe_wipeItemNums.size() ? model.wipe_wipeItemNums[round] : noCounts;
     std::vector<std::shared_ptr<CommonUI::Item>> items;
-    auto* factory = Inventory::ItemFactory::instance;
+    auto* factory = Inventory::ItemFactory::instance.get();
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const int count = i < nums.size() ? static_cast<int>(nums[i]) : 0;
         if (auto item = factory ? factory->MakeItem(static_cast<int>(ids[i]), count) : nullptr)

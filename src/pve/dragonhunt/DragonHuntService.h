@@ -5,6 +5,7 @@
 // the board down) and keeps the hunt's bubble on home-city structure 19 while flips are
 // left. The server decides every outcome.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/Signal.h"
@@ -39,13 +40,14 @@ namespace Vek::Module::DragonHunt {
 // What the hunt asks of the window manager, the items and the home city. Unset ports do
 // nothing (the item port: no items; the VIP port: no tries to buy).
 struct DragonHuntPorts {
-    std::function<void(int id)> showSysmsg;
-    std::function<Inventory::ItemPtr(std::uint64_t word)> makeItem;
+    Core::Hook<void(int id)> showSysmsg{"DragonHuntPorts.showSysmsg"};
+    Core::Hook<Inventory::ItemPtr(std::uint64_t word)> makeItem{"DragonHuntPorts.makeItem"};
     // The item store makes a record with count 0 for an item it does not hold.
-    std::function<void(int itemId)> touchItem;
-    std::function<void(int structure, int menuId, const std::string& sprite, int priority)> cityBubble;
+    Core::Hook<void(int itemId)> touchItem{"DragonHuntPorts.touchItem"};
+    Core::Hook<void(int structure, int menuId, const std::string& sprite, int priority)> cityBubble{
+        "DragonHuntPorts.cityBubble"};
     // The dragonHuntVipCount of the VIP row of the player's VIP level.
-    std::function<int()> vipBuyCount;
+    Core::Hook<int()> vipBuyCount{"DragonHuntPorts.vipBuyCount"};
 };
 
 class DragonHuntService : public Core::IModel {
@@ -59,7 +61,7 @@ public:
     static constexpr int kFlipItem = 20032;
     static constexpr std::size_t kDailyEntry = 30;
 
-    static inline DragonHuntService* instance = nullptr;
+    static inline Core::Hook<DragonHuntService*> instance{"DragonHuntService.instance"};
 
     DragonHuntService();
     ~DragonHuntService() override;

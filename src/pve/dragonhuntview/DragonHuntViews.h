@@ -7,6 +7,7 @@
 // and fades out once the server applied it. Every window redraws from the model on
 // each show and follows the hunt's signals while shown.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Object.h"
 #include "pve/campaign/DungeonRules.h"
@@ -26,13 +27,14 @@ namespace Vek::Module::DragonHunt {
 // Set by the application's wiring; tests set their own.
 struct DragonHuntViewPorts {
     // A system message with an OK action.
-    std::function<void(int id, std::vector<std::string> args, std::function<void()> ok)> confirm;
-    std::function<void(int menuId)> openMenu;
-    std::function<void(int menuId)> closeMenu;
+    Core::Hook<void(int id, std::vector<std::string> args, std::function<void()> ok)> confirm{
+        "DragonHuntViewPorts.confirm"};
+    Core::Hook<void(int menuId)> openMenu{"DragonHuntViewPorts.openMenu"};
+    Core::Hook<void(int menuId)> closeMenu{"DragonHuntViewPorts.closeMenu"};
     // The treasure window of the player's own red heroes.
-    std::function<void()> openTreasure;
+    Core::Hook<void()> openTreasure{"DragonHuntViewPorts.openTreasure"};
     // The held count of an item; the item store makes the record when absent.
-    std::function<std::int64_t(int itemId)> itemCount;
+    Core::Hook<std::int64_t(int itemId)> itemCount{"DragonHuntViewPorts.itemCount"};
     static DragonHuntViewPorts& Current();
 };
 

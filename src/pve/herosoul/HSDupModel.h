@@ -8,6 +8,7 @@
 // A battle request that arrives before the first info has no boss to take the level
 // and boss from: it is ignored with a log line.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "data/config/ConfigRow.h"
 #include "data/config/ConfigSet.h"
@@ -82,10 +83,11 @@ protected:
 struct HSDupPorts {
     // Opens the battle reward window (menu 142); `done` gets whether a window came up and
     // the reward view when it is one.
-    std::function<void(std::function<void(bool opened, IHSDRewardView* view)> done)> openRewardView;
-    std::function<std::shared_ptr<Battle::BattleVO>(const std::vector<int>& enemies, int boss,
-                                                    const Core::PB::S_Battle_Request_0x210& message)>
-        createBattle;
+    Core::Hook<void(std::function<void(bool opened, IHSDRewardView* view)> done)> openRewardView{
+        "HSDupPorts.openRewardView"};
+    Core::Hook<std::shared_ptr<Battle::BattleVO>(const std::vector<int>& enemies, int boss,
+                                                 const Core::PB::S_Battle_Request_0x210& message)>
+        createBattle{"HSDupPorts.createBattle"};
 };
 
 class HSDupModel : public Core::IModel {
@@ -95,7 +97,7 @@ public:
     static constexpr int kHartReward = 1, kRankReward = 2;
     static constexpr std::size_t kDailyEntry = 14;
 
-    static inline HSDupModel* instance = nullptr;
+    static inline Core::Hook<HSDupModel*> instance{"HSDupModel.instance"};
 
     HSDupModel();
     ~HSDupModel() override;

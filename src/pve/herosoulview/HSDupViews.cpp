@@ -168,7 +168,7 @@ void HSDRewardCell::UpdataCell(const HSDRewardConfig* row, int index) {
              Text(index != 0 ? kRankText : kHartText) + Coloured("E88d21", row->describe()));
     const int count = model ? model->GetNowUseRewardNUm(row->goodsNum()) : 0;
     SetLabel(self, "rewardLabel", " x" + std::to_string(count));
-    auto* factory = Inventory::ItemFactory::instance;
+    auto* factory = Inventory::ItemFactory::instance.get();
     const auto item = factory ? factory->MakeItem(row->goodsId(), count) : nullptr;
     if (!item) return;
     SetLabel(self, "itemName", item->FullName());
@@ -238,7 +238,7 @@ void HSDRewardView::UpdataReward(const Battle::BattleVO& battle, const HSDupBoss
 
 void HSDRewardView::UpDataItem() {
     auto* list = GetGameObject()->GetComponentAt<CommonUI::ItemIncomeList>("incomList");
-    auto* factory = Inventory::ItemFactory::instance;
+    auto* factory = Inventory::ItemFactory::instance.get();
     if (!list || !factory) return;
     std::vector<std::shared_ptr<CommonUI::Item>> items;
     for (const std::uint64_t word : loots_)

@@ -8,6 +8,7 @@
 
 #include "battle/core/record/BattleVO.h"
 #include "battle/view/UIAvatar.h"
+#include "core/Hook.h"
 #include "pve/herosoul/HSDupModel.h"
 #include "pve/herosoulview/HSDupRules.h"
 #include "ui/framework/MView.h"
@@ -21,9 +22,9 @@ namespace Vek::Module::HeroSoulDup {
 
 // Set by the application's wiring; tests set their own.
 struct HSDupViewPorts {
-    std::function<std::string(int heroId)> heroName;
+    Core::Hook<std::string(int heroId)> heroName{"HSDupViewPorts.heroName"};
     // The name of the player's own hero of the id; none when the player does not own it.
-    std::function<std::optional<std::string>(int heroId)> ownedHeroName;
+    Core::Hook<std::optional<std::string>(int heroId)> ownedHeroName{"HSDupViewPorts.ownedHeroName"};
     static HSDupViewPorts& Current();
 };
 

@@ -5,6 +5,7 @@
 // formation field as in the squad order window, and the confirm sends the squad to the
 // server (C_Story_Squad_0xA43, whose answer goes to the scripts) and hides the window.
 
+#include "core/Hook.h"
 #include "heroes/formationview/AdjustFormationView.h"
 
 #include <cstdint>
@@ -29,11 +30,11 @@ struct StoryHeroTable {
 
 // What the window asks of the client; set by the client's wiring.
 struct StoryFormationServices {
-    static inline StoryFormationServices* current = nullptr;
+    static inline Core::Hook<StoryFormationServices*> current{"StoryFormationServices.current"};
     // The scripts' table; none while the scripts give none.
-    std::function<std::optional<StoryHeroTable>()> storyHeros;
+    Core::Hook<std::optional<StoryHeroTable>()> storyHeros{"StoryFormationServices.storyHeros"};
     // Sends the squad, waiting for 0xA43.
-    std::function<void(const Core::PB::C_Story_Squad_0xA43&)> sendSquad;
+    Core::Hook<void(const Core::PB::C_Story_Squad_0xA43&)> sendSquad{"StoryFormationServices.sendSquad"};
 };
 
 class StoryFormatioinView

@@ -10,6 +10,7 @@
 // rewards that arrive during the battle wait for its exit: the battle screen leaves for
 // the home city and drops the windows opened while it ran.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/Signal.h"
@@ -52,15 +53,17 @@ namespace Vek::Module {
 // What the tower asks of the window manager, the item factory and the home city. Unset
 // ports do nothing (the item port: no items; canOpenMenu: open).
 struct TowerPorts {
-    std::function<Inventory::ItemPtr(std::uint64_t word)> makeItem;
+    Core::Hook<Inventory::ItemPtr(std::uint64_t word)> makeItem{"TowerPorts.makeItem"};
     // The reward-list popup through the cached open (it waits while a battle holds the
     // window lock); `onClosed` runs on the close of this opening only.
-    std::function<void(std::vector<Inventory::ItemPtr> items, std::function<void()> onClosed)> openRewardList;
-    std::function<void(int menuId)> openMenu;
-    std::function<bool(int menuId)> canOpenMenu;
-    std::function<void(int menuId)> hideCityMenu;
-    std::function<void(int menuId)> showCityMenu;
-    std::function<void(int structure, int menuId, const std::string& asset, int priority)> cityBubble;
+    Core::Hook<void(std::vector<Inventory::ItemPtr> items, std::function<void()> onClosed)> openRewardList{
+        "TowerPorts.openRewardList"};
+    Core::Hook<void(int menuId)> openMenu{"TowerPorts.openMenu"};
+    Core::Hook<bool(int menuId)> canOpenMenu{"TowerPorts.canOpenMenu"};
+    Core::Hook<void(int menuId)> hideCityMenu{"TowerPorts.hideCityMenu"};
+    Core::Hook<void(int menuId)> showCityMenu{"TowerPorts.showCityMenu"};
+    Core::Hook<void(int structure, int menuId, const std::string& asset, int priority)> cityBubble{
+        "TowerPorts.cityBubble"};
 };
 
 class TowerService : public Core::IModel {
@@ -72,7 +75,7 @@ public:
     static constexpr std::size_t kDailyEntry = 27;
     static constexpr const char* kBubble = "T_ImperialCity_BubbleIcon22";
 
-    static inline TowerService* instance = nullptr;
+    static inline Core::Hook<TowerService*> instance{"TowerService.instance"};
 
     TowerService();
     ~TowerService() override;

@@ -409,7 +409,7 @@ void TowerView::PlaceRewards() {
         entries.push_back({reward, kEliteMarker});
     for (const auto& reward : unparalleledRewards_Level(*row, lord).value_or(std::vector<TowerItemNum>{}))
         entries.push_back({reward, kUnparalleledMarker});
-    auto* factory = Inventory::ItemFactory::instance;
+    auto* factory = Inventory::ItemFactory::instance.get();
     std::size_t m = 0;
     for (std::size_t j = 0; j < entries.size(); ++j) {
         if (j == itemIconList_.size()) {

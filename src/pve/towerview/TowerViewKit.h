@@ -3,6 +3,7 @@
 // rule pages (set by the application's wiring; tests set their own), the texts of the
 // time left, and the row layouts of the windows.
 
+#include "core/Hook.h"
 #include "engine/bundle/Asset.h"
 #include "pve/campaignview/DungeonViewKit.h"
 
@@ -16,13 +17,13 @@ class TowerService;
 
 struct TowerViewPorts {
     // Loads an asset by name; the answer names the asset it brings.
-    std::function<void(const std::string& name,
-                       std::function<void(const std::string&, const Engine::AssetPtr&)>)>
-        loadAsset;
-    std::function<void(int page)> openRule;
-    std::function<void(int menuId)> openMenu;
-    std::function<void(int menuId)> closeMenu;
-    std::function<void(int id)> showSysmsg;
+    Core::Hook<void(const std::string& name,
+                    std::function<void(const std::string&, const Engine::AssetPtr&)>)>
+        loadAsset{"TowerViewPorts.loadAsset"};
+    Core::Hook<void(int page)> openRule{"TowerViewPorts.openRule"};
+    Core::Hook<void(int menuId)> openMenu{"TowerViewPorts.openMenu"};
+    Core::Hook<void(int menuId)> closeMenu{"TowerViewPorts.closeMenu"};
+    Core::Hook<void(int id)> showSysmsg{"TowerViewPorts.showSysmsg"};
     static TowerViewPorts& Current();
 };
 

@@ -8,6 +8,7 @@
 // Levels beyond a step's final level are not stored (a server's end level past the
 // table would grow the list without bound).
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/Signal.h"
@@ -52,13 +53,14 @@ namespace Vek::Module::Trial {
 // What the trial asks of the item factory, the VIP table, the preference store and
 // the assets. Unset ports: no items, no VIP row, nothing stored, no layout.
 struct TrialPorts {
-    std::function<Inventory::ItemPtr(std::uint64_t word)> makeItem;
+    Core::Hook<Inventory::ItemPtr(std::uint64_t word)> makeItem{"TrialPorts.makeItem"};
     // trialResetCount of the VIP row of the player's level; none without a row.
-    std::function<std::optional<int>()> vipResetCount;
-    std::function<int(const std::string& key)> readPref;
-    std::function<void(const std::string& key, int value)> writePref;
+    Core::Hook<std::optional<int>()> vipResetCount{"TrialPorts.vipResetCount"};
+    Core::Hook<int(const std::string& key)> readPref{"TrialPorts.readPref"};
+    Core::Hook<void(const std::string& key, int value)> writePref{"TrialPorts.writePref"};
     // Reads a text asset; the answer is empty when it is missing.
-    std::function<void(const std::string& name, std::function<void(const std::string&)> done)> loadText;
+    Core::Hook<void(const std::string& name, std::function<void(const std::string&)> done)> loadText{
+        "TrialPorts.loadText"};
 };
 
 class TrialModel : public Core::IModel {
@@ -73,7 +75,7 @@ public:
     static constexpr const char* kEffectPrefix = "trailEffect";
     static constexpr int kEffectShown = 500;
 
-    static inline TrialModel* instance = nullptr;
+    static inline Core::Hook<TrialModel*> instance{"TrialModel.instance"};
 
     TrialModel();
     ~TrialModel() override;

@@ -8,6 +8,7 @@
 // Server words are read within bounds: an info word describes at most 16 units (later
 // ones read state 0) and a boss index never leaves the unit's boss list.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/Signal.h"
@@ -50,17 +51,17 @@ namespace Vek::Module::TrialDup {
 // What the dungeon asks of the window manager, the item factory and the home city.
 // Unset ports do nothing (the item port: no items; canOpenMenu: open).
 struct TrialDupPorts {
-    std::function<void(int id)> showSysmsg;
-    std::function<void(int menuId, std::vector<std::any> parameters)> openMenu;
-    std::function<bool(int menuId)> canOpenMenu;
-    std::function<Inventory::ItemPtr(std::uint64_t word)> makeItem;
-    std::function<void(int menuId)> hideCityMenu;
-    std::function<void(int menuId)> showCityMenu;
-    std::function<void(int structure, int image)> cityImage;
-    std::function<int()> citySeason;
-    std::function<void(int menuId, bool on)> cityRedPoint;
+    Core::Hook<void(int id)> showSysmsg{"TrialDupPorts.showSysmsg"};
+    Core::Hook<void(int menuId, std::vector<std::any> parameters)> openMenu{"TrialDupPorts.openMenu"};
+    Core::Hook<bool(int menuId)> canOpenMenu{"TrialDupPorts.canOpenMenu"};
+    Core::Hook<Inventory::ItemPtr(std::uint64_t word)> makeItem{"TrialDupPorts.makeItem"};
+    Core::Hook<void(int menuId)> hideCityMenu{"TrialDupPorts.hideCityMenu"};
+    Core::Hook<void(int menuId)> showCityMenu{"TrialDupPorts.showCityMenu"};
+    Core::Hook<void(int structure, int image)> cityImage{"TrialDupPorts.cityImage"};
+    Core::Hook<int()> citySeason{"TrialDupPorts.citySeason"};
+    Core::Hook<void(int menuId, bool on)> cityRedPoint{"TrialDupPorts.cityRedPoint"};
     // The legend equipment's bubble check of structure 15 (it reads isOPenTrialDup and the tries).
-    std::function<void()> checkBubble;
+    Core::Hook<void()> checkBubble{"TrialDupPorts.checkBubble"};
 };
 
 class TrialDupService : public Core::IModel {
@@ -73,7 +74,7 @@ public:
     static constexpr int kStructure15 = 15, kStructure20 = 20;
     static constexpr int kNoTriesMessage = 331, kRefusedMessage = 1102, kBuyRefusedMessage = 406;
 
-    static inline TrialDupService* instance = nullptr;
+    static inline Core::Hook<TrialDupService*> instance{"TrialDupService.instance"};
 
     TrialDupService();
     ~TrialDupService() override;

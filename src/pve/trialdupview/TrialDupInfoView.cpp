@@ -107,7 +107,7 @@ void TrialDupInfoView::ShowDrops() {
     Engine::GameObject* parent = GetGameObject()->FindChild(kDrops);
     Engine::GameObject* prefab = GetGameObject()->FindChild(kDropTemplate);
     if (!parent || !prefab) return;
-    auto* factory = Inventory::ItemFactory::instance;
+    auto* factory = Inventory::ItemFactory::instance.get();
     const auto& items = unit_->config->dropItems;
     for (std::size_t i = 0; i < items.size(); ++i) {
         Engine::GameObject* icon = Engine::Object::Instantiate(*prefab, parent);

@@ -7,6 +7,7 @@
 // Each chapter names its map template (`mapIDStr`), loaded into the map panel when the
 // chapter is shown and kept while the chapter shown next names the same one.
 
+#include "core/Hook.h"
 #include "pve/trialdupview/TrialDupViewKit.h"
 #include "ui/framework/Window.h"
 
@@ -37,7 +38,8 @@ public:
 
     using Loaded = std::function<void(const std::string& name, Engine::GameObject* loaded)>;
     // Reads a window template by name (set by the application's wiring; tests set their own).
-    static inline std::function<void(const std::string& name, Loaded done)> loadTemplate;
+    static inline Core::Hook<void(const std::string& name, Loaded done)> loadTemplate{
+        "TrialDupView.loadTemplate"};
 
     TrialDupView() = default;
     TrialDupView(const TrialDupView& other) : CloneableComponent(other) {}

@@ -3,6 +3,7 @@
 // the boss names and the account's VIP purchase limit (set by the application's wiring;
 // tests set their own), and the layout rules the windows follow.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "pve/campaign/DungeonRules.h"
 #include "pve/campaignview/DungeonViewKit.h"
@@ -27,13 +28,13 @@ class TrialDupService;
 struct TrialDupUintVO;
 
 struct TrialDupViewPorts {
-    std::function<float()> now;
-    std::function<void(int id)> showSysmsg;
-    std::function<std::string(int heroId)> heroName;
+    Core::Hook<float()> now{"TrialDupViewPorts.now"};
+    Core::Hook<void(int id)> showSysmsg{"TrialDupViewPorts.showSysmsg"};
+    Core::Hook<std::string(int heroId)> heroName{"TrialDupViewPorts.heroName"};
     // The hero a boss head shows; none for an unknown id.
-    std::function<std::shared_ptr<CommonUI::IHeadHero>(int heroId)> bossHero;
+    Core::Hook<std::shared_ptr<CommonUI::IHeadHero>(int heroId)> bossHero{"TrialDupViewPorts.bossHero"};
     // The day's try purchase limit of the account's VIP level.
-    std::function<int()> vipBuyCount;
+    Core::Hook<int()> vipBuyCount{"TrialDupViewPorts.vipBuyCount"};
 
     static TrialDupViewPorts& Current();
 };

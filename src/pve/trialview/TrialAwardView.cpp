@@ -28,7 +28,7 @@ void TrialAwardItem::InitView(int level, const std::vector<Reward>& items) {
              Utils::StringUtils::Format(Text(kLevelText), {level}).value_or(std::to_string(level)));
     Engine::GameObject* prefab = self->FindChild("iconPrefab");
     if (!prefab) return;
-    auto* factory = Inventory::ItemFactory::instance;
+    auto* factory = Inventory::ItemFactory::instance.get();
     for (std::size_t i = 0; i < items.size(); ++i) {
         Engine::GameObject* copy = Engine::Object::Instantiate(*prefab, self);
         copy->SetName("icon" + std::to_string(i));

@@ -4,6 +4,7 @@
 // context signals the windows and commands follow. Set by the application's wiring;
 // tests set their own.
 
+#include "core/Hook.h"
 #include "pve/campaignview/DungeonViewKit.h"
 #include "pve/trial/TrialSignals.h"
 #include "ui/text/Localized.h"
@@ -34,17 +35,17 @@ struct TrialHero {
 };
 
 struct TrialViewPorts {
-    std::function<float()> now;
-    std::function<void(int id)> showSysmsg;
+    Core::Hook<float()> now{"TrialViewPorts.now"};
+    Core::Hook<void(int id)> showSysmsg{"TrialViewPorts.showSysmsg"};
     // A confirmation message whose confirm runs the action.
-    std::function<void(int id, std::function<void()> confirmed)> confirm;
+    Core::Hook<void(int id, std::function<void()> confirmed)> confirm{"TrialViewPorts.confirm"};
     // The hero id of each of the formation's nine cells (0: empty).
-    std::function<std::array<int, 9>()> fieldHeroes;
+    Core::Hook<std::array<int, 9>()> fieldHeroes{"TrialViewPorts.fieldHeroes"};
     // The hero leading the first troop of a reinforcement record; 0 when it has none.
-    std::function<int(int reinforceId)> reliefHero;
-    std::function<TrialHero(int heroId)> hero;
+    Core::Hook<int(int reinforceId)> reliefHero{"TrialViewPorts.reliefHero"};
+    Core::Hook<TrialHero(int heroId)> hero{"TrialViewPorts.hero"};
     // Texts of the constant lists read by the reinforcement slot (13: range types, 1: hero types).
-    std::function<std::vector<std::string>(int constId)> constTexts;
+    Core::Hook<std::vector<std::string>(int constId)> constTexts{"TrialViewPorts.constTexts"};
 
     std::shared_ptr<TrialNextSignal> next = std::make_shared<TrialNextSignal>();
     std::shared_ptr<TrialRetrySignal> retry = std::make_shared<TrialRetrySignal>();

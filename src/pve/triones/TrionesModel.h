@@ -11,6 +11,7 @@
 // tiers, so tiers 8 and 9 read closed; rows of tier ids outside 0 to 9 are skipped. A
 // refused single-boss sweep (0x1D1) ends its wait and clears the pending sweep.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/Signal.h"
@@ -93,13 +94,14 @@ constexpr std::uint32_t TierField(std::uint32_t word, std::size_t tier) {
 // What the mode asks of the window manager, the item factory and the reminders. Unset
 // ports do nothing.
 struct TrionesPorts {
-    std::function<void(int id)> showSysmsg;
-    std::function<Inventory::ItemPtr(std::uint64_t word)> makeItem;
+    Core::Hook<void(int id)> showSysmsg{"TrionesPorts.showSysmsg"};
+    Core::Hook<Inventory::ItemPtr(std::uint64_t word)> makeItem{"TrionesPorts.makeItem"};
     // The reward-list popup; `onClosed` (may be empty) runs on the close of this opening only.
-    std::function<void(std::vector<Inventory::ItemPtr> items, std::function<void()> onClosed)> openRewardList;
-    std::function<void(bool on)> redPoint;
+    Core::Hook<void(std::vector<Inventory::ItemPtr> items, std::function<void()> onClosed)> openRewardList{
+        "TrionesPorts.openRewardList"};
+    Core::Hook<void(bool on)> redPoint{"TrionesPorts.redPoint"};
     // The server's Unix time.
-    std::function<std::uint32_t()> now;
+    Core::Hook<std::uint32_t()> now{"TrionesPorts.now"};
 };
 
 class TrionesModel : public Core::IModel {
@@ -113,7 +115,7 @@ public:
     static constexpr int kNotAvailableMessage = 701, kNoTriesMessage = 331, kClaimedMessage = 603,
                          kClaimRefusedMessage = 604;
 
-    static inline TrionesModel* instance = nullptr;
+    static inline Core::Hook<TrionesModel*> instance{"TrionesModel.instance"};
 
     TrionesModel();
     ~TrionesModel() override;

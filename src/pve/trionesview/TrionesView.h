@@ -5,6 +5,7 @@
 // pass-reward window, menu 186) and the sweep of the whole tier. Rewards of a fight or
 // sweep won while the window was away come up in the reward list first.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "ui/framework/Window.h"
 
@@ -29,7 +30,8 @@ public:
     // Loads a window template by name (the maps are window templates) and calls back with
     // the name and the template, or null, at once or on a later frame; the wiring sets it.
     using Loaded = std::function<void(const std::string& name, Engine::GameObject* loaded)>;
-    static inline std::function<void(const std::string& name, Loaded done)> loadTemplate;
+    static inline Core::Hook<void(const std::string& name, Loaded done)> loadTemplate{
+        "TrionesView.loadTemplate"};
 
     void DeferShow();
     void InitLevel();

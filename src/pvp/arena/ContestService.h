@@ -7,6 +7,7 @@
 // A type-48 battle reports its quit both on its own record and on the battle-exit
 // signal; the exit is counted once, for the battle that is still running.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 #include "pvp/arena/ContestModel.h"
@@ -58,12 +59,12 @@ class ContestNewReplayChangeSignal : public Engine::Signal<> {};
 // What the arena asks of the window manager, the item windows and the account. Unset
 // ports do nothing (the balances read 0).
 struct ContestPorts {
-    std::function<void(int id)> showSysmsg;
+    Core::Hook<void(int id)> showSysmsg{"ContestPorts.showSysmsg"};
     // The arena window (menu 118).
-    std::function<void()> openArena;
+    Core::Hook<void()> openArena{"ContestPorts.openArena"};
     // The item-get window (menu 80) with the item words of a battle's end.
-    std::function<void(const std::vector<std::uint64_t>& words)> showItems;
-    std::function<std::int64_t()> silver;
+    Core::Hook<void(const std::vector<std::uint64_t>& words)> showItems{"ContestPorts.showItems"};
+    Core::Hook<std::int64_t()> silver{"ContestPorts.silver"};
 };
 
 class ContestService : public Core::IModel {
@@ -72,7 +73,7 @@ public:
     static constexpr int kArenaMenu = 118;
     static constexpr std::size_t kHistoryMinimum = 3;
 
-    static inline ContestService* instance = nullptr;
+    static inline Core::Hook<ContestService*> instance{"ContestService.instance"};
 
     ContestService();
     ~ContestService() override;
@@ -148,8 +149,10 @@ private:
     PlayerList history_;
     std::shared_ptr<Battle::BattleVO> battlevo;
     // The completions of the pending one-shot replies.
-    std::function<void()> challengeDone_, buyDone_;
-    std::function<void(const PlayerList&)> rankDone_, historyDone_;
+    std::function<void()> challengeDone_;
+    std::function<void()> buyDone_;
+    std::function<void(const PlayerList&)> rankDone_;
+    std::function<void(const PlayerList&)> historyDone_;
     int rankTeam_ = 0;
     std::vector<Engine::Subscription> listeners_;
 };

@@ -8,6 +8,7 @@
 // labels keeps clear of the notch. The stages stand in one figure group scaled to the
 // screen's width by its stage picture.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "pvp/arena/ContestService.h"
 #include "ui/framework/Window.h"
@@ -29,11 +30,12 @@ public:
     static constexpr float kFirstFill = 0.1f, kStagger = 0.25f;
 
     // Opens a window by menu id; the confirmation of a system message with an argument.
-    static inline std::function<void(int menu)> openMenu;
-    static inline std::function<void(int id, std::string arg, std::function<void()> ok)> confirm;
-    static inline std::function<std::int64_t()> gold;
+    static inline Core::Hook<void(int menu)> openMenu{"ContestView.openMenu"};
+    static inline Core::Hook<void(int id, std::string arg, std::function<void()> ok)> confirm{
+        "ContestView.confirm"};
+    static inline Core::Hook<std::int64_t()> gold{"ContestView.gold"};
     // Whether the screen needs notch margins; the screen manager answers when unset.
-    static inline std::function<bool()> notched;
+    static inline Core::Hook<bool()> notched{"ContestView.notched"};
 
     ContestView() = default;
     ContestView(const ContestView& other) : CloneableComponent(other) {}

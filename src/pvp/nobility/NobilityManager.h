@@ -4,6 +4,7 @@
 // It lives on the client root from start-up to shut-down, so salary and daily words
 // reach the model whichever window is open.
 
+#include "core/Hook.h"
 #include "pvp/nobility/NobilityModel.h"
 
 #include <cstdint>
@@ -35,14 +36,14 @@ namespace Vek::Module::NationWar {
 
 // What the manager asks of the rest of the client; unset ports do nothing.
 struct NobilityPorts {
-    std::function<void(int id)> showSysmsg;
+    Core::Hook<void(int id)> showSysmsg{"NobilityPorts.showSysmsg"};
     // An OK/cancel system message with one argument; `ok` runs on confirmation.
-    std::function<void(int id, std::string arg, std::function<void()> ok)> confirm;
+    Core::Hook<void(int id, std::string arg, std::function<void()> ok)> confirm{"NobilityPorts.confirm"};
     // The iron currency's harvest total and the seconds since its last gain.
-    std::function<void(int total)> setTotalGain;
-    std::function<void(int seconds)> setLastGain;
+    Core::Hook<void(int total)> setTotalGain{"NobilityPorts.setTotalGain"};
+    Core::Hook<void(int seconds)> setLastGain{"NobilityPorts.setLastGain"};
     // The hero ids fighting for a computer holder: one per troop of the legion.
-    std::function<std::vector<std::uint32_t>(int legionId)> legionHeroes;
+    Core::Hook<std::vector<std::uint32_t>(int legionId)> legionHeroes{"NobilityPorts.legionHeroes"};
 };
 
 class NobilityManager {

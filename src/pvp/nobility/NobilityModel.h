@@ -7,6 +7,7 @@
 // A lord without a row of the table has no rank texts, salary or bar: every lookup
 // answers nothing and the callers show empty values.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/Signal.h"
@@ -61,7 +62,7 @@ public:
     // The item the salary is paid in (iron).
     static constexpr int kSalaryItem = 20005;
 
-    static inline NobilityModel* Instance = nullptr;
+    static inline Core::Hook<NobilityModel*> Instance{"NobilityModel.Instance"};
 
     NobilityModel();
     ~NobilityModel() override;

@@ -4,6 +4,7 @@
 // cool-down and (for the king) letter buttons. A house more than one grade below the
 // player's own is out of reach: no attack or draw, and the limit text instead.
 
+#include "core/Hook.h"
 #include "pvp/nobility/NobilityModel.h"
 #include "ui/framework/Window.h"
 
@@ -18,7 +19,7 @@ public:
     static constexpr float kRefreshStep = 0.25f;
 
     // The open house window, if any.
-    static inline NobilityView* instance = nullptr;
+    static inline Core::Hook<NobilityView*> instance{"NobilityView.instance"};
 
     NobilityView() = default;
     NobilityView(const NobilityView& other) : CloneableComponent(other) {}

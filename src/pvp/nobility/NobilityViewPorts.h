@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include "core/Hook.h"
 
 namespace Vek::Core {
 class UserData;
@@ -19,18 +20,18 @@ class NobilityManager;
 class NobilityModel;
 
 struct NobilityViewPorts {
-    NobilityManager* manager = nullptr;
-    NobilityModel* model = nullptr;
+    Core::Hook<NobilityManager*> manager{"NobilityViewPorts.manager"};
+    Core::Hook<NobilityModel*> model{"NobilityViewPorts.model"};
     std::shared_ptr<Core::UserData> user;
     std::shared_ptr<Battle::BattleExitSignal> battleExit;
-    std::function<void(int menu, std::function<void()> opened)> openMenu;
-    std::function<void(int menu)> closeMenu;
+    Core::Hook<void(int menu, std::function<void()> opened)> openMenu{"NobilityViewPorts.openMenu"};
+    Core::Hook<void(int menu)> closeMenu{"NobilityViewPorts.closeMenu"};
     // True when the real-name check asks for verification (and its panel opened).
-    std::function<bool(int action)> realNameGate;
+    Core::Hook<bool(int action)> realNameGate{"NobilityViewPorts.realNameGate"};
     // The send-mail window set to the letter to the own country.
-    std::function<void()> countryMail;
+    Core::Hook<void()> countryMail{"NobilityViewPorts.countryMail"};
     // Whether the screen needs notch margins; the screen manager answers when unset.
-    std::function<bool()> notched;
+    Core::Hook<bool()> notched{"NobilityViewPorts.notched"};
     static NobilityViewPorts& Current();
 };
 

@@ -52,7 +52,7 @@ void ChatContentCell::Show(const char* path, bool shown) const {
 }
 
 std::shared_ptr<const CommonUI::NobilityConfig> ChatContentCell::NobilityRow(std::uint32_t lord) const {
-    ChatService* chat = services ? services->chatService : nullptr;
+    ChatService* chat = services ? services->chatService.get() : nullptr;
     return chat && chat->nobilityModel ? chat->nobilityModel->GetNobilityConfig(lord) : nullptr;
 }
 

@@ -46,12 +46,12 @@ void ChatContentCell::OnTextLabelClick(const std::string& link) {
     if (now - lastClickTime < kTextClickInterval) return;
     lastClickTime = now;
     if (!vo || vo->cmType != ChatMsgType::SysMsg || link.empty()) return;
-    ChatService* chat = services ? services->chatService : nullptr;
+    ChatService* chat = services ? services->chatService.get() : nullptr;
     if (chat && chat->chatContentClickSignal) chat->chatContentClickSignal->Dispatch(vo->args);
 }
 
 void ChatContentCell::BubbleTextClick() {
-    ChatService* chat = services ? services->chatService : nullptr;
+    ChatService* chat = services ? services->chatService.get() : nullptr;
     if (!vo || !vo->audioVO || !chat) return;
     const std::shared_ptr<ChatAudioVO>& entry = vo->audioVO;
     Engine::EngineLog::Write(Engine::LogType::Info,

@@ -30,7 +30,7 @@
 
 namespace Vek::Module::Chat {
 
-ChatViewServices* ChatViewServices::current = nullptr;
+Core::Hook<ChatViewServices*> ChatViewServices::current{"ChatViewServices.current"};
 
 ChatViewServices& ChatViewServices::Shared() {
     static ChatViewServices shared;
@@ -84,7 +84,7 @@ void ChatPanelView::Awake() {
     SendVoice_OK_scale = GetGameObject()->GetComponentAt<Engine::TweenScale>(kVoiceOkPath);
     if (SendVoice_OK_scale)
         SendVoice_OK_scale->onFinished.push_back({[this] { SendVoiceClean(); }, this, "SendVoiceClean"});
-    if (ChatService* chat = services ? services->chatService : nullptr) {
+    if (ChatService* chat = services ? services->chatService.get() : nullptr) {
         sentListener_ = chat->chatMsgReturnSignal->AddListener([this] { SendVoiceOK(); });
         newLineListener_ = chat->chatInsertNewMsgSignal->AddListener(
             [this](std::shared_ptr<ChatMsgVO> line) { InsertNewMsg(line); });
@@ -115,7 +115,7 @@ void ChatPanelView::IphoneX() {
 }
 
 void ChatPanelView::OnDestroy() {
-    if (ChatService* chat = services ? services->chatService : nullptr) {
+    if (ChatService* chat = services ? services->chatService.get() : nullptr) {
         chat->chatInsertNewMsgSignal->RemoveListener(newLineListener_);
         chat->chatSelectChannelSignal->RemoveListener(channelListener_);
         chat->chatMsgReturnSignal->RemoveListener(sentListener_);
@@ -125,7 +125,7 @@ void ChatPanelView::OnDestroy() {
 }
 
 void ChatPanelView::InitView() {
-    ChatService* chat = services ? services->chatService : nullptr;
+    ChatService* chat = services ? services->chatService.get() : nullptr;
     if (!chat) return;
     ChatModel& model = chat->Model();
     if (VoiceLockedForLord())
@@ -169,7 +169,7 @@ void ChatPanelView::PlacePleaseTalk() {
 }
 
 void ChatPanelView::onTabToggle(std::int32_t tab) {
-    ChatService* chat = services ? services->chatService : nullptr;
+    ChatService* chat = services ? services->chatService.get() : nullptr;
     if (!chat) {
         Engine::EngineLog::Write(Engine::LogType::Warning,
                                  "ChatPanelView onTabToggle : chatService or chatService.Model is null");
@@ -207,7 +207,7 @@ void ChatPanelView::InitScrollView(std::uint32_t channel) {
         mScrollPanel->clipOffset({0.f, 0.f});
     }
     lastClipOffsetY_ = mScrollPanel ? mScrollPanel->clipOffset().y : 0.f;
-    ChatService* chat = services ? services->chatService : nullptr;
+    ChatService* chat = services ? services->chatService.get() : nullptr;
     if (chat && channel <= ChatModel::PERSONNAL) {
         const auto& lists = chat->Model().msgVOListDict;
         if (const auto found = lists.find(channel); found != lists.end()) {
@@ -263,7 +263,7 @@ void ChatPanelView::InsertOldMsg(const std::shared_ptr<ChatMsgVO>& line) {
 }
 
 void ChatPanelView::InsertNewMsg(const std::shared_ptr<ChatMsgVO>& line) {
-    ChatService* chat = services ? services->chatService : nullptr;
+    ChatService* chat = services ? services->chatService.get() : nullptr;
     if (!line || !chat || line->channel != chat->Model().currentSelectType) return;
     ChatContentCell* cell = MakeCell(line);
     if (!cell) return;
@@ -356,7 +356,7 @@ bool ChatPanelView::SendAccessCode(const std::string& text) {
 }
 
 void ChatPanelView::OnSendButtonClick() {
-    ChatService* chat = services ? services->chatService : nullptr;
+    ChatService* chat = services ? services->chatService.get() : nullptr;
     auto* input1 = GetGameObject()->GetComponentAt<Engine::UIInput>(kInput1Path);
     auto* input2 = GetGameObject()->GetComponentAt<Engine::UIInput>(kInput2Path);
     if (!chat || RealNameRequired()) return;

@@ -7,7 +7,7 @@
 // voice mode a hold of the talk button records a voice line, sent on release when it
 // lasted half a second and the pointer stayed near; the overlay follows the hold.
 
-#include "core/PortDefault.h"
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Vector.h"
 #include "engine/ui/Color.h"
@@ -38,22 +38,21 @@ class ChatService;
 
 // What the chat window is injected with; the wiring fills the shared set, tests their own.
 struct ChatViewServices {
-    ChatService* chatService = nullptr;
-    Core::IPreferences* prefs = nullptr;
+    Core::Hook<ChatService*> chatService{"ChatViewServices.chatService"};
+    Core::Hook<Core::IPreferences*> prefs{"ChatViewServices.prefs"};
     // The log catcher's switch, run after an access code changed "gm_key".
-    std::function<void()> switchLogGM;
+    Core::Hook<void()> switchLogGM{"ChatViewServices.switchLogGM"};
     // Whether the device lets the client record; window 1081 asks for it when not.
-    std::function<bool()> hasRecordPermission;
+    Core::Hook<bool()> hasRecordPermission{"ChatViewServices.hasRecordPermission"};
     // Opens the other player's panel (player id, source); that panel is built elsewhere.
-    std::function<void(std::uint32_t, int)> openOtherPlayer =
-        Core::DefaultPort<void(std::uint32_t, int)>("Chat.otherPlayer");
+    Core::Hook<void(std::uint32_t, int)> openOtherPlayer{"Chat.otherPlayer"};
     // Whether the screen has a notch; unset, the screen manager answers.
-    std::function<bool()> isNotched;
+    Core::Hook<bool()> isNotched{"ChatViewServices.isNotched"};
     // The real-name rule (panel type): opens the registration and answers true when the
     // player must register before chatting; unset, nobody has to.
-    std::function<bool(int)> realNameGate;
+    Core::Hook<bool(int)> realNameGate{"ChatViewServices.realNameGate"};
 
-    static ChatViewServices* current;
+    static Core::Hook<ChatViewServices*> current;
     static ChatViewServices& Shared();
 };
 

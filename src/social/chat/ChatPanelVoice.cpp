@@ -29,14 +29,14 @@
 namespace Vek::Module::Chat {
 
 bool ChatPanelView::VoiceLocked() const {
-    ChatService* chat = services ? services->chatService : nullptr;
+    ChatService* chat = services ? services->chatService.get() : nullptr;
     if (!chat || !chat->userData) return true;
     const auto& account = chat->userData->Account;
     return account.vip <= 1 && account.level <= 29;
 }
 
 bool ChatPanelView::VoiceLockedForLord() const {
-    ChatService* chat = services ? services->chatService : nullptr;
+    ChatService* chat = services ? services->chatService.get() : nullptr;
     return VoiceLocked() || !chat || !chat->userData || chat->userData->Account.lord() == 0;
 }
 
@@ -45,7 +45,7 @@ bool ChatPanelView::RealNameRequired() const {
 }
 
 bool ChatPanelView::PrivateWithoutTarget() const {
-    ChatService* chat = services ? services->chatService : nullptr;
+    ChatService* chat = services ? services->chatService.get() : nullptr;
     return chat && chat->Model().currentSelectType == ChatModel::PERSONNAL &&
            !chat->Model().currentSelectPlayer;
 }
@@ -137,7 +137,7 @@ void ChatPanelView::OnVoiceButtonRelase() {
 
 void ChatPanelView::SendVoiceMsg() {
     cleanDelay();
-    ChatService* chat = services ? services->chatService : nullptr;
+    ChatService* chat = services ? services->chatService.get() : nullptr;
     if (adata) {
         char length[32];
         std::snprintf(length, sizeof length, "%.2f", nowtime);

@@ -51,7 +51,7 @@ void ChatPersonnalInfoPanelView::UpdateView() {
     }
     cp = *player;
     // Chosen as the target at once: the chat window opened later talks to this player.
-    if (ChatService* chat = services ? services->chatService : nullptr)
+    if (ChatService* chat = services ? services->chatService.get() : nullptr)
         chat->Model().currentSelectPlayer = cp;
     Engine::GameObject* self = GetGameObject();
     if (auto* head = self->GetComponentAt<CommonUI::PlayerIcon>(kHeadPath)) head->source(cp);

@@ -45,7 +45,7 @@ void ChatSetVoicePanelView::Awake() {
 bool ChatSetVoicePanelView::Checked(int index) const { return values_[static_cast<std::size_t>(index)] == 0; }
 
 void ChatSetVoicePanelView::Updateview() {
-    Core::IPreferences* prefs = services ? services->prefs : nullptr;
+    Core::IPreferences* prefs = services ? services->prefs.get() : nullptr;
     for (int i = 0; i < kToggleCount; ++i) {
         values_[static_cast<std::size_t>(i)] = prefs ? prefs->GetInt(Toggles()[i].key, 0) : 0;
         if (Engine::GameObject* check =
@@ -59,7 +59,7 @@ void ChatSetVoicePanelView::OnToggleChange(int index) {
     const Toggle& toggle = Toggles()[static_cast<std::size_t>(index)];
     std::int32_t& value = values_[static_cast<std::size_t>(index)];
     value = Checked(index) ? 1 : 0;
-    if (Core::IPreferences* prefs = services ? services->prefs : nullptr) {
+    if (Core::IPreferences* prefs = services ? services->prefs.get() : nullptr) {
         prefs->SetInt(toggle.key, value);
         prefs->Save();
     }

@@ -32,7 +32,7 @@ std::function<void(const std::vector<std::shared_ptr<Core::MailItem>>&, std::fun
             auto* view = dynamic_cast<ItemGetView*>(&window);
             if (!view) return;
             std::vector<Inventory::ItemPtr> gained;
-            if (auto* factory = Inventory::ItemFactory::instance)
+            if (auto* factory = Inventory::ItemFactory::instance.get())
                 for (const auto& item : items)
                     if (item)
                         gained.push_back(

@@ -19,7 +19,7 @@
 
 namespace Vek::Module::Mail {
 
-MailViewServices* MailViewServices::current = nullptr;
+Core::Hook<MailViewServices*> MailViewServices::current{"MailViewServices.current"};
 
 MailViewServices& MailViewServices::Shared() {
     static MailViewServices shared;
@@ -59,7 +59,7 @@ void MailView::Awake() {
 }
 
 void MailView::FirstActivation() {
-    MailManager* manager = services ? services->mailManager : nullptr;
+    MailManager* manager = services ? services->mailManager.get() : nullptr;
     if (!manager) {
         Engine::EngineLog::Write(Engine::LogType::Warning,
                                  "MailView: no mail service; the mailbox stays empty");
@@ -78,7 +78,7 @@ void MailView::FirstActivation() {
 void MailView::OnDestroy() {
     cleanItem();
     cleanItems();
-    if (MailManager* manager = services ? services->mailManager : nullptr) {
+    if (MailManager* manager = services ? services->mailManager.get() : nullptr) {
         manager->MailTakeChange.RemoveListener(takeListener_);
         manager->ListChange.RemoveListener(listListener_);
     }
@@ -101,7 +101,7 @@ void MailView::SetList(const std::vector<std::shared_ptr<MailData>>& list) {
     Engine::GameObject* cellTemplate = Child(kCellPath);
     Engine::GameObject* scroll = Child(kScrollPath);
     if (!cellTemplate || !scroll) return;
-    MailManager* manager = services ? services->mailManager : nullptr;
+    MailManager* manager = services ? services->mailManager.get() : nullptr;
     for (std::size_t i = 0; i < list.size(); ++i) {
         Engine::GameObject* copy = Engine::Object::Instantiate(*cellTemplate, scroll);
         copy->SetName("Cell" + std::to_string(i));
@@ -173,7 +173,7 @@ void MailView::SetCurrent(const std::shared_ptr<MailData>& record) {
     };
     if (auto* title = label(kTitlePath)) title->text(record->Config()->name());
     record->_isRead = true;
-    if (MailManager* manager = services ? services->mailManager : nullptr) {
+    if (MailManager* manager = services ? services->mailManager.get() : nullptr) {
         if (manager->mp) manager->mp->persist.try_emplace(record->Key, true);
         manager->checkRadPoint();
     }

@@ -4,6 +4,7 @@
 // take-all button for players of a high enough level. Taking a mail with items shows
 // them in the item-get window; the list is rebuilt once that is confirmed.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "social/MailItems.h"
 #include "ui/framework/Window.h"
@@ -44,17 +45,17 @@ struct MailItemLook {
 
 // What the mailbox is injected with; the wiring fills the shared set, tests their own.
 struct MailViewServices {
-    MailManager* mailManager = nullptr;
+    Core::Hook<MailManager*> mailManager{"MailViewServices.mailManager"};
     // The player's level and the level that shows the take-all button (constant 462).
-    std::function<int()> playerLevel;
-    std::function<int()> takeAllLevel;
+    Core::Hook<int()> playerLevel{"MailViewServices.playerLevel"};
+    Core::Hook<int()> takeAllLevel{"MailViewServices.takeAllLevel"};
     // Opens the item-get window with the taken items; `onClose` runs when it is confirmed.
-    std::function<void(const std::vector<std::shared_ptr<MailItem>>&, std::function<void()> onClose)>
-        showReward;
+    Core::Hook<void(const std::vector<std::shared_ptr<MailItem>>&, std::function<void()> onClose)> showReward{
+        "MailViewServices.showReward"};
     // The look of an attached item by id; unset, the icon shows only the count.
-    std::function<MailItemLook(std::uint32_t id)> itemLook;
+    Core::Hook<MailItemLook(std::uint32_t id)> itemLook{"MailViewServices.itemLook"};
 
-    static MailViewServices* current;
+    static Core::Hook<MailViewServices*> current;
     static MailViewServices& Shared();
 };
 

@@ -15,7 +15,7 @@
 
 namespace Vek::Module::Mail {
 
-SendMailServices* SendMailServices::current = nullptr;
+Core::Hook<SendMailServices*> SendMailServices::current{"SendMailServices.current"};
 
 SendMailServices& SendMailServices::Shared() {
     static SendMailServices shared;
@@ -80,7 +80,7 @@ void SendMailView::OnclickSned() {
         Sysmsg::SysmsgManager::Execute(kEmptyMessage);
         return;
     }
-    Core::PacketManager* packets = services ? services->packetManager : nullptr;
+    Core::PacketManager* packets = services ? services->packetManager.get() : nullptr;
     if (!packets) {
         Core::Debugger::LogError("SendMailView: no packet manager, the broadcast mail is not sent");
         return;

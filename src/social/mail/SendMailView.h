@@ -3,6 +3,7 @@
 // nobility and guild panels open it after their own checks and then set its target; the
 // text is cut to 140 weights as it is typed and passes the word filter before it is sent.
 
+#include "core/Hook.h"
 #include "ui/framework/Window.h"
 
 #include <cstdint>
@@ -28,11 +29,11 @@ namespace Vek::Module::Mail {
 
 // What the broadcast window is injected with; the wiring fills the shared set.
 struct SendMailServices {
-    Core::PacketManager* packetManager = nullptr;
+    Core::Hook<Core::PacketManager*> packetManager{"SendMailServices.packetManager"};
     // The word filter's replacement (listed words masked); the text as it is without one.
-    std::function<std::string(const std::string&)> harmonyReplace;
+    Core::Hook<std::string(const std::string&)> harmonyReplace{"SendMailServices.harmonyReplace"};
 
-    static SendMailServices* current;
+    static Core::Hook<SendMailServices*> current;
     static SendMailServices& Shared();
 };
 

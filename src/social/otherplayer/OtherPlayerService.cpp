@@ -9,7 +9,7 @@
 
 namespace Vek::Module::OtherPlayer {
 
-OtherPlayerServices* OtherPlayerServices::current = nullptr;
+Core::Hook<OtherPlayerServices*> OtherPlayerServices::current{"OtherPlayerServices.current"};
 
 OtherPlayerServices& OtherPlayerServices::Shared() {
     static OtherPlayerServices shared;

@@ -4,7 +4,7 @@
 // it asks the server for the player's summary and opens the panel (menu 148) with it.
 // The same request, with a data kind, fetches what a detail view needs.
 
-#include "core/PortDefault.h"
+#include "core/Hook.h"
 #include "social/otherplayer/OtherPlayerInfo.h"
 #include "ui/framework/MenuChangeVO.h"
 
@@ -34,24 +34,25 @@ namespace Vek::Module::OtherPlayer {
 
 // What the service and the panel are injected with; the wiring fills the shared set.
 struct OtherPlayerServices {
-    Core::PacketManager* packetManager = nullptr;
-    Inventory::ItemFactory* factory = nullptr;
-    Chat::ChatService* chatService = nullptr;
+    Core::Hook<Core::PacketManager*> packetManager{"OtherPlayerServices.packetManager"};
+    Core::Hook<Inventory::ItemFactory*> factory{"OtherPlayerServices.factory"};
+    Core::Hook<Chat::ChatService*> chatService{"OtherPlayerServices.chatService"};
     // Opens a window: by menu id with its parameters, ignoring the level gate, and
     // `onShown` once it is shown.
-    std::function<void(int menuId, UI::Parameters, std::function<void(UI::Window&)> onShown)> openWindow;
+    Core::Hook<void(int menuId, UI::Parameters, std::function<void(UI::Window&)> onShown)> openWindow{
+        "OtherPlayerServices.openWindow"};
     // A constant's integer list (the panel's views and their request types).
-    std::function<std::vector<int>(int constId)> constList;
+    Core::Hook<std::vector<int>(int constId)> constList{"OtherPlayerServices.constList"};
     // A menu row's open level; none for a menu without a row.
-    std::function<std::optional<int>(int menuId)> openLevel;
+    Core::Hook<std::optional<int>(int menuId)> openLevel{"OtherPlayerServices.openLevel"};
     // The treasure window of another player's heroes (heroes, theirs, player level).
-    std::function<void(const std::vector<HeroPtr>&, bool otherPlayer, int level)> openPrecious =
-        Core::DefaultPort<void(const std::vector<HeroPtr>&, bool, int)>("OtherPlayer.openPrecious");
+    Core::Hook<void(const std::vector<HeroPtr>&, bool otherPlayer, int level)> openPrecious{
+        "OtherPlayer.openPrecious"};
 
     // The quality colour of an accessory's refine attribute.
-    std::function<int(const Props::Prop& prop)> temperColour;
+    Core::Hook<int(const Props::Prop& prop)> temperColour{"OtherPlayerServices.temperColour"};
 
-    static OtherPlayerServices* current;
+    static Core::Hook<OtherPlayerServices*> current;
     static OtherPlayerServices& Shared();
 };
 

@@ -6,6 +6,7 @@
 // guild-member window (menu 191) and owns the nation-war rank model, to which the
 // nation-war lists go. Copies live from initialisation to clean-up, logouts included.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 #include "social/ranklist/NWRankModel.h"
@@ -45,7 +46,7 @@ public:
     Core::PacketManager* packetManager = nullptr;
     Core::UserData* userData = nullptr;
     // Opens a window with its parameters (the wiring sets it to the window manager).
-    std::function<void(int menuId, UI::Parameters)> openMenu;
+    Core::Hook<void(int menuId, UI::Parameters)> openMenu{"RanklistModel.openMenu"};
 
     void Inject(Engine::Injector& injector);
     void Initialize() override;

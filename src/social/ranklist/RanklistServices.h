@@ -2,6 +2,7 @@
 // What the leaderboard windows are injected with; the wiring fills the shared set,
 // tests their own.
 
+#include "core/Hook.h"
 #include "ui/framework/MenuChangeVO.h"
 
 #include <cstdint>
@@ -19,15 +20,15 @@ namespace Vek::Module::Ranklist {
 class RanklistModel;
 
 struct RanklistServices {
-    RanklistModel* model = nullptr;
-    Guild::GuildModel* guildModel = nullptr;
-    Core::UserData* userData = nullptr;
+    Core::Hook<RanklistModel*> model{"RanklistServices.model"};
+    Core::Hook<Guild::GuildModel*> guildModel{"RanklistServices.guildModel"};
+    Core::Hook<Core::UserData*> userData{"RanklistServices.userData"};
     // Opens a window with its parameters.
-    std::function<void(int menuId, UI::Parameters)> openMenu;
+    Core::Hook<void(int menuId, UI::Parameters)> openMenu{"RanklistServices.openMenu"};
     // The other-player panel of a player (id, source).
-    std::function<void(std::uint32_t, int)> viewPlayer;
+    Core::Hook<void(std::uint32_t, int)> viewPlayer{"RanklistServices.viewPlayer"};
 
-    static RanklistServices* current;
+    static Core::Hook<RanklistServices*> current;
     static RanklistServices& Shared();
 };
 

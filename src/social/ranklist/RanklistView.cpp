@@ -9,7 +9,7 @@
 
 namespace Vek::Module::Ranklist {
 
-RanklistServices* RanklistServices::current = nullptr;
+Core::Hook<RanklistServices*> RanklistServices::current{"RanklistServices.current"};
 
 RanklistServices& RanklistServices::Shared() {
     static RanklistServices shared;
@@ -23,7 +23,7 @@ RanklistView::~RanklistView() = default;
 
 void RanklistView::OnDestroy() {
     // The children stop following the shared signals as they go themselves.
-    if (RanklistModel* model = services ? services->model : nullptr)
+    if (RanklistModel* model = services ? services->model.get() : nullptr)
         model->UpdateRanklist.RemoveListener(updateListener_);
     updateListener_ = 0;
     Window::OnDestroy();
@@ -49,7 +49,7 @@ void RanklistView::Init() {
 }
 
 void RanklistView::OnEventShow() {
-    RanklistModel* model = services ? services->model : nullptr;
+    RanklistModel* model = services ? services->model.get() : nullptr;
     if (RLRightList* right = rightList()) {
         right->services = services;
         right->addEvent();
@@ -65,13 +65,13 @@ void RanklistView::OnEventShow() {
 }
 
 void RanklistView::UpdateRanklist() {
-    RanklistModel* model = services ? services->model : nullptr;
+    RanklistModel* model = services ? services->model.get() : nullptr;
     if (!model || model->ranklsit().empty()) return;
     if (RLLeftList* left = leftList()) left->ResetDdate(&model->ranklsit());
 }
 
 void RanklistView::OnClickCell(std::uint32_t type, std::uint32_t version) {
-    RanklistModel* model = services ? services->model : nullptr;
+    RanklistModel* model = services ? services->model.get() : nullptr;
     if (!model) return;
     if (type == RanklistModel::kGuildType)
         model->CToSFamilyList(version);
@@ -80,11 +80,11 @@ void RanklistView::OnClickCell(std::uint32_t type, std::uint32_t version) {
 }
 
 void RanklistView::UpdateRank() {
-    if (RLRightList* right = rightList()) right->ResetRightList(services ? services->model : nullptr);
+    if (RLRightList* right = rightList()) right->ResetRightList(services ? services->model.get() : nullptr);
 }
 
 void RanklistView::OnEventHide() {
-    if (RanklistModel* model = services ? services->model : nullptr)
+    if (RanklistModel* model = services ? services->model.get() : nullptr)
         model->UpdateRanklist.RemoveListener(updateListener_);
     updateListener_ = 0;
     if (RLRightList* right = rightList()) {

@@ -9,10 +9,10 @@ namespace Vek::Module::UI {
 
 void RegisterInjectables(Engine::TypeRegistry& registry) {
     registry.AddExisting<MenuManager>(
-        "Vek.Module.UI.MenuManager", [] { return MenuManager::instance; },
+        "Vek.Module.UI.MenuManager", [] { return MenuManager::instance.get(); },
         Core::InjectItemAttribute{.single = true});
     registry.AddExisting<ModuleManager>(
-        "Vek.Module.UI.ModuleManager", [] { return ModuleManager::instance; },
+        "Vek.Module.UI.ModuleManager", [] { return ModuleManager::instance.get(); },
         Core::InjectItemAttribute{.single = true});
 }
 

@@ -21,7 +21,7 @@ namespace Vek::Module::UI {
 using Engine::GameObject;
 using Engine::UIPanel;
 
-MenuManager* MenuManager::instance = nullptr;
+Core::Hook<MenuManager*> MenuManager::instance{"MenuManager.instance"};
 
 namespace {
 std::string Num(double v) { return std::to_string(v); }

@@ -3,6 +3,7 @@
 // (menu row, locks, unlock level, home-city structure), opens wait in a queue and at
 // most one starts per frame; after the frame's updates the depth bands are re-packed.
 
+#include "core/Hook.h"
 #include "core/InitState.h"
 #include "engine/scene/Component.h"
 #include "ui/framework/MenuChangeVO.h"
@@ -33,12 +34,12 @@ public:
     static constexpr int kBattleResult = static_cast<int>(MenuType::BattleResult);
     static constexpr int kDefaultSysmsg = 23;
 
-    static MenuManager* instance;
+    static Core::Hook<MenuManager*> instance;
 
     ~MenuManager() override;
 
     // Collaborators (set by the start-up wiring or a test).
-    std::function<IMenuConfigSource*()> menuConfigProvider;
+    Core::Hook<IMenuConfigSource*()> menuConfigProvider{"MenuManager.menuConfigProvider"};
     IWindowTemplateSource* templateSource = nullptr;
     IPlayerProgress* progress = nullptr;
     ISystemMessages* sysmsg = nullptr;

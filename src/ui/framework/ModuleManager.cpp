@@ -11,7 +11,7 @@ IdSignal ModuleSignal::moduleStackPushSignal;
 IdSignal ModuleSignal::moduleStackPopSignal;
 IdSignal ModuleSignal::moduleVoChangeSignal;
 
-ModuleManager* ModuleManager::instance = nullptr;
+Core::Hook<ModuleManager*> ModuleManager::instance{"ModuleManager.instance"};
 
 ModuleManager::ModuleManager() { instance = this; }
 

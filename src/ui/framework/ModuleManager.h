@@ -1,6 +1,7 @@
 #pragma once
 // The UI modules the player is in, newest on top, with their back stacks and locks.
 
+#include "core/Hook.h"
 #include "ui/framework/Hook.h"
 #include "ui/framework/ModuleVO.h"
 
@@ -25,7 +26,7 @@ struct ModuleModel {
 
 class ModuleManager {
 public:
-    static ModuleManager* instance;
+    static Core::Hook<ModuleManager*> instance;
 
     ModuleManager();
     ~ModuleManager();

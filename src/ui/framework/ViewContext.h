@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/Hook.h"
 // The application context as windows and sub-views see it: registering a view pairs
 // it with its mediator; removing it ends the pairing. The core's context implements
 // it; without one, views simply stay unpaired.
@@ -16,7 +18,7 @@ public:
     virtual void RemoveView(Engine::Component& view) = 0;
 
     // The scene root's context, used by views that were given none.
-    static IViewContext* rootContext;
+    static Core::Hook<IViewContext*> rootContext;
 };
 
 } // namespace Vek::Module::UI

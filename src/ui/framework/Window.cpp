@@ -22,7 +22,7 @@ namespace Vek::Module::UI {
 using Engine::GameObject;
 using Engine::UIPanel;
 
-IViewContext* IViewContext::rootContext = nullptr;
+Core::Hook<IViewContext*> IViewContext::rootContext{"IViewContext.rootContext"};
 
 IdSignal MenuSignal::menuOpenSignal;
 IdSignal MenuSignal::menuOpenFinishSignal;

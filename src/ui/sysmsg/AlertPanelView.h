@@ -3,6 +3,7 @@
 // with an error sound and closes itself when its tween has played. The window
 // manager shows it as menu 40 and hands it the text once it is shown.
 
+#include "core/Hook.h"
 #include "ui/framework/Window.h"
 
 #include <functional>
@@ -32,8 +33,8 @@ public:
 
     // Plays a sound by name; starts the pop-up tween, which calls onTweenFinish when it
     // has played. The template's tween group plays when none is set.
-    std::function<void(const std::string&)> playSound;
-    std::function<void()> playTween;
+    Core::Hook<void(const std::string&)> playSound{"AlertPanelView.playSound"};
+    Core::Hook<void()> playTween{"AlertPanelView.playTween"};
 
     void Restart(const std::string& content);
     void onTweenFinish();

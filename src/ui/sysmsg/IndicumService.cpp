@@ -8,7 +8,7 @@
 
 namespace Vek::Module::Indicum {
 
-IndicumService* IndicumService::instance = nullptr;
+Core::Hook<IndicumService*> IndicumService::instance{"IndicumService.instance"};
 
 IndicumService::IndicumService() : now([] { return Engine::Time::RealtimeSinceStartup(); }) {
     instance = this;

@@ -3,6 +3,7 @@
 // lasted more than `dtime` seconds, so quick replies never flash it; it also shows
 // the reconnect counter and pauses a running battle while it is up.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
 
@@ -28,7 +29,7 @@ public:
     static constexpr int IndicumFull = 0x7FFFFFFF;
     static constexpr int kReconnText = 614;
 
-    static IndicumService* instance;
+    static Core::Hook<IndicumService*> instance;
 
     IndicumService();
     ~IndicumService() override;
@@ -47,7 +48,7 @@ public:
     IndicumReconnSignal* reconn = nullptr;
     BattlePauseSignal* pause = nullptr;
     // Engine time in seconds since start.
-    std::function<double()> now;
+    Core::Hook<double()> now{"IndicumService.now"};
 
     // Subscribes to the three signals once they are injected.
     void Ctor();

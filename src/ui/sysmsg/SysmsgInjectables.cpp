@@ -10,11 +10,11 @@ namespace Vek::Module::Sysmsg {
 
 void RegisterInjectables(Engine::TypeRegistry& registry) {
     registry.AddExisting<SysmsgManager>(
-        "Vek.Module.Sysmsg.SysmsgManager", [] { return SysmsgManager::instance; },
+        "Vek.Module.Sysmsg.SysmsgManager", [] { return SysmsgManager::instance.get(); },
         Core::InjectItemAttribute{.single = true});
     registry.Add<Core::SysmsgSignal>("Vek.Core.SysmsgSignal");
     registry.AddExisting<Indicum::IndicumService>(
-        "Vek.Module.Indicum.IndicumService", [] { return Indicum::IndicumService::instance; },
+        "Vek.Module.Indicum.IndicumService", [] { return Indicum::IndicumService::instance.get(); },
         Core::InjectItemAttribute{.single = true});
     registry.Add<Indicum::IndicumChangeSignal>("Vek.Module.Indicum.IndicumChangeSignal");
     registry.Add<Indicum::IndicumOpenedSignal>("Vek.Module.Indicum.IndicumOpenedSignal");

@@ -113,7 +113,7 @@ void SysmsgManager::SysNotOpen(std::uint32_t msgId, std::uint32_t system) {
         Execute(static_cast<int>(msgId), Args{*name});
 }
 
-SysmsgManager* SysmsgManager::instance = nullptr;
+Core::Hook<SysmsgManager*> SysmsgManager::instance{"SysmsgManager.instance"};
 
 void SysmsgManager::Initialize() {
     if (packetManager) {

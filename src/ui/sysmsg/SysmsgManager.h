@@ -3,6 +3,7 @@
 // the two server pushes (system message, feature not open) and the small helpers
 // built on the table.
 
+#include "core/Hook.h"
 #include "core/InitState.h"
 #include "ui/sysmsg/SysmsgCommand.h"
 #include "ui/sysmsg/SysmsgSignal.h"
@@ -29,7 +30,7 @@ public:
 
     // The manager the interface wiring made, so that the data initialisation drives the
     // life cycle of the one that holds the packet manager; null without a wiring.
-    static SysmsgManager* instance;
+    static Core::Hook<SysmsgManager*> instance;
 
     SysmsgManager() = default;
     SysmsgManager(const SysmsgManager&) = delete;
@@ -57,7 +58,7 @@ public:
     static void Empty() {}
 
     // Table access; the table source answers the configuration's table (or nothing).
-    std::function<const SysmsgTable*()> tableSource;
+    Core::Hook<const SysmsgTable*()> tableSource{"SysmsgManager.tableSource"};
     const SysmsgTable* configSet();
 
     // The row's content with standard composite formatting; nothing without table or row.
@@ -75,8 +76,8 @@ public:
     void systemMsg(std::uint32_t id, std::span<const std::string> sParam,
                    std::span<const std::uint32_t> iParam);
     // Menu names by menu id and the game-flow state, for the feature-not-open notice.
-    std::function<std::optional<std::string>(std::int32_t menuId)> menuName;
-    std::function<int()> flowState;
+    Core::Hook<std::optional<std::string>(std::int32_t menuId)> menuName{"SysmsgManager.menuName"};
+    Core::Hook<int()> flowState{"SysmsgManager.flowState"};
     void SysNotOpen(std::uint32_t msgId, std::uint32_t system);
 
     // The connection's packet manager; Initialize registers the two pushes with it.

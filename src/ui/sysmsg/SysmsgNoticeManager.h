@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include "core/Hook.h"
 
 namespace Vek::Module::SysmsgNotice {
 
@@ -18,10 +19,11 @@ public:
     // What it reaches: the platform's notice panel (update-notice mode, callback on
     // close), the local preferences, the permission check and the window manager.
     struct Services {
-        std::function<void(bool fullVersion, std::function<void()> onClose)> openNoticePanel;
-        std::function<int(const std::string& key, int fallback)> getPreference;
-        std::function<bool(const std::string& permission)> isGranted;
-        std::function<void(int menuId)> openMenu;
+        Core::Hook<void(bool fullVersion, std::function<void()> onClose)> openNoticePanel{
+            "Services.openNoticePanel"};
+        Core::Hook<int(const std::string& key, int fallback)> getPreference{"Services.getPreference"};
+        Core::Hook<bool(const std::string& permission)> isGranted{"Services.isGranted"};
+        Core::Hook<void(int menuId)> openMenu{"Services.openMenu"};
     };
     static Services services;
 

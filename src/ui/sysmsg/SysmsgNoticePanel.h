@@ -3,6 +3,7 @@
 // addresses in turn and shows its text; also the update notice that sends the player
 // to the download page, and the fixed-text mode with a check box that must be ticked.
 
+#include "core/Hook.h"
 #include "engine/scene/Application.h"
 
 #include <functional>
@@ -42,10 +43,13 @@ public:
 
     // What the panel reaches outside itself.
     INoticeHttp* http = nullptr;
-    std::function<void(const std::string& url)> openUrl = Engine::Application::OpenURL; // the browser
-    std::function<std::string()> downloadAddress; // the platform's package address
-    std::function<bool()> iserotSAveRC;           // the server list's fixed-text mode
-    std::function<std::string(const std::string& touchedLink)> linkAtTouch; // the label's link lookup
+    Core::Hook<void(const std::string& url)> openUrl{"SysmsgNoticePanel.openUrl",
+                                                     Engine::Application::OpenURL}; // the browser
+    Core::Hook<std::string()> downloadAddress{
+        "SysmsgNoticePanel.downloadAddress"};                          // the platform's package address
+    Core::Hook<bool()> iserotSAveRC{"SysmsgNoticePanel.iserotSAveRC"}; // the server list's fixed-text mode
+    Core::Hook<std::string(const std::string& touchedLink)> linkAtTouch{
+        "SysmsgNoticePanel.linkAtTouch"}; // the label's link lookup
 
     explicit SysmsgNoticePanel(unsigned seed = std::random_device{}());
 

@@ -80,8 +80,8 @@ UiWiring::UiWiring(const UiWiringInputs& inputs) : inputs_(inputs) {
 
 void UiWiring::SetAlertView(Sysmsg::AlertWithButtonView* alertView) {
     inputs_.alertView = alertView;
-    Sysmsg::SysmsgManager::BindCommand(Sysmsg::MakeSysmsgServices(*sysmsg_, alertView, menus_.Get(),
-                                                                  inputs_.playerLevel, inputs_.insertChat));
+    Sysmsg::SysmsgManager::BindCommand(Sysmsg::MakeSysmsgServices(
+        *sysmsg_, alertView, menus_.Get(), inputs_.playerLevel.Plugged(), inputs_.insertChat.Plugged()));
 }
 
 UiWiring::~UiWiring() {

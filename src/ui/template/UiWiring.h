@@ -14,6 +14,7 @@
 // The window manager's Initialize and the system-message manager's Initialize stay with
 // the start-up's data initialisation; the menu table is read on first use.
 
+#include "core/Hook.h"
 #include "engine/scene/Object.h"
 
 #include <functional>
@@ -49,13 +50,14 @@ struct UiWiringInputs {
     Engine::GameObject* root = nullptr; // the window manager is added here
     Core::AssetManager* assets = nullptr;
     Core::ConfigManager* config = nullptr;
-    Core::PacketManager* packets = nullptr;           // system-message pushes; none: not handled
-    IViewContext* context = nullptr;                  // pairs views with mediators; none: unpaired
-    IPlayerProgress* progress = nullptr;              // unlock levels; none: every menu unlocked
-    std::function<int()> playerLevel;                 // system messages above it are not shown
-    std::function<int()> flowState;                   // the game flow's state, for the not-open notice
-    Sysmsg::AlertWithButtonView* alertView = nullptr; // the shared alert; none: alerts are dropped
-    std::function<void(const SysmsgVO&)> insertChat;  // chat system lines; none: not shown in chat
+    Core::PacketManager* packets = nullptr;                      // system-message pushes; none: not handled
+    IViewContext* context = nullptr;                             // pairs views with mediators; none: unpaired
+    IPlayerProgress* progress = nullptr;                         // unlock levels; none: every menu unlocked
+    Core::Hook<int()> playerLevel{"UiWiringInputs.playerLevel"}; // system messages above it are not shown
+    Core::Hook<int()> flowState{"UiWiringInputs.flowState"}; // the game flow's state, for the not-open notice
+    Sysmsg::AlertWithButtonView* alertView = nullptr;        // the shared alert; none: alerts are dropped
+    Core::Hook<void(const SysmsgVO&)> insertChat{
+        "UiWiringInputs.insertChat"}; // chat system lines; none: not shown in chat
 };
 
 class UiWiring {

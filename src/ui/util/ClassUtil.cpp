@@ -1,11 +1,12 @@
 #include "ui/util/ClassUtil.h"
 
 #include "core/Debugger.h"
+#include "core/Hook.h"
 
 namespace Vek::Utils {
 
-std::function<void(const std::string&)> CopyUtil::setCopyBufferString;
-std::function<void(int)> CopyUtil::showSysmsg;
+Core::Hook<void(const std::string&)> CopyUtil::setCopyBufferString{"CopyUtil.setCopyBufferString"};
+Core::Hook<void(int)> CopyUtil::showSysmsg{"CopyUtil.showSysmsg"};
 
 void CopyUtil::CopyText(const std::string& text) {
     if (setCopyBufferString)

@@ -2,6 +2,7 @@
 // Small helpers shared by views: a text line with the Windows line end, and putting a
 // text on the device clipboard.
 
+#include "core/Hook.h"
 #include "ui/text/TextBuilder.h"
 
 #include <functional>
@@ -22,8 +23,8 @@ public:
     static constexpr int kCopiedMessage = 2072;
     // The platform's clipboard ("SetCopyBufferString" of the client's clipboard class on
     // Android) and the way the copy is confirmed to the player (a system message).
-    static std::function<void(const std::string&)> setCopyBufferString;
-    static std::function<void(int messageId)> showSysmsg;
+    static Core::Hook<void(const std::string&)> setCopyBufferString;
+    static Core::Hook<void(int messageId)> showSysmsg;
 
     static void CopyText(const std::string& text);
 };

@@ -9,8 +9,8 @@
 
 namespace Vek::Module::Rule {
 
-Core::ConfigManager* RuleManager::configManager = nullptr;
-UI::MenuManager* RuleManager::menuManager = nullptr;
+Core::Hook<Core::ConfigManager*> RuleManager::configManager{"RuleManager.configManager"};
+Core::Hook<UI::MenuManager*> RuleManager::menuManager{"RuleManager.menuManager"};
 std::shared_ptr<RuleConfigSet> RuleManager::_rankConfig;
 
 namespace {

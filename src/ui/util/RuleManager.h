@@ -2,6 +2,7 @@
 // Help texts of the feature screens: RuleManager looks a rule up by type in the rule
 // table and opens the rule window (menu 125) with its title and content.
 
+#include "core/Hook.h"
 #include "ui/framework/Window.h"
 #include "ui/util/RuleConfigRow.h"
 
@@ -25,8 +26,8 @@ class RuleManager {
 public:
     // Collaborators; the configuration manager's and window manager's single
     // instances when unset.
-    static Core::ConfigManager* configManager;
-    static UI::MenuManager* menuManager;
+    static Core::Hook<Core::ConfigManager*> configManager;
+    static Core::Hook<UI::MenuManager*> menuManager;
 
     // Opens the rule window for every row of the type, once the table has loaded.
     static void OpenRule(std::int32_t type);

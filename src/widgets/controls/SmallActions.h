@@ -3,6 +3,7 @@
 // once the widget is drawn; LordControl starts the lord figure's idle state;
 // PropertyPanel is the window that explains every attribute.
 
+#include "core/Hook.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Material.h"
 #include "ui/framework/Window.h"
@@ -44,7 +45,7 @@ public:
     std::string_view TypeName() const override { return "PropertyPanel"; }
     Engine::UILabel* lable = nullptr;
     // The attribute table's description of all attributes (injected; none: empty).
-    std::function<std::string()> propsDescribe;
+    Core::Hook<std::string()> propsDescribe{"PropertyPanel.propsDescribe"};
     void RemapReferences(const Engine::CloneMap& map) override;
 
 protected:

@@ -2,6 +2,7 @@
 // Turns a ring of items: a horizontal drag steps the ring's offset (at most twice a
 // second) and every item moves to the slot that the offset gives it.
 
+#include "core/Hook.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vector.h"
 
@@ -34,7 +35,7 @@ public:
     std::vector<CircleScrollSlot> datas;
     float multiple = 0.8f;
     int off = 0;
-    std::function<void()> OffChange;
+    Core::Hook<void()> OffChange{"UICircleScrollView.OffChange"};
 
     void initData();
     void move(int offset);

@@ -12,8 +12,8 @@ namespace Vek::Module::CommonUI {
 using Utils::ColorUtil;
 using Utils::StringUtils;
 
-INobilityModel* CommonPlayer::nobilityModel = nullptr;
-IOwnAccount* CommonPlayer::userData = nullptr;
+Core::Hook<INobilityModel*> CommonPlayer::nobilityModel{"CommonPlayer.nobilityModel"};
+Core::Hook<IOwnAccount*> CommonPlayer::userData{"CommonPlayer.userData"};
 
 namespace {
 

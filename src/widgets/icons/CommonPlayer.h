@@ -2,6 +2,7 @@
 // The record of one player, own or other, as features hold it: ranking rows, battle
 // sides, guild members, chat senders. Built from the shared message record.
 
+#include "core/Hook.h"
 #include "ui/framework/Hook.h"
 #include "widgets/icons/PlayerNeighbours.h"
 
@@ -34,8 +35,8 @@ public:
     static constexpr std::array<int, 4> FactionColor{1, 2, 7, 4};
 
     // Set once by start-up; both may be absent in tools and tests.
-    static INobilityModel* nobilityModel;
-    static IOwnAccount* userData;
+    static Core::Hook<INobilityModel*> nobilityModel;
+    static Core::Hook<IOwnAccount*> userData;
 
     CommonPlayer();
     CommonPlayer(const CommonPlayer&) = delete;

@@ -3,6 +3,7 @@
 // unique id, mirrored on the visible cells. The recycling list that owns the cells
 // hands them over through `cells`.
 
+#include "core/Hook.h"
 #include "engine/scene/Component.h"
 #include "widgets/icons/HeadHero.h"
 #include "widgets/icons/VoiceLine.h"
@@ -33,7 +34,7 @@ public:
     float cellWidth = 0.f;
     // Where the selected hero's voice line plays; unset, the client's shared one (none: silent).
     Engine::AudioSystem* audioSystem = nullptr;
-    static inline Engine::AudioSystem* sharedAudioSystem = nullptr;
+    static inline Core::Hook<Engine::AudioSystem*> sharedAudioSystem{"HeadList.sharedAudioSystem"};
 
     void InitHeros(std::vector<HeroPtr> heroList, bool selectF);
     const std::vector<HeroPtr>& Heroes() const { return heroes_; }

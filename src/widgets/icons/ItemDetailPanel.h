@@ -3,6 +3,7 @@
 // and buttons to find where the item comes from or to pay. From a template its parts
 // are the children Icon, Name, Owned, Needed, BtnSource and BtnPay.
 
+#include "core/Hook.h"
 #include "ui/framework/Hook.h"
 #include "ui/framework/Window.h"
 #include "widgets/icons/ItemCost.h"
@@ -28,7 +29,7 @@ public:
     ICostItemModel* itemModel = nullptr;
     ItemFactory* itemFactory = nullptr;
     UI::Multicast<>* itemChange = nullptr;
-    std::function<void(std::shared_ptr<Item>, bool)> sourceSignal;
+    Core::Hook<void(std::shared_ptr<Item>, bool)> sourceSignal{"ItemDetailPanel.sourceSignal"};
 
     ItemIcon* itemIcon = nullptr;
     Engine::UILabel *nameLabel = nullptr, *countLabel1 = nullptr, *countLabel2 = nullptr;

@@ -4,6 +4,7 @@
 // style, and the selected look from a selection mark. Parts are made lazily, once
 // per style, and reused for the icon's lifetime.
 
+#include "core/Hook.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Color.h"
 #include "ui/framework/Hook.h"
@@ -46,7 +47,7 @@ public:
     UI::MenuManager* mm = nullptr;
     ItemFactory* itemFactory = nullptr;
     // The asset manager's immediate load of a template by name (null: not loaded).
-    std::function<Engine::GameObject*(const std::string& name)> loadTemplate;
+    Core::Hook<Engine::GameObject*(const std::string& name)> loadTemplate{"ItemIcon.loadTemplate"};
 
     // Set on the icon template.
     std::vector<BaseItemContent*> contents;

@@ -1,6 +1,7 @@
 #pragma once
 // Red points of a hero head that follow the hero's horse souls and worn seal.
 
+#include "core/Hook.h"
 #include "engine/inject/Lifetime.h"
 #include "widgets/icons/HeadWatchers.h"
 
@@ -34,7 +35,7 @@ public:
     // Watchers may outlive the services (heads torn down after the client's wiring).
     Engine::Lifetime life;
     // What a watcher placed on a head template uses when nothing was given to it.
-    static inline ISoulWatchServices* installed = nullptr;
+    static inline Core::Hook<ISoulWatchServices*> installed{"ISoulWatchServices.installed"};
 };
 
 // Lights when the pack holds a better soul for an occupied soul slot of the hero's horse.
@@ -83,7 +84,7 @@ public:
     // Watchers may outlive the services (heads torn down after the client's wiring).
     Engine::Lifetime life;
     // What a watcher placed on a head template uses when nothing was given to it.
-    static inline ISealWatchServices* installed = nullptr;
+    static inline Core::Hook<ISealWatchServices*> installed{"ISealWatchServices.installed"};
 };
 
 // Lights when the worn seal can be upgraded or awakened.

@@ -116,8 +116,7 @@ TEST_F(DailyViewTest, TheBoardStillRefreshesTheCardsAfterAHideAndAShow) {
     EXPECT_EQ(Label(card), "level 0");
     view->ClearEvent();
     view->Initialization();
-    DailyPorts::Current().snatchLevel =
-        Core::DefaultPort<std::optional<int>()>("test.snatch", [] { return std::optional<int>(3); });
+    DailyPorts::Current().snatchLevel = [] { return std::optional<int>(3); };
     board.DailyActUpdate.Dispatch();
     EXPECT_EQ(Label(card), "level 3");
 }

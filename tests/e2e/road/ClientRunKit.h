@@ -27,7 +27,8 @@ inline const std::string kHere = VEK_TEST_BINARY_DIR;
 struct ClientRun {
     int exitCode = -1;
     std::string output;
-    std::vector<int> states; // flow states in the order they were entered
+    std::vector<int> states;                 // flow states in the order they were entered
+    std::vector<std::string> unpluggedHooks; // named by a run that played, at its end
 };
 
 // Runs the client against `peers` on a fresh save folder `save`; `onState` sees each flow
@@ -43,9 +44,15 @@ inline ClientRun RunClientSaving(DevPeers& peers, const std::string& arguments, 
     if (!pipe) return run;
     char line[4096];
     static constexpr std::string_view kMark = "vek-client: flow state ";
+    static constexpr std::string_view kUnplugged = "vek-client: hook unplugged: ";
     while (std::fgets(line, sizeof line, pipe)) {
         run.output += line;
         const std::string_view text(line);
+        if (text.starts_with(kUnplugged)) {
+            std::string_view hook = text.substr(kUnplugged.size());
+            while (!hook.empty() && (hook.back() == '\n' || hook.back() == '\r')) hook.remove_suffix(1);
+            run.unpluggedHooks.emplace_back(hook);
+        }
         if (!text.starts_with(kMark)) continue;
         const int state = std::atoi(line + kMark.size());
         run.states.push_back(state);
@@ -53,6 +60,12 @@ inline ClientRun RunClientSaving(DevPeers& peers, const std::string& arguments, 
     }
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // Whatever a road walked, the client's own wiring plugged in every hook it met.
+    if (!run.unpluggedHooks.empty()) {
+        std::string names;
+        for (const std::string& hook : run.unpluggedHooks) names += "\n  " + hook;
+        ADD_FAILURE() << run.unpluggedHooks.size() << " hooks unplugged after the run:" << names;
+    }
     return run;
 }
 

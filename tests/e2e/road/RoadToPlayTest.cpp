@@ -26,24 +26,11 @@ namespace {
 
 namespace PB = Core::PB;
 
-// The ports the client reports on their default once it reached its goal state.
-std::vector<std::string> PortsOnDefault(const std::string& output) {
-    static constexpr std::string_view kMark = "vek-client: port on its default: ";
-    std::vector<std::string> ports;
-    std::size_t at = 0;
-    while ((at = output.find(kMark, at)) != std::string::npos) {
-        at += kMark.size();
-        const std::size_t end = output.find('\n', at);
-        ports.push_back(output.substr(at, end - at));
-    }
-    return ports;
-}
-
 // What the client logs when a part of it was left unplugged: a signal the scripts hear
 // with no source, a service asked for before it was bound, a data-initialisation name
 // that is not the service's own, a port some feature should have set.
 constexpr const char* kUnwiredComplaints[] = {"not forwarded", "Injection: nothing bound", "is registered as",
-                                              "is plugged in;"};
+                                              "is not plugged in:", "is plugged in;"};
 
 class RoadToPlayTest : public DemoRoadTest {};
 
@@ -76,8 +63,8 @@ TEST_F(RoadToPlayTest, AnAccountWithALordLogsInAndPlays) {
     EXPECT_NE(loading, std::string::npos) << run.output;
     EXPECT_NE(loaded, std::string::npos) << run.output;
     EXPECT_LT(loaded, run.output.find("Open Menu : 15   Name : ImperialCity", loading)) << run.output;
-    // Every subsystem is wired: a port still on its neutral default at play is a wire forgotten.
-    EXPECT_EQ(PortsOnDefault(run.output), std::vector<std::string>{});
+    // Every subsystem is wired: a hook still unplugged at play is a wire forgotten.
+    EXPECT_EQ(run.unpluggedHooks, std::vector<std::string>{});
     for (const char* unwired : kUnwiredComplaints)
         EXPECT_EQ(run.output.find(unwired), std::string::npos) << unwired << "\n" << run.output;
     // The demo text table holds every text the road's windows read.

@@ -19,7 +19,7 @@ class SuccorMainHeroListTest : public SealFixture {
 protected:
     SuccorMainHeroListTest() {
         scene.MakeActive();
-        savedHeroes = SealViews::heroes;
+        savedHeroes = SealViews::heroes.Plugged();
         // Heroes 1 and 2 may be main heroes: two fighting ones of id 1, one of id 2, and
         // an idle hero 1 and a fighting hero 3 that are not offered.
         const std::pair<int, Hero::HeroState> roster[] = {{1, Hero::HeroState::Fight},

@@ -6,6 +6,7 @@
 // shown in the preview window, and tells the screen scripts the opponent, the level,
 // the awards and the outcome through the snatch signals.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 
@@ -55,15 +56,15 @@ class SnatchRefreshSignal : public Engine::Signal<> {};
 // What the model asks of the rest of the client; unset ports answer nothing.
 struct SnatchPorts {
     // A random role name for the sex (0 man, 1 woman).
-    std::function<std::string(int sex)> nextName;
+    Core::Hook<std::string(int sex)> nextName{"SnatchPorts.nextName"};
     // snatchFightCount of the VIP row of the player's VIP level; 0 without one.
-    std::function<int()> vipFightCount;
+    Core::Hook<int()> vipFightCount{"SnatchPorts.vipFightCount"};
     // Opens the battle preview window (menu 190) on a settled battle.
-    std::function<void(Battle::BattleVO&)> previewBattle;
+    Core::Hook<void(Battle::BattleVO&)> previewBattle{"SnatchPorts.previewBattle"};
     // For the list window: system messages, menus and the silver balance.
-    std::function<void(int id)> showSysmsg;
-    std::function<void(int menu)> openMenu;
-    std::function<std::int64_t()> silver;
+    Core::Hook<void(int id)> showSysmsg{"SnatchPorts.showSysmsg"};
+    Core::Hook<void(int menu)> openMenu{"SnatchPorts.openMenu"};
+    Core::Hook<std::int64_t()> silver{"SnatchPorts.silver"};
 };
 
 class SnatchModel : public Core::IModel {
@@ -71,7 +72,7 @@ public:
     static constexpr int kBattleType = 5;
     static constexpr std::uint32_t kNoChallenge = 0xFFFFFFFFu;
 
-    static inline SnatchModel* instance = nullptr;
+    static inline Core::Hook<SnatchModel*> instance{"SnatchModel.instance"};
 
     SnatchModel();
     ~SnatchModel() override;

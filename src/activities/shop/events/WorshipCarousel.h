@@ -4,6 +4,7 @@
 // the way; a release completes the turn with a short animation or snaps the cards
 // back. The carousel only decides where each card goes; the view moves them.
 
+#include "core/Hook.h"
 #include "engine/scene/Vector.h"
 
 #include <array>
@@ -33,11 +34,11 @@ public:
         std::function<void()> onDone;
     };
     struct Hooks {
-        std::function<void(std::size_t card, const Placement&)> place;
-        std::function<void(std::size_t card, int slot)> setSlot;
+        Core::Hook<void(std::size_t card, const Placement&)> place{"Hooks.place"};
+        Core::Hook<void(std::size_t card, int slot)> setSlot{"Hooks.setSlot"};
         // The mask keeps to the depth of this card's root widget.
-        std::function<void(std::size_t card)> maskFollows;
-        std::function<void()> turned;
+        Core::Hook<void(std::size_t card)> maskFollows{"Hooks.maskFollows"};
+        Core::Hook<void()> turned{"Hooks.turned"};
     };
     Hooks hooks;
 

@@ -6,6 +6,7 @@
 #include "activities/shop/events/WorshipGoods.h"
 #include "activities/shop/events/WorshipModel.h"
 #include "activities/shop/events/WorshipTables.h"
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/Signal.h"
@@ -52,16 +53,19 @@ struct WorshipHero {
 // What worship asks of the rest of the client. Unset ports do nothing; the hero and
 // home-city ports log once that their feature is missing.
 struct WorshipPorts {
-    std::function<void(int id, std::vector<std::string> args)> showSysmsg;
+    Core::Hook<void(int id, std::vector<std::string> args)> showSysmsg{"WorshipPorts.showSysmsg"};
     // The item-get window with the items of the packed words and of the inventory keys.
-    std::function<void(std::vector<std::uint64_t> words, std::vector<std::uint32_t> keys)> showItems;
-    std::function<bool(int menuId)> isMenuOpen;
-    std::function<void(int structureId, int menuId, std::string icon, int priority)> setStructureBubble;
-    std::function<std::optional<WorshipHero>(int heroId)> createHero;
+    Core::Hook<void(std::vector<std::uint64_t> words, std::vector<std::uint32_t> keys)> showItems{
+        "WorshipPorts.showItems"};
+    Core::Hook<bool(int menuId)> isMenuOpen{"WorshipPorts.isMenuOpen"};
+    Core::Hook<void(int structureId, int menuId, std::string icon, int priority)> setStructureBubble{
+        "WorshipPorts.setStructureBubble"};
+    Core::Hook<std::optional<WorshipHero>(int heroId)> createHero{"WorshipPorts.createHero"};
     // The item of an id as a goods slot shows it; null for an unknown id.
-    std::function<std::optional<WorshipGoods>(int itemId)> makeGoods;
-    std::function<void(std::function<void()> call, float seconds)> delay;
-    std::function<void(int menuId)> openMenu, closeMenu;
+    Core::Hook<std::optional<WorshipGoods>(int itemId)> makeGoods{"WorshipPorts.makeGoods"};
+    Core::Hook<void(std::function<void()> call, float seconds)> delay{"WorshipPorts.delay"};
+    Core::Hook<void(int menuId)> openMenu{"WorshipPorts.openMenu"};
+    Core::Hook<void(int menuId)> closeMenu{"WorshipPorts.closeMenu"};
 };
 
 class WorshipManager : public Core::IModel {
@@ -81,7 +85,7 @@ public:
     static constexpr std::array<std::array<float, 3>, 4> scaV{
         {{1, 1, 1}, {0.8f, 0.82f, 0.8f}, {0.8f, 0.82f, 0.8f}, {0.8f, 0.82f, 0.8f}}};
 
-    static inline WorshipManager* instance = nullptr;
+    static inline Core::Hook<WorshipManager*> instance{"WorshipManager.instance"};
 
     WorshipManager();
     ~WorshipManager() override;

@@ -9,6 +9,7 @@
 // keeps the home city's marks of the event.
 
 #include "activities/shop/firework/FireworkTables.h"
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/Signal.h"
@@ -77,29 +78,30 @@ class FireworkFortressClearSignal : public Engine::Signal<NodeInfo*> {};
 
 // What the model asks of the rest of the client; unset ports do nothing.
 struct FireworkPorts {
-    std::function<ItemPtr(std::uint64_t word)> makeItem;
+    Core::Hook<ItemPtr(std::uint64_t word)> makeItem{"FireworkPorts.makeItem"};
     // The inventory item of an item uid; none when unknown.
-    std::function<ItemPtr(std::uint32_t uid)> inventoryItem;
-    std::function<void(int id)> showSysmsg;
+    Core::Hook<ItemPtr(std::uint32_t uid)> inventoryItem{"FireworkPorts.inventoryItem"};
+    Core::Hook<void(int id)> showSysmsg{"FireworkPorts.showSysmsg"};
     // The reward-list popup (menu 64) with the items; `onClosed` runs when this opening
     // closes, and only then.
-    std::function<void(std::vector<ItemPtr> items, std::function<void()> onClosed)> openRewardList;
+    Core::Hook<void(std::vector<ItemPtr> items, std::function<void()> onClosed)> openRewardList{
+        "FireworkPorts.openRewardList"};
     // The home city's structure of a menu hidden or shown again.
-    std::function<void(int menuId, bool hidden)> hideStructureMenu;
+    Core::Hook<void(int menuId, bool hidden)> hideStructureMenu{"FireworkPorts.hideStructureMenu"};
     // A home-city reminder switched on or off.
-    std::function<void(int remindId, bool on)> remind;
+    Core::Hook<void(int remindId, bool on)> remind{"FireworkPorts.remind"};
     // The home city's red point of a menu.
-    std::function<void(int menuId, bool on)> redPoint;
+    Core::Hook<void(int menuId, bool on)> redPoint{"FireworkPorts.redPoint"};
     // The window manager returns to the home city once the running battle ends.
-    std::function<void()> backToCityAfterBattle;
-    std::function<void(int menuId)> openMenu;
+    Core::Hook<void()> backToCityAfterBattle{"FireworkPorts.backToCityAfterBattle"};
+    Core::Hook<void(int menuId)> openMenu{"FireworkPorts.openMenu"};
     // The ration currency item; none without the currency sub-system.
-    std::function<ItemPtr()> rationItem;
-    std::function<std::shared_ptr<Battle::BattleVO>(const std::vector<int>& enemies,
-                                                    const Core::PB::S_Battle_Request_0x210& message)>
-        createPveBattle;
-    std::function<std::shared_ptr<Battle::BattleVO>(const Core::PB::S_Battle_Request_0x210& message)>
-        createPvpBattle;
+    Core::Hook<ItemPtr()> rationItem{"FireworkPorts.rationItem"};
+    Core::Hook<std::shared_ptr<Battle::BattleVO>(const std::vector<int>& enemies,
+                                                 const Core::PB::S_Battle_Request_0x210& message)>
+        createPveBattle{"FireworkPorts.createPveBattle"};
+    Core::Hook<std::shared_ptr<Battle::BattleVO>(const Core::PB::S_Battle_Request_0x210& message)>
+        createPvpBattle{"FireworkPorts.createPvpBattle"};
 };
 
 class FireworkModel : public Core::IModel {
@@ -110,7 +112,7 @@ public:
     static constexpr int kRewardStagesConst = 565;
     static constexpr int kFightRefused = 711, kFightNotNow = 712, kStageTaken = 604;
 
-    static inline FireworkModel* instance = nullptr;
+    static inline Core::Hook<FireworkModel*> instance{"FireworkModel.instance"};
 
     FireworkModel();
     ~FireworkModel() override;

@@ -4,6 +4,7 @@
 // when the fortress is attackable and, before its first fight, the rations suffice.
 
 #include "activities/shop/firework/FireworkModel.h"
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Object.h"
 #include "ui/framework/MView.h"
@@ -23,7 +24,7 @@ struct GuardLook {
 };
 // A computer guard by the hero row of its id, a player by its lord figure of its sex.
 struct FireworkViewPorts {
-    std::function<GuardLook(int heroId)> heroLook;
+    Core::Hook<GuardLook(int heroId)> heroLook{"FireworkViewPorts.heroLook"};
     static FireworkViewPorts& Current();
 };
 GuardLook LookOf(const CommonUI::CommonPlayer& guard);

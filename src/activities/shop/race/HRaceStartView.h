@@ -5,6 +5,7 @@
 // the bet-ranking and replay buttons. Showing the finished race marks it as seen.
 
 #include "activities/shop/race/RaceWords.h"
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -51,7 +52,7 @@ public:
 
     HorseRacingService* service = nullptr;
     // The bubble's slot, 0 to 5; a uniform draw unless a test sets it.
-    std::function<int()> randomSlot;
+    Core::Hook<int()> randomSlot{"HRaceStartView.randomSlot"};
 
     const std::vector<HRaceCell*>& Cells() const { return cells_; }
     void BetRefresh();

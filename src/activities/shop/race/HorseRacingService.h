@@ -9,6 +9,7 @@
 #include "activities/shop/race/HRPersist.h"
 #include "activities/shop/race/RacePorts.h"
 #include "activities/shop/race/RaceTables.h"
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "core/TimeManager.h"
 #include "data/config/ConstVars.h"
@@ -43,7 +44,7 @@ public:
     static constexpr int kSmallBetConst = 800, kBigBetConst = 801, kBubbleConst = 804, kBetCountConst = 805;
     static constexpr int kBetClosedMsg = 1030, kBetFullMsg = 1031, kBetRefusedMsg = 1032;
 
-    static inline HorseRacingService* instance = nullptr;
+    static inline Core::Hook<HorseRacingService*> instance{"HorseRacingService.instance"};
 
     HorseRacingService();
     ~HorseRacingService() override;

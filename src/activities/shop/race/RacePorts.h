@@ -4,16 +4,17 @@
 
 #include <functional>
 #include <string>
+#include "core/Hook.h"
 
 namespace Vek::Module::HorseRacing {
 
 struct RacePorts {
-    std::function<void(int menuId)> openMenu = [](int) {};
-    std::function<void(int menuId, bool destroy)> closeMenu = [](int, bool) {};
-    std::function<bool(int menuId)> isMenuVisible = [](int) { return false; };
+    Core::Hook<void(int menuId)> openMenu{"RacePorts.openMenu", [](int) {}};
+    Core::Hook<void(int menuId, bool destroy)> closeMenu{"RacePorts.closeMenu", [](int, bool) {}};
+    Core::Hook<bool(int menuId)> isMenuVisible{"RacePorts.isMenuVisible", [](int) { return false; }};
     // The window manager's unlock test of a menu, without a message.
-    std::function<bool(int menuId)> isMenuUnlocked = [](int) { return false; };
-    std::function<void(int id)> showSysmsg = [](int) {};
+    Core::Hook<bool(int menuId)> isMenuUnlocked{"RacePorts.isMenuUnlocked", [](int) { return false; }};
+    Core::Hook<void(int id)> showSysmsg{"RacePorts.showSysmsg", [](int) {}};
 };
 
 } // namespace Vek::Module::HorseRacing

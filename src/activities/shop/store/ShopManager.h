@@ -8,6 +8,7 @@
 #include "activities/shop/store/ShopPorts.h"
 #include "activities/shop/store/ShopRecords.h"
 #include "activities/shop/store/ShopTables.h"
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/Signal.h"
@@ -50,7 +51,7 @@ public:
     static constexpr std::size_t kDayEntry = 9;
     static constexpr int kGuideStep = 25, kGuideText = 406, kAutoBuyRefusedMessage = 19;
 
-    static inline ShopManager* instance = nullptr;
+    static inline Core::Hook<ShopManager*> instance{"ShopManager.instance"};
 
     ShopManager();
     ~ShopManager() override;

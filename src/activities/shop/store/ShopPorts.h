@@ -3,7 +3,7 @@
 // set the ones they watch. Guild and guide facts come from features built elsewhere and
 // answer their neutral default until those are wired.
 
-#include "core/PortDefault.h"
+#include "core/Hook.h"
 #include "widgets/controls/Prop.h"
 
 #include <cstdint>
@@ -51,46 +51,48 @@ struct ShopHero {
 
 struct ShopPorts {
     // The player's count of an inventory item (currencies included).
-    std::function<std::int64_t(int itemId)> itemCount;
+    Core::Hook<std::int64_t(int itemId)> itemCount{"ShopPorts.itemCount"};
     // The item table's type of an item, and the numbers of its `infos` list.
-    std::function<int(int itemId)> itemType;
-    std::function<std::vector<int>(int itemId)> itemInfos;
+    Core::Hook<int(int itemId)> itemType{"ShopPorts.itemType"};
+    Core::Hook<std::vector<int>(int itemId)> itemInfos{"ShopPorts.itemInfos"};
     // The warning tip window (menu 201) with the rewards of packed words, inventory uids
     // and hero uids: only the first entry after a purchase, all after automatic buying.
-    std::function<void(std::vector<std::uint64_t> words, std::vector<std::uint32_t> inst,
-                       std::vector<std::uint32_t> heroes, bool firstOnly)>
-        showRewards;
-    std::function<void(int id)> showSysmsg;
-    std::function<void(int id, std::string arg)> showSysmsgWith;
-    std::function<std::optional<ShopGoods>(int itemId)> describeItem;
+    Core::Hook<void(std::vector<std::uint64_t> words, std::vector<std::uint32_t> inst,
+                    std::vector<std::uint32_t> heroes, bool firstOnly)>
+        showRewards{"ShopPorts.showRewards"};
+    Core::Hook<void(int id)> showSysmsg{"ShopPorts.showSysmsg"};
+    Core::Hook<void(int id, std::string arg)> showSysmsgWith{"ShopPorts.showSysmsgWith"};
+    Core::Hook<std::optional<ShopGoods>(int itemId)> describeItem{"ShopPorts.describeItem"};
     // The player's inventory item of an id, made when none is held.
-    std::function<std::shared_ptr<CommonUI::Item>(int itemId)> inventoryItem;
+    Core::Hook<std::shared_ptr<CommonUI::Item>(int itemId)> inventoryItem{"ShopPorts.inventoryItem"};
     // The buy window (menu 83) for a good in its cell, through its "SetGrowup".
-    std::function<void(std::shared_ptr<ShopVO> vo, int index)> openBuyWindow;
-    std::function<void(int menuId)> openMenu, closeMenu;
+    Core::Hook<void(std::shared_ptr<ShopVO> vo, int index)> openBuyWindow{"ShopPorts.openBuyWindow"};
+    Core::Hook<void(int menuId)> openMenu{"ShopPorts.openMenu"};
+    Core::Hook<void(int menuId)> closeMenu{"ShopPorts.closeMenu"};
     // The auto-buy settings window (menu 254) for a shop, through its OnInitPanel.
-    std::function<void(int type)> openAutoBuy;
+    Core::Hook<void(int type)> openAutoBuy{"ShopPorts.openAutoBuy"};
     // Back to the auto-buy settings window from the hero choice, with its words.
-    std::function<void(int type, std::uint64_t heroWord, std::uint64_t switches)> backToAutoBuy;
+    Core::Hook<void(int type, std::uint64_t heroWord, std::uint64_t switches)> backToAutoBuy{
+        "ShopPorts.backToAutoBuy"};
     // The hero choice (menu 920) with the hero word and the unsaved switches.
-    std::function<void(std::uint64_t heroWord, std::uint64_t switches)> openHeroSelect;
+    Core::Hook<void(std::uint64_t heroWord, std::uint64_t switches)> openHeroSelect{
+        "ShopPorts.openHeroSelect"};
     // The famous heroes of the hero table, in table order.
-    std::function<std::vector<ShopHero>()> heroDirectory;
-    std::function<void(std::vector<std::uint64_t> words)> showItems;
-    std::function<void(const std::string& name)> playSound;
-    std::function<void(std::function<void()> call, float seconds)> delay;
-    std::function<std::string(int textId)> text;
-    std::function<bool(int menuId)> canOpenMenu;
-    std::function<void(int structureId, int menuId, std::string icon, int priority)> setStructureBubble;
-    std::function<int(std::function<void(std::uint32_t)>)> addCounter;
-    std::function<void(int handle)> removeCounter;
+    Core::Hook<std::vector<ShopHero>()> heroDirectory{"ShopPorts.heroDirectory"};
+    Core::Hook<void(std::vector<std::uint64_t> words)> showItems{"ShopPorts.showItems"};
+    Core::Hook<void(const std::string& name)> playSound{"ShopPorts.playSound"};
+    Core::Hook<void(std::function<void()> call, float seconds)> delay{"ShopPorts.delay"};
+    Core::Hook<std::string(int textId)> text{"ShopPorts.text"};
+    Core::Hook<bool(int menuId)> canOpenMenu{"ShopPorts.canOpenMenu"};
+    Core::Hook<void(int structureId, int menuId, std::string icon, int priority)> setStructureBubble{
+        "ShopPorts.setStructureBubble"};
+    Core::Hook<int(std::function<void(std::uint32_t)>)> addCounter{"ShopPorts.addCounter"};
+    Core::Hook<void(int handle)> removeCounter{"ShopPorts.removeCounter"};
     // The guild's level, none without a guild.
-    std::function<std::optional<int>()> guildLevel =
-        Core::DefaultPort<std::optional<int>()>("ShopManager.guildLevel");
+    Core::Hook<std::optional<int>()> guildLevel{"ShopManager.guildLevel"};
     // The newbie guide's current step, and the report of a step to the server.
-    std::function<int()> guideStep = Core::DefaultPort<int()>("ShopManager.guideStep");
-    std::function<void(int step)> reportGuideStep =
-        Core::DefaultPort<void(int)>("ShopManager.reportGuideStep");
+    Core::Hook<int()> guideStep{"ShopManager.guideStep"};
+    Core::Hook<void(int step)> reportGuideStep{"ShopManager.reportGuideStep"};
 };
 
 } // namespace Vek::Module::Shop

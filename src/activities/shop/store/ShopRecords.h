@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <vector>
+#include "core/Hook.h"
 
 namespace Vek::Module::Shop {
 
@@ -21,7 +22,8 @@ public:
     std::map<int, int> statusDic;
     std::vector<std::uint32_t> selectHeroList;
     bool isStarAutoRefresh = false, jumpAutoRefreshStatue = false;
-    std::function<void()> onDownSecond, freshNumAdd;
+    std::function<void()> onDownSecond;
+    Core::Hook<void()> freshNumAdd{"MysteriousShopVO.freshNumAdd"};
 
     bool Bought(int cell) const;
     // One tick of `delta` seconds toward the next free refresh, with at most `limit`

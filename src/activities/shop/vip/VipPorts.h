@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "core/Hook.h"
 
 namespace Vek::Core {
 class TopupData;
@@ -17,36 +18,38 @@ namespace Vek::Module::Vip {
 
 struct VipPorts {
     // Platform gates and order hand-over.
-    std::function<bool(int panelType)> isOpenRealNamePanel;
-    std::function<void()> openRealNamePanel;
-    std::function<int(int priceInFen)> checkPayLimit;
-    std::function<std::string()> channelId;
-    std::function<bool()> isAndroid;
-    std::function<bool()> isNostalgic;
-    std::function<bool()> isOpenTopup;
-    std::function<bool()> iserotSAveRC;
-    std::function<Core::TopupData*()> topupData;
-    std::function<void(const std::vector<std::string>& order)> platformTopup;
-    std::function<int()> serverId;
+    Core::Hook<bool(int panelType)> isOpenRealNamePanel{"VipPorts.isOpenRealNamePanel"};
+    Core::Hook<void()> openRealNamePanel{"VipPorts.openRealNamePanel"};
+    Core::Hook<int(int priceInFen)> checkPayLimit{"VipPorts.checkPayLimit"};
+    Core::Hook<std::string()> channelId{"VipPorts.channelId"};
+    Core::Hook<bool()> isAndroid{"VipPorts.isAndroid"};
+    Core::Hook<bool()> isNostalgic{"VipPorts.isNostalgic"};
+    Core::Hook<bool()> isOpenTopup{"VipPorts.isOpenTopup"};
+    Core::Hook<bool()> iserotSAveRC{"VipPorts.iserotSAveRC"};
+    Core::Hook<Core::TopupData*()> topupData{"VipPorts.topupData"};
+    Core::Hook<void(const std::vector<std::string>& order)> platformTopup{"VipPorts.platformTopup"};
+    Core::Hook<int()> serverId{"VipPorts.serverId"};
     // Null when the platform has no record of the current server.
-    std::function<std::optional<std::string>()> serverName;
-    std::function<void()> openAchievementView;
+    Core::Hook<std::optional<std::string>()> serverName{"VipPorts.serverName"};
+    Core::Hook<void()> openAchievementView{"VipPorts.openAchievementView"};
     // The display name of an item; null for an id the item table does not know.
-    std::function<std::optional<std::string>(int itemId)> itemName;
-    std::function<std::string(int textId)> text;
+    Core::Hook<std::optional<std::string>(int itemId)> itemName{"VipPorts.itemName"};
+    Core::Hook<std::string(int textId)> text{"VipPorts.text"};
     // System messages: plain, and OK/cancel with one argument whose OK hands back the id.
-    std::function<void(int id)> showSysmsg;
-    std::function<void(int id, std::string arg)> showSysmsgWith;
-    std::function<void(int id, std::string arg, std::function<void(int id)> ok)> confirm;
-    std::function<void(int menuId)> openMenu;
+    Core::Hook<void(int id)> showSysmsg{"VipPorts.showSysmsg"};
+    Core::Hook<void(int id, std::string arg)> showSysmsgWith{"VipPorts.showSysmsgWith"};
+    Core::Hook<void(int id, std::string arg, std::function<void(int id)> ok)> confirm{"VipPorts.confirm"};
+    Core::Hook<void(int menuId)> openMenu{"VipPorts.openMenu"};
     // The item-get window with the items of the packed words; onClose runs when it closes.
-    std::function<void(std::vector<std::uint64_t> words, std::function<void()> onClose)> showItems;
+    Core::Hook<void(std::vector<std::uint64_t> words, std::function<void()> onClose)> showItems{
+        "VipPorts.showItems"};
     // The item-get window listing items by id and count under a title (the VIP gift).
-    std::function<void(std::vector<std::pair<int, int>> idCounts, std::string title)> showGift;
-    std::function<void(std::function<void()> call, float seconds)> delay;
+    Core::Hook<void(std::vector<std::pair<int, int>> idCounts, std::string title)> showGift{
+        "VipPorts.showGift"};
+    Core::Hook<void(std::function<void()> call, float seconds)> delay{"VipPorts.delay"};
     // The time manager's per-counter hook: add returns a handle that remove takes.
-    std::function<int(std::function<void(std::uint32_t)>)> addCounter;
-    std::function<void(int handle)> removeCounter;
+    Core::Hook<int(std::function<void(std::uint32_t)>)> addCounter{"VipPorts.addCounter"};
+    Core::Hook<void(int handle)> removeCounter{"VipPorts.removeCounter"};
 };
 
 } // namespace Vek::Module::Vip

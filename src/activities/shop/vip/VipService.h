@@ -8,6 +8,7 @@
 #include "activities/shop/vip/VIPModel.h"
 #include "activities/shop/vip/VipPorts.h"
 #include "activities/shop/vip/VipTables.h"
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/Signal.h"
@@ -54,7 +55,7 @@ public:
     // Progress-bar points of the four VIP-plus boxes, in thousandths.
     static constexpr std::array<int, 4> Gaprogress{100, 330, 561, 856};
 
-    static inline VipService* instance = nullptr;
+    static inline Core::Hook<VipService*> instance{"VipService.instance"};
 
     VipService();
     ~VipService() override;

@@ -2,6 +2,7 @@
 // Class-wide signals of the top-up and VIP state. The top-up result signal is the
 // platform layer's own: its pay callbacks raise it, and the wiring points this at it.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "platform/PlatformTopup.h"
 
@@ -12,7 +13,7 @@ struct VipSignal {
     static inline Engine::Signal<bool> topupUpdateSignal;
     static inline Engine::Signal<int> getVipGiftResult;
     static inline Engine::Signal<Core::TopupData*> topupRequestSignal;
-    static inline Core::TopupResultSignal* topupResultSignal = nullptr;
+    static inline Core::Hook<Core::TopupResultSignal*> topupResultSignal{"VipSignal.topupResultSignal"};
     static inline Engine::Signal<> unlockGAchievement;
     static inline Engine::Signal<> unlockAndOpenGAchievement;
     // true asks the VIP window to play the cycle-complete effect.

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include "core/Hook.h"
 
 namespace Vek::Module::Battle {
 
@@ -23,7 +24,7 @@ public:
     static Bounds ReadBounds();
     // Where the bounds come from; tests replace it. The default reads the constant table
     // and logs a missing row once per battle clock.
-    static inline std::function<Bounds()> bounds;
+    static inline Core::Hook<Bounds()> bounds{"DamageCalculator.bounds"};
 
     static void CalculateDamage(DamageVO& figure, const DamageData& data, const IHeroProps& caster,
                                 const IHeroProps& receiver, float factor, int targetNum);

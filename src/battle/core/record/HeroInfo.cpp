@@ -1,6 +1,7 @@
 #include "battle/core/record/HeroInfo.h"
 
 #include "core/Debugger.h"
+#include "core/Hook.h"
 #include "player/props/PropId.h"
 
 #include <map>
@@ -14,7 +15,7 @@ std::map<int, HeroPropertyRow>& Rows() {
 }
 } // namespace
 
-std::function<std::optional<HeroPropertyRow>(int id)> HeroPropertyTable::source;
+Core::Hook<std::optional<HeroPropertyRow>(int id)> HeroPropertyTable::source{"HeroPropertyTable.source"};
 
 void HeroPropertyTable::Set(HeroPropertyRow row) { Rows()[row.config.id] = std::move(row); }
 

@@ -5,6 +5,7 @@
 // hero roster hands the battle service its own heroes in this form.
 
 #include "battle/core/units/HeroProps.h"
+#include "core/Hook.h"
 #include "widgets/icons/PlayerNeighbours.h"
 
 #include <cstdint>
@@ -46,7 +47,7 @@ struct HeroPropertyRow {
 class HeroPropertyTable {
 public:
     // Where a row the table does not hold yet comes from (the client's hero tables); kept once read.
-    static std::function<std::optional<HeroPropertyRow>(int id)> source;
+    static Core::Hook<std::optional<HeroPropertyRow>(int id)> source;
     static void Set(HeroPropertyRow row);
     static const HeroPropertyRow* Get(int id);
     static void Clear();

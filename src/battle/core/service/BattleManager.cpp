@@ -42,7 +42,7 @@
 
 namespace Vek::Module::Battle {
 
-BattleManager* BattleManager::instance = nullptr;
+Core::Hook<BattleManager*> BattleManager::instance{"BattleManager.instance"};
 int BattleManager::battle_version = 0;
 
 namespace {
@@ -83,7 +83,8 @@ void Refuse(BattleVO& battle, const std::string& why) {
 
 } // namespace
 
-BattleManager::BattleManager() : engineTime([] { return Engine::Time::GameTime(); }) {
+BattleManager::BattleManager() {
+    engineTime = [] { return Engine::Time::GameTime(); };
     instance = this;
     // The units' intake feeds the battle statistics.
     UnitAI::recordHit = [this](const HitVO& hit, std::int64_t value) {

@@ -6,6 +6,7 @@
 
 #include "battle/core/record/IBattleManager.h"
 #include "battle/core/scene/BattleTemplate.h"
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Object.h"
@@ -95,7 +96,7 @@ public:
     BattleManager();
     ~BattleManager() override;
 
-    static BattleManager* instance;
+    static Core::Hook<BattleManager*> instance;
     // The bundle's battle version, copied when the bundle arrives.
     static int battle_version;
 
@@ -106,7 +107,7 @@ public:
     BattleModel* battleModel = nullptr;
     std::shared_ptr<BundleProvider> _bundleprov;
     // The content's edition: the nostalgic one loads its own bundle.
-    std::function<bool()> isNostalgic;
+    Core::Hook<bool()> isNostalgic{"BattleManager.isNostalgic"};
 
     void Inject(Engine::Injector& injector);
 
@@ -168,21 +169,21 @@ public:
     // The player's own side as the hero roster, the formation and the lord skills give it.
     struct OwnSide {
         // The fighting heroes as battle holders at full HP, in formation order.
-        std::function<HeroInfos()> fightingHeroes;
-        std::function<const FormationData*()> currentFormation;
-        std::function<int()> formationLevel;
+        Core::Hook<HeroInfos()> fightingHeroes{"OwnSide.fightingHeroes"};
+        Core::Hook<const FormationData*()> currentFormation{"OwnSide.currentFormation"};
+        Core::Hook<int()> formationLevel{"OwnSide.formationLevel"};
         // The lord skills of the equipped slots, in slot order.
-        std::function<std::vector<int>()> equippedMasterSkills;
-        std::function<int()> sex;
+        Core::Hook<std::vector<int>()> equippedMasterSkills{"OwnSide.equippedMasterSkills"};
+        Core::Hook<int()> sex{"OwnSide.sex"};
         // The skill text of the current formation at its level, and of a formation at a level.
-        std::function<std::optional<std::string>()> formationSkill;
-        std::function<std::optional<std::string>(int id, int level)> formationSkills;
+        Core::Hook<std::optional<std::string>()> formationSkill{"OwnSide.formationSkill"};
+        Core::Hook<std::optional<std::string>(int id, int level)> formationSkills{"OwnSide.formationSkills"};
         // The account's player summary, copied as a battle's side A.
-        std::function<const CommonUI::CommonPlayer*()> account;
+        Core::Hook<const CommonUI::CommonPlayer*()> account{"OwnSide.account"};
     };
     OwnSide ownSide;
     // The display loot's troop draw: the engine's own unseeded random in [0, count).
-    std::function<int(int count)> lootDraw;
+    Core::Hook<int(int count)> lootDraw{"BattleManager.lootDraw"};
 
     // A battle against legions of the bundle: the own side from the request's heroes when
     // it lists some, else from the roster.
@@ -230,7 +231,7 @@ public:
     // line; without a count one fight. The request's seed, when not 0, is every fight's.
     void OnBattleRequest(const Core::PB::S_Battle_Request_0x210& message);
     // The own lord's name, for the batch's summary.
-    std::function<std::string()> selfName;
+    Core::Hook<std::string()> selfName{"BattleManager.selfName"};
     // Replays. The battle's replay message at its start (empty without a server request).
     std::shared_ptr<Core::PB::C_Battle_ReplaySave_0x212> PackReplayData(const BattleVO& battle) const;
     static Core::PB::CommonBattleHeroAttr PackHeroAttr(const HeroInfo& hero);
@@ -250,12 +251,12 @@ public:
     static constexpr int kReplayInNationWar = 931;
     Core::PersistService* persist = nullptr;
     // The player's level, side A's default hero level in a replay.
-    std::function<int()> selfLevel;
+    Core::Hook<int()> selfLevel{"BattleManager.selfLevel"};
     // System messages by id; whether a nation-war mode is running (replays wait until it ends).
-    std::function<void(int id)> showSysmsg;
-    std::function<bool()> isInNationWar = [] { return false; };
+    Core::Hook<void(int id)> showSysmsg{"BattleManager.showSysmsg"};
+    Core::Hook<bool()> isInNationWar{"BattleManager.isInNationWar", [] { return false; }};
     // Sends the replay of a finished battle, expecting no answer.
-    std::function<void(const Core::PB::C_Battle_ReplaySave_0x212&)> sendReplay;
+    Core::Hook<void(const Core::PB::C_Battle_ReplaySave_0x212&)> sendReplay{"BattleManager.sendReplay"};
 
     // The hero rows' formation order; records without a row keep their place among equals.
     static bool SortHeroAttrsFunc(const Core::PB::CommonBattleHeroAttr& a,
@@ -307,18 +308,18 @@ public:
     // The battle template every world is made from.
     std::optional<BattleTemplate> worldTemplate;
     // The engine's time since the game started, in seconds; constant within a frame.
-    std::function<double()> engineTime;
+    Core::Hook<double()> engineTime{"BattleManager.engineTime"};
     // Sends a battle's end to the game server, expecting its end without a time limit;
     // through the packet manager unless set.
-    std::function<void(const Core::PB::C_Battle_End_0x211&)> sendEnd;
-    std::function<std::uint32_t()> guideBattleSteps;
+    Core::Hook<void(const Core::PB::C_Battle_End_0x211&)> sendEnd{"BattleManager.sendEnd"};
+    Core::Hook<std::uint32_t()> guideBattleSteps{"BattleManager.guideBattleSteps"};
     // The player's game-variable word (battle assets the player left out).
-    std::function<int()> gameVar;
+    Core::Hook<int()> gameVar{"BattleManager.gameVar"};
     // Whether a campaign level is open (the auto-play switch of campaign battles).
-    std::function<bool(int levelId)> isDungeonLevelOpen;
+    Core::Hook<bool(int levelId)> isDungeonLevelOpen{"BattleManager.isDungeonLevelOpen"};
     // The music of the game (after a battle) and of a shown battle.
-    std::function<void()> playGameMusic;
-    std::function<void()> playBattleMusic;
+    Core::Hook<void()> playGameMusic{"BattleManager.playGameMusic"};
+    Core::Hook<void()> playBattleMusic{"BattleManager.playBattleMusic"};
 
 private:
     void BattleNext();

@@ -6,6 +6,7 @@
 // (1); another value previews from that server-open day on and shows before. A battle
 // it served announces its close with BattleExitSignal.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 
 #include <cstdint>
@@ -49,12 +50,14 @@ public:
     std::shared_ptr<BattleExitSignal> battleExitSignal;
     std::shared_ptr<BattlePreviewCloseSignal> previewCloseSignal;
     // The scripts' battle bridge: whether they claim a battle type (none until the scripts come).
-    std::function<bool(int battleType)> containType = [](int) { return false; };
+    Core::Hook<bool(int battleType)> containType{"BattlePreviewManager.containType",
+                                                 [](int) { return false; }};
     // Days since the server opened (the player's data).
-    std::function<int()> serverOpenDay;
+    Core::Hook<int()> serverOpenDay{"BattlePreviewManager.serverOpenDay"};
     // The scripts' values for a settled battle's preview (type, win, harm in whole per
     // cent, cancelled): the own faction first, then the enemy's name; none until the scripts come.
-    std::function<std::vector<std::string>(int battleType, bool isWin, float harm, bool isCancel)> getOptArgs;
+    Core::Hook<std::vector<std::string>(int battleType, bool isWin, float harm, bool isCancel)> getOptArgs{
+        "BattlePreviewManager.getOptArgs"};
 
     void Inject(Engine::Injector& injector);
     void Initialize() override;

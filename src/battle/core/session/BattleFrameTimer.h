@@ -4,6 +4,7 @@
 // and before the battle clock.
 
 #include "battle/core/world/BaseAI.h"
+#include "core/Hook.h"
 
 #include <functional>
 
@@ -11,7 +12,7 @@ namespace Vek::Module::Battle {
 
 class BattleFrameTimer : public BaseAI {
 public:
-    std::function<void()> UpdateFrameTimer;
+    Core::Hook<void()> UpdateFrameTimer{"BattleFrameTimer.UpdateFrameTimer"};
 
     void DoUpdate() override {
         if (UpdateFrameTimer) UpdateFrameTimer();

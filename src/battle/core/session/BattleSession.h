@@ -6,6 +6,7 @@
 // once, a shown one through the battle screen's result routine.
 
 #include "battle/core/scene/BattleTemplate.h"
+#include "core/Hook.h"
 #include "data/AssetLoadTypes.h"
 #include "engine/bundle/Asset.h"
 #include "engine/scene/Component.h"
@@ -53,21 +54,21 @@ public:
     bool isTimerRunning = false;
     bool waitingForEnd = false;
     // Sends the end and expects the server's end of the same number, without a time limit.
-    std::function<void(const Core::PB::C_Battle_End_0x211&)> sendEnd;
+    Core::Hook<void(const Core::PB::C_Battle_End_0x211&)> sendEnd{"BattleSession.sendEnd"};
     // The account's guide battles, reported with the end.
-    std::function<std::uint32_t()> guideBattleSteps;
+    Core::Hook<std::uint32_t()> guideBattleSteps{"BattleSession.guideBattleSteps"};
     // Loads the shown battle's assets as one group; without it the battle starts at once.
     Core::AssetManager* assetManager = nullptr;
     // The player's game-variable word (which battle assets to leave out).
-    std::function<int()> gameVar;
+    Core::Hook<int()> gameVar{"BattleSession.gameVar"};
     std::shared_ptr<Engine::Asset> map; // the battle map, once loaded
     // Local replay files, and the replay of a finished battle sent to the server.
     Core::PersistService* persist = nullptr;
     // The bundle's battle version, written into the replay.
     int battleVersion = 0;
-    std::function<void(const Core::PB::C_Battle_ReplaySave_0x212&)> sendReplay;
+    Core::Hook<void(const Core::PB::C_Battle_ReplaySave_0x212&)> sendReplay{"BattleSession.sendReplay"};
     // The battle music, once the shown battle's assets are in.
-    std::function<void()> playBattleMusic;
+    Core::Hook<void()> playBattleMusic{"BattleSession.playBattleMusic"};
     // The loading window, opened over a shown battle's assets while some still load.
     static constexpr int kLoadingMenuId = 21;
     // Told when the server's end has arrived (the service's Completed state).

@@ -9,6 +9,7 @@
 
 #include "battle/core/data/BattleEnums.h"
 #include "battle/core/world/BaseAI.h"
+#include "core/Hook.h"
 
 #include <deque>
 #include <functional>
@@ -40,7 +41,7 @@ public:
 class BuffContainer : public BaseAI {
 public:
     // Starts a group's visual on the unit; the presentation installs it (none: no visual).
-    static inline std::function<Engine::GameObject*(const FxData&, UnitAI&)> startFx;
+    static inline Core::Hook<Engine::GameObject*(const FxData&, UnitAI&)> startFx{"BuffContainer.startFx"};
 
     UnitAI* unitAI = nullptr;
     std::vector<int> buffIds; // every group id, ascending

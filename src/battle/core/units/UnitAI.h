@@ -5,6 +5,7 @@
 #include "battle/core/data/BattleEnums.h"
 #include "battle/core/units/UnitState.h"
 #include "battle/core/world/FSM.h"
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Vector.h"
 
@@ -239,8 +240,8 @@ public:
     virtual void KillGetMp(UnitAI*) {}
     // Feeds the battle statistics: a hit's damage (the dealer's and the receiver's) and a
     // unit's value of a kind (1 heal). The battle service sets them; absent, nothing is kept.
-    static inline std::function<void(const HitVO&, std::int64_t)> recordHit;
-    static inline std::function<void(const UnitAI*, int, std::int64_t)> recordValue;
+    static inline Core::Hook<void(const HitVO&, std::int64_t)> recordHit{"UnitAI.recordHit"};
+    static inline Core::Hook<void(const UnitAI*, int, std::int64_t)> recordValue{"UnitAI.recordValue"};
 
     // Pausing a unit pauses its current behaviours; the lists collect what a pause holds.
     virtual void Pause();

@@ -4,6 +4,7 @@
 
 #include "battle/core/world/BaseAI.h"
 #include "battle/core/world/BattleRandom.h"
+#include "core/Hook.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,7 +28,7 @@ public:
     bool isIncinema = false;
 
     // The engine's last frame duration; the engine clock by default.
-    std::function<float()> engineFrameTime;
+    Core::Hook<float()> engineFrameTime{"BattleTime.engineFrameTime"};
 
     // Restarts the counter and the generator from the seed; answers the seed.
     int ResetTimeStamp();

@@ -21,14 +21,14 @@
 namespace Vek::Module::Battle {
 
 bool BattleUtility::LogicOnly = false;
-BattleTime* BattleUtility::battleTime = nullptr;
+Core::Hook<BattleTime*> BattleUtility::battleTime{"BattleUtility.battleTime"};
 BattlePause BattleUtility::pause;
 int BattleUtility::uidpool = 0;
 int BattleUtility::LifeCirclePhase = BattleUtility::IdlePhase;
 std::shared_ptr<BundleProvider> BattleUtility::_bundleData;
-IBattleWorld* BattleUtility::battleSchedular = nullptr;
-ReplayController* BattleUtility::replayControl = nullptr;
-const BattleModel* BattleUtility::battleModel = nullptr;
+Core::Hook<IBattleWorld*> BattleUtility::battleSchedular{"BattleUtility.battleSchedular"};
+Core::Hook<ReplayController*> BattleUtility::replayControl{"BattleUtility.replayControl"};
+Core::Hook<const BattleModel*> BattleUtility::battleModel{"BattleUtility.battleModel"};
 Engine::GameObject* BattleUtility::_BattleObject = nullptr;
 BattleScreen* BattleUtility::_quxo = nullptr;
 Engine::Ref<IBattleGuide> BattleUtility::_battleGuide;

@@ -4,6 +4,7 @@
 // battle service clears it when a battle is left.
 
 #include "battle/core/model/BattlePause.h"
+#include "core/Hook.h"
 #include "engine/scene/Object.h"
 
 #include <cstdint>
@@ -39,16 +40,16 @@ public:
 
     // Headless: the battle runs without any visual work.
     static bool LogicOnly;
-    static BattleTime* battleTime;
+    static Core::Hook<BattleTime*> battleTime;
     static BattlePause pause;
     static int uidpool;
     static int LifeCirclePhase;
     static std::shared_ptr<BundleProvider> _bundleData;
-    static IBattleWorld* battleSchedular;
+    static Core::Hook<IBattleWorld*> battleSchedular;
     // The running battle's recorder or replayer; none when the battle neither records nor replays.
-    static ReplayController* replayControl;
+    static Core::Hook<ReplayController*> replayControl;
     // The battle-type table's service, set by the battle service.
-    static const BattleModel* battleModel;
+    static Core::Hook<const BattleModel*> battleModel;
 
     // The root of skill and effect objects, made at the origin when missing.
     static Engine::GameObject* BattleObject();
@@ -57,7 +58,7 @@ public:
     static EffectData* GetEffectData(int effectId);
     // The avatar change of the legend-equipment step row of the hero (key id x 100 + step),
     // which the hero tables give; 0 without a row or a source.
-    static inline std::function<int(int heroId, int step)> legendStepAvatar;
+    static inline Core::Hook<int(int heroId, int step)> legendStepAvatar{"BattleUtility.legendStepAvatar"};
     static int GetLegendEqUpStepConfig(int heroId, int step) {
         return legendStepAvatar ? legendStepAvatar(heroId, step) : 0;
     }
@@ -86,12 +87,12 @@ public:
     // Pauses (or resumes) every effect the battle shows for one pause id; the view of a
     // shown battle installs how (effectPauser), headless there is nothing to pause.
     static void Pause_ResumeFxDataPrefab(bool isPause, int pauseId);
-    static inline std::function<void(bool isPause, int pauseId)> effectPauser;
+    static inline Core::Hook<void(bool isPause, int pauseId)> effectPauser{"BattleUtility.effectPauser"};
     // The battle's tutorial overlay: the cached one, else the first in the scene; none headless.
     static IBattleGuide* battleGuide();
     // The battle camera: a world point to a screen point, installed by the view of a
     // shown battle; without it a point's x and y are taken as the screen point.
-    static inline std::function<Engine::Vector2(Engine::Vector3)> worldToScreen;
+    static inline Core::Hook<Engine::Vector2(Engine::Vector3)> worldToScreen{"BattleUtility.worldToScreen"};
     // The cut-scene steps, forwarded to the overlay; the talk and the emoticon first turn
     // the speaker's world point into a screen point. Each answers false when there is no
     // overlay (or, for a pointer, nothing to point at): nothing was shown and the caller

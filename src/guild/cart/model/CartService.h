@@ -9,6 +9,7 @@
 // nothing. Same-day daily data updates only the counters; a real day change replaces
 // the own cart record.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 #include "guild/cart/model/CartModel.h"
@@ -54,17 +55,18 @@ namespace Vek::Module::Cart {
 // What the service asks of the rest of the client; unset ports do nothing (the battle
 // points and the VIP colour read 0).
 struct CartPorts {
-    std::function<void(int id)> showSysmsg;
+    Core::Hook<void(int id)> showSysmsg{"CartPorts.showSysmsg"};
     // The reward window (menu 80) with a title, an information line and item words.
-    std::function<void(std::string title, std::string info, std::vector<std::uint64_t> items)> openReward;
+    Core::Hook<void(std::string title, std::string info, std::vector<std::uint64_t> items)> openReward{
+        "CartPorts.openReward"};
     // The battle points of the player's fighting heroes.
-    std::function<std::uint64_t()> ownBattlePoints;
+    Core::Hook<std::uint64_t()> ownBattlePoints{"CartPorts.ownBattlePoints"};
     // cartFirstQualityId of the VIP row of the player's VIP level.
-    std::function<int()> vipCartFirstQuality;
+    Core::Hook<int()> vipCartFirstQuality{"CartPorts.vipCartFirstQuality"};
     // The daily board's refresh of its cart card.
-    std::function<void()> dailyBoard;
+    Core::Hook<void()> dailyBoard{"CartPorts.dailyBoard"};
     // The item's display name, for the report lines.
-    std::function<std::string(int itemId)> itemName;
+    Core::Hook<std::string(int itemId)> itemName{"CartPorts.itemName"};
 };
 
 // A scene manager (every module answer "not handled") and a service of the data initialisation.
@@ -77,7 +79,7 @@ public:
                                kRobTitleText = 80, kRobText = 81, kRobTextEnd = 82, kNpcNameText = 83;
     static constexpr int kBonusActivityA = 1, kBonusActivityB = 2;
 
-    static inline CartService* instance = nullptr;
+    static inline Core::Hook<CartService*> instance{"CartService.instance"};
 
     CartService();
     ~CartService() override;

@@ -4,6 +4,7 @@
 // a click that raises Click with its cart. CartAI moves it: it dashes right towards a
 // random point, then drifts slowly back, choosing again every 3 to 6 seconds.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FixedStep.h"
@@ -59,7 +60,7 @@ public:
     double _lastTime = 0;
     double time = 0;
     // Engine time in seconds; the real clock when unset.
-    std::function<double()> now;
+    Core::Hook<double()> now{"CartAI.now"};
 
     // Starts over with a generator seeded with the object's instance id.
     void Rest();

@@ -47,7 +47,7 @@ void CartReportCell::source(const CartReportVO& report) {
                     Text(kBattlePointText) + std::to_string(player ? player->battlePoint : 0));
     Guild::SetLabel(self, "timeLabel", Utils::StringUtils::MinutesToString1(report.minutes));
     CartService* service = CartService::instance;
-    const auto& itemName = service ? service->ports.itemName : nullptr;
+    const std::function<std::string(int)> itemName = service ? service->ports.itemName.Plugged() : nullptr;
     Guild::SetLabel(self, "describe",
                     service ? service->Model().GetCartReplayDescribe(report, itemName) : "");
 }

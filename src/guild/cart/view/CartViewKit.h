@@ -2,6 +2,7 @@
 // What the escort-cart windows ask of the program (set by the application's wiring;
 // unset ports do nothing and read 0), and the time text they share.
 
+#include "core/Hook.h"
 #include "ui/text/Localized.h"
 
 #include <any>
@@ -24,14 +25,15 @@ namespace Vek::Module::Cart {
 class CartService;
 
 struct CartViewPorts {
-    std::function<void(int id, std::vector<std::string> args)> showSysmsg;
+    Core::Hook<void(int id, std::vector<std::string> args)> showSysmsg{"CartViewPorts.showSysmsg"};
     // An OK/cancel system message; `ok` runs on confirmation.
-    std::function<void(int id, std::vector<std::string> args, std::function<void()> ok)> confirm;
-    std::function<std::int64_t()> gold;
-    std::function<void(int menu, std::vector<std::any> parameters)> openMenuWith;
-    std::function<void(std::uint32_t replayId)> playReplay;
-    std::function<std::shared_ptr<CommonUI::Item>(int itemId, int count)> makeItem;
-    std::function<bool()> notchedScreen;
+    Core::Hook<void(int id, std::vector<std::string> args, std::function<void()> ok)> confirm{
+        "CartViewPorts.confirm"};
+    Core::Hook<std::int64_t()> gold{"CartViewPorts.gold"};
+    Core::Hook<void(int menu, std::vector<std::any> parameters)> openMenuWith{"CartViewPorts.openMenuWith"};
+    Core::Hook<void(std::uint32_t replayId)> playReplay{"CartViewPorts.playReplay"};
+    Core::Hook<std::shared_ptr<CommonUI::Item>(int itemId, int count)> makeItem{"CartViewPorts.makeItem"};
+    Core::Hook<bool()> notchedScreen{"CartViewPorts.notchedScreen"};
     static CartViewPorts& Current();
 };
 

@@ -3,6 +3,7 @@
 // requests, handles the clash's server messages, starts the boss battles, raises the
 // event's red point and opens and closes the event's windows.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 #include "guild/clash/model/GuildPldBossModel.h"
@@ -61,10 +62,11 @@ namespace Vek::Module::GuildPlunder {
 
 // What the service asks of the program besides the windows; unset ones do nothing.
 struct GuildPldPorts {
-    std::function<void(int id)> showSysmsg;
+    Core::Hook<void(int id)> showSysmsg{"GuildPldPorts.showSysmsg"};
     // The item-get window with item words; `closed` runs when it closes.
-    std::function<void(std::vector<std::uint64_t> items, std::function<void()> closed)> showItems;
-    std::function<void(float seconds, std::function<void()> action)> delayedCall;
+    Core::Hook<void(std::vector<std::uint64_t> items, std::function<void()> closed)> showItems{
+        "GuildPldPorts.showItems"};
+    Core::Hook<void(float seconds, std::function<void()> action)> delayedCall{"GuildPldPorts.delayedCall"};
 };
 
 class GuildPldService final : public Core::IModel {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "core/Hook.h"
 
 namespace Vek::Module::GuildPlunder {
 
@@ -14,9 +15,10 @@ struct GuildPldWindows {
                          kDeploy = 376, kPlayer = 377, kReplay = 378, kEntry = 379, kQuest = 380;
     static constexpr int kItemGet = 80;
 
-    std::function<void(int menu)> openMenu;
-    std::function<void(int menu, const std::string& method, std::vector<std::any> args)> openWith;
-    std::function<void(int menu, bool destroy)> closeMenu;
+    Core::Hook<void(int menu)> openMenu{"GuildPldWindows.openMenu"};
+    Core::Hook<void(int menu, const std::string& method, std::vector<std::any> args)> openWith{
+        "GuildPldWindows.openWith"};
+    Core::Hook<void(int menu, bool destroy)> closeMenu{"GuildPldWindows.closeMenu"};
 
     void Open(int menu) const {
         if (openMenu) openMenu(menu);

@@ -3,6 +3,7 @@
 // six seconds it draws a mark; a cart behind the mark speeds up and its model runs fast,
 // a cart past it drifts back slowly. It moves in the fixed steps while enabled.
 
+#include "core/Hook.h"
 #include "engine/scene/FixedStep.h"
 
 #include <functional>
@@ -33,7 +34,7 @@ public:
     float time = 0.f;
     float frame = kDriftFrame;
     // Seconds of game time; tests set it.
-    std::function<double()> clock;
+    Core::Hook<double()> clock{"GuildCartAI.clock"};
 
     // Restarts the decisions with a generator seeded by `seed`.
     void Begin(unsigned seed);

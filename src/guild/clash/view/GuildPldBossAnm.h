@@ -5,6 +5,7 @@
 // figure, which runs to the boss when the player attacks. The figures stand for no
 // real member and the numbers are fixed.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
@@ -36,7 +37,7 @@ public:
 
     GuildPldViews* views = nullptr;
     // An engine random integer in [0, count); tests fix it.
-    std::function<int(int count)> random;
+    Core::Hook<int(int count)> random{"GuildPldBossAnm.random"};
 
     FigureAnimator myAnm;
     bool isEnable = false;

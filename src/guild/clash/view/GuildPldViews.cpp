@@ -2,7 +2,7 @@
 
 namespace Vek::Module::GuildPlunder {
 
-GuildPldViews* GuildPldViews::current = nullptr;
+Core::Hook<GuildPldViews*> GuildPldViews::current{"GuildPldViews.current"};
 
 GuildPldViews& GuildPldViews::Shared() {
     static GuildPldViews views;

@@ -2,6 +2,7 @@
 // What the guild-clash windows are injected with. The wiring fills the shared set; the
 // windows made from templates take it when they wake.
 
+#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "ui/text/FormatArg.h"
 
@@ -21,20 +22,21 @@ class GuildPldService;
 struct GuildPldViews {
     GuildPldService* service = nullptr;
     Core::UserData* userData = nullptr;
-    std::function<void(int id)> showSysmsg;
+    Core::Hook<void(int id)> showSysmsg{"GuildPldViews.showSysmsg"};
     // A system message with arguments whose confirmation runs `ok`.
-    std::function<void(int id, std::vector<Utils::FormatArg> args, std::function<void()> ok)> confirm;
+    Core::Hook<void(int id, std::vector<Utils::FormatArg> args, std::function<void()> ok)> confirm{
+        "GuildPldViews.confirm"};
     // A system message whose confirmation (or closing) runs `done`.
-    std::function<void(int id, std::function<void()> done)> notice;
-    std::function<void(int type)> openRule;
+    Core::Hook<void(int id, std::function<void()> done)> notice{"GuildPldViews.notice"};
+    Core::Hook<void(int type)> openRule{"GuildPldViews.openRule"};
     // The time manager's per-second counter (elapsed whole seconds); none in tools.
-    std::function<Engine::Signal<std::uint32_t>*()> counter;
+    Core::Hook<Engine::Signal<std::uint32_t>*()> counter{"GuildPldViews.counter"};
 
     void Sysmsg(int id) const {
         if (showSysmsg) showSysmsg(id);
     }
 
-    static GuildPldViews* current;
+    static Core::Hook<GuildPldViews*> current;
     static GuildPldViews& Shared();
 };
 

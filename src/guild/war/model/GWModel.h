@@ -5,6 +5,7 @@
 // writer of server data; the map derives the attack paths into its lists.
 
 #include "activities/schedule/ActControlConfig.h"
+#include "core/Hook.h"
 #include "core/TimeManager.h"
 #include "guild/war/model/GWRecords.h"
 
@@ -82,13 +83,13 @@ public:
     int totalSeconds = 0;
     int lave_time = 0;
     // Told the remaining seconds on every count-down tick (the war screen's bar).
-    std::function<void(std::uint32_t)> onSecond;
+    Core::Hook<void(std::uint32_t)> onSecond{"GWModel.onSecond"};
 
     // The server's date and time (weekday and hour of the phase rows), and the
     // per-second counter the count-down runs on (null once the time manager is gone);
     // both set by the wiring or a test.
-    std::function<Core::DateTime()> serverNow;
-    std::function<Engine::Signal<std::uint32_t>*()> counter;
+    Core::Hook<Core::DateTime()> serverNow{"GWModel.serverNow"};
+    Core::Hook<Engine::Signal<std::uint32_t>*()> counter{"GWModel.counter"};
 
     bool isSelfCity(int id) const;
     bool OnOurCityReward(const GWCampVO& vo) const;

@@ -5,6 +5,7 @@
 // map and the reward window, and keeps the last seen announcement. The guild model
 // feeds it the war state and the build experience.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "guild/model/GuildWarTables.h"
 #include "guild/war/model/GWModel.h"
@@ -67,14 +68,16 @@ namespace Vek::Module::GuildWar {
 // What the service asks of the program: system messages, windows and the item-get
 // window; unset ones do nothing.
 struct GuildWarPorts {
-    std::function<void(int id)> showSysmsg;
-    std::function<void(int menu)> openMenu;
-    std::function<void(int menu)> closeMenu;
+    Core::Hook<void(int id)> showSysmsg{"GuildWarPorts.showSysmsg"};
+    Core::Hook<void(int menu)> openMenu{"GuildWarPorts.openMenu"};
+    Core::Hook<void(int menu)> closeMenu{"GuildWarPorts.closeMenu"};
     // The item-get window (menu 80) with item words; `closed` runs when it closes.
-    std::function<void(std::vector<std::uint64_t> items, std::function<void()> closed)> showItems;
+    Core::Hook<void(std::vector<std::uint64_t> items, std::function<void()> closed)> showItems{
+        "GuildWarPorts.showItems"};
     // The outpost defender window (menu 215) with an outpost's id, defender, wins,
     // losses and praises.
-    std::function<void(int id, std::uint32_t playerId, int wins, int losses, int flowers)> openOutpost;
+    Core::Hook<void(int id, std::uint32_t playerId, int wins, int losses, int flowers)> openOutpost{
+        "GuildWarPorts.openOutpost"};
 };
 
 class GuildWarService final : public Core::IModel {

@@ -147,7 +147,7 @@ void GWCityPanelView::initCampInfo() {
     SetLabel(self, "buff", buff);
     std::string reward;
     if (row->reward) {
-        auto* factory = Inventory::ItemFactory::instance;
+        auto* factory = Inventory::ItemFactory::instance.get();
         const auto item = factory ? factory->MakeItem(row->reward->id(), row->reward->num()) : nullptr;
         const std::string name =
             item ? item->NumName()

@@ -5,7 +5,7 @@
 
 namespace Vek::Module::GuildWar {
 
-GuildWarViews* GuildWarViews::current = nullptr;
+Core::Hook<GuildWarViews*> GuildWarViews::current{"GuildWarViews.current"};
 
 GuildWarViews& GuildWarViews::Shared() {
     static GuildWarViews views;

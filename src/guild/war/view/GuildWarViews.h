@@ -4,7 +4,7 @@
 // built here (the guild clash's red point, a menu's unlock) answer their neutral
 // defaults until bound.
 
-#include "core/PortDefault.h"
+#include "core/Hook.h"
 #include "ui/text/FormatArg.h"
 
 #include <any>
@@ -34,28 +34,30 @@ struct GuildWarViews {
     Guild::GuildModel* guildModel = nullptr;
     Core::UserData* userData = nullptr;
     // The window openings: by menu, and through a window's public method with arguments.
-    std::function<void(int menu)> openMenu;
-    std::function<void(int menu)> closeMenu;
-    std::function<void(int menu, const std::string& method, std::vector<std::any> args)> openWith;
-    std::function<void(int id)> showSysmsg;
-    std::function<void(int id, std::vector<Utils::FormatArg> args)> showSysmsgArgs;
-    std::function<void(int id, std::function<void()> ok)> confirm;
+    Core::Hook<void(int menu)> openMenu{"GuildWarViews.openMenu"};
+    Core::Hook<void(int menu)> closeMenu{"GuildWarViews.closeMenu"};
+    Core::Hook<void(int menu, const std::string& method, std::vector<std::any> args)> openWith{
+        "GuildWarViews.openWith"};
+    Core::Hook<void(int id)> showSysmsg{"GuildWarViews.showSysmsg"};
+    Core::Hook<void(int id, std::vector<Utils::FormatArg> args)> showSysmsgArgs{
+        "GuildWarViews.showSysmsgArgs"};
+    Core::Hook<void(int id, std::function<void()> ok)> confirm{"GuildWarViews.confirm"};
     // Whether the player reaches a menu's unlock level.
-    std::function<bool(int menu)> menuUnlocked = Core::DefaultPort<bool(int)>("GuildWarViews.menuUnlocked");
+    Core::Hook<bool(int menu)> menuUnlocked{"GuildWarViews.menuUnlocked"};
     // The guild clash's red point and its guild level (the clash camp's hint).
-    std::function<bool()> clashRedPoint = Core::DefaultPort<bool()>("GuildWarViews.clashRedPoint");
+    Core::Hook<bool()> clashRedPoint{"GuildWarViews.clashRedPoint"};
     // The own account's picture sprite (the map's own-position icons).
-    std::function<std::string()> ownIcon;
+    Core::Hook<std::string()> ownIcon{"GuildWarViews.ownIcon"};
     // Loads and plays a stored battle (a camp report's replay).
-    std::function<void(std::uint32_t replayId)> requestReplay;
+    Core::Hook<void(std::uint32_t replayId)> requestReplay{"GuildWarViews.requestReplay"};
     // Opens the real-name verification when the action needs it first; true when it did.
-    std::function<bool(int action)> realNameGate;
+    Core::Hook<bool(int action)> realNameGate{"GuildWarViews.realNameGate"};
     // A rule page of the rule window.
-    std::function<void(int page)> openRule;
+    Core::Hook<void(int page)> openRule{"GuildWarViews.openRule"};
     // Whether the screen has a notch that the side buttons and reports must clear.
-    std::function<bool()> notchedScreen;
+    Core::Hook<bool()> notchedScreen{"GuildWarViews.notchedScreen"};
     // The item-get window (menu 80) with (item id, count) pairs.
-    std::function<void(std::vector<std::pair<int, int>> items)> showItemPairs;
+    Core::Hook<void(std::vector<std::pair<int, int>> items)> showItemPairs{"GuildWarViews.showItemPairs"};
 
     // Opens a window through its public method with arguments.
     void OpenWith(int menu, const std::string& method, std::vector<std::any> args) const;
@@ -69,7 +71,7 @@ struct GuildWarViews {
     // it is anchored, else its position.
     static void ShiftSideways(Engine::GameObject* root, const char* path, float units);
 
-    static GuildWarViews* current;
+    static Core::Hook<GuildWarViews*> current;
     static GuildWarViews& Shared();
 };
 

@@ -9,6 +9,7 @@
 // (the battle may outlast any countdown started before it), so no countdown gives up a
 // plot still being fought over.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "data/config/ConfigSet.h"
 #include "engine/inject/Signal.h"
@@ -70,19 +71,21 @@ namespace Vek::Module::NationWar {
 // What the service asks of the rest of the client; unset ports do nothing (and read
 // none, 0 or false).
 struct SiegePorts {
-    std::function<void(int id)> showSysmsg;
-    std::function<void(int menu)> openMenu;
-    std::function<void(int menu)> closeMenu;
+    Core::Hook<void(int id)> showSysmsg{"SiegePorts.showSysmsg"};
+    Core::Hook<void(int menu)> openMenu{"SiegePorts.openMenu"};
+    Core::Hook<void(int menu)> closeMenu{"SiegePorts.closeMenu"};
     // Opens a window and calls one of its named operations with the arguments.
-    std::function<void(int menu, std::string method, std::vector<std::uint32_t> args)> openMenuWith;
-    std::function<bool(int menu)> isMenuOpen; // unlocked for the player, without a message
-    std::function<int(int menu)> menuOpenLevel;
-    std::function<bool()> loginAccepted;
+    Core::Hook<void(int menu, std::string method, std::vector<std::uint32_t> args)> openMenuWith{
+        "SiegePorts.openMenuWith"};
+    Core::Hook<bool(int menu)> isMenuOpen{
+        "SiegePorts.isMenuOpen"}; // unlocked for the player, without a message
+    Core::Hook<int(int menu)> menuOpenLevel{"SiegePorts.menuOpenLevel"};
+    Core::Hook<bool()> loginAccepted{"SiegePorts.loginAccepted"};
     // siegeStaminaCount of the VIP row of the player's VIP level.
-    std::function<int()> vipStaminaCount;
+    Core::Hook<int()> vipStaminaCount{"SiegePorts.vipStaminaCount"};
     // The item's full name and its row's type; none when no item can be made.
-    std::function<std::optional<std::string>(int itemId)> itemName;
-    std::function<std::optional<int>(int itemId)> itemType;
+    Core::Hook<std::optional<std::string>(int itemId)> itemName{"SiegePorts.itemName"};
+    Core::Hook<std::optional<int>(int itemId)> itemType{"SiegePorts.itemType"};
 };
 
 class SiegeManager : public Core::IModel, public Core::Manager {
@@ -100,7 +103,7 @@ public:
     // The system message of a reply's result; 0 for none.
     static int MessageFor(Reply reply, std::uint32_t result);
 
-    static inline SiegeManager* instance = nullptr;
+    static inline Core::Hook<SiegeManager*> instance{"SiegeManager.instance"};
 
     SiegeManager();
     ~SiegeManager() override;

@@ -4,6 +4,7 @@
 // and the reports. The siege service writes the server's data; the windows write only
 // their own flags (window shown, marks read, occupy flags of the city strip).
 
+#include "core/Hook.h"
 #include "pvp/siege/model/SiegeVO.h"
 #include "pvp/siege/tables/SiegeTables.h"
 
@@ -44,8 +45,8 @@ public:
     // The per-second counter the countdowns hook on (the time manager's); none in tools.
     Counter* counter = nullptr;
     // Opens a window by menu id and shows a system message; set by the wiring.
-    std::function<void(int menu)> openMenu;
-    std::function<void(int id)> showSysmsg;
+    Core::Hook<void(int menu)> openMenu{"SiegeModel.openMenu"};
+    Core::Hook<void(int id)> showSysmsg{"SiegeModel.showSysmsg"};
 
     void ParseVO();
     void CloseSiegePanel();

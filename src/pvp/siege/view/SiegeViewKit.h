@@ -2,6 +2,7 @@
 // What the siege windows ask of the program (set by the application's wiring; unset
 // ports do nothing and read 0 or false), the service they share and small helpers.
 
+#include "core/Hook.h"
 #include "ui/text/Localized.h"
 
 #include <any>
@@ -24,22 +25,22 @@ namespace Vek::Module::NationWar {
 class SiegeManager;
 
 struct SiegeViewPorts {
-    std::function<bool()> notchedScreen;
-    std::function<std::int64_t()> silver;
+    Core::Hook<bool()> notchedScreen{"SiegeViewPorts.notchedScreen"};
+    Core::Hook<std::int64_t()> silver{"SiegeViewPorts.silver"};
     // The signed-in player's record.
-    std::function<std::shared_ptr<CommonUI::CommonPlayer>()> ownPlayer;
+    Core::Hook<std::shared_ptr<CommonUI::CommonPlayer>()> ownPlayer{"SiegeViewPorts.ownPlayer"};
     // An OK/cancel system message; `ok` runs on confirmation.
-    std::function<void(int id, std::function<void()> ok)> confirm;
-    std::function<void(int id)> showSysmsg;
-    std::function<void(int menu)> openMenu;
-    std::function<void(int menu, std::vector<std::any> parameters)> openMenuWith;
-    std::function<void(int menu)> closeMenu;
-    std::function<void(std::uint32_t replayId)> playReplay;
+    Core::Hook<void(int id, std::function<void()> ok)> confirm{"SiegeViewPorts.confirm"};
+    Core::Hook<void(int id)> showSysmsg{"SiegeViewPorts.showSysmsg"};
+    Core::Hook<void(int menu)> openMenu{"SiegeViewPorts.openMenu"};
+    Core::Hook<void(int menu, std::vector<std::any> parameters)> openMenuWith{"SiegeViewPorts.openMenuWith"};
+    Core::Hook<void(int menu)> closeMenu{"SiegeViewPorts.closeMenu"};
+    Core::Hook<void(std::uint32_t replayId)> playReplay{"SiegeViewPorts.playReplay"};
     // A uniform draw in [0, n); the same seeded source in tests.
-    std::function<int(int n)> draw;
+    Core::Hook<int(int n)> draw{"SiegeViewPorts.draw"};
     // Delayed calls: an id for the call, and its cancellation.
-    std::function<int(std::function<void()> call, float seconds)> setTimeOut;
-    std::function<void(int id)> clearTimeOut;
+    Core::Hook<int(std::function<void()> call, float seconds)> setTimeOut{"SiegeViewPorts.setTimeOut"};
+    Core::Hook<void(int id)> clearTimeOut{"SiegeViewPorts.clearTimeOut"};
     static SiegeViewPorts& Current();
 };
 

@@ -8,6 +8,7 @@
 // same seed and reporting nothing; only the shown fight's completion marks a fight as
 // waiting for the stage-1 window.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 #include "pvp/tournament/model/GlobalPVPModel.h"
@@ -60,22 +61,24 @@ namespace Vek::Module::NationWar {
 // own. An unset port does nothing and answers its neutral value.
 struct GlobalPVPPorts {
     // The integer list of a constant (empty when missing).
-    std::function<std::vector<int>(int id)> constant;
+    Core::Hook<std::vector<int>(int id)> constant{"GlobalPVPPorts.constant"};
     // The menu is unlocked for the player / is on screen.
-    std::function<bool(int menu)> menuOpen;
-    std::function<bool(int menu)> menuVisible;
+    Core::Hook<bool(int menu)> menuOpen{"GlobalPVPPorts.menuOpen"};
+    Core::Hook<bool(int menu)> menuVisible{"GlobalPVPPorts.menuVisible"};
     // The interface module of a menu is on the back stack; its removal from it.
-    std::function<bool(int menu)> menuModuleExists;
-    std::function<void(int menu)> removeMenuModule;
-    std::function<void(int menu, std::vector<std::any> parameters)> openMenuCache;
-    std::function<void(int menu)> openMenu;
-    std::function<void(int structure, int menu, const std::string& asset, int priority)> setBubble;
+    Core::Hook<bool(int menu)> menuModuleExists{"GlobalPVPPorts.menuModuleExists"};
+    Core::Hook<void(int menu)> removeMenuModule{"GlobalPVPPorts.removeMenuModule"};
+    Core::Hook<void(int menu, std::vector<std::any> parameters)> openMenuCache{
+        "GlobalPVPPorts.openMenuCache"};
+    Core::Hook<void(int menu)> openMenu{"GlobalPVPPorts.openMenu"};
+    Core::Hook<void(int structure, int menu, const std::string& asset, int priority)> setBubble{
+        "GlobalPVPPorts.setBubble"};
     // Hides (true) or shows again (false) a menu's home-city structure.
-    std::function<void(int menu, bool hidden)> hideStructureMenu;
-    std::function<void(int menu, bool shown)> cityRedPoint;
-    std::function<void(int id)> sysmsg;
+    Core::Hook<void(int menu, bool hidden)> hideStructureMenu{"GlobalPVPPorts.hideStructureMenu"};
+    Core::Hook<void(int menu, bool shown)> cityRedPoint{"GlobalPVPPorts.cityRedPoint"};
+    Core::Hook<void(int id)> sysmsg{"GlobalPVPPorts.sysmsg"};
     // A display item from a packed item word.
-    std::function<std::shared_ptr<Inventory::Item>(std::uint64_t word)> makeItem;
+    Core::Hook<std::shared_ptr<Inventory::Item>(std::uint64_t word)> makeItem{"GlobalPVPPorts.makeItem"};
 };
 
 class GlobalPVPService final : public Core::IModel {

@@ -5,6 +5,7 @@
 // screen shakes meanwhile. The animation events are stood in for by each effect
 // controller's event delay, set in the template.
 
+#include "core/Hook.h"
 #include "engine/scene/Component.h"
 
 #include <functional>
@@ -57,7 +58,7 @@ public:
     Engine::GameObject* effectBg = nullptr;
     Engine::GameObject* btn = nullptr;
     std::vector<GPVPStep1EffectControler*> effectControlers;
-    std::function<void(int)> effectCompeletAct;
+    Core::Hook<void(int)> effectCompeletAct{"GPVPStep1UpEffectPanel.effectCompeletAct"};
     Effects::ShakeUIScreen* shakeUI = nullptr;
     int effectid = 0;
 

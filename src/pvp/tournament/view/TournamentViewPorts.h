@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "core/Hook.h"
 
 namespace Vek::Engine {
 class GameObject;
@@ -33,33 +34,36 @@ struct GlobalPVPRuleRow {
 };
 
 struct TournamentViewPorts {
-    std::function<void(int id, std::vector<std::string> args)> showSysmsg;
+    Core::Hook<void(int id, std::vector<std::string> args)> showSysmsg{"TournamentViewPorts.showSysmsg"};
     // An OK/cancel system message; `ok` runs on confirmation.
-    std::function<void(int id, std::vector<std::string> args, std::function<void()> ok)> confirm;
-    std::function<void(int menu, std::vector<std::any> parameters)> openMenuWith;
+    Core::Hook<void(int id, std::vector<std::string> args, std::function<void()> ok)> confirm{
+        "TournamentViewPorts.confirm"};
+    Core::Hook<void(int menu, std::vector<std::any> parameters)> openMenuWith{
+        "TournamentViewPorts.openMenuWith"};
     // Opens a menu and hands the window to `opened` once it is shown.
-    std::function<void(int menu, std::function<void(UI::Window&)> opened)> openMenuThen;
-    std::function<void(int menu)> closeMenu;
-    std::function<GlobalPVPService*()> service;
-    std::function<std::shared_ptr<Core::UserData>()> userData;
+    Core::Hook<void(int menu, std::function<void(UI::Window&)> opened)> openMenuThen{
+        "TournamentViewPorts.openMenuThen"};
+    Core::Hook<void(int menu)> closeMenu{"TournamentViewPorts.closeMenu"};
+    Core::Hook<GlobalPVPService*()> service{"TournamentViewPorts.service"};
+    Core::Hook<std::shared_ptr<Core::UserData>()> userData{"TournamentViewPorts.userData"};
     // Seconds of real time, for the windows' click guards.
-    std::function<double()> now;
+    Core::Hook<double()> now{"TournamentViewPorts.now"};
     // The interface camera the promotion shakes.
-    std::function<Engine::GameObject*()> camera2D;
-    std::function<bool()> notchedScreen;
+    Core::Hook<Engine::GameObject*()> camera2D{"TournamentViewPorts.camera2D"};
+    Core::Hook<bool()> notchedScreen{"TournamentViewPorts.notchedScreen"};
     // Asks the server for a replay.
-    std::function<void(std::uint32_t replayId)> replayRequest;
+    Core::Hook<void(std::uint32_t replayId)> replayRequest{"TournamentViewPorts.replayRequest"};
     // Seconds of server time (report ages).
-    std::function<std::int64_t()> serverNow;
+    Core::Hook<std::int64_t()> serverNow{"TournamentViewPorts.serverNow"};
     // Loads a picture by name through the shared asset manager; `loaded` gets none when
     // there is no such picture.
-    std::function<void(const std::string& name,
-                       std::function<void(std::shared_ptr<Engine::Texture2D>)> loaded)>
-        loadPicture;
+    Core::Hook<void(const std::string& name, std::function<void(std::shared_ptr<Engine::Texture2D>)> loaded)>
+        loadPicture{"TournamentViewPorts.loadPicture"};
     // Every row of the reward table, in table order.
-    std::function<std::vector<std::shared_ptr<const Core::PB::GlobalPVPRewardConfig>>()> rewardRows;
+    Core::Hook<std::vector<std::shared_ptr<const Core::PB::GlobalPVPRewardConfig>>()> rewardRows{
+        "TournamentViewPorts.rewardRows"};
     // Every row of the rules table, in table order.
-    std::function<std::vector<GlobalPVPRuleRow>()> ruleRows;
+    Core::Hook<std::vector<GlobalPVPRuleRow>()> ruleRows{"TournamentViewPorts.ruleRows"};
     static TournamentViewPorts& Current();
 };
 

@@ -5,6 +5,7 @@
 // fights (headless and reporting, then shown with the same seed) and brings the player
 // back to the entry window on a change of stage, a pause or a recover.
 
+#include "core/Hook.h"
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 #include "pvp/tournament/model/TwinBattle.h"
@@ -50,20 +51,23 @@ namespace Vek::Module::NationWar {
 // own. An unset port does nothing and answers its neutral value.
 struct GlobalPVPExPorts {
     // A constant's integer list / text (empty when missing).
-    std::function<std::vector<int>(int id)> constant;
-    std::function<std::string(int id)> constantText;
-    std::function<bool(int menu)> menuOpen;
-    std::function<bool(int menu)> menuVisible;
-    std::function<bool(int menu)> menuModuleExists;
-    std::function<void(int menu)> removeMenuModule;
-    std::function<void(int menu, std::vector<std::any> parameters)> openMenuCache;
-    std::function<void(int menu)> openMenu;
-    std::function<void(int structure, int menu, const std::string& asset, int priority)> setBubble;
-    std::function<void(int menu, bool hidden)> hideStructureMenu;
-    std::function<void(int menu, bool shown)> cityRedPoint;
-    std::function<std::shared_ptr<Inventory::Item>(std::uint64_t word)> makeItem;
+    Core::Hook<std::vector<int>(int id)> constant{"GlobalPVPExPorts.constant"};
+    Core::Hook<std::string(int id)> constantText{"GlobalPVPExPorts.constantText"};
+    Core::Hook<bool(int menu)> menuOpen{"GlobalPVPExPorts.menuOpen"};
+    Core::Hook<bool(int menu)> menuVisible{"GlobalPVPExPorts.menuVisible"};
+    Core::Hook<bool(int menu)> menuModuleExists{"GlobalPVPExPorts.menuModuleExists"};
+    Core::Hook<void(int menu)> removeMenuModule{"GlobalPVPExPorts.removeMenuModule"};
+    Core::Hook<void(int menu, std::vector<std::any> parameters)> openMenuCache{
+        "GlobalPVPExPorts.openMenuCache"};
+    Core::Hook<void(int menu)> openMenu{"GlobalPVPExPorts.openMenu"};
+    Core::Hook<void(int structure, int menu, const std::string& asset, int priority)> setBubble{
+        "GlobalPVPExPorts.setBubble"};
+    Core::Hook<void(int menu, bool hidden)> hideStructureMenu{"GlobalPVPExPorts.hideStructureMenu"};
+    Core::Hook<void(int menu, bool shown)> cityRedPoint{"GlobalPVPExPorts.cityRedPoint"};
+    Core::Hook<std::shared_ptr<Inventory::Item>(std::uint64_t word)> makeItem{"GlobalPVPExPorts.makeItem"};
     // The item window titled with the text, listing the items.
-    std::function<void(int titleText, std::vector<std::shared_ptr<Inventory::Item>> items)> showItems;
+    Core::Hook<void(int titleText, std::vector<std::shared_ptr<Inventory::Item>> items)> showItems{
+        "GlobalPVPExPorts.showItems"};
 };
 
 class GlobalPVPExService final : public Core::IModel {

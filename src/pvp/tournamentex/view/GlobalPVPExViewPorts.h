@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "core/Hook.h"
 
 namespace Vek::Core::PB {
 class ActControlConfig;
@@ -18,21 +19,22 @@ namespace Vek::Module::NationWar {
 class GlobalPVPExService;
 
 struct GlobalPVPExViewPorts {
-    std::function<GlobalPVPExService*()> service;
+    Core::Hook<GlobalPVPExService*()> service{"GlobalPVPExViewPorts.service"};
     // The schedule text of an activity row (GlobalPVPExSchedule's long form).
-    std::function<std::string(int row, const std::string& prefix)> schedule;
+    Core::Hook<std::string(int row, const std::string& prefix)> schedule{"GlobalPVPExViewPorts.schedule"};
     // A row of the activity schedule, or null when the table lacks it.
-    std::function<const Core::PB::ActControlConfig*(int row)> activityRow;
+    Core::Hook<const Core::PB::ActControlConfig*(int row)> activityRow{"GlobalPVPExViewPorts.activityRow"};
     // The own account's sex (0 or 1).
-    std::function<int()> ownSex;
-    std::function<void(int id)> sysmsg;
-    std::function<void(int menu, int parameter)> openMenuWith;
-    std::function<void(int menu)> openMenu;
-    std::function<void(int menu, std::vector<std::any> parameters)> openMenuWithAll;
-    std::function<bool()> notchedScreen;
-    std::function<void(int ruleType)> openRule;
+    Core::Hook<int()> ownSex{"GlobalPVPExViewPorts.ownSex"};
+    Core::Hook<void(int id)> sysmsg{"GlobalPVPExViewPorts.sysmsg"};
+    Core::Hook<void(int menu, int parameter)> openMenuWith{"GlobalPVPExViewPorts.openMenuWith"};
+    Core::Hook<void(int menu)> openMenu{"GlobalPVPExViewPorts.openMenu"};
+    Core::Hook<void(int menu, std::vector<std::any> parameters)> openMenuWithAll{
+        "GlobalPVPExViewPorts.openMenuWithAll"};
+    Core::Hook<bool()> notchedScreen{"GlobalPVPExViewPorts.notchedScreen"};
+    Core::Hook<void(int ruleType)> openRule{"GlobalPVPExViewPorts.openRule"};
     // Seconds of real time, for the click guards.
-    std::function<double()> now;
+    Core::Hook<double()> now{"GlobalPVPExViewPorts.now"};
     static GlobalPVPExViewPorts& Current();
 };
 

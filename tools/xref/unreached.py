@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""Lists the public methods of src/ (handlers and listeners among them) that nothing outside
+tests/ calls, subscribes or binds.
+
+The definitions come from universal-ctags over src/: every public member function declared or
+defined in a class or struct of a header there, but constructors, destructors, operators and
+const members (what a test reads back is not a behaviour left unwired). The uses are the
+identifiers of everything the client is made of and reads: src/, app/, engine/, tools/ and
+content/ (scripts, binding descriptions, window templates, tables), comments left out. A method
+counts as reached when its name appears there anywhere but where a member of that name is
+declared or defined; by name, since scripts, templates and bindings reach methods only by name.
+
+    unreached.py [--root DIR] [--allowed FILE] [--list]
+
+Each finding is wired, deleted when it is dead, or listed once in the allowed file with its
+reason ("Class::Method  reason"). The check prints every finding not listed and every listed
+entry that is no longer a finding, and exits 1 when there is any; --list prints every finding.
+"""
+
+import argparse
+import collections
+import os
+import re
+import subprocess
+import sys
+
+USE_ROOTS = ['src', 'app', 'engine', 'tools', 'content']
+SOURCE = ('.h', '.cpp', '.hpp', '.cc', '.inl')
+TEXT = ('.lua', '.json', '.txt', '.csv', '.proto')
+IDENT = re.compile(r'[A-Za-z_][A-Za-z0-9_]*')
+
+
+def strip_cpp_comments(text):
+    # Keeps the line count, so that line numbers still match the tags.
+    text = re.sub(r'/\*.*?\*/', lambda m: '\n' * m.group(0).count('\n'), text, flags=re.S)
+    return re.sub(r'//[^\n]*', '', text)
+
+
+def strip_lua_comments(text):
+    text = re.sub(r'--\[\[.*?\]\]', lambda m: '\n' * m.group(0).count('\n'), text, flags=re.S)
+    return re.sub(r'--[^\n]*', '', text)
+
+
+def run_ctags(root):
+    command = ['ctags', '-R', '--languages=C++', '--langmap=C++:+.h', '--kinds-C++=+p',
+               '--fields=+aiKnsS', '--extras=-F', '-f', '-', 'src']
+    try:
+        out = subprocess.run(command, cwd=root, capture_output=True, text=True, check=True).stdout
+    except (OSError, subprocess.CalledProcessError) as error:
+        sys.exit('unreached: universal-ctags is needed (scripts/install-deps.sh installs it): %s' % error)
+    for line in out.splitlines():
+        if line.startswith('!'):
+            continue
+        parts = line.split('\t')
+        fields = dict(p.split(':', 1) for p in parts[4:] if ':' in p)
+        fields['kind'] = parts[3]
+        yield parts[0], parts[1], parts[2], fields
+
+
+class Method:
+    def __init__(self, scope, name, path, line):
+        self.scope, self.name, self.path, self.line = scope, name, path, line
+
+    @property
+    def key(self):
+        return '%s::%s' % (self.scope.split('::')[-1], self.name)
+
+
+def definitions(root):
+    """The candidate methods, and every place a member function of a name is declared or defined."""
+    methods = {}
+    sites = collections.defaultdict(set)
+    for name, path, pattern, fields in run_ctags(root):
+        kind = fields.get('kind')
+        if kind not in ('function', 'prototype'):
+            continue
+        line = int(fields.get('line', 0))
+        sites[name].add((path, line))
+        scope = fields.get('class') or fields.get('struct')
+        if not scope or not path.endswith('.h') or fields.get('access') != 'public':
+            continue
+        if name.startswith('operator') or name.startswith('~') or name == scope.split('::')[-1]:
+            continue
+        signature = fields.get('signature', '')
+        if re.search(r'\)\s*const\b', signature) or re.search(r'\)\s*const\b', pattern):
+            continue
+        if re.search(r'=\s*delete\b', pattern):
+            continue
+        method = Method(scope, name, path, line)
+        methods.setdefault(method.key, method)
+    return methods, sites
+
+
+def uses(root, names, sites):
+    """The names of `names` that some non-test file uses outside their own declarations."""
+    files = subprocess.run(['git', 'ls-files', '--cached', '--others', '--exclude-standard', *USE_ROOTS], cwd=root, capture_output=True, text=True,
+                           check=True).stdout.split()
+    used = set()
+    for path in files:
+        if not path.endswith(SOURCE + TEXT):
+            continue
+        try:
+            with open(os.path.join(root, path), errors='replace') as handle:
+                text = handle.read()
+        except OSError:
+            continue
+        if path.endswith(SOURCE):
+            text = strip_cpp_comments(text)
+        elif path.endswith('.lua'):
+            text = strip_lua_comments(text)
+        for number, line in enumerate(text.split('\n'), 1):
+            for word in set(IDENT.findall(line)):
+                if word in names and word not in used and (path, number) not in sites[word]:
+                    used.add(word)
+    return used
+
+
+def read_allowed(path):
+    allowed = {}
+    if not path or not os.path.exists(path):
+        return allowed
+    with open(path) as handle:
+        for number, raw in enumerate(handle, 1):
+            line = raw.strip()
+            if not line or line.startswith('#'):
+                continue
+            key, _, reason = line.partition(' ')
+            if not reason.strip():
+                sys.exit('unreached: %s:%d: "%s" gives no reason' % (path, number, key))
+            allowed[key] = reason.strip()
+    return allowed
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser.add_argument('--root', default=os.path.normpath(os.path.join(here, '..', '..')))
+    parser.add_argument('--allowed', default=os.path.join(here, 'unreached-allowed.txt'))
+    parser.add_argument('--list', action='store_true', help='print every finding, listed or not')
+    args = parser.parse_args()
+
+    methods, sites = definitions(args.root)
+    by_name = collections.defaultdict(list)
+    for method in methods.values():
+        by_name[method.name].append(method)
+    used = uses(args.root, set(by_name), sites)
+    findings = sorted((m for m in methods.values() if m.name not in used), key=lambda m: (m.path, m.line))
+    allowed = read_allowed(args.allowed)
+
+    if args.list:
+        for method in findings:
+            print('%s:%d: %s' % (method.path, method.line, method.key))
+        return 0
+    failures = 0
+    for method in findings:
+        if method.key not in allowed:
+            print('%s:%d: %s is called, subscribed or bound by nothing outside tests/: wire it, delete it, '
+                  'or list it with its reason in %s' % (method.path, method.line, method.key,
+                                                         os.path.relpath(args.allowed, args.root)))
+            failures += 1
+    found = {m.key for m in findings}
+    for key in sorted(allowed):
+        if key not in found:
+            print('%s: %s is listed but no longer unreached: take it off the list' %
+                  (os.path.relpath(args.allowed, args.root), key))
+            failures += 1
+    if failures:
+        print('unreached: %d finding(s)' % failures)
+        return 1
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
