@@ -44,6 +44,8 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/ModuleManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
+#include "battle/core/model/BattlePauseSignal.h"
+#include "ui/sysmsg/IndicumService.h"
 #include "ui/template/TemplateComponents.h"
 
 #include <algorithm>
@@ -163,6 +165,11 @@ void PlugBattle(Core::ModuleContext& context, Core::AssetManager* assets, Core::
     Engine::InjectionBinder& binder = context.injectionBinder();
     auto manager = binder.GetOrBindSingle<Battle::BattleManager>();
     PlugBattleFigures(manager, assets);
+    // While the network-wait indicator shows, the running battle waits too.
+    if (Module::Indicum::IndicumService* indicum = Module::Indicum::IndicumService::instance)
+        indicum->pause = [signal = binder.GetOrBindSingle<Battle::BattlePauseSignal>()](int kind, bool paused) {
+            signal->Dispatch(kind, paused);
+        };
     if (time != nullptr)
         time->gamePauseSignal.AddListener([weak = std::weak_ptr(manager)](bool paused) {
             if (const auto alive = weak.lock()) alive->OnGamePause(paused);

@@ -53,6 +53,7 @@
 #include "platform/SimSDK.h"
 #include "startup/AppPorts.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/sysmsg/IndicumService.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/text/Localized.h"
 #include "ui/text/TextAssetFolder.h"
@@ -165,6 +166,10 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     auto* sockets = root->AddComponent<Core::SocketManager>();
     auto* packets = root->AddComponent<Core::PacketManager>();
     auto* time = root->AddComponent<Core::TimeManager>();
+    // The network-wait indicator follows the packet manager's pending requests; the flow's
+    // connection and login-key steps reach it through its instance.
+    auto* indicum = root->AddComponent<Module::Indicum::IndicumService>();
+    packets->indicumChange = [indicum](int busy, int mask) { indicum->OnIndicumChange(busy, mask); };
     time->sdkPauseNotice = [](bool paused) {
         if (paused)
             Engine::PubSDK::OnStop();

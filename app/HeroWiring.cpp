@@ -193,6 +193,7 @@ void PlugHeroes(Core::ModuleContext& context) {
     PlugGrowthLines(binder, roster);
     parts->service = binder.GetOrBindSingle<Hero::HeroService>();
     PlugService(binder, *parts->service, roster);
+    roster.removeNewHero = [service = parts->service.get()](std::uint32_t uid) { service->RemoveNewHero(uid); };
     parts->service->accountLevel = parts->accountLevel;
     Core::AppPorts& app = Core::AppPorts::Current();
     app.gameStart = std::make_shared<HeroGameStart>(app.gameStart, parts->service);

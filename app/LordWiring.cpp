@@ -5,6 +5,7 @@
 #include "data/Preferences.h"
 #include "data/config/ConfigManager.h"
 #include "engine/inject/InjectionBinder.h"
+#include "guild/model/GuildModel.h"
 #include "heroes/core/UserHeroData.h"
 #include "hud/MainUIService.h"
 #include "items/core/SubSysCurrency.h"
@@ -119,6 +120,11 @@ void PlugLord(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Plat
         };
     }
     if (platform) ports.logout = [platform] { platform->GameLogout(true); };
+    // The own guild's name; empty while the account has none, and the panel then draws no guild line.
+    ports.guildName = [guild = std::weak_ptr(binder.GetOrBindSingle<Module::Guild::GuildModel>())] {
+        const auto model = guild.lock();
+        return model && model->selfGuild ? model->selfGuild->name() : std::string();
+    };
 
     auto levelUp = binder.GetOrBindSingle<Module::LevelUp::LevelUpManager>();
     levelUp->Initialize();

@@ -515,6 +515,7 @@ public:
                 if (LoginData* login = s.platform->Login()) login->loginMode = LoginData::Mode_Platform;
                 return FlowSession::Pop<int>("bind-previous");
             case BS_ERROR:
+                if (s.platform->BoundError().empty()) s.platform->SetBoundError(Text(kTextBound2));
                 return S::GuestBindError;
             default:
                 return -1;

@@ -6,6 +6,7 @@
 #include "net/PacketManager.h"
 #include "net/SocketManager.h"
 #include "platform/PlatformManager.h"
+#include "platform/PlatformSdkEvents.h"
 #include "proto/C_Core_OnPause_0x12.h"
 
 namespace Vek::Core {
@@ -53,6 +54,8 @@ public:
     void ShowUpdatePanel() override { p.ShowUpdatePanel(0); }
     void ReleaseViewed() override { p.ReleaseViewed(); }
     void RevertBound() override { p.RevertBound(); }
+    void BindGuest() override { p.BindGuest(); }
+    bool IsOpenRealNamePanel() const override { return p.sdkEvents && p.sdkEvents->IsOpenRealNamePanel(0); }
     void GameLogout(bool logoutPlatform) override { p.GameLogout(logoutPlatform); }
 
 private:

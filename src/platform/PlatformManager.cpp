@@ -327,6 +327,20 @@ void PlatformManager::ApplyBound(const std::string& secret) {
     if (mLoginData->platfAcc) mLoginData->platfAcc->secret = secret;
 }
 
+void PlatformManager::BindGuest() {
+    bindstate = BS_ING;
+    const auto loggedIn = [](const std::shared_ptr<Acc>& account) {
+        return account && account->status == Acc::LoggedIn;
+    };
+    if (!mLoginData || !loggedIn(mLoginData->guestAcc) || !loggedIn(mLoginData->platfAcc)) {
+        Debugger::LogWarning("PlatformManager: the guest account cannot be bound: both accounts must be logged in");
+        bindstate = BS_ERROR;
+        return;
+    }
+    ApplyBound(mLoginData->platfAcc->secret);
+    bindstate = BS_OK;
+}
+
 void PlatformManager::RevertBound() {
     if (!mLoginData) return;
     mLoginData->loginMode = LoginData::Mode_Guest;

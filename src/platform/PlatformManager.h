@@ -143,6 +143,9 @@ public:
     void GameSwitch();
     void OnGameSwitch(const std::string& msg);
     void ApplyBound(const std::string& secret);
+    // Binds the logged-in guest account to the logged-in platform account, which takes
+    // over; `bindstate` tells the outcome (BS_ERROR when either account is not logged in).
+    void BindGuest();
     void RevertBound();
     void OnGamePause(bool paused);
     void OnNetWorkRetry(const std::string& args);

@@ -366,6 +366,21 @@ TEST_F(LoginTest, CachedLoginFollowsTheLastLoginKind) {
     }
 }
 
+TEST_F(LoginTest, BindingTheGuestNeedsBothAccountsLoggedInAndLeavesThePlatformAccount) {
+    PlatformManager& pm = SignedIn();
+    pm.BindGuest();
+    EXPECT_EQ(pm.bindstate, PlatformManager::BS_ERROR) << "no guest account is logged in";
+
+    Acc& guest = pm.mLoginData->Guest();
+    guest.status = Acc::LoggedIn;
+    pm.mLoginData->loginMode = LoginData::Mode_Bind;
+    pm.BindGuest();
+    EXPECT_EQ(pm.bindstate, PlatformManager::BS_OK);
+    EXPECT_EQ(pm.mLoginData->loginMode, LoginData::Mode_Platform);
+    EXPECT_EQ(pm.mLoginData->guestAcc, nullptr);
+    EXPECT_EQ(pm.mLoginData->Platform().secret, "s1");
+}
+
 TEST(MyServerDataTest, ReadsTheRolesOfTheAccount) {
     auto data = ReadMyServerData(R"({"uid":"u1","serVos":[{"level":30,"sid":4,"name":"Zhang"},{"sid":7}]})");
     ASSERT_TRUE(data);

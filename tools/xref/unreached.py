@@ -12,9 +12,10 @@ declared or defined; by name, since scripts, templates and bindings reach method
 
     unreached.py [--root DIR] [--allowed FILE] [--list]
 
-Each finding is wired, deleted when it is dead, or listed once in the allowed file with its
-reason ("Class::Method  reason"). The check prints every finding not listed and every listed
-entry that is no longer a finding, and exits 1 when there is any; --list prints every finding.
+Each finding is wired, deleted when it is dead, or listed once with its reason
+("Class::Method  reason") in tools/xref/unreached-allowed/, one file per folder of src/. The
+check prints every finding not listed and every listed entry that is no longer a finding, and
+exits 1 when there is any; --list prints every finding.
 """
 
 import argparse
@@ -116,18 +117,25 @@ def uses(root, names, sites):
 
 
 def read_allowed(path):
+    """The listed findings of a file, or of every .txt file of a directory (one per subsystem)."""
     allowed = {}
     if not path or not os.path.exists(path):
         return allowed
-    with open(path) as handle:
-        for number, raw in enumerate(handle, 1):
-            line = raw.strip()
-            if not line or line.startswith('#'):
-                continue
-            key, _, reason = line.partition(' ')
-            if not reason.strip():
-                sys.exit('unreached: %s:%d: "%s" gives no reason' % (path, number, key))
-            allowed[key] = reason.strip()
+    files = [path]
+    if os.path.isdir(path):
+        files = sorted(os.path.join(path, name) for name in os.listdir(path) if name.endswith('.txt'))
+    for name in files:
+        with open(name) as handle:
+            for number, raw in enumerate(handle, 1):
+                line = raw.strip()
+                if not line or line.startswith('#'):
+                    continue
+                key, _, reason = line.partition(' ')
+                if not reason.strip():
+                    sys.exit('unreached: %s:%d: "%s" gives no reason' % (name, number, key))
+                if key in allowed:
+                    sys.exit('unreached: %s:%d: "%s" is listed twice' % (name, number, key))
+                allowed[key] = reason.strip()
     return allowed
 
 
@@ -135,7 +143,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
     here = os.path.dirname(os.path.abspath(__file__))
     parser.add_argument('--root', default=os.path.normpath(os.path.join(here, '..', '..')))
-    parser.add_argument('--allowed', default=os.path.join(here, 'unreached-allowed.txt'))
+    parser.add_argument('--allowed', default=os.path.join(here, 'unreached-allowed'))
     parser.add_argument('--list', action='store_true', help='print every finding, listed or not')
     args = parser.parse_args()
 

@@ -127,6 +127,8 @@ public:
 
     HeroLineMessages& lines() { return *lines_; }
     const std::vector<std::uint32_t>& newHeroList() const { return newHeroList_; }
+    // A hero that joins the fight or leaves the team is no longer new.
+    void RemoveNewHero(std::uint32_t uid) { std::erase(newHeroList_, uid); }
     const std::vector<std::shared_ptr<HeroInfo>>& heroInfoList() const { return heroInfoList_; }
     // Talent id to the uid of the hero holding it (0: nobody).
     std::map<int, std::uint32_t>& talentHeroDic() { return talentHeroDic_; }

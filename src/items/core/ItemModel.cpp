@@ -16,6 +16,7 @@
 #include "items/core/SubSysPack.h"
 #include "net/PacketManager.h"
 #include "player/ContextSignal.h"
+#include "player/account/UserSignals.h"
 #include "proto/S_Item_Assemble_0x39.h"
 #include "proto/S_Item_Break_0x3A.h"
 #include "proto/S_Item_Change_0x31.h"
@@ -29,6 +30,7 @@
 #include "proto/S_Item_Refine_0x3E.h"
 #include "proto/S_Item_Relocate_0x32.h"
 #include "proto/S_Item_Signet_0x2F.h"
+#include "startup/AppSignals.h"
 #include "proto/S_Item_Sync_0x3C.h"
 #include "ui/framework/MenuType.h"
 
@@ -72,6 +74,8 @@ void ItemModel::Inject(Engine::Injector& injector) {
     openTemper = Core::ContextSignal<EquipOpenTemperSignal>(injector);
     omnichange = Core::ContextSignal<OmniItemChangeSiganl>(injector);
     luaichange = Core::ContextSignal<LuaItemChangeSiganl>(injector);
+    passDay = Core::ContextSignal<Core::PassDaySignal>(injector);
+    levelChange = Core::ContextSignal<Core::UserLevelChangeSignal>(injector);
     if (!check) {
         ownCheck_ = std::make_unique<ItemCheck>();
         check = ownCheck_.get();
@@ -146,6 +150,12 @@ void ItemModel::Initialize() {
     } else {
         Core::Debugger::LogError("ItemModel: no packet manager; the inventory stays empty");
     }
+    if (passDay)
+        listeners_.emplace_back(passDay.get(),
+                                passDay->AddListener([this](std::vector<std::uint64_t> day) { OnPassDay(day); }));
+    if (levelChange)
+        listeners_.emplace_back(levelChange.get(), levelChange->AddListener(
+                                                       [this](int previous, int level) { OnLevelChange(previous, level); }));
     currencyId.fill(0);
     setItemId.clear();
     syncids.fill(0);
@@ -198,6 +208,8 @@ void ItemModel::Cleanup() {
         pm.RemoveCallback<Core::PB::S_Item_Signet_0x2F>(this);
         pm.RemoveCallback<Core::PB::S_Item_Collapse_0x55>(this);
     }
+    for (Engine::Subscription& listener : listeners_) listener.Remove();
+    listeners_.clear();
     setItemId.clear();
     syncs.clear();
     itemTypeCfg.reset();

@@ -8,6 +8,7 @@
 
 #include "core/Hook.h"
 #include "core/IModel.h"
+#include "engine/inject/Signal.h"
 #include "items/core/IItemSubSys.h"
 
 #include <array>
@@ -21,6 +22,8 @@
 
 namespace Vek::Core {
 class PacketManager;
+class PassDaySignal;
+class UserLevelChangeSignal;
 namespace PB {
 class S_Item_List_0x30;
 class S_Item_Change_0x31;
@@ -108,6 +111,9 @@ public:
     std::shared_ptr<EquipOpenTemperSignal> openTemper;
     std::shared_ptr<OmniItemChangeSiganl> omnichange;
     std::shared_ptr<LuaItemChangeSiganl> luaichange;
+    // The day change and the account level, followed from Initialize to Cleanup.
+    std::shared_ptr<Core::PassDaySignal> passDay;
+    std::shared_ptr<Core::UserLevelChangeSignal> levelChange;
     // Windows that wait for a break or an assembly add themselves and remove themselves again.
     std::list<std::function<void()>> OnDivideSuccess;
     std::list<std::function<void(std::uint32_t horseKey)>> OnMergeHorseSuccess;
@@ -203,6 +209,7 @@ private:
     // What the model brackets its batches with, when the context made the model.
     std::unique_ptr<ItemCheck> ownCheck_;
     std::unique_ptr<AssembleWatcher> ownWatcher_;
+    std::vector<Engine::Subscription> listeners_;
     std::unique_ptr<HeroItemAdapter> ownAdapter_;
 };
 

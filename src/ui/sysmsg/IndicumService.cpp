@@ -68,7 +68,7 @@ void IndicumService::Update() {
     bool shown = indi > 0 && open && time - inditime > dtime;
     if (indicum) indicum->SetActive(shown);
     if (shown != prev) {
-        if (pause) pause->Dispatch(0, shown);
+        if (pause) pause(0, shown);
         prev = shown;
     }
 }

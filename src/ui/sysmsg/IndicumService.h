@@ -19,7 +19,6 @@ namespace Vek::Module::Indicum {
 class IndicumChangeSignal : public Engine::Signal<int, int> {}; // value, mask
 class IndicumOpenedSignal : public Engine::Signal<bool> {};
 class IndicumReconnSignal : public Engine::Signal<int, int> {}; // attempt n of t
-class BattlePauseSignal : public Engine::Signal<int, bool> {};  // pause kind, paused
 
 class IndicumService : public Engine::Component {
 public:
@@ -46,7 +45,8 @@ public:
     IndicumChangeSignal* changesig = nullptr;
     IndicumOpenedSignal* opensig = nullptr;
     IndicumReconnSignal* reconn = nullptr;
-    BattlePauseSignal* pause = nullptr;
+    // The running battle pauses (kind 0) while the indicator shows.
+    Core::Hook<void(int kind, bool paused)> pause{"IndicumService.pause"};
     // Engine time in seconds since start.
     Core::Hook<double()> now{"IndicumService.now"};
 

@@ -20,10 +20,9 @@ protected:
         service.changesig = &change;
         service.opensig = &opened;
         service.reconn = &reconn;
-        service.pause = &pause;
+        service.pause = [this](int kind, bool paused) { pauses.emplace_back(kind, paused); };
         service.now = [this] { return time; };
         service.Ctor();
-        pause.AddListener([this](int kind, bool paused) { pauses.emplace_back(kind, paused); });
     }
     void At(double t) {
         time = t;
@@ -36,7 +35,6 @@ protected:
     IndicumChangeSignal change;
     IndicumOpenedSignal opened;
     IndicumReconnSignal reconn;
-    BattlePauseSignal pause;
     IndicumService service;
     double time = 0;
     std::vector<std::pair<int, bool>> pauses;
