@@ -2,6 +2,8 @@
 
 #include "core/Hook.h"
 
+#include <vector>
+
 namespace Vek::App {
 namespace {
 
@@ -10,8 +12,18 @@ struct OpenHook {
     const char* reason;
 };
 
-constexpr OpenHook kOpenHooks[] = {
-    {"HookTest.none", "none"},
+// Every hook the client leaves unplugged on purpose, with the reason, by subsystem.
+const std::vector<OpenHook> kOpenHooks = {
+    // Start-up, login, platform, network, data.
+
+    // Battle, battle guide, developer tools.
+
+    // Heroes and items.
+
+    // Interface framework, widgets, HUD.
+
+    // Activities, guild, nation war, home city, campaigns, contests, social.
+
 };
 
 } // namespace
