@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what the build needs, builds, starts the local peers (tools/devserver) and
-# plays the road to play headless against them with the demo content: the demo
+# Installs what the build needs, builds the client, the local peers (tools/devserver) and
+# the demo content (nothing else: no tests, no benchmarks), starts the peers and, once
+# they say their ports are bound, plays the road to play headless against them: the demo
 # account "demo" signs in on server 1, the client prints each flow state as it enters
 # it, stops in the playing state (17), writes the screen it shows to
 # build/release/play.png and exits 0 (1 when it stops short, naming the state).
@@ -10,12 +11,25 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
+cmake --build --preset release -j "$(nproc)" --target vek-client vek-devserver vek_content
 
-build/release/tools/devserver/vek-devserver &
+# The peers print one line per port once every port is bound, the account fallback last;
+# what they print after that is drained so that they never block on a full pipe.
+exec 3< <(exec build/release/tools/devserver/vek-devserver --print-ports)
 peers=$!
 trap 'kill "$peers" 2>/dev/null || true' EXIT
-sleep 0.5 # let the peers bind their ports
+ready=0
+while read -r name _ <&3; do
+  if [ "$name" = account-fallback ]; then
+    ready=1
+    break
+  fi
+done
+if [ "$ready" -ne 1 ]; then
+  echo "run-client: the local peers stopped before binding their ports" >&2
+  exit 1
+fi
+cat <&3 >/dev/null &
 
 build/release/app/vek-client --data build/release/content --user demo --server 1 --until-state 17 \
   --screenshot build/release/play.png "$@"
