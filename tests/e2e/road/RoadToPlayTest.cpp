@@ -229,6 +229,21 @@ TEST_F(RoadToPlayTest, TheLordPanelFromTheHudRenamesTheLordThroughTheServer) {
     EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
 }
 
+TEST_F(RoadToPlayTest, TheLordPanelNamesTheGuildTheLordLeads) {
+    const std::string shot = kBuild + "/tests/e2e/road/lord-guild.png";
+    std::filesystem::remove(shot);
+    // The demo lord leads "Iron Banner": the panel's guild line names it.
+    const std::string script = WriteScript("lord-guild",
+                                           "wait-state 17\n"
+                                           "click MainUI/Container/UserBoard/Head\n"
+                                           "expect-text LordInfo/Guild 公会：Iron Banner\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "lord-guild");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
+}
+
 TEST_F(RoadToPlayTest, AnAccountWithoutALordCreatesOneAndPlays) {
     ASSERT_FALSE(peers.game.Roles().Find("newbie"));
     const std::string script =
