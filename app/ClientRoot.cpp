@@ -352,7 +352,7 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     platformWiring.showMyServerListView = [] { Core::LoginSignal::showMyServerListViewSignal.Dispatch(); };
     platformWiring.guestChanged = [] { Core::ModuleRoot::DispatchSignal<Core::GuestChangeSignal>(); };
     platformWiring.setRevisionLabel = [](const std::string& text) {
-        Core::FlowServices::Current().view->StartupWindow(text, false);
+        if (const auto& view = Core::FlowServices::Current().view) view->StartupWindow(text, false);
     };
     platformWiring.textOf = [](int textId) { return Utils::Localized::Instance().Replace(textId); };
     platformWiring.constantInts = [config](int id) {
