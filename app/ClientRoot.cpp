@@ -7,6 +7,7 @@
 #include "ServiceWiring.h"
 #include "core/CoreInjectables.h"
 #include "core/GameFlow.h"
+#include "core/ModuleContext.h"
 #include "core/ModuleRoot.h"
 #include "core/TimeManager.h"
 #include "data/AssetManager.h"
@@ -21,6 +22,7 @@
 #include "data/persist/PersistInjectables.h"
 #include "devtools/DebugLogManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/bundle/BundleCache.h"
 #include "engine/device/JavaBridge.h"
 #include "engine/http/HttpClient.h"
 #include "engine/log/EngineLog.h"
@@ -39,6 +41,7 @@
 #include "flow/RecoverService.h"
 #include "flow/ServicePorts.h"
 #include "guide/data/DataManager.h"
+#include "loginview/LoginSignal.h"
 #include "net/AsyncSocketServer.h"
 #include "net/DailyRequestChannel.h"
 #include "net/GameFlowLink.h"
@@ -46,14 +49,18 @@
 #include "net/PacketManager.h"
 #include "net/SocketManager.h"
 #include "platform/Channels.h"
+#include "platform/NetworkReporter.h"
 #include "platform/PlatformInjectables.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformService.h"
 #include "platform/PlatformWiring.h"
 #include "platform/SimSDK.h"
+#include "player/account/UserData.h"
 #include "startup/AppPorts.h"
+#include "startup/AppSignals.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/IndicumService.h"
+#include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/text/Localized.h"
 #include "ui/text/TextAssetFolder.h"
@@ -170,6 +177,12 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     // connection and login-key steps reach it through its instance.
     auto* indicum = root->AddComponent<Module::Indicum::IndicumService>();
     packets->indicumChange = [indicum](int busy, int mask) { indicum->OnIndicumChange(busy, mask); };
+    // The pause and recover events of the application's focus go to the game flow.
+    time->flowEvent = [flow](int eventId) { flow->HandleEvent(eventId); };
+    // A socket error is a failed connection-health event.
+    sockets->networkReport = [](const std::string& text) {
+        Core::NetworkReporter::instance()->Report(1, 0, text);
+    };
     time->sdkPauseNotice = [](bool paused) {
         if (paused)
             Engine::PubSDK::OnStop();
@@ -209,6 +222,8 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     config->assetLoader = [assets](const std::string& name, bool isResourceAsync, auto callback) {
         assets->Load(name, isResourceAsync, std::move(callback));
     };
+    // The nostalgic edition reads its own configuration tables.
+    config->isNostalgic = [platform] { return platform->mLoginData && platform->mLoginData->isNostalgic; };
 
     platform->prefs = parts_->prefs;
     platform->revision = options.clientRevision;
@@ -216,6 +231,12 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     // No publisher SDK on this machine: the simulated one answers in its place.
     platform->sim = root->AddComponent<Core::SimSDK>();
     platform->sim->userId = options.user;
+    platform->sim->platformChannelId = [platform] {
+        const std::string channel =
+            platform->service ? platform->service->PlatformChannelId() : std::string();
+        return channel.empty() ? platform->sim->channelId : channel;
+    };
+    platform->clearBundleCache = [runtime = parts_->assets.get()] { runtime->Cache().Clear(); };
     // The simulated device grants what the client asks of it, the microphone too.
     Engine::JavaBridge::Answer(Engine::JavaBridge::ActivityTarget, "CheckTargetPermission", true);
 
@@ -317,6 +338,23 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
         const std::string* text = constants.GetStringValue(id);
         return text ? std::optional<std::string>(*text) : std::nullopt;
     };
+    platformWiring.showSystemMessage = [](int id, std::function<void()> onClose) {
+        Module::Sysmsg::SysmsgManager::Execute(id, [onClose = std::move(onClose)](int) {
+            if (onClose) onClose();
+        });
+    };
+    platformWiring.gold = [moduleRoot] {
+        const auto user = moduleRoot->moduleContext
+                              ? moduleRoot->moduleContext->injectionBinder().GetInstance<Core::UserData>()
+                              : nullptr;
+        return user ? static_cast<int>(user->Account.gold) : 0;
+    };
+    platformWiring.showMyServerListView = [] { Core::LoginSignal::showMyServerListViewSignal.Dispatch(); };
+    platformWiring.guestChanged = [] { Core::ModuleRoot::DispatchSignal<Core::GuestChangeSignal>(); };
+    platformWiring.setRevisionLabel = [](const std::string& text) {
+        if (const auto& view = Core::FlowServices::Current().view) view->StartupWindow(text, false);
+    };
+    platformWiring.textOf = [](int textId) { return Utils::Localized::Instance().Replace(textId); };
     platformWiring.constantInts = [config](int id) {
         const auto table = config->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>();
         const Core::ConstVars constants(table.get());

@@ -15,6 +15,12 @@ struct OpenHook {
 // Every hook the client leaves unplugged on purpose, with the reason, by subsystem.
 const std::vector<OpenHook> kOpenHooks = {
     // Start-up, login, platform, network, data.
+    {"AssetManager.onNameTableReady",
+     "the widget toolkit has no asset-load hook to take Load: its sprites and textures come through the "
+     "template sources the program sets at start-up"},
+    {"PlatformManager.noticePanel",
+     "nothing in this client shows the announcement panel (SysmsgNoticePanel): the notice and update "
+     "prompts are not shown"},
 
     // Battle, battle guide, developer tools.
 

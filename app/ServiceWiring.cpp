@@ -24,6 +24,7 @@
 #include "ItemWiring.h"
 #include "LegendEqWiring.h"
 #include "LoadingWiring.h"
+#include "LoginWiring.h"
 #include "LordWiring.h"
 #include "LuaSignalWiring.h"
 #include "NationWarTaskWiring.h"
@@ -39,6 +40,7 @@
 #include "SnatchWiring.h"
 #include "SocialWiring.h"
 #include "StoryWiring.h"
+#include "SysmsgPorts.h"
 #include "TournamentWiring.h"
 #include "TowerWiring.h"
 #include "TreasureWiring.h"
@@ -108,6 +110,7 @@
 #include "items/sources/SourceWindows.h"
 #include "login/CreateRoleService.h"
 #include "login/CreateRoleSignal.h"
+#include "login/HarmonyCheck.h"
 #include "login/LoginFlowPort.h"
 #include "login/LoginInjectables.h"
 #include "login/LoginService.h"
@@ -115,6 +118,7 @@
 #include "loginview/FlowWindows.h"
 #include "loginview/LoginViewsPlug.h"
 #include "lua/LuaInjectables.h"
+#include "platform/AppQuitter.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformSdkEvents.h"
 #include "platform/PlatformService.h"
@@ -429,6 +433,8 @@ void ServiceWiring::PlugContextServices() {
         Engine::EngineLog::Write(Engine::LogType::Warning, "vek-client: no login service in the context");
     auto roles = context.injectionBinder().GetInstance<Core::CreateRoleService>();
     Core::PlugLoginServices(flow, login, roles, openMenu);
+    PlugLogoutSteps(context.injectionBinder());
+    PlugErrorTexts(context.injectionBinder());
     if (login && inputs_.chatLogin) inputs_.chatLogin->Attach(login);
     if (login) login->joinChatGroups = [chat = ui_->chat] { chat->JoinAllGroup(); };
 
@@ -589,6 +595,19 @@ void ServiceWiring::PlugContextServices() {
         if (roles) roles->SendRegister(name, sexId);
     };
     links.roleWarnings = &Core::CreateRoleSignal::warningSignal;
+    if (auto words = context.injectionBinder().GetInstance<Core::IHarmonyCheck>())
+        links.forbidden = [words](const std::string& text) { return words->HarmonyCheck(text); };
+    links.confirm = [](int id, const std::string& argument, std::function<void()> onOk) {
+        AskSysmsg(id, {argument}, std::move(onOk));
+    };
+    if (Core::AudioClipManager* sound = inputs_.sound)
+        links.playSound = [sound](const std::string& name) { sound->LoadAndPlayAudio(name); };
+    if (Core::AssetManager* assets = inputs_.assets)
+        links.assetUpdate = [assets] { return assets->Progress(); };
+    // An edition switch takes effect at the next start: the client ends once its
+    // preferences are written.
+    if (Core::PlatformManager* platform = inputs_.platform)
+        links.forcedQuit = [platform] { platform->StartRoutine(Core::AppQuitter::ForceQuit()); };
     // The start-up window and the shared alert exist once their templates could load.
     Ui* parts = ui_.get();
     links.flowView.alert = [parts] { return parts->flowWindows ? parts->flowWindows->Alert() : nullptr; };

@@ -7,6 +7,7 @@
 #include "ClientRoot.h"
 #include "FlowWatch.h"
 #include "HeadlessRun.h"
+#include "OpenHooks.h"
 #include "PeerActivity.h"
 #include "RunTimeline.h"
 #include "Script.h"
@@ -73,6 +74,11 @@ int main(int argc, char** argv) {
     }
     if (line->help) {
         std::fputs(App::HelpText("vek-client").c_str(), stdout);
+        // What a run leaves unplugged on purpose, and why.
+        App::LeaveHooksOpen();
+        std::puts("\nHooks left open on purpose:");
+        for (const Core::Hooks::OpenHook& open : Core::Hooks::LeftOpen())
+            std::printf("  %s: %s\n", open.name.c_str(), open.reason.c_str());
         return 0;
     }
     if (line->consoleLevel)

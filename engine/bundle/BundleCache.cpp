@@ -167,6 +167,19 @@ std::optional<std::string> BundleCache::ReadChecked(const std::string& url, int 
     return std::nullopt;
 }
 
+void BundleCache::Clear() {
+    std::error_code ec;
+    std::filesystem::directory_iterator entries(folder_, ec);
+    if (ec) return; // no folder: nothing cached
+    for (const std::filesystem::directory_entry& entry : entries) {
+        if (entry.path().extension() != ".abpack") continue;
+        std::error_code removeError;
+        if (!std::filesystem::remove(entry.path(), removeError) && removeError)
+            EngineLog::Write(LogType::Warning, "cached bundle " + entry.path().filename().string() +
+                                                   " cannot be removed: " + removeError.message());
+    }
+}
+
 std::unique_ptr<BundleRequest> BundleCache::Request(const std::string& url, int version, std::uint32_t crc) {
     if (std::optional<std::string> bytes = ReadChecked(url, version, crc))
         return std::make_unique<ReadyRequest>(std::move(*bytes));

@@ -44,6 +44,10 @@ public:
     // and fetched again). Otherwise downloads it. `crc` 0 = no checksum.
     std::unique_ptr<BundleRequest> Request(const std::string& url, int version, std::uint32_t crc);
 
+    // Removes every cached bundle of the folder (other files stay); a file that cannot be
+    // removed is logged and left. The next request of each downloads it again.
+    void Clear();
+
     // Reads a bundle file from a local folder, without the cache.
     static std::unique_ptr<BundleRequest> RequestFile(const std::filesystem::path& path);
 

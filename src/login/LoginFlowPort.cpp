@@ -1,8 +1,11 @@
 #include "login/LoginFlowPort.h"
 
+#include "flow/FlowCommands.h"
 #include "flow/FlowServices.h"
 #include "login/CreateRoleService.h"
+#include "login/LoginModel.h"
 #include "login/LoginService.h"
+#include "platform/PlatformCommands.h"
 
 namespace Vek::Core {
 
@@ -19,6 +22,15 @@ void PlugLoginServices(FlowServices& services, std::shared_ptr<LoginService> log
     if (createRole && openMenu) createRole->openMenu = openMenu;
     if (!login) return;
     if (openMenu) login->openMenu = std::move(openMenu);
+    // The logouts' steps on the login side: the game logout forgets the chosen server, the
+    // platform logout the chat salt and the game state.
+    GameLogoutSteps::Current().clearServerSpecify = [weak = std::weak_ptr(login)] {
+        if (const auto alive = weak.lock()) alive->Model().serverSpecify = false;
+    };
+    PlatformLogoutCommand::loginServiceLogout = [weak = std::weak_ptr(login)] {
+        if (const auto alive = weak.lock()) alive->Logout();
+    };
+    PlatformLogoutCommand::resetGameState = [] { GameState::state = GameState::None; };
     services.login = std::make_shared<LoginFlowPort>(std::move(login));
 }
 

@@ -38,7 +38,8 @@ private:
 };
 
 // Plugs the login service into the flow's login slot and gives both services the
-// window manager's menu opener (the user-agreement windows, the role-creation window).
+// window manager's menu opener (the user-agreement windows, the role-creation window),
+// and fills the login service's steps of the game and the platform logouts.
 // A null service is skipped; without a login service the slot stays neutral.
 void PlugLoginServices(FlowServices& services, std::shared_ptr<LoginService> login,
                        std::shared_ptr<CreateRoleService> createRole,

@@ -19,12 +19,15 @@ T* Get(const Hook<T*()>& part) {
 }
 } // namespace
 
-FlowView::FlowView(Parts parts) : parts_(std::move(parts)) {
-    if (!parts_.menus) parts_.menus = [] { return Module::UI::MenuManager::instance.get(); };
-    if (!parts_.indicum) parts_.indicum = [] { return Module::Indicum::IndicumService::instance.get(); };
-    if (!parts_.openNoticePanel)
-        parts_.openNoticePanel = [] { Module::SysmsgNotice::SysmsgNoticeManager::openNoticePanel(); };
+Module::UI::MenuManager* FlowView::SharedMenus() { return Module::UI::MenuManager::instance.get(); }
+
+Module::Indicum::IndicumService* FlowView::SharedIndicum() {
+    return Module::Indicum::IndicumService::instance.get();
 }
+
+void FlowView::OpenSharedNoticePanel() { Module::SysmsgNotice::SysmsgNoticeManager::openNoticePanel(); }
+
+FlowView::FlowView(Parts parts) : parts_(std::move(parts)) {}
 
 void FlowView::Alert(const std::string& text, std::function<void()> onOk) {
     auto* alert = Get(parts_.alert);

@@ -25,15 +25,19 @@ class RevisionUpdatePanel;
 
 class FlowView final : public IFlowView {
 public:
-    // Where the parts are; each answers null while its part does not exist. The window
-    // manager and the indicator default to their single instances, the notice panel
-    // to the notice manager.
+    // The single instances of the window manager and the indicator, and the notice
+    // manager's panel: what the parts answer unless the program says otherwise.
+    static Module::UI::MenuManager* SharedMenus();
+    static Module::Indicum::IndicumService* SharedIndicum();
+    static void OpenSharedNoticePanel();
+
+    // Where the parts are; each answers null while its part does not exist.
     struct Parts {
-        Core::Hook<Module::UI::MenuManager*()> menus{"Parts.menus"};
-        Core::Hook<Module::Sysmsg::AlertWithButtonView*()> alert{"Parts.alert"};
-        Core::Hook<RevisionUpdatePanel*()> startupWindow{"Parts.startupWindow"};
-        Core::Hook<Module::Indicum::IndicumService*()> indicum{"Parts.indicum"};
-        Core::Hook<void()> openNoticePanel{"Parts.openNoticePanel"};
+        Core::Hook<Module::UI::MenuManager*()> menus{&SharedMenus};
+        Core::Hook<Module::Sysmsg::AlertWithButtonView*()> alert{"FlowView.alert"};
+        Core::Hook<RevisionUpdatePanel*()> startupWindow{"FlowView.startupWindow"};
+        Core::Hook<Module::Indicum::IndicumService*()> indicum{&SharedIndicum};
+        Core::Hook<void()> openNoticePanel{&OpenSharedNoticePanel};
     };
 
     explicit FlowView(Parts parts);

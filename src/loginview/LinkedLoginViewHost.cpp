@@ -1,6 +1,5 @@
 #include "loginview/LinkedLoginViewHost.h"
 
-#include "core/GameFlow.h"
 #include "data/Preferences.h"
 #include "data/config/ConfigManager.h"
 #include "engine/time/Time.h"
@@ -8,9 +7,9 @@
 #include "login/LoginModel.h"
 #include "platform/IPlatformService.h"
 #include "platform/PlatformManager.h"
+#include "platform/PlatformService.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgNoticeManager.h"
-#include "ui/template/TemplateComponents.h"
 
 namespace Vek::Core {
 
@@ -46,7 +45,6 @@ std::string LinkedLoginViewHost::FullRevisionText() const {
 }
 
 std::string LinkedLoginViewHost::ClientRevisionText() const {
-    if (links_.clientRevision) return links_.clientRevision();
     return links_.platform ? links_.platform->Client_Full_Revision().value_or("") : std::string();
 }
 
@@ -83,19 +81,24 @@ bool LinkedLoginViewHost::SwitchToNostalgicChannel() {
     return links_.platform && channel && links_.platform->SwitchGameChannel(*channel);
 }
 
-void LinkedLoginViewHost::ForcedQuit() {
-    if (links_.forcedQuit) links_.forcedQuit();
-}
+void LinkedLoginViewHost::ForcedQuit() { links_.forcedQuit(); }
 
 void LinkedLoginViewHost::ForgetRevisions() {
     if (links_.platform) links_.platform->ClearRevision(true);
 }
 
-bool LinkedLoginViewHost::HasAccountCentre() const { return static_cast<bool>(links_.accountCentre); }
+PlatformService* LinkedLoginViewHost::Sdk() const {
+    return links_.platform ? dynamic_cast<PlatformService*>(links_.platform->service.get()) : nullptr;
+}
+
+bool LinkedLoginViewHost::HasAccountCentre() const {
+    PlatformService* sdk = Sdk();
+    return sdk && sdk->IsSupportPlatformCenter();
+}
 
 void LinkedLoginViewHost::OpenAccountCentre(const std::string& mode, const std::string& text,
                                             const std::string& revision) {
-    if (links_.accountCentre) links_.accountCentre(mode, text, revision);
+    if (PlatformService* sdk = Sdk()) sdk->OpenPlatformCenter(mode, text, revision);
 }
 
 void LinkedLoginViewHost::SwitchAccount() {
@@ -111,7 +114,7 @@ void LinkedLoginViewHost::GuestLogout() {
 }
 
 void LinkedLoginViewHost::AgreementAccepted() {
-    if (links_.agreementAccepted) links_.agreementAccepted();
+    if (PlatformService* sdk = Sdk()) sdk->AgreeProto("true");
 }
 
 void LinkedLoginViewHost::RequestMyServers(std::function<void(std::optional<MyServerData>)> answer) {
@@ -124,7 +127,7 @@ void LinkedLoginViewHost::RequestMyServers(std::function<void(std::optional<MySe
 
 void LinkedLoginViewHost::CustomEvent(const std::string& name,
                                       const std::map<std::string, std::string>& properties) {
-    if (links_.customEvent) links_.customEvent(name, properties);
+    if (PlatformService* sdk = Sdk()) sdk->SetCustomEventAnalytic(name, properties);
 }
 
 LoginModel* LinkedLoginViewHost::Model() const { return links_.loginModel ? links_.loginModel() : nullptr; }
@@ -155,12 +158,7 @@ void LinkedLoginViewHost::SetServerSpecify(bool specify) {
         ILoginViewHost::SetServerSpecify(specify);
 }
 
-void LinkedLoginViewHost::RaiseFlowEvent(int eventId) {
-    if (links_.flowEvent)
-        links_.flowEvent(eventId);
-    else if (GameFlow::instance)
-        GameFlow::instance->HandleEvent(eventId);
-}
+void LinkedLoginViewHost::RaiseFlowEvent(int eventId) { links_.flowEvent(eventId); }
 
 IPreferences* LinkedLoginViewHost::Prefs() const {
     if (links_.prefs) return links_.prefs.get();
@@ -186,7 +184,6 @@ void LinkedLoginViewHost::SavePrefs() {
 }
 
 std::optional<std::string> LinkedLoginViewHost::ConstText(int id) const {
-    if (links_.constText) return links_.constText(id);
     const std::string* text = Constants().GetStringValue(id);
     return text ? std::optional<std::string>(*text) : std::nullopt;
 }
@@ -211,15 +208,13 @@ void LinkedLoginViewHost::CloseMenu(int menuId) {
 void LinkedLoginViewHost::OpenNoticePanel() { Module::SysmsgNotice::SysmsgNoticeManager::openNoticePanel(); }
 
 void LinkedLoginViewHost::Confirm(int sysmsgId, const std::string& argument, std::function<void()> onOk) {
-    if (links_.confirm) links_.confirm(sysmsgId, argument, std::move(onOk));
+    links_.confirm(sysmsgId, argument, std::move(onOk));
 }
 
-void LinkedLoginViewHost::PlaySound(const std::string& name) {
-    if (links_.playSound) links_.playSound(name);
-}
+void LinkedLoginViewHost::PlaySound(const std::string& name) { links_.playSound(name); }
 
 std::shared_ptr<Engine::Texture2D> LinkedLoginViewHost::Texture(const std::string& name) {
-    return links_.texture ? links_.texture(name) : Module::UI::TemplateTexture(name);
+    return links_.texture(name);
 }
 
 bool LinkedLoginViewHost::PassesWordFilter(const std::string& text) {
@@ -247,22 +242,24 @@ void LinkedLoginViewHost::SetRoleName(const std::string& name) {
     if (CreateRoleModel* model = links_.roleModel ? links_.roleModel() : nullptr) model->playerName = name;
 }
 
-bool LinkedLoginViewHost::AssetsUpdating() const { return links_.assetsUpdating && links_.assetsUpdating(); }
+bool LinkedLoginViewHost::AssetsUpdating() const {
+    return links_.assetUpdate && links_.assetUpdate().updating;
+}
 
 int LinkedLoginViewHost::UpdatedBundles() const {
-    return links_.updatedBundles ? links_.updatedBundles().first : 0;
+    return links_.assetUpdate ? links_.assetUpdate().updated : 0;
 }
 
 int LinkedLoginViewHost::TotalBundles() const {
-    return links_.updatedBundles ? links_.updatedBundles().second : 0;
+    return links_.assetUpdate ? links_.assetUpdate().totalUpdate : 0;
 }
 
 std::int64_t LinkedLoginViewHost::UpdatedBytes() const {
-    return links_.updatedBytes ? links_.updatedBytes().first : 0;
+    return links_.assetUpdate ? links_.assetUpdate().updatedBytes : 0;
 }
 
 std::int64_t LinkedLoginViewHost::TotalBytes() const {
-    return links_.updatedBytes ? links_.updatedBytes().second : 0;
+    return links_.assetUpdate ? links_.assetUpdate().totalBytes : 0;
 }
 
 } // namespace Vek::Core

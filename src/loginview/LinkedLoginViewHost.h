@@ -8,6 +8,8 @@
 
 namespace Vek::Core {
 
+class PlatformService;
+
 class LinkedLoginViewHost final : public ILoginViewHost {
 public:
     explicit LinkedLoginViewHost(LoginViewLinks links);
@@ -73,6 +75,8 @@ public:
 
 private:
     IPreferences* Prefs() const;
+    // The platform service of the platform manager, for the SDK calls of the screens.
+    PlatformService* Sdk() const;
     std::string BuiltInChannel() const;
     std::optional<std::string> NostalgicChannel() const;
     LoginModel* Model() const;

@@ -1,5 +1,6 @@
 #include "loginview/LoginViewsPlug.h"
 
+#include "core/GameFlow.h"
 #include "engine/inject/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "flow/FlowServices.h"
@@ -50,13 +51,21 @@ void Register(const char* fullName) {
 
 } // namespace
 
+void LoginViewLinks::GameFlowEvent(int eventId) {
+    if (GameFlow::instance) GameFlow::instance->HandleEvent(eventId);
+}
+
+std::shared_ptr<Engine::Texture2D> LoginViewLinks::TemplateTexture(const std::string& name) {
+    return Module::UI::TemplateTexture(name);
+}
+
 void PlugLoginViews(FlowServices& services, LoginViewLinks links) {
     UnplugLoginViews(services);
     FlowView::Parts parts = links.flowView;
     Relay(links.realNameSignal, LoginSignal::realNameSignal);
     Relay(links.platformLoginSignal, LoginSignal::platformLoginSignal);
     if (PlatformManager* platform = links.platform) {
-        platform->serverOpened = [previous = std::move(platform->serverOpened)](int serverId) {
+        platform->serverOpened = [previous = platform->serverOpened.Plugged()](int serverId) {
             if (previous) previous(serverId);
             LoginSignal::serverOpenSignal.Dispatch(serverId);
         };

@@ -37,6 +37,7 @@
 //   shared alert ("AlertWithButtonView"): Buttons/OkButton, Buttons/CancelButton
 
 #include "core/Hook.h"
+#include "data/AssetManager.h"
 #include "loginview/FlowView.h"
 
 #include <cstdint>
@@ -62,6 +63,10 @@ class PlatformManager;
 struct FlowServices;
 
 struct LoginViewLinks {
+    // What the links below answer unless the program plugs them otherwise.
+    static void GameFlowEvent(int eventId);
+    static std::shared_ptr<Engine::Texture2D> TemplateTexture(const std::string& name);
+
     PlatformManager* platform = nullptr;
     // The login service's and the role service's models (made again at their
     // initialisation, so they are asked for each time).
@@ -77,28 +82,18 @@ struct LoginViewLinks {
     // server-open callback is chained to the screens' refresh as well.
     Engine::Signal<>* realNameSignal = nullptr;
     Engine::Signal<>* platformLoginSignal = nullptr;
-    // The game flow's events; GameFlow's single instance when empty.
-    Core::Hook<void(int eventId)> flowEvent{"LoginViewLinks.flowEvent"};
     // The preferences; the platform manager's when empty.
     std::shared_ptr<IPreferences> prefs;
-    Core::Hook<std::optional<std::string>(int id)> constText{"LoginViewLinks.constText"};
+    // The game flow's events (GameFlow's single instance unless plugged otherwise).
+    Core::Hook<void(int eventId)> flowEvent{&GameFlowEvent};
     Core::Hook<void(int sysmsgId, const std::string& argument, std::function<void()> onOk)> confirm{
         "LoginViewLinks.confirm"};
     Core::Hook<void(const std::string& name)> playSound{"LoginViewLinks.playSound"};
-    // Resource textures; the window templates' texture source when empty.
-    Core::Hook<std::shared_ptr<Engine::Texture2D>(const std::string& name)> texture{"LoginViewLinks.texture"};
-    // The asset update: updating, bundles done and in all, bytes done and in all.
-    Core::Hook<bool()> assetsUpdating{"LoginViewLinks.assetsUpdating"};
-    Core::Hook<std::pair<int, int>()> updatedBundles{"LoginViewLinks.updatedBundles"};
-    Core::Hook<std::pair<std::int64_t, std::int64_t>()> updatedBytes{"LoginViewLinks.updatedBytes"};
-    Core::Hook<std::string()> clientRevision{"LoginViewLinks.clientRevision"};
+    // Resource textures (the window templates' texture source unless plugged otherwise).
+    Core::Hook<std::shared_ptr<Engine::Texture2D>(const std::string& name)> texture{&TemplateTexture};
+    // The asset update's progress: updating, bundles and bytes done and in all.
+    Core::Hook<UpdateProgress()> assetUpdate{"LoginViewLinks.assetUpdate"};
     Core::Hook<void()> forcedQuit{"LoginViewLinks.forcedQuit"};
-    // Platform calls the platform service does not offer yet.
-    Core::Hook<void(const std::string& mode, const std::string& text, const std::string& revision)>
-        accountCentre{"LoginViewLinks.accountCentre"};
-    Core::Hook<void()> agreementAccepted{"LoginViewLinks.agreementAccepted"};
-    Core::Hook<void(const std::string& name, const std::map<std::string, std::string>& properties)>
-        customEvent{"LoginViewLinks.customEvent"};
     // The parts the flow's view shows.
     FlowView::Parts flowView;
 };

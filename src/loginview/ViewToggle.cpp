@@ -13,7 +13,7 @@ std::vector<ViewToggle*>& Toggles() {
 }
 } // namespace
 
-Core::Hook<ViewToggle*> ViewToggle::current{"ViewToggle.current"};
+ViewToggle* ViewToggle::current = nullptr;
 
 ViewToggle::ViewToggle(const ViewToggle& other)
     : CloneableComponent(other), group(other.group), value_(other.value_) {

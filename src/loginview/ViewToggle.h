@@ -5,7 +5,6 @@
 // when present, shows while the toggle is on. Change callbacks run with `current`
 // set to the toggle that changed.
 
-#include "core/Hook.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UIDefs.h"
 
@@ -30,7 +29,7 @@ public:
     // Sets the state without running the callbacks.
     void Set(bool on, bool notify);
 
-    static Core::Hook<ViewToggle*> current;
+    static ViewToggle* current;
     // Every toggle of a group that is on, in creation order.
     static std::vector<ViewToggle*> OnInGroup(int group);
     // Switches every toggle of a group off, with their callbacks.

@@ -20,6 +20,8 @@
 #include "platform/PlatformManager.h"
 #include "startup/AppSignals.h"
 
+#include <lua.hpp>
+
 namespace Vek::Module {
 
 Core::Hook<LuaBridgeManager*> LuaBridgeManager::instance{"LuaBridgeManager.instance"};
@@ -174,6 +176,11 @@ Engine::LuaState* LuaBridgeManager::luaState() {
     if (_luaState && (!bridge || bridge->luaState.get() != _luaState)) _luaState = nullptr;
     if (!_luaState && (bridge = luabridge())) _luaState = bridge->luaState.get();
     return _luaState;
+}
+
+void LuaBridgeManager::CollectGarbage() {
+    if (LuaBridgeState* bridge = _luabridge.Get(); bridge && bridge->luaState)
+        lua_gc(bridge->luaState->L(), LUA_GCCOLLECT, 0);
 }
 
 void LuaBridgeManager::CleanView(const std::shared_ptr<Engine::LuaTable>& view, const std::string& path) {

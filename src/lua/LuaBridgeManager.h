@@ -70,6 +70,8 @@ public:
     Core::InitState Status() const override { return _status; }
 
     Engine::LuaState* luaState();
+    // A full garbage collection of the running interpreter (none is started for it).
+    void CollectGarbage();
     LuaBridgeState* luabridge();
     void CleanView(const std::shared_ptr<Engine::LuaTable>& view, const std::string& path);
     void DebugSnapshot(bool end) { (void)end; }

@@ -333,7 +333,8 @@ void PlatformManager::BindGuest() {
         return account && account->status == Acc::LoggedIn;
     };
     if (!mLoginData || !loggedIn(mLoginData->guestAcc) || !loggedIn(mLoginData->platfAcc)) {
-        Debugger::LogWarning("PlatformManager: the guest account cannot be bound: both accounts must be logged in");
+        Debugger::LogWarning(
+            "PlatformManager: the guest account cannot be bound: both accounts must be logged in");
         bindstate = BS_ERROR;
         return;
     }
@@ -486,9 +487,9 @@ std::string PlatformManager::StoredGameRevision() const {
     return prefs ? prefs->GetString("game_revision") : std::string();
 }
 
-std::int64_t PlatformManager::Now() const { return unixNow ? unixNow() : Engine::Time::UnixSeconds(); }
+std::int64_t PlatformManager::Now() const { return unixNow(); }
 
-double PlatformManager::EngineNow() const { return engineTime ? engineTime() : Engine::Time::GameTime(); }
+double PlatformManager::EngineNow() const { return engineTime(); }
 
 void PlatformManager::RaiseFlowEvent(int eventId) {
     if (GameFlow* target = flow ? flow : GameFlow::instance) target->HandleEvent(eventId);

@@ -12,6 +12,7 @@
 #include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/time/Time.h"
 #include "platform/Channels.h"
 #include "platform/PlatformRecords.h"
 
@@ -91,14 +92,13 @@ public:
         noticePanel{"PlatformManager.noticePanel"};
     std::string noticeHost;
     // Device clock (Unix seconds) and engine time; the engine's clocks unless set.
-    Core::Hook<std::int64_t()> unixNow{"PlatformManager.unixNow"};
-    Core::Hook<double()> engineTime{"PlatformManager.engineTime"};
+    Core::Hook<std::int64_t()> unixNow{&Engine::Time::UnixSeconds};
+    Core::Hook<double()> engineTime{&Engine::Time::GameTime};
 
     // State, polled by the flow states.
     int initstatus = IS_None;
     bool isOnlyRequestUserAuth = false;
-    Core::Hook<void(std::optional<MyServerData>)> myServerDataCallback{
-        "PlatformManager.myServerDataCallback"};
+    std::function<void(std::optional<MyServerData>)> myServerDataCallback;
     int liststatus = LIS_None;
     int codestatus = CS_Get;
     int vstate = VS_Uncheck;

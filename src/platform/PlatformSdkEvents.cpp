@@ -347,7 +347,7 @@ void PubSDKCallBack::OnLoginSucceed(const std::string& token) {
     if (manager.isOnlyRequestUserAuth) {
         manager.isOnlyRequestUserAuth = false;
         Debugger::Log("PubSDK:OnLoginSucceed-IsRequestUserAuth");
-        manager.RequestUserAuthList(manager.myServerDataCallback.Plugged());
+        manager.RequestUserAuthList(manager.myServerDataCallback);
         if (events.showMyServerListView) events.showMyServerListView();
         return;
     }

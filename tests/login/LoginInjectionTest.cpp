@@ -7,6 +7,7 @@
 #include "login/LoginInjectables.h"
 #include "login/LoginService.h"
 #include "login/NameRandomize.h"
+#include "platform/PlatformCommands.h"
 #include "player/account/AccountModel.h"
 #include "player/account/PlayerInjectables.h"
 #include "player/account/UserData.h"
@@ -93,4 +94,17 @@ TEST_F(LoginInjectionTest, ThePluggedFlowPortDrivesTheServiceAndBothServicesOpen
     FlowServices untouched;
     PlugLoginServices(untouched, nullptr, nullptr, {});
     EXPECT_EQ(untouched.login->Status(), IFlowLogin::LS_None);
+}
+
+TEST_F(LoginInjectionTest, TheLogoutsClearWhatTheLoginServiceKeeps) {
+    FlowServices services;
+    auto login = binder.GetInstance<LoginService>();
+    PlugLoginServices(services, login, nullptr, {});
+    login->Model().serverSpecify = true;
+    GameLogoutSteps::Current().clearServerSpecify();
+    EXPECT_FALSE(login->Model().serverSpecify);
+
+    GameState::state = GameState::Start;
+    PlatformLogoutCommand().Execute();
+    EXPECT_EQ(GameState::state, GameState::None);
 }

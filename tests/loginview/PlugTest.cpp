@@ -50,6 +50,22 @@ TEST(PlugTest, PluggedHostWorksOnTheServicesModels) {
     EXPECT_EQ(ILoginViewHost::Current().CurrentServer(), nullptr);
 }
 
+TEST(PlugTest, TheAssetUpdateLinkFeedsTheUpdateScreens) {
+    FlowServices services;
+    PlugLoginViews(
+        services, LoginViewLinks{.assetUpdate = [] {
+            return UpdateProgress{
+                .updated = 2, .totalUpdate = 5, .updatedBytes = 300, .totalBytes = 900, .updating = true};
+        }});
+    const ILoginViewHost& host = ILoginViewHost::Current();
+    EXPECT_TRUE(host.AssetsUpdating());
+    EXPECT_EQ(host.UpdatedBundles(), 2);
+    EXPECT_EQ(host.TotalBundles(), 5);
+    EXPECT_EQ(host.UpdatedBytes(), 300);
+    EXPECT_EQ(host.TotalBytes(), 900);
+    UnplugLoginViews(services);
+}
+
 } // namespace
 } // namespace Vek::Core::Testing
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The cross-reference check on a small tree: what only tests call is found, what the program,
-a script or a template names is reached, const readers and listed methods pass, and a listed
-method that something now calls is reported as stale."""
+a script or a template names is reached, const readers and listed methods pass, a name on the
+lists is no use of it, and a listed method that something now calls is reported as stale."""
 
 import os
 import subprocess
@@ -39,7 +39,9 @@ FILES = {
     'content/ui/windows/Shop.json': '{"click": "OnRefresh"}\n',
     'content/lua/shop.lua': 'service:Restock()\n-- service:Forgotten()\n',
     'tests/shop/ShopTest.cpp': 'void T(ShopService& s) { s.Forgotten(); s.LeftForScripts(); }\n',
-    'allowed.txt': '# reasons\nShopService::LeftForScripts the scripts call it\nShopService::NowCalled was left\n',
+    # The lists are read as lists only: a name listed there is not a use of it.
+    'tools/xref/unreached-allowed/shop.txt':
+        '# reasons\nShopService::LeftForScripts the scripts call it\nShopService::NowCalled was left\n',
 }
 
 
@@ -52,7 +54,7 @@ def main():
                 handle.write(textwrap.dedent(text).lstrip('\n'))
         subprocess.run(['git', 'init', '-q', root], check=True)
         result = subprocess.run([sys.executable, CHECK, '--root', root, '--allowed',
-                                 os.path.join(root, 'allowed.txt')], capture_output=True, text=True)
+                                 os.path.join(root, 'tools/xref/unreached-allowed')], capture_output=True, text=True)
         out = result.stdout
         failures = []
         if result.returncode != 1:
@@ -61,6 +63,8 @@ def main():
                          'ShopService::NowCalled is listed but no longer unreached'):
             if expected not in out:
                 failures.append('missing: ' + expected)
+        if 'LeftForScripts is listed but no longer unreached' in out:
+            failures.append('a name on the list counted as a use of it')
         for reached in ('::Buy ', '::OnRefresh ', '::Restock ', '::Count ', '::LeftForScripts ', '::ShopService '):
             if reached in out:
                 failures.append('reported although reached, read-only or listed: ' + reached)

@@ -108,6 +108,9 @@ TEST(ClientRunTest, HelpNamesTheOptions) {
     for (const char* option :
          {"--frames", "--seconds", "--data", "--save", "--screenshot", "--log-level", "--help"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
+    // The hooks left open on purpose follow, each with its reason.
+    EXPECT_NE(run.output.find("\n  PlatformManager.noticePanel: nothing in this client"), std::string::npos)
+        << run.output;
 }
 
 } // namespace

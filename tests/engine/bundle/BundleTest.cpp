@@ -137,6 +137,27 @@ TEST(BundleCache, DamagedCachedFileIsFetchedAgain) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(BundleCache, ClearRemovesTheCachedBundlesOnly) {
+    auto dir = TempDir("clear");
+    ScriptedHttp http;
+    http.body = WriteBundle({{"a.txt", "A"}}, "a.txt");
+    BundleCache cache(dir, http);
+    const std::string url = "http://host/a.abpack";
+    ASSERT_TRUE(cache.Request(url, 1, Crc32(http.body))->IsDone());
+    ASSERT_TRUE(cache.Request(url, 2, Crc32(http.body))->IsDone());
+    std::ofstream(dir / "notes.txt") << "kept";
+
+    cache.Clear();
+    EXPECT_FALSE(cache.IsCached(url, 1));
+    EXPECT_FALSE(cache.IsCached(url, 2));
+    EXPECT_TRUE(std::filesystem::exists(dir / "notes.txt"));
+    ASSERT_TRUE(cache.Request(url, 1, Crc32(http.body))->IsDone());
+    EXPECT_EQ(http.gets, 3) << "a cleared bundle is downloaded again";
+
+    BundleCache("/nonexistent-bundle-cache", http).Clear();
+    std::filesystem::remove_all(dir);
+}
+
 TEST(BundleCache, FileNamesNeverComeFromTheUrl) {
     ScriptedHttp http;
     BundleCache cache("/cache", http);

@@ -1,0 +1,37 @@
+#include "LoginWiring.h"
+
+#include "data/persist/PersistService.h"
+#include "engine/inject/InjectionBinder.h"
+#include "flow/ErrorCode.h"
+#include "flow/FlowCommands.h"
+#include "flow/FlowServices.h"
+#include "lua/LuaBridgeManager.h"
+#include "player/account/UserData.h"
+#include "ui/text/Localized.h"
+#include "ui/text/StringUtils.h"
+
+#include <memory>
+
+namespace Vek::App {
+
+void PlugLogoutSteps(Engine::InjectionBinder& binder) {
+    Core::GameLogoutSteps& steps = Core::GameLogoutSteps::Current();
+    steps.clearUserData = [user = std::weak_ptr(binder.GetOrBindSingle<Core::UserData>())] {
+        if (const auto known = user.lock()) known->Clear();
+    };
+    steps.forgetServerName = [] { Utils::StringUtils::Cleanup(); };
+    steps.forgetStorageFolder = [persist = std::weak_ptr(binder.GetInstance<Core::PersistService>())] {
+        if (const auto folder = persist.lock()) folder->ClearUserPath();
+    };
+    steps.collectGarbage = [] {
+        if (Module::LuaBridgeManager* scripts = Module::LuaBridgeManager::instance) scripts->CollectGarbage();
+    };
+}
+
+void PlugErrorTexts(Engine::InjectionBinder& binder) {
+    auto errors = binder.GetOrBindSingle<Core::ErrorCode>();
+    errors->textOf = [](int textId) { return Utils::Localized::Instance().Replace(textId); };
+    Core::FlowServices::Current().errors = errors;
+}
+
+} // namespace Vek::App

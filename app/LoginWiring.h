@@ -1,0 +1,16 @@
+#pragma once
+// The parts of the game flow that live in the context's services: the game logout's
+// steps on the player's records, the text helpers and the script interpreter, and the
+// error states' texts. Called once the context has made its services.
+
+namespace Vek::Engine {
+class InjectionBinder;
+}
+
+namespace Vek::App {
+
+void PlugLogoutSteps(Engine::InjectionBinder& binder);
+// The flow's error texts come from the text table, through the context's single ErrorCode.
+void PlugErrorTexts(Engine::InjectionBinder& binder);
+
+} // namespace Vek::App
