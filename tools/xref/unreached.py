@@ -98,7 +98,8 @@ def uses(root, names, sites):
                            check=True).stdout.split()
     used = set()
     for path in files:
-        if not path.endswith(SOURCE + TEXT):
+        # The lists of the findings left on purpose name them without using them.
+        if not path.endswith(SOURCE + TEXT) or path.startswith('tools/xref/'):
             continue
         try:
             with open(os.path.join(root, path), errors='replace') as handle:
