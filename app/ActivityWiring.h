@@ -3,8 +3,8 @@
 // once the application context exists: the platform's push calls and the stored push
 // switches, the window manager's tests and menus, the item-get window, delayed calls,
 // the HUD's marks and the advice button, the home city's hidden structures. The
-// campaign, the contest and the siege are not built: their quest jumps keep their
-// defaults.
+// quests' jumps into the campaign, the contest and the siege are plugged by those
+// features' wiring.
 
 namespace Vek::Core {
 class ModuleContext;

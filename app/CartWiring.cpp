@@ -17,6 +17,7 @@
 #include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemGetView.h"
+#include "platform/ScreenManager.h"
 #include "player/account/UserData.h"
 #include "startup/AppSignals.h"
 #include "ui/framework/MenuManager.h"
@@ -90,6 +91,7 @@ void PlugWindow(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows,
         ItemFactory* factory = ItemFactory::instance;
         return factory ? factory->MakeItem(id, count) : nullptr;
     };
+    views.notchedScreen = [] { return Core::ScreenManager::IsIPhoneX(); };
 }
 
 void PlugDailyBoard(const std::weak_ptr<Cart::CartService>& weak) {

@@ -3,7 +3,7 @@
 // the window manager's unlock tests and menus, the HUD's red point of menu 88, the VIP
 // row's allowances, the trial's resets, the schedule, the scenario player, the game
 // start's refresh and the race's stored flag once the account has arrived. The other
-// features the board shows are not built: their counts keep their defaults.
+// features the board shows plug their counts in their own wiring.
 
 namespace Vek::Core {
 class ModuleContext;

@@ -25,6 +25,7 @@
 #include "startup/AppPorts.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/template/UiWiring.h"
+#include "widgets/icons/CommonPlayer.h"
 
 namespace Vek::App {
 namespace {
@@ -87,6 +88,7 @@ void PlugLord(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Plat
     services.audio = sound;
     Lord::LordServices::current = &services;
     Lord::ImperialDecreeManager::configManager = lock->configManager;
+    Lord::ImperialDecreeManager::menuManager = ui.Menus();
 
     Lord::LordPorts& ports = Lord::LordPorts::Current();
     // The home city answers once its service is up; it is found through its instance.
@@ -125,6 +127,9 @@ void PlugLord(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Plat
         const auto model = guild.lock();
         return model && model->selfGuild ? model->selfGuild->name() : std::string();
     };
+
+    // Other players' records tell the own server's players by the account's server name.
+    Module::CommonUI::CommonPlayer::userData = binder.GetOrBindSingle<Core::UserData>().get();
 
     auto levelUp = binder.GetOrBindSingle<Module::LevelUp::LevelUpManager>();
     levelUp->Initialize();

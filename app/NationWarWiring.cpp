@@ -12,12 +12,15 @@
 #include "battle/core/service/BattlePreviewManager.h"
 #include "battle/results/ShareReplayView.h"
 #include "core/ModuleContext.h"
+#include "core/ModuleRoot.h"
 #include "core/TimeManager.h"
+#include "data/AssetManager.h"
 #include "data/MainLoading.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/inject/TypeRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "flow/FlowCommands.h"
 #include "guide/newbie/GuideOverlay.h"
 #include "guide/newbie/GuidePorts.h"
@@ -52,6 +55,7 @@
 #include "social/ChatService.h"
 #include "startup/ModelCatalog.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/sysmsg/AlertWithButtonView.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/AssetWindowTemplateSource.h"
 #include "ui/template/UiWiring.h"
@@ -336,6 +340,17 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
             manager->PreviewBattle(battle, Module::Battle::BattlePreviewManager::kPreviewMenuId);
         else if (battle.OnPreviewClose)
             battle.OnPreviewClose();
+    };
+    ports.limitMemory = [] {
+        const Core::ModuleRoot* root = Core::ModuleRoot::instance;
+        return root && root->bLimitMemoryUsage();
+    };
+    ports.unloadAssets = [] {
+        if (Core::AssetManager* assets = Core::AssetManager::instance) assets->UnloadAssets(true, true);
+    };
+    ports.hideAlert = [windows] {
+        Module::Sysmsg::AlertWithButtonView* alert = windows->AlertView();
+        if (Engine::GameObject* shown = alert ? alert->GetGameObject() : nullptr) shown->SetActive(false);
     };
     ports.fightingHeroes = [] {
         std::vector<NW::NationWarHeroHead> heads;

@@ -29,6 +29,10 @@ const std::vector<OpenHook> kOpenHooks = {
     // Interface framework, widgets, HUD.
 
     // Activities, guild, nation war, home city, campaigns, contests, social.
+    {"NationWarUtility.world",
+     "the nation-war window publishes its world while it is open and takes it back on closing"},
+    {"NobilityView.instance",
+     "the nobility window sets itself while it is open, and clears it when destroyed"},
 
 };
 

@@ -203,6 +203,13 @@ void PlugShop(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Time
         if (!model || !model->HasGuild()) return std::nullopt;
         return model->guildLevel();
     };
+    // The guild shop's rows follow the guild: on entering one and on every change of its record.
+    const std::weak_ptr<Module::Shop::ShopManager> shop = manager;
+    const auto guildChanged = [shop] {
+        if (const auto alive = shop.lock()) alive->guildInfoChange();
+    };
+    binder.GetOrBindSingle<Module::Chat::GuildEnterSignal>()->AddListener(guildChanged);
+    binder.GetOrBindSingle<Module::Guild::GuildInfoChangeSignal>()->AddListener(guildChanged);
     if (sound) ports.playSound = [sound](const std::string& name) { sound->LoadAndPlayAudio(name); };
     ports.delay = [](std::function<void()> call, float seconds) {
         Core::CallUtil::Instance().SetTimeOut(std::move(call), seconds);

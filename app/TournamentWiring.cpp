@@ -14,6 +14,7 @@
 #include "engine/ui/TextureAsset.h"
 #include "engine/ui/UICamera.h"
 #include "items/core/ItemFactory.h"
+#include "items/core/ItemGetView.h"
 #include "platform/ScreenManager.h"
 #include "player/account/UserData.h"
 #include "player/city/ImperialCityService.h"
@@ -36,6 +37,7 @@
 #include "ui/framework/ModuleManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
+#include "ui/text/Localized.h"
 #include "ui/util/RuleManager.h"
 #include "widgets/icons/AssetLoad.h"
 
@@ -205,6 +207,18 @@ void PlugTournamentEx(Engine::InjectionBinder& binder, Module::UI::UiWiring& ui,
     ports.makeItem = [](std::uint64_t word) -> std::shared_ptr<Module::Inventory::Item> {
         Module::Inventory::ItemFactory* factory = Module::Inventory::ItemFactory::instance;
         return factory ? factory->MakeItem(word) : nullptr;
+    };
+    ports.showItems = [windows = &ui](int titleText,
+                                      std::vector<std::shared_ptr<Module::Inventory::Item>> items) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        if (!menus) return;
+        menus->OpenMenuCache(Module::Inventory::ItemGetView::kMenuId,
+                             [titleText, list = std::move(items)](Module::UI::Window& window) {
+                                 auto* view = dynamic_cast<Module::Inventory::ItemGetView*>(&window);
+                                 if (!view) return;
+                                 view->CustomTitle(Utils::Localized::Instance().Replace(titleText));
+                                 view->UpdateViewList(list);
+                             });
     };
     PlugWindows(ports, &ui);
     PlugCityStructurePorts(binder, ports, city);

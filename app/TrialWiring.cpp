@@ -155,6 +155,10 @@ void PlugDungeon(Core::ModuleContext& context, Module::UI::UiWiring& ui,
         if (Module::UI::MenuManager* menus = windows->Menus())
             menus->OpenMenuCache(menuId, std::make_shared<std::vector<std::any>>(std::move(parameters)));
     };
+    ports.canOpenMenu = [windows](int menuId) {
+        Module::UI::MenuManager* menus = windows->Menus();
+        return menus && menus->CheckCanOpen(menuId);
+    };
     ports.makeItem = &MakeItem;
     if (city) {
         ports.hideCityMenu = [city](int menu) { city->AddStructureHideMenu(menu); };

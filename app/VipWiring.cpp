@@ -51,6 +51,7 @@ void PlugVip(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeM
             Core::PlatformService::instance().PlatformTopup(order);
         };
     }
+    ports.openAchievementView = [] { Core::PlatformService::instance().OpenGooAchievementView(); };
     if (sdk) {
         ports.isOpenRealNamePanel = [sdk](int type) { return sdk->IsOpenRealNamePanel(type); };
         ports.openRealNamePanel = [sdk] { sdk->OpenRealNamePanel(); };

@@ -2,8 +2,7 @@
 // Plugs the worship service into the client once the application context exists:
 // system messages, the item-get window, menus, delayed calls and the VIP service
 // whose rows give the allowances, and the home city's bubble and structure
-// activation. Heroes are not in this build: that port stays unset and the service
-// says so once.
+// activation, and the hero manager for the heroes the cards show.
 
 namespace Vek::Core {
 class ModuleContext;

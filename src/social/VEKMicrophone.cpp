@@ -17,7 +17,7 @@
 namespace Vek::Module::Chat {
 
 Core::Hook<Core::AudioClipManager*> VEKMicrophone::soundManager{"VEKMicrophone.soundManager"};
-Core::Hook<void(const std::shared_ptr<AudioData>&)> VEKMicrophone::stateChange{"VEKMicrophone.stateChange"};
+std::function<void(const std::shared_ptr<AudioData>&)> VEKMicrophone::stateChange;
 std::shared_ptr<Engine::AudioClip> VEKMicrophone::_micriphoneAudioClip;
 bool VEKMicrophone::_isRecording = false;
 int VEKMicrophone::_timeOut = -1;

@@ -29,7 +29,7 @@ public:
     // The scene root's sound manager; recording works without one.
     static Core::Hook<Core::AudioClipManager*> soundManager;
     // Told of each finished recording.
-    static Core::Hook<void(const std::shared_ptr<AudioData>&)> stateChange;
+    static std::function<void(const std::shared_ptr<AudioData>&)> stateChange;
 
     // The id of the recording that starts, -1 when it cannot start.
     static std::int32_t Record();

@@ -1,7 +1,7 @@
 #pragma once
-// What the daily board reads of the features it shows and of the window manager. The
-// features not built yet answer through their neutral defaults (nothing to do, no count
-// left); the program wires the others.
+// What the daily board reads of the features it shows and of the window manager. Each
+// feature's wiring plugs what the board reads of it; a port left unplugged answers its
+// neutral default (nothing to do, no count left).
 
 #include "core/Hook.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the quests and their window need from the rest of the client. The program
-// wires those whose subsystems it has; the campaign, the contest and the siege are
-// not built yet and answer their neutral defaults.
+// wires them; the campaign's, the contest's and the siege's jumps are plugged by those
+// features' wiring.
 
 #include "core/Hook.h"
 #include "items/core/ItemNum.h"

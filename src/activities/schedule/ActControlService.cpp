@@ -62,7 +62,9 @@ void ActControlVO::OnTimeCount(std::uint32_t) {
     }
 }
 
-ActControlService::ActControlService() : model_(std::make_unique<ActControlModel>()) {}
+ActControlService::ActControlService()
+    : now([this] { return timeManager ? timeManager->RealDateTime() : Core::DateTime{}; }),
+      model_(std::make_unique<ActControlModel>()) {}
 
 ActControlService::~ActControlService() {
     if (status_ != Core::InitState::None) Cleanup();
@@ -131,11 +133,7 @@ bool ActControlService::CheckActOpenByMenuId(int menuId) const {
 }
 
 std::uint32_t ActControlService::MinuteOfDay() {
-    Core::DateTime at{};
-    if (now)
-        at = now();
-    else if (timeManager)
-        at = timeManager->RealDateTime();
+    const Core::DateTime at = now();
     const auto sinceMidnight = at - std::chrono::floor<std::chrono::days>(at);
     return static_cast<std::uint32_t>(
         std::chrono::duration_cast<std::chrono::minutes>(sinceMidnight).count());

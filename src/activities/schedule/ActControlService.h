@@ -91,7 +91,7 @@ public:
     Core::ConfigManager* configManager = nullptr;
     // Weak: the time manager sits on the scene root, which may go before this service.
     Engine::Ref<Core::TimeManager> timeManager;
-    // The server's date and time; the time manager's when unset.
+    // The server's date and time: the time manager's unless a caller plugs its own.
     Core::Hook<Core::DateTime()> now{"ActControlService.now"};
     SchedulePorts ports;
     std::shared_ptr<ActControlConfigSet> actControlConfigSet;

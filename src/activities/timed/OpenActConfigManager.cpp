@@ -29,10 +29,6 @@ void OpenActConfigManager::Initialize() {
     status_ = Core::InitState::Inited;
 }
 
-std::shared_ptr<ShareParamConfigSet> OpenActConfigManager::ShareParamConfigSet_() {
-    return configManager ? configManager->GetConfig<std::int32_t, ShareParamConfig>() : nullptr;
-}
-
 std::shared_ptr<TurnTableConfigSet> OpenActConfigManager::TurnTableConfigSet_() {
     return configManager ? configManager->GetConfig<std::int32_t, TurnTableConfig>() : nullptr;
 }

@@ -67,8 +67,6 @@ public:
     // The paid refreshes the limit shop allows.
     int shopFreshNum() const { return First(479); }
     const WonderVipConfig* GetWonderVipConfig(int key) const;
-    // The share table, loaded on its first request (no view of the window reads it).
-    std::shared_ptr<ShareParamConfigSet> ShareParamConfigSet_();
     std::string InviteWebsite() const;
     std::vector<int> heroUpgradeHeroList() const { return List(1580); }
     // The turntable's slots (loaded on request), the gold price of a spin and its ticket item.

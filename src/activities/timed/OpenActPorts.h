@@ -75,7 +75,7 @@ struct OpenActPorts {
     // Opens a window and hands it to `onOpen` once it is shown.
     Core::Hook<void(int menuId, std::function<void(UI::Window&)> onOpen)> openWindow{
         "OpenActPorts.openWindow", [](int, auto) {}};
-    Core::Hook<void(const std::string& url)> openUrl{"OpenActPorts.openUrl", Engine::Application::OpenURL};
+    Core::Hook<void(const std::string& url)> openUrl{Engine::Application::OpenURL};
     // The item tip (menu 91) of an item and count at an anchor, with the tip's hide flags;
     // and its closing.
     Core::Hook<void(int itemId, int count, Engine::GameObject* anchor, int hideFlag)> showTips{

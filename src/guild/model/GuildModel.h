@@ -5,7 +5,6 @@
 // into system messages and raises the guild button's red point. The windows read it
 // and follow its signals.
 
-#include "core/Hook.h"
 #include "core/IModel.h"
 #include "guild/model/GuildLevelTable.h"
 #include "guild/model/GuildPorts.h"
@@ -21,6 +20,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -193,7 +193,7 @@ public:
     std::vector<std::uint64_t> retrial_pass;
     bool isShowAward = false;
     // Runs once the trial battle request was answered (the trial window's follow-up).
-    Core::Hook<void()> cb{"GuildModel.cb"};
+    std::function<void()> cb;
     // The guild's chests and the version of the list held.
     std::vector<std::shared_ptr<TreasureData>> treasures;
     std::uint32_t _treasureVer = 0;

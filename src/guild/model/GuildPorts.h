@@ -5,6 +5,7 @@
 // (no red point, no state to keep) until those services bind them.
 
 #include "core/Hook.h"
+#include "engine/time/Time.h"
 #include "ui/text/FormatArg.h"
 
 #include <any>
@@ -33,16 +34,12 @@ struct GuildPorts {
     Core::Hook<void(int menu, std::any parameter)> openMenuWith{"GuildPorts.openMenuWith"};
     // The engine's seconds since start (search spacing) and the local clock in seconds
     // since the epoch (members' last-seen times).
-    Core::Hook<double()> timeSinceStart{
-        "GuildPorts.timeSinceStart", [] {
-            static const auto start = std::chrono::steady_clock::now();
-            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        }};
-    Core::Hook<std::int64_t()> localNow{"GuildPorts.localNow", [] {
-                                            return std::chrono::duration_cast<std::chrono::seconds>(
-                                                       std::chrono::system_clock::now().time_since_epoch())
-                                                .count();
-                                        }};
+    Core::Hook<double()> timeSinceStart{[] { return Engine::Time::RealtimeSinceStartup(); }};
+    Core::Hook<std::int64_t()> localNow{[] {
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }};
     // The announcement last seen, kept in the player's "GuildAnnounce" file.
     Core::Hook<std::optional<std::string>()> storedAnnounce{"GuildPorts.storedAnnounce"};
 

@@ -5,7 +5,6 @@
 // two pages chosen by tabs: the treasure chests and the activities (raid, donation and
 // the guild-war and clash entries). Each chest cell follows one chest.
 
-#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "ui/framework/MView.h"
 #include "ui/framework/MenuType.h"
@@ -64,7 +63,7 @@ public:
 
     GuildViewServices* services = nullptr;
     // The camp that opened the window; asked to refresh its effect when the window hides.
-    Core::Hook<void()> cityEffect{"GuildViewNew.cityEffect"};
+    std::function<void()> cityEffect;
 
     void UpdateView();
     void ResetTreasureCells();

@@ -1,8 +1,8 @@
 #pragma once
 // What the guild windows are injected with. The wiring fills the shared set; windows
-// made from templates take it when they wake. Ports to services not built here (the
-// other-player panel, the guild war's home screen, the guild mail) answer their neutral
-// defaults until bound.
+// made from templates take it when they wake. The ports to other features (the
+// other-player panel, the guild war's home screen, the guild mail) are plugged by those
+// features' wiring.
 
 #include "core/Hook.h"
 

@@ -24,6 +24,12 @@ std::minstd_rand& RandomEngine() {
 
 } // namespace
 
+int NationWarBNPC::DrawBelow(int bound) {
+    return std::uniform_int_distribution<int>(0, bound - 1)(RandomEngine());
+}
+
+double NationWarBNPC::DrawFraction() { return std::uniform_real_distribution<double>(0, 1)(RandomEngine()); }
+
 std::array<int, NationWarBNPC::kFigures> NationWarBNPC::RevealOrder(const std::array<int, kFigures>& keys) {
     std::array<int, kFigures> order{};
     std::iota(order.begin(), order.end(), 0);
@@ -40,10 +46,6 @@ std::vector<Engine::GameObject*> NationWarBNPC::Figures() const {
 }
 
 void NationWarBNPC::Start() {
-    if (!draw)
-        draw = [](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(RandomEngine()); };
-    if (!drawFraction)
-        drawFraction = [] { return std::uniform_real_distribution<double>(0, 1)(RandomEngine()); };
     // Each figure faces the group's centre: turned round about the view axis, as the map
     // turns its figures, when it stands left of it.
     for (Engine::GameObject* figure : Figures()) {

@@ -29,9 +29,9 @@ public:
 
     int avatarDepth = 1;
     // A whole number from [0, bound); a seeded engine unless tests give their own.
-    Core::Hook<int(int bound)> draw{"NationWarBNPC.draw"};
+    Core::Hook<int(int bound)> draw{&NationWarBNPC::DrawBelow};
     // A fraction from 0 to 1 for the waits between the figures.
-    Core::Hook<double()> drawFraction{"NationWarBNPC.drawFraction"};
+    Core::Hook<double()> drawFraction{&NationWarBNPC::DrawFraction};
 
     // The figures' numbers sorted by their keys, ties keeping their order.
     static std::array<int, kFigures> RevealOrder(const std::array<int, kFigures>& keys);
@@ -43,6 +43,8 @@ protected:
     void Start() override;
 
 private:
+    static int DrawBelow(int bound);
+    static double DrawFraction();
     Engine::Routine Randomize();
     Engine::Subscription counter_;
 };

@@ -22,13 +22,17 @@ bool Counted(Country country) { return Index(country) < 5; }
 
 } // namespace
 
+NationWarModel::NationWarModel() : tables(NationWarPorts::Shared().tables) {}
+
+NationWarModel::NationWarModel(const NationWarModel& other)
+    : CloneableComponent(other), tables(NationWarPorts::Shared().tables) {}
+
 void NationWarModel::Start() {
     if (!world && GetGameObject()) world = GetGameObject()->GetComponent<NationWar>();
     const NationWarPorts& injected = NationWarPorts::Shared();
     if (!userData) userData = injected.userData;
     if (!unionService) unionService = injected.unionService;
     if (!sysmsgTable && injected.sysmsgTable) sysmsgTable = injected.sysmsgTable();
-    if (tables.cards.empty() && tables.buffs.empty() && !tables.constant) tables = injected.tables;
     if (tables.cards.empty() && tables.cardRows) tables.cards = tables.cardRows();
     if (tables.buffs.empty() && tables.buffRows) tables.buffs = tables.buffRows();
     Setup();

@@ -34,7 +34,7 @@ class NationWar;
 class NationWarCity;
 class NWUnionService;
 
-// What the model reads of the tables at its start; the wiring fills it.
+// What the model reads of the tables; the wiring fills the shared ports' copy.
 struct NationWarModelTables {
     std::vector<NationWarCardConfig> cards;
     std::vector<NationWarBuffConfig> buffs;
@@ -52,8 +52,9 @@ public:
     static constexpr int kBurnBuff = 2;
     static constexpr int kEnvoyWalkNormal = 928, kEnvoyWalkUnion = 930, kKingTimes = 936;
 
-    NationWarModel() = default;
-    NationWarModel(const NationWarModel& other) : CloneableComponent(other) {}
+    // The tables are the shared ports' as the wiring filled them; tests set their own.
+    NationWarModel();
+    NationWarModel(const NationWarModel& other);
 
     bool IsOpenNW = true;
     ThousPeopleStage thpStage = ThousPeopleStage::Close;

@@ -1,7 +1,7 @@
 #pragma once
 // What the nation-war world asks of the rest of the client: windows, system messages,
 // the battle, the chat's global group, the guild job and the hero roster. The wiring
-// fills the shared set; ports to parts that are not built answer their neutral default.
+// fills the shared set.
 
 #include "core/Hook.h"
 #include "engine/inject/Signal.h"

@@ -81,7 +81,7 @@ public:
     std::vector<int> bornIds;
     std::array<std::string, 3> serverNames;
     // Raised after every status word.
-    Core::Hook<void()> statusAction{"NWUnionService.statusAction"};
+    std::function<void()> statusAction;
     bool IsOpenNW = true;
     ThousPeopleStage thpStage = ThousPeopleStage::Close;
     std::vector<std::uint64_t> items;

@@ -57,6 +57,11 @@ ImperialCityService::ImperialCityService()
       activateSignal(Own<ImperialCityStructureActivateSignal>()),
       model_(std::make_unique<ImperialCityModel>()) {
     instance = this;
+    showMessage = [](int id, std::vector<std::string> args) {
+        Sysmsg::SysmsgManager::Args formatted;
+        for (std::string& arg : args) formatted.emplace_back(std::move(arg));
+        Sysmsg::SysmsgManager::Execute(id, std::move(formatted));
+    };
 }
 
 ImperialCityService::~ImperialCityService() {
@@ -557,14 +562,6 @@ void ImperialCityService::OnPassDay(const std::vector<std::uint64_t>& counters) 
     ApplyAnniversary(static_cast<std::uint32_t>(counters[kDailyAnniversaryIndex] & 0xFFFFFFFFu));
 }
 
-void ImperialCityService::Message(int id, std::vector<std::string> args) {
-    if (showMessage) {
-        showMessage(id, std::move(args));
-        return;
-    }
-    Sysmsg::SysmsgManager::Args formatted;
-    for (std::string& arg : args) formatted.emplace_back(std::move(arg));
-    Sysmsg::SysmsgManager::Execute(id, std::move(formatted));
-}
+void ImperialCityService::Message(int id, std::vector<std::string> args) { showMessage(id, std::move(args)); }
 
 } // namespace Vek::Module::ImperialCity

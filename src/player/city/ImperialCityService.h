@@ -75,7 +75,7 @@ public:
     Core::Hook<const Core::PB::VipConfig*()> currentVip{"ImperialCityService.currentVip"};
     // Whether the campaign knows the level id; none without a campaign service.
     Core::Hook<bool(std::int32_t levelId)> dungeonLevelExists{"ImperialCityService.dungeonLevelExists"};
-    // System messages (id, arguments); unset writes them to the log only.
+    // System messages (id, arguments): the message manager unless a caller plugs its own.
     Core::Hook<void(int id, std::vector<std::string> args)> showMessage{"ImperialCityService.showMessage"};
     // The guide watcher's "map not zoomed out yet": true for a new player until the guide
     // passed its second step; without a guide, false.

@@ -8,14 +8,15 @@
 
 namespace Vek::Module::ImperialCity {
 
+CityViewServices::CityViewServices()
+    : showMessage([](int id, std::vector<std::string> args) {
+          Sysmsg::SysmsgManager::Args formatted;
+          for (std::string& arg : args) formatted.emplace_back(std::move(arg));
+          Sysmsg::SysmsgManager::Execute(id, std::move(formatted));
+      }) {}
+
 void CityViewServices::Message(int id, std::vector<std::string> args) const {
-    if (showMessage) {
-        showMessage(id, std::move(args));
-        return;
-    }
-    Sysmsg::SysmsgManager::Args formatted;
-    for (std::string& arg : args) formatted.emplace_back(std::move(arg));
-    Sysmsg::SysmsgManager::Execute(id, std::move(formatted));
+    showMessage(id, std::move(args));
 }
 
 std::string CityViewServices::Text(int id) const { return Utils::Localized::Instance().Replace(id); }

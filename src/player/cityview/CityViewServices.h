@@ -30,6 +30,8 @@ namespace Vek::Module::ImperialCity {
 class ImperialCityService;
 
 struct CityViewServices {
+    CityViewServices();
+
     Core::Hook<ImperialCityService*> service{"CityViewServices.service"};
     std::shared_ptr<Core::UserData> userData;
     Core::Hook<UI::MenuManager*> menuManager{"CityViewServices.menuManager"};
@@ -40,6 +42,7 @@ struct CityViewServices {
         "CityViewServices.loadText"};
     // Seconds on a monotonic clock (touch debouncing).
     Core::Hook<double()> now{"CityViewServices.now"};
+    // System messages (id, arguments): the message manager unless a caller plugs its own.
     Core::Hook<void(int id, std::vector<std::string> args)> showMessage{"CityViewServices.showMessage"};
     Core::Hook<void(const std::string& name)> playSound{"CityViewServices.playSound"};
     // Seconds of barracks research left.

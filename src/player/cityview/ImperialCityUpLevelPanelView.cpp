@@ -354,11 +354,15 @@ void ImperialCityUpLevelPanelView::OnSpeedUpButtonClick() {
     }
     const std::int32_t id = structureId_;
     auto send = [&service, id] { service.SendInstantUpLevel(id); };
-    if (confirm) {
-        confirm(kSpeedUpConfirmMessage, send, {std::to_string(price)});
-        return;
-    }
-    Sysmsg::SysmsgManager::Execute(kSpeedUpConfirmMessage, [send](int) { send(); }, {std::to_string(price)});
+    confirm(kSpeedUpConfirmMessage, send, {std::to_string(price)});
+}
+
+void ImperialCityUpLevelPanelView::AlertConfirm(int id, std::function<void()> onOk,
+                                                std::vector<std::string> args) {
+    Sysmsg::SysmsgManager::Args formatted;
+    for (std::string& arg : args) formatted.emplace_back(std::move(arg));
+    Sysmsg::SysmsgManager::Execute(
+        id, [ok = std::move(onOk)](int) { ok(); }, std::move(formatted));
 }
 
 } // namespace Vek::Module::ImperialCity

@@ -44,9 +44,9 @@ public:
     ~ImperialCityUpLevelPanelView() override;
 
     CityViewServices* services = nullptr;
-    // A confirmation with its OK action; unset uses the system message's alert.
+    // A confirmation with its OK action: the system message's alert unless a test sets its own.
     Core::Hook<void(int id, std::function<void()> onOk, std::vector<std::string> args)> confirm{
-        "ImperialCityUpLevelPanelView.confirm"};
+        &ImperialCityUpLevelPanelView::AlertConfirm};
 
     void Init() override;
     void ResetData() override;
@@ -86,6 +86,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    static void AlertConfirm(int id, std::function<void()> onOk, std::vector<std::string> args);
     Layout Decide() const;
     // The production or unlock section by the structure's upgrade kind.
     void UpdateContent();

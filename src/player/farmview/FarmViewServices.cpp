@@ -13,18 +13,19 @@ namespace {
 constexpr int kNoGold = 1, kNoSilver = 11, kNoIron = 16;
 }
 
+FarmViewServices::FarmViewServices()
+    : showMessage([](int id, std::vector<std::string> args, std::function<void()> ok) {
+          Sysmsg::SysmsgManager::Args formatted;
+          for (std::string& arg : args) formatted.emplace_back(std::move(arg));
+          if (ok)
+              Sysmsg::SysmsgManager::Execute(
+                  id, [ok = std::move(ok)](int) { ok(); }, std::move(formatted));
+          else
+              Sysmsg::SysmsgManager::Execute(id, std::move(formatted));
+      }) {}
+
 void FarmViewServices::Message(int id, std::vector<std::string> args, std::function<void()> ok) const {
-    if (showMessage) {
-        showMessage(id, std::move(args), std::move(ok));
-        return;
-    }
-    Sysmsg::SysmsgManager::Args formatted;
-    for (std::string& arg : args) formatted.emplace_back(std::move(arg));
-    if (ok)
-        Sysmsg::SysmsgManager::Execute(
-            id, [ok = std::move(ok)](int) { ok(); }, std::move(formatted));
-    else
-        Sysmsg::SysmsgManager::Execute(id, std::move(formatted));
+    showMessage(id, std::move(args), std::move(ok));
 }
 
 std::string FarmViewServices::Text(int id) const { return Utils::Localized::Instance().Replace(id); }

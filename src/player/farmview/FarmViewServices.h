@@ -28,6 +28,8 @@ class FarmlandModel;
 struct FarmViewServices {
     static constexpr std::int32_t kSupplyItem = 21000, kArmoryItem = 21001, kExchangeItem = 20043;
 
+    FarmViewServices();
+
     Core::Hook<FarmlandModel*> model{"FarmViewServices.model"};
     std::shared_ptr<Core::UserData> userData;
     Core::Hook<UI::MenuManager*> menuManager{"FarmViewServices.menuManager"};
@@ -36,7 +38,8 @@ struct FarmViewServices {
     std::shared_ptr<Core::MinionEnterSignal> minionEnter;
     // The pack's count of an item (the farm's produce and the exchange token).
     Core::Hook<std::int64_t(std::int32_t itemId)> packCount{"FarmViewServices.packCount"};
-    // System messages (id, arguments, the OK action); unset goes to the message manager.
+    // System messages (id, arguments, the OK action): the message manager unless a caller
+    // plugs its own.
     Core::Hook<void(int id, std::vector<std::string> args, std::function<void()> ok)> showMessage{
         "FarmViewServices.showMessage"};
 

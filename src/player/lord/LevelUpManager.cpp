@@ -13,7 +13,18 @@
 
 namespace Vek::Module::LevelUp {
 
-LevelUpManager::LevelUpManager() : userLevelChangeSignal(std::make_shared<Core::UserLevelChangeSignal>()) {}
+LevelUpManager::LevelUpManager()
+    : userLevelChangeSignal(std::make_shared<Core::UserLevelChangeSignal>()),
+      openView([this](std::function<void(UI::Window&)> onShown) {
+          UI::MenuManager* menus = menuManager ? menuManager : UI::MenuManager::instance;
+          if (!menus) {
+              // Nothing will close a window that never opened: let the scenarios go on.
+              Core::Debugger::LogError("LevelUpManager: no window manager, the level-up window stays closed");
+              LordInfo::LordPorts::Current().resumeScenarios();
+              return;
+          }
+          menus->OpenMenuCache(LevelUpView::kMenuId, std::move(onShown));
+      }) {}
 
 LevelUpManager::~LevelUpManager() {
     if (userLevelChangeSignal && listener_) userLevelChangeSignal->RemoveListener(listener_);
@@ -50,18 +61,7 @@ void LevelUpManager::openLevelUpView(int oldLevel, int newLevel) {
             view->RestValue(oldLevel, newLevel, stamina, raised, oldPalace,
                             newPalace == oldPalace ? -1 : newPalace);
     };
-    if (openView) {
-        openView(std::move(onShown));
-        return;
-    }
-    UI::MenuManager* menus = menuManager ? menuManager : UI::MenuManager::instance;
-    if (!menus) {
-        // Nothing will close a window that never opened: let the scenarios go on.
-        Core::Debugger::LogError("LevelUpManager: no window manager, the level-up window stays closed");
-        ports.resumeScenarios();
-        return;
-    }
-    menus->OpenMenuCache(LevelUpView::kMenuId, std::move(onShown));
+    openView(std::move(onShown));
 }
 
 } // namespace Vek::Module::LevelUp

@@ -34,8 +34,8 @@ public:
     UI::MenuManager* menuManager = nullptr;
     Core::ConfigManager* configManager = nullptr;
     std::shared_ptr<Core::UserLevelChangeSignal> userLevelChangeSignal;
-    // Queues the opening of the level-up window and runs the action once it is shown;
-    // the window manager's cached open unless set.
+    // Queues the opening of the level-up window and runs the action once it is shown:
+    // the window manager's cached open unless a caller plugs its own.
     Core::Hook<void(std::function<void(UI::Window&)> onShown)> openView{"LevelUpManager.openView"};
 
     void Inject(Engine::Injector& injector);

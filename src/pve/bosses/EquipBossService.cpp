@@ -26,6 +26,10 @@ EquipBossService::EquipBossService()
     : passDaySignal(std::make_shared<Core::PassDaySignal>()),
       vipDataChange(std::make_shared<Core::VipDataChangeSignal>()) {
     instance = this;
+    ports.createBattle = [this](const std::vector<int>& enemies, int boss,
+                                const PB::S_Battle_Request_0x210& message) {
+        return battleManager ? battleManager->CreatePVEBattle(enemies, boss, message, 0) : nullptr;
+    };
 }
 
 EquipBossService::~EquipBossService() {
@@ -167,11 +171,7 @@ void EquipBossService::OnBattleRequest(const PB::S_Battle_Request_0x210& message
     const EquipBossConfig* row = table ? (*table)[static_cast<std::int32_t>(message.para[0])] : nullptr;
     if (!row) return;
     const std::vector<int> enemies(row->troopIds.begin(), row->troopIds.end());
-    if (ports.createBattle) {
-        battle_.Start(ports.createBattle(enemies, row->bossId(), message));
-    } else if (battleManager) {
-        battle_.Start(battleManager->CreatePVEBattle(enemies, row->bossId(), message, 0));
-    }
+    battle_.Start(ports.createBattle(enemies, row->bossId(), message));
 }
 
 void EquipBossService::OnDailyData(const std::vector<std::uint64_t>& data) {

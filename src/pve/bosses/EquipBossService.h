@@ -41,8 +41,8 @@ class BattleVO;
 namespace Vek::Module::EquipBoss {
 
 // What the mode asks of the window manager, the item factory and the battle manager.
-// Unset ports do nothing (the item port: no items; the battle port: the battle manager;
-// the VIP port: no tries).
+// Unset ports do nothing (the item port: no items; the VIP port: no tries); the battle
+// port is the service's battle manager unless a caller plugs its own.
 struct EquipBossPorts {
     Core::Hook<Inventory::ItemPtr(std::uint64_t word)> makeItem{"EquipBossPorts.makeItem"};
     // The item-get window titled with text 129; it waits while a battle holds the window lock.

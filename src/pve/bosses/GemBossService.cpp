@@ -21,7 +21,13 @@ namespace Vek::Module::GemBoss {
 
 namespace PB = Core::PB;
 
-GemBossService::GemBossService() : passDaySignal(std::make_shared<Core::PassDaySignal>()) { instance = this; }
+GemBossService::GemBossService() : passDaySignal(std::make_shared<Core::PassDaySignal>()) {
+    instance = this;
+    ports.createBattle = [this](const std::vector<int>& enemies, int boss,
+                                const PB::S_Battle_Request_0x210& message) {
+        return battleManager ? battleManager->CreatePVEBattle(enemies, boss, message, 0) : nullptr;
+    };
+}
 
 GemBossService::~GemBossService() {
     if (status_ != Core::InitState::None) Cleanup();
@@ -159,11 +165,7 @@ void GemBossService::OnBattleRequest(const PB::S_Battle_Request_0x210& message) 
     }
     const std::vector<int> enemies = GetTroopId(row.troopIdStrs[difficulty]);
     const int boss = row.realBossIds[difficulty];
-    if (ports.createBattle) {
-        battle_.Start(ports.createBattle(enemies, boss, message));
-    } else if (battleManager) {
-        battle_.Start(battleManager->CreatePVEBattle(enemies, boss, message, 0));
-    }
+    battle_.Start(ports.createBattle(enemies, boss, message));
 }
 
 void GemBossService::OnFightResult(const PB::S_GemBoss_FightResult_0x182& message) {

@@ -40,7 +40,8 @@ class BattleVO;
 namespace Vek::Module::GemBoss {
 
 // What the mode asks of the window manager, the item factory and the battle manager.
-// Unset ports do nothing (the item port: no items; the battle port: the battle manager).
+// Unset ports do nothing (the item port: no items); the battle port is the service's
+// battle manager unless a caller plugs its own.
 struct GemBossPorts {
     Core::Hook<Inventory::ItemPtr(std::uint64_t word)> makeItem{"GemBossPorts.makeItem"};
     // The item-get window titled with text 129; it waits while a battle holds the window lock.

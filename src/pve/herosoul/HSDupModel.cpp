@@ -56,7 +56,13 @@ int CountForServerDay(std::string_view goodsNum, int serverDay) {
     return count;
 }
 
-HSDupModel::HSDupModel() : passDay(std::make_shared<Core::PassDaySignal>()) { instance = this; }
+HSDupModel::HSDupModel() : passDay(std::make_shared<Core::PassDaySignal>()) {
+    instance = this;
+    ports.createBattle = [this](const std::vector<int>& enemies, int boss,
+                                const PB::S_Battle_Request_0x210& message) {
+        return battleManager ? battleManager->CreatePVEBattle(enemies, boss, message, 0) : nullptr;
+    };
+}
 
 HSDupModel::~HSDupModel() {
     if (status_ != Core::InitState::None) Cleanup();
@@ -170,10 +176,7 @@ void HSDupModel::OnBattleRequest(const PB::S_Battle_Request_0x210& message) {
         static_cast<PB::S_Battle_Request_0x210*>(PB::Clone(message).release()));
     kept->enemyLevel(boss->level);
     const int bossId = static_cast<int>(boss->bossId);
-    if (ports.createBattle)
-        vo = ports.createBattle(enemies, bossId, *kept);
-    else if (battleManager)
-        vo = battleManager->CreatePVEBattle(enemies, bossId, kept, 0);
+    vo = ports.createBattle(enemies, bossId, *kept);
     if (!vo) return;
     vo->Start();
     isOpenRewardView = true;

@@ -79,7 +79,7 @@ protected:
 };
 
 // What the mode asks of the window manager and the battle manager. Unset ports do
-// nothing (the battle port: the battle manager).
+// nothing; the battle port is the model's battle manager unless a caller plugs its own.
 struct HSDupPorts {
     // Opens the battle reward window (menu 142); `done` gets whether a window came up and
     // the reward view when it is one.

@@ -110,7 +110,6 @@ public:
                      float delay);
     void UpdateHeroes(int st);
 
-    TrialReinforce& Reinforce() { return reinforce_; }
     // The formation cell each shown avatar slot stands for, in slot order.
     const std::vector<int>& SlotCells() const { return slotCells_; }
     Engine::GameObject* HeroSlot(std::size_t i) const {

@@ -90,7 +90,7 @@ void ContestView::Awake() {
             LV::OnClick(
                 Stage(type), SlotPath(slot) + "/avatar", [this, slot] { OnPlayerClick(slot); }, this,
                 "OnPlayerClick");
-    if (notched ? notched() : Core::ScreenManager::IsIPhoneX()) ApplyNotchMargin();
+    if (notched()) ApplyNotchMargin();
     OnDeferShow.Add([this] {
         ContestService* service = Service();
         if (!service) return;

@@ -10,6 +10,7 @@
 
 #include "core/Hook.h"
 #include "engine/inject/Signal.h"
+#include "platform/ScreenManager.h"
 #include "pvp/arena/ContestService.h"
 #include "ui/framework/Window.h"
 
@@ -34,8 +35,8 @@ public:
     static inline Core::Hook<void(int id, std::string arg, std::function<void()> ok)> confirm{
         "ContestView.confirm"};
     static inline Core::Hook<std::int64_t()> gold{"ContestView.gold"};
-    // Whether the screen needs notch margins; the screen manager answers when unset.
-    static inline Core::Hook<bool()> notched{"ContestView.notched"};
+    // Whether the screen needs notch margins; the screen manager answers.
+    static inline Core::Hook<bool()> notched{Core::ScreenManager::IsIPhoneX};
 
     ContestView() = default;
     ContestView(const ContestView& other) : CloneableComponent(other) {}

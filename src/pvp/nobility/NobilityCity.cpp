@@ -104,7 +104,7 @@ void NobilityCity::CityStart() {
     LV::SetShown(GetGameObject(), "upgradeHouseEffect", false);
     UpdateNobility();
     PlacePlayer(true);
-    if (ports.notched ? ports.notched() : Core::ScreenManager::IsIPhoneX()) ApplyNotchMargin();
+    if (ports.notched()) ApplyNotchMargin();
 }
 
 // The left panel keeps clear of the notch; its background reaches back under it.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include "core/Hook.h"
+#include "platform/ScreenManager.h"
 
 namespace Vek::Core {
 class UserData;
@@ -30,8 +31,8 @@ struct NobilityViewPorts {
     Core::Hook<bool(int action)> realNameGate{"NobilityViewPorts.realNameGate"};
     // The send-mail window set to the letter to the own country.
     Core::Hook<void()> countryMail{"NobilityViewPorts.countryMail"};
-    // Whether the screen needs notch margins; the screen manager answers when unset.
-    Core::Hook<bool()> notched{"NobilityViewPorts.notched"};
+    // Whether the screen needs notch margins; the screen manager answers.
+    Core::Hook<bool()> notched{Core::ScreenManager::IsIPhoneX};
     static NobilityViewPorts& Current();
 };
 

@@ -97,8 +97,7 @@ void ChatPanelView::Awake() {
         if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(path))
             label->text(Utils::Localized::Instance().Replace(textId));
     OnDeferShow.Add([this] { InitView(); });
-    const bool notched =
-        services && services->isNotched ? services->isNotched() : Core::ScreenManager::IsIPhoneX();
+    const bool notched = services ? services->isNotched() : Core::ScreenManager::IsIPhoneX();
     // Anchored after the open tween: anchoring earlier would fight the tween's moves.
     if (notched)
         OnOpenFinish.Add([this] {

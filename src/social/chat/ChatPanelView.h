@@ -11,6 +11,7 @@
 #include "engine/inject/Signal.h"
 #include "engine/scene/Vector.h"
 #include "engine/ui/Color.h"
+#include "platform/ScreenManager.h"
 #include "ui/framework/Window.h"
 
 #include <cstdint>
@@ -46,8 +47,8 @@ struct ChatViewServices {
     Core::Hook<bool()> hasRecordPermission{"ChatViewServices.hasRecordPermission"};
     // Opens the other player's panel (player id, source); that panel is built elsewhere.
     Core::Hook<void(std::uint32_t, int)> openOtherPlayer{"Chat.otherPlayer"};
-    // Whether the screen has a notch; unset, the screen manager answers.
-    Core::Hook<bool()> isNotched{"ChatViewServices.isNotched"};
+    // Whether the screen has a notch; the screen manager answers.
+    Core::Hook<bool()> isNotched{Core::ScreenManager::IsIPhoneX};
     // The real-name rule (panel type): opens the registration and answers true when the
     // player must register before chatting; unset, nobody has to.
     Core::Hook<bool(int)> realNameGate{"ChatViewServices.realNameGate"};

@@ -1,7 +1,7 @@
 #pragma once
 // The point mark of a system line's item in the chat (its icon and count). The chat
-// does not count such points yet: templates may carry the mark, and refreshing it
-// leaves the icon and label as the template drew them.
+// counts no such points: templates may carry the mark, and refreshing it leaves the
+// icon and label as the template drew them.
 
 #include "engine/scene/Component.h"
 

@@ -3,7 +3,6 @@
 // colours, the star, the unread marker and the selection frame. A click hands the
 // mail's id to the list.
 
-#include "core/Hook.h"
 #include "engine/scene/Component.h"
 
 #include <cstdint>
@@ -45,8 +44,8 @@ public:
     int starNameColorId = 7;
     int starTimeColorId = 7;
     std::function<void(std::int32_t)> Click;
-    // The current server time for the remaining days; unset reads 0.
-    Core::Hook<std::uint32_t()> now{"MailCell.now"};
+    // The current server time for the remaining days, set by the list; unset reads 0.
+    std::function<std::uint32_t()> now;
 
     void Data(std::shared_ptr<MailData> record);
     const std::shared_ptr<MailData>& Data() const { return data; }

@@ -4,7 +4,6 @@
 // its type, asks for a fresh copy (through `OnclickCell`) and draws the copy held at
 // once; the window redraws it after every reply that changed a list.
 
-#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
 #include "social/ranklist/RLRightCell.h"
@@ -36,7 +35,7 @@ public:
 
     RanklistServices* services = nullptr;
     // The list type and the version held: the window sends the request.
-    Core::Hook<void(std::uint32_t type, std::uint32_t version)> OnclickCell{"RLRightList.OnclickCell"};
+    std::function<void(std::uint32_t type, std::uint32_t version)> OnclickCell;
 
     void addEvent();
     void ClearEvent();

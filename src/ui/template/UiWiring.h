@@ -81,6 +81,7 @@ public:
     // System messages of the alert kinds show in this window from now on (it is made
     // after the wiring, with the flow's windows).
     void SetAlertView(Sysmsg::AlertWithButtonView* alertView);
+    Sysmsg::AlertWithButtonView* AlertView() const { return inputs_.alertView; }
 
 private:
     struct SystemMessages;

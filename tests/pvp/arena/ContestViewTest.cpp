@@ -170,7 +170,7 @@ TEST_F(ContestViewTest, OnANotchedScreenTheStandingsFrameKeepsClearOnBothSides) 
     ASSERT_NE(built, nullptr) << error;
     GameObject* notched = Engine::Object::Instantiate(*built, nullptr);
     notched->SetActive(true);
-    ContestView::notched = nullptr;
+    ContestView::notched = Core::ScreenManager::IsIPhoneX;
     const auto* frame = notched->GetComponentAt<Engine::UIWidget>("leftFrame");
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->leftAnchor.absolute, plain->leftAnchor.absolute + 60);

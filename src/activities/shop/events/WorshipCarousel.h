@@ -4,7 +4,6 @@
 // the way; a release completes the turn with a short animation or snaps the cards
 // back. The carousel only decides where each card goes; the view moves them.
 
-#include "core/Hook.h"
 #include "engine/scene/Vector.h"
 
 #include <array>
@@ -34,11 +33,11 @@ public:
         std::function<void()> onDone;
     };
     struct Hooks {
-        Core::Hook<void(std::size_t card, const Placement&)> place{"Hooks.place"};
-        Core::Hook<void(std::size_t card, int slot)> setSlot{"Hooks.setSlot"};
+        std::function<void(std::size_t card, const Placement&)> place;
+        std::function<void(std::size_t card, int slot)> setSlot;
         // The mask keeps to the depth of this card's root widget.
-        Core::Hook<void(std::size_t card)> maskFollows{"Hooks.maskFollows"};
-        Core::Hook<void()> turned{"Hooks.turned"};
+        std::function<void(std::size_t card)> maskFollows;
+        std::function<void()> turned;
     };
     Hooks hooks;
 

@@ -26,7 +26,6 @@ public:
 
     // The cards as the window built them, card i for slot i.
     void setData(const std::vector<WorshipItem*>& cards);
-    WorshipCarousel& Carousel() { return carousel_; }
     std::string_view TypeName() const override { return "WorshipDrag"; }
 
 protected:

@@ -20,11 +20,6 @@ using RaceView::OnClick;
 using RaceView::SetShown;
 using RaceView::SetText;
 
-int UniformSlot() {
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_int_distribution<int>(0, 5)(generator);
-}
-
 } // namespace
 
 std::string HorseTitle(const HorseRaceVO& horse) {
@@ -138,9 +133,14 @@ void HRaceStartView::OnDestroy() {
     Window::OnDestroy();
 }
 
+int HRaceStartView::UniformSlot() {
+    static std::mt19937 generator{std::random_device{}()};
+    return std::uniform_int_distribution<int>(0, kCells - 1)(generator);
+}
+
 void HRaceStartView::ShowBubble() {
     if (!service) return;
-    const int slot = randomSlot ? randomSlot() : UniformSlot();
+    const int slot = randomSlot();
     Engine::GameObject* bubble = Child(GetGameObject(), "Bubble");
     const Engine::Vector3* place = RaceLayout::At(RaceLayout::BubblePos, slot);
     if (!bubble || !place) return;

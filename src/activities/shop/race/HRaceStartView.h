@@ -52,7 +52,7 @@ public:
 
     HorseRacingService* service = nullptr;
     // The bubble's slot, 0 to 5; a uniform draw unless a test sets it.
-    Core::Hook<int()> randomSlot{"HRaceStartView.randomSlot"};
+    Core::Hook<int()> randomSlot{&HRaceStartView::UniformSlot};
 
     const std::vector<HRaceCell*>& Cells() const { return cells_; }
     void BetRefresh();
@@ -69,6 +69,7 @@ protected:
     void OnApplicationQuit() override { quitting_ = true; }
 
 private:
+    static int UniformSlot();
     void FollowSeconds();
 
     std::vector<HRaceCell*> cells_;

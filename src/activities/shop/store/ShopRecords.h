@@ -6,7 +6,6 @@
 #include <functional>
 #include <map>
 #include <vector>
-#include "core/Hook.h"
 
 namespace Vek::Module::Shop {
 
@@ -23,7 +22,7 @@ public:
     std::vector<std::uint32_t> selectHeroList;
     bool isStarAutoRefresh = false, jumpAutoRefreshStatue = false;
     std::function<void()> onDownSecond;
-    Core::Hook<void()> freshNumAdd{"MysteriousShopVO.freshNumAdd"};
+    std::function<void()> freshNumAdd;
 
     bool Bought(int cell) const;
     // One tick of `delta` seconds toward the next free refresh, with at most `limit`

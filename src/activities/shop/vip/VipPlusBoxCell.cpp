@@ -1,11 +1,19 @@
 #include "activities/shop/vip/VipPlusBoxCell.h"
 
 #include "activities/shop/vip/VipService.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
 #include "player/account/UserData.h"
 
 namespace Vek::Module::Vip {
 
 VipService* VipPlusBoxCell::Service() const { return service ? service : VipService::instance; }
+
+void VipPlusBoxCell::Awake() {
+    Engine::UIEventListener::Get(GetGameObject())->onClick = {
+        [this](Engine::GameObject*) { OnClickVipPlus(); }, this, "OnClickVipPlus"};
+    MView::Awake();
+}
 
 void VipPlusBoxCell::SetDate(int exp, std::uint32_t s, int idx) {
     totalExp_ = exp;

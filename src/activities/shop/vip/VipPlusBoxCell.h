@@ -41,6 +41,10 @@ public:
     const View& Shown() const { return view_; }
     std::string_view TypeName() const override { return "VipPlusBoxCell"; }
 
+protected:
+    // A press on the box claims it.
+    void Awake() override;
+
 private:
     VipService* Service() const;
 

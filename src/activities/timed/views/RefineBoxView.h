@@ -4,7 +4,6 @@
 // remain. The open-box panel lists the lit goods first.
 
 #include "activities/timed/OpenActModel.h"
-#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
 
@@ -39,8 +38,8 @@ public:
 // "lineLabel", "openBtn", "closeBtn".
 class RefineBoxTips : public Engine::CloneableComponent<RefineBoxTips> {
 public:
-    Core::Hook<void()> actionOpen{"RefineBoxTips.actionOpen"};
-    Core::Hook<void()> actionClose{"RefineBoxTips.actionClose"};
+    std::function<void()> actionOpen;
+    std::function<void()> actionClose;
     std::vector<int> ask;
 
     void setData(const RefineBoxVO& vo, const std::string& line, std::vector<int> mstr);

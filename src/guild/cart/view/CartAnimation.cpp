@@ -69,7 +69,7 @@ void CartAI::Rest() {
 }
 
 void CartAI::FixedUpdate() {
-    const double clock = now ? now() : Engine::Time::RealtimeSinceStartup();
+    const double clock = now();
     Engine::GameObject* self = GetGameObject();
     if (clock - _lastTime >= time) {
         _lastTime = clock;

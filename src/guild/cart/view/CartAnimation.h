@@ -8,6 +8,7 @@
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FixedStep.h"
+#include "engine/time/Time.h"
 #include "guild/cart/model/CartVO.h"
 
 #include <cstdint>
@@ -59,8 +60,8 @@ public:
     float fixMin = 300.f;
     double _lastTime = 0;
     double time = 0;
-    // Engine time in seconds; the real clock when unset.
-    Core::Hook<double()> now{"CartAI.now"};
+    // Engine time in seconds: the real clock since start unless a test sets its own.
+    Core::Hook<double()> now{[] { return Engine::Time::RealtimeSinceStartup(); }};
 
     // Starts over with a generator seeded with the object's instance id.
     void Rest();

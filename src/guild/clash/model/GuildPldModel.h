@@ -3,7 +3,6 @@
 // count-down, the own guild's members and their rank records, the boss animation's
 // step counter, and the opening of the phase screens over the main bar.
 
-#include "core/Hook.h"
 #include "guild/clash/model/GuildPldRecords.h"
 #include "guild/clash/model/GuildPldWindows.h"
 
@@ -37,7 +36,7 @@ public:
     std::map<std::uint32_t, std::shared_ptr<CommonUI::CommonPlayer>> selfGuildDic;
     std::vector<GPRankVO> rankVOs;
     std::uint32_t lave_time = 0;
-    Core::Hook<void(std::uint32_t)> onSecond{"GuildPldModel.onSecond"};
+    std::function<void(std::uint32_t)> onSecond;
 
     LocalClock clock = DefaultClock();
     const GuildPldWindows* windows = nullptr;

@@ -14,7 +14,7 @@ void GuildCartAI::Awake() {
     Begin(static_cast<unsigned>(Engine::InstanceId(*this)));
 }
 
-double GuildCartAI::Now() const { return clock ? clock() : Engine::Time::GameTime(); }
+double GuildCartAI::Now() const { return clock(); }
 
 float GuildCartAI::Wait() { return std::uniform_real_distribution<float>(kWaitFrom, kWaitTo)(rand); }
 

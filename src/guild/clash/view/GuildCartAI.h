@@ -5,6 +5,7 @@
 
 #include "core/Hook.h"
 #include "engine/scene/FixedStep.h"
+#include "engine/time/Time.h"
 
 #include <functional>
 #include <random>
@@ -34,7 +35,7 @@ public:
     float time = 0.f;
     float frame = kDriftFrame;
     // Seconds of game time; tests set it.
-    Core::Hook<double()> clock{"GuildCartAI.clock"};
+    Core::Hook<double()> clock{[] { return Engine::Time::GameTime(); }};
 
     // Restarts the decisions with a generator seeded by `seed`.
     void Begin(unsigned seed);

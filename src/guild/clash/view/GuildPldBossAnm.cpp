@@ -22,16 +22,10 @@ constexpr Engine::Vector3 kAttackPoint{353.f, 193.f, -100.f}, kRestPoint{56.f, 1
     kHudOffset{-195.f, 130.f, 0.f};
 constexpr int kFemale = 1;
 
-int EngineRandom(int count) {
-    static std::mt19937 generator{std::random_device{}()};
-    return count > 0 ? std::uniform_int_distribution<int>(0, count - 1)(generator) : 0;
-}
-
 } // namespace
 
 void GuildPldBossAnm::Awake() {
     if (!views) views = GuildPldViews::current;
-    if (!random) random = &EngineRandom;
     hurtNum = {10257, 24861, 11230, 40000, 60000, 70000};
     // The floating text's template, before the floater wakes and reads its tweens.
     if (auto* hud = GetGameObject()->GetComponentAt<Inventory::UIHuDTween>("hud"); hud && !hud->label)
@@ -39,7 +33,12 @@ void GuildPldBossAnm::Awake() {
     MView::Awake();
 }
 
-int GuildPldBossAnm::Draw(int count) const { return random ? random(count) : 0; }
+int GuildPldBossAnm::EngineRandom(int count) {
+    static std::mt19937 generator{std::random_device{}()};
+    return count > 0 ? std::uniform_int_distribution<int>(0, count - 1)(generator) : 0;
+}
+
+int GuildPldBossAnm::Draw(int count) const { return random(count); }
 
 void GuildPldBossAnm::ChangeBossAvatar(const std::string& str) {
     Engine::GameObject* boss = Guild::ChildAt(GetGameObject(), "bossAvatar");

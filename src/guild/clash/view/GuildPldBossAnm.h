@@ -37,7 +37,7 @@ public:
 
     GuildPldViews* views = nullptr;
     // An engine random integer in [0, count); tests fix it.
-    Core::Hook<int(int count)> random{"GuildPldBossAnm.random"};
+    Core::Hook<int(int count)> random{&GuildPldBossAnm::EngineRandom};
 
     FigureAnimator myAnm;
     bool isEnable = false;
@@ -61,6 +61,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    static int EngineRandom(int count);
     Engine::Routine PlayAnimation();
     void CreateGroupPlayers();
     void OnRunStart();

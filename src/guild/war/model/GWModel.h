@@ -83,7 +83,7 @@ public:
     int totalSeconds = 0;
     int lave_time = 0;
     // Told the remaining seconds on every count-down tick (the war screen's bar).
-    Core::Hook<void(std::uint32_t)> onSecond{"GWModel.onSecond"};
+    std::function<void(std::uint32_t)> onSecond;
 
     // The server's date and time (weekday and hour of the phase rows), and the
     // per-second counter the count-down runs on (null once the time manager is gone);

@@ -3,7 +3,6 @@
 // points and, in stage 1, the score line; the support and challenge buttons with the
 // tournament's rules for them.
 
-#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "ui/framework/Window.h"
 
@@ -38,7 +37,7 @@ public:
     bool isShowBtn = true;
     bool isHideAllBtn = false;
     std::function<void(int)> challageAction;
-    Core::Hook<void()> closePlayerTip{"GlobalPVPPlayerTip.closePlayerTip"};
+    std::function<void()> closePlayerTip;
     std::optional<double> lastBtClickTime;
 
     void SetParameters(UI::Parameters values) override;

@@ -3,6 +3,9 @@
 #include "VipTestKit.h"
 
 #include "activities/shop/vip/VipPlusBoxCell.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/UIEvents.h"
 
 namespace Vek::Module::Vip::Testing {
 namespace {
@@ -56,6 +59,17 @@ TEST_F(VipPlusBoxCellTest, APressBelowTheThresholdSaysWhatIsMissing) {
     box.SetDate(500, 0, 2);
     box.OnClickVipPlus();
     EXPECT_EQ(argMessages, (std::vector<std::pair<int, std::string>>{{2520, "500"}}));
+}
+
+TEST_F(VipPlusBoxCellTest, APressOnTheBoxClaimsIt) {
+    user->Account.totalTopup = 499;
+    Engine::GameObject* object = Engine::GameObject::Create("box");
+    auto* placed = object->AddComponent<VipPlusBoxCell>();
+    placed->service = &service;
+    placed->SetDate(500, 0, 2);
+    Engine::UIEventListener::Get(object)->onClick(object);
+    EXPECT_EQ(argMessages, (std::vector<std::pair<int, std::string>>{{2520, "500"}}));
+    Engine::Object::DestroyImmediate(object);
 }
 
 } // namespace
