@@ -21,6 +21,7 @@
 #include "HeroWiring.h"
 #include "HorseWindowWiring.h"
 #include "HorseWiring.h"
+#include "HudPorts.h"
 #include "ItemWiring.h"
 #include "LegendEqWiring.h"
 #include "LoadingWiring.h"
@@ -39,6 +40,7 @@
 #include "SnatchWiring.h"
 #include "SocialWiring.h"
 #include "StoryWiring.h"
+#include "SysmsgPorts.h"
 #include "TournamentWiring.h"
 #include "TowerWiring.h"
 #include "TreasureWiring.h"
@@ -355,9 +357,11 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
                                        [ui = ui_.get()](const SysmsgVO& line) {
                                            if (ui->chat) ui->chat->InsertChannelMsg(&line);
                                        }});
+    PlugSysmsgNotice(inputs.platform, inputs.prefs);
 }
 
 ServiceWiring::~ServiceWiring() {
+    UnplugSysmsgNotice();
     if (plugged_) Core::UnplugLoginViews(Core::FlowServices::Current());
     // The sound manager goes with the root; the chat service may outlive this wiring.
     if (ui_->chat) ui_->chat->Player().SetSoundManager(nullptr);
@@ -743,6 +747,7 @@ void ServiceWiring::PlugHud(Core::ModuleContext& context) {
                 if (Module::Vip::VipService::instance) Module::Vip::VipService::instance->OpenVipPanel();
             },
         .loadTemplate = [ui](const std::string& name) { return ui->Templates().Cached(name); }});
+    PlugHudPorts(binder, inputs_.platform, *ui_->hud);
 }
 
 } // namespace Vek::App

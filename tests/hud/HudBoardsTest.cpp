@@ -112,8 +112,8 @@ TEST_F(HudBoardsTest, TheWindowBelowChoosesTheButtonsAndTheirAreas) {
 TEST_F(HudBoardsTest, OnlyTheChatButtonShowsTheStripAndAnUnknownMenuShowsNothing) {
     OpenCity();
     std::vector<bool> mutes;
-    board->chatAudioMute = [&](bool mute) { mutes.push_back(mute); };
-    board->chatMessages = [](int channel) {
+    hud->Services().chatAudioMute = [&](bool mute) { mutes.push_back(mute); };
+    hud->Services().chatMessages = [](int channel) {
         std::vector<SpeedChatMessage> lines;
         for (int i = 0; i < 4; ++i)
             lines.push_back({channel * 10 + i, channel, false, 2, "c" + std::to_string(channel * 10 + i)});

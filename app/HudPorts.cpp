@@ -1,0 +1,37 @@
+#include "HudPorts.h"
+
+#include "activities/shop/vip/VipService.h"
+#include "engine/inject/InjectionBinder.h"
+#include "hud/HudRegistration.h"
+#include "hud/MainUIService.h"
+#include "items/core/SubSysCurrency.h"
+#include "platform/PlatformManager.h"
+#include "player/account/UserData.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace Vek::App {
+
+void PlugHudPorts(Engine::InjectionBinder& binder, Core::PlatformManager* platform,
+                  Module::MainUI::HudWiring& hud) {
+    Module::MainUI::HudServices& services = hud.Services();
+    services.isReviewMode = [platform] { return platform && platform->IserotSAveRC(); };
+    const std::weak_ptr<Module::Inventory::SubSysCurrency> currency =
+        binder.GetOrBindSingle<Module::Inventory::SubSysCurrency>();
+    services.fulfilTime = [currency](Core::CurrencyType type) {
+        const auto known = currency.lock();
+        // A currency without regain answers -1: nothing to wait for.
+        return known ? static_cast<std::uint32_t>(std::max(known->GetFulfilTime(static_cast<int>(type)), 0))
+                     : 0u;
+    };
+    const std::weak_ptr<Core::UserData> user = binder.GetOrBindSingle<Core::UserData>();
+    hud.Service().vipStaminaBuyCount = [user]() -> std::int32_t {
+        Module::Vip::VipService* vip = Module::Vip::VipService::instance;
+        const auto known = user.lock();
+        const auto* row = vip && known ? vip->GetVIPConfig(static_cast<int>(known->Account.vip)) : nullptr;
+        return row ? row->staminaBuyCount() : 0;
+    };
+}
+
+} // namespace Vek::App
