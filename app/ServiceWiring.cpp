@@ -21,7 +21,6 @@
 #include "HeroWiring.h"
 #include "HorseWindowWiring.h"
 #include "HorseWiring.h"
-#include "HudPorts.h"
 #include "ItemWiring.h"
 #include "LegendEqWiring.h"
 #include "LoadingWiring.h"
@@ -40,12 +39,12 @@
 #include "SnatchWiring.h"
 #include "SocialWiring.h"
 #include "StoryWiring.h"
-#include "SysmsgPorts.h"
 #include "TournamentWiring.h"
 #include "TowerWiring.h"
 #include "TreasureWiring.h"
 #include "TrialWiring.h"
 #include "TrionesWiring.h"
+#include "UiPorts.h"
 #include "VipWiring.h"
 #include "WorshipWiring.h"
 
@@ -357,11 +356,11 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
                                        [ui = ui_.get()](const SysmsgVO& line) {
                                            if (ui->chat) ui->chat->InsertChannelMsg(&line);
                                        }});
-    PlugSysmsgNotice(inputs.platform, inputs.prefs);
+    PlugInterface(inputs.platform, inputs.prefs, *ui_->wiring, inputs.sound);
 }
 
 ServiceWiring::~ServiceWiring() {
-    UnplugSysmsgNotice();
+    UnplugInterface();
     if (plugged_) Core::UnplugLoginViews(Core::FlowServices::Current());
     // The sound manager goes with the root; the chat service may outlive this wiring.
     if (ui_->chat) ui_->chat->Player().SetSoundManager(nullptr);

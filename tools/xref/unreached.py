@@ -98,7 +98,8 @@ def uses(root, names, sites):
                            check=True).stdout.split()
     used = set()
     for path in files:
-        if not path.endswith(SOURCE + TEXT):
+        # The lists of allowed findings name the methods they excuse; that is no use.
+        if not path.endswith(SOURCE + TEXT) or path.startswith('tools/xref/unreached-allowed/'):
             continue
         try:
             with open(os.path.join(root, path), errors='replace') as handle:
