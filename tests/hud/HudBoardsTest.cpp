@@ -135,6 +135,28 @@ TEST_F(HudBoardsTest, OnlyTheChatButtonShowsTheStripAndAnUnknownMenuShowsNothing
     EXPECT_FALSE(board->FindCell(32)->GetGameObject()->ActiveSelf());
 }
 
+// Without a guild the guild button opens the guild list; with one, the guild war decides
+// what opens.
+TEST_F(HudBoardsTest, TheGuildButtonOpensTheListOrLetsTheGuildWarDecide) {
+    OpenCity();
+    for (const bool inGuild : {false, true}) {
+        int warChecks = 0;
+        hud->Services().hasGuild = [inGuild] { return inGuild; };
+        hud->Services().guildWarCheckOpenMenu = [&] { ++warChecks; };
+        auto* cell = GameObject::Create("Guild")->AddComponent<MenuButtonCell>();
+        cell->menuManager = menus;
+        cell->services = &hud->Services();
+        cell->playAudio = false;
+        cell->Config(table->Get(MenuButtonCell::kGuild));
+        cell->OnClick();
+        Frame(3);
+        EXPECT_EQ(warChecks, inGuild ? 1 : 0) << inGuild;
+        EXPECT_EQ(menus->CheckMenuVisible(MenuButtonCell::kGuildList), !inGuild) << inGuild;
+        menus->CloseMenu(MenuButtonCell::kGuildList);
+        Frame(3);
+    }
+}
+
 TEST_F(HudBoardsTest, FoldingMovesTheBottomAndRightAreasToTheirFoldedPlaces) {
     OpenCity();
     Vector3 unfolded = board->Area(1)->LocalPosition();
