@@ -18,7 +18,9 @@
 #include "widgets/icons/ItemIcon.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Vek::App {
 
@@ -54,8 +56,9 @@ void PlugHudPorts(Engine::InjectionBinder& binder, Core::PlatformManager* platfo
         return known ? static_cast<std::uint32_t>(std::max(known->GetFulfilTime(static_cast<int>(type)), 0))
                      : 0u;
     };
-    const std::weak_ptr<Core::UserData> user = binder.GetOrBindSingle<Core::UserData>();
-    Module::CommonUI::CommonPlayer::userData = binder.GetOrBindSingle<Core::UserData>().get();
+    const std::shared_ptr<Core::UserData> account = binder.GetOrBindSingle<Core::UserData>();
+    Module::CommonUI::CommonPlayer::userData = account.get();
+    const std::weak_ptr<Core::UserData> user = account;
     hud.Service().vipStaminaBuyCount = [user]() -> std::int32_t {
         Module::Vip::VipService* vip = Module::Vip::VipService::instance;
         const auto known = user.lock();
