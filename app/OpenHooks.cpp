@@ -27,6 +27,9 @@ const std::vector<OpenHook> kOpenHooks = {
     // Heroes and items.
 
     // Interface framework, widgets, HUD.
+    {"IViewContext.rootContext",
+     "views make their own mediators, or register by type with the context's mediation binder; "
+     "no context of this client pairs a view by its runtime class"},
 
     // Activities, guild, nation war, home city, campaigns, contests, social.
     {"NationWarUtility.world",

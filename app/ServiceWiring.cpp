@@ -46,6 +46,7 @@
 #include "TreasureWiring.h"
 #include "TrialWiring.h"
 #include "TrionesWiring.h"
+#include "UiPorts.h"
 #include "VipWiring.h"
 #include "WorshipWiring.h"
 
@@ -359,9 +360,11 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
                                        [ui = ui_.get()](const SysmsgVO& line) {
                                            if (ui->chat) ui->chat->InsertChannelMsg(&line);
                                        }});
+    PlugInterface(inputs.platform, inputs.prefs, *ui_->wiring, inputs.sound);
 }
 
 ServiceWiring::~ServiceWiring() {
+    UnplugInterface();
     if (plugged_) Core::UnplugLoginViews(Core::FlowServices::Current());
     // The sound manager goes with the root; the chat service may outlive this wiring.
     if (ui_->chat) ui_->chat->Player().SetSoundManager(nullptr);
@@ -762,6 +765,7 @@ void ServiceWiring::PlugHud(Core::ModuleContext& context) {
                 if (Module::Vip::VipService::instance) Module::Vip::VipService::instance->OpenVipPanel();
             },
         .loadTemplate = [ui](const std::string& name) { return ui->Templates().Cached(name); }});
+    PlugHudPorts(binder, inputs_.platform, *ui_->hud);
 }
 
 } // namespace Vek::App

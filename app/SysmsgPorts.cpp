@@ -1,10 +1,16 @@
 #include "SysmsgPorts.h"
 
+#include "data/Preferences.h"
+#include "platform/PlatformManager.h"
+#include "platform/PlatformService.h"
+#include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
+#include "ui/sysmsg/SysmsgNoticeManager.h"
 
 namespace Vek::App {
 
 using Module::Sysmsg::SysmsgManager;
+using Module::SysmsgNotice::SysmsgNoticeManager;
 
 void ShowSysmsg(int id, std::vector<std::string> args) {
     SysmsgManager::Execute(id, SysmsgManager::Args(args.begin(), args.end()));
@@ -14,5 +20,23 @@ void AskSysmsg(int id, std::vector<std::string> args, std::function<void()> ok) 
     SysmsgManager::Execute(
         id, [ok = std::move(ok)](int) { ok(); }, SysmsgManager::Args(args.begin(), args.end()));
 }
+
+void PlugSysmsgNotice(Core::PlatformManager* platform, Core::IPreferences* prefs) {
+    SysmsgNoticeManager::Services& notice = SysmsgNoticeManager::services;
+    notice.openNoticePanel = [platform](bool fullVersion, std::function<void()> onClose) {
+        if (platform) platform->openNoticePanel(fullVersion, std::move(onClose));
+    };
+    notice.getPreference = [prefs](const std::string& key, int fallback) {
+        return prefs ? prefs->GetInt(key, fallback) : fallback;
+    };
+    notice.isGranted = [](const std::string& permission) {
+        return Core::PlatformService::instance().CheckTargetPermission(permission);
+    };
+    notice.openMenu = [](int menuId) {
+        if (Module::UI::MenuManager* menus = Module::UI::MenuManager::instance) menus->OpenMenu(menuId);
+    };
+}
+
+void UnplugSysmsgNotice() { SysmsgNoticeManager::services = {}; }
 
 } // namespace Vek::App

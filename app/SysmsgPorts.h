@@ -1,14 +1,25 @@
 #pragma once
 // The system-message steps feature windows take through their ports: show message `id`
-// with its arguments, and ask question `id`, running `ok` once it is answered.
+// with its arguments, and ask question `id`, running `ok` once it is answered. And the
+// login notice's collaborators.
 
 #include <functional>
 #include <string>
 #include <vector>
 
+namespace Vek::Core {
+class IPreferences;
+class PlatformManager;
+} // namespace Vek::Core
+
 namespace Vek::App {
 
 void ShowSysmsg(int id, std::vector<std::string> args);
 void AskSysmsg(int id, std::vector<std::string> args, std::function<void()> ok);
+
+// The notice the login flow opens: the platform manager's panel, the local preferences,
+// the device's permission check and the window manager. Unplug before they go.
+void PlugSysmsgNotice(Core::PlatformManager* platform, Core::IPreferences* prefs);
+void UnplugSysmsgNotice();
 
 } // namespace Vek::App

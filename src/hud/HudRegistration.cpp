@@ -143,7 +143,6 @@ HudWiring::HudWiring(const HudWiringInputs& inputs) : service_(std::make_unique<
     services.userVoucherChangeSignal = inputs.voucherChange;
     services.buyStaminaUpdateSignal = &BuyStaminaUpdate();
     services.openVipPanel = inputs.openVipPanel;
-    services.isReviewMode = inputs.isReviewMode;
     HudServices::current = &services;
 
     Rule::RuleManager::configManager = inputs.config;

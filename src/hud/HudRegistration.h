@@ -50,7 +50,6 @@ struct HudWiringInputs {
     Core::UserInfoChangeSignal* infoChange = nullptr;
     Core::UserVoucherChangeSignal* voucherChange = nullptr;
     Core::Hook<void()> openVipPanel{"HudWiringInputs.openVipPanel"};
-    Core::Hook<bool()> isReviewMode{"HudWiringInputs.isReviewMode"};
     // Built-in templates by name, at once (the asset manager's TryLoad of a template).
     Core::Hook<Engine::GameObject*(const std::string& name)> loadTemplate{"HudWiringInputs.loadTemplate"};
 };

@@ -79,13 +79,7 @@ MenuBoardPanelView::MenuBoardPanelView(const MenuBoardPanelView& other)
     : CloneableComponent(other),
       service(other.service),
       menuManager(other.menuManager),
-      adviceIsShowMenuButton(other.adviceIsShowMenuButton),
-      anniversaryIsShowMenuButton(other.anniversaryIsShowMenuButton),
-      anniversaryIsShowWTMenuButton(other.anniversaryIsShowWTMenuButton),
-      chatMessages(other.chatMessages),
-      chatAudioMute(other.chatAudioMute),
-      chatInsertNewMsgSignal(other.chatInsertNewMsgSignal),
-      setUpCell(other.setUpCell),
+      services(other.services),
       gap(other.gap) {}
 
 void MenuBoardPanelView::Awake() {
@@ -114,16 +108,10 @@ std::vector<Vector3> MenuBoardPanelView::AreaPositions(int posType,
 void MenuBoardPanelView::Init() {
     if (IsHadInited()) return;
     MView::Init();
-    if (HudServices* shared = HudServices::current) {
-        if (service == nullptr) service = shared->mainUIService;
-        if (menuManager == nullptr) menuManager = shared->menuManager;
-        if (!chatMessages) chatMessages = shared->chatMessages;
-        if (!chatAudioMute) chatAudioMute = shared->chatAudioMute;
-        if (!adviceIsShowMenuButton) adviceIsShowMenuButton = shared->adviceIsShowMenuButton;
-        if (!anniversaryIsShowMenuButton) anniversaryIsShowMenuButton = shared->anniversaryIsShowMenuButton;
-        if (!anniversaryIsShowWTMenuButton)
-            anniversaryIsShowWTMenuButton = shared->anniversaryIsShowWTMenuButton;
-        if (chatInsertNewMsgSignal == nullptr) chatInsertNewMsgSignal = shared->chatInsertNewMsgSignal;
+    if (services == nullptr) services = HudServices::current;
+    if (services) {
+        if (service == nullptr) service = services->mainUIService;
+        if (menuManager == nullptr) menuManager = services->menuManager;
     }
     Engine::GameObject* self = GetGameObject();
     for (int i = 0; i < kAreaCount; ++i) containers_[i] = self->FindChild(kAreaPaths[i]);
@@ -188,11 +176,7 @@ void MenuBoardPanelView::MakeAllCells() {
         }
         if (cell->menuManager == nullptr) cell->menuManager = menuManager;
         if (cell->service == nullptr) cell->service = service;
-        if (HudServices* shared = HudServices::current) {
-            if (!cell->hasGuild) cell->hasGuild = shared->hasGuild;
-            if (!cell->guildWarCheckOpenMenu) cell->guildWarCheckOpenMenu = shared->guildWarCheckOpenMenu;
-        }
-        if (setUpCell) setUpCell(*cell);
+        if (cell->services == nullptr) cell->services = services;
         cell->Config(row);
         cell->UpdateView();
         copy->SetActive(false);
@@ -201,16 +185,18 @@ void MenuBoardPanelView::MakeAllCells() {
 }
 
 bool MenuBoardPanelView::MayShow(std::int32_t menuId) const {
-    auto flag = [](const std::function<bool()>& f) { return f && f(); };
-    if (menuId == UI::MenuId(UI::MenuType::Advice)) return flag(adviceIsShowMenuButton);
-    if (menuId == kAnniversaryMenu) return flag(anniversaryIsShowMenuButton);
-    if (menuId == kAnniversaryWTMenu) return flag(anniversaryIsShowWTMenuButton);
+    auto flag = [this](Core::Hook<bool()> HudServices::*shows) {
+        return services && (services->*shows) && (services->*shows)();
+    };
+    if (menuId == UI::MenuId(UI::MenuType::Advice)) return flag(&HudServices::adviceIsShowMenuButton);
+    if (menuId == kAnniversaryMenu) return flag(&HudServices::anniversaryIsShowMenuButton);
+    if (menuId == kAnniversaryWTMenu) return flag(&HudServices::anniversaryIsShowWTMenuButton);
     return true;
 }
 
 void MenuBoardPanelView::ShowChatStrip(bool shown) {
     if (chatLatestMsgBg_) chatLatestMsgBg_->SetActive(shown);
-    if (chatAudioMute) chatAudioMute(!shown);
+    if (services && services->chatAudioMute) services->chatAudioMute(!shown);
 }
 
 void MenuBoardPanelView::UpdateView(const std::optional<std::vector<std::int32_t>>& ids) {
@@ -317,9 +303,9 @@ void MenuBoardPanelView::OnButtonShrinkFinish() {
 
 void MenuBoardPanelView::chatMsgChange() {
     std::vector<SpeedChatMessage> messages;
-    if (chatMessages) {
+    if (services && services->chatMessages) {
         for (int channel : {0, 1, 3, 2}) {
-            std::vector<SpeedChatMessage> newest = chatMessages(channel);
+            std::vector<SpeedChatMessage> newest = services->chatMessages(channel);
             if (newest.size() > kLinesShown) newest.erase(newest.begin(), newest.end() - kLinesShown);
             messages.insert(messages.end(), newest.begin(), newest.end());
         }
@@ -337,12 +323,14 @@ void MenuBoardPanelView::chatMsgChange() {
 }
 
 void MenuBoardPanelView::AddListeners() {
-    if (chatInsertNewMsgSignal && chatListener_ == 0)
-        chatListener_ = chatInsertNewMsgSignal->AddListener([this] { chatMsgChange(); });
+    if (chatListener_ || !services || !services->chatInsertNewMsgSignal) return;
+    chatSignal_ = services->chatInsertNewMsgSignal;
+    chatListener_ = chatSignal_->AddListener([this] { chatMsgChange(); });
 }
 
 void MenuBoardPanelView::RemoveListeners() {
-    if (chatInsertNewMsgSignal && chatListener_) chatInsertNewMsgSignal->RemoveListener(chatListener_);
+    if (chatSignal_ && chatListener_) chatSignal_->RemoveListener(chatListener_);
+    chatSignal_ = nullptr;
     chatListener_ = 0;
 }
 

@@ -3,7 +3,6 @@
 // along the screen's edges for the menus the current window asks for, with the fold
 // button and a strip of the newest chat lines.
 
-#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Vector.h"
 #include "ui/framework/MView.h"
@@ -27,6 +26,7 @@ class MenuManager;
 
 namespace Vek::Module::MainUI {
 
+struct HudServices;
 class MainUIService;
 class MenuButtonCell;
 class SpeedChat;
@@ -60,19 +60,12 @@ public:
     MenuBoardPanelView() = default;
     MenuBoardPanelView(const MenuBoardPanelView& other);
 
-    // Collaborators.
+    // Collaborators: the service and the window manager, and the shared set that answers
+    // the chat strip's lines and voice muting, the new-line notice, and whether the
+    // advice and anniversary buttons show.
     MainUIService* service = nullptr;
     UI::MenuManager* menuManager = nullptr;
-    Core::Hook<bool()> adviceIsShowMenuButton{"MenuBoardPanelView.adviceIsShowMenuButton"};
-    Core::Hook<bool()> anniversaryIsShowMenuButton{"MenuBoardPanelView.anniversaryIsShowMenuButton"};
-    Core::Hook<bool()> anniversaryIsShowWTMenuButton{"MenuBoardPanelView.anniversaryIsShowWTMenuButton"};
-    // The newest messages of a chat channel, and muting of chat voice playback.
-    Core::Hook<std::vector<SpeedChatMessage>(int channel)> chatMessages{"MenuBoardPanelView.chatMessages"};
-    Core::Hook<void(bool mute)> chatAudioMute{"MenuBoardPanelView.chatAudioMute"};
-    // Raised by chat when a message arrives; the strip follows it while the board listens.
-    Engine::Signal<>* chatInsertNewMsgSignal = nullptr;
-    // Made once per button; given to every cell the board makes.
-    Core::Hook<void(MenuButtonCell&)> setUpCell{"MenuBoardPanelView.setUpCell"};
+    HudServices* services = nullptr;
 
     int gap = 5;
 
@@ -125,6 +118,8 @@ private:
     Engine::UIPlayTween* buttonPlayTween_ = nullptr;
     Engine::TweenPosition* bottomTween_ = nullptr;
     Engine::TweenPosition* rightTween_ = nullptr;
+    // The chat signal the strip listens to, while it does.
+    Engine::Signal<>* chatSignal_ = nullptr;
     Engine::ListenerId chatListener_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "hud/HudServices.h"
 #include "hud/MainUIService.h"
 #include "ui/framework/MenuConfig.h"
 #include "ui/framework/MenuManager.h"
@@ -40,8 +41,7 @@ MenuButtonCell::MenuButtonCell(const MenuButtonCell& other)
     : CloneableComponent(other),
       menuManager(other.menuManager),
       service(other.service),
-      hasGuild(other.hasGuild),
-      guildWarCheckOpenMenu(other.guildWarCheckOpenMenu),
+      services(other.services),
       playAudio(other.playAudio),
       OnClickHandler(other.OnClickHandler) {}
 
@@ -121,8 +121,8 @@ void MenuButtonCell::OnClick() {
         else
             menuManager->OpenMenu(kOpenActivity);
     } else if (id == kGuild) {
-        if (hasGuild && hasGuild()) {
-            if (guildWarCheckOpenMenu) guildWarCheckOpenMenu();
+        if (services && services->hasGuild && services->hasGuild()) {
+            if (services->guildWarCheckOpenMenu) services->guildWarCheckOpenMenu();
         } else {
             menuManager->OpenMenu(kGuildList);
         }

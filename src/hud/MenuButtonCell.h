@@ -2,7 +2,6 @@
 // One feature button of the HUD's menu board: its icon and name from the menu row,
 // the mark pictures features raised for its menu, and what a touch opens.
 
-#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "hud/MainUIModel.h"
 #include "ui/framework/MView.h"
@@ -23,6 +22,7 @@ struct MenuConfig;
 
 namespace Vek::Module::MainUI {
 
+struct HudServices;
 class MainUIService;
 
 // One mark picture on a button. Its kind is read from the object's name (the enum
@@ -51,12 +51,11 @@ public:
     MenuButtonCell() = default;
     MenuButtonCell(const MenuButtonCell& other);
 
-    // Collaborators: the window manager and the service, plus what the guild button
-    // asks (has a guild; the guild war decides what opens).
+    // Collaborators: the window manager and the service, plus the shared set that
+    // answers what the guild button asks (has a guild; the guild war decides what opens).
     UI::MenuManager* menuManager = nullptr;
     MainUIService* service = nullptr;
-    Core::Hook<bool()> hasGuild{"MenuButtonCell.hasGuild"};
-    Core::Hook<void()> guildWarCheckOpenMenu{"MenuButtonCell.guildWarCheckOpenMenu"};
+    HudServices* services = nullptr;
 
     bool playAudio = true;
     std::function<void(std::int32_t menuId)> OnClickHandler;

@@ -112,8 +112,8 @@ TEST_F(HudBoardsTest, TheWindowBelowChoosesTheButtonsAndTheirAreas) {
 TEST_F(HudBoardsTest, OnlyTheChatButtonShowsTheStripAndAnUnknownMenuShowsNothing) {
     OpenCity();
     std::vector<bool> mutes;
-    board->chatAudioMute = [&](bool mute) { mutes.push_back(mute); };
-    board->chatMessages = [](int channel) {
+    hud->Services().chatAudioMute = [&](bool mute) { mutes.push_back(mute); };
+    hud->Services().chatMessages = [](int channel) {
         std::vector<SpeedChatMessage> lines;
         for (int i = 0; i < 4; ++i)
             lines.push_back({channel * 10 + i, channel, false, 2, "c" + std::to_string(channel * 10 + i)});
@@ -133,6 +133,28 @@ TEST_F(HudBoardsTest, OnlyTheChatButtonShowsTheStripAndAnUnknownMenuShowsNothing
     board->UpdateView(std::nullopt);
     EXPECT_EQ(mutes, (std::vector<bool>{false, true}));
     EXPECT_FALSE(board->FindCell(32)->GetGameObject()->ActiveSelf());
+}
+
+// Without a guild the guild button opens the guild list; with one, the guild war decides
+// what opens.
+TEST_F(HudBoardsTest, TheGuildButtonOpensTheListOrLetsTheGuildWarDecide) {
+    OpenCity();
+    for (const bool inGuild : {false, true}) {
+        int warChecks = 0;
+        hud->Services().hasGuild = [inGuild] { return inGuild; };
+        hud->Services().guildWarCheckOpenMenu = [&] { ++warChecks; };
+        auto* cell = GameObject::Create("Guild")->AddComponent<MenuButtonCell>();
+        cell->menuManager = menus;
+        cell->services = &hud->Services();
+        cell->playAudio = false;
+        cell->Config(table->Get(MenuButtonCell::kGuild));
+        cell->OnClick();
+        Frame(3);
+        EXPECT_EQ(warChecks, inGuild ? 1 : 0) << inGuild;
+        EXPECT_EQ(menus->CheckMenuVisible(MenuButtonCell::kGuildList), !inGuild) << inGuild;
+        menus->CloseMenu(MenuButtonCell::kGuildList);
+        Frame(3);
+    }
 }
 
 TEST_F(HudBoardsTest, FoldingMovesTheBottomAndRightAreasToTheirFoldedPlaces) {

@@ -127,6 +127,8 @@ protected:
         "45,Shop,0,0,0,45,UI/Test/Shop,,6|1,I_Shop,1,0,0,0,0,\n"
         "46,Tooltip,0,250,0,46,UI/Common/ToolTipPanel,,,,1,0,0,0,0,\n"
         "49,Buy stamina,0,5,0,49,UI/MainUI/BuyStamina,,,,1,0,0,0,0,\n"
+        "100,Guild,0,0,0,100,UI/Test/GuildHall,,,I_Guild,1,0,0,0,0,\n"
+        "102,Guild list,0,0,0,102,UI/Test/Guilds,,,,1,0,0,0,0,\n"
         "125,Rule panel,0,6,0,125,UI/Common/RulePanel,,,,0,0,0,0,0,\n"
         "201,Warning tips,0,250,1,201,UI/Common/WarnTipPanel,,,,1,0,0,0,0,\n";
 

@@ -78,8 +78,6 @@ Engine::Vector2 MUIRootModel::ActualViewSize() {
     return view;
 }
 
-const std::vector<UIRoot*>& MUIRootModel::UIRootList() { return State().roots; }
-
 void MUIRootModel::ResetUIRootAndCamera() {
     Cache& c = State();
     c.roots = UIRoot::list();

@@ -33,14 +33,12 @@ struct MUIRootModel {
     static Engine::UICamera* M3DCamera();
     static Engine::UICamera* M2DCamera();
     static Engine::Vector2 ActualViewSize();
-    static const std::vector<Engine::UIRoot*>& UIRootList();
 
     // Keeps only "UIRoot-Mix" active and pins the cameras to their layers.
     static void ResetUIRootAndCamera();
     // Forgets every cached object (tests, logout of the whole scene).
     static void Forget();
 
-    static MenuShowType MenuShowTypeOf(std::int32_t showType) { return GetMenuShowType(showType); }
     // Band start of a show class: 1, 101, 201, 301, 401; 0 for none.
     static int BandStart(MenuShowType type);
     // Depth at which a window of `type` opens: one above the deepest panel (up to 500)

@@ -9,6 +9,8 @@
 
 namespace Vek::Module::Sysmsg {
 
+Core::Hook<void(const std::string&)> AlertPanelView::playSound{"AlertPanelView.playSound"};
+
 namespace {
 constexpr int kOneLineHeight = 31;
 constexpr int kMargin = 40;
@@ -77,7 +79,6 @@ AlertPanelView::AlertPanelView(const AlertPanelView& other)
       tempLable(other.tempLable),
       lableBackground(other.lableBackground),
       tweenerTarget(other.tweenerTarget),
-      playSound(other.playSound),
       playTween(other.playTween) {}
 
 void AlertPanelView::RemapReferences(const Engine::CloneMap& map) {

@@ -31,10 +31,11 @@ public:
     Engine::UISprite* lableBackground = nullptr;
     Engine::UIWidget* tweenerTarget = nullptr;
 
-    // Plays a sound by name; starts the pop-up tween, which calls onTweenFinish when it
-    // has played. The template's tween group plays when none is set.
-    Core::Hook<void(const std::string&)> playSound{"AlertPanelView.playSound"};
-    Core::Hook<void()> playTween{"AlertPanelView.playTween"};
+    // Plays an interface sound by name (the client's sound manager), for every alert.
+    static Core::Hook<void(const std::string&)> playSound;
+    // Starts the pop-up tween, which calls onTweenFinish when it has played; the
+    // template's tween group plays when none is set.
+    std::function<void()> playTween;
 
     void Restart(const std::string& content);
     void onTweenFinish();

@@ -20,10 +20,11 @@ public:
     // close), the local preferences, the permission check and the window manager.
     struct Services {
         Core::Hook<void(bool fullVersion, std::function<void()> onClose)> openNoticePanel{
-            "Services.openNoticePanel"};
-        Core::Hook<int(const std::string& key, int fallback)> getPreference{"Services.getPreference"};
-        Core::Hook<bool(const std::string& permission)> isGranted{"Services.isGranted"};
-        Core::Hook<void(int menuId)> openMenu{"Services.openMenu"};
+            "SysmsgNoticeManager.openNoticePanel"};
+        Core::Hook<int(const std::string& key, int fallback)> getPreference{
+            "SysmsgNoticeManager.getPreference"};
+        Core::Hook<bool(const std::string& permission)> isGranted{"SysmsgNoticeManager.isGranted"};
+        Core::Hook<void(int menuId)> openMenu{"SysmsgNoticeManager.openMenu"};
     };
     static Services services;
 

@@ -21,8 +21,9 @@ public:
 class CopyUtil {
 public:
     static constexpr int kCopiedMessage = 2072;
+    static constexpr const char* kClipboardClass = "com.vek.client.Clipboard";
     // The platform's clipboard ("SetCopyBufferString" of the client's clipboard class on
-    // Android) and the way the copy is confirmed to the player (a system message).
+    // Android) and the way the copy is confirmed to the player (system message 2072).
     static Core::Hook<void(const std::string&)> setCopyBufferString;
     static Core::Hook<void(int messageId)> showSysmsg;
 

@@ -105,13 +105,6 @@ Engine::Routine ScreenShotTool::ScreenShotWarningTip() {
     if (ActivePanel(Engine::GameObject::Find(kWarnTipPanelPath))) ScreenShot();
 }
 
-bool ScreenShotTool::Capture(const std::string& path) {
-    std::string error;
-    if (Engine::CaptureScreenshot(path, &error)) return true;
-    Core::Debugger::LogWarning("ScreenShotTool : " + error);
-    return false;
-}
-
 void ScreenShotTool::SetBaseFolder(std::string folder) { State().baseFolder = std::move(folder); }
 
 void ScreenShotTool::ResetForTests() {

@@ -37,10 +37,6 @@ public:
 
     static Engine::GameObject* WarningPanel();
 
-    // Writes the current screen to a path of the caller's choosing (the headless
-    // client's screenshot request). False, logged, when nothing could be written.
-    static bool Capture(const std::string& path);
-
     // Folder the run folders are made in; empty: the working folder.
     static void SetBaseFolder(std::string folder);
     // Forget the run folder and numbering (tests).

@@ -20,12 +20,13 @@
 
 namespace Vek::Module::CommonUI {
 
+Core::Hook<Engine::GameObject*(const std::string&)> ItemIcon::loadTemplate{"ItemIcon.loadTemplate"};
+
 // A copy is a fresh icon of the same template: no parts made yet, no item, no callbacks.
 ItemIcon::ItemIcon(const ItemIcon& other)
     : CloneableComponent(other),
       mm(other.mm),
       itemFactory(other.itemFactory),
-      loadTemplate(other.loadTemplate),
       contents(other.contents),
       selects(other.selects),
       floor(other.floor),

@@ -46,8 +46,9 @@ public:
     // Injected services (the window manager and the item factory may be absent).
     UI::MenuManager* mm = nullptr;
     ItemFactory* itemFactory = nullptr;
-    // The asset manager's immediate load of a template by name (null: not loaded).
-    Core::Hook<Engine::GameObject*(const std::string& name)> loadTemplate{"ItemIcon.loadTemplate"};
+    // The asset manager's immediate load of a template by name (null: not loaded); the
+    // signet effect of every icon comes through it.
+    static Core::Hook<Engine::GameObject*(const std::string& name)> loadTemplate;
 
     // Set on the icon template.
     std::vector<BaseItemContent*> contents;

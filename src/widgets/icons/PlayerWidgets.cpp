@@ -88,8 +88,6 @@ void CommonPlayerTip::UpdateView() {
                               : "");
 }
 
-void CommonPlayerTip::OnHideTip() { GetGameObject()->SetActive(false); }
-
 void CommonPlayerTip::OnClickAttack() {
     GetGameObject()->SetActive(false);
     if (!_player) return;

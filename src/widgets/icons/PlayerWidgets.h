@@ -72,7 +72,6 @@ public:
     const CommonPlayerPtr& player() const { return _player; }
     void player(CommonPlayerPtr value);
     void UpdateView();
-    void OnHideTip();
     void OnClickAttack();
 
     PlayerIcon* playerIcon = nullptr;

@@ -134,7 +134,7 @@ TEST(AlertPanelViewTest, RestartPlaysTheErrorSoundAndPopsUp) {
     target->SetActive(false);
     view->tweenerTarget = target->AddComponent<Engine::UIWidget>();
     std::vector<std::string> events;
-    view->playSound = [&](const std::string& name) { events.push_back("sound " + name); };
+    AlertPanelView::playSound = [&](const std::string& name) { events.push_back("sound " + name); };
     view->playTween = [&] { events.push_back("tween"); };
     view->OnHide.Add([&] { events.push_back("hide"); });
 
@@ -148,6 +148,7 @@ TEST(AlertPanelViewTest, RestartPlaysTheErrorSoundAndPopsUp) {
     EXPECT_EQ(target->LocalScale().x, 0.f);
     view->onTweenFinish();
     EXPECT_EQ(events, (std::vector<std::string>{"sound audio_common_ui_error", "tween", "hide"}));
+    AlertPanelView::playSound = nullptr;
 }
 
 // The tip is made when the first warning comes and its pop-up lasts less than a tap's

@@ -97,13 +97,5 @@ TEST_F(ScreenShots, WarningChecksShootOnlyAShowingPanel) {
     EXPECT_EQ(ScreenShotTool::numScreen(), 3);
 }
 
-TEST_F(ScreenShots, CaptureWithoutAScreenFailsCleanly) {
-    fs::create_directories(base);
-    EXPECT_TRUE(ScreenShotTool::Capture((base / "direct.png").string()));
-    GameObject::Find("MainRoot")->SetActive(false);
-    EXPECT_FALSE(ScreenShotTool::Capture((base / "none.png").string()));
-    EXPECT_FALSE(fs::exists(base / "none.png"));
-}
-
 } // namespace
 } // namespace Vek::Utils

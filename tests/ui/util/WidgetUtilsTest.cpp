@@ -1,3 +1,4 @@
+#include "engine/device/JavaBridge.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIPanel.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace Vek::Utils {
@@ -192,14 +194,23 @@ TEST_F(WidgetUtilsTest, LabelBuilderSetsUpAChildLabel) {
     EXPECT_EQ(label->GetGameObject()->LocalPosition().y, 4);
 }
 
-TEST(CopyUtilTest, CopiesAndConfirms) {
-    std::vector<std::string> events;
-    CopyUtil::setCopyBufferString = [&](const std::string& text) { events.push_back("copy " + text); };
-    CopyUtil::showSysmsg = [&](int id) { events.push_back("sysmsg " + std::to_string(id)); };
-    CopyUtil::CopyText("code-123");
-    EXPECT_EQ(events, (std::vector<std::string>{"copy code-123", "sysmsg 2072"}));
-    CopyUtil::setCopyBufferString = nullptr;
-    CopyUtil::showSysmsg = nullptr;
+TEST(CopyUtilTest, CopiesThroughTheClipboardClassAndConfirms) {
+    // The confirmation is a system message; here it is only recorded.
+    const std::function<void(int)> confirm = CopyUtil::showSysmsg.Plugged();
+    for (const bool clipboardFails : {false, true}) {
+        Engine::JavaBridge::Reset();
+        if (clipboardFails)
+            Engine::JavaBridge::Fail(CopyUtil::kClipboardClass, "SetCopyBufferString", "no clipboard");
+        std::vector<int> shown;
+        CopyUtil::showSysmsg = [&](int id) { shown.push_back(id); };
+        CopyUtil::CopyText("code-123");
+        const auto calls = Engine::JavaBridge::CallsTo(CopyUtil::kClipboardClass, "SetCopyBufferString");
+        ASSERT_EQ(calls.size(), 1u) << clipboardFails;
+        EXPECT_EQ(calls[0].args, std::vector<Engine::JavaValue>{std::string("code-123")});
+        EXPECT_EQ(shown, std::vector<int>{CopyUtil::kCopiedMessage}) << clipboardFails;
+    }
+    CopyUtil::showSysmsg = confirm;
+    Engine::JavaBridge::Reset();
     TextBuilder b;
     EXPECT_EQ(ClassUtil::AppendLineEx(b, "a").Get(), "a\r\n");
 }

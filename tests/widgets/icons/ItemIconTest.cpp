@@ -123,7 +123,7 @@ TEST_F(ItemIconTest, SignetEffectFollowsTheEquipmentItsSwitchAndTheContent) {
     auto* icon = MakeIcon();
     icon->GetGameObject()->SetParent(window);
     icon->GetGameObject()->SetPosition({30.f, 40.f, 0.f});
-    icon->loadTemplate = [fxTemplate](const std::string& name) {
+    ItemIcon::loadTemplate = [fxTemplate](const std::string& name) {
         return name == "fx_signet" ? fxTemplate : nullptr;
     };
     auto equipment = std::make_shared<FakeEquipment>();
@@ -167,6 +167,7 @@ TEST_F(ItemIconTest, SignetEffectFollowsTheEquipmentItsSwitchAndTheContent) {
     icon->MItem(nullptr);
     EXPECT_EQ(icon->Signet(), nullptr);
     EXPECT_FALSE(made->ActiveSelf()); // hidden now, freed at the end of the frame
+    ItemIcon::loadTemplate = nullptr;
 }
 
 TEST_F(ItemIconTest, TweensOfOneGroupAreCopiedOntoAPartUntilTheNextItem) {

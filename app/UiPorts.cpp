@@ -1,0 +1,70 @@
+#include "UiPorts.h"
+
+#include "SysmsgPorts.h"
+
+#include "activities/shop/vip/VipService.h"
+#include "data/AudioClipManager.h"
+#include "engine/inject/InjectionBinder.h"
+#include "hud/HudRegistration.h"
+#include "hud/MainUIService.h"
+#include "items/core/SubSysCurrency.h"
+#include "platform/PlatformManager.h"
+#include "player/account/UserData.h"
+#include "ui/sysmsg/AlertPanelView.h"
+#include "ui/template/AssetWindowTemplateSource.h"
+#include "ui/template/UiWiring.h"
+#include "widgets/controls/UISound.h"
+#include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/ItemIcon.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Vek::App {
+
+void PlugInterface(Core::PlatformManager* platform, Core::IPreferences* prefs, Module::UI::UiWiring& ui,
+                   Core::AudioClipManager* sound) {
+    PlugSysmsgNotice(platform, prefs);
+    Module::CommonUI::ItemIcon::loadTemplate = [templates = &ui.Templates()](const std::string& name) {
+        return templates->Cached(name);
+    };
+    if (!sound) return;
+    const auto play = [sound](const std::string& name) { sound->LoadAndPlayAudio(name); };
+    Module::Sysmsg::AlertPanelView::playSound = play;
+    Module::Widgets::UISound::SetPlayer(play);
+}
+
+void UnplugInterface() {
+    UnplugSysmsgNotice();
+    Module::CommonUI::ItemIcon::loadTemplate = nullptr;
+    Module::Sysmsg::AlertPanelView::playSound = nullptr;
+    Module::Widgets::UISound::SetPlayer({});
+    Module::CommonUI::CommonPlayer::userData = nullptr;
+}
+
+void PlugHudPorts(Engine::InjectionBinder& binder, Core::PlatformManager* platform,
+                  Module::MainUI::HudWiring& hud) {
+    Module::MainUI::HudServices& services = hud.Services();
+    services.isReviewMode = [platform] { return platform && platform->IserotSAveRC(); };
+    const std::weak_ptr<Module::Inventory::SubSysCurrency> currency =
+        binder.GetOrBindSingle<Module::Inventory::SubSysCurrency>();
+    services.fulfilTime = [currency](Core::CurrencyType type) {
+        const auto known = currency.lock();
+        // A currency without regain answers -1: nothing to wait for.
+        return known ? static_cast<std::uint32_t>(std::max(known->GetFulfilTime(static_cast<int>(type)), 0))
+                     : 0u;
+    };
+    const std::shared_ptr<Core::UserData> account = binder.GetOrBindSingle<Core::UserData>();
+    Module::CommonUI::CommonPlayer::userData = account.get();
+    const std::weak_ptr<Core::UserData> user = account;
+    hud.Service().vipStaminaBuyCount = [user]() -> std::int32_t {
+        Module::Vip::VipService* vip = Module::Vip::VipService::instance;
+        const auto known = user.lock();
+        const auto* row = vip && known ? vip->GetVIPConfig(static_cast<int>(known->Account.vip)) : nullptr;
+        return row ? row->staminaBuyCount() : 0;
+    };
+}
+
+} // namespace Vek::App
