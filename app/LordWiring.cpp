@@ -25,7 +25,6 @@
 #include "startup/AppPorts.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/template/UiWiring.h"
-#include "widgets/icons/CommonPlayer.h"
 
 namespace Vek::App {
 namespace {
@@ -127,9 +126,6 @@ void PlugLord(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Plat
         const auto model = guild.lock();
         return model && model->selfGuild ? model->selfGuild->name() : std::string();
     };
-
-    // Other players' records tell the own server's players by the account's server name.
-    Module::CommonUI::CommonPlayer::userData = binder.GetOrBindSingle<Core::UserData>().get();
 
     auto levelUp = binder.GetOrBindSingle<Module::LevelUp::LevelUpManager>();
     levelUp->Initialize();
