@@ -182,7 +182,8 @@ public:
         Core::Hook<const CommonUI::CommonPlayer*()> account{"OwnSide.account"};
     };
     OwnSide ownSide;
-    // The display loot's troop draw: the engine's own unseeded random in [0, count).
+    // The display loot's troop draw in [0, count): an unseeded generator of its own by
+    // default, never the battle's seeded one.
     Core::Hook<int(int count)> lootDraw{"BattleManager.lootDraw"};
 
     // A battle against legions of the bundle: the own side from the request's heroes when
@@ -312,6 +313,7 @@ public:
     // Sends a battle's end to the game server, expecting its end without a time limit;
     // through the packet manager unless set.
     Core::Hook<void(const Core::PB::C_Battle_End_0x211&)> sendEnd{"BattleManager.sendEnd"};
+    // The account's guide battles, reported with a battle's end.
     Core::Hook<std::uint32_t()> guideBattleSteps{"BattleManager.guideBattleSteps"};
     // The player's game-variable word (battle assets the player left out).
     Core::Hook<int()> gameVar{"BattleManager.gameVar"};
