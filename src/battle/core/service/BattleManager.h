@@ -169,17 +169,18 @@ public:
     // The player's own side as the hero roster, the formation and the lord skills give it.
     struct OwnSide {
         // The fighting heroes as battle holders at full HP, in formation order.
-        Core::Hook<HeroInfos()> fightingHeroes{"OwnSide.fightingHeroes"};
-        Core::Hook<const FormationData*()> currentFormation{"OwnSide.currentFormation"};
-        Core::Hook<int()> formationLevel{"OwnSide.formationLevel"};
+        Core::Hook<HeroInfos()> fightingHeroes{"BattleManager.ownSide.fightingHeroes"};
+        Core::Hook<const FormationData*()> currentFormation{"BattleManager.ownSide.currentFormation"};
+        Core::Hook<int()> formationLevel{"BattleManager.ownSide.formationLevel"};
         // The lord skills of the equipped slots, in slot order.
-        Core::Hook<std::vector<int>()> equippedMasterSkills{"OwnSide.equippedMasterSkills"};
-        Core::Hook<int()> sex{"OwnSide.sex"};
+        Core::Hook<std::vector<int>()> equippedMasterSkills{"BattleManager.ownSide.equippedMasterSkills"};
+        Core::Hook<int()> sex{"BattleManager.ownSide.sex"};
         // The skill text of the current formation at its level, and of a formation at a level.
-        Core::Hook<std::optional<std::string>()> formationSkill{"OwnSide.formationSkill"};
-        Core::Hook<std::optional<std::string>(int id, int level)> formationSkills{"OwnSide.formationSkills"};
+        Core::Hook<std::optional<std::string>()> formationSkill{"BattleManager.ownSide.formationSkill"};
+        Core::Hook<std::optional<std::string>(int id, int level)> formationSkills{
+            "BattleManager.ownSide.formationSkills"};
         // The account's player summary, copied as a battle's side A.
-        Core::Hook<const CommonUI::CommonPlayer*()> account{"OwnSide.account"};
+        Core::Hook<const CommonUI::CommonPlayer*()> account{"BattleManager.ownSide.account"};
     };
     OwnSide ownSide;
     // The display loot's troop draw in [0, count): an unseeded generator of its own by
