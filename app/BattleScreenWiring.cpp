@@ -29,6 +29,8 @@
 #include "heroes/core/HeroConfigManager.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/UserHeroData.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemKinds.h"
 #include "lua/ScriptBattles.h"
 #include "net/PacketManager.h"
 #include "player/account/UserData.h"
@@ -142,6 +144,11 @@ void PlugBattleScreen(Core::ModuleContext& context) {
     Battle::BattlePreview::resetRecordData = Battle::BattleResultView1::resetRecordData;
     Battle::BattleResultPanel::setBattleState = [weak = std::weak_ptr(manager)](int state) {
         if (const auto alive = weak.lock()) alive->battleState(static_cast<Battle::BattleWorldState>(state));
+    };
+    // A loot word shows an icon when the item tables know its item.
+    Battle::BattleResultPrizes::isItem = [](std::uint64_t word) {
+        Module::Inventory::ItemFactory* factory = Module::Inventory::ItemFactory::instance;
+        return factory != nullptr && !Module::Inventory::IsPlaceholder(factory->MakeItem(word).get());
     };
     Battle::BattleResultPrizes::openMenu = [](int menuId) {
         if (Module::UI::MenuManager* menus = Menus()) menus->OpenMenuCache(menuId);

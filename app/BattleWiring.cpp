@@ -6,12 +6,14 @@
 #include "battle/core/data/BundleProvider.h"
 #include "battle/core/data/EmbeddedValues.h"
 #include "battle/core/data/UnitRecords.h"
+#include "battle/core/model/BattlePauseSignal.h"
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/record/HeroInfo.h"
 #include "battle/core/service/BattleManager.h"
 #include "battle/core/service/BattlePreviewManager.h"
 #include "battle/core/service/QuickBattle.h"
 #include "battle/core/world/BattleUtility.h"
+#include "battle/results/BattleResultView1.h"
 #include "battle/screen/BattlePreview.h"
 #include "battle/screen/BattleStopView.h"
 #include "battle/screen/BattleUIPanelView.h"
@@ -26,6 +28,7 @@
 #include "data/persist/PersistService.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/lua/LuaRef.h"
+#include "guide/data/DataManager.h"
 #include "heroes/core/HeroConfigManager.h"
 #include "heroes/core/HeroEffectEntries.h"
 #include "heroes/core/HeroInfo.h"
@@ -43,9 +46,8 @@
 #include "social/ChatSignals.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/ModuleManager.h"
-#include "ui/sysmsg/SysmsgManager.h"
-#include "battle/core/model/BattlePauseSignal.h"
 #include "ui/sysmsg/IndicumService.h"
+#include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/TemplateComponents.h"
 
 #include <algorithm>
@@ -167,9 +169,8 @@ void PlugBattle(Core::ModuleContext& context, Core::AssetManager* assets, Core::
     PlugBattleFigures(manager, assets);
     // While the network-wait indicator shows, the running battle waits too.
     if (Module::Indicum::IndicumService* indicum = Module::Indicum::IndicumService::instance)
-        indicum->pause = [signal = binder.GetOrBindSingle<Battle::BattlePauseSignal>()](int kind, bool paused) {
-            signal->Dispatch(kind, paused);
-        };
+        indicum->pause = [signal = binder.GetOrBindSingle<Battle::BattlePauseSignal>()](
+                             int kind, bool paused) { signal->Dispatch(kind, paused); };
     if (time != nullptr)
         time->gamePauseSignal.AddListener([weak = std::weak_ptr(manager)](bool paused) {
             if (const auto alive = weak.lock()) alive->OnGamePause(paused);
@@ -182,6 +183,7 @@ void PlugBattle(Core::ModuleContext& context, Core::AssetManager* assets, Core::
     if (sound != nullptr) {
         manager->playGameMusic = [sound] { sound->PlayGameMusic(); };
         manager->playBattleMusic = [sound] { sound->PlayBattleMusic(); };
+        Battle::BattleResultView1::playSound = [sound](const char* clip) { sound->LoadAndPlayAudio(clip); };
     }
     auto formation = binder.GetOrBindSingle<Module::UIFormation::FormationModel>();
     auto skills = binder.GetOrBindSingle<Module::MasterSkill::MasterSkillService>();
@@ -228,6 +230,9 @@ void PlugBattle(Core::ModuleContext& context, Core::AssetManager* assets, Core::
     manager->showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
     manager->selfLevel = [user] { return static_cast<int>(user->Account.level); };
     manager->selfName = [user] { return user->Account.name; };
+    manager->guideBattleSteps = [user] { return user->Account.guideBattleSteps; };
+    // The battle assets the player left out, from the device settings' game-variable word.
+    manager->gameVar = [] { return Core::DataManager::instance ? Core::DataManager::instance->gameVar : 0; };
     // A replay link in a chat line asks for that replay.
     auto clicks = binder.GetOrBindSingle<Module::Chat::ChatContentClickSignal>();
     clicks->AddListener([weak = std::weak_ptr(manager)](const Module::Chat::ChatArgs& args) {

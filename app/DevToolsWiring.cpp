@@ -3,6 +3,7 @@
 #include "ScriptActions.h"
 
 #include "battle/core/service/BattleManager.h"
+#include "core/Debugger.h"
 #include "core/GameFlow.h"
 #include "core/ModuleContext.h"
 #include "core/TimeManager.h"
@@ -23,6 +24,8 @@
 #include "engine/lua/LuaState.h"
 #include "engine/scene/GameObject.h"
 #include "guide/newbie/NewbieGuideManager.h"
+#include "items/core/Item.h"
+#include "items/core/SubSysPack.h"
 #include "login/HarmonyCheck.h"
 #include "lua/LuaBridgeManager.h"
 #include "net/PacketManager.h"
@@ -173,6 +176,17 @@ void PlugDevTools(Core::ModuleContext& context, Module::UI::UiWiring& ui,
         binder.GetOrBindSingle<Module::Battle::BattleManager>();
     tools.reconstructBattle = [battles](const std::string& file) {
         if (const auto manager = battles.lock()) manager->ReconstructBattle(file);
+    };
+    // The console's "dumpitem": every item of the bag, one log line each.
+    tools.dumpItems = [bag = std::weak_ptr(binder.GetOrBindSingle<Module::Inventory::SubSysPack>())] {
+        const auto pack = bag.lock();
+        if (!pack) return;
+        Core::Debugger::Log("dumpitem: " + std::to_string(pack->PackItems().size()) + " items in the bag");
+        for (const auto& [key, item] : pack->PackItems())
+            if (item)
+                Core::Debugger::Log("dumpitem: key " + std::to_string(key) + " id " +
+                                    std::to_string(item->ItemId()) + " count " +
+                                    std::to_string(item->Count()) + " " + item->Name());
     };
     tools.prefs = inputs.prefs;
     Module::DevTools::DevToolsServices::current = &tools;

@@ -66,12 +66,12 @@ public:
     std::vector<Engine::GameObject*> starList;
     ExpBarControl* expBar = nullptr;
     BattleResultPrizes* prizes2 = nullptr;
-    // The lord level's experience, handed to the bar.
-    Core::Hook<std::optional<double>(int)> levelExp{"BattleResultPanel.levelExp"};
+    // The lord level's experience, handed to the bar; set by the result window.
+    std::function<std::optional<double>(int)> levelExp;
     // Told the battle state 6 when the panel closes (the battle manager's exit).
     static Core::Hook<void(int)> setBattleState;
-    // The statistics button.
-    Core::Hook<void()> openBattleData{"BattleResultPanel.openBattleData"};
+    // The statistics button; set by the result window.
+    std::function<void()> openBattleData;
 
     void NewCreatUIText(BattleVO& battle, const BattleTypeConfig* row);
     void PlayStarAnimation();

@@ -66,7 +66,7 @@ void BattleResultView1::NewCreatUIText(BattleVO& battle) {
     if (dataBtn_ != nullptr) dataBtn_->SetActive(config != nullptr && IsBattleData(*config));
     panel = SelectResultPanel();
     if (panel != nullptr) {
-        panel->levelExp = levelExp;
+        panel->levelExp = levelExp.Plugged();
         Engine::Ref<BattleResultView1> self(this);
         panel->openBattleData = [self] {
             if (BattleResultView1* window = self.Get()) window->OpenBattleResultData();

@@ -4,7 +4,6 @@
 // calls back once when it ends. A level with no experience entry (or one of 0) is the
 // last: the bar ends full there instead of levelling on.
 
-#include "core/Hook.h"
 #include "engine/scene/Component.h"
 
 #include <functional>
@@ -33,8 +32,9 @@ public:
     ExpBarControl() = default;
     ExpBarControl(const ExpBarControl& other) : CloneableComponent(other) {}
 
-    // The experience a lord level needs (the experience table); none past the table.
-    Core::Hook<std::optional<double>(int level)> levelExp{"ExpBarControl.levelExp"};
+    // The experience a lord level needs (the experience table), as its panel hands it on;
+    // none past the table.
+    std::function<std::optional<double>(int level)> levelExp;
     float fillAmount = 1.f;
     bool isClick = false;
     std::function<void()> onExpCompelet;

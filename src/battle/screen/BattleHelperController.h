@@ -3,7 +3,6 @@
 // player has cast once from that head position while the hint pointed at it. The steps
 // done stay in the account (its battle-guide word), read and set through two ports.
 
-#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
 
@@ -31,7 +30,7 @@ public:
 
     // The account's battle-guide steps: whether a step is done, and marking one done.
     std::function<bool(int step)> stepDone;
-    Core::Hook<void(int step)> markStep{"BattleHelperController.markStep"};
+    std::function<void(int step)> markStep;
     int showIndex = 0;
 
     void SetData(std::function<bool(int)> done, std::function<void(int)> mark, BattleHeadControl* heads);

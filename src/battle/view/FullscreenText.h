@@ -4,7 +4,6 @@
 // then it goes and `compelet` is raised once. A style without an entry shows nothing
 // and still completes, because whoever waits for the text waits for that.
 
-#include "core/Hook.h"
 #include "engine/scene/Component.h"
 
 #include <functional>
@@ -27,7 +26,7 @@ public:
     };
     std::vector<TextFxEntry> entries; // by style
     Engine::GameObject* darkMask = nullptr;
-    Core::Hook<void()> compelet{"FullscreenText.compelet"};
+    std::function<void()> compelet;
     Engine::GameObject* playText = nullptr;
 
     void PlayFullscreenText(int style);

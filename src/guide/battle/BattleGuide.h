@@ -64,7 +64,7 @@ public:
 class BattleGuidePhizCompelet : public Engine::CloneableComponent<BattleGuidePhizCompelet> {
 public:
     std::string_view TypeName() const override { return "BattleGuidePhizCompelet"; }
-    Core::Hook<void()> compelet{"BattleGuidePhizCompelet.compelet"};
+    std::function<void()> compelet;
     void OnCompelet();
 };
 
@@ -83,7 +83,7 @@ public:
     IBattleGuideWindow* ui = nullptr;
     // The user-interface camera: a screen point to a point of the guide's space. The
     // battle window's camera when the guide wakes on one.
-    Core::Hook<Engine::Vector3(Engine::Vector2)> camera{"BattleGuide.camera"};
+    std::function<Engine::Vector3(Engine::Vector2)> camera;
     // What the client supplies; unset ones are taken from `shared` when the guide wakes.
     struct Ports {
         // The speaker of a bubble by hero id.

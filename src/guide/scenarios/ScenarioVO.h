@@ -2,7 +2,6 @@
 // One parsed scenario: its steps in item order and the state of its parse and play.
 // Windows bind their highlight views to its panel-guide steps by uuid.
 
-#include "core/Hook.h"
 #include "guide/data/GuideData.h"
 #include "guide/scenarios/ScenarioSteps.h"
 #include "ui/framework/GuideHooks.h"
@@ -21,7 +20,7 @@ public:
     int counter = 0;
     std::vector<StepPtr> stepList;
     // Runs when the state becomes End.
-    Core::Hook<void()> end{"ScenarioVO.end"};
+    std::function<void()> end;
 
     PipelineState state() const { return _state; }
     void state(PipelineState value);

@@ -60,7 +60,7 @@ public:
         board->StartRoutine();
     }
     ~AiField() {
-        DamageCalculator::bounds = nullptr;
+        DamageCalculator::bounds = &DamageCalculator::ReadBounds;
         BattleUtility::battleTime = nullptr;
         BattleUtility::Clear();
     }

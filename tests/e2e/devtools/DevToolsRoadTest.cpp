@@ -132,5 +132,31 @@ TEST(DevToolsRoadTest, TheServersNotOpenNoticeNamesTheRefusedWindow) {
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// "dumpitem" typed into a local row writes the bag to the log, one line per item, and
+// runs nothing of the row itself (here no saved replay is looked for).
+TEST(DevToolsRoadTest, DumpitemTypedIntoALocalRowLogsEveryItemOfTheBag) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string row = "DebugModuleView/Pages/GMInfoView/Scroll/Row8";
+    const std::string script =
+        WriteScript("dumpitem", std::string(kOpenDeveloperPanel) + "expect-text " + row +
+                                    "/Label Replay a saved battle   replay\n"
+                                    "type " +
+                                    row +
+                                    "/Input dumpitem\n"
+                                    "click " +
+                                    row +
+                                    "/Button\n"
+                                    "wait 0.5\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "dumpitem");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t head = run.output.find(" items in the bag");
+    ASSERT_NE(head, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("dumpitem: key ", head), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("ReconstructBattle"), std::string::npos) << run.output;
+}
+
 } // namespace
 } // namespace Vek::DevServer

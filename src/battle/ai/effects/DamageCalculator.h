@@ -22,9 +22,9 @@ public:
         std::optional<double> hi;
     };
     static Bounds ReadBounds();
-    // Where the bounds come from; tests replace it. The default reads the constant table
-    // and logs a missing row once per battle clock.
-    static inline Core::Hook<Bounds()> bounds{"DamageCalculator.bounds"};
+    // Where the bounds come from; tests replace it. ReadBounds by default: the constant
+    // table, a missing row logged once per battle clock.
+    static inline Core::Hook<Bounds()> bounds{&ReadBounds};
 
     static void CalculateDamage(DamageVO& figure, const DamageData& data, const IHeroProps& caster,
                                 const IHeroProps& receiver, float factor, int targetNum);

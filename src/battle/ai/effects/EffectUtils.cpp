@@ -333,11 +333,6 @@ bool EffectUtils::IsCasterExist(EffectKind kind) {
     }
 }
 
-bool EffectUtils::IsLogic(EffectKind kind) {
-    return kind != EffectKind::Fx && kind != EffectKind::MasterFx && kind != EffectKind::TextEffect &&
-           kind != EffectKind::CinemaEffect && kind != EffectKind::BattleTextPop;
-}
-
 bool EffectUtils::PlayEffects(EffectOccasion occasion, const std::vector<EffectData*>& effects, HitVO& hit) {
     bool played = false;
     for (const EffectData* effect : effects) {

@@ -57,8 +57,6 @@ public:
                                    int aoeParam, HitVO& hit);
     // Whether the caster keeps the cast cool-down of records of this kind.
     static bool IsCasterExist(EffectKind kind);
-    // Whether records of the kind change the battle (presentation records do not).
-    static bool IsLogic(EffectKind kind);
 };
 
 } // namespace Vek::Module::Battle

@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <random>
 
 namespace Vek::Module::Battle {
 
@@ -85,6 +86,10 @@ void Refuse(BattleVO& battle, const std::string& why) {
 
 BattleManager::BattleManager() {
     engineTime = [] { return Engine::Time::GameTime(); };
+    lootDraw = [](int count) {
+        static std::mt19937 display{std::random_device{}()};
+        return count > 1 ? std::uniform_int_distribution<int>(0, count - 1)(display) : 0;
+    };
     instance = this;
     // The units' intake feeds the battle statistics.
     UnitAI::recordHit = [this](const HitVO& hit, std::int64_t value) {

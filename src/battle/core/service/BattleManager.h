@@ -169,20 +169,22 @@ public:
     // The player's own side as the hero roster, the formation and the lord skills give it.
     struct OwnSide {
         // The fighting heroes as battle holders at full HP, in formation order.
-        Core::Hook<HeroInfos()> fightingHeroes{"OwnSide.fightingHeroes"};
-        Core::Hook<const FormationData*()> currentFormation{"OwnSide.currentFormation"};
-        Core::Hook<int()> formationLevel{"OwnSide.formationLevel"};
+        Core::Hook<HeroInfos()> fightingHeroes{"BattleManager.ownSide.fightingHeroes"};
+        Core::Hook<const FormationData*()> currentFormation{"BattleManager.ownSide.currentFormation"};
+        Core::Hook<int()> formationLevel{"BattleManager.ownSide.formationLevel"};
         // The lord skills of the equipped slots, in slot order.
-        Core::Hook<std::vector<int>()> equippedMasterSkills{"OwnSide.equippedMasterSkills"};
-        Core::Hook<int()> sex{"OwnSide.sex"};
+        Core::Hook<std::vector<int>()> equippedMasterSkills{"BattleManager.ownSide.equippedMasterSkills"};
+        Core::Hook<int()> sex{"BattleManager.ownSide.sex"};
         // The skill text of the current formation at its level, and of a formation at a level.
-        Core::Hook<std::optional<std::string>()> formationSkill{"OwnSide.formationSkill"};
-        Core::Hook<std::optional<std::string>(int id, int level)> formationSkills{"OwnSide.formationSkills"};
+        Core::Hook<std::optional<std::string>()> formationSkill{"BattleManager.ownSide.formationSkill"};
+        Core::Hook<std::optional<std::string>(int id, int level)> formationSkills{
+            "BattleManager.ownSide.formationSkills"};
         // The account's player summary, copied as a battle's side A.
-        Core::Hook<const CommonUI::CommonPlayer*()> account{"OwnSide.account"};
+        Core::Hook<const CommonUI::CommonPlayer*()> account{"BattleManager.ownSide.account"};
     };
     OwnSide ownSide;
-    // The display loot's troop draw: the engine's own unseeded random in [0, count).
+    // The display loot's troop draw in [0, count): an unseeded generator of its own by
+    // default, never the battle's seeded one.
     Core::Hook<int(int count)> lootDraw{"BattleManager.lootDraw"};
 
     // A battle against legions of the bundle: the own side from the request's heroes when
@@ -312,6 +314,7 @@ public:
     // Sends a battle's end to the game server, expecting its end without a time limit;
     // through the packet manager unless set.
     Core::Hook<void(const Core::PB::C_Battle_End_0x211&)> sendEnd{"BattleManager.sendEnd"};
+    // The account's guide battles, reported with a battle's end.
     Core::Hook<std::uint32_t()> guideBattleSteps{"BattleManager.guideBattleSteps"};
     // The player's game-variable word (battle assets the player left out).
     Core::Hook<int()> gameVar{"BattleManager.gameVar"};

@@ -29,8 +29,6 @@ public:
     void SetAction(std::string name) { action = std::move(name); }
     void FadeOut(float time, bool disable);
     void FadeIn(float time);
-    // The current action played to its end (the presentation calls it).
-    void CompleteAction() { OnActionComplete.Dispatch(action); }
 };
 
 // The aura at a hero's feet (its full gauge, or a boss's mark): its object is active

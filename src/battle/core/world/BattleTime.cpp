@@ -2,7 +2,6 @@
 
 #include "devtools/battlelog/TextToFile.h"
 #include "engine/scene/Application.h"
-#include "engine/time/Time.h"
 
 namespace Vek::Module::Battle {
 
@@ -18,8 +17,7 @@ void BattleTime::OnCreate() { DevTools::TextToFile::UseDataPath(Engine::Applicat
 
 void BattleTime::DoUpdate() {
     if (isStart && !isIncinema) ++timeStamp;
-    _engineDeltaTime =
-        isPauseTimeDeltaTime ? 0.0f : (engineFrameTime ? engineFrameTime() : Engine::Time::DeltaTime());
+    _engineDeltaTime = isPauseTimeDeltaTime ? 0.0f : engineFrameTime();
 }
 
 void BattleTime::Pause() {

@@ -5,6 +5,7 @@
 #include "battle/core/world/BaseAI.h"
 #include "battle/core/world/BattleRandom.h"
 #include "core/Hook.h"
+#include "engine/time/Time.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,8 +28,8 @@ public:
     bool isPauseTimeDeltaTime = false;
     bool isIncinema = false;
 
-    // The engine's last frame duration; the engine clock by default.
-    Core::Hook<float()> engineFrameTime{"BattleTime.engineFrameTime"};
+    // The engine's last frame duration; the engine clock by default, tests step their own.
+    Core::Hook<float()> engineFrameTime{&Engine::Time::DeltaTime};
 
     // Restarts the counter and the generator from the seed; answers the seed.
     int ResetTimeStamp();

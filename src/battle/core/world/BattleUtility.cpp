@@ -21,13 +21,13 @@
 namespace Vek::Module::Battle {
 
 bool BattleUtility::LogicOnly = false;
-Core::Hook<BattleTime*> BattleUtility::battleTime{"BattleUtility.battleTime"};
+BattleTime* BattleUtility::battleTime = nullptr;
 BattlePause BattleUtility::pause;
 int BattleUtility::uidpool = 0;
 int BattleUtility::LifeCirclePhase = BattleUtility::IdlePhase;
 std::shared_ptr<BundleProvider> BattleUtility::_bundleData;
-Core::Hook<IBattleWorld*> BattleUtility::battleSchedular{"BattleUtility.battleSchedular"};
-Core::Hook<ReplayController*> BattleUtility::replayControl{"BattleUtility.replayControl"};
+IBattleWorld* BattleUtility::battleSchedular = nullptr;
+ReplayController* BattleUtility::replayControl = nullptr;
 Core::Hook<const BattleModel*> BattleUtility::battleModel{"BattleUtility.battleModel"};
 Engine::GameObject* BattleUtility::_BattleObject = nullptr;
 BattleScreen* BattleUtility::_quxo = nullptr;

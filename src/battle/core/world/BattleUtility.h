@@ -40,14 +40,15 @@ public:
 
     // Headless: the battle runs without any visual work.
     static bool LogicOnly;
-    static Core::Hook<BattleTime*> battleTime;
+    // The running battle's clock and world, set by the world at its start; none outside battles.
+    static BattleTime* battleTime;
+    static IBattleWorld* battleSchedular;
+    // The running battle's recorder or replayer; none when the battle neither records nor replays.
+    static ReplayController* replayControl;
     static BattlePause pause;
     static int uidpool;
     static int LifeCirclePhase;
     static std::shared_ptr<BundleProvider> _bundleData;
-    static Core::Hook<IBattleWorld*> battleSchedular;
-    // The running battle's recorder or replayer; none when the battle neither records nor replays.
-    static Core::Hook<ReplayController*> replayControl;
     // The battle-type table's service, set by the battle service.
     static Core::Hook<const BattleModel*> battleModel;
 
@@ -87,12 +88,12 @@ public:
     // Pauses (or resumes) every effect the battle shows for one pause id; the view of a
     // shown battle installs how (effectPauser), headless there is nothing to pause.
     static void Pause_ResumeFxDataPrefab(bool isPause, int pauseId);
-    static inline Core::Hook<void(bool isPause, int pauseId)> effectPauser{"BattleUtility.effectPauser"};
+    static inline std::function<void(bool isPause, int pauseId)> effectPauser;
     // The battle's tutorial overlay: the cached one, else the first in the scene; none headless.
     static IBattleGuide* battleGuide();
     // The battle camera: a world point to a screen point, installed by the view of a
     // shown battle; without it a point's x and y are taken as the screen point.
-    static inline Core::Hook<Engine::Vector2(Engine::Vector3)> worldToScreen{"BattleUtility.worldToScreen"};
+    static inline std::function<Engine::Vector2(Engine::Vector3)> worldToScreen;
     // The cut-scene steps, forwarded to the overlay; the talk and the emoticon first turn
     // the speaker's world point into a screen point. Each answers false when there is no
     // overlay (or, for a pointer, nothing to point at): nothing was shown and the caller

@@ -27,7 +27,7 @@ protected:
         figure.ignoreParry = true;
     }
     ~DamageFormulaTest() override {
-        DamageCalculator::bounds = nullptr;
+        DamageCalculator::bounds = &DamageCalculator::ReadBounds;
         BattleUtility::battleTime = nullptr;
     }
     std::uint64_t Draws() const { return clock->BattleRandom->State(); }

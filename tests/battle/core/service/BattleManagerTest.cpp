@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace Vek::Module::Battle {
 namespace {
 
@@ -36,6 +38,21 @@ TEST(BattleManagerTest, GivesTheContextItsTablesAndTakesThemBack) {
     EXPECT_EQ(BattleUtility::bundleData(), nullptr);
     EXPECT_EQ(BattleUtility::uidpool, 0) << "the context is cleared";
     EXPECT_EQ(service.Status(), Core::InitState::None);
+}
+
+// The display loot's own draw lands on a troop of the wave and reaches every troop.
+TEST(BattleManagerTest, TheLootDrawPicksEveryTroopOfTheWaveAndNoOther) {
+    BattleManager service;
+    ASSERT_TRUE(service.lootDraw) << "plugged from the start";
+    EXPECT_EQ(service.lootDraw(1), 0);
+    std::vector<int> hits(4, 0);
+    for (int i = 0; i < 400; ++i) {
+        const int troop = service.lootDraw(4);
+        ASSERT_GE(troop, 0);
+        ASSERT_LT(troop, 4);
+        ++hits[static_cast<std::size_t>(troop)];
+    }
+    for (int troop = 0; troop < 4; ++troop) EXPECT_GT(hits[static_cast<std::size_t>(troop)], 0) << troop;
 }
 
 TEST(BattleManagerTest, AHeroRecordOutlivesItsLookupInBothFormsOfTheBundle) {
