@@ -7,6 +7,7 @@
 #include "engine/inject/InjectionBinder.h"
 #include "heroes/bonds/HeroYokeManager.h"
 #include "heroes/bonds/HeroYokeModel.h"
+#include "heroes/core/HeroConfigManager.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroManager.h"
 #include "heroes/core/HeroTableRows.h"
@@ -41,6 +42,7 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
+#include "widgets/icons/MaskComponents.h"
 
 #include <functional>
 #include <memory>
@@ -86,6 +88,9 @@ public:
     }
     void StartFeatureHooks() override {
         ChainedGameStartSteps::StartFeatureHooks();
+        // The card pictures' hollow masks take their edges from the card table.
+        if (Hero::HeroConfigManager* tables = Hero::HeroConfigManager::instance)
+            Module::CommonUI::TextureMask::MaskDic = tables->heroCardMasks();
         if (const auto service = service_.lock()) {
             service->InitCarmotHeroStage();
             // From now on the tavern's bubble follows the token stack; shown at once for

@@ -39,7 +39,8 @@ FILES = {
     'content/ui/windows/Shop.json': '{"click": "OnRefresh"}\n',
     'content/lua/shop.lua': 'service:Restock()\n-- service:Forgotten()\n',
     'tests/shop/ShopTest.cpp': 'void T(ShopService& s) { s.Forgotten(); s.LeftForScripts(); }\n',
-    'allowed.txt': '# reasons\nShopService::LeftForScripts the scripts call it\nShopService::NowCalled was left\n',
+    # The reasons sit among the tools, whose texts count as uses: the lists themselves do not.
+    'tools/xref/unreached-allowed/shop.txt': '# reasons\nShopService::LeftForScripts the scripts call it\nShopService::NowCalled was left\n',
 }
 
 
@@ -52,7 +53,8 @@ def main():
                 handle.write(textwrap.dedent(text).lstrip('\n'))
         subprocess.run(['git', 'init', '-q', root], check=True)
         result = subprocess.run([sys.executable, CHECK, '--root', root, '--allowed',
-                                 os.path.join(root, 'allowed.txt')], capture_output=True, text=True)
+                                 os.path.join(root, 'tools', 'xref', 'unreached-allowed')],
+                                capture_output=True, text=True)
         out = result.stdout
         failures = []
         if result.returncode != 1:

@@ -92,13 +92,14 @@ def definitions(root):
     return methods, sites
 
 
-def uses(root, names, sites):
-    """The names of `names` that some non-test file uses outside their own declarations."""
+def uses(root, names, sites, allowed):
+    """The names of `names` that some non-test file uses outside their own declarations; the
+    lists of reasons under `allowed` are no use."""
     files = subprocess.run(['git', 'ls-files', '--cached', '--others', '--exclude-standard', *USE_ROOTS], cwd=root, capture_output=True, text=True,
                            check=True).stdout.split()
     used = set()
     for path in files:
-        if not path.endswith(SOURCE + TEXT):
+        if not path.endswith(SOURCE + TEXT) or os.path.abspath(os.path.join(root, path)).startswith(allowed):
             continue
         try:
             with open(os.path.join(root, path), errors='replace') as handle:
@@ -151,7 +152,7 @@ def main():
     by_name = collections.defaultdict(list)
     for method in methods.values():
         by_name[method.name].append(method)
-    used = uses(args.root, set(by_name), sites)
+    used = uses(args.root, set(by_name), sites, os.path.abspath(args.allowed))
     findings = sorted((m for m in methods.values() if m.name not in used), key=lambda m: (m.path, m.line))
     allowed = read_allowed(args.allowed)
 
