@@ -7,6 +7,7 @@
 #include "engine/inject/InjectionBinder.h"
 #include "heroes/bonds/HeroYokeManager.h"
 #include "heroes/bonds/HeroYokeModel.h"
+#include "heroes/core/HeroConfigManager.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroManager.h"
 #include "heroes/core/HeroTableRows.h"
@@ -24,7 +25,9 @@
 #include "heroes/watchers/HeroWatchers.h"
 #include "hud/HudRegistration.h"
 #include "hud/MainUISignals.h"
+#include "items/core/HeroItemAdapter.h"
 #include "items/core/HeroRoster.h"
+#include "items/core/ItemFactory.h"
 #include "items/core/ItemModel.h"
 #include "items/core/SubSysPack.h"
 #include "lua/LuaPropLists.h"
@@ -37,7 +40,9 @@
 #include "startup/AppPorts.h"
 #include "startup/AppSignals.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
+#include "widgets/icons/MaskComponents.h"
 
 #include <functional>
 #include <memory>
@@ -83,6 +88,9 @@ public:
     }
     void StartFeatureHooks() override {
         ChainedGameStartSteps::StartFeatureHooks();
+        // The card pictures' hollow masks take their edges from the card table.
+        if (Hero::HeroConfigManager* tables = Hero::HeroConfigManager::instance)
+            Module::CommonUI::TextureMask::MaskDic = tables->heroCardMasks();
         if (const auto service = service_.lock()) {
             service->InitCarmotHeroStage();
             // From now on the tavern's bubble follows the token stack; shown at once for
@@ -156,10 +164,26 @@ void PlugService(Engine::InjectionBinder& binder, Hero::HeroService& service, He
     lines.heroUpstepChangeSignal = binder.GetOrBindSingle<Core::HeroUpstepChangeSignal>();
     lines.carmotheroStageChange2 = binder.GetOrBindSingle<Core::CarmotHeroStageChangeSignal2>();
     lines.darkheroStageChange2 = binder.GetOrBindSingle<Core::DarkHeroStageChangeSignal2>();
+    service.ports.showSystemMessage = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
     if (auto user = binder.GetOrBindSingle<Core::UserData>())
         service.ports.setAvatars = [user](std::uint64_t avatars) {
             user->Account.avatar_activated = avatars;
         };
+}
+
+// A removed hero's item view goes with it; a ten-draw's hero cards show in the item-get window.
+void PlugItemViews(Hero::HeroService& service, const std::shared_ptr<Module::Inventory::ItemModel>& items) {
+    const std::weak_ptr<Module::Inventory::ItemModel> weak = items;
+    service.ports.dropItemView = [weak](std::uint32_t uid) {
+        if (const auto model = weak.lock(); model && model->adapter) model->adapter->Remove(uid);
+    };
+    service.lines().showDrawnCards = [weak](const std::vector<int>& cardItemIds) {
+        const auto model = weak.lock();
+        if (!model || !model->factory) return;
+        std::vector<Module::Inventory::ItemPtr> cards;
+        for (int id : cardItemIds) cards.push_back(model->factory->MakeItem(id, 1));
+        model->ports.openItemGet(std::move(cards));
+    };
 }
 
 } // namespace
@@ -193,11 +217,16 @@ void PlugHeroes(Core::ModuleContext& context) {
     PlugGrowthLines(binder, roster);
     parts->service = binder.GetOrBindSingle<Hero::HeroService>();
     PlugService(binder, *parts->service, roster);
-    roster.removeNewHero = [service = parts->service.get()](std::uint32_t uid) { service->RemoveNewHero(uid); };
+    roster.removeNewHero = [service = parts->service.get()](std::uint32_t uid) {
+        service->RemoveNewHero(uid);
+    };
     parts->service->accountLevel = parts->accountLevel;
     Core::AppPorts& app = Core::AppPorts::Current();
     app.gameStart = std::make_shared<HeroGameStart>(app.gameStart, parts->service);
-    if (auto items = binder.GetInstance<Module::Inventory::ItemModel>()) items->heroes = &parts->forItems;
+    if (auto items = binder.GetInstance<Module::Inventory::ItemModel>()) {
+        items->heroes = &parts->forItems;
+        PlugItemViews(*parts->service, items);
+    }
     if (auto pack = binder.GetInstance<Module::Inventory::SubSysPack>()) pack->heroes = &parts->forItems;
 }
 

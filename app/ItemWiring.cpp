@@ -21,6 +21,7 @@
 #include "items/core/ItemTables.h"
 #include "items/core/SubSysCurrency.h"
 #include "items/core/SubSysPack.h"
+#include "items/equipment/EquipmentItem.h"
 #include "items/forge/AssembleModel.h"
 #include "items/forge/AssembleView.h"
 #include "items/forge/ForgeInjectables.h"
@@ -154,6 +155,12 @@ void PlugItems(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Tim
     ports.delay = [](std::function<void()> call, float seconds) {
         Core::CallUtil::Instance().SetTimeOut(std::move(call), seconds);
     };
+    // The break red point counts the enhanced pack equipment that has a break recipe.
+    if (model->awatch)
+        model->awatch->breakableEquipment = [](const Inventory::Item& item) {
+            const auto* equipment = dynamic_cast<const Inventory::EquipmentItem*>(&item);
+            return equipment && equipment->Enhance() > 0 && equipment->HasAssembleRow(0);
+        };
 
     if (auto recover =
             std::dynamic_pointer_cast<Core::RecoverService>(Core::FlowServices::Current().recover)) {

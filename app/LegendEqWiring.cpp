@@ -116,7 +116,11 @@ void PlugLegendEq(Core::ModuleContext& context, Module::UI::UiWiring& ui,
     // The service takes the configuration manager when it is made: bind that first.
     auto* manager = binder.GetOrBindSingle<LegendEquip::LegendEqConfigManager>().get();
     auto service = binder.GetOrBindSingle<LegendEquip::LegendEqService>();
-    service->battleManager = binder.GetOrBindSingle<Module::Battle::BattleManager>().get();
+    service->ports.createBattle = [battles = binder.GetOrBindSingle<Module::Battle::BattleManager>()](
+                                      const std::vector<int>& enemies, int boss,
+                                      const Core::PB::S_Battle_Request_0x210& message) {
+        return battles->CreatePVEBattle(enemies, boss, message, 0);
+    };
     service->manager = manager;
     PlugService(*service, &ui, city, user);
     PlugWindows(&ui, user, binder.GetOrBindSingle<Module::Inventory::ItemModel>());

@@ -25,6 +25,10 @@ const std::vector<OpenHook> kOpenHooks = {
     // Battle, battle guide, developer tools.
 
     // Heroes and items.
+    {"HeritageSelector.uiAvatar",
+     "the heritage window's slots carry no hero avatar widget; a chosen hero shows by name and stars"},
+    {"ItemGetAvatar.animationOf",
+     "the red-hero card counts the potential only and plays no card clip; the avatar window shows the name"},
 
     // Interface framework, widgets, HUD.
     {"IViewContext.rootContext",

@@ -41,8 +41,17 @@ void RegisterRedHeroWindowParts() {
 void PlugRedHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
     namespace Hero = Module::Hero;
     Engine::InjectionBinder& binder = context.injectionBinder();
+    const auto red = binder.GetOrBindSingle<Hero::RedHeroManager>();
+    Hero::RedHeroPorts& service = red->ports;
+    service.showSystemMessage = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
+    service.openMenu = [windows = &ui](int menuId) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menuId);
+    };
+    service.closeMenu = [windows = &ui](int menuId) {
+        if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menuId);
+    };
     Hero::RedHeroViewPorts& ports = Hero::RedHeroViewPorts::Current();
-    ports.manager = [red = std::weak_ptr(binder.GetOrBindSingle<Hero::RedHeroManager>())] {
+    ports.manager = [red = std::weak_ptr(red)] {
         const auto held = red.lock();
         return held.get();
     };
@@ -54,9 +63,7 @@ void PlugRedHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui) 
         else
             menus->OpenMenu(menuId);
     };
-    ports.closeMenu = [windows = &ui](int menuId) {
-        if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menuId);
-    };
+    ports.closeMenu = service.closeMenu;
     // A cost's detail only shows the item: the window pays nothing here.
     ports.openItemDetail = [windows = &ui](int itemId, int count) {
         if (Module::UI::MenuManager* menus = windows->Menus()) OpenItemDetail(*menus, itemId, count);

@@ -36,6 +36,10 @@ YokeVO* HeroYokeModel::getYokeVO(int bondId) const {
     return nullptr;
 }
 
+void HeroYokeModel::SetActivated(int bondId) {
+    if (YokeVO* yoke = getYokeVO(bondId)) yoke->SetActivated();
+}
+
 YokeVO* HeroYokeModel::findYoke(int uid) const {
     for (const auto& yoke : yokes_)
         for (const auto& member : yoke->MemberList())

@@ -30,6 +30,7 @@ public:
     void refreshFormation();
     void refreshProp() override;
     void ResetId() override;
+    void SetActivated(int bondId) override;
 
     int yokeMaster = -1;
 

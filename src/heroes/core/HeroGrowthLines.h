@@ -58,6 +58,9 @@ public:
     virtual ~IYokeLine() = default;
     virtual void refreshProp() = 0;
     virtual void ResetId() = 0;
+    // Marks bond `bondId` activated as it arrives with another player's hero; an id the
+    // hero has no bond of is skipped.
+    virtual void SetActivated(int bondId) = 0;
 };
 
 // The hero's red-hero lines (training, growth, gifts).

@@ -68,14 +68,6 @@ std::shared_ptr<HeroInfo> HeroManager::getHero(int heroId) {
     return roster->Find([heroId](const HeroInfo& hero) { return hero.config.id() == heroId; });
 }
 
-std::shared_ptr<HeroInfo> HeroManager::getFightHero(int heroId) {
-    UserHeroData* roster = UserHeroData::instance;
-    if (!roster) return nullptr;
-    for (const auto& hero : roster->GetFights())
-        if (hero->config.id() == heroId) return hero;
-    return nullptr;
-}
-
 int HeroManager::GetCardNeedNum(int level) {
     const auto* row = StepRow(level);
     return row ? row->cardNum() : kDefaultCardNeed;

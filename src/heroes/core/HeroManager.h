@@ -31,7 +31,6 @@ public:
     static std::string getAssetId(int id);
     static std::string getUnitType(int id);
     static std::shared_ptr<HeroInfo> getHero(int heroId);
-    static std::shared_ptr<HeroInfo> getFightHero(int heroId);
 
     // The cards a step of `level` consumes; 6 without a row.
     static int GetCardNeedNum(int level);

@@ -3,7 +3,6 @@
 // window that shows it (a hero turned legend, a heritage passed); a click closes it and
 // runs the callback its window set.
 
-#include "core/Hook.h"
 #include "engine/scene/Component.h"
 
 #include <functional>
@@ -23,7 +22,7 @@ public:
     std::string_view TypeName() const override { return "LegendAnimation"; }
 
     // Runs when the animation is closed.
-    Core::Hook<void()> closePanelAct{"LegendAnimation.closePanelAct"};
+    std::function<void()> closePanelAct;
 
     // Shows the animation for `hero` and plays it from the start.
     void SetHero(std::shared_ptr<HeroInfo> hero);

@@ -1,5 +1,6 @@
 // Another player's heroes as the other-player panels receive them: attributes come
 // from the server, the growth words only name what the panels show.
+#include "heroes/core/HeroGrowthLines.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroPropCalculator.h"
 #include "heroes/core/HeroPropSet.h"
@@ -90,7 +91,12 @@ std::vector<std::shared_ptr<HeroInfo>> HeroInfo::ParseHeroList(
         ReadGrowthWords(vo, entry);
         if (entry.violetStageSpecified() && entry.violetStage() != 0) hero->violetFlag = true;
         if (entry.carmotStageSpecified()) hero->carmotFlag = (entry.carmotStage() & 0x3FFu) != 0;
-        // The bond words mark the hero's bonds once the bond model is built.
+        // Each bond word names two active bonds, one in each half.
+        if (IYokeLine* bonds = vo.yokeLine())
+            for (std::uint32_t word : entry.yokes) {
+                bonds->SetActivated(static_cast<int>(word & 0xFFFFu));
+                bonds->SetActivated(static_cast<int>(word >> 16));
+            }
         heroes.push_back(std::move(hero));
     }
     return heroes;

@@ -4,7 +4,6 @@
 // The coloured names are kept until the texts or the colour they were made from change
 // (a dark hero's entries take new texts when the hero's destiny changes).
 
-#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 
 #include <functional>
@@ -45,7 +44,8 @@ public:
     std::string name = DefaultName();
     std::string skillName = DefaultSkillName();
     std::string description = "Skill Description";
-    Core::Hook<std::string()> fulldescriptionFunc{"SkillVO.fulldescriptionFunc"};
+    // A skill whose tips are written from live data sets this; the tips use it over `description`.
+    std::function<std::string()> fulldescriptionFunc;
     int sortId = 0;
     std::string asset = "T_SkillIcon_0";
 

@@ -27,8 +27,11 @@ FormationHeadIcon* FormationHeadIcon::MakeFrom(const Engine::GameObject& templ, 
     icon->ChangeSelectStyle(0);
     icon->Resize(kDefaultRadius);
     icon->OnIconClick.Add(std::move(tapped));
-    Engine::UIEventListener::Get(made)->onClick = {[icon](Engine::GameObject*) { icon->ClickHandler(); },
-                                                   icon, "ClickHandler"};
+    Engine::UIEventListener* events = Engine::UIEventListener::Get(made);
+    events->onClick = {[icon](Engine::GameObject*) { icon->ClickHandler(); }, icon, "ClickHandler"};
+    events->onPress = {
+        [icon](Engine::GameObject*, bool down) { down ? icon->PressHandler() : icon->ReleaseHandler(); },
+        icon, "PressHandler"};
     return icon;
 }
 

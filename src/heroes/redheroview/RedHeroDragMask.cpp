@@ -48,8 +48,10 @@ void RedHeroDragMask::to() {
     offChang.Dispatch();
 }
 
+float RedHeroDragMask::EngineRealTime() { return static_cast<float>(Engine::Time::RealtimeSinceStartup()); }
+
 bool RedHeroDragMask::Click() {
-    const float now = realTime ? realTime() : static_cast<float>(Engine::Time::RealtimeSinceStartup());
+    const float now = realTime();
     if (clicked_ && now - _time < kClickGap) return false;
     clicked_ = true;
     _time = now;

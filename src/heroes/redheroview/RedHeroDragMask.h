@@ -26,8 +26,8 @@ public:
     int len = 6;
     // Raised after every release.
     Engine::Signal<> offChang;
-    // Real time since start in seconds (tests set their own clock).
-    Core::Hook<float()> realTime{"RedHeroDragMask.realTime"};
+    // Real time since start in seconds: the engine's (tests set their own clock).
+    Core::Hook<float()> realTime{&EngineRealTime};
 
     void OnDrag(Engine::Vector2 delta);
     void OnPress(bool isDown);
@@ -40,6 +40,8 @@ protected:
     void Awake() override;
 
 private:
+    static float EngineRealTime();
+
     float _time = -1.f;
     bool clicked_ = false;
 };

@@ -4,7 +4,6 @@
 // shows only once the gate gift of every earlier section is complete; the cells follow
 // their gifts' changes, so a completed or reset gate reveals or hides the later sections.
 
-#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Object.h"
 #include "ui/framework/Window.h"
@@ -35,7 +34,7 @@ public:
 
     // This cell holds its section's gate gift; RestPosition then updates the sections.
     bool moduleConfine = false;
-    Core::Hook<void(bool)> RestPosition{"RedHeroGiftItem.RestPosition"};
+    std::function<void(bool)> RestPosition;
     std::shared_ptr<HeroInfo> hero;
 
 protected:

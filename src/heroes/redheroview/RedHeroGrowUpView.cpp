@@ -15,7 +15,6 @@
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/PropItem.h"
 #include "items/core/ItemNum.h"
-#include "platform/ScreenManager.h"
 #include "player/props/Prop.h"
 #include "player/props/PropSet.h"
 #include "player/props/PropStatic.h"
@@ -40,10 +39,7 @@ constexpr const char* kSpellPoint = "ui/spell/redPoint";
 constexpr const char* kCost = "ui/costCell";
 constexpr const char* kValuePrefix = "+";
 
-bool Notched() {
-    const auto& notched = RedHeroViewPorts::Current().isNotched;
-    return notched ? notched() : Core::ScreenManager::IsIPhoneX();
-}
+bool Notched() { return RedHeroViewPorts::Current().isNotched(); }
 
 } // namespace
 

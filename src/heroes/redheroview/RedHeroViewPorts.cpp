@@ -1,9 +1,11 @@
 #include "heroes/redheroview/RedHeroViewPorts.h"
 
+#include "platform/ScreenManager.h"
+
 namespace Vek::Module::Hero {
 
 RedHeroViewPorts& RedHeroViewPorts::Current() {
-    static RedHeroViewPorts ports;
+    static RedHeroViewPorts ports{.isNotched = &Core::ScreenManager::IsIPhoneX};
     return ports;
 }
 

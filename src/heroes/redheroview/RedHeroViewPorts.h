@@ -38,7 +38,7 @@ struct RedHeroViewPorts {
     Core::Hook<std::vector<RedHeroPackItem>(int itemId)> packItems{"RedHeroViewPorts.packItems"};
     // The item detail window (menu 350) for a cost: the item and the count it needs.
     Core::Hook<void(int itemId, int count)> openItemDetail{"RedHeroViewPorts.openItemDetail"};
-    // The screen has a notch (unset: the screen manager's answer).
+    // The screen has a notch (the screen manager's answer unless a test sets its own).
     Core::Hook<bool()> isNotched{"RedHeroViewPorts.isNotched"};
 
     static RedHeroViewPorts& Current();

@@ -63,8 +63,13 @@ HeroLineMessages::HeroLineMessages(HeroService& service) : service_(service) {}
 HeroLineMessages::~HeroLineMessages() = default;
 
 void HeroLineMessages::Register(Core::PacketManager& packets) {
-    if (service_.userHeroData)
+    if (service_.userHeroData) {
         upstep_ = std::make_unique<HeroUpstepFeed>(packets, *service_.userHeroData, heroUpstepChangeSignal);
+        // The feed's refusals show as the service's own messages.
+        upstep_->showSystemMessage = [this](int messageId) {
+            if (service_.ports.showSystemMessage) service_.ports.showSystemMessage(messageId);
+        };
+    }
     packets.AddCallback<PB::S_Hero_Grogshop_0x127>(this, [this](const auto& m) { OnGrogshop(m); });
     packets.AddCallback<PB::S_Hero_Luck_0x128>(this, [this](const auto& m) { OnLuck(m); });
     packets.AddCallback<PB::S_Hero_LightYoke_0x12B>(this, [this](const auto& m) { OnLightYoke(m); });

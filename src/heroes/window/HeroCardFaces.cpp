@@ -91,7 +91,10 @@ void UIHeroCardFront::refreshProps() {
 
 void UIHeroCardFront::RefreshImage() {
     if (!shown_ || !shown_->heroVO) return;
-    const std::uint64_t avatars = otherAvatar ? *otherAvatar : (ownAvatar ? ownAvatar() : 0);
+    HeroWindowServices* services = HeroWindowServices::current;
+    const std::uint64_t avatars = otherAvatar                             ? *otherAvatar
+                                  : services && services->avatarActivated ? services->avatarActivated()
+                                                                          : 0;
     SetLabel(GetGameObject(), "heroPicture", HeroInfo::AvatarAssets(*shown_->heroVO, avatars));
 }
 

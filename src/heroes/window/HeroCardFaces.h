@@ -10,7 +10,6 @@
 // Back parts: "nameLabel", "unitTypeLabel", "heroTypeLabel", "starContainer",
 // "labels/label<i>".
 
-#include "core/Hook.h"
 #include "engine/scene/Vector.h"
 #include "heroes/window/HeroCardPanels.h"
 
@@ -40,9 +39,9 @@ public:
     void resetHero(HeroInfoPtr value) override;
     void RefreshImage();
     void refreshCardBorderPosition(bool isDarkHero);
-    // Set while another player's heroes are shown: their avatar word.
+    // Set while another player's heroes are shown: their avatar word; otherwise the
+    // account's activated avatars show.
     std::optional<std::uint64_t> otherAvatar;
-    Core::Hook<std::uint64_t()> ownAvatar{"UIHeroCardFront.ownAvatar"};
 
 private:
     void refreshProps();

@@ -108,11 +108,6 @@ void HeroView::Start() {
     }
     if (UserHeroData* roster = Roster(); roster && roster->mHeroListSignal)
         listListener_ = roster->mHeroListSignal->AddListener([this] { onHeroListChange(); });
-    if (UIHeroCardFront* shown = card() ? card()->front() : nullptr)
-        shown->ownAvatar = [] {
-            HeroWindowServices* shared = Services();
-            return shared && shared->avatarActivated ? shared->avatarActivated() : std::uint64_t{0};
-        };
     refreshNewHero();
     if (!currentHero_ && !listed_.empty()) SetCurrentHero(listed_.front());
     restTab(_selectPage);

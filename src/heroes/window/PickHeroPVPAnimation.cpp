@@ -47,6 +47,11 @@ void PickHeroPVPAnimation::Awake() {
     data_ = std::move(slot);
     Hero::OnClick(
         this, self, "", [this] { OnClick(); }, "OnClick");
+    // The events the card's clips place.
+    RegisterMessage("PlayRedMiddle", [this](const std::any&) { PlayRedMiddle(); });
+    RegisterMessage("PlayOutEnd", [this](const std::any&) { PlayOutEnd(); });
+    RegisterMessage("PlaySmallEnd", [this](const std::any&) { PlaySmallEnd(); });
+    RegisterMessage("Hide", [this](const std::any&) { HideCard(); });
 }
 
 void PickHeroPVPAnimation::Start() {

@@ -4,7 +4,6 @@
 // to the script instead of into a socket. The scripts open it under a menu id of their
 // own (OpenGemSelect).
 
-#include "core/Hook.h"
 #include "items/equipwin/JewelMountView.h"
 
 #include <functional>
@@ -23,7 +22,7 @@ public:
     std::string_view TypeName() const override { return "GemSelectView"; }
 
     // Called once with the jewel the player chose.
-    Core::Hook<void(const std::shared_ptr<JewelItem>& jewel)> colsePanelAct{"GemSelectView.colsePanelAct"};
+    std::function<void(const std::shared_ptr<JewelItem>& jewel)> colsePanelAct;
 
     void SetTitleName(const std::string& title, int level, bool promoted);
     void UpdateView() override;

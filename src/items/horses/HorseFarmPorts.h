@@ -26,7 +26,6 @@ struct HorseFarmPorts {
     Core::Hook<bool(int menu)> menuMayOpen{"HorseFarmPorts.menuMayOpen"};
     Core::Hook<void(int menu)> addStructureHideMenu{"HorseFarmPorts.addStructureHideMenu"};
     Core::Hook<void(int menu)> removeStructureHideMenu{"HorseFarmPorts.removeStructureHideMenu"};
-    Core::Hook<int()> accountLevel{"HorseFarmPorts.accountLevel"};
     Core::Hook<void(int id)> showSysmsg{"HorseFarmPorts.showSysmsg"};
     // Whether the refine window (menu 269) is open.
     Core::Hook<bool()> refineWindowOpen{"HorseFarmPorts.refineWindowOpen"};

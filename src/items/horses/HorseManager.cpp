@@ -29,6 +29,7 @@ void HorseManager::InitAllHeroes() {
         const HorseItem& horse = *ridden->horse;
         std::string effects = horse.horseInfoConfig ? horse.horseInfoConfig->skillEffects() : std::string();
         if (horse.horseSecSkillConfig) effects += "|" + horse.horseSecSkillConfig->skillEffects();
+        hero->horseSkillEffect(effects);
         horseSkillEffects_[hero->uid()] = std::move(effects);
     }
 }

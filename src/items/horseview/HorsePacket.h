@@ -4,7 +4,6 @@
 // hands it to the opener. It follows the pack while shown and hides itself once a horse
 // was bound to a hero.
 
-#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Object.h"
 #include "ui/framework/Window.h"
@@ -35,7 +34,7 @@ public:
 
     std::function<void(const std::shared_ptr<HorseItem>&)> onHorseRide;
     // The cost picker of the refine window (menu 268) lists only the horses that pass.
-    Core::Hook<bool(const HorseItem&)> horseFilter{"HorsePacket.horseFilter"};
+    std::function<bool(const HorseItem&)> horseFilter;
 
     void UpdateHorsePacket();
     // The farm browses the pack without riding: its ride button is hidden.

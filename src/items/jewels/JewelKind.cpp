@@ -17,9 +17,8 @@ void PointAt(const ItemFactory& factory, JewelItem& jewel, std::uint32_t id) {
     jewel.confinecfg = factory.confineConfig
                            ? (*factory.confineConfig)[static_cast<std::int32_t>(id / step * step + 1)]
                            : nullptr;
-    jewel.craftConf = factory.craftConf && id > 0
-                          ? (*factory.craftConf)[static_cast<std::int32_t>((id - 1) / step * step)]
-                          : nullptr;
+    jewel.craftConf =
+        factory.craftConf && id > 0 ? (*factory.craftConf)[JewelDetail::GetCraftKey(id)] : nullptr;
 }
 
 // A jewel made from its id alone stands at the level of the id with that level's

@@ -1,7 +1,6 @@
 #include "items/legendeq/LegendEqService.h"
 
 #include "battle/core/record/BattleVO.h"
-#include "battle/core/service/BattleManager.h"
 #include "core/Debugger.h"
 #include "engine/inject/Injector.h"
 #include "heroes/core/HeroInfo.h"
@@ -77,7 +76,6 @@ void LegendEqService::Inject(Engine::Injector& injector) {
     instance = this;
     if (auto found = injector.Get<Core::PacketManager>()) packetManager = found.get();
     if (auto found = injector.Get<LegendEqConfigManager>()) manager = found.get();
-    if (auto found = injector.Get<Battle::BattleManager>()) battleManager = found.get();
     passDay = Core::ContextSignal<Core::PassDaySignal>(injector);
 }
 
@@ -362,11 +360,7 @@ void LegendEqService::OnBattleRequest(const PB::S_Battle_Request_0x210& message)
         return;
     }
     const std::vector<int> enemies(row->troopId.begin(), row->troopId.end());
-    if (ports.createBattle) {
-        StartBattle(ports.createBattle(enemies, row->bossId(), message));
-    } else if (battleManager) {
-        StartBattle(battleManager->CreatePVEBattle(enemies, row->bossId(), message, 0));
-    }
+    if (ports.createBattle) StartBattle(ports.createBattle(enemies, row->bossId(), message));
 }
 
 void LegendEqService::StartBattle(std::shared_ptr<Battle::BattleVO> battle) {

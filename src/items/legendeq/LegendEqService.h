@@ -38,7 +38,6 @@ class S_Legend_Unseal_0x515;
 } // namespace PB
 } // namespace Vek::Core
 namespace Vek::Module::Battle {
-class BattleManager;
 class BattleVO;
 } // namespace Vek::Module::Battle
 namespace Vek::Module::Hero {
@@ -88,7 +87,6 @@ public:
 
     Core::PacketManager* packetManager = nullptr;
     LegendEqConfigManager* manager = nullptr;
-    Battle::BattleManager* battleManager = nullptr;
     std::shared_ptr<Core::PassDaySignal> passDay;
     LegendEqPorts ports;
 

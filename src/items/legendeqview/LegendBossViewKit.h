@@ -30,8 +30,6 @@ struct LegendBossViewPorts {
     // A new hero record of the hero id (the boss of a row); none for an unknown id.
     Core::Hook<std::shared_ptr<Hero::HeroInfo>(int heroId)> createHero{"LegendBossViewPorts.createHero"};
     Core::Hook<void(int menuId, std::vector<std::any> parameters)> openMenu{"LegendBossViewPorts.openMenu"};
-    // Some owned hero's legend level (its quest step), the highest.
-    Core::Hook<int()> highestLegendLevel{"LegendBossViewPorts.highestLegendLevel"};
     // The owned item of an id (made with count 0 when none is owned); none unset.
     Core::Hook<std::shared_ptr<CommonUI::Item>(int id)> ownedItem{"LegendBossViewPorts.ownedItem"};
     // The account's confinement switch (bit 0: the forge levels are capped).

@@ -5,10 +5,10 @@
 // the daily horoscope counters and prices, and the account levels of seal awakening.
 // The seal manager is its only writer of server state.
 
-#include "core/Hook.h"
 #include "items/seals/ReforceVO.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,7 +33,8 @@ namespace Vek::Module::Seal {
 
 // One assisting hero kind; activated once by paying the activation item.
 struct SuccorVO {
-    Core::Hook<void()> stateChange{"SuccorVO.stateChange"};
+    // The icon that shows this kind redraws on a state change.
+    std::function<void()> stateChange;
     const Core::PB::HeroConfig* hero = nullptr;
 
     int id() const;

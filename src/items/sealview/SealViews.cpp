@@ -51,14 +51,13 @@
 
 namespace Vek::Module::Seal {
 
-Core::Hook<std::vector<std::shared_ptr<Hero::HeroInfo>>()> SealViews::heroes{
-    "SealViews.heroes", [] {
-        std::vector<std::shared_ptr<Hero::HeroInfo>> list;
-        if (Hero::UserHeroData* roster = Hero::UserHeroData::instance)
-            for (const auto& hero : roster->GetAll())
-                if (hero && hero->state() != Hero::HeroState::Exit_Team) list.push_back(hero);
-        return list;
-    }};
+Core::Hook<std::vector<std::shared_ptr<Hero::HeroInfo>>()> SealViews::heroes{[] {
+    std::vector<std::shared_ptr<Hero::HeroInfo>> list;
+    if (Hero::UserHeroData* roster = Hero::UserHeroData::instance)
+        for (const auto& hero : roster->GetAll())
+            if (hero && hero->state() != Hero::HeroState::Exit_Team) list.push_back(hero);
+    return list;
+}};
 
 Core::Hook<int()> SealViews::accountLevel{"SealViews.accountLevel", [] { return 0; }};
 Core::Hook<std::vector<int>()> SealViews::cardAttributes{"SealViews.cardAttributes",

@@ -6,6 +6,7 @@
 #include "player/props/PropId.h"
 #include "player/props/PropList.h"
 #include "player/props/PropStatic.h"
+#include "proto/CommonOtherHeroInfo.h"
 #include "tests/heroes/core/HeroTestKit.h"
 
 namespace Vek::Module::Hero::Testing {
@@ -129,6 +130,21 @@ TEST_F(HeroYokeTest, TheShowBandsFollowPotentialLegendRedAndGold) {
     for (const Case& c : cases) {
         c.make(*hero);
         EXPECT_EQ(bonds.getYokeVO(c.bond)->isShow(), c.shown) << c.name;
+    }
+}
+
+TEST_F(HeroYokeTest, AnotherPlayersHeroArrivesWithTheBondsItsWordsName) {
+    std::vector<PB::CommonOtherHeroInfo> entries(1);
+    entries[0].idStar = 4;
+    entries[0].yokes = {1u | 99u << 16}; // bond 1, and 99, which hero 4 has none of
+    const auto heroes = HeroInfo::ParseHeroList(entries, 1);
+    ASSERT_EQ(heroes.size(), 1u);
+    HeroYokeModel& bonds = *HeroYokeModel::Of(*heroes[0]->heroVO);
+    for (const int id : {1, 3}) {
+        SCOPED_TRACE(id);
+        const auto& members = bonds.getYokeVO(id)->MemberList();
+        ASSERT_FALSE(members.empty());
+        for (const auto& member : members) EXPECT_EQ(member->isActivated(), id == 1);
     }
 }
 

@@ -90,8 +90,6 @@ TEST_F(HeroLineMessagesTest, StepUpsCompareTheLowHalfAndStartTheirAnimation) {
     Login(std::move(leader));
     HeroUpstepFeed* feed = lines().upstep();
     ASSERT_NE(feed, nullptr);
-    std::vector<int> messagesShown;
-    feed->showSystemMessage = [&](int id) { messagesShown.push_back(id); };
     HeroUpstepModel& model = *HeroUpstepModel::Of(VO(10));
     int played = 0;
     std::vector<std::pair<int, int>> auto_;
@@ -114,7 +112,7 @@ TEST_F(HeroLineMessagesTest, StepUpsCompareTheLowHalfAndStartTheirAnimation) {
     reply.stepLevel = 4;
     feed->OnUpstep(reply);
     EXPECT_EQ(VO(10).upstepLevel(), 3);
-    EXPECT_EQ(messagesShown, std::vector<int>{8});
+    EXPECT_EQ(messages, std::vector<int>{8}) << "the feed's refusals show as the service's messages";
 }
 
 TEST_F(HeroLineMessagesTest, BondRepliesPlaceEquipmentAndFreeHeroes) {

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "heroes/core/HeroInfo.h"
@@ -56,6 +57,27 @@ TEST_F(PickHeroPVPAnimationTest, AClickBeforeTheAutomaticTurnTurnsTheCardOnce) {
     EXPECT_EQ(card->turns(), 1);
     Frames(20);
     EXPECT_EQ(card->turns(), 2);
+}
+
+TEST_F(PickHeroPVPAnimationTest, TheClipsEventsReachTheCardByName) {
+    ASSERT_NE(card, nullptr);
+    Engine::GameObject* self = card->GetGameObject();
+    auto* collider = self->GetComponent<Engine::UICollider>();
+    ASSERT_NE(collider, nullptr);
+    collider->SetEnabled(false);
+    EXPECT_EQ(self->SendMessage("PlayOutEnd"), 1);
+    EXPECT_TRUE(collider->Enabled());
+    for (const char* event : {"Hide", "PlaySmallEnd"}) {
+        SCOPED_TRACE(event);
+        int ended = 0;
+        card->animationEnd = [&ended] { ++ended; };
+        self->SetActive(true);
+        EXPECT_EQ(self->SendMessage(event), 1);
+        EXPECT_FALSE(self->ActiveSelf());
+        EXPECT_EQ(ended, std::string_view(event) == "PlaySmallEnd" ? 1 : 0)
+            << "only the closing clip's end hands back";
+        card->animationEnd = nullptr;
+    }
 }
 
 TEST_F(PickHeroPVPAnimationTest, TheFrontCardRunsItsClickActionInsteadOfTurning) {

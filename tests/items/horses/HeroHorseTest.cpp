@@ -158,6 +158,7 @@ TEST_F(HeroHorseTest, EveryRiderTakesItsHorsesSkillEffectsAndTheSecondSkillsAfte
     EXPECT_EQ(manager.horseSkillEffect(kHorseRider), "a,b|d");
     EXPECT_EQ(manager.horseSkillEffect(kOtherRider), "c") << "no second skill, nothing appended";
     EXPECT_EQ(manager.horseSkillEffect(77), "");
+    EXPECT_EQ(roster.Find(kHorseRider)->horseSkillEffect(), "a,b|d") << "the rider's own effects follow";
     manager.Logout();
     EXPECT_TRUE(HeroHorse::relations.empty());
 }
