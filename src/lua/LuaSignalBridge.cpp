@@ -38,7 +38,7 @@ LuaSignalBridge& LuaSignalBridge::Initialize(LuaBridgeManager* manager, Engine::
     }
     if (!missing.empty())
         Core::Debugger::LogWarning(
-            "LuaSignalBridge: not forwarded, their subsystems are not in this build: " + missing);
+            "LuaSignalBridge: not forwarded to the scripts, no source is registered for: " + missing);
     _timeSecondSignal = _luaState->GetFunction("timeSecondSignal");
     return *this;
 }

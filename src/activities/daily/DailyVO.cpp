@@ -150,7 +150,12 @@ void DySiegeVO::UpDate() {
     isMark = MenuGated(value1 > 0);
 }
 
-void DyUnionNWVO::SetShowCard() { isShow(DailyPorts::Current().unionIsShow()); }
+// The entries are made when the daily model is injected, before the nation war is wired:
+// until then no union war is known, and its card stays hidden.
+void DyUnionNWVO::SetShowCard() {
+    const DailyPorts& ports = DailyPorts::Current();
+    isShow(ports.unionIsShow && ports.unionIsShow());
+}
 
 void DyUnionNWVO::OnUnionState() {
     SetShowCard();

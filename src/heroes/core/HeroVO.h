@@ -3,8 +3,9 @@
 // (bound into the hero's tree in tree order), the stage words of the special lines
 // as received, the step and growth levels, and the step-up red point. The step-up
 // line joins when the uid is first set, the legend line on first use, the watcher
-// tree when the roster starts it (HeroGrowthLines); the models of the lines not built
-// yet (bonds, red hero, legend equipment) read as absent.
+// tree when the roster starts it; the bonds, red-hero and legend-equipment lines on
+// first use, from the makers their libraries plug in (HeroGrowthLines). A line whose
+// maker is not plugged in reads as absent.
 
 #include "engine/inject/Signal.h"
 #include "heroes/core/HeroGrowthLines.h"

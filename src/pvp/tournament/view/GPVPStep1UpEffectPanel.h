@@ -5,7 +5,6 @@
 // screen shakes meanwhile. The animation events are stood in for by each effect
 // controller's event delay, set in the template.
 
-#include "core/Hook.h"
 #include "engine/scene/Component.h"
 
 #include <functional>
@@ -58,7 +57,7 @@ public:
     Engine::GameObject* effectBg = nullptr;
     Engine::GameObject* btn = nullptr;
     std::vector<GPVPStep1EffectControler*> effectControlers;
-    Core::Hook<void(int)> effectCompeletAct{"GPVPStep1UpEffectPanel.effectCompeletAct"};
+    std::function<void(int)> effectCompeletAct;
     Effects::ShakeUIScreen* shakeUI = nullptr;
     int effectid = 0;
 
