@@ -30,8 +30,8 @@
 #include "proto/S_Item_Refine_0x3E.h"
 #include "proto/S_Item_Relocate_0x32.h"
 #include "proto/S_Item_Signet_0x2F.h"
-#include "startup/AppSignals.h"
 #include "proto/S_Item_Sync_0x3C.h"
+#include "startup/AppSignals.h"
 #include "ui/framework/MenuType.h"
 
 #include <algorithm>
@@ -151,11 +151,12 @@ void ItemModel::Initialize() {
         Core::Debugger::LogError("ItemModel: no packet manager; the inventory stays empty");
     }
     if (passDay)
-        listeners_.emplace_back(passDay.get(),
-                                passDay->AddListener([this](std::vector<std::uint64_t> day) { OnPassDay(day); }));
+        listeners_.emplace_back(
+            passDay.get(), passDay->AddListener([this](std::vector<std::uint64_t> day) { OnPassDay(day); }));
     if (levelChange)
-        listeners_.emplace_back(levelChange.get(), levelChange->AddListener(
-                                                       [this](int previous, int level) { OnLevelChange(previous, level); }));
+        listeners_.emplace_back(levelChange.get(), levelChange->AddListener([this](int previous, int level) {
+            OnLevelChange(previous, level);
+        }));
     currencyId.fill(0);
     setItemId.clear();
     syncids.fill(0);

@@ -239,7 +239,8 @@ TEST_F(RoadToPlayTest, TheLordPanelNamesTheGuildTheLordLeads) {
                                            "expect-text LordInfo/Guild 公会：Iron Banner\n"
                                            "screenshot " +
                                                shot + "\n");
-    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "lord-guild");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "lord-guild");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
 }
