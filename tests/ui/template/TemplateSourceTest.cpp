@@ -28,7 +28,8 @@ TEST_F(ShippedTemplatesTest, EveryShippedTemplateLoadsThroughTheAssetManager) {
     std::ifstream listed(content / "ui" / "windows" / "windows.json");
     ASSERT_TRUE(listed) << "the build writes content/ui/windows/windows.json";
     auto resources = nlohmann::json::parse(listed).at("resources");
-    if (resources.empty()) GTEST_SKIP() << "content/ui/windows holds no template yet";
+    // The client ships hundreds of windows: a list without any is a broken content build.
+    ASSERT_FALSE(resources.empty()) << "content/ui/windows/windows.json lists no window template";
 
     const auto device =
         std::filesystem::temp_directory_path() / ("vek_templates_" + std::to_string(::getpid()));
