@@ -1,5 +1,6 @@
 #include "data/MainLoading.h"
 
+#include "core/RandomDraw.h"
 #include "data/DataLog.h"
 
 #include <algorithm>
@@ -8,12 +9,6 @@
 
 namespace Vek::Module::Loading {
 namespace {
-
-int DefaultDraw(int bound) {
-    static std::mt19937 generator{std::random_device{}()};
-    if (bound <= 0) return 0;
-    return std::uniform_int_distribution<int>(0, bound - 1)(generator);
-}
 
 std::string LocalNow() {
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -28,7 +23,7 @@ std::string LocalNow() {
 
 MainLoadingModel::MainLoadingModel(TableSource table, Draw draw)
     : table_(std::move(table)), draw_(std::move(draw)) {
-    if (!draw_) draw_ = DefaultDraw;
+    if (!draw_) draw_ = Core::RandomBelow;
 }
 
 void MainLoadingModel::Cleanup() {
@@ -47,7 +42,7 @@ const MainLoadingConfig* MainLoadingModel::GetRandomConfig() {
 }
 
 MainLoadingPanelView::MainLoadingPanelView(Setup setup) : s_(std::move(setup)) {
-    if (!s_.drawBackground) s_.drawBackground = [] { return DefaultDraw(3) + 1; };
+    if (!s_.drawBackground) s_.drawBackground = [] { return Core::RandomBelow(3) + 1; };
     if (!s_.localDateTime) s_.localDateTime = LocalNow;
 }
 

@@ -24,10 +24,6 @@ std::minstd_rand& RandomEngine() {
 
 } // namespace
 
-int NationWarBNPC::DrawBelow(int bound) {
-    return std::uniform_int_distribution<int>(0, bound - 1)(RandomEngine());
-}
-
 double NationWarBNPC::DrawFraction() { return std::uniform_real_distribution<double>(0, 1)(RandomEngine()); }
 
 std::array<int, NationWarBNPC::kFigures> NationWarBNPC::RevealOrder(const std::array<int, kFigures>& keys) {

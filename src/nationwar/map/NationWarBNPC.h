@@ -4,6 +4,7 @@
 // when the group shows, and a label ("label") counting down the time until they leave.
 
 #include "core/Hook.h"
+#include "core/RandomDraw.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
@@ -29,7 +30,7 @@ public:
 
     int avatarDepth = 1;
     // A whole number from [0, bound); a seeded engine unless tests give their own.
-    Core::Hook<int(int bound)> draw{&NationWarBNPC::DrawBelow};
+    Core::Hook<int(int bound)> draw{&Core::RandomBelow};
     // A fraction from 0 to 1 for the waits between the figures.
     Core::Hook<double()> drawFraction{&NationWarBNPC::DrawFraction};
 
@@ -43,7 +44,6 @@ protected:
     void Start() override;
 
 private:
-    static int DrawBelow(int bound);
     static double DrawFraction();
     Engine::Routine Randomize();
     Engine::Subscription counter_;

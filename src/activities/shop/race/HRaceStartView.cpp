@@ -10,8 +10,6 @@
 #include "ui/text/Localized.h"
 #include "ui/text/TimeToString.h"
 
-#include <random>
-
 namespace Vek::Module::HorseRacing {
 namespace {
 
@@ -131,11 +129,6 @@ void HRaceStartView::OnDestroy() {
     cells_.clear();
     if (service && started_ && !quitting_) service->Model().OnExit();
     Window::OnDestroy();
-}
-
-int HRaceStartView::UniformSlot() {
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_int_distribution<int>(0, kCells - 1)(generator);
 }
 
 void HRaceStartView::ShowBubble() {

@@ -6,6 +6,7 @@
 
 #include "activities/shop/race/RaceWords.h"
 #include "core/Hook.h"
+#include "core/RandomDraw.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -52,7 +53,7 @@ public:
 
     HorseRacingService* service = nullptr;
     // The bubble's slot, 0 to 5; a uniform draw unless a test sets it.
-    Core::Hook<int()> randomSlot{&HRaceStartView::UniformSlot};
+    Core::Hook<int()> randomSlot{[] { return Core::RandomBelow(kCells); }};
 
     const std::vector<HRaceCell*>& Cells() const { return cells_; }
     void BetRefresh();
@@ -69,7 +70,6 @@ protected:
     void OnApplicationQuit() override { quitting_ = true; }
 
 private:
-    static int UniformSlot();
     void FollowSeconds();
 
     std::vector<HRaceCell*> cells_;

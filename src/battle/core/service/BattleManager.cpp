@@ -19,6 +19,7 @@
 #include "battle/core/world/HitVO.h"
 #include "battle/screen/BattlePreview.h"
 #include "core/Debugger.h"
+#include "core/RandomDraw.h"
 #include "data/AssetManager.h"
 #include "data/config/ConfigManager.h"
 #include "engine/bundle/Asset.h"
@@ -39,7 +40,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <random>
 
 namespace Vek::Module::Battle {
 
@@ -86,10 +86,7 @@ void Refuse(BattleVO& battle, const std::string& why) {
 
 BattleManager::BattleManager() {
     engineTime = [] { return Engine::Time::GameTime(); };
-    lootDraw = [](int count) {
-        static std::mt19937 display{std::random_device{}()};
-        return count > 1 ? std::uniform_int_distribution<int>(0, count - 1)(display) : 0;
-    };
+    lootDraw = Core::RandomBelow;
     instance = this;
     // The units' intake feeds the battle statistics.
     UnitAI::recordHit = [this](const HitVO& hit, std::int64_t value) {

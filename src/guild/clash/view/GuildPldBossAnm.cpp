@@ -13,8 +13,6 @@
 #include "player/account/UserData.h"
 #include "widgets/icons/UIAvatar.h"
 
-#include <random>
-
 namespace Vek::Module::GuildPlunder {
 namespace {
 
@@ -31,11 +29,6 @@ void GuildPldBossAnm::Awake() {
     if (auto* hud = GetGameObject()->GetComponentAt<Inventory::UIHuDTween>("hud"); hud && !hud->label)
         hud->label = GetGameObject()->GetComponentAt<Engine::UILabel>("hud/HudLabel");
     MView::Awake();
-}
-
-int GuildPldBossAnm::EngineRandom(int count) {
-    static std::mt19937 generator{std::random_device{}()};
-    return count > 0 ? std::uniform_int_distribution<int>(0, count - 1)(generator) : 0;
 }
 
 int GuildPldBossAnm::Draw(int count) const { return random(count); }

@@ -6,6 +6,7 @@
 // real member and the numbers are fixed.
 
 #include "core/Hook.h"
+#include "core/RandomDraw.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
@@ -37,7 +38,7 @@ public:
 
     GuildPldViews* views = nullptr;
     // An engine random integer in [0, count); tests fix it.
-    Core::Hook<int(int count)> random{&GuildPldBossAnm::EngineRandom};
+    Core::Hook<int(int count)> random{&Core::RandomBelow};
 
     FigureAnimator myAnm;
     bool isEnable = false;
@@ -61,7 +62,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static int EngineRandom(int count);
     Engine::Routine PlayAnimation();
     void CreateGroupPlayers();
     void OnRunStart();
