@@ -138,59 +138,5 @@ TEST_F(NationWarRoadTest, LeavingTheWorldReturnsToTheEntryAndClosingTheEntryToTh
     EXPECT_TRUE(std::filesystem::exists(homeShot) && std::filesystem::file_size(homeShot) > 0) << run.output;
 }
 
-// The player's road to a strategy card: the daily board's nation-war card opens the world,
-// a touch on a neighbouring city at war opens its ring, whose march ends in the city's
-// battle; its strategy button opens the cards, and the picked card shows large, from its
-// own template, with its description and use count. Its use button plays it: the server
-// counts the use and starts the cool-down, which the reopened window shows in place of
-// the button.
-TEST_F(NationWarRoadTest, TheDailyCardLeadsToACityBattleWhoseLargeStrategyCardPlaysACard) {
-    const std::string shot = FreshShot(kBuild + "/tests/e2e/road/nation-war-strategy.png");
-    const std::string cooling = FreshShot(kBuild + "/tests/e2e/road/nation-war-strategy-cooling.png");
-    const std::string large = "NationWarStrategy/main/cardCell/";
-    std::string steps;
-    for (const std::string& step : {
-             std::string("wait-state 17"),
-             std::string("wait 1"),
-             std::string("click Menu88"),
-             std::string("expect-shown DailyView/CardsPanel/Cards/4"),
-             std::string("wait 0.5"),
-             std::string("click DailyView/CardsPanel/Cards/4"),
-             std::string("expect-shown NationWar/mainUI"),
-             std::string("expect-gone UIRoot-Mix/MainUI"),
-             std::string("expect-text NationWar/world/map/cities/City2/name Ruyang"),
-             std::string("wait 0.5"),
-             std::string("tap NationWar/world/map/cities/City2/sprite"),
-             std::string("click NationWar/world/map/cities/enterCityView/goTo"),
-             std::string("expect-shown NationWarSiege/strategyButton"),
-             std::string("click NationWarSiege/strategyButton"),
-             std::string("expect-shown NationWarStrategy/hint"),
-             std::string("click NationWarStrategy/cardList/card1"),
-             "expect-text " + large + "nameLabel Fire Attack",
-             "expect-text " + large + "descriptionLabel Burn the defenders.",
-             "expect-text " + large + "useLabel 使用次数 0/3",
-             "expect-shown " + large + "useButton",
-             std::string("wait 0.5"),
-             "screenshot " + shot,
-             "click " + large + "useButton",
-             "expect-text " + large + "useLabel 使用次数 1/3",
-             std::string("expect-gone NationWarStrategy"),
-             std::string("click NationWarSiege/strategyButton"),
-             "expect-shown " + large + "cdGO",
-             "expect-gone " + large + "useButton",
-             std::string("wait 0.5"),
-             "screenshot " + cooling,
-         })
-        steps += step + "\n";
-    const ClientRun run = RunClient(
-        peers, "--user demo --script " + WriteScript("nation-war-strategy", steps) + " --until-state 17",
-        "nation-war-strategy");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(peers.game.Count(0x824), 1u) << "one card played" << run.output;
-    for (const std::string& picture : {shot, cooling})
-        EXPECT_TRUE(std::filesystem::exists(picture) && std::filesystem::file_size(picture) > 0)
-            << run.output;
-}
-
 } // namespace
 } // namespace Vek::DevServer

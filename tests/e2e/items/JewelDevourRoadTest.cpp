@@ -3,7 +3,7 @@
 // detail and its devour button the devour window, whose summary panel shows the ruby with
 // its level and the next-level labels.
 
-#include "ClientRunKit.h"
+#include "tests/e2e/road/ClientRunKit.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 class JewelDevourRoadTest : public DemoRoadTest {};
 
 TEST_F(JewelDevourRoadTest, TheSwordsRubyLeadsThroughItsDetailToTheDevourWindowAndItsSummary) {
-    const std::string shot = FreshShot(kBuild + "/tests/e2e/road/jewel-devour.png");
+    const std::string shot = FreshShot(kHere + "/jewel-devour.png");
     const std::string equipment = "EquipmentWrapper/Equipment/";
     std::string steps;
     for (const std::string& step : {
