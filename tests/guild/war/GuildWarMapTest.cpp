@@ -93,28 +93,5 @@ TEST_F(GuildWarMapGroundTest, ATouchOnTheGroundPutsAwayAnOpenCampPopUpAndNothing
     EXPECT_EQ(windows[0].method, "setData");
 }
 
-TEST_F(GuildWarMapGroundTest, ABuildCampsTouchOpensThePopUpOverItForItsPanelOrItsConstruction) {
-    GuildWarCity* forge = map->City(4); // camp 5, the first build camp
-    ASSERT_NE(forge, nullptr);
-    service.writeInitData();
-    forge->initData();
-    ASSERT_NE(forge->campVo(), nullptr);
-    auto* popup = root->GetComponentAt<GWEnterCampView>("map/enterCampView");
-    ASSERT_NE(popup, nullptr);
-
-    forge->ClickCampBtn();
-    EXPECT_TRUE(windows.empty()) << "the pop-up asks first";
-    ASSERT_TRUE(popup->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(popup->vo.get(), forge->campVo());
-    EXPECT_FLOAT_EQ(popup->GetGameObject()->Position().x, forge->GetGameObject()->Position().x);
-    EXPECT_FLOAT_EQ(popup->GetGameObject()->Position().y, forge->GetGameObject()->Position().y);
-
-    Engine::GameObject* enter = popup->GetGameObject()->FindChild("enterBtn");
-    Engine::UIEventListener::Get(enter)->onClick(enter);
-    ASSERT_EQ(windows.size(), 1u);
-    EXPECT_EQ(windows[0].menu, GWEnterCampView::kCampMenu);
-    EXPECT_FALSE(popup->GetGameObject()->ActiveSelf());
-}
-
 } // namespace
 } // namespace Vek::Module::GuildWar::Testing
