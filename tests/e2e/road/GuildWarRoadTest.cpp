@@ -112,46 +112,5 @@ TEST_F(GuildWarRoadTest, TheSignUpWindowShowsTheGuildWarsRules) {
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
-// A build camp's touch opens the camp pop-up over it: its enter button leads to the camp's
-// panel, and, touched again, its build button to the camp's construction.
-TEST_F(GuildWarRoadTest, ABuildCampsPopUpLeadsToItsPanelAndToItsConstruction) {
-    const std::string shot = FreshShot(kBuild + "/tests/e2e/road/guild-war-camp-popup.png");
-    const std::string camp = "GuildWarMain/map/GWMapContainer/GWCities/City5/btn";
-    const std::string popup = "GuildWarMain/map/enterCampView/";
-    const std::string script =
-        WriteScript("guild-war-camp-popup", kToGuildCampMap +
-                                                "wait 1.5\n"
-                                                "click " +
-                                                camp +
-                                                "\n"
-                                                "expect-shown " +
-                                                popup +
-                                                "enterBtn\n"
-                                                "wait 0.3\n"
-                                                "screenshot " +
-                                                shot +
-                                                "\n"
-                                                "click " +
-                                                popup +
-                                                "enterBtn\n"
-                                                "expect-gone GuildWarMain/map/enterCampView\n"
-                                                "expect-shown GuildWarCamp\n"
-                                                "wait 0.5\n"
-                                                "click GuildWarCamp/CloseButton\n"
-                                                "expect-gone GuildWarCamp\n"
-                                                "wait 0.5\n"
-                                                "click " +
-                                                camp +
-                                                "\n"
-                                                "click " +
-                                                popup +
-                                                "buildBtn\n"
-                                                "expect-shown GuildWarBuild\n");
-    const ClientRun run =
-        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-war-camp-popup");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
-}
-
 } // namespace
 } // namespace Vek::DevServer

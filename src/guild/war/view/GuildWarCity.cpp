@@ -7,8 +7,6 @@
 #include "guild/view/GuildViewKit.h"
 #include "guild/war/model/GuildWarService.h"
 #include "guild/war/view/GWCityEffect.h"
-#include "guild/war/view/GWEnterCampView.h"
-#include "guild/war/view/GuildWarMap.h"
 #include "guild/war/view/GuildWarViews.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
@@ -181,23 +179,10 @@ void GuildWarCity::OpenModule() {
         else
             views->OpenMenu(kCraftMenu);
     } else if (rowId >= GuildWarService::buildCampStartId && rowId <= GuildWarService::buildCampEndId) {
-        OpenBuildCamp();
+        views->OpenWith(kBuildMenu, "setData", {campVo_});
     } else if (rowId >= kFirstOutpostRow && rowId <= kLastOutpostRow && views->service) {
         views->service->SendGuildOutpos(rowId - kFirstOutpostRow);
     }
-}
-
-void GuildWarCity::OpenBuildCamp() {
-    const GuildWarMap* map = GetGameObject()->GetComponentInParent<GuildWarMap>();
-    GWEnterCampView* popup =
-        map ? map->GetGameObject()->GetComponentAt<GWEnterCampView>("enterCampView") : nullptr;
-    if (!popup) {
-        views->OpenWith(kBuildMenu, "setData", {campVo_});
-        return;
-    }
-    popup->vo = campVo_;
-    popup->GetGameObject()->SetActive(true);
-    popup->GetGameObject()->SetPosition(GetGameObject()->Position());
 }
 
 void GuildWarCity::setVisible(bool active) {

@@ -2,9 +2,7 @@
 // One camp object of the camp map. Outside a war (and on the own half) a camp is one of
 // the guild's facilities and a touch opens its window; during a war a touch on an
 // enemy camp opens the camp, collects its reward or uses the raid card, and on the
-// own half collects a camp's reward once the war has ended. A build camp's touch opens the
-// map's camp pop-up over it, which leads to the camp's panel and to its construction; a
-// map without the pop-up opens the construction at once.
+// own half collects a camp's reward once the war has ended.
 
 #include "guild/war/model/GWRecords.h"
 #include "ui/framework/MView.h"
@@ -48,7 +46,6 @@ protected:
 
 private:
     bool SwitchedOff(int row, int constId) const;
-    void OpenBuildCamp();
     std::shared_ptr<GWCampVO> campVo_;
     int _id = 0;
     bool isVisible = true;
