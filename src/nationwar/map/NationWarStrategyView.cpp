@@ -1,5 +1,6 @@
 #include "nationwar/map/NationWarStrategyView.h"
 
+#include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/UIEvents.h"
@@ -10,6 +11,8 @@
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarService.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/framework/MenuServices.h"
 
 #include <algorithm>
 #include <string>
@@ -42,10 +45,9 @@ Engine::Animator* NationWarStrategyView::cardAnimator() const {
 }
 
 void NationWarStrategyView::Awake() {
-    Engine::UIEventListener::BindClicks(GetGameObject(), this,
-                                        {{"main/okButton", [this] { OnClickOKButton(); }},
-                                         {"buyFoodButton", [this] { OnClickBuyFood(); }},
-                                         {"CloseButton", [this] { Close(); }}});
+    Engine::UIEventListener::BindClicks(
+        GetGameObject(), this,
+        {{"buyFoodButton", [this] { OnClickBuyFood(); }}, {"CloseButton", [this] { Close(); }}});
     RegisterMessage(StrategyCardCell::kToggleMessage, [this](const std::any&) { OnToggleCard(); });
     if (Engine::GameObject* main = GetGameObject()->FindChild("main")) {
         Engine::Animator* animator = main->GetComponent<Engine::Animator>();
@@ -60,6 +62,40 @@ void NationWarStrategyView::Awake() {
     if (Engine::GameObject* item = GetGameObject()->FindChild("cardList/item")) item->SetActive(false);
     HideEffects();
     Window::Awake();
+}
+
+void NationWarStrategyView::Init() {
+    Window::Init();
+    if (!menuManager || !menuManager->templateSource) {
+        Core::Debugger::LogWarning("NationWarStrategyView: no template source for the large card");
+        return;
+    }
+    menuManager->templateSource->Load(kLargeCardTemplate, [self = Engine::Ref<NationWarStrategyView>(this)](
+                                                              const std::string&, Engine::GameObject* made) {
+        if (NationWarStrategyView* view = self.Get()) view->PlaceLargeCard(made);
+    });
+}
+
+void NationWarStrategyView::PlaceLargeCard(const Engine::GameObject* cardTemplate) {
+    Engine::GameObject* main = GetGameObject()->FindChild("main");
+    if (!cardTemplate || !main) {
+        Core::Debugger::LogWarning(std::string("NationWarStrategyView: no large card, template ") +
+                                   kLargeCardTemplate + (cardTemplate ? " loaded" : " missing"));
+        return;
+    }
+    if (Engine::GameObject* earlier = main->FindChild("cardCell")) Engine::Object::Destroy(earlier);
+    Engine::GameObject* card = Engine::Object::Instantiate(*cardTemplate, main);
+    card->SetName("cardCell");
+    card->SetActive(true);
+    auto* large = card->GetComponent<StrategyCardCell>();
+    if (!large) {
+        Core::Debugger::LogWarning(std::string("NationWarStrategyView: the template ") + kLargeCardTemplate +
+                                   " carries no card");
+        return;
+    }
+    large->toggleEnabled = false;
+    Engine::UIEventListener::BindClicks(card, this, {{"useButton", [this] { OnClickOKButton(); }}});
+    if (StrategyCardCell* picked = selected_.Get()) large->source(picked->source());
 }
 
 void NationWarStrategyView::SetCards() {
@@ -202,6 +238,10 @@ void NationWarStrategyView::Close() {
 }
 
 void NationWarStrategyView::PlayCard() {
+    // The accepted use changed the card's count: its cell and the large card show it.
+    for (const Engine::Ref<StrategyCardCell>& ref : cells_)
+        if (StrategyCardCell* cell = ref.Get()) cell->UpdateView();
+    if (StrategyCardCell* large = cardCell()) large->UpdateView();
     LockToggles(true);
     Play(kPlayState);
     StartRoutine(CloseLater());

@@ -2,9 +2,10 @@
 // The strategy card window of the city battle screen (menu 153): one cell per card of the
 // model under "cardList" (copies of its "item"), the large card of the picked one in the
 // panel "main" with its animator (show, hide, idle, play), the hint while nothing is
-// picked, and the own food. Playing asks the service; once the server accepted the card
-// the play animation runs and the window closes. The window is reused: the picked card
-// stays across openings.
+// picked, and the own food. The large card ("main/cardCell") is made from the template
+// "MainStrategyCard" when the window is first set up; its use button plays the card.
+// Playing asks the service; once the server accepted the card the play animation runs and
+// the window closes. The window is reused: the picked card stays across openings.
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
@@ -27,6 +28,7 @@ class StrategyCardCell;
 class NationWarStrategyView : public Engine::CloneableComponent<NationWarStrategyView, UI::Window> {
 public:
     static constexpr int kMenuId = 153, kBuyFoodMenu = 156;
+    static constexpr const char* kLargeCardTemplate = "MainStrategyCard";
     static constexpr float kCloseSeconds = 1.5f;
     static constexpr const char* kShowState = "Base Layer.show";
     static constexpr const char* kHideState = "Base Layer.hide";
@@ -49,13 +51,14 @@ public:
     Engine::Animator* cardAnimator() const;
     const std::vector<Engine::Ref<StrategyCardCell>>& cells() const { return cells_; }
 
+    void Init() override;
     void Show() override;
     void Hide() override;
     void OnToggleCard();
     void OnClickOKButton();
     void OnClickBuyFood();
     void Close();
-    // The server accepted the large card.
+    // The server accepted the large card: the cards show their new counts.
     void PlayCard();
     void LockToggles(bool locked);
     void UpdateView();
@@ -68,6 +71,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Puts a copy of the large card's template under "main" in place of any card there.
+    void PlaceLargeCard(const Engine::GameObject* cardTemplate);
     void Pick();
     void HideEffects();
     void Play(const char* state);

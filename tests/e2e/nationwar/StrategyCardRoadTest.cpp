@@ -1,7 +1,10 @@
-// A strategy card played from the city battle screen: the strategy button opens the card
-// window, picking a card shows it large, playing it asks the server (0x824), and once the
-// server accepted it the card's animation plays and the window closes; the card's fire then
-// burns on the own figure.
+// A strategy card played as a player reaches it: the daily board's nation-war card opens the
+// world, a touch on a neighbouring city at war opens its ring, whose march ends in the
+// city's battle; the strategy button opens the card window, and the picked card shows
+// large, from its own template, with its description and use count. Its use button asks
+// the server (0x824); once the server accepted the card, its count goes up, its animation
+// plays, the window closes and the card's fire burns on the own figure. Reopened, the
+// window shows the card's cool-down in place of the use button.
 
 #include "OpenWarRoadKit.h"
 
@@ -14,31 +17,54 @@ class StrategyCardRoadTest : public OpenWarRoadTest {};
 
 TEST_F(StrategyCardRoadTest, APickedCardIsPlayedAndTheWindowClosesAfterItsAnimation) {
     std::filesystem::create_directories(kHere);
-    const std::string shot = kHere + "/strategy-cards.png";
-    std::filesystem::remove(shot);
-    const std::string script = WriteScript(
-        "strategy-cards", kEnterTheWar +
-                              "act nationwar-move 2\n"
-                              "expect-shown NationWarSiege/strategyButton\n"
-                              "wait 0.5\n"
-                              "click NationWarSiege/strategyButton\n"
-                              "expect-shown NationWarStrategy/hint\n"
-                              "click NationWarStrategy/cardList/card1\n"
-                              "wait 0.5\n"
-                              "expect-shown NationWarStrategy/main/okButton\n"
-                              "expect-text NationWarStrategy/main/cardCell/nameLabel Fire Attack\n"
-                              "screenshot " +
-                              shot +
-                              "\n"
-                              "click NationWarStrategy/main/okButton\n"
-                              "wait 2.5\n"
-                              "expect-gone NationWarStrategy\n"
-                              "expect-shown NW_Fx_Fire\n");
+    const std::string shot = FreshShot(kHere + "/strategy-cards.png");
+    const std::string cooling = FreshShot(kHere + "/strategy-cards-cooling.png");
+    const std::string large = "NationWarStrategy/main/cardCell/";
+    std::string steps;
+    for (const std::string& step : {
+             std::string("wait-state 17"),
+             std::string("wait 1"),
+             std::string("click Menu88"),
+             std::string("expect-shown DailyView/CardsPanel/Cards/4"),
+             std::string("wait 0.5"),
+             std::string("click DailyView/CardsPanel/Cards/4"),
+             std::string("expect-shown NationWar/mainUI"),
+             std::string("expect-gone UIRoot-Mix/MainUI"),
+             std::string("expect-text NationWar/world/map/cities/City2/name Ruyang"),
+             std::string("wait 0.5"),
+             std::string("tap NationWar/world/map/cities/City2/sprite"),
+             std::string("click NationWar/world/map/cities/enterCityView/goTo"),
+             std::string("expect-shown NationWarSiege/strategyButton"),
+             std::string("wait 0.5"),
+             std::string("click NationWarSiege/strategyButton"),
+             std::string("expect-shown NationWarStrategy/hint"),
+             std::string("click NationWarStrategy/cardList/card1"),
+             "expect-text " + large + "nameLabel Fire Attack",
+             "expect-text " + large + "descriptionLabel Burn the defenders.",
+             "expect-text " + large + "useLabel 使用次数 0/3",
+             "expect-shown " + large + "useButton",
+             std::string("wait 0.5"),
+             "screenshot " + shot,
+             "click " + large + "useButton",
+             "expect-text " + large + "useLabel 使用次数 1/3",
+             std::string("wait 2.5"),
+             std::string("expect-gone NationWarStrategy"),
+             std::string("expect-shown NW_Fx_Fire"),
+             std::string("click NationWarSiege/strategyButton"),
+             "expect-shown " + large + "cdGO",
+             "expect-gone " + large + "useButton",
+             std::string("wait 0.5"),
+             "screenshot " + cooling,
+         })
+        steps += step + "\n";
     const ClientRun run =
-        RunClient(peers, "--user demo --script " + script + " --until-state 17", "strategy-cards");
+        RunClient(peers, "--user demo --script " + WriteScript("strategy-cards", steps) + " --until-state 17",
+                  "strategy-cards");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x824), 1u) << run.output;
-    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+    for (const std::string& picture : {shot, cooling})
+        EXPECT_TRUE(std::filesystem::exists(picture) && std::filesystem::file_size(picture) > 0)
+            << run.output;
 }
 
 } // namespace

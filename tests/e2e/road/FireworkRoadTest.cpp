@@ -1,8 +1,8 @@
-// The firework fortress as a player reaches it: the map window shows the forts with the
-// marks of their progress (the first cleared, its neighbours attackable, the deeper layer
-// unseen), a touch on an attackable fort opens its guards (a standing computer guard as
-// its hero's figure, a beaten one marked), and the rank button opens the passer list, whose names come from
-// the server and whose first reward stage counts the passers toward its threshold.
+// The firework fortress as a player reaches it, by the barrack's option in the home city:
+// the map window shows the forts with the marks of their progress (the first cleared, its
+// neighbours attackable, the deeper layer unseen), a touch on an attackable fort opens its guards (a standing
+// computer guard as its hero's figure, a beaten one marked), and the rank button opens the passer list, whose
+// names come from the server and whose first reward stage counts the passers toward its threshold.
 
 #include "ClientRunKit.h"
 
@@ -23,7 +23,10 @@ TEST_F(FireworkRoadTest, TheMapShowsTheFortsProgressAndThePasserList) {
     for (const std::string& step : {
              std::string("wait-state 17"),
              std::string("wait 1"),
-             std::string("open-menu 250"),
+             std::string("tap ImperialCity/Map/StructureContainer/7/Image"),
+             std::string("expect-text ImperialCity/OptionView/Cells/250/Name Firework fortress"),
+             std::string("wait 0.5"),
+             std::string("tap ImperialCity/OptionView/Cells/250"),
              "expect-text " + forts + "1/labelName Cinder Wall",
              "expect-shown " + forts + "1/objavailable",
              "expect-gone " + forts + "1/objbeaten",

@@ -132,6 +132,8 @@ TEST_F(NationWarRoadTest, LeavingTheWorldReturnsToTheEntryAndClosingTheEntryToTh
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "nation-war-leave");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x801), 1u) << "the reopened entry asks nothing of the world" << run.output;
+    EXPECT_EQ(run.output.find("The MenuConfig is NULL"), std::string::npos)
+        << "leaving closes only windows of the menu table" << run.output;
     EXPECT_TRUE(std::filesystem::exists(leftShot) && std::filesystem::file_size(leftShot) > 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(homeShot) && std::filesystem::file_size(homeShot) > 0) << run.output;
 }

@@ -27,10 +27,13 @@ protected:
         for (const int id : model->cardList) {
             model->GetCard(id)->config.maxUse = 3;
             model->GetCard(id)->config.cost = 10;
+            model->GetCard(id)->config.freeCount = 2;
         }
         root = Engine::GameObject::Create("NationWarStrategy", worldObject);
         Engine::GameObject* list = Engine::GameObject::Create("cardList", root);
-        Engine::GameObject::Create("item", list)->AddComponent<StrategyCardCell>();
+        Engine::GameObject* item = Engine::GameObject::Create("item", list);
+        item->AddComponent<StrategyCardCell>();
+        Engine::GameObject::Create("freeLabel", item)->AddComponent<Engine::UILabel>();
         Engine::GameObject* main = Engine::GameObject::Create("main", root);
         Engine::GameObject::Create("container", main)->AddComponent<Engine::UISprite>();
         Engine::GameObject::Create("cardCell", main)->AddComponent<StrategyCardCell>();
@@ -117,7 +120,13 @@ TEST_F(NationWarStrategyViewTest, AnAcceptedCardLocksTheTogglesAndClosesAfterIts
     ASSERT_NE(sent, sender.frames.end());
     EXPECT_EQ(PB::DecodeAs<PB::C_NationWar_SCardUse_0x824>(sent->body)->cardType, 1u);
 
+    const auto freeUses = [this] {
+        return Cell(0).GetGameObject()->GetComponentAt<Engine::UILabel>("freeLabel")->text();
+    };
+    EXPECT_EQ(freeUses(), "2");
+    model->GetCard(1)->usedCount = 1; // as the server's acceptance counts it
     view->PlayCard();
+    EXPECT_EQ(freeUses(), "1") << "the played card shows its free uses left";
     EXPECT_EQ(State(), Hash(NationWarStrategyView::kPlayState));
     Click(1);
     EXPECT_FALSE(Cell(1).toggleOn()) << "locked while the card plays";

@@ -1,0 +1,43 @@
+// The jewel devour window as a player reaches it: the HUD's equipment button, the demo
+// rider's head and his sword, whose first socket holds a ruby; the socket opens the jewel's
+// detail and its devour button the devour window, whose summary panel shows the ruby with
+// its level and the next-level labels.
+
+#include "tests/e2e/road/ClientRunKit.h"
+
+#include <gtest/gtest.h>
+
+namespace Vek::DevServer {
+namespace {
+
+class JewelDevourRoadTest : public DemoRoadTest {};
+
+TEST_F(JewelDevourRoadTest, TheSwordsRubyLeadsThroughItsDetailToTheDevourWindowAndItsSummary) {
+    const std::string shot = FreshShot(kHere + "/jewel-devour.png");
+    const std::string equipment = "EquipmentWrapper/Equipment/";
+    std::string steps;
+    for (const std::string& step : {
+             std::string("wait-state 17"),
+             std::string("wait 1"),
+             std::string("click Menu36"),
+             "click " + equipment + "Heads/Head7001",
+             std::string("wait 0.5"),
+             "click " + equipment + "Slots/Slot0",
+             "click " + equipment + "Pages/Page0/Sockets/Socket0",
+             std::string("expect-text JewelDetail/Name [10AFEA]Ruby[-]"),
+             std::string("wait 0.5"),
+             std::string("click JewelDetail/BtnDevour"),
+             std::string("expect-text JewelDevour/Summary/Name [10AFEA]Ruby[-]"),
+             std::string("expect-text JewelDevour/Summary/Level 等级：[47AF2F]3[-]"),
+             std::string("expect-shown JewelDevour/Summary/rightLabel1"),
+             std::string("wait 0.5"),
+             "screenshot " + shot,
+         })
+        steps += step + "\n";
+    const ClientRun run = PlayScript("jewel-devour", steps);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+} // namespace
+} // namespace Vek::DevServer
