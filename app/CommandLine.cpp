@@ -22,7 +22,7 @@ constexpr LevelName kLevels[] = {
 
 constexpr std::string_view kValueOptions[] = {
     "--frames", "--seconds", "--data",      "--save",   "--screenshot",  "--inject-url", "--log-level",
-    "--user",   "--server",  "--role-name", "--script", "--until-state", "--account"};
+    "--user",   "--server",  "--role-name", "--script", "--until-state", "--account",    "--crawl"};
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -96,12 +96,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>&
                 return std::nullopt;
             }
             line.dataFolder = std::string(value);
-        } else if (option == "--save" || option == "--screenshot") {
+        } else if (option == "--save" || option == "--screenshot" || option == "--crawl") {
             if (value.empty()) {
                 error = std::string(option) + " needs a path";
                 return std::nullopt;
             }
-            (option == "--save" ? line.saveFolder : line.screenshotPath) = std::string(value);
+            (option == "--save"         ? line.saveFolder
+             : option == "--screenshot" ? line.screenshotPath
+                                        : line.crawlFolder) = std::string(value);
         } else if (option == "--user" || option == "--role-name" || option == "--script") {
             if (value.empty()) {
                 error = std::string(option) + " needs a value";
@@ -146,7 +148,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>&
         line.frames = std::min(*frames, *secondsFrames);
     else {
         const bool road = line.untilState || !line.scriptPath.empty();
-        line.frames = frames.value_or(secondsFrames.value_or(road ? kRoadFrameCap : kDefaultFrameCap));
+        const int cap = !line.crawlFolder.empty() ? kCrawlFrameCap : road ? kRoadFrameCap : kDefaultFrameCap;
+        line.frames = frames.value_or(secondsFrames.value_or(cap));
     }
     return line;
 }
@@ -183,6 +186,10 @@ Options:
   --until-state N    stop a second of game time after the game flow enters state N (after the script), exit 0;
                      exit 1, naming the last state, when the run ends before
   --account A[,B]    the account web API's normal and fallback roots as HOST:PORT
+  --crawl DIR        from play, tap every button of every window the taps reach, breadth first,
+                     closing what each tap opened; write a screenshot of each window, report.tsv
+                     (each window with the taps that led there), findings.txt, contact.png and
+                     index.html into DIR, and quit when done (exit 1 when the walk did not end)
   --timeline         when the run ends, print in wall time from the start each state entered,
                      each request sent and answered and each stretch of frames paced to real
                      time, with what it waited on
@@ -191,8 +198,9 @@ Options:
 Without --frames and --seconds the client runs until it quits, at most )";
     text += std::to_string(kDefaultFrameCap) + " frames (" +
             std::to_string(kDefaultFrameCap / kFramesPerSecond) + " seconds;\n" +
-            std::to_string(kRoadFrameCap / kFramesPerSecond) +
-            " seconds with --until-state or --script). While a request to a peer is in flight or a game\n"
+            std::to_string(kRoadFrameCap / kFramesPerSecond) + " seconds with --until-state or --script, " +
+            std::to_string(kCrawlFrameCap / kFramesPerSecond / 3600) +
+            " hours with --crawl). While a request to a peer is in flight or a game\n"
             "connection is open, frames are paced to real time; a frame then starts early, covering only\n"
             "the time that passed, when a transfer ends or something comes in on a connection.\nExit status: "
             "0 when the run ends (or "

@@ -31,6 +31,8 @@ struct CommandLine {
     std::string accountRoot, accountFallbackRoot;
     // Print, when the run ends, what it did when: states, requests and the pacer's waits.
     bool timeline = false;
+    // Walk every window the taps reach from play, writing what it finds here; empty: no walk.
+    std::string crawlFolder;
 };
 
 inline constexpr int kFramesPerSecond = 60;
@@ -38,6 +40,8 @@ inline constexpr int kFramesPerSecond = 60;
 inline constexpr int kDefaultFrameCap = 600;
 // ... or this long when it plays a road (--until-state or --script).
 inline constexpr int kRoadFrameCap = 60 * kFramesPerSecond;
+// ... or this long when it walks every window (--crawl).
+inline constexpr int kCrawlFrameCap = 3 * 3600 * kFramesPerSecond;
 
 // Null and `error` set when the arguments are not understood.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>& arguments,

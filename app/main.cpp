@@ -15,9 +15,12 @@
 
 #include "core/FlowIds.h"
 #include "core/Hook.h"
+#include "devtools/crawler/InterfaceWalk.h"
 #include "engine/inject/TypeRegistry.h"
 #include "engine/log/EngineLog.h"
 #include "engine/render/UIRenderer.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
@@ -155,6 +158,16 @@ int main(int argc, char** argv) {
     run.AddFrameHook([&microphone] { microphone.Speak(); });
     App::AutoPlayer player(flow, {.pressLogin = !line->user.empty(), .roleName = line->roleName});
     run.AddFrameHook([&player, &clock] { player.Step(clock->MonotonicSeconds()); });
+    Module::DevTools::InterfaceWalk* walk = nullptr;
+    if (!line->crawlFolder.empty()) {
+        walk = Engine::GameObject::Create("InterfaceWalk")->AddComponent<Module::DevTools::InterfaceWalk>();
+        walk->folder = line->crawlFolder;
+        // The account switch leaves play for the login screen, which the road tests walk.
+        walk->leaveAlone = {{"LordInfo/Account", "switches the account"}};
+        walk->flowState = [&flow] { return flow.Current(); };
+        walk->onDone = [] { Engine::Application::Quit(); };
+        walk->Begin();
+    }
     const App::RunGoal goal{.maxFrames = line->frames,
                             .frameSeconds = 1.0 / App::kFramesPerSecond,
                             .untilState = line->untilState};
@@ -170,7 +183,12 @@ int main(int argc, char** argv) {
         else
             Engine::EngineLog::Write(Engine::LogType::Error, "vek-client: no screenshot: " + reason);
     }
-    const int status = report.ExitCode(goal);
+    int status = report.ExitCode(goal);
+    if (walk && !walk->finished()) {
+        std::fprintf(stderr, "vek-client: the walk through the windows did not end (in state %s)\n",
+                     flow.Describe(flow.Current()).c_str());
+        status = 1;
+    }
     if (report.end == App::RunReport::End::ScriptFailed) {
         std::fprintf(stderr, "vek-client: script %s %s (in state %s)\n", line->scriptPath.c_str(),
                      report.error.c_str(), flow.Describe(flow.Current()).c_str());

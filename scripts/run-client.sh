@@ -13,23 +13,8 @@ bash scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)" --target vek-client vek-devserver vek_content
 
-# The peers print one line per port once every port is bound, the account fallback last;
-# what they print after that is drained so that they never block on a full pipe.
-exec 3< <(exec build/release/tools/devserver/vek-devserver --print-ports)
-peers=$!
-trap 'kill "$peers" 2>/dev/null || true' EXIT
-ready=0
-while read -r name _ <&3; do
-  if [ "$name" = account-fallback ]; then
-    ready=1
-    break
-  fi
-done
-if [ "$ready" -ne 1 ]; then
-  echo "run-client: the local peers stopped before binding their ports" >&2
-  exit 1
-fi
-cat <&3 >/dev/null &
+source scripts/peers.sh
+start_peers release
 
 build/release/app/vek-client --data build/release/content --user demo --server 1 --until-state 17 \
   --screenshot build/release/play.png "$@"

@@ -317,8 +317,11 @@ bool AutoGuideImperial::BtnNeedToHandle(std::map<std::string, int, std::less<>>&
 }
 
 std::vector<GameObject*> AutoGuideImperial::GetCloseBtn(UI::Window* window) {
+    return CloseButtonsUnder(ObjectOf(window));
+}
+
+std::vector<GameObject*> AutoGuideImperial::CloseButtonsUnder(GameObject* object) {
     std::vector<GameObject*> closers;
-    GameObject* object = ObjectOf(window);
     if (!object) return closers;
     for (auto* button : object->GetComponentsInChildren<Engine::UIButton>(true))
         for (const Engine::EventDelegate& handler : button->onClick)

@@ -152,6 +152,8 @@ public:
     bool AlreadySameKindBtn(const Names& handled, Engine::GameObject* button) const;
     bool ViewNeedToHandle(UI::Window* window);
     static std::vector<Engine::GameObject*> GetCloseBtn(UI::Window* window);
+    // The same for any object: its buttons and triggers whose click handlers close.
+    static std::vector<Engine::GameObject*> CloseButtonsUnder(Engine::GameObject* object);
     static bool MethodToClose(std::string_view method);
     static void DebugShow(Engine::GameObject* object);
     static bool AddEventDelegate(std::vector<Engine::EventDelegate>& handlers, Engine::GameObject* object);

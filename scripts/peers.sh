@@ -1,0 +1,21 @@
+# Sourced by the scripts that run the client: starts the local peers of build/$1
+# (tools/devserver) and returns once they say every port is bound; they stop when the
+# calling script exits. The peers print one line per port, the account fallback last;
+# what they print after that is drained so that they never block on a full pipe.
+start_peers() {
+  exec 3< <(exec "build/$1/tools/devserver/vek-devserver" --print-ports)
+  peers=$!
+  trap 'kill "$peers" 2>/dev/null || true' EXIT
+  local ready=0 name
+  while read -r name _ <&3; do
+    if [ "$name" = account-fallback ]; then
+      ready=1
+      break
+    fi
+  done
+  if [ "$ready" -ne 1 ]; then
+    echo "$(basename "$0"): the local peers stopped before binding their ports" >&2
+    exit 1
+  fi
+  cat <&3 >/dev/null &
+}

@@ -1,0 +1,573 @@
+#include "devtools/crawler/InterfaceWalk.h"
+
+#include "battle/screen/BattleStopView.h"
+#include "battle/screen/BattleUIPanelView.h"
+#include "devtools/crawler/AutoGuideImperial.h"
+#include "devtools/crawler/ContactSheet.h"
+#include "devtools/crawler/WindowChecks.h"
+#include "engine/log/EngineLog.h"
+#include "engine/render/UIRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/framework/MenuEnums.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/framework/MenuType.h"
+#include "ui/framework/Window.h"
+#include "ui/sysmsg/AlertWithButtonView.h"
+#include "widgets/controls/TabButton.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <utility>
+
+namespace Vek::Module::DevTools {
+namespace {
+
+using Engine::GameObject;
+using Engine::NextFrame;
+
+// Root children that are never windows of the walk: the developer panel and the
+// crawler's pointer marker.
+constexpr std::string_view kNotWindows[] = {"DebugModuleView", AutoGuideImperial::kPointerName};
+// Frames a tap is given before the window manager is asked whether it is done.
+constexpr int kTapFrames = 6;
+constexpr double kSettleSeconds = 4.0;
+// Game time after play starts for the pushes of the login to open what they open.
+constexpr double kPlaySettleSeconds = 3.0;
+// How long a tap that left play (a battle, a new login) may take to come back.
+constexpr double kBackToPlaySeconds = 120.0;
+constexpr int kBaseTries = 3;
+constexpr double kPromptSeconds = 2.0;
+// Spots of a button's rectangle a touch tries, as parts of its width and height.
+constexpr std::pair<float, float> kTouchSpots[] = {{0.5f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.8f},
+                                                   {0.2f, 0.5f}, {0.8f, 0.5f}, {0.2f, 0.2f},
+                                                   {0.8f, 0.2f}, {0.2f, 0.8f}, {0.8f, 0.8f}};
+// A window takes no second close within this long (Window::kCloseDebounceSeconds), so a
+// close button is tapped no sooner.
+constexpr double kCloseWait = 0.35;
+
+// The walk keeps its own time in real seconds: a paused battle stops the game's time.
+double Now() { return Engine::Time::UnscaledTime(); }
+
+void Log(const std::string& text) { Engine::EngineLog::Write(Engine::LogType::Info, "crawl: " + text); }
+
+std::string Joined(const TapPath& taps) {
+    std::string text;
+    for (const std::string& tap : taps) text += (text.empty() ? "" : " > ") + tap;
+    return text.empty() ? "(open at play)" : text;
+}
+
+TapPath Then(TapPath taps, const TapPath& more) {
+    taps.insert(taps.end(), more.begin(), more.end());
+    return taps;
+}
+
+std::string FileNameOf(std::size_t index, const std::string& key) {
+    std::string name = std::to_string(index + 1000).substr(1) + "-";
+    for (char c : key) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+    return name + ".png";
+}
+
+// Where on the screen a finger may touch the object: its centre first, then points across
+// its rectangle, so that a button partly under another widget is still touched where it shows.
+std::vector<Engine::Vector2> ScreenPointsOf(const GameObject& object) {
+    const std::array<Engine::Vector3, 4> corners = Engine::WorldCornersOf(object);
+    std::vector<Engine::Vector2> points;
+    for (const auto& [u, v] : kTouchSpots) {
+        const Engine::Vector3 at{corners[0].x + (corners[2].x - corners[0].x) * u,
+                                 corners[0].y + (corners[2].y - corners[0].y) * v, corners[0].z};
+        points.push_back(Engine::UICamera::WorldToScreen(at));
+    }
+    return points;
+}
+
+// What a player can touch in a window: its buttons, triggers, long-press and tab buttons
+// first, in the crawler's order, then whatever else takes a touch there.
+std::vector<GameObject*> TouchTargetsUnder(GameObject& window) {
+    std::vector<GameObject*> targets;
+    for (GameObject* button : AutoGuideImperial::FindBtnsInChildren(&window, true))
+        if (button->ActiveInHierarchy()) targets.push_back(button);
+    for (Engine::UICollider* collider : window.GetComponentsInChildren<Engine::UICollider>(false))
+        if (GameObject* object = collider->GetGameObject();
+            collider->Enabled() && std::find(targets.begin(), targets.end(), object) == targets.end())
+            targets.push_back(object);
+    return targets;
+}
+
+// The buttons that close the window itself: a closing handler whose target is the window's
+// own component. Other closing buttons under it close a part of it.
+std::vector<GameObject*> OwnClosers(GameObject* window) {
+    std::vector<GameObject*> own;
+    if (!window) return own;
+    auto ofWindow = [window](const auto& handler) {
+        const Engine::Component* target = handler.target.Get();
+        return target && target->GetGameObject() == window &&
+               AutoGuideImperial::MethodToClose(handler.methodName);
+    };
+    for (GameObject* closer : AutoGuideImperial::CloseButtonsUnder(window)) {
+        bool closesWindow = false;
+        if (auto* button = closer->GetComponent<Engine::UIButton>())
+            closesWindow = std::any_of(button->onClick.begin(), button->onClick.end(), ofWindow);
+        if (auto* trigger = closer->GetComponent<Engine::UIEventListener>(); trigger && trigger->onClick)
+            closesWindow = closesWindow || ofWindow(trigger->onClick);
+        if (closesWindow && std::find(own.begin(), own.end(), closer) == own.end()) own.push_back(closer);
+    }
+    return own;
+}
+
+bool Within(const GameObject* object, const GameObject& ancestor) {
+    for (const GameObject* at = object; at; at = at->Parent())
+        if (at == &ancestor) return true;
+    return false;
+}
+
+} // namespace
+
+// ---- paths ------------------------------------------------------------------------------
+
+std::string InterfaceWalk::PathUnder(const GameObject& root, const GameObject& object) {
+    std::vector<std::string> segments;
+    for (const GameObject* at = &object; at && at != &root; at = at->Parent()) {
+        std::string segment = at->Name();
+        if (const GameObject* parent = at->Parent()) {
+            int sameBefore = 0;
+            for (const GameObject* sibling : parent->Children()) {
+                if (sibling == at) break;
+                sameBefore += sibling->Name() == at->Name();
+            }
+            if (sameBefore > 0) segment += "#" + std::to_string(sameBefore);
+        }
+        segments.push_back(std::move(segment));
+    }
+    std::string path;
+    for (auto it = segments.rbegin(); it != segments.rend(); ++it) path += (path.empty() ? "" : "/") + *it;
+    return path;
+}
+
+GameObject* InterfaceWalk::Resolve(GameObject& root, std::string_view path) {
+    GameObject* at = &root;
+    while (at && !path.empty()) {
+        const std::size_t slash = path.find('/');
+        std::string_view segment = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        int index = 0;
+        if (const std::size_t hash = segment.rfind('#'); hash != std::string_view::npos) {
+            index = std::atoi(std::string(segment.substr(hash + 1)).c_str());
+            segment = segment.substr(0, hash);
+        }
+        GameObject* next = nullptr;
+        for (GameObject* child : at->Children())
+            if (child->Name() == segment && index-- == 0) {
+                next = child;
+                break;
+            }
+        at = next;
+    }
+    return at;
+}
+
+// ---- the screen -------------------------------------------------------------------------
+
+GameObject* InterfaceWalk::Root() {
+    if (!root_.Get()) root_ = GameObject::Find(AutoGuideImperial::kRootName);
+    return root_.Get();
+}
+
+std::vector<InterfaceWalk::OpenWindow> InterfaceWalk::OpenNow() const {
+    std::vector<OpenWindow> open;
+    GameObject* root = root_.Get();
+    if (!root) return open;
+    for (GameObject* child : root->Children()) {
+        if (!child->ActiveSelf() ||
+            std::find(std::begin(kNotWindows), std::end(kNotWindows), child->Name()) != std::end(kNotWindows))
+            continue;
+        // A modal alert or a tip stands under the root without being a window of the menu table.
+        auto* window = child->GetComponent<UI::Window>();
+        const int menuId = window ? window->MenuId() : 0;
+        open.push_back({menuId > 0 ? "menu " + std::to_string(menuId) : child->Name(), menuId, child});
+    }
+    return open;
+}
+
+std::set<std::string> InterfaceWalk::KeysOf(const std::vector<OpenWindow>& windows) {
+    std::set<std::string> keys;
+    for (const OpenWindow& window : windows) keys.insert(window.key);
+    return keys;
+}
+
+std::string InterfaceWalk::Untappable(const std::string& path) {
+    GameObject* button = Resolve(*Root(), path);
+    if (!button) return path + " is not there";
+    if (!button->ActiveInHierarchy()) return path + " is switched off";
+    const Engine::Vector2 point = ScreenPointsOf(*button).front();
+    GameObject* hit = Engine::UICamera::Raycast(point);
+    return path + " at (" + std::to_string(static_cast<int>(point.x)) + ", " +
+           std::to_string(static_cast<int>(point.y)) + ") is under " +
+           (hit ? PathUnder(*Root(), *hit) : "nothing");
+}
+
+std::optional<Engine::Vector2> InterfaceWalk::TouchPoint(GameObject& button) {
+    if (!button.ActiveInHierarchy()) return std::nullopt;
+    const Engine::Vector2 screen = Engine::UIRoot::ScreenSize();
+    for (const Engine::Vector2 point : ScreenPointsOf(button))
+        if (point.x >= 0 && point.y >= 0 && point.x < screen.x && point.y < screen.y &&
+            Within(Engine::UICamera::Raycast(point), button))
+            return point;
+    return std::nullopt;
+}
+
+bool InterfaceWalk::Tappable(GameObject& button) { return TouchPoint(button).has_value(); }
+
+void InterfaceWalk::Tap(GameObject& button) {
+    if (const std::optional<Engine::Vector2> point = TouchPoint(button)) Engine::UICamera::Tap(*point);
+}
+
+// ---- routines ---------------------------------------------------------------------------
+
+void InterfaceWalk::Begin() { StartRoutine(Walk()); }
+
+Engine::Routine InterfaceWalk::Settle() {
+    for (int i = 0; i < kTapFrames; ++i) co_await NextFrame{};
+    const double until = Now() + kSettleSeconds;
+    while (Now() < until) {
+        UI::MenuManager* menus = UI::MenuManager::instance;
+        if (!menus || (menus->IsOpenPiplineFree() && menus->Model().waitOpenList.empty())) break;
+        co_await NextFrame{};
+    }
+    co_await NextFrame{};
+}
+
+Engine::Routine InterfaceWalk::BackToPlay() {
+    const double until = Now() + kBackToPlaySeconds;
+    bool left = false;
+    double answered = Now();
+    while (!Playing() && Now() < until) {
+        left = true;
+        // Out of play the client may ask before it goes on (a lost connection asks to
+        // reconnect): the prompt is answered as a player would, with its OK.
+        if (Now() - answered > kPromptSeconds) {
+            answered = Now();
+            if (Engine::Scene* scene = Engine::Scene::Active())
+                for (GameObject* top : scene->Roots())
+                    for (auto* prompt : top->GetComponentsInChildren<Sysmsg::AlertWithButtonView>(false)) {
+                        Log("answering the prompt out of play");
+                        prompt->OnClickButton();
+                    }
+        }
+        co_await NextFrame{};
+    }
+    if (!Playing()) {
+        std::string shown;
+        for (const OpenWindow& window : OpenNow()) shown += " " + window.key;
+        Log("still out of play (state " + std::to_string(flowState ? flowState() : 0) + "), showing" + shown);
+    } else if (left) {
+        Log("back in play");
+        const double settled = Now() + kPlaySettleSeconds;
+        while (Now() < settled) co_await NextFrame{};
+        co_await Settle();
+    }
+}
+
+Engine::Routine InterfaceWalk::Close(OpenWindow window) {
+    GameObject* object = window.object.Get();
+    if (!object || !object->ActiveInHierarchy()) co_return;
+    if (auto* battle = object->GetComponent<Battle::BattleUIPanelView>()) {
+        // A battle is left the way a player leaves it: its pause panel, then quit.
+        if (!battle->stopBattle.Get()) {
+            battle->ShowPausePanel();
+            co_await Settle();
+        }
+        if (Battle::BattleStopView* stop = battle->stopBattle.Get()) stop->QuitBattleClick();
+        co_await Settle();
+        co_await BackToPlay();
+        co_return;
+    }
+    if (auto* stop = object->GetComponent<Battle::BattleStopView>()) {
+        // The pause panel closes by going on with the battle.
+        stop->GoOnBattleClick();
+        co_await Settle();
+        co_return;
+    }
+    co_await Engine::WaitRealSeconds{kCloseWait};
+    // The window's own close button where it has one, else any closing button in it.
+    const std::vector<GameObject*> own = OwnClosers(object);
+    std::vector<GameObject*> closers = own;
+    for (GameObject* closer : AutoGuideImperial::CloseButtonsUnder(object))
+        if (std::find(closers.begin(), closers.end(), closer) == closers.end()) closers.push_back(closer);
+    for (GameObject* closer : closers) {
+        if (!Tappable(*closer)) continue;
+        const std::string path = PathUnder(*Root(), *closer);
+        const bool itsOwn = std::find(own.begin(), own.end(), closer) != own.end();
+        Tap(*closer);
+        co_await Settle();
+        co_await BackToPlay();
+        if (itsOwn && KeysOf(OpenNow()).count(window.key))
+            Note(window.key, "stays open after its close button " + path + " is tapped");
+        break;
+    }
+    object = window.object.Get();
+    if (!object || !object->ActiveInHierarchy()) co_return;
+    UI::MenuManager* menus = UI::MenuManager::instance;
+    if (window.menuId > 0 && menus)
+        menus->CloseMenu(window.menuId);
+    else if (auto* still = object->GetComponent<UI::Window>())
+        still->Hide();
+    else
+        object->SetActive(false);
+    co_await Settle();
+}
+
+Engine::Routine InterfaceWalk::BackToBase() {
+    atBase_ = false;
+    for (int attempt = 0; attempt < kBaseTries && !atBase_; ++attempt) {
+        std::vector<OpenWindow> open = OpenNow();
+        for (auto it = open.rbegin(); it != open.rend(); ++it)
+            if (!base_.count(it->key)) co_await Close(*it);
+        co_await BackToPlay();
+        // A base window that did not come back is opened again, as the way back to the city does.
+        const std::set<std::string> now = KeysOf(OpenNow());
+        if (UI::MenuManager* menus = UI::MenuManager::instance)
+            for (const auto& [key, menuId] : baseMenus_)
+                if (!now.count(key)) menus->OpenMenu(menuId);
+        co_await Settle();
+        atBase_ = KeysOf(OpenNow()) == base_;
+    }
+}
+
+Engine::Routine InterfaceWalk::Replay(TapPath taps) {
+    replayed_ = true;
+    for (const std::string& path : taps) {
+        GameObject* button = nullptr;
+        // What a tap opens may take a while to show its buttons.
+        const double until = Now() + kSettleSeconds;
+        while (!(button = Resolve(*Root(), path)) || !Tappable(*button)) {
+            if (Now() >= until) break;
+            co_await NextFrame{};
+        }
+        if (!button || !Tappable(*button)) {
+            replayed_ = false;
+            replayFailure_ = Untappable(path);
+            co_return;
+        }
+        Tap(*button);
+        co_await Settle();
+        co_await BackToPlay();
+    }
+}
+
+Engine::Routine InterfaceWalk::Walk() {
+    while (!Root() || !Playing()) co_await NextFrame{};
+    const double settled = Now() + kPlaySettleSeconds;
+    while (Now() < settled) co_await NextFrame{};
+    co_await Settle();
+    std::filesystem::create_directories(folder);
+
+    // The home city and the windows that stand with it are the base every walk starts from;
+    // whatever else shows at play was opened by the login's pushes.
+    const std::vector<OpenWindow> atPlay = OpenNow();
+    for (const OpenWindow& window : atPlay) {
+        auto* shown = window.object.Get()->GetComponent<UI::Window>();
+        const bool standing = !shown || window.menuId == static_cast<int>(UI::MenuType::MainUI) ||
+                              window.menuId == static_cast<int>(UI::MenuType::ImperialCity) ||
+                              shown->MMenuShowType() == UI::MenuShowType::MainUI;
+        if (!standing) continue;
+        base_.insert(window.key);
+        if (window.menuId > 0) baseMenus_.emplace(window.key, window.menuId);
+    }
+    for (const OpenWindow& window : atPlay) {
+        seen_.insert(window.key);
+        if (window.menuId > 0 || !base_.count(window.key)) Record(window, {}, "");
+    }
+    queue_.push_back({"base", {}});
+    while (!queue_.empty()) {
+        Node node = queue_.front();
+        queue_.pop_front();
+        co_await Explore(node);
+    }
+    co_await BackToBase();
+    WriteReport();
+    finished_ = true;
+    Log("done: " + std::to_string(reached_.size()) + " windows, " + std::to_string(findings_.size()) +
+        " findings");
+    if (onDone) onDone();
+}
+
+Engine::Routine InterfaceWalk::Explore(Node node) {
+    co_await BackToBase();
+    if (!atBase_) Log("the base does not come back: open " + std::to_string(OpenNow().size()) + " windows");
+    co_await Replay(node.taps);
+    if (!replayed_) {
+        Note(node.key, "is not reached again by its taps " + Joined(node.taps) + ": " + replayFailure_);
+        co_return;
+    }
+    const bool base = node.key == "base";
+    std::vector<Engine::Ref<GameObject>> owners;
+    for (const OpenWindow& window : OpenNow())
+        if (base ? base_.count(window.key) > 0 : window.key == node.key) owners.push_back(window.object);
+    if (owners.empty()) {
+        Note(node.key, "does not open again by its taps " + Joined(node.taps));
+        co_return;
+    }
+    Log("exploring " + node.key + " (" + std::to_string(queue_.size()) + " more queued)");
+
+    // The buttons to tap, each with the taps in this window that make it show.
+    struct Entry {
+        std::string path;
+        TapPath lead;
+    };
+    std::vector<Entry> entries;
+    std::set<std::string> listed;
+    auto listButtons = [&](const TapPath& lead, std::size_t at) {
+        std::vector<Entry> found;
+        for (const auto& owner : owners)
+            if (GameObject* object = owner.Get())
+                for (GameObject* button : TouchTargetsUnder(*object))
+                    if (std::string path = PathUnder(*Root(), *button); listed.insert(path).second)
+                        found.push_back({std::move(path), lead});
+        entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(at), found.begin(), found.end());
+    };
+    listButtons({}, 0);
+
+    std::vector<GameObject*> closers;
+    if (!base) closers = OwnClosers(owners.front().Get());
+    std::map<std::string, int> sameName;
+    std::set<std::string> expected = KeysOf(OpenNow());
+    TapPath applied;
+    // The state since the last replay: a window more or less than then, or any tap at all.
+    bool dirty = false;
+    bool touched = false;
+    int taps = 0;
+    auto tappableCount = [&] {
+        int count = 0;
+        for (const Entry& listedEntry : entries)
+            if (GameObject* object = Resolve(*Root(), listedEntry.path)) count += Tappable(*object);
+        return count;
+    };
+    for (std::size_t i = 0; i < entries.size() && taps < maxTapsPerWindow; ++i) {
+        const Entry entry = entries[i];
+        GameObject* button = Resolve(*Root(), entry.path);
+        bool ready = !dirty && applied == entry.lead && button && Tappable(*button);
+        // A button that does not show may be one an earlier tap hid: it gets one more try
+        // from the window opened afresh.
+        if (!ready && (dirty || touched || applied != entry.lead)) {
+            co_await BackToBase();
+            co_await Replay(Then(node.taps, entry.lead));
+            applied = entry.lead;
+            dirty = touched = false;
+            expected = KeysOf(OpenNow());
+            if (!replayed_) {
+                if (entry.lead.empty()) break;
+                continue;
+            }
+            button = Resolve(*Root(), entry.path);
+            ready = button && Tappable(*button);
+        }
+        if (!ready || leaveAlone.count(entry.path) || ++sameName[button->Name()] > sameNameTaps) continue;
+
+        const bool closer = std::find(closers.begin(), closers.end(), button) != closers.end();
+        const bool tab = button->GetComponent<Widgets::TabButton>() != nullptr;
+        if (closer) co_await Engine::WaitRealSeconds{kCloseWait};
+        const std::set<std::string> beforeKeys = KeysOf(OpenNow());
+        const int tappableBefore = tappableCount();
+        Log("tap " + entry.path + " in " + node.key);
+        Tap(*button);
+        ++taps;
+        touched = true;
+        co_await Settle();
+        co_await BackToPlay();
+
+        std::vector<OpenWindow> opened;
+        // The base windows come back when a full-screen window that hid them closes.
+        for (const OpenWindow& window : OpenNow())
+            if (!beforeKeys.count(window.key) && !base_.count(window.key)) opened.push_back(window);
+        const TapPath here = Then(Then(node.taps, entry.lead), {entry.path});
+        for (const OpenWindow& window : opened) {
+            if (!seen_.insert(window.key).second) continue;
+            Record(window, here, node.key);
+            if (static_cast<int>(here.size()) < maxDepth) queue_.push_back({window.key, here});
+        }
+        if (closer && !base && KeysOf(OpenNow()).count(node.key) && opened.empty())
+            Note(node.key, "stays open after its close button " + entry.path + " is tapped");
+        for (auto it = opened.rbegin(); it != opened.rend(); ++it) co_await Close(*it);
+        if (opened.empty()) {
+            // What the tap showed inside the window (a page, a drop-down, a structure's
+            // options) is tapped next, after this tap.
+            const std::size_t count = entries.size();
+            listButtons(Then(entry.lead, {entry.path}), i + 1);
+            if (entries.size() > count || tab) {
+                applied = Then(entry.lead, {entry.path});
+            } else if (tappableCount() < tappableBefore) {
+                // A switch that folds other buttons away (the HUD's menu board) is
+                // switched back, so that the buttons after it stay within reach.
+                if (GameObject* again = Resolve(*Root(), entry.path); again && Tappable(*again)) {
+                    Tap(*again);
+                    co_await Settle();
+                }
+            }
+        }
+        dirty = KeysOf(OpenNow()) != expected;
+    }
+}
+
+// ---- the record -------------------------------------------------------------------------
+
+void InterfaceWalk::Record(const OpenWindow& window, TapPath taps, const std::string& openedBy) {
+    ReachedWindow reached{window.key,
+                          window.menuId,
+                          window.object.Get() ? window.object.Get()->Name() : "",
+                          std::move(taps),
+                          FileNameOf(reached_.size(), window.key),
+                          openedBy};
+    std::string error;
+    if (!Engine::CaptureScreenshot((std::filesystem::path(folder) / reached.shot).string(), &error)) {
+        Note(window.key, "no screenshot: " + error);
+        reached.shot.clear();
+    }
+    Log("window " + std::to_string(reached_.size() + 1) + ": " + reached.key + " " + reached.name + " <- " +
+        Joined(reached.taps));
+    reached_.push_back(std::move(reached));
+    Check(window, openedBy);
+}
+
+void InterfaceWalk::Check(const OpenWindow& window, const std::string& openedBy) {
+    GameObject* object = window.object.Get();
+    if (!object) return;
+    for (auto check : {OverlappingTexts, CutOffTexts, AssetNamesShown})
+        for (std::string& found : check(*object)) Note(window.key, std::move(found));
+    auto* shown = object->GetComponent<UI::Window>();
+    if (!shown || base_.count(window.key) || shown->MMenuShowType() == UI::MenuShowType::MainUI) return;
+    for (const OpenWindow& other : OpenNow()) {
+        const bool hud = other.menuId == static_cast<int>(UI::MenuType::MainUI);
+        if (other.key == window.key || !(hud || other.key == openedBy) || !other.object.Get()) continue;
+        if (auto* above = other.object.Get()->GetComponent<UI::Window>(); above && DrawnUnder(*shown, *above))
+            Note(window.key, std::string("is drawn under ") +
+                                 (hud ? "the HUD" : "the window that opened it") + " (" + other.key + ")");
+    }
+}
+
+void InterfaceWalk::Note(const std::string& window, std::string what) {
+    Engine::EngineLog::Write(Engine::LogType::Warning, "crawl: finding: " + window + " " + what);
+    findings_.push_back({window, std::move(what)});
+}
+
+void InterfaceWalk::WriteReport() const {
+    const std::filesystem::path at(folder);
+    std::ofstream report(at / "report.tsv");
+    report << "# menu id\tkey\twindow\topened by\ttaps\tscreenshot\n";
+    for (const ReachedWindow& window : reached_)
+        report << window.menuId << '\t' << window.key << '\t' << window.name << '\t' << window.openedBy
+               << '\t' << Joined(window.taps) << '\t' << window.shot << '\n';
+    std::ofstream findings(at / "findings.txt");
+    for (const WalkFinding& finding : findings_) findings << finding.window << '\t' << finding.what << '\n';
+    std::string error;
+    if (!WriteContactSheet(folder, reached_, findings_, error)) Log("no contact sheet: " + error);
+}
+
+} // namespace Vek::Module::DevTools

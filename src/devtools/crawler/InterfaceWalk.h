@@ -1,0 +1,135 @@
+#pragma once
+// The walk through every window a player's taps reach. From play it takes, breadth first,
+// every window it has reached and taps each of its buttons where the button stands on
+// the screen: the topmost touch target there takes the touch, so a button that another
+// widget covers is not reached. It closes what a tap opened, through the window's own
+// close button where it has one, and records each window the first time it opens with
+// the taps that led there, a screenshot of it and what a player should never meet in it
+// (see WindowChecks.h). A window is found again by replaying its taps from the home city.
+//
+// A tap that starts a battle is followed by leaving the battle from its pause panel; a
+// tap that leaves play waits for the client to come back to it. When the walk ends it
+// writes its report and calls `onDone`.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Vector.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Vek::Engine {
+class GameObject;
+}
+namespace Vek::Module::UI {
+class Window;
+}
+
+namespace Vek::Module::DevTools {
+
+using TapPath = std::vector<std::string>;
+
+struct ReachedWindow {
+    std::string key;      // "menu 130", or the object name of a window outside the menu table
+    int menuId = 0;       // 0 outside the menu table
+    std::string name;     // the window object's name
+    TapPath taps;         // the buttons tapped from the home city, each a path under the window root
+    std::string shot;     // the screenshot's file name inside the walk's folder
+    std::string openedBy; // the key of the window whose button opened it; empty at play
+};
+
+struct WalkFinding {
+    std::string window; // the key of the window it was met in
+    std::string what;
+};
+
+class InterfaceWalk final : public Engine::CloneableComponent<InterfaceWalk> {
+public:
+    // The game flow's playing state.
+    static constexpr int kPlayState = 17;
+    // Settings of the walk.
+    std::string folder; // screenshots and the report go here
+    int maxDepth = 6;   // a window reached by more taps than this is recorded, not explored
+    int maxTapsPerWindow = 80;
+    int sameNameTaps = 3; // in one window, buttons of one name are tapped at most this often
+    // Buttons never tapped, by their paths under the window root, each with its reason.
+    std::map<std::string, std::string> leaveAlone;
+    // The game flow's state (the application's).
+    std::function<int()> flowState;
+    // Runs once the report is written.
+    std::function<void()> onDone;
+
+    std::string_view TypeName() const override { return "InterfaceWalk"; }
+
+    // Starts the walk once the client plays.
+    void Begin();
+
+    const std::vector<ReachedWindow>& reached() const { return reached_; }
+    const std::vector<WalkFinding>& findings() const { return findings_; }
+    bool finished() const { return finished_; }
+
+    // A path under `root` ("MainUI/Menus/Menu100", "List/Cell#2": the third sibling of that
+    // name) and back. Null when nothing stands there.
+    static std::string PathUnder(const Engine::GameObject& root, const Engine::GameObject& object);
+    static Engine::GameObject* Resolve(Engine::GameObject& root, std::string_view path);
+
+private:
+    struct OpenWindow {
+        std::string key;
+        int menuId = 0;
+        Engine::Ref<Engine::GameObject> object;
+    };
+    struct Node {
+        std::string key;
+        TapPath taps;
+    };
+
+    Engine::Routine Walk();
+    Engine::Routine Explore(Node node);
+    // Frames until the window manager has opened what it was asked to and nothing is
+    // waiting to load, at most a few seconds.
+    Engine::Routine Settle();
+    // Closes every window beyond the base ones; `atBase_` tells whether that worked.
+    Engine::Routine BackToBase();
+    // Taps `taps` from the base; `replayed_` tells whether each button was there to tap.
+    Engine::Routine Replay(TapPath taps);
+    // After a tap: leaves a battle it started, waits for the client to play again.
+    Engine::Routine BackToPlay();
+    Engine::Routine Close(OpenWindow window);
+
+    std::vector<OpenWindow> OpenNow() const;
+    static std::set<std::string> KeysOf(const std::vector<OpenWindow>& windows);
+    Engine::GameObject* Root();
+    // The first spot of the button where a touch reaches it (no other target above it).
+    std::optional<Engine::Vector2> TouchPoint(Engine::GameObject& button);
+    bool Tappable(Engine::GameObject& button);
+    // Why the button at `path` cannot be tapped: missing, switched off, or what covers it.
+    std::string Untappable(const std::string& path);
+    void Tap(Engine::GameObject& button);
+    bool Playing() const { return !flowState || flowState() == kPlayState; }
+    void Record(const OpenWindow& window, TapPath taps, const std::string& openedBy);
+    void Check(const OpenWindow& window, const std::string& openedBy);
+    void Note(const std::string& window, std::string what);
+    void WriteReport() const;
+
+    Engine::Ref<Engine::GameObject> root_;
+    std::set<std::string> base_;
+    std::map<std::string, int> baseMenus_; // the base windows of the menu table, by key
+    std::set<std::string> seen_;
+    std::deque<Node> queue_;
+    std::vector<ReachedWindow> reached_;
+    std::vector<WalkFinding> findings_;
+    bool atBase_ = false;
+    bool replayed_ = false;
+    std::string replayFailure_;
+    bool finished_ = false;
+};
+
+} // namespace Vek::Module::DevTools

@@ -1,0 +1,169 @@
+// The interface walk's paths to buttons, its checks of an open window and its contact sheet.
+
+#include "devtools/crawler/ContactSheet.h"
+#include "devtools/crawler/InterfaceWalk.h"
+#include "devtools/crawler/WindowChecks.h"
+#include "engine/render/UIRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Texture2D.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "ui/framework/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace Vek::Module::DevTools {
+namespace {
+
+using Engine::GameObject;
+
+class WalkChecksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scene.MakeActive();
+        root = GameObject::Create("UIRoot-Mix");
+        root->AddComponent<Engine::UIRoot>();
+        root->AddComponent<Engine::UIPanel>();
+        window = GameObject::Create("Window", root);
+        window->AddComponent<Engine::UIPanel>();
+    }
+
+    Engine::UILabel* Label(const std::string& name, const std::string& text, float x, float y,
+                           int width = 200, int height = 30) {
+        GameObject* object = GameObject::Create(name, window);
+        object->SetLocalPosition({x, y, 0.f});
+        auto* label = object->AddComponent<Engine::UILabel>();
+        label->SetDimensions(width, height);
+        label->text(text);
+        return label;
+    }
+
+    Engine::Scene scene;
+    GameObject* root = nullptr;
+    GameObject* window = nullptr;
+};
+
+TEST_F(WalkChecksTest, APathNamesSiblingsOfOneNameByTheirPlaceAndLeadsBackToTheObject) {
+    GameObject* list = GameObject::Create("List", window);
+    GameObject* first = GameObject::Create("Cell", list);
+    GameObject* other = GameObject::Create("Other", list);
+    GameObject* third = GameObject::Create("Cell", list);
+    GameObject* inner = GameObject::Create("Button", third);
+    const struct {
+        GameObject* object;
+        const char* path;
+    } cases[] = {{first, "Window/List/Cell"},
+                 {other, "Window/List/Other"},
+                 {third, "Window/List/Cell#1"},
+                 {inner, "Window/List/Cell#1/Button"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(InterfaceWalk::PathUnder(*root, *c.object), c.path);
+        EXPECT_EQ(InterfaceWalk::Resolve(*root, c.path), c.object);
+    }
+    EXPECT_EQ(InterfaceWalk::Resolve(*root, "Window/List/Cell#2"), nullptr);
+    EXPECT_EQ(InterfaceWalk::Resolve(*root, "Window/Missing/Cell"), nullptr);
+}
+
+TEST_F(WalkChecksTest, TextsDrawnOverEachOtherAreFoundAndTextsApartAreNot) {
+    Label("Attack", "Attack", 0.f, 0.f);
+    Label("Stars", "★★★★★", 10.f, 2.f);
+    Label("Name", "Liu Bei", 0.f, 200.f);
+    const std::vector<std::string> found = OverlappingTexts(*window);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0].find("\"Attack\" (Attack)"), std::string::npos) << found[0];
+    EXPECT_NE(found[0].find("(Stars)"), std::string::npos) << found[0];
+}
+
+TEST_F(WalkChecksTest, AHiddenOrFadedTextOverlapsNothing) {
+    Label("Attack", "Attack", 0.f, 0.f);
+    Label("Faded", "Defence", 0.f, 0.f)->alpha(0.f);
+    Label("Hidden", "Speed", 0.f, 0.f)->GetGameObject()->SetActive(false);
+    EXPECT_TRUE(OverlappingTexts(*window).empty());
+}
+
+TEST_F(WalkChecksTest, AClampedTextThatDropsLinesIsCutOff) {
+    Engine::UILabel* clamped = Label("Clamped", "one two three four five six seven eight", 0.f, 0.f, 60, 24);
+    clamped->overflowMethod = Engine::UILabel::Overflow::ClampContent;
+    Engine::UILabel* fits = Label("Fits", "one", 0.f, 100.f, 60, 24);
+    fits->overflowMethod = Engine::UILabel::Overflow::ClampContent;
+    Label("Shrinks", "one two three four five six seven eight", 0.f, 200.f, 60, 24);
+    const std::vector<std::string> found = CutOffTexts(*window);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0].find("(Clamped)"), std::string::npos) << found[0];
+}
+
+TEST(WalkAssetNameTest, NamesOfAssetsAreToldFromWords) {
+    const struct {
+        const char* text;
+        bool asset;
+    } cases[] = {
+        {"T_CommonUI_BG10", true},
+        {"Hero_FullBody_hero_201", true},
+        {"UI/Hero/HeroMain", true},
+        {"icon_gold.png", true},
+        {"Liu Bei", false},
+        {"118/150", false},
+        {"HP_MAX", false},
+        {"Attack", false},
+        {"离开 14:59", false},
+        {"Lv.30", false},
+        {"", false},
+        {"3/5", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LooksLikeAssetName(c.text), c.asset) << c.text;
+}
+
+TEST_F(WalkChecksTest, AWindowBelowAShownPanelOfAnotherIsDrawnUnderIt) {
+    auto* below = window->AddComponent<UI::Window>();
+    GameObject* hud = GameObject::Create("Hud", root);
+    auto* above = hud->AddComponent<UI::Window>();
+    hud->AddComponent<Engine::UIPanel>()->depth(100);
+    window->GetComponent<Engine::UIPanel>()->depth(50);
+    Label("Text", "Gold", 0.f, 0.f);
+    GameObject::Create("HudText", hud)->AddComponent<Engine::UILabel>()->text("Menu");
+    EXPECT_TRUE(DrawnUnder(*below, *above));
+    EXPECT_FALSE(DrawnUnder(*above, *below));
+    hud->SetActive(false);
+    EXPECT_FALSE(DrawnUnder(*below, *above));
+}
+
+TEST(WalkContactSheetTest, TheSheetHoldsAThumbnailOfEveryShotAndTheIndexListsTheTaps) {
+    const std::filesystem::path folder =
+        std::filesystem::path(VEK_BINARY_DIR) / "tests/devtools/crawler/sheet";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    Engine::Texture2D shot(100, 50, Engine::Color{1.f, 0.f, 0.f, 1.f});
+    ASSERT_TRUE(Engine::WritePng(shot, (folder / "001-menu-4.png").string()));
+    ASSERT_TRUE(Engine::WritePng(shot, (folder / "002-menu-92.png").string()));
+    const std::vector<ReachedWindow> windows = {
+        {"menu 4", 4, "MainUI", {}, "001-menu-4.png", ""},
+        {"menu 92", 92, "LordInfo", {"MainUI/Head"}, "002-menu-92.png", "base"},
+        {"menu 93", 93, "LevelUp", {"MainUI/Head", "LordInfo/<Up>"}, "", "menu 92"},
+    };
+    const std::vector<WalkFinding> findings = {{"menu 92", "\"Gold\" (Text) is cut off by its widget"}};
+    std::string error;
+    ASSERT_TRUE(WriteContactSheet(folder.string(), windows, findings, error)) << error;
+
+    const auto sheet = Engine::ReadPng((folder / "contact.png").string());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->width(), 3 * (20 + 4) + 4);
+    EXPECT_EQ(sheet->height(), 10 + 2 * 4);
+    EXPECT_EQ(sheet->GetPixel(4 + 24 + 5, 4 + 5), (Engine::Color{1.f, 0.f, 0.f, 1.f}));
+
+    std::ifstream in(folder / "index.html");
+    std::stringstream html;
+    html << in.rdbuf();
+    EXPECT_NE(html.str().find("<li>LordInfo/&lt;Up&gt;</li>"), std::string::npos);
+    EXPECT_NE(html.str().find("is cut off by its widget"), std::string::npos);
+    EXPECT_NE(html.str().find("open at play"), std::string::npos);
+}
+
+} // namespace
+} // namespace Vek::Module::DevTools
