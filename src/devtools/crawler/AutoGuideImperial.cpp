@@ -145,6 +145,16 @@ void AutoGuideImperial::ScrollToCenter(GameObject* target, Engine::UIPanel* pane
     Engine::SpringPanel::Begin(panelObject, goal, kSpringStrength);
 }
 
+bool AutoGuideImperial::ScrollIntoView(GameObject* item) {
+    if (!item || !item->GetComponentInParent<Engine::UIDragScrollView>()) return false;
+    Engine::UIPanel* panel = item->GetComponentInParent<Engine::UIPanel>();
+    Engine::UIScrollView* scrollView =
+        panel ? panel->GetGameObject()->GetComponent<Engine::UIScrollView>() : nullptr;
+    if (!scrollView) return false;
+    ScrollToCenter(item, panel, scrollView);
+    return true;
+}
+
 bool AutoGuideImperial::CheckObjActive(GameObject* object) {
     if (!object) return false;
     for (GameObject* at = object; at; at = at->Parent())

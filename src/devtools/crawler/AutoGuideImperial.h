@@ -118,6 +118,9 @@ public:
     static void ScrollToCenter(Engine::GameObject* target, Engine::UIPanel* panel,
                                Engine::UIScrollView* scrollView);
     static bool NeedToScroll(Engine::GameObject* target);
+    // Scrolls the list holding `item` so that the item comes into view; false when the item
+    // stands in no dragged list.
+    static bool ScrollIntoView(Engine::GameObject* item);
     static bool CheckObjActive(Engine::GameObject* object);
     Names GetRootsChildren() const;
     UI::Window* GetUpperWindow() const;

@@ -32,15 +32,6 @@ bool InRange(int position, int first, int last) { return position >= first && po
 
 void ResetTimeScale() { Engine::Time::SetTimeScale(1.f); }
 
-// Scrolls the list holding `item` so that the item comes into view.
-void ScrollListTo(GameObject* item) {
-    if (!item || !item->GetComponentInParent<Engine::UIDragScrollView>()) return;
-    Engine::UIPanel* panel = item->GetComponentInParent<Engine::UIPanel>();
-    Engine::UIScrollView* scrollView =
-        panel ? panel->GetGameObject()->GetComponent<Engine::UIScrollView>() : nullptr;
-    AutoGuideImperial::ScrollToCenter(item, panel, scrollView);
-}
-
 std::vector<Engine::Ref<CommonUI::HeadIcon>> HeadsOf(UI::Window* window) {
     std::vector<Engine::Ref<CommonUI::HeadIcon>> heads;
     if (window)
@@ -189,7 +180,7 @@ Engine::Routine AutoGuideImperial::GuidingAllHero() {
             ClickEvents(head->GetGameObject());
             co_await WaitSeconds{static_cast<double>(ScreenShotWaiting(0))};
             if (!head) continue;
-            ScrollListTo(head->GetGameObject());
+            AutoGuideImperial::ScrollIntoView(head->GetGameObject());
             co_await WaitSeconds{1.0};
         }
         std::vector<Engine::Ref<CommonUI::HeadIcon>> fresh;
@@ -228,7 +219,8 @@ Engine::Routine AutoGuideImperial::GuidingAllItem() {
             co_await WaitSeconds{static_cast<double>(ScreenShotWaiting(0))};
         }
         if (!slots) break;
-        if (kBagScrollSlot < slots->ChildCount()) ScrollListTo(slots->Child(kBagScrollSlot));
+        if (kBagScrollSlot < slots->ChildCount())
+            AutoGuideImperial::ScrollIntoView(slots->Child(kBagScrollSlot));
         co_await WaitSeconds{3.0};
     }
     ResetTimeScale();

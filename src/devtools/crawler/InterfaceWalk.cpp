@@ -45,6 +45,8 @@ constexpr double kPlaySettleSeconds = 3.0;
 constexpr double kBackToPlaySeconds = 120.0;
 constexpr int kBaseTries = 3;
 constexpr double kPromptSeconds = 2.0;
+// How long a list springs to a button scrolled into view.
+constexpr double kScrollSeconds = 0.6;
 // Spots of a button's rectangle a touch tries, as parts of its width and height.
 constexpr std::pair<float, float> kTouchSpots[] = {{0.5f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.8f},
                                                    {0.2f, 0.5f}, {0.8f, 0.5f}, {0.2f, 0.2f},
@@ -305,10 +307,21 @@ Engine::Routine InterfaceWalk::Close(OpenWindow window) {
         if (!Tappable(*closer)) continue;
         const std::string path = PathUnder(*Root(), *closer);
         const bool itsOwn = std::find(own.begin(), own.end(), closer) != own.end();
+        const std::set<std::string> before = KeysOf(OpenNow());
+        Engine::Ref<GameObject> tapped(closer);
         Tap(*closer);
         co_await Settle();
         co_await BackToPlay();
-        if (itsOwn && KeysOf(OpenNow()).count(window.key))
+        // A close button may ask first (leaving the nation war does): the player confirms.
+        bool asked = false;
+        for (const OpenWindow& shown : OpenNow())
+            if (!before.count(shown.key) && !base_.count(shown.key))
+                if (auto* prompt = shown.object.Get()->GetComponent<Sysmsg::AlertWithButtonView>()) {
+                    prompt->OnClickButton();
+                    asked = true;
+                }
+        if (asked) co_await Settle();
+        if (itsOwn && StillOpenAfter(window.key, tapped.Get()))
             Note(window.key, "stays open after its close button " + path + " is tapped");
         break;
     }
@@ -341,9 +354,17 @@ Engine::Routine InterfaceWalk::BackToBase() {
     }
 }
 
+Engine::Routine InterfaceWalk::Reveal(std::string path) {
+    GameObject* button = Resolve(*Root(), path);
+    if (button && button->ActiveInHierarchy() && !Tappable(*button) &&
+        AutoGuideImperial::ScrollIntoView(button))
+        co_await Engine::WaitRealSeconds{kScrollSeconds};
+}
+
 Engine::Routine InterfaceWalk::Replay(TapPath taps) {
     replayed_ = true;
     for (const std::string& path : taps) {
+        co_await Reveal(path);
         GameObject* button = nullptr;
         // What a tap opens may take a while to show its buttons.
         const double until = Now() + kSettleSeconds;
@@ -404,7 +425,7 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
     if (!atBase_) Log("the base does not come back: open " + std::to_string(OpenNow().size()) + " windows");
     co_await Replay(node.taps);
     if (!replayed_) {
-        Note(node.key, "is not reached again by its taps " + Joined(node.taps) + ": " + replayFailure_);
+        Remark(node.key, "is not reached again by its taps " + Joined(node.taps) + ": " + replayFailure_);
         co_return;
     }
     const bool base = node.key == "base";
@@ -412,7 +433,7 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
     for (const OpenWindow& window : OpenNow())
         if (base ? base_.count(window.key) > 0 : window.key == node.key) owners.push_back(window.object);
     if (owners.empty()) {
-        Note(node.key, "does not open again by its taps " + Joined(node.taps));
+        Remark(node.key, "does not open again by its taps " + Joined(node.taps));
         co_return;
     }
     Log("exploring " + node.key + " (" + std::to_string(queue_.size()) + " more queued)");
@@ -452,6 +473,7 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
     };
     for (std::size_t i = 0; i < entries.size() && taps < maxTapsPerWindow; ++i) {
         const Entry entry = entries[i];
+        if (!dirty && applied == entry.lead) co_await Reveal(entry.path);
         GameObject* button = Resolve(*Root(), entry.path);
         bool ready = !dirty && applied == entry.lead && button && Tappable(*button);
         // A button that does not show may be one an earlier tap hid: it gets one more try
@@ -466,6 +488,7 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
                 if (entry.lead.empty()) break;
                 continue;
             }
+            co_await Reveal(entry.path);
             button = Resolve(*Root(), entry.path);
             ready = button && Tappable(*button);
         }
@@ -493,7 +516,7 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
             Record(window, here, node.key);
             if (static_cast<int>(here.size()) < maxDepth) queue_.push_back({window.key, here});
         }
-        if (closer && !base && KeysOf(OpenNow()).count(node.key) && opened.empty())
+        if (closer && !base && opened.empty() && StillOpenAfter(node.key, Resolve(*Root(), entry.path)))
             Note(node.key, "stays open after its close button " + entry.path + " is tapped");
         for (auto it = opened.rbegin(); it != opened.rend(); ++it) co_await Close(*it);
         if (opened.empty()) {
@@ -552,9 +575,21 @@ void InterfaceWalk::Check(const OpenWindow& window, const std::string& openedBy)
     }
 }
 
+bool InterfaceWalk::StillOpenAfter(const std::string& key, GameObject* closer) const {
+    // A close button that went away with the part of the window it sits in closed that part.
+    return KeysOf(OpenNow()).count(key) && closer && closer->ActiveInHierarchy();
+}
+
 void InterfaceWalk::Note(const std::string& window, std::string what) {
+    for (const WalkFinding& known : findings_)
+        if (known.window == window && known.what == what) return;
     Engine::EngineLog::Write(Engine::LogType::Warning, "crawl: finding: " + window + " " + what);
     findings_.push_back({window, std::move(what)});
+}
+
+void InterfaceWalk::Remark(const std::string& window, std::string what) {
+    Log(window + " " + what);
+    remarks_.push_back({window, std::move(what)});
 }
 
 void InterfaceWalk::WriteReport() const {
@@ -566,6 +601,8 @@ void InterfaceWalk::WriteReport() const {
                << '\t' << Joined(window.taps) << '\t' << window.shot << '\n';
     std::ofstream findings(at / "findings.txt");
     for (const WalkFinding& finding : findings_) findings << finding.window << '\t' << finding.what << '\n';
+    std::ofstream remarks(at / "unexplored.txt");
+    for (const WalkFinding& remark : remarks_) remarks << remark.window << '\t' << remark.what << '\n';
     std::string error;
     if (!WriteContactSheet(folder, reached_, findings_, error)) Log("no contact sheet: " + error);
 }

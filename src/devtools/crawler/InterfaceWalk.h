@@ -100,6 +100,8 @@ private:
     Engine::Routine BackToBase();
     // Taps `taps` from the base; `replayed_` tells whether each button was there to tap.
     Engine::Routine Replay(TapPath taps);
+    // A button in a list that does not show is scrolled into view, as a finger drags it there.
+    Engine::Routine Reveal(std::string path);
     // After a tap: leaves a battle it started, waits for the client to play again.
     Engine::Routine BackToPlay();
     Engine::Routine Close(OpenWindow window);
@@ -116,7 +118,13 @@ private:
     bool Playing() const { return !flowState || flowState() == kPlayState; }
     void Record(const OpenWindow& window, TapPath taps, const std::string& openedBy);
     void Check(const OpenWindow& window, const std::string& openedBy);
+    // Whether the window is open still after its close button `closer` was tapped.
+    bool StillOpenAfter(const std::string& key, Engine::GameObject* closer) const;
+    // A finding: what a player should never meet, once per window.
     void Note(const std::string& window, std::string what);
+    // What the walk itself could not do (a window its taps no longer reach, after the game
+    // changed on the way): unexplored.txt.
+    void Remark(const std::string& window, std::string what);
     void WriteReport() const;
 
     Engine::Ref<Engine::GameObject> root_;
@@ -126,6 +134,7 @@ private:
     std::deque<Node> queue_;
     std::vector<ReachedWindow> reached_;
     std::vector<WalkFinding> findings_;
+    std::vector<WalkFinding> remarks_;
     bool atBase_ = false;
     bool replayed_ = false;
     std::string replayFailure_;
