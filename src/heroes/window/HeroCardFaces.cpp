@@ -95,7 +95,8 @@ void UIHeroCardFront::RefreshImage() {
     const std::uint64_t avatars = otherAvatar                             ? *otherAvatar
                                   : services && services->avatarActivated ? services->avatarActivated()
                                                                           : 0;
-    SetLabel(GetGameObject(), "heroPicture", HeroInfo::AvatarAssets(*shown_->heroVO, avatars));
+    if (auto* picture = GetGameObject()->GetComponentAt<CommonUI::UIImage>("heroPicture"))
+        picture->AssetName(HeroInfo::AvatarAssets(*shown_->heroVO, avatars));
 }
 
 void UIHeroCardBack::resetHero(HeroInfoPtr value) {

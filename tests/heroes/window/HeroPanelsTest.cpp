@@ -285,8 +285,9 @@ TEST_F(HeroPanelsTest, APlainCardFrontShowsTheTablePotentialAndTintsLowColoursAs
 // A card front as the hero window's template holds it.
 GameObject* MakeCardFront(GameObject* parent) {
     GameObject* face = GameObject::Create("cardFront", parent);
-    for (const char* part : {"heroName", "heroPotential", "heroPicture"})
+    for (const char* part : {"heroName", "heroPotential"})
         GameObject::Create(part, face)->AddComponent<Engine::UILabel>();
+    GameObject::Create("heroPicture", face)->AddComponent<CommonUI::UIImage>();
     for (const char* part : {"heroColor_0", "heroColor_2", "heroUnitType"})
         GameObject::Create(part, face)->AddComponent<Engine::UISprite>();
     GameObject::Create("cardDarkHero", face)->AddComponent<CommonUI::UIImage>();
@@ -323,6 +324,8 @@ TEST_F(HeroPanelsTest, TheCardFrontClampsItsTintAndMarksVioletAndDarkHeroes) {
     EXPECT_TRUE(face->FindChild("cardDarkHero")->ActiveSelf());
     EXPECT_EQ(face->GetComponentAt<CommonUI::UIImage>("cardDarkHero")->LoadAssetName(),
               UIHeroCardFront::DarkFace(10, dark->darkHeroDestiny()));
+    // The card's picture is the hero's full-body picture, drawn, not its name written out.
+    EXPECT_EQ(face->GetComponentAt<CommonUI::UIImage>("heroPicture")->LoadAssetName(), dark->AssetCard());
     EXPECT_EQ(position("fixObj/cardBorderTL"), UIHeroCardFront::kDarkBorderTL);
     EXPECT_EQ(position("fixObj/cardBorderTR"), UIHeroCardFront::kDarkBorderTR);
 
