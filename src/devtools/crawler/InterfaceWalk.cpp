@@ -22,6 +22,8 @@
 #include "widgets/controls/TabButton.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -43,8 +45,11 @@ constexpr double kSettleSeconds = 4.0;
 constexpr double kPlaySettleSeconds = 3.0;
 // How long a tap that left play (a battle, a new login) may take to come back.
 constexpr double kBackToPlaySeconds = 120.0;
+constexpr double kStallSeconds = 180.0;
 constexpr int kBaseTries = 3;
 constexpr double kPromptSeconds = 2.0;
+// A touch target covering this part of the screen is a backdrop.
+constexpr float kBackdropShare = 0.4f;
 // How long a list springs to a button scrolled into view.
 constexpr double kScrollSeconds = 0.6;
 // Spots of a button's rectangle a touch tries, as parts of its width and height.
@@ -92,6 +97,17 @@ std::vector<Engine::Vector2> ScreenPointsOf(const GameObject& object) {
 
 // What a player can touch in a window: its buttons, triggers, long-press and tab buttons
 // first, in the crawler's order, then whatever else takes a touch there.
+// A backdrop behind a pop-up, which closes it when touched, is touched after the rest: a
+// target of the crawler's dark backdrop or one that covers much of the screen.
+bool Backdrop(GameObject& target) {
+    if (AutoGuideImperial::isBlackClosePanel(&target)) return true;
+    const std::array<Engine::Vector3, 4> corners = Engine::WorldCornersOf(target);
+    const Engine::Vector2 a = Engine::UICamera::WorldToScreen(corners[0]);
+    const Engine::Vector2 b = Engine::UICamera::WorldToScreen(corners[2]);
+    const Engine::Vector2 screen = Engine::UIRoot::ScreenSize();
+    return std::abs((b.x - a.x) * (b.y - a.y)) >= kBackdropShare * screen.x * screen.y;
+}
+
 std::vector<GameObject*> TouchTargetsUnder(GameObject& window) {
     std::vector<GameObject*> targets;
     for (GameObject* button : AutoGuideImperial::FindBtnsInChildren(&window, true))
@@ -100,6 +116,8 @@ std::vector<GameObject*> TouchTargetsUnder(GameObject& window) {
         if (GameObject* object = collider->GetGameObject();
             collider->Enabled() && std::find(targets.begin(), targets.end(), object) == targets.end())
             targets.push_back(object);
+    std::stable_partition(targets.begin(), targets.end(),
+                          [](GameObject* target) { return !Backdrop(*target); });
     return targets;
 }
 
@@ -228,12 +246,34 @@ std::optional<Engine::Vector2> InterfaceWalk::TouchPoint(GameObject& button) {
 bool InterfaceWalk::Tappable(GameObject& button) { return TouchPoint(button).has_value(); }
 
 void InterfaceWalk::Tap(GameObject& button) {
+    lastStep_ = Now();
+    lastTap_ = Root() ? PathUnder(*Root(), button) : button.Name();
     if (const std::optional<Engine::Vector2> point = TouchPoint(button)) Engine::UICamera::Tap(*point);
 }
 
 // ---- routines ---------------------------------------------------------------------------
 
-void InterfaceWalk::Begin() { StartRoutine(Walk()); }
+void InterfaceWalk::Begin() {
+    lastStep_ = Now();
+    StartRoutine(Walk());
+}
+
+void InterfaceWalk::Update() {
+    // Every wait of the walk is bounded; a walk that taps nothing for this long waits on
+    // something that never comes, and ends with what it has, naming its last tap.
+    if (finished_ || lastStep_ < 0 || !Playing() || Now() - lastStep_ < kStallSeconds) return;
+    StopAllRoutines();
+    Note("walk", "stalls after the tap on " + lastTap_);
+    Finish();
+}
+
+void InterfaceWalk::Finish() {
+    WriteReport();
+    finished_ = true;
+    Log("done: " + std::to_string(reached_.size()) + " windows, " + std::to_string(findings_.size()) +
+        " findings");
+    if (onDone) onDone();
+}
 
 Engine::Routine InterfaceWalk::Settle() {
     for (int i = 0; i < kTapFrames; ++i) co_await NextFrame{};
@@ -384,7 +424,13 @@ Engine::Routine InterfaceWalk::Replay(TapPath taps) {
 }
 
 Engine::Routine InterfaceWalk::Walk() {
-    while (!Root() || !Playing()) co_await NextFrame{};
+    // A new lord plays first in the role creation window: the walk starts once the HUD shows.
+    auto hudShown = [this] {
+        for (const OpenWindow& window : OpenNow())
+            if (window.menuId == static_cast<int>(UI::MenuType::MainUI)) return true;
+        return false;
+    };
+    while (!Root() || !Playing() || !hudShown()) co_await NextFrame{};
     const double settled = Now() + kPlaySettleSeconds;
     while (Now() < settled) co_await NextFrame{};
     co_await Settle();
@@ -413,11 +459,7 @@ Engine::Routine InterfaceWalk::Walk() {
         co_await Explore(node);
     }
     co_await BackToBase();
-    WriteReport();
-    finished_ = true;
-    Log("done: " + std::to_string(reached_.size()) + " windows, " + std::to_string(findings_.size()) +
-        " findings");
-    if (onDone) onDone();
+    Finish();
 }
 
 Engine::Routine InterfaceWalk::Explore(Node node) {
@@ -492,7 +534,11 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
             button = Resolve(*Root(), entry.path);
             ready = button && Tappable(*button);
         }
-        if (!ready || leaveAlone.count(entry.path) || ++sameName[button->Name()] > sameNameTaps) continue;
+        if (!ready || leaveAlone.count(entry.path)) continue;
+        // Cells of one list bear one name under parents of one name; places with names of
+        // their own (the home city's structures) are each tapped.
+        const std::string kind = (button->Parent() ? button->Parent()->Name() + "/" : "") + button->Name();
+        if (++sameName[kind] > sameNameTaps) continue;
 
         const bool closer = std::find(closers.begin(), closers.end(), button) != closers.end();
         const bool tab = button->GetComponent<Widgets::TabButton>() != nullptr;

@@ -58,7 +58,8 @@ public:
     std::string folder; // screenshots and the report go here
     int maxDepth = 6;   // a window reached by more taps than this is recorded, not explored
     int maxTapsPerWindow = 80;
-    int sameNameTaps = 3; // in one window, buttons of one name are tapped at most this often
+    int sameNameTaps =
+        3; // in one window, buttons of one name under parents of one name are tapped at most this often
     // Buttons never tapped, by their paths under the window root, each with its reason.
     std::map<std::string, std::string> leaveAlone;
     // The game flow's state (the application's).
@@ -79,6 +80,9 @@ public:
     // name) and back. Null when nothing stands there.
     static std::string PathUnder(const Engine::GameObject& root, const Engine::GameObject& object);
     static Engine::GameObject* Resolve(Engine::GameObject& root, std::string_view path);
+
+protected:
+    void Update() override;
 
 private:
     struct OpenWindow {
@@ -126,6 +130,8 @@ private:
     // changed on the way): unexplored.txt.
     void Remark(const std::string& window, std::string what);
     void WriteReport() const;
+    // Writes the report and hands over to `onDone`.
+    void Finish();
 
     Engine::Ref<Engine::GameObject> root_;
     std::set<std::string> base_;
@@ -139,6 +145,8 @@ private:
     bool replayed_ = false;
     std::string replayFailure_;
     bool finished_ = false;
+    double lastStep_ = -1; // when the walk last tapped, in real seconds
+    std::string lastTap_;
 };
 
 } // namespace Vek::Module::DevTools
