@@ -29,7 +29,8 @@ TEST_F(LocalizedTest, ReadingStopsAtTheFirstEmptyLine) {
     EXPECT_EQ(table.Replace("8"), "E");
     LogRecorder log;
     EXPECT_EQ(table.Replace(9), "");
-    EXPECT_EQ(log.Count(LogType::Warning, kNoTranslation), 1);
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].second, std::string(kNoTranslation) + " 9");
 }
 
 TEST_F(LocalizedTest, EmptyColumnIsAValidTranslation) {
@@ -43,6 +44,8 @@ TEST_F(LocalizedTest, ShortLinesAndLinesWithoutSeparatorAreSkippedWithAWarning) 
     LogRecorder log;
     table.ReadToDic(Localized::path, static_cast<int>(Language::Vietnam), "5;A;B\nplain\n6;a;b;c\n");
     EXPECT_EQ(log.Count(LogType::Warning, kNoTranslation), 2);
+    EXPECT_EQ(log.Count(LogType::Warning, std::string(kNoTranslation) + " 5"), 1);
+    EXPECT_EQ(log.Count(LogType::Warning, std::string(kNoTranslation) + " plain"), 1);
     EXPECT_EQ(table.Count(), 1u);
     EXPECT_EQ(table.Replace(6), "c");
 }
