@@ -11,7 +11,9 @@ ITextAssetSource* g_source = nullptr;
 void Warn(std::string_view text) { Engine::EngineLog::Write(Engine::LogType::Warning, text); }
 void Error(std::string_view text) { Engine::EngineLog::Write(Engine::LogType::Error, text); }
 // The fixed warning, followed by the key it found no text for.
-void WarnMissing(std::string_view key) { Warn(std::string(Localized::kNoTranslation) + " " + std::string(key)); }
+void WarnMissing(std::string_view key) {
+    Warn(std::string(Localized::kNoTranslation) + " " + std::string(key));
+}
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
