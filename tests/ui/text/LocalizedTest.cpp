@@ -55,19 +55,21 @@ TEST_F(LocalizedTest, ShortLinesAndLinesWithoutSeparatorAreSkippedWithAWarning) 
     EXPECT_EQ(table.Replace(6), "c");
 }
 
-// The shipped table holds the numbered texts the numerals, the faction names and the hero
-// window's growth and step panels ask for, in every language column.
+// The shipped table holds the texts the numerals, the faction names, the hero window's growth
+// and step panels, the silk road's done tile and the accessory's new grade ask for, in
+// every language column.
 TEST_F(LocalizedTest, TheShippedTableHoldsTheNumeralFactionAndHeroPanelTexts) {
     std::ifstream in(std::filesystem::path(VEK_SOURCE_DIR) / "content/text/code_translate2.txt");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(text.empty());
-    std::vector<int> keys{241, 242, 243, 244, 245, 246, 368, 369, 370, 379};
+    std::vector<int> keys{241, 242, 243, 244, 245, 246, 368, 369, 370, 379, 794};
     for (int numeral = 617; numeral <= 641; ++numeral) keys.push_back(numeral);
     for (const Language language :
          {Language::SimpleChinese, Language::TraditionalChinese, Language::Vietnam}) {
         table.ReadToDic(Localized::path, static_cast<int>(language), text);
         LogRecorder log;
         for (const int key : keys) EXPECT_FALSE(table.Replace(key).empty()) << key;
+        EXPECT_FALSE(table.Replace("AccessoryEnh").empty());
         EXPECT_TRUE(log.entries.empty()) << static_cast<int>(language);
     }
 }
