@@ -23,6 +23,8 @@
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
 
+#include <functional>
+
 namespace Vek::App {
 namespace {
 
@@ -47,14 +49,23 @@ private:
     std::weak_ptr<Race::HorseRacingService> race_;
 };
 
+// The window manager while the wiring lives. The board and the race outlive the wiring:
+// a window of theirs destroyed with the scene, after the wiring is gone, finds none.
+std::function<Module::UI::MenuManager*()> MenusWhileWired(Module::UI::UiWiring* windows) {
+    return [windows, alive = windows->Lifetime()]() -> Module::UI::MenuManager* {
+        return alive.expired() ? nullptr : windows->Menus();
+    };
+}
+
 void PlugBoard(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows) {
     Act::DailyPorts& ports = Act::DailyPorts::Current();
-    ports.isMenuUnlocked = [windows](int menu) {
-        Module::UI::MenuManager* menus = windows->Menus();
-        return menus && menus->CheckMenuOpen(menu);
+    const auto menus = MenusWhileWired(windows);
+    ports.isMenuUnlocked = [menus](int menu) {
+        Module::UI::MenuManager* manager = menus();
+        return manager && manager->CheckMenuOpen(menu);
     };
-    ports.openMenu = [windows](int menu) {
-        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu);
+    ports.openMenu = [menus](int menu) {
+        if (Module::UI::MenuManager* manager = menus()) manager->OpenMenu(menu);
     };
     ports.markMenu = [](int menu, bool on) {
         Module::MainUI::HudWiring::MarkSignal().Dispatch(menu, on, Module::MainUI::MenuButtonMark::RedPoint);
@@ -97,19 +108,20 @@ void PlugBoard(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows) {
 
 void PlugRace(Race::HorseRacingService& race, Module::UI::UiWiring* windows) {
     Race::RacePorts& ports = race.ports;
-    ports.openMenu = [windows](int menu) {
-        if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu);
+    const auto menus = MenusWhileWired(windows);
+    ports.openMenu = [menus](int menu) {
+        if (Module::UI::MenuManager* manager = menus()) manager->OpenMenu(menu);
     };
-    ports.closeMenu = [windows](int menu, bool destroy) {
-        if (Module::UI::MenuManager* menus = windows->Menus()) menus->CloseMenu(menu, destroy);
+    ports.closeMenu = [menus](int menu, bool destroy) {
+        if (Module::UI::MenuManager* manager = menus()) manager->CloseMenu(menu, destroy);
     };
-    ports.isMenuVisible = [windows](int menu) {
-        Module::UI::MenuManager* menus = windows->Menus();
-        return menus && menus->CheckMenuVisible(menu);
+    ports.isMenuVisible = [menus](int menu) {
+        Module::UI::MenuManager* manager = menus();
+        return manager && manager->CheckMenuVisible(menu);
     };
-    ports.isMenuUnlocked = [windows](int menu) {
-        Module::UI::MenuManager* menus = windows->Menus();
-        return menus && menus->CheckMenuOpen(menu);
+    ports.isMenuUnlocked = [menus](int menu) {
+        Module::UI::MenuManager* manager = menus();
+        return manager && manager->CheckMenuOpen(menu);
     };
     ports.showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };
 }

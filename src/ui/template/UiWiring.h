@@ -75,6 +75,9 @@ public:
 
     // The window manager lives on the root: null once the root is gone.
     MenuManager* Menus() const { return menus_.Get(); }
+    // Expires with the wiring: what may outlive it (a service's ports that capture it)
+    // checks this before asking it anything.
+    std::weak_ptr<const void> Lifetime() const { return alive_; }
     ModuleManager& Modules() const { return *modules_; }
     Sysmsg::SysmsgManager& Sysmsg() const { return *sysmsg_; }
     AssetWindowTemplateSource& Templates() const { return *templates_; }
@@ -93,6 +96,7 @@ private:
     std::unique_ptr<SysmsgTableSource> sysmsgTable_;
     std::unique_ptr<Sysmsg::SysmsgManager> sysmsg_;
     std::unique_ptr<SystemMessages> refusals_;
+    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
     UiWiringInputs inputs_;
 };
 

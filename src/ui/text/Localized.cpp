@@ -10,6 +10,10 @@ ITextAssetSource* g_source = nullptr;
 
 void Warn(std::string_view text) { Engine::EngineLog::Write(Engine::LogType::Warning, text); }
 void Error(std::string_view text) { Engine::EngineLog::Write(Engine::LogType::Error, text); }
+// The fixed warning, followed by the key it found no text for.
+void WarnMissing(std::string_view key) {
+    Warn(std::string(Localized::kNoTranslation) + " " + std::string(key));
+}
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -82,7 +86,7 @@ void Localized::ReadToDic(std::string_view assetPath, int language, const std::o
             }
         }
         if (!column) {
-            Warn(kNoTranslation);
+            WarnMissing(key);
             continue;
         }
         if (dic.contains(key)) {
@@ -106,7 +110,7 @@ std::string Localized::Replace(long long index) const { return Replace(std::to_s
 
 std::string Localized::Replace(std::string_view index) const {
     if (auto it = dic.find(std::string(index)); it != dic.end()) return it->second;
-    Warn(kNoTranslation);
+    WarnMissing(index);
     return {};
 }
 

@@ -184,5 +184,33 @@ TEST(BagRoadTest, TheAgatePanelShowsTheTimeLeftAndUsesTheAgate) {
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// The agate's sell button asks first (its quality is above 3); once confirmed the sale
+// goes out, the server's change message answers it and takes one of the two agates, and the session plays on
+// past the request's time limit.
+TEST(BagRoadTest, TheAgatesSellButtonIsAnsweredAndPlayGoesOn) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string script = WriteScript("bag-sell",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu34\n"
+                                           "wait 0.5\n"
+                                           "click ItemPack/Info/Agate/BtnSell\n"
+                                           "click AlertWithButtonView/Buttons/OkButton\n"
+                                           "wait 6\n"
+                                           "expect-shown ItemPack\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "bag-sell");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x36), 1u);
+    ASSERT_FALSE(run.states.empty());
+    EXPECT_EQ(run.states.back(), 17) << "no drop to the network error state\n" << run.output;
+    const Book book = peers.game.Items().Of("demo");
+    EXPECT_EQ(std::count_if(book.separate.begin(), book.separate.end(),
+                            [](const auto& entry) { return entry.second.id == ItemBook::kAgate; }),
+              1);
+}
+
 } // namespace
 } // namespace Vek::DevServer

@@ -95,7 +95,8 @@ TEST(MerchantRoadTest, TheDailyTradeShowsTheQuestsThreeGoodsWithTheBoxClosed) {
 
 // Handing in the trade's first goods: the bread tile opens the needed-item window, which
 // offers its pay button, as the pack holds the two breads asked for (and hides the way to
-// their sources); paying sends the first step, the server takes the bread and the window closes.
+// their sources); paying sends the first step, the server takes the bread and the window
+// closes; a second touch on the paid tile tells the player it is handed in.
 TEST(MerchantRoadTest, TheBreadTilePaysTheTradesFirstStepFromTheNeededItemWindow) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
@@ -119,7 +120,9 @@ TEST(MerchantRoadTest, TheBreadTilePaysTheTradesFirstStepFromTheNeededItemWindow
                                                "click ItemDetailPanel/BtnPay\n"
                                                "wait 1.5\n"
                                                "expect-gone ItemDetailPanel\n"
-                                               "expect-shown SilkRoad\n");
+                                               "expect-shown SilkRoad\n"
+                                               "click SilkRoad/Steps/Step0/Button\n"
+                                               "wait 0.5\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "merchant-trade-pay");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -132,6 +135,9 @@ TEST(MerchantRoadTest, TheBreadTilePaysTheTradesFirstStepFromTheNeededItemWindow
         }
     EXPECT_EQ(steps, (std::vector<std::uint32_t>{1})) << "one payment, of the first step";
     EXPECT_EQ(peers.game.Items().Of("demo").stacks.at(501), 3) << "two of the five breads handed in";
+    EXPECT_EQ(run.output.find("not find SystemMessage"), std::string::npos)
+        << "a second touch on the paid tile says it is handed in\n"
+        << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

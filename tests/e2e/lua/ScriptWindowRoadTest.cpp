@@ -121,6 +121,10 @@ TEST_F(ScriptWindowRoadTest, TheScriptsReplayButtonStartsTheReplayBattleTheServe
         ++asked;
     }
     EXPECT_EQ(asked, 1);
+    // Both legions the server names and the map of the replay's battle type are in the demo data.
+    for (const char* fault :
+         {"Invalid LegionId", "no legion record", "CreateHeroInfos is null", "Failed to Load Battle Map"})
+        EXPECT_EQ(run.output.find(fault), std::string::npos) << fault << "\n" << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 namespace Vek::Utils {
 namespace {
 
@@ -29,7 +34,8 @@ TEST_F(LocalizedTest, ReadingStopsAtTheFirstEmptyLine) {
     EXPECT_EQ(table.Replace("8"), "E");
     LogRecorder log;
     EXPECT_EQ(table.Replace(9), "");
-    EXPECT_EQ(log.Count(LogType::Warning, kNoTranslation), 1);
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].second, std::string(kNoTranslation) + " 9");
 }
 
 TEST_F(LocalizedTest, EmptyColumnIsAValidTranslation) {
@@ -43,8 +49,29 @@ TEST_F(LocalizedTest, ShortLinesAndLinesWithoutSeparatorAreSkippedWithAWarning) 
     LogRecorder log;
     table.ReadToDic(Localized::path, static_cast<int>(Language::Vietnam), "5;A;B\nplain\n6;a;b;c\n");
     EXPECT_EQ(log.Count(LogType::Warning, kNoTranslation), 2);
+    EXPECT_EQ(log.Count(LogType::Warning, std::string(kNoTranslation) + " 5"), 1);
+    EXPECT_EQ(log.Count(LogType::Warning, std::string(kNoTranslation) + " plain"), 1);
     EXPECT_EQ(table.Count(), 1u);
     EXPECT_EQ(table.Replace(6), "c");
+}
+
+// The shipped table holds the texts the numerals, the faction names, the hero window's growth
+// and step panels, the silk road's done tile and the accessory's new grade ask for, in
+// every language column.
+TEST_F(LocalizedTest, TheShippedTableHoldsTheNumeralFactionAndHeroPanelTexts) {
+    std::ifstream in(std::filesystem::path(VEK_SOURCE_DIR) / "content/text/code_translate2.txt");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty());
+    std::vector<int> keys{241, 242, 243, 244, 245, 246, 368, 369, 370, 379, 794};
+    for (int numeral = 617; numeral <= 641; ++numeral) keys.push_back(numeral);
+    for (const Language language :
+         {Language::SimpleChinese, Language::TraditionalChinese, Language::Vietnam}) {
+        table.ReadToDic(Localized::path, static_cast<int>(language), text);
+        LogRecorder log;
+        for (const int key : keys) EXPECT_FALSE(table.Replace(key).empty()) << key;
+        EXPECT_FALSE(table.Replace("AccessoryEnh").empty());
+        EXPECT_TRUE(log.entries.empty()) << static_cast<int>(language);
+    }
 }
 
 TEST_F(LocalizedTest, CarriageReturnStaysInTheLastColumn) {

@@ -6,11 +6,14 @@
 #include "net/ReadData.h"
 #include "proto/Codec.h"
 #include "proto/Message.h"
+#include "proto/MessageCatalog.h"
+#include "proto/MessageDescriptor.h"
 #include "proto/S_Core_BigPacket_0x18.h"
 #include "proto/S_User_Encrypt_0x08.h"
 #include "proto/T_User_Encrypt_0x8010.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <random>
@@ -29,6 +32,23 @@ Bytes Frame(int opcode, const Bytes& body) {
     Set<std::uint16_t>(frame.data(), static_cast<std::uint16_t>(opcode), 2);
     std::copy(body.begin(), body.end(), frame.begin() + Core::kFrameHeaderSize);
     return frame;
+}
+
+// The name of the client's class of the opcode without its opcode ("C_Item_Sell"); empty
+// for an opcode no client class has.
+std::string_view RequestName(int opcode) {
+    for (const Core::PB::MessageDescriptor* message : Core::PB::MessageCatalog::Instance().All())
+        if (message->opcode == opcode && (message->direction == 'C' || message->direction == 'T'))
+            return message->name.substr(0, message->name.rfind("_0x"));
+    return {};
+}
+
+// A request this server leaves without a reply, one line each, so that the client's waits
+// on it show where they come from.
+void ReportUnanswered(const std::string& server, int opcode) {
+    const std::string_view name = RequestName(opcode);
+    std::fprintf(stderr, "vek-devserver: no answer for 0x%x %.*s (%s server)\n",
+                 static_cast<unsigned>(opcode), static_cast<int>(name.size()), name.data(), server.c_str());
 }
 
 template <class M>
@@ -201,8 +221,10 @@ struct FrameServer::Impl {
                 return;
             }
             const auto handlerIt = handlers.find(opcode);
-            if (handlerIt == handlers.end()) return;
-            for (const Reply& reply : handlerIt->second(frame)) {
+            const std::vector<Reply> replies =
+                handlerIt == handlers.end() ? std::vector<Reply>{} : handlerIt->second(frame);
+            if (replies.empty()) ReportUnanswered(name, opcode);
+            for (const Reply& reply : replies) {
                 if (action == Action::Hold)
                     held.emplace_back(clientPtr(client), Frame(reply.opcode, reply.body));
                 else if (reply.everyone)

@@ -61,7 +61,8 @@ const std::map<std::uint32_t, Product> kVoucherProducts = {
     {1, {30, 300}}, {2, {198, 1980}}, {3, {6, 120}}, {4, {6, 60}}, {5, {30, 300}},
 };
 // What one piece sells for in silver, by item id (the demo item table's prices).
-const std::map<std::uint32_t, std::int64_t> kSellPrices = {{501, 10}, {502, 20}, {801, 50}, {1001, 25}};
+const std::map<std::uint32_t, std::int64_t> kSellPrices = {
+    {501, 10}, {502, 20}, {801, 50}, {ItemBook::kAgate, 80}, {1001, 25}};
 // The demo's assembly recipes: shards per piece and the separate piece they make; horse
 // shards make the red horse.
 constexpr std::uint32_t kHorseShard = ItemBook::kHorseShard;
@@ -302,23 +303,27 @@ std::vector<Reply> ItemBook::Sell(const std::string& user, const Bytes& body) {
     std::lock_guard lock(mutex_);
     const auto request = PB::DecodeAs<PB::C_Item_Sell_0x36>(body);
     const auto found = books_.find(user);
-    // The change message is the only answer; a refused sale changes nothing.
-    if (!request || found == books_.end()) return {};
+    // The change message is the only answer; a refused sale is one with result 1 that
+    // changes nothing.
+    PB::S_Item_Change_0x31 refused;
+    refused.result = 1;
+    if (!request || found == books_.end()) return {Reply::Of(refused)};
     Book& book = found->second;
+    refused.ver = book.ver;
     Change change;
     const auto separate = book.separate.find(request->item);
     const std::uint32_t id = separate != book.separate.end() ? separate->second.id : request->item;
     const auto price = kSellPrices.find(id);
-    if (price == kSellPrices.end()) return {};
+    if (price == kSellPrices.end()) return {Reply::Of(refused)};
     std::int64_t sold = 1;
     if (separate != book.separate.end()) {
-        if (separate->second.position != 0) return {};
+        if (separate->second.position != 0) return {Reply::Of(refused)};
         book.separate.erase(separate);
         change.message.remove.push_back(request->item);
     } else {
         const auto stack = book.stacks.find(id);
         sold = request->count();
-        if (stack == book.stacks.end() || sold <= 0 || stack->second < sold) return {};
+        if (stack == book.stacks.end() || sold <= 0 || stack->second < sold) return {Reply::Of(refused)};
         stack->second -= sold;
         change.Stack(book, id);
     }

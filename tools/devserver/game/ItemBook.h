@@ -69,7 +69,8 @@ public:
     // C_Item_DarkHeroPellet_0x5A: whole stacks of materials into pellets by energy; the
     // rest of the energy is kept as the stored-energy item.
     std::vector<Reply> DarkHeroPellet(const std::string& user, const Bytes& body);
-    // C_Item_Sell_0x36: the pieces go for silver; answered by the item change message.
+    // C_Item_Sell_0x36: the pieces go for silver; answered by the item change message,
+    // with result 1 for a sale it refuses.
     std::vector<Reply> Sell(const std::string& user, const Bytes& body);
     std::vector<Reply> Break(const std::string& user, const Bytes& body);
     // C_Item_Equip_0x32 of equipment (type 0), a horse (1), a soul (2) or a seal (3): the

@@ -1140,13 +1140,14 @@ GameServer::GameServer()
     SetHandler(0x48F, Answer(logins, logins->guilds, &GuildBook::Members));
     SetHandler(0x28, AnswerRole(logins, logins->ranks, &RankDesk::OtherInfo));
     // A hero-fight replay: the seed and the legion words (legion id from bit 8, optional
-    // data id in the low byte) of the demo battle data's legions 1 and 2.
+    // data id in the low byte) of the demo battle data's legion 1 and its first enemy
+    // wave, legion 1001.
     SetHandler(0x1027, [](const ClientFrame& frame) {
         PB::S_HeroFight_OpenReplayRes_0x1027 replay;
         const auto request = PB::DecodeAs<PB::C_HeroFight_OpenReplay_0x1027>(frame.body);
         replay.seed = request ? 1000 + request->replayId : 1000;
         replay.legionA = 1u << 8;
-        replay.legionB = 2u << 8;
+        replay.legionB = 1001u << 8;
         return std::vector<Reply>{Reply::Of(replay)};
     });
     // The library's travel, a request only the scripts send: the travel count is ten per

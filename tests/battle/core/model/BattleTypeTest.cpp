@@ -12,6 +12,7 @@
 
 #include <bit>
 #include <filesystem>
+#include <fstream>
 
 namespace Vek::Module::Battle {
 namespace {
@@ -94,6 +95,35 @@ TEST(BattleTypeTest, TheModelServesTheDemoTable) {
     model.Cleanup();
     EXPECT_EQ(model.Status(), Core::InitState::None);
     EXPECT_EQ(model.GetBattleTypeConfig(1), nullptr);
+}
+
+// A battle loads the map its type names; every type of the demo table names one the demo
+// asset list ships.
+TEST(BattleTypeTest, EveryDemoTypeNamesAShippedBattleMap) {
+    const std::filesystem::path content = std::filesystem::path(VEK_SOURCE_DIR) / "content";
+    Tools::Content::ContentCompiler compiler(BattleTableRowClasses());
+    Core::PB::Bytes bytes = compiler.CompileBundle({content / "config/battleType.json"});
+    auto asset = std::make_shared<Engine::TextAsset>("config", std::string(bytes.begin(), bytes.end()));
+    Core::ConfigManager::AddRegistrar(&RegisterBattleTables);
+    Core::ConfigManager manager;
+    manager.assetLoader = [&](const std::string& name, bool, auto callback) { callback(name, asset); };
+    manager.Initialize();
+    std::ifstream list(content / "assets/assets.json");
+    const std::string assets((std::istreambuf_iterator<char>(list)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(assets.empty());
+
+    BattleModel model;
+    model.configManager = &manager;
+    model.Initialize();
+    int types = 0;
+    for (int type = 0; type <= 2000; ++type)
+        if (const BattleTypeConfig* row = model.GetBattleTypeConfig(type)) {
+            ++types;
+            const std::string map = "\"BattleMap_" + std::to_string(row->battleMapId()) + "\"";
+            EXPECT_NE(assets.find(map), std::string::npos) << "battle type " << type << " names " << map;
+        }
+    EXPECT_GT(types, 30);
+    model.Cleanup();
 }
 
 } // namespace
