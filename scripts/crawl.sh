@@ -2,7 +2,7 @@
 # Installs what the build needs, builds the client, the local peers and the demo content
 # in the release preset, starts the peers and lets the client walk every window a player's
 # taps reach, once for each demo account named (default: "demo", the lord of level 30 with
-# a guild and a nation, and "crawler", a new lord). Each walk prints one line per window
+# a guild and a nation, and "fresh", a new lord). Each walk prints one line per window
 # it reaches and writes under build/release/crawl/<account>/ a screenshot of every
 # window, report.tsv (each window with the taps that led there), findings.txt (what a
 # player should never meet), contact.png (every screenshot as a thumbnail) and index.html
@@ -18,7 +18,7 @@ source scripts/peers.sh
 start_peers release
 
 accounts=("$@")
-[ ${#accounts[@]} -gt 0 ] || accounts=(demo crawler)
+[ ${#accounts[@]} -gt 0 ] || accounts=(demo fresh)
 status=0
 for account in "${accounts[@]}"; do
   out="build/release/crawl/$account"

@@ -1,0 +1,169 @@
+// The walk through every window a player's taps reach, run as two lords side by side (the
+// demo lord, of level 30 with a guild and a nation, and a new lord): every row of the
+// shipped menu table is reached by taps, except the windows that only a push, a battle,
+// a script or another window's data opens, and the walks meet nothing a player should
+// never meet.
+
+#include "tests/e2e/road/ClientRunKit.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Vek::DevServer {
+namespace {
+
+// Windows no tap opens: what opens each, walked by the road test named.
+const std::map<int, std::string> kOpenedOtherwise = {
+    {2, "the login flow (RoadToPlayTest.AnAccountWithALordLogsInAndPlays)"},
+    {3, "the role creation of a new account (RoadToPlayTest.AnAccountWithoutALordCreatesOneAndPlays)"},
+    {21, "the loading after the login (RoadToPlayTest.AnAccountWithALordLogsInAndPlays)"},
+};
+
+struct Walk {
+    std::string account;
+    std::string folder;
+    ClientRun run;
+};
+
+// walk/not-reached.txt: one menu id a line, then what the row lacks for taps to reach it.
+// Blank lines and lines starting with '#' are skipped.
+std::map<std::string, std::string> NotReachedYet() {
+    std::map<std::string, std::string> entries;
+    std::ifstream in(std::string(VEK_SOURCE_DIR) + "/tests/e2e/devtools/walk/not-reached.txt");
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t cut = line.find(' ');
+        entries.emplace(line.substr(0, cut), cut == std::string::npos ? "" : line.substr(cut + 1));
+    }
+    return entries;
+}
+
+std::set<int> MenuRows() {
+    std::set<int> rows;
+    std::ifstream table(std::string(VEK_SOURCE_DIR) + "/content/config/menu.csv");
+    for (std::string line; std::getline(table, line);)
+        if (!line.empty() && line[0] != '#') rows.insert(std::atoi(line.c_str()));
+    return rows;
+}
+
+// The menu ids of report.tsv, each with the taps that reached it.
+std::map<int, std::string> Reached(const std::string& folder) {
+    std::map<int, std::string> reached;
+    std::ifstream report(folder + "/report.tsv");
+    for (std::string line; std::getline(report, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> cells;
+        std::stringstream split(line);
+        for (std::string cell; std::getline(split, cell, '\t');) cells.push_back(cell);
+        if (cells.size() >= 5 && std::atoi(cells[0].c_str()) > 0)
+            reached.emplace(std::atoi(cells[0].c_str()), cells[4]);
+    }
+    return reached;
+}
+
+std::vector<std::string> Lines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// The entry of `known` that lists `finding`: the same line, or an entry ending in " *" that
+// the line starts with (one entry for a family of lines told apart by an id).
+const std::string* Listing(const std::set<std::string>& known, const std::string& finding) {
+    if (const auto same = known.find(finding); same != known.end()) return &*same;
+    for (const std::string& entry : known)
+        if (entry.ends_with(" *") && finding.starts_with(entry.substr(0, entry.size() - 1))) return &entry;
+    return nullptr;
+}
+
+// Log lines a player's walk must never cause: errors, null lookups, missing translations.
+std::vector<std::string> BadLogLines(const std::string& output) {
+    std::vector<std::string> bad;
+    std::stringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("[error]") || line.starts_with("[exception]") || line.starts_with("[assert]") ||
+            line.find("is NULL") != std::string::npos || line.find("no translation") != std::string::npos)
+            bad.push_back(line);
+    return bad;
+}
+
+TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlayerShouldNeverMeetShows) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+
+    // The walks leave their screenshots, contact sheets and index pages where scripts/crawl.sh does.
+    std::vector<Walk> walks = {{"demo", kBuild + "/crawl/demo", {}}, {"fresh", kBuild + "/crawl/fresh", {}}};
+    std::vector<std::thread> running;
+    for (Walk& walk : walks) {
+        std::filesystem::remove_all(walk.folder);
+        running.emplace_back([&peers, &walk] {
+            walk.run = RunClientSaving(peers,
+                                       "--user " + walk.account + " --role-name Walker --server 1 --crawl " +
+                                           walk.folder + " --log-level info",
+                                       kHere + "/save-walk-" + walk.account);
+        });
+    }
+    for (std::thread& thread : running) thread.join();
+
+    // What the walks met that a player should never meet, and the log lines they caused; the
+    // ones still to mend are listed in walk/findings.txt.
+    std::set<std::string> known;
+    for (const std::string& line :
+         Lines(std::string(VEK_SOURCE_DIR) + "/tests/e2e/devtools/walk/findings.txt"))
+        if (line[0] != '#') known.insert(line);
+    std::set<std::string> met;
+    std::map<int, std::string> reached;
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(walk.account);
+        if (walk.run.exitCode != 0) {
+            ADD_FAILURE() << "the walk ended with " << walk.run.exitCode << ":\n"
+                          << walk.run.output.substr(
+                                 walk.run.output.size() > 20000 ? walk.run.output.size() - 20000 : 0);
+            continue;
+        }
+        for (const auto& [menuId, taps] : Reached(walk.folder))
+            reached.emplace(menuId, walk.account + ": " + taps);
+        EXPECT_TRUE(std::filesystem::exists(walk.folder + "/contact.png"));
+        EXPECT_TRUE(std::filesystem::exists(walk.folder + "/index.html"));
+        std::vector<std::string> seen = Lines(walk.folder + "/findings.txt");
+        for (const std::string& line : BadLogLines(walk.run.output)) seen.push_back("log\t" + line);
+        for (const std::string& finding : seen) {
+            const std::string* listed = Listing(known, finding);
+            if (listed) met.insert(*listed);
+            if (!listed) ADD_FAILURE() << walk.account << " met: " << finding;
+        }
+    }
+    for (const std::string& finding : known)
+        if (!met.count(finding))
+            std::cout << "walk/findings.txt: no longer met, take it off: " << finding << "\n";
+
+    // Rows no taps reach yet, with what they lack, are listed in walk/not-reached.txt.
+    const std::map<std::string, std::string> notYet = NotReachedYet();
+    for (int row : MenuRows()) {
+        const bool byTaps = reached.count(row) > 0;
+        const bool otherwise = kOpenedOtherwise.count(row) > 0;
+        const bool listed = notYet.count(std::to_string(row)) > 0;
+        if (!byTaps && !otherwise && !listed) ADD_FAILURE() << "menu " << row << " is reached by no taps";
+        if (byTaps && otherwise)
+            ADD_FAILURE() << "menu " << row << " is listed as opened by " << kOpenedOtherwise.at(row)
+                          << " but taps reach it: " << reached.at(row);
+        if (byTaps && listed)
+            std::cout << "walk/not-reached.txt: menu " << row
+                      << " is reached now, take it off: " << reached.at(row) << "\n";
+    }
+}
+
+} // namespace
+} // namespace Vek::DevServer
