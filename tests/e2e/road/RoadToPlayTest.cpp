@@ -259,6 +259,20 @@ TEST_F(RoadToPlayTest, AnAccountWithoutALordCreatesOneAndPlays) {
     EXPECT_EQ(peers.game.CheckNumber("newbie"), 1u) << "a registration is relogged in with 1";
 }
 
+// Each login key the account web API hands out stays good for its own lord: a lord whose
+// key was issued before another's still gets in.
+TEST_F(RoadToPlayTest, TwoLordsLoggingInAtOnceBothPlay) {
+    ClientRun first, second;
+    std::thread demo([&] { first = RunClient(peers, "--user demo --until-state 17", "together-demo"); });
+    std::thread other([&] {
+        second = RunClient(peers, "--user together --role-name Together --until-state 17", "together-new");
+    });
+    demo.join();
+    other.join();
+    EXPECT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+}
+
 TEST_F(RoadToPlayTest, AConnectionLostInPlayReconnectsLogsInAgainAndRecovers) {
     const std::string script = WriteScript("drop", "wait-state 17\nwait-state 18\n");
     bool dropped = false;

@@ -54,7 +54,8 @@ struct AccountServer::Impl {
     std::map<std::string, Account> bySecret;
     std::map<std::string, std::string> uidByToken;
     std::map<std::string, std::set<int>> rolesByUid;
-    std::map<int, std::string> keys;
+    std::map<int, std::string> keys;                 // the last one, by server
+    std::map<int, std::set<std::string>> issuedKeys; // every one, by server
     std::vector<AccountRequest> requests;
     std::mt19937_64 random{std::random_device{}()};
     std::unique_ptr<LoopbackHttp> servers[2];
@@ -118,6 +119,7 @@ struct AccountServer::Impl {
             if (!sid) return ErrReply("bad server id");
             std::string key = NewSecret();
             keys[*sid] = key;
+            issuedKeys[*sid].insert(key);
             rolesByUid[account->second.uid].insert(*sid);
             std::uint32_t expire = 0;
             if (keyLifetime != 0) {
@@ -250,6 +252,12 @@ int AccountServer::Attempts(AccountRoot root, const std::string& pathPart) const
 std::vector<AccountRequest> AccountServer::Requests() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->requests;
+}
+
+bool AccountServer::KeyIssued(int serverId, const std::string& key) const {
+    std::lock_guard lock(impl_->mutex);
+    const auto it = impl_->issuedKeys.find(serverId);
+    return it != impl_->issuedKeys.end() && it->second.count(key) > 0;
 }
 
 std::string AccountServer::IssuedKey(int serverId) const {

@@ -72,6 +72,9 @@ public:
     std::vector<AccountRequest> Requests() const;
     // The key issued last for the server id (empty when none).
     std::string IssuedKey(int serverId) const;
+    // Whether `key` was issued for the server id, to any account: two lords logging in at
+    // once each keep their own key.
+    bool KeyIssued(int serverId, const std::string& key) const;
 
 private:
     struct Impl;

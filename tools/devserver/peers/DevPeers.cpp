@@ -44,7 +44,7 @@ bool DevPeers::Start(std::string& error) {
     }
     game.SetRevision(revision_);
     game.SetKeyCheck([this](const std::string&, std::uint32_t serverId, const std::string& key) {
-        return !key.empty() && key == account.IssuedKey(static_cast<int>(serverId));
+        return !key.empty() && account.KeyIssued(static_cast<int>(serverId), key);
     });
     account.SetServerList(AccountServer::MakeServerList(
         gamePort, chatPort, "127.0.0.1:" + std::to_string(content.Port()), revision_));
