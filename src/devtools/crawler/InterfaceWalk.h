@@ -11,6 +11,7 @@
 // tap that leaves play waits for the client to come back to it. When the walk ends it
 // writes its report and calls `onDone`.
 
+#include "core/FlowIds.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
@@ -52,8 +53,6 @@ struct WalkFinding {
 
 class InterfaceWalk final : public Engine::CloneableComponent<InterfaceWalk> {
 public:
-    // The game flow's playing state.
-    static constexpr int kPlayState = 17;
     // Settings of the walk.
     std::string folder; // screenshots and the report go here
     int maxDepth = 6;   // a window reached by more taps than this is recorded, not explored
@@ -119,7 +118,7 @@ private:
     // Why the button at `path` cannot be tapped: missing, switched off, or what covers it.
     std::string Untappable(const std::string& path);
     void Tap(Engine::GameObject& button);
-    bool Playing() const { return !flowState || flowState() == kPlayState; }
+    bool Playing() const { return !flowState || flowState() == Core::StateID::Play; }
     void Record(const OpenWindow& window, TapPath taps, const std::string& openedBy);
     void Check(const OpenWindow& window, const std::string& openedBy);
     // Whether the window is open still after its close button `closer` was tapped.
