@@ -162,8 +162,10 @@ int main(int argc, char** argv) {
     if (!line->crawlFolder.empty()) {
         walk = Engine::GameObject::Create("InterfaceWalk")->AddComponent<Module::DevTools::InterfaceWalk>();
         walk->folder = line->crawlFolder;
-        // The account switch leaves play for the login screen, which the road tests walk.
-        walk->leaveAlone = {{"LordInfo/Account", "switches the account"}};
+        // The account switch leaves play for the login screen, which the road tests walk, as
+        // they walk the guild outpost's challenge battle (GuildRoadTest).
+        walk->leaveAlone = {{"LordInfo/Account", "switches the account"},
+                            {"GuildDefence/challengeBtn", "its battle is walked by the guild road test"}};
         walk->flowState = [&flow] { return flow.Current(); };
         walk->onDone = [] { Engine::Application::Quit(); };
         walk->Begin();

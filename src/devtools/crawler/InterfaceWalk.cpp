@@ -338,6 +338,9 @@ Engine::Routine InterfaceWalk::Close(OpenWindow window) {
         co_return;
     }
     co_await Engine::WaitRealSeconds{kCloseWait};
+    // A window destroyed meanwhile (a battle it started closed it) is closed already.
+    object = window.object.Get();
+    if (!object || !object->ActiveInHierarchy()) co_return;
     // The window's own close button where it has one, else any closing button in it.
     const std::vector<GameObject*> own = OwnClosers(object);
     std::vector<GameObject*> closers = own;
