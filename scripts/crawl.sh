@@ -10,11 +10,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target vek-client vek-devserver vek_content
-
 source scripts/peers.sh
+build_client release
 start_peers release
 
 accounts=("$@")

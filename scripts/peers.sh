@@ -1,4 +1,14 @@
-# Sourced by the scripts that run the client: starts the local peers of build/$1
+# Sourced by the scripts that run the client.
+
+# Installs what the build needs and builds, in preset $1, only what a run needs: the client,
+# the local peers and the demo content (no tests, no benchmarks).
+build_client() {
+  bash scripts/install-deps.sh
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j "$(nproc)" --target vek-client vek-devserver vek_content
+}
+
+# Starts the local peers of build/$1
 # (tools/devserver) and returns once they say every port is bound; they stop when the
 # calling script exits. The peers print one line per port, the account fallback last;
 # what they print after that is drained so that they never block on a full pipe.
