@@ -19,6 +19,7 @@
 #include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 #include "ui/sysmsg/AlertWithButtonView.h"
+#include "widgets/controls/PressControls.h"
 #include "widgets/controls/TabButton.h"
 
 #include <algorithm>
@@ -59,6 +60,8 @@ constexpr std::pair<float, float> kTouchSpots[] = {{0.5f, 0.5f}, {0.5f, 0.2f}, {
 // A window takes no second close within this long (Window::kCloseDebounceSeconds), so a
 // close button is tapped no sooner.
 constexpr double kCloseWait = 0.35;
+// The longest a held button may take to answer its long press.
+constexpr double kHoldSeconds = 3.0;
 
 // The walk keeps its own time in real seconds: a paused battle stops the game's time.
 double Now() { return Engine::Time::UnscaledTime(); }
@@ -119,6 +122,12 @@ std::vector<GameObject*> TouchTargetsUnder(GameObject& window) {
     std::stable_partition(targets.begin(), targets.end(),
                           [](GameObject* target) { return !Backdrop(*target); });
     return targets;
+}
+
+// The long-press handler of a button that answers a long press, else null.
+Widgets::LongPressedHandler* LongPressOf(GameObject& button) {
+    auto* handler = button.GetComponent<Widgets::LongPressedHandler>();
+    return handler && handler->OnLongPressHandler ? handler : nullptr;
 }
 
 // The buttons that close the window itself: a closing handler whose target is the window's
@@ -320,15 +329,8 @@ Engine::Routine InterfaceWalk::BackToPlay() {
 Engine::Routine InterfaceWalk::Close(OpenWindow window) {
     GameObject* object = window.object.Get();
     if (!object || !object->ActiveInHierarchy()) co_return;
-    if (auto* battle = object->GetComponent<Battle::BattleUIPanelView>()) {
-        // A battle is left the way a player leaves it: its pause panel, then quit.
-        if (!battle->stopBattle.Get()) {
-            battle->ShowPausePanel();
-            co_await Settle();
-        }
-        if (Battle::BattleStopView* stop = battle->stopBattle.Get()) stop->QuitBattleClick();
-        co_await Settle();
-        co_await BackToPlay();
+    if (object->GetComponent<Battle::BattleUIPanelView>()) {
+        co_await LeaveBattle(window);
         co_return;
     }
     if (auto* stop = object->GetComponent<Battle::BattleStopView>()) {
@@ -380,6 +382,61 @@ Engine::Routine InterfaceWalk::Close(OpenWindow window) {
     co_await Settle();
 }
 
+Engine::Routine InterfaceWalk::LeaveBattle(OpenWindow window) {
+    auto battle = [&window] {
+        GameObject* object = window.object.Get();
+        return object ? object->GetComponent<Battle::BattleUIPanelView>() : nullptr;
+    };
+    TapPath taps;
+    for (const ReachedWindow& reached : reached_)
+        if (reached.key == window.key) taps = reached.taps;
+    // Taps `button` of the battle's windows and records what it opened, as reached from
+    // the battle by the taps so far.
+    auto tapInBattle = [this, &taps, &window](GameObject& button) -> Engine::Routine {
+        const std::set<std::string> before = KeysOf(OpenNow());
+        taps.push_back(PathUnder(*Root(), button));
+        Tap(button);
+        co_await Settle();
+        for (const OpenWindow& shown : OpenNow())
+            if (!before.count(shown.key) && !base_.count(shown.key) && seen_.insert(shown.key).second)
+                Record(shown, taps, window.key);
+    };
+    if (Battle::BattleUIPanelView* screen = battle(); screen && !screen->stopBattle.Get()) {
+        if (GameObject* exit = screen->exitBtn; exit && Tappable(*exit))
+            co_await tapInBattle(*exit);
+        else
+            screen->ShowPausePanel();
+        co_await Settle();
+    }
+    // A battle that may jump to its result does, so that its result shows; else it is quit.
+    Battle::BattleUIPanelView* screen = battle();
+    Battle::BattleStopView* stop = screen ? screen->stopBattle.Get() : nullptr;
+    GameObject* jump = stop ? stop->GetGameObject()->FindChild(Battle::BattleStopView::kResultPath) : nullptr;
+    GameObject* quit = stop ? stop->GetGameObject()->FindChild(Battle::BattleStopView::kQuitPath) : nullptr;
+    if (jump && Tappable(*jump)) {
+        co_await tapInBattle(*jump);
+        const double until = Now() + kSettleSeconds;
+        const std::size_t known = reached_.size();
+        while (battle() && reached_.size() == known && Now() < until) {
+            co_await NextFrame{};
+            for (const OpenWindow& shown : OpenNow())
+                if (!base_.count(shown.key) && seen_.insert(shown.key).second)
+                    Record(shown, taps, window.key);
+        }
+        std::vector<OpenWindow> open = OpenNow();
+        for (auto it = open.rbegin(); it != open.rend(); ++it)
+            if (!base_.count(it->key) && it->key != window.key &&
+                !it->object.Get()->GetComponent<Battle::BattleStopView>())
+                co_await Close(*it);
+    } else if (quit && Tappable(*quit)) {
+        co_await tapInBattle(*quit);
+    } else if (stop) {
+        stop->QuitBattleClick();
+    }
+    co_await Settle();
+    co_await BackToPlay();
+}
+
 Engine::Routine InterfaceWalk::BackToBase() {
     atBase_ = false;
     for (int attempt = 0; attempt < kBaseTries && !atBase_; ++attempt) {
@@ -402,6 +459,34 @@ Engine::Routine InterfaceWalk::Reveal(std::string path) {
     if (button && button->ActiveInHierarchy() && !Tappable(*button) &&
         AutoGuideImperial::ScrollIntoView(button))
         co_await Engine::WaitRealSeconds{kScrollSeconds};
+}
+
+Engine::Routine InterfaceWalk::Hold(std::string path, TapPath taps, std::string openedBy) {
+    auto handlerAt = [this, &path]() -> Widgets::LongPressedHandler* {
+        GameObject* button = Resolve(*Root(), path);
+        return button ? LongPressOf(*button) : nullptr;
+    };
+    GameObject* button = Resolve(*Root(), path);
+    const std::optional<Engine::Vector2> point = button ? TouchPoint(*button) : std::nullopt;
+    if (!handlerAt() || !point) co_return;
+    const std::set<std::string> before = KeysOf(OpenNow());
+    lastStep_ = Now();
+    lastTap_ = path;
+    Log("hold " + path + " in " + openedBy);
+    Engine::UICamera::Press(*point);
+    const double until = Now() + kHoldSeconds;
+    for (Widgets::LongPressedHandler* held = handlerAt();
+         held && held->meTime() < held->gapTime && Now() < until; held = handlerAt())
+        co_await NextFrame{};
+    co_await Settle();
+    for (const OpenWindow& window : OpenNow())
+        if (!before.count(window.key) && !base_.count(window.key) && seen_.insert(window.key).second)
+            Record(window, taps, openedBy);
+    Engine::UICamera::Release(*point);
+    co_await Settle();
+    std::vector<OpenWindow> left = OpenNow();
+    for (auto it = left.rbegin(); it != left.rend(); ++it)
+        if (!before.count(it->key) && !base_.count(it->key)) co_await Close(*it);
 }
 
 Engine::Routine InterfaceWalk::Replay(TapPath taps) {
@@ -546,6 +631,14 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
         const bool closer = std::find(closers.begin(), closers.end(), button) != closers.end();
         const bool tab = button->GetComponent<Widgets::TabButton>() != nullptr;
         if (closer) co_await Engine::WaitRealSeconds{kCloseWait};
+        const TapPath here = Then(Then(node.taps, entry.lead), {entry.path});
+        if (LongPressOf(*button)) {
+            TapPath held = Then(node.taps, entry.lead);
+            held.push_back("hold " + entry.path);
+            co_await Hold(entry.path, std::move(held), node.key);
+            button = Resolve(*Root(), entry.path);
+            if (!button || !Tappable(*button)) continue;
+        }
         const std::set<std::string> beforeKeys = KeysOf(OpenNow());
         const int tappableBefore = tappableCount();
         Log("tap " + entry.path + " in " + node.key);
@@ -559,7 +652,6 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
         // The base windows come back when a full-screen window that hid them closes.
         for (const OpenWindow& window : OpenNow())
             if (!beforeKeys.count(window.key) && !base_.count(window.key)) opened.push_back(window);
-        const TapPath here = Then(Then(node.taps, entry.lead), {entry.path});
         for (const OpenWindow& window : opened) {
             if (!seen_.insert(window.key).second) continue;
             Record(window, here, node.key);

@@ -105,9 +105,16 @@ private:
     Engine::Routine Replay(TapPath taps);
     // A button in a list that does not show is scrolled into view, as a finger drags it there.
     Engine::Routine Reveal(std::string path);
+    // Holds the button at `path` as a finger holds it, when it answers a long press (an
+    // item's tips): what shows while it is held is recorded under `taps` and goes away when
+    // the finger lifts; it is not explored, having no taps that lead back to it.
+    Engine::Routine Hold(std::string path, TapPath taps, std::string openedBy);
     // After a tap: leaves a battle it started, waits for the client to play again.
     Engine::Routine BackToPlay();
     Engine::Routine Close(OpenWindow window);
+    // Leaves a battle as a player does, through its pause panel: to its result where the
+    // panel offers it, else by quitting. The windows this shows are recorded.
+    Engine::Routine LeaveBattle(OpenWindow window);
 
     std::vector<OpenWindow> OpenNow() const;
     static std::set<std::string> KeysOf(const std::vector<OpenWindow>& windows);
