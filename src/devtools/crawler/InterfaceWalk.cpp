@@ -60,6 +60,9 @@ constexpr std::pair<float, float> kTouchSpots[] = {{0.5f, 0.5f}, {0.5f, 0.2f}, {
 // A window takes no second close within this long (Window::kCloseDebounceSeconds), so a
 // close button is tapped no sooner.
 constexpr double kCloseWait = 0.35;
+// Other taps kept for a window, besides those that first opened it, in case those do not
+// open it again (the game changed on the way).
+constexpr std::size_t kOtherWays = 2;
 // The longest a held button may take to answer its long press.
 constexpr double kHoldSeconds = 3.0;
 
@@ -550,12 +553,22 @@ Engine::Routine InterfaceWalk::Walk() {
     Finish();
 }
 
+bool InterfaceWalk::TryAnotherWay(const std::string& key) {
+    std::vector<TapPath>& ways = otherWays_[key];
+    if (ways.empty()) return false;
+    Log(key + " is tried again by other taps " + Joined(ways.front()));
+    queue_.push_back({key, ways.front()});
+    ways.erase(ways.begin());
+    return true;
+}
+
 Engine::Routine InterfaceWalk::Explore(Node node) {
     co_await BackToBase();
     if (!atBase_) Log("the base does not come back: open " + std::to_string(OpenNow().size()) + " windows");
     co_await Replay(node.taps);
     if (!replayed_) {
-        Remark(node.key, "is not reached again by its taps " + Joined(node.taps) + ": " + replayFailure_);
+        if (!TryAnotherWay(node.key))
+            Remark(node.key, "is not reached again by its taps " + Joined(node.taps) + ": " + replayFailure_);
         co_return;
     }
     const bool base = node.key == "base";
@@ -563,7 +576,8 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
     for (const OpenWindow& window : OpenNow())
         if (base ? base_.count(window.key) > 0 : window.key == node.key) owners.push_back(window.object);
     if (owners.empty()) {
-        Remark(node.key, "does not open again by its taps " + Joined(node.taps));
+        if (!TryAnotherWay(node.key))
+            Remark(node.key, "does not open again by its taps " + Joined(node.taps));
         co_return;
     }
     Log("exploring " + node.key + " (" + std::to_string(queue_.size()) + " more queued)");
@@ -653,7 +667,12 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
         for (const OpenWindow& window : OpenNow())
             if (!beforeKeys.count(window.key) && !base_.count(window.key)) opened.push_back(window);
         for (const OpenWindow& window : opened) {
-            if (!seen_.insert(window.key).second) continue;
+            if (!seen_.insert(window.key).second) {
+                if (std::vector<TapPath>& ways = otherWays_[window.key];
+                    ways.size() < kOtherWays && static_cast<int>(here.size()) < maxDepth)
+                    ways.push_back(here);
+                continue;
+            }
             Record(window, here, node.key);
             if (static_cast<int>(here.size()) < maxDepth) queue_.push_back({window.key, here});
         }

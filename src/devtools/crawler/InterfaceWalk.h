@@ -96,6 +96,9 @@ private:
 
     Engine::Routine Walk();
     Engine::Routine Explore(Node node);
+    // Queues the window `key` again by the next of the other taps that opened it; false
+    // when none is left.
+    bool TryAnotherWay(const std::string& key);
     // Frames until the window manager has opened what it was asked to and nothing is
     // waiting to load, at most a few seconds.
     Engine::Routine Settle();
@@ -143,6 +146,7 @@ private:
     std::set<std::string> base_;
     std::map<std::string, int> baseMenus_; // the base windows of the menu table, by key
     std::set<std::string> seen_;
+    std::map<std::string, std::vector<TapPath>> otherWays_; // by window key
     std::deque<Node> queue_;
     std::vector<ReachedWindow> reached_;
     std::vector<WalkFinding> findings_;
