@@ -2,7 +2,8 @@
 // under the HUD's menu row, until a player's finger drags the map down and to the left.
 // The drag starts on another structure (the tavern), which drags the map and opens
 // nothing; a touch on the stud farm then offers its options, the farmland among them,
-// and the farmland plants its first field through the server.
+// and the farmland plants its first field through the server. Back in the city, a drag
+// the other way brings out the arena at the other corner.
 
 #include "ClientRunKit.h"
 
@@ -13,7 +14,8 @@ namespace {
 
 class CityDragTest : public DemoRoadTest {};
 
-TEST_F(CityDragTest, DraggingTheMapBringsTheStudFarmOutFromUnderTheHudAndATouchReachesTheFarmland) {
+TEST_F(CityDragTest,
+       DraggingTheMapBringsTheStudFarmAndTheArenaOutFromUnderTheHudAndATouchReachesTheFarmland) {
     const std::string cityShot = FreshShot(kBuild + "/tests/e2e/road/city-dragged.png");
     const std::string farmShot = FreshShot(kBuild + "/tests/e2e/road/city-dragged-farmland.png");
     const std::string city = "ImperialCity/Map/StructureContainer/";
@@ -45,6 +47,15 @@ TEST_F(CityDragTest, DraggingTheMapBringsTheStudFarmOutFromUnderTheHudAndATouchR
              "expect-text " + field + "Timer/Label 00:01:57",
              std::string("wait 0.5"),
              "screenshot " + farmShot,
+             // Back in the city the map rests again; dragged the other way it brings out the
+             // arena from under the menu row's other end.
+             std::string("click Farmland/Close"),
+             std::string("expect-shown UIRoot-Mix/ImperialCity"),
+             std::string("wait 1"),
+             "drag " + city + "10/Image 300 300",
+             std::string("wait 1"),
+             "tap " + city + "9/Image",
+             std::string("expect-text ImperialCity/OptionView/Cells/118/Name Arena"),
          })
         steps += step + "\n";
     const ClientRun run = PlayScript("city-drag", steps);
