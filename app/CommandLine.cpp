@@ -182,6 +182,8 @@ Options:
                        screenshot FILE     write a PNG of the screen
                        expect-text PATH T  wait until the label at PATH shows T (fails after 20 s)
                        expect-gone PATH    wait until nothing active is at PATH (fails after 20 s)
+                       drag PATH DX DY     press the screen where the object at PATH shows, move the
+                                           finger DX, DY pixels over a few frames and lift it
                      empty lines and lines starting with # are skipped
   --until-state N    stop a second of game time after the game flow enters state N (after the script), exit 0;
                      exit 1, naming the last state, when the run ends before

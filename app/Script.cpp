@@ -57,7 +57,9 @@ constexpr Command kCommands[] = {
     {"open-menu", ScriptStep::Kind::OpenMenu, "open-menu <menu id>"},
     {"team", ScriptStep::Kind::Team, "team <uid,uid,...> <formation id>"},
     {"tap", ScriptStep::Kind::Tap, "tap <object path>"},
-    {"drag", ScriptStep::Kind::Drag, "drag <scroll view or drag target path> <upward distance>"},
+    {"drag", ScriptStep::Kind::Drag,
+     "drag <object path> <dx> <dy>\" (screen pixels) or \"drag <scroll view or drag target path> <upward "
+     "distance>"},
     {"act", ScriptStep::Kind::Act, "act <action> <number>..."},
     {"tech-up", ScriptStep::Kind::Act, "tech-up <technology id>", 1},
     {"ride", ScriptStep::Kind::Act, "ride <hero uid> <horse uid>", 2},
@@ -114,10 +116,18 @@ bool ReadArguments(const Command& command, ScriptStep& step, std::string_view ar
             return !step.path.empty() && rest.empty();
         case ScriptStep::Kind::Drag: {
             step.path = std::string(Word(arguments, rest));
-            const auto result = std::from_chars(rest.data(), rest.data() + rest.size(), step.seconds);
-            return !step.path.empty() && result.ec == std::errc() &&
-                   result.ptr == rest.data() + rest.size() && std::isfinite(step.seconds);
+            const std::string_view first = Word(rest, rest);
+            if (step.path.empty()) return false;
+            // Two numbers are a finger's move over the screen, one an upward drag sent to the object.
+            if (!rest.empty()) {
+                step.kind = ScriptStep::Kind::FingerDrag;
+                return ReadWhole(first, step.dx) && ReadWhole(rest, step.dy) && std::isfinite(step.dx) &&
+                       std::isfinite(step.dy);
+            }
+            return ReadWhole(first, step.seconds) && std::isfinite(step.seconds);
         }
+        case ScriptStep::Kind::FingerDrag:
+            return false;
         case ScriptStep::Kind::Type:
         case ScriptStep::Kind::ExpectText:
         case ScriptStep::Kind::ExpectSprite:
@@ -318,6 +328,27 @@ bool ScriptPlayer::Run(const ScriptStep& step, double now) {
             if (!DragObject(*object, static_cast<float>(step.seconds)))
                 error_ = where + "\"" + step.path + "\" takes no drag";
             return true;
+        case ScriptStep::Kind::FingerDrag: {
+            // Down where the object stands in one frame, then one step of the move a frame,
+            // lifted at the end of the move.
+            if (fingerMoves_ < 0) {
+                if (!FindOrWait(step, now, object)) return false;
+                const Engine::Vector2 at = Engine::UICamera::WorldToScreen(object->Position());
+                fingerX_ = at.x;
+                fingerY_ = at.y;
+                fingerMoves_ = 0;
+                Engine::UICamera::Press(at);
+                return false;
+            }
+            ++fingerMoves_;
+            const float done = static_cast<float>(fingerMoves_) / kFingerDragFrames;
+            const Engine::Vector2 at{fingerX_ + step.dx * done, fingerY_ + step.dy * done};
+            Engine::UICamera::Move(at);
+            if (fingerMoves_ < kFingerDragFrames) return false;
+            Engine::UICamera::Release(at);
+            fingerMoves_ = -1;
+            return true;
+        }
         case ScriptStep::Kind::Act: {
             const std::optional<bool> ran = act ? act(step.text, step.uids) : std::nullopt;
             if (!ran) {

@@ -17,6 +17,9 @@
 //   expect-shown <object path>   wait until an active object is at the path
 //   expect-sprite <object path> <name>  wait until the object's sprite or picture has the name
 //   tap <object path>            touch the screen where the object stands (the topmost target there takes it)
+//   drag <object path> <dx> <dy> press the screen where the object stands, move the finger dx, dy
+//                                pixels over a few frames and lift it (the target pressed there takes it)
+//   drag <object path> <upward>  send the object (or its scroll view) a drag of that many units up
 //   say <channel> <text>         send the text to chat channel 0 (world), 1 (country) or 2 (guild)
 //                                once the chat login is out
 //   take-mail <id>               take the mail (0: every mail) from the mailbox
@@ -71,6 +74,7 @@ struct ScriptStep {
         OpenMenu,
         Team,
         Drag,
+        FingerDrag,
         Act
     };
     Kind kind = Kind::Wait;
@@ -80,6 +84,7 @@ struct ScriptStep {
     int state = 0;                   // the flow state, the chat channel, the mail, menu or formation id
     std::vector<std::uint32_t> uids; // the team's heroes, or an action's numbers
     double seconds = 0;              // the wait, or the drag's upward distance
+    float dx = 0, dy = 0;            // the finger drag's move in screen pixels
 };
 
 // Null with `error` ("line 3: ...") set when a line cannot be read.
@@ -92,6 +97,8 @@ public:
     // An object a step needs may appear later (a window opens in a later frame), and
     // an expectation may come true later: the step waits this long before it fails.
     static constexpr double kObjectWaitSeconds = 20.0;
+    // A finger drag moves in this many steps, one a frame, after the frame it pressed in.
+    static constexpr int kFingerDragFrames = 6;
 
     ScriptPlayer(std::vector<ScriptStep> steps, const FlowWatch& flow);
 
@@ -126,6 +133,9 @@ private:
     std::size_t next_ = 0;
     std::size_t flowSeen_ = 0; // entries of the flow already matched by wait-state
     double stepStarted_ = -1;
+    // The running finger drag: the moves made so far and where the finger went down.
+    int fingerMoves_ = -1;
+    float fingerX_ = 0, fingerY_ = 0;
     std::string error_;
 };
 

@@ -61,6 +61,9 @@ TEST(ScriptTest, ALineThatCannotBeReadIsNamedByItsNumber) {
         {"act precious-put 1 x\n", "line 1: expected \"act <action>"},
         {"ride 3\n", "line 1: expected \"ride <hero uid> <horse uid>\""},
         {"bond 1 2 3 4\n", "line 1: expected \"bond <main hero uid>"},
+        {"drag Map 10 x\n", "line 1: expected \"drag <object path> <dx> <dy>"},
+        {"drag Map 10 20 30\n", "line 1: expected \"drag <object path> <dx> <dy>"},
+        {"drag Map\n", "line 1: expected \"drag <object path> <dx> <dy>"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -163,6 +166,36 @@ TEST_F(ScriptPlayerTest, ATapTouchesTheScreenWhereTheObjectStandsAndTheTopMostTa
     ScriptPlayer script = Play("tap UIRoot/Pointer\ntap Elsewhere\n");
     EXPECT_EQ(script.Step(0), ScriptPlayer::Result::Done) << script.Error();
     EXPECT_EQ(clicked, (std::vector<std::string>{"Mask", "Elsewhere"}));
+    Engine::UICamera::ResetPointer();
+}
+
+TEST_F(ScriptPlayerTest, AFingerDragPressesWhereTheObjectStandsAndMovesOverSeveralFramesWithoutAClick) {
+    Engine::UICamera::ResetPointer();
+    Engine::GameObject* root = Engine::GameObject::Create("UIRoot");
+    root->AddComponent<Engine::UIRoot>();
+    root->AddComponent<Engine::UIPanel>();
+    Engine::GameObject* handle = Engine::GameObject::Create("Handle", root);
+    handle->SetLocalPosition({-150.f, 40.f, 0.f});
+    handle->AddComponent<Engine::UISprite>()->SetDimensions(100, 100);
+    handle->AddComponent<Engine::UICollider>();
+    std::vector<Engine::Vector2> drags;
+    int clicks = 0;
+    Engine::UIEventListener* events = Engine::UIEventListener::Get(handle);
+    events->onDrag = {[&drags](Engine::GameObject*, Engine::Vector2 delta) { drags.push_back(delta); }};
+    events->onClick = {[&clicks](Engine::GameObject*) { ++clicks; }};
+
+    ScriptPlayer script = Play("drag UIRoot/Handle 60 -30\n");
+    int frames = 1;
+    while (script.Step(frames) == ScriptPlayer::Result::Running && frames < 20) ++frames;
+    EXPECT_TRUE(script.Error().empty()) << script.Error();
+    EXPECT_EQ(frames, 1 + ScriptPlayer::kFingerDragFrames) << "a frame to press, then one per step";
+    // Every step after the drag threshold reaches the object, up being the screen's minus.
+    Engine::Vector2 moved{};
+    for (Engine::Vector2 delta : drags) moved = {moved.x + delta.x, moved.y + delta.y};
+    EXPECT_GT(drags.size(), 1u);
+    EXPECT_FLOAT_EQ(moved.x, 60.f);
+    EXPECT_FLOAT_EQ(moved.y, 30.f);
+    EXPECT_EQ(clicks, 0);
     Engine::UICamera::ResetPointer();
 }
 

@@ -54,7 +54,7 @@ public:
     static constexpr const char* kOptionViewPath = "MainRoot/UIRoot-Mix/ImperialCity/OptionView";
     static constexpr const char* kCellContainerPath = "MainRoot/UIRoot-Mix/ImperialCity/OptionView/Cells";
     static constexpr const char* kMerchantPath =
-        "MainRoot/UIRoot-Mix/ImperialCity/AnimContainer/Merchant/Horse";
+        "MainRoot/UIRoot-Mix/ImperialCity/Map/AnimContainer/Merchant/Horse";
     static constexpr const char* kMainScreenPath = "MainRoot/UIRoot-Mix/MainUI";
     // The modal confirmation alert, and its button that dismisses it.
     static constexpr const char* kAlertPath = "MainRoot/UIRoot-Mix/AlertWithButtonView";

@@ -1,6 +1,7 @@
 #include "player/cityview/ImperialCityMerchant.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIDragObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
@@ -26,9 +27,16 @@ void ImperialCityMerchant::FindParts() {
     bubble_ = self->FindChild("ImperialCityStructureEffect/Bubble");
     if (Engine::GameObject* icon = self->FindChild("ImperialCityStructureEffect/Bubble/Icon"))
         icon_ = icon->GetComponent<Engine::UISprite>();
-    if (Engine::GameObject* horse = self->FindChild("Horse"))
+    if (Engine::GameObject* horse = self->FindChild("Horse")) {
         Engine::UIEventListener::Get(horse)->onClick = {[this](Engine::GameObject*) { OnMerchantClick(); },
                                                         this, "OnMerchantClick"};
+        drag_ = horse->GetComponent<Engine::UIDragObject>();
+    }
+}
+
+Engine::UIDragObject* ImperialCityMerchant::Drag() {
+    FindParts();
+    return drag_;
 }
 
 std::vector<std::int32_t> ImperialCityMerchant::OpenMenus(

@@ -13,6 +13,7 @@
 namespace Vek::Engine {
 class GameObject;
 class TweenPosition;
+class UIDragObject;
 class UISprite;
 } // namespace Vek::Engine
 
@@ -46,6 +47,8 @@ public:
     // seasonal view is pending.
     void ChangeBubble(const std::string& asset);
     bool BubbleShown() const;
+    // The drag handler on the merchant's horse, which the screen sets to drag the map.
+    Engine::UIDragObject* Drag();
     std::string_view TypeName() const override { return "ImperialCityMerchant"; }
 
 protected:
@@ -56,6 +59,7 @@ private:
 
     Engine::GameObject* bubble_ = nullptr;
     Engine::UISprite* icon_ = nullptr;
+    Engine::UIDragObject* drag_ = nullptr;
     // Looked up when a bubble is shown, kept for turning it off.
     Engine::TweenPosition* bubbleTween_ = nullptr;
 

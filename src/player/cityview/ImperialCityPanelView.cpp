@@ -4,6 +4,7 @@
 #include "data/config/ConstVars.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/UIDragObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -49,16 +50,34 @@ void ImperialCityPanelView::FindParts() {
     Engine::GameObject* self = GetGameObject();
     structureContainer_ = self->FindChild("Map/StructureContainer");
     cellTemplate_ = self->FindChild("CellTemplate");
-    if (cellTemplate_) cellTemplate_->SetActive(false);
+    if (cellTemplate_) {
+        cellTemplate_->SetActive(false);
+        // Every cell is a copy: a drag that starts on a structure drags the map.
+        if (Engine::GameObject* image = cellTemplate_->FindChild("Image"))
+            DragsMap(image->GetComponent<Engine::UIDragObject>());
+    }
     if (Engine::GameObject* popUp = self->FindChild("PopUpText")) {
         popUpLabel_ = popUp->GetComponent<Engine::UILabel>();
         popUp->SetActive(false);
     }
     if (Engine::GameObject* option = self->FindChild("OptionView"))
         mOptionView_ = option->GetComponent<ImperialCityOptionView>();
-    if (Engine::GameObject* map = self->FindChild("Map"))
+    if (Engine::GameObject* map = self->FindChild("Map")) {
         Engine::UIEventListener::Get(map)->onClick = {[this](Engine::GameObject*) { OnMapContainerClick(); },
                                                       this, "OnMapContainerClick"};
+        DragsMap(map->GetComponent<Engine::UIDragObject>());
+    }
+}
+
+void ImperialCityPanelView::DragsMap(Engine::UIDragObject* drag) {
+    Engine::GameObject* map = GetGameObject()->FindChild("Map");
+    if (!drag || !map) return;
+    drag->target = map;
+    drag->dragEffect = Engine::UIDragObject::DragEffect::Momentum;
+    drag->momentumAmount = kMapMomentum;
+    drag->restrictWithinPanel = true;
+    drag->contentRect = map->GetComponent<Engine::UIWidget>();
+    drag->panelRegion = GetComponent<Engine::UIPanel>();
 }
 
 void ImperialCityPanelView::OnDestroy() {
@@ -165,7 +184,7 @@ void ImperialCityPanelView::InitMap() {
 }
 
 void ImperialCityPanelView::ConfigureSoldiers(const SoldierParadeData& parade) {
-    Engine::GameObject* soldiers = GetGameObject()->FindChild("AnimContainer/Soldier");
+    Engine::GameObject* soldiers = GetGameObject()->FindChild("Map/AnimContainer/Soldier");
     if (!soldiers) return;
     if (auto* column = soldiers->GetComponent<ImperialCitySoldierAnimation>()) {
         column->Configure(parade);
@@ -292,7 +311,9 @@ void ImperialCityPanelView::PopUpNumber(std::int32_t structureId, std::uint32_t 
     ImperialCityStructureCell* cell = GetStructureCell(structureId);
     Engine::GameObject* label = popUpLabel_->GetGameObject();
     if (cell) {
-        const Engine::Vector3 at = cell->GetGameObject()->LocalPosition();
+        // Over the cell wherever the map has been dragged.
+        const Engine::Vector3 world = cell->GetGameObject()->Position();
+        const Engine::Vector3 at = label->Parent() ? label->Parent()->InverseTransformPoint(world) : world;
         label->SetLocalPosition({at.x, at.y + 60.0f, 0});
     }
     popUpLabel_->text("+" + std::to_string(count));
@@ -342,10 +363,10 @@ void ImperialCityPanelView::CheckAnimation() {
     const auto table = service ? service->ConstvarConfigset() : nullptr;
     const Core::PB::ConstVarsConfig* row = table ? (*table)[kMerchantLevelConst] : nullptr;
     const bool merchantTime = row && !row->value.empty() && service->LordLevel() >= row->value.front();
-    if (Engine::GameObject* soldiers = GetGameObject()->FindChild("AnimContainer/Soldier");
+    if (Engine::GameObject* soldiers = GetGameObject()->FindChild("Map/AnimContainer/Soldier");
         soldiers && merchantTime)
         soldiers->SetActive(false);
-    if (Engine::GameObject* merchant = GetGameObject()->FindChild("AnimContainer/Merchant")) {
+    if (Engine::GameObject* merchant = GetGameObject()->FindChild("Map/AnimContainer/Merchant")) {
         merchant->SetActive(merchantTime);
         merchant_ = merchant->GetComponent<ImperialCityMerchant>();
     }
@@ -353,6 +374,7 @@ void ImperialCityPanelView::CheckAnimation() {
         UpdateSoldierAnimation();
         return;
     }
+    if (merchant_) DragsMap(merchant_->Drag());
     ChangeMerchantBubble();
 }
 
@@ -368,7 +390,7 @@ void ImperialCityPanelView::UpdateSoldierAnimation() {
     const std::uint32_t faction =
         services && services->userData ? services->userData->Account.faction : std::size(kCountries);
     countryStr_ = faction < std::size(kCountries) ? kCountries[faction] : "";
-    if (Engine::GameObject* soldiers = GetGameObject()->FindChild("AnimContainer/Soldier")) {
+    if (Engine::GameObject* soldiers = GetGameObject()->FindChild("Map/AnimContainer/Soldier")) {
         soldiers->SetActive(!countryStr_.empty());
         if (auto* label = soldiers->GetComponent<Engine::UILabel>(); label && !countryStr_.empty())
             label->text(countryStr_);

@@ -15,6 +15,7 @@
 
 namespace Vek::Engine {
 class GameObject;
+class UIDragObject;
 class UILabel;
 } // namespace Vek::Engine
 
@@ -43,6 +44,8 @@ public:
     // "seasonFx_" and the season's name.
     static std::string SeasonDecorationAsset(ImperialCitySeason season);
     static constexpr std::int32_t kMerchantLevelConst = 881;
+    // How far the map glides on after a drag, in percent of the finger's last move.
+    static constexpr float kMapMomentum = 200;
 
     ImperialCityPanelView();
     ImperialCityPanelView(const ImperialCityPanelView& other);
@@ -112,6 +115,8 @@ protected:
 
 private:
     void FindParts();
+    // Sets a drag handler to drag the map: with momentum, the map keeping the window covered.
+    void DragsMap(Engine::UIDragObject* drag);
 
     std::unique_ptr<ImperialCityPanelMediator> mediator_;
     Engine::GameObject* structureContainer_ = nullptr;

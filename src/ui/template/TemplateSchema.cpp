@@ -7,6 +7,7 @@
 #include "engine/ui/Material.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/SpriteFrameAnimation.h"
+#include "engine/ui/UIDragObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
@@ -114,6 +115,7 @@ constexpr std::string_view kEffects[] = {"None", "Shadow", "Outline"};
 constexpr std::string_view kArrangements[] = {"Horizontal", "Vertical", "CellSnap"};
 constexpr std::string_view kDirections[] = {"Down", "Up"};
 constexpr std::string_view kMovements[] = {"Horizontal", "Vertical", "Unrestricted"};
+constexpr std::string_view kDragEffects[] = {"None", "Momentum", "MomentumAndSpring"};
 constexpr std::string_view kTriggers[] = {"None", "OnClick"};
 constexpr std::string_view kPlayDirections[] = {"Reverse", "Toggle", "Forward"}; // -1, 0, 1
 constexpr std::string_view kEases[] = {"Linear",   "EaseIn",    "EaseOut", "EaseInOut", "QuartInOut",
@@ -227,6 +229,15 @@ const Property kScrollView[] = {
      VEK_SET(UIScrollView, w.movement = static_cast<UIScrollView::Movement>(v.index))},
     {"restrictWithinPanel", Kind::Bool, {}, {}, VEK_SET(UIScrollView, w.restrictWithinPanel = v.flag)},
     {"disableDragIfFits", Kind::Bool, {}, {}, VEK_SET(UIScrollView, w.disableDragIfFits = v.flag)},
+};
+const Property kDragObject[] = {
+    {"dragEffect",
+     Kind::Enum,
+     kDragEffects,
+     {},
+     VEK_SET(UIDragObject, w.dragEffect = static_cast<UIDragObject::DragEffect>(v.index))},
+    {"momentumAmount", Kind::Number, {}, {}, VEK_SET(UIDragObject, w.momentumAmount = v.number)},
+    {"restrictWithinPanel", Kind::Bool, {}, {}, VEK_SET(UIDragObject, w.restrictWithinPanel = v.flag)},
 };
 const Property kInput[] = {
     {"label", Kind::Path, {}, "UILabel", VEK_LINK(UIInput, UILabel, label)},
@@ -406,6 +417,7 @@ const BuiltinType kBuiltins[] = {
     {"UITable", &Add<UITable>, {}, kTable},
     {"UIScrollView", &Add<UIScrollView>, {}, kScrollView},
     {"UIDragScrollView", &Add<UIDragScrollView>, {}, {}},
+    {"UIDragObject", &Add<UIDragObject>, {}, kDragObject},
     {"UIInput", &Add<UIInput>, {}, kInput},
     {"UIPlayTween", &Add<UIPlayTween>, {}, kPlayTween},
     {"UICollider", &Add<UICollider>, {}, kCollider},

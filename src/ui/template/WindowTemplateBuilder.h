@@ -41,6 +41,8 @@
 //   UIScrollView  movement enum Horizontal Vertical Unrestricted, restrictWithinPanel bool,
 //                 disableDragIfFits bool
 //   UIDragScrollView  (none; finds its scroll view among the parents)
+//   UIDragObject  dragEffect enum None Momentum MomentumAndSpring, momentumAmount number,
+//                 restrictWithinPanel bool (its target, content and panel are set by code)
 //   UIInput       label path (to a node with a UILabel), defaultText text,
 //                 characterLimit int, value text
 //   UIPlayTween   tweenTarget path, tweenGroup int, trigger enum None OnClick,

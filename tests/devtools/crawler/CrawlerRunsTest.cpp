@@ -18,7 +18,7 @@ protected:
         std::vector<GameObject*> visited;
         for (int i = 0; i < 3; ++i)
             visited.push_back(Counted(GameObject::Create("Place" + std::to_string(i), places)));
-        GameObject* merchant = GameObject::Create("Merchant", GameObject::Create("AnimContainer", city));
+        GameObject* merchant = GameObject::Create("Merchant", GameObject::Create("AnimContainer", map));
         visited.push_back(Counted(GameObject::Create("Horse", merchant)));
         return visited;
     }

@@ -24,7 +24,7 @@ TEST(MerchantRoadTest, TheMerchantRefinesThePacksRubyIntoOneEssence) {
     const std::string script = WriteScript("merchant-essence",
                                            "wait-state 17\n"
                                            "wait 1\n"
-                                           "click ImperialCity/AnimContainer/Merchant/Horse\n"
+                                           "click ImperialCity/Map/AnimContainer/Merchant/Horse\n"
                                            "click ImperialCity/OptionView/Cells/390\n"
                                            "wait 1\n"
                                            "expect-shown GemRefine\n"
@@ -77,7 +77,7 @@ TEST(MerchantRoadTest, TheDailyTradeShowsTheQuestsThreeGoodsWithTheBoxClosed) {
     const std::string script = WriteScript("merchant-trade",
                                            "wait-state 17\n"
                                            "wait 1\n"
-                                           "click ImperialCity/AnimContainer/Merchant/Horse\n"
+                                           "click ImperialCity/Map/AnimContainer/Merchant/Horse\n"
                                            "click ImperialCity/OptionView/Cells/392\n"
                                            "wait 1\n"
                                            "expect-text SilkRoad/Steps/Step0/Name Bread x2\n"
@@ -106,7 +106,7 @@ TEST(MerchantRoadTest, TheBreadTilePaysTheTradesFirstStepFromTheNeededItemWindow
     const std::string script = WriteScript("merchant-trade-pay",
                                            "wait-state 17\n"
                                            "wait 1\n"
-                                           "click ImperialCity/AnimContainer/Merchant/Horse\n"
+                                           "click ImperialCity/Map/AnimContainer/Merchant/Horse\n"
                                            "click ImperialCity/OptionView/Cells/392\n"
                                            "wait 1\n"
                                            "click SilkRoad/Steps/Step0/Button\n"

@@ -19,8 +19,8 @@ TEST_F(MerchantTest, ATouchOnTheMerchantOffersTheTradingMenusOfTheLordsLevel) {
     const std::string script = WriteScript("merchant",
                                            "wait-state 17\n"
                                            "wait 1\n"
-                                           "expect-gone ImperialCity/AnimContainer/Soldier\n"
-                                           "click ImperialCity/AnimContainer/Merchant/Horse\n"
+                                           "expect-gone ImperialCity/Map/AnimContainer/Soldier\n"
+                                           "click ImperialCity/Map/AnimContainer/Merchant/Horse\n"
                                            "expect-text " +
                                                cells + "390/Name Gem refining\n" + "expect-text " + cells +
                                                "392/Name Silk road\n" + "expect-gone " + cells + "750\n" +

@@ -4,9 +4,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/UIDragObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
@@ -324,7 +326,8 @@ TEST_F(CityViewsTest, OptionsOfOtherSubsystemsStartThemThroughTheirPortsAndTourn
 
 TEST_F(CityViewsTest, TheSoldierColumnCarriesTheCountryOfTheFactionAndHidesForOthers) {
     Engine::GameObject* root = Engine::GameObject::Create("ImperialCity");
-    Engine::GameObject* container = Engine::GameObject::Create("AnimContainer", root);
+    Engine::GameObject* map = Engine::GameObject::Create("Map", root);
+    Engine::GameObject* container = Engine::GameObject::Create("AnimContainer", map);
     Engine::GameObject* soldiers = Engine::GameObject::Create("Soldier", container);
     soldiers->AddComponent<Engine::UILabel>();
     auto* view = root->AddComponent<ImperialCityPanelView>();
@@ -409,7 +412,8 @@ TEST_F(MerchantTest, TheBubbleShowsItsAssetAndHidesWhenClearedOrWhileTheSeasonIs
 
 TEST_F(MerchantTest, TheMerchantReplacesTheSoldiersFromTheLevelOfConstant881AndCarriesTheSignalledBubble) {
     Engine::GameObject* root = Engine::GameObject::Create("ImperialCity");
-    Engine::GameObject* container = Engine::GameObject::Create("AnimContainer", root);
+    Engine::GameObject* map = Engine::GameObject::Create("Map", root);
+    Engine::GameObject* container = Engine::GameObject::Create("AnimContainer", map);
     Engine::GameObject* soldiers = Engine::GameObject::Create("Soldier", container);
     merchant->GetGameObject()->SetParent(container);
     auto* view = root->AddComponent<ImperialCityPanelView>();
@@ -424,6 +428,56 @@ TEST_F(MerchantTest, TheMerchantReplacesTheSoldiersFromTheLevelOfConstant881AndC
     EXPECT_FALSE(soldiers->ActiveSelf());
     EXPECT_TRUE(merchant->BubbleShown());
     ImperialCitySignal::merchantBubble.Dispatch("");
+}
+
+TEST_F(CityViewsTest, TheMapStructuresAndMerchantDragTheMapWhichKeepsTheWindowCoveredAndCarriesTheParade) {
+    // The home city's parts as its template has them: the map larger than the screen with
+    // the structures and the parade on it, each touch target with its drag handler.
+    Engine::GameObject* root = Engine::GameObject::Create("ImperialCity");
+    root->AddComponent<Engine::UIPanel>();
+    Engine::GameObject* map = Engine::GameObject::Create("Map", root);
+    map->AddComponent<Engine::UITexture>()->SetDimensions(2014, 1164);
+    auto* mapDrag = map->AddComponent<Engine::UIDragObject>();
+    Engine::GameObject::Create("StructureContainer", map);
+    Engine::GameObject* parade = Engine::GameObject::Create("AnimContainer", map);
+    Engine::GameObject* merchantObject = Engine::GameObject::Create("Merchant", parade);
+    auto* horseDrag =
+        Engine::GameObject::Create("Horse", merchantObject)->AddComponent<Engine::UIDragObject>();
+    merchantObject->AddComponent<ImperialCityMerchant>()->services = &views;
+    Engine::GameObject* cellTemplate = Engine::GameObject::Create("CellTemplate", root);
+    Engine::GameObject::Create("Image", cellTemplate)->AddComponent<Engine::UIDragObject>();
+    cellTemplate->AddComponent<ImperialCityStructureCell>();
+    auto* view = root->AddComponent<ImperialCityPanelView>();
+    view->services = &views;
+    view->InitMap();
+    ImperialCityData layout;
+    layout.cellDatas.resize(1);
+    layout.cellDatas[0].id = 12;
+    layout.cellDatas[0].cellTrans.p = {620.f, 240.f, 0.f};
+    view->BuildMap(layout);
+    user->Account.level = 30; // the merchant's time
+    view->CheckAnimation();
+    auto* cellDrag =
+        view->GetStructureCell(12)->GetGameObject()->FindChild("Image")->GetComponent<Engine::UIDragObject>();
+
+    // Each drags the map, which goes at most as far as keeps the window covered.
+    const Engine::Vector2 screen = Engine::UIRoot::ScreenSize();
+    const float slackX = (2014.f - screen.x) / 2, slackY = (1164.f - screen.y) / 2;
+    for (Engine::UIDragObject* drag : {mapDrag, cellDrag, horseDrag}) {
+        ASSERT_NE(drag, nullptr);
+        EXPECT_EQ(drag->Target(), map);
+        map->SetLocalPosition({});
+        drag->Drag({-40.f, -30.f});
+        EXPECT_EQ(map->LocalPosition(), (Engine::Vector3{-40.f, -30.f, 0.f}));
+        drag->Drag({-5000.f, -5000.f});
+        EXPECT_FLOAT_EQ(map->LocalPosition().x, -slackX);
+        EXPECT_FLOAT_EQ(map->LocalPosition().y, -slackY);
+    }
+    // The structure and the merchant came along; showing the city puts the map back to rest.
+    EXPECT_FLOAT_EQ(view->GetStructureCell(12)->GetGameObject()->Position().y, 240.f - slackY);
+    EXPECT_FLOAT_EQ(merchantObject->Position().x, -slackX);
+    view->UpdateView();
+    EXPECT_EQ(map->LocalPosition(), Engine::Vector3::Zero());
 }
 
 TEST_F(CityViewsTest, APendingSeasonAsksForItsViewOnShowUnlessTheFirstZoomIsDueAndItsEndClearsIt) {
