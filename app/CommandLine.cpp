@@ -20,9 +20,10 @@ constexpr LevelName kLevels[] = {
     {"off", std::nullopt},
 };
 
-constexpr std::string_view kValueOptions[] = {
-    "--frames", "--seconds", "--data",      "--save",   "--screenshot",  "--inject-url", "--log-level",
-    "--user",   "--server",  "--role-name", "--script", "--until-state", "--account",    "--crawl"};
+constexpr std::string_view kValueOptions[] = {"--frames",     "--seconds",    "--data",      "--save",
+                                              "--screenshot", "--inject-url", "--log-level", "--user",
+                                              "--server",     "--role-name",  "--script",    "--until-state",
+                                              "--account",    "--crawl",      "--crawl-part"};
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -128,6 +129,16 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>&
                 error = "--account needs HOST:PORT[,HOST:PORT], not \"" + std::string(value) + "\"";
                 return std::nullopt;
             }
+        } else if (option == "--crawl-part") {
+            const auto slash = value.find('/');
+            int part = -1, parts = 0;
+            if (slash == std::string_view::npos || !ParseNumber(value.substr(0, slash), part) ||
+                !ParseNumber(value.substr(slash + 1), parts) || parts < 1 || part < 1 || part > parts) {
+                error = "--crawl-part needs K/N with 1 <= K <= N, not \"" + std::string(value) + "\"";
+                return std::nullopt;
+            }
+            line.crawlPart = part - 1;
+            line.crawlParts = parts;
         } else if (option == "--inject-url") {
             line.injectUrl = std::string(value);
         } else if (option == "--log-level") {
@@ -192,6 +203,8 @@ Options:
                      closing what each tap opened; write a screenshot of each window, report.tsv
                      (each window with the taps that led there), findings.txt, contact.png and
                      index.html into DIR, and quit when done (exit 1 when the walk did not end)
+  --crawl-part K/N   walk only the K-th of N shares of the buttons of the home city and the HUD
+                     (and what they lead to), so that N walks side by side cover them all
   --timeline         when the run ends, print in wall time from the start each state entered,
                      each request sent and answered and each stretch of frames paced to real
                      time, with what it waited on

@@ -33,6 +33,8 @@ struct CommandLine {
     bool timeline = false;
     // Walk every window the taps reach from play, writing what it finds here; empty: no walk.
     std::string crawlFolder;
+    // The walk takes only this one of `crawlParts` shares of the home city's buttons (0 based).
+    int crawlPart = 0, crawlParts = 1;
 };
 
 inline constexpr int kFramesPerSecond = 60;

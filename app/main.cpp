@@ -162,6 +162,8 @@ int main(int argc, char** argv) {
     if (!line->crawlFolder.empty()) {
         walk = Engine::GameObject::Create("InterfaceWalk")->AddComponent<Module::DevTools::InterfaceWalk>();
         walk->folder = line->crawlFolder;
+        walk->part = line->crawlPart;
+        walk->parts = line->crawlParts;
         // The account switch leaves play for the login screen, which the road tests walk, as
         // they walk the guild outpost's challenge battle (GuildRoadTest).
         walk->leaveAlone = {{"LordInfo/Account", "switches the account"},

@@ -89,6 +89,10 @@ TEST(CommandLineTest, ThePlayersOptionsAreReadAndCheckedAndARoadGetsMoreTime) {
     EXPECT_EQ(line->frames, kRoadFrameCap);
     EXPECT_EQ(ParseCommandLine({"--account", "127.0.0.1:5000"}, error)->accountFallbackRoot,
               "127.0.0.1:5000");
+    const auto share = ParseCommandLine({"--crawl", "walk", "--crawl-part", "2/3"}, error);
+    ASSERT_TRUE(share) << error;
+    EXPECT_EQ(share->crawlPart, 1);
+    EXPECT_EQ(share->crawlParts, 3);
 
     const struct {
         std::vector<std::string_view> arguments;
@@ -101,6 +105,9 @@ TEST(CommandLineTest, ThePlayersOptionsAreReadAndCheckedAndARoadGetsMoreTime) {
         {{"--account", "a:1,"}, "--account needs HOST:PORT"},
         {{"--user", ""}, "--user needs a value"},
         {{"--script"}, "--script needs a value"},
+        {{"--crawl-part", "0/2"}, "--crawl-part needs K/N"},
+        {{"--crawl-part", "3/2"}, "--crawl-part needs K/N"},
+        {{"--crawl-part", "2"}, "--crawl-part needs K/N"},
     };
     for (const auto& c : bad) {
         EXPECT_FALSE(ParseCommandLine(c.arguments, error)) << c.message;

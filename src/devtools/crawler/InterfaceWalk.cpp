@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIDragObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
@@ -63,6 +64,11 @@ constexpr double kCloseWait = 0.35;
 // Other taps kept for a window, besides those that first opened it, in case those do not
 // open it again (the game changed on the way).
 constexpr std::size_t kOtherWays = 2;
+// Screen pixels between the spots where the walk looks for a drag surface, and the
+// steps and still frames of a drag.
+constexpr float kDragScanStep = 24.f;
+constexpr int kDragSteps = 12;
+constexpr int kDragStillFrames = 20;
 // The longest a held button may take to answer its long press.
 constexpr double kHoldSeconds = 3.0;
 
@@ -125,6 +131,29 @@ std::vector<GameObject*> TouchTargetsUnder(GameObject& window) {
     std::stable_partition(targets.begin(), targets.end(),
                           [](GameObject* target) { return !Backdrop(*target); });
     return targets;
+}
+
+// The drag handlers of the window that move the button: their target carries it.
+std::vector<Engine::UIDragObject*> DraggersOf(GameObject& window, const GameObject& button) {
+    std::vector<Engine::UIDragObject*> found;
+    for (Engine::UIDragObject* drag : window.GetComponentsInChildren<Engine::UIDragObject>(false))
+        for (const GameObject* at = &button; at; at = at->Parent())
+            if (drag->Enabled() && drag->Target() == at) {
+                found.push_back(drag);
+                break;
+            }
+    return found;
+}
+
+// A spot of the screen where a touch lands on one of `draggers`, scanning the screen.
+std::optional<Engine::Vector2> DragSpot(const std::vector<Engine::UIDragObject*>& draggers) {
+    const Engine::Vector2 screen = Engine::UIRoot::ScreenSize();
+    for (float y = kDragScanStep / 2; y < screen.y; y += kDragScanStep)
+        for (float x = kDragScanStep / 2; x < screen.x; x += kDragScanStep)
+            if (GameObject* hit = Engine::UICamera::Raycast({x, y}))
+                for (Engine::UIDragObject* drag : draggers)
+                    if (drag->GetGameObject() == hit) return Engine::Vector2{x, y};
+    return std::nullopt;
 }
 
 // The long-press handler of a button that answers a long press, else null.
@@ -352,8 +381,10 @@ Engine::Routine InterfaceWalk::Close(OpenWindow window) {
     for (GameObject* closer : AutoGuideImperial::CloseButtonsUnder(object))
         if (std::find(closers.begin(), closers.end(), closer) == closers.end()) closers.push_back(closer);
     for (GameObject* closer : closers) {
-        if (!Tappable(*closer)) continue;
         const std::string path = PathUnder(*Root(), *closer);
+        // A button left alone (the account switch, which also reads as the lord window's
+        // exit) closes nothing for the walk.
+        if (!Tappable(*closer) || leaveAlone.count(path)) continue;
         const bool itsOwn = std::find(own.begin(), own.end(), closer) != own.end();
         const std::set<std::string> before = KeysOf(OpenNow());
         Engine::Ref<GameObject> tapped(closer);
@@ -459,9 +490,47 @@ Engine::Routine InterfaceWalk::BackToBase() {
 
 Engine::Routine InterfaceWalk::Reveal(std::string path) {
     GameObject* button = Resolve(*Root(), path);
-    if (button && button->ActiveInHierarchy() && !Tappable(*button) &&
-        AutoGuideImperial::ScrollIntoView(button))
+    if (!button || !button->ActiveInHierarchy()) co_return;
+    const std::optional<Engine::Vector2> point = TouchPoint(*button);
+    if (!point && AutoGuideImperial::ScrollIntoView(button)) {
         co_await Engine::WaitRealSeconds{kScrollSeconds};
+        co_return;
+    }
+    // A place on a map whose middle another widget covers is dragged into the open, as a
+    // player brings it there before touching it: what it opens shows beside it.
+    if (!point || *point != ScreenPointsOf(*button).front()) co_await DragIntoView(path);
+}
+
+Engine::Routine InterfaceWalk::DragIntoView(std::string path) {
+    GameObject* button = Resolve(*Root(), path);
+    GameObject* window = button;
+    while (window && window->Parent() && window->Parent() != Root()) window = window->Parent();
+    if (!button || !window) co_return;
+    const std::vector<Engine::UIDragObject*> draggers = DraggersOf(*window, *button);
+    const std::optional<Engine::Vector2> from = draggers.empty() ? std::nullopt : DragSpot(draggers);
+    if (!from) co_return;
+    // The finger moves by what brings the button's middle to the screen's middle, as far as
+    // the screen lets it.
+    const std::array<Engine::Vector3, 4> corners = Engine::WorldCornersOf(*button);
+    const Engine::Vector2 middle = Engine::UICamera::WorldToScreen(
+        {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, corners[0].z});
+    const Engine::Vector2 screen = Engine::UIRoot::ScreenSize();
+    const Engine::Vector2 to{std::clamp(from->x + screen.x / 2 - middle.x, 1.f, screen.x - 1),
+                             std::clamp(from->y + screen.y / 2 - middle.y, 1.f, screen.y - 1)};
+    lastStep_ = Now();
+    Log("drag " + path + " into view");
+    Engine::UICamera::Press(*from);
+    for (int step = 1; step <= kDragSteps; ++step) {
+        const float part = static_cast<float>(step) / kDragSteps;
+        Engine::UICamera::Move({from->x + (to.x - from->x) * part, from->y + (to.y - from->y) * part});
+        co_await NextFrame{};
+    }
+    for (int still = 0; still < kDragStillFrames; ++still) {
+        Engine::UICamera::Move(to);
+        co_await NextFrame{};
+    }
+    Engine::UICamera::Release(to);
+    co_await Engine::WaitRealSeconds{kScrollSeconds};
 }
 
 Engine::Routine InterfaceWalk::Hold(std::string path, TapPath taps, std::string openedBy) {
@@ -599,6 +668,16 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
         entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(at), found.begin(), found.end());
     };
     listButtons({}, 0);
+    // The base's own buttons, by their place, share the base among the walks side by side.
+    std::map<std::string, std::size_t> baseShare;
+    if (base)
+        for (std::size_t i = 0; i < entries.size(); ++i) baseShare.emplace(entries[i].path, i);
+    auto mine = [&](const Entry& entry) {
+        if (!base || parts <= 1) return true;
+        const auto at = baseShare.find(entry.lead.empty() ? entry.path : entry.lead.front());
+        return at == baseShare.end() ||
+               static_cast<int>(at->second % static_cast<std::size_t>(parts)) == part;
+    };
 
     std::vector<GameObject*> closers;
     if (!base) closers = OwnClosers(owners.front().Get());
@@ -617,6 +696,7 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
     };
     for (std::size_t i = 0; i < entries.size() && taps < maxTapsPerWindow; ++i) {
         const Entry entry = entries[i];
+        if (!mine(entry)) continue;
         if (!dirty && applied == entry.lead) co_await Reveal(entry.path);
         GameObject* button = Resolve(*Root(), entry.path);
         bool ready = !dirty && applied == entry.lead && button && Tappable(*button);

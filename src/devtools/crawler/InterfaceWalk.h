@@ -57,6 +57,9 @@ public:
     std::string folder; // screenshots and the report go here
     int maxDepth = 6;   // a window reached by more taps than this is recorded, not explored
     int maxTapsPerWindow = 80;
+    // This walk takes the buttons of the base (the home city and the HUD) whose place in
+    // the base's list leaves `part` when divided by `parts`, and what they lead to.
+    int part = 0, parts = 1;
     int sameNameTaps =
         3; // in one window, buttons of one name under parents of one name are tapped at most this often
     // Buttons never tapped, by their paths under the window root, each with its reason.
@@ -106,8 +109,10 @@ private:
     Engine::Routine BackToBase();
     // Taps `taps` from the base; `replayed_` tells whether each button was there to tap.
     Engine::Routine Replay(TapPath taps);
-    // A button in a list that does not show is scrolled into view, as a finger drags it there.
+    // A button in a list that does not show is scrolled into view, as a finger drags it there;
+    // one on a map that does not show is dragged into view with the map.
     Engine::Routine Reveal(std::string path);
+    Engine::Routine DragIntoView(std::string path);
     // Holds the button at `path` as a finger holds it, when it answers a long press (an
     // item's tips): what shows while it is held is recorded under `taps` and goes away when
     // the finger lifts; it is not explored, having no taps that lead back to it.

@@ -28,8 +28,12 @@ const std::map<int, std::string> kOpenedOtherwise = {
     {21, "the loading after the login (RoadToPlayTest.AnAccountWithALordLogsInAndPlays)"},
 };
 
+// The walks of one lord side by side (vek-client --crawl-part).
+constexpr int kWalkParts = 2;
+
 struct Walk {
     std::string account;
+    int part = 1;
     std::string folder;
     ClientRun run;
 };
@@ -99,20 +103,30 @@ std::vector<std::string> BadLogLines(const std::string& output) {
 }
 
 TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlayerShouldNeverMeetShows) {
-    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
-    std::string error;
-    ASSERT_TRUE(peers.Start(error)) << error;
-
-    // The walks leave their screenshots, contact sheets and index pages where scripts/crawl.sh does.
-    std::vector<Walk> walks = {{"demo", kBuild + "/crawl/demo", {}}, {"fresh", kBuild + "/crawl/fresh", {}}};
+    // Each lord's walk is shared among walks side by side, each against peers of its own so
+    // that what one does to the lord's state does not change what another meets. The walks
+    // leave their screenshots, contact sheets and index pages beside where scripts/crawl.sh
+    // leaves its own.
+    std::vector<Walk> walks;
+    for (const std::string account : {"demo", "fresh"})
+        for (int part = 1; part <= kWalkParts; ++part)
+            walks.push_back({account, part, kBuild + "/crawl/" + account + "-" + std::to_string(part), {}});
     std::vector<std::thread> running;
     for (Walk& walk : walks) {
         std::filesystem::remove_all(walk.folder);
-        running.emplace_back([&peers, &walk] {
-            walk.run = RunClientSaving(peers,
-                                       "--user " + walk.account + " --role-name Walker --server 1 --crawl " +
-                                           walk.folder + " --log-level info",
-                                       kHere + "/save-walk-" + walk.account);
+        running.emplace_back([&walk] {
+            DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+            std::string error;
+            if (!peers.Start(error)) {
+                walk.run = {.exitCode = -1, .output = "the peers did not start: " + error};
+                return;
+            }
+            walk.run =
+                RunClientSaving(peers,
+                                "--user " + walk.account + " --role-name Walker --server 1 --crawl " +
+                                    walk.folder + " --crawl-part " + std::to_string(walk.part) + "/" +
+                                    std::to_string(kWalkParts) + " --log-level info",
+                                kHere + "/save-walk-" + walk.account + "-" + std::to_string(walk.part));
         });
     }
     for (std::thread& thread : running) thread.join();
@@ -126,7 +140,7 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
     std::set<std::string> met;
     std::map<int, std::string> reached;
     for (const Walk& walk : walks) {
-        SCOPED_TRACE(walk.account);
+        SCOPED_TRACE(walk.account + " part " + std::to_string(walk.part));
         if (walk.run.exitCode != 0) {
             ADD_FAILURE() << "the walk ended with " << walk.run.exitCode << ":\n"
                           << walk.run.output.substr(
