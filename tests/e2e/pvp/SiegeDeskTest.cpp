@@ -82,7 +82,7 @@ TEST_F(SiegeDeskTest, TheCityHasAPalaceAndPlotsHeldByTheOtherFactions) {
         factions.insert(plot.faction);
     }
     EXPECT_EQ(factions.size(), 2u);
-    EXPECT_TRUE(city.info->posInfo[9].name->empty()) << "the last plots are free";
+    EXPECT_TRUE(city.info->posInfo[SiegeDesk::kPlots - 1].name->empty()) << "the last plots are free";
 }
 
 TEST_F(SiegeDeskTest, AWonRobOpensThePlotToItsRobberOnce) {
@@ -104,7 +104,7 @@ TEST_F(SiegeDeskTest, AWonRobOpensThePlotToItsRobberOnce) {
 }
 
 TEST_F(SiegeDeskTest, RobsCostStaminaUntilItIsSpentAndFreePlotsCannotBeRobbed) {
-    EXPECT_EQ(As<PB::S_Siege_robRes_0x921>(Rob(9)[0]).result, SiegeDesk::kCannotRob);
+    EXPECT_EQ(As<PB::S_Siege_robRes_0x921>(Rob(7)[0]).result, SiegeDesk::kCannotRob);
     for (std::uint32_t i = 0; i < SiegeDesk::kStamina / SiegeDesk::kRobCost; ++i)
         EXPECT_EQ(As<PB::S_Siege_robRes_0x921>(Rob(1)[0]).result, 0u);
     EXPECT_EQ(As<PB::S_Siege_robRes_0x921>(Rob(1)[0]).result, SiegeDesk::kNoStamina);
@@ -112,13 +112,13 @@ TEST_F(SiegeDeskTest, RobsCostStaminaUntilItIsSpentAndFreePlotsCannotBeRobbed) {
 }
 
 TEST_F(SiegeDeskTest, OccupyingAFreePlotMovesTheHoldingAndAGiveUpKeepsIt) {
-    EXPECT_EQ(Occupy(8, 0).result, 0u);
-    EXPECT_EQ(Occupy(9, 0).result, 0u);
-    EXPECT_TRUE(desk.HolderOf(kUser, 8).empty());
-    EXPECT_EQ(desk.HolderOf(kUser, 9), "%DemoLord");
+    EXPECT_EQ(Occupy(6, 0).result, 0u);
+    EXPECT_EQ(Occupy(7, 0).result, 0u);
+    EXPECT_TRUE(desk.HolderOf(kUser, 6).empty());
+    EXPECT_EQ(desk.HolderOf(kUser, 7), "%DemoLord");
     EXPECT_EQ(Occupy(3, 0).result, SiegeDesk::kCannotRob) << "a held plot is no free plot";
     EXPECT_EQ(Occupy(3, 2).result, 0u);
-    EXPECT_EQ(desk.HolderOf(kUser, 9), "%DemoLord");
+    EXPECT_EQ(desk.HolderOf(kUser, 7), "%DemoLord");
 }
 
 TEST_F(SiegeDeskTest, OfflineInvitationsComeInTheClientsTextForm) {

@@ -70,8 +70,8 @@ std::uint64_t InviteWord(const Role& role, std::uint64_t time) {
 void SiegeDesk::MakeCity(State& state, const Role& role, std::uint32_t number) {
     state.number = number;
     state.plots.assign(kPlots, Plot{});
-    // The palace and every other plot up to 7 are held by the two other factions; 8 and 9 are free.
-    for (std::uint32_t pos = 0; pos < 8; ++pos) {
+    // The palace and every other plot up to 5 are held by the two other factions; 6 and 7 are free.
+    for (std::uint32_t pos = 0; pos < 6; ++pos) {
         Plot& plot = state.plots[pos];
         plot.name = kHolders[(pos + number) % std::size(kHolders)];
         plot.faction = (role.faction + 1 + pos % 2) % 3;
@@ -329,7 +329,7 @@ std::vector<Reply> SiegeDesk::IntoRed(const std::string& user, const Role& role,
     PB::S_Siege_IntoRedRes_0x937 reply;
     reply.result = redOpen_ ? 0 : kRefused;
     if (redOpen_) state.inRed = true;
-    std::vector<Plot> red(kPlots);
+    std::vector<Plot> red(kRedPlots);
     reply.info = std::make_unique<PB::SiegeInfo>(Info(kRedCity, 1, state.laveTime, red));
     reply.stamina = state.stamina;
     reply.isoccupy = 0;
