@@ -25,7 +25,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <set>
+#include <string>
 
 namespace Vek::DevServer {
 namespace {
@@ -101,6 +105,22 @@ TEST_F(SiegeDeskTest, AWonRobOpensThePlotToItsRobberOnce) {
     EXPECT_EQ(Occupy(2, 1).result, SiegeDesk::kCannotRob) << "the offer is used up";
     EXPECT_EQ(As<PB::S_Siege_robRes_0x921>(Rob(2)[0]).result, SiegeDesk::kCannotRob)
         << "the player's own plot";
+}
+
+// Every hero of a holder stands on the field: the demo battle data has its record.
+TEST_F(SiegeDeskTest, TheHoldersHeroesAreHeroesOfTheDemoBattleData) {
+    std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/battle/BattleBundle.json");
+    ASSERT_TRUE(file);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::set<std::uint32_t> known;
+    const std::regex heroId(R"re("heroId": (\d+))re");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), heroId); it != std::sregex_iterator(); ++it)
+        known.insert(static_cast<std::uint32_t>(std::stoul((*it)[1])));
+    const std::vector<Reply> robbed = Rob(2);
+    ASSERT_EQ(robbed.size(), 2u);
+    const auto battle = As<PB::S_Battle_Request_0x210>(robbed[1]);
+    ASSERT_FALSE(battle.enemyHeroAttrs.empty());
+    for (const auto& hero : battle.enemyHeroAttrs) EXPECT_TRUE(known.contains(hero.heroId)) << hero.heroId;
 }
 
 TEST_F(SiegeDeskTest, RobsCostStaminaUntilItIsSpentAndFreePlotsCannotBeRobbed) {

@@ -39,7 +39,8 @@ namespace PB = Core::PB;
 namespace {
 
 constexpr const char* kHolders[] = {"S2%Ardan", "S2%Belis", "S3%Corwin", "S3%Delia", "S2%Elric"};
-constexpr std::uint32_t kHeroes[] = {101, 102, 103, 104, 105};
+// Heroes the demo battle data has a record of, so that each stands on the field.
+constexpr std::uint32_t kHeroes[] = {101, 102, 103, 105, 107};
 constexpr std::uint32_t kHolderLevel = 28, kFirstHolderId = 7001, kInviteTime = 1'767'000'000;
 
 std::uint32_t SiegeIdOf(std::uint32_t cityId, std::uint32_t number) { return cityId | number << 16; }
