@@ -88,7 +88,7 @@ TEST(DevToolsRoadTest, TheMainScreenCrawlClicksTwoHudButtonsAndClosesWhatTheyOpe
     std::filesystem::remove(shot);
     const std::string script =
         WriteScript("crawler", std::string(kOpenDeveloperPanel) +
-                                   "act crawler-range 2 3\n"
+                                   "act crawler-range 9 10\n"
                                    "click DebugModuleView/Tabs/Crawler\n"
                                    "click DebugModuleView/Pages/CrawlerView/GuideMainUIView\n"
                                    "expect-gone DebugModuleView/Pages\n"
