@@ -32,9 +32,11 @@
 #include "lua/LuaSignalBridge.h"
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
+#include "player/props/PropConfig.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/template/UiWiring.h"
+#include "widgets/controls/SmallActions.h"
 #include "widgets/icons/HeadList.h"
 
 namespace Vek::App {
@@ -42,6 +44,7 @@ namespace Vek::App {
 void RegisterHeroWindowParts() {
     Module::Hero::RegisterHeroWindowTemplateComponents();
     Module::UIFormation::RegisterFormationViewTemplateComponents();
+    Module::Widgets::PropertyPanel::propsDescribe = [] { return Module::Props::PropConfig::PropsDescribe(); };
 }
 
 namespace {

@@ -23,6 +23,7 @@
 #include "heroes/window/UIHeroStarPanel.h"
 #include "heroes/window/YokePanel.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/controls/SmallActions.h"
 
 #include <charconv>
 #include <string>
@@ -76,6 +77,8 @@ void RegisterHeroWindowTemplateComponents() {
     Register<HeroPackPanel>("HeroPackPanel");
     Register<HeroPackTips>("HeroPackTips");
     Register<PickHeroPVPAnimation>("PickHeroPVPAnimation");
+    // The attribute descriptions the hero window opens (menu 126).
+    UI::RegisterTemplateComponent<Widgets::PropertyPanel>("Vek.Module.Widgets.PropertyPanel");
     // A growth icon's node index is its node's name ("growup0" to "growup5").
     UI::RegisterTemplateComponent("Vek.Module.Hero.UIHeroStarGrowupIcon", [](Engine::GameObject& node) {
         auto* icon = node.AddComponent<UIHeroStarGrowupIcon>();

@@ -665,7 +665,10 @@ void MenuManager::CloseWindow(Window& window, bool isInitiativeClose) {
             if (!module->isActive) module->OnExit();
             if (module->menuStack.empty() || id == kBattleResult)
                 moduleManager->RemoveModuleVo(row->moduleId);
-        } else {
+        } else if (Contains(model_.openedList, id)) {
+            // Only a window still counted as open has a back stack to leave: one closed
+            // before, or closed by the clear (which forgets every open window and module
+            // first), has none.
             LogWarning("MenuManager ModuleVo is NULL : " + std::to_string(id) +
                        "   Name : " + row->PrefabName());
         }

@@ -1,5 +1,6 @@
 #include "widgets/controls/SmallActions.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -18,6 +19,8 @@ Engine::TexturePtr DrawnTexture(const Engine::UIWidget& widget) {
 }
 } // namespace
 
+void LogoAction::RemapReferences(const Engine::CloneMap& map) { Widget = map.Map(Widget); }
+
 void LogoAction::Update() {
     if (!Widget || Widget->drawCallRenderQueue() < 0) return;
     if (!Widget->material) Widget->material = std::make_shared<Engine::Material>(kShader);
@@ -26,6 +29,8 @@ void LogoAction::Update() {
     widgetMaterial->mainTexture(DrawnTexture(*Widget));
 }
 
+void LordControl::RemapReferences(const Engine::CloneMap& map) { anima = map.Map(anima); }
+
 void LordControl::Start() {
     if (anima) anima->Play(Engine::Animator::StringToHash(std::string("Base Layer.") + kIdleState));
 }
@@ -33,6 +38,11 @@ void LordControl::Start() {
 void PropertyPanel::RemapReferences(const Engine::CloneMap& map) {
     Window::RemapReferences(map);
     lable = map.Map(lable);
+}
+
+void PropertyPanel::Awake() {
+    if (!lable) lable = GetGameObject()->GetComponentAt<Engine::UILabel>(kLabelPath);
+    Window::Awake();
 }
 
 void PropertyPanel::Start() {

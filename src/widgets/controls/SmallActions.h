@@ -24,7 +24,7 @@ public:
     static constexpr const char* kShader = "Custom/DdyDdx";
     Engine::UIWidget* Widget = nullptr;
     Engine::MaterialPtr widgetMaterial;
-    void RemapReferences(const Engine::CloneMap& map) override { Widget = map.Map(Widget); }
+    void RemapReferences(const Engine::CloneMap& map) override;
 
 protected:
     void Update() override;
@@ -34,7 +34,7 @@ class LordControl : public Engine::CloneableComponent<LordControl> {
 public:
     static constexpr const char* kIdleState = "daiji";
     Engine::Animator* anima = nullptr;
-    void RemapReferences(const Engine::CloneMap& map) override { anima = map.Map(anima); }
+    void RemapReferences(const Engine::CloneMap& map) override;
 
 protected:
     void Start() override;
@@ -43,12 +43,15 @@ protected:
 class PropertyPanel : public Engine::CloneableComponent<PropertyPanel, UI::Window> {
 public:
     std::string_view TypeName() const override { return "PropertyPanel"; }
+    // The label of the child "Label" unless set before the window wakes.
+    static constexpr const char* kLabelPath = "Label";
     Engine::UILabel* lable = nullptr;
-    // The attribute table's description of all attributes (injected; none: empty).
-    Core::Hook<std::string()> propsDescribe{"PropertyPanel.propsDescribe"};
+    // The attribute table's description of all attributes (none: empty).
+    static inline Core::Hook<std::string()> propsDescribe{"PropertyPanel.propsDescribe"};
     void RemapReferences(const Engine::CloneMap& map) override;
 
 protected:
+    void Awake() override;
     void Start() override;
 };
 

@@ -12,7 +12,10 @@
 #include "proto/C_Item_List_0x30.h"
 #include "proto/C_Mail_List_0x200.h"
 #include "proto/C_Mail_Take_0x201.h"
+#include "proto/C_User_ChannelInfo_0x05.h"
 #include "proto/C_User_Login_0x01.h"
+#include "proto/C_WonderActivity_CleanNewAct_0x947.h"
+#include "proto/C_WonderActivity_InfoReq_0x940.h"
 #include "proto/Codec.h"
 #include "proto/R_User_AudioInfo_0x8007.h"
 #include "proto/R_User_ChannelMsg_0x8002.h"
@@ -25,12 +28,14 @@
 #include "proto/S_Mail_List_0x200.h"
 #include "proto/S_Mail_Take_0x201.h"
 #include "proto/S_User_Login_0x01.h"
+#include "proto/S_WonderActivity_InfoRes_0x940.h"
 #include "proto/T_User_AudioInfo_0x8007.h"
 #include "proto/T_User_ChannelMsg_0x8002.h"
 #include "proto/T_User_ChannelReturn_0x8003.h"
 #include "proto/T_User_PersonalReturn_0x8005.h"
 #include "tests/net/NetTestKit.h"
 #include "tools/devserver/game/FrameServer.h"
+#include "tools/devserver/game/TimedActivityDesk.h"
 
 #include <gtest/gtest.h>
 
@@ -344,4 +349,45 @@ TEST_F(ClientSessionTest, TheGameServersMailboxReportsIdChangesAndEmptiesOnATake
     ASSERT_TRUE(Pump([&] { return listed.size() == 3; }));
     EXPECT_TRUE(listed[2].empty());
     EXPECT_TRUE(changes[2].empty()) << "an id change is reported once";
+}
+
+// The channel record and the seen activity go out without a wait: the server takes both
+// without an answer and without naming them among the requests it left unanswered, and
+// the activity is listed as new no more.
+TEST_F(ClientSessionTest, RequestsWithoutAReplyAreTakenSilentlyAndASeenActivityIsNewNoMore) {
+    std::vector<std::optional<bool>> giftCodeNew; // per activity list
+    pm.AddCallback<PB::S_WonderActivity_InfoRes_0x940>(
+        this, [&](const PB::S_WonderActivity_InfoRes_0x940& m) {
+            std::optional<bool> isNew;
+            for (const auto& record : m.activityInfo)
+                if ((record.activityInfo >> 32 & 0xFFFFu) == TimedActivityDesk::kGiftCodeAct)
+                    isNew = (record.activityInfo >> 53 & 1u) != 0;
+            giftCodeNew.push_back(isNew);
+        });
+    Login("demo");
+    pm.Run(SocketId::Main);
+    const auto askList = [&] {
+        const std::size_t before = giftCodeNew.size();
+        pm.Session().Empty<PB::C_WonderActivity_InfoReq_0x940>().Wait({0x940}).Exec();
+        return Pump([&] { return giftCodeNew.size() > before; });
+    };
+    ASSERT_TRUE(askList());
+    ASSERT_EQ(giftCodeNew.back(), std::optional<bool>(true)) << "the demo gift-code activity starts new";
+
+    testing::internal::CaptureStderr();
+    PB::C_User_ChannelInfo_0x05 channel;
+    channel.userId = "demo";
+    channel.serverId = 1;
+    channel.channelId = 0x10001;
+    channel.adv = "";
+    pm.Session().Proto(channel).Exec();
+    PB::C_WonderActivity_CleanNewAct_0x947 seen;
+    seen.aid = TimedActivityDesk::kGiftCodeAct;
+    pm.Session().Proto(seen).Exec();
+    const bool taken = Pump([&] { return game.Count(0x05) == 1 && game.Count(0x947) == 1; });
+    const bool listed = askList();
+    const std::string reported = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(taken && listed);
+    EXPECT_EQ(reported.find("no answer"), std::string::npos) << reported;
+    EXPECT_EQ(giftCodeNew.back(), std::optional<bool>(false));
 }

@@ -25,7 +25,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <set>
+#include <string>
 
 namespace Vek::DevServer {
 namespace {
@@ -82,7 +86,7 @@ TEST_F(SiegeDeskTest, TheCityHasAPalaceAndPlotsHeldByTheOtherFactions) {
         factions.insert(plot.faction);
     }
     EXPECT_EQ(factions.size(), 2u);
-    EXPECT_TRUE(city.info->posInfo[9].name->empty()) << "the last plots are free";
+    EXPECT_TRUE(city.info->posInfo[SiegeDesk::kPlots - 1].name->empty()) << "the last plots are free";
 }
 
 TEST_F(SiegeDeskTest, AWonRobOpensThePlotToItsRobberOnce) {
@@ -103,8 +107,24 @@ TEST_F(SiegeDeskTest, AWonRobOpensThePlotToItsRobberOnce) {
         << "the player's own plot";
 }
 
+// Every hero of a holder stands on the field: the demo battle data has its record.
+TEST_F(SiegeDeskTest, TheHoldersHeroesAreHeroesOfTheDemoBattleData) {
+    std::ifstream file(std::string(VEK_SOURCE_DIR) + "/content/battle/BattleBundle.json");
+    ASSERT_TRUE(file);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::set<std::uint32_t> known;
+    const std::regex heroId(R"re("heroId": (\d+))re");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), heroId); it != std::sregex_iterator(); ++it)
+        known.insert(static_cast<std::uint32_t>(std::stoul((*it)[1])));
+    const std::vector<Reply> robbed = Rob(2);
+    ASSERT_EQ(robbed.size(), 2u);
+    const auto battle = As<PB::S_Battle_Request_0x210>(robbed[1]);
+    ASSERT_FALSE(battle.enemyHeroAttrs.empty());
+    for (const auto& hero : battle.enemyHeroAttrs) EXPECT_TRUE(known.contains(hero.heroId)) << hero.heroId;
+}
+
 TEST_F(SiegeDeskTest, RobsCostStaminaUntilItIsSpentAndFreePlotsCannotBeRobbed) {
-    EXPECT_EQ(As<PB::S_Siege_robRes_0x921>(Rob(9)[0]).result, SiegeDesk::kCannotRob);
+    EXPECT_EQ(As<PB::S_Siege_robRes_0x921>(Rob(7)[0]).result, SiegeDesk::kCannotRob);
     for (std::uint32_t i = 0; i < SiegeDesk::kStamina / SiegeDesk::kRobCost; ++i)
         EXPECT_EQ(As<PB::S_Siege_robRes_0x921>(Rob(1)[0]).result, 0u);
     EXPECT_EQ(As<PB::S_Siege_robRes_0x921>(Rob(1)[0]).result, SiegeDesk::kNoStamina);
@@ -112,13 +132,13 @@ TEST_F(SiegeDeskTest, RobsCostStaminaUntilItIsSpentAndFreePlotsCannotBeRobbed) {
 }
 
 TEST_F(SiegeDeskTest, OccupyingAFreePlotMovesTheHoldingAndAGiveUpKeepsIt) {
-    EXPECT_EQ(Occupy(8, 0).result, 0u);
-    EXPECT_EQ(Occupy(9, 0).result, 0u);
-    EXPECT_TRUE(desk.HolderOf(kUser, 8).empty());
-    EXPECT_EQ(desk.HolderOf(kUser, 9), "%DemoLord");
+    EXPECT_EQ(Occupy(6, 0).result, 0u);
+    EXPECT_EQ(Occupy(7, 0).result, 0u);
+    EXPECT_TRUE(desk.HolderOf(kUser, 6).empty());
+    EXPECT_EQ(desk.HolderOf(kUser, 7), "%DemoLord");
     EXPECT_EQ(Occupy(3, 0).result, SiegeDesk::kCannotRob) << "a held plot is no free plot";
     EXPECT_EQ(Occupy(3, 2).result, 0u);
-    EXPECT_EQ(desk.HolderOf(kUser, 9), "%DemoLord");
+    EXPECT_EQ(desk.HolderOf(kUser, 7), "%DemoLord");
 }
 
 TEST_F(SiegeDeskTest, OfflineInvitationsComeInTheClientsTextForm) {

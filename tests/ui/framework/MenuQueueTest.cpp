@@ -175,6 +175,31 @@ TEST_F(MenuQueue, ClearDestroysEveryWindowAndRemovesModules) {
     EXPECT_TRUE(root->ChildCount() == 2u); // only the two cameras stay under the root
 }
 
+// The logout removes every module before it clears the windows, and a window may be
+// closed again after it has closed: neither close has a back stack to leave, and neither
+// says so. A window still open whose module is gone is told.
+TEST_F(MenuQueue, OnlyAWindowStillOpenLooksForItsModuleWhenItCloses) {
+    MakeKept(40);
+    OpenNow(30);
+    OpenNow(42);
+    menus->CloseMenu(42);
+    Frame();
+    modules->RemoveAll();
+    menus->CloseMenu(42);
+    menus->Clear();
+    Frame();
+    EXPECT_FALSE(Logged("MenuManager ModuleVo is NULL"));
+    EXPECT_EQ(Win(30), nullptr);
+    EXPECT_EQ(Win(40), nullptr);
+    EXPECT_EQ(Win(42), nullptr);
+
+    OpenNow(42);
+    modules->RemoveAll();
+    menus->CloseMenu(42);
+    Frame(2);
+    EXPECT_TRUE(Logged("MenuManager ModuleVo is NULL : 42"));
+}
+
 } // namespace
 } // namespace Vek::Module::UI::Testing
 

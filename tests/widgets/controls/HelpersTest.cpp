@@ -150,15 +150,23 @@ TEST_F(HelpersTest, LordStartsInItsIdleState) {
     EXPECT_EQ(animator->currentStateHash(), Engine::Animator::StringToHash("Base Layer.daiji"));
 }
 
+// The label is the one its maker set, else the label of the child "Label" (a window built
+// from its template).
 TEST_F(HelpersTest, PropertyPanelShowsTheAttributeDescriptionsWhenItStarts) {
-    GameObject* window = GameObject::Create("PropertyPanel", root);
-    window->SetActive(false);
-    auto* panel = window->AddComponent<PropertyPanel>();
-    panel->lable = GameObject::Create("text", window)->AddComponent<Engine::UILabel>();
-    panel->propsDescribe = [] { return std::string("Attack: damage dealt"); };
-    window->SetActive(true);
-    Frames(1);
-    EXPECT_EQ(panel->lable->text(), "Attack: damage dealt");
+    PropertyPanel::propsDescribe = [] { return std::string("Attack: damage dealt"); };
+    for (const bool setByMaker : {true, false}) {
+        GameObject* window = GameObject::Create("PropertyPanel", root);
+        window->SetActive(false);
+        auto* label = GameObject::Create(setByMaker ? "text" : PropertyPanel::kLabelPath, window)
+                          ->AddComponent<Engine::UILabel>();
+        auto* panel = window->AddComponent<PropertyPanel>();
+        if (setByMaker) panel->lable = label;
+        window->SetActive(true);
+        Frames(1);
+        EXPECT_EQ(panel->lable, label) << setByMaker;
+        EXPECT_EQ(label->text(), "Attack: damage dealt") << setByMaker;
+    }
+    PropertyPanel::propsDescribe = nullptr;
 }
 
 } // namespace

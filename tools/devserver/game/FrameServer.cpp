@@ -17,6 +17,7 @@
 #include <map>
 #include <mutex>
 #include <random>
+#include <set>
 
 namespace Vek::DevServer {
 
@@ -95,6 +96,8 @@ struct FrameServer::Impl {
 
     mutable std::mutex mutex;
     std::map<int, Handler> handlers;
+    // Requests the client sends without waiting for a reply (SetNoReply).
+    std::set<int> noReply;
     std::map<int, Action> actions;
     std::vector<std::pair<std::shared_ptr<Client>, Bytes>> held;
     std::vector<std::shared_ptr<Client>> clients;
@@ -223,7 +226,7 @@ struct FrameServer::Impl {
             const auto handlerIt = handlers.find(opcode);
             const std::vector<Reply> replies =
                 handlerIt == handlers.end() ? std::vector<Reply>{} : handlerIt->second(frame);
-            if (replies.empty()) ReportUnanswered(name, opcode);
+            if (replies.empty() && !noReply.contains(opcode)) ReportUnanswered(name, opcode);
             for (const Reply& reply : replies) {
                 if (action == Action::Hold)
                     held.emplace_back(clientPtr(client), Frame(reply.opcode, reply.body));
@@ -275,6 +278,15 @@ const std::string& FrameServer::Name() const { return impl_->name; }
 void FrameServer::SetHandler(int opcode, Handler handler) {
     std::lock_guard lock(impl_->mutex);
     impl_->handlers[opcode] = std::move(handler);
+}
+
+void FrameServer::SetNoReply(int opcode, std::function<void(const ClientFrame& frame)> take) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->noReply.insert(opcode);
+    impl_->handlers[opcode] = [take = std::move(take)](const ClientFrame& frame) {
+        if (take) take(frame);
+        return std::vector<Reply>{};
+    };
 }
 
 void FrameServer::SetAction(int opcode, Action action) {

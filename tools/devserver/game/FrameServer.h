@@ -77,6 +77,9 @@ public:
     const std::string& Name() const;
 
     void SetHandler(int opcode, Handler handler);
+    // A request the client sends without waiting for a reply: `take` (when given) applies
+    // it; nothing is answered, and it is not reported as a request left without an answer.
+    void SetNoReply(int opcode, std::function<void(const ClientFrame& frame)> take = {});
     void SetAction(int opcode, Action action);
     void ReleaseHeld();
     // Bodies longer than this go out as big messages (at most 65000).

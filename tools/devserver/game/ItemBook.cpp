@@ -865,6 +865,21 @@ std::optional<Reply> ItemBook::Purchase(const std::string& user, int slot, std::
     return Reply::Of(change.message);
 }
 
+std::optional<Reply> ItemBook::BuyCurrency(const std::string& user, int paySlot, std::int64_t amount,
+                                           int gainSlot, std::int64_t gain) {
+    std::lock_guard lock(mutex_);
+    const auto found = books_.find(user);
+    if (found == books_.end() || found->second.currencies[paySlot] < amount) return std::nullopt;
+    Book& book = found->second;
+    Change change;
+    book.currencies[paySlot] -= amount;
+    book.currencies[gainSlot] += gain;
+    change.Currency(book, paySlot);
+    change.Currency(book, gainSlot);
+    change.message.ver = ++book.ver;
+    return Reply::Of(change.message);
+}
+
 std::vector<Reply> ItemBook::Receive(const std::string& user, Reply reply,
                                      const std::vector<std::uint64_t>& itemWords) {
     std::lock_guard lock(mutex_);

@@ -117,6 +117,10 @@ public:
     // item change message, or none when the user holds too little.
     std::optional<Reply> Purchase(const std::string& user, int slot, std::int64_t amount,
                                   std::uint32_t itemId, std::int64_t count);
+    // Pays `amount` of the currency slot `paySlot` for `gain` of the slot `gainSlot`; the
+    // item change message, or none when the user holds too little.
+    std::optional<Reply> BuyCurrency(const std::string& user, int paySlot, std::int64_t amount, int gainSlot,
+                                     std::int64_t gain);
     // C_Item_JewelDevour_0x35: the pack jewels (type 0) or souls (type 1) fed to the target
     // add their experience to it (a jewel's level and id follow the demo's experience
     // table, a soul's level its colour's thresholds); answered by the item change message,

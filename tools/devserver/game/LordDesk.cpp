@@ -1,6 +1,7 @@
 #include "tools/devserver/game/LordDesk.h"
 
 #include "proto/C_Player_Rename_0x2E.h"
+#include "proto/C_Player_StaminaBuy_0x23.h"
 #include "proto/C_SecLock_ForceRemove_0x4B.h"
 #include "proto/C_SecLock_SetPassword_0x49.h"
 #include "proto/C_SecLock_Toggle_0x4A.h"
@@ -8,12 +9,16 @@
 #include "proto/Codec.h"
 #include "proto/S_Player_InfoChange_0x21.h"
 #include "proto/S_Player_Rename_0x2E.h"
+#include "proto/S_Player_StaminaBuy_0x23.h"
 #include "proto/S_SecLock_ForceRemove_0x4B.h"
 #include "proto/S_SecLock_Info_0x48.h"
 #include "proto/S_SecLock_SetPassword_0x49.h"
 #include "proto/S_SecLock_Toggle_0x4A.h"
 #include "proto/S_SecLock_Unlock_0x4D.h"
+#include "tools/devserver/game/ItemBook.h"
 #include "tools/devserver/game/RoleBook.h"
+
+#include <numeric>
 
 namespace Vek::DevServer {
 namespace {
@@ -130,6 +135,24 @@ std::vector<Reply> LordDesk::Rename(const std::string& user, const Bytes& body, 
     PB::S_Player_InfoChange_0x21 change;
     change.name(Text(request->name));
     return {Reply::Of(reply), Reply::Of(change)};
+}
+
+std::vector<Reply> LordDesk::BuyStamina(const std::string& user, const Bytes& body, ItemBook& items) {
+    const auto request = PB::DecodeAs<PB::C_Player_StaminaBuy_0x23>(body);
+    std::lock_guard lock(mutex_);
+    std::size_t& bought = staminaBought_[user];
+    PB::S_Player_StaminaBuy_0x23 reply;
+    reply.result = kStaminaRefused;
+    if (!request || request->count == 0 || request->count > kStaminaPrices.size() - bought)
+        return {Reply::Of(reply)};
+    const auto first = kStaminaPrices.begin() + static_cast<std::ptrdiff_t>(bought);
+    const std::int64_t price = std::accumulate(first, first + request->count, std::int64_t{0});
+    std::optional<Reply> change = items.BuyCurrency(user, ItemBook::kGold, price, ItemBook::kStamina,
+                                                    kStaminaPerPurchase * request->count);
+    if (!change) return {Reply::Of(reply)};
+    bought += request->count;
+    reply.result = kStaminaBought;
+    return {std::move(*change), Reply::Of(reply)};
 }
 
 LockBook LordDesk::Of(const std::string& user) const {

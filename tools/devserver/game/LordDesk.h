@@ -1,11 +1,12 @@
 #pragma once
 // The development game server's answers to the lord's own requests, per user: the
 // second-password lock (its status and the password's digest, a forced removal with
-// its waiting time) and renaming the lord (the new name follows as an information
-// change). Thread-safe.
+// its waiting time), renaming the lord (the new name follows as an information
+// change) and the day's stamina purchases. Thread-safe.
 
 #include "tools/devserver/game/FrameServer.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -14,6 +15,7 @@
 
 namespace Vek::DevServer {
 
+class ItemBook;
 class RoleBook;
 
 struct LockBook {
@@ -27,6 +29,12 @@ public:
     static constexpr std::uint32_t kForceRemoveSeconds = 7 * 86400;
     // Rename results: done, refused name, name taken.
     static constexpr std::uint32_t kRenamed = 1, kRenameRefused = 2, kRenameTaken = 3;
+    // The gold of each stamina purchase of a day, in order (the demo's "buy_stamina"
+    // table; a day has no more purchases than rows), and the stamina one purchase gives
+    // (constant 18).
+    static constexpr std::array<std::int64_t, 8> kStaminaPrices{50, 50, 100, 100, 200, 200, 400, 400};
+    static constexpr std::int64_t kStaminaPerPurchase = 120;
+    static constexpr std::uint32_t kStaminaBought = 0, kStaminaRefused = 1;
 
     std::vector<Reply> LockInfo(const std::string& user);
     std::vector<Reply> SetPassword(const std::string& user, const Bytes& body);
@@ -34,11 +42,17 @@ public:
     std::vector<Reply> ForceRemove(const std::string& user, const Bytes& body);
     std::vector<Reply> Unlock(const std::string& user, const Bytes& body);
     std::vector<Reply> Rename(const std::string& user, const Bytes& body, RoleBook& roles);
+    // C_Player_StaminaBuy_0x23: `count` purchases at the prices of the day's next ones, paid
+    // in gold; a made purchase is answered by the item change (gold and stamina), then the
+    // result; too little gold, no count or more than the day's purchases left, by the
+    // refusal alone.
+    std::vector<Reply> BuyStamina(const std::string& user, const Bytes& body, ItemBook& items);
     LockBook Of(const std::string& user) const;
 
 private:
     mutable std::mutex mutex_;
     std::map<std::string, LockBook> locks_;
+    std::map<std::string, std::size_t> staminaBought_; // purchases made today
 };
 
 } // namespace Vek::DevServer

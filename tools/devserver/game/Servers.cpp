@@ -428,7 +428,7 @@ void GameServer::PlugTournament(Logins* logins) {
     SetHandler(0x713, Answer(logins, desk, &TournamentDesk::Vassals));
     SetHandler(0x731, Answer(logins, desk, &TournamentDesk::Stage3Register));
     // Leaving a stage-2 group awaits no answer.
-    SetHandler(0x722, [](const ClientFrame&) { return std::vector<Reply>{}; });
+    SetNoReply(0x722);
 }
 
 // The second tournament's requests 0x742 to 0x755; its status, final bracket and flower
@@ -445,7 +445,7 @@ void GameServer::PlugTournamentEx(Logins* logins) {
     SetHandler(0x747, Answer(logins, desk, &TournamentExDesk::SubGroupExit));
     SetHandler(0x755, Answer(logins, desk, &TournamentExDesk::History));
     // Leaving the entry window awaits no answer.
-    SetHandler(0x745, [](const ClientFrame&) { return std::vector<Reply>{}; });
+    SetNoReply(0x745);
 }
 
 GameServer::GameServer()
@@ -690,7 +690,7 @@ GameServer::GameServer()
         return std::vector<Reply>{mailbox->Send(logins->UserOn(frame.connection), *request)};
     });
     // Error reports are only recorded (Received, Count).
-    SetHandler(0x560, [](const ClientFrame&) { return std::vector<Reply>{}; });
+    SetNoReply(0x560);
     SetHandler(0x48, Answer(logins, logins->lord, &LordDesk::LockInfo));
     SetHandler(0x211, [logins](const ClientFrame& frame) {
         const std::string user = logins->UserOn(frame.connection);
@@ -717,6 +717,11 @@ GameServer::GameServer()
     SetHandler(0x2E, [logins](const ClientFrame& frame) {
         return logins->lord.Rename(logins->UserOn(frame.connection), frame.body, logins->roles);
     });
+    SetHandler(0x23, [logins](const ClientFrame& frame) {
+        return logins->lord.BuyStamina(logins->UserOn(frame.connection), frame.body, logins->items);
+    });
+    // The channel record after a registration awaits no answer.
+    SetNoReply(0x5);
     SetHandler(0x29, [this, logins](const ClientFrame& frame) {
         PB::S_Player_DailyUpdate_0x29 update;
         {
@@ -811,7 +816,7 @@ GameServer::GameServer()
          {0x175, &StoreDesk::ChangeBuyState}};
     for (const auto& [opcode, shopHandler] : shopRequests)
         SetHandler(opcode, Answer(logins, logins->store, shopHandler));
-    SetHandler(0x173, [](const ClientFrame&) { return std::vector<Reply>{}; });
+    SetNoReply(0x173);
     // The campaign: level information, attacks and sweeps, try purchases, chapter gifts.
     const std::pair<int, std::vector<Reply> (DungeonDesk::*)(const std::string&, const Bytes&)>
         campaignRequests[] = {{0x101, &DungeonDesk::LevelInfo},
@@ -872,7 +877,7 @@ GameServer::GameServer()
         {0x937, &SiegeDesk::IntoRed},        {0x938, &SiegeDesk::LeaveRed}};
     for (const auto& [opcode, siegeHandler] : siegeRequests)
         SetHandler(opcode, AnswerRole(logins, logins->siege, siegeHandler));
-    SetHandler(0x933, [](const ClientFrame&) { return std::vector<Reply>{}; });
+    SetNoReply(0x933);
     // The nation war's world: the information request, for the lord on the asking connection.
     // The tasks, their claims and the siege boards.
     SetHandler(0x805, [logins](const ClientFrame& frame) {
@@ -959,6 +964,9 @@ GameServer::GameServer()
     SetHandler(0xA51, Answer(logins, logins->timed, &TimedActivityDesk::Refine));
     SetHandler(0xA52, Answer(logins, logins->timed, &TimedActivityDesk::RefineTake));
     SetHandler(0x952, Answer(logins, logins->timed, &TimedActivityDesk::CheckBuy));
+    SetNoReply(0x947, [logins](const ClientFrame& frame) {
+        logins->timed.CleanNew(logins->UserOn(frame.connection), frame.body);
+    });
     SetHandler(0x954, Answer(logins, logins->timed, &TimedActivityDesk::Order));
     SetHandler(0x955, Answer(logins, logins->timed, &TimedActivityDesk::OrderItems));
     SetHandler(0x93A, Answer(logins, logins->timed, &TimedActivityDesk::CodeInfo));
@@ -1279,6 +1287,8 @@ ChatServer::ChatServer() : FrameServer("chat", 0x8010), rooms_(std::make_unique<
     Rooms* rooms = rooms_.get();
     SetHandler(0x8000,
                [](const ClientFrame&) { return std::vector<Reply>{Reply::Of(PB::T_User_Login_0x8000{})}; });
+    // The keep-alive every ten seconds awaits no answer.
+    SetNoReply(0x9000);
     SetHandler(0x800A, [rooms](const ClientFrame& frame) {
         if (const auto info = PB::DecodeAs<PB::R_User_LoginInfo_0x800A>(frame.body)) {
             std::lock_guard lock(rooms->mutex);

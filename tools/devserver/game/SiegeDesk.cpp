@@ -39,7 +39,8 @@ namespace PB = Core::PB;
 namespace {
 
 constexpr const char* kHolders[] = {"S2%Ardan", "S2%Belis", "S3%Corwin", "S3%Delia", "S2%Elric"};
-constexpr std::uint32_t kHeroes[] = {101, 102, 103, 104, 105};
+// Heroes the demo battle data has a record of, so that each stands on the field.
+constexpr std::uint32_t kHeroes[] = {101, 102, 103, 105, 107};
 constexpr std::uint32_t kHolderLevel = 28, kFirstHolderId = 7001, kInviteTime = 1'767'000'000;
 
 std::uint32_t SiegeIdOf(std::uint32_t cityId, std::uint32_t number) { return cityId | number << 16; }
@@ -70,8 +71,8 @@ std::uint64_t InviteWord(const Role& role, std::uint64_t time) {
 void SiegeDesk::MakeCity(State& state, const Role& role, std::uint32_t number) {
     state.number = number;
     state.plots.assign(kPlots, Plot{});
-    // The palace and every other plot up to 7 are held by the two other factions; 8 and 9 are free.
-    for (std::uint32_t pos = 0; pos < 8; ++pos) {
+    // The palace and every other plot up to 5 are held by the two other factions; 6 and 7 are free.
+    for (std::uint32_t pos = 0; pos < 6; ++pos) {
         Plot& plot = state.plots[pos];
         plot.name = kHolders[(pos + number) % std::size(kHolders)];
         plot.faction = (role.faction + 1 + pos % 2) % 3;
@@ -329,7 +330,7 @@ std::vector<Reply> SiegeDesk::IntoRed(const std::string& user, const Role& role,
     PB::S_Siege_IntoRedRes_0x937 reply;
     reply.result = redOpen_ ? 0 : kRefused;
     if (redOpen_) state.inRed = true;
-    std::vector<Plot> red(kPlots);
+    std::vector<Plot> red(kRedPlots);
     reply.info = std::make_unique<PB::SiegeInfo>(Info(kRedCity, 1, state.laveTime, red));
     reply.stamina = state.stamina;
     reply.isoccupy = 0;

@@ -1,10 +1,10 @@
 #pragma once
 // The development game server's siege, one state per user: copies of the demo siege
 // cities (city 1 in copies 1, 2, ...; the red city is city 3), the city on screen with
-// its palace and nine plots, some held by players of the two other factions (five heroes
-// each), some free; the stamina (30, a rob costs 5), the search count, the leave
-// cool-down (65 s after a leave), the time state, the multiplier, the red-city switch,
-// the invitations and the battle reports.
+// its palace and seven plots (the red city has nine), some held by players of the two
+// other factions (five heroes each), some free; the stamina (30, a rob costs 5), the
+// search count, the leave cool-down (65 s after a leave), the time state, the
+// multiplier, the red-city switch, the invitations and the battle reports.
 //
 // A rob of a held plot of another faction is answered with its loot and a type-12 battle
 // request against the holder's heroes (nearly beaten, so the demo lord wins); a won
@@ -32,7 +32,9 @@ public:
     static constexpr std::uint32_t kStamina = 30, kRobCost = 5, kLeaveCooldown = 65, kRobLoot = 150,
                                    kSilver = 2;
     static constexpr std::uint32_t kRefused = 1, kNoStamina = 2, kCannotRob = 3;
-    static constexpr std::uint32_t kPlots = 10;
+    // The plots of a city, the palace included: a normal city's layout places eight, the
+    // red city's ten.
+    static constexpr std::uint32_t kPlots = 8, kRedPlots = 10;
 
     explicit SiegeDesk(BattleDesk& battles) : battles_(battles) {}
 

@@ -7,6 +7,7 @@
 #include "proto/C_Player_SendPhoneCode_0x1054.h"
 #include "proto/C_WonderActivity_Buy_0x943.h"
 #include "proto/C_WonderActivity_Checkibuy_0x952.h"
+#include "proto/C_WonderActivity_CleanNewAct_0x947.h"
 #include "proto/C_WonderActivity_CodeInfo_0x93A.h"
 #include "proto/C_WonderActivity_CodeUse_0x93B.h"
 #include "proto/C_WonderActivity_FestivalGet_0x949.h"
@@ -284,6 +285,14 @@ std::vector<Reply> TimedActivityDesk::Buy(const std::string& user, const Bytes& 
     counts.uid = actId << 16;
     counts.count = activity->progress;
     return {Reply::Of(reply), Reply::Of(counts)};
+}
+
+void TimedActivityDesk::CleanNew(const std::string& user, const Bytes& body) {
+    const auto request = PB::DecodeAs<PB::C_WonderActivity_CleanNewAct_0x947>(body);
+    if (!request) return;
+    std::lock_guard lock(mutex_);
+    for (Activity& activity : Of(user).activities)
+        if (activity.id == request->aid) activity.isNew = false;
 }
 
 std::vector<Reply> TimedActivityDesk::CheckBuy(const std::string& user, const Bytes& body) {

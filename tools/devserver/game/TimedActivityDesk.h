@@ -47,6 +47,8 @@ public:
     // notice would, counts the purchase and pushes the new purchase counts.
     std::vector<Reply> Buy(const std::string& user, const Bytes& body);
     std::vector<Reply> CheckBuy(const std::string& user, const Bytes& body);
+    // The player has seen an activity: it is no longer listed as new (no reply).
+    void CleanNew(const std::string& user, const Bytes& body);
     std::vector<Reply> SingleInfo(const std::string& user, const Bytes& body, std::uint32_t now);
     std::vector<Reply> CodeInfo(const std::string& user, const Bytes& body);
     std::vector<Reply> CodeUse(const std::string& user, const Bytes& body);

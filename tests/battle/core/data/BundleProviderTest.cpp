@@ -61,7 +61,8 @@ TEST(BundleProviderTest, BothFormsAnswerTheSameRecords) {
         EXPECT_EQ(provider.refReliefFxData()->assetLoader.assetGUID, "fx_ref_relief");
         EXPECT_EQ(provider.pvpOptionalData(), nullptr);
         ASSERT_NE(provider.effectTable(), nullptr);
-        EXPECT_EQ(provider.effectTable()->rows.size(), 11u) << "two plain rows and nine formation drills";
+        EXPECT_EQ(provider.effectTable()->rows.size(), 13u)
+            << "two plain rows, nine formation drills and two of the legend arms";
         ASSERT_NE(provider.GetNewBieGuide(0), nullptr);
         EXPECT_EQ(provider.GetNewBieGuide(0)->optionalData->id, 1);
         EXPECT_EQ(provider.GetNewBieGuide(-1), nullptr);
