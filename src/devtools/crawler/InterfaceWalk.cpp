@@ -69,6 +69,8 @@ constexpr std::size_t kOtherWays = 2;
 constexpr float kDragScanStep = 24.f;
 constexpr int kDragSteps = 12;
 constexpr int kDragStillFrames = 20;
+// Drags a place is given to come into the open.
+constexpr int kDragTries = 2;
 // The longest a held button may take to answer its long press.
 constexpr double kHoldSeconds = 3.0;
 
@@ -145,15 +147,28 @@ std::vector<Engine::UIDragObject*> DraggersOf(GameObject& window, const GameObje
     return found;
 }
 
-// A spot of the screen where a touch lands on one of `draggers`, scanning the screen.
-std::optional<Engine::Vector2> DragSpot(const std::vector<Engine::UIDragObject*>& draggers) {
+// The spot of the screen, where a touch lands on one of `draggers`, from which a finger can
+// move by `by` with the least of the move cut off by the screen's edges.
+std::optional<Engine::Vector2> DragSpot(const std::vector<Engine::UIDragObject*>& draggers,
+                                        Engine::Vector2 by) {
     const Engine::Vector2 screen = Engine::UIRoot::ScreenSize();
+    std::optional<Engine::Vector2> best;
+    float bestCut = 0;
     for (float y = kDragScanStep / 2; y < screen.y; y += kDragScanStep)
-        for (float x = kDragScanStep / 2; x < screen.x; x += kDragScanStep)
-            if (GameObject* hit = Engine::UICamera::Raycast({x, y}))
-                for (Engine::UIDragObject* drag : draggers)
-                    if (drag->GetGameObject() == hit) return Engine::Vector2{x, y};
-    return std::nullopt;
+        for (float x = kDragScanStep / 2; x < screen.x; x += kDragScanStep) {
+            GameObject* hit = Engine::UICamera::Raycast({x, y});
+            if (!hit || std::none_of(draggers.begin(), draggers.end(), [hit](Engine::UIDragObject* drag) {
+                    return drag->GetGameObject() == hit;
+                }))
+                continue;
+            const float cut = std::abs(std::clamp(x + by.x, 1.f, screen.x - 1) - (x + by.x)) +
+                              std::abs(std::clamp(y + by.y, 1.f, screen.y - 1) - (y + by.y));
+            if (!best || cut < bestCut) {
+                best = Engine::Vector2{x, y};
+                bestCut = cut;
+            }
+        }
+    return best;
 }
 
 // The long-press handler of a button that answers a long press, else null.
@@ -502,35 +517,41 @@ Engine::Routine InterfaceWalk::Reveal(std::string path) {
 }
 
 Engine::Routine InterfaceWalk::DragIntoView(std::string path) {
-    GameObject* button = Resolve(*Root(), path);
-    GameObject* window = button;
-    while (window && window->Parent() && window->Parent() != Root()) window = window->Parent();
-    if (!button || !window) co_return;
-    const std::vector<Engine::UIDragObject*> draggers = DraggersOf(*window, *button);
-    const std::optional<Engine::Vector2> from = draggers.empty() ? std::nullopt : DragSpot(draggers);
-    if (!from) co_return;
-    // The finger moves by what brings the button's middle to the screen's middle, as far as
-    // the screen lets it.
-    const std::array<Engine::Vector3, 4> corners = Engine::WorldCornersOf(*button);
-    const Engine::Vector2 middle = Engine::UICamera::WorldToScreen(
-        {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, corners[0].z});
-    const Engine::Vector2 screen = Engine::UIRoot::ScreenSize();
-    const Engine::Vector2 to{std::clamp(from->x + screen.x / 2 - middle.x, 1.f, screen.x - 1),
-                             std::clamp(from->y + screen.y / 2 - middle.y, 1.f, screen.y - 1)};
-    lastStep_ = Now();
-    Log("drag " + path + " into view");
-    Engine::UICamera::Press(*from);
-    for (int step = 1; step <= kDragSteps; ++step) {
-        const float part = static_cast<float>(step) / kDragSteps;
-        Engine::UICamera::Move({from->x + (to.x - from->x) * part, from->y + (to.y - from->y) * part});
-        co_await NextFrame{};
+    for (int attempt = 0; attempt < kDragTries; ++attempt) {
+        GameObject* button = Resolve(*Root(), path);
+        GameObject* window = button;
+        while (window && window->Parent() && window->Parent() != Root()) window = window->Parent();
+        if (!button || !window) co_return;
+        const std::optional<Engine::Vector2> point = TouchPoint(*button);
+        if (point && *point == ScreenPointsOf(*button).front()) co_return;
+        const std::vector<Engine::UIDragObject*> draggers = DraggersOf(*window, *button);
+        if (draggers.empty()) co_return;
+        // The finger moves by what brings the button's middle to the screen's middle, as far
+        // as the screen lets it.
+        const std::array<Engine::Vector3, 4> corners = Engine::WorldCornersOf(*button);
+        const Engine::Vector2 middle = Engine::UICamera::WorldToScreen(
+            {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, corners[0].z});
+        const Engine::Vector2 screen = Engine::UIRoot::ScreenSize();
+        const Engine::Vector2 by{screen.x / 2 - middle.x, screen.y / 2 - middle.y};
+        const std::optional<Engine::Vector2> from = DragSpot(draggers, by);
+        if (!from) co_return;
+        const Engine::Vector2 to{std::clamp(from->x + by.x, 1.f, screen.x - 1),
+                                 std::clamp(from->y + by.y, 1.f, screen.y - 1)};
+        lastStep_ = Now();
+        Log("drag " + path + " into view: " + Untappable(path));
+        Engine::UICamera::Press(*from);
+        for (int step = 1; step <= kDragSteps; ++step) {
+            const float part = static_cast<float>(step) / kDragSteps;
+            Engine::UICamera::Move({from->x + (to.x - from->x) * part, from->y + (to.y - from->y) * part});
+            co_await NextFrame{};
+        }
+        for (int still = 0; still < kDragStillFrames; ++still) {
+            Engine::UICamera::Move(to);
+            co_await NextFrame{};
+        }
+        Engine::UICamera::Release(to);
+        co_await Engine::WaitRealSeconds{kScrollSeconds};
     }
-    for (int still = 0; still < kDragStillFrames; ++still) {
-        Engine::UICamera::Move(to);
-        co_await NextFrame{};
-    }
-    Engine::UICamera::Release(to);
-    co_await Engine::WaitRealSeconds{kScrollSeconds};
 }
 
 Engine::Routine InterfaceWalk::Hold(std::string path, TapPath taps, std::string openedBy) {
