@@ -385,9 +385,11 @@ TEST_F(ClientSessionTest, RequestsWithoutAReplyAreTakenSilentlyAndASeenActivityI
     seen.aid = TimedActivityDesk::kGiftCodeAct;
     pm.Session().Proto(seen).Exec();
     const bool taken = Pump([&] { return game.Count(0x05) == 1 && game.Count(0x947) == 1; });
-    const bool listed = askList();
+    // A list the login pushed may still be on its way: the lists that come after the seen
+    // activity are waited for until one shows it, and none shows it while it stays new.
+    const bool listed = askList() && Pump([&] { return giftCodeNew.back() == std::optional<bool>(false); });
     const std::string reported = testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(taken && listed);
+    ASSERT_TRUE(taken);
+    EXPECT_TRUE(listed) << "the seen activity is still listed as new";
     EXPECT_EQ(reported.find("no answer"), std::string::npos) << reported;
-    EXPECT_EQ(giftCodeNew.back(), std::optional<bool>(false));
 }
