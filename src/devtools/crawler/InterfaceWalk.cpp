@@ -301,6 +301,18 @@ std::optional<Engine::Vector2> InterfaceWalk::TouchPoint(GameObject& button) {
 
 bool InterfaceWalk::Tappable(GameObject& button) { return TouchPoint(button).has_value(); }
 
+bool InterfaceWalk::MiddleTouchable(GameObject& button) {
+    const std::optional<Engine::Vector2> point = TouchPoint(button);
+    return point && *point == ScreenPointsOf(button).front();
+}
+
+void InterfaceWalk::RecordNew(const std::set<std::string>& before, const TapPath& taps,
+                              const std::string& openedBy) {
+    for (const OpenWindow& window : OpenNow())
+        if (!before.count(window.key) && !base_.count(window.key) && seen_.insert(window.key).second)
+            Record(window, taps, openedBy);
+}
+
 void InterfaceWalk::Tap(GameObject& button) {
     lastStep_ = Now();
     lastTap_ = Root() ? PathUnder(*Root(), button) : button.Name();
@@ -446,9 +458,7 @@ Engine::Routine InterfaceWalk::LeaveBattle(OpenWindow window) {
         taps.push_back(PathUnder(*Root(), button));
         Tap(button);
         co_await Settle();
-        for (const OpenWindow& shown : OpenNow())
-            if (!before.count(shown.key) && !base_.count(shown.key) && seen_.insert(shown.key).second)
-                Record(shown, taps, window.key);
+        RecordNew(before, taps, window.key);
     };
     if (Battle::BattleUIPanelView* screen = battle(); screen && !screen->stopBattle.Get()) {
         if (GameObject* exit = screen->exitBtn; exit && Tappable(*exit))
@@ -468,9 +478,7 @@ Engine::Routine InterfaceWalk::LeaveBattle(OpenWindow window) {
         const std::size_t known = reached_.size();
         while (battle() && reached_.size() == known && Now() < until) {
             co_await NextFrame{};
-            for (const OpenWindow& shown : OpenNow())
-                if (!base_.count(shown.key) && seen_.insert(shown.key).second)
-                    Record(shown, taps, window.key);
+            RecordNew({}, taps, window.key);
         }
         std::vector<OpenWindow> open = OpenNow();
         for (auto it = open.rbegin(); it != open.rend(); ++it)
@@ -513,7 +521,7 @@ Engine::Routine InterfaceWalk::Reveal(std::string path) {
     }
     // A place on a map whose middle another widget covers is dragged into the open, as a
     // player brings it there before touching it: what it opens shows beside it.
-    if (!point || *point != ScreenPointsOf(*button).front()) co_await DragIntoView(path);
+    if (!MiddleTouchable(*button)) co_await DragIntoView(path);
 }
 
 Engine::Routine InterfaceWalk::DragIntoView(std::string path) {
@@ -522,8 +530,7 @@ Engine::Routine InterfaceWalk::DragIntoView(std::string path) {
         GameObject* window = button;
         while (window && window->Parent() && window->Parent() != Root()) window = window->Parent();
         if (!button || !window) co_return;
-        const std::optional<Engine::Vector2> point = TouchPoint(*button);
-        if (point && *point == ScreenPointsOf(*button).front()) co_return;
+        if (MiddleTouchable(*button)) co_return;
         const std::vector<Engine::UIDragObject*> draggers = DraggersOf(*window, *button);
         if (draggers.empty()) co_return;
         // The finger moves by what brings the button's middle to the screen's middle, as far
@@ -572,9 +579,7 @@ Engine::Routine InterfaceWalk::Hold(std::string path, TapPath taps, std::string 
          held && held->meTime() < held->gapTime && Now() < until; held = handlerAt())
         co_await NextFrame{};
     co_await Settle();
-    for (const OpenWindow& window : OpenNow())
-        if (!before.count(window.key) && !base_.count(window.key) && seen_.insert(window.key).second)
-            Record(window, taps, openedBy);
+    RecordNew(before, taps, openedBy);
     Engine::UICamera::Release(*point);
     co_await Settle();
     std::vector<OpenWindow> left = OpenNow();

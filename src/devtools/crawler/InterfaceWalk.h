@@ -130,11 +130,16 @@ private:
     // The first spot of the button where a touch reaches it (no other target above it).
     std::optional<Engine::Vector2> TouchPoint(Engine::GameObject& button);
     bool Tappable(Engine::GameObject& button);
+    // Whether a touch reaches the button at its middle, the first spot a finger tries.
+    bool MiddleTouchable(Engine::GameObject& button);
     // Why the button at `path` cannot be tapped: missing, switched off, or what covers it.
     std::string Untappable(const std::string& path);
     void Tap(Engine::GameObject& button);
     bool Playing() const { return !flowState || flowState() == Core::StateID::Play; }
     void Record(const OpenWindow& window, TapPath taps, const std::string& openedBy);
+    // Records each window open now that was not open `before`, is no base window and was
+    // never met, as reached by `taps`.
+    void RecordNew(const std::set<std::string>& before, const TapPath& taps, const std::string& openedBy);
     void Check(const OpenWindow& window, const std::string& openedBy);
     // Whether the window is open still after its close button `closer` was tapped.
     bool StillOpenAfter(const std::string& key, Engine::GameObject* closer) const;
