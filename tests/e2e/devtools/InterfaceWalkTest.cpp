@@ -21,11 +21,15 @@
 namespace Vek::DevServer {
 namespace {
 
-// Windows no tap opens: what opens each, walked by the road test named.
+// Windows the two walked lords do not open by taps: what opens each, walked by the road
+// test named.
 const std::map<int, std::string> kOpenedOtherwise = {
     {2, "the login flow (RoadToPlayTest.AnAccountWithALordLogsInAndPlays)"},
     {3, "the role creation of a new account (RoadToPlayTest.AnAccountWithoutALordCreatesOneAndPlays)"},
     {21, "the loading after the login (RoadToPlayTest.AnAccountWithALordLogsInAndPlays)"},
+    {94,
+     "the lord panel's rename button, shown to a lord whose name carries the rename mark "
+     "(RoadToPlayTest.TheLordPanelFromTheHudRenamesTheLordThroughTheServer)"},
 };
 
 // The walks of one lord side by side (vek-client --crawl-part).

@@ -245,6 +245,38 @@ TEST_F(RoadToPlayTest, TheLordPanelNamesTheGuildTheLordLeads) {
     EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
 }
 
+TEST_F(RoadToPlayTest, TheSettingsUserTabShowsTheUserAgreementUntilItsCloseButton) {
+    const std::string shot = kBuild + "/tests/e2e/road/user-agreement.png";
+    std::filesystem::remove(shot);
+    // The agreement stacks over the settings, which stay open under it and after it.
+    const std::string agreement = "AgreementView_prefab_LUA";
+    const std::string script = WriteScript("user-agreement",
+                                           "wait-state 17\n"
+                                           "click MainUI/Container/UserBoard/Head\n"
+                                           "click LordInfo/Set\n"
+                                           "click SystemSet/Tabs/Tab2\n"
+                                           "click SystemSet/Panels/User/Agreement\n"
+                                           "expect-text " +
+                                               agreement +
+                                               "/Title 用户协议\n"
+                                               "expect-shown SystemSet\n"
+                                               "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click " +
+                                               agreement +
+                                               "/CloseButton\n"
+                                               "expect-gone " +
+                                               agreement +
+                                               "\n"
+                                               "expect-shown SystemSet\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "user-agreement");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("MenuConfig is NULL"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
+}
+
 TEST_F(RoadToPlayTest, AnAccountWithoutALordCreatesOneAndPlays) {
     ASSERT_FALSE(peers.game.Roles().Find("newbie"));
     const std::string script =

@@ -63,8 +63,10 @@ bool KnownCrop(std::uint32_t crop) { return (crop & 0xFF) >= 1 && (crop & 0xFF) 
 
 FarmFields::FarmFields() {
     for (std::size_t i = 0; i < 7; ++i) fields_[i].open = true;
-    // Field 1 grows armory that ripens early in a run.
-    fields_[1].crop = 2; // its time is set from the first farm state's
+    // Field 1 grows armory that ripens early in a run, field 6 supply that ripens late (a
+    // press on it offers the instant finish); their times are set from the first farm state's.
+    fields_[1].crop = 2;
+    fields_[kLateField].crop = 1;
 }
 
 template <class Record>
@@ -85,7 +87,10 @@ std::uint32_t FarmFields::SecondsLeft(const Field& field, double now) {
 
 Reply FarmFields::Info(double now) {
     std::lock_guard lock(mutex_);
-    if (!earlyCropTimed_) fields_[1].ripeAt = now + 20;
+    if (!earlyCropTimed_) {
+        fields_[1].ripeAt = now + 20;
+        fields_[kLateField].ripeAt = now + 3 * 3600;
+    }
     earlyCropTimed_ = true;
     PB::S_Minion_FarmInfo_0x53A reply;
     for (std::uint32_t id = 0; id < kFields; ++id) Fill(reply.info.emplace_back(), id, now);

@@ -44,6 +44,7 @@ private:
         std::uint32_t planted = 0;
     };
     static constexpr std::size_t kFields = 9;
+    static constexpr std::size_t kLateField = 6;
 
     template <class Record>
     void Fill(Record& info, std::uint32_t id, double now) const;

@@ -27,7 +27,8 @@ namespace {
 
 constexpr std::uint32_t kNoTimes = 5, kCoolingDown = 3, kNobody = 1;
 constexpr std::uint32_t kLevel = 30;
-constexpr std::uint32_t kLegions[] = {1, 2};
+// Enemy legions of the demo battle data whose heroes are all in the hero table.
+constexpr std::uint32_t kLegions[] = {1001, 1004};
 constexpr std::uint32_t kHolderHeroes[] = {101, 103};
 constexpr std::uint32_t kPlayerBase = 70000;
 

@@ -211,7 +211,8 @@ void BattleManager::OnBattleReplayLoad(const Core::PB::S_Battle_ReplayLoad_0x212
         battle->isPvP = true;
         LegionData* enemy = built.NewLegion();
         enemy->speed = self->speed;
-        enemy->formationData = _bundleprov->GetFormationData(ParseFormationId(message.enemyFormation()));
+        // As in the fought battle: a word naming no formation lines the enemy up in formation 1.
+        enemy->formationData = _bundleprov->GetFormationData(EnemyFormationId(message.enemyFormation()));
         built.AddGlobalEffects(ParseFormationEffects(message.enemyFormation()), battle->globalEffectsB);
         const HeroAttrs enemyHeroes = Recorded(message.enemyHeroAttrs);
         enemy->troops = ParseTroops(enemyHeroes, *enemy, built);

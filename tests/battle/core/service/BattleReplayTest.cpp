@@ -200,6 +200,23 @@ TEST_F(BattleReplayTest, AReplayKeptInThePlayersFolderPlaysTheSameBattle) {
     EXPECT_GT(before, 0u);
 }
 
+TEST_F(BattleReplayTest, APlayerReplayWhoseEnemyFormationNamesNoneLinesTheEnemyUpInFormation1) {
+    PlayRecorded();
+    Core::PB::S_Battle_ReplayLoad_0x212 load = SavedReplay();
+    // The same fight as against another player whose set-up named no formation.
+    load.npcLegionIds.clear();
+    load.enemyHeroAttrs = SavedReplay().selfHeroAttrs;
+    load.enemyLevel(9);
+    load.enemyFormation(0u | 2u << 16);
+    const Played replay = Play([&] { manager.OnBattleReplayLoad(load); });
+    ASSERT_NE(replay.battle, nullptr);
+    ASSERT_NE(replay.battle->battleData, nullptr);
+    ASSERT_EQ(replay.battle->battleData->enemeyLegions.size(), 1u);
+    const FormationData* formation = replay.battle->battleData->enemeyLegions.front()->formationData;
+    ASSERT_NE(formation, nullptr) << "formation 0 is formation 1";
+    EXPECT_EQ(formation->id, 1);
+}
+
 TEST_F(BattleReplayTest, AReplayThatCannotBePlayedIsRefusedWithMessage46) {
     PlayRecorded();
     const Core::PB::S_Battle_ReplayLoad_0x212 good = SavedReplay();
