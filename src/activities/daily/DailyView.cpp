@@ -6,6 +6,7 @@
 #include "activities/shop/race/HorseRacingService.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/text/Localized.h"
 
@@ -395,7 +396,13 @@ void DailyView::Initialization() {
         card->UpDateState();
     }
     UpDateDailyVO();
+    OnSetCardsPanelPos();
     ChangeRankCards();
+}
+
+void DailyView::OnSetCardsPanelPos() {
+    if (Engine::GameObject* strip = RowView::Find(GetGameObject(), "CardsPanel"))
+        if (auto* scroll = strip->GetComponent<Engine::UIScrollView>()) scroll->ResetPosition();
 }
 
 void DailyView::SetInitializationCards() {

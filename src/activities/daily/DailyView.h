@@ -180,6 +180,8 @@ public:
     void UpDateDailyVO();
     void DailyActOpen();
     void ChangeRankCards();
+    // Scrolls the strip back to its first card.
+    void OnSetCardsPanelPos();
     void ClearEvent();
 
     // Highlighted cards first while no scenario runs, then by rank; nothing is sorted when

@@ -1,6 +1,7 @@
 // The daily window over a hand-made strip: shown cards side by side without gaps, the
 // running cards first unless a scenario plays, the snatch card's last level, and the
-// board's refresh reaching the cards again after the window was hidden and shown.
+// board's refresh reaching the cards again after the window was hidden and shown, and the
+// strip scrolled back to its first card at every showing.
 
 #include "activities/daily/DailyModel.h"
 #include "activities/daily/DailyPorts.h"
@@ -8,6 +9,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +122,31 @@ TEST_F(DailyViewTest, TheBoardStillRefreshesTheCardsAfterAHideAndAShow) {
     DailyPorts::Current().snatchLevel = [] { return std::optional<int>(3); };
     board.DailyActUpdate.Dispatch();
     EXPECT_EQ(Label(card), "level 3");
+}
+
+TEST_F(DailyViewTest, EveryShowingScrollsTheStripBackToItsFirstCard) {
+    GameObject* root = GameObject::Create("DailyView");
+    GameObject* panelObject = GameObject::Create("CardsPanel", root);
+    auto* panel = panelObject->AddComponent<Engine::UIPanel>();
+    panel->clipping = Engine::UIPanel::Clipping::SoftClip;
+    panel->baseClipRegion = {300.f, 0.f, 600.f, 300.f};
+    panelObject->AddComponent<Engine::UIScrollView>();
+    GameObject* strip = GameObject::Create("Cards", panelObject);
+    MakeCard<DailyGemDup>(strip, "1");
+    MakeCard<DailyFieldText>(strip, "2");
+    MakeCard<DailyCarry>(strip, "3");
+    MakeCard<DailyFellows>(strip, "4");
+    MakeCard<DailyDeposer>(strip, "7");
+    DailyView* view = root->AddComponent<DailyView>();
+    view->model = &board;
+    view->Initialization();
+    auto* scroll = panelObject->GetComponent<Engine::UIScrollView>();
+    const float atFirstCard = panel->clipOffset().x;
+    scroll->SetDragAmount(1.f, 0.f);
+    ASSERT_GT(panel->clipOffset().x, atFirstCard) << "the strip is wider than its panel";
+    view->Initialization();
+    EXPECT_EQ(panel->clipOffset().x, atFirstCard);
+    EXPECT_EQ(scroll->dragAmount().x, 0.f);
 }
 
 } // namespace
