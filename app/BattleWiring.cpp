@@ -15,8 +15,8 @@
 #include "battle/core/world/BattleUtility.h"
 #include "battle/results/BattleResultView1.h"
 #include "battle/screen/BattlePreview.h"
-#include "battle/screen/BattleStopView.h"
 #include "battle/screen/BattleUIPanelView.h"
+#include "battle/screen/StopBattle.h"
 #include "battle/view/AvatarAnimation.h"
 #include "battle/view/AvatarDataFile.h"
 #include "battle/view/UIAvatar.h"
@@ -113,7 +113,7 @@ std::shared_ptr<Battle::HeroInfo> ToBattleHero(Hero::HeroInfo& hero) {
 
 void RegisterBattleParts() {
     Module::UI::RegisterTemplateComponent<Battle::BattleUIPanelView>("Vek.Module.Battle.BattleUIPanelView");
-    Module::UI::RegisterTemplateComponent<Battle::BattleStopView>("Vek.Module.Battle.BattleStopView");
+    Module::UI::RegisterTemplateComponent<Battle::StopBattle>("Vek.Module.Battle.StopBattle");
     Module::UI::RegisterTemplateComponent<Battle::BattlePreview>("Vek.Module.Battle.BattlePreview");
     Module::UI::RegisterTemplateComponent<Battle::QuickBattle>("Vek.Module.Battle.QuickBattle");
     RegisterBattleScreenParts();

@@ -13,10 +13,10 @@
 #include "battle/screen/BattleHelperController.h"
 #include "battle/screen/BattleMasterSkillCell.h"
 #include "battle/screen/BattleMasterSkillControl.h"
-#include "battle/screen/BattleStopView.h"
 #include "battle/screen/BattleUIHeroCell.h"
 #include "battle/screen/PopUpTextContainer.h"
 #include "battle/screen/SetITemAnimation.h"
+#include "battle/screen/StopBattle.h"
 #include "core/CallUtil.h"
 #include "core/Debugger.h"
 #include "core/Hook.h"
@@ -253,7 +253,7 @@ void BattleUIPanelView::ShowPausePanel() {
 }
 
 void BattleUIPanelView::OnOpenPausePanel(UI::Window& window) {
-    auto* dialog = dynamic_cast<BattleStopView*>(&window);
+    auto* dialog = dynamic_cast<StopBattle*>(&window);
     if (dialog == nullptr) return;
     stopBattle = dialog;
     dialog->type = _vo != nullptr && _vo->config != nullptr ? _vo->config->stopBtnType() : 0;
@@ -290,7 +290,7 @@ void BattleUIPanelView::QuickBattle() {
         world->GlobalResume(kUIPause);
         world->QuickResult(_vo != nullptr && _vo->quicklyFrame > 0 ? _vo->quicklyFrame : kQuickFrames);
     }
-    if (BattleStopView* dialog = stopBattle.Get()) dialog->ClearContents();
+    if (StopBattle* dialog = stopBattle.Get()) dialog->ClearContents();
     if (menuManager != nullptr) menuManager->CloseMenu(kBattleStopMenuId);
 }
 
@@ -341,7 +341,7 @@ void BattleUIPanelView::OnOpenResultPanel(UI::Window& window) {
 }
 
 void BattleUIPanelView::ClearUI() {
-    if (BattleStopView* dialog = stopBattle.Get()) {
+    if (StopBattle* dialog = stopBattle.Get()) {
         dialog->QuickBattleAction = nullptr;
         dialog->ContinueBattleAction = nullptr;
         dialog->ExitBattleAction = nullptr;

@@ -32,7 +32,7 @@ namespace Vek::Module::Battle {
 class BattleAutoPalyerControl;
 class BattleHeadControl;
 class BattleHelperController;
-class BattleStopView;
+class StopBattle;
 class BattleVO;
 class BattleWorld;
 class HeroAI;
@@ -79,7 +79,7 @@ public:
     BattleHelperController* helper = nullptr;
     PopUpTextContainer* popText = nullptr;
     SetITemAnimation* flyItemAnimation = nullptr;
-    Engine::Ref<BattleStopView> stopBattle;
+    Engine::Ref<StopBattle> stopBattle;
     UI::MenuManager* menuManager = nullptr;
     // A touch on the battle screen beside the window's controls.
     UI::Hook OnClickScreenEvent;

@@ -67,18 +67,19 @@ GameObject* ObjectOf(UI::Window* window) { return window ? window->GetGameObject
 
 // ---- following a click -----------------------------------------------------------------
 
-Engine::Routine AutoGuideImperial::AfterButtonClick(GuideFlag flag, Names rootNames, int depth) {
-    Engine::Ref<UI::Window> window = GetNewWindow(rootNames);
+Engine::Routine AutoGuideImperial::AfterButtonClick(GuideFlag flag, Names rootsChildren, int depth) {
+    Engine::Ref<UI::Window> window = GetNewWindow(rootsChildren);
     const auto isBattle = [](UI::Window* shown) {
         return dynamic_cast<Battle::BattleUIPanelView*>(shown) != nullptr;
     };
     if (isBattle(window.Get()) || dynamic_cast<MainUI::MainUIPanelView*>(window.Get())) {
         Warn("BattleUIPanelView or MainUIPanelView");
-        while (!isBattle(GetNewWindow(rootNames))) co_await WaitSeconds{3.0};
+        while (!isBattle(GetNewWindow(rootsChildren))) co_await WaitSeconds{3.0};
         co_await WaitSeconds{2.0};
         if (SkipBattle) {
             auto quit = std::make_shared<BOOL>();
-            StartRoutine(QuitBattle(quit, dynamic_cast<Battle::BattleUIPanelView*>(GetNewWindow(rootNames))));
+            StartRoutine(
+                QuitBattle(quit, dynamic_cast<Battle::BattleUIPanelView*>(GetNewWindow(rootsChildren))));
             while (!quit->b) co_await WaitSeconds{1.0};
         }
         co_await WaitSeconds{2.0};
@@ -102,14 +103,14 @@ Engine::Routine AutoGuideImperial::HandleNewView(GuideFlag flag, Engine::Ref<UI:
     ObjectRefs closers;
     for (GameObject* closer : GetCloseBtn(window.Get())) closers.emplace_back(closer);
     if (window && ViewNeedToHandle(window.Get())) {
-        const Names rootNames = GetRootsChildren();
+        const Names rootsChildren = GetRootsChildren();
         if (Scroll) {
             auto scrolled = std::make_shared<BOOL>();
             StartRoutine(HandleScrollView(scrolled, window));
             while (!scrolled->b) co_await WaitSeconds{2.0};
         }
         auto clicked = std::make_shared<BOOL>();
-        StartRoutine(HandleBtn(clicked, rootNames, depth, window, closers));
+        StartRoutine(HandleBtn(clicked, rootsChildren, depth, window, closers));
         while (!clicked->b) co_await WaitSeconds{2.0};
     }
     if (!closers.empty() && closers.front())
@@ -163,12 +164,12 @@ float AutoGuideImperial::ScrollAndScreenShot(Engine::UIScrollView* list, float e
 
 // ---- a window's buttons ----------------------------------------------------------------
 
-Engine::Routine AutoGuideImperial::HandleBtn(GuideFlag flag, Names rootNames, int depth,
+Engine::Routine AutoGuideImperial::HandleBtn(GuideFlag flag, Names rootsChildren, int depth,
                                              Engine::Ref<UI::Window> window, ObjectRefs closeButtons) {
     ObjectRefs buttons;
     if (GameObject* object = ObjectOf(window.Get()))
         for (GameObject* button : FindBtnsInChildren(object, true)) buttons.emplace_back(button);
-    Names handled;
+    Names btnHandled;
     for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
         GameObject* button = buttons[i].Get();
         if (!button) continue;
@@ -187,22 +188,22 @@ Engine::Routine AutoGuideImperial::HandleBtn(GuideFlag flag, Names rootNames, in
         else if (!longPress && CheckUIPlayAnimation(&animations))
             click = true;
         else if (!longPress)
-            click = DelegateSafe(button) && !AlreadySameKindBtn(handled, button);
+            click = DelegateSafe(button) && !AlreadySameKindBtn(btnHandled, button);
         else
             click = (!button->GetComponent<CommonUI::ItemIcon>() || ItemiconPress) &&
-                    !AlreadySameKindBtn(handled, button);
+                    !AlreadySameKindBtn(btnHandled, button);
         if (!click) continue;
 
         DebugShow(button);
-        handled.push_back(button->Name());
+        btnHandled.push_back(button->Name());
         co_await WaitSeconds{ClickAndScreenShot(button, 2.f)};
         auto followed = std::make_shared<BOOL>();
-        StartRoutine(AfterButtonClick(followed, rootNames, depth - 1));
+        StartRoutine(AfterButtonClick(followed, rootsChildren, depth - 1));
         while (!followed->b) co_await WaitSeconds{1.0};
         co_await WaitSeconds{static_cast<double>(CheckAlert())};
-        if (CheckNewWindow(rootNames)) {
+        if (CheckNewWindow(rootsChildren)) {
             co_await WaitSeconds{static_cast<double>(ScreenShotWaiting(0))};
-            co_await WaitSeconds{static_cast<double>(CloseNewWindow(rootNames))};
+            co_await WaitSeconds{static_cast<double>(CloseNewWindow(rootsChildren))};
         }
         auto pressed = std::make_shared<BOOL>();
         StartRoutine(HandleLongPress(pressed, buttons[i]));
@@ -222,7 +223,7 @@ Engine::Routine AutoGuideImperial::HandleLongPress(GuideFlag flag, Engine::Ref<G
     flag->b = true;
 }
 
-Engine::Routine AutoGuideImperial::HandleTabButton(GuideFlag flag, Names rootNames, int depth,
+Engine::Routine AutoGuideImperial::HandleTabButton(GuideFlag flag, Names rootsChildren, int depth,
                                                    Engine::Ref<UI::Window> window, ObjectRefs closeButtons) {
     ObjectRefs tabs;
     if (GameObject* object = ObjectOf(window.Get()))
@@ -232,12 +233,12 @@ Engine::Routine AutoGuideImperial::HandleTabButton(GuideFlag flag, Names rootNam
         if (!tab || !CheckObjActive(tab.Get())) continue;
         co_await WaitSeconds{ClickAndScreenShot(tab.Get(), 2.f)};
         auto clicked = std::make_shared<BOOL>();
-        StartRoutine(HandleBtn(clicked, rootNames, depth, window, closeButtons));
+        StartRoutine(HandleBtn(clicked, rootsChildren, depth, window, closeButtons));
         while (!clicked->b) co_await WaitSeconds{2.0};
     }
     if (tabs.empty()) {
         auto clicked = std::make_shared<BOOL>();
-        StartRoutine(HandleBtn(clicked, rootNames, depth, window, closeButtons));
+        StartRoutine(HandleBtn(clicked, rootsChildren, depth, window, closeButtons));
         while (!clicked->b) co_await WaitSeconds{2.0};
     }
     flag->b = true;
@@ -305,9 +306,9 @@ bool AutoGuideImperial::CheckUIPlayAnimation(const std::vector<Engine::UIPlayTwe
                        [](const Engine::UIPlayTween* play) { return play && !play->onFinished.empty(); });
 }
 
-bool AutoGuideImperial::AlreadySameKindBtn(const Names& handled, GameObject* button) const {
+bool AutoGuideImperial::AlreadySameKindBtn(const Names& btnHandled, GameObject* button) const {
     if (!button) return false;
-    return std::count(handled.begin(), handled.end(), button->Name()) >= SameBtnClickTime;
+    return std::count(btnHandled.begin(), btnHandled.end(), button->Name()) >= SameBtnClickTime;
 }
 
 bool AutoGuideImperial::BtnNeedToHandle(std::map<std::string, int, std::less<>>& counts,

@@ -1,7 +1,7 @@
 #include "devtools/crawler/AutoGuideImperial.h"
 
-#include "battle/screen/BattleStopView.h"
 #include "battle/screen/BattleUIPanelView.h"
+#include "battle/screen/StopBattle.h"
 #include "engine/log/EngineLog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -226,7 +226,7 @@ Engine::Routine AutoGuideImperial::QuitBattle(GuideFlag flag, Engine::Ref<Battle
     const Names before = GetRootsChildren();
     if (Battle::BattleUIPanelView* screen = battle.Get()) screen->ShowPausePanel();
     co_await WaitSeconds{1.0};
-    if (auto* stop = dynamic_cast<Battle::BattleStopView*>(GetNewWindow(before))) stop->QuitBattleClick();
+    if (auto* stop = dynamic_cast<Battle::StopBattle*>(GetNewWindow(before))) stop->QuitBattleClick();
     co_await WaitSeconds{1.0};
     flag->b = true;
 }

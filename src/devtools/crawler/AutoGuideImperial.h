@@ -137,22 +137,22 @@ public:
     Engine::GameObject* root() const { return root_.Get(); }
 
     // ---- exploring a window ----
-    Engine::Routine AfterButtonClick(GuideFlag flag, Names rootNames, int depth);
+    Engine::Routine AfterButtonClick(GuideFlag flag, Names rootsChildren, int depth);
     Engine::Routine HandleNewView(GuideFlag flag, Engine::Ref<UI::Window> window, int depth,
                                   std::function<void()> endAction);
     Engine::Routine HandleScrollView(GuideFlag flag, Engine::Ref<UI::Window> window);
     Engine::Routine ScrollAndScreenShotting(Engine::Ref<Engine::UIScrollView> list);
-    Engine::Routine HandleBtn(GuideFlag flag, Names rootNames, int depth, Engine::Ref<UI::Window> window,
+    Engine::Routine HandleBtn(GuideFlag flag, Names rootsChildren, int depth, Engine::Ref<UI::Window> window,
                               ObjectRefs closeButtons);
     Engine::Routine HandleLongPress(GuideFlag flag, Engine::Ref<Engine::GameObject> target);
-    Engine::Routine HandleTabButton(GuideFlag flag, Names rootNames, int depth,
+    Engine::Routine HandleTabButton(GuideFlag flag, Names rootsChildren, int depth,
                                     Engine::Ref<UI::Window> window, ObjectRefs closeButtons);
     static std::vector<Engine::GameObject*> FindBtnsInChildren(Engine::GameObject* object, bool withTabs);
     static void InsertNewBtn(ObjectRefs& buttons, int& index, Engine::GameObject* windowObject);
     static bool isBlackClosePanel(Engine::GameObject* object);
     static bool DelegateSafe(Engine::GameObject* object);
     static bool CheckUIPlayAnimation(const std::vector<Engine::UIPlayTween*>* animations);
-    bool AlreadySameKindBtn(const Names& handled, Engine::GameObject* button) const;
+    bool AlreadySameKindBtn(const Names& btnHandled, Engine::GameObject* button) const;
     bool ViewNeedToHandle(UI::Window* window);
     static std::vector<Engine::GameObject*> GetCloseBtn(UI::Window* window);
     // The same for any object: its buttons and triggers whose click handlers close.

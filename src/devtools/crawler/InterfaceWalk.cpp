@@ -1,7 +1,7 @@
 #include "devtools/crawler/InterfaceWalk.h"
 
-#include "battle/screen/BattleStopView.h"
 #include "battle/screen/BattleUIPanelView.h"
+#include "battle/screen/StopBattle.h"
 #include "devtools/crawler/AutoGuideImperial.h"
 #include "devtools/crawler/ContactSheet.h"
 #include "devtools/crawler/WindowChecks.h"
@@ -392,7 +392,7 @@ Engine::Routine InterfaceWalk::Close(OpenWindow window) {
         co_await LeaveBattle(window);
         co_return;
     }
-    if (auto* stop = object->GetComponent<Battle::BattleStopView>()) {
+    if (auto* stop = object->GetComponent<Battle::StopBattle>()) {
         // The pause panel closes by going on with the battle.
         stop->GoOnBattleClick();
         co_await Settle();
@@ -469,9 +469,9 @@ Engine::Routine InterfaceWalk::LeaveBattle(OpenWindow window) {
     }
     // A battle that may jump to its result does, so that its result shows; else it is quit.
     Battle::BattleUIPanelView* screen = battle();
-    Battle::BattleStopView* stop = screen ? screen->stopBattle.Get() : nullptr;
-    GameObject* jump = stop ? stop->GetGameObject()->FindChild(Battle::BattleStopView::kResultPath) : nullptr;
-    GameObject* quit = stop ? stop->GetGameObject()->FindChild(Battle::BattleStopView::kQuitPath) : nullptr;
+    Battle::StopBattle* stop = screen ? screen->stopBattle.Get() : nullptr;
+    GameObject* jump = stop ? stop->GetGameObject()->FindChild(Battle::StopBattle::kResultPath) : nullptr;
+    GameObject* quit = stop ? stop->GetGameObject()->FindChild(Battle::StopBattle::kQuitPath) : nullptr;
     if (jump && Tappable(*jump)) {
         co_await tapInBattle(*jump);
         const double until = Now() + kSettleSeconds;
@@ -483,7 +483,7 @@ Engine::Routine InterfaceWalk::LeaveBattle(OpenWindow window) {
         std::vector<OpenWindow> open = OpenNow();
         for (auto it = open.rbegin(); it != open.rend(); ++it)
             if (!base_.count(it->key) && it->key != window.key &&
-                !it->object.Get()->GetComponent<Battle::BattleStopView>())
+                !it->object.Get()->GetComponent<Battle::StopBattle>())
                 co_await Close(*it);
     } else if (quit && Tappable(*quit)) {
         co_await tapInBattle(*quit);

@@ -14,12 +14,13 @@ namespace Vek::Module::Chat {
 const std::array<ChatSetVoicePanelView::Toggle, ChatSetVoicePanelView::kToggleCount>&
 ChatSetVoicePanelView::Toggles() {
     static constexpr std::array<Toggle, kToggleCount> kToggles{{
-        {"uitoggle_world", ChatModel::SETTING_WORLD, "world "},
-        {"uitoggle_country", ChatModel::SETTING_COUNTRY, "country "},
-        {"uitoggle_guild", ChatModel::SETTING_GUILD, "guild "},
-        {"uitoggle_personnal", ChatModel::SETTING_PERSONNAL, "personal "},
-        {"uitoggle_wifiautoplay", ChatModel::SETTING_WIFIAUTOPLAY, "autoplay "},
-        {"uitoggle_wifiautorecognition", ChatModel::SETTING_WIFIAUTORECOGNITION, "autorecognition "},
+        {"uitoggle_world", ChatModel::SETTING_WORLD, "world ", "OnToggleWorldChange"},
+        {"uitoggle_country", ChatModel::SETTING_COUNTRY, "country ", "OnToggleCountryChange"},
+        {"uitoggle_guild", ChatModel::SETTING_GUILD, "guild ", "OnToggleGuildChange"},
+        {"uitoggle_personnal", ChatModel::SETTING_PERSONNAL, "personal ", "OnTogglePersonnalChange"},
+        {"uitoggle_wifiautoplay", ChatModel::SETTING_WIFIAUTOPLAY, "autoplay ", "OnToggleWifiPlayChange"},
+        {"uitoggle_wifiautorecognition", ChatModel::SETTING_WIFIAUTORECOGNITION, "autorecognition ",
+         "OnToggleWifiRecognitionChange"},
     }};
     return kToggles;
 }
@@ -34,7 +35,7 @@ void ChatSetVoicePanelView::Awake() {
     for (int i = 0; i < kToggleCount; ++i)
         if (Engine::GameObject* toggle = GetGameObject()->FindChild(Toggles()[i].path))
             Engine::UIEventListener::Get(toggle)->onClick = {
-                [this, i](Engine::GameObject*) { OnToggleChange(i); }, this, "OnToggleChange"};
+                [this, i](Engine::GameObject*) { OnToggleChange(i); }, this, Toggles()[i].handler};
     if (Engine::GameObject* close = GetGameObject()->FindChild("closeButton"))
         Engine::UIEventListener::Get(close)->onClick = {[this](Engine::GameObject*) { Hide(); }, this,
                                                         "Hide"};

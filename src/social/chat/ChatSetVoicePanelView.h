@@ -22,6 +22,8 @@ public:
         const char* path;
         const char* key;
         const char* logText;
+        // The name the toggle's change event goes by.
+        const char* handler;
     };
     static const std::array<Toggle, kToggleCount>& Toggles();
 

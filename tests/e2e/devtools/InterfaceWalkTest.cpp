@@ -27,6 +27,12 @@ const std::map<int, std::string> kOpenedOtherwise = {
     {2, "the login flow (RoadToPlayTest.AnAccountWithALordLogsInAndPlays)"},
     {3, "the role creation of a new account (RoadToPlayTest.AnAccountWithoutALordCreatesOneAndPlays)"},
     {21, "the loading after the login (RoadToPlayTest.AnAccountWithALordLogsInAndPlays)"},
+    {60,
+     "the newbie guide's first dialogue, before play "
+     "(GuideRoadTest.ANewLordIsLedThroughTheFirstDialogueToThePalaceHighlight)"},
+    {67,
+     "the newbie guide's faction choice "
+     "(GuideRoadTest.ANewLordIsLedThroughTheFirstDialogueToThePalaceHighlight)"},
     {94,
      "the lord panel's rename button, shown to a lord whose name carries the rename mark "
      "(RoadToPlayTest.TheLordPanelFromTheHudRenamesTheLordThroughTheServer)"},

@@ -707,7 +707,9 @@ GameServer::GameServer()
     SetHandler(0x551, Answer(logins, logins->snatch, &SnatchDesk::Refresh));
     SetHandler(0x552, Answer(logins, logins->snatch, &SnatchDesk::Challenge));
     SetHandler(0xA43, Answer(logins, logins->snatch, &SnatchDesk::StorySquad));
-    SetHandler(0x212, Answer(logins, logins->battles, &BattleDesk::SaveReplay));
+    // A saved replay is kept; the client waits for no reply (0x212 from the server is a load).
+    SetNoReply(0x212, [save = Answer(logins, logins->battles, &BattleDesk::SaveReplay)](
+                          const ClientFrame& frame) { save(frame); });
     SetHandler(0x213, Answer(logins, logins->battles, &BattleDesk::LoadReplay));
     SetHandler(0x215, Answer(logins, logins->battles, &BattleDesk::ShareReplay));
     SetHandler(0x49, Answer(logins, logins->lord, &LordDesk::SetPassword));

@@ -17,11 +17,11 @@ namespace Vek::Module::Battle {
 
 enum class StopBattleType : int { STOP = 0, JUMP = 1 };
 
-class BattleStopView : public Engine::CloneableComponent<BattleStopView, UI::Window> {
+class StopBattle : public Engine::CloneableComponent<StopBattle, UI::Window> {
 public:
-    BattleStopView() = default;
+    StopBattle() = default;
     // A copy (an instance of the template) takes no state: it finds its parts when it wakes.
-    BattleStopView(const BattleStopView& other) : CloneableComponent(other) {}
+    StopBattle(const StopBattle& other) : CloneableComponent(other) {}
 
     static constexpr int kMenuId = 121;
     static constexpr const char* kStopPath = "Stop";
@@ -45,7 +45,7 @@ public:
     // Picks the content by type once the dialog shows.
     void OnEventShow();
     void Init() override;
-    std::string_view TypeName() const override { return "BattleStopView"; }
+    std::string_view TypeName() const override { return "StopBattle"; }
 
 protected:
     void Awake() override;
@@ -54,7 +54,7 @@ protected:
 private:
     Engine::GameObject* stop_ = nullptr;
     Engine::GameObject* jump_ = nullptr;
-    void BindButton(const char* path, void (BattleStopView::*press)(), const char* name);
+    void BindButton(const char* path, void (StopBattle::*press)(), const char* name);
 };
 
 } // namespace Vek::Module::Battle

@@ -1,4 +1,4 @@
-#include "battle/screen/BattleStopView.h"
+#include "battle/screen/StopBattle.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
@@ -15,43 +15,43 @@ void Raise(const std::function<void()>& action) {
 }
 } // namespace
 
-void BattleStopView::Awake() {
+void StopBattle::Awake() {
     Engine::GameObject* self = GetGameObject();
     stop_ = self->FindChild(kStopPath);
     jump_ = self->FindChild(kJumpPath);
-    BindButton(kQuitPath, &BattleStopView::QuitBattleClick, "QuitBattleClick");
-    BindButton(kGoOnPath, &BattleStopView::GoOnBattleClick, "GoOnBattleClick");
-    BindButton(kResultPath, &BattleStopView::ResultBattleClick, "ResultBattleClick");
-    BindButton(kLookPath, &BattleStopView::GoOnLookBattleClick, "GoOnLookBattleClick");
+    BindButton(kQuitPath, &StopBattle::QuitBattleClick, "QuitBattleClick");
+    BindButton(kGoOnPath, &StopBattle::GoOnBattleClick, "GoOnBattleClick");
+    BindButton(kResultPath, &StopBattle::ResultBattleClick, "ResultBattleClick");
+    BindButton(kLookPath, &StopBattle::GoOnLookBattleClick, "GoOnLookBattleClick");
     Window::Awake();
 }
 
-void BattleStopView::BindButton(const char* path, void (BattleStopView::*press)(), const char* name) {
+void StopBattle::BindButton(const char* path, void (StopBattle::*press)(), const char* name) {
     if (Engine::GameObject* button = GetGameObject()->FindChild(path))
         Engine::UIEventListener::Get(button)->onClick = {
             [this, press](Engine::GameObject*) { (this->*press)(); }, this, name};
 }
 
-void BattleStopView::Init() {
+void StopBattle::Init() {
     Window::Init();
     OnDeferShow.Add([this] { OnEventShow(); });
 }
 
-void BattleStopView::QuitBattleClick() { Raise(ExitBattleAction); }
-void BattleStopView::GoOnBattleClick() { Raise(ContinueBattleAction); }
-void BattleStopView::ResultBattleClick() { Raise(QuickBattleAction); }
+void StopBattle::QuitBattleClick() { Raise(ExitBattleAction); }
+void StopBattle::GoOnBattleClick() { Raise(ContinueBattleAction); }
+void StopBattle::ResultBattleClick() { Raise(QuickBattleAction); }
 
-void BattleStopView::ClearContents() {
+void StopBattle::ClearContents() {
     if (stop_ != nullptr) stop_->SetActive(false);
     if (jump_ != nullptr) jump_->SetActive(false);
 }
 
-void BattleStopView::ClearTweenUIwidget() {
+void StopBattle::ClearTweenUIwidget() {
     ClearContents();
     if (UI::MenuTween* tween = MTween()) tween->panelContainerList.clear();
 }
 
-void BattleStopView::OnEventShow() {
+void StopBattle::OnEventShow() {
     ClearTweenUIwidget();
     Engine::GameObject* shown = type == static_cast<int>(StopBattleType::STOP)   ? stop_
                                 : type == static_cast<int>(StopBattleType::JUMP) ? jump_
@@ -63,7 +63,7 @@ void BattleStopView::OnEventShow() {
     shown->SetActive(true);
 }
 
-void BattleStopView::OnDisable() {
+void StopBattle::OnDisable() {
     ExitBattleAction = nullptr;
     ContinueBattleAction = nullptr;
     QuickBattleAction = nullptr;
