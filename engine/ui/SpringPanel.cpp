@@ -31,13 +31,16 @@ void SpringPanel::Update() {
     const bool arrived = left.x * left.x + left.y * left.y + left.z * left.z < kArrivedSquared;
     if (arrived) next = target;
     const Vector3 move = next - current;
+    // The clip offset is in the panel's own space, the position in its parent's.
+    const Vector3 scale = object->LocalScale();
+    const Vector3 own{scale.x != 0.f ? move.x / scale.x : 0.f, scale.y != 0.f ? move.y / scale.y : 0.f, 0.f};
     if (auto* scrollView = object->GetComponent<UIScrollView>()) {
-        scrollView->MoveRelative(move);
+        scrollView->MoveRelative(own);
     } else {
         object->SetLocalPosition(next);
         if (auto* panel = object->GetComponent<UIPanel>()) {
             const Vector2 offset = panel->clipOffset();
-            panel->clipOffset({offset.x - move.x, offset.y - move.y});
+            panel->clipOffset({offset.x - own.x, offset.y - own.y});
         }
     }
     if (!arrived) return;

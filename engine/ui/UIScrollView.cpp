@@ -18,7 +18,11 @@ void UIScrollView::MoveRelative(Vector3 relative) {
     GameObject* self = GetGameObject();
     UIPanel* p = panel();
     if (!self) return;
-    self->SetLocalPosition(self->LocalPosition() + relative);
+    // The clip region is in the panel's own space; the panel moves in its parent's, where a
+    // scaled panel's offsets are scaled.
+    const Vector3 scale = self->LocalScale();
+    self->SetLocalPosition(self->LocalPosition() +
+                           Vector3{relative.x * scale.x, relative.y * scale.y, relative.z * scale.z});
     if (p) {
         Vector2 offset = p->clipOffset();
         p->clipOffset({offset.x - relative.x, offset.y - relative.y});
@@ -85,8 +89,11 @@ void UIScrollView::Drag(Vector2 delta) {
         dragging_ = true;
         if (onDragStarted) onDragStarted();
     }
-    Vector3 move{movement == Movement::Vertical ? 0.f : delta.x,
-                 movement == Movement::Horizontal ? 0.f : delta.y, 0.f};
+    // The finger's move on the screen, in the panel's own space.
+    const Vector3 scale = GetGameObject() ? GetGameObject()->LossyScale() : Vector3::One();
+    if (scale.x == 0.f || scale.y == 0.f) return;
+    Vector3 move{movement == Movement::Vertical ? 0.f : delta.x / scale.x,
+                 movement == Movement::Horizontal ? 0.f : delta.y / scale.y, 0.f};
     MoveRelative(move);
 }
 

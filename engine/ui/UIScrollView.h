@@ -30,7 +30,7 @@ public:
     Rect bounds() const;
     bool isDragging() const { return dragging_; }
 
-    // Moves the content by a local offset (the clip offset follows).
+    // Moves the content by an offset in the panel's own space (the clip offset follows).
     void MoveRelative(Vector3 relative);
     // Where the view stands inside the content, 0..1 on each axis (0 left / top).
     Vector2 dragAmount() const;

@@ -137,11 +137,14 @@ void AutoGuideImperial::ScrollToCenter(GameObject* target, Engine::UIPanel* pane
     if (!target || !panel || !scrollView) return;
     GameObject* panelObject = panel->GetGameObject();
     // Where the panel must stand: the target's place in the panel's own space, negated.
+    // The panel stands in its parent's space, where a scaled panel's offsets are scaled.
     const Engine::Vector3 place = panelObject->InverseTransformPoint(target->Position());
+    const Engine::Vector3 scale = panelObject->LocalScale();
     const Engine::Vector3 current = panelObject->LocalPosition();
     const bool horizontal = scrollView->movement != Engine::UIScrollView::Movement::Vertical;
     const bool vertical = scrollView->movement != Engine::UIScrollView::Movement::Horizontal;
-    const Engine::Vector3 goal{horizontal ? -place.x : current.x, vertical ? -place.y : current.y, -place.z};
+    const Engine::Vector3 goal{horizontal ? -place.x * scale.x : current.x,
+                               vertical ? -place.y * scale.y : current.y, -place.z * scale.z};
     Engine::SpringPanel::Begin(panelObject, goal, kSpringStrength);
 }
 

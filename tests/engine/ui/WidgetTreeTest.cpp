@@ -246,6 +246,32 @@ TEST_F(WidgetTree, ScrollViewDragMovesContentUnderTheClip) {
     EXPECT_GT(clipMoves, 2);
 }
 
+TEST_F(WidgetTree, AScaledScrollViewKeepsItsClipInPlaceAndFollowsTheFinger) {
+    GameObject* viewObject = GameObject::Create("view", root);
+    viewObject->SetLocalScale({0.5f, 0.5f, 1.f});
+    auto* panel = viewObject->AddComponent<UIPanel>();
+    panel->clipping = UIPanel::Clipping::SoftClip;
+    panel->baseClipRegion = {0.f, 0.f, 200.f, 200.f}; // 100 by 100 on the screen
+    auto* view = viewObject->AddComponent<UIScrollView>();
+    view->movement = UIScrollView::Movement::Vertical;
+    UISprite* content = Widget("content", viewObject, 200, 800, 0, {0.f, -300.f, 0.f});
+    content->GetGameObject()->AddComponent<UICollider>();
+    content->GetGameObject()->AddComponent<UIDragScrollView>();
+    const Vector3 edge{0.f, -49.f, 0.f}; // just inside the clip's lower edge, in world space
+    ASSERT_TRUE(panel->IsVisible(edge));
+    const float before = content->GetGameObject()->Position().y;
+
+    UICamera::Press(Screen(0.f, 0.f));
+    UICamera::Move(Screen(0.f, 40.f));
+    UICamera::Release(Screen(0.f, 40.f));
+    EXPECT_NEAR(content->GetGameObject()->Position().y - before, 40.f, 1e-3) << "the content follows the finger";
+    EXPECT_TRUE(panel->IsVisible(edge)) << "the clip stays where it is drawn";
+    EXPECT_FALSE(panel->IsVisible({0.f, -51.f, 0.f}));
+
+    view->SetDragAmount(0.f, 1.f);
+    EXPECT_NEAR(content->worldCorners()[0].y, -50.f, 1e-3) << "the content's foot on the clip's foot";
+}
+
 TEST_F(WidgetTree, PointerMessagesGoToTheTopMostTarget) {
     GameObject* low = GameObject::Create("low", root);
     auto* lowPanel = low->AddComponent<UIPanel>();
