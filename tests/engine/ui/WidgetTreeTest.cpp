@@ -264,7 +264,8 @@ TEST_F(WidgetTree, AScaledScrollViewKeepsItsClipInPlaceAndFollowsTheFinger) {
     UICamera::Press(Screen(0.f, 0.f));
     UICamera::Move(Screen(0.f, 40.f));
     UICamera::Release(Screen(0.f, 40.f));
-    EXPECT_NEAR(content->GetGameObject()->Position().y - before, 40.f, 1e-3) << "the content follows the finger";
+    EXPECT_NEAR(content->GetGameObject()->Position().y - before, 40.f, 1e-3)
+        << "the content follows the finger";
     EXPECT_TRUE(panel->IsVisible(edge)) << "the clip stays where it is drawn";
     EXPECT_FALSE(panel->IsVisible({0.f, -51.f, 0.f}));
 
