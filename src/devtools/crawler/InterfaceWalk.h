@@ -54,9 +54,9 @@ struct WalkFinding {
 class InterfaceWalk final : public Engine::CloneableComponent<InterfaceWalk> {
 public:
     // Settings of the walk.
-    std::string folder; // screenshots and the report go here
-    int maxDepth = 6;   // a window reached by more taps than this is recorded, not explored
-    int maxTapsPerWindow = 80;
+    std::string folder;         // screenshots and the report go here
+    int maxDepth = 6;           // a window reached by more taps than this is recorded, not explored
+    int maxTapsPerWindow = 150; // the activity window holds some 100 buttons over its tabs
     // This walk takes the buttons of the base (the home city and the HUD) whose place in
     // the base's list leaves `part` when divided by `parts`, and what they lead to.
     int part = 0, parts = 1;
