@@ -165,9 +165,18 @@ int main(int argc, char** argv) {
         walk->part = line->crawlPart;
         walk->parts = line->crawlParts;
         // The account switch leaves play for the login screen, which the road tests walk, as
-        // they walk the guild outpost's challenge battle (GuildRoadTest).
-        walk->leaveAlone = {{"LordInfo/Account", "switches the account"},
-                            {"GuildDefence/challengeBtn", "its battle is walked by the guild road test"}};
+        // they walk the guild outpost's challenge battle (GuildRoadTest). The take-off buttons
+        // would strip the demo heroes of the horse, soul, equipment, jewel and seal that the
+        // windows behind them show before the walk reaches those windows; the road tests take
+        // each off (HorseScreenRoadTest, TakeOffRoadTest).
+        walk->leaveAlone = {
+            {"LordInfo/Account", "switches the account"},
+            {"GuildDefence/challengeBtn", "its battle is walked by the guild road test"},
+            {"HorseView/BtnDisarm", "takes the horse off its rider"},
+            {"HorseSoulDetail/BtnDisarm", "takes the soul out of its horse"},
+            {"EquipmentWrapper/Equipment/Pages/Page0/BtnDisarm", "takes the piece off its hero"},
+            {"JewelDetail/BtnUnmount", "takes the jewel out of its socket"},
+            {"SealView/Bar/BtnTakedown", "takes the seal off its hero"}};
         walk->flowState = [&flow] { return flow.Current(); };
         walk->onDone = [] { Engine::Application::Quit(); };
         walk->Begin();

@@ -18,7 +18,8 @@ namespace Vek::Module::Inventory {
 
 void MagicBoxView::Awake() {
     Engine::GameObject* self = GetGameObject();
-    container_ = self->FindChild("Row");
+    // The row slides inside the clipping panel that shows the visible width.
+    container_ = self->FindChild("Clip/Row");
     if (container_) startX_ = container_->LocalPosition().x;
     template_ = self->FindChild("IconTemplate");
     if (template_) template_->SetActive(false);

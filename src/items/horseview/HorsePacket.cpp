@@ -35,12 +35,12 @@ void HorsePacket::Awake() {
                                         {
                                             {"BtnClose",
                                              [this] {
-                                                 if (menuManager) menuManager->CloseMenu(kMenuId);
+                                                 if (menuManager) menuManager->CloseMenu(MenuId());
                                              }},
                                             {"BtnRide", [this] { OnRideClick(); }},
                                         });
     HeroHorse::onHorsePositionChangeSuccess.Add(this, [this](bool bound, const std::shared_ptr<HorseItem>&) {
-        if (bound && GetGameObject()->ActiveInHierarchy() && menuManager) menuManager->CloseMenu(kMenuId);
+        if (bound && GetGameObject()->ActiveInHierarchy() && menuManager) menuManager->CloseMenu(MenuId());
     });
     OnDeferShow.Add([this] {
         // The grid makes its icons once the window first shows.

@@ -3,11 +3,12 @@
 // pack is picked as material, and the server awakens the red horse into its awakened form,
 // spending the horse and the horse feed; the new-horse window presents it, and the window
 // stays on the awakened form with the six-hole form it awakens into next. The refine
-// button opens the refine window, the four-star orange horse of the pack is picked as the
-// cost, and the server rolls a candidate the window offers to keep; keeping it gives the
-// red horse the candidate's attributes. From the home city, the lineage window passes an
-// awakened horse's growth to a five-star horse of the pack for the horse essence its two
-// holes ask.
+// button opens the refine window, whose cost picker closes by its own close button and
+// opens again, the four-star orange horse of the pack is picked as the cost, and the
+// server rolls a candidate the window offers to keep; keeping it gives the
+// red horse the candidate's attributes. From the home city, the lineage window (whose
+// target picker too closes by its own close button) passes an awakened horse's growth to
+// a five-star horse of the pack for the horse essence its two holes ask.
 
 #include "DemoHorseItems.h"
 #include "proto/C_Horse_Inherit_0x508.h"
@@ -134,6 +135,11 @@ TEST(HorseGrowthRoadTest, TheRefineWindowRollsACandidateAndKeepsIt) {
                                        "expect-gone HorseConcise/Tips\n"
                                        "click HorseConcise/BtnSelect\n"
                                        "wait 0.5\n"
+                                       "click HorsePacketSelectView/BtnClose\n"
+                                       "expect-gone HorsePacketSelectView\n"
+                                       "wait 0.5\n"
+                                       "click HorseConcise/BtnSelect\n"
+                                       "wait 0.5\n"
                                        "expect-shown HorsePacketSelectView/AttrPanel/Drag/Props/Line4\n"
                                        "click HorsePacketSelectView/Grid/Items/IconContain/Icon0\n"
                                        "click HorsePacketSelectView/BtnRide\n"
@@ -187,6 +193,11 @@ TEST(HorseGrowthRoadTest, TheLineageWindowPassesTheAwakenedHorsesGrowthForItsMat
                                            "click HLSourceView/BtnSelect\n"
                                            "wait 0.3\n"
                                            "expect-shown HorseLineageView/Material\n"
+                                           "click HorseLineageView/Right\n"
+                                           "wait 0.5\n"
+                                           "click HLTargetView/BtnClose\n"
+                                           "expect-gone HLTargetView\n"
+                                           "wait 0.5\n"
                                            "click HorseLineageView/Right\n"
                                            "wait 0.5\n"
                                            "click HLTargetView/Grid/Items/IconContain/Icon1\n"
@@ -264,6 +275,10 @@ TEST(HorseGrowthRoadTest, TheGoldAwakeningFillsEachKindsSlotAndAwakensTheSixHole
     lord->level = 230;
     peers.game.Roles().Put(RoleBook::kDemoUser, *lord);
     peers.game.Items().PrepareBook("demo", [](Book& book) {
+        // The demo pack's red horses would be candidates of the kind-1 slots too.
+        std::erase_if(book.separate, [](const auto& held) {
+            return held.second.id == ItemBook::kRedHare && held.second.position == 0;
+        });
         const std::vector<std::uint32_t> five{kFiveStarWords[0], kFiveStarWords[1]};
         book.separate.at(kRiddenHorse) = {.id = kSixHoles, .attr = five, .position = ItemBook::kDemoRider};
         for (std::uint32_t i = 0; i < 4; ++i)

@@ -1,10 +1,10 @@
 // The horse window in play, run as a player would: the built client against the loopback
 // peers. The home city's board button opens the horse window on the demo rider, who rides
-// the red horse with two souls; the horse pack lists the dun mare, and riding it sends the
-// equip request for the rider. The server relocates the mare onto the rider and the red
-// horse into the pack; the pack window closes, the window shows the mare's model and
-// stars, and the health and attack the rider gained float over the horse, the battle
-// points last. The dismantle button opens the break window on its horse page.
+// the red horse with two souls; the horse pack lists the dun mare after the two red horses,
+// and riding it sends the equip request for the rider. The server relocates the mare onto
+// the rider and the red horse into the pack; the pack window closes, the window shows
+// the mare's model and stars, and the health and attack the rider gained float over the
+// horse, the battle points last. The dismantle button opens the break window on its horse page.
 
 #include "DemoHorseItems.h"
 #include "proto/C_Horse_Soulwake_0x503.h"
@@ -58,7 +58,7 @@ TEST(HorseScreenRoadTest, TheHorseWindowRidesThePackHorseAndFloatsTheGains) {
                                                "click HorseView/BtnPacket\n"
                                                "wait 0.5\n"
                                                "expect-shown HorsePacket/BtnRide\n"
-                                               "click HorsePacket/Grid/Items/IconContain/Icon0\n"
+                                               "click HorsePacket/Grid/Items/IconContain/Icon2\n"
                                                "click HorsePacket/BtnRide\n"
                                                "wait 0.5\n"
                                                "expect-gone HorsePacket\n"
@@ -88,7 +88,7 @@ TEST(HorseScreenRoadTest, TheHorseWindowRidesThePackHorseAndFloatsTheGains) {
     const auto has = [&run](const std::string& text) { return run.output.find(text) != std::string::npos; };
     EXPECT_TRUE(has("HorseView: hero " + rider + " rides horse " + std::to_string(kRiddenHorse)))
         << run.output;
-    EXPECT_TRUE(has("HorsePacket: 1 horses in the pack")) << run.output;
+    EXPECT_TRUE(has("HorsePacket: 3 horses in the pack")) << run.output;
     EXPECT_TRUE(has("horse model Horse_DunMare shown")) << run.output;
     EXPECT_TRUE(
         has("HorseView: hero " + rider + " rides horse " + std::to_string(kPackHorse) + " with 3 stars"))

@@ -94,7 +94,7 @@ TEST(SoulMergeRoadTest, ShardsMergeOnceAndInACountedBatch) {
         << "the bright shards' row refused before sending; then once and a batch of two";
     const Book book = peers.game.Items().Of("demo");
     EXPECT_EQ(book.stacks.at(ItemBook::kSoulShard), 1);
-    EXPECT_EQ(SoulsOf(book, ItemBook::kWindSoul), 2u) << "the rider's and the merged one";
+    EXPECT_EQ(SoulsOf(book, ItemBook::kWindSoul), 3u) << "the two riders' and the merged one";
     EXPECT_EQ(SoulsOf(book, ItemBook::kFireSoul), 3u) << "the rider's and two merged";
     EXPECT_NE(run.output.find("HorseSoulMergepanel: 3 of 4 branches offered"), std::string::npos)
         << run.output;

@@ -5,6 +5,7 @@
 // with its item change messages, and the bag shows the new counts.
 
 #include "proto/C_Item_Assemble_0x39.h"
+#include "proto/C_Item_Collapse_0x55.h"
 #include "proto/C_Item_Exchange_0x3B.h"
 #include "proto/C_Item_Sell_0x36.h"
 #include "proto/Codec.h"
@@ -22,7 +23,8 @@ TEST(BagRoadTest, TheBagOpensAChestAndSellsBreadAndShowsTheNewCounts) {
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string shot = kBuild + "/tests/e2e/items/bag.png";
     std::filesystem::remove(shot);
-    // The goods tab lists the experience book, the wine, the bread and the wooden chest.
+    // The goods tab lists the experience book, the wine, the bread, the supply choice box
+    // and the wooden chest.
     const std::string cell = "ItemPack/Grid/Items/IconContain/Icon";
     const std::string script = WriteScript("bag",
                                            "wait-state 17\n"
@@ -32,7 +34,7 @@ TEST(BagRoadTest, TheBagOpensAChestAndSellsBreadAndShowsTheNewCounts) {
                                            "click ItemPack/Tabs/Tab4\n"
                                            "click " +
                                                cell +
-                                               "3\n"
+                                               "4\n"
                                                "expect-shown ItemPack/Info/Chest\n"
                                                "click ItemPack/Info/Chest/BtnUse\n"
                                                "wait 1\n"
@@ -210,6 +212,52 @@ TEST(BagRoadTest, TheAgatesSellButtonIsAnsweredAndPlayGoesOn) {
     EXPECT_EQ(std::count_if(book.separate.begin(), book.separate.end(),
                             [](const auto& entry) { return entry.second.id == ItemBook::kAgate; }),
               1);
+}
+
+// The supply choice box in play: its panel's use button opens the magic box window with
+// the box's three candidates; the wine is chosen and sent, the server takes the box and
+// gives the two wines, and the gained items show.
+TEST(BagRoadTest, TheChoiceBoxGivesTheChosenCandidate) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/choicebox.png";
+    std::filesystem::remove(shot);
+    constexpr std::uint32_t kChoiceBox = 702, kChosenWine = 502;
+    const std::string script = WriteScript("choicebox",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu34\n"
+                                           "wait 0.5\n"
+                                           "click ItemPack/Tabs/Tab4\n"
+                                           "click ItemPack/Grid/Items/IconContain/Icon3\n"
+                                           "expect-shown ItemPack/Info/MagicBox\n"
+                                           "click ItemPack/Info/MagicBox/BtnUse\n"
+                                           "wait 1\n"
+                                           "expect-shown MagicBoxView/Clip/Row/Candidate2\n"
+                                           "expect-gone MagicBoxView/Sure\n"
+                                           "click MagicBoxView/Clip/Row/Candidate1\n"
+                                           "expect-shown MagicBoxView/Sure\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click MagicBoxView/Sure\n"
+                                               "wait 1.5\n"
+                                               "expect-shown ItemGetView\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "choicebox");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> opened;
+    for (const ClientFrame& frame : peers.game.Received())
+        if (frame.opcode == 0x55)
+            if (const auto request = Core::PB::DecodeAs<Core::PB::C_Item_Collapse_0x55>(frame.body))
+                opened.emplace_back(request->item, request->target);
+    EXPECT_EQ(opened,
+              (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{kChoiceBox | 1u << 16, kChosenWine}}));
+    const Book book = peers.game.Items().Of("demo");
+    EXPECT_EQ(book.stacks.at(kChoiceBox), 0);
+    EXPECT_EQ(book.stacks.at(kChosenWine), 3 + 2) << "the demo's three wines and the two chosen";
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The bag's equipment panel in play: the pack's leather armour, the newest item after the
-// two demo agates, shows its own panel with its battle points, grade and description
+// two pack horses and the two demo agates, shows its own panel with its battle points, grade and description
 // instead of the goods panel.
 
 #include "tests/e2e/road/ClientRunKit.h"
@@ -18,7 +18,7 @@ TEST(EquipmentInfoRoadTest, ThePacksArmourShowsTheEquipmentPanel) {
                                            "wait 0.5\n"
                                            "click Menu34\n"
                                            "wait 0.5\n"
-                                           "click ItemPack/Grid/Items/IconContain/Icon2\n"
+                                           "click ItemPack/Grid/Items/IconContain/Icon4\n"
                                            "expect-shown ItemPack/Info/Equipment\n"
                                            "expect-gone ItemPack/Info/Common\n"
                                            "expect-shown ItemPack/Info/Equipment/BtnMelt\n"
@@ -32,7 +32,7 @@ TEST(EquipmentInfoRoadTest, ThePacksArmourShowsTheEquipmentPanel) {
     // The enhance title, level caption and value, the health caption and value, and the
     // jewel title alone for the armour's empty socket.
     EXPECT_NE(run.output.find("EquipmentInfo: described with 6 labels"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("ItemView: tab 0 of 16 items, item 2002 selected (1 held) in panel 7"),
+    EXPECT_NE(run.output.find("ItemView: tab 0 of 19 items, item 2002 selected (1 held) in panel 7"),
               std::string::npos)
         << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);

@@ -54,8 +54,9 @@ TEST(ForgeRoadTest, ARebirthRefundsTheHeroGrowthAndShowsIt) {
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
-// The heritage window: the derived picker offers the heroes of the derived list; with no
-// base hero chosen the heritage is refused before any request.
+// The heritage window, the legend hall's heritage option: the derived picker offers the
+// heroes of the derived list; with no base hero chosen the heritage is refused before any
+// request.
 TEST(ForgeRoadTest, TheHeritageWindowPicksADerivedHeroAndRefusesWithoutABase) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
@@ -65,7 +66,8 @@ TEST(ForgeRoadTest, TheHeritageWindowPicksADerivedHeroAndRefusesWithoutABase) {
     const std::string script = WriteScript("heritage",
                                            "wait-state 17\n"
                                            "wait 0.5\n"
-                                           "open-menu 270\n"
+                                           "click ImperialCity/Map/StructureContainer/15/Image\n"
+                                           "click ImperialCity/OptionView/Cells/270\n"
                                            "wait 0.5\n"
                                            "expect-text HeritageView/FreeTimesPanel/Label 3\n"
                                            "click HeritageView/Derive\n"

@@ -1,5 +1,5 @@
 // The jewel devour window as a player reaches it: the HUD's equipment button, the demo
-// rider's head and his sword, whose first socket holds a ruby; the socket opens the jewel's
+// rider's head and his sword, whose second socket holds a ruby; the socket opens the jewel's
 // detail and its devour button the devour window, whose summary panel shows the ruby with
 // its level and the next-level labels.
 
@@ -23,7 +23,7 @@ TEST_F(JewelDevourRoadTest, TheSwordsRubyLeadsThroughItsDetailToTheDevourWindowA
              "click " + equipment + "Heads/Head7001",
              std::string("wait 0.5"),
              "click " + equipment + "Slots/Slot0",
-             "click " + equipment + "Pages/Page0/Sockets/Socket0",
+             "click " + equipment + "Pages/Page0/Sockets/Socket1",
              std::string("expect-text JewelDetail/Name [10AFEA]Ruby[-]"),
              std::string("wait 0.5"),
              std::string("click JewelDetail/BtnDevour"),

@@ -18,8 +18,9 @@
 namespace Vek::DevServer {
 namespace {
 
-// The demo book's pack seal (the seventh uid of the first login) and the second hero.
-constexpr std::uint32_t kPackSeal = 90007, kSecondHero = 7002;
+// The demo book's pack seal (the seventh uid of the first login) and an idle hero, who wears
+// no seal (every fighting hero wears one).
+constexpr std::uint32_t kPackSeal = 90007, kSecondHero = 7006;
 
 TEST(SealRoadTest, APackSealGoesOnAHeroWithoutOneAndRisesAStar) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};

@@ -1,5 +1,5 @@
-// Inscription and awakening in play. The third hero wears an awakened jade seal (colour
-// 6): its stripe page's first stripe opens the activation, the picker offers the pack's
+// Inscription and awakening in play. The third demo hero wears an awakened jade seal
+// (colour 6): its stripe page's first stripe opens the activation, the picker offers the pack's
 // one-star jade seal, which was refined past its star, so the activation asks first; the
 // server lights the stripe, spends the seal and an ink stone, and the cell lights. The
 // second hero wears a full amber seal: at lord level 50 its awakening is allowed, the
@@ -17,14 +17,14 @@ namespace Vek::DevServer {
 namespace {
 
 // The demo book's pack seal: one star, slots at level 2.
-constexpr std::uint32_t kWakePackSeal = 90007, kWakeHero = 7002, kStripeHero = 7003;
-constexpr std::uint32_t kAwakenedJade = 4202;
+constexpr std::uint32_t kWakePackSeal = 90007, kWakeHero = 7002, kStripeHero = ItemBook::kStripeBearer;
 // The guide bit that records the amber awakening's announcement: the animation steps
 // start at bit 50, and the amber row announces as step 5.
 constexpr std::uint32_t kAmberAnnouncementStep = 55;
 
-// Lord level 50, the amber seal on the second hero, the awakened jade seal on the third,
-// and the ink stones and copper seals both need.
+// Lord level 50, the second hero's demo seal reworked into a full amber seal, and the ink
+// stones and copper seals both need; the uids of the amber seal and of the third hero's
+// awakened jade seal.
 std::pair<std::uint32_t, std::uint32_t> PrepareSeals(GameServer& game) {
     auto role = game.Roles().Find(RoleBook::kDemoUser);
     EXPECT_TRUE(role);
@@ -34,15 +34,19 @@ std::pair<std::uint32_t, std::uint32_t> PrepareSeals(GameServer& game) {
     role->guideSteps &= ~(1ull << kAmberAnnouncementStep);
     game.Roles().Put(RoleBook::kDemoUser, *role);
     game.Items().FullList(RoleBook::kDemoUser, *role);
-    Reply change;
-    const auto uids = game.Items().AddSeparate(
-        RoleBook::kDemoUser,
-        {{.id = SealDesk::kWakeFrom, .attr = {5, 0x0A0A0A0A, 0}, .position = kWakeHero},
-         {.id = kAwakenedJade, .attr = {1, 0x01, 0}, .position = kStripeHero}},
-        change);
+    std::uint32_t amber = 0, jade = 0;
+    for (const auto& [uid, item] : game.Items().Of(RoleBook::kDemoUser).separate) {
+        if (item.position == kWakeHero && item.id == ItemBook::kJadeSeal) amber = uid;
+        if (item.position == kStripeHero && item.id == ItemBook::kAwakenedJadeSeal) jade = uid;
+    }
+    EXPECT_TRUE(game.Items().ReworkItem(RoleBook::kDemoUser, amber, [](SeparateItem& seal) {
+        seal.id = SealDesk::kWakeFrom;
+        seal.attr = {5, 0x0A0A0A0A, 0};
+        return std::optional<std::map<std::uint32_t, std::int64_t>>(std::map<std::uint32_t, std::int64_t>{});
+    }));
     game.Items().AddStacks(RoleBook::kDemoUser, {{SealDesk::kCopperSeal, 20}, {SealDesk::kStripeStone, 12}});
-    EXPECT_EQ(uids.size(), 2u);
-    return uids.size() == 2 ? std::pair{uids[0], uids[1]} : std::pair{0u, 0u};
+    EXPECT_NE(jade, 0u);
+    return amber != 0 && jade != 0 ? std::pair{amber, jade} : std::pair{0u, 0u};
 }
 
 TEST(SealWakeRoadTest, AStripeLightsForASpentSealAndAFullSealAwakens) {

@@ -138,5 +138,27 @@ TEST_F(SuccorDeskTest, AResetPaysGoldAndGivesEveryPointBack) {
     EXPECT_EQ(PB::DecodeAs<PB::S_Seal_ReforceReset_0x525>(broke[0].body)->result, SuccorDesk::kNoGold);
 }
 
+// The demo lord logs in with kind 108 activated and assisting the first hero; another lord
+// starts with no kind and no pair, and a release frees the demo pair like any other.
+TEST_F(SuccorDeskTest, TheDemoLordStartsWithItsPairAndOtherLordsWithNone) {
+    PB::S_Seal_ReforceInfo_0x527 demo;
+    desk.FillInfo(RoleBook::kDemoUser, demo);
+    EXPECT_EQ(demo.uid, SuccorDesk::kDemoMainUid);
+    EXPECT_EQ(demo.reforceId, SuccorDesk::kDemoAssisting);
+    EXPECT_EQ(demo.reforce,
+              (std::vector<std::uint64_t>{0, std::uint64_t{1} << (SuccorDesk::kDemoAssisting - 64)}));
+    const auto other = Info();
+    EXPECT_EQ(other->uid, 0u);
+    EXPECT_EQ(other->reforceId, 0u);
+    EXPECT_EQ(other->reforce, (std::vector<std::uint64_t>{0, 0}));
+    PB::C_Seal_ReforceSelect_0x522 release;
+    const auto replies =
+        desk.Select(RoleBook::kDemoUser, PB::Encode(release), [](std::uint32_t) { return 0u; });
+    EXPECT_EQ(PB::DecodeAs<PB::S_Seal_ReforceSelect_0x522>(replies.at(0).body)->result, SuccorDesk::kSuccess);
+    desk.FillInfo(RoleBook::kDemoUser, demo);
+    EXPECT_EQ(demo.reforceId, 0u);
+    EXPECT_EQ(demo.reforce.at(1), std::uint64_t{1} << (SuccorDesk::kDemoAssisting - 64)) << "still activated";
+}
+
 } // namespace
 } // namespace Vek::DevServer

@@ -1,9 +1,10 @@
-// Assisting heroes in play: with a seal on every fighting hero the seal pavilion's
-// assisting-hero option opens the pair selection; the locked kind 108 opens its
-// activation, which the server answers with the kind's bit and the tokens taken; the
-// kind unlocks, the confirmation pairs it with the main hero, and the option now opens
-// the succor window. There a base reforce rises a level for a point, the tier reforce a
-// level for an H point, and a confirmed reset gives every point back.
+// Assisting heroes in play: the demo formation wears seals and its first hero has kind
+// 108 assisting him, so the seal pavilion's assisting-hero option opens the succor window.
+// Its change button opens the pair selection; the locked kind 103 opens its activation,
+// which the server answers with the kind's bit and the tokens taken; the kind unlocks, and
+// the confirmation pairs kind 108 with the main hero again. Back in the succor window a
+// base reforce rises a level for a point, the tier reforce a level for an H point, and a
+// confirmed reset gives every point back.
 
 #include "proto/C_Seal_ReforceActive_0x523.h"
 #include "proto/C_Seal_ReforceSelect_0x522.h"
@@ -11,48 +12,40 @@
 #include "proto/Codec.h"
 #include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/game/ItemBook.h"
-#include "tools/devserver/game/RoleBook.h"
 #include "tools/devserver/game/SuccorDesk.h"
 
 namespace Vek::DevServer {
 namespace {
 
-constexpr std::uint32_t kSuccorMain = 7001, kSuccorKind = 108;
+constexpr std::uint32_t kSuccorMain = SuccorDesk::kDemoMainUid, kSuccorKind = SuccorDesk::kDemoAssisting,
+                        kLockedKind = 103;
 
-// The demo book with a one-star jade seal on each fighting hero who wears none.
-void SealEveryFighter(GameServer& game) {
-    const auto role = game.Roles().Find(RoleBook::kDemoUser);
-    ASSERT_TRUE(role);
-    game.Items().FullList(RoleBook::kDemoUser, *role);
-    std::vector<SeparateItem> seals;
-    for (const std::uint32_t hero : {7002u, 7003u, 7004u, 7005u})
-        seals.push_back({.id = ItemBook::kJadeSeal, .attr = {1, 0x0101, 0}, .position = hero});
-    Reply change;
-    ASSERT_EQ(game.Items().AddSeparate(RoleBook::kDemoUser, seals, change).size(), 4u);
-}
-
-TEST(SuccorRoadTest, AnActivatedKindPairsWithTheMainHeroAndItsReforcesRiseAndReset) {
+TEST(SuccorRoadTest, TheDemoPairsWindowActivatesALockedKindConfirmsThePairAndItsReforcesRiseAndReset) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
-    SealEveryFighter(peers.game);
     const std::string shot = kBuild + "/tests/e2e/items/succor-reforce.png";
     const std::string choiceShot = kBuild + "/tests/e2e/items/succor-choice.png";
     std::filesystem::remove(shot);
     std::filesystem::remove(choiceShot);
-    const std::string kind = "SuccorSealect/HeroList/Table/Hero" + std::to_string(kSuccorKind);
+    const std::string table = "SuccorSealect/HeroList/Table/Hero";
+    const std::string locked = table + std::to_string(kLockedKind),
+                      kind = table + std::to_string(kSuccorKind);
     const std::string script = WriteScript("succor",
                                            "wait-state 17\n"
                                            "wait 1\n"
                                            "click ImperialCity/Map/StructureContainer/16/Image\n"
                                            "click ImperialCity/OptionView/Cells/224\n"
                                            "wait 1\n"
-                                           "expect-shown SuccorSealect\n"
+                                           "expect-shown SuccorView\n"
+                                           "expect-text SuccorView/Card/Name [10afea]Hana[-]\n"
+                                           "click SuccorView/BtnChange\n"
+                                           "wait 1\n"
                                            "expect-shown " +
-                                               kind +
+                                               locked +
                                                "/Lock\n"
                                                "click " +
-                                               kind +
+                                               locked +
                                                "\n"
                                                "wait 1\n"
                                                "expect-text SuccorOp/Cost 2\n"
@@ -60,7 +53,7 @@ TEST(SuccorRoadTest, AnActivatedKindPairsWithTheMainHeroAndItsReforcesRiseAndRes
                                                "wait 1.5\n"
                                                "expect-gone SuccorOp\n"
                                                "expect-gone " +
-                                               kind +
+                                               locked +
                                                "/Lock\n"
                                                "click " +
                                                kind +
@@ -74,15 +67,9 @@ TEST(SuccorRoadTest, AnActivatedKindPairsWithTheMainHeroAndItsReforcesRiseAndRes
                                                "click SuccorSealect/BtnSure\n"
                                                "wait 1.5\n"
                                                "expect-gone SuccorSealect\n"
-                                               "wait 1\n"
-                                               "click ImperialCity/Map/StructureContainer/16/Image\n"
-                                               "wait 1\n"
-                                               "click ImperialCity/OptionView/Cells/224\n"
-                                               "wait 1\n"
                                                "expect-shown SuccorView\n"
                                                "expect-text SuccorView/Points 12/12\n"
                                                "expect-text SuccorView/HGroup/Label 3/3\n"
-                                               "expect-text SuccorView/Card/Name [10afea]Hana[-]\n"
                                                "click SuccorView/BaseIcons/Icon0\n"
                                                "wait 1\n"
                                                "expect-shown ReforceOpt/BtnBuy\n"
@@ -127,7 +114,7 @@ TEST(SuccorRoadTest, AnActivatedKindPairsWithTheMainHeroAndItsReforcesRiseAndRes
             if (const auto request = Core::PB::DecodeAs<Core::PB::C_Seal_ReforceUp_0x524>(frame.body))
                 ups.push_back(request->powerId);
     }
-    EXPECT_EQ(activations, std::vector<std::uint32_t>{kSuccorKind});
+    EXPECT_EQ(activations, std::vector<std::uint32_t>{kLockedKind});
     EXPECT_EQ(pairs, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{kSuccorMain, kSuccorKind}}));
     EXPECT_EQ(ups, (std::vector<std::uint32_t>{1, 41}));
     const Book book = peers.game.Items().Of("demo");

@@ -41,7 +41,7 @@ protected:
         scene = std::make_unique<Engine::Scene>();
         scene->MakeActive();
         Engine::GameObject* window = Engine::GameObject::Create("MagicBoxView");
-        Engine::GameObject::Create("Row", window);
+        Engine::GameObject::Create("Row", Engine::GameObject::Create("Clip", window));
         Engine::GameObject* cell = Engine::GameObject::Create("IconTemplate", window);
         Engine::GameObject::Create("Label", cell)->AddComponent<Engine::UILabel>();
         cell->AddComponent<CommonUI::MagicBoxIcon>()->selected = Engine::GameObject::Create("Selected", cell);

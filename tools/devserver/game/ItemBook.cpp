@@ -52,6 +52,11 @@ const std::map<std::uint32_t, Gain> kOpened = {
     {752, {.item = 502, .count = 1, .currency = ItemBook::kGold, .amount = 20}},
     {701, {.item = 1101, .count = 5}},
 };
+// The demo's choice boxes (content item infos): what each candidate gives for one box,
+// by the candidate's item id.
+constexpr std::uint32_t kSupplyChoiceBox = 702;
+const std::map<std::uint32_t, std::map<std::uint32_t, int>> kChoiceBoxes = {
+    {kSupplyChoiceBox, {{501, 5}, {502, 2}, {504, 3}}}};
 // The demo top-up products by their number: the voucher price and the gold they bring.
 struct Product {
     std::int64_t price = 0;
@@ -177,8 +182,17 @@ Book& ItemBook::Fill(const std::string& user, const Role& role) {
                            {kSilver, static_cast<std::int64_t>(role.silver)},
                            {kStamina, kDemoStamina},
                            {kVoucher, kDemoVouchers}};
-        book.stacks = {{501, 5}, {502, 3},   {506, 6},   {507, 8},  {601, 2},
-                       {751, 2}, {1001, 25}, {1101, 19}, {9101, 3}, {kSoulShard, 12}};
+        book.stacks = {{501, 5},
+                       {502, 3},
+                       {506, 6},
+                       {507, 8},
+                       {601, 2},
+                       {751, 2},
+                       {1001, 25},
+                       {1101, 19},
+                       {9101, 3},
+                       {kSoulShard, 12},
+                       {kSupplyChoiceBox, 1}};
         book.separate[book.nextUid++] = {.id = 801};
         // A horse ridden by the first demo hero with two souls (slots 2 and 5: the wind soul
         // at level 2 with 112 experience, the fire soul at level 1 with 50), a pack
@@ -195,9 +209,10 @@ Book& ItemBook::Fill(const std::string& user, const Role& role) {
         // An iron sword worn in slot 0 at enhance level 3 with two refine attributes.
         const std::uint32_t sword = book.nextUid++;
         book.separate[sword] = {.id = kIronSword, .attr = {3, 0x00020001, 0}, .position = kDemoRider << 16};
-        // A ruby of level 3 and craft level 1 in the sword's first socket, another in the
-        // second socket of the hero's first accessory, a greater one in the pack.
-        book.separate[book.nextUid++] = {.id = kRuby, .attr = {0x03000190, 150}, .position = sword << 3};
+        // A ruby of level 3 and craft level 1 in the sword's second socket (its first stays
+        // empty: a host takes one jewel of a type), another in the second socket of the
+        // hero's first accessory, a greater one in the pack.
+        book.separate[book.nextUid++] = {.id = kRuby, .attr = {0x03000190, 150}, .position = sword << 3 | 1u};
         book.separate[book.nextUid++] = {
             .id = kRuby, .attr = {0x03000190, 0}, .position = (kDemoRider << 2) << 6 | 1u << 3 | 7u};
         book.separate[book.nextUid++] = {.id = kGreatRuby, .attr = {0x05000640}};
@@ -210,6 +225,22 @@ Book& ItemBook::Fill(const std::string& user, const Role& role) {
         const auto now = static_cast<std::uint32_t>(std::time(nullptr));
         for (std::uint32_t agate = 0; agate < kDemoAgates; ++agate)
             book.separate[book.nextUid++] = {.id = kAgate, .stamp = now};
+        // A one-star seal on each other fighting hero, so that the whole formation wears
+        // seals (the assisting heroes open); the third hero's is the awakened jade seal,
+        // whose stripes show.
+        for (const std::uint32_t hero : kSealedFighters)
+            book.separate[book.nextUid++] = {.id = hero == kStripeBearer ? kAwakenedJadeSeal : kJadeSeal,
+                                             .attr = {1, hero == kStripeBearer ? 0x01u : 0x0101u, 0},
+                                             .position = hero};
+        // A five-star red horse the second hero rides, with a wind soul at level 2 in slot
+        // 2, which the refine and awaken buttons show for; a five-star red horse in the pack
+        // to awaken it with (also a lineage target) and a four-star one to refine it with.
+        const std::uint32_t strong = book.nextUid++;
+        book.separate[strong] = {
+            .id = kRedHare, .attr = {kFiveStarHorse[0], kFiveStarHorse[1]}, .position = kStrongRider};
+        book.separate[book.nextUid++] = {.id = kWindSoul, .attr = {0x02000070}, .position = strong << 4 | 2u};
+        book.separate[book.nextUid++] = {.id = kRedHare, .attr = {kFiveStarHorse[0], kFiveStarHorse[1]}};
+        book.separate[book.nextUid++] = {.id = kRedHare, .attr = {kFourStarHorse[0], kFourStarHorse[1]}};
         if (const auto prepare = preparations_.find(user); prepare != preparations_.end())
             prepare->second(book);
     }
@@ -505,8 +536,15 @@ std::vector<Reply> ItemBook::Collapse(const std::string& user, const Bytes& body
     const auto found = books_.find(user);
     const std::uint32_t id = request ? request->item & 0xFFFFu : 0;
     const int count = request ? static_cast<int>(request->item >> 16) : 0;
-    const auto gain = kOpened.find(id);
-    if (found == books_.end() || gain == kOpened.end() || count <= 0 || found->second.stacks[id] < count) {
+    // A choice box gives the candidate its target names; another box what it holds.
+    std::optional<Gain> gain;
+    if (const auto box = kChoiceBoxes.find(id); box != kChoiceBoxes.end()) {
+        if (const auto chosen = box->second.find(request->target); chosen != box->second.end())
+            gain = Gain{.item = chosen->first, .count = chosen->second};
+    } else if (const auto opened = kOpened.find(id); opened != kOpened.end()) {
+        gain = opened->second;
+    }
+    if (found == books_.end() || !gain || count <= 0 || found->second.stacks[id] < count) {
         reply.result = 1;
         return {Reply::Of(reply)};
     }
@@ -515,7 +553,7 @@ std::vector<Reply> ItemBook::Collapse(const std::string& user, const Bytes& body
     book.stacks[id] -= count;
     change.Stack(book, id);
     PB::S_Item_Exchange_0x3B credited;
-    Credit(book, gain->second, count, credited, change);
+    Credit(book, *gain, count, credited, change);
     // Entry kind 0: an item word in bits 4 and up.
     for (const std::uint64_t word : credited.itemstack) reply.item.push_back(word << 4);
     return Answer(book, reply, change);

@@ -43,6 +43,14 @@ public:
     static constexpr std::uint32_t kRedHare = 4001, kDunMare = 4002, kWindSoul = 4101, kFireSoul = 4102,
                                    kJadeSeal = 4201, kIronSword = 2001, kLeatherArmour = 2002,
                                    kBronzeHelmet = 2003, kDemoRider = 7001;
+    // The other fighting heroes, each wearing a one-star seal; the stripe bearer's is the
+    // awakened jade seal.
+    static constexpr std::uint32_t kAwakenedJadeSeal = 4202, kStripeBearer = 7003;
+    static constexpr std::uint32_t kSealedFighters[] = {7002, kStripeBearer, 7004, 7005};
+    // The second hero's horse; a horse's attribute keys (six: five stars, five: four).
+    static constexpr std::uint32_t kStrongRider = 7002;
+    static constexpr std::uint32_t kFiveStarHorse[] = {0x02010201, 0x0201},
+                                   kFourStarHorse[] = {0x02010201, 0x01};
     // The pack's horse soul shards (twelve) and the storm soul the rarer shards make.
     static constexpr std::uint32_t kSoulShard = 298, kStormSoul = 4103;
     // The horse shard that the farm's identifications drop and that assembles a red horse.
@@ -63,6 +71,9 @@ public:
     Reply FullList(const std::string& user, const Role& role);
     std::vector<Reply> Sync(const std::string& user);
     std::vector<Reply> Exchange(const std::string& user, const Bytes& body);
+    // C_Item_Collapse_0x55: `count` boxes (the count above bit 16 of the item word) open
+    // for what they hold, a choice box for the candidate `target` names; answered with the
+    // gained words and the item change, result 1 and nothing changed for a refused opening.
     std::vector<Reply> Collapse(const std::string& user, const Bytes& body);
     // C_Item_Assemble_0x39: shards into pieces (a word's count above bit 16, none for one).
     std::vector<Reply> Assemble(const std::string& user, const Bytes& body);

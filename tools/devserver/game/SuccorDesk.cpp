@@ -11,6 +11,7 @@
 #include "proto/S_Seal_ReforceSelect_0x522.h"
 #include "proto/S_Seal_ReforceUp_0x524.h"
 #include "tools/devserver/game/ItemBook.h"
+#include "tools/devserver/game/RoleBook.h"
 
 #include <algorithm>
 #include <iterator>
@@ -45,6 +46,19 @@ bool Listed(const std::uint32_t (&list)[N], std::uint32_t id) {
 
 } // namespace
 
+SuccorDesk::Record SuccorDesk::Start(const std::string& user) {
+    Record record;
+    if (user != RoleBook::kDemoUser) return record;
+    record.active[kDemoAssisting / 64] |= std::uint64_t{1} << (kDemoAssisting % 64);
+    record.mainUid = kDemoMainUid;
+    record.assisting = kDemoAssisting;
+    return record;
+}
+
+SuccorDesk::Record& SuccorDesk::RecordOf(const std::string& user) {
+    return records_.try_emplace(user, Start(user)).first->second;
+}
+
 std::uint64_t SuccorDesk::BaseWord(const Record& record) {
     std::uint64_t word = 0;
     for (int n = 0; n < kBaseReforces; ++n)
@@ -55,7 +69,7 @@ std::uint64_t SuccorDesk::BaseWord(const Record& record) {
 void SuccorDesk::FillInfo(const std::string& user, PB::S_Seal_ReforceInfo_0x527& info) const {
     std::lock_guard lock(mutex_);
     const auto found = records_.find(user);
-    const Record record = found == records_.end() ? Record{} : found->second;
+    const Record record = found == records_.end() ? Start(user) : found->second;
     info.totPower = kDemoHPoints << 10 | kDemoPoints;
     info.leftPower = LeftWord(record);
     info.reforce = {record.active[0], record.active[1]};
@@ -73,7 +87,7 @@ std::vector<Reply> SuccorDesk::Select(const std::string& user, const Bytes& body
     const auto request = PB::DecodeAs<PB::C_Seal_ReforceSelect_0x522>(body);
     if (!request) return {Reply::Of(std::move(reply))};
     std::lock_guard lock(mutex_);
-    Record& record = records_[user];
+    Record& record = RecordOf(user);
     const std::uint32_t kind = request->reforceId;
     const bool release = request->uid == 0 && kind == 0;
     const bool activated = kind < 128 && (record.active[kind / 64] >> (kind % 64) & 1u) != 0;
@@ -93,7 +107,7 @@ std::vector<Reply> SuccorDesk::Activate(const std::string& user, const Bytes& bo
     reply.result = kRefused;
     const auto request = PB::DecodeAs<PB::C_Seal_ReforceActive_0x523>(body);
     std::lock_guard lock(mutex_);
-    Record& record = records_[user];
+    Record& record = RecordOf(user);
     const std::uint32_t kind = request ? request->reforceId : 0;
     std::optional<Reply> change;
     if (request && Listed(kAssisting, kind) && (record.active[kind / 64] >> (kind % 64) & 1u) == 0)
@@ -114,7 +128,7 @@ std::vector<Reply> SuccorDesk::LevelUp(const std::string& user, const Bytes& bod
     reply.result = kRefused;
     const auto request = PB::DecodeAs<PB::C_Seal_ReforceUp_0x524>(body);
     std::lock_guard lock(mutex_);
-    Record& record = records_[user];
+    Record& record = RecordOf(user);
     const Rule* rule = request ? FindRule(request->powerId) : nullptr;
     if (rule) {
         const bool base = rule->type == 0;
@@ -157,7 +171,7 @@ std::vector<Reply> SuccorDesk::Reset(const std::string& user) {
     PB::S_Seal_ReforceInfoChg_0x526 pools;
     {
         std::lock_guard lock(mutex_);
-        Record& record = records_[user];
+        Record& record = RecordOf(user);
         record.base = {};
         record.select.clear();
         record.left = kDemoPoints;

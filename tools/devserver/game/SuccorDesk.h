@@ -31,6 +31,9 @@ public:
     // The kinds that may assist and the hero ids that may be main heroes.
     static constexpr std::uint32_t kAssisting[] = {103, 108};
     static constexpr std::uint32_t kMainHeroes[] = {101, 102};
+    // The demo lord starts with kind 108 activated and assisting the first hero (uid 7001,
+    // hero 101); other lords start with none.
+    static constexpr std::uint32_t kDemoAssisting = 108, kDemoMainUid = 7001;
     static constexpr std::uint32_t kSuccess = 1, kRefused = 2, kNoGold = 3;
     static constexpr int kBaseReforces = 6;
 
@@ -59,6 +62,9 @@ private:
         std::uint32_t left = kDemoPoints, leftH = kDemoHPoints;
         std::uint32_t mainUid = 0, assisting = 0;
     };
+    // A user's record before any request: the demo lord's pair, nothing for others.
+    static Record Start(const std::string& user);
+    Record& RecordOf(const std::string& user);
     static std::uint64_t BaseWord(const Record& record);
     static std::uint32_t LeftWord(const Record& record) { return record.leftH << 10 | record.left; }
 
