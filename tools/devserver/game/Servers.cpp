@@ -135,7 +135,7 @@ struct GameServer::Logins {
     RankDesk ranks;
     AccessoryDesk accessories;
     GmDesk gm;
-    DungeonDesk dungeon{battles};
+    DungeonDesk dungeon{battles, roles};
     TrialDesk trial{battles};
     RaceDesk race;
     TowerDesk tower{battles};
