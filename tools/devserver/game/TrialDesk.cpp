@@ -183,6 +183,11 @@ Reply TrialDesk::DupCount(const State& state) const {
     return Reply::Of(count);
 }
 
+Reply TrialDesk::DupCountInfo(const std::string& user) {
+    std::lock_guard lock(mutex_);
+    return DupCount(Of(user));
+}
+
 std::vector<Reply> TrialDesk::DupInfo(const std::string& user, const Bytes& body) {
     const auto request = PB::DecodeAs<PB::C_RedHeroDungeon_Info_0x565>(body);
     if (!request) return {};
