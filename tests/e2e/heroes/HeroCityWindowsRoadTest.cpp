@@ -2,8 +2,8 @@
 // loopback peers. The main palace opens the lord skills: the equipped Rally leaves its slot
 // and flies out, then Bulwark goes into the freed slot and flies in; the cells show the new
 // state once the flights end; the lord stands in his clip with the weapon of his rank. The
-// tavern shows its costs and the soul-gem board, deals the card of a common recruit and
-// refuses gold recruits before the campaign's level 1009. The barracks
+// tavern shows its costs and the soul-gem board and deals the card of a common recruit; a
+// new lord's gold recruits are refused before the campaign's level 1009. The barracks
 // researches a level of its vanguard armour, which fills the research pool and floats the
 // level's gains. The tavern's
 // hero directory lists its famous heroes first, with the skills (and the figure) and the
@@ -11,7 +11,6 @@
 // cards turn one after another, each famous one enlarged until a touch drops it back.
 
 #include "tests/e2e/road/ClientRunKit.h"
-#include "tools/devserver/game/DungeonDesk.h"
 #include "tools/devserver/peers/DevPeers.h"
 
 #include <gtest/gtest.h>
@@ -29,15 +28,14 @@ TEST(HeroCityWindowsRoadTest, ALordSkillFliesIntoItsSlotAndTheTavernDealsACommon
     const std::string skills = kBuild + "/tests/e2e/heroes/lord-skills.png";
     const std::string tavern = kBuild + "/tests/e2e/heroes/tavern.png";
     const std::string tavernBoard = kBuild + "/tests/e2e/heroes/tavern-costs.png";
-    const std::string tavernGold = kBuild + "/tests/e2e/heroes/tavern-gold-refused.png";
     const std::string barracks = kBuild + "/tests/e2e/heroes/barracks.png";
     const std::string levelUp = kBuild + "/tests/e2e/heroes/barracks-level-up.png";
     const std::string gains = kBuild + "/tests/e2e/heroes/barracks-gains.png";
     const std::string directory = kBuild + "/tests/e2e/heroes/hero-directory.png";
     const std::string heroSkills = kBuild + "/tests/e2e/heroes/directory-skills.png";
     const std::string heroBonds = kBuild + "/tests/e2e/heroes/directory-bonds.png";
-    const auto shots = {skills,  tavernBoard, tavern,    tavernGold, barracks,
-                        levelUp, gains,       directory, heroSkills, heroBonds};
+    const auto shots = {skills, tavernBoard, tavern,    barracks,   levelUp,
+                        gains,  directory,   heroSkills, heroBonds};
     for (const auto& shot : shots) std::filesystem::remove(shot);
     const std::string techs = "BarrackTech/mScrollPanel/pageContainer/Page1/";
     const std::string cells = "MasterSkill/mScrollPanel/cellContainer/";
@@ -100,16 +98,6 @@ TEST(HeroCityWindowsRoadTest, ALordSkillFliesIntoItsSlotAndTheTavernDealsACommon
             "\n"
             "click HeroGrogshop/Once_left/effectPanel/closeBtn\n"
             "expect-gone HeroGrogshop/Once_left/effectPanel\n"
-            // Gold recruits wait for campaign level 1009, which the demo lord
-            // has not passed: the refusal, and nothing is dealt.
-            "click HeroGrogshop/gold_ten_btn\n"
-            "expect-text AlertWithButtonView/Label Pass campaign level 1009 to open gold recruits.\n"
-            "screenshot " +
-            tavernGold +
-            "\n"
-            "click AlertWithButtonView/Buttons/OkButton\n"
-            "expect-gone AlertWithButtonView/Label\n"
-            "expect-gone HeroGrogshop/Ten_right/effectPanel\n"
             "click HeroGrogshop/dirBtn\n"
             "expect-shown HeroDir/listPanel/list/heroContainer/Hero101/selectRoll\n"
             "expect-shown HeroDir/listPanel/list/heroContainer/Hero202\n"
@@ -188,8 +176,7 @@ TEST(HeroCityWindowsRoadTest, TenGoldRecruitsTurnTheirCardsAndEachFamousOneWaits
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
-    // Gold recruits open past campaign level 1009: the first chapter is behind the lord.
-    peers.game.Dungeon().FinishChapter("demo", 0, 1);
+    // Gold recruits open past campaign level 1009: the first chapter is behind the demo lord.
     const std::string enlarged = kBuild + "/tests/e2e/heroes/tavern-ten-famous.png";
     const std::string dealt = kBuild + "/tests/e2e/heroes/tavern-ten.png";
     for (const auto& shot : {enlarged, dealt}) std::filesystem::remove(shot);
@@ -246,6 +233,32 @@ TEST(HeroCityWindowsRoadTest, TenGoldRecruitsTurnTheirCardsAndEachFamousOneWaits
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x128), 1u) << "one recruit of ten went out";
     for (const auto& shot : {enlarged, dealt}) EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
+}
+
+TEST(HeroCityWindowsRoadTest, ANewLordIsRefusedGoldRecruitsBeforeCampaignLevel1009) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string refused = kBuild + "/tests/e2e/heroes/tavern-gold-refused.png";
+    std::filesystem::remove(refused);
+    const std::string script =
+        WriteScript("tavern_gold_refused",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "click ImperialCity/Map/StructureContainer/10/Image\n"
+                    "expect-shown HeroGrogshop/gold_ten_btn\n"
+                    "click HeroGrogshop/gold_ten_btn\n"
+                    "expect-text AlertWithButtonView/Label Pass campaign level 1009 to open gold recruits.\n"
+                    "screenshot " +
+                        refused +
+                        "\n"
+                        "click AlertWithButtonView/Buttons/OkButton\n"
+                        "expect-gone AlertWithButtonView/Label\n"
+                        "expect-gone HeroGrogshop/Ten_right/effectPanel\n");
+    const ClientRun run = RunClient(
+        peers, "--user rookie --role-name Rookie --script " + script + " --until-state 17", "tavern_gold_refused");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(refused), 0u);
 }
 
 } // namespace
