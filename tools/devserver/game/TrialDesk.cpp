@@ -45,6 +45,12 @@ std::vector<std::uint64_t> TrialDesk::LevelRewards(std::uint32_t level) {
     return {Word(kSilver, 50 + 10 * level), Word(kSword, 1)};
 }
 
+TrialDesk::TrialDesk(BattleDesk& battles) : battles_(battles) {
+    State& demo = users_[RoleBook::kDemoUser];
+    demo.record = 2;
+    demo.stars = {{1, 3}, {2, 3}};
+}
+
 Reply TrialDesk::TrialInfo(const std::string& user) {
     std::lock_guard lock(mutex_);
     const State& state = Of(user);
