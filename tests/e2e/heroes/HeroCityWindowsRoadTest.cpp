@@ -34,138 +34,138 @@ TEST(HeroCityWindowsRoadTest, ALordSkillFliesIntoItsSlotAndTheTavernDealsACommon
     const std::string directory = kBuild + "/tests/e2e/heroes/hero-directory.png";
     const std::string heroSkills = kBuild + "/tests/e2e/heroes/directory-skills.png";
     const std::string heroBonds = kBuild + "/tests/e2e/heroes/directory-bonds.png";
-    const auto shots = {skills, tavernBoard, tavern,    barracks,   levelUp,
+    const auto shots = {skills, tavernBoard, tavern,     barracks, levelUp,
                         gains,  directory,   heroSkills, heroBonds};
     for (const auto& shot : shots) std::filesystem::remove(shot);
     const std::string techs = "BarrackTech/mScrollPanel/pageContainer/Page1/";
     const std::string cells = "MasterSkill/mScrollPanel/cellContainer/";
-    const std::string script = WriteScript(
-        "hero_city_windows",
-        "wait-state 17\n"
-        "wait 1\n"
-        "click ImperialCity/Map/StructureContainer/0/Image\n"
-        "click ImperialCity/OptionView/Cells/16\n"
-        "expect-shown " +
-            cells +
-            "Skill1/fightIcon\n"
-            "expect-text MasterSkill/gridContainer/Grid2/hintLabel 3\n"
-            "expect-shown MasterSkill/rightArrowButton\n"
-            "expect-gone MasterSkill/leftArrowButton\n"
-            "click " +
-            cells +
-            "Skill1\n"
-            "expect-shown MasterSkill/flyImage\n"
-            "expect-gone " +
-            cells +
-            "Skill1/fightIcon\n"
-            "expect-gone MasterSkill/gridContainer/Grid0/iconImage\n"
-            "click " +
-            cells +
-            "Skill3\n"
-            "expect-shown MasterSkill/flyImage\n"
-            "expect-gone MasterSkill/flyImage\n"
-            "expect-shown " +
-            cells +
-            "Skill3/fightIcon\n"
-            "expect-shown MasterSkill/gridContainer/Grid0/iconImage\n"
-            // The lord stands in the clip of his sex, with the weapon of his rank.
-            "expect-sprite MasterSkill/manModel zhugongnanstandfront_0\n"
-            "expect-shown MasterSkill/manModel/weapon\n"
-            "expect-gone MasterSkill/manModel/kingWeapon\n"
-            "screenshot " +
-            skills +
-            "\n"
-            "click MasterSkill/closeButton\n"
-            "expect-gone MasterSkill\n"
-            "click ImperialCity/Map/StructureContainer/10/Image\n"
-            "expect-shown HeroGrogshop/normal_one_btn\n"
-            "expect-text HeroGrogshop/getReward/noticeTipLabel 首次元宝招募必得名将\n"
-            "expect-text HeroGrogshop/itemCommonOnceCost/hintLabel 消耗：\n"
-            "expect-text HeroGrogshop/itemCommonOnceCost/countLabel ×1\n"
-            "expect-text HeroGrogshop/itemCommonOnceCount/hintLabel 拥有：\n"
-            "expect-shown HeroGrogshop/moneyItemView/SoulGem/Count\n"
-            "expect-gone HeroGrogshop/moneyItemView_Gold\n"
-            "expect-text HeroGrogshop/moneyItemView/SoulGem/Count 0\n"
-            "screenshot " +
-            tavernBoard +
-            "\n"
-            "click HeroGrogshop/normal_one_btn\n"
-            "expect-shown HeroGrogshop/Once_left/effectPanel/card0\n"
-            "expect-text HeroGrogshop/Once_left/effectPanel/card0/heroName Ash\n"
-            "wait 0.4\n"
-            "screenshot " +
-            tavern +
-            "\n"
-            "click HeroGrogshop/Once_left/effectPanel/closeBtn\n"
-            "expect-gone HeroGrogshop/Once_left/effectPanel\n"
-            "click HeroGrogshop/dirBtn\n"
-            "expect-shown HeroDir/listPanel/list/heroContainer/Hero101/selectRoll\n"
-            "expect-shown HeroDir/listPanel/list/heroContainer/Hero202\n"
-            "expect-gone HeroDir/listPanel/list/heroContainer/Hero104\n"
-            "expect-text HeroDir/showSkill/card/heroName Liang\n"
-            "screenshot " +
-            directory +
-            "\n"
-            "click HeroDir/goodHeroBtn\n"
-            "expect-shown HeroDir/listPanel/list/heroContainer/Hero104/selectRoll\n"
-            "expect-text HeroDir/showSkill/card/heroName Ash\n"
-            "click HeroDir/greatHeroBtn\n"
-            "click HeroDir/showSkill/giftBtn\n"
-            "expect-shown HDGift/scroll/scrollView/Skill0\n"
-            "expect-sprite HDGift/avatar hero_101_stand_0\n"
-            // A long press shows the skill's tooltip; the release hides it.
-            "press HDGift/scroll/scrollView/Skill0\n"
-            "wait 0.5\n"
-            "expect-shown HDGift/tips/skillTips\n"
-            "screenshot " +
-            heroSkills +
-            "\n"
-            "release HDGift/scroll/scrollView/Skill0\n"
-            "expect-gone HDGift/tips/skillTips\n"
-            "wait 0.4\n"
-            "click HDGift/closeButton\n"
-            "expect-gone HDGift\n"
-            "click HeroDir/showSkill/yokeBtn\n"
-            "expect-shown HDYoke/scrollView/Yoke1\n"
-            "expect-shown HDYoke/scrollView/Yoke0/selectSp\n"
-            "expect-shown HDYoke/yokeContainer/icon0\n"
-            "screenshot " +
-            heroBonds +
-            "\n"
-            "wait 0.4\n"
-            "click HDYoke/closeButton\n"
-            "expect-gone HDYoke\n"
-            "wait 0.4\n"
-            "click HeroDir/closeButton\n"
-            "expect-gone HeroDir\n"
-            "click ImperialCity/Map/StructureContainer/7/Image\n"
-            "click ImperialCity/OptionView/Cells/19\n"
-            "expect-text " +
-            techs +
-            "Tech1/levelLabel 1级\n"
-            "expect-text " +
-            techs +
-            "Tech3/nameLabel Vanguard armour\n"
-            "screenshot " +
-            barracks +
-            "\n"
-            "click " +
-            techs +
-            "Tech3\n"
-            "expect-text BarrackTechUpLevel/upLevelInfoLabel 升至1级Vanguard armour\n"
-            "screenshot " +
-            levelUp +
-            "\n"
-            "click BarrackTechUpLevel/upLevelButton\n"
-            "expect-gone BarrackTechUpLevel\n"
-            "expect-text " +
-            techs +
-            "Tech3/levelLabel 1级\n"
-            "expect-shown BarrackTech/costContainer\n"
-            // The level's gains float up from the cell.
-            "wait 0.6\n"
-            "screenshot " +
-            gains + "\n");
+    const std::string script =
+        WriteScript("hero_city_windows",
+                    "wait-state 17\n"
+                    "wait 1\n"
+                    "click ImperialCity/Map/StructureContainer/0/Image\n"
+                    "click ImperialCity/OptionView/Cells/16\n"
+                    "expect-shown " +
+                        cells +
+                        "Skill1/fightIcon\n"
+                        "expect-text MasterSkill/gridContainer/Grid2/hintLabel 3\n"
+                        "expect-shown MasterSkill/rightArrowButton\n"
+                        "expect-gone MasterSkill/leftArrowButton\n"
+                        "click " +
+                        cells +
+                        "Skill1\n"
+                        "expect-shown MasterSkill/flyImage\n"
+                        "expect-gone " +
+                        cells +
+                        "Skill1/fightIcon\n"
+                        "expect-gone MasterSkill/gridContainer/Grid0/iconImage\n"
+                        "click " +
+                        cells +
+                        "Skill3\n"
+                        "expect-shown MasterSkill/flyImage\n"
+                        "expect-gone MasterSkill/flyImage\n"
+                        "expect-shown " +
+                        cells +
+                        "Skill3/fightIcon\n"
+                        "expect-shown MasterSkill/gridContainer/Grid0/iconImage\n"
+                        // The lord stands in the clip of his sex, with the weapon of his rank.
+                        "expect-sprite MasterSkill/manModel zhugongnanstandfront_0\n"
+                        "expect-shown MasterSkill/manModel/weapon\n"
+                        "expect-gone MasterSkill/manModel/kingWeapon\n"
+                        "screenshot " +
+                        skills +
+                        "\n"
+                        "click MasterSkill/closeButton\n"
+                        "expect-gone MasterSkill\n"
+                        "click ImperialCity/Map/StructureContainer/10/Image\n"
+                        "expect-shown HeroGrogshop/normal_one_btn\n"
+                        "expect-text HeroGrogshop/getReward/noticeTipLabel 首次元宝招募必得名将\n"
+                        "expect-text HeroGrogshop/itemCommonOnceCost/hintLabel 消耗：\n"
+                        "expect-text HeroGrogshop/itemCommonOnceCost/countLabel ×1\n"
+                        "expect-text HeroGrogshop/itemCommonOnceCount/hintLabel 拥有：\n"
+                        "expect-shown HeroGrogshop/moneyItemView/SoulGem/Count\n"
+                        "expect-gone HeroGrogshop/moneyItemView_Gold\n"
+                        "expect-text HeroGrogshop/moneyItemView/SoulGem/Count 0\n"
+                        "screenshot " +
+                        tavernBoard +
+                        "\n"
+                        "click HeroGrogshop/normal_one_btn\n"
+                        "expect-shown HeroGrogshop/Once_left/effectPanel/card0\n"
+                        "expect-text HeroGrogshop/Once_left/effectPanel/card0/heroName Ash\n"
+                        "wait 0.4\n"
+                        "screenshot " +
+                        tavern +
+                        "\n"
+                        "click HeroGrogshop/Once_left/effectPanel/closeBtn\n"
+                        "expect-gone HeroGrogshop/Once_left/effectPanel\n"
+                        "click HeroGrogshop/dirBtn\n"
+                        "expect-shown HeroDir/listPanel/list/heroContainer/Hero101/selectRoll\n"
+                        "expect-shown HeroDir/listPanel/list/heroContainer/Hero202\n"
+                        "expect-gone HeroDir/listPanel/list/heroContainer/Hero104\n"
+                        "expect-text HeroDir/showSkill/card/heroName Liang\n"
+                        "screenshot " +
+                        directory +
+                        "\n"
+                        "click HeroDir/goodHeroBtn\n"
+                        "expect-shown HeroDir/listPanel/list/heroContainer/Hero104/selectRoll\n"
+                        "expect-text HeroDir/showSkill/card/heroName Ash\n"
+                        "click HeroDir/greatHeroBtn\n"
+                        "click HeroDir/showSkill/giftBtn\n"
+                        "expect-shown HDGift/scroll/scrollView/Skill0\n"
+                        "expect-sprite HDGift/avatar hero_101_stand_0\n"
+                        // A long press shows the skill's tooltip; the release hides it.
+                        "press HDGift/scroll/scrollView/Skill0\n"
+                        "wait 0.5\n"
+                        "expect-shown HDGift/tips/skillTips\n"
+                        "screenshot " +
+                        heroSkills +
+                        "\n"
+                        "release HDGift/scroll/scrollView/Skill0\n"
+                        "expect-gone HDGift/tips/skillTips\n"
+                        "wait 0.4\n"
+                        "click HDGift/closeButton\n"
+                        "expect-gone HDGift\n"
+                        "click HeroDir/showSkill/yokeBtn\n"
+                        "expect-shown HDYoke/scrollView/Yoke1\n"
+                        "expect-shown HDYoke/scrollView/Yoke0/selectSp\n"
+                        "expect-shown HDYoke/yokeContainer/icon0\n"
+                        "screenshot " +
+                        heroBonds +
+                        "\n"
+                        "wait 0.4\n"
+                        "click HDYoke/closeButton\n"
+                        "expect-gone HDYoke\n"
+                        "wait 0.4\n"
+                        "click HeroDir/closeButton\n"
+                        "expect-gone HeroDir\n"
+                        "click ImperialCity/Map/StructureContainer/7/Image\n"
+                        "click ImperialCity/OptionView/Cells/19\n"
+                        "expect-text " +
+                        techs +
+                        "Tech1/levelLabel 1级\n"
+                        "expect-text " +
+                        techs +
+                        "Tech3/nameLabel Vanguard armour\n"
+                        "screenshot " +
+                        barracks +
+                        "\n"
+                        "click " +
+                        techs +
+                        "Tech3\n"
+                        "expect-text BarrackTechUpLevel/upLevelInfoLabel 升至1级Vanguard armour\n"
+                        "screenshot " +
+                        levelUp +
+                        "\n"
+                        "click BarrackTechUpLevel/upLevelButton\n"
+                        "expect-gone BarrackTechUpLevel\n"
+                        "expect-text " +
+                        techs +
+                        "Tech3/levelLabel 1级\n"
+                        "expect-shown BarrackTech/costContainer\n"
+                        // The level's gains float up from the cell.
+                        "wait 0.6\n"
+                        "screenshot " +
+                        gains + "\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "hero_city_windows");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -255,8 +255,9 @@ TEST(HeroCityWindowsRoadTest, ANewLordIsRefusedGoldRecruitsBeforeCampaignLevel10
                         "click AlertWithButtonView/Buttons/OkButton\n"
                         "expect-gone AlertWithButtonView/Label\n"
                         "expect-gone HeroGrogshop/Ten_right/effectPanel\n");
-    const ClientRun run = RunClient(
-        peers, "--user rookie --role-name Rookie --script " + script + " --until-state 17", "tavern_gold_refused");
+    const ClientRun run =
+        RunClient(peers, "--user rookie --role-name Rookie --script " + script + " --until-state 17",
+                  "tavern_gold_refused");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_GT(std::filesystem::file_size(refused), 0u);
 }

@@ -83,11 +83,11 @@ TEST(DungeonDeskTest, ALordBelowTheDemoLordsLevelRisesWithEachFirstWinOnly) {
         std::uint32_t lordLevel; // after the battle; 0: no information change
     };
     const Case cases[] = {
-        {"rookie", 1001, 0, 0},                                // lost
-        {"rookie", 1001, kWonWithThreeStars, 2},               // the first win
-        {"rookie", 1001, kWonWithThreeStars, 0},               // won again
-        {"rookie", 1002, 5, 3},                                // the next level, with one star
-        {RoleBook::kDemoUser, 2003, kWonWithThreeStars, 0},    // at the top level already
+        {"rookie", 1001, 0, 0},                             // lost
+        {"rookie", 1001, kWonWithThreeStars, 2},            // the first win
+        {"rookie", 1001, kWonWithThreeStars, 0},            // won again
+        {"rookie", 1002, 5, 3},                             // the next level, with one star
+        {RoleBook::kDemoUser, 2003, kWonWithThreeStars, 0}, // at the top level already
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.user) + " level " + std::to_string(c.level));

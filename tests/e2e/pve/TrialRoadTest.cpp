@@ -112,7 +112,8 @@ TEST_F(TrialRoadTest, TheSweepPassesTheLevelsOfTheBestRun) {
                                            "wait 0.5\n"
                                            "screenshot " +
                                                sweep + "\n");
-    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "trial-sweep");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "trial-sweep");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x233), 1u) << run.output;
     EXPECT_EQ(peers.game.Trial().PassedLevels("demo"), 2u) << "the best run's two levels";
