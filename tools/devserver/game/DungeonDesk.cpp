@@ -241,14 +241,6 @@ std::uint32_t DungeonDesk::Stars(const std::string& user, std::uint32_t level) c
     return found == users_.end() ? 0 : Stars(found->second, level);
 }
 
-void DungeonDesk::FinishChapter(const std::string& user, std::uint32_t grade, std::uint32_t chapter) {
-    std::lock_guard lock(mutex_);
-    State& state = Of(user);
-    for (const std::uint32_t number : {1u, kLastLevel})
-        state.levels[LevelId(chapter, grade, number)].stars = 3;
-    state.latest[grade] = std::max(state.latest[grade], LevelId(chapter, grade, kLastLevel));
-}
-
 std::uint32_t DungeonDesk::SweptRounds(const std::string& user) const {
     std::lock_guard lock(mutex_);
     const auto found = users_.find(user);

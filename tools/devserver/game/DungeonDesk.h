@@ -46,9 +46,6 @@ public:
 
     // For the tests: the stars stored for a level, and the sweep rounds granted.
     std::uint32_t Stars(const std::string& user, std::uint32_t level) const;
-    // For the tests: the user's lord has passed the main line of a chapter with three
-    // stars a level before the run, which opens the next chapter.
-    void FinishChapter(const std::string& user, std::uint32_t grade, std::uint32_t chapter);
     std::uint32_t SweptRounds(const std::string& user) const;
 
 private:
