@@ -73,6 +73,9 @@ constexpr int kDragStillFrames = 20;
 constexpr int kDragTries = 2;
 // The longest a held button may take to answer its long press.
 constexpr double kHoldSeconds = 3.0;
+// A button touched again this soon may take no touch (the home city's structures take
+// none within 0.7 s of the last), so the walk touches one button no sooner again.
+constexpr double kRetouchSeconds = 1.0;
 
 // The walk keeps its own time in real seconds: a paused battle stops the game's time.
 double Now() { return Engine::Time::UnscaledTime(); }
@@ -316,6 +319,7 @@ void InterfaceWalk::RecordNew(const std::set<std::string>& before, const TapPath
 void InterfaceWalk::Tap(GameObject& button) {
     lastStep_ = Now();
     lastTap_ = Root() ? PathUnder(*Root(), button) : button.Name();
+    tappedAt_[lastTap_] = lastStep_;
     if (const std::optional<Engine::Vector2> point = TouchPoint(button)) Engine::UICamera::Tap(*point);
 }
 
@@ -603,6 +607,8 @@ Engine::Routine InterfaceWalk::Replay(TapPath taps) {
             replayFailure_ = Untappable(path);
             co_return;
         }
+        if (const auto last = tappedAt_.find(path); last != tappedAt_.end())
+            while (Now() < last->second + kRetouchSeconds) co_await NextFrame{};
         Tap(*button);
         co_await Settle();
         co_await BackToPlay();

@@ -167,6 +167,7 @@ private:
     bool finished_ = false;
     double lastStep_ = -1; // when the walk last tapped, in real seconds
     std::string lastTap_;
+    std::map<std::string, double> tappedAt_; // when each button was last tapped, in real seconds
 };
 
 } // namespace Vek::Module::DevTools

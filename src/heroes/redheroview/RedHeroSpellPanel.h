@@ -3,7 +3,6 @@
 // player works on first and then the released ones. A ready card offers its release;
 // a card whose spell becomes released plays its clip, after which the list is rebuilt.
 
-#include "core/Hook.h"
 #include "engine/inject/Signal.h"
 #include "ui/framework/Window.h"
 
@@ -22,7 +21,8 @@ public:
     RedHeroSpellItem(const RedHeroSpellItem& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "RedHeroSpellItem"; }
 
-    Core::Hook<void()> AnimationEndFun{"RedHeroSpellItem.AnimationEndFun"};
+    // Set by the window on each card it shows; the card template it keeps has none.
+    std::function<void()> AnimationEndFun;
 
     void source(RedHeroSpellVO* spell);
     RedHeroSpellVO* source() const { return _vo; }

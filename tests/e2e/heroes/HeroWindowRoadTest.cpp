@@ -1,8 +1,9 @@
 // The hero window in play, run as a player would: the built client against the
 // loopback peers. The HUD's hero button opens the window on the demo roster; picking
-// Guan Ping, turning his card over and back, and walking the four tabs shows his skills, bonds and legend
-// line; back on the stars tab his first growth icon opens the needed-items window, whose confirm sends the
-// growth request; the reply and the hero change turn the icon open.
+// Guan Ping, turning his card over and back, and walking the four tabs shows his skills,
+// his bonds and, a legend at the red-hero level, the way to his red-hero growth; back on
+// the stars tab his first growth icon opens the needed-items window, whose confirm sends
+// the growth request; the reply and the hero change turn the icon open.
 
 #include "proto/C_Hero_Growup_0x124.h"
 #include "proto/Codec.h"
@@ -46,8 +47,9 @@ TEST(HeroWindowRoadTest, TheHudOpensTheHeroWindowWhoseGrowthIconOpensThroughTheN
                     "click HeroView/tabs/tab2\n"
                     "expect-shown HeroView/heroInfo/yokePanel\n"
                     "expect-gone HeroView/starPanel\n"
+                    // At the red-hero level the legend's tab shows his red-hero growth.
                     "click HeroView/tabs/tab3\n"
-                    "expect-shown HeroView/legendPanel/legendGameObj\n"
+                    "expect-shown HeroView/legendPanel/redhero/button\n"
                     "click HeroView/tabs/tab0\n"
                     "expect-gone " +
                         kStars + "/open\n" + "click " + kStars +

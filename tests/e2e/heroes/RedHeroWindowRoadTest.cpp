@@ -4,7 +4,9 @@
 // the hero card plays and the growth half opens. Its first growth star is activated for
 // a gift point, which buys the first level of the first gift in the gift level window
 // reached through the gift tree. Then the treasure window shows Kai's empty floor
-// (TreasureWindowRoadTest fills it).
+// (TreasureWindowRoadTest fills it). From the home city, the legend hall's red-hero
+// option opens the entry window, the ring turns Yun, red and of step 12, to the front, and
+// its growth opens the gift tree, a gift's level window and the spells.
 
 #include "../road/ClientRunKit.h"
 
@@ -64,8 +66,8 @@ TEST(RedHeroWindowRoadTest, TheLastTrainingStarIsTrainedAndTheHeroTurnsRed) {
                         "click RedHeroGiftUpPanel/grid/buttonObj1\n"
                         "expect-text RedHeroGiftUpPanel/levelText 等级1/2\n"
                         "open-menu 400\n"
-                        "expect-text PreciousView/headList/head1/name Kai\n"
-                        "click PreciousView/headList/head1\n"
+                        "expect-text PreciousView/headList/head2/name Kai\n"
+                        "click PreciousView/headList/head2\n"
                         "expect-shown PreciousView/piCell1/preciousHint\n"
                         "screenshot " +
                         treasure + "\n");
@@ -79,6 +81,63 @@ TEST(RedHeroWindowRoadTest, TheLastTrainingStarIsTrainedAndTheHeroTurnsRed) {
         << run.output;
     for (const std::string& shot : {entry, training, grown, gift, treasure})
         EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
+}
+
+TEST(RedHeroWindowRoadTest, TheHomeCityLeadsToTheFrontFightersGiftsAndSpells) {
+    struct Branch {
+        const char* name;
+        std::string taps;
+        int menu; // the window the branch ends in
+    };
+    const std::string growth = "RedHeroGrowUpPanel/animationObj/growUp/ui/";
+    const Branch branches[] = {
+        {"gifts",
+         "click " + growth +
+             "gift\n"
+             "expect-shown RedHeroGiftPanel/resetButton\n"
+             "wait 0.5\n"
+             "click RedHeroGiftPanel/scrollView/itemPre\n"
+             "expect-text RedHeroGiftUpPanel/sname Iron Will\n"
+             "expect-shown RedHeroGiftUpPanel/BtnClose\n",
+         348},
+        {"spells",
+         "click " + growth +
+             "spell\n"
+             "expect-shown RedHeroSpellPanel/grid\n",
+         349},
+    };
+    for (const Branch& branch : branches) {
+        SCOPED_TRACE(branch.name);
+        DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+        std::string error;
+        ASSERT_TRUE(peers.Start(error)) << error;
+        std::filesystem::create_directories(kHere);
+        const std::string shot = kHere + "/red-hero-" + branch.name + ".png";
+        std::filesystem::remove(shot);
+        const std::string script = WriteScript(std::string("red_hero_") + branch.name,
+                                               "wait-state 17\n"
+                                               "wait 1\n"
+                                               "click ImperialCity/Map/StructureContainer/15/Image\n"
+                                               "expect-shown ImperialCity/OptionView/Cells/345\n"
+                                               "wait 1\n"
+                                               "click ImperialCity/OptionView/Cells/345\n"
+                                               "expect-text RedHeroEntryPanel/cards/card4/heroName Yun\n"
+                                               // Liang, in front, is below step 12: the ring turns Yun in.
+                                               "expect-gone RedHeroEntryPanel/enterButton\n"
+                                               "click RedHeroEntryPanel/turn\n"
+                                               "expect-shown RedHeroEntryPanel/enterButton\n"
+                                               "wait 0.5\n"
+                                               "click RedHeroEntryPanel/enterButton\n"
+                                               "expect-text " +
+                                                   growth + "heroIcon/heroName [e88d21]Yun[-]\n" +
+                                                   branch.taps + "wait 1\nscreenshot " + shot + "\n");
+        const ClientRun run =
+            RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info",
+                      std::string("red_hero_") + branch.name);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("Open Menu : " + std::to_string(branch.menu) + " "), std::string::npos);
+        EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
+    }
 }
 
 } // namespace

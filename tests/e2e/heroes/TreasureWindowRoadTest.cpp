@@ -1,8 +1,8 @@
-// The treasure window as a player meets it: Kai, red and without a treasure, shows an
-// empty first floor; its image opens the choice list, whose chosen treasure goes to the
-// server after the confirmation and comes back on the floor, with its forge materials
-// in the slots; the second material (the demo lord holds enough of it) goes in from
-// the item detail window, whose pay button puts it.
+// The treasure window as a player meets it: Kai, red and without a treasure like Yun
+// before it, shows an empty first floor; its image opens the choice list, whose chosen
+// treasure goes to the server after the confirmation and comes back on the floor, with
+// its forge materials in the slots; the second material (the demo lord holds enough of
+// it) goes in from the item detail window, whose pay button puts it.
 
 #include "../road/ClientRunKit.h"
 
@@ -24,7 +24,9 @@ TEST(TreasureWindowRoadTest, ATreasureIsChosenForAnEmptyFloor) {
                     "wait-state 17\n"
                     "wait 1\n"
                     "open-menu 400\n"
-                    "expect-text PreciousView/headList/head0/name Kai\n"
+                    "expect-text PreciousView/headList/head0/name Yun\n"
+                    "expect-text PreciousView/headList/head1/name Kai\n"
+                    "click PreciousView/headList/head1\n"
                     "expect-text PreciousView/scrollView/floor1/nameLabel First floor\n"
                     "expect-shown PreciousView/piCell1/preciousHint\n"
                     "expect-gone PreciousView/piCell1/runeContainer\n"

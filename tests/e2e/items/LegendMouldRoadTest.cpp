@@ -1,7 +1,7 @@
 // The legend equipment's mould as a player meets it: the legend hall of the home city
-// offers the mould window, which lists the heroes that reach the mould's bounds; Tor's
-// equipment is unsealed, so the panel offers the quench, whose request the server
-// answers with a hero change raising the elements. Metal is full: a tap opens the element
+// offers the mould window, which lists the heroes that reach the mould's bounds, Yun
+// before Tor; Tor's equipment is unsealed, so the panel offers the quench, whose request
+// the server answers with a hero change raising the elements. Metal is full: a tap opens the element
 // refine window with the lighting's cost, and the refine request comes back as a hero
 // change that lights Metal, whose bar then gives way.
 
@@ -30,8 +30,9 @@ TEST(LegendMouldRoadTest, TorIsQuenchedAndHisFullElementLit) {
                                            "click ImperialCity/OptionView/Cells/195\n"
                                            "wait 1\n"
                                            "expect-text " +
-                                               mould + "headList/head0/name Tor\n" + "click " + mould +
-                                               "headList/head0\n"
+                                               mould + "headList/head0/name Yun\n" + "expect-text " + mould +
+                                               "headList/head1/name Tor\n" + "click " + mould +
+                                               "headList/head1\n"
                                                "expect-gone " +
                                                mould + "leftView/left_parent\n" + "expect-text " + mould +
                                                "rightView/btn_sp/btn_label 升级\n" + "click " + mould +

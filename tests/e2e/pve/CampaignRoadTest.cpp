@@ -1,9 +1,9 @@
-// The campaign as a player meets it: the HUD's campaign button opens the chapter
-// cards, the first chapter's map comes with the server's level information, the
-// first level's attack turns into the server's battle request, the battle runs to
-// its end, the server stores the stars and the map shows them; then one sweep of
-// the level brings its award round, and the common sweep from the chapter cards takes
-// the won level. The chapter gifts stay locked until the first level is won.
+// The campaign as a player meets it. The demo lord, past the first chapter, claims that
+// chapter's gift from the chapter cards, sweeps its first level once, wins the last level
+// of the second chapter and sees the chapter passed, buys tries of an elite level and
+// sweeps every won level from the chapter cards. A new lord finds the chapter gifts locked,
+// wins the first level, whose battle runs to its end and whose stars the server stores,
+// rises a level and is back on the map with the next level revealed.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/DungeonDesk.h"
@@ -15,15 +15,135 @@ namespace {
 
 class CampaignRoadTest : public DemoRoadTest {};
 
-TEST_F(CampaignRoadTest, TheFirstLevelIsFoughtStarredAndSweptOnce) {
+const std::string kCells = "DungeonLevel/panelContainer/mapContainer/cellContainer/";
+
+// Attacks the level of `cell` from its info window and closes the won battle's result.
+std::string Attack(const std::string& cell, const std::string& name) {
+    return "click " + kCells + cell + "/TouchArea\n" + "expect-text DungeonInfo/bossNameLabel " + name +
+           "\n"
+           "wait 3\n"
+           "click DungeonInfo/attackButton\n"
+           "expect-shown BattleUI/Wave\n"
+           "expect-shown BattleResult/Close\n"
+           "click BattleResult/Close\n"
+           "expect-gone BattleUI/Wave\n";
+}
+
+TEST_F(CampaignRoadTest, TheDemoLordClaimsAGiftSweepsPassesAChapterAndBuysTries) {
     std::filesystem::create_directories(kHere);
-    const std::string chapters = kHere + "/campaign.png", map = kHere + "/campaign-level.png",
-                      gifts = kHere + "/campaign-gifts.png", sweep = kHere + "/campaign-sweep.png",
+    const std::string gifts = kHere + "/campaign-gifts.png", sweep = kHere + "/campaign-sweep.png",
+                      passed = kHere + "/campaign-chapter-passed.png", buy = kHere + "/campaign-buy.png",
                       sweepAll = kHere + "/campaign-sweep-all.png";
-    for (const std::string& shot : {chapters, map, gifts, sweep, sweepAll}) std::filesystem::remove(shot);
-    const std::string cell = "DungeonLevel/panelContainer/mapContainer/cellContainer/1001";
+    for (const std::string& shot : {gifts, sweep, passed, buy, sweepAll}) std::filesystem::remove(shot);
     const std::string script =
-        WriteScript("campaign",
+        "wait-state 17\n"
+        "wait 1\n"
+        "click Menu5\n"
+        "expect-text DungeonChapter/chapterCellContainer/1/mLabel2 The Border Road\n"
+        // The first chapter's gift waits on the chapter cards.
+        "expect-shown DungeonChapter/rewardBox/boxEffect\n"
+        "click DungeonChapter/rewardBox\n"
+        "expect-text DungeonReward/starCountLabel 6/6\n"
+        "expect-shown DungeonReward/button\n"
+        "wait 0.5\n"
+        "screenshot " +
+        gifts +
+        "\n"
+        "click DungeonReward/button\n"
+        "expect-shown ItemGetView/Confirm\n"
+        "wait 0.5\n"
+        "click ItemGetView/Confirm\n"
+        "expect-shown DungeonReward/hadGotIcon\n"
+        "click DungeonReward/CloseButton\n"
+        "expect-gone DungeonReward\n"
+        "expect-gone DungeonChapter/rewardBox/boxEffect\n"
+        // A won level is swept once.
+        "click DungeonChapter/chapterCellContainer/1\n"
+        "expect-shown " +
+        kCells +
+        "1001/TouchArea\n"
+        "wait 1\n"
+        "click " +
+        kCells +
+        "1001/TouchArea\n"
+        "expect-shown DungeonInfo/wipeButton\n"
+        "expect-gone DungeonInfo/buyButton\n"
+        "wait 3\n"
+        "click DungeonInfo/wipeButton\n"
+        "click DungeonWipe/wipeOneButton\n"
+        "expect-shown DungeonWipe/mScrollView/cellContainer/0/item0\n"
+        "wait 0.5\n"
+        "screenshot " +
+        sweep +
+        "\n"
+        "click DungeonWipe/closeButton\n"
+        "click DungeonInfo/CloseButton\n"
+        "click DungeonLevel/CloseButton\n"
+        "expect-gone DungeonLevel\n"
+        // The second chapter's last level closes the chapter.
+        "click DungeonChapter/chapterCellContainer/2\n"
+        "expect-shown " +
+        kCells +
+        "2003/TouchArea\n"
+        "wait 1\n" +
+        Attack("2003", "Gatehouse") +
+        "expect-shown DungeonChapterPass/chapterPassEffect\n"
+        "screenshot " +
+        passed +
+        "\n"
+        "expect-gone DungeonChapterPass/chapterPassEffect\n"
+        "click DungeonInfo/CloseButton\n"
+        "click DungeonLevel/CloseButton\n"
+        "expect-gone DungeonLevel\n"
+        // Elite levels have daily tries, and more are bought.
+        "click DungeonChapter/Grade1\n"
+        "click DungeonChapter/chapterCellContainer/1\n"
+        "expect-shown " +
+        kCells +
+        "1101/TouchArea\n"
+        "wait 1\n"
+        "click " +
+        kCells +
+        "1101/TouchArea\n"
+        "expect-shown DungeonInfo/buyButton\n"
+        "click DungeonInfo/buyButton\n"
+        "expect-shown DungeonBuy/buyButton\n"
+        "wait 0.5\n"
+        "screenshot " +
+        buy +
+        "\n"
+        "click DungeonBuy/buyButton\n"
+        "expect-gone DungeonBuy\n"
+        "click DungeonInfo/CloseButton\n"
+        "click DungeonLevel/CloseButton\n"
+        "expect-gone DungeonLevel\n"
+        // The common sweep takes every won level.
+        "expect-shown DungeonChapter/comWipeBtn\n"
+        "wait 0.5\n"
+        "click DungeonChapter/comWipeBtn\n"
+        "click DungeonComWipe/wipeButton\n"
+        "expect-shown DungeonComWipe/mScrollView/cellContainer/Round0/item0\n"
+        "wait 0.5\n"
+        "screenshot " +
+        sweepAll + "\n";
+    const ClientRun run = PlayScript("campaign", script, " --log-level info");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Dungeon().Stars("demo", 2003), 3u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x104), 1u) << "one purchase of tries";
+    EXPECT_EQ(peers.game.Count(0x105), 1u) << "one gift claimed";
+    // One round of the sweep, one of the common sweep for each of the eight won levels.
+    EXPECT_EQ(peers.game.Dungeon().SweptRounds("demo"), 9u);
+    for (const std::string& shot : {gifts, sweep, passed, buy, sweepAll})
+        EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
+}
+
+TEST_F(CampaignRoadTest, ANewLordWinsTheFirstLevelAndRisesALevel) {
+    std::filesystem::create_directories(kHere);
+    const std::string map = kHere + "/campaign-level.png", levelUp = kHere + "/campaign-level-up.png";
+    for (const std::string& shot : {map, levelUp}) std::filesystem::remove(shot);
+    const std::string cell = kCells + "1001";
+    const std::string script =
+        WriteScript("campaign_new_lord",
                     "wait-state 17\n"
                     "wait 1\n"
                     "click Menu5\n"
@@ -33,12 +153,8 @@ TEST_F(CampaignRoadTest, TheFirstLevelIsFoughtStarredAndSweptOnce) {
                     "expect-text AlertPanelView/Tween/Label Win the Outpost to open the chapter gifts.\n"
                     "wait 1\n"
                     "expect-gone DungeonReward/CloseButton\n"
-                    "wait 0.5\n"
-                    "screenshot " +
-                        chapters +
-                        "\n"
-                        "click DungeonChapter/chapterCellContainer/1\n"
-                        "expect-text " +
+                    "click DungeonChapter/chapterCellContainer/1\n"
+                    "expect-text " +
                         cell +
                         "/Title/Label Outpost\n"
                         // The main-line level's boss (hero 201) and its archers as figures.
@@ -46,70 +162,33 @@ TEST_F(CampaignRoadTest, TheFirstLevelIsFoughtStarredAndSweptOnce) {
                         cell +
                         "/Boss hero_201_stand_0\n"
                         "expect-sprite " +
-                        cell +
-                        "/SoldierAvatar0 archer_stand_0\n"
-                        "click " +
-                        cell +
-                        "/TouchArea\n"
-                        "expect-text DungeonInfo/bossNameLabel Outpost\n"
-                        "wait 3\n"
-                        "click DungeonInfo/attackButton\n"
-                        "expect-shown BattleUI/Wave\n"
-                        // The player closes the battle's result.
-                        "expect-shown BattleResult/Close\n"
-                        "click BattleResult/Close\n"
-                        "expect-gone BattleUI/Wave\n"
-                        // The map is back with the next level revealed.
-                        "expect-shown DungeonLevel/panelContainer/mapContainer/cellContainer/1002\n"
-                        // The map scrolled to it and marked it once it showed.
+                        cell + "/SoldierAvatar0 archer_stand_0\n" + Attack("1001", "Outpost") +
+                        // The won level raised the lord a level.
+                        "expect-shown LevelUpView/Button\n"
+                        "wait 4\n"
+                        "screenshot " +
+                        levelUp +
+                        "\n"
+                        "click LevelUpView/Button\n"
+                        "expect-gone LevelUpView\n"
+                        // The map is back with the next level revealed, scrolled to it and
+                        // marked once it showed.
+                        "expect-shown " +
+                        kCells +
+                        "1002\n"
                         "expect-shown DungeonLevel/circleEffect\n"
                         "wait 1\n"
                         "screenshot " +
-                        map +
-                        "\n"
-                        "click " +
-                        cell +
-                        "/TouchArea\n"
-                        "expect-shown DungeonInfo/wipeButton\n"
-                        "wait 3\n"
-                        "click DungeonInfo/wipeButton\n"
-                        "click DungeonWipe/wipeOneButton\n"
-                        "expect-shown DungeonWipe/mScrollView/cellContainer/0/item0\n"
-                        "expect-shown DungeonWipe/closeButton\n"
-                        "wait 0.5\n"
-                        "screenshot " +
-                        sweep +
-                        "\n"
-                        "click DungeonLevel/rewardBox\n"
-                        "expect-shown DungeonReward/CloseButton\n"
-                        "wait 0.5\n"
-                        "screenshot " +
-                        gifts +
-                        "\n"
-                        // Back on the chapter cards, the common sweep takes the won level.
-                        "click DungeonReward/CloseButton\n"
-                        "click DungeonWipe/closeButton\n"
-                        "click DungeonLevel/CloseButton\n"
-                        "expect-shown DungeonChapter/comWipeBtn\n"
-                        "wait 0.5\n"
-                        "click DungeonChapter/comWipeBtn\n"
-                        "click DungeonComWipe/wipeButton\n"
-                        "expect-shown DungeonComWipe/mScrollView/cellContainer/Round0/item0\n"
-                        "wait 0.5\n"
-                        "screenshot " +
-                        sweepAll + "\n");
-    const ClientRun run =
-        RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "campaign");
+                        map + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user rookie --role-name Rookie --script " + script + " --until-state 17 --log-level info",
+        "campaign_new_lord");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x101), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x211), 1u) << "the battle's end reached the server";
-    EXPECT_GE(peers.game.Dungeon().Stars("demo", 1001), 1u) << run.output;
-    EXPECT_EQ(peers.game.Dungeon().SweptRounds("demo"), 2u) << "the sweep's round and the common sweep's";
-    EXPECT_GT(std::filesystem::file_size(chapters), 0u);
-    EXPECT_GT(std::filesystem::file_size(map), 0u);
-    EXPECT_GT(std::filesystem::file_size(gifts), 0u);
-    EXPECT_GT(std::filesystem::file_size(sweep), 0u);
-    EXPECT_GT(std::filesystem::file_size(sweepAll), 0u);
+    EXPECT_GE(peers.game.Dungeon().Stars("rookie", 1001), 1u) << run.output;
+    EXPECT_EQ(peers.game.Roles().Find("rookie")->level, 2u);
+    for (const std::string& shot : {map, levelUp}) EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
 }
 
 } // namespace

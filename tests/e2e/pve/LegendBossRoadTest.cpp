@@ -1,8 +1,8 @@
 // The legend boss as a player meets it: the legend hall of the home city offers its window
 // on the first difficulty with the day's three tries, the second difficulty's grid leaves
-// its third cell hidden; the first boss's info offers the fight, whose type-16 battle runs
-// to its end; the boss is then won, its info offers the sweep, and the sweep's result
-// window lists the battle, and lists it again, redrawn, when the player leaves the game
+// its third cell hidden; the second boss's info offers the fight, whose type-16 battle runs
+// to its end and opens the third; the first boss, won before, offers the sweep, and the
+// sweep's result window lists the battle, and lists it again, redrawn, when the player leaves the game
 // and comes back. Extra tries are bought in the try purchase window, which
 // prices them by the day's purchases and closes once the server took the purchase.
 
@@ -16,7 +16,7 @@ namespace {
 
 class LegendBossRoadTest : public DemoRoadTest {};
 
-TEST_F(LegendBossRoadTest, TheFirstBossIsFoughtThenSwept) {
+TEST_F(LegendBossRoadTest, TheSecondBossIsFoughtAndTheFirstSwept) {
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/legendboss-sweep.png";
     std::filesystem::remove(shot);
@@ -31,10 +31,10 @@ TEST_F(LegendBossRoadTest, TheFirstBossIsFoughtThenSwept) {
                     "expect-text LegendEqBoss/lave_num_label 3\n"
                     "expect-shown " +
                         boss +
-                        "cell1/info\n"
+                        "cell2/info\n"
                         "expect-shown " +
                         boss +
-                        "cell2/lockIcon\n"
+                        "cell3/lockIcon\n"
                         "click LegendEqBoss/scrollView/button2/button\n"
                         "expect-gone " +
                         boss +
@@ -45,7 +45,7 @@ TEST_F(LegendBossRoadTest, TheFirstBossIsFoughtThenSwept) {
                         "cell3\n"
                         "click " +
                         boss +
-                        "cell1/button\n"
+                        "cell2/button\n"
                         "expect-text LeBossInfo/button/Label 挑战\n"
                         "click LeBossInfo/button\n"
                         "expect-shown BattleUI/Wave\n"
@@ -57,7 +57,7 @@ TEST_F(LegendBossRoadTest, TheFirstBossIsFoughtThenSwept) {
                         "expect-text LegendEqBoss/lave_num_label 2\n"
                         "expect-shown " +
                         boss +
-                        "cell2/info\n"
+                        "cell3/info\n"
                         "click " +
                         boss +
                         "cell1/button\n"
@@ -77,7 +77,7 @@ TEST_F(LegendBossRoadTest, TheFirstBossIsFoughtThenSwept) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x196), 2u) << run.output;
     EXPECT_EQ(peers.game.Count(0x211), 1u) << "the battle's end reached the server";
-    EXPECT_EQ(peers.game.Legend().Passed("demo"), 1001u);
+    EXPECT_EQ(peers.game.Legend().Passed("demo"), 1002u);
     EXPECT_EQ(peers.game.Legend().Used("demo"), 2u);
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
     std::size_t firstCellShown = 0;

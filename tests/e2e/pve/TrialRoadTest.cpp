@@ -3,7 +3,8 @@
 // heroes to the boss and the fight request out; the server's battle runs to its end,
 // the map comes back, the reward list shows the victory's rewards, and once it is
 // confirmed the heroes march on to level 2. The map's rank button shows the lords ahead
-// and the player unranked; its award button lists the levels with special rewards.
+// and the player's rank by its best run; its award button lists the levels with special
+// rewards. The sweep takes the run to its best level at once and lists each level's rewards.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/TrialDesk.h"
@@ -77,7 +78,7 @@ TEST_F(TrialRoadTest, TheRankAndAwardWindowsOpenFromTheMap) {
         "expect-text Trial/ui/levelContain/labels/1 1\n"
         "click Trial/ui/btnRank\n"
         "expect-text TrialRank/list/Grid/3/itemTemplate/nameLabel [d7bd70]【君主】[-][ffe11a]Wei Yan[-]\n"
-        "expect-text TrialRank/labelRank 未上榜\n"
+        "expect-text TrialRank/labelRank 第5名\n"
         "wait 0.5\n"
         "screenshot " +
             rank +
@@ -95,6 +96,28 @@ TEST_F(TrialRoadTest, TheRankAndAwardWindowsOpenFromTheMap) {
     EXPECT_EQ(peers.game.Count(0x234), 1u) << run.output;
     EXPECT_GT(std::filesystem::file_size(rank), 0u);
     EXPECT_GT(std::filesystem::file_size(award), 0u);
+}
+
+TEST_F(TrialRoadTest, TheSweepPassesTheLevelsOfTheBestRun) {
+    std::filesystem::create_directories(kHere);
+    const std::string sweep = kHere + "/trial-sweep.png";
+    std::filesystem::remove(sweep);
+    const std::string script = WriteScript("trial-sweep",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click Menu61\n"
+                                           "expect-text Trial/ui/levelContain/labels/1 1\n"
+                                           "click Trial/ui/btnWipe\n"
+                                           "expect-shown TrialWipe/scroll/levelContain/1\n"
+                                           "wait 0.5\n"
+                                           "screenshot " +
+                                               sweep + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "trial-sweep");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x233), 1u) << run.output;
+    EXPECT_EQ(peers.game.Trial().PassedLevels("demo"), 2u) << "the best run's two levels";
+    EXPECT_GT(std::filesystem::file_size(sweep), 0u);
 }
 
 } // namespace

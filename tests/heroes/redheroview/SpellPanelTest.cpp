@@ -1,8 +1,10 @@
 // The spell window: with spells in states 2, 2, 1, 0 it shows the ready spell first
 // and the released ones by id descending, each card in its state's look; releasing
 // the ready spell plays its card's clip, after which the list is rebuilt with the
-// next spell in front and the surplus card hidden, not destroyed.
+// next spell in front and the surplus card hidden, not destroyed. The card template the
+// window keeps waits for no wiring.
 
+#include "core/Hook.h"
 #include "engine/ui/Animation.h"
 #include "heroes/redheroview/RedHeroSpellPanel.h"
 #include "tests/heroes/redheroview/RedHeroViewKit.h"
@@ -72,6 +74,13 @@ TEST_F(SpellPanelTest, AReleasePlaysTheCardsClipThenRebuildsTheList) {
     clip->onClipEnd();
     EXPECT_EQ(panel->items()[0]->source()->id(), 4) << "the next spell in front";
     EXPECT_EQ(panel->items().size(), 4u);
+}
+
+TEST_F(SpellPanelTest, TheCardTemplateLeavesNoHookUnplugged) {
+    Words({2, 1});
+    MakePanel();
+    for (const std::string& hook : Core::Hooks::Unplugged())
+        EXPECT_FALSE(hook.starts_with("RedHeroSpellItem.")) << hook;
 }
 
 } // namespace

@@ -20,7 +20,7 @@ const std::vector<DemoHero>& DemoHeroList() {
         {102, 7002, kFight, 2, 0},
         {103, 7003, kFight, 4, 0, {}, 0, 0, kTorLegend},
         {105, 7004, kFight, 1, 0},
-        {201, 7005, kFight, 0, 0},
+        {201, 7005, kFight, 12, 0, {}, 0, kRedTraining},
         {104, 7006, kIdle, 0, 0},
         {106, 7007, kIdle, 1, 0},
         {101, 7008, kIdle, 0, 0},

@@ -13,6 +13,7 @@
 #include "proto/S_Dungeon_LevelPass_0x102.h"
 #include "proto/S_Dungeon_WipeAllAward_0x106.h"
 #include "proto/S_Dungeon_WipeAward_0x103.h"
+#include "proto/S_Player_InfoChange_0x21.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -43,6 +44,15 @@ bool Known(std::uint32_t level) {
 }
 
 } // namespace
+
+DungeonDesk::DungeonDesk(BattleDesk& battles, RoleBook& roles) : battles_(battles), roles_(roles) {
+    State& demo = users_[RoleBook::kDemoUser];
+    for (const std::uint32_t level : {LevelId(1, 0, 1), LevelId(1, 0, 2), LevelId(1, 0, kLastLevel),
+                                      LevelId(2, 0, 1), LevelId(2, 0, 2), LevelId(1, 1, 1), LevelId(1, 1, 2)})
+        demo.levels[level].stars = 3;
+    demo.latest[0] = LevelId(2, 0, 2);
+    demo.latest[1] = LevelId(1, 1, 2);
+}
 
 std::uint32_t DungeonDesk::Stars(const State& state, std::uint32_t level) {
     const auto found = state.levels.find(level);
@@ -150,7 +160,8 @@ std::vector<Reply> DungeonDesk::BattleEnded(const std::string& user, const Bytes
     // A win reports stars * 4 + 1, a loss 0.
     const std::uint32_t won = end->result % 2 == 1 ? std::clamp((end->result - 1) / 4, 1u, 3u) : 0;
     Level& record = state.levels[level];
-    if (won != 0 && record.stars == 0) state.latest[GradeOf(level)] = level;
+    const bool firstWin = won != 0 && record.stars == 0;
+    if (firstWin) state.latest[GradeOf(level)] = level;
     record.stars = std::max(record.stars, won);
     state.challenges[GradeOf(level)] += 1;
     PB::S_Dungeon_LevelPass_0x102 pass;
@@ -159,7 +170,16 @@ std::vector<Reply> DungeonDesk::BattleEnded(const std::string& user, const Bytes
     pass.chapterCount(state.challenges[GradeOf(level)]);
     std::fprintf(stderr, "vek-devserver: campaign level %u of \"%s\" stored with %u stars\n", level,
                  user.c_str(), record.stars);
-    return {Reply::Of(pass)};
+    std::vector<Reply> replies{Reply::Of(pass)};
+    std::optional<Role> role = firstWin ? roles_.Find(user) : std::nullopt;
+    if (role && role->level < kTopLordLevel) {
+        role->level += 1;
+        roles_.Put(user, *role);
+        PB::S_Player_InfoChange_0x21 change;
+        change.level(role->level);
+        replies.push_back(Reply::Of(change));
+    }
+    return replies;
 }
 
 std::vector<Reply> DungeonDesk::BuyCount(const std::string& user, const Bytes& body) {
@@ -219,14 +239,6 @@ std::uint32_t DungeonDesk::Stars(const std::string& user, std::uint32_t level) c
     std::lock_guard lock(mutex_);
     const auto found = users_.find(user);
     return found == users_.end() ? 0 : Stars(found->second, level);
-}
-
-void DungeonDesk::FinishChapter(const std::string& user, std::uint32_t grade, std::uint32_t chapter) {
-    std::lock_guard lock(mutex_);
-    State& state = Of(user);
-    for (const std::uint32_t number : {1u, kLastLevel})
-        state.levels[LevelId(chapter, grade, number)].stars = 3;
-    state.latest[grade] = std::max(state.latest[grade], LevelId(chapter, grade, kLastLevel));
 }
 
 std::uint32_t DungeonDesk::SweptRounds(const std::string& user) const {

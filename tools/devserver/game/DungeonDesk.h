@@ -5,10 +5,15 @@
 // the game login, answers the level information, turns an attack into a battle request
 // of type 1 and the battle's reported end into the pass result with the stars won,
 // answers sweeps with their award rounds (a level without stars is refused with a bare
-// pass result), try purchases, chapter gifts and the common sweep. Thread-safe.
+// pass result), try purchases, chapter gifts and the common sweep. The demo lord starts
+// with the first normal chapter won with three stars a level and its gift unclaimed, and
+// stands before the last level of the second normal chapter and of the first elite
+// chapter; any other lord starts with nothing won. A lord below kTopLordLevel rises a
+// level with each level it wins for the first time. Thread-safe.
 
 #include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/game/FrameServer.h"
+#include "tools/devserver/game/RoleBook.h"
 
 #include <cstdint>
 #include <map>
@@ -24,8 +29,10 @@ public:
     static constexpr std::uint32_t kBattleType = 1, kGiftStars = 6;
     // The day update's entry of the epic grade's challenges used today.
     static constexpr std::size_t kEpicDailyEntry = 18;
+    // The demo lord's level: lords below it rise with their first wins.
+    static constexpr std::uint32_t kTopLordLevel = 30;
 
-    explicit DungeonDesk(BattleDesk& battles) : battles_(battles) {}
+    DungeonDesk(BattleDesk& battles, RoleBook& roles);
 
     Reply ChapterInfo(const std::string& user);
     std::vector<Reply> LevelInfo(const std::string& user, const Bytes& body);
@@ -39,9 +46,6 @@ public:
 
     // For the tests: the stars stored for a level, and the sweep rounds granted.
     std::uint32_t Stars(const std::string& user, std::uint32_t level) const;
-    // For the tests: the user's lord has passed the main line of a chapter with three
-    // stars a level before the run, which opens the next chapter.
-    void FinishChapter(const std::string& user, std::uint32_t grade, std::uint32_t chapter);
     std::uint32_t SweptRounds(const std::string& user) const;
 
 private:
@@ -63,6 +67,7 @@ private:
     static std::uint32_t ChapterStars(const State& state, std::uint32_t chapter, std::uint32_t grade);
 
     BattleDesk& battles_;
+    RoleBook& roles_;
     mutable std::mutex mutex_;
     std::map<std::string, State> users_;
 };

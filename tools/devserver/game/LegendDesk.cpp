@@ -80,6 +80,10 @@ std::uint32_t Lit(std::uint32_t word, std::uint32_t index) {
 
 } // namespace
 
+LegendDesk::LegendDesk(BattleDesk& battles) : battles_(battles) {
+    users_[RoleBook::kDemoUser].passed = kBosses[0];
+}
+
 Reply LegendDesk::BossInfo(const std::string& user) {
     std::lock_guard lock(mutex_);
     const State& state = users_[user];

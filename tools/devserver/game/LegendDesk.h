@@ -10,11 +10,13 @@
 //   goes out at login; a fight of a boss not above the open one becomes a type-16
 //   battle request whose reported end brings the result; a sweep of a won boss brings
 //   its result at once, each battle's items closed by a 0 word; locked bosses answer
-//   result 2, spent tries result 4. Bought tries add to the day (at most five).
+//   result 2, spent tries result 4. Bought tries add to the day (at most five). The
+//   demo lord has won the first boss.
 // The day update carries the tries left and bought in entry 19. Thread-safe.
 
 #include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/game/FrameServer.h"
+#include "tools/devserver/game/RoleBook.h"
 
 #include <cstdint>
 #include <map>
@@ -30,7 +32,7 @@ public:
     static constexpr std::uint32_t kLocked = 2, kNoTries = 4, kBuyRefused = 1;
     static constexpr std::size_t kDailyEntry = 19;
 
-    explicit LegendDesk(BattleDesk& battles) : battles_(battles) {}
+    explicit LegendDesk(BattleDesk& battles);
 
     Reply BossInfo(const std::string& user);
     std::vector<Reply> BossFight(const std::string& user, const Bytes& body);

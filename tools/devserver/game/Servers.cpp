@@ -135,7 +135,7 @@ struct GameServer::Logins {
     RankDesk ranks;
     AccessoryDesk accessories;
     GmDesk gm;
-    DungeonDesk dungeon{battles};
+    DungeonDesk dungeon{battles, roles};
     TrialDesk trial{battles};
     RaceDesk race;
     TowerDesk tower{battles};
@@ -511,6 +511,7 @@ GameServer::GameServer()
             // The campaign's progress arrives unasked.
             replies.push_back(logins->dungeon.ChapterInfo(user));
             replies.push_back(logins->trial.TrialInfo(user));
+            replies.push_back(logins->trial.DupCountInfo(user));
             // The daily board's counts, the race's phase and the quiz's status.
             for (Reply& next : logins->race.LoginReplies(user)) replies.push_back(std::move(next));
             // The firework event is open, with the user's progress.
@@ -568,6 +569,7 @@ GameServer::GameServer()
         for (Reply& next : city->LoginReplies(Now())) replies.push_back(std::move(next));
         replies.push_back(logins->dungeon.ChapterInfo(user));
         replies.push_back(logins->trial.TrialInfo(user));
+        replies.push_back(logins->trial.DupCountInfo(user));
         replies.push_back(logins->tower.LoginInfo(user));
         replies.push_back(logins->gemBoss.Info(user));
         replies.push_back(logins->pveBosses.EquipInfo(user));

@@ -45,6 +45,12 @@ std::vector<std::uint64_t> TrialDesk::LevelRewards(std::uint32_t level) {
     return {Word(kSilver, 50 + 10 * level), Word(kSword, 1)};
 }
 
+TrialDesk::TrialDesk(BattleDesk& battles) : battles_(battles) {
+    State& demo = users_[RoleBook::kDemoUser];
+    demo.record = 2;
+    demo.stars = {{1, 3}, {2, 3}};
+}
+
 Reply TrialDesk::TrialInfo(const std::string& user) {
     std::lock_guard lock(mutex_);
     const State& state = Of(user);
@@ -181,6 +187,11 @@ Reply TrialDesk::DupCount(const State& state) const {
     PB::S_RedHeroDungeon_CountInfo_0x569 count;
     count.leftCount = state.tries;
     return Reply::Of(count);
+}
+
+Reply TrialDesk::DupCountInfo(const std::string& user) {
+    std::lock_guard lock(mutex_);
+    return DupCount(Of(user));
 }
 
 std::vector<Reply> TrialDesk::DupInfo(const std::string& user, const Bytes& body) {

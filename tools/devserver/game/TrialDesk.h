@@ -6,11 +6,13 @@
 // reported end brings the result with its reward words; sweeps, the rank list and
 // resets are answered. The dungeon answers unit states, fights and sweeps (a fight
 // becomes a type-29 battle whose end brings the result; a sweep brings its rounds at
-// once), try purchases, and pushes the tries left after each. Both fill their day
-// update entries (2 and 26). Thread-safe.
+// once), try purchases, and pushes the tries left after the game login and after each.
+// Both fill their day update entries (2 and 26). The demo lord's best run reached the
+// second level with three stars a level; today's run starts at the first. Thread-safe.
 
 #include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/game/FrameServer.h"
+#include "tools/devserver/game/RoleBook.h"
 
 #include <cstdint>
 #include <map>
@@ -29,9 +31,11 @@ public:
     static constexpr std::uint32_t kBuyLimit = 5;
     static constexpr std::size_t kTrialDailyEntry = 2, kDupDailyEntry = 26;
 
-    explicit TrialDesk(BattleDesk& battles) : battles_(battles) {}
+    explicit TrialDesk(BattleDesk& battles);
 
     Reply TrialInfo(const std::string& user);
+    // The red-hero dungeon's tries left, as the push after the game login.
+    Reply DupCountInfo(const std::string& user);
     std::vector<Reply> Attack(const std::string& user, const Bytes& body);
     std::vector<Reply> Wipe(const std::string& user, const Bytes& body);
     std::vector<Reply> Rank(const std::string& user, const Bytes& body);
