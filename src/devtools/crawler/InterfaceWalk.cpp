@@ -750,8 +750,10 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
         }
         if (!ready || leaveAlone.count(entry.path)) continue;
         // Cells of one list bear one name under parents of one name; places with names of
-        // their own (the home city's structures) are each tapped.
-        const std::string kind = (button->Parent() ? button->Parent()->Name() + "/" : "") + button->Name();
+        // their own (the home city's structures) are each tapped. A page that taps reveal (a
+        // tab's) counts its cells apart from the other pages'.
+        const std::string kind = Joined(entry.lead) + "|" +
+                                 (button->Parent() ? button->Parent()->Name() + "/" : "") + button->Name();
         if (++sameName[kind] > sameNameTaps) continue;
 
         const bool closer = std::find(closers.begin(), closers.end(), button) != closers.end();
