@@ -150,16 +150,17 @@ struct GameServer::Logins {
     FireworkDesk firework{battles};
     SiegeDesk siege{battles};
     PlayerBookDesk players;
-    TournamentDesk tournament{
-        battles, [this](const std::string& user) {
-            const auto role = roles.Find(user);
-            return role ? TournamentDesk::Lord{role->playerId, role->name} : TournamentDesk::Lord{};
-        }};
-    TournamentExDesk tournamentEx{
-        battles, [this](const std::string& user) {
-            const auto role = roles.Find(user);
-            return role ? TournamentExDesk::Lord{role->playerId, role->name} : TournamentExDesk::Lord{};
-        }};
+    TournamentDesk tournament{battles, [this](const std::string& user) {
+                                  const auto role = roles.Find(user);
+                                  return role ? TournamentDesk::Lord{role->playerId, role->name, role->level}
+                                              : TournamentDesk::Lord{};
+                              }};
+    TournamentExDesk tournamentEx{battles, [this](const std::string& user) {
+                                      const auto role = roles.Find(user);
+                                      return role ? TournamentExDesk::Lord{role->playerId, role->name,
+                                                                           role->level}
+                                                  : TournamentExDesk::Lord{};
+                                  }};
     ArenaDesk arena{battles};
     NobilityDesk nobility{battles};
     // Who logged in on which connection, for the item requests.
@@ -520,8 +521,10 @@ GameServer::GameServer()
             replies.push_back(logins->gemBoss.Info(user));
             replies.push_back(logins->pveBosses.EquipInfo(user));
             replies.push_back(logins->legend.BossInfo(user));
-            // The nation war's status word follows the game's readiness.
+            // The nation war's status word follows the game's readiness, and the second
+            // tournament's status.
             replies.push_back(logins->nationWar.Status());
+            replies.push_back(logins->tournamentEx.LoginStatus(user));
             return replies;
         } else {
             reply.result = kLoginNoRole;
@@ -573,6 +576,7 @@ GameServer::GameServer()
         replies.push_back(logins->pveBosses.EquipInfo(user));
         replies.push_back(logins->legend.BossInfo(user));
         replies.push_back(logins->nationWar.Status());
+        replies.push_back(logins->tournamentEx.LoginStatus(user));
         for (Reply& next : logins->firework.LoginReplies(user)) replies.push_back(std::move(next));
         return replies;
     });
