@@ -5,6 +5,9 @@
 // never meet.
 
 #include "tests/e2e/road/ClientRunKit.h"
+#include "tools/devserver/game/GuildBook.h"
+#include "tools/devserver/game/GuildWarDesk.h"
+#include "tools/devserver/game/RoleBook.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +123,12 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
             if (!peers.Start(error)) {
                 walk.run = {.exitCode = -1, .output = "the peers did not start: " + error};
                 return;
+            }
+            // The demo guild's war has been fought to its end: the result, the announcement
+            // and the camps' defenders and reports show.
+            if (walk.account == RoleBook::kDemoUser) {
+                peers.game.GuildWar().SetPhase(GuildBook::kDemoGuild, GuildWarDesk::kBattle);
+                peers.game.GuildWar().SetPhase(GuildBook::kDemoGuild, GuildWarDesk::kEnded);
             }
             walk.run =
                 RunClientSaving(peers,
