@@ -7,6 +7,7 @@
 #include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/game/GuildBook.h"
 #include "tools/devserver/game/GuildWarDesk.h"
+#include "tools/devserver/game/RaceDesk.h"
 #include "tools/devserver/game/RoleBook.h"
 
 #include <gtest/gtest.h>
@@ -125,8 +126,10 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
                 return;
             }
             // The demo guild's war has been fought to its end: the result, the announcement
-            // and the camps' defenders and reports show.
+            // and the camps' defenders and reports show; the demo lord's horse race has run,
+            // its result shows and its replay runs.
             if (walk.account == RoleBook::kDemoUser) {
+                peers.game.Race().SetPhase(RoleBook::kDemoUser, RaceDesk::kEnded);
                 peers.game.GuildWar().SetPhase(GuildBook::kDemoGuild, GuildWarDesk::kBattle);
                 peers.game.GuildWar().SetPhase(GuildBook::kDemoGuild, GuildWarDesk::kEnded);
             }

@@ -1210,6 +1210,7 @@ SnatchDesk& GameServer::Snatch() { return logins_->snatch; }
 TournamentDesk& GameServer::Tournament() { return logins_->tournament; }
 ArenaDesk& GameServer::Arena() { return logins_->arena; }
 NobilityDesk& GameServer::Nobility() { return logins_->nobility; }
+RaceDesk& GameServer::Race() { return logins_->race; }
 
 GuildBook& GameServer::Guilds() { return logins_->guilds; }
 GuildWarDesk& GameServer::GuildWar() { return logins_->guildWar; }
