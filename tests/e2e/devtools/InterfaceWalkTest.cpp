@@ -5,6 +5,7 @@
 // never meet.
 
 #include "tests/e2e/road/ClientRunKit.h"
+#include "tools/devserver/game/ArenaDesk.h"
 #include "tools/devserver/game/GuildBook.h"
 #include "tools/devserver/game/GuildWarDesk.h"
 #include "tools/devserver/game/RaceDesk.h"
@@ -127,8 +128,9 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
             }
             // The demo guild's war has been fought to its end: the result, the announcement
             // and the camps' defenders and reports show; the demo lord's horse race has run,
-            // its result shows and its replay runs.
+            // its result shows and its replay runs; his arena is in its finals.
             if (walk.account == RoleBook::kDemoUser) {
+                peers.game.Arena().SetState(RoleBook::kDemoUser, ArenaDesk::kFinals);
                 peers.game.Race().SetPhase(RoleBook::kDemoUser, RaceDesk::kEnded);
                 peers.game.GuildWar().SetPhase(GuildBook::kDemoGuild, GuildWarDesk::kBattle);
                 peers.game.GuildWar().SetPhase(GuildBook::kDemoGuild, GuildWarDesk::kEnded);
