@@ -432,8 +432,8 @@ void GameServer::PlugTournament(Logins* logins) {
     SetNoReply(0x722);
 }
 
-// The second tournament's requests 0x742 to 0x755; its status, final bracket and flower
-// items are pushed by the tests and scripts.
+// The second tournament's requests 0x742 to 0x755; its status comes with the login, and
+// its other statuses, final bracket and flower items are pushed by the tests and scripts.
 void GameServer::PlugTournamentEx(Logins* logins) {
     TournamentExDesk& desk = logins->tournamentEx;
     SetHandler(0x746, Answer(logins, desk, &TournamentExDesk::SubGroup));
@@ -521,9 +521,10 @@ GameServer::GameServer()
             replies.push_back(logins->gemBoss.Info(user));
             replies.push_back(logins->pveBosses.EquipInfo(user));
             replies.push_back(logins->legend.BossInfo(user));
-            // The nation war's status word follows the game's readiness, and the second
-            // tournament's status.
+            // The nation war's status word follows the game's readiness, with the brief of
+            // the day's task stage, and the second tournament's status.
             replies.push_back(logins->nationWar.Status());
+            replies.push_back(NationWarTaskDesk::LoginBrief());
             replies.push_back(logins->tournamentEx.LoginStatus(user));
             return replies;
         } else {
@@ -576,6 +577,7 @@ GameServer::GameServer()
         replies.push_back(logins->pveBosses.EquipInfo(user));
         replies.push_back(logins->legend.BossInfo(user));
         replies.push_back(logins->nationWar.Status());
+        replies.push_back(NationWarTaskDesk::LoginBrief());
         replies.push_back(logins->tournamentEx.LoginStatus(user));
         for (Reply& next : logins->firework.LoginReplies(user)) replies.push_back(std::move(next));
         return replies;
