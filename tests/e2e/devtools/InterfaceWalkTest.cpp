@@ -8,6 +8,7 @@
 #include "tools/devserver/game/ArenaDesk.h"
 #include "tools/devserver/game/GuildBook.h"
 #include "tools/devserver/game/GuildWarDesk.h"
+#include "tools/devserver/game/NationWarDesk.h"
 #include "tools/devserver/game/RaceDesk.h"
 #include "tools/devserver/game/RoleBook.h"
 
@@ -128,8 +129,10 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
             }
             // The demo guild's war has been fought to its end: the result, the announcement
             // and the camps' defenders and reports show; the demo lord's horse race has run,
-            // its result shows and its replay runs; his arena is in its finals.
+            // its result shows and its replay runs; his arena is in its finals; a fellow
+            // lord's call on the nation war's border city stands in the country's call list.
             if (walk.account == RoleBook::kDemoUser) {
+                peers.game.NationWar().ListFellowCall(true);
                 peers.game.Arena().SetState(RoleBook::kDemoUser, ArenaDesk::kFinals);
                 peers.game.Race().SetPhase(RoleBook::kDemoUser, RaceDesk::kEnded);
                 peers.game.GuildWar().SetPhase(GuildBook::kDemoGuild, GuildWarDesk::kBattle);

@@ -704,7 +704,7 @@ GameServer::GameServer()
         HearBattleEnd(replies, user, frame.body, logins->dungeon, logins->trial, logins->tower,
                       logins->triones, logins->guildTrial, logins->gemBoss, logins->pveBosses, logins->legend,
                       logins->carts, logins->snatch, logins->siege, logins->tournament, logins->arena,
-                      logins->nobility, logins->firework, logins->tournamentEx);
+                      logins->nobility, logins->firework, logins->tournamentEx, logins->nationWar);
         return replies;
     });
     PlugTournament(logins);
@@ -897,11 +897,14 @@ GameServer::GameServer()
     // The lord's march and actions in the world, for the lord on the asking connection.
     using Desk = NationWarDesk;
     const std::pair<int, std::vector<Reply> (Desk::*)(const std::string&, const Bytes&)> warRequests[] = {
-        {0x813, &Desk::Move}, {0x814, &Desk::Rush}, {0x818, &Desk::BarAttack}, {0x811, &Desk::AcceptCall}};
+        {0x813, &Desk::Move}, {0x814, &Desk::Rush}, {0x818, &Desk::BarAttack}};
     for (const auto& [opcode, warHandler] : warRequests)
         SetHandler(opcode, Answer(logins, logins->nationWar, warHandler));
     const std::pair<int, std::vector<Reply> (Desk::*)(const std::string&, const Role&, const Bytes&)>
-        roleRequests[] = {{0x812, &Desk::Arrive}, {0x815, &Desk::Retreat}, {0x810, &Desk::PublishCall}};
+        roleRequests[] = {{0x812, &Desk::Arrive},
+                          {0x815, &Desk::Retreat},
+                          {0x810, &Desk::PublishCall},
+                          {0x811, &Desk::AcceptCall}};
     for (const auto& [opcode, roleHandler] : roleRequests)
         SetHandler(opcode, AnswerRole(logins, logins->nationWar, roleHandler));
     SetHandler(0x81B, Answer(logins, logins->nationWar, &NationWarDesk::Revive));
