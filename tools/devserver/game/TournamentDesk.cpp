@@ -379,11 +379,6 @@ std::uint32_t TournamentDesk::Stage(const std::string& user) const {
     return lord.level >= kFinalistLevel ? 3 : kStage;
 }
 
-std::uint32_t TournamentDesk::StageOf(const std::string& user) const {
-    std::lock_guard lock(mutex_);
-    return Stage(user);
-}
-
 void TournamentDesk::SetStage(std::uint32_t stage) {
     std::lock_guard lock(mutex_);
     stage_ = stage;

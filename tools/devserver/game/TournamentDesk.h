@@ -84,9 +84,6 @@ public:
     // The player ids of a group as it stands now, in rank order.
     std::vector<std::uint32_t> GroupOrder(const std::string& user) const;
 
-    // The stage a user's lord stands in.
-    std::uint32_t StageOf(const std::string& user) const;
-
     // For the tests and the scripts: every lord stands in `stage`.
     void SetStage(std::uint32_t stage);
     std::uint32_t Score(const std::string& user) const;
