@@ -43,8 +43,9 @@ TEST_F(CountryCallsRoadTest, AnsweringAFellowsCallTakesTheLordToItsCity) {
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
-// Answered, the call leads into the city's battle, whose match the lord wins: the last
-// defenders fall and the city passes to his country, which the taken-city notice tells.
+// Answered, the call leads into the city's battle, with the duel of the way in in its
+// report and the city's calls beside it, whose match the lord wins: the last defenders
+// fall and the city passes to his country, which the taken-city notice tells.
 TEST_F(CountryCallsRoadTest, AWonMatchInTheCalledCityTakesItForTheCountry) {
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/city-taken.png";
@@ -56,6 +57,15 @@ TEST_F(CountryCallsRoadTest, AWonMatchInTheCalledCityTakesItForTheCountry) {
                                       "wait 0.5\n"
                                       "click NationWarCallOutCity/callList/grid/cell/GotoBtn\n"
                                       "expect-shown NationWarSiege/randomButton\n"
+                                      "wait 0.5\n"
+                                      "click NationWarSiege/battleRoller/openButton\n"
+                                      "expect-shown NationWarMatchBattle/CloseButton\n"
+                                      "wait 0.5\n"
+                                      "click NationWarMatchBattle/CloseButton\n"
+                                      "expect-gone NationWarMatchBattle/CloseButton\n"
+                                      "wait 0.5\n"
+                                      "click NationWarSiege/callButton\n"
+                                      "expect-shown NationWarCallInCity\n"
                                       "wait 0.5\n"
                                       "click NationWarSiege/randomButton\n"
                                       "expect-shown BattlePreview/Close\n"
