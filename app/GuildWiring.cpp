@@ -247,6 +247,10 @@ void PlugGuildWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Module
     ports.showSysmsg = guild.ports.showSysmsg;
     ports.openMenu = guild.ports.openMenu;
     ports.closeMenu = guild.ports.closeMenu;
+    ports.mapOpen = [windows] {
+        const Module::UI::MenuManager* menus = windows->Menus();
+        return menus && menus->CheckMenuVisible(GW::GuildWarService::kMapMenu);
+    };
     ports.showItems = [windows](std::vector<std::uint64_t> words, std::function<void()> closed) {
         Module::UI::MenuManager* menus = windows->Menus();
         if (!menus) return;

@@ -1,6 +1,7 @@
 #include "nationwar/map/NationWarBattleRoller.h"
 
 #include "engine/time/Time.h"
+#include "engine/ui/UIEvents.h"
 #include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarSiegeModel.h"
 #include "nationwar/map/ReportMsg.h"
@@ -8,6 +9,11 @@
 #include <algorithm>
 
 namespace Vek::Module::NationWar {
+
+void NationWarBattleRoller::Awake() {
+    Engine::UIEventListener::BindClicks(GetGameObject(), this, {{"openButton", [this] { OnClickOpen(); }}});
+    MView::Awake();
+}
 
 void NationWarBattleRoller::Update() { Step(Engine::Time::DeltaTime()); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Feeds the city battle's duel texts into its report, at most one a second however many
-// arrive together.
+// arrive together; its open button opens the match report window.
 
 #include "ui/framework/MView.h"
 
@@ -27,6 +27,7 @@ public:
     void Clear();
 
 protected:
+    void Awake() override;
     void Update() override;
 };
 

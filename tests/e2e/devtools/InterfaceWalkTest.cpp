@@ -5,6 +5,12 @@
 // never meet.
 
 #include "tests/e2e/road/ClientRunKit.h"
+#include "tools/devserver/game/ArenaDesk.h"
+#include "tools/devserver/game/GuildBook.h"
+#include "tools/devserver/game/GuildWarDesk.h"
+#include "tools/devserver/game/NationWarDesk.h"
+#include "tools/devserver/game/RaceDesk.h"
+#include "tools/devserver/game/RoleBook.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +136,17 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
             if (!peers.Start(error)) {
                 walk.run = {.exitCode = -1, .output = "the peers did not start: " + error};
                 return;
+            }
+            // The demo guild's war has been fought to its end: the result, the announcement
+            // and the camps' defenders and reports show; the demo lord's horse race has run,
+            // its result shows and its replay runs; his arena is in its finals; a fellow
+            // lord's call on the nation war's border city stands in the country's call list.
+            if (walk.account == RoleBook::kDemoUser) {
+                peers.game.NationWar().ListFellowCall(true);
+                peers.game.Arena().SetState(RoleBook::kDemoUser, ArenaDesk::kFinals);
+                peers.game.Race().SetPhase(RoleBook::kDemoUser, RaceDesk::kEnded);
+                peers.game.GuildWar().SetPhase(GuildBook::kDemoGuild, GuildWarDesk::kBattle);
+                peers.game.GuildWar().SetPhase(GuildBook::kDemoGuild, GuildWarDesk::kEnded);
             }
             walk.run =
                 RunClientSaving(peers,

@@ -43,5 +43,45 @@ TEST_F(CountryCallsRoadTest, AnsweringAFellowsCallTakesTheLordToItsCity) {
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
+// Answered, the call leads into the city's battle, with the duel of the way in in its
+// report and the city's calls beside it, whose match the lord wins: the last defenders
+// fall and the city passes to his country, which the taken-city notice tells.
+TEST_F(CountryCallsRoadTest, AWonMatchInTheCalledCityTakesItForTheCountry) {
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/city-taken.png";
+    std::filesystem::remove(shot);
+    const std::string script =
+        WriteScript("city-taken", kEnterTheWar +
+                                      "click NationWar/mainUI/callBtn\n"
+                                      "expect-shown NationWarCallOutCity/callList/grid/cell\n"
+                                      "wait 0.5\n"
+                                      "click NationWarCallOutCity/callList/grid/cell/GotoBtn\n"
+                                      "expect-shown NationWarSiege/randomButton\n"
+                                      "wait 0.5\n"
+                                      "click NationWarSiege/battleRoller/openButton\n"
+                                      "expect-shown NationWarMatchBattle/CloseButton\n"
+                                      "wait 0.5\n"
+                                      "click NationWarMatchBattle/CloseButton\n"
+                                      "expect-gone NationWarMatchBattle/CloseButton\n"
+                                      "wait 0.5\n"
+                                      "click NationWarSiege/callButton\n"
+                                      "expect-shown NationWarCallInCity\n"
+                                      "wait 0.5\n"
+                                      "click NationWarSiege/randomButton\n"
+                                      "expect-shown BattlePreview/Close\n"
+                                      "wait 0.5\n"
+                                      "click BattlePreview/Close\n"
+                                      "expect-shown NationWarTakeCity\n"
+                                      "wait 0.5\n"
+                                      "screenshot " +
+                                      shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "city-taken");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x816), 1u) << run.output;
+    EXPECT_EQ(peers.game.Count(0x211), 1u) << "the match reports once";
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
 } // namespace
 } // namespace Vek::DevServer

@@ -1,13 +1,16 @@
 // The development game server's march: a move goes to a neighbour of the lord's city and
 // is refused while dead or while the city is at war, and each accepted one sets the lord of
 // Wu marching along his road; an arrival in the war city brings
-// its fights with the lord's own first and the report of a duel fought on the way in; a match answers and
-// hands out a type-13 battle.
+// its fights with the lord's own first and the report of a duel fought on the way in, as
+// does a call answered there; a match answers and hands out a type-13 battle, whose end
+// takes the city for the lord's country or beats him.
 
 #include "tools/devserver/game/NationWarDesk.h"
 
 #include "tools/devserver/game/ItemBook.h"
 
+#include "proto/C_Battle_End_0x211.h"
+#include "proto/C_NationWar_AccCall_0x811.h"
 #include "proto/C_NationWar_ArriveCity_0x812.h"
 #include "proto/C_NationWar_BuyFood_0x81C.h"
 #include "proto/C_NationWar_Call_0x810.h"
@@ -15,8 +18,10 @@
 #include "proto/C_NationWar_SCardUse_0x824.h"
 #include "proto/Codec.h"
 #include "proto/S_Battle_Request_0x210.h"
+#include "proto/S_NationWar_AccCall_0x811.h"
 #include "proto/S_NationWar_BuyFood_0x81C.h"
 #include "proto/S_NationWar_Call_0x810.h"
+#include "proto/S_NationWar_CityChange_0x802.h"
 #include "proto/S_NationWar_CityPlayerBattle_0x806.h"
 #include "proto/S_NationWar_DefeatBoard_0x840.h"
 #include "proto/S_NationWar_MatchBattle_0x817.h"
@@ -112,6 +117,42 @@ TEST_F(NationWarDeskTest, TheWarCityBringsItsFightsAndAMatchItsBattle) {
     const auto battle = PB::DecodeAs<PB::S_Battle_Request_0x210>(match[1].body);
     EXPECT_EQ(battle->battleSys, NationWarDesk::kLegionBattle);
     EXPECT_EQ(battle->para, std::vector<std::uint32_t>{NationWarDesk::kGuardLegion});
+}
+
+TEST_F(NationWarDeskTest, ACallAnsweredInTheWarCityBringsItsFightsAndAMatchsEndTakesItOrBeatsTheLord) {
+    PB::C_NationWar_AccCall_0x811 call;
+    call.type = 0;
+    call.cityId = NationWarDesk::kWarCity;
+    const std::vector<Reply> answered = desk.AcceptCall("demo", role, PB::Encode(call));
+    ASSERT_EQ(answered.size(), 5u) << "the answer, the city's fights, two news and the duel report";
+    EXPECT_EQ(PB::DecodeAs<PB::S_NationWar_AccCall_0x811>(answered[0].body)->result, 0u);
+    EXPECT_TRUE(PB::DecodeAs<PB::S_NationWar_CityPlayerBattle_0x806>(answered[1].body));
+    EXPECT_EQ(desk.CityOf("demo"), NationWarDesk::kWarCity);
+    call.cityId = 3;
+    EXPECT_EQ(desk.AcceptCall("demo", role, PB::Encode(call)).size(), 1u) << "elsewhere the answer alone";
+    call.cityId = NationWarDesk::kWarCity;
+    desk.AcceptCall("demo", role, PB::Encode(call));
+
+    for (const std::uint32_t result : {5u, 2u}) {
+        SCOPED_TRACE("result " + std::to_string(result));
+        const auto battle = PB::DecodeAs<PB::S_Battle_Request_0x210>(desk.Match("demo").at(1).body);
+        PB::C_Battle_End_0x211 end;
+        end.battleNum = battle->battleNum;
+        end.result = result;
+        const std::vector<Reply> ended = desk.BattleEnded("demo", PB::Encode(end));
+        ASSERT_EQ(ended.size(), 1u);
+        if (result == 5) {
+            const auto change = PB::DecodeAs<PB::S_NationWar_CityChange_0x802>(ended[0].body);
+            ASSERT_TRUE(change) << "a won match takes the city";
+            EXPECT_EQ(change->cityId, NationWarDesk::kWarCity);
+            EXPECT_EQ(change->status, 1u) << "for Wei";
+        } else {
+            EXPECT_TRUE(PB::DecodeAs<PB::S_NationWar_DefeatBoard_0x840>(ended[0].body))
+                << "a lost one beats the lord";
+            EXPECT_EQ(Move(1), NationWarDesk::kReviving) << "who is down";
+        }
+        EXPECT_TRUE(desk.BattleEnded("demo", PB::Encode(end)).empty()) << "one end per match";
+    }
 }
 
 } // namespace

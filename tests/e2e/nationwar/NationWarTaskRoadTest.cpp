@@ -146,5 +146,29 @@ TEST_F(NationWarTaskRoadTest, ABriefOpensTheDecreeOnTheMapWhichUnrollsAndFliesAw
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
+// The brief of the day's task stage comes with the login: the war entered from the daily
+// board opens the decree on the map.
+TEST_F(NationWarTaskRoadTest, TheLoginsBriefOpensTheDecreeWhenTheWarIsEnteredFromTheDailyBoard) {
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/nation-war-day-decree.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("nation-war-day-decree",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click Menu88\n"
+                                           "wait 0.5\n"
+                                           "click DailyView/CardsPanel/Cards/4\n"
+                                           "expect-shown NationWar/mainUI\n"
+                                           "expect-shown NationWarID/cell0/taskName\n"
+                                           "wait 0.5\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "nation-war-day-decree");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GE(peers.game.Count(0x805), 1u) << "the map asks for the war's tasks" << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
 } // namespace
 } // namespace Vek::DevServer

@@ -31,6 +31,10 @@ TEST_F(StrategyCardRoadTest, APickedCardIsPlayedAndTheWindowClosesAfterItsAnimat
              std::string("expect-shown NationWar/mainUI"),
              std::string("expect-gone UIRoot-Mix/MainUI"),
              std::string("expect-text NationWar/world/map/cities/City2/name Ruyang"),
+             // The day's decree comes first; pressed, it flies away.
+             std::string("expect-shown NationWarID/btn"),
+             std::string("click NationWarID/btn"),
+             std::string("expect-gone NationWarID"),
              std::string("wait 0.5"),
              std::string("tap NationWar/world/map/cities/City2/sprite"),
              std::string("click NationWar/world/map/cities/enterCityView/goTo"),

@@ -9,6 +9,7 @@
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/ArenaDesk.h"
 #include "tools/devserver/game/BattleDesk.h"
+#include "tools/devserver/game/RoleBook.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,31 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
     EXPECT_EQ(shares[0].msgId & 0xFFFFFFu, 910u);
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
     EXPECT_GT(std::filesystem::file_size(stageShot), 0u);
+}
+
+TEST_F(ArenaRoadTest, InTheFinalsTheRankButtonOpensTheFinalRanks) {
+    peers.game.Arena().SetState(RoleBook::kDemoUser, ArenaDesk::kFinals);
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/arena-final-ranks.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("arena-final-ranks",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/9/Image\n"
+                                           "click ImperialCity/OptionView/Cells/118\n"
+                                           "expect-shown ContestView/rankBtn\n"
+                                           "wait 0.5\n"
+                                           "click ContestView/rankBtn\n"
+                                           "expect-shown ContestRank/myRank\n"
+                                           "expect-gone ContestRank/myScore\n"
+                                           "wait 0.5\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "arena-final-ranks");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x415), 1u) << "the team's rank list was asked for";
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
 } // namespace

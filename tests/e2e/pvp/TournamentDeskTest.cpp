@@ -1,7 +1,7 @@
 // The development game server's tournament: the status and the stage-1 words, the refused
 // and accepted purchase, a challenge's type-25 battle whose one end brings the items, the
 // report and the raised score, the group rise at the up-level score, the refresh and the
-// hall of kings.
+// hall of kings; the stage a lord's level holds him in, and the final's rounds.
 
 #include "tests/e2e/road/DeskReplies.h"
 #include "tools/devserver/game/TournamentDesk.h"
@@ -25,6 +25,8 @@
 #include "proto/S_GlobalPVP_Status_0x700.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace Vek::DevServer {
 namespace {
@@ -141,30 +143,63 @@ TEST_F(TournamentDeskTest, AWonStageTwoFightSwapsThePlacesAndSaysSo) {
               TournamentDesk::kStartLeft - 2);
 }
 
-TEST_F(TournamentDeskTest, TheFinalListsEightFinalistsAndAnAttackBringsTheRoundResult) {
-    TournamentDesk final{battles, [](const std::string&) { return TournamentDesk::Lord{10002, "DemoLord"}; }};
-    final.SetStage(3);
+TEST_F(TournamentDeskTest, ALordStandsInTheStageHisLevelFoughtHimToUnlessAStageIsSet) {
+    struct Case {
+        std::uint32_t level;
+        std::optional<std::uint32_t> set;
+        std::uint32_t stage;
+    };
+    const Case cases[] = {
+        {1, std::nullopt, 1},
+        {TournamentDesk::kFinalistLevel - 1, std::nullopt, 1},
+        {TournamentDesk::kFinalistLevel, std::nullopt, 3},
+        {60, std::nullopt, 3},
+        {TournamentDesk::kFinalistLevel, 2, 2},
+        {1, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        TournamentDesk byLevel{battles, [&c](const std::string&) {
+                                   return TournamentDesk::Lord{10002, "DemoLord", c.level};
+                               }};
+        if (c.set) byLevel.SetStage(*c.set);
+        EXPECT_EQ(As<PB::S_GlobalPVP_Status_0x700>(byLevel.Status("demo").front())->stage(), c.stage);
+        const int info = c.stage == 3 ? 0x730 : c.stage == 2 ? 0x720 : 0x710;
+        EXPECT_EQ(Opcodes(byLevel.Info("demo")), std::vector<int>{info});
+    }
+}
+
+TEST_F(TournamentDeskTest, TheFinalListsEightFinalistsAndItsRoundsLastAttackOpensRoundTwo) {
+    TournamentDesk final{battles, [](const std::string&) {
+                             return TournamentDesk::Lord{10002, "DemoLord", TournamentDesk::kFinalistLevel};
+                         }};
     const auto info = As<PB::S_GlobalPVP_Stage3Info_0x730>(final.Info("demo").front());
     ASSERT_TRUE(info);
     ASSERT_EQ(info->players.size(), TournamentDesk::kFinalists);
     EXPECT_EQ(info->scores.size(), TournamentDesk::kFinalists);
     EXPECT_EQ(info->players[TournamentDesk::kOwnFinalPlace].userId, 10002u);
-    EXPECT_EQ(info->attackcount(), TournamentDesk::kAttacks);
+    EXPECT_EQ(info->stage(), TournamentDesk::kFinalRound);
+    EXPECT_EQ(info->attackcount(), TournamentDesk::kStartAttacks);
 
-    PB::C_GlobalPVP_Battle_0x703 attack;
-    attack.index = 4;
-    const auto battle = As<PB::S_Battle_Request_0x210>(final.Battle("demo", PB::Encode(attack)).at(1));
-    EXPECT_EQ(battle->battleSys, TournamentDesk::kBattleType);
-    PB::C_Battle_End_0x211 end;
-    end.battleNum = battle->battleNum;
-    end.result = 5;
-    const std::vector<Reply> ended = final.BattleEnded("demo", PB::Encode(end));
-    ASSERT_EQ(Opcodes(ended), (std::vector<int>{0x733, 0x730}));
-    const auto result = As<PB::S_GlobalPVP_Stage3Result_0x733>(ended.front());
-    EXPECT_EQ(result->stage, 1u);
-    EXPECT_TRUE(result->win);
-    EXPECT_EQ(As<PB::S_GlobalPVP_Stage3Info_0x730>(ended.back())->attackcount(),
-              TournamentDesk::kAttacks - 1);
+    // Each attack of the round brings its result; the round's last one opens round 2.
+    for (std::uint32_t left = TournamentDesk::kStartAttacks; left > 0; --left) {
+        SCOPED_TRACE("attacks left " + std::to_string(left));
+        PB::C_GlobalPVP_Battle_0x703 attack;
+        attack.index = 4;
+        const auto battle = As<PB::S_Battle_Request_0x210>(final.Battle("demo", PB::Encode(attack)).at(1));
+        EXPECT_EQ(battle->battleSys, TournamentDesk::kBattleType);
+        PB::C_Battle_End_0x211 end;
+        end.battleNum = battle->battleNum;
+        end.result = 5;
+        const std::vector<Reply> ended = final.BattleEnded("demo", PB::Encode(end));
+        ASSERT_EQ(Opcodes(ended), (std::vector<int>{0x733, 0x730}));
+        const auto result = As<PB::S_GlobalPVP_Stage3Result_0x733>(ended.front());
+        EXPECT_EQ(result->stage, TournamentDesk::kFinalRound);
+        EXPECT_TRUE(result->win);
+        const auto after = As<PB::S_GlobalPVP_Stage3Info_0x730>(ended.back());
+        EXPECT_EQ(after->stage(), left == 1 ? TournamentDesk::kFinalRound + 1 : TournamentDesk::kFinalRound);
+        EXPECT_EQ(after->attackcount(), left == 1 ? TournamentDesk::kAttacks : left - 1);
+    }
 
     const auto reports = As<PB::S_GlobalPVP_Stage3Report_0x732>(final.Stage3Reports("demo").front());
     ASSERT_EQ(reports->attacker.size(), 2u);

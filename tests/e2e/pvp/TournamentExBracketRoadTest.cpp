@@ -5,7 +5,8 @@
 // information (363) attacks him in a type-30 fight after which the sub-group shows again,
 // its support ranking (367) and reports (365) open, and closing it tells the server.
 // Before the battle phase the same player information takes a bet and, once confirmed,
-// a flower, and each leaves its mark.
+// a flower, and each leaves its mark. A new lord, whose login hears the betting phase,
+// enters from the arena of the home city and registers from his own sub-group.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/TournamentExDesk.h"
@@ -167,6 +168,43 @@ TEST_F(TournamentExBracketRoadTest, BeforeTheBattlePhaseAPlayerTakesABetAndAFlow
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x752), 2u) << "one bet, one flower";
     EXPECT_EQ(peers.game.Count(0x748), 0u) << "no attack before the battle phase";
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(TournamentExBracketRoadTest, ANewLordEntersFromTheArenaAndRegistersFromHisSubGroup) {
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/tournament-ex-register.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("tournament-ex-register",
+                                           "wait-state 17\n"
+                                           "wait 3\n"
+                                           "click ImperialCity/Map/StructureContainer/9/Image\n"
+                                           "expect-shown ImperialCity/OptionView/Cells/360\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/OptionView/Cells/360\n"
+                                           "expect-shown GlobalPVPExEntry/map/flagEast\n"
+                                           "wait 0.5\n"
+                                           "click GlobalPVPExEntry/map/flagEast\n"
+                                           "expect-shown GlobalPVPExGroup/groupCellContainer/cell1\n"
+                                           "wait 0.5\n"
+                                           "click GlobalPVPExGroup/groupCellContainer/cell1\n"
+                                           "expect-shown GlobalPVPExSubGroup/registerBtn\n"
+                                           "wait 0.5\n"
+                                           "click GlobalPVPExSubGroup/registerBtn\n"
+                                           "expect-shown GlobalPVPExRegister/redBtn\n"
+                                           "wait 0.5\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click GlobalPVPExRegister/redBtn\n"
+                                               "expect-gone GlobalPVPExRegister/redBtn\n");
+    // The status comes with the login alone.
+    const ClientRun run = RunClient(
+        peers,
+        "--user exnewcomer --role-name Newcomer --script " + script + " --until-state 17 --log-level info",
+        "tournament-ex-register");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x743), 1u) << "the registration was sent";
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

@@ -1,4 +1,5 @@
-// The development game server's second tournament: the pushed status words, the own
+// The development game server's second tournament: the pushed status words and the one a
+// login hears by the lord's level, the own
 // sub-group with the lord in it, an attack's type-30 battle whose one end updates the
 // sub-group, the recorded bets and flowers, and the fixed lists.
 
@@ -16,6 +17,9 @@
 #include "proto/S_Globalpvpex_SupportList_0x752.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace Vek::DevServer {
 namespace {
@@ -42,6 +46,24 @@ TEST_F(TournamentExDeskTest, TheStatusCarriesStageRoundTermAndTheOwnSubGroup) {
     EXPECT_EQ(bracket.playerIds[1], kExLord);
     EXPECT_EQ(bracket.playerIds[9], kExLord);
     EXPECT_NE(bracket.playerIds[3], kExLord);
+}
+
+TEST_F(TournamentExDeskTest, ALoginHearsStageOneRoundOneInTheBattlePhaseFromTheBattlingLevelOn) {
+    for (const auto& [level, battling] :
+         std::vector<std::pair<std::uint32_t, bool>>{{1, false},
+                                                     {TournamentExDesk::kBattlingLevel - 1, false},
+                                                     {TournamentExDesk::kBattlingLevel, true}}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const TournamentExDesk byLevel{battles, [level](const std::string&) {
+                                           return TournamentExDesk::Lord{kExLord, "Demo", level};
+                                       }};
+        const auto status = As<PB::S_Globalpvpex_Status_0x740>(byLevel.LoginStatus("demo"));
+        ASSERT_TRUE(status);
+        EXPECT_EQ(status->stage, TournamentExDesk::kStageWord);
+        EXPECT_EQ(status->period(), TournamentExDesk::kTerm);
+        EXPECT_EQ(status->groupId(), TournamentExDesk::kOwnGroupWord);
+        EXPECT_EQ(status->battlestatus(), battling);
+    }
 }
 
 TEST_F(TournamentExDeskTest, AnAttackIsAType30BattleWhoseOneEndUpdatesTheSubGroup) {

@@ -15,6 +15,7 @@ namespace {
 class TournamentRoadTest : public DemoRoadTest {};
 
 TEST_F(TournamentRoadTest, AStageOneChallengeIsFoughtTwiceAndRaisesTheScore) {
+    peers.game.Tournament().SetStage(1);
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/tournament-stage1-score.png";
     std::filesystem::remove(shot);

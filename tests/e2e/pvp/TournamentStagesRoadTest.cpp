@@ -3,8 +3,9 @@
 // place 8; tapping the player at place 6 offers the challenge, a type-25 fight; the won
 // fight's rank change puts the own lord on place 6. Stage 3: the rewards open from the
 // entry, the overview's final cell opens the final with the own lord in his pair, the
-// attack walks him to his partner and fights, then the final's reports and the support
-// ranking open. In stage 1 the report button shows both report lists.
+// attack walks him to his partner and fights, the round's result and, its last attack
+// fought, the passage into round 2 show, then the final's reports and the support ranking
+// open. In stage 1 the report button shows both report lists.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/TournamentDesk.h"
@@ -109,6 +110,11 @@ TEST_F(TournamentStagesRoadTest, TheFinalIsFoughtFromTheOwnPairAndShowsItsReport
                                                "expect-shown BattleUI/Wave\n"
                                                "expect-shown BattleResult/Close\n"
                                                "click BattleResult/Close\n"
+                                               "expect-shown GlobalPVPStage3Register/redBtn\n"
+                                               "expect-shown GlobalPVPStage3Result/effectPanel2\n"
+                                               "screenshot " +
+                                               kHere +
+                                               "/tournament-final-round2.png\n"
                                                "expect-shown GlobalPVPStage3/videoBtn\n"
                                                "wait 0.5\n"
                                                "click GlobalPVPStage3/videoBtn\n"

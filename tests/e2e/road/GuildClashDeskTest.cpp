@@ -224,6 +224,11 @@ TEST_F(GuildClashDeskTest, ReplaysAfterTheOneNamedAndQuestsReachedAreAnswered) {
     EXPECT_EQ(As<PB::S_GuildClash_Quest_0x4EA>(claimed[0]).id, 1u);
     quest.id = 1;
     EXPECT_EQ(As<PB::S_GuildClash_Quest_0x4EA>(desk.Quest(leader, PB::Encode(quest)).front()).result, 3u);
+    quest.id = 0;
+    const std::vector<Reply> none = desk.Quest(leader, PB::Encode(quest));
+    ASSERT_EQ(none.size(), 1u) << "claiming all with nothing left still answers";
+    EXPECT_EQ(As<PB::S_GuildClash_Quest_0x4EA>(none[0]).id, 0u);
+    EXPECT_EQ(As<PB::S_GuildClash_Quest_0x4EA>(none[0]).result, 2u);
 }
 
 } // namespace

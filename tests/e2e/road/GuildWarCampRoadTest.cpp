@@ -6,7 +6,9 @@
 // (the lord stayed on it while the battle covered it) and the defender window closed.
 // The screenshots show the camp with its new defender, the clouds the map turns behind,
 // and the enemy camp with its defenders.
-// Once the war has ended, a held own camp's reward is claimed from the map.
+// Once the war has ended, a held own camp's reward is claimed from the map; the war's
+// result shows as the map opens, and the announcement and an enemy camp's reports open
+// from it.
 
 #include "ClientRunKit.h"
 #include "proto/C_GuildWar_CampAttack_0x864.h"
@@ -181,6 +183,45 @@ TEST_F(GuildWarCampRoadTest, AtTheEndAHeldOwnCampsRewardIsClaimedFromTheMap) {
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-war-reward");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(game.Count(0x870), 1u) << run.output;
+}
+
+TEST_F(GuildWarCampRoadTest, AtTheEndTheResultShowsAndTheAnnouncementAndAnEnemyCampsReportsOpen) {
+    GameServer& game = peers.game;
+    game.GuildWar().SetPhase(GuildBook::kDemoGuild, GuildWarDesk::kBattle);
+    game.GuildWar().SetPhase(GuildBook::kDemoGuild, GuildWarDesk::kEnded);
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/guild-war-end-reports.png";
+    std::filesystem::remove(shot);
+    const std::string cities = "GuildWarMain/map/GWMapContainer/GWCities/";
+    const std::string script = WriteScript("guild-war-end", kToGuildCampMap +
+                                                                "expect-shown GuildWarReward/CloseButton\n"
+                                                                "wait 0.5\n"
+                                                                "click GuildWarReward/CloseButton\n"
+                                                                "expect-gone GuildWarReward/CloseButton\n"
+                                                                "wait 0.5\n"
+                                                                "click GuildWarMain/mainUIView/noticeBtnObj\n"
+                                                                "expect-shown GuildWarNotice/CloseButton\n"
+                                                                "wait 0.5\n"
+                                                                "click GuildWarNotice/CloseButton\n"
+                                                                "expect-gone GuildWarNotice/CloseButton\n"
+                                                                "wait 0.5\n"
+                                                                "click GuildWarMain/map/toEnemyGuildBtn\n"
+                                                                "wait 2\n"
+                                                                "click " +
+                                                                cities +
+                                                                "City14/btn\n"
+                                                                "expect-shown GuildWarCamp/replayBtn\n"
+                                                                "wait 0.6\n"
+                                                                "click GuildWarCamp/replayBtn\n"
+                                                                "expect-shown GuildWarReplay/CloseButton\n"
+                                                                "wait 0.5\n"
+                                                                "screenshot " +
+                                                                shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-war-end");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(game.Count(0x85C), 1u) << "the camp's reports were asked for";
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
 } // namespace

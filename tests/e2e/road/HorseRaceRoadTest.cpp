@@ -3,10 +3,12 @@
 // the start window asks for the race and the race window replays it. The horses run their
 // lanes, the side list follows the track, the first three arrivals are badged by the
 // server's order, and the rank window shows the server's result; confirming it leads
-// back to the start window, now at the race's end with its replay button.
+// back to the start window, now at the race's end with its replay button. A race already
+// run opens on its result, and its replay runs it again.
 
 #include "ClientRunKit.h"
 #include "tools/devserver/game/RaceDesk.h"
+#include "tools/devserver/game/RoleBook.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,37 @@ TEST_F(HorseRaceRoadTest, TheLastBetStartsTheRaceWhoseResultIsTheServers) {
     EXPECT_GE(peers.game.Count(0x641), 1u) << "the race asked for once betting closed";
     for (const std::string& shot : {raceShot, rankShot})
         EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(HorseRaceRoadTest, ARunRaceOpensOnItsResultAndItsReplayRunsIt) {
+    peers.game.Race().SetPhase(RoleBook::kDemoUser, RaceDesk::kEnded);
+    const std::string shot = kBuild + "/tests/e2e/road/horse-race-replay.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("horse-race-replay",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click Menu88\n"
+                                           "wait 0.5\n"
+                                           "click DailyView/CardsPanel/Cards/13\n"
+                                           "expect-shown HRRankView/Confirm\n"
+                                           "expect-text HRRankView/Items/0/Name Shadow Runner\n"
+                                           "wait 0.5\n"
+                                           "click HRRankView/Confirm\n"
+                                           "expect-gone HRRankView\n"
+                                           "expect-shown HRaceStartView/Replay\n"
+                                           "wait 0.5\n"
+                                           "click HRaceStartView/Replay\n"
+                                           "expect-shown HorseRacingPanel/cell_parent/0/Name\n"
+                                           "wait 1\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "horse-race-replay");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x643), 0u) << "no bet on a run race";
+    EXPECT_EQ(peers.game.Count(0x641), 2u) << "the result and the replay each ask for the race";
+    EXPECT_EQ(peers.game.Race().Phase(RoleBook::kDemoUser), RaceDesk::kEnded);
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
 } // namespace

@@ -52,5 +52,18 @@ TEST(RaceDeskTest, TheLastBetClosesTheBettingAndTheRaceAskedForWhileItRunsEndsIt
     EXPECT_EQ(As<PB::S_Race_Info_0x640>(desk.LoginReplies("demo")[1])->status, RaceDesk::kEnded);
 }
 
+TEST(RaceDeskTest, ARaceSetToItsEndLogsInDecidedAndReplaysItsResult) {
+    RaceDesk desk;
+    desk.SetPhase("demo", RaceDesk::kEnded);
+    const std::vector<Reply> login = desk.LoginReplies("demo");
+    EXPECT_EQ(Opcodes(login), (std::vector<int>{0x26, 0x640, 0x9C8})) << "no reminder once run";
+    EXPECT_EQ(As<PB::S_Race_Info_0x640>(login[1])->status, RaceDesk::kEnded);
+    const std::vector<Reply> replay = desk.RaceDetail("demo");
+    ASSERT_EQ(Opcodes(replay), std::vector<int>{0x641}) << "the replay changes no phase";
+    EXPECT_EQ(As<PB::S_Race_Detail_0x641>(replay[0])->ranks.size(), 6u);
+    EXPECT_EQ(As<PB::S_Race_Bet_0x643>(desk.Bet("demo", RaceBet(0)).front())->result, RaceDesk::kBetClosed);
+    EXPECT_EQ(desk.Phase("other"), RaceDesk::kBetting);
+}
+
 } // namespace
 } // namespace Vek::DevServer

@@ -95,6 +95,22 @@ TEST_F(GuildWarServiceTest, EnterAnswersByResultAndTypeOpenTheMapOnceThenRefresh
     EXPECT_FALSE(service.isInCity);
 }
 
+TEST_F(GuildWarServiceTest, AMapTheWindowManagerClosedWithoutItsLeaveOpensAgainOnTheNextEntry) {
+    JoinGuild(4, 3);
+    service.onGuildWarEnter(EnterReply(1, 1));
+    ASSERT_EQ(opened, (std::vector<int>{204}));
+    // While it shows, an entry only refreshes it.
+    service.onGuildWarEnter(EnterReply(1, 0));
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(enters, 1);
+    // Closed by the window manager (the way back to the home city), no leave was sent.
+    mapOpen = false;
+    service.onGuildWarEnter(EnterReply(1, 0));
+    EXPECT_EQ(opened, (std::vector<int>{204, 204}));
+    EXPECT_EQ(enters, 1);
+    EXPECT_TRUE(service.isInCity);
+}
+
 TEST_F(GuildWarServiceTest, TheGuildButtonEntersInFullFirstAndInTheBattleElseLightly) {
     struct Case {
         int state, enterStatus;

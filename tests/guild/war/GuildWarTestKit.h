@@ -142,6 +142,7 @@ protected:
         service.ports.showSysmsg = [this](int id) { messages.push_back(id); };
         service.ports.openMenu = [this](int menu) { opened.push_back(menu); };
         service.ports.closeMenu = [this](int menu) { closed.push_back(menu); };
+        service.ports.mapOpen = [this] { return mapOpen; };
         service.Initialize();
     }
     void TearDown() override {
@@ -172,6 +173,8 @@ protected:
     Guild::GuildModel guild;
     GuildWarService service;
     std::vector<int> messages, opened, closed;
+    // Whether the camp map shows.
+    bool mapOpen = true;
 };
 
 } // namespace Vek::Module::GuildWar::Testing

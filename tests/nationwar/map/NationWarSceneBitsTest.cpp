@@ -8,6 +8,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Physics.h"
 #include "engine/ui/PointerInput.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UITweener.h"
@@ -162,6 +163,20 @@ TEST_F(NationWarReportTest, TheRollerPassesOneTextASecond) {
     roller->Step(1.f);
     EXPECT_EQ(report->num, 3);
     EXPECT_TRUE(model->siegeModel->matchMessages.empty());
+}
+
+TEST(NationWarBattleRollerTest, ItsOpenButtonOpensTheMatchReport) {
+    NationWarPorts& shared = NationWarPorts::Shared();
+    const auto kept = shared.openMenu;
+    std::vector<int> opened;
+    shared.openMenu = [&opened](int menu) { opened.push_back(menu); };
+    Engine::GameObject* root = Engine::GameObject::Create("battleRoller");
+    Engine::GameObject* button = Engine::GameObject::Create("openButton", root);
+    root->AddComponent<NationWarBattleRoller>();
+    Engine::UIEventListener::Get(button)->onClick(button);
+    EXPECT_EQ(opened, std::vector<int>{NationWarBattleRoller::kMatchReportMenu});
+    shared.openMenu = kept;
+    Engine::Object::DestroyImmediate(root);
 }
 
 class NationWarBarbarianPanelTest : public NationWarFixture {

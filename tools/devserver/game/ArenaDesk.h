@@ -23,6 +23,8 @@ class BattleDesk;
 class ArenaDesk {
 public:
     static constexpr std::uint32_t kBattleType = 10;
+    // The arena states: the preliminary (1), then the finals.
+    static constexpr std::uint32_t kPreliminary = 1, kFinals = 2;
     static constexpr std::uint32_t kTeam = 1, kStartRank = 120, kOpponentBase = 61000;
     static constexpr std::uint64_t kWinItem = 501 | (std::uint64_t{3} << 16);
 
@@ -48,7 +50,7 @@ private:
         std::string name;
     };
     struct State {
-        std::uint32_t state = 1;
+        std::uint32_t state = kPreliminary;
         std::uint32_t rank = kStartRank;
         std::uint32_t score = 0;
         std::uint32_t count = 5;

@@ -143,6 +143,7 @@ class SiegeDesk;
 class TournamentDesk;
 class ArenaDesk;
 class NobilityDesk;
+class RaceDesk;
 
 class GameServer : public FrameServer {
 public:
@@ -198,6 +199,8 @@ public:
     TournamentDesk& Tournament();
     ArenaDesk& Arena();
     NobilityDesk& Nobility();
+    // The daily board's counts and each user's horse race.
+    RaceDesk& Race();
     // The client revision this server expects; empty (the default) accepts any.
     void SetRevision(std::string revision);
     // Unset, every key is accepted.

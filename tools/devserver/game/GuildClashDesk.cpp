@@ -428,6 +428,13 @@ std::vector<Reply> GuildClashDesk::Quest(const Role& role, const Bytes& body) {
         }
         replies.push_back(Reply::Of(reply));
     }
+    // Nothing to take for all: the one answer says none is reached.
+    if (replies.empty()) {
+        PB::S_GuildClash_Quest_0x4EA none;
+        none.id = 0;
+        none.result = 2;
+        replies.push_back(Reply::Of(none));
+    }
     return replies;
 }
 

@@ -72,7 +72,8 @@ public:
     std::vector<Reply> Rob(const Role& role, const std::string& user, const Bytes& body);
     // 0x4E8: the member's replays newer than the one named.
     std::vector<Reply> Reports(const Role& role, const Bytes& body);
-    // 0x4EA: one quest's reward, or (id 0) every reward reached and not taken.
+    // 0x4EA: one quest's reward, or (id 0) every reward reached and not taken; with none
+    // of them, one answer of result 2 (not reached) for id 0.
     std::vector<Reply> Quest(const Role& role, const Bytes& body);
 
 private:

@@ -37,7 +37,6 @@ namespace {
 
 namespace PB = Core::PB;
 
-constexpr std::uint32_t kSignUpOpen = 1, kSignedUp = 2, kDeploying = 3, kBattle = 4, kEnded = 5;
 constexpr std::uint32_t kOfficerJob = 2;
 // Sign-up refusals: no right (1), closed (2), signed up already (3).
 constexpr std::uint32_t kNoRight = 1, kClosed = 2, kAlready = 3;

@@ -27,6 +27,8 @@ struct Role;
 class GuildWarDesk {
 public:
     static constexpr std::uint32_t kCamps = 32, kSlots = 4;
+    // A guild's war phases.
+    static constexpr std::uint32_t kSignUpOpen = 1, kSignedUp = 2, kDeploying = 3, kBattle = 4, kEnded = 5;
     // The war level of every pairing: four positions a camp, the last two dark.
     static constexpr std::uint32_t kWarLevel = 2;
     // The opponent of every pairing, and what a collected reward holds (item 501).

@@ -2,6 +2,7 @@
 
 #include "tools/devserver/game/ItemBook.h"
 
+#include "proto/C_Battle_End_0x211.h"
 #include "proto/C_NationWar_AccCall_0x811.h"
 #include "proto/C_NationWar_ArriveCity_0x812.h"
 #include "proto/C_NationWar_BarAttack_0x818.h"
@@ -21,6 +22,7 @@
 #include "proto/S_NationWar_Call_0x810.h"
 #include "proto/S_NationWar_CheerRes_0x835.h"
 #include "proto/S_NationWar_Cities_0x833.h"
+#include "proto/S_NationWar_CityChange_0x802.h"
 #include "proto/S_NationWar_CityPlayerBattle_0x806.h"
 #include "proto/S_NationWar_DefeatBoard_0x840.h"
 #include "proto/S_NationWar_GeneralRankRes_0x836.h"
@@ -114,6 +116,7 @@ std::vector<Reply> NationWarDesk::Info(const std::string& user, const Role& role
         fellowCall = fellowCall_;
         Account& account = accounts_[user];
         if (account.city == 0) account.city = CapitalOf(role.faction);
+        account.faction = role.faction;
         city = account.city;
         food = account.food;
         foodBuys = account.foodBuys;
@@ -279,6 +282,33 @@ std::vector<Reply> NationWarDesk::Move(const std::string& user, const Bytes& bod
     return {Reply::Of(reply), Reply::Of(march)};
 }
 
+// What the lord meets in the war city: its fights (his own against the NPC defenders among
+// them), the war's news and the duel report of Shu's lord who fought him on the way in.
+std::vector<Reply> NationWarDesk::WarCityPushes(const Role& role) {
+    std::vector<Reply> replies;
+    PB::S_NationWar_CityPlayerBattle_0x806 fights;
+    fights.battles = {role.playerId, 91200, 2};
+    fights.battles.insert(fights.battles.end(), std::begin(kOtherFights), std::end(kOtherFights));
+    replies.push_back(Reply::Of(fights));
+    // The war's news: a taken city in three lines (both rollers) and a world news.
+    for (const std::uint32_t type : {kTakenCityNews, kEnvoyNews}) {
+        PB::S_NationWar_News_0x80F news;
+        news.type = type;
+        news.iParams = {kWarCity};
+        news.sParams = {"Lu Bu"};
+        replies.push_back(Reply::Of(news));
+    }
+    PB::S_NationWar_MatchBattle_0x817 attacked;
+    PB::CommonPlayerInfo attacker;
+    attacker.userId = kAttackingLord;
+    attacker.name(std::string("Liu Ye"));
+    attacker.server(std::string("S2"));
+    attacker.info = 1;
+    attacked.player = std::make_unique<PB::CommonPlayerInfo>(std::move(attacker));
+    replies.push_back(Reply::Of(attacked));
+    return replies;
+}
+
 std::vector<Reply> NationWarDesk::Arrive(const std::string& user, const Role& role, const Bytes& body) {
     const auto request = PB::DecodeAs<PB::C_NationWar_ArriveCity_0x812>(body);
     if (!request) return {};
@@ -289,29 +319,8 @@ std::vector<Reply> NationWarDesk::Arrive(const std::string& user, const Role& ro
     // Fail (2) when the lord claims another city than the one the desk holds.
     reply.result = request->cityId == account.city ? 0 : 2;
     std::vector<Reply> replies{Reply::Of(reply)};
-    if (reply.result == 0 && account.city == kWarCity) {
-        PB::S_NationWar_CityPlayerBattle_0x806 fights;
-        fights.battles = {role.playerId, 91200, 2};
-        fights.battles.insert(fights.battles.end(), std::begin(kOtherFights), std::end(kOtherFights));
-        replies.push_back(Reply::Of(fights));
-        // The war's news: a taken city in three lines (both rollers) and a world news.
-        for (const std::uint32_t type : {kTakenCityNews, kEnvoyNews}) {
-            PB::S_NationWar_News_0x80F news;
-            news.type = type;
-            news.iParams = {kWarCity};
-            news.sParams = {"Lu Bu"};
-            replies.push_back(Reply::Of(news));
-        }
-        // A lord of Shu fought the player on the way in: the city battle's duel report.
-        PB::S_NationWar_MatchBattle_0x817 attacked;
-        PB::CommonPlayerInfo attacker;
-        attacker.userId = kAttackingLord;
-        attacker.name(std::string("Liu Ye"));
-        attacker.server(std::string("S2"));
-        attacker.info = 1;
-        attacked.player = std::make_unique<PB::CommonPlayerInfo>(std::move(attacker));
-        replies.push_back(Reply::Of(attacked));
-    }
+    if (reply.result == 0 && account.city == kWarCity)
+        for (Reply& push : WarCityPushes(role)) replies.push_back(std::move(push));
     return replies;
 }
 
@@ -423,6 +432,10 @@ std::vector<Reply> NationWarDesk::BuyFood(const std::string& user, const Bytes& 
 Reply NationWarDesk::Defeat(const std::string& user) {
     std::lock_guard lock(mutex_);
     accounts_[user].dead = true;
+    return DefeatBoard();
+}
+
+Reply NationWarDesk::DefeatBoard() {
     PB::S_NationWar_DefeatBoard_0x840 board;
     board.wins = 2;
     board.chains = 0;
@@ -464,7 +477,7 @@ std::vector<Reply> NationWarDesk::PublishCall(const std::string& user, const Rol
     return {Reply::Of(reply), Reply::Of(calls)};
 }
 
-std::vector<Reply> NationWarDesk::AcceptCall(const std::string& user, const Bytes& body) {
+std::vector<Reply> NationWarDesk::AcceptCall(const std::string& user, const Role& role, const Bytes& body) {
     const auto request = PB::DecodeAs<PB::C_NationWar_AccCall_0x811>(body);
     if (!request) return {};
     std::lock_guard lock(mutex_);
@@ -473,13 +486,39 @@ std::vector<Reply> NationWarDesk::AcceptCall(const std::string& user, const Byte
     reply.result = 0;
     reply.type = request->type;
     reply.cityId = request->cityId;
-    return {Reply::Of(reply)};
+    std::vector<Reply> replies{Reply::Of(reply)};
+    if (request->cityId == kWarCity)
+        for (Reply& push : WarCityPushes(role)) replies.push_back(std::move(push));
+    return replies;
 }
 
 std::vector<Reply> NationWarDesk::Match(const std::string& user) {
     PB::S_NationWar_Match_0x816 reply;
     reply.result = 0;
-    return {Reply::Of(reply), Reply::Of(battles_.Request(user, kLegionBattle, {kGuardLegion}, 13))};
+    PB::S_Battle_Request_0x210 battle = battles_.Request(user, kLegionBattle, {kGuardLegion}, 13);
+    {
+        std::lock_guard lock(mutex_);
+        accounts_[user].matches.insert(battle.battleNum);
+    }
+    return {Reply::Of(reply), Reply::Of(battle)};
+}
+
+std::vector<Reply> NationWarDesk::BattleEnded(const std::string& user, const Bytes& body) {
+    const auto end = PB::DecodeAs<PB::C_Battle_End_0x211>(body);
+    if (!end) return {};
+    std::lock_guard lock(mutex_);
+    const auto found = accounts_.find(user);
+    if (found == accounts_.end() || found->second.matches.erase(end->battleNum) == 0) return {};
+    Account& account = found->second;
+    if (end->result % 2 != 1) {
+        account.dead = true;
+        return {DefeatBoard()};
+    }
+    // Owner codes are country bits: the lord's faction's.
+    PB::S_NationWar_CityChange_0x802 change;
+    change.cityId = account.city;
+    change.status = 1u << account.faction;
+    return {Reply::Of(change)};
 }
 
 std::uint32_t NationWarDesk::CityOf(const std::string& user) const {

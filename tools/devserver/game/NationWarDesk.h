@@ -14,8 +14,8 @@
 // The march: the desk keeps each lord's city and death. A move goes to a neighbour of the
 // lord's city, is refused while dead or while the city is at war; an arrival in the war
 // city brings its fights (the lord's own against the NPC defenders among them); a match
-// is answered at once and turned into a type-13 battle against the defenders' legion.
-// Thread-safe.
+// is answered at once and turned into a type-13 battle against the defenders' legion,
+// whose end takes the city for the lord's country or beats the lord. Thread-safe.
 
 #include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/game/FrameServer.h"
@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,9 +103,14 @@ public:
     // A published call: accepted, then listed to the country (0x804) for its time.
     static constexpr std::uint32_t kCallSeconds = 120, kCallCooldown = 60;
     std::vector<Reply> PublishCall(const std::string& user, const Role& role, const Bytes& body);
-    std::vector<Reply> AcceptCall(const std::string& user, const Bytes& body);
+    // An answered call takes the lord to its city; in the war city he meets what an
+    // arrival there brings.
+    std::vector<Reply> AcceptCall(const std::string& user, const Role& role, const Bytes& body);
     // The match reply and the battle against the defenders.
     std::vector<Reply> Match(const std::string& user);
+    // A match's one reported end: won, the city's last defenders fall and it passes to the
+    // lord's country (0x802); lost, the lord is down and hears of his defeat (0x840).
+    std::vector<Reply> BattleEnded(const std::string& user, const Bytes& body);
     static bool Neighbours(std::uint32_t a, std::uint32_t b);
 
     // Pushed on demand: the lord's defeat in the war city by Shu's lord (the lord is down
@@ -131,12 +137,18 @@ private:
     struct Account {
         std::uint32_t warGroup = 0;
         std::uint32_t cheerMark = 0;
-        std::uint32_t city = 0;
+        std::uint32_t city = 0, faction = 0;
         bool dead = false;
+        // The numbers of the matches fought and not yet reported.
+        std::set<std::uint32_t> matches;
         std::uint32_t food = kFood, foodBuys = 0;
         // Uses of each strategy card.
         std::map<std::uint32_t, std::uint32_t> cardUses;
     };
+    // The defeat board of the lord beaten by Shu's lord in the war city.
+    static Reply DefeatBoard();
+    // The war city's fights, news and duel report.
+    static std::vector<Reply> WarCityPushes(const Role& role);
     std::uint32_t WordOf(const Account& account) const {
         return account.warGroup | (account.cheerMark << 16);
     }

@@ -6,7 +6,8 @@
 // with ten minutes left. A claim takes the asked task (or every claimable one for id 0)
 // and answers 3 when nothing is left to take; the rewards of the demo rows (rubies) go
 // to the account's items first, as an item change. The siege board answers by kind:
-// the nation war's, or the thousand-people war's. Thread-safe.
+// the nation war's, or the thousand-people war's. The day's task stage has begun: its
+// brief comes with every login. Thread-safe.
 
 #include "tools/devserver/game/FrameServer.h"
 #include "tools/devserver/game/ItemBook.h"
@@ -24,6 +25,8 @@ public:
     static constexpr std::uint32_t kTaken = 0, kAlreadyTaken = 3;
     // The demo rows reward rubies.
     static constexpr std::uint32_t kRewardItem = ItemBook::kRuby;
+    // The task stage the day stands in.
+    static constexpr std::uint32_t kDayStage = 2;
 
     explicit NationWarTaskDesk(ItemBook& items) : items_(items) {}
     enum Status : std::uint32_t { kOpen = 0, kFinished = 1, kFailed = 2, kClaimed = 3 };
@@ -45,6 +48,8 @@ public:
     // Pushed on demand: a task's new word (0x808) and a task brief of a stage (0x80A).
     Reply SetTask(const std::string& user, std::uint32_t word);
     static Reply Brief(std::uint32_t stage);
+    // What a login hears: the brief of the day's stage.
+    static Reply LoginBrief() { return Brief(kDayStage); }
 
 private:
     std::vector<std::uint32_t>& TasksOf(const std::string& user);

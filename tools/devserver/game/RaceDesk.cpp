@@ -42,6 +42,11 @@ std::uint32_t RaceDesk::Phase(const std::string& user) {
     return states_[user].phase;
 }
 
+void RaceDesk::SetPhase(const std::string& user, std::uint32_t phase) {
+    const std::lock_guard lock(mutex_);
+    states_[user].phase = phase;
+}
+
 std::vector<Reply> RaceDesk::LoginReplies(const std::string& user) {
     const std::lock_guard lock(mutex_);
     PB::S_Player_DailyInfo_0x26 daily;

@@ -30,6 +30,8 @@ public:
     std::uint32_t Phase(const std::string& user);
     std::vector<Reply> BetInfo(const std::string& user);
     std::vector<Reply> Bet(const std::string& user, const Bytes& body);
+    // For the tests: the user's race stands in `phase` (kEnded: run, its result decided).
+    void SetPhase(const std::string& user, std::uint32_t phase);
 
 private:
     struct PlacedBet {

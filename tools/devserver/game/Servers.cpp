@@ -150,16 +150,17 @@ struct GameServer::Logins {
     FireworkDesk firework{battles};
     SiegeDesk siege{battles};
     PlayerBookDesk players;
-    TournamentDesk tournament{
-        battles, [this](const std::string& user) {
-            const auto role = roles.Find(user);
-            return role ? TournamentDesk::Lord{role->playerId, role->name} : TournamentDesk::Lord{};
-        }};
-    TournamentExDesk tournamentEx{
-        battles, [this](const std::string& user) {
-            const auto role = roles.Find(user);
-            return role ? TournamentExDesk::Lord{role->playerId, role->name} : TournamentExDesk::Lord{};
-        }};
+    TournamentDesk tournament{battles, [this](const std::string& user) {
+                                  const auto role = roles.Find(user);
+                                  return role ? TournamentDesk::Lord{role->playerId, role->name, role->level}
+                                              : TournamentDesk::Lord{};
+                              }};
+    TournamentExDesk tournamentEx{battles, [this](const std::string& user) {
+                                      const auto role = roles.Find(user);
+                                      return role ? TournamentExDesk::Lord{role->playerId, role->name,
+                                                                           role->level}
+                                                  : TournamentExDesk::Lord{};
+                                  }};
     ArenaDesk arena{battles};
     NobilityDesk nobility{battles};
     // Who logged in on which connection, for the item requests.
@@ -431,8 +432,8 @@ void GameServer::PlugTournament(Logins* logins) {
     SetNoReply(0x722);
 }
 
-// The second tournament's requests 0x742 to 0x755; its status, final bracket and flower
-// items are pushed by the tests and scripts.
+// The second tournament's requests 0x742 to 0x755; its status comes with the login, and
+// its other statuses, final bracket and flower items are pushed by the tests and scripts.
 void GameServer::PlugTournamentEx(Logins* logins) {
     TournamentExDesk& desk = logins->tournamentEx;
     SetHandler(0x746, Answer(logins, desk, &TournamentExDesk::SubGroup));
@@ -521,8 +522,11 @@ GameServer::GameServer()
             replies.push_back(logins->gemBoss.Info(user));
             replies.push_back(logins->pveBosses.EquipInfo(user));
             replies.push_back(logins->legend.BossInfo(user));
-            // The nation war's status word follows the game's readiness.
+            // The nation war's status word follows the game's readiness, with the brief of
+            // the day's task stage, and the second tournament's status.
             replies.push_back(logins->nationWar.Status());
+            replies.push_back(NationWarTaskDesk::LoginBrief());
+            replies.push_back(logins->tournamentEx.LoginStatus(user));
             return replies;
         } else {
             reply.result = kLoginNoRole;
@@ -575,6 +579,8 @@ GameServer::GameServer()
         replies.push_back(logins->pveBosses.EquipInfo(user));
         replies.push_back(logins->legend.BossInfo(user));
         replies.push_back(logins->nationWar.Status());
+        replies.push_back(NationWarTaskDesk::LoginBrief());
+        replies.push_back(logins->tournamentEx.LoginStatus(user));
         for (Reply& next : logins->firework.LoginReplies(user)) replies.push_back(std::move(next));
         return replies;
     });
@@ -700,7 +706,7 @@ GameServer::GameServer()
         HearBattleEnd(replies, user, frame.body, logins->dungeon, logins->trial, logins->tower,
                       logins->triones, logins->guildTrial, logins->gemBoss, logins->pveBosses, logins->legend,
                       logins->carts, logins->snatch, logins->siege, logins->tournament, logins->arena,
-                      logins->nobility, logins->firework, logins->tournamentEx);
+                      logins->nobility, logins->firework, logins->tournamentEx, logins->nationWar);
         return replies;
     });
     PlugTournament(logins);
@@ -895,11 +901,14 @@ GameServer::GameServer()
     // The lord's march and actions in the world, for the lord on the asking connection.
     using Desk = NationWarDesk;
     const std::pair<int, std::vector<Reply> (Desk::*)(const std::string&, const Bytes&)> warRequests[] = {
-        {0x813, &Desk::Move}, {0x814, &Desk::Rush}, {0x818, &Desk::BarAttack}, {0x811, &Desk::AcceptCall}};
+        {0x813, &Desk::Move}, {0x814, &Desk::Rush}, {0x818, &Desk::BarAttack}};
     for (const auto& [opcode, warHandler] : warRequests)
         SetHandler(opcode, Answer(logins, logins->nationWar, warHandler));
     const std::pair<int, std::vector<Reply> (Desk::*)(const std::string&, const Role&, const Bytes&)>
-        roleRequests[] = {{0x812, &Desk::Arrive}, {0x815, &Desk::Retreat}, {0x810, &Desk::PublishCall}};
+        roleRequests[] = {{0x812, &Desk::Arrive},
+                          {0x815, &Desk::Retreat},
+                          {0x810, &Desk::PublishCall},
+                          {0x811, &Desk::AcceptCall}};
     for (const auto& [opcode, roleHandler] : roleRequests)
         SetHandler(opcode, AnswerRole(logins, logins->nationWar, roleHandler));
     SetHandler(0x81B, Answer(logins, logins->nationWar, &NationWarDesk::Revive));
@@ -1210,6 +1219,7 @@ SnatchDesk& GameServer::Snatch() { return logins_->snatch; }
 TournamentDesk& GameServer::Tournament() { return logins_->tournament; }
 ArenaDesk& GameServer::Arena() { return logins_->arena; }
 NobilityDesk& GameServer::Nobility() { return logins_->nobility; }
+RaceDesk& GameServer::Race() { return logins_->race; }
 
 GuildBook& GameServer::Guilds() { return logins_->guilds; }
 GuildWarDesk& GameServer::GuildWar() { return logins_->guildWar; }

@@ -93,7 +93,7 @@ std::vector<Reply> TournamentDesk::Status(const std::string& user) {
     std::lock_guard lock(mutex_);
     users_[user];
     PB::S_GlobalPVP_Status_0x700 status;
-    status.stage(stage_);
+    status.stage(Stage(user));
     status.change(false);
     status.newTerm(false);
     status.perticipate(true);
@@ -104,14 +104,15 @@ std::vector<Reply> TournamentDesk::Status(const std::string& user) {
 std::vector<Reply> TournamentDesk::Info(const std::string& user) {
     std::lock_guard lock(mutex_);
     State& state = users_[user];
-    if (stage_ == 3) return {Stage3Info(user, state)};
-    return {stage_ == 2 ? Stage2Info(state) : Stage1Info(state)};
+    const std::uint32_t stage = Stage(user);
+    if (stage == 3) return {Stage3Info(user, state)};
+    return {stage == 2 ? Stage2Info(state) : Stage1Info(state)};
 }
 
 Reply TournamentDesk::Stage3Info(const std::string& user, const State& state) const {
     const Lord lord = lords_ ? lords_(user) : Lord{};
     PB::S_GlobalPVP_Stage3Info_0x730 info;
-    info.stage(kFinalRound);
+    info.stage(state.round);
     info.newReport(true);
     for (std::uint32_t place = 0; place < kFinalists; ++place) {
         PB::CommonPlayerInfo player = Player(place, 60);
@@ -276,12 +277,18 @@ std::vector<Reply> TournamentDesk::BattleEnded(const std::string& user, const By
     const std::uint32_t slot = found->second;
     state.battles.erase(found);
     const bool won = end->result % 2 == 1;
-    if (stage_ == 2) return Stage2BattleEnded(user, state, slot, won);
-    if (stage_ == 3) {
-        if (state.attacks > 0) --state.attacks;
+    const std::uint32_t stage = Stage(user);
+    if (stage == 2) return Stage2BattleEnded(user, state, slot, won);
+    if (stage == 3) {
         PB::S_GlobalPVP_Stage3Result_0x733 result;
-        result.stage = kFinalRound;
+        result.stage = state.round;
         result.win = won;
+        if (state.attacks > 0) --state.attacks;
+        // The round's last attack ends it: round 2 opens with its own attacks.
+        if (state.attacks == 0 && state.round == kFinalRound) {
+            ++state.round;
+            state.attacks = kAttacks;
+        }
         return {Reply::Of(result), Stage3Info(user, state)};
     }
     if (state.left > 0) --state.left;
@@ -364,6 +371,12 @@ std::vector<Reply> TournamentDesk::Vassals() {
     PB::S_GlobalPVP_Stage1Rank_0x713 vassals;
     for (std::uint32_t n = 4; n < 6; ++n) vassals.rank.push_back(Player(n, 20));
     return {Reply::Of(vassals)};
+}
+
+std::uint32_t TournamentDesk::Stage(const std::string& user) const {
+    if (stage_) return *stage_;
+    const Lord lord = lords_ ? lords_(user) : Lord{};
+    return lord.level >= kFinalistLevel ? 3 : kStage;
 }
 
 void TournamentDesk::SetStage(std::uint32_t stage) {

@@ -1,6 +1,8 @@
 #pragma once
 // The development game server's cross-server tournament, one state per user.
-// - The tournament runs stage 1 (settable), opens at once and marks the player as taking part.
+// - The tournament opens at once and marks the player as taking part. A lord stands in the
+//   stage his level has fought him to: from level 30 on (the demo lord) in the final, below
+//   it in stage 1; a stage set for the tests holds for every lord.
 // - Stage 1: the player stands in group 0 with 5 of 100 points, 3 of 5 challenges left
 //   and no cool-down; four opponents are offered (types 0, 1, 2 and the promotion fight's
 //   4), each with two heroes; the second is already beaten.
@@ -17,9 +19,11 @@
 //   one swaps the two places and pushes the rank change (0x722) and the stage-2
 //   information with the challenge used.
 // - Stage 3 (settable): round 1 of the final with eight finalists (the own lord 6th),
-//   their scores, 3 attacks and no cool-down. An attack is a type-25 battle; its end
-//   pushes the round-1 result (0x733) and the final's information with the attack used.
-//   Registration (0x731) is accepted; the reports (0x732) are two fights of round 1.
+//   their scores, one of 3 attacks left and no cool-down. An attack is a type-25 battle;
+//   its end pushes the round's result (0x733) and the final's information with the attack
+//   used; the round's last attack ends the round, and that information opens round 2 with
+//   its 3 attacks. Registration (0x731) is accepted; the reports (0x732) are two fights of
+//   round 1.
 // Thread-safe.
 
 #include "tools/devserver/game/BattleDesk.h"
@@ -29,6 +33,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,7 +47,10 @@ public:
     static constexpr std::uint32_t kBuyRefused = 1;
     static constexpr std::uint32_t kGroupPlayers = 30, kOwnPlace = 7, kOwnGroup = 1, kRound = 1,
                                    kRoundSeconds = 3600;
-    static constexpr std::uint32_t kFinalists = 8, kOwnFinalPlace = 5, kAttacks = 3, kFinalRound = 1;
+    static constexpr std::uint32_t kFinalists = 8, kOwnFinalPlace = 5, kAttacks = 3, kStartAttacks = 1,
+                                   kFinalRound = 1;
+    // The level from which a lord stands in the final.
+    static constexpr std::uint32_t kFinalistLevel = 30;
     // Points for beating the opponent in each slot.
     static constexpr std::uint32_t kSlotPoints[kOpponents] = {40, 30, 20, 100};
 
@@ -50,6 +58,7 @@ public:
     struct Lord {
         std::uint32_t playerId = 0;
         std::string name;
+        std::uint32_t level = 0;
     };
     // `lords` finds a user's lord (none, or id 0: no own row in the groups).
     explicit TournamentDesk(BattleDesk& battles, std::function<Lord(const std::string&)> lords = {})
@@ -75,7 +84,7 @@ public:
     // The player ids of a group as it stands now, in rank order.
     std::vector<std::uint32_t> GroupOrder(const std::string& user) const;
 
-    // For the tests and the scripts.
+    // For the tests and the scripts: every lord stands in `stage`.
     void SetStage(std::uint32_t stage);
     std::uint32_t Score(const std::string& user) const;
     std::uint32_t Group(const std::string& user) const;
@@ -90,9 +99,11 @@ private:
         std::uint32_t left2 = kStartLeft;
         // The own group's player ids in rank order (made at the first look).
         std::vector<std::uint32_t> group2;
-        std::uint32_t attacks = kAttacks;
+        std::uint32_t attacks = kStartAttacks, round = kFinalRound;
     };
 
+    // The stage a user's lord stands in (the lock held).
+    std::uint32_t Stage(const std::string& user) const;
     Reply Stage1Info(const State& state) const;
     Reply OpponentList(const State& state) const;
     Reply Stage2Info(const State& state) const;
@@ -103,7 +114,7 @@ private:
     BattleDesk& battles_;
     std::function<Lord(const std::string&)> lords_;
     mutable std::mutex mutex_;
-    std::uint32_t stage_ = kStage;
+    std::optional<std::uint32_t> stage_;
     std::map<std::string, State> users_;
 };
 

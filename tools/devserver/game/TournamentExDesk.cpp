@@ -63,6 +63,11 @@ PB::S_Globalpvpex_Status_0x740 TournamentExDesk::Status(std::uint32_t stageWord,
     return status;
 }
 
+Reply TournamentExDesk::LoginStatus(const std::string& user) const {
+    const Lord lord = lords_ ? lords_(user) : Lord{};
+    return Reply::Of(Status(kStageWord, kTerm, lord.level >= kBattlingLevel));
+}
+
 PB::S_Globalpvpex_Stage2Info_0x745 TournamentExDesk::FinalBracket(
     std::uint32_t ownId, const std::vector<std::uint32_t>& positions) {
     PB::S_Globalpvpex_Stage2Info_0x745 bracket;

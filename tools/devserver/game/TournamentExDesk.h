@@ -1,7 +1,10 @@
 #pragma once
 // The development game server's second cross-server tournament, one state per user.
-// - Its status (0x740), final bracket (0x745) and flower items (0x753) are pushed on demand
-//   through the message builders below; entering (0x744) answers the own bets (0x752).
+// - Every login hears the status (0x740) of term 12 in stage 1 round 1: a lord from level
+//   30 on (the demo lord) in its battle phase, a younger lord in the betting phase before
+//   it, while registration is open. The final bracket (0x745), the flower items (0x753)
+//   and other statuses are pushed on demand through the message builders below; entering
+//   (0x744) answers the own bets (0x752).
 // - Every sub-group (0x746) holds six players with two heroes each and their scores; the
 //   own lord stands in sub-group 1 of main group 1 (the east flag) with 0 points. Every
 //   other player may be attacked.
@@ -35,10 +38,12 @@ class TournamentExDesk {
 public:
     static constexpr std::uint32_t kBattleType = 30, kPlayers = 6, kOwnGroupWord = 0x0101, kWinPoints = 3;
     static constexpr std::uint32_t kSupportBoth = 101;
+    static constexpr std::uint32_t kStageWord = 0x0101, kTerm = 12, kBattlingLevel = 30;
 
     struct Lord {
         std::uint32_t playerId = 0;
         std::string name;
+        std::uint32_t level = 0;
     };
     explicit TournamentExDesk(BattleDesk& battles, std::function<Lord(const std::string&)> lords = {})
         : battles_(battles), lords_(std::move(lords)) {}
@@ -52,6 +57,8 @@ public:
                                                                  const std::vector<std::uint32_t>& positions);
     static Core::PB::S_Globalpvpex_FlowerItem_0x753 FlowerItems();
 
+    // The status a user's login hears.
+    Reply LoginStatus(const std::string& user) const;
     std::vector<Reply> Enter(const std::string& user);
     std::vector<Reply> SubGroup(const std::string& user, const Bytes& body);
     std::vector<Reply> Attack(const std::string& user, const Bytes& body);

@@ -400,7 +400,9 @@ void GuildWarService::SendOutpostChallenge(int id) {
 }
 
 void GuildWarService::OpenCity() {
-    if (isInCity) {
+    // A map the window manager closed, rather than its own close button, sent no leave:
+    // the lord is no longer in the city then, and the map opens again.
+    if (isInCity && ports.mapOpen()) {
         GWSignal::enterSignal.Dispatch();
         return;
     }

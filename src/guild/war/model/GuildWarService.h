@@ -71,6 +71,8 @@ struct GuildWarPorts {
     Core::Hook<void(int id)> showSysmsg{"GuildWarPorts.showSysmsg"};
     Core::Hook<void(int menu)> openMenu{"GuildWarPorts.openMenu"};
     Core::Hook<void(int menu)> closeMenu{"GuildWarPorts.closeMenu"};
+    // The camp map window (menu 204) shows.
+    Core::Hook<bool()> mapOpen{"GuildWarPorts.mapOpen"};
     // The item-get window (menu 80) with item words; `closed` runs when it closes.
     Core::Hook<void(std::vector<std::uint64_t> items, std::function<void()> closed)> showItems{
         "GuildWarPorts.showItems"};
