@@ -23,6 +23,8 @@ CommonUI::UIColorLabel* ColourLabelOn(Engine::GameObject* object, int depth) {
     if (auto* label = object->GetComponent<CommonUI::UIColorLabel>()) return label;
     auto* label = object->AddComponent<CommonUI::UIColorLabel>();
     label->depth(depth);
+    // A name or server line keeps to one line, however long the name.
+    label->overflowMethod = Engine::UILabel::Overflow::ResizeFreely;
     return label;
 }
 
