@@ -54,8 +54,8 @@ TEST_F(TournamentExDeskTest, ALoginHearsStageOneRoundOneInTheBattlePhaseFromTheB
                                                      {TournamentExDesk::kBattlingLevel - 1, false},
                                                      {TournamentExDesk::kBattlingLevel, true}}) {
         SCOPED_TRACE("level " + std::to_string(level));
-        const TournamentExDesk byLevel{battles, [level](const std::string&) {
-                                           return TournamentExDesk::Lord{kExLord, "Demo", level};
+        const TournamentExDesk byLevel{battles, [lordLevel = level](const std::string&) {
+                                           return TournamentExDesk::Lord{kExLord, "Demo", lordLevel};
                                        }};
         const auto status = As<PB::S_Globalpvpex_Status_0x740>(byLevel.LoginStatus("demo"));
         ASSERT_TRUE(status);
