@@ -87,11 +87,11 @@ std::uint32_t FarmFields::SecondsLeft(const Field& field, double now) {
 
 Reply FarmFields::Info(double now) {
     std::lock_guard lock(mutex_);
-    if (!earlyCropTimed_) {
+    if (!cropTimesSet_) {
         fields_[1].ripeAt = now + 20;
         fields_[kLateField].ripeAt = now + 3 * 3600;
     }
-    earlyCropTimed_ = true;
+    cropTimesSet_ = true;
     PB::S_Minion_FarmInfo_0x53A reply;
     for (std::uint32_t id = 0; id < kFields; ++id) Fill(reply.info.emplace_back(), id, now);
     reply.classcount = ClassCount();

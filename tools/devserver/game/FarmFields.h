@@ -60,7 +60,8 @@ private:
     std::mutex mutex_;
     std::array<Field, kFields> fields_{};
     std::array<std::uint32_t, 2> plantedGrade_{};
-    bool earlyCropTimed_ = false;
+    // Whether the seeded crops' ripening times are set, from the first farm state's time.
+    bool cropTimesSet_ = false;
 };
 
 } // namespace Vek::DevServer
