@@ -45,6 +45,19 @@ function(vek_apply_options target)
   target_include_directories(${target} PUBLIC ${VEK_ROOT} ${VEK_ROOT}/src ${VEK_GENERATED_DIR})
 endfunction()
 
+# Most of a file's compile time is the standard library's and the tree's headers (and a
+# test's, the test framework's): compiling a folder's files a few at a time parses them
+# once per batch, which takes about a third of the time. What that asks of a folder's
+# files: CONTRIBUTING.md.
+function(vek_compile_in_batches target)
+  if(VEK_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # GCC takes a type in a source's anonymous namespace for one in a header once the
+    # source is included by a batch file.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
+endfunction()
+
 function(vek_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;SOURCES" ${ARGN})
   string(REPLACE "/" "_" target_name "vek_${name}")
@@ -53,6 +66,7 @@ function(vek_library name)
   if(sources)
     add_library(${target_name} STATIC ${sources})
     vek_apply_options(${target_name})
+    vek_compile_in_batches(${target_name})
     target_link_libraries(${target_name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   else()
     add_library(${target_name} INTERFACE)
@@ -78,15 +92,7 @@ function(vek_test name)
   set_source_files_properties(${leak_suppressions} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   add_executable(${target_name} ${sources} ${leak_suppressions})
   vek_apply_options(${target_name})
-  if(VEK_UNITY_TESTS)
-    # Most of a test file's compile time is the test framework's and the tree's headers:
-    # compiling a folder's files a few at a time parses them once per batch, which takes
-    # about a third of the time. What that asks of test files: CONTRIBUTING.md.
-    set_target_properties(${target_name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-    # GCC takes a fixture in a source's anonymous namespace for one in a header once the
-    # source is included by a batch file.
-    target_compile_options(${target_name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
-  endif()
+  vek_compile_in_batches(${target_name})
   target_link_libraries(${target_name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${target_name} PRIVATE VEK_SOURCE_DIR="${VEK_ROOT}" VEK_BINARY_DIR="${CMAKE_BINARY_DIR}"
                              VEK_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
