@@ -287,11 +287,11 @@ int Size(lua_State* L) {
     return 1;
 }
 
-const luaL_Reg kFunctions[] = {{"pack", Pack}, {"unpack", Unpack}, {"size", Size}, {nullptr, nullptr}};
+const luaL_Reg kStructFunctions[] = {{"pack", Pack}, {"unpack", Unpack}, {"size", Size}, {nullptr, nullptr}};
 
 } // namespace
 
 extern "C" int luaopen_struct(lua_State* L) {
-    luaL_register(L, "struct", kFunctions);
+    luaL_register(L, "struct", kStructFunctions);
     return 1;
 }

@@ -8,7 +8,7 @@
 namespace Vek::Engine {
 namespace {
 // Closer than this (squared units) counts as arrived.
-constexpr float kArrivedSquared = 0.0001f;
+constexpr float kPositionArrivedSquared = 0.0001f;
 
 float SquaredDistance(Vector3 a, Vector3 b) {
     Vector3 d = a - b;
@@ -37,7 +37,7 @@ void SpringPosition::Update() {
     float seconds = ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     Vector3 current = worldSpace ? object->Position() : object->LocalPosition();
     Vector3 next = current + (target - current) * SpringLerp(strength, seconds);
-    bool arrived = SquaredDistance(next, target) < kArrivedSquared;
+    bool arrived = SquaredDistance(next, target) < kPositionArrivedSquared;
     if (arrived) next = target;
     if (worldSpace)
         object->SetPosition(next);

@@ -42,7 +42,7 @@ using K = Engine::LuaArgKind;
 
 // Text 129: the reward window's title for items the scripts hand over.
 constexpr int kScriptRewardTitle = 129;
-constexpr int kTenThousandsText = 308;
+constexpr int kGameTenThousandsText = 308;
 
 using HostArgs::Int;
 
@@ -199,7 +199,7 @@ void BindPlayerAndMarks(Engine::LuaClass& api) {
             [](LuaCall& c) {
                 const auto user = User();
                 c.Push(std::string_view(HostNumbers::NumToString(
-                    user ? user->Account.gold : 0, Utils::Localized::Instance().Replace(kTenThousandsText))));
+                    user ? user->Account.gold : 0, Utils::Localized::Instance().Replace(kGameTenThousandsText))));
             })
         .Static(
             "SetRedPoint", {K::Number, K::Boolean},

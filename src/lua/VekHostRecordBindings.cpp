@@ -82,7 +82,7 @@ Inventory::ItemFactory& Items() {
     return *Inventory::ItemFactory::instance;
 }
 
-Battle::BattleManager& Battles() {
+Battle::BattleManager& RecordBattles() {
     if (!Battle::BattleManager::instance) throw std::runtime_error("no battle service");
     return *Battle::BattleManager::instance;
 }
@@ -238,10 +238,10 @@ void BindBattles(Engine::LuaClass& api) {
                        legions.push_back(*legion);
                    }
                    c.Push(Engine::MakeLuaRecord(
-                       Battles().CreatePVEBattle(legions, Int(c, 2), BattleRequest(c, 3), 0), kBattleRecord));
+                       RecordBattles().CreatePVEBattle(legions, Int(c, 2), BattleRequest(c, 3), 0), kBattleRecord));
                })
         .Static("CreatePvPBattle", {K::String}, [](LuaCall& c) {
-            c.Push(Engine::MakeLuaRecord(Battles().CreatePvPBattle(BattleRequest(c, 1)), kBattleRecord));
+            c.Push(Engine::MakeLuaRecord(RecordBattles().CreatePvPBattle(BattleRequest(c, 1)), kBattleRecord));
         });
 }
 

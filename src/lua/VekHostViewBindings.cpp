@@ -47,7 +47,7 @@ Engine::Vector3 VectorArg(const LuaCall& c, int index) {
     return {float(c.Field(index, "x")), float(c.Field(index, "y")), float(c.Field(index, "z"))};
 }
 
-int Int(const LuaCall& c, int index) { return Engine::NumberAs<int>(c.Number(index)).value_or(0); }
+int ViewInt(const LuaCall& c, int index) { return Engine::NumberAs<int>(c.Number(index)).value_or(0); }
 
 // The hero row's asset text; "" without the table or the row.
 std::string HeroAsset(int id) {
@@ -75,7 +75,7 @@ HostNumbers::LayoutPoint LayoutOf(const LuaCall& c) {
     layout.column = pivot % 3;
     layout.row = pivot / 3;
     const Engine::Vector2 view = panel->GetViewSize();
-    return HostNumbers::Layout(layout, int(view.x), int(view.y), Int(c, 3), Int(c, 4));
+    return HostNumbers::Layout(layout, int(view.x), int(view.y), ViewInt(c, 3), ViewInt(c, 4));
 }
 
 void BindAnimation(Engine::LuaClass& api) {
@@ -166,12 +166,12 @@ void BindHeroTexts(Engine::LuaClass& api) {
     };
     for (const AssetName& form : kAssets)
         api.Static(form.member, {K::Number},
-                   [name = form.name](LuaCall& c) { c.Push(std::string_view(name(HeroAsset(Int(c, 1))))); });
+                   [name = form.name](LuaCall& c) { c.Push(std::string_view(name(HeroAsset(ViewInt(c, 1))))); });
     api.Static("GetHeroName", {K::Number}, [](LuaCall& c) {
         auto* heroes = Hero::HeroConfigManager::instance.get();
         const auto table = heroes ? heroes->heroConfig() : nullptr;
-        const auto* row = table ? (*table)[Int(c, 1)] : nullptr;
-        if (!row) throw std::invalid_argument("no hero row " + std::to_string(Int(c, 1)));
+        const auto* row = table ? (*table)[ViewInt(c, 1)] : nullptr;
+        if (!row) throw std::invalid_argument("no hero row " + std::to_string(ViewInt(c, 1)));
         c.Push(std::string_view(row->name()));
     });
 }

@@ -8,14 +8,14 @@
 namespace Vek::Core {
 
 namespace {
-SocketManager* g_instance = nullptr;
+SocketManager* g_socketManager = nullptr;
 }
 
 SocketManager::SocketManager(std::shared_ptr<Decode> decoder)
     : io(std::make_unique<Engine::IoThread>()),
       decode(decoder ? std::move(decoder) : std::make_shared<Decode>()) {
     Debugger::Log("SocketManager start " + std::to_string(Engine::Time::RealtimeSinceStartup()));
-    if (!g_instance) g_instance = this;
+    if (!g_socketManager) g_socketManager = this;
     Debugger::Log("SocketManager end " + std::to_string(Engine::Time::RealtimeSinceStartup()));
 }
 
@@ -24,10 +24,10 @@ SocketManager::~SocketManager() {
     // No completion may run once the connections are gone.
     io->Stop();
     for (auto& server : servers) server.reset();
-    if (g_instance == this) g_instance = nullptr;
+    if (g_socketManager == this) g_socketManager = nullptr;
 }
 
-SocketManager* SocketManager::Instance() { return g_instance; }
+SocketManager* SocketManager::Instance() { return g_socketManager; }
 
 void SocketManager::PostConst() { crypto.init_crypt(static_cast<int>(SocketId::Max)); }
 

@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kNoRow = "Config = null !!!!!!!!";
 constexpr const char* kNoEntry = "IDaily vo = null !!!!!!!!!!";
-constexpr int kNationWarOpened = 2;
+constexpr int kNationWarOpenedState = 2;
 constexpr int kBattlefieldCanEnter = 2, kBattlefieldClosed = 3;
 const Engine::Vector3 kEffectsAt{0.f, 182.f, 0.f}, kRedDotAt{103.f, 161.f, 0.f};
 
@@ -188,7 +188,7 @@ void DailyFellows::DailyActChange() {
 void DailyFellows::OnStatusChange() {
     if (!vo) return;
     DailyPorts& ports = DailyPorts::Current();
-    const bool enterable = ports.unionCanNWEnter() && ports.nationWarState() == kNationWarOpened;
+    const bool enterable = ports.unionCanNWEnter() && ports.nationWarState() == kNationWarOpenedState;
     if (enterable)
         SetLabel(vo->GetFinishDescribe());
     else if (!Unlocked())

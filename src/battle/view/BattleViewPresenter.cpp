@@ -19,7 +19,7 @@ namespace Vek::Module::Battle {
 
 namespace {
 constexpr float kFadeTime = 0.3f;
-constexpr float kDegreesPerRadian = 57.29578f;
+constexpr float kPresenterDegreesPerRadian = 57.29578f;
 
 float Height(const UnitAI& unit) {
     const HeroAI* hero = unit.AsHero();
@@ -38,7 +38,7 @@ void BattleViewPresenter::Facing(const UnitAI& unit, Engine::Vector3 direction) 
     AvatarSprite* figure = view != nullptr ? view->FigureOf(unit) : nullptr;
     if (figure == nullptr || (direction.x == 0.0f && direction.z == 0.0f)) return;
     // The figure turns on its own object, relative to the unit's facing.
-    const float bearing = std::atan2(direction.x, direction.z) * kDegreesPerRadian;
+    const float bearing = std::atan2(direction.x, direction.z) * kPresenterDegreesPerRadian;
     figure->GetGameObject()->SetLocalEulerAngles(
         {0.0f, bearing - unit.GetGameObject()->LocalEulerAngles().y, 0.0f});
 }

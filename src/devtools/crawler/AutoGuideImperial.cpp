@@ -30,7 +30,7 @@ bool Contains(const Names& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-void Warn(std::string_view text) { Engine::EngineLog::Write(Engine::LogType::Warning, text); }
+void WarnImperial(std::string_view text) { Engine::EngineLog::Write(Engine::LogType::Warning, text); }
 
 } // namespace
 
@@ -59,7 +59,7 @@ GameObject* AutoGuideImperial::Mouse() {
     GameObject* marker = nullptr;
     if (const auto& make = MakeResource()) marker = make(kPointerResource, parent);
     if (!marker) {
-        Warn("AutoGuideImperial: no \"Mouse\" resource; the pointer marker is a bare object");
+        WarnImperial("AutoGuideImperial: no \"Mouse\" resource; the pointer marker is a bare object");
         marker = GameObject::Create(kPointerName, parent);
     }
     marker->SetName(kPointerName);
@@ -217,11 +217,11 @@ int AutoGuideImperial::CloseNewWindow(const Names& names) {
     auto* battle = dynamic_cast<Battle::BattleUIPanelView*>(window);
     if (!battle) {
         window->Hide();
-        Warn(name + " hide");
+        WarnImperial(name + " hide");
         return 0;
     }
     StartRoutine(QuitBattle(std::make_shared<BOOL>(), battle));
-    Warn(name + " hide and waiting");
+    WarnImperial(name + " hide and waiting");
     return 10;
 }
 

@@ -26,7 +26,7 @@ constexpr std::size_t kBagSlotsPerPass = 20;
 constexpr std::size_t kBagScrollSlot = 16;
 constexpr float kBagTimeScale = 5.f;
 
-void Warn(std::string_view text) { Engine::EngineLog::Write(Engine::LogType::Warning, text); }
+void WarnRun(std::string_view text) { Engine::EngineLog::Write(Engine::LogType::Warning, text); }
 
 bool InRange(int position, int first, int last) { return position >= first && position <= last; }
 
@@ -127,7 +127,7 @@ Engine::Routine AutoGuideImperial::ViewStructures(GuideFlag flag, std::function<
                 }
                 co_await WaitSeconds{1.0};
             }
-            Warn("out");
+            WarnRun("out");
         } else {
             co_await WaitSeconds{2.0};
             auto followed = std::make_shared<BOOL>();
@@ -187,7 +187,7 @@ Engine::Routine AutoGuideImperial::GuidingAllHero() {
         for (const auto& head : HeadsOf(window.Get())) {
             const std::string name = HeroNameOf(head.Get());
             if (std::find(recorded.begin(), recorded.end(), name) != recorded.end()) {
-                Warn(name);
+                WarnRun(name);
                 continue;
             }
             recorded.push_back(name);

@@ -35,7 +35,7 @@ constexpr const char* kCellTemplate = "treasureCellPre";
 constexpr const char* kActionsPath = "pages/Page1/actions";
 constexpr int kClaimColour = 3, kClaimTextColour = 6;
 
-void SetSprite(Engine::GameObject* root, std::string_view path, std::string name) {
+void SetGuildSprite(Engine::GameObject* root, std::string_view path, std::string name) {
     if (Engine::GameObject* child = ChildAt(root, path))
         if (auto* sprite = child->GetComponent<Engine::UISprite>()) sprite->spriteName = std::move(name);
 }
@@ -79,7 +79,7 @@ void TreasureCell::onStatusChange() {
     if (!_vo) return;
     Engine::GameObject* self = GetGameObject();
     const bool opened = _vo->status() == 1;
-    SetSprite(self, "boxSprite", (opened ? kOpenedSprite : kClosedSprite) + std::to_string(_vo->type + 2));
+    SetGuildSprite(self, "boxSprite", (opened ? kOpenedSprite : kClosedSprite) + std::to_string(_vo->type + 2));
     SetLabel(self, "statusLabel", Text(opened ? "GuildTreasure2" : "GuildTreasure3"));
     SetShown(self, "effectObj", !opened);
     Engine::GameObject* box = ChildAt(self, "boxSprite");
@@ -201,7 +201,7 @@ void GuildViewNew::UpdateView() {
     Engine::GameObject* self = GetGameObject();
     const auto& guild = *model->selfGuild;
     const std::uint32_t faction = services->userData ? services->userData->Account.faction : 0;
-    SetSprite(self, "banner", "faction" + std::to_string(faction + 1));
+    SetGuildSprite(self, "banner", "faction" + std::to_string(faction + 1));
     SetLabel(self, "labelName",
              Utils::StringUtils::GetOriginalName(guild.name()) + "  Lv " + std::to_string(guild.level()));
     int limit = 0;

@@ -19,10 +19,10 @@ namespace Vek::Module::BarrackTech {
 namespace {
 using Hero::SetLabel;
 using Hero::Text;
-constexpr int kLevelText = 34, kOpenBeforeText = 32, kOpenAfterText = 33, kTopText = 35;
+constexpr int kCellLevelText = 34, kOpenBeforeText = 32, kOpenAfterText = 33, kCellTopText = 35;
 constexpr int kWaitColour = 7, kTopColour = 3;
 
-BarrackTechService* Service() {
+BarrackTechService* CellService() {
     BarrackWindowPorts* ports = BarrackWindowPorts::current;
     return ports ? ports->service.get() : nullptr;
 }
@@ -55,7 +55,7 @@ void BarrackTechCell::Vo(BarrackTechVO* vo) {
 }
 
 void BarrackTechCell::updateView() {
-    BarrackTechService* service = Service();
+    BarrackTechService* service = CellService();
     if (!service) return;
     if (!vo_ || !vo_->infoConfig) {
         Core::Debugger::LogWarning("BarrackTechCell vo is NULL");
@@ -66,7 +66,7 @@ void BarrackTechCell::updateView() {
         icon->spriteName = TechIconOf(vo_->id);
     SetLabel(root, "nameLabel", vo_->infoConfig->name());
     const int level = vo_->data ? static_cast<int>(vo_->data->level) : 0;
-    SetLabel(root, "levelLabel", level == 0 ? std::string() : std::to_string(level) + Text(kLevelText));
+    SetLabel(root, "levelLabel", level == 0 ? std::string() : std::to_string(level) + Text(kCellLevelText));
     std::string hint;
     if (vo_->locked()) {
         SetLabel(root, "levelLabel", "");
@@ -75,7 +75,7 @@ void BarrackTechCell::updateView() {
         const int needed = vo_->nextLevelConfig->openBarrackLevel();
         if (service->BarrackStructureLevel() < needed) hint = WaitsFor(needed);
     } else {
-        hint = Coloured(kTopColour, Text(kTopText));
+        hint = Coloured(kTopColour, Text(kCellTopText));
     }
     SetLabel(root, "hintLabel", hint);
 }
@@ -120,13 +120,13 @@ void BarrackTechTips::LevelConfig_(const LevelConfig* row) {
 }
 
 void BarrackTechTips::Draw() {
-    BarrackTechService* service = Service();
+    BarrackTechService* service = CellService();
     const auto infos = service ? service->InfoConfigSet_() : nullptr;
     const InfoConfig* tech = levelConfig_ && infos ? (*infos)[levelConfig_->id()] : nullptr;
     if (!tech) return;
     Engine::GameObject* root = GetGameObject();
     SetLabel(root, "nameLabel", tech->name());
-    SetLabel(root, "levelLabel", std::to_string(levelConfig_->level()) + Text(kLevelText));
+    SetLabel(root, "levelLabel", std::to_string(levelConfig_->level()) + Text(kCellLevelText));
     std::vector<std::string> values;
     for (const std::int32_t handle : levelConfig_->props)
         if (auto prop = Props::PropStatic::ToProp(handle)) values.push_back(prop->ValueStr());

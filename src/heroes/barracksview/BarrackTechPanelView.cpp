@@ -41,8 +41,8 @@ constexpr const char* kHudTween = "mHudTween";
 constexpr const char* kHudLabel = "mHudTween/HudLabel";
 constexpr int kNoLabelColour = -1;
 
-BarrackWindowPorts* Ports() { return BarrackWindowPorts::current; }
-BarrackTechService* Service() { return Ports() ? Ports()->service.get() : nullptr; }
+BarrackWindowPorts* PanelPorts() { return BarrackWindowPorts::current; }
+BarrackTechService* PanelService() { return PanelPorts() ? PanelPorts()->service.get() : nullptr; }
 } // namespace
 
 void BarrackTechPanelView::Awake() {
@@ -81,7 +81,7 @@ void BarrackTechPanelView::Init() {
         scrollPage_ = page ? page : container->AddComponent<Widgets::UIDragScrollPage>();
     }
     OnShow.Add([this] { BuildSheets(); });
-    if (BarrackTechService* service = Service()) {
+    if (BarrackTechService* service = PanelService()) {
         if (service->initSignal)
             inits_ = Engine::Subscription(service->initSignal.get(), service->initSignal->AddListener([this] {
                 if (IsHadStarted()) BuildSheets();
@@ -97,7 +97,7 @@ void BarrackTechPanelView::Init() {
 }
 
 void BarrackTechPanelView::RemoveListener() {
-    if (BarrackTechService* service = Service()) service->Model().OnTimeCount = nullptr;
+    if (BarrackTechService* service = PanelService()) service->Model().OnTimeCount = nullptr;
     Window::RemoveListener();
 }
 
@@ -110,7 +110,7 @@ void BarrackTechPanelView::OnDestroy() {
 }
 
 void BarrackTechPanelView::HookBar() {
-    BarrackTechService* service = Service();
+    BarrackTechService* service = PanelService();
     if (!service) return;
     service->Model().OnTimeCount = nullptr;
     if (service->Model().leftTime != 0) {
@@ -124,7 +124,7 @@ void BarrackTechPanelView::HookBar() {
 }
 
 void BarrackTechPanelView::BuildSheets() {
-    BarrackTechService* service = Service();
+    BarrackTechService* service = PanelService();
     Engine::GameObject* root = GetGameObject();
     Engine::GameObject* container = root->FindChild(kPageContainer);
     Engine::GameObject* templ = root->FindChild("templates/page");
@@ -174,7 +174,7 @@ void BarrackTechPanelView::SetArrows() {
 }
 
 void BarrackTechPanelView::UpdateUpLevelContainer() {
-    BarrackTechService* service = Service();
+    BarrackTechService* service = PanelService();
     if (!service) return;
     Engine::GameObject* root = GetGameObject();
     const BarrackTechModel& model = service->Model();
@@ -191,7 +191,7 @@ void BarrackTechPanelView::UpdateUpLevelContainer() {
         code + Utils::TimeToString::ToHHMMSS2(model.leftTime) + "[-] / " +
             Utils::TimeToString::ToHHMMSS2(static_cast<std::uint32_t>(service->CurrentMaxTimeCapacity())));
     const int price = service->SpeedUpTotalPrice();
-    BarrackWindowPorts* ports = Ports();
+    BarrackWindowPorts* ports = PanelPorts();
     const bool short_ = ports && ports->gold && ports->gold() < price;
     SetLabel(root, "costContainer/instantCostLabel",
              short_ ? std::string(kOverflowCode) + std::to_string(price) + "[-]" : std::to_string(price));
@@ -206,7 +206,7 @@ void BarrackTechPanelView::Update() {
             points->CurrentIdx(currentPage_);
         SetArrows();
     }
-    BarrackTechService* service = Service();
+    BarrackTechService* service = PanelService();
     if (!isProgressBarLerp_ || !service) return;
     const float left = static_cast<float>(service->Model().leftTime);
     if (left == cacheLeftTime_) return;
@@ -218,8 +218,8 @@ void BarrackTechPanelView::Update() {
 }
 
 void BarrackTechPanelView::OnInstantButtonClick() {
-    BarrackWindowPorts* ports = Ports();
-    BarrackTechService* service = Service();
+    BarrackWindowPorts* ports = PanelPorts();
+    BarrackTechService* service = PanelService();
     if (!ports || !service) return;
     if (!instantClicks_.Accept(ports->realTime ? ports->realTime() : 0.f)) return;
     const int price = service->SpeedUpTotalPrice();
@@ -267,7 +267,7 @@ void BarrackTechPanelView::OnLevelChange(BarrackTechVO* vo) {
              effect->GetComponentsInChildren<Engine::ParticleSystem>(true))
             particles->Play();
     }
-    BarrackTechService* service = Service();
+    BarrackTechService* service = PanelService();
     const auto gains = service ? service->GetBarrackTechVoCurrentPropList(vo->id) : nullptr;
     Inventory::UIHuDTween* hud = root->GetComponentAt<Inventory::UIHuDTween>(kHudTween);
     if (!gains || !hud) return;

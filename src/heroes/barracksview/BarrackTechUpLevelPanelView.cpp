@@ -22,11 +22,11 @@ namespace {
 using Hero::SetLabel;
 using Hero::ShowChild;
 using Hero::Text;
-constexpr int kLevelText = 34, kTopText = 36, kNextText = 37, kTimeText = 38, kCostText = 39, kNeedText = 40,
+constexpr int kUpLevelText = 34, kUpLevelTopText = 36, kNextText = 37, kTimeText = 38, kCostText = 39, kNeedText = 40,
               kBetweenText = 46, kUnlearnedText = 47, kFormationLevelText = 48;
 
-BarrackWindowPorts* Ports() { return BarrackWindowPorts::current; }
-BarrackTechService* Service() { return Ports() ? Ports()->service.get() : nullptr; }
+BarrackWindowPorts* UpLevelPorts() { return BarrackWindowPorts::current; }
+BarrackTechService* UpLevelService() { return UpLevelPorts() ? UpLevelPorts()->service.get() : nullptr; }
 
 int UpLevelItemId(const LevelConfig& row) {
     return row.upLevelItem ? static_cast<int>(row.upLevelItem->id()) : 0;
@@ -57,7 +57,7 @@ void BarrackTechUpLevelPanelView::Awake() {
 void BarrackTechUpLevelPanelView::Init() {
     Window::Init();
     OnShow.Add([this] { updateView(); });
-    BarrackTechService* service = Service();
+    BarrackTechService* service = UpLevelService();
     if (service && service->voChangeSignal)
         changes_ = Engine::Subscription(service->voChangeSignal.get(),
                                         service->voChangeSignal->AddListener([this](BarrackTechVO* changed) {
@@ -84,13 +84,13 @@ void BarrackTechUpLevelPanelView::updateView() {
         icon->spriteName = TechIconOf(vo_->id);
     if (Engine::GameObject* cells = root->FindChild("propCellContainer"))
         for (Engine::GameObject* child : cells->Children()) Engine::Object::DestroyImmediate(child);
-    BarrackWindowPorts* ports = Ports();
-    BarrackTechService* service = Service();
+    BarrackWindowPorts* ports = UpLevelPorts();
+    BarrackTechService* service = UpLevelService();
     const int level = vo_->data ? static_cast<int>(vo_->data->level) : 0;
     const std::string& name = vo_->infoConfig->name();
     if (const LevelConfig* next = vo_->nextLevelConfig) {
         SetLabel(root, "upLevelInfoLabel",
-                 Text(kNextText) + std::to_string(level + 1) + Text(kLevelText) + name);
+                 Text(kNextText) + std::to_string(level + 1) + Text(kUpLevelText) + name);
         ShowChild(root, "timeIcon", true);
         const int seconds =
             ResearchSeconds(ports && ports->vipDiscount ? ports->vipDiscount() : 0, next->upLevelTime());
@@ -107,15 +107,15 @@ void BarrackTechUpLevelPanelView::updateView() {
         const bool waits = service && service->BarrackStructureLevel() < needed;
         ShowChild(root, "upLevelButton", !waits);
         SetLabel(root, "warningLabel",
-                 waits ? Text(kNeedText) + std::to_string(needed) + Text(kLevelText) : "");
+                 waits ? Text(kNeedText) + std::to_string(needed) + Text(kUpLevelText) : "");
     } else {
-        SetLabel(root, "upLevelInfoLabel", name + std::to_string(level) + Text(kLevelText));
+        SetLabel(root, "upLevelInfoLabel", name + std::to_string(level) + Text(kUpLevelText));
         ShowChild(root, "timeIcon", false);
         ShowChild(root, "costIcon", false);
         SetLabel(root, "upLevelTimeLabel", "");
         SetLabel(root, "costInfoLabel", "");
         ShowChild(root, "upLevelButton", false);
-        SetLabel(root, "warningLabel", Text(kTopText));
+        SetLabel(root, "warningLabel", Text(kUpLevelTopText));
     }
     ShowGains();
 }
@@ -137,7 +137,7 @@ Engine::GameObject* BarrackTechUpLevelPanelView::AddPropCell(int index) {
 // The attributes a level adds (with their current values), or the formation it levels.
 void BarrackTechUpLevelPanelView::ShowGains() {
     const LevelConfig* shown = vo_->nextLevelConfig ? vo_->nextLevelConfig : vo_->currentLevelConfig;
-    BarrackTechService* service = Service();
+    BarrackTechService* service = UpLevelService();
     if (!shown || !service) return;
     const int level = vo_->data ? static_cast<int>(vo_->data->level) : 0;
     if (shown->formationId() < BarrackTechModel::BARRACK_TECH_NOT_FOR_FORMATION) {
@@ -145,7 +145,7 @@ void BarrackTechUpLevelPanelView::ShowGains() {
         if (!cell) return;
         cell->SetLocalPosition({});
         ShowChild(cell, "icon", false);
-        BarrackWindowPorts* ports = Ports();
+        BarrackWindowPorts* ports = UpLevelPorts();
         const auto formation =
             ports && ports->formationName ? ports->formationName(shown->formationId()) : std::nullopt;
         std::string current, next;
@@ -188,8 +188,8 @@ void BarrackTechUpLevelPanelView::ShowGains() {
 }
 
 void BarrackTechUpLevelPanelView::OnUpLevelButtonClick() {
-    BarrackWindowPorts* ports = Ports();
-    BarrackTechService* service = Service();
+    BarrackWindowPorts* ports = UpLevelPorts();
+    BarrackTechService* service = UpLevelService();
     if (!vo_ || !vo_->nextLevelConfig || !service) return;
     const LevelConfig& next = *vo_->nextLevelConfig;
     const std::int64_t have = ports && ports->itemCount ? ports->itemCount(UpLevelItemId(next)) : 0;

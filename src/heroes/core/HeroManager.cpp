@@ -17,7 +17,7 @@ namespace {
 constexpr int kDefaultCardNeed = 6;
 constexpr int kDefaultStarColor = 3;
 
-const Core::PB::HeroConfig* Row(int id) {
+const Core::PB::HeroConfig* HeroRow(int id) {
     HeroConfigManager* manager = HeroConfigManager::instance;
     auto table = manager ? manager->heroConfig() : nullptr;
     return table ? (*table)[id] : nullptr;
@@ -43,7 +43,7 @@ std::shared_ptr<HeroInfo> HeroManager::createHero(int id, bool hasProp) {
 }
 
 std::string HeroManager::getHeroName(int id) {
-    const auto* row = Row(id);
+    const auto* row = HeroRow(id);
     return row ? row->name() : std::string();
 }
 
@@ -53,12 +53,12 @@ std::string HeroManager::getHeroHtmlName(int id) {
 }
 
 std::string HeroManager::getAssetId(int id) {
-    const auto* row = Row(id);
+    const auto* row = HeroRow(id);
     return row ? row->asset() : std::string();
 }
 
 std::string HeroManager::getUnitType(int id) {
-    const auto* row = Row(id);
+    const auto* row = HeroRow(id);
     return row ? row->unitType() : std::string();
 }
 

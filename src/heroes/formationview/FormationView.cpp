@@ -23,8 +23,8 @@ namespace Vek::Module::UIFormation {
 Core::Hook<FormationWindowServices*> FormationWindowServices::current{"FormationWindowServices.current"};
 
 namespace {
-constexpr const char* kIdle = "idle";
-constexpr int kFacing = 90;
+constexpr const char* kFormationIdle = "idle";
+constexpr int kFormationFacing = 90;
 
 FormationWindowServices* Services() { return FormationWindowServices::current; }
 Hero::UserHeroData* Roster() {
@@ -35,7 +35,7 @@ void Message(int id) {
     if (Hero::HeroWindowServices* shared = Hero::HeroWindowServices::current; shared && shared->showMessage)
         shared->showMessage(id, nullptr);
 }
-void PlaceAt(Engine::GameObject* node, FieldPoint at) {
+void PlaceFigureAt(Engine::GameObject* node, FieldPoint at) {
     if (node) node->SetLocalPosition({at.x, at.y, 0.f});
 }
 bool Holds(const Team& team, const HeroPtr& hero) {
@@ -198,7 +198,7 @@ void FormationView::LayoutExtra() {
     if (FormationAvatar* view = reinforceAvatar()) {
         view->GetGameObject()->SetActive(reinfor_ != nullptr);
         if (reinfor_) {
-            view->UpdateView(*reinfor_, kIdle, kFacing, true, "");
+            view->UpdateView(*reinfor_, kFormationIdle, kFormationFacing, true, "");
             extras.push_back(view->GetGameObject());
         }
     }
@@ -208,14 +208,14 @@ void FormationView::LayoutExtra() {
     if (FormationAvatar* view = siegeAvatar()) {
         view->GetGameObject()->SetActive(siege);
         if (siege) {
-            view->UpdateView(*siegeInfo_, kIdle, kFacing, true, WorkshopSuffix(siegeLevel_));
+            view->UpdateView(*siegeInfo_, kFormationIdle, kFormationFacing, true, WorkshopSuffix(siegeLevel_));
             view->Name(siegeName_, siegeInfo_->color());
             extras.push_back(view->GetGameObject());
         }
     }
     const std::vector<FieldPoint> points =
         ExtraPoints(static_cast<int>(extras.size()), extraPoint, extraPadding);
-    for (std::size_t i = 0; i < extras.size(); ++i) PlaceAt(extras[i], points[i]);
+    for (std::size_t i = 0; i < extras.size(); ++i) PlaceFigureAt(extras[i], points[i]);
 }
 
 void FormationView::ShowPositionEffect() {
@@ -229,7 +229,7 @@ void FormationView::ShowPositionEffect() {
         const int order = currentData_->grid[static_cast<std::size_t>(p)];
         if (order < 0 || order > 4) continue;
         Engine::GameObject* marker = Part("field/place" + std::to_string(order));
-        PlaceAt(marker, formationPoint()[i]);
+        PlaceFigureAt(marker, formationPoint()[i]);
         if (marker) marker->SetActive(true);
     }
 }

@@ -15,7 +15,7 @@ namespace Vek::Module::MasterSkill {
 namespace {
 using Hero::SetLabel;
 using Hero::ShowChild;
-constexpr int kOpenColour = 2, kLockedColour = 7;
+constexpr int kOpenColour = 2, kInfoLockedColour = 7;
 } // namespace
 
 void MasterSkillInfoPanelView::Awake() {
@@ -52,7 +52,7 @@ void MasterSkillInfoPanelView::updateView() {
              "[" + std::string(Utils::ColorPalette::QualityText(row.quality())) + "]" + row.name() + "[-]");
     SetLabel(root, "typeLabel", row.typeName());
     SetLabel(root, "openDesLabel",
-             std::string(Utils::ColorPalette::ColorTagById(vo_->isOpen ? kOpenColour : kLockedColour)) +
+             std::string(Utils::ColorPalette::ColorTagById(vo_->isOpen ? kOpenColour : kInfoLockedColour)) +
                  row.openDescription() + "[-]");
     SetLabel(root, "skillDesLabel", row.skillDescription());
     ShowChild(root, "hintLabel", !vo_->isOpen);

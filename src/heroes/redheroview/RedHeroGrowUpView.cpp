@@ -33,7 +33,7 @@ constexpr const char* kName = "ui/name";
 constexpr const char* kInfo = "ui/info";
 constexpr const char* kProps = "ui/props";
 constexpr const char* kButtons = "ui/buttons";
-constexpr const char* kWarn = "ui/warnLabel";
+constexpr const char* kGrowUpWarn = "ui/warnLabel";
 constexpr const char* kGiftPoint = "ui/gift/redPoint";
 constexpr const char* kSpellPoint = "ui/spell/redPoint";
 constexpr const char* kCost = "ui/costCell";
@@ -216,8 +216,8 @@ void RedHeroGrowUpView::resetButton() {
     Engine::GameObject* root = GetGameObject();
     const bool next = _selectedId == growProgress;
     ShowChild(root, kButtons, next);
-    ShowChild(root, kWarn, !next);
-    if (!next) SetLabel(root, kWarn, Text(_selectedId > growProgress ? kBeyondNextText : kActivatedText));
+    ShowChild(root, kGrowUpWarn, !next);
+    if (!next) SetLabel(root, kGrowUpWarn, Text(_selectedId > growProgress ? kBeyondNextText : kActivatedText));
 }
 
 void RedHeroGrowUpView::resetRedPoint() {

@@ -11,7 +11,7 @@ namespace Vek::Module::Hero {
 namespace {
 
 constexpr const char* kBorderPath = "border";
-constexpr const char* kName = "heroName";
+constexpr const char* kIconName = "heroName";
 constexpr const char* kPotential = "potential";
 constexpr const char* kEffect = "effectName";
 
@@ -41,7 +41,7 @@ void RedHeroIcon::updateBorder() {
 
 void RedHeroIcon::ShowPotential(int captionText) {
     SetLabel(GetGameObject(), kPotential, Text(captionText) + std::to_string(_heroInfo->potential()));
-    SetLabel(GetGameObject(), kName, _heroInfo->htmlName());
+    SetLabel(GetGameObject(), kIconName, _heroInfo->htmlName());
 }
 
 void RedHeroIcon::updateLable(const std::string& effectName) {

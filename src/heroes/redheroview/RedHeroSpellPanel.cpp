@@ -14,7 +14,7 @@
 namespace Vek::Module::Hero {
 namespace {
 
-RedHeroManager* Manager() {
+RedHeroManager* SpellManager() {
     const auto& manager = RedHeroViewPorts::Current().manager;
     return manager ? manager() : nullptr;
 }
@@ -81,7 +81,7 @@ void RedHeroSpellItem::stopAnimation() {
 }
 
 void RedHeroSpellItem::OnClick() {
-    if (RedHeroManager* manager = Manager(); manager && _vo) manager->SendRedHeroSpellRelease(_vo->id());
+    if (RedHeroManager* manager = SpellManager(); manager && _vo) manager->SendRedHeroSpellRelease(_vo->id());
 }
 
 void RedHeroSpellPanel::Start() {
@@ -90,7 +90,7 @@ void RedHeroSpellPanel::Start() {
 }
 
 void RedHeroSpellPanel::resetList() {
-    RedHeroManager* manager = Manager();
+    RedHeroManager* manager = SpellManager();
     Engine::GameObject* grid = GetGameObject()->FindChild("grid");
     Engine::GameObject* preObj = GetGameObject()->FindChild("preObj");
     if (!manager || !grid || !preObj) return;

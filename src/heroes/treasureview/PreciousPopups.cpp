@@ -26,7 +26,7 @@ using namespace PreciousViews;
 constexpr int kNameColour = 3, kValueColour = 2, kPlainColour = 5;
 constexpr float kTintAlpha = 0.5f;
 
-void SetImage(Engine::GameObject* root, std::string_view path, const std::string& asset) {
+void SetPopupImage(Engine::GameObject* root, std::string_view path, const std::string& asset) {
     if (auto* image = root->GetComponentAt<CommonUI::UIImage>(path)) image->AssetName(asset);
 }
 
@@ -91,7 +91,7 @@ void PreciousRuneActivateView::InitView() {
     Engine::GameObject* self = GetGameObject();
     if (!service || !prconfig_) return;
     const PreciousRuneConfig& rune = *prconfig_;
-    SetImage(self, "icon", rune.asset());
+    SetPopupImage(self, "icon", rune.asset());
     SetLabel(self, "nameLabel",
              QualityCode(rune.preciousQuality()) + Text("temp19") + rune.runeName() + "[-]");
     const PreciousPropArray props = PropArr(rune);
@@ -169,7 +169,7 @@ void PreciousEffectView::InitView() {
     const int id = model.selectPreciousId;
     SetLabel(self, "nameLabel",
              QualityCode(service->GetPreciousQuality(hero.get(), id)) + row->name() + "[-]");
-    SetImage(self, "image", "T_Precious_Big" + std::to_string(id));
+    SetPopupImage(self, "image", "T_Precious_Big" + std::to_string(id));
     if (mtype_ == kRunesDone) {
         const bool top = service->GetPreciousLevel(hero.get(), id) == service->GetPreciousMaxLevel(id);
         SetLabel(self, "titleLabel", Text(top ? "temp5" : "temp6"));
@@ -239,7 +239,7 @@ void PreciousTipsView::ShowForged(const PreciousForgeConfig& row, int level) {
         tint->color = colour;
     }
     SetSprite(self, "border", "T_ItemIcon_BG" + std::to_string(q));
-    SetImage(self, "icon", "T_Precious_Small" + std::to_string(preciousId_));
+    SetPopupImage(self, "icon", "T_Precious_Small" + std::to_string(preciousId_));
     SetLabel(self, "preciousName", QualityCode(q) + row.name() + "[-]");
     SetLabel(self, "preciousLevel", Text("temp22") + std::to_string(level));
     SetLabel(self, "descLabel", ColorCode(kNameColour) + row.effectDesc() + "[-]");
@@ -273,7 +273,7 @@ void PreciousTipsView::ShowUnforged(const PreciousForgeConfig& row) {
     Engine::GameObject* self = GetGameObject();
     const int q = service->GetPreciousMinQuality(preciousId_);
     SetSprite(self, "border", "T_ItemIcon_BG" + std::to_string(q));
-    SetImage(self, "icon", "T_Precious_Small" + std::to_string(preciousId_));
+    SetPopupImage(self, "icon", "T_Precious_Small" + std::to_string(preciousId_));
     SetLabel(self, "preciousName", QualityCode(q) + row.name() + "[-]");
     SetLabel(self, "preciousLevel", Text("temp26"));
     SetLabel(self, "descLabel", ColorCode(kPlainColour) + row.effectDesc() + "[-]");

@@ -24,7 +24,7 @@ using Hero::SetLabel;
 using Hero::ShowChild;
 using namespace PreciousViews;
 
-constexpr const char* kScroll = "scrollView";
+constexpr const char* kViewScroll = "scrollView";
 constexpr const char* kHeads = "headList";
 
 template <class SignalT, class Listener>
@@ -68,7 +68,7 @@ void PreciousFloorBtnCell::OnSelectHandler(int floor) {
 
 void PreciousView::Awake() {
     Engine::GameObject* self = GetGameObject();
-    if (Engine::GameObject* scroll = self->FindChild(kScroll)) {
+    if (Engine::GameObject* scroll = self->FindChild(kViewScroll)) {
         scrollViewPos_ = scroll->LocalPosition();
         if (auto* view = scroll->GetComponent<Engine::UIScrollView>()) view->disableDragIfFits = true;
     }
@@ -212,7 +212,7 @@ void PreciousView::OnSelectHeroChange(const std::shared_ptr<Hero::HeroInfo>& her
     }
     UpdateLevelCellList();
     // The floor column restarts with its new buttons (its panel draws them afresh).
-    if (Engine::GameObject* scroll = GetGameObject()->FindChild(kScroll)) {
+    if (Engine::GameObject* scroll = GetGameObject()->FindChild(kViewScroll)) {
         scroll->SetActive(false);
         scroll->SetActive(true);
     }
@@ -246,7 +246,7 @@ void PreciousView::UpdatePreciousInfo() {
 
 void PreciousView::UpdateLevelCellList() {
     PreciousService* service = Service();
-    Engine::GameObject* scroll = GetGameObject()->FindChild(kScroll);
+    Engine::GameObject* scroll = GetGameObject()->FindChild(kViewScroll);
     Engine::GameObject* templ = GetGameObject()->FindChild("floorTemplate");
     if (!service || !scroll || !templ) return;
     const auto& hero = service->model().selectHero;

@@ -33,7 +33,7 @@ void PropeFollower::Stop() {
 }
 
 namespace {
-void DrawStars(Engine::GameObject* root, const HeroInfo& hero) {
+void DrawPanelStars(Engine::GameObject* root, const HeroInfo& hero) {
     if (auto* stars = root->GetComponentAt<StarContainer>("starContainer")) stars->refreshStar(hero);
 }
 } // namespace
@@ -96,7 +96,7 @@ void UIHeroInfoPanel::resetHero(HeroInfoPtr value) {
     follow_.Follow(shown_, [this] { refreshProps(); });
     if (!shown_) return;
     SetLabel(GetGameObject(), "nameLabel", shown_->htmlName());
-    DrawStars(GetGameObject(), *shown_);
+    DrawPanelStars(GetGameObject(), *shown_);
     refreshProps();
 }
 

@@ -27,9 +27,9 @@
 namespace Vek::Module::Hero {
 
 namespace {
-HeroWindowServices* Services() { return HeroWindowServices::current; }
+HeroWindowServices* PackServices() { return HeroWindowServices::current; }
 UserHeroData* Roster() {
-    HeroWindowServices* services = Services();
+    HeroWindowServices* services = PackServices();
     return services && services->roster ? services->roster : UserHeroData::instance;
 }
 // Puts `label` 10 units after the right end of `anchor`, keeping its height.
@@ -69,7 +69,7 @@ void HeroPackTips::SetHero(std::shared_ptr<HeroInfo> h) {
     SetLabel(root, "heroPotential", std::to_string(hero_->potential()));
     SetLabel(root, "heroAttack", std::to_string(props ? props->HeroAttack() : 0));
     SetLabel(root, "heroHP", std::to_string(props ? props->HeroHP() : 0));
-    HeroWindowServices* services = Services();
+    HeroWindowServices* services = PackServices();
     SetLabel(root, "levelLabel",
              "Lv" + std::to_string(services && services->accountLevel ? services->accountLevel() : 0));
     if (auto* level = root->GetComponentAt<Engine::UILabel>("levelLabel"))
@@ -87,7 +87,7 @@ void HeroPackTips::Close() { GetGameObject()->SetActive(false); }
 namespace {
 // Opens the hero window and runs `then` on it once shown; the card and the bag close.
 void ToHeroWindow(HeroPackTips& tips, std::function<void(HeroView&)> then) {
-    HeroWindowServices* services = Services();
+    HeroWindowServices* services = PackServices();
     if (!services || !services->openWindow) return;
     services->openWindow(HeroView::kMenuId, [run = std::move(then)](UI::Window& window) {
         if (auto* view = dynamic_cast<HeroView*>(&window)) run(*view);
@@ -173,7 +173,7 @@ void HeroPackPanel::Start() {
 void HeroPackPanel::restTab(int id) {
     curtab_ = id;
     UserHeroData* roster = Roster();
-    HeroWindowServices* services = Services();
+    HeroWindowServices* services = PackServices();
     const std::vector<std::uint32_t> none;
     const std::vector<std::uint32_t>& fresh =
         services && services->heroService ? services->heroService->newHeroList() : none;
@@ -194,7 +194,7 @@ void HeroPackPanel::restTab(int id) {
 void HeroPackPanel::SetHeroList(const std::vector<HeroPtr>& heroes) {
     listed_ = heroes;
     if (!itemGrid) return;
-    HeroWindowServices* services = Services();
+    HeroWindowServices* services = PackServices();
     std::vector<Inventory::ItemPtr> items;
     if (services && services->heroItem)
         for (const HeroPtr& hero : listed_)

@@ -15,7 +15,7 @@
 namespace Vek::Module::Forge {
 
 namespace {
-Core::PacketManager* Packets() {
+Core::PacketManager* RebirthPackets() {
     const Inventory::BagServices* bag = Inventory::BagServices::current;
     return bag ? bag->packets.get() : nullptr;
 }
@@ -71,7 +71,7 @@ RebirthView* RebirthMediator::Open() const {
 }
 
 RebirthMediator::RebirthMediator(RebirthView& view) : view_(&view) {
-    Core::PacketManager* packets = Packets();
+    Core::PacketManager* packets = RebirthPackets();
     if (!packets) return;
     packets->AddCallback<Core::PB::S_Hero_Revive_0x12C>(this, [this](const auto& reply) {
         if (RebirthView* open = Open()) open->Front().OnRevive(reply);
@@ -82,7 +82,7 @@ RebirthMediator::RebirthMediator(RebirthView& view) : view_(&view) {
 }
 
 RebirthMediator::~RebirthMediator() {
-    if (Core::PacketManager* packets = Packets()) {
+    if (Core::PacketManager* packets = RebirthPackets()) {
         packets->RemoveCallback<Core::PB::S_Hero_Revive_0x12C>(this);
         packets->RemoveCallback<Core::PB::S_Item_Break_0x3A>(this);
     }

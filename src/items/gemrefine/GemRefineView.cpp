@@ -20,7 +20,7 @@ namespace Vek::Module::GemRefine {
 namespace {
 
 template <class... Args, class F>
-void Listen(Engine::Signal<Args...>& signal, F handler, std::vector<std::function<void()>>& unlisten) {
+void RefineListen(Engine::Signal<Args...>& signal, F handler, std::vector<std::function<void()>>& unlisten) {
     const Engine::ListenerId id = signal.AddListener(std::move(handler));
     unlisten.push_back([&signal, id] { signal.RemoveListener(id); });
 }
@@ -107,15 +107,15 @@ void GemRefineView::Open(int menu) const {
 
 void GemRefineView::Initialization() {
     OnHideDestroy();
-    Listen(
+    RefineListen(
         GemRefineSignal::GemRefineBuyEssenceSignal, [this](ItemList) { InitiLabel(); }, unlisten_);
-    Listen(
+    RefineListen(
         GemRefineSignal::GemRefineOpenRefineSignal,
         [this](const Core::PB::ItemCraftConfig* row) { OnOpenPanel(row); }, unlisten_);
-    Listen(
+    RefineListen(
         GemRefineSignal::GemRefinePanelOpenCloseSignal, [this](bool shown) { OnSetItemListShow(shown); },
         unlisten_);
-    Listen(
+    RefineListen(
         GemRefineSignal::GemRefinePassDaySignal,
         [this] {
             InitiLabel();

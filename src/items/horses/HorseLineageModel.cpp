@@ -20,7 +20,7 @@
 namespace Vek::Module::Horse {
 
 namespace {
-const Core::ConstVarsTable* Constants() {
+const Core::ConstVarsTable* LineageConstants() {
     return Core::ConfigManager::instance
                ? Core::ConfigManager::instance->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>().get()
                : nullptr;
@@ -72,13 +72,13 @@ void HorseLineageModel::Cleanup() {
 
 void HorseLineageModel::InitializeConfig() {
     hlItemList.clear();
-    const std::span<const std::int32_t> pairs = Core::ConstVars(Constants()).GetIntValues(kMaterialConst);
+    const std::span<const std::int32_t> pairs = Core::ConstVars(LineageConstants()).GetIntValues(kMaterialConst);
     for (std::size_t k = 0; 2 * k + 1 < pairs.size(); ++k)
         hlItemList.push_back({pairs[2 * k], pairs[2 * k + 1]});
 }
 
 void HorseLineageModel::InitializeShowMenuIcon() {
-    const std::span<const std::int32_t> unlock = Core::ConstVars(Constants()).GetIntValues(kUnlockLevelConst);
+    const std::span<const std::int32_t> unlock = Core::ConstVars(LineageConstants()).GetIntValues(kUnlockLevelConst);
     if (unlock.empty()) {
         Core::Debugger::LogWarning("HorseLineageModel: no unlock level for the lineage window");
         return;

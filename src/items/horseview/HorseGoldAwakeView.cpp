@@ -28,9 +28,9 @@ namespace Vek::Module::Horse {
 
 namespace {
 constexpr std::size_t kFiveStarAttributes = 6;
-constexpr int kOrange = 5;
+constexpr int kGoldOrange = 5;
 
-int Held(int itemId) {
+int HeldCount(int itemId) {
     const HorseWindowServices* services = HorseWindowServices::current;
     return services && services->items && services->items->pack
                ? services->items->pack->GetItemCountByID(static_cast<std::uint32_t>(itemId), 0)
@@ -52,7 +52,7 @@ std::vector<int> HorseGoldAwakeView::Kinds(const std::string& horseMaterialList)
 }
 
 bool HorseGoldAwakeView::IsCandidate(const HorseItem& horse, int kind) {
-    return horse.props.size() == kFiveStarAttributes && horse.Color() == kOrange && !horse.horseAwakeConfig &&
+    return horse.props.size() == kFiveStarAttributes && horse.Color() == kGoldOrange && !horse.horseAwakeConfig &&
            horse.horseInfoConfig && horse.horseInfoConfig->kind() == kind;
 }
 
@@ -114,7 +114,7 @@ void HorseGoldAwakeView::Initialization(std::shared_ptr<HorseItem> horse) {
         const auto& text = Utils::Localized::Instance();
         if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("MatLabel"))
             label->text(text.Replace(kTimesText) + std::to_string(needMatCount_) + text.Replace(kHeldText) +
-                        std::to_string(Held(matId_)) + ")");
+                        std::to_string(HeldCount(matId_)) + ")");
         kinds_ = Kinds(row->horseMaterialList());
     }
     // Kinds past the laid-out slots get no slot.
@@ -185,7 +185,7 @@ void HorseGoldAwakeView::OnClick() {
     const bool filled =
         static_cast<int>(slotHorses_.size()) >= LaidOutSlots() &&
         std::all_of(slotHorses_.begin(), slotHorses_.end(), [](const auto& horse) { return horse; });
-    if (!filled || Held(matId_) < needMatCount_) return services->Message(kNotReadyMessage);
+    if (!filled || HeldCount(matId_) < needMatCount_) return services->Message(kNotReadyMessage);
     awakeHorseId_ = horse_->ItemId();
     std::vector<std::uint32_t> uids;
     for (const auto& horse : slotHorses_) uids.push_back(horse->UniqueId());

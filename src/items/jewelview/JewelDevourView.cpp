@@ -40,7 +40,7 @@ int TypeOf(const JewelItem& jewel) { return jewel.itemTypeConfig ? jewel.itemTyp
 void SetText(Engine::GameObject* root, const char* path, const std::string& text) {
     if (auto* label = root->GetComponentAt<Engine::UILabel>(path)) label->text(text);
 }
-void ShowPart(Engine::GameObject* root, const char* path, bool shown) {
+void ShowDevourPart(Engine::GameObject* root, const char* path, bool shown) {
     if (Engine::GameObject* child = root->FindChild(path)) child->SetActive(shown);
 }
 using Utils::Text;
@@ -85,7 +85,7 @@ void JewelDevourView::Awake() {
         picks.Clear();
         if (jewelGrid) jewelGrid->ClearSelect();
         UpdateExp(true);
-        for (const char* effect : {"Effect", "FlyEnd", "LevelUp"}) ShowPart(GetGameObject(), effect, false);
+        for (const char* effect : {"Effect", "FlyEnd", "LevelUp"}) ShowDevourPart(GetGameObject(), effect, false);
     });
     OnDeferHide.Add([this] {
         DropFlights();
@@ -159,13 +159,13 @@ int JewelDevourView::TargetConfine(int level) const {
 void JewelDevourView::UpdateView(bool count) {
     Engine::GameObject* self = GetGameObject();
     if (!source) {
-        ShowPart(self, "BtnDevour", true);
-        ShowPart(self, "FullLevel", false);
+        ShowDevourPart(self, "BtnDevour", true);
+        ShowDevourPart(self, "FullLevel", false);
         return;
     }
     if (source->LevelExp() == 0) {
-        ShowPart(self, "BtnDevour", false);
-        ShowPart(self, "FullLevel", true);
+        ShowDevourPart(self, "BtnDevour", false);
+        ShowDevourPart(self, "FullLevel", true);
         return;
     }
     SetText(self, "Name", source->HtmlName());
@@ -179,10 +179,10 @@ void JewelDevourView::UpdateView(bool count) {
     }
     Mark();
     const int cap = TargetConfine(source->Level() + 1);
-    ShowPart(self, "BtnDevour", cap == 0);
-    ShowPart(self, "Confine", cap != 0);
+    ShowDevourPart(self, "BtnDevour", cap == 0);
+    ShowDevourPart(self, "Confine", cap != 0);
     if (cap != 0) SetText(self, "Confine", Text(STR_JEWEL_CONFINE) + " " + std::to_string(cap));
-    ShowPart(self, "FullLevel", false);
+    ShowDevourPart(self, "FullLevel", false);
 }
 
 void JewelDevourView::UpdateExp(bool count) {
@@ -256,7 +256,7 @@ void JewelDevourView::FlyEffect(CommonUI::ItemIcon& icon, const std::shared_ptr<
 
 void JewelDevourView::Landed(Engine::GameObject* copy, const std::shared_ptr<JewelItem>& jewel) {
     if (picks.Land(jewel)) UpdateExp(true);
-    ShowPart(GetGameObject(), "FlyEnd", true);
+    ShowDevourPart(GetGameObject(), "FlyEnd", true);
     std::erase_if(flying, [copy](const Engine::Ref<Engine::GameObject>& f) { return f.Get() == copy; });
     Engine::Object::Destroy(copy);
 }
@@ -304,7 +304,7 @@ void JewelDevourView::OnClickDevour() {
                 }
             },
             kSendDelay);
-        ShowPart(view->GetGameObject(), "Effect", true);
+        ShowDevourPart(view->GetGameObject(), "Effect", true);
         if (const auto& sound = JewelViewServices::current.playSound) sound(kDevourSound);
     };
     const bool crafted = std::any_of(picks.selected().begin(), picks.selected().end(),
@@ -330,7 +330,7 @@ void JewelDevourView::ChangeUpdateJewel() {
     const int level = source->Level(), exp = static_cast<int>(source->TotalExp());
     if (level == lvlCache && exp > expCache)
         SetText(GetGameObject(), "Gain", Text(344) + std::to_string(exp - expCache) + Text(475));
-    if (level != lvlCache) ShowPart(GetGameObject(), "LevelUp", true);
+    if (level != lvlCache) ShowDevourPart(GetGameObject(), "LevelUp", true);
     lvlCache = level;
     expCache = exp;
     UpdateView(false);

@@ -10,9 +10,9 @@
 namespace Vek::Module::NationWar {
 namespace {
 
-constexpr const char* kNameColour = "ffe11a";
+constexpr const char* kDefeatNameColour = "ffe11a";
 constexpr const char* kTextColour = "d7bd70";
-constexpr const char* kFlagPrefix = "T_CommonUI_SmallCountryFlag";
+constexpr const char* kDefeatFlagPrefix = "T_CommonUI_SmallCountryFlag";
 
 using Utils::Text;
 
@@ -35,18 +35,18 @@ void NationWarDefeatView::Fill(const NationWarDefeatReport& report, const std::s
     set("labelDamage", Utils::StringUtils::NumToString(report.damage));
     set("labelHonor", std::to_string(report.honor));
     std::string line =
-        Utils::StringUtils::AddColor(Utils::StringUtils::GetServerFullName(report.name, '%'), kNameColour) +
+        Utils::StringUtils::AddColor(Utils::StringUtils::GetServerFullName(report.name, '%'), kDefeatNameColour) +
         Utils::StringUtils::AddColor(Text(kDefeatedBy), kTextColour);
     if (!cityName.empty()) {
         // A format that is missing or does not fit shows the bare name.
         const auto city = Utils::StringUtils::Format(Text(kCityFormat), {Utils::FormatArg(cityName)});
-        line += Utils::StringUtils::AddColor(city && !city->empty() ? *city : cityName, kNameColour);
+        line += Utils::StringUtils::AddColor(city && !city->empty() ? *city : cityName, kDefeatNameColour);
     }
     line += Utils::StringUtils::AddColor(Text(kDefeatTail), kTextColour);
     set("labelName", line);
     const std::uint32_t country = report.city >> 7;
     if (auto* flag = root->GetComponentAt<Engine::UISprite>("flagSprite"))
-        flag->spriteName = country == 4 || country == 5 ? "" : kFlagPrefix + std::to_string(country);
+        flag->spriteName = country == 4 || country == 5 ? "" : kDefeatFlagPrefix + std::to_string(country);
 }
 
 } // namespace Vek::Module::NationWar

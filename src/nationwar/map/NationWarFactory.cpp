@@ -45,7 +45,7 @@ bool ThousandPeopleOpen(const NationWarModel* model) {
     return model && model->unionService && model->unionService->thpStage == ThousPeopleStage::Open;
 }
 
-Engine::Vector3 CityPosition(const NationWarCity* city) {
+Engine::Vector3 FactoryCityPosition(const NationWarCity* city) {
     const Engine::GameObject* object = city ? city->GetGameObject() : nullptr;
     return object ? object->LocalPosition() : Engine::Vector3::Zero();
 }
@@ -173,7 +173,7 @@ std::shared_ptr<NationWarPlayer> NationWarFactory::CreatePlayer(
     Engine::GameObject* panel =
         PanelOr(world && world->mapView ? world->mapView->playerPanel : nullptr, world);
     player->figure = Place(*playerTemplate, panel, playerVO->playerName);
-    player->figure->SetLocalPosition(CityPosition(player->currCity));
+    player->figure->SetLocalPosition(FactoryCityPosition(player->currCity));
     DressFigure(player->figure, PlayerLooks(*playerVO), player->action);
     if (Engine::GameObject* mark = player->figure->FindChild("selfMark")) mark->SetActive(player->isSelf);
     ShowPlayerLabels(*player);
@@ -192,7 +192,7 @@ std::shared_ptr<NationWarPlayer> NationWarFactory::GetPlayer(
         playerVO->comPlayer ? static_cast<Country>(playerVO->comPlayer->faction) : Country::Neutral;
     if (Engine::GameObject* figure = player->figure) {
         figure->SetName(playerVO->playerName);
-        figure->SetLocalPosition(CityPosition(player->currCity));
+        figure->SetLocalPosition(FactoryCityPosition(player->currCity));
         DressFigure(figure, PlayerLooks(*playerVO), "idle");
         figure->SetActive(true);
     }
@@ -326,7 +326,7 @@ void NationWarFactory::InitializeMiniMap() {
         Core::Debugger::LogError("The mini city of current city is null!");
         return;
     }
-    const Engine::Vector3 city = map->MapToMiniMap(CityPosition(self->currCity), false);
+    const Engine::Vector3 city = map->MapToMiniMap(FactoryCityPosition(self->currCity), false);
     if (mini->playerLocation) mini->playerLocation->SetLocalPosition(city);
     mini->mapWidth = map->mapWidth;
     mini->mapHeight = map->mapHeight;

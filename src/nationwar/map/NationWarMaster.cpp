@@ -15,6 +15,7 @@
 #include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarService.h"
 #include "nationwar/map/NationWarSiegeModel.h"
+#include "nationwar/map/NationWarSysmsg.h"
 #include "nationwar/map/NationWarWorld.h"
 #include "nationwar/map/PathSearchWithAStar.h"
 #include "nationwar/union/NWUnionService.h"
@@ -59,22 +60,6 @@ constexpr int kExitCloseOrder[] = {kDecree,   kCallInCity, kCallOutCity, kCallOn
                                    kChat,     kFormation,  kCityInfo,    kCityInfo,   kBattlePreview,
                                    kSiege,    kStrategy,   kOneOnOne,    kWorld};
 
-enum Sysmsg : int {
-    kNoLordRank = 500,
-    kNoGuildJob = 501,
-    kCallHeld = 502,
-    kPayCall = 503,
-    kGroupCd = 504,
-    kCityInWar = 505,
-    kFoodShort = 509,
-    kCallCd = 511,
-    kNotInCity = 512,
-    kDead = 516,
-    kNotChampion = 550,
-    kNotKing = 551,
-    kKingCd = 552,
-    kChampionCd = 553,
-};
 
 constexpr Country kKingdoms[] = {Country::Wei, Country::Shu, Country::Wu};
 constexpr std::uint32_t kKingLord = 32, kLowLord = 29;

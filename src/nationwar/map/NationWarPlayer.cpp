@@ -16,6 +16,7 @@
 #include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarRoad.h"
 #include "nationwar/map/NationWarService.h"
+#include "nationwar/map/NationWarSysmsg.h"
 #include "nationwar/map/NationWarWorld.h"
 #include "nationwar/map/NationwarFlag.h"
 #include "nationwar/map/PathSearchWithAStar.h"
@@ -28,14 +29,6 @@
 namespace Vek::Module::NationWar {
 namespace {
 
-enum Sysmsg : int {
-    kCityInWar = 505,
-    kNoRoad = 506,
-    kRushRefused = 508,
-    kFoodShort = 509,
-    kDead = 516,
-    kRushCd = 539
-};
 constexpr float kDegrees = 57.29578f, kFlagTilt = 30.f;
 
 float Distance(Engine::Vector3 a, Engine::Vector3 b) {

@@ -7,6 +7,7 @@
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarPorts.h"
+#include "nationwar/map/NationWarSysmsg.h"
 #include "nationwar/map/NationWarWorld.h"
 #include "net/PacketManager.h"
 #include "proto/C_NationWar_AccCall_0x811.h"
@@ -39,29 +40,7 @@ namespace {
 
 namespace PB = Core::PB;
 
-constexpr int kOver = 0x842, kBuyFoodMenu = 156;
-enum Sysmsg : int {
-    kFailed = 1,
-    kNoLordRank = 500,
-    kNoGuildJob = 501,
-    kCallHeld = 502,
-    kGroupCd = 504,
-    kRetreatAsk = 507,
-    kFoodShort = 509,
-    kCallFull = 510,
-    kCallCd = 511,
-    kNotInCity = 512,
-    kClearAsk = 514,
-    kDead = 516,
-    kCardCd = 526,
-    kCardUsedUp = 527,
-    kNotDefender = 529,
-    kNotAttacker = 530,
-    kNotChampion = 550,
-    kNotKing = 551,
-    kKingCd = 552,
-    kChampionCd = 553,
-};
+constexpr int kActionsOver = 0x842, kBuyFoodMenu = 156;
 // The card reply's codes 1 to 13.
 constexpr std::array<int, 13> kCardRefusals{509, 527, 526, 528, 533, 534, 529, 530, 531, 532, 535, 536, 537};
 enum class CallPublishResult : int {
@@ -85,21 +64,21 @@ void NationWarService::SendNaitonWarArrive(int cityId) {
     if (isOver || !packetManager) return;
     PB::C_NationWar_ArriveCity_0x812 request;
     request.cityId = static_cast<std::uint32_t>(cityId);
-    packetManager->Session().Proto(request).Wait({0x812, kOver}).Exec();
+    packetManager->Session().Proto(request).Wait({0x812, kActionsOver}).Exec();
 }
 
 void NationWarService::SendNationWarMove(int cityId) {
     if (isOver || !packetManager) return;
     PB::C_NationWar_Move_0x813 request;
     request.cityId = static_cast<std::uint32_t>(cityId);
-    packetManager->Session().Proto(request).Wait({0x813, kOver}).Exec();
+    packetManager->Session().Proto(request).Wait({0x813, kActionsOver}).Exec();
 }
 
 void NationWarService::SendNationWarRush(int cityId) {
     if (!packetManager) return;
     PB::C_NationWar_Rush_0x814 request;
     request.cityId = static_cast<std::uint32_t>(cityId);
-    packetManager->Session().Proto(request).Wait({0x814, kOver}).Exec();
+    packetManager->Session().Proto(request).Wait({0x814, kActionsOver}).Exec();
 }
 
 void NationWarService::SendNationWarRetreat(int cityId) {
@@ -112,7 +91,7 @@ void NationWarService::SendNationWarRetreat(int cityId) {
         }
         PB::C_NationWar_Retreat_0x815 request;
         request.cityId = static_cast<std::uint32_t>(cityId);
-        packetManager->Session().Proto(request).Wait({0x815, kOver}).Exec();
+        packetManager->Session().Proto(request).Wait({0x815, kActionsOver}).Exec();
     });
 }
 
@@ -122,14 +101,14 @@ void NationWarService::SendNationWarReviveNow() {
         if (ports) ports->Open(kBuyFoodMenu);
         return;
     }
-    packetManager->Session().Empty<PB::C_NationWar_InstantRevive_0x81B>().Wait({0x81B, kOver}).Exec();
+    packetManager->Session().Empty<PB::C_NationWar_InstantRevive_0x81B>().Wait({0x81B, kActionsOver}).Exec();
 }
 
 void NationWarService::SendNationWarBarAttackCall(int type) {
     if (!packetManager) return;
     PB::C_NationWar_BarAttack_0x818 request;
     request.type = static_cast<std::uint32_t>(type);
-    packetManager->Session().Proto(request).Wait({0x818, kOver}).Exec();
+    packetManager->Session().Proto(request).Wait({0x818, kActionsOver}).Exec();
 }
 
 void NationWarService::SendNationWarResetCondition(bool confirm) {
@@ -140,7 +119,7 @@ void NationWarService::SendNationWarResetCondition(bool confirm) {
             ports->Open(kBuyFoodMenu);
             return;
         }
-        packetManager->Session().Empty<PB::C_NationWar_ResetCondition_0x81A>().Wait({0x81A, kOver}).Exec();
+        packetManager->Session().Empty<PB::C_NationWar_ResetCondition_0x81A>().Wait({0x81A, kActionsOver}).Exec();
     };
     if (confirm)
         ports->Sysmsg(kClearAsk, {model->clearCdCost}, send);
@@ -176,7 +155,7 @@ void NationWarService::SendNationWarAccCall(int type, int cityId) {
     PB::C_NationWar_AccCall_0x811 request;
     request.type = static_cast<std::uint32_t>(type);
     request.cityId = static_cast<std::uint32_t>(cityId);
-    packetManager->Session().Proto(request).Wait({0x811, kOver}).Exec();
+    packetManager->Session().Proto(request).Wait({0x811, kActionsOver}).Exec();
 }
 
 void NationWarService::SendNationWarCall(int type, int cityId) {
@@ -184,7 +163,7 @@ void NationWarService::SendNationWarCall(int type, int cityId) {
     PB::C_NationWar_Call_0x810 request;
     request.type = static_cast<std::uint32_t>(type);
     request.cityId(static_cast<std::uint32_t>(cityId));
-    packetManager->Session().Proto(request).Wait({0x810, kOver}).Exec();
+    packetManager->Session().Proto(request).Wait({0x810, kActionsOver}).Exec();
 }
 
 void NationWarService::OnNationWarArriveCity(const PB::S_NationWar_ArriveCity_0x812& message) {

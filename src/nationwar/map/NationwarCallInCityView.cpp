@@ -29,11 +29,11 @@ void ShowChild(Engine::GameObject* root, std::string_view path, bool shown) {
     if (Engine::GameObject* child = root->FindChild(path)) child->SetActive(shown);
 }
 
-void SetLabel(Engine::GameObject* root, std::string_view path, const std::string& text) {
+void SetCallLabel(Engine::GameObject* root, std::string_view path, const std::string& text) {
     if (auto* label = root->GetComponentAt<Engine::UILabel>(path)) label->text(text);
 }
 
-void SetSprite(Engine::GameObject* root, std::string_view path, const std::string& sprite) {
+void SetCallSprite(Engine::GameObject* root, std::string_view path, const std::string& sprite) {
     if (auto* shown = root->GetComponentAt<Engine::UISprite>(path)) shown->spriteName = sprite;
 }
 
@@ -65,8 +65,8 @@ void NationwarCallCell::UpdateCell() {
             fire = placed;
             fireIndex = call.fireIndex;
         }
-    SetSprite(self, "cityBg", call.cityBg);
-    SetSprite(self, "citySprite", call.citySprite);
+    SetCallSprite(self, "cityBg", call.cityBg);
+    SetCallSprite(self, "citySprite", call.citySprite);
     std::string rank;
     if (call.type == TypeOf(CallType::group)) {
         const std::string name =
@@ -75,12 +75,12 @@ void NationwarCallCell::UpdateCell() {
     } else if (call.type == TypeOf(CallType::call)) {
         rank = CallText::NobilityRank(call);
     }
-    SetLabel(self, "labelRank", rank + CallText::ById(CallText::kNameColour, call.playerName));
-    SetLabel(self, "labelCityName", call.cityName);
+    SetCallLabel(self, "labelRank", rank + CallText::ById(CallText::kNameColour, call.playerName));
+    SetCallLabel(self, "labelCityName", call.cityName);
     ShowChild(self, "sosSprite", call.type == TypeOf(CallType::Sos));
     ShowChild(self, "callSprite", call.type > 0);
     if (call.type >= 0 && static_cast<std::size_t>(call.type) < std::size(kCallNames))
-        SetSprite(self, "callSprite", kCallNames[call.type]);
+        SetCallSprite(self, "callSprite", kCallNames[call.type]);
     const NationWar* world = World();
     const int own = world && world->model ? world->model->SelfCountry() : -1;
     ShowChild(self, "GotoBtn", call.type != TypeOf(CallType::Sos) || call.countryId != own);
@@ -88,7 +88,7 @@ void NationwarCallCell::UpdateCell() {
 
 void NationwarCallCell::Update() {
     if (!source_) return;
-    SetLabel(GetGameObject(), "labelTimeLeft",
+    SetCallLabel(GetGameObject(), "labelTimeLeft",
              Utils::StringUtils::SecondsToString(source_->leftTime.Seconds()));
     if (!source_->inValid()) return;
     GetGameObject()->SetActive(false);
@@ -123,8 +123,8 @@ void NationwarCallInCityView::DeferShow() {
     if (!model) return;
     Engine::GameObject* root = GetGameObject();
     const bool thp = ThpOpen();
-    SetLabel(root, "callBtn/Label", Text(thp ? kThpCallCaption : kCallCaption));
-    SetLabel(root, "groupBtn/Label", Text(thp ? kThpGroupCaption : kGroupCaption));
+    SetCallLabel(root, "callBtn/Label", Text(thp ? kThpCallCaption : kCallCaption));
+    SetCallLabel(root, "groupBtn/Label", Text(thp ? kThpGroupCaption : kGroupCaption));
     if (Engine::GameObject* call = root->FindChild("callBtn"))
         call->SetLocalPosition(thp ? kCallAlone : kCallBeside);
     ShowChild(root, "groupBtn", !thp);

@@ -22,11 +22,11 @@ Engine::GameObject* Child(Engine::GameObject* root, std::string_view path) {
     return root ? root->FindChild(path) : nullptr;
 }
 
-void Show(Engine::GameObject* root, std::string_view path, bool shown) {
+void ShowCellPart(Engine::GameObject* root, std::string_view path, bool shown) {
     if (Engine::GameObject* target = Child(root, path)) target->SetActive(shown);
 }
 
-void Label(Engine::GameObject* root, std::string_view path, std::string text) {
+void SetCellLabel(Engine::GameObject* root, std::string_view path, std::string text) {
     Engine::GameObject* target = Child(root, path);
     if (auto* label = target ? target->GetComponent<Engine::UILabel>() : nullptr)
         label->text(std::move(text));
@@ -77,7 +77,7 @@ void NWTaskCell::OnDestroy() {
     second_.Remove();
 }
 
-void NWTaskCell::SetName(const std::string& text) { Label(GetGameObject(), "nameLabel", text); }
+void NWTaskCell::SetName(const std::string& text) { SetCellLabel(GetGameObject(), "nameLabel", text); }
 
 void NWTaskCell::FollowSeconds(bool follow) {
     second_.Remove();
@@ -89,14 +89,14 @@ void NWTaskCell::FollowSeconds(bool follow) {
 
 void NWTaskCell::UpdataCell(const TaskPtr& task) {
     Engine::GameObject* self = GetGameObject();
-    for (const char* button : {"redBtn", "blueBtn", "failBtn"}) Show(self, button, false);
+    for (const char* button : {"redBtn", "blueBtn", "failBtn"}) ShowCellPart(self, button, false);
     if (!task) return;
     change_.Remove();
     vo_ = task;
     change_ = Engine::Subscription(&task->Change, task->Change.AddListener([this] { refreshState(); }));
     if (Engine::GameObject* image = Child(self, "themeimage"))
         if (auto* picture = image->GetComponent<CommonUI::UIImage>()) picture->AssetName(task->iconAssets());
-    Label(self, "describeLabel", task->describes());
+    SetCellLabel(self, "describeLabel", task->describes());
     const TaskItems* items = task->items();
     if (!items) return;
     for (int i = 0; i < kIcons; ++i) {
@@ -147,11 +147,11 @@ void NWTaskCell::refreshState() {
             countdown(false);
             break;
     }
-    Label(self, "describeLabel", describe);
+    SetCellLabel(self, "describeLabel", describe);
     if (isHideAllBtn && task.state == State::unfinished) return;
-    Show(self, "blueBtn", task.state == State::running);
-    Show(self, "redBtn", task.state == State::unfinished && task.type() == NWTaskVO::kNational);
-    Show(self, "failBtn", task.state == State::fail);
+    ShowCellPart(self, "blueBtn", task.state == State::running);
+    ShowCellPart(self, "redBtn", task.state == State::unfinished && task.type() == NWTaskVO::kNational);
+    ShowCellPart(self, "failBtn", task.state == State::fail);
 }
 
 void NWTaskCell::UpdataTimer() {

@@ -15,12 +15,12 @@ namespace {
 
 constexpr float kFlySeconds = 0.5f;
 
-Engine::GameObject* Child(Engine::GameObject* root, std::string_view path) {
+Engine::GameObject* IdChild(Engine::GameObject* root, std::string_view path) {
     return root ? root->FindChild(path) : nullptr;
 }
 
 NWIDCell* Cell(Engine::GameObject* root, int i) {
-    Engine::GameObject* cell = Child(root, "cell" + std::to_string(i));
+    Engine::GameObject* cell = IdChild(root, "cell" + std::to_string(i));
     return cell ? cell->GetComponent<NWIDCell>() : nullptr;
 }
 
@@ -28,7 +28,7 @@ NWIDCell* Cell(Engine::GameObject* root, int i) {
 
 void NationWarID::Awake() {
     Engine::UIEventListener::BindClicks(GetGameObject(), this, {{"btn", [this] { OnClick(); }}});
-    if (Engine::GameObject* scroll = Child(GetGameObject(), "scroll"))
+    if (Engine::GameObject* scroll = IdChild(GetGameObject(), "scroll"))
         if (auto* animation = scroll->GetComponent<Engine::Animation>())
             animation->onClipEnd = [this] { AnimationEnd(); };
     Window::Awake();
@@ -49,7 +49,7 @@ void NationWarID::SetParameters(UI::Parameters values) {
 }
 
 void NationWarID::SetTitle() {
-    Engine::GameObject* img = Child(GetGameObject(), "img");
+    Engine::GameObject* img = IdChild(GetGameObject(), "img");
     if (auto* sprite = img ? img->GetComponent<Engine::UISprite>() : nullptr)
         sprite->spriteName = std::string(kTitlePrefix) + layeStr_;
 }
@@ -58,7 +58,7 @@ void NationWarID::Start() {
     Window::Start();
     ClearCells();
     UpDateCells();
-    if (Engine::GameObject* dark = Child(GetGameObject(), "darkSp")) dark->SetActive(true);
+    if (Engine::GameObject* dark = IdChild(GetGameObject(), "darkSp")) dark->SetActive(true);
     SetTitle();
 }
 
@@ -81,10 +81,10 @@ void NationWarID::UpDateCells() {
 }
 
 void NationWarID::OnClick() {
-    Engine::GameObject* scroll = Child(GetGameObject(), "scroll");
+    Engine::GameObject* scroll = IdChild(GetGameObject(), "scroll");
     auto* animation = scroll ? scroll->GetComponent<Engine::Animation>() : nullptr;
     if (!animation) return;
-    if (Engine::GameObject* dark = Child(GetGameObject(), "darkSp")) dark->SetActive(false);
+    if (Engine::GameObject* dark = IdChild(GetGameObject(), "darkSp")) dark->SetActive(false);
     animation->Play(kUnrollClip);
 }
 
@@ -107,8 +107,8 @@ void NationWarID::UpdateAnimation() {
     };
     for (int i = 0; i < kCells && static_cast<std::size_t>(i) < vos_.size(); ++i)
         if (NWIDCell* cell = Cell(self, i)) reshow(cell->GetGameObject());
-    reshow(Child(self, "img"));
-    reshow(Child(self, "btn"));
+    reshow(IdChild(self, "img"));
+    reshow(IdChild(self, "btn"));
 }
 
 void NationWarID::TweenEnd() {

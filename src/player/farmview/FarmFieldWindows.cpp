@@ -24,7 +24,7 @@ C* Find(Engine::GameObject* root, const char* path) {
     return child ? child->GetComponent<C>() : nullptr;
 }
 
-void SetText(Engine::GameObject* root, const char* path, const std::string& text) {
+void SetFieldText(Engine::GameObject* root, const char* path, const std::string& text) {
     if (auto* label = Find<Engine::UILabel>(root, path)) label->text(text);
 }
 
@@ -75,10 +75,10 @@ void FarmInstantView::Refresh() {
     const auto table = services->model->BlockTable();
     if (const FarmBlockConfig* row = table ? (*table)[CropKey(block_->target, block_->type)] : nullptr) {
         if (auto* crop = Find<Engine::UISprite>(self, "Crop")) crop->spriteName = row->field();
-        SetText(self, "Yield",
+        SetFieldText(self, "Yield",
                 services->Text(kTimesText) + std::to_string(DisplayedYield(*row, block_->lconf)));
     }
-    SetText(self, "Title",
+    SetFieldText(self, "Title",
             services->Text(kFieldText) + std::to_string(block_->level + 1) + services->Text(kLevelText));
     Countdown();
 }
@@ -93,10 +93,10 @@ void FarmInstantView::Countdown() {
     if (!block_ || !services || !services->model) return;
     const std::int64_t left = block_->timer();
     Engine::GameObject* self = GetGameObject();
-    SetText(self, "Countdown",
+    SetFieldText(self, "Countdown",
             services->Text(kTimeLeftText) + services->Text(kColonText) + FarmlandBlock::Clock(left));
     price_ = InstantFinishGold(services->model->MinutePrice(), left);
-    SetText(
+    SetFieldText(
         self, "Cost/Label",
         Utils::StringUtils::Format(services->Text(kPriceText), {price_}).value_or(std::to_string(price_)));
 }
@@ -147,17 +147,17 @@ void FarmLevupView::Refresh() {
     if (!block_ || !services || !services->model) return;
     FarmlandModel& model = *services->model;
     Engine::GameObject* self = GetGameObject();
-    SetText(self, "Level", std::to_string(block_->level + 1));
+    SetFieldText(self, "Level", std::to_string(block_->level + 1));
     const FarmLevelConfig* current = block_->lconf;
     const auto levels = model.LevelTable();
     const FarmLevelConfig* next = levels ? (*levels)[block_->level + 1] : nullptr;
     const std::int32_t need = current ? current->experience() : 0;
     auto* bar = Find<Engine::UISprite>(self, "Exp/Bar");
     if (need < 1) {
-        SetText(self, "Exp/Label", services->Text(kTopText));
+        SetFieldText(self, "Exp/Label", services->Text(kTopText));
         if (bar) bar->fillAmount = 1.0f;
     } else {
-        SetText(self, "Exp/Label", std::to_string(std::min(block_->exp, need)) + "/" + std::to_string(need));
+        SetFieldText(self, "Exp/Label", std::to_string(std::min(block_->exp, need)) + "/" + std::to_string(need));
         if (bar) bar->fillAmount = FillRatio(block_->exp, need);
         const auto crops = model.BlockTable();
         const auto gain = [&](int text, std::int32_t crop, std::int32_t bonus) {
@@ -166,10 +166,10 @@ void FarmLevupView::Refresh() {
             return services->Text(text) + "[0000ff]" + std::to_string(base) + "[-] +[00ff00]" +
                    std::to_string(bonus) + "[-]";
         };
-        SetText(self, "Supply", gain(kSupplyGainText, 1, next ? next->bonousSupply() : 0));
-        SetText(self, "Armory", gain(kArmoryGainText, 2, next ? next->bonousMunitions() : 0));
+        SetFieldText(self, "Supply", gain(kSupplyGainText, 1, next ? next->bonousSupply() : 0));
+        SetFieldText(self, "Armory", gain(kArmoryGainText, 2, next ? next->bonousMunitions() : 0));
     }
-    SetText(self, "Cost/Label",
+    SetFieldText(self, "Cost/Label",
             services->Text(kPriceText) + services->Text(kColonText) +
                 std::to_string(current ? current->upgradeCost() : 0));
 }

@@ -26,7 +26,7 @@ namespace {
 
 constexpr const char* kCellContainer = "panelContainer/mapContainer/cellContainer";
 constexpr const char* kMapContainer = "panelContainer/mapContainer";
-constexpr const char* kCellTemplate = "LevelCell";
+constexpr const char* kLevelCellTemplate = "LevelCell";
 
 std::string Replaced(std::string text, const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -106,7 +106,7 @@ void DungeonLevelPanelView::Awake() {
         }
     for (const char* effect : {"circleEffect", "arrowEffect", "transferEffect"})
         SetShown(GetGameObject(), effect, false);
-    SetShown(GetGameObject(), kCellTemplate, false);
+    SetShown(GetGameObject(), kLevelCellTemplate, false);
     OnClick(
         GetGameObject(), "CloseButton", [this] { ToHide(); }, this, "ToHide");
     OnClick(
@@ -183,7 +183,7 @@ void DungeonLevelPanelView::InitMap() {
 
 void DungeonLevelPanelView::BuildCells(const DungeonLevelData& layout) {
     Engine::GameObject* container = Part(kCellContainer);
-    Engine::GameObject* cellTemplate = Part(kCellTemplate);
+    Engine::GameObject* cellTemplate = Part(kLevelCellTemplate);
     DungeonService* service = Service();
     if (!container || !cellTemplate || !service) return;
     for (const DungeonLevelCellData& data : layout.cellDatas) {

@@ -17,7 +17,7 @@ namespace Vek::Module::TrialDup {
 namespace {
 
 constexpr int kTitleTexts[] = {133, 134, 135};
-constexpr int kStepNamesConst = 824;
+constexpr int kWipStepNamesConst = 824;
 constexpr const char* kScroll = "scroll";
 constexpr const char* kContainer = "scroll/container";
 
@@ -86,7 +86,7 @@ void TrialDupWipView::InitView() {
     if (!heroName || step >= bosses.size()) return;
     const std::string boss = heroName(bosses[step]);
     if (boss.empty()) return; // no hero of that id
-    const auto names = service->Consts().GetStringValues(kStepNamesConst);
+    const auto names = service->Consts().GetStringValues(kWipStepNamesConst);
     Engine::GameObject* self = GetGameObject();
     SetLabel(self, "levelNameLabel",
              Text(kTitleTexts[0]) + boss + Text(kTitleTexts[1]) +

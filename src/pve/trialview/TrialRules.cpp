@@ -7,7 +7,7 @@ namespace Vek::Module::Trial {
 namespace {
 
 constexpr float kMarchSpeed = 320.f;
-constexpr int kColumns = 5, kLineHeight = 70, kFramePadding = 34, kSlotGap = 20, kFirstRowY = -40;
+constexpr int kColumns = 5, kLineHeight = 70, kFramePadding = 34, kSlotGap = 20, kRulesFirstRowY = -40;
 constexpr int kRankCentre = -200;
 
 CellPoints Points(std::initializer_list<std::array<float, 2>> xy) {
@@ -99,7 +99,7 @@ int RowSlotHeight(int items) { return RowFrameHeight(items) + kSlotGap; }
 
 std::vector<int> RowYs(const std::vector<int>& itemCounts) {
     std::vector<int> ys;
-    int y = kFirstRowY;
+    int y = kRulesFirstRowY;
     for (const int items : itemCounts) {
         ys.push_back(y);
         y -= RowSlotHeight(items);

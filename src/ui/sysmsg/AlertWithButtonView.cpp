@@ -9,7 +9,7 @@ namespace Vek::Module::Sysmsg {
 
 namespace {
 // A label lower than this holds one line and is centred.
-constexpr int kOneLineHeight = 31;
+constexpr int kButtonOneLineHeight = 31;
 } // namespace
 
 void AlertWithButtonView::Restart(const std::string& content, std::function<void(int)> function,
@@ -46,7 +46,7 @@ void AlertWithButtonView::Show(const std::string& content, int messageId, bool h
     if (grid) grid->Reposition();
     _forceExec = force;
     if (lable)
-        lable->alignment = lable->height() < kOneLineHeight ? Engine::UILabel::Alignment::Center
+        lable->alignment = lable->height() < kButtonOneLineHeight ? Engine::UILabel::Alignment::Center
                                                             : Engine::UILabel::Alignment::Left;
     SetShown(true);
 }

@@ -22,7 +22,7 @@ void SetY(Engine::Component* part, float y) {
     auto p = part->GetGameObject()->LocalPosition();
     part->GetGameObject()->SetLocalPosition({p.x, y, p.z});
 }
-void SetText(Engine::UILabel* label, std::string text) {
+void SetTipText(Engine::UILabel* label, std::string text) {
     if (label) label->text(std::move(text));
 }
 template <class T>
@@ -150,25 +150,25 @@ void EquipmentTipsContent::UpdateView(const std::shared_ptr<Item>& it) {
     const auto* item = dynamic_cast<const EquipmentItem*>(it.get());
     if (item == nullptr) return;
 
-    SetText(battlePoint, std::to_string(item->BattlePoint()));
+    SetTipText(battlePoint, std::to_string(item->BattlePoint()));
     if (battlePoint && battlePointText) {
         auto p = battlePointText->GetGameObject()->LocalPosition();
         battlePointText->GetGameObject()->SetLocalPosition(
             {battlePoint->GetGameObject()->LocalPosition().x + float(battlePoint->width()), p.y, p.z});
     }
-    SetText(gradeText, Text(STR_GRADE) + std::to_string(item->EquipGrade()));
-    SetText(enhLevel,
+    SetTipText(gradeText, Text(STR_GRADE) + std::to_string(item->EquipGrade()));
+    SetTipText(enhLevel,
             std::to_string(item->Enhance()) + "/" + std::to_string(services ? services->AccountLevel() : 0));
 
     const auto baseProps = item->BaseProp();
     if (!baseProps.empty()) {
-        SetText(basePropType, Text(STR_BASE) + baseProps[0].name);
-        SetText(basePropValue, baseProps[0].valueText);
+        SetTipText(basePropType, Text(STR_BASE) + baseProps[0].name);
+        SetTipText(basePropValue, baseProps[0].valueText);
     }
     const auto enhanceProps = item->EnhanceProp();
     if (!enhanceProps.empty()) {
-        SetText(enhPropType, Text(STR_ENHANCE) + enhanceProps[0].name);
-        SetText(enhPropValue, enhanceProps[0].valueText);
+        SetTipText(enhPropType, Text(STR_ENHANCE) + enhanceProps[0].name);
+        SetTipText(enhPropValue, enhanceProps[0].valueText);
     }
 
     // Each extra base attribute takes one more line and pushes the sockets down.
@@ -183,14 +183,14 @@ void EquipmentTipsContent::UpdateView(const std::shared_ptr<Item>& it) {
          std::initializer_list<Engine::Component*>{reddot2, redPropType2, redPropValue2})
         Show(part, third);
     if (second) {
-        SetText(redPropType, baseProps[1].name);
-        SetText(redPropValue, baseProps[1].valueText);
+        SetTipText(redPropType, baseProps[1].name);
+        SetTipText(redPropValue, baseProps[1].valueText);
         lineY = -200;
         firstRow = -208;
     }
     if (third) {
-        SetText(redPropType2, baseProps[2].name);
-        SetText(redPropValue2, baseProps[2].valueText);
+        SetTipText(redPropType2, baseProps[2].name);
+        SetTipText(redPropValue2, baseProps[2].valueText);
         lineY = -222;
         firstRow = -230;
     }
@@ -234,7 +234,7 @@ bool EquipmentTipsContent::UpdateSetInfo(const EquipmentItem* item) {
         return false;
     }
     Show(widgetSet, true);
-    SetText(nameSetLabel, set->name);
+    SetTipText(nameSetLabel, set->name);
     const std::int64_t hero = item->Position() >> 16;
     std::uint32_t mask = 0;
     int worn = 0;

@@ -11,7 +11,7 @@
 namespace Vek::Module::CommonUI {
 
 namespace {
-constexpr int kDarkColor = 10;
+constexpr int kContentDarkColor = 10;
 }
 
 void HeroContentO::RemapReferences(const Engine::CloneMap& map) {
@@ -89,9 +89,9 @@ void HeroContentO::updateHeroState(const IHeadHero& hero) {
 
 void HeroContentO::updateBorder(const IHeadHero& hero, bool battleResult) {
     const int c = hero.color();
-    Show(border, c < kDarkColor);
+    Show(border, c < kContentDarkColor);
     Show(bgDarkHero, c > 9);
-    if (c < kDarkColor) {
+    if (c < kContentDarkColor) {
         if (border) border->spriteName = "T_Head_Icon" + std::to_string(c);
         return;
     }

@@ -13,6 +13,7 @@
 #include "proto/S_Quest_BatchSubmit_0x1C3.h"
 #include "proto/S_Quest_Complete_0x1C2.h"
 #include "proto/S_Quest_List_0x1C0.h"
+#include "tools/devserver/game/ItemBook.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +23,6 @@ namespace {
 
 namespace PB = Core::PB;
 
-constexpr std::uint64_t ItemWord(std::uint64_t id, std::uint64_t count) { return id | (count << 16); }
 constexpr std::uint64_t QuestWord(std::uint32_t id, std::uint32_t state, std::uint32_t progress) {
     return id | (std::uint64_t(state) << 32) | (std::uint64_t(progress) << 40);
 }

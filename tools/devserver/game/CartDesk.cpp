@@ -16,6 +16,7 @@
 #include "proto/S_Cart_Rob_0x1A5.h"
 #include "proto/S_Cart_SingleInfo_0x1AD.h"
 #include "proto/S_Cart_Start_0x1A2.h"
+#include "tools/devserver/game/ItemBook.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -26,13 +27,12 @@ namespace PB = Core::PB;
 
 namespace {
 
-constexpr std::uint32_t kSilver = 2, kRobPercent = 10, kNpcId = 80;
+constexpr std::uint32_t kRobPercent = 10, kNpcId = 80;
 // The lord levels at which the reward levels begin (constant 61 of the demo content).
 constexpr std::uint32_t kRewardLevels[] = {1, 30, 60};
 constexpr const char* kRiders[] = {"Ashford", "Brenna", "Corvin", "Dace",
                                    "Elloway", "Fenn",   "Garrow", "Hale"};
 
-std::uint64_t ItemWord(std::uint32_t item, std::uint64_t count) { return item | (count << 16); }
 
 } // namespace
 
@@ -74,7 +74,7 @@ std::uint32_t CartDesk::RewardLevel(std::uint32_t lordLevel) {
 
 std::vector<std::uint64_t> CartDesk::Loot(std::uint32_t colour, std::uint32_t level, std::uint32_t percent) {
     const std::uint64_t reward = 1000ull * (colour + 1) * (level + 1);
-    return {ItemWord(kSilver, reward * percent / 100)};
+    return {ItemWord(kSilverItem, reward * percent / 100)};
 }
 
 std::vector<Reply> CartDesk::Info(const std::string& user, const Role& role, const Bytes&) {

@@ -14,6 +14,7 @@
 #include "proto/S_Dungeon_WipeAllAward_0x106.h"
 #include "proto/S_Dungeon_WipeAward_0x103.h"
 #include "proto/S_Player_InfoChange_0x21.h"
+#include "tools/devserver/game/ItemBook.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -25,11 +26,8 @@ namespace PB = Core::PB;
 namespace {
 
 constexpr std::uint32_t kPassAttack = 1;
-constexpr std::uint64_t Word(std::uint32_t item, std::uint32_t count) {
-    return item | (static_cast<std::uint64_t>(count) << 16);
-}
 // What one sweep round of the demo brings: a piece of equipment and silver.
-constexpr std::uint64_t kRoundItems[] = {Word(501, 1), Word(2, 50)};
+constexpr std::uint64_t kRoundItems[] = {ItemWord(501, 1), ItemWord(2, 50)};
 
 std::uint32_t GradeOf(std::uint32_t level) { return level % 1000 / 100; }
 std::uint32_t ChapterOf(std::uint32_t level) { return level / 1000; }
@@ -210,7 +208,7 @@ std::vector<Reply> DungeonDesk::ChapterGift(const std::string& user, const Bytes
         return {Reply::Of(reply)};
     }
     state.gifts |= bit;
-    reply.items = {Word(2, 100 * chapter), Word(4, 2)};
+    reply.items = {ItemWord(2, 100 * chapter), ItemWord(4, 2)};
     return {Reply::Of(reply)};
 }
 

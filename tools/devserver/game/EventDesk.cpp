@@ -13,15 +13,13 @@
 #include "proto/S_Worship_Aword_0x901.h"
 #include "proto/S_Worship_ChangeRes_0x902.h"
 #include "proto/S_Worship_InfoRes_0x900.h"
+#include "tools/devserver/game/ItemBook.h"
 
 namespace Vek::DevServer {
 namespace {
 
 namespace PB = Core::PB;
 
-constexpr std::uint64_t ItemWord(std::uint32_t id, std::uint32_t count) {
-    return id | (static_cast<std::uint64_t>(count) << 16);
-}
 // What one draw of each worship type gives: silver, an equipment piece, a gem, soul.
 constexpr std::array<std::uint64_t, 4> kDrawGain{ItemWord(2, 5000), ItemWord(2001, 1), ItemWord(501, 2),
                                                  ItemWord(3, 50)};

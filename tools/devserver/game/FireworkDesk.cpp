@@ -13,6 +13,7 @@
 #include "proto/S_ActDungeon_RankNewInfo_0x964.h"
 #include "proto/S_ActDungeon_SingleCityInfoRes_0x960.h"
 #include "proto/S_ActDungeon_StateInform_0x967.h"
+#include "tools/devserver/game/ItemBook.h"
 
 #include <cstdio>
 
@@ -22,9 +23,6 @@ namespace PB = Core::PB;
 
 namespace {
 
-constexpr std::uint64_t ItemWord(std::uint32_t item, std::uint32_t count) {
-    return item | (static_cast<std::uint64_t>(count) << 16);
-}
 
 // A guard's flags start at bit 20 of its info word: bit 0 beaten, bit 1 a computer guard.
 constexpr std::uint64_t kBeatenFlag = 1ull << 20, kComputerFlag = 2ull << 20;

@@ -6,6 +6,7 @@
 #include "proto/S_GemBoss_FightResult_0x182.h"
 #include "proto/S_GemBoss_Fight_0x181.h"
 #include "proto/S_GemBoss_Info_0x180.h"
+#include "tools/devserver/game/ItemBook.h"
 
 #include <cstdio>
 
@@ -15,9 +16,6 @@ namespace PB = Core::PB;
 
 namespace {
 
-constexpr std::uint64_t ItemWord(std::uint32_t item, std::uint32_t count) {
-    return item | (static_cast<std::uint64_t>(count) << 16);
-}
 constexpr std::uint32_t kRuby = 23, kRubyEssence = 511;
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "proto/S_GuildClash_Status_0x4D0.h"
 #include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/game/GuildBook.h"
+#include "tools/devserver/game/ItemBook.h"
 #include "tools/devserver/game/RoleBook.h"
 
 #include <algorithm>
@@ -60,7 +61,6 @@ constexpr std::uint32_t kQuestSilver = 1000;
 constexpr std::uint32_t kDemoRobbed = 1900;
 constexpr std::uint32_t kRobHeroes[] = {101, 103};
 
-std::uint64_t ItemWord(std::uint32_t id, std::uint32_t count) { return id | std::uint64_t{count} << 16; }
 
 } // namespace
 

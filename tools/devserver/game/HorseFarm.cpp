@@ -27,7 +27,7 @@ namespace {
 
 namespace PB = Core::PB;
 
-constexpr std::uint32_t kSuccess = 1, kInsufficient = 2, kTimesOut = 3;
+constexpr std::uint32_t kFarmSuccess = 1, kInsufficient = 2, kTimesOut = 3;
 constexpr std::uint32_t kIdentifyCommon = 1, kIdentifySenior = 2, kIdentifyBatch = 3;
 constexpr std::uint32_t kSilver = 3;
 
@@ -76,7 +76,7 @@ std::vector<Reply> HorseFarm::Summon(const std::string& user, const Bytes& body)
     else
         farm.summonsDone += count;
     farm.senior += count;
-    reply.result = kind << 4 | kSuccess;
+    reply.result = kind << 4 | kFarmSuccess;
     reply.wildHorseCount(WildWord(farm));
     reply.summonCount(SummonWord(farm));
     reply.summonCountSilver = farm.silverSummons;
@@ -116,7 +116,7 @@ std::vector<Reply> HorseFarm::Identify(const std::string& user, const Bytes& bod
             horses.push_back({.id = id, .attr = {0x00000201}});
         }
         farm.leftIdentify = (farm.leftIdentify + 10 - wanted % 10) % 10;
-        reply.result = kind << 4 | kSuccess;
+        reply.result = kind << 4 | kFarmSuccess;
         reply.dropFragment(static_cast<std::uint32_t>(shards));
     }
     Reply change;

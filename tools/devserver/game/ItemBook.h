@@ -16,6 +16,12 @@
 
 namespace Vek::DevServer {
 
+// An item and its count as the replies carry them: the item in the low 16 bits, the count
+// above.
+constexpr std::uint64_t ItemWord(std::uint64_t item, std::uint64_t count) { return item | (count << 16); }
+// Items the desks hand out as rewards and costs.
+inline constexpr std::uint32_t kSilverItem = 2, kSwordItem = 501;
+
 struct Role;
 
 // One item with a uid: its item id, attribute words and position (0: the pack).

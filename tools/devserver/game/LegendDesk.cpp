@@ -23,6 +23,7 @@
 #include "proto/S_Legend_Refine_0x517.h"
 #include "proto/S_Legend_Step_0x513.h"
 #include "proto/S_Legend_Unseal_0x515.h"
+#include "tools/devserver/game/ItemBook.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -34,12 +35,8 @@ namespace PB = Core::PB;
 namespace {
 
 constexpr std::uint32_t kBosses[] = {1001, 1002, 1003, 2001, 2002, 2003};
-constexpr std::uint32_t kSilver = 2, kIronSword = 2001;
 constexpr std::uint32_t kElementFull = 10, kQuenchGain = 3, kRefineLit = 1;
 
-constexpr std::uint64_t ItemWord(std::uint32_t item, std::uint32_t count) {
-    return item | (static_cast<std::uint64_t>(count) << 16);
-}
 
 // The boss after the won one; the first before any win, the last after the last.
 std::uint32_t OpenBoss(std::uint32_t passed) {
@@ -52,8 +49,8 @@ bool Known(std::uint32_t boss) { return std::count(std::begin(kBosses), std::end
 
 // One battle's loot followed by the word that closes it.
 void AppendLoot(std::vector<std::uint64_t>& items, std::uint32_t boss) {
-    items.push_back(ItemWord(kSilver, 100 + boss % 1000 * 20));
-    items.push_back(ItemWord(kIronSword, 1));
+    items.push_back(ItemWord(kSilverItem, 100 + boss % 1000 * 20));
+    items.push_back(ItemWord(ItemBook::kIronSword, 1));
     items.push_back(0);
 }
 

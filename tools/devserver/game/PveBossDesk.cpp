@@ -15,6 +15,7 @@
 #include "proto/S_Precious_OpenRes_0x997.h"
 #include "proto/S_Precious_SignInfoRes_0x994.h"
 #include "proto/S_Precious_UseSignRes_0x998.h"
+#include "tools/devserver/game/ItemBook.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -25,10 +26,7 @@ namespace PB = Core::PB;
 
 namespace {
 
-constexpr std::uint64_t ItemWord(std::uint32_t item, std::uint32_t count) {
-    return item | (static_cast<std::uint64_t>(count) << 16);
-}
-constexpr std::uint32_t kSilver = 2, kIronSword = 2001, kHeroSoul = 3, kEnemyLegion = 1001;
+constexpr std::uint32_t kHeroSoul = 3, kEnemyLegion = 1001;
 constexpr std::uint32_t kEquipLevels[] = {1001, 1002, 1003, 2001, 2002};
 constexpr std::uint32_t kHeroSoulBoss = 201, kHeroSoulLevelStage = 0x00030050;
 constexpr std::uint32_t kTryPrices[] = {10, 20, 50};
@@ -48,8 +46,8 @@ PB::S_EquipBoss_FightResult_0x192 EquipResult(std::uint32_t level, std::uint32_t
     result.win = won ? 0 : 1;
     if (won)
         for (std::uint32_t i = 0; i < rounds; ++i) {
-            result.items.push_back(ItemWord(kSilver, 50 + level % 1000 * 10));
-            result.items.push_back(ItemWord(kIronSword, 1));
+            result.items.push_back(ItemWord(kSilverItem, 50 + level % 1000 * 10));
+            result.items.push_back(ItemWord(ItemBook::kIronSword, 1));
         }
     return result;
 }
@@ -225,7 +223,7 @@ std::vector<Reply> PveBossDesk::HuntOpen(const std::string& user, const Bytes& b
     reply.result = card.kind == kDragonKind ? 2 : 0;
     reply.id = request->id | (card.kind << 16);
     reply.items = {ItemWord(kHeroSoul, 10 * card.kind * times)};
-    if (card.kind == kDragonKind) reply.items.push_back(ItemWord(kSilver, 500 * times));
+    if (card.kind == kDragonKind) reply.items.push_back(ItemWord(kSilverItem, 500 * times));
     reply.leftCount = state.flipsLeft;
     reply.signCount = state.signs;
     return {Reply::Of(reply)};

@@ -284,7 +284,6 @@ struct GameServer::Mailbox {
 namespace {
 
 // An item word: the item id in bits 0 to 15, the count from bit 16.
-constexpr std::uint64_t ItemWord(std::uint64_t id, std::uint64_t count) { return id | (count << 16); }
 
 std::vector<PB::MailData> DemoMailbox(std::uint32_t now) {
     PB::MailData welcome;

@@ -11,6 +11,7 @@
 #include "proto/S_Snatch_RefreshRes_0x551.h"
 #include "proto/S_Snatch_RequestRes_0x552.h"
 #include "proto/S_Story_Squad_0xA43.h"
+#include "tools/devserver/game/ItemBook.h"
 
 #include <cstdio>
 
@@ -20,10 +21,6 @@ namespace PB = Core::PB;
 
 namespace {
 
-constexpr std::uint64_t ItemWord(std::uint32_t item, std::uint32_t count) {
-    return item | (static_cast<std::uint64_t>(count) << 16);
-}
-constexpr std::uint32_t kSilver = 2, kIronSword = 2001;
 // Level 30, a woman (bit 12), realm 2 (bits 13-14), formation 1 (bits 16-31).
 constexpr std::uint32_t kNpcInfo = 30u | (1u << 12) | (2u << 13) | (1u << 16);
 constexpr std::uint32_t kPlayerInfo = 42u | (1u << 13) | (1u << 16);
@@ -52,7 +49,7 @@ std::unique_ptr<PB::NsnatchHeroBase> Opponent(bool npc) {
 }
 
 std::vector<std::uint64_t> Awards(std::uint32_t level) {
-    return {ItemWord(kSilver, 500 + 100 * level), ItemWord(kIronSword, 1)};
+    return {ItemWord(kSilverItem, 500 + 100 * level), ItemWord(ItemBook::kIronSword, 1)};
 }
 
 } // namespace

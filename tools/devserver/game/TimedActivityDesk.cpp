@@ -41,6 +41,7 @@
 #include "proto/S_WonderActivity_SingleInfoRes_0x953.h"
 #include "proto/S_WonderActivity_TurntableInfoRes_0x951.h"
 #include "proto/S_WonderActivity_TurntableRes_0x950.h"
+#include "tools/devserver/game/ItemBook.h"
 
 #include <algorithm>
 
@@ -49,7 +50,6 @@ namespace {
 
 namespace PB = Core::PB;
 
-constexpr std::uint64_t ItemWord(std::uint64_t id, std::uint64_t count) { return id | (count << 16); }
 constexpr std::uint32_t Progress(std::uint32_t serial, std::uint32_t value) { return serial | (value << 8); }
 // Server cell codes.
 constexpr std::uint32_t kNotReached = 0, kClaimed = 1, kClaimable = 2;

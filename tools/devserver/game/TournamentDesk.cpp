@@ -27,6 +27,7 @@
 #include "proto/S_GlobalPVP_Status_0x700.h"
 #include "proto/S_GlobalPVP_SupportList_0x702.h"
 #include "proto/S_GlobalPVP_SupportRank_0x707.h"
+#include "tools/devserver/game/ItemBook.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -38,10 +39,6 @@ namespace PB = Core::PB;
 namespace {
 
 constexpr std::uint32_t Pack(std::uint32_t low, std::uint32_t high) { return (low & 0xFFFFu) | (high << 16); }
-constexpr std::uint64_t ItemWord(std::uint32_t item, std::uint32_t count) {
-    return item | (static_cast<std::uint64_t>(count) << 16);
-}
-constexpr std::uint32_t kSilver = 2, kIronSword = 2001;
 // The opponent type of each slot in params3 (the promotion fight's rank over it).
 constexpr std::uint64_t kSlotTypes[TournamentDesk::kOpponents] = {0, 1, 2, 4 | (3u << 8)};
 constexpr const char* kNames[] = {"Zhang Liao",  "Xu Huang", "Gan Ning", "Lu Bu",  "Ma Chao",
@@ -294,7 +291,7 @@ std::vector<Reply> TournamentDesk::BattleEnded(const std::string& user, const By
     if (state.left > 0) --state.left;
     PB::S_GlobalPVP_Stage1GetItem_0x715 items;
     if (won) {
-        items.items = {ItemWord(kSilver, 300), ItemWord(kIronSword, 1)};
+        items.items = {ItemWord(kSilverItem, 300), ItemWord(ItemBook::kIronSword, 1)};
         state.beaten.insert(slot);
         state.score += kSlotPoints[slot < kOpponents ? slot : 0];
         if (state.score >= kUpLevelScore && state.group < 4) {

@@ -25,10 +25,10 @@ namespace PB = Core::PB;
 
 namespace {
 
-constexpr const char* kNames[] = {"Cao Ren", "Xiahou Dun", "Taishi Ci", "Zhao Yun",
+constexpr const char* kExNames[] = {"Cao Ren", "Xiahou Dun", "Taishi Ci", "Zhao Yun",
                                   "Lu Meng", "Dian Wei",   "Pang De",   "Wei Yan"};
 // The other players: 40500 + group word * 10 + place.
-constexpr std::uint32_t kPlayerBase = 40500;
+constexpr std::uint32_t kExPlayerBase = 40500;
 constexpr std::uint32_t kHeroKeys[] = {101, 102};
 constexpr std::uint32_t kLevel = 30;
 constexpr std::uint64_t kRoseItem = 20301;
@@ -45,7 +45,7 @@ PB::CommonPlayerInfo Player(std::uint32_t id, const std::string& name, std::uint
 }
 
 PB::CommonPlayerInfo Other(std::uint32_t groupWord, std::uint32_t place) {
-    return Player(kPlayerBase + groupWord * 10 + place, kNames[(groupWord + place) % std::size(kNames)],
+    return Player(kExPlayerBase + groupWord * 10 + place, kExNames[(groupWord + place) % std::size(kExNames)],
                   place);
 }
 
@@ -73,8 +73,8 @@ PB::S_Globalpvpex_Stage2Info_0x745 TournamentExDesk::FinalBracket(
     PB::S_Globalpvpex_Stage2Info_0x745 bracket;
     for (std::uint32_t p = 1; p <= 15; ++p) {
         const bool own = std::find(positions.begin(), positions.end(), p) != positions.end();
-        bracket.playerIds.push_back(own ? ownId : kPlayerBase + 500 + p);
-        bracket.playerName.push_back(own ? std::string("me") : kNames[p % std::size(kNames)]);
+        bracket.playerIds.push_back(own ? ownId : kExPlayerBase + 500 + p);
+        bracket.playerName.push_back(own ? std::string("me") : kExNames[p % std::size(kExNames)]);
         bracket.gender.push_back(p % 2);
     }
     bracket.leftTime(600);

@@ -10,6 +10,7 @@
 #include "proto/S_Tower_LevelReward_0x973.h"
 #include "proto/S_Tower_LoginInfo_0x970.h"
 #include "proto/S_Tower_RankList_0x975.h"
+#include "tools/devserver/game/ItemBook.h"
 
 #include <cstdio>
 
@@ -19,10 +20,7 @@ namespace PB = Core::PB;
 
 namespace {
 
-constexpr std::uint64_t Word(std::uint32_t item, std::uint32_t count) {
-    return item | (static_cast<std::uint64_t>(count) << 16);
-}
-constexpr std::uint32_t kSilver = 2, kSword = 501, kLastDifficulty = 3;
+constexpr std::uint32_t kLastDifficulty = 3;
 // The demo's card prices in kit points, by position (tower_card.json).
 constexpr std::uint32_t kCardPrices[] = {20, 40, 60};
 constexpr std::uint32_t kRivalId = 90001;
@@ -93,7 +91,7 @@ std::vector<Reply> TowerDesk::BattleEnded(const std::string& user, const Bytes& 
                  difficulty, user.c_str(), won ? "won" : "lost");
     if (!won) return {LevelInfoOf(state)};
     PB::S_Tower_LevelReward_0x973 reward;
-    reward.items = {Word(kSilver, 100 * difficulty), Word(kSword, 1)};
+    reward.items = {ItemWord(kSilverItem, 100 * difficulty), ItemWord(kSwordItem, 1)};
     const bool top = state.floor == kFloors;
     if (difficulty == kLastDifficulty && !top) {
         ++state.floor;

@@ -18,6 +18,7 @@
 #include "proto/S_Trial_Reset_0x236.h"
 #include "proto/S_Trial_Result_0x232.h"
 #include "proto/S_Trial_Wipe_0x233.h"
+#include "tools/devserver/game/ItemBook.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,10 +29,6 @@ namespace PB = Core::PB;
 
 namespace {
 
-constexpr std::uint64_t Word(std::uint32_t item, std::uint32_t count) {
-    return item | (static_cast<std::uint64_t>(count) << 16);
-}
-constexpr std::uint32_t kSilver = 2, kSword = 501;
 constexpr std::uint32_t kNoTries = 1, kRefused = 2;
 // The demo battle reports a win as stars * 4 + 1, a loss as 0.
 std::uint32_t StarsOf(std::uint32_t result) {
@@ -42,7 +39,7 @@ std::uint32_t RowId(std::uint32_t chapter, std::uint32_t unit) { return chapter 
 } // namespace
 
 std::vector<std::uint64_t> TrialDesk::LevelRewards(std::uint32_t level) {
-    return {Word(kSilver, 50 + 10 * level), Word(kSword, 1)};
+    return {ItemWord(kSilverItem, 50 + 10 * level), ItemWord(kSwordItem, 1)};
 }
 
 TrialDesk::TrialDesk(BattleDesk& battles) : battles_(battles) {
@@ -158,7 +155,7 @@ std::vector<Reply> TrialDesk::BattleEnded(const std::string& user, const Bytes& 
         std::uint32_t& steps = state.units[RowId(fight.chapter, fight.unit)];
         if (stars != 0) {
             steps = std::min(steps + 1, kDupSteps);
-            result.items = {Word(kSword, 1), Word(kSilver, 30)};
+            result.items = {ItemWord(kSwordItem, 1), ItemWord(kSilverItem, 30)};
         }
         result.state = fight.chapter | (fight.unit << 8) | (steps << 16);
         return {Reply::Of(result), DupCount(state)};
@@ -173,8 +170,8 @@ std::vector<Reply> TrialDesk::BattleEnded(const std::string& user, const Bytes& 
         } else {
             state.elitePassed = fight.level;
         }
-        result.normal = {Word(kSilver, 50 + 10 * fight.level)};
-        result.special = {Word(kSword, 1)};
+        result.normal = {ItemWord(kSilverItem, 50 + 10 * fight.level)};
+        result.special = {ItemWord(kSwordItem, 1)};
     }
     std::fprintf(stderr, "vek-devserver: trial level %u of step %u for \"%s\": %u stars\n", fight.level,
                  fight.step, user.c_str(), stars);
@@ -235,8 +232,8 @@ std::vector<Reply> TrialDesk::DupStart(const std::string& user, const Bytes& bod
         result.win = 1;
         result.state = chapter | (unit << 8) | (steps << 16);
         for (std::uint32_t round = 0; round < request->sweepNum; ++round) {
-            result.items.push_back(Word(kSword, 1));
-            result.items.push_back(Word(kSilver, 30));
+            result.items.push_back(ItemWord(kSwordItem, 1));
+            result.items.push_back(ItemWord(kSilverItem, 30));
             result.items.push_back(0);
         }
         return {Reply::Of(reply), Reply::Of(result), DupCount(state)};

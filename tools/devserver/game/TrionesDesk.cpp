@@ -10,6 +10,7 @@
 #include "proto/S_Triones_Info_0x1D0.h"
 #include "proto/S_Triones_Reward_0x1D3.h"
 #include "proto/S_Triones_Wipe_0x1D4.h"
+#include "tools/devserver/game/ItemBook.h"
 
 #include <cstdio>
 
@@ -19,11 +20,8 @@ namespace PB = Core::PB;
 
 namespace {
 
-constexpr std::uint64_t ItemWord(std::uint32_t item, std::uint32_t count) {
-    return item | (static_cast<std::uint64_t>(count) << 16);
-}
-constexpr std::uint32_t kSilver = 2, kMilitaryOrder = 4, kEnemyLegion = 1001;
-constexpr std::uint32_t kRefused = 1, kNotClaimable = 2;
+constexpr std::uint32_t kMilitaryOrder = 4, kEnemyLegion = 1001;
+constexpr std::uint32_t kTrionesRefused = 1, kNotClaimable = 2;
 
 } // namespace
 
@@ -59,7 +57,7 @@ Reply TrionesDesk::Won(State& state, std::uint32_t tier) {
     result.win = 1;
     result.newinfo(Word(state));
     result.count(state.used);
-    result.items = {ItemWord(kSilver, 100 + 20 * state.progress[tier])};
+    result.items = {ItemWord(kSilverItem, 100 + 20 * state.progress[tier])};
     return Reply::Of(result);
 }
 
@@ -113,7 +111,7 @@ std::vector<Reply> TrionesDesk::Reward(const std::string& user, const Bytes& bod
     PB::S_Triones_Reward_0x1D3 reply;
     const std::uint32_t tier = request->rank;
     if (tier >= kOpenTiers || state.progress[tier] != kBosses) {
-        reply.result = tier < kOpenTiers && state.progress[tier] >= kClaimed ? kRefused : kNotClaimable;
+        reply.result = tier < kOpenTiers && state.progress[tier] >= kClaimed ? kTrionesRefused : kNotClaimable;
         return {Reply::Of(reply)};
     }
     state.progress[tier] = kClaimed - 1;
@@ -133,7 +131,7 @@ std::vector<Reply> TrionesDesk::WipeAll(const std::string& user, const Bytes& bo
     const std::uint32_t left =
         tier < kOpenTiers && state.progress[tier] < kBosses ? kBosses - state.progress[tier] : 0;
     if (left == 0 || state.used + left > kTries) {
-        reply.result = kRefused;
+        reply.result = kTrionesRefused;
         return {Reply::Of(reply)};
     }
     state.progress[tier] = kBosses;
@@ -141,7 +139,7 @@ std::vector<Reply> TrionesDesk::WipeAll(const std::string& user, const Bytes& bo
     reply.result = 0;
     reply.newinfo(Word(state));
     reply.count(state.used);
-    reply.items = {ItemWord(kSilver, 100 * left)};
+    reply.items = {ItemWord(kSilverItem, 100 * left)};
     return {Reply::Of(reply)};
 }
 

@@ -20,7 +20,7 @@ using Utils::Text;
 namespace {
 constexpr int kCountSeparatorText = 87;
 
-void ShowPart(Engine::GameObject* root, std::string_view path, bool shown) {
+void ShowRankPart(Engine::GameObject* root, std::string_view path, bool shown) {
     if (Engine::GameObject* part = root ? root->FindChild(path) : nullptr) part->SetActive(shown);
 }
 } // namespace
@@ -54,10 +54,10 @@ void FireworkRewardIcon::Awake() {
 void FireworkRewardIcon::UpdateState(int passers, int threshold, bool claimed) {
     const StageIconState state = StageIcon(passers, threshold, claimed);
     Engine::GameObject* self = GetGameObject();
-    ShowPart(self, "countlabel", state.countShown);
+    ShowRankPart(self, "countlabel", state.countShown);
     if (auto* label = self->GetComponentAt<Engine::UILabel>("countlabel")) label->text(state.count);
-    ShowPart(self, "received", state.received);
-    ShowPart(self, "avail", state.avail);
+    ShowRankPart(self, "received", state.received);
+    ShowRankPart(self, "avail", state.avail);
 }
 
 void FireworkRankView::Awake() {
@@ -129,7 +129,7 @@ void FireworkRankView::UpdateView() {
     Engine::GameObject* self = GetGameObject();
     static const std::vector<std::string> kNoPassers;
     const std::vector<std::string>& names = model->PassList() ? *model->PassList() : kNoPassers;
-    ShowPart(self, "nontips", names.empty());
+    ShowRankPart(self, "nontips", names.empty());
     // One row per passer, as many as the list holds rows.
     if (Engine::GameObject* list = self->FindChild("proxylist"))
         for (std::size_t i = 0; Engine::GameObject* row = list->FindChild("row" + std::to_string(i)); ++i) {

@@ -24,7 +24,7 @@ constexpr const char* kMap = "panel/mapcontain";
 // The overlay above the map: rations, the rank and close buttons, the mole and the effects.
 constexpr const char* kMole = "ui/rankBtn/mole";
 
-void ShowPart(Engine::GameObject* root, std::string_view path, bool shown) {
+void ShowMapPart(Engine::GameObject* root, std::string_view path, bool shown) {
     if (Engine::GameObject* part = root ? root->FindChild(path) : nullptr) part->SetActive(shown);
 }
 
@@ -70,9 +70,9 @@ void FireworkFort::UpdateState() {
     const FortMarks marks =
         data && data->fortress ? MarksOf(data->fortress->layer(), data->status) : FortMarks{};
     Engine::GameObject* self = GetGameObject();
-    ShowPart(self, "objvisible", marks.visible);
-    ShowPart(self, "objavailable", marks.available);
-    ShowPart(self, "objbeaten", marks.beaten);
+    ShowMapPart(self, "objvisible", marks.visible);
+    ShowMapPart(self, "objavailable", marks.available);
+    ShowMapPart(self, "objbeaten", marks.beaten);
 }
 
 void FireworkFort::OnClick() {
@@ -105,8 +105,8 @@ void FireworkView::Awake() {
     LookAt(focus);
     UpdateMole();
     OnShow.Add([this] {
-        ShowPart(GetGameObject(), "ui/finalpass", false);
-        ShowPart(GetGameObject(), "ui/midpass", false);
+        ShowMapPart(GetGameObject(), "ui/finalpass", false);
+        ShowMapPart(GetGameObject(), "ui/midpass", false);
     });
     OnDeferShow.Add([this] {
         Subscribe();
@@ -205,7 +205,7 @@ void FireworkView::UpdateMole() {
         for (std::size_t i = 0; i < stages.size() && i < 32; ++i)
             if (model->PassNum() >= stages[i] && (model->RewardStatus() & (1u << i)) == 0) claimable = true;
     }
-    ShowPart(GetGameObject(), kMole, claimable);
+    ShowMapPart(GetGameObject(), kMole, claimable);
 }
 
 void FireworkView::RefreshMap() {
@@ -236,7 +236,7 @@ void FireworkView::PlayPassAnimation(const NodeInfo* node) {
     const char* effect = layer == kFinalLayer    ? "ui/finalpass"
                          : layer == kMiddleLayer ? "ui/midpass"
                                                  : nullptr;
-    if (effect) ShowPart(GetGameObject(), effect, true);
+    if (effect) ShowMapPart(GetGameObject(), effect, true);
 }
 
 } // namespace Vek::Module::Firework

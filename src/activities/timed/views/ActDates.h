@@ -7,6 +7,9 @@
 
 namespace Vek::Module::Activity {
 
+// The text table's rows of the date pattern and of the join between two dates.
+inline constexpr int kDatePattern = 351, kDateJoin = 352;
+
 std::string FormatActDate(std::uint32_t unixSeconds, const std::string& pattern);
 // Empty when both are 0.
 std::string ActDateRange(std::uint32_t start, std::uint32_t end, const std::string& pattern,

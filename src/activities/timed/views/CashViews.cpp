@@ -20,9 +20,8 @@
 namespace Vek::Module::Activity {
 namespace {
 
-constexpr int kDatePattern = 351, kDateJoin = 352;
 constexpr int kGreyColourId = 0, kNormalColourId = 9;
-constexpr Engine::Color kNormal{1.f, 1.f, 1.f, 1.f};
+constexpr Engine::Color kCashNormal{1.f, 1.f, 1.f, 1.f};
 constexpr float kSecondsPerDay = 86400.f;
 
 using Utils::Text;
@@ -111,7 +110,7 @@ void ShowBuyButton(Engine::GameObject* button, Engine::GameObject* priceLabel, b
         if (auto* label = priceLabel->GetComponent<Engine::UILabel>())
             label->color = Engine::Color::ParseHex(
                                Utils::ColorPalette::ColorTextById(enabled ? kNormalColourId : kGreyColourId))
-                               .value_or(kNormal);
+                               .value_or(kCashNormal);
     if (!button) return;
     auto* effect = button->GetComponent<Widgets::ColorEffect>();
     if (!effect) effect = button->AddComponent<Widgets::ColorEffect>();

@@ -79,8 +79,8 @@ void ConveneView::setData(OpenActPtr act, bool isCreate) {
                      first && first->configVO ? first->configVO->text_content : std::string());
     RowView::SetText(
         self, "TimeLabel",
-        ActDateRange(actVO_->startTime, actVO_->endTime, texts.Replace(OpenActTextView::kDatePattern),
-                     texts.Replace(OpenActTextView::kDateJoin)));
+        ActDateRange(actVO_->startTime, actVO_->endTime, texts.Replace(kDatePattern),
+                     texts.Replace(kDateJoin)));
     codeInfo(codeStr);
 }
 

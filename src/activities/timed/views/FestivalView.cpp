@@ -19,7 +19,7 @@
 namespace Vek::Module::Activity {
 namespace {
 
-constexpr int kDatePattern = 351, kDateJoin = 352, kExchangeText = 354, kCountText = 355;
+constexpr int kExchangeText = 354, kCountText = 355;
 constexpr int kFestivalLogic = 14, kHeroCurrencyType = 31;
 constexpr const char* kPlus = "T_OpenAct_Plus";
 constexpr const char* kEqual = "T_OpenAct_Equal";
@@ -43,7 +43,7 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
 // Hero cards: hero id + 17000, below the soul shards at hero id + 18500.
 bool IsHeroItem(int itemId) { return itemId > OpenActModel::kRecruitCardOffset && itemId < 18500; }
 
-std::optional<std::vector<std::uint32_t>> ProgressOf(int actId) {
+std::optional<std::vector<std::uint32_t>> FestivalProgressOf(int actId) {
     const OpenActModel* model = OpenActModel::instance;
     if (!model) return std::nullopt;
     const auto it = model->actDic.find(actId);
@@ -135,7 +135,7 @@ void FestivalItem::updateData() {
     RowView::SetSprite(self, "btn", "T_CommonUI_ButtonRed4");
     serial_id = SerialOf(*configVO);
     // A row whose activity the model does not hold keeps the list it read last.
-    if (auto progress = ProgressOf(configVO->id)) dataList = std::move(*progress);
+    if (auto progress = FestivalProgressOf(configVO->id)) dataList = std::move(*progress);
     cur_num = FestivalExchanges(dataList, serial_id, cur_num);
     total_num = static_cast<int>(configVO->get_condition);
     RowView::SetText(

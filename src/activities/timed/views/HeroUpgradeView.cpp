@@ -14,7 +14,7 @@
 namespace Vek::Module::Activity {
 namespace {
 
-constexpr int kRunning = 1, kEnded = 2, kDatePattern = 351;
+constexpr int kRunning = 1, kEnded = 2;
 constexpr Engine::Color kNormalColour{1.f, 1.f, 1.f, 1.f}, kGreyColour{0.43f, 0.43f, 0.43f, 1.f};
 
 std::string Keyed(const char* key, const std::string& value) {

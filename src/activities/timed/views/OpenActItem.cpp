@@ -15,7 +15,7 @@ namespace {
 constexpr int kProgressBattlePoints = 3, kProgressLevel = 2, kProgressOnce = 1;
 constexpr int kShareLogic = 18, kMenuLogic = 11, kFestivalLogic = 14;
 // The claim button's red and the grey of a cell not reached yet.
-constexpr Engine::Color kClaimColour{0.69f, 0.23f, 0.16f, 1.f}, kGreyColour{0.43f, 0.43f, 0.43f, 1.f};
+constexpr Engine::Color kClaimColour{0.69f, 0.23f, 0.16f, 1.f}, kItemGreyColour{0.43f, 0.43f, 0.43f, 1.f};
 constexpr float kIconStep = 85.f, kIconX = -205.f, kIconY = -17.f, kIconScale = 1.1f;
 
 // The cell's count: a single word counts for every cell, else the last word of the serial.
@@ -122,7 +122,7 @@ void OpenActItem::updateData() {
     if (Engine::GameObject* button = RowView::Find(self, "btn")) {
         if (auto* collider = button->GetComponent<Engine::UICollider>()) collider->SetEnabled(look.pressable);
         if (auto* sprite = button->GetComponent<Engine::UISprite>())
-            sprite->color = look.pressable ? kClaimColour : kGreyColour;
+            sprite->color = look.pressable ? kClaimColour : kItemGreyColour;
     }
     RowView::SetShown(self, "received", look.received);
     RowView::SetShown(self, "Expired", look.expired);

@@ -19,7 +19,6 @@
 namespace Vek::Module::Activity {
 namespace {
 
-constexpr int kDatePattern = 351, kDateJoin = 352;
 
 using Utils::Text;
 std::string KeyText(const char* key) { return Utils::Localized::Instance().Replace(key); }

@@ -16,7 +16,7 @@
 namespace Vek::Module::Activity {
 namespace {
 
-constexpr int kFestivalLogic = 14, kDatePattern = 351, kDateJoin = 352;
+constexpr int kFestivalLogic = 14;
 constexpr Engine::Color kNormalColour{1.f, 1.f, 1.f, 1.f}, kGreyColour{0.43f, 0.43f, 0.43f, 1.f};
 
 using Utils::Text;

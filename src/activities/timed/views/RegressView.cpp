@@ -15,7 +15,6 @@ namespace Vek::Module::Activity {
 namespace {
 
 constexpr std::uint32_t kPastLastTier = 1000;
-constexpr int kDatePattern = 351, kDateJoin = 352;
 
 // A text of the table with its "{0}" filled.
 std::string Formatted(const char* key, const std::string& value) {

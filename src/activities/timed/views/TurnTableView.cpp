@@ -17,7 +17,6 @@
 namespace Vek::Module::Activity {
 namespace {
 
-constexpr int kDatePattern = 351;
 constexpr int kGoldText = 87, kGoldSpinsText = 508, kTicketCostText = 361, kTicketCountText = 362;
 constexpr int kTenTicketsText = 363, kAndGoldText = 364, kGoldOnlyText = 349;
 constexpr int kNoSpinMessage = 631, kNoGoldMessage = 1, kTenSpinConfirm = 611;
@@ -26,17 +25,17 @@ constexpr const char* kGoldImage = "yb0002";
 
 using Utils::Text;
 
-OpenActConfigManager* Configs() { return OpenActConfigManager::instance; }
+OpenActConfigManager* TurnTableConfigs() { return OpenActConfigManager::instance; }
 
 std::optional<OpenActPorts::OwnedItem> Ticket() {
     const OpenActModel* model = OpenActModel::instance;
-    const OpenActConfigManager* configs = Configs();
+    const OpenActConfigManager* configs = TurnTableConfigs();
     auto ticket = model && configs ? model->ports.ownedItem(configs->turnTableTicket()) : std::nullopt;
     if (!ticket) Core::Debugger::Log("TurnTableView orderItem == null ");
     return ticket;
 }
 
-int Price() { return Configs() ? Configs()->turnTablePrice() : 0; }
+int Price() { return TurnTableConfigs() ? TurnTableConfigs()->turnTablePrice() : 0; }
 
 } // namespace
 
@@ -74,7 +73,7 @@ void TurnTableView::setData(OpenActPtr vo, bool isCreate) {
     actVO = std::move(vo);
     Engine::GameObject* wheel = RowView::Find(self, "wheel");
     Engine::GameObject* icon = RowView::Find(self, "iconTemplate");
-    const auto slots = Configs() ? Configs()->TurnTableConfigSet_() : nullptr;
+    const auto slots = TurnTableConfigs() ? TurnTableConfigs()->TurnTableConfigSet_() : nullptr;
     if (isCreate && wheel && icon) {
         for (Engine::GameObject* child : wheel->Children())
             if (child != icon) Engine::Object::DestroyImmediate(child);

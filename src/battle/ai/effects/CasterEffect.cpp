@@ -13,16 +13,15 @@ namespace Vek::Module::Battle {
 
 namespace {
 
-bool Present(const UnitAI* unit) { return unit != nullptr && !BaseAI::IsNothing(unit); }
 
-HeroAI* AsHero(UnitAI* unit) { return Present(unit) ? unit->AsHero() : nullptr; }
+HeroAI* AsHero(UnitAI* unit) { return !BaseAI::IsNothing(unit) ? unit->AsHero() : nullptr; }
 
 // The copy that casts instead of the unit: its side and lists, at the chosen place.
 HeroAI* Fork(HeroAI& unit, const CasterEffectData& data, const UnitAI* target) {
     Engine::GameObject* object =
         Engine::GameObject::Create(unit.GetGameObject()->Name() + "_Caster", BattleUtility::BattleObject());
     const UnitAI* place =
-        data.forkCasterPosition == CasterPosition::Target && Present(target) ? target : &unit;
+        data.forkCasterPosition == CasterPosition::Target && !BaseAI::IsNothing(target) ? target : &unit;
     object->SetPosition(place->GetGameObject()->Position());
     HeroAI* copy = unit.MakeCopyTo(*object, false, true);
     copy->side = unit.side;
@@ -42,12 +41,12 @@ void CasterEffect::Start(const CasterEffectData& data, const DamageParam& param)
     if (hit != nullptr && hit->carryBuff != nullptr) {
         const Buff& buff = *hit->carryBuff;
         if (data.casterSpecify == CasterSpecify::BuffSource)
-            casting = Present(buff.source) ? AsHero(buff.source) : buff.Caster();
+            casting = !BaseAI::IsNothing(buff.source) ? AsHero(buff.source) : buff.Caster();
         else
             casting = AsHero(hit->buffCarrier);
         proxy = true;
     }
-    if (!Present(casting) || !CheckEffectAvoidance(data, casting) || data.skillData == nullptr) return;
+    if (BaseAI::IsNothing(casting) || !CheckEffectAvoidance(data, casting) || data.skillData == nullptr) return;
     if (data.forkCaster) casting = Fork(*casting, data, param.target);
     // A strike that came from a wave casts at the effect's target; the record may ask it too.
     if (data.CastFromWave || (hit != nullptr && hit->castFromWave)) {
@@ -55,7 +54,7 @@ void CasterEffect::Start(const CasterEffectData& data, const DamageParam& param)
         return;
     }
     SkillAI* cast = casting->CastSkill(data.skillData, true, 0, false, proxy, nullptr);
-    if (cast != nullptr && Present(param.target)) cast->extnTarget = param.target;
+    if (cast != nullptr && !BaseAI::IsNothing(param.target)) cast->extnTarget = param.target;
 }
 
 } // namespace Vek::Module::Battle

@@ -19,7 +19,6 @@ namespace Vek::Module::Battle {
 
 namespace {
 
-bool Present(const UnitAI* unit) { return unit != nullptr && !BaseAI::IsNothing(unit); }
 
 IBattleWorld* World() { return BattleUtility::battleSchedular; }
 
@@ -52,7 +51,7 @@ int LordSkillId(const HeroAI& hero, int index) {
 std::vector<HeroAI*> Heroes(const std::vector<UnitAI*>& units, int side) {
     std::vector<HeroAI*> out;
     for (UnitAI* unit : units)
-        if (Present(unit) && unit->side == side && unit->AsHero() != nullptr && !unit->IsMaster())
+        if (!BaseAI::IsNothing(unit) && unit->side == side && unit->AsHero() != nullptr && !unit->IsMaster())
             out.push_back(unit->AsHero());
     return out;
 }
@@ -94,7 +93,7 @@ void CinemaEffect::Start() {
         UnitAI* dying = hit_.caster;
         const CinemaEffectData* record = &data_;
         HitVO hit = hit_;
-        BattlePresenter::ShowHold("DeathFade", std::to_string(Present(dying) ? dying->uniqueId : 0),
+        BattlePresenter::ShowHold("DeathFade", std::to_string(!BaseAI::IsNothing(dying) ? dying->uniqueId : 0),
                                   [record, hit]() mutable {
                                       std::erase(Pending(), record);
                                       EffectUtils::PlayEffect(EffectOccasion::AfterHeroDie, *record, hit);
@@ -102,14 +101,14 @@ void CinemaEffect::Start() {
         return;
     }
     Marks(true);
-    if (!Present(legion_) || data_.CinemaSteps.empty()) {
+    if (BaseAI::IsNothing(legion_) || data_.CinemaSteps.empty()) {
         End();
         return;
     }
     auto self = shared_from_this();
     if (AtBattleEnd(occasion_)) {
         BattlePresenter::ShowHold("Wait", std::to_string(kBattleEndDelay), [self] {
-            if (!Present(self->legion_)) {
+            if (BaseAI::IsNothing(self->legion_)) {
                 self->End();
                 return;
             }
@@ -239,7 +238,7 @@ void CinemaEffect::OnStepControl(std::size_t step) {
 
 std::optional<std::vector<HeroAI*>> CinemaEffect::GetTargetHeroAIList(CinemaStepTarget target, int heroId,
                                                                       int heroSide) const {
-    if (!Present(legion_)) return std::vector<HeroAI*>{};
+    if (BaseAI::IsNothing(legion_)) return std::vector<HeroAI*>{};
     switch (target) {
         case CinemaStepTarget::Hero: {
             HeroAI* hero = GetTargetHeroAI(heroId, heroSide);
@@ -251,7 +250,7 @@ std::optional<std::vector<HeroAI*>> CinemaEffect::GetTargetHeroAIList(CinemaStep
         case CinemaStepTarget::Enemies: {
             std::vector<HeroAI*> out;
             for (UnitAI* enemy : legion_->enemies)
-                if (Present(enemy) && enemy->AsHero() != nullptr && !enemy->IsMaster())
+                if (!BaseAI::IsNothing(enemy) && enemy->AsHero() != nullptr && !enemy->IsMaster())
                     out.push_back(enemy->AsHero());
             return out;
         }
@@ -272,9 +271,9 @@ HeroAI* CinemaEffect::GetTargetHeroAI(int heroId, int heroSide) const {
 }
 
 HeroAI* CinemaEffect::GetMasterHero(int side) const {
-    if (side == legion_->side) return Present(legion_->master) ? legion_->master->AsHero() : nullptr;
+    if (side == legion_->side) return !BaseAI::IsNothing(legion_->master) ? legion_->master->AsHero() : nullptr;
     for (UnitAI* enemy : legion_->enemies)
-        if (Present(enemy) && enemy->side == side && Present(enemy->master)) return enemy->master->AsHero();
+        if (!BaseAI::IsNothing(enemy) && enemy->side == side && !BaseAI::IsNothing(enemy->master)) return enemy->master->AsHero();
     return nullptr;
 }
 

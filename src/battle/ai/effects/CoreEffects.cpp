@@ -7,10 +7,6 @@
 
 namespace Vek::Module::Battle {
 
-namespace {
-bool Present(const UnitAI* unit) { return unit != nullptr && !BaseAI::IsNothing(unit); }
-} // namespace
-
 void ActivateEffect::Start(const ActivateData& data, UnitAI* caster, UnitAI* target) {
     HitVO hit;
     hit.caster = caster;
@@ -19,11 +15,11 @@ void ActivateEffect::Start(const ActivateData& data, UnitAI* caster, UnitAI* tar
     hit.allTargets = std::vector<UnitAI*>{target};
     hit.actvMask = data.actvMask;
     hit.hasDamageVO = false; // an activation strikes nothing
-    if (Present(target)) target->BuffAtivate(hit);
+    if (!BaseAI::IsNothing(target)) target->BuffAtivate(hit);
 }
 
 void AntiHealEffect::Launch(const AntiHealData&, const ShieldParam& param) {
-    if (!Present(param.target) || param.target->buffContainer == nullptr) return;
+    if (BaseAI::IsNothing(param.target) || param.target->buffContainer == nullptr) return;
     auto effect = std::make_unique<AntiHealEffect>();
     AntiHealEffect& started = *effect;
     param.target->buffContainer->Keep(std::move(effect));
@@ -41,7 +37,7 @@ void AntiHealEffect::Launch(const AntiHealData&, const ShieldParam& param) {
 }
 
 void AttackExEffect::Start(const AttackExData&, UnitAI* target) {
-    if (HeroAI* hero = Present(target) ? target->AsHero() : nullptr) hero->isTriggerAttackEx = true;
+    if (HeroAI* hero = !BaseAI::IsNothing(target) ? target->AsHero() : nullptr) hero->isTriggerAttackEx = true;
 }
 
 } // namespace Vek::Module::Battle

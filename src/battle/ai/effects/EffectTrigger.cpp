@@ -19,7 +19,6 @@ namespace Vek::Module::Battle {
 
 namespace {
 
-constexpr int kAtk = 8;
 
 // Condition arguments: the unit, the trigger, the hit and what hp - damage is (absent
 // without a damage record).
@@ -135,8 +134,8 @@ bool Evaluate(const Case& c) {
             const HeroAI* from = caster != nullptr ? caster->AsHero() : nullptr;
             const HeroAI* to = u.AsHero();
             if (from == nullptr || to == nullptr || !from->heroProp || !to->heroProp) return false;
-            const double a = from->heroProp->Full(kAtk);
-            const double b = to->heroProp->Full(kAtk);
+            const double a = from->heroProp->Full(kAtkProperty);
+            const double b = to->heroProp->Full(kAtkProperty);
             return static_cast<int>(t.condition) == 24 ? a > b : a < b;
         }
         case 26: // HaveBuffNum

@@ -10,20 +10,19 @@ namespace Vek::Module::Battle {
 
 namespace {
 
-bool Present(const UnitAI* unit) { return unit != nullptr && !BaseAI::IsNothing(unit); }
 
 HeroAI* FirstWithId(const std::vector<UnitAI*>& units, int heroId, int side) {
     for (UnitAI* unit : units)
-        if (Present(unit) && unit->side == side && unit->heroId == heroId && unit->AsHero() != nullptr &&
+        if (!BaseAI::IsNothing(unit) && unit->side == side && unit->heroId == heroId && unit->AsHero() != nullptr &&
             !unit->IsMaster())
             return unit->AsHero();
     return nullptr;
 }
 
 HeroAI* SideLord(const UnitAI& caster, int side) {
-    if (caster.side == side) return Present(caster.master) ? caster.master->AsHero() : nullptr;
+    if (caster.side == side) return !BaseAI::IsNothing(caster.master) ? caster.master->AsHero() : nullptr;
     for (const UnitAI* enemy : caster.enemies)
-        if (Present(enemy) && enemy->side == side && Present(enemy->master)) return enemy->master->AsHero();
+        if (!BaseAI::IsNothing(enemy) && enemy->side == side && !BaseAI::IsNothing(enemy->master)) return enemy->master->AsHero();
     return nullptr;
 }
 
@@ -39,7 +38,7 @@ HeroAI* LockGauseEffect::GetMasterHero(const UnitAI& caster, int side) { return 
 
 void LockGauseEffect::Start(const LockGauseEffectData& data, UnitAI* caster) {
     HeroAI* target = nullptr;
-    if (Present(caster)) {
+    if (!BaseAI::IsNothing(caster)) {
         if (data.target == EffectTarget::Master)
             target = GetMasterHero(*caster, data.heroside);
         else if (data.target == EffectTarget::Caster)
@@ -59,17 +58,17 @@ void LockGauseEffect::Start(const LockGauseEffectData& data, UnitAI* caster) {
 }
 
 void MasterMpChangeEffect::Start(const MasterMpChangeData& data, HeroAI* caster, HeroAI* target) {
-    if (!Present(caster)) return;
+    if (BaseAI::IsNothing(caster)) return;
     UnitAI* lord = nullptr;
     if (data.masterState == MasterType::AllianceMaster)
         lord = caster->master;
-    else if (Present(target))
+    else if (!BaseAI::IsNothing(target))
         lord = target->master;
-    if (Present(lord) && lord->AsHero() != nullptr) lord->AsHero()->ChangeGauge(data.addMp);
+    if (!BaseAI::IsNothing(lord) && lord->AsHero() != nullptr) lord->AsHero()->ChangeGauge(data.addMp);
 }
 
 void LegendEffect::Start(const LegendData& data, HeroAI* target) {
-    if (!Present(target) || !CheckEffectAvoidance(data, target) || !target->isLegend) return;
+    if (BaseAI::IsNothing(target) || !CheckEffectAvoidance(data, target) || !target->isLegend) return;
     target->isAwake = true;
     target->isTriggerAttackEx = true;
     // The awakening's look (scale, its visual shown on extra attacks) is the view's.

@@ -16,7 +16,7 @@ namespace Vek::Module::Battle {
 
 namespace {
 
-constexpr int kHp = 5, kAtk = 8, kHealInc = 49, kHealIncPer = 50, kHealDec = 51, kHealDecPer = 52;
+constexpr int kHealInc = 49, kHealIncPer = 50, kHealDec = 51, kHealDecPer = 52;
 
 double Full(const UnitAI* unit, int id) {
     const HeroAI* hero = unit != nullptr ? unit->AsHero() : nullptr;
@@ -39,16 +39,16 @@ void HealEffect::CalculateHeal(DamageVO& figure, const HealData& data, const IHe
     double basis = 0.0;
     switch (data.healCalc) {
         case HealCalc::CasterAtk:
-            basis = caster.Full(kAtk);
+            basis = caster.Full(kAtkProperty);
             break;
         case HealCalc::TargetHpMax:
-            basis = receiver.Full(kHp);
+            basis = receiver.Full(kHpProperty);
             break;
         case HealCalc::TargetAtk:
-            basis = receiver.Full(kAtk);
+            basis = receiver.Full(kAtkProperty);
             break;
         default:
-            basis = caster.Full(kHp);
+            basis = caster.Full(kHpProperty);
             break;
     }
     basis *= data.factor;
@@ -98,16 +98,16 @@ bool ShieldEffect::Start(const ShieldParam& param) {
     caster = param.caster;
     switch (data.shieldCalc) {
         case ShieldCalc::CasterAtk:
-            shieldPoint_ = Full(caster, kAtk) * data.factor;
+            shieldPoint_ = Full(caster, kAtkProperty) * data.factor;
             break;
         case ShieldCalc::CasterHpMax:
-            shieldPoint_ = Full(caster, kHp) * data.factor;
+            shieldPoint_ = Full(caster, kHpProperty) * data.factor;
             break;
         case ShieldCalc::TargetHpMax:
-            shieldPoint_ = Full(param.target, kHp) * data.factor;
+            shieldPoint_ = Full(param.target, kHpProperty) * data.factor;
             break;
         case ShieldCalc::TargetAtk:
-            shieldPoint_ = Full(param.target, kAtk) * data.factor;
+            shieldPoint_ = Full(param.target, kAtkProperty) * data.factor;
             break;
         default:
             break; // the preset points stand

@@ -18,7 +18,6 @@ namespace Vek::Module::Battle {
 
 namespace {
 
-bool Present(const UnitAI* unit) { return unit != nullptr && !BaseAI::IsNothing(unit); }
 
 // Keeps a buff-carried mark until its buff goes; the carrier's container owns it.
 class HeldMark final : public LastingEffect {
@@ -65,7 +64,7 @@ namespace {
     BattleDigest::addBattleState = [](DigestSink& sink) {
         std::vector<std::array<int, 3>> held;
         MarkSystem::Battle().Each([&held](const MarkInfo& info) {
-            const bool present = Present(info.carrierUnit);
+            const bool present = !BaseAI::IsNothing(info.carrierUnit);
             held.push_back({present ? info.carrierUnit->side : -1, present ? info.carrierUnit->heroIndex : -1,
                             info.stacks});
         });
@@ -91,7 +90,7 @@ std::uint64_t MarkSystem::MakeKey(const UnitAI& owner, const SkillData& skill) {
 }
 
 void MarkSystem::RegMark(UnitAI* owner, UnitAI* carrier, const MarkData* record) {
-    if (!Present(owner) || !Present(carrier) || record == nullptr) return;
+    if (BaseAI::IsNothing(owner) || BaseAI::IsNothing(carrier) || record == nullptr) return;
     for (const SkillData* skill : record->targetskill) {
         if (skill == nullptr) continue;
         std::shared_ptr<Places>& places = markdict_[MakeKey(*owner, *skill)];
@@ -137,7 +136,7 @@ void MarkSystem::UnRegMark(int ownerId, int carrierId, const MarkData* record) {
 }
 
 std::shared_ptr<MarkSystem::Places> MarkSystem::GetSkillMark(UnitAI* caster, const SkillData* skill) {
-    if (!Present(caster) || skill == nullptr) return nullptr;
+    if (BaseAI::IsNothing(caster) || skill == nullptr) return nullptr;
     const auto found = markdict_.find(MakeKey(*caster->Root(), *skill));
     return found != markdict_.end() ? found->second : nullptr;
 }
@@ -148,7 +147,7 @@ void MarkSystem::Reset() {
 }
 
 void MarkEffect::Launch(const MarkData& data, Buff* buff, UnitAI* carrier, UnitAI* owner) {
-    if (!Present(carrier) || !Present(owner)) return;
+    if (BaseAI::IsNothing(carrier) || BaseAI::IsNothing(owner)) return;
     MarkSystem::Battle().RegMark(owner, carrier, &data);
     if (buff != nullptr && carrier->buffContainer != nullptr)
         carrier->buffContainer->Keep(
@@ -157,7 +156,7 @@ void MarkEffect::Launch(const MarkData& data, Buff* buff, UnitAI* carrier, UnitA
 }
 
 void MarkEffect::RefreshOwnerAttackMark(const MarkData& data, UnitAI* owner) {
-    if (data.refreshOwnerAttackMark && Present(owner) && refreshAttackMarks) refreshAttackMarks(*owner);
+    if (data.refreshOwnerAttackMark && !BaseAI::IsNothing(owner) && refreshAttackMarks) refreshAttackMarks(*owner);
 }
 
 } // namespace Vek::Module::Battle

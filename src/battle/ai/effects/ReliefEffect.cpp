@@ -15,14 +15,10 @@
 
 namespace Vek::Module::Battle {
 
-namespace {
-bool Present(const UnitAI* unit) { return unit != nullptr && !BaseAI::IsNothing(unit); }
-} // namespace
-
 UnitAI* ReliefEffect::GetReliefLegion(const ReliefData& data, const HeroAI& caster) {
     if (data.isSelfSide) return caster.legion;
     for (const UnitAI* enemy : caster.enemies)
-        if (Present(enemy) && Present(enemy->legion) && enemy->legion->side == data.side)
+        if (!BaseAI::IsNothing(enemy) && !BaseAI::IsNothing(enemy->legion) && enemy->legion->side == data.side)
             return enemy->legion;
     return nullptr;
 }
@@ -45,8 +41,8 @@ const CinemaEffectData* ReliefEffect::ReliefScene(const ReliefData& data, const 
 }
 
 void ReliefEffect::Start(const ReliefData& data, HeroAI* caster) {
-    UnitAI* legion = Present(caster) ? GetReliefLegion(data, *caster) : nullptr;
-    if (!Present(legion) || BattleUtility::battleSchedular == nullptr) {
+    UnitAI* legion = !BaseAI::IsNothing(caster) ? GetReliefLegion(data, *caster) : nullptr;
+    if (BaseAI::IsNothing(legion) || BattleUtility::battleSchedular == nullptr) {
         Core::Debugger::LogError("Didn't find the legion to relief troop");
         return;
     }
@@ -74,7 +70,7 @@ void ReliefEffect::StartAddReliefTroop() {
 void ReliefEffect::ReliefEntering() {
     IBattleWorld* world = BattleUtility::battleSchedular;
     for (const ReliefTroop& relief : data_.reliefs) {
-        HeroAI* hero = world != nullptr && Present(legion_)
+        HeroAI* hero = world != nullptr && !BaseAI::IsNothing(legion_)
                            ? world->AddReliefHero(legion_, relief.troop, relief.formationCell)
                            : nullptr;
         if (hero != nullptr) reliefHeroes.push_back(hero);

@@ -23,7 +23,7 @@ namespace Vek::Module::Battle {
 
 namespace {
 
-constexpr int kHp = 5, kAtk = 8, kPhyDef = 11, kMagDef = 14, kDmgDec = 35, kDmgDecPer = 36;
+constexpr int kPhyDef = 11, kMagDef = 14, kDmgDec = 35, kDmgDecPer = 36;
 constexpr int kGaugeAddPer = static_cast<int>(EffectPropertyId::GaugeAddPer);
 constexpr int kGauge = static_cast<int>(EffectPropertyId::Gauge);
 constexpr int kAtkSpeedPer = static_cast<int>(EffectPropertyId::AtkSpeedPer);
@@ -55,9 +55,9 @@ double PropertyEffect::Amount(const HitVO& hit, const HeroAI& on) const {
         case CalcType::HpLosePer:
             return on.hpMax != 0.0 ? (on.hpMax - on.hp) * v / on.hpMax : 0.0;
         case CalcType::attack:
-            return full(kAtk) * v;
+            return full(kAtkProperty) * v;
         case CalcType::HpMax:
-            return full(kHp) * v;
+            return full(kHpProperty) * v;
         case CalcType::PhyDef:
             return full(kPhyDef) * v;
         case CalcType::MagDef:

@@ -22,14 +22,14 @@
 namespace Vek::Module::Battle {
 
 namespace {
-float StepLength() { return BattleUtility::battleTime ? BattleUtility::battleTime->deltaTime() : 0.0f; }
+float CastStepLength() { return BattleUtility::battleTime ? BattleUtility::battleTime->deltaTime() : 0.0f; }
 IBattlePresenter& View() { return BattlePresenter::Current(); }
 float Distance(const UnitAI& a, const UnitAI& b) {
     const Engine::Vector3 p = a.GetGameObject()->Position();
     const Engine::Vector3 q = b.GetGameObject()->Position();
     return std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) + (p.z - q.z) * (p.z - q.z));
 }
-bool Alive(const UnitAI* unit) { return !BaseAI::IsNothing(unit) && unit->state() != UnitState::DIE; }
+bool IsLiving(const UnitAI* unit) { return !BaseAI::IsNothing(unit) && unit->state() != UnitState::DIE; }
 } // namespace
 
 SkillCastAI::~SkillCastAI() { ReleasePause(); }
@@ -169,10 +169,10 @@ void SkillCastAI::OnStateChange() {
 
 void SkillCastAI::OnStateUpdate() {
     lastFrameState = state();
-    const float step = StepLength();
+    const float step = CastStepLength();
     switch (state()) {
         case SkillState::PRE:
-            if (isAttack && (BaseAI::IsNothing(caster) || !Alive(caster->attackTarget))) {
+            if (isAttack && (BaseAI::IsNothing(caster) || !IsLiving(caster->attackTarget))) {
                 state(SkillState::COMPLETE);
                 if (!BaseAI::IsNothing(caster) && !caster->isCastingSkill)
                     View().AvatarAction(*caster, "idle");
@@ -311,7 +311,7 @@ std::vector<UnitAI*> SkillCastAI::ProjectileTargets(const ProjectileData* data) 
 
 void SkillCastAI::DoProjectile() {
     if ((hitVO.mainTarget == nullptr && !hitVO.allTargets) || BaseAI::IsNothing(caster)) return;
-    if (!Alive(hitVO.mainTarget) && hitVO.mainTarget != nullptr && caster->searchType == SearchType::FOLLOW)
+    if (!IsLiving(hitVO.mainTarget) && hitVO.mainTarget != nullptr && caster->searchType == SearchType::FOLLOW)
         return;
     const ProjectileData* data = skillData ? skillData->projectileData : nullptr;
     if (data == nullptr) {

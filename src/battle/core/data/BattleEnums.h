@@ -203,6 +203,8 @@ enum class EffectPropertyId : int {
     MpAtkAdd = 128,
     HPLowerBound = 129
 };
+// The property rows of the hit points and the attack, which several effects read or change.
+inline constexpr int kHpProperty = 5, kAtkProperty = 8;
 enum class BuffExclusion : int { AlwaysAdd = 0, DontAdd = 1, DiscardFromHead = 2 };
 enum class TriggerTypeBattle : int { None = 0, Attack = 1, Critical = 2, Parry = 3, Dodge = 4 };
 enum class HealCalc : int { CasterAtk = 0, TargetHpMax = 1, CasterHpMax = 2, TargetAtk = 3 };

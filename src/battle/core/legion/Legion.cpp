@@ -191,7 +191,7 @@ FormationCell* Legion::Cell(int order) const {
 
 namespace {
 // The cell a troop stands in: its order in the troop list, 32 for the siege troop.
-constexpr int kSiegeCell = 32;
+constexpr int kLegionSiegeCell = 32;
 } // namespace
 
 void Legion::TranslateToTransform(Engine::GameObject* target) {
@@ -209,7 +209,7 @@ void Legion::TranslateToTransform(Engine::GameObject* target) {
         if (troop->soldiers != nullptr) troop->soldiers->PlaceAtCells();
     };
     for (std::size_t i = 0; i < troops.size(); ++i) jump(troops[i], static_cast<int>(i));
-    jump(siege, kSiegeCell);
+    jump(siege, kLegionSiegeCell);
 }
 
 void Legion::MoveToTransform(Engine::GameObject* target) {
@@ -240,7 +240,7 @@ void Legion::SetFollowTransform() {
         if (Alive(troop)) troop->hero->Follow(troop->followCell);
     };
     for (std::size_t i = 0; i < troops.size(); ++i) follow(troops[i], static_cast<int>(i));
-    follow(siege, kSiegeCell);
+    follow(siege, kLegionSiegeCell);
 }
 
 void Legion::MoveToAppearances(Engine::GameObject* target) {

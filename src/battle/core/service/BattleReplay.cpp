@@ -30,7 +30,7 @@ std::uint32_t BattleManager::lastReplayId = 0;
 
 namespace {
 
-constexpr int kReplayType = 100;
+constexpr int kReplayBattleType = 100;
 constexpr std::int64_t kFirstReplayLink = 910;
 constexpr std::int64_t kLastReplayLink = 929;
 constexpr std::size_t kAttributes = 128;
@@ -162,7 +162,7 @@ std::optional<std::string> ReplayProblem(const Core::PB::S_Battle_ReplayLoad_0x2
     if (message.replayVersion != static_cast<std::uint32_t>(version))
         return "battle version " + std::to_string(message.replayVersion) + ", not " + std::to_string(version);
     const int type = static_cast<int>(message.battleType & 0xFFu);
-    if (types == nullptr || types->GetBattleTypeConfig(kReplayType) == nullptr ||
+    if (types == nullptr || types->GetBattleTypeConfig(kReplayBattleType) == nullptr ||
         types->GetBattleTypeConfig(type) == nullptr)
         return "no battle-type row for type " + std::to_string(type) + " or for replays";
     if (bundle == nullptr || !bundle->IsLoaded()) return "no battle data";

@@ -21,7 +21,7 @@ constexpr float kIconGap = 10.f;
 constexpr const char* kHeadSprite = "T_HeroHead_";
 
 template <class T>
-const T* ArgAt(const UI::Parameters& args, std::size_t index) {
+const T* PlayerArgAt(const UI::Parameters& args, std::size_t index) {
     return args && index < args->size() ? std::any_cast<T>(&(*args)[index]) : nullptr;
 }
 
@@ -40,12 +40,12 @@ void GuildPldPlayerView::Awake() {
     Guild::BindClick(
         self, "CloseButton", [this] { Hide(); }, this, "Hide");
     RegisterOperation("SetPlayerData", [this](const UI::Parameters& args) {
-        const auto* member = ArgAt<GPReadyPlayerVo>(args, 1);
+        const auto* member = PlayerArgAt<GPReadyPlayerVo>(args, 1);
         if (!member) return;
-        if (const auto* cart = ArgAt<GPReadyCartVO>(args, 0)) {
+        if (const auto* cart = PlayerArgAt<GPReadyCartVO>(args, 0)) {
             SetPlayerData(*cart, *member);
-        } else if (const auto* entry = ArgAt<GuildPldCartVO>(args, 0)) {
-            const int* qlt = ArgAt<int>(args, 2);
+        } else if (const auto* entry = PlayerArgAt<GuildPldCartVO>(args, 0)) {
+            const int* qlt = PlayerArgAt<int>(args, 2);
             SetPlayerData(*entry, *member, qlt ? *qlt : 0);
         } else {
             return;

@@ -14,7 +14,7 @@ namespace Vek::Module::NationWar {
 
 namespace {
 
-constexpr const char* kCaption = "d7bd70";
+constexpr const char* kOccupyCaption = "d7bd70";
 
 // The notices by type: the notice object, its name prefix and the text after the opening.
 struct Notice {
@@ -121,7 +121,7 @@ void SiegeOccupyTip::setTipData(int type) {
             const std::string start =
                 descString(*tip.config, tip.uid, service->getItemName(tip.config->itemId()));
             Guild::SetLabel(self, object + "/" + prefix + "Desc",
-                            start + Colored(Text(notice.text), kCaption));
+                            start + Colored(Text(notice.text), kOccupyCaption));
             SetSprite(self, object + "/" + prefix + "MoneyIcon", service->getSuffix(tip.config->itemId()));
         }
         Guild::SetLabel(self, object + "/" + prefix + "Time", lastTimeString(tip.time));

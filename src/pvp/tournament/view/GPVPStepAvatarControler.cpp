@@ -14,7 +14,7 @@ namespace Vek::Module::NationWar {
 
 namespace {
 
-constexpr std::uint32_t kBeaten = 1;
+constexpr std::uint32_t kAvatarBeaten = 1;
 constexpr std::size_t kThreePlaces = 3;
 
 float Distance(Engine::Vector3 a, Engine::Vector3 b) {
@@ -150,7 +150,7 @@ void GPVPStepAvatarControler::ClickAvatar(std::shared_ptr<CommonUI::CommonPlayer
         TournamentSysmsg(kCoolDownMessage);
         return;
     }
-    if (opponent->params2 == kBeaten) return;
+    if (opponent->params2 == kAvatarBeaten) return;
     if (model && model->stage1_leftChallengeCount == 0) {
         TournamentSysmsg(kNoChallengeMessage);
         return;

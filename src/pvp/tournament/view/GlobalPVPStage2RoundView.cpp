@@ -25,7 +25,7 @@ namespace {
 constexpr int kFront = 0, kBack = 1, kStand = 0;
 constexpr std::uint32_t kMaxFaction = 2;
 
-GlobalPVPModel* Model() {
+GlobalPVPModel* RoundModel() {
     GlobalPVPService* service = TournamentService();
     return service ? &service->model : nullptr;
 }
@@ -55,7 +55,7 @@ void Place(Engine::GameObject* object, float x) {
 void GlobalPVPStage2Player::UpdateView() {
     if (!GPPlayer || !GPAvatar) return;
     if (clickHook_ == 0) clickHook_ = GPAvatar->OnAvatarClick.Add([this] { OnAvatarClick(); });
-    const GlobalPVPModel* model = Model();
+    const GlobalPVPModel* model = RoundModel();
     const bool supported = model && std::find(model->supportPlayerIds.begin(), model->supportPlayerIds.end(),
                                               GPPlayer->playerId) != model->supportPlayerIds.end();
     GPAvatar->UpdateInfo(GPPlayer->name, static_cast<std::int32_t>(std::min(GPPlayer->faction, kMaxFaction)),
@@ -95,7 +95,7 @@ void GlobalPVPStage2Player::ClearView() {
 }
 
 void GlobalPVPStage2Player::OnAvatarClick() {
-    const GlobalPVPModel* model = Model();
+    const GlobalPVPModel* model = RoundModel();
     const TournamentViewPorts& ports = TournamentViewPorts::Current();
     if (!model || !GPPlayer || !ports.openMenuWith) return;
     ports.openMenuWith(kTipMenu, TournamentStageRules::Stage2TipParameters(*model, GPPlayer, Idx, OwnId()));
@@ -171,7 +171,7 @@ const std::vector<CommonUI::MasterUIAvatar*>& GlobalPVPStage2RoundView::Avatars(
 }
 
 void GlobalPVPStage2RoundView::PlaceButtons(bool running) {
-    const GlobalPVPModel* model = Model();
+    const GlobalPVPModel* model = RoundModel();
     Engine::GameObject* container = Child(GetGameObject(), "buttonContainer");
     auto* box = container ? container->GetComponent<Engine::UIWidget>() : nullptr;
     const float h = box ? static_cast<float>(box->height()) : 0.f;
@@ -251,7 +251,7 @@ void GlobalPVPStage2RoundView::InitView() {
 
 void GlobalPVPStage2RoundView::OnMapLoaded(std::uint32_t round,
                                            const std::shared_ptr<Engine::Texture2D>& picture) {
-    const GlobalPVPModel* model = Model();
+    const GlobalPVPModel* model = RoundModel();
     Engine::GameObject* self = GetGameObject();
     Engine::GameObject* map = Child(self, "mapImage");
     if (!picture || !model || !map) return;
@@ -322,7 +322,7 @@ void GlobalPVPStage2RoundView::OnPlayerRankChange(int a, int b) {
 }
 
 void GlobalPVPStage2RoundView::OnCDCounter() {
-    const GlobalPVPModel* model = Model();
+    const GlobalPVPModel* model = RoundModel();
     Engine::GameObject* cd = Child(GetGameObject(), "leftUI/infoBG1/cdSprite");
     if (!model || model->stage2_battleCD == 0) {
         cdHook_.Stop();
@@ -359,7 +359,7 @@ void GlobalPVPStage2RoundView::OnSupportBtnClick() {
 }
 
 void GlobalPVPStage2RoundView::OnRankBtnClick() {
-    const GlobalPVPModel* model = Model();
+    const GlobalPVPModel* model = RoundModel();
     const TournamentViewPorts& ports = TournamentViewPorts::Current();
     if (model && ports.openMenuWith)
         ports.openMenuWith(kPlayerListMenu,

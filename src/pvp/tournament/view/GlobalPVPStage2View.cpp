@@ -16,7 +16,7 @@ namespace {
 constexpr float kGraySaturation = 0.f, kGrayContrast = 1.f;
 constexpr std::size_t kFinalCell = 6;
 
-GlobalPVPModel* Model() {
+GlobalPVPModel* Stage2Model() {
     GlobalPVPService* service = TournamentService();
     return service ? &service->model : nullptr;
 }
@@ -33,7 +33,7 @@ void GlobalPVPStage2Cell::Awake() {
 Engine::GameObject* GlobalPVPStage2Cell::HeadTrans() const { return Child(GetGameObject(), "headTrans"); }
 
 void GlobalPVPStage2Cell::UpdateView() {
-    const GlobalPVPModel* model = Model();
+    const GlobalPVPModel* model = Stage2Model();
     if (!model) return;
     const bool final = stage == GlobalPVPModel::STAGE3;
     std::optional<bool> normal;
@@ -122,7 +122,7 @@ void GlobalPVPStage2View::ClearView() {
 }
 
 void GlobalPVPStage2View::PlaceHead() {
-    const GlobalPVPModel* model = Model();
+    const GlobalPVPModel* model = Stage2Model();
     Engine::GameObject* head = Child(GetGameObject(), "headIconContainer");
     if (!model || !head) return;
     const std::vector<GlobalPVPStage2Cell*> cells = Cells();
@@ -154,7 +154,7 @@ void GlobalPVPStage2View::InitView() {
     for (GlobalPVPStage2Cell* cell : Cells()) cell->UpdateView();
     PlaceHead();
     infoHook_.Stop();
-    const GlobalPVPModel* model = Model();
+    const GlobalPVPModel* model = Stage2Model();
     Engine::GameObject* infoBg = Child(GetGameObject(), "infoBg");
     if (!model || model->currentStage != GlobalPVPModel::STAGE2) {
         SetShown(infoBg, false);
@@ -166,7 +166,7 @@ void GlobalPVPStage2View::InitView() {
 }
 
 void GlobalPVPStage2View::UpdateInfoLabel() {
-    const GlobalPVPModel* model = Model();
+    const GlobalPVPModel* model = Stage2Model();
     if (!model) {
         infoHook_.Stop();
         return;

@@ -15,11 +15,11 @@ namespace Vek::Module::NationWar {
 
 namespace {
 
-constexpr float kGraySaturation = 0.f, kGrayContrast = 1.f;
+constexpr float kViewGraySaturation = 0.f, kViewGrayContrast = 1.f;
 
 std::string Numbered(const char* prefix, std::uint32_t n) { return prefix + std::to_string(n); }
 
-void OpenMenu(int menu) {
+void OpenStageMenu(int menu) {
     const TournamentViewPorts& ports = TournamentViewPorts::Current();
     if (ports.openMenuWith) ports.openMenuWith(menu, {});
 }
@@ -48,7 +48,7 @@ void GlobalPVPprogress::Colour(std::uint32_t stage, bool lit) {
     if (lit)
         effect->ToNormal(true);
     else
-        effect->ToGray(true, kGraySaturation, kGrayContrast);
+        effect->ToGray(true, kViewGraySaturation, kViewGrayContrast);
 }
 
 void GlobalPVPprogress::DarkAll() {
@@ -107,9 +107,9 @@ void GlobalPVPView::Listen(bool on) {
         listeners_.emplace_back(&signal, signal.AddListener(std::move(handler)));
     };
     listen(GlobalPVPSignal::globalPVPStageChangeSignal, [this] { UpdateGlobalPVP(); });
-    listen(GlobalPVPSignal::stage1InfoChangeSignal, [] { OpenMenu(kStage1Menu); });
-    listen(GlobalPVPSignal::stage2InfoChangeSignal, [] { OpenMenu(kStage2Menu); });
-    listen(GlobalPVPSignal::stage3InfoChangeSignal, [] { OpenMenu(kStage2Menu); });
+    listen(GlobalPVPSignal::stage1InfoChangeSignal, [] { OpenStageMenu(kStage1Menu); });
+    listen(GlobalPVPSignal::stage2InfoChangeSignal, [] { OpenStageMenu(kStage2Menu); });
+    listen(GlobalPVPSignal::stage3InfoChangeSignal, [] { OpenStageMenu(kStage2Menu); });
 }
 
 void GlobalPVPView::Initialization() {
@@ -149,7 +149,7 @@ void GlobalPVPView::EnterMatch() {
     if (service && service->model.currentStage != GlobalPVPModel::STAGE0) service->SendGlobalPVPRequestInfo();
 }
 
-void GlobalPVPView::OpenReward() { OpenMenu(kRewardMenu); }
+void GlobalPVPView::OpenReward() { OpenStageMenu(kRewardMenu); }
 
 void GlobalPVPView::OpenMainHall() {
     if (GlobalPVPService* service = TournamentService()) service->SendStage1King();

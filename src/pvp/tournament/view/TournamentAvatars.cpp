@@ -29,7 +29,7 @@ CommonUI::UIColorLabel* ColourLabelOn(Engine::GameObject* object, int depth) {
 }
 
 template <class T>
-T* PartOf(Engine::GameObject* figure, std::string_view path) {
+T* AvatarPartOf(Engine::GameObject* figure, std::string_view path) {
     Engine::GameObject* part = figure->FindChild(path);
     return part ? part->GetComponent<T>() : nullptr;
 }
@@ -42,15 +42,15 @@ CommonUI::MasterUIAvatar* LordAvatarOn(Engine::GameObject* figure) {
     auto* avatar = figure->AddComponent<CommonUI::MasterUIAvatar>();
     auto* own = figure->GetComponent<Engine::UIWidget>();
     const int labelDepth = (own ? own->depth() : 0) + kLabelDepthAboveFigure;
-    avatar->heroContainer = PartOf<Engine::UIWidget>(figure, "heroContainer");
-    avatar->serverContainer = PartOf<Engine::UIWidget>(figure, "serverContainer");
-    avatar->rankContaniner = PartOf<Engine::UIWidget>(figure, "rankContainer");
+    avatar->heroContainer = AvatarPartOf<Engine::UIWidget>(figure, "heroContainer");
+    avatar->serverContainer = AvatarPartOf<Engine::UIWidget>(figure, "serverContainer");
+    avatar->rankContaniner = AvatarPartOf<Engine::UIWidget>(figure, "rankContainer");
     avatar->heroNameLabel = ColourLabelOn(figure->FindChild("heroContainer/nameLabel"), labelDepth);
     avatar->serverNameLabel = ColourLabelOn(figure->FindChild("serverContainer/serverLabel"), labelDepth);
-    avatar->rankSp = PartOf<Engine::UILabel>(figure, "rankContainer/rankLabel");
-    avatar->avatarSprite = PartOf<Engine::UISprite>(figure, "body");
-    avatar->countryIcon = PartOf<Engine::UISprite>(figure, "countryIcon");
-    avatar->serverIcon = PartOf<Engine::UISprite>(figure, "supportIcon");
+    avatar->rankSp = AvatarPartOf<Engine::UILabel>(figure, "rankContainer/rankLabel");
+    avatar->avatarSprite = AvatarPartOf<Engine::UISprite>(figure, "body");
+    avatar->countryIcon = AvatarPartOf<Engine::UISprite>(figure, "countryIcon");
+    avatar->serverIcon = AvatarPartOf<Engine::UISprite>(figure, "supportIcon");
     if (Engine::UIEventListener* listener = Engine::UIEventListener::Get(figure))
         listener->onClick = {[avatar](Engine::GameObject*) { avatar->OnAvatarClick(); }, avatar,
                              "OnAvatarClick"};

@@ -19,10 +19,10 @@ namespace Vek::Module::NationWar {
 
 namespace {
 
-GlobalPVPExViewPorts& Ports() { return GlobalPVPExViewPorts::Current(); }
+GlobalPVPExViewPorts& GroupPorts() { return GlobalPVPExViewPorts::Current(); }
 
 const Activity::ActControlConfig* Row(int row) {
-    return Ports().activityRow ? Ports().activityRow(row) : nullptr;
+    return GroupPorts().activityRow ? GroupPorts().activityRow(row) : nullptr;
 }
 
 std::string RowName(int row) {
@@ -37,7 +37,7 @@ bool AttackWithin(std::uint32_t seconds, int row) {
 }
 
 std::string Schedule(int row, long long prefix) {
-    return Ports().schedule ? Ports().schedule(row, TournamentText(prefix)) : std::string();
+    return GroupPorts().schedule ? GroupPorts().schedule(row, TournamentText(prefix)) : std::string();
 }
 
 // The first valid weekday's name and the open time of a row ("hh:mm"); empty without a weekday.
@@ -163,7 +163,7 @@ void GlobalPVPExGroupView::PlaceHeadMarker() {
     const Engine::Vector3 local = marker->Parent() ? marker->Parent()->InverseTransformPoint(world) : world;
     const Engine::Vector3 offset = MarkerOffset(*own);
     marker->SetLocalPosition({local.x + offset.x, local.y + offset.y, local.z});
-    const int sex = Ports().ownSex ? Ports().ownSex() : 0;
+    const int sex = GroupPorts().ownSex ? GroupPorts().ownSex() : 0;
     SetSprite(Child(marker, "headIcon"), sex != 0 ? "T_PlayerIcon_1" : "T_PlayerIcon_0");
 }
 

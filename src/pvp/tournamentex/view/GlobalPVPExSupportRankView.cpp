@@ -19,7 +19,7 @@ namespace Vek::Module::NationWar {
 
 namespace {
 
-float HeightOf(Engine::GameObject* object) {
+float RankHeightOf(Engine::GameObject* object) {
     auto* widget = object ? object->GetComponent<Engine::UIWidget>() : nullptr;
     return widget ? static_cast<float>(widget->height()) : 0.f;
 }
@@ -81,7 +81,7 @@ void GlobalPVPExSupportRankView::InitView() {
     Engine::GameObject* cellTemplate = Child(self, "rankCell");
     if (!service || !panel || !cellTemplate) return;
     for (Engine::GameObject* child : panel->Children()) Engine::Object::DestroyImmediate(child);
-    const float panelHeight = HeightOf(panel), cellHeight = HeightOf(cellTemplate);
+    const float panelHeight = RankHeightOf(panel), cellHeight = RankHeightOf(cellTemplate);
     const auto& players = service->model.supportRankPlayers;
     for (std::size_t i = 0; i < players.size(); ++i) {
         Engine::GameObject* cell = Engine::Object::Instantiate(*cellTemplate, panel);
