@@ -194,13 +194,13 @@ void BindPlayerAndMarks(Engine::LuaClass& api) {
                     const auto user = User();
                     c.Push(double(user ? user->serverOpenDay : 0));
                 })
-        .Static(
-            "GetGoldStr", {},
-            [](LuaCall& c) {
-                const auto user = User();
-                c.Push(std::string_view(HostNumbers::NumToString(
-                    user ? user->Account.gold : 0, Utils::Localized::Instance().Replace(kGameTenThousandsText))));
-            })
+        .Static("GetGoldStr", {},
+                [](LuaCall& c) {
+                    const auto user = User();
+                    c.Push(std::string_view(HostNumbers::NumToString(
+                        user ? user->Account.gold : 0,
+                        Utils::Localized::Instance().Replace(kGameTenThousandsText))));
+                })
         .Static(
             "SetRedPoint", {K::Number, K::Boolean},
             [](LuaCall& c) { Dispatch<ImperialCity::ImperialCityRedPointSignal>(Int(c, 1), c.Boolean(2)); })

@@ -238,10 +238,12 @@ void BindBattles(Engine::LuaClass& api) {
                        legions.push_back(*legion);
                    }
                    c.Push(Engine::MakeLuaRecord(
-                       RecordBattles().CreatePVEBattle(legions, Int(c, 2), BattleRequest(c, 3), 0), kBattleRecord));
+                       RecordBattles().CreatePVEBattle(legions, Int(c, 2), BattleRequest(c, 3), 0),
+                       kBattleRecord));
                })
         .Static("CreatePvPBattle", {K::String}, [](LuaCall& c) {
-            c.Push(Engine::MakeLuaRecord(RecordBattles().CreatePvPBattle(BattleRequest(c, 1)), kBattleRecord));
+            c.Push(
+                Engine::MakeLuaRecord(RecordBattles().CreatePvPBattle(BattleRequest(c, 1)), kBattleRecord));
         });
 }
 

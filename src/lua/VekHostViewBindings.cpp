@@ -165,8 +165,9 @@ void BindHeroTexts(Engine::LuaClass& api) {
          [](const std::string& asset) { return Core::AssetUrlUtil::HeroAudioClipKey(asset, false); }},
     };
     for (const AssetName& form : kAssets)
-        api.Static(form.member, {K::Number},
-                   [name = form.name](LuaCall& c) { c.Push(std::string_view(name(HeroAsset(ViewInt(c, 1))))); });
+        api.Static(form.member, {K::Number}, [name = form.name](LuaCall& c) {
+            c.Push(std::string_view(name(HeroAsset(ViewInt(c, 1)))));
+        });
     api.Static("GetHeroName", {K::Number}, [](LuaCall& c) {
         auto* heroes = Hero::HeroConfigManager::instance.get();
         const auto table = heroes ? heroes->heroConfig() : nullptr;

@@ -79,7 +79,8 @@ void TreasureCell::onStatusChange() {
     if (!_vo) return;
     Engine::GameObject* self = GetGameObject();
     const bool opened = _vo->status() == 1;
-    SetGuildSprite(self, "boxSprite", (opened ? kOpenedSprite : kClosedSprite) + std::to_string(_vo->type + 2));
+    SetGuildSprite(self, "boxSprite",
+                   (opened ? kOpenedSprite : kClosedSprite) + std::to_string(_vo->type + 2));
     SetLabel(self, "statusLabel", Text(opened ? "GuildTreasure2" : "GuildTreasure3"));
     SetShown(self, "effectObj", !opened);
     Engine::GameObject* box = ChildAt(self, "boxSprite");

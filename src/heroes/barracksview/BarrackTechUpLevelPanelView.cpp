@@ -22,8 +22,8 @@ namespace {
 using Hero::SetLabel;
 using Hero::ShowChild;
 using Hero::Text;
-constexpr int kUpLevelText = 34, kUpLevelTopText = 36, kNextText = 37, kTimeText = 38, kCostText = 39, kNeedText = 40,
-              kBetweenText = 46, kUnlearnedText = 47, kFormationLevelText = 48;
+constexpr int kUpLevelText = 34, kUpLevelTopText = 36, kNextText = 37, kTimeText = 38, kCostText = 39,
+              kNeedText = 40, kBetweenText = 46, kUnlearnedText = 47, kFormationLevelText = 48;
 
 BarrackWindowPorts* UpLevelPorts() { return BarrackWindowPorts::current; }
 BarrackTechService* UpLevelService() { return UpLevelPorts() ? UpLevelPorts()->service.get() : nullptr; }

@@ -208,7 +208,8 @@ void FormationView::LayoutExtra() {
     if (FormationAvatar* view = siegeAvatar()) {
         view->GetGameObject()->SetActive(siege);
         if (siege) {
-            view->UpdateView(*siegeInfo_, kFormationIdle, kFormationFacing, true, WorkshopSuffix(siegeLevel_));
+            view->UpdateView(*siegeInfo_, kFormationIdle, kFormationFacing, true,
+                             WorkshopSuffix(siegeLevel_));
             view->Name(siegeName_, siegeInfo_->color());
             extras.push_back(view->GetGameObject());
         }

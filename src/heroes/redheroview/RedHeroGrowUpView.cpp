@@ -217,7 +217,8 @@ void RedHeroGrowUpView::resetButton() {
     const bool next = _selectedId == growProgress;
     ShowChild(root, kButtons, next);
     ShowChild(root, kGrowUpWarn, !next);
-    if (!next) SetLabel(root, kGrowUpWarn, Text(_selectedId > growProgress ? kBeyondNextText : kActivatedText));
+    if (!next)
+        SetLabel(root, kGrowUpWarn, Text(_selectedId > growProgress ? kBeyondNextText : kActivatedText));
 }
 
 void RedHeroGrowUpView::resetRedPoint() {

@@ -72,13 +72,15 @@ void HorseLineageModel::Cleanup() {
 
 void HorseLineageModel::InitializeConfig() {
     hlItemList.clear();
-    const std::span<const std::int32_t> pairs = Core::ConstVars(LineageConstants()).GetIntValues(kMaterialConst);
+    const std::span<const std::int32_t> pairs =
+        Core::ConstVars(LineageConstants()).GetIntValues(kMaterialConst);
     for (std::size_t k = 0; 2 * k + 1 < pairs.size(); ++k)
         hlItemList.push_back({pairs[2 * k], pairs[2 * k + 1]});
 }
 
 void HorseLineageModel::InitializeShowMenuIcon() {
-    const std::span<const std::int32_t> unlock = Core::ConstVars(LineageConstants()).GetIntValues(kUnlockLevelConst);
+    const std::span<const std::int32_t> unlock =
+        Core::ConstVars(LineageConstants()).GetIntValues(kUnlockLevelConst);
     if (unlock.empty()) {
         Core::Debugger::LogWarning("HorseLineageModel: no unlock level for the lineage window");
         return;

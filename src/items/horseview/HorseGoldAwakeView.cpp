@@ -52,8 +52,8 @@ std::vector<int> HorseGoldAwakeView::Kinds(const std::string& horseMaterialList)
 }
 
 bool HorseGoldAwakeView::IsCandidate(const HorseItem& horse, int kind) {
-    return horse.props.size() == kFiveStarAttributes && horse.Color() == kGoldOrange && !horse.horseAwakeConfig &&
-           horse.horseInfoConfig && horse.horseInfoConfig->kind() == kind;
+    return horse.props.size() == kFiveStarAttributes && horse.Color() == kGoldOrange &&
+           !horse.horseAwakeConfig && horse.horseInfoConfig && horse.horseInfoConfig->kind() == kind;
 }
 
 HorseGoldAwakeView::HorseGoldAwakeView() = default;

@@ -85,7 +85,8 @@ void JewelDevourView::Awake() {
         picks.Clear();
         if (jewelGrid) jewelGrid->ClearSelect();
         UpdateExp(true);
-        for (const char* effect : {"Effect", "FlyEnd", "LevelUp"}) ShowDevourPart(GetGameObject(), effect, false);
+        for (const char* effect : {"Effect", "FlyEnd", "LevelUp"})
+            ShowDevourPart(GetGameObject(), effect, false);
     });
     OnDeferHide.Add([this] {
         DropFlights();

@@ -34,9 +34,9 @@ void NationWarDefeatView::Fill(const NationWarDefeatReport& report, const std::s
     set("labelChains", std::to_string(report.chains));
     set("labelDamage", Utils::StringUtils::NumToString(report.damage));
     set("labelHonor", std::to_string(report.honor));
-    std::string line =
-        Utils::StringUtils::AddColor(Utils::StringUtils::GetServerFullName(report.name, '%'), kDefeatNameColour) +
-        Utils::StringUtils::AddColor(Text(kDefeatedBy), kTextColour);
+    std::string line = Utils::StringUtils::AddColor(Utils::StringUtils::GetServerFullName(report.name, '%'),
+                                                    kDefeatNameColour) +
+                       Utils::StringUtils::AddColor(Text(kDefeatedBy), kTextColour);
     if (!cityName.empty()) {
         // A format that is missing or does not fit shows the bare name.
         const auto city = Utils::StringUtils::Format(Text(kCityFormat), {Utils::FormatArg(cityName)});

@@ -60,7 +60,6 @@ constexpr int kExitCloseOrder[] = {kDecree,   kCallInCity, kCallOutCity, kCallOn
                                    kChat,     kFormation,  kCityInfo,    kCityInfo,   kBattlePreview,
                                    kSiege,    kStrategy,   kOneOnOne,    kWorld};
 
-
 constexpr Country kKingdoms[] = {Country::Wei, Country::Shu, Country::Wu};
 constexpr std::uint32_t kKingLord = 32, kLowLord = 29;
 

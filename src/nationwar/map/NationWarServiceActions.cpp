@@ -119,7 +119,10 @@ void NationWarService::SendNationWarResetCondition(bool confirm) {
             ports->Open(kBuyFoodMenu);
             return;
         }
-        packetManager->Session().Empty<PB::C_NationWar_ResetCondition_0x81A>().Wait({0x81A, kActionsOver}).Exec();
+        packetManager->Session()
+            .Empty<PB::C_NationWar_ResetCondition_0x81A>()
+            .Wait({0x81A, kActionsOver})
+            .Exec();
     };
     if (confirm)
         ports->Sysmsg(kClearAsk, {model->clearCdCost}, send);

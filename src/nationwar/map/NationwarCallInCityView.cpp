@@ -89,7 +89,7 @@ void NationwarCallCell::UpdateCell() {
 void NationwarCallCell::Update() {
     if (!source_) return;
     SetCallLabel(GetGameObject(), "labelTimeLeft",
-             Utils::StringUtils::SecondsToString(source_->leftTime.Seconds()));
+                 Utils::StringUtils::SecondsToString(source_->leftTime.Seconds()));
     if (!source_->inValid()) return;
     GetGameObject()->SetActive(false);
     Engine::UIGrid* closing = grid ? grid : GetGameObject()->GetComponentInParent<Engine::UIGrid>();

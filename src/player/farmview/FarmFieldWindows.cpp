@@ -76,10 +76,10 @@ void FarmInstantView::Refresh() {
     if (const FarmBlockConfig* row = table ? (*table)[CropKey(block_->target, block_->type)] : nullptr) {
         if (auto* crop = Find<Engine::UISprite>(self, "Crop")) crop->spriteName = row->field();
         SetFieldText(self, "Yield",
-                services->Text(kTimesText) + std::to_string(DisplayedYield(*row, block_->lconf)));
+                     services->Text(kTimesText) + std::to_string(DisplayedYield(*row, block_->lconf)));
     }
     SetFieldText(self, "Title",
-            services->Text(kFieldText) + std::to_string(block_->level + 1) + services->Text(kLevelText));
+                 services->Text(kFieldText) + std::to_string(block_->level + 1) + services->Text(kLevelText));
     Countdown();
 }
 
@@ -94,7 +94,7 @@ void FarmInstantView::Countdown() {
     const std::int64_t left = block_->timer();
     Engine::GameObject* self = GetGameObject();
     SetFieldText(self, "Countdown",
-            services->Text(kTimeLeftText) + services->Text(kColonText) + FarmlandBlock::Clock(left));
+                 services->Text(kTimeLeftText) + services->Text(kColonText) + FarmlandBlock::Clock(left));
     price_ = InstantFinishGold(services->model->MinutePrice(), left);
     SetFieldText(
         self, "Cost/Label",
@@ -157,7 +157,8 @@ void FarmLevupView::Refresh() {
         SetFieldText(self, "Exp/Label", services->Text(kTopText));
         if (bar) bar->fillAmount = 1.0f;
     } else {
-        SetFieldText(self, "Exp/Label", std::to_string(std::min(block_->exp, need)) + "/" + std::to_string(need));
+        SetFieldText(self, "Exp/Label",
+                     std::to_string(std::min(block_->exp, need)) + "/" + std::to_string(need));
         if (bar) bar->fillAmount = FillRatio(block_->exp, need);
         const auto crops = model.BlockTable();
         const auto gain = [&](int text, std::int32_t crop, std::int32_t bonus) {
@@ -170,8 +171,8 @@ void FarmLevupView::Refresh() {
         SetFieldText(self, "Armory", gain(kArmoryGainText, 2, next ? next->bonousMunitions() : 0));
     }
     SetFieldText(self, "Cost/Label",
-            services->Text(kPriceText) + services->Text(kColonText) +
-                std::to_string(current ? current->upgradeCost() : 0));
+                 services->Text(kPriceText) + services->Text(kColonText) +
+                     std::to_string(current ? current->upgradeCost() : 0));
 }
 
 void FarmLevupView::OnUpgrade() {

@@ -47,7 +47,7 @@ void AlertWithButtonView::Show(const std::string& content, int messageId, bool h
     _forceExec = force;
     if (lable)
         lable->alignment = lable->height() < kButtonOneLineHeight ? Engine::UILabel::Alignment::Center
-                                                            : Engine::UILabel::Alignment::Left;
+                                                                  : Engine::UILabel::Alignment::Left;
     SetShown(true);
 }
 

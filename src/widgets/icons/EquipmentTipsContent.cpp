@@ -157,8 +157,8 @@ void EquipmentTipsContent::UpdateView(const std::shared_ptr<Item>& it) {
             {battlePoint->GetGameObject()->LocalPosition().x + float(battlePoint->width()), p.y, p.z});
     }
     SetTipText(gradeText, Text(STR_GRADE) + std::to_string(item->EquipGrade()));
-    SetTipText(enhLevel,
-            std::to_string(item->Enhance()) + "/" + std::to_string(services ? services->AccountLevel() : 0));
+    SetTipText(enhLevel, std::to_string(item->Enhance()) + "/" +
+                             std::to_string(services ? services->AccountLevel() : 0));
 
     const auto baseProps = item->BaseProp();
     if (!baseProps.empty()) {

@@ -33,7 +33,6 @@ constexpr std::uint32_t kRewardLevels[] = {1, 30, 60};
 constexpr const char* kRiders[] = {"Ashford", "Brenna", "Corvin", "Dace",
                                    "Elloway", "Fenn",   "Garrow", "Hale"};
 
-
 } // namespace
 
 CartDesk::State& CartDesk::Of(const std::string& user, const Role& role) {

@@ -23,7 +23,6 @@ namespace PB = Core::PB;
 
 namespace {
 
-
 // A guard's flags start at bit 20 of its info word: bit 0 beaten, bit 1 a computer guard.
 constexpr std::uint64_t kBeatenFlag = 1ull << 20, kComputerFlag = 2ull << 20;
 

@@ -61,7 +61,6 @@ constexpr std::uint32_t kQuestSilver = 1000;
 constexpr std::uint32_t kDemoRobbed = 1900;
 constexpr std::uint32_t kRobHeroes[] = {101, 103};
 
-
 } // namespace
 
 GuildClashDesk::GuildClashDesk(GuildBook& guilds, BattleDesk& battles) : guilds_(guilds), battles_(battles) {

@@ -37,7 +37,6 @@ namespace {
 constexpr std::uint32_t kBosses[] = {1001, 1002, 1003, 2001, 2002, 2003};
 constexpr std::uint32_t kElementFull = 10, kQuenchGain = 3, kRefineLit = 1;
 
-
 // The boss after the won one; the first before any win, the last after the last.
 std::uint32_t OpenBoss(std::uint32_t passed) {
     if (passed == 0) return kBosses[0];

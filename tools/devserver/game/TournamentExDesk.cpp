@@ -26,7 +26,7 @@ namespace PB = Core::PB;
 namespace {
 
 constexpr const char* kExNames[] = {"Cao Ren", "Xiahou Dun", "Taishi Ci", "Zhao Yun",
-                                  "Lu Meng", "Dian Wei",   "Pang De",   "Wei Yan"};
+                                    "Lu Meng", "Dian Wei",   "Pang De",   "Wei Yan"};
 // The other players: 40500 + group word * 10 + place.
 constexpr std::uint32_t kExPlayerBase = 40500;
 constexpr std::uint32_t kHeroKeys[] = {101, 102};

@@ -111,7 +111,8 @@ std::vector<Reply> TrionesDesk::Reward(const std::string& user, const Bytes& bod
     PB::S_Triones_Reward_0x1D3 reply;
     const std::uint32_t tier = request->rank;
     if (tier >= kOpenTiers || state.progress[tier] != kBosses) {
-        reply.result = tier < kOpenTiers && state.progress[tier] >= kClaimed ? kTrionesRefused : kNotClaimable;
+        reply.result =
+            tier < kOpenTiers && state.progress[tier] >= kClaimed ? kTrionesRefused : kNotClaimable;
         return {Reply::Of(reply)};
     }
     state.progress[tier] = kClaimed - 1;

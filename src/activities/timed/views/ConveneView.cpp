@@ -77,10 +77,9 @@ void ConveneView::setData(OpenActPtr act, bool isCreate) {
     const OpenActCellPtr first = actVO_->cellList.empty() ? nullptr : actVO_->cellList.front();
     RowView::SetText(self, "DescLabel",
                      first && first->configVO ? first->configVO->text_content : std::string());
-    RowView::SetText(
-        self, "TimeLabel",
-        ActDateRange(actVO_->startTime, actVO_->endTime, texts.Replace(kDatePattern),
-                     texts.Replace(kDateJoin)));
+    RowView::SetText(self, "TimeLabel",
+                     ActDateRange(actVO_->startTime, actVO_->endTime, texts.Replace(kDatePattern),
+                                  texts.Replace(kDateJoin)));
     codeInfo(codeStr);
 }
 

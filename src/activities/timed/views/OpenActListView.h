@@ -43,7 +43,6 @@ protected:
 // The header of every activity: "act_time" (the dates) and "act_content" (the row's text).
 class OpenActTextView : public Engine::CloneableComponent<OpenActTextView> {
 public:
-
     void setData(const OpenActConfigVO& config, const OpenActVO& act);
     std::string_view TypeName() const override { return "OpenActTextView"; }
 };

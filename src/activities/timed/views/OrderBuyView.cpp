@@ -19,7 +19,6 @@
 namespace Vek::Module::Activity {
 namespace {
 
-
 using Utils::Text;
 std::string KeyText(const char* key) { return Utils::Localized::Instance().Replace(key); }
 

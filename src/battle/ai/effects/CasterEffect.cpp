@@ -13,7 +13,6 @@ namespace Vek::Module::Battle {
 
 namespace {
 
-
 HeroAI* AsHero(UnitAI* unit) { return !BaseAI::IsNothing(unit) ? unit->AsHero() : nullptr; }
 
 // The copy that casts instead of the unit: its side and lists, at the chosen place.
@@ -46,7 +45,8 @@ void CasterEffect::Start(const CasterEffectData& data, const DamageParam& param)
             casting = AsHero(hit->buffCarrier);
         proxy = true;
     }
-    if (BaseAI::IsNothing(casting) || !CheckEffectAvoidance(data, casting) || data.skillData == nullptr) return;
+    if (BaseAI::IsNothing(casting) || !CheckEffectAvoidance(data, casting) || data.skillData == nullptr)
+        return;
     if (data.forkCaster) casting = Fork(*casting, data, param.target);
     // A strike that came from a wave casts at the effect's target; the record may ask it too.
     if (data.CastFromWave || (hit != nullptr && hit->castFromWave)) {

@@ -19,7 +19,6 @@ namespace Vek::Module::Battle {
 
 namespace {
 
-
 IBattleWorld* World() { return BattleUtility::battleSchedular; }
 
 void Marks(bool on) {
@@ -93,7 +92,8 @@ void CinemaEffect::Start() {
         UnitAI* dying = hit_.caster;
         const CinemaEffectData* record = &data_;
         HitVO hit = hit_;
-        BattlePresenter::ShowHold("DeathFade", std::to_string(!BaseAI::IsNothing(dying) ? dying->uniqueId : 0),
+        BattlePresenter::ShowHold("DeathFade",
+                                  std::to_string(!BaseAI::IsNothing(dying) ? dying->uniqueId : 0),
                                   [record, hit]() mutable {
                                       std::erase(Pending(), record);
                                       EffectUtils::PlayEffect(EffectOccasion::AfterHeroDie, *record, hit);
@@ -271,9 +271,11 @@ HeroAI* CinemaEffect::GetTargetHeroAI(int heroId, int heroSide) const {
 }
 
 HeroAI* CinemaEffect::GetMasterHero(int side) const {
-    if (side == legion_->side) return !BaseAI::IsNothing(legion_->master) ? legion_->master->AsHero() : nullptr;
+    if (side == legion_->side)
+        return !BaseAI::IsNothing(legion_->master) ? legion_->master->AsHero() : nullptr;
     for (UnitAI* enemy : legion_->enemies)
-        if (!BaseAI::IsNothing(enemy) && enemy->side == side && !BaseAI::IsNothing(enemy->master)) return enemy->master->AsHero();
+        if (!BaseAI::IsNothing(enemy) && enemy->side == side && !BaseAI::IsNothing(enemy->master))
+            return enemy->master->AsHero();
     return nullptr;
 }
 

@@ -37,7 +37,8 @@ void AntiHealEffect::Launch(const AntiHealData&, const ShieldParam& param) {
 }
 
 void AttackExEffect::Start(const AttackExData&, UnitAI* target) {
-    if (HeroAI* hero = !BaseAI::IsNothing(target) ? target->AsHero() : nullptr) hero->isTriggerAttackEx = true;
+    if (HeroAI* hero = !BaseAI::IsNothing(target) ? target->AsHero() : nullptr)
+        hero->isTriggerAttackEx = true;
 }
 
 } // namespace Vek::Module::Battle

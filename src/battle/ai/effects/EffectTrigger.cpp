@@ -19,7 +19,6 @@ namespace Vek::Module::Battle {
 
 namespace {
 
-
 // Condition arguments: the unit, the trigger, the hit and what hp - damage is (absent
 // without a damage record).
 struct Case {

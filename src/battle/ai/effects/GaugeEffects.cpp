@@ -10,11 +10,10 @@ namespace Vek::Module::Battle {
 
 namespace {
 
-
 HeroAI* FirstWithId(const std::vector<UnitAI*>& units, int heroId, int side) {
     for (UnitAI* unit : units)
-        if (!BaseAI::IsNothing(unit) && unit->side == side && unit->heroId == heroId && unit->AsHero() != nullptr &&
-            !unit->IsMaster())
+        if (!BaseAI::IsNothing(unit) && unit->side == side && unit->heroId == heroId &&
+            unit->AsHero() != nullptr && !unit->IsMaster())
             return unit->AsHero();
     return nullptr;
 }
@@ -22,7 +21,8 @@ HeroAI* FirstWithId(const std::vector<UnitAI*>& units, int heroId, int side) {
 HeroAI* SideLord(const UnitAI& caster, int side) {
     if (caster.side == side) return !BaseAI::IsNothing(caster.master) ? caster.master->AsHero() : nullptr;
     for (const UnitAI* enemy : caster.enemies)
-        if (!BaseAI::IsNothing(enemy) && enemy->side == side && !BaseAI::IsNothing(enemy->master)) return enemy->master->AsHero();
+        if (!BaseAI::IsNothing(enemy) && enemy->side == side && !BaseAI::IsNothing(enemy->master))
+            return enemy->master->AsHero();
     return nullptr;
 }
 

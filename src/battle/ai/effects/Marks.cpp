@@ -18,7 +18,6 @@ namespace Vek::Module::Battle {
 
 namespace {
 
-
 // Keeps a buff-carried mark until its buff goes; the carrier's container owns it.
 class HeldMark final : public LastingEffect {
 public:
@@ -156,7 +155,8 @@ void MarkEffect::Launch(const MarkData& data, Buff* buff, UnitAI* carrier, UnitA
 }
 
 void MarkEffect::RefreshOwnerAttackMark(const MarkData& data, UnitAI* owner) {
-    if (data.refreshOwnerAttackMark && !BaseAI::IsNothing(owner) && refreshAttackMarks) refreshAttackMarks(*owner);
+    if (data.refreshOwnerAttackMark && !BaseAI::IsNothing(owner) && refreshAttackMarks)
+        refreshAttackMarks(*owner);
 }
 
 } // namespace Vek::Module::Battle

@@ -18,7 +18,8 @@ namespace Vek::Module::Battle {
 UnitAI* ReliefEffect::GetReliefLegion(const ReliefData& data, const HeroAI& caster) {
     if (data.isSelfSide) return caster.legion;
     for (const UnitAI* enemy : caster.enemies)
-        if (!BaseAI::IsNothing(enemy) && !BaseAI::IsNothing(enemy->legion) && enemy->legion->side == data.side)
+        if (!BaseAI::IsNothing(enemy) && !BaseAI::IsNothing(enemy->legion) &&
+            enemy->legion->side == data.side)
             return enemy->legion;
     return nullptr;
 }

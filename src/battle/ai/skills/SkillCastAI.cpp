@@ -311,7 +311,8 @@ std::vector<UnitAI*> SkillCastAI::ProjectileTargets(const ProjectileData* data) 
 
 void SkillCastAI::DoProjectile() {
     if ((hitVO.mainTarget == nullptr && !hitVO.allTargets) || BaseAI::IsNothing(caster)) return;
-    if (!IsLiving(hitVO.mainTarget) && hitVO.mainTarget != nullptr && caster->searchType == SearchType::FOLLOW)
+    if (!IsLiving(hitVO.mainTarget) && hitVO.mainTarget != nullptr &&
+        caster->searchType == SearchType::FOLLOW)
         return;
     const ProjectileData* data = skillData ? skillData->projectileData : nullptr;
     if (data == nullptr) {
