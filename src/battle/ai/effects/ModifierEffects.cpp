@@ -103,7 +103,7 @@ void HurtExEffect::AddDigest(DigestSink& sink) const { sink.Add(hurtCount); }
 
 void FactorEffect::Launch(const FactorEffectData& data, const ShieldParam& param) {
     if (param.target == nullptr || param.target->buffContainer == nullptr) return;
-    auto effect = std::make_unique<FactorEffect>(data);
+    auto effect = std::make_unique<FactorEffect>();
     FactorEffect& started = *effect;
     param.target->buffContainer->Keep(std::move(effect));
     started.target = param.target;

@@ -46,7 +46,6 @@ private:
 
 class FactorEffect : public LastingEffect {
 public:
-    explicit FactorEffect(const FactorEffectData& data) : data(data) {}
     static void Launch(const FactorEffectData& data, const ShieldParam& param);
 
     UnitAI* target = nullptr;
@@ -54,7 +53,6 @@ public:
 
 private:
     void HandleOnRemove();
-    const FactorEffectData& data;
     Hook factor_, removal_;
 };
 
