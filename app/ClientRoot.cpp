@@ -4,6 +4,7 @@
 #include "ContentServerRoot.h"
 #include "OpenHooks.h"
 #include "PeerActivity.h"
+#include "ScreenWiring.h"
 #include "ServiceWiring.h"
 #include "core/CoreInjectables.h"
 #include "core/GameFlow.h"
@@ -230,6 +231,7 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     if (!options.accountRoot.empty()) platform->data.pathes = {AccountPaths(options)};
     // No publisher SDK on this machine: the simulated one answers in its place.
     platform->sim = root->AddComponent<Core::SimSDK>();
+    AddScreenManager(*root, *platform);
     platform->sim->userId = options.user;
     platform->sim->platformChannelId = [platform] {
         const std::string channel =

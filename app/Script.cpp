@@ -6,6 +6,7 @@
 #include "core/FlowIds.h"
 #include "engine/render/UIRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/KeyInput.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -57,6 +58,7 @@ constexpr Command kCommands[] = {
     {"open-menu", ScriptStep::Kind::OpenMenu, "open-menu <menu id>"},
     {"team", ScriptStep::Kind::Team, "team <uid,uid,...> <formation id>"},
     {"tap", ScriptStep::Kind::Tap, "tap <object path>"},
+    {"key", ScriptStep::Kind::Key, "key escape"},
     {"drag", ScriptStep::Kind::Drag,
      "drag <object path> <dx> <dy>\" (screen pixels) or \"drag <scroll view or drag target path> <upward "
      "distance>"},
@@ -128,6 +130,10 @@ bool ReadArguments(const Command& command, ScriptStep& step, std::string_view ar
         }
         case ScriptStep::Kind::FingerDrag:
             return false;
+        case ScriptStep::Kind::Key:
+            // The back key is the one key the client reads.
+            step.path = std::string(arguments);
+            return step.path == "escape";
         case ScriptStep::Kind::Type:
         case ScriptStep::Kind::ExpectText:
         case ScriptStep::Kind::ExpectSprite:
@@ -253,6 +259,9 @@ bool ScriptPlayer::Run(const ScriptStep& step, double now) {
             // A touch on the screen where the object stands: whatever lies on top there takes it.
             if (!FindOrWait(step, now, object)) return false;
             Engine::UICamera::Tap(Engine::UICamera::WorldToScreen(object->Position()));
+            return true;
+        case ScriptStep::Kind::Key:
+            Engine::KeyInput::Press(Engine::Key::Escape);
             return true;
         case ScriptStep::Kind::Press:
         case ScriptStep::Kind::Release:

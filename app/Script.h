@@ -75,11 +75,12 @@ struct ScriptStep {
         Team,
         Drag,
         FingerDrag,
+        Key,
         Act
     };
     Kind kind = Kind::Wait;
     int line = 0;
-    std::string path;                // object path, or the screenshot file
+    std::string path;                // object path, the screenshot file, or the key's name
     std::string text;                // typed or expected text, or the action's name
     int state = 0;                   // the flow state, the chat channel, the mail, menu or formation id
     std::vector<std::uint32_t> uids; // the team's heroes, or an action's numbers

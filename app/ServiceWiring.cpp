@@ -33,6 +33,7 @@
 #include "PveBossWiring.h"
 #include "PveWiring.h"
 #include "RedHeroWiring.h"
+#include "ScreenWiring.h"
 #include "ScriptActions.h"
 #include "SealWiring.h"
 #include "ShopWiring.h"
@@ -123,6 +124,7 @@
 #include "platform/PlatformManager.h"
 #include "platform/PlatformSdkEvents.h"
 #include "platform/PlatformService.h"
+#include "platform/ScreenManager.h"
 #include "player/CurrencyStore.h"
 #include "player/account/AccountModel.h"
 #include "player/account/PlayerInjectables.h"
@@ -387,6 +389,8 @@ void ServiceWiring::AfterFrame() {
         // System messages of the alert kinds (OK, OK and cancel) show in the flow's alert
         // window; until it exists they are dropped.
         ui_->wiring->SetAlertView(ui_->flowWindows->Alert());
+        if (Core::ScreenManager* screen = Core::ScreenManager::instance; screen && ui_->flowWindows->Alert())
+            WireQuitAlert(*screen, *ui_->flowWindows->Alert());
     }
 }
 

@@ -212,10 +212,13 @@ int main(int argc, char** argv) {
         const std::chrono::duration<double> elapsed = *report.reachedAt - started;
         std::printf("vek-client: %.3f s from start, %.3f s of it waiting on peers\n", elapsed.count(),
                     report.sleptBeforeReached);
-    } else if (status != 0) {
+    } else if (status != 0 && goal.untilState) {
         std::fprintf(stderr, "vek-client: stopped in state %s before reaching state %d\n",
                      flow.Describe(flow.Current()).c_str(), *goal.untilState);
     }
+    if (report.end == App::RunReport::End::Quit && !walk)
+        std::printf("vek-client: quit in state %s after %d frames\n", flow.Describe(flow.Current()).c_str(),
+                    report.frames);
     // Every feature is plugged in once the game plays: a hook still unplugged then is a wire
     // the program forgot, so a run that played names each.
     const std::vector<int>& entered = flow.Entered();

@@ -37,6 +37,9 @@ public:
     virtual void PlatformPause() = 0;
     virtual void ClearAllNotifications() = 0;
     virtual void AntiAddictionQuery() = 0;
+    // The SDK's exit dialog.
+    virtual bool IsSupportPlatformExit() = 0;
+    virtual void PlatformExit() = 0;
 };
 
 class SimPlatformService final : public IPlatformService {
@@ -65,6 +68,8 @@ public:
     void PlatformPause() override {}
     void ClearAllNotifications() override {}
     void AntiAddictionQuery() override {}
+    bool IsSupportPlatformExit() override { return false; }
+    void PlatformExit() override {}
 };
 
 } // namespace Vek::Core

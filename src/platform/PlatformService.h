@@ -98,8 +98,8 @@ public:
     void OpenPlatformCenter(const std::string& serverId, const std::string& roleName,
                             const std::string& versionCode);
     bool IsSupportPlatformToolBar();
-    bool IsSupportPlatformExit();
-    void PlatformExit();
+    bool IsSupportPlatformExit() override;
+    void PlatformExit() override;
     void PlatformDestroy();
     bool OpenRealName();
     void QuitGame();

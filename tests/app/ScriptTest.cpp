@@ -50,6 +50,7 @@ TEST(ScriptTest, ALineThatCannotBeReadIsNamedByItsNumber) {
     } cases[] = {
         {"wait 1\nfly away\n", "line 2: unknown command \"fly\""},
         {"click a b\n", "line 1: expected \"click <object path>\""},
+        {"key enter\n", "line 1: expected \"key escape\""},
         {"\n\nwait-state 37\n", "line 3: expected \"wait-state <state id 0 to 36>\""},
         {"wait-state 1x\n", "line 1: expected \"wait-state"},
         {"wait nan\n", "line 1: expected \"wait <seconds>\""},

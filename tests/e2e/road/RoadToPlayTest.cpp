@@ -331,6 +331,31 @@ TEST_F(RoadToPlayTest, AKickInPlayShowsTheKickAlertWhoseOkLeadsBackToTheLoginVie
     EXPECT_TRUE(Contains(run.states, {17, 33, 10})) << run.output;
 }
 
+TEST_F(RoadToPlayTest, TheBackKeyAsksBeforeQuittingWhereCancelKeepsPlayingAndOkQuits) {
+    const std::string shot = FreshShot(kBuild + "/tests/e2e/road/quit-alert.png");
+    const std::string alert = "AlertWithButtonView/";
+    const std::string script = WriteScript("quit",
+                                           "wait-state 17\n"
+                                           "key escape\n"
+                                           "expect-shown " +
+                                               alert +
+                                               "Buttons/CancelButton\n"
+                                               "screenshot " +
+                                               shot + "\ntap " + alert +
+                                               "Buttons/CancelButton\n"
+                                               "expect-gone " +
+                                               alert +
+                                               "Label\n"
+                                               "wait 1\n"
+                                               "key escape\n"
+                                               "tap " +
+                                               alert + "Buttons/OkButton\nwait 5\n");
+    const ClientRun run = RunClient(peers, "--user demo --script " + script, "quit");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("vek-client: quit in state 17"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
 TEST_F(RoadToPlayTest, TheHudShowsTheCurrencyItemsAndAGainOpensTheItemGetWindow) {
     const std::string shot = kBuild + "/tests/e2e/road/item-get.png";
     std::filesystem::remove(shot);

@@ -3,6 +3,7 @@
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/KeyInput.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIRoot.h"
@@ -22,9 +23,11 @@ protected:
         scene->MakeActive();
         UIRoot::SetScreenSize({400.f, 200.f});
         PointerInput::Reset();
+        KeyInput::Reset();
     }
     void TearDown() override {
         PointerInput::Reset();
+        KeyInput::Reset();
         UIRoot::SetScreenSize({1136.f, 640.f});
     }
     void Frame() {
@@ -86,6 +89,18 @@ TEST_F(CameraPointer, APressIsDownDuringTheNextFrameOnlyAndHeldUntilReleased) {
     Frame();
     EXPECT_TRUE(PointerInput::pressedThisFrame());
     EXPECT_FALSE(PointerInput::held());
+}
+
+TEST_F(CameraPointer, AKeyPressIsDownDuringTheNextFrameOnly) {
+    Frame();
+    EXPECT_FALSE(KeyInput::downThisFrame(Key::Escape));
+    KeyInput::Press(Key::Escape);
+    EXPECT_FALSE(KeyInput::downThisFrame(Key::Escape))
+        << "the frame the press arrived in has already read its keys";
+    Frame();
+    EXPECT_TRUE(KeyInput::downThisFrame(Key::Escape));
+    Frame();
+    EXPECT_FALSE(KeyInput::downThisFrame(Key::Escape));
 }
 
 } // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// The screen of this machine as the screen manager sees it: a landscape screen that never
+// sleeps and never turns, whose back key is the keyboard's Escape, with no Android side.
+
+#include "platform/ScreenDevice.h"
+
+namespace Vek::Core {
+
+class HeadlessScreen final : public IScreenDevice {
+public:
+    DeviceOrientation Orientation() const override { return DeviceOrientation::LandscapeLeft; }
+    bool BackKeyDown() const override;
+    void SetNeverSleep() override {}
+    void SetAutorotation(bool, bool, bool, bool) override {}
+
+    int AndroidSdkLevel() override { return 0; }
+    int AndroidViewConstant(std::string_view) override { return 0; }
+    void SetSystemUiVisibility(int) override {}
+};
+
+} // namespace Vek::Core
