@@ -57,7 +57,7 @@ void RegisterNationWarTaskParts() {
 namespace {
 
 // The rule rows of both war entries, in table order.
-std::vector<NW::NationWarRuleRow> RuleRows(Core::ConfigManager* config) {
+std::vector<NW::NationWarRuleRow> NationWarRuleRows(Core::ConfigManager* config) {
     std::vector<NW::NationWarRuleRow> rows;
     const auto table = config ? config->GetConfig<std::uint32_t, Core::PB::NationWarRuleConfig>() : nullptr;
     if (table)
@@ -81,7 +81,7 @@ void PlugUnionEntry(Core::ModuleContext& context, Module::UI::UiWiring* windows,
         const auto alive = ranks.lock();
         return alive ? alive->nationWarRankModel() : nullptr;
     };
-    ports.ruleRows = [config] { return RuleRows(config); };
+    ports.ruleRows = [config] { return NationWarRuleRows(config); };
     ports.openMenu = [windows](int menu, std::vector<std::any> parameters,
                                std::function<void(Module::UI::Window&)> opened) {
         Module::UI::MenuManager* menus = windows->Menus();
@@ -182,7 +182,7 @@ void PlugNationWarTasks(Core::ModuleContext& context, Module::UI::UiWiring& ui, 
                                     alive->judgeRedpoint.AddListener(std::move(listener)));
     };
     war.openRank = [windows](bool openNW) { OpenRank(windows, openNW); };
-    war.ruleRows = [config] { return RuleRows(config); };
+    war.ruleRows = [config] { return NationWarRuleRows(config); };
 
     NW::TaskViewPorts& views = NW::TaskViewPorts::Current();
     views.model = [weak] { return weak.lock().get(); };

@@ -101,7 +101,7 @@ void FollowPauseAndRecover(Core::TimeManager* time, const std::weak_ptr<Service>
     });
 }
 
-std::vector<NW::GlobalPVPRuleRow> RuleRows(Core::ConfigManager* config) {
+std::vector<NW::GlobalPVPRuleRow> TournamentRuleRows(Core::ConfigManager* config) {
     std::vector<NW::GlobalPVPRuleRow> rows;
     const auto table = config ? config->GetConfig<std::uint32_t, Core::PB::GlobalPVPRuleConfig>() : nullptr;
     if (table)
@@ -158,7 +158,7 @@ void PlugViews(Engine::InjectionBinder& binder, Module::UI::UiWiring* windows, C
         return camera ? camera->GetGameObject() : nullptr;
     };
     views.notchedScreen = [] { return Core::ScreenManager::IsIPhoneX(); };
-    views.ruleRows = [config] { return RuleRows(config); };
+    views.ruleRows = [config] { return TournamentRuleRows(config); };
     views.rewardRows = [config] { return RewardRows(config); };
     views.loadPicture = LoadPicture;
     views.serverNow = [time] {
