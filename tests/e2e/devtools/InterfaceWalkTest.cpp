@@ -139,9 +139,11 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
             }
             // The demo guild's war has been fought to its end: the result, the announcement
             // and the camps' defenders and reports show; the demo lord's horse race has run,
-            // its result shows and its replay runs; his arena is in its finals; a fellow
-            // lord's call on the nation war's border city stands in the country's call list.
+            // its result shows and its replay runs; his arena is in its finals; the nation
+            // war is open, so that its entry's enter button leads into the world, and a
+            // fellow lord's call on the border city stands in the country's call list.
             if (walk.account == RoleBook::kDemoUser) {
+                peers.game.NationWar().SetStatus(NationWarDesk::kDefaultStatus | NationWarDesk::kOpened);
                 peers.game.NationWar().ListFellowCall(true);
                 peers.game.Arena().SetState(RoleBook::kDemoUser, ArenaDesk::kFinals);
                 peers.game.Race().SetPhase(RoleBook::kDemoUser, RaceDesk::kEnded);
