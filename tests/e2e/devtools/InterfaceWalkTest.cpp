@@ -4,6 +4,7 @@
 // a script or another window's data opens, and the walks meet nothing a player should
 // never meet.
 
+#include "tests/e2e/items/SealWakeKit.h"
 #include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/game/ArenaDesk.h"
 #include "tools/devserver/game/GuildBook.h"
@@ -150,6 +151,10 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
                 peers.game.GuildWar().SetPhase(GuildBook::kDemoGuild, GuildWarDesk::kBattle);
                 peers.game.GuildWar().SetPhase(GuildBook::kDemoGuild, GuildWarDesk::kEnded);
             }
+            // The first demo walk's lord has risen to level 50 with a full amber seal, whose
+            // awakening, above the level-30 lord's reach, is allowed, and its first
+            // announcement is still to come.
+            if (walk.account == RoleBook::kDemoUser && walk.part == 1) PrepareSealWake(peers.game);
             walk.run =
                 RunClientSaving(peers,
                                 "--user " + walk.account + " --role-name Walker --server 1 --crawl " +
