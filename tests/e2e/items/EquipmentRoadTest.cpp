@@ -76,6 +76,11 @@ TEST(EquipmentRoadTest, TheSignetWindowSignetsTheSwordRaisesItsLevelAndChangesIt
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
+    // The demo sword without its signet.
+    peers.game.Items().PrepareBook("demo", [](Book& book) {
+        for (auto& [uid, item] : book.separate)
+            if (item.id == ItemBook::kIronSword) item.attr.at(0) &= ~ItemBook::kDemoSwordSignet;
+    });
     const std::string shot = kBuild + "/tests/e2e/items/signet.png";
     std::filesystem::remove(shot);
     // Once the piece has a signet the equipment page shows one of that name too.
