@@ -2,6 +2,7 @@
 
 #include "battle/screen/BattleUIPanelView.h"
 #include "battle/screen/StopBattle.h"
+#include "core/CallMB.h"
 #include "devtools/crawler/AutoGuideImperial.h"
 #include "devtools/crawler/ContactSheet.h"
 #include "devtools/crawler/WindowChecks.h"
@@ -77,8 +78,20 @@ constexpr double kHoldSeconds = 3.0;
 // none within 0.7 s of the last), so the walk touches one button no sooner again.
 constexpr double kRetouchSeconds = 1.0;
 
+// A tap may set off what shows a moment later (a result over its window, a map turning to
+// its other half): the delayed calls it sets up to this far off are waited for.
+constexpr float kDelayedShowSeconds = 2.5f;
+
 // The walk keeps its own time in real seconds: a paused battle stops the game's time.
 double Now() { return Engine::Time::UnscaledTime(); }
+
+// The delayed calls pending now that are due within kDelayedShowSeconds of being set.
+std::set<int> NearCalls() {
+    std::set<int> ids;
+    for (const auto& [id, call] : Core::CallUtil::Instance().callMB().timeDict)
+        if (!call.isBreak && call.time <= kDelayedShowSeconds) ids.insert(id);
+    return ids;
+}
 
 void Log(const std::string& text) { Engine::EngineLog::Write(Engine::LogType::Info, "crawl: " + text); }
 
@@ -356,6 +369,23 @@ Engine::Routine InterfaceWalk::Settle() {
         co_await NextFrame{};
     }
     co_await NextFrame{};
+}
+
+Engine::Routine InterfaceWalk::AwaitCallsSetSince(std::set<int> before) {
+    std::set<int> set;
+    for (int id : NearCalls())
+        if (!before.count(id)) set.insert(id);
+    if (set.empty()) co_return;
+    const double until = Now() + kDelayedShowSeconds;
+    auto waiting = [&set] {
+        const auto& pending = Core::CallUtil::Instance().callMB().timeDict;
+        return std::any_of(set.begin(), set.end(), [&pending](int id) {
+            const auto it = pending.find(id);
+            return it != pending.end() && !it->second.isBreak;
+        });
+    };
+    while (waiting() && Now() < until) co_await NextFrame{};
+    co_await Settle();
 }
 
 Engine::Routine InterfaceWalk::BackToPlay() {
@@ -769,11 +799,13 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
         }
         const std::set<std::string> beforeKeys = KeysOf(OpenNow());
         const int tappableBefore = tappableCount();
+        const std::set<int> callsBefore = NearCalls();
         Log("tap " + entry.path + " in " + node.key);
         Tap(*button);
         ++taps;
         touched = true;
         co_await Settle();
+        co_await AwaitCallsSetSince(callsBefore);
         co_await BackToPlay();
 
         std::vector<OpenWindow> opened;

@@ -105,6 +105,9 @@ private:
     // Frames until the window manager has opened what it was asked to and nothing is
     // waiting to load, at most a few seconds.
     Engine::Routine Settle();
+    // Frames until the delayed calls set since `before` (those due soon) have run, at most
+    // a few seconds, and the window manager has settled after them.
+    Engine::Routine AwaitCallsSetSince(std::set<int> before);
     // Closes every window beyond the base ones; `atBase_` tells whether that worked.
     Engine::Routine BackToBase();
     // Taps `taps` from the base; `replayed_` tells whether each button was there to tap.

@@ -4,6 +4,7 @@
 // a script or another window's data opens, and the walks meet nothing a player should
 // never meet.
 
+#include "tests/e2e/items/SealWakeKit.h"
 #include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/game/ArenaDesk.h"
 #include "tools/devserver/game/GuildBook.h"
@@ -139,15 +140,21 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
             }
             // The demo guild's war has been fought to its end: the result, the announcement
             // and the camps' defenders and reports show; the demo lord's horse race has run,
-            // its result shows and its replay runs; his arena is in its finals; a fellow
-            // lord's call on the nation war's border city stands in the country's call list.
+            // its result shows and its replay runs; his arena is in its finals; the nation
+            // war is open, so that its entry's enter button leads into the world, and a
+            // fellow lord's call on the border city stands in the country's call list.
             if (walk.account == RoleBook::kDemoUser) {
+                peers.game.NationWar().SetStatus(NationWarDesk::kDefaultStatus | NationWarDesk::kOpened);
                 peers.game.NationWar().ListFellowCall(true);
                 peers.game.Arena().SetState(RoleBook::kDemoUser, ArenaDesk::kFinals);
                 peers.game.Race().SetPhase(RoleBook::kDemoUser, RaceDesk::kEnded);
                 peers.game.GuildWar().SetPhase(GuildBook::kDemoGuild, GuildWarDesk::kBattle);
                 peers.game.GuildWar().SetPhase(GuildBook::kDemoGuild, GuildWarDesk::kEnded);
             }
+            // The first demo walk's lord has risen to level 50 with a full amber seal, whose
+            // awakening, above the level-30 lord's reach, is allowed, and its first
+            // announcement is still to come.
+            if (walk.account == RoleBook::kDemoUser && walk.part == 1) PrepareSealWake(peers.game);
             walk.run =
                 RunClientSaving(peers,
                                 "--user " + walk.account + " --role-name Walker --server 1 --crawl " +

@@ -70,13 +70,21 @@ TEST(EquipmentRoadTest, TheEquipmentWindowEnhancesTheWornSwordAndFloatsTheGain) 
 
 // The signet round trip: from the sword's attribute page the signet window opens on the
 // first type; the first signet takes a loaf and a wine, and the window follows the
-// reply to the piece's only signet level.
-TEST(EquipmentRoadTest, TheSignetWindowGivesTheSwordItsFirstSignet) {
+// reply with the level-up of that type, which takes two of each; the second type then
+// offers the re-signet, which keeps the piece's level.
+TEST(EquipmentRoadTest, TheSignetWindowSignetsTheSwordRaisesItsLevelAndChangesItsType) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
+    // The demo sword without its signet.
+    peers.game.Items().PrepareBook("demo", [](Book& book) {
+        for (auto& [uid, item] : book.separate)
+            if (item.id == ItemBook::kIronSword) item.attr.at(0) &= ~ItemBook::kDemoSwordSignet;
+    });
     const std::string shot = kBuild + "/tests/e2e/items/signet.png";
     std::filesystem::remove(shot);
+    // Once the piece has a signet the equipment page shows one of that name too.
+    const std::string signet = "UIRoot-Mix/Signet/";
     const std::string script = WriteScript("signet",
                                            "wait-state 17\n"
                                            "wait 0.5\n"
@@ -93,9 +101,34 @@ TEST(EquipmentRoadTest, TheSignetWindowGivesTheSwordItsFirstSignet) {
                                            "click SignetCost/BtnSend\n"
                                            "wait 1\n"
                                            "expect-gone SignetCost\n"
-                                           "wait 0.5\n"
-                                           "screenshot " +
-                                               shot + "\n");
+                                           "expect-shown " +
+                                               signet +
+                                               "RedButtonLvLup\n"
+                                               "click " +
+                                               signet +
+                                               "RedButtonLvLup\n"
+                                               "wait 0.5\n"
+                                               "expect-text SignetLvlUp/item1/Count 4/2\n"
+                                               "click SignetLvlUp/BtnSend\n"
+                                               "wait 1\n"
+                                               "expect-gone SignetLvlUp\n"
+                                               "click " +
+                                               signet +
+                                               "Types/Type2\n"
+                                               "expect-shown " +
+                                               signet +
+                                               "RedButtonReSignet\n"
+                                               "click " +
+                                               signet +
+                                               "RedButtonReSignet\n"
+                                               "wait 0.5\n"
+                                               "expect-shown SignetResignet/BtnSend\n"
+                                               "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click SignetResignet/BtnSend\n"
+                                               "wait 1\n"
+                                               "expect-gone SignetResignet\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "signet");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -106,21 +139,25 @@ TEST(EquipmentRoadTest, TheSignetWindowGivesTheSwordItsFirstSignet) {
             ASSERT_TRUE(request);
             types.push_back(request->SignType);
         }
-    EXPECT_EQ(types, std::vector<std::uint32_t>{1});
+    EXPECT_EQ(types, (std::vector<std::uint32_t>{1, 1, 2}));
     const Book book = peers.game.Items().Of("demo");
     const auto sword = std::find_if(book.separate.begin(), book.separate.end(), [](const auto& entry) {
         return entry.second.id == ItemBook::kIronSword;
     });
     ASSERT_NE(sword, book.separate.end());
-    EXPECT_EQ(sword->second.attr.at(0) >> 16 & 0xFFu, 0x11u) << "type 1 at level 1";
-    EXPECT_EQ(book.stacks.at(501), 4);
-    EXPECT_EQ(book.stacks.at(502), 2);
+    EXPECT_EQ(sword->second.attr.at(0) >> 16 & 0xFFu, 0x22u) << "type 2 at level 2";
+    EXPECT_EQ(book.stacks.at(501), 2) << "a loaf for the first signet, two for the level-up";
+    EXPECT_EQ(book.stacks.at(502), 0);
+    EXPECT_EQ(book.resigned, 1);
     EXPECT_NE(
         run.output.find("SignetView: type 1 chosen for a piece of type 0 at level 0, first signet offered"),
         std::string::npos)
         << run.output;
+    EXPECT_NE(run.output.find("SignetView: type 1 chosen for a piece of type 1 at level 1, level-up offered"),
+              std::string::npos)
+        << run.output;
     EXPECT_NE(
-        run.output.find("SignetView: type 1 chosen for a piece of type 1 at level 1, already at its top"),
+        run.output.find("SignetView: type 2 chosen for a piece of type 1 at level 2, re-signet offered"),
         std::string::npos)
         << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);

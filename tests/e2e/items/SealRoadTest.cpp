@@ -13,6 +13,7 @@
 #include "proto/Codec.h"
 #include "tests/e2e/road/ClientRunKit.h"
 #include "tools/devserver/game/ItemBook.h"
+#include "tools/devserver/game/RoleBook.h"
 #include "tools/devserver/game/SealDesk.h"
 
 namespace Vek::DevServer {
@@ -21,6 +22,8 @@ namespace {
 // The demo book's pack seal (the seventh uid of the first login) and an idle hero, who wears
 // no seal (every fighting hero wears one).
 constexpr std::uint32_t kPackSeal = 90007, kSecondHero = 7006;
+// A lord level below the horoscope shop's automatic buying (constant 128 of the demo: 30).
+constexpr std::uint32_t kBelowHoroscopeAutoBuy = 29;
 
 TEST(SealRoadTest, APackSealGoesOnAHeroWithoutOneAndRisesAStar) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
@@ -100,14 +103,19 @@ TEST(SealRoadTest, APackSealGoesOnAHeroWithoutOneAndRisesAStar) {
     EXPECT_GT(std::filesystem::file_size(headShot), 0u);
 }
 
-// The day's horoscope: of three free draws the demo used one; a draw is free, rolls the
-// grade's dice and shows the won loaf in the warning tip, and one free draw is left; the
-// many-draws button takes that last one; then it opens the purchase of the one draw VIP
-// level 0 may buy, for 10 gold, after which nothing is left to draw today.
+// The day's horoscope, which the horoscope shop's side button opens for a lord below the
+// shop's automatic-buying level: of three free draws the demo used one; a draw is free,
+// rolls the grade's dice and shows the won loaf in the warning tip, and one free draw is
+// left; the many-draws button takes that last one; then it opens the purchase of the one
+// draw VIP level 0 may buy, for 10 gold, after which nothing is left to draw today.
 TEST(SealRoadTest, AFreeHoroscopeDrawRollsTheGradesDiceAndShowsTheWonItem) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
+    auto role = peers.game.Roles().Find(RoleBook::kDemoUser);
+    ASSERT_TRUE(role);
+    role->level = kBelowHoroscopeAutoBuy;
+    peers.game.Roles().Put(RoleBook::kDemoUser, *role);
     const std::string shot = kBuild + "/tests/e2e/items/horoscope-draw.png";
     const std::string bought = kBuild + "/tests/e2e/items/horoscope-bought.png";
     std::filesystem::remove(shot);
@@ -115,7 +123,11 @@ TEST(SealRoadTest, AFreeHoroscopeDrawRollsTheGradesDiceAndShowsTheWonItem) {
     const std::string script = WriteScript("horoscope-draw",
                                            "wait-state 17\n"
                                            "wait 1\n"
-                                           "open-menu 227\n"
+                                           "click ImperialCity/Map/StructureContainer/16/Image\n"
+                                           "click ImperialCity/OptionView/Cells/150\n"
+                                           "expect-shown HoroscopeShop/heroSoulBtn\n"
+                                           "wait 0.5\n"
+                                           "click HoroscopeShop/heroSoulBtn\n"
                                            "wait 1\n"
                                            "expect-text Horoscope/Left/Label 2\n"
                                            "click Horoscope/BtnOne\n"

@@ -8,52 +8,19 @@
 #include "proto/C_Seal_ActiveStripe_0x52A.h"
 #include "proto/C_Seal_Wake_0x529.h"
 #include "proto/Codec.h"
-#include "tests/e2e/road/ClientRunKit.h"
-#include "tools/devserver/game/ItemBook.h"
-#include "tools/devserver/game/RoleBook.h"
-#include "tools/devserver/game/SealDesk.h"
+#include "tests/e2e/items/SealWakeKit.h"
 
 namespace Vek::DevServer {
 namespace {
 
 // The demo book's pack seal: one star, slots at level 2.
-constexpr std::uint32_t kWakePackSeal = 90007, kWakeHero = 7002, kStripeHero = ItemBook::kStripeBearer;
-// The guide bit that records the amber awakening's announcement: the animation steps
-// start at bit 50, and the amber row announces as step 5.
-constexpr std::uint32_t kAmberAnnouncementStep = 55;
-
-// Lord level 50, the second hero's demo seal reworked into a full amber seal, and the ink
-// stones and copper seals both need; the uids of the amber seal and of the third hero's
-// awakened jade seal.
-std::pair<std::uint32_t, std::uint32_t> PrepareSeals(GameServer& game) {
-    auto role = game.Roles().Find(RoleBook::kDemoUser);
-    EXPECT_TRUE(role);
-    if (!role) return {};
-    role->level = 50;
-    // The amber seal's first awakening has not been announced yet.
-    role->guideSteps &= ~(1ull << kAmberAnnouncementStep);
-    game.Roles().Put(RoleBook::kDemoUser, *role);
-    game.Items().FullList(RoleBook::kDemoUser, *role);
-    std::uint32_t amber = 0, jade = 0;
-    for (const auto& [uid, item] : game.Items().Of(RoleBook::kDemoUser).separate) {
-        if (item.position == kWakeHero && item.id == ItemBook::kJadeSeal) amber = uid;
-        if (item.position == kStripeHero && item.id == ItemBook::kAwakenedJadeSeal) jade = uid;
-    }
-    EXPECT_TRUE(game.Items().ReworkItem(RoleBook::kDemoUser, amber, [](SeparateItem& seal) {
-        seal.id = SealDesk::kWakeFrom;
-        seal.attr = {5, 0x0A0A0A0A, 0};
-        return std::optional<std::map<std::uint32_t, std::int64_t>>(std::map<std::uint32_t, std::int64_t>{});
-    }));
-    game.Items().AddStacks(RoleBook::kDemoUser, {{SealDesk::kCopperSeal, 20}, {SealDesk::kStripeStone, 12}});
-    EXPECT_NE(jade, 0u);
-    return amber != 0 && jade != 0 ? std::pair{amber, jade} : std::pair{0u, 0u};
-}
+constexpr std::uint32_t kWakePackSeal = 90007;
 
 TEST(SealWakeRoadTest, AStripeLightsForASpentSealAndAFullSealAwakens) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
-    const auto [amber, jade] = PrepareSeals(peers.game);
+    const auto [amber, jade] = PrepareSealWake(peers.game);
     ASSERT_NE(amber, 0u);
     const std::string stripeShot = kBuild + "/tests/e2e/items/seal-stripe.png";
     const std::string wakeShot = kBuild + "/tests/e2e/items/seal-wake.png";

@@ -147,8 +147,9 @@ TEST_F(NationWarTaskRoadTest, ABriefOpensTheDecreeOnTheMapWhichUnrollsAndFliesAw
 }
 
 // The brief of the day's task stage comes with the login: the war entered from the daily
-// board opens the decree on the map.
+// board's card, through the entry, opens the decree on the map.
 TEST_F(NationWarTaskRoadTest, TheLoginsBriefOpensTheDecreeWhenTheWarIsEnteredFromTheDailyBoard) {
+    peers.game.NationWar().SetStatus(NationWarDesk::kDefaultStatus | NationWarDesk::kOpened);
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/nation-war-day-decree.png";
     std::filesystem::remove(shot);
@@ -158,6 +159,9 @@ TEST_F(NationWarTaskRoadTest, TheLoginsBriefOpensTheDecreeWhenTheWarIsEnteredFro
                                            "click Menu88\n"
                                            "wait 0.5\n"
                                            "click DailyView/CardsPanel/Cards/4\n"
+                                           "expect-shown NationWarEntry/enterBtn\n"
+                                           "wait 0.5\n"
+                                           "click NationWarEntry/enterBtn\n"
                                            "expect-shown NationWar/mainUI\n"
                                            "expect-shown NationWarID/cell0/taskName\n"
                                            "wait 0.5\n"

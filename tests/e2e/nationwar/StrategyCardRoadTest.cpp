@@ -1,7 +1,8 @@
 // A strategy card played as a player reaches it: the daily board's nation-war card opens the
-// world, a touch on a neighbouring city at war opens its ring, whose march ends in the
-// city's battle; the strategy button opens the card window, and the picked card shows
-// large, from its own template, with its description and use count. Its use button asks
+// war's entry, whose enter button opens the world; a touch on a neighbouring city at war
+// opens its ring, whose march ends in the city's battle; the strategy button opens the
+// card window, and the picked card shows large, from its own template, with its
+// description and use count. Its use button asks
 // the server (0x824); once the server accepted the card, its count goes up, its animation
 // plays, the window closes and the card's fire burns on the own figure. Reopened, the
 // window shows the card's cool-down in place of the use button.
@@ -28,6 +29,9 @@ TEST_F(StrategyCardRoadTest, APickedCardIsPlayedAndTheWindowClosesAfterItsAnimat
              std::string("expect-shown DailyView/CardsPanel/Cards/4"),
              std::string("wait 0.5"),
              std::string("click DailyView/CardsPanel/Cards/4"),
+             std::string("expect-shown NationWarEntry/enterBtn"),
+             std::string("wait 0.5"),
+             std::string("click NationWarEntry/enterBtn"),
              std::string("expect-shown NationWar/mainUI"),
              std::string("expect-gone UIRoot-Mix/MainUI"),
              std::string("expect-text NationWar/world/map/cities/City2/name Ruyang"),

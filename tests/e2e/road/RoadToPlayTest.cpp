@@ -277,6 +277,33 @@ TEST_F(RoadToPlayTest, TheSettingsUserTabShowsTheUserAgreementUntilItsCloseButto
     EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
 }
 
+// The demo lord's lock is on: the settings' lock tab offers the unlock, whose window sends
+// the typed password's digest; the server takes the lock off and the tab offers the lock.
+TEST_F(RoadToPlayTest, TheSettingsLockTabUnlocksTheLockWithTheTypedPassword) {
+    const std::string shot = kBuild + "/tests/e2e/road/unlock.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("unlock",
+                                           "wait-state 17\n"
+                                           "click MainUI/Container/UserBoard/Head\n"
+                                           "click LordInfo/Set\n"
+                                           "click SystemSet/Tabs/Tab3\n"
+                                           "expect-gone SystemSet/Panels/Lock/BtnLock\n"
+                                           "click SystemSet/Panels/Lock/BtnUnLock\n"
+                                           "expect-shown LockingPanel/Confirm\n"
+                                           "type LockingPanel/Input 8888\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click LockingPanel/Confirm\n"
+                                               "expect-gone LockingPanel\n"
+                                               "expect-shown SystemSet/Panels/Lock/BtnLock\n"
+                                               "expect-gone SystemSet/Panels/Lock/BtnUnLock\n");
+    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "unlock");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x4D), 1u) << run.output;
+    EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
+}
+
 TEST_F(RoadToPlayTest, AnAccountWithoutALordCreatesOneAndPlays) {
     ASSERT_FALSE(peers.game.Roles().Find("newbie"));
     const std::string script =

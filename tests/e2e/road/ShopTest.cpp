@@ -1,7 +1,8 @@
 // The rotating shops as a player uses them: the mysterious shop opened from its building
-// in the home city (structure 13) and the horoscope shop from its menu, a good bought in
-// each through the buy window with the warning tip naming it, a free refresh dealing
-// new goods, and the hero-soul button leading to the route of hero souls.
+// in the home city (structure 13) and the horoscope shop from the seal pavilion's options
+// (structure 16), a good bought in each through the buy window with the warning tip naming
+// it, a free refresh dealing new goods, and the hero-soul button leading to the route of
+// hero souls.
 
 #include "ClientRunKit.h"
 #include "tools/devserver/game/ItemBook.h"
@@ -62,7 +63,8 @@ TEST_F(ShopTest, AHoroscopeGoodIsBoughtOnceAndTheSelectionRedrawn) {
     const std::string script = WriteScript("horoscope-shop",
                                            "wait-state 17\n"
                                            "wait 1\n"
-                                           "open-menu 150\n"
+                                           "click ImperialCity/Map/StructureContainer/16/Image\n"
+                                           "click ImperialCity/OptionView/Cells/150\n"
                                            "expect-text " +
                                                cells +
                                                "0/nameLabel War loot×1\n"

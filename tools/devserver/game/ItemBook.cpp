@@ -206,9 +206,12 @@ Book& ItemBook::Fill(const std::string& user, const Role& role) {
         book.separate[book.nextUid++] = {
             .id = kJadeSeal, .attr = {3u | 0b11u << 7, 0x00020302, 0x0001}, .position = kDemoRider};
         book.separate[book.nextUid++] = {.id = kJadeSeal, .attr = {1, 0x0202, 0}};
-        // An iron sword worn in slot 0 at enhance level 3 with two refine attributes.
+        // An iron sword worn in slot 0 at enhance level 3 with two refine attributes; the
+        // demo lord's carries the first signet type at level 1.
         const std::uint32_t sword = book.nextUid++;
-        book.separate[sword] = {.id = kIronSword, .attr = {3, 0x00020001, 0}, .position = kDemoRider << 16};
+        const std::uint32_t signet = user == RoleBook::kDemoUser ? kDemoSwordSignet : 0;
+        book.separate[sword] = {
+            .id = kIronSword, .attr = {3 | signet, 0x00020001, 0}, .position = kDemoRider << 16};
         // A ruby of level 3 and craft level 1 in the sword's second socket (its first stays
         // empty: a host takes one jewel of a type), another in the second socket of the
         // hero's first accessory, a greater one in the pack.

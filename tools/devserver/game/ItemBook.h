@@ -49,6 +49,9 @@ public:
     static constexpr std::uint32_t kRedHare = 4001, kDunMare = 4002, kWindSoul = 4101, kFireSoul = 4102,
                                    kJadeSeal = 4201, kIronSword = 2001, kLeatherArmour = 2002,
                                    kBronzeHelmet = 2003, kDemoRider = 7001;
+    // The demo lord's sword signet in the piece's word 0: type 1 (bits 16 to 19) at level 1
+    // (bits 20 to 23).
+    static constexpr std::uint32_t kDemoSwordSignet = 1u << 16 | 1u << 20;
     // The other fighting heroes, each wearing a one-star seal; the stripe bearer's is the
     // awakened jade seal.
     static constexpr std::uint32_t kAwakenedJadeSeal = 4202, kStripeBearer = 7003;

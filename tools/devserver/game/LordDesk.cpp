@@ -43,6 +43,8 @@ bool Acceptable(const std::string& name) {
 
 } // namespace
 
+LordDesk::LordDesk() { locks_[RoleBook::kDemoUser] = {.locked = true, .digest = kDemoDigest}; }
+
 std::vector<Reply> LordDesk::LockInfo(const std::string& user) {
     std::lock_guard lock(mutex_);
     const LockBook& book = locks_[user];

@@ -1,8 +1,9 @@
 #pragma once
 // The development game server's answers to the lord's own requests, per user: the
 // second-password lock (its status and the password's digest, a forced removal with
-// its waiting time), renaming the lord (the new name follows as an information
-// change) and the day's stamina purchases. Thread-safe.
+// its waiting time; the demo lord's password is set and his lock on), renaming the lord
+// (the new name follows as an information change) and the day's stamina purchases.
+// Thread-safe.
 
 #include "tools/devserver/game/FrameServer.h"
 
@@ -35,6 +36,11 @@ public:
     static constexpr std::array<std::int64_t, 8> kStaminaPrices{50, 50, 100, 100, 200, 200, 400, 400};
     static constexpr std::int64_t kStaminaPerPurchase = 120;
     static constexpr std::uint32_t kStaminaBought = 0, kStaminaRefused = 1;
+    // The demo lord's second password, "8888", as its digest travels; his lock is on.
+    static constexpr const char* kDemoDigest = "CF79AE6ADDBA60AD018347359BD144D2";
+
+    // With the demo lord's lock.
+    LordDesk();
 
     std::vector<Reply> LockInfo(const std::string& user);
     std::vector<Reply> SetPassword(const std::string& user, const Bytes& body);
