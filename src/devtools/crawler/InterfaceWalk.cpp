@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/ui/PathTween.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDragObject.h"
 #include "engine/ui/UIEvents.h"
@@ -252,6 +253,12 @@ GameObject* InterfaceWalk::Resolve(GameObject& root, std::string_view path) {
     return at;
 }
 
+bool InterfaceWalk::RunsAlongAPath(const GameObject& window) {
+    for (const Engine::PathTween* tween : window.GetComponentsInChildren<Engine::PathTween>(false))
+        if (tween->Enabled() && tween->isRunning()) return true;
+    return false;
+}
+
 // ---- the screen -------------------------------------------------------------------------
 
 GameObject* InterfaceWalk::Root() {
@@ -350,9 +357,17 @@ void InterfaceWalk::Finish() {
 Engine::Routine InterfaceWalk::Settle() {
     for (int i = 0; i < kTapFrames; ++i) co_await NextFrame{};
     const double until = Now() + kSettleSeconds;
+    auto running = [this] {
+        for (const OpenWindow& window : OpenNow())
+            if (GameObject* object = window.object.Get();
+                object && !base_.count(window.key) && RunsAlongAPath(*object))
+                return true;
+        return false;
+    };
     while (Now() < until) {
         UI::MenuManager* menus = UI::MenuManager::instance;
-        if (!menus || (menus->IsOpenPiplineFree() && menus->Model().waitOpenList.empty())) break;
+        if ((!menus || (menus->IsOpenPiplineFree() && menus->Model().waitOpenList.empty())) && !running())
+            break;
         co_await NextFrame{};
     }
     co_await NextFrame{};

@@ -82,6 +82,9 @@ public:
     // name) and back. Null when nothing stands there.
     static std::string PathUnder(const Engine::GameObject& root, const Engine::GameObject& object);
     static Engine::GameObject* Resolve(Engine::GameObject& root, std::string_view path);
+    // Whether an object under the window still runs along its path: the tower's figure on
+    // its entrance run, at whose end the window shows its attack button.
+    static bool RunsAlongAPath(const Engine::GameObject& window);
 
 protected:
     void Update() override;
@@ -102,8 +105,9 @@ private:
     // Queues the window `key` again by the next of the other taps that opened it; false
     // when none is left.
     bool TryAnotherWay(const std::string& key);
-    // Frames until the window manager has opened what it was asked to and nothing is
-    // waiting to load, at most a few seconds.
+    // Frames until the window manager has opened what it was asked to, nothing is waiting
+    // to load and no window beyond the base runs an object along its path, at most a few
+    // seconds.
     Engine::Routine Settle();
     // Closes every window beyond the base ones; `atBase_` tells whether that worked.
     Engine::Routine BackToBase();
