@@ -699,20 +699,16 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
     Log("exploring " + node.key + " (" + std::to_string(queue_.size()) + " more queued)");
 
     // The buttons to tap, each with the taps in this window that make it show.
-    struct Entry {
-        std::string path;
-        TapPath lead;
-    };
-    std::vector<Entry> entries;
-    std::set<std::string> listed;
+    using Entry = WindowButtons::Entry;
+    WindowButtons buttons;
+    const std::vector<Entry>& entries = buttons.entries();
     auto listButtons = [&](const TapPath& lead, std::size_t at) {
-        std::vector<Entry> found;
+        std::vector<std::string> showing;
         for (const auto& owner : owners)
             if (GameObject* object = owner.Get())
                 for (GameObject* button : TouchTargetsUnder(*object))
-                    if (std::string path = PathUnder(*Root(), *button); listed.insert(path).second)
-                        found.push_back({std::move(path), lead});
-        entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(at), found.begin(), found.end());
+                    showing.push_back(PathUnder(*Root(), *button));
+        return buttons.List(showing, lead, at);
     };
     listButtons({}, 0);
     // The base's own buttons, by their place, share the base among the walks side by side.
@@ -811,9 +807,7 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
         if (opened.empty()) {
             // What the tap showed inside the window (a page, a drop-down, a structure's
             // options) is tapped next, after this tap.
-            const std::size_t count = entries.size();
-            listButtons(Then(entry.lead, {entry.path}), i + 1);
-            if (entries.size() > count || tab) {
+            if (listButtons(Then(entry.lead, {entry.path}), i + 1) > 0 || tab) {
                 applied = Then(entry.lead, {entry.path});
             } else if (tappableCount() < tappableBefore) {
                 // A switch that folds other buttons away (the HUD's menu board) is

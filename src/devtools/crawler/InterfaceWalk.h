@@ -12,6 +12,7 @@
 // writes its report and calls `onDone`.
 
 #include "core/FlowIds.h"
+#include "devtools/crawler/WindowButtons.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
@@ -34,8 +35,6 @@ class Window;
 }
 
 namespace Vek::Module::DevTools {
-
-using TapPath = std::vector<std::string>;
 
 struct ReachedWindow {
     std::string key;      // "menu 130", or the object name of a window outside the menu table
