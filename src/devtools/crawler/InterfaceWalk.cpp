@@ -77,6 +77,9 @@ constexpr double kHoldSeconds = 3.0;
 // A button touched again this soon may take no touch (the home city's structures take
 // none within 0.7 s of the last), so the walk touches one button no sooner again.
 constexpr double kRetouchSeconds = 1.0;
+// Turns a replay gives a switch the window kept turned: a ring of five cards comes back
+// to any card in four.
+constexpr int kTurnsAgain = 4;
 
 // The walk keeps its own time in real seconds: a paused battle stops the game's time.
 double Now() { return Engine::Time::UnscaledTime(); }
@@ -251,6 +254,11 @@ GameObject* InterfaceWalk::Resolve(GameObject& root, std::string_view path) {
         at = next;
     }
     return at;
+}
+
+bool InterfaceWalk::InOneWindow(std::string_view path, std::string_view other) {
+    const std::string_view window = path.substr(0, path.find('/'));
+    return !window.empty() && window == other.substr(0, other.find('/'));
 }
 
 bool InterfaceWalk::RunsAlongAPath(const GameObject& window) {
@@ -608,7 +616,8 @@ Engine::Routine InterfaceWalk::Hold(std::string path, TapPath taps, std::string 
 
 Engine::Routine InterfaceWalk::Replay(TapPath taps) {
     replayed_ = true;
-    for (const std::string& path : taps) {
+    for (std::size_t at = 0; at < taps.size(); ++at) {
+        const std::string& path = taps[at];
         co_await Reveal(path);
         GameObject* button = nullptr;
         // What a tap opens may take a while to show its buttons.
@@ -616,6 +625,18 @@ Engine::Routine InterfaceWalk::Replay(TapPath taps) {
         while (!(button = Resolve(*Root(), path)) || !Tappable(*button)) {
             if (Now() >= until) break;
             co_await NextFrame{};
+        }
+        // A switch that the window keeps where it was left (the red-hero ring stays turned)
+        // is turned past the place where the button shows: it is turned on until the button
+        // shows, a few times at most. A switch of a window takes a touch again at once.
+        for (int turn = 0; turn < kTurnsAgain && at > 0 && InOneWindow(taps[at - 1], path) &&
+                           (!button || !Tappable(*button));
+             ++turn) {
+            GameObject* previous = Resolve(*Root(), taps[at - 1]);
+            if (!previous || !Tappable(*previous)) break;
+            Tap(*previous);
+            co_await Settle();
+            button = Resolve(*Root(), path);
         }
         if (!button || !Tappable(*button)) {
             replayed_ = false;

@@ -81,6 +81,8 @@ public:
     // name) and back. Null when nothing stands there.
     static std::string PathUnder(const Engine::GameObject& root, const Engine::GameObject& object);
     static Engine::GameObject* Resolve(Engine::GameObject& root, std::string_view path);
+    // Whether the two paths lead to buttons of one window.
+    static bool InOneWindow(std::string_view path, std::string_view other);
     // Whether an object under the window still runs along its path: the tower's figure on
     // its entrance run, at whose end the window shows its attack button.
     static bool RunsAlongAPath(const Engine::GameObject& window);

@@ -74,6 +74,23 @@ TEST_F(WalkChecksTest, APathNamesSiblingsOfOneNameByTheirPlaceAndLeadsBackToTheO
     EXPECT_EQ(InterfaceWalk::Resolve(*root, "Window/Missing/Cell"), nullptr);
 }
 
+// A replay turns a switch on again only for a button of the switch's own window.
+TEST(WalkPathsTest, TwoPathsAreOfOneWindowByTheirFirstPlace) {
+    const struct {
+        const char* path;
+        const char* other;
+        bool one;
+    } cases[] = {{"RedHeroEntryPanel/turn", "RedHeroEntryPanel/enterButton", true},
+                 {"RedHeroEntryPanel/enterButton", "RedHeroGrowUpPanel/ui/gift", false},
+                 {"Tower/panel/attackBtn", "TowerSelect/container/cell0", false},
+                 {"MainUI/Container/MenuBoard/TopRight/Menu36", "MainUI", true},
+                 {"", "", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " | " + c.other);
+        EXPECT_EQ(InterfaceWalk::InOneWindow(c.path, c.other), c.one);
+    }
+}
+
 // The walk waits for a window whose figure runs in before it taps the window's buttons.
 TEST_F(WalkChecksTest, AFigureOnItsPathRunsUntilItArrivesAndAHiddenOneRunsNot) {
     const auto clock = Engine::Time::UseVirtualClock();
