@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/ui/PathTween.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDragObject.h"
 #include "engine/ui/UIEvents.h"
@@ -77,6 +78,9 @@ constexpr double kHoldSeconds = 3.0;
 // A button touched again this soon may take no touch (the home city's structures take
 // none within 0.7 s of the last), so the walk touches one button no sooner again.
 constexpr double kRetouchSeconds = 1.0;
+// Turns a replay gives a switch the window kept turned: a ring of five cards comes back
+// to any card in four.
+constexpr int kTurnsAgain = 4;
 
 // A tap may set off what shows a moment later (a result over its window, a map turning to
 // its other half): the delayed calls it sets up to this far off are waited for.
@@ -265,6 +269,17 @@ GameObject* InterfaceWalk::Resolve(GameObject& root, std::string_view path) {
     return at;
 }
 
+bool InterfaceWalk::InOneWindow(std::string_view path, std::string_view other) {
+    const std::string_view window = path.substr(0, path.find('/'));
+    return !window.empty() && window == other.substr(0, other.find('/'));
+}
+
+bool InterfaceWalk::RunsAlongAPath(const GameObject& window) {
+    for (const Engine::PathTween* tween : window.GetComponentsInChildren<Engine::PathTween>(false))
+        if (tween->Enabled() && tween->isRunning()) return true;
+    return false;
+}
+
 // ---- the screen -------------------------------------------------------------------------
 
 GameObject* InterfaceWalk::Root() {
@@ -363,9 +378,17 @@ void InterfaceWalk::Finish() {
 Engine::Routine InterfaceWalk::Settle() {
     for (int i = 0; i < kTapFrames; ++i) co_await NextFrame{};
     const double until = Now() + kSettleSeconds;
+    auto running = [this] {
+        for (const OpenWindow& window : OpenNow())
+            if (GameObject* object = window.object.Get();
+                object && !base_.count(window.key) && RunsAlongAPath(*object))
+                return true;
+        return false;
+    };
     while (Now() < until) {
         UI::MenuManager* menus = UI::MenuManager::instance;
-        if (!menus || (menus->IsOpenPiplineFree() && menus->Model().waitOpenList.empty())) break;
+        if ((!menus || (menus->IsOpenPiplineFree() && menus->Model().waitOpenList.empty())) && !running())
+            break;
         co_await NextFrame{};
     }
     co_await NextFrame{};
@@ -623,7 +646,8 @@ Engine::Routine InterfaceWalk::Hold(std::string path, TapPath taps, std::string 
 
 Engine::Routine InterfaceWalk::Replay(TapPath taps) {
     replayed_ = true;
-    for (const std::string& path : taps) {
+    for (std::size_t at = 0; at < taps.size(); ++at) {
+        const std::string& path = taps[at];
         co_await Reveal(path);
         GameObject* button = nullptr;
         // What a tap opens may take a while to show its buttons.
@@ -631,6 +655,18 @@ Engine::Routine InterfaceWalk::Replay(TapPath taps) {
         while (!(button = Resolve(*Root(), path)) || !Tappable(*button)) {
             if (Now() >= until) break;
             co_await NextFrame{};
+        }
+        // A switch that the window keeps where it was left (the red-hero ring stays turned)
+        // is turned past the place where the button shows: it is turned on until the button
+        // shows, a few times at most. A switch of a window takes a touch again at once.
+        for (int turn = 0; turn < kTurnsAgain && at > 0 && InOneWindow(taps[at - 1], path) &&
+                           (!button || !Tappable(*button));
+             ++turn) {
+            GameObject* previous = Resolve(*Root(), taps[at - 1]);
+            if (!previous || !Tappable(*previous)) break;
+            Tap(*previous);
+            co_await Settle();
+            button = Resolve(*Root(), path);
         }
         if (!button || !Tappable(*button)) {
             replayed_ = false;
@@ -714,20 +750,16 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
     Log("exploring " + node.key + " (" + std::to_string(queue_.size()) + " more queued)");
 
     // The buttons to tap, each with the taps in this window that make it show.
-    struct Entry {
-        std::string path;
-        TapPath lead;
-    };
-    std::vector<Entry> entries;
-    std::set<std::string> listed;
+    using Entry = WindowButtons::Entry;
+    WindowButtons buttons;
+    const std::vector<Entry>& entries = buttons.entries();
     auto listButtons = [&](const TapPath& lead, std::size_t at) {
-        std::vector<Entry> found;
+        std::vector<std::string> showing;
         for (const auto& owner : owners)
             if (GameObject* object = owner.Get())
                 for (GameObject* button : TouchTargetsUnder(*object))
-                    if (std::string path = PathUnder(*Root(), *button); listed.insert(path).second)
-                        found.push_back({std::move(path), lead});
-        entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(at), found.begin(), found.end());
+                    showing.push_back(PathUnder(*Root(), *button));
+        return buttons.List(showing, lead, at);
     };
     listButtons({}, 0);
     // The base's own buttons, by their place, share the base among the walks side by side.
@@ -828,9 +860,7 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
         if (opened.empty()) {
             // What the tap showed inside the window (a page, a drop-down, a structure's
             // options) is tapped next, after this tap.
-            const std::size_t count = entries.size();
-            listButtons(Then(entry.lead, {entry.path}), i + 1);
-            if (entries.size() > count || tab) {
+            if (listButtons(Then(entry.lead, {entry.path}), i + 1) > 0 || tab) {
                 applied = Then(entry.lead, {entry.path});
             } else if (tappableCount() < tappableBefore) {
                 // A switch that folds other buttons away (the HUD's menu board) is

@@ -12,6 +12,7 @@
 // writes its report and calls `onDone`.
 
 #include "core/FlowIds.h"
+#include "devtools/crawler/WindowButtons.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
@@ -34,8 +35,6 @@ class Window;
 }
 
 namespace Vek::Module::DevTools {
-
-using TapPath = std::vector<std::string>;
 
 struct ReachedWindow {
     std::string key;      // "menu 130", or the object name of a window outside the menu table
@@ -82,6 +81,11 @@ public:
     // name) and back. Null when nothing stands there.
     static std::string PathUnder(const Engine::GameObject& root, const Engine::GameObject& object);
     static Engine::GameObject* Resolve(Engine::GameObject& root, std::string_view path);
+    // Whether the two paths lead to buttons of one window.
+    static bool InOneWindow(std::string_view path, std::string_view other);
+    // Whether an object under the window still runs along its path: the tower's figure on
+    // its entrance run, at whose end the window shows its attack button.
+    static bool RunsAlongAPath(const Engine::GameObject& window);
 
 protected:
     void Update() override;
@@ -102,8 +106,9 @@ private:
     // Queues the window `key` again by the next of the other taps that opened it; false
     // when none is left.
     bool TryAnotherWay(const std::string& key);
-    // Frames until the window manager has opened what it was asked to and nothing is
-    // waiting to load, at most a few seconds.
+    // Frames until the window manager has opened what it was asked to, nothing is waiting
+    // to load and no window beyond the base runs an object along its path, at most a few
+    // seconds.
     Engine::Routine Settle();
     // Frames until the delayed calls set since `before` (those due soon) have run, at most
     // a few seconds, and the window manager has settled after them.

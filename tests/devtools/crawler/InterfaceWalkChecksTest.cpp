@@ -6,6 +6,9 @@
 #include "engine/render/UIRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
+#include "engine/ui/PathTween.h"
 #include "engine/ui/Texture2D.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -69,6 +72,41 @@ TEST_F(WalkChecksTest, APathNamesSiblingsOfOneNameByTheirPlaceAndLeadsBackToTheO
     }
     EXPECT_EQ(InterfaceWalk::Resolve(*root, "Window/List/Cell#2"), nullptr);
     EXPECT_EQ(InterfaceWalk::Resolve(*root, "Window/Missing/Cell"), nullptr);
+}
+
+// A replay turns a switch on again only for a button of the switch's own window.
+TEST(WalkPathsTest, TwoPathsAreOfOneWindowByTheirFirstPlace) {
+    const struct {
+        const char* path;
+        const char* other;
+        bool one;
+    } cases[] = {{"RedHeroEntryPanel/turn", "RedHeroEntryPanel/enterButton", true},
+                 {"RedHeroEntryPanel/enterButton", "RedHeroGrowUpPanel/ui/gift", false},
+                 {"Tower/panel/attackBtn", "TowerSelect/container/cell0", false},
+                 {"MainUI/Container/MenuBoard/TopRight/Menu36", "MainUI", true},
+                 {"", "", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " | " + c.other);
+        EXPECT_EQ(InterfaceWalk::InOneWindow(c.path, c.other), c.one);
+    }
+}
+
+// The walk waits for a window whose figure runs in before it taps the window's buttons.
+TEST_F(WalkChecksTest, AFigureOnItsPathRunsUntilItArrivesAndAHiddenOneRunsNot) {
+    const auto clock = Engine::Time::UseVirtualClock();
+    GameObject* scene3d = GameObject::Create("Scene", window);
+    GameObject* figure = GameObject::Create("Figure", scene3d);
+    EXPECT_FALSE(InterfaceWalk::RunsAlongAPath(*window)) << "no path begun";
+    Engine::PathTween::Begin(figure, {{0, 0, 0}, {2, 0, 0}}, 4.f, false, nullptr, "");
+    EXPECT_TRUE(InterfaceWalk::RunsAlongAPath(*window));
+    scene3d->SetActive(false);
+    EXPECT_FALSE(InterfaceWalk::RunsAlongAPath(*window)) << "a hidden figure keeps no one waiting";
+    scene3d->SetActive(true);
+    for (int frame = 0; frame < 3; ++frame) {
+        clock->Advance(0.25);
+        scene.RunFrame();
+    }
+    EXPECT_FALSE(InterfaceWalk::RunsAlongAPath(*window)) << "arrived after half a second";
 }
 
 TEST_F(WalkChecksTest, TextsDrawnOverEachOtherAreFoundAndTextsApartAreNot) {
