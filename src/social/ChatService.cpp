@@ -146,11 +146,13 @@ void ChatService::Cleanup() {
     }
     RemoveListeners();
     model = std::make_unique<ChatModel>();
+    linesBeforeJoin_.clear();
     status = Core::InitState::None;
 }
 
 void ChatService::Logout() {
     model = std::make_unique<ChatModel>();
+    linesBeforeJoin_.clear();
     _audioPlayer->Clean();
     for (auto& [id, vo] : _audioVOs) vo->Clean();
     _audioVOs.clear();
@@ -194,6 +196,22 @@ void ChatService::onJoinGroup(const PB::T_User_JoinGroup_0x8001& message) {
     group.groupType = message.groupType;
     group.groupId = message.groupId;
     group.isOpen = message.groupId != 0;
+    SendLinesWaitingFor(group);
+}
+
+void ChatService::SendLinesWaitingFor(const ChatChannelJoinGroupVO& group) {
+    std::vector<WaitingLine> due;
+    std::erase_if(linesBeforeJoin_, [&](WaitingLine& line) {
+        if (line.groupType != group.groupType) return false;
+        due.push_back(std::move(line));
+        return true;
+    });
+    for (const WaitingLine& line : due) {
+        if (group.isOpen)
+            SendChannelMsg(line.groupType, line.msg, line.audio, line.audiolen);
+        else
+            Warn(kChannelRefusedText);
+    }
 }
 
 void ChatService::onChatLogin(const PB::T_User_Login_0x8000& message) { model->loginResult = message.result; }
@@ -212,6 +230,12 @@ std::uint64_t ChatService::OwnPlayerInfo() const {
 
 void ChatService::SendChannelMsg(std::uint32_t groupType, const std::optional<std::string>& msg,
                                  const Audio& audio, std::uint32_t audiolen) {
+    // Until its group's join reply the server takes no line for it: the line waits.
+    if (groupType <= ChatModel::Guild && !model->channelVoDict.contains(groupType)) {
+        linesBeforeJoin_.push_back({groupType, msg, audio, audiolen});
+        Core::Debugger::Log("chat: a line for group " + std::to_string(groupType) + " waits for its join");
+        return;
+    }
     _lastIsAudio = false;
     std::string filtered =
         msg ? (harmonyService ? harmonyService->HarmonyReplace(*msg) : *msg) : std::string();

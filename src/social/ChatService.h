@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct SysmsgVO;
 
@@ -164,6 +165,9 @@ private:
                                         const std::string& playerName, std::uint64_t playerInfo,
                                         std::string msg, bool isNotice) const;
     void Store(std::uint32_t listKey, const std::shared_ptr<ChatMsgVO>& line);
+    // Sends the lines that waited for the group's join reply, in their order; a closed
+    // group's lines become a warning line each.
+    void SendLinesWaitingFor(const ChatChannelJoinGroupVO& group);
     void Warn(int textId);
     std::string NowText() const;
     void AddListeners();
@@ -174,6 +178,14 @@ private:
     Core::InitState status = Core::InitState::None;
     bool _lastIsAudio = false;
     std::map<std::uint32_t, std::shared_ptr<ChatAudioVO>> _audioVOs;
+    // Channel lines sent before their group's join reply; they go out once it comes.
+    struct WaitingLine {
+        std::uint32_t groupType = 0;
+        std::optional<std::string> msg;
+        Audio audio;
+        std::uint32_t audiolen = 0;
+    };
+    std::vector<WaitingLine> linesBeforeJoin_;
     int countryListener_ = 0, guildEnterListener_ = 0, guildLeaveListener_ = 0;
 };
 

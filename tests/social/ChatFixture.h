@@ -3,6 +3,7 @@
 // account record, the word filter and a text table holding the texts chat shows.
 
 #include "player/account/UserData.h"
+#include "proto/T_User_JoinGroup_0x8001.h"
 #include "social/ChatService.h"
 #include "social/ChatSignals.h"
 #include "tests/login/LoginTestKit.h"
@@ -55,6 +56,16 @@ public:
     std::vector<std::unique_ptr<M>> SentNow() {
         AckAll();
         return Sent<M>();
+    }
+
+    // The chat server's replies that the world, the country and the guild group are joined.
+    void JoinOpenGroups() {
+        for (const std::uint32_t type : {ChatModel::WORLD, ChatModel::COUNTRY, ChatModel::Guild}) {
+            Core::PB::T_User_JoinGroup_0x8001 reply;
+            reply.groupType = type;
+            reply.groupId = 1;
+            Deliver(std::move(reply), Core::SocketId::Chat);
+        }
     }
 
     std::shared_ptr<Core::UserData> user = std::make_shared<Core::UserData>();

@@ -97,6 +97,37 @@ TEST_F(ChatServiceTest, JoinRepliesOpenGroupsWithAnIdAndIgnoreTheGlobalGroup) {
     EXPECT_FALSE(groups.contains(3));
 }
 
+TEST_F(ChatServiceTest, LinesSentBeforeTheirGroupIsJoinedGoOutInOrderOnceItIsOrWarnWhenItIsClosed) {
+    chat.Model().currentSelectType = ChatModel::Guild;
+    chat.SendChannelMsg_World("first");
+    chat.SendChannelMsg_Guild("to the guild");
+    chat.SendChannelMsg_World("second");
+    EXPECT_TRUE(SentNow<PB::R_User_ChannelMsg_0x8002>().empty()) << "no group is joined yet";
+
+    PB::T_User_JoinGroup_0x8001 world;
+    world.groupType = ChatModel::WORLD;
+    world.groupId = 1;
+    Deliver(std::move(world), Vek::Core::SocketId::Chat);
+    const auto sent = SentNow<PB::R_User_ChannelMsg_0x8002>();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0]->msg.value_or(""), "first");
+    EXPECT_EQ(sent[1]->msg.value_or(""), "second");
+
+    PB::T_User_JoinGroup_0x8001 noGuild;
+    noGuild.groupType = ChatModel::Guild;
+    noGuild.groupId = 0;
+    Deliver(std::move(noGuild), Vek::Core::SocketId::Chat);
+    EXPECT_EQ(SentNow<PB::R_User_ChannelMsg_0x8002>().size(), 2u) << "the guild's line goes nowhere";
+    ASSERT_EQ(raised.size(), 1u);
+    EXPECT_EQ(raised[0]->cmType, ChatMsgType::Warning);
+    EXPECT_EQ(raised[0]->msg, "refused") << "the player is told the line was not sent";
+
+    chat.SendChannelMsg_World("now at once");
+    const auto later = SentNow<PB::R_User_ChannelMsg_0x8002>();
+    ASSERT_EQ(later.size(), 3u);
+    EXPECT_EQ(later[2]->msg.value_or(""), "now at once");
+}
+
 TEST_F(ChatServiceTest, ReceivedLinesAreListedByTheirKeyWithTheSenderUnpacked) {
     struct Case {
         const char* name;
@@ -194,6 +225,7 @@ TEST_F(ChatServiceTest, SendFailuresBecomeWarningLinesThatAreNotStored) {
 TEST_F(ChatServiceTest, AResultAfterAVoiceSendTellsTheInputBar) {
     int returns = 0;
     chat.chatMsgReturnSignal->AddListener([&] { ++returns; });
+    JoinOpenGroups();
     const auto refused = [] {
         PB::T_User_ChannelReturn_0x8003 reply;
         reply.result = 1;
@@ -211,6 +243,7 @@ TEST_F(ChatServiceTest, TypedTextsAreFilteredAndChannelsLoseAllMarkupButPrivateT
     user->Account.faction = 1;
     user->Account.level = 30;
     user->Account.vip = 2;
+    JoinOpenGroups();
     chat.SendChannelMsg_Guild("[ff0000]bad[-] [b]day[/b]");
     chat.SendPersonalMsg(42, "[ff0000]bad[-] [b]day[/b]");
     chat.SendChannelMsg_Country(std::nullopt, PB::Bytes{7}, 1);
@@ -362,6 +395,7 @@ TEST_F(ChatServiceTest, ABattleReplayIsSentAsItsSystemMessageTaggedWithTheMessag
         return msgId == 915 ? std::optional<std::string>("replay of the duel") : std::nullopt;
     };
     Vek::Module::CommonUI::CommonPlayer a, b;
+    JoinOpenGroups();
     chat.SendBattleReplay(1, 915, a, b, 3030, true);
     chat.SendBattleReplay(1, 916, a, b, 3031, false);
     const auto sent = SentNow<PB::R_User_ChannelMsg_0x8002>();

@@ -373,9 +373,9 @@ void ChatPanelView::OnSendButtonClick() {
         return;
     }
     if (!input1 || input1->value().empty()) return;
+    // A line for a group not joined yet waits in the chat service for the join.
     const auto group = model.channelVoDict.find(channel);
-    if (group == model.channelVoDict.end()) return;
-    if (!group->second.isOpen) {
+    if (group != model.channelVoDict.end() && !group->second.isOpen) {
         if (channel == ChatModel::Guild)
             Sysmsg::SysmsgManager::Execute(kClosedGuildMessage);
         else
