@@ -16,7 +16,7 @@ namespace {
 constexpr int kQuitText = 0;
 }
 
-Core::ScreenManager* AddScreenManager(Engine::GameObject& root, Core::PlatformManager& platform) {
+void AddScreenManager(Engine::GameObject& root, Core::PlatformManager& platform) {
     auto* screen = root.AddComponent<Core::ScreenManager>(std::make_shared<Core::HeadlessScreen>());
     screen->openPlatformExitDialog = [&platform] {
         if (!platform.service || !platform.service->IsSupportPlatformExit()) return false;
@@ -26,7 +26,6 @@ Core::ScreenManager* AddScreenManager(Engine::GameObject& root, Core::PlatformMa
     screen->showFloatingToolBar = [&platform] {
         if (platform.service) platform.ShowPlatformToolBar();
     };
-    return screen;
 }
 
 void WireQuitAlert(Core::ScreenManager& screen, Module::Sysmsg::AlertWithButtonView& alert) {
