@@ -1,6 +1,7 @@
 #include "engine/bundle/BundleCache.h"
 
 #include "engine/bundle/Checksum.h"
+#include "engine/file/AtomicFile.h"
 #include "engine/http/HttpClient.h"
 #include "engine/log/EngineLog.h"
 
@@ -115,25 +116,9 @@ private:
 bool WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes, std::string* error) {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), std::streamsize(bytes.size()));
-        out.flush();
-        if (!out) {
-            if (error) *error = "cannot write " + temp.string();
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        if (error) *error = "cannot install " + path.string() + ": " + ec.message();
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    if (!ec) ec = AtomicFile::Write(path, bytes);
+    if (ec && error) *error = "cannot write " + path.string() + ": " + ec.message();
+    return !ec;
 }
 
 BundleCache::BundleCache(std::filesystem::path folder, IHttpClient& http)

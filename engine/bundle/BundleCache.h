@@ -59,8 +59,9 @@ private:
     IHttpClient& http_;
 };
 
-// Writes `bytes` to `path` through a temporary file and a rename, so a crash never
-// leaves a half-written file under the final name.
+// Creates the folder of `path` when missing and replaces the file through
+// AtomicFile::Write, so a crash or a full disk never leaves a half-written file under the
+// final name. False when it could not be written, with `error` naming the file and why.
 bool WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes,
                          std::string* error = nullptr);
 

@@ -1,16 +1,13 @@
 #include "engine/prefs/PrefStore.h"
 
+#include "engine/file/AtomicFile.h"
 #include "engine/log/EngineLog.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fcntl.h>
-#include <unistd.h>
-#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -87,57 +84,6 @@ std::optional<Value> DecodeValue(const nlohmann::json& entry) {
     }
     if (type == "string" && value.is_string()) return Value(value.get<std::string>());
     return std::nullopt;
-}
-
-std::string ErrnoText() { return std::strerror(errno); }
-
-bool WriteAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Writes `data` to `path` so that readers see either the old or the complete new file.
-bool WriteAtomically(const fs::path& path, const std::string& data, std::string& error) {
-    const fs::path temp = path.string() + ".tmp-" + std::to_string(::getpid());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = "cannot create " + temp.string() + ": " + ErrnoText();
-        return false;
-    }
-    bool ok = WriteAll(fd, data);
-    if (!ok) error = "cannot write " + temp.string() + ": " + ErrnoText();
-    if (ok && ::fsync(fd) != 0) {
-        ok = false;
-        error = "cannot flush " + temp.string() + ": " + ErrnoText();
-    }
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = "cannot close " + temp.string() + ": " + ErrnoText();
-    }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        error = "cannot replace " + path.string() + ": " + ErrnoText();
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
-    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return true;
 }
 
 } // namespace
@@ -223,9 +169,8 @@ bool PrefStore::State::SaveLocked() {
     const nlohmann::json document{{"format", kFormat}, {"values", std::move(entries)}};
     // Texts are meant to be UTF-8; stray bytes become U+FFFD rather than failing the save.
     const std::string data = document.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
-    std::string error;
-    if (!WriteAtomically(path, data, error)) {
-        EngineLog::Write(LogType::Error, "Preferences not saved: " + error);
+    if (const std::error_code error = AtomicFile::Write(path, data)) {
+        EngineLog::Write(LogType::Error, "Preferences not saved to " + path + ": " + error.message());
         return false;
     }
     return true;

@@ -1,7 +1,7 @@
 #include "data/persist/PersistService.h"
 
 #include "core/Debugger.h"
-#include "data/persist/AtomicFile.h"
+#include "engine/file/AtomicFile.h"
 #include "engine/scene/Application.h"
 #include "proto/Codec.h"
 #include "proto/Message.h"
@@ -81,12 +81,12 @@ std::optional<fs::path> PersistService::SharedFile(std::string_view file, bool q
 }
 
 void PersistService::WriteText(const fs::path& path, std::string_view text) {
-    if (std::error_code ec = AtomicFile::Write(path, text)) Warn("cannot write", path, ec.message());
+    if (std::error_code ec = Engine::AtomicFile::Write(path, text)) Warn("cannot write", path, ec.message());
 }
 
 std::optional<std::string> PersistService::ReadText(const fs::path& path) {
     std::error_code ec;
-    auto text = AtomicFile::Read(path, ec);
+    auto text = Engine::AtomicFile::Read(path, ec);
     if (ec) Warn("cannot read", path, ec.message());
     return text;
 }
@@ -165,7 +165,7 @@ std::optional<nlohmann::json> PersistService::LoadShared(std::string_view file) 
 
 void PersistService::LogShared(std::string_view file, std::string_view text) {
     // The error log must not log its own failures.
-    if (auto path = SharedFile(file, true)) (void)AtomicFile::Append(*path, std::string(text) + "\n");
+    if (auto path = SharedFile(file, true)) (void)Engine::AtomicFile::Append(*path, std::string(text) + "\n");
 }
 
 void PersistService::DeleteShared(std::string_view file) {

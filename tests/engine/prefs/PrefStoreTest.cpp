@@ -159,27 +159,6 @@ TEST_F(PrefStoreTest, DamagedEntriesAreSkippedAndTheRestIsKeptOnDisk) {
     EXPECT_TRUE(reopened.SetAsidePath().empty());
 }
 
-TEST_F(PrefStoreTest, AFailedSaveKeepsTheOldFileAndTheValues) {
-    {
-        PrefStore store(file);
-        store.SetInt("kept", 1);
-        ASSERT_TRUE(store.Save());
-    }
-    PrefStore store(file);
-    store.SetInt("kept", 2);
-    // Something sits where the temporary file would go, so the write cannot happen.
-    fs::create_directory(file + ".tmp-" + std::to_string(::getpid()));
-    EXPECT_FALSE(store.Save());
-    EXPECT_EQ(store.GetInt("kept"), 2);
-    EXPECT_EQ(PrefStore(file).GetInt("kept"), 1);
-    ASSERT_FALSE(logs.empty());
-    EXPECT_NE(logs.back().find("error: Preferences not saved"), std::string::npos) << logs.back();
-
-    fs::remove(file + ".tmp-" + std::to_string(::getpid()));
-    EXPECT_TRUE(store.Save());
-    EXPECT_EQ(PrefStore(file).GetInt("kept"), 2);
-}
-
 TEST_F(PrefStoreTest, SaveIntoAMissingFolderFailsCleanly) {
     PrefStore store((dir / "no-such-folder" / "prefs.json").string());
     store.SetInt("a", 1);

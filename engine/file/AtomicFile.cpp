@@ -1,4 +1,4 @@
-#include "data/persist/AtomicFile.h"
+#include "engine/file/AtomicFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace Vek::Core::AtomicFile {
+namespace Vek::Engine::AtomicFile {
 
 namespace {
 
@@ -82,4 +82,4 @@ std::optional<std::string> Read(const std::filesystem::path& path, std::error_co
     return std::move(text).str();
 }
 
-} // namespace Vek::Core::AtomicFile
+} // namespace Vek::Engine::AtomicFile
