@@ -13,11 +13,14 @@
 #include "proto/Codec.h"
 #include "proto/UnitList.h"
 #include "tests/core/LogCapture.h"
+#include "tests/engine/file/FileSizeLimit.h"
 #include "tools/devserver/content/ContentServer.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -238,6 +241,43 @@ TEST_F(AssetsEndToEnd, ABundleThatFailsTwiceIsInstalledOnTheThirdAttempt) {
     EXPECT_EQ(manager_->ErrorList().size(), 2u);
     EXPECT_EQ(server_->CountRequests("/Bundle/battle/data"), 3);
     EXPECT_TRUE(cache_->IsCached(*manager_->GetBundleUrl("1.0.1", "battle/data", 2), 2));
+}
+
+TEST_F(AssetsEndToEnd, ABundleThatCannotBeStoredIsNotInstalledAndIsFetchedAtTheNextStart) {
+    StartClient("");
+    Prepare();
+    ASSERT_EQ(manager_->Status(), AssetManager::ST_InitListOK);
+    const std::size_t due = manager_->UpdateList().size();
+    ASSERT_GT(due, 0u);
+    const std::filesystem::path firstBundle = cache_->CachePath(
+        *manager_->GetBundleUrl("1.0.1", manager_->UpdateList()[0]->url, manager_->UpdateList()[0]->ver),
+        manager_->UpdateList()[0]->ver);
+    Core::Testing::LogCapture log;
+    {
+        // Less room than any bundle takes.
+        Engine::Testing::FileSizeLimit fullDisk(64);
+        Download();
+    }
+    EXPECT_EQ(manager_->Status(), AssetManager::ST_DownloadUpdateError) << "the update says it failed";
+    EXPECT_EQ(manager_->Progress().updated, 0);
+    ASSERT_EQ(manager_->ErrorList().size(), 3u) << "each of the three attempts failed";
+    const std::string reason = "cannot write " + firstBundle.string() + ": " + std::strerror(EFBIG);
+    for (const auto& [name, error] : manager_->ErrorList()) EXPECT_EQ(error, reason) << name;
+    int lines = 0;
+    for (const std::string& line : log.Messages()) lines += line.find(reason) != std::string::npos;
+    EXPECT_EQ(lines, 3) << "one line per failed attempt";
+    EXPECT_FALSE(std::filesystem::exists(persistent_ / "Cache") &&
+                 !std::filesystem::is_empty(persistent_ / "Cache"))
+        << "no part of a bundle is left";
+
+    // The revision was not applied, so the next start compares against none.
+    StartClient("");
+    Prepare();
+    ASSERT_EQ(manager_->Status(), AssetManager::ST_InitListOK);
+    EXPECT_EQ(manager_->UpdateList().size(), due) << "nothing was recorded as downloaded";
+    Download();
+    EXPECT_EQ(manager_->Status(), AssetManager::ST_DownloadUpdateOK);
+    EXPECT_TRUE(std::filesystem::is_regular_file(firstBundle));
 }
 
 TEST_F(AssetsEndToEnd, ListThatNeverArrivesFailsAfterThreeTries) {
