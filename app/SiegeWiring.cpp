@@ -170,7 +170,7 @@ void PlugSiege(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Tim
     GameTextData& texts = GameTextData::Installed();
     texts.siegeCity = [weak](int cityId) -> std::optional<Utils::TextGameData::SiegeCityRow> {
         const auto siege = weak.lock();
-        const NW::SiegeRow row =
+        const NW::SiegeConfigRow row =
             siege && cityId >= 0 ? siege->getConfigInfo(static_cast<std::uint32_t>(cityId)) : nullptr;
         if (!row) return std::nullopt;
         return Utils::TextGameData::SiegeCityRow{.cityName = row->cityName(),

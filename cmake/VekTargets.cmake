@@ -49,9 +49,9 @@ endfunction()
 # test's, the test framework's): compiling a folder's files a few at a time parses them
 # once per batch, which takes about a third of the time. What that asks of a folder's
 # files: CONTRIBUTING.md.
-function(vek_compile_in_batches target)
+function(vek_compile_in_batches target batch_size)
   if(VEK_UNITY_BUILD)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch_size})
     # GCC takes a type in a source's anonymous namespace for one in a header once the
     # source is included by a batch file.
     target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
@@ -66,7 +66,7 @@ function(vek_library name)
   if(sources)
     add_library(${target_name} STATIC ${sources})
     vek_apply_options(${target_name})
-    vek_compile_in_batches(${target_name})
+    vek_compile_in_batches(${target_name} 16)
     target_link_libraries(${target_name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   else()
     add_library(${target_name} INTERFACE)
@@ -92,7 +92,7 @@ function(vek_test name)
   set_source_files_properties(${leak_suppressions} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   add_executable(${target_name} ${sources} ${leak_suppressions})
   vek_apply_options(${target_name})
-  vek_compile_in_batches(${target_name})
+  vek_compile_in_batches(${target_name} 8)
   target_link_libraries(${target_name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${target_name} PRIVATE VEK_SOURCE_DIR="${VEK_ROOT}" VEK_BINARY_DIR="${CMAKE_BINARY_DIR}"
                              VEK_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")

@@ -15,8 +15,6 @@ std::vector<Camera*>& EnabledCameras() {
     return cameras;
 }
 
-float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
 Vector3 Normalized(Vector3 v) {
     float length = std::sqrt(Dot(v, v));
     return length > 0.f ? v * (1.f / length) : v;

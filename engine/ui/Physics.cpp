@@ -10,8 +10,6 @@
 namespace Vek::Engine {
 namespace {
 
-float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
 // Distance along the ray to where it enters the sphere (0 when it starts inside), or
 // a negative value when it misses.
 float Enter(const Ray& ray, Vector3 centre, float radius) {

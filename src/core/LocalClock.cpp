@@ -13,7 +13,7 @@ struct ClockState {
     LocalClock::Source source;
 };
 
-ClockState& State() {
+ClockState& ClockSource() {
     static ClockState state;
     return state;
 }
@@ -34,15 +34,15 @@ LocalTime DeviceNow() {
 LocalTime LocalClock::Now() {
     Source source;
     {
-        std::lock_guard lock(State().mutex);
-        source = State().source;
+        std::lock_guard lock(ClockSource().mutex);
+        source = ClockSource().source;
     }
     return source ? source() : DeviceNow();
 }
 
 void LocalClock::SetSource(Source source) {
-    std::lock_guard lock(State().mutex);
-    State().source = std::move(source);
+    std::lock_guard lock(ClockSource().mutex);
+    ClockSource().source = std::move(source);
 }
 
 std::string FormatClock12(const LocalTime& time) {

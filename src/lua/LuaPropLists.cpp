@@ -52,17 +52,17 @@ private:
     std::shared_ptr<Props::CommonProps> lists_;
 };
 
-std::shared_ptr<ILuaPropLists>& Slot() {
+std::shared_ptr<ILuaPropLists>& PropListsSlot() {
     static std::shared_ptr<ILuaPropLists> lists = std::make_shared<KeptPropLists>();
     return lists;
 }
 
 } // namespace
 
-ILuaPropLists& ILuaPropLists::Current() { return *Slot(); }
+ILuaPropLists& ILuaPropLists::Current() { return *PropListsSlot(); }
 
 void ILuaPropLists::Install(std::shared_ptr<ILuaPropLists> lists) {
-    Slot() = lists ? std::move(lists) : std::make_shared<KeptPropLists>();
+    PropListsSlot() = lists ? std::move(lists) : std::make_shared<KeptPropLists>();
 }
 
 std::shared_ptr<ILuaPropLists> ILuaPropLists::OfAccount(std::shared_ptr<Props::CommonProps> lists) {

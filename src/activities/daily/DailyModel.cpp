@@ -22,8 +22,6 @@
 namespace Vek::Module::Activity {
 namespace {
 
-constexpr int kBattlefieldCanEnter = 2, kBattlefieldClosed = 3;
-
 // The entries in the order they are built, with the kind of each.
 struct EntryKind {
     DailyState state;

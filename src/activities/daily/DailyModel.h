@@ -41,6 +41,8 @@ class DailyModel : public Core::IModel {
 public:
     static constexpr int kMenuId = 88;
     static constexpr std::size_t kSlots = 17;
+    // The battlefield entry's first value.
+    static constexpr int kBattlefieldCanEnter = 2, kBattlefieldClosed = 3;
 
     static inline Core::Hook<DailyModel*> instance{"DailyModel.instance"};
 

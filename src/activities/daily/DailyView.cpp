@@ -18,7 +18,6 @@ namespace {
 constexpr const char* kNoRow = "Config = null !!!!!!!!";
 constexpr const char* kNoEntry = "IDaily vo = null !!!!!!!!!!";
 constexpr int kNationWarOpenedState = 2;
-constexpr int kBattlefieldCanEnter = 2, kBattlefieldClosed = 3;
 const Engine::Vector3 kEffectsAt{0.f, 182.f, 0.f}, kRedDotAt{103.f, 161.f, 0.f};
 
 Engine::GameObject* CloneUnder(Engine::GameObject* templ, Engine::GameObject* parent, const char* name,
@@ -268,10 +267,10 @@ void DailyBattlefield::statusChange() {
         return;
     }
     const int first = vo->valueList.empty() ? -1 : vo->valueList.front();
-    Highlight(true, first == kBattlefieldCanEnter);
-    if (first == kBattlefieldClosed)
+    Highlight(true, first == DailyModel::kBattlefieldCanEnter);
+    if (first == DailyModel::kBattlefieldClosed)
         SetLabel(vo->GetUnOpenDesc3());
-    else if (first == kBattlefieldCanEnter)
+    else if (first == DailyModel::kBattlefieldCanEnter)
         SetLabel(vo->GetFinishDescribe());
     else
         SetLabel(vo->GetDescribe());

@@ -31,6 +31,10 @@ struct OpenActConfigVO {
     int iconId = 0, bgId = 0, writingId = 0, timeType = 0, tabType = 0;
     std::string act_name, get_condition2, text_content, condition_content;
     int Key() const { return OpenActKey(id, serialId, secondId); }
+
+    // A festival row (logic type 14) numbers its reward by the last digit of its serial.
+    static constexpr int kFestivalLogic = 14;
+    int RewardSerial() const { return typeId == kFestivalLogic ? serialId % 10 : serialId; }
 };
 using OpenActConfigPtr = std::shared_ptr<const OpenActConfigVO>;
 

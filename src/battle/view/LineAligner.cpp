@@ -7,7 +7,7 @@
 namespace Vek::Module::Battle {
 
 namespace {
-constexpr float kDegreesPerRadian = 57.29578f;
+constexpr float kAlignDegreesPerRadian = 57.29578f;
 } // namespace
 
 void LineAligner::Start() {
@@ -27,8 +27,8 @@ void LineAligner::AlignLine() {
     line->SetLocalScale({1.0f, 1.0f, length});
     if (length <= 0.0f) return;
     // Forward along d: yaw about y, then pitch about x (Z, X, Y order of the transform).
-    const float yaw = std::atan2(d.x, d.z) * kDegreesPerRadian;
-    const float pitch = -std::asin(d.y / length) * kDegreesPerRadian;
+    const float yaw = std::atan2(d.x, d.z) * kAlignDegreesPerRadian;
+    const float pitch = -std::asin(d.y / length) * kAlignDegreesPerRadian;
     line->SetLocalEulerAngles({pitch, yaw, 0.0f});
 }
 

@@ -26,7 +26,7 @@ namespace {
 
 namespace PB = Core::PB;
 
-constexpr int kJobTexts[] = {0, 325, 326, 327};
+constexpr int kMemberJobTexts[] = {0, 325, 326, 327};
 constexpr int kOnlineText = 511;
 constexpr int kLeaderLeaveMessage = 405, kLeaveConfirmMessage = 416, kNoRightMessage = 412;
 constexpr long long kOnlineColour = 2, kOfflineColour = 5;
@@ -34,7 +34,7 @@ constexpr int kManageMenu = static_cast<int>(UI::MenuType::GuildManage);
 
 using Utils::Text;
 
-std::string ButtonPath(int index) { return "extend/Button" + std::to_string(index); }
+std::string MemberButtonPath(int index) { return "extend/Button" + std::to_string(index); }
 
 int JobOf(std::uint64_t params1) { return static_cast<int>(params1 & 0xF); }
 
@@ -61,7 +61,8 @@ void GuildMemberItem::Awake() {
                                                   {&GuildMemberItem::OnClickMail, "OnClickMail"}};
     for (int i = 0; i < kButtons; ++i)
         BindClick(
-            root, ButtonPath(i), [this, m = kActions[i].method] { (this->*m)(); }, this, kActions[i].name);
+            root, MemberButtonPath(i), [this, m = kActions[i].method] { (this->*m)(); }, this,
+            kActions[i].name);
     SetShown(root, "extend", false);
     MView::Awake();
 }
@@ -74,8 +75,9 @@ void GuildMemberItem::SetData(const PB::CommonPlayerInfo& own, const PB::CommonP
     const int job = JobOf(player->params1);
     SetShown(root, "body/jobLabel", job >= 1 && job <= 3);
     if (job >= 1 && job <= 3)
-        SetLabel(root, "body/jobLabel",
-                 std::string(Utils::ColorPalette::ColorTagById(job + 2)) + Text(kJobTexts[job]) + "[-]");
+        SetLabel(
+            root, "body/jobLabel",
+            std::string(Utils::ColorPalette::ColorTagById(job + 2)) + Text(kMemberJobTexts[job]) + "[-]");
 
     std::array<bool, kButtons> shown{};
     std::array<std::array<float, 2>, kButtons> at{};
@@ -98,7 +100,7 @@ void GuildMemberItem::SetData(const PB::CommonPlayerInfo& own, const PB::CommonP
         at[1] = layout2[1];
     }
     for (int i = 0; i < kButtons; ++i) {
-        Engine::GameObject* button = ChildAt(root, ButtonPath(i));
+        Engine::GameObject* button = ChildAt(root, MemberButtonPath(i));
         if (!button) continue;
         button->SetActive(shown[static_cast<std::size_t>(i)]);
         button->SetLocalPosition({at[static_cast<std::size_t>(i)][0], at[static_cast<std::size_t>(i)][1], 0});
@@ -112,7 +114,7 @@ void GuildMemberItem::SetData(const PB::CommonPlayerInfo& own, const PB::CommonP
     } else {
         const std::int64_t now = model->ports.localNow ? model->ports.localNow() : *seen;
         login = std::string(Utils::ColorPalette::ColorTagById(kOfflineColour)) +
-                LastSeenText(now - *seen, Text) + "[-]";
+                LastSeenText(now - *seen, [](int id) { return Text(id); }) + "[-]";
     }
     SetLabel(root, "body/lastLogin", login);
     if (Engine::GameObject* sprite = ChildAt(root, "body/loginSprite"))

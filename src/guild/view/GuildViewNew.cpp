@@ -40,7 +40,7 @@ void SetGuildSprite(Engine::GameObject* root, std::string_view path, std::string
         if (auto* sprite = child->GetComponent<Engine::UISprite>()) sprite->spriteName = std::move(name);
 }
 
-std::string Text(std::string_view key) { return Utils::Localized::Instance().Replace(key); }
+using Utils::Text;
 
 } // namespace
 

@@ -13,11 +13,10 @@ namespace Vek::Module::Hero {
 namespace {
 
 constexpr int kMainName = 216, kLegendName = 217, kRedName = 713;
-constexpr int kDarkAssetConst = 1863, kDarkColour = 10, kDarkDestinies = 5;
+constexpr int kDarkAssetConst = 1863, kSkillDarkColour = 10, kDarkDestinies = 5;
 constexpr const char* kCarmotAsset = "T_SkillIcon_S71";
 
 using Utils::Text;
-std::string Text(const char* key) { return Utils::Localized::Instance().Replace(std::string_view(key)); }
 
 // The fixed part of each entry: where it sorts, its kind and colour.
 struct RecordShape {
@@ -33,7 +32,7 @@ constexpr RecordShape kShapes[kHeroSkillKinds] = {
     {40, SkillType::RedHero, 7},
     {50, SkillType::RedHero, 8},
     {60, SkillType::CarmotHero, 9},
-    {70, SkillType::DarkHero, kDarkColour},
+    {70, SkillType::DarkHero, kSkillDarkColour},
 };
 
 void Describe(SkillVO& skill, std::string title, const std::string& asset, const std::string& description) {

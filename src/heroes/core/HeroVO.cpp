@@ -8,7 +8,7 @@
 namespace Vek::Module::Hero {
 
 namespace {
-void CopyRow(const Core::PB::HeroConfig& from, Core::PB::HeroConfig& to) {
+void CopyHeroRow(const Core::PB::HeroConfig& from, Core::PB::HeroConfig& to) {
     to = std::move(static_cast<Core::PB::HeroConfig&>(*Core::PB::Clone(from)));
 }
 } // namespace
@@ -20,7 +20,7 @@ HeroVO::HeroVO(const Core::PB::HeroConfig& config) {
           &carmotHeroModelProps, &darkHeroProps, &buqusProps, &preciousProps})
         *list = std::make_shared<Props::PropList>();
     upstepProps->name("upstepProps");
-    CopyRow(config, heroConfig_);
+    CopyHeroRow(config, heroConfig_);
     _id = config.id();
 }
 
@@ -35,7 +35,7 @@ void HeroVO::uid(std::uint32_t value) {
 }
 
 void HeroVO::ResetId(const Core::PB::HeroConfig& config) {
-    CopyRow(config, heroConfig_);
+    CopyHeroRow(config, heroConfig_);
     _id = config.id();
     if (upstepLine_) upstepLine_->ResetId();
     if (ILegendLine* legend = legendLine()) legend->ResetId();

@@ -6,17 +6,17 @@
 namespace Vek::Module::Hero {
 
 namespace {
-std::shared_ptr<IHeroItems>& Plugged() {
+std::shared_ptr<IHeroItems>& PluggedHeroItems() {
     static std::shared_ptr<IHeroItems> items = std::make_shared<NoHeroItems>();
     return items;
 }
 } // namespace
 
-IHeroItems& IHeroItems::Current() { return *Plugged(); }
-std::shared_ptr<IHeroItems> IHeroItems::Shared() { return Plugged(); }
+IHeroItems& IHeroItems::Current() { return *PluggedHeroItems(); }
+std::shared_ptr<IHeroItems> IHeroItems::Shared() { return PluggedHeroItems(); }
 
 void IHeroItems::Plug(std::shared_ptr<IHeroItems> items) {
-    Plugged() = items ? std::move(items) : std::make_shared<NoHeroItems>();
+    PluggedHeroItems() = items ? std::move(items) : std::make_shared<NoHeroItems>();
 }
 
 int IHeroItems::PackCount(int itemId, std::uint32_t heroUid) const {

@@ -21,12 +21,12 @@
 namespace Vek::Module::Hero {
 namespace {
 
-constexpr const char* kControls = "ui";
-constexpr const char* kIcon = "ui/heroIcon";
-constexpr const char* kName = "ui/trainItemName";
-constexpr const char* kDescribe = "ui/trainDescribe";
-constexpr const char* kInfo = "ui/trainInfo";
-constexpr const char* kCost = "ui/cost";
+constexpr const char* kTrainControls = "ui";
+constexpr const char* kTrainIcon = "ui/heroIcon";
+constexpr const char* kTrainName = "ui/trainItemName";
+constexpr const char* kTrainDescribe = "ui/trainDescribe";
+constexpr const char* kTrainInfo = "ui/trainInfo";
+constexpr const char* kTrainCost = "ui/cost";
 constexpr const char* kButton = "ui/button";
 constexpr const char* kTrained = "ui/infoLable";
 
@@ -50,10 +50,10 @@ void RedHeroTrainView::Bind() {
 void RedHeroTrainView::Awake() {
     Engine::GameObject* root = GetGameObject();
     Bind();
-    ShowChild(root, kControls, true);
+    ShowChild(root, kTrainControls, true);
     const std::pair<const char*, std::function<void()>> clicks[] = {
         {kButton, [this] { OnClick(); }},
-        {kCost, [this] { OnClickItemDetail(); }},
+        {kTrainCost, [this] { OnClickItemDetail(); }},
         {"ui/left", [this] { ToL(); }},
         {"ui/right", [this] { ToR(); }},
     };
@@ -92,9 +92,9 @@ void RedHeroTrainView::SetData(std::shared_ptr<HeroInfo> hero, RedHeroManager* m
     if (!_trainModule) return;
     resetModule(_trainModule->module % 3);
     refreshActive();
-    if (auto* icon = GetGameObject()->GetComponentAt<RedHeroIcon>(kIcon))
+    if (auto* icon = GetGameObject()->GetComponentAt<RedHeroIcon>(kTrainIcon))
         icon->SetSource(_hero, _manager->GetTrainName(model->trainState));
-    ShowChild(GetGameObject(), kControls, true);
+    ShowChild(GetGameObject(), kTrainControls, true);
 }
 
 void RedHeroTrainView::resetModule(int id) {
@@ -128,10 +128,10 @@ void RedHeroTrainView::onSelectedChange() {
               : nullptr;
     if (!_vo) return;
     Engine::GameObject* root = GetGameObject();
-    SetLabel(root, kName, _vo->name());
-    SetLabel(root, kDescribe, _vo->describe());
+    SetLabel(root, kTrainName, _vo->name());
+    SetLabel(root, kTrainDescribe, _vo->describe());
     const std::array<Utils::FormatArg, 1> module{Utils::FormatArg(_trainModule->module)};
-    SetLabel(root, kInfo, Utils::FormatStandard(Text(kModuleText), module).value_or(""));
+    SetLabel(root, kTrainInfo, Utils::FormatStandard(Text(kModuleText), module).value_or(""));
     refreshItem();
     refreshButton();
 }
@@ -145,9 +145,9 @@ void RedHeroTrainView::refreshItem() {
     if (_vo->heroCard() != 0 && _hero && _hero->heroVO)
         items.push_back(
             Inventory::ItemNum::Create(_hero->heroVO->id() + Inventory::Item::HERO_FIX, _vo->heroCard()));
-    ShowChild(GetGameObject(), kCost, !items.empty());
+    ShowChild(GetGameObject(), kTrainCost, !items.empty());
     if (items.empty()) return;
-    if (auto* cell = GetGameObject()->GetComponentAt<Activity::ItemIconNum>(kCost))
+    if (auto* cell = GetGameObject()->GetComponentAt<Activity::ItemIconNum>(kTrainCost))
         cell->SetData(items.front());
 }
 
@@ -205,7 +205,7 @@ void RedHeroTrainView::OnClick() {
 
 void RedHeroTrainView::PlayAnimaitonStart() {
     PlayLableAnimation();
-    ShowChild(GetGameObject(), kControls, false);
+    ShowChild(GetGameObject(), kTrainControls, false);
 }
 
 void RedHeroTrainView::PlayLableAnimation() {

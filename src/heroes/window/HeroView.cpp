@@ -32,9 +32,9 @@
 namespace Vek::Module::Hero {
 
 namespace {
-HeroWindowServices* Services() { return HeroWindowServices::current; }
-UserHeroData* Roster() {
-    HeroWindowServices* services = Services();
+HeroWindowServices* HeroViewServices() { return HeroWindowServices::current; }
+UserHeroData* HeroViewRoster() {
+    HeroWindowServices* services = HeroViewServices();
     return services && services->roster ? services->roster : UserHeroData::instance;
 }
 std::string HeadName(std::uint32_t uid) { return "Hero" + std::to_string(uid); }
@@ -67,14 +67,14 @@ void HeroView::Awake() {
     OnClick(
         this, GetGameObject(), "heroBag",
         [] {
-            if (HeroWindowServices* services = Services(); services && services->menuManager)
+            if (HeroWindowServices* services = HeroViewServices(); services && services->menuManager)
                 services->menuManager->OpenMenu(kHeroBagMenu);
         },
         "OpenHeroGrogshops");
     OnClick(
         this, GetGameObject(), "property",
         [] {
-            if (HeroWindowServices* services = Services(); services && services->menuManager)
+            if (HeroWindowServices* services = HeroViewServices(); services && services->menuManager)
                 services->menuManager->OpenMenu(kPropertyMenu);
         },
         "OpenPropertyPanel");
@@ -99,14 +99,14 @@ void HeroView::Init() {
 void HeroView::Start() {
     Window::Start();
     ShowChild(GetGameObject(), "starPanel", false);
-    HeroWindowServices* services = Services();
+    HeroWindowServices* services = HeroViewServices();
     if (HeroService* service = services ? services->heroService.get() : nullptr) {
         newHeroListener_ = service->newHeroListChange.AddListener([this] { refreshNewHero(); });
         avatarListener_ = service->lines().heroAvatarChange.AddListener([this] {
             if (UIHeroCard* shown = card()) shown->RefreshImage();
         });
     }
-    if (UserHeroData* roster = Roster(); roster && roster->mHeroListSignal)
+    if (UserHeroData* roster = HeroViewRoster(); roster && roster->mHeroListSignal)
         listListener_ = roster->mHeroListSignal->AddListener([this] { onHeroListChange(); });
     refreshNewHero();
     if (!currentHero_ && !listed_.empty()) SetCurrentHero(listed_.front());
@@ -114,12 +114,12 @@ void HeroView::Start() {
 }
 
 void HeroView::OnDestroy() {
-    HeroWindowServices* services = Services();
+    HeroWindowServices* services = HeroViewServices();
     if (HeroService* service = services ? services->heroService.get() : nullptr) {
         service->newHeroListChange.RemoveListener(newHeroListener_);
         service->lines().heroAvatarChange.RemoveListener(avatarListener_);
     }
-    if (UserHeroData* roster = Roster(); roster && roster->mHeroListSignal)
+    if (UserHeroData* roster = HeroViewRoster(); roster && roster->mHeroListSignal)
         roster->mHeroListSignal->RemoveListener(listListener_);
     currentHero_.reset();
     listed_.clear();
@@ -152,7 +152,7 @@ void HeroView::OnEventShow() {
 void HeroView::SetSource(const std::vector<HeroPtr>* heroes) {
     if (heroes) {
         listed_ = *heroes;
-    } else if (UserHeroData* roster = Roster()) {
+    } else if (UserHeroData* roster = HeroViewRoster()) {
         listed_ = roster->GetAll([](const HeroInfo& hero) { return hero.state() != HeroState::Exit_Team; },
                                  true, &HeroManager::defaultSort);
     } else {
@@ -184,7 +184,7 @@ void HeroView::onHeroListChange() {
 }
 
 void HeroView::refreshNewHero() {
-    HeroWindowServices* services = Services();
+    HeroWindowServices* services = HeroViewServices();
     const bool any = services && services->heroService && !services->heroService->newHeroList().empty();
     ShowChild(GetGameObject(), "newSprite", any);
     // The bag button moves while there are new heroes to look at.
@@ -258,7 +258,7 @@ void HeroView::restTab(int tab) {
 void HeroView::OnEventHide() {
     _selectPage = 0;
     SelectTab(0);
-    HeroWindowServices* services = Services();
+    HeroWindowServices* services = HeroViewServices();
     if (services && services->menuManager) services->menuManager->CloseMenu(UIHeroItemNeedView::kMenuId);
 }
 
@@ -295,7 +295,7 @@ std::vector<int> HeroView::AvatarsOf(int heroId) const {
 }
 
 void HeroView::resetAvatarObj() {
-    HeroWindowServices* services = Services();
+    HeroWindowServices* services = HeroViewServices();
     const std::uint64_t owned = services && services->avatarPool ? services->avatarPool() : 0;
     const int heroId = currentHero_ ? static_cast<int>(currentHero_->config.id()) : 0;
     const bool shown = currentHero_ && !otherPlayer_ && OwnsAnyAvatar(AvatarsOf(heroId), owned);
@@ -305,13 +305,13 @@ void HeroView::resetAvatarObj() {
 
 void HeroView::InitializeCurrentAvatarIndex(int heroId) {
     if (_currentHeroAvatarIndex.contains(heroId)) return;
-    HeroWindowServices* services = Services();
+    HeroWindowServices* services = HeroViewServices();
     const std::uint64_t activated = services && services->avatarActivated ? services->avatarActivated() : 0;
     _currentHeroAvatarIndex[heroId] = ActivatedAvatarPosition(AvatarsOf(heroId), activated);
 }
 
 void HeroView::ClickChangeAvatar() {
-    HeroWindowServices* services = Services();
+    HeroWindowServices* services = HeroViewServices();
     if (!currentHero_ || otherPlayer_ || !services || !services->heroService) return;
     const int heroId = static_cast<int>(currentHero_->config.id());
     const auto avatars = AvatarsOf(heroId);

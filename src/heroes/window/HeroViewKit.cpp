@@ -42,7 +42,6 @@ void OnClick(Engine::Component* owner, Engine::GameObject* root, std::string_vie
 }
 
 using Utils::Text;
-std::string Text(std::string_view key) { return Utils::Localized::Instance().Replace(key); }
 
 void ShowBeside(Engine::GameObject& tips, const Engine::GameObject& anchor, float offsetX, float offsetY) {
     const Engine::Vector3 parent = anchor.Parent() ? anchor.Parent()->LocalPosition() : Engine::Vector3{};

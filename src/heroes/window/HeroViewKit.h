@@ -24,7 +24,6 @@ bool ChildShown(Engine::GameObject* root, std::string_view path);
 void OnClick(Engine::Component* owner, Engine::GameObject* root, std::string_view path,
              std::function<void()> action, const char* name);
 using Utils::Text;
-std::string Text(std::string_view key);
 // Shows `tips` at `anchor`'s place in its parent's parent (its local position plus its
 // parent's) moved by `offset`: the tooltips sit beside the cell they explain.
 void ShowBeside(Engine::GameObject& tips, const Engine::GameObject& anchor, float offsetX, float offsetY);

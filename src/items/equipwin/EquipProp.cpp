@@ -21,7 +21,7 @@ namespace Vek::Module::Inventory {
 
 namespace {
 using Utils::Text;
-std::string Row(int index) { return "Rows/Row" + std::to_string(index); }
+std::string EquipPropRow(int index) { return "Rows/Row" + std::to_string(index); }
 constexpr int kJewelFloatOffset = 36;
 } // namespace
 
@@ -112,10 +112,10 @@ void EquipProp::ShowRows(EquipmentItem& item) {
             if (auto prop = Props::PropStatic::ToProp(handle)) base.push_back(std::move(prop));
     const std::vector<PropPtr>& enhance = item.EnhanceProp();
     auto row = [this](int index, const std::optional<std::pair<std::string, std::string>>& text) {
-        ShowChild(Row(index), text.has_value());
+        ShowChild(EquipPropRow(index), text.has_value());
         if (!text) return;
-        SetLabel(Row(index) + "/Name", text->first);
-        SetLabel(Row(index) + "/Value", text->second);
+        SetLabel(EquipPropRow(index) + "/Name", text->first);
+        SetLabel(EquipPropRow(index) + "/Value", text->second);
     };
     using Line = std::optional<std::pair<std::string, std::string>>;
     auto of = [](const std::string& caption, const std::vector<PropPtr>& list, std::size_t i) -> Line {

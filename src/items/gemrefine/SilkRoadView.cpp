@@ -25,7 +25,8 @@ namespace Vek::Module::GemRefine {
 namespace {
 
 template <class... Args, class F>
-void Listen(Engine::Signal<Args...>& signal, F handler, std::vector<std::function<void()>>& unlisten) {
+void SilkRoadListen(Engine::Signal<Args...>& signal, F handler,
+                    std::vector<std::function<void()>>& unlisten) {
     const Engine::ListenerId id = signal.AddListener(std::move(handler));
     unlisten.push_back([&signal, id] { signal.RemoveListener(id); });
 }
@@ -148,12 +149,12 @@ void SilkRoadView::OnDestroy() {
 
 void SilkRoadView::Initialization() {
     OnHideDestroy();
-    Listen(
+    SilkRoadListen(
         GemRefineSignal::SilkRoadPaySuccessSignal, [this](ItemList items) { OnUpdataSilkRoad(items); },
         unlisten_);
-    Listen(
+    SilkRoadListen(
         GemRefineSignal::GemRefinePassDaySignal, [this] { InitialData(); }, unlisten_);
-    Listen(
+    SilkRoadListen(
         GemRefineSignal::SilkRoadRefreshSignal,
         [this] {
             for (int i = 0; i < 3; ++i)

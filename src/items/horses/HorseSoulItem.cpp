@@ -7,7 +7,7 @@
 namespace Vek::Module::Horse {
 namespace {
 
-std::uint64_t Widened(std::uint32_t key) {
+std::uint64_t SoulWidened(std::uint32_t key) {
     return static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(key)));
 }
 
@@ -56,9 +56,9 @@ void HorseSoulItem::PrioGen() {
     const std::uint32_t level = 255u - static_cast<std::uint32_t>(level_);
     const std::uint32_t id = ItemId();
     prioTable[static_cast<std::size_t>(Inventory::PackSortType::Pack_Soul)] =
-        Widened((15u - colour) << 24 | level << 16 | id);
+        SoulWidened((15u - colour) << 24 | level << 16 | id);
     prioTable[static_cast<std::size_t>(Inventory::PackSortType::Pack_Soul_Enhance)] =
-        Widened(colour << 24 | level << 16 | id);
+        SoulWidened(colour << 24 | level << 16 | id);
 }
 
 } // namespace Vek::Module::Horse

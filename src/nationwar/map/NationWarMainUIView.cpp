@@ -19,7 +19,7 @@ namespace {
 
 enum Menu : int { kTask = 173, kBuyFood = 156 };
 
-void SetLabel(Engine::GameObject* root, std::string_view path, std::string text) {
+void SetMainLabel(Engine::GameObject* root, std::string_view path, std::string text) {
     if (auto* label = root ? root->GetComponentAt<Engine::UILabel>(path) : nullptr)
         label->text(std::move(text));
 }
@@ -126,11 +126,11 @@ void NationWarMainUIView::Show() {
 void NationWarMainUIView::OnAssetChanged() {
     if (!model || !model->selfPlayerVO) return;
     Engine::GameObject* root = GetGameObject();
-    SetLabel(root, "gold/value", std::to_string(model->userData ? model->userData->Account.gold : 0));
-    SetLabel(root, "food/value", std::to_string(model->selfPlayerVO->food()));
-    SetLabel(root, "honor/value", std::to_string(model->selfPlayerVO->honor()));
+    SetMainLabel(root, "gold/value", std::to_string(model->userData ? model->userData->Account.gold : 0));
+    SetMainLabel(root, "food/value", std::to_string(model->selfPlayerVO->food()));
+    SetMainLabel(root, "honor/value", std::to_string(model->selfPlayerVO->honor()));
     const CityPtr current = model->currCityVO();
-    SetLabel(root, "city/value", current && current->city ? current->city->cityName : std::string());
+    SetMainLabel(root, "city/value", current && current->city ? current->city->cityName : std::string());
 }
 
 void NationWarMainUIView::OnSelfPlayerStateChange(bool isMoving) {
@@ -155,7 +155,7 @@ void NationWarMainUIView::UpdateCombo() {
     if (!badge || !model || !model->selfPlayerVO) return;
     const int chains = model->selfPlayerVO->chains();
     badge->SetActive(chains >= 1);
-    if (chains >= 1) SetLabel(badge, "Label", std::to_string(chains));
+    if (chains >= 1) SetMainLabel(badge, "Label", std::to_string(chains));
     if (!isComboChange) return;
     if (auto* animator = badge->GetComponent<Engine::Animator>())
         animator->Play(Engine::Animator::StringToHash(kComboState));
@@ -170,7 +170,7 @@ void NationWarMainUIView::UpdateFrame() {
     const bool dead = model->selfPlayer->isDie;
     const int left = dead ? model->selfPlayerVO->deathCD() : 0;
     SetShown(root->FindChild("revivePanel"), dead && left > 0);
-    if (dead) SetLabel(root, "revivePanel/reviveCD", Utils::StringUtils::SecondsToString(left));
+    if (dead) SetMainLabel(root, "revivePanel/reviveCD", Utils::StringUtils::SecondsToString(left));
     SetShown(root->FindChild("callBtn/redPoint"), !model->Calls.empty());
 }
 

@@ -41,7 +41,6 @@ void SetLabel(Engine::GameObject* root, std::string_view path, std::string text)
 }
 
 using Utils::Text;
-std::string Text(const char* key) { return Utils::Localized::Instance().Replace(std::string_view(key)); }
 
 std::string Colored(const char* color, const std::string& text) {
     return std::string("[") + color + "]" + text + "[-]";

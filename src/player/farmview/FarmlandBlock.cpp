@@ -17,7 +17,7 @@ namespace Vek::Module::Farmland {
 namespace {
 
 template <class C>
-C* Find(Engine::GameObject* root, const char* path) {
+C* BlockFind(Engine::GameObject* root, const char* path) {
     Engine::GameObject* child = root->FindChild(path);
     return child ? child->GetComponent<C>() : nullptr;
 }
@@ -42,12 +42,12 @@ void FarmlandBlock::FindParts() {
     Engine::GameObject* self = GetGameObject();
     if (!self->FindChild("Land")) return;
     partsFound_ = true;
-    land_ = Find<Engine::UISprite>(self, "Land");
-    crop_ = Find<Engine::UISprite>(self, "Crop");
-    bubbleIcon_ = Find<Engine::UISprite>(self, "Bubble/Icon");
-    level_ = Find<Engine::UILabel>(self, "Level/Label");
-    timerLabel_ = Find<Engine::UILabel>(self, "Timer/Label");
-    timerBar_ = Find<Engine::UISprite>(self, "Timer/Bar");
+    land_ = BlockFind<Engine::UISprite>(self, "Land");
+    crop_ = BlockFind<Engine::UISprite>(self, "Crop");
+    bubbleIcon_ = BlockFind<Engine::UISprite>(self, "Bubble/Icon");
+    level_ = BlockFind<Engine::UILabel>(self, "Level/Label");
+    timerLabel_ = BlockFind<Engine::UILabel>(self, "Timer/Label");
+    timerBar_ = BlockFind<Engine::UISprite>(self, "Timer/Bar");
     pressAnimation_ = self->GetComponent<Engine::Animation>();
     // A locked field hides its land; its banner takes the press.
     for (const char* part : {"Land", "Lock"})

@@ -20,9 +20,9 @@
 namespace Vek::Module::Dungeon {
 namespace {
 
-constexpr const char* kScroll = "mScrollView";
-constexpr const char* kColumn = "mScrollView/cellContainer";
-constexpr const char* kCellTemplate = "ResultCell";
+constexpr const char* kWipeScroll = "mScrollView";
+constexpr const char* kWipeColumn = "mScrollView/cellContainer";
+constexpr const char* kWipeCellTemplate = "ResultCell";
 
 } // namespace
 
@@ -51,7 +51,7 @@ void DungeonWipeResultCell::ReportFinish() {
 }
 
 void DungeonWipePanelView::Awake() {
-    SetShown(GetGameObject(), kCellTemplate, false);
+    SetShown(GetGameObject(), kWipeCellTemplate, false);
     if (Engine::GameObject* back = GetGameObject()->FindChild("backImage"))
         if (auto* sprite = back->GetComponent<Engine::UISprite>()) sprite->spriteName = kBackName;
     OnClick(
@@ -104,7 +104,7 @@ void DungeonWipePanelView::InitView() {
     SetLabel(GetGameObject(), "levelNameLabel",
              Text(kTitleTexts[0]) + vo->config->name() + Text(kTitleTexts[1]) +
                  service->GradeName(model.level_currentChapterType) + Text(kTitleTexts[2]));
-    Engine::GameObject* column = GetGameObject()->FindChild(kColumn);
+    Engine::GameObject* column = GetGameObject()->FindChild(kWipeColumn);
     DestroyChildren(column);
     cellList_.clear();
     totalHeight_ = 0;
@@ -197,14 +197,14 @@ void DungeonWipePanelView::ShowWipeResult() {
 }
 
 float DungeonWipePanelView::PanelHeight() const {
-    Engine::GameObject* scroll = GetGameObject()->FindChild(kScroll);
+    Engine::GameObject* scroll = GetGameObject()->FindChild(kWipeScroll);
     const auto* panel = scroll ? scroll->GetComponent<Engine::UIPanel>() : nullptr;
     return panel ? panel->baseClipRegion.w : 0.f;
 }
 
 void DungeonWipePanelView::AddWipeCell(std::vector<std::shared_ptr<CommonUI::Item>> items) {
-    Engine::GameObject* column = GetGameObject()->FindChild(kColumn);
-    Engine::GameObject* cellTemplate = GetGameObject()->FindChild(kCellTemplate);
+    Engine::GameObject* column = GetGameObject()->FindChild(kWipeColumn);
+    Engine::GameObject* cellTemplate = GetGameObject()->FindChild(kWipeCellTemplate);
     auto* cell = cellTemplate && column ? Engine::Object::Instantiate(*cellTemplate, column) : nullptr;
     auto* round = cell ? cell->GetComponent<DungeonWipeResultCell>() : nullptr;
     if (!round) {
@@ -238,7 +238,7 @@ void DungeonWipePanelView::OnCellTweenFinish() {
     if (playindex_ < static_cast<int>(service->Model().wipe_wipeItemIds.size())) return ShowWipeResult();
     Ready(true);
     const float panelHeight = PanelHeight();
-    Engine::GameObject* column = GetGameObject()->FindChild(kColumn);
+    Engine::GameObject* column = GetGameObject()->FindChild(kWipeColumn);
     if (column && panelHeight > 0.f && panelHeight < static_cast<float>(totalHeight_)) {
         Engine::Vector3 to = column->LocalPosition();
         to.y = static_cast<float>(totalHeight_) - panelHeight;

@@ -23,8 +23,8 @@ namespace LV = LadderView;
 namespace {
 
 constexpr int kNoGold = 1, kConfirmOpenBuy = 456;
-constexpr int kClosedText = 112, kCoolDownText = 113, kScoreText = 114, kCountText = 115, kRankText = 109,
-              kBattlePointText = 110, kInfoText = 111;
+constexpr int kClosedText = 112, kCoolDownText = 113, kContestScoreText = 114, kCountText = 115,
+              kRankText = 109, kContestBattlePointText = 110, kInfoText = 111;
 constexpr const char* kFlag = "T_CommonUI_SmallCountryFlag";
 
 ContestService* Service() { return ContestService::instance; }
@@ -206,7 +206,7 @@ void ContestView::resetLable() {
     const ContestModel& m = service->model();
     Engine::GameObject* root = GetGameObject();
     LV::SetShown(root, Label("scoreLable"), m.type() == ContestModel::kPreliminary);
-    LV::SetLabel(root, Label("scoreLable"), LV::Text(kScoreText) + std::to_string(m.myScore));
+    LV::SetLabel(root, Label("scoreLable"), LV::Text(kContestScoreText) + std::to_string(m.myScore));
     LV::SetLabel(root, Label("numLable"),
                  LV::Text(kCountText) + std::to_string(m.count) + "/" + std::to_string(m.freeBattleNum()));
     LV::SetLabel(root, Label("rankLable"), LV::Text(kRankText) + std::to_string(m.myRank));
@@ -272,7 +272,7 @@ void ContestView::ShowTip(std::shared_ptr<CommonUI::CommonPlayer> player) {
     LV::SetLabel(tip, "nameLabel", tipPlayer_->StepAndName());
     PlayerHeroes::Show(tip->FindChild("heroIconList"), tipPlayer_.get());
     LV::SetLabel(tip, "bpLabel",
-                 LV::Text(kBattlePointText) +
+                 LV::Text(kContestBattlePointText) +
                      Utils::StringUtils::NumToString(static_cast<std::int64_t>(tipPlayer_->battlePoint)));
     const std::uint32_t own = service->userData ? service->userData->Account.playerId : 0;
     LV::SetShown(tip, "attackButton", tipPlayer_->playerId != own);

@@ -16,13 +16,13 @@ namespace LV = LadderView;
 
 namespace {
 
-constexpr int kCoolingDown = 323, kHouseText = 163, kBetween = 164, kLimitBefore = 344, kLimitAfter = 345,
-              kBattlePointText = 56;
-constexpr std::uint32_t kKing = 32;
+constexpr int kCoolingDown = 323, kHouseText = 163, kViewBetween = 164, kLimitBefore = 344, kLimitAfter = 345,
+              kViewBattlePointText = 56;
+constexpr std::uint32_t kViewKing = 32;
 constexpr std::size_t kDrawAbove = 3;
 constexpr int kRealNameAction = 1, kLetterSent = 1451, kLetterLevel = 1455, kLetterConst = 1230;
 
-NobilityViewPorts& Ports() { return NobilityViewPorts::Current(); }
+NobilityViewPorts& ViewPorts() { return NobilityViewPorts::Current(); }
 std::string SlotPath(std::size_t slot) { return "playerList/player" + std::to_string(slot); }
 
 } // namespace
@@ -37,7 +37,7 @@ void NobilityView::Awake() {
     LV::OnClick(
         root, "speedUpButton",
         [] {
-            if (Ports().manager) Ports().manager->SendResetCD();
+            if (ViewPorts().manager) ViewPorts().manager->SendResetCD();
         },
         this, "OnSpeedUpButtonClick");
     LV::OnClick(
@@ -62,7 +62,7 @@ void NobilityView::houseVO(std::shared_ptr<NobilityHouseVO> house) {
 
 bool NobilityView::InReach() const {
     const NobilityConfig* row = house_ ? house_->config : nullptr;
-    const int ownStep = Ports().user ? Ports().user->Account.nobilityStep : 0;
+    const int ownStep = ViewPorts().user ? ViewPorts().user->Account.nobilityStep : 0;
     return row && HouseInReach(row->step(), ownStep);
 }
 
@@ -70,8 +70,8 @@ void NobilityView::UpdateView() {
     Engine::GameObject* root = GetGameObject();
     LV::SetShown(root, "playerTip", false);
     const NobilityConfig* row = house_ ? house_->config : nullptr;
-    const std::uint32_t ownLord = Ports().user ? Ports().user->Account.lord() : 0;
-    LV::SetShown(root, "sendMailBtn", ownLord == kKing);
+    const std::uint32_t ownLord = ViewPorts().user ? ViewPorts().user->Account.lord() : 0;
+    LV::SetShown(root, "sendMailBtn", ownLord == kViewKing);
     if (!row) {
         // A house without a rank row shows nothing to read from it.
         LV::SetLabel(root, "nameLabel", "");
@@ -82,12 +82,12 @@ void NobilityView::UpdateView() {
         return;
     }
     LV::SetLabel(root, "nameLabel",
-                 Utils::StringUtils::AddColor(LV::Text(kHouseText) + row->stepName() + LV::Text(kBetween) +
-                                                  GetLordName(*row, house_->faction),
+                 Utils::StringUtils::AddColor(LV::Text(kHouseText) + row->stepName() +
+                                                  LV::Text(kViewBetween) + GetLordName(*row, house_->faction),
                                               row->color()));
     LV::SetLabel(root, "salaryLabel", salaryString(*row));
     LV::SetItem(root, "salaryItemCell", NobilityModel::kSalaryItem, 0, false);
-    if (const NobilityModel* model = Ports().model)
+    if (const NobilityModel* model = ViewPorts().model)
         LV::SetItems(root, "rewardItemList", model->rewardItems(row));
     LV::SetSprite(root, "houseSprite", "T_Nobility_House_" + std::to_string(row->step()));
     const bool privilege = !row->privildgeTip().empty();
@@ -116,7 +116,7 @@ void NobilityView::DrawSlot(std::size_t slot) {
     const CommonUI::CommonPlayer& holder = *house_->players[slot];
     LV::SetLabel(at, "nameLabel", holder.name);
     LV::SetLabel(at, "bpLabel",
-                 LV::Text(kBattlePointText) +
+                 LV::Text(kViewBattlePointText) +
                      Utils::StringUtils::NumToString(static_cast<std::int64_t>(holder.battlePoint)));
     LV::SetLabel(at, "levelLabel", std::to_string(holder.level));
     LadderFigure::Show(at, holder);
@@ -125,7 +125,7 @@ void NobilityView::DrawSlot(std::size_t slot) {
 }
 
 void NobilityView::Update() {
-    const NobilityModel* model = Ports().model;
+    const NobilityModel* model = ViewPorts().model;
     if (!model) return;
     const int left = model->attackCD();
     const bool shown = left >= 1 && InReach();
@@ -145,13 +145,13 @@ void NobilityView::OnPlayerClick(std::size_t slot) {
     LV::SetLabel(root, "playerTip/nameLabel", tipPlayer_->StepAndName());
     PlayerHeroes::Show(root->FindChild("playerTip/heroIconList"), tipPlayer_.get());
     LV::SetLabel(root, "playerTip/bpLabel",
-                 LV::Text(kBattlePointText) + std::to_string(tipPlayer_->battlePoint));
-    const std::uint32_t own = Ports().user ? Ports().user->Account.playerId : 0;
+                 LV::Text(kViewBattlePointText) + std::to_string(tipPlayer_->battlePoint));
+    const std::uint32_t own = ViewPorts().user ? ViewPorts().user->Account.playerId : 0;
     LV::SetShown(root, "playerTip/attackButton", tipPlayer_->playerId != own);
 }
 
 void NobilityView::OnAttackButtonClick() {
-    NobilityViewPorts& ports = Ports();
+    NobilityViewPorts& ports = ViewPorts();
     if (!ports.model || !ports.manager) return;
     if (ports.model->attackCD() > 0) {
         if (ports.manager->ports.showSysmsg) ports.manager->ports.showSysmsg(kCoolingDown);
@@ -163,7 +163,7 @@ void NobilityView::OnAttackButtonClick() {
 }
 
 void NobilityView::OnRefreshClick() {
-    NobilityViewPorts& ports = Ports();
+    NobilityViewPorts& ports = ViewPorts();
     if (!ports.manager || !house_) return;
     const Engine::Ref<Engine::GameObject> window = GetGameObject();
     ports.manager->SendNobilityList(house_, true, [window](NobilityHouseVO& filled) {
@@ -182,7 +182,7 @@ void NobilityView::OnRefreshClick() {
 }
 
 void NobilityView::OnClickSendMail() {
-    NobilityViewPorts& ports = Ports();
+    NobilityViewPorts& ports = ViewPorts();
     if (!ports.user || !ports.model) return;
     if (ports.realNameGate && ports.realNameGate(kRealNameAction)) return;
     const auto show = [&ports](int id) {

@@ -21,9 +21,6 @@ namespace {
 // The colour id of each faction's name.
 constexpr std::array<int, 4> kFactionColor{1, 2, 7, 4};
 
-std::string Text(long long key) { return Localized::Instance().Replace(key); }
-std::string Text(std::string_view key) { return Localized::Instance().Replace(key); }
-
 std::string Entry(const std::vector<std::string>& list, long long n) {
     return n >= 0 && n < static_cast<long long>(list.size()) ? list[n] : std::string();
 }

@@ -47,7 +47,8 @@ private:
     std::unordered_map<std::string, std::string> dic;
 };
 
-// The text of `id` in the current language, the form most callers want.
+// The text of `id` (a number or a key) in the current language, the form most callers want.
 inline std::string Text(long long id) { return Localized::Instance().Replace(id); }
+inline std::string Text(std::string_view key) { return Localized::Instance().Replace(key); }
 
 } // namespace Vek::Utils

@@ -5,7 +5,6 @@
 namespace Vek::Utils {
 
 namespace {
-std::string Text(const char* key) { return Localized::Instance().Replace(std::string_view(key)); }
 
 std::vector<std::string> Texts(std::initializer_list<const char*> keys) {
     std::vector<std::string> texts;

@@ -11,7 +11,7 @@
 namespace Vek::Module::CommonUI {
 
 namespace {
-void Show(Engine::Component* part, bool visible) {
+void ShowHeadPart(Engine::Component* part, bool visible) {
     if (part) part->GetGameObject()->SetActive(visible);
 }
 constexpr int kDarkColor = 10;
@@ -105,8 +105,8 @@ void HeadIcon::source(const std::shared_ptr<IHeadHero>& hero) {
         heroUnitType->spriteName = "UnitType_" + std::to_string(h.type() == 0 ? 1 : h.type());
     if (hasHeroState && inBattle && inYoke) {
         const bool fighting = h.state() == HeroState::Fight;
-        Show(inBattle, fighting);
-        Show(inYoke, !fighting && h.state() == HeroState::Exit_Team);
+        ShowHeadPart(inBattle, fighting);
+        ShowHeadPart(inYoke, !fighting && h.state() == HeroState::Exit_Team);
     }
     if (hasStar) updateStar(h.starLevel(), h.starColor());
     for (auto& watcher : _watchers)
@@ -114,9 +114,9 @@ void HeadIcon::source(const std::shared_ptr<IHeadHero>& hero) {
 }
 
 void HeadIcon::UpdateBorder(const IHeadHero& hero, int c) {
-    Show(borderSp, c < kDarkColor);
+    ShowHeadPart(borderSp, c < kDarkColor);
     if (c < kDarkColor) {
-        Show(bgDarkHero, false);
+        ShowHeadPart(bgDarkHero, false);
         if (borderSp) borderSp->spriteName = "T_Head_Icon" + std::to_string(c);
         return;
     }
@@ -128,7 +128,7 @@ void HeadIcon::UpdateBorder(const IHeadHero& hero, int c) {
         object->SetLocalPosition({-4.f, 6.f, 0.f});
     }
     if (bgDarkHero) {
-        Show(bgDarkHero, true);
+        ShowHeadPart(bgDarkHero, true);
         bgDarkHero->IsMakePixelPerfect(true);
         bgDarkHero->AssetName("T_Head_Icon" + std::to_string(c) + "_" +
                               std::to_string(hero.darkHeroDestiny()));
@@ -137,15 +137,15 @@ void HeadIcon::UpdateBorder(const IHeadHero& hero, int c) {
 
 void HeadIcon::UpdateOrnament(const IHeadHero& hero, int c) {
     if (c >= kDarkColor) {
-        Show(_violetGoldFixSprite, false);
+        ShowHeadPart(_violetGoldFixSprite, false);
         return;
     }
     if (c < 8) {
-        Show(_violetGoldFixSprite, false);
-        Show(fixDarkHero, false);
+        ShowHeadPart(_violetGoldFixSprite, false);
+        ShowHeadPart(fixDarkHero, false);
         return;
     }
-    Show(fixDarkHero, false);
+    ShowHeadPart(fixDarkHero, false);
     const std::string name = hero.darkHeroDestiny() > 0 ? "T_Head_Icon_Fix" + std::to_string(c) + "_" +
                                                               std::to_string(hero.darkHeroDestiny())
                                                         : "T_Head_Icon_Fix" + std::to_string(c);
@@ -159,7 +159,7 @@ void HeadIcon::UpdateOrnament(const IHeadHero& hero, int c) {
     }
     _violetGoldFixSprite->spriteName = name;
     _violetGoldFixSprite->MakePixelPerfect();
-    Show(_violetGoldFixSprite, true);
+    ShowHeadPart(_violetGoldFixSprite, true);
 }
 
 void HeadIcon::updateStar(int starLevel, int starColor) { updateStar(starLevel, starColor, stars); }
@@ -173,27 +173,27 @@ void HeadIcon::updateStar(int starLevel, int starColor, const std::vector<Engine
             star->spriteName = "T_CommonUI_Star" + std::to_string(starColor);
             star->GetGameObject()->SetLocalPosition(
                 {float((56 - 17 * starLevel) / 2 + 17 * placed + 13), -15.f, 0.f});
-            Show(star, true);
+            ShowHeadPart(star, true);
             ++placed;
         } else {
-            Show(star, false);
+            ShowHeadPart(star, false);
         }
         ++j;
     }
-    Show(starBackground, placed > 0);
+    ShowHeadPart(starBackground, placed > 0);
 }
 
 void HeadIcon::updatePointRed(bool shown) {
-    if (hasPointRed) Show(pointRed, shown);
+    if (hasPointRed) ShowHeadPart(pointRed, shown);
 }
 void HeadIcon::updateArrows(bool shown) {
-    if (hasArrows) Show(arrows, shown);
+    if (hasArrows) ShowHeadPart(arrows, shown);
 }
-void HeadIcon::updateNewSprite(bool shown) { Show(newSprite, shown); }
+void HeadIcon::updateNewSprite(bool shown) { ShowHeadPart(newSprite, shown); }
 
 void HeadIcon::isSelect(bool value) {
     _isSelect = value;
-    Show(selectSp, value);
+    ShowHeadPart(selectSp, value);
 }
 
 } // namespace Vek::Module::CommonUI

@@ -20,7 +20,7 @@ void Place(Engine::UIWidget* widget, float x, float y) {
     if (widget) widget->GetGameObject()->SetLocalPosition({x, y, 0.f});
 }
 template <class T>
-void MapAll(std::vector<T*>& list, const Engine::CloneMap& map) {
+void MapAllMarked(std::vector<T*>& list, const Engine::CloneMap& map) {
     for (T*& entry : list) entry = map.Map(entry);
 }
 // Lays the first `n` widgets out in a row centred on x 0.
@@ -174,8 +174,8 @@ void EquipCircleContent::ApplyHideFlag(int flags) { Show(border, (flags & BackGr
 void JewelContent::RemapReferences(const Engine::CloneMap& map) {
     BaseItemContent::RemapReferences(map);
     level = map.Map(level);
-    MapAll(dotBgs, map);
-    MapAll(dots, map);
+    MapAllMarked(dotBgs, map);
+    MapAllMarked(dots, map);
 }
 
 void JewelContent::Resize(int width, int height) {
@@ -228,7 +228,7 @@ void JewelContent::ApplyHideFlag(int flags) {
 
 void StarContent::RemapReferences(const Engine::CloneMap& map) {
     BaseItemContent::RemapReferences(map);
-    MapAll(stars, map);
+    MapAllMarked(stars, map);
 }
 
 void StarContent::Resize(int width, int height) {

@@ -13,7 +13,7 @@
 namespace Vek::Module::CommonUI {
 
 namespace {
-void SetShown(Engine::Component* part, bool visible) {
+void SetAvatarPartShown(Engine::Component* part, bool visible) {
     if (part) part->GetGameObject()->SetActive(visible);
 }
 bool Active(const Engine::Component* part) { return part && part->GetGameObject()->ActiveSelf(); }
@@ -131,16 +131,16 @@ void MasterUIAvatar::UpdateInfo(const std::string& heroname, std::int32_t countr
                                 std::int32_t rank) {
     if (rank != 0 && ShowsRank()) {
         if (rankSp == nullptr) {
-            SetShown(rankContaniner, false);
+            SetAvatarPartShown(rankContaniner, false);
         } else {
-            SetShown(rankContaniner, true);
+            SetAvatarPartShown(rankContaniner, true);
             rankSp->trueTypeFont = rank <= 3 ? font2 : font1;
             rankSp->text(std::to_string(rank));
             MoveX(rankContaniner, -0.5f * float(rankSp->width()) + 8.f);
         }
     }
-    SetShown(serverIcon, isLike);
-    SetShown(scoreLabel, scoreNum != -1.f);
+    SetAvatarPartShown(serverIcon, isLike);
+    SetAvatarPartShown(scoreLabel, scoreNum != -1.f);
     if (scoreLabel) scoreLabel->text(Trimmed(scoreNum));
     if (countryIcon) countryIcon->spriteName = "T_CommonUI_SmallCountryFlag" + std::to_string(countryid);
     if (heroNameLabel) {

@@ -130,9 +130,6 @@ bool Consumed(std::uint32_t id, std::uint32_t branch) {
     return branch == kBreakBranch || (branch == kMeltOrRebirth && id != ItemBook::kJadeSeal);
 }
 
-constexpr std::uint64_t StackWord(std::uint32_t id, std::int64_t count) {
-    return id | (static_cast<std::uint64_t>(static_cast<std::uint32_t>(count)) << 16);
-}
 constexpr std::uint64_t CurrencyWord(int slot, std::int64_t count) {
     return static_cast<std::uint64_t>(slot) | (static_cast<std::uint64_t>(count) << 8);
 }

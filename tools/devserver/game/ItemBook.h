@@ -19,6 +19,10 @@ namespace Vek::DevServer {
 // An item and its count as the replies carry them: the item in the low 16 bits, the count
 // above.
 constexpr std::uint64_t ItemWord(std::uint64_t item, std::uint64_t count) { return item | (count << 16); }
+// The same for a stack whose count the client sends signed: its low 32 bits.
+constexpr std::uint64_t StackWord(std::uint32_t id, std::int64_t count) {
+    return ItemWord(id, static_cast<std::uint32_t>(count));
+}
 // Items the desks hand out as rewards and costs.
 inline constexpr std::uint32_t kSilverItem = 2, kSwordItem = 501;
 

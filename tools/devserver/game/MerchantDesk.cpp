@@ -24,10 +24,6 @@ constexpr Step kTradeReward = {601, 3};
 // Rubies, sapphires and emeralds are on offer: families 1 to 3.
 constexpr std::uint64_t kOffers = 0b1110ull << 32;
 
-constexpr std::uint64_t StackWord(std::uint32_t id, std::int64_t count) {
-    return id | static_cast<std::uint64_t>(static_cast<std::uint32_t>(count)) << 16;
-}
-
 } // namespace
 
 std::uint64_t MerchantDesk::Word(const std::string& user) const {

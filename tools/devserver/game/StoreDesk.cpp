@@ -47,10 +47,6 @@ const Good* Find(std::uint32_t type, std::uint32_t id) {
 
 bool Rotating(std::uint32_t type) { return type == 1 || type == 4 || type == 5; }
 
-constexpr std::uint64_t StackWord(std::uint32_t id, std::int64_t count) {
-    return id | (static_cast<std::uint64_t>(static_cast<std::uint32_t>(count)) << 16);
-}
-
 } // namespace
 
 void StoreDesk::Deal(Shop& shop, std::uint32_t type) {

@@ -12,7 +12,7 @@
 namespace Vek::Module::Shop {
 namespace {
 
-std::string Coloured(const char* colour, const std::string& text) {
+std::string BuyColoured(const char* colour, const std::string& text) {
     return "[" + std::string(colour) + "]" + text + "[-]";
 }
 constexpr const char* kPale = "d7bd70";
@@ -45,25 +45,25 @@ ItemBuyView::Description ItemBuyView::Describe(int itemId, const ShopGoods& good
     if (IsEquipmentType(goods.type) && goods.equipment) {
         const ShopGoods::Equipment& equipment = *goods.equipment;
         const std::string attribute =
-            equipment.firstBase ? Coloured(kPale, label(kAttrText) + equipment.firstBase->name + " ") +
-                                      Coloured(kGreen, equipment.firstBase->valueText)
+            equipment.firstBase ? BuyColoured(kPale, label(kAttrText) + equipment.firstBase->name + " ") +
+                                      BuyColoured(kGreen, equipment.firstBase->valueText)
                                 : std::string();
-        shown.text = Coloured(kPale, label(kGradeText) + " ") +
-                     Coloured(kGreen, std::to_string(equipment.grade)) + kLineBreak +
-                     Coloured(kPale, label(kBattleText) + " ") +
-                     Coloured(kGreen, std::to_string(equipment.battlePoints)) + kLineBreak + attribute;
+        shown.text = BuyColoured(kPale, label(kGradeText) + " ") +
+                     BuyColoured(kGreen, std::to_string(equipment.grade)) + kLineBreak +
+                     BuyColoured(kPale, label(kBattleText) + " ") +
+                     BuyColoured(kGreen, std::to_string(equipment.battlePoints)) + kLineBreak + attribute;
         return shown;
     }
     if (goods.type == kHeroCardType && goods.hero) {
-        shown.text = Coloured(kPale, label(kHeroTypeText) + " ") +
-                     Coloured(kHeroValue, goods.hero->typeName) + kLineBreak +
-                     Coloured(kPale, label(kPotentialText) + " ") +
-                     Coloured(kHeroValue, std::to_string(goods.hero->potential));
+        shown.text = BuyColoured(kPale, label(kHeroTypeText) + " ") +
+                     BuyColoured(kHeroValue, goods.hero->typeName) + kLineBreak +
+                     BuyColoured(kPale, label(kPotentialText) + " ") +
+                     BuyColoured(kHeroValue, std::to_string(goods.hero->potential));
         return shown;
     }
     if (itemId != kNoCountItem)
-        shown.owned = Coloured(kPale, label(kOwnText) + label(kCountText)) +
-                      Coloured(kGreen, std::to_string(goods.count));
+        shown.owned = BuyColoured(kPale, label(kOwnText) + label(kCountText)) +
+                      BuyColoured(kGreen, std::to_string(goods.count));
     return shown;
 }
 
@@ -116,9 +116,9 @@ void ItemBuyView::SetGrowup(ShopVOPtr vo, int index) {
     if (SingleLot(vo_->shopType)) {
         ShowChild("MyseriousCtn", true);
         ShowChild("MainCityCtn", false);
-        SetLabel("MyseriousCtn/itemNumLabel", Coloured(kPale, Text(kLotText) + " ") +
-                                                  Coloured(kGreen, std::to_string(vo_->itemNum)) +
-                                                  Coloured(kPale, " " + Text(kPieceText)));
+        SetLabel("MyseriousCtn/itemNumLabel", BuyColoured(kPale, Text(kLotText) + " ") +
+                                                  BuyColoured(kGreen, std::to_string(vo_->itemNum)) +
+                                                  BuyColoured(kPale, " " + Text(kPieceText)));
         SetLabel("onePriLabel", std::to_string(vo_->currentPrice));
         SetLabel("manyPriLabel", " ");
         SetLabel("limilLabel", "");
@@ -130,9 +130,9 @@ void ItemBuyView::SetGrowup(ShopVOPtr vo, int index) {
         maximum_ = BuyMaximum(vo_->maxNum, vo_->hadNum, ownMoney_, vo_->currentPrice);
         if (vo_->maxNum != 0) {
             const int left = std::max(0, vo_->maxNum - vo_->hadNum);
-            SetLabel("MainCityCtn/limilLabel", Coloured(kPale, Text(kLimitText) + " ") +
-                                                   Coloured(kGreen, std::to_string(left)) +
-                                                   Coloured(kPale, " " + Text(kPieceText)));
+            SetLabel("MainCityCtn/limilLabel", BuyColoured(kPale, Text(kLimitText) + " ") +
+                                                   BuyColoured(kGreen, std::to_string(left)) +
+                                                   BuyColoured(kPale, " " + Text(kPieceText)));
         } else {
             SetLabel("MainCityCtn/limilLabel", "");
         }

@@ -25,7 +25,6 @@ constexpr Engine::Color kCashNormal{1.f, 1.f, 1.f, 1.f};
 constexpr float kSecondsPerDay = 86400.f;
 
 using Utils::Text;
-std::string KeyText(const char* key) { return Utils::Localized::Instance().Replace(key); }
 
 std::string Coloured(const std::string& text, std::string_view colour) {
     return "[" + std::string(colour) + "]" + text + "[-]";
@@ -94,9 +93,9 @@ BagRow BagRowOf(int limit, PackWord word, bool flag1Mode) {
     const int remaining = flag1Mode ? 1 : std::max(limit - word.bought, 0);
     const auto progress = [flag1Mode](std::string text) { return flag1Mode ? std::string() : text; };
     const std::string left =
-        Utils::StringUtils::Format(KeyText("activity3"), {Utils::FormatArg(remaining)}).value_or("");
+        Utils::StringUtils::Format(Text("activity3"), {Utils::FormatArg(remaining)}).value_or("");
     if (remaining < 1) return {BagButton::SoldOut, progress(left)};
-    if (word.pending == 1) return {BagButton::Paying, progress(KeyText("activity4"))};
+    if (word.pending == 1) return {BagButton::Paying, progress(Text("activity4"))};
     return {BagButton::Open, progress(left)};
 }
 
@@ -261,7 +260,7 @@ void CashBagItem::Buying() {
     isClickBtn = false;
     Engine::GameObject* self = GetGameObject();
     ShowBuyButton(RowView::Find(self, "btn"), RowView::Find(self, "priceLabel"), false);
-    RowView::SetText(self, "progressLabel", KeyText("activity4"));
+    RowView::SetText(self, "progressLabel", Text("activity4"));
 }
 
 void CashBagItem::OnClickBuy() {

@@ -20,16 +20,12 @@ namespace Vek::Module::Activity {
 namespace {
 
 constexpr int kExchangeText = 354, kCountText = 355;
-constexpr int kFestivalLogic = 14, kHeroCurrencyType = 31;
+constexpr int kHeroCurrencyType = 31;
 constexpr const char* kPlus = "T_OpenAct_Plus";
 constexpr const char* kEqual = "T_OpenAct_Equal";
 constexpr float kDateX = -73.f, kDateYWithCurrency = 142.f, kDateYWithout = 112.f;
 
 using Utils::Text;
-
-int SerialOf(const OpenActConfigVO& row) {
-    return row.typeId == kFestivalLogic ? row.serialId % 10 : row.serialId;
-}
 
 std::vector<std::string> SplitAtCommas(const std::string& text) {
     std::vector<std::string> parts;
@@ -133,7 +129,7 @@ void FestivalItem::updateData() {
     RowView::SetText(self, "progressLabel", "");
     RowView::SetText(self, "btn/Label", Text(kExchangeText));
     RowView::SetSprite(self, "btn", "T_CommonUI_ButtonRed4");
-    serial_id = SerialOf(*configVO);
+    serial_id = configVO->RewardSerial();
     // A row whose activity the model does not hold keeps the list it read last.
     if (auto progress = FestivalProgressOf(configVO->id)) dataList = std::move(*progress);
     cur_num = FestivalExchanges(dataList, serial_id, cur_num);
@@ -295,7 +291,8 @@ void FestivalBuyView::onChange(int count) {
 void FestivalBuyView::ReceiveGoodsClick() {
     OpenActModel* model = OpenActModel::instance;
     if (!model || !_config) return;
-    model->getFestivalGift(static_cast<std::uint32_t>(_config->id * 100 + SerialOf(*_config)), 0, buyCount);
+    model->getFestivalGift(static_cast<std::uint32_t>(_config->id * 100 + _config->RewardSerial()), 0,
+                           buyCount);
 }
 
 void FestivalBuyView::OnDestroy() {

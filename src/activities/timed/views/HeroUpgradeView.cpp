@@ -15,7 +15,8 @@ namespace Vek::Module::Activity {
 namespace {
 
 constexpr int kRunning = 1, kEnded = 2;
-constexpr Engine::Color kNormalColour{1.f, 1.f, 1.f, 1.f}, kGreyColour{0.43f, 0.43f, 0.43f, 1.f};
+constexpr Engine::Color kUpgradeNormalColour{1.f, 1.f, 1.f, 1.f},
+    kUpgradeGreyColour{0.43f, 0.43f, 0.43f, 1.f};
 
 std::string Keyed(const char* key, const std::string& value) {
     std::string text = Utils::Localized::Instance().Replace(key);
@@ -71,7 +72,7 @@ void HeroUpgradeCardCell::setData(int heroIndex) {
     RowView::SetShown(self, "popularity", winner);
     if (Engine::GameObject* card = RowView::Find(self, "card"))
         if (auto* sprite = card->GetComponent<Engine::UISprite>())
-            sprite->color = winner ? kNormalColour : kGreyColour;
+            sprite->color = winner ? kUpgradeNormalColour : kUpgradeGreyColour;
     const float scale = winner ? 1.f : 0.9f;
     self->SetLocalScale({scale, scale, scale});
 }

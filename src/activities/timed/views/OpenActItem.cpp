@@ -13,10 +13,10 @@ namespace Vek::Module::Activity {
 namespace {
 
 constexpr int kProgressBattlePoints = 3, kProgressLevel = 2, kProgressOnce = 1;
-constexpr int kShareLogic = 18, kMenuLogic = 11, kFestivalLogic = 14;
+constexpr int kShareLogic = 18, kMenuLogic = 11;
 // The claim button's red and the grey of a cell not reached yet.
 constexpr Engine::Color kClaimColour{0.69f, 0.23f, 0.16f, 1.f}, kItemGreyColour{0.43f, 0.43f, 0.43f, 1.f};
-constexpr float kIconStep = 85.f, kIconX = -205.f, kIconY = -17.f, kIconScale = 1.1f;
+constexpr float kCellIconStep = 85.f, kCellIconX = -205.f, kCellIconY = -17.f, kCellIconScale = 1.1f;
 
 // The cell's count: a single word counts for every cell, else the last word of the serial.
 int ProgressOf(const std::vector<std::uint32_t>& words, int serial, int fallback) {
@@ -106,7 +106,7 @@ void OpenActItem::updateData() {
     if (!configVO) return;
     Engine::GameObject* self = GetGameObject();
     const OpenActModel* model = OpenActModel::instance;
-    const int serial = configVO->typeId == kFestivalLogic ? serialId % 10 : serialId;
+    const int serial = configVO->RewardSerial();
     static const std::vector<std::uint32_t> kNoWords;
     const std::vector<std::uint32_t>* words = &kNoWords;
     if (model)
@@ -130,10 +130,12 @@ void OpenActItem::updateData() {
 }
 
 void OpenActItem::setPosition(Engine::GameObject* icon, int n) {
-    icon->SetLocalPosition({kIconStep * static_cast<float>(n) + kIconX, kIconY, 0.f});
+    icon->SetLocalPosition({kCellIconStep * static_cast<float>(n) + kCellIconX, kCellIconY, 0.f});
 }
 
-void OpenActItem::setScale(Engine::GameObject* icon) { icon->SetLocalScale({kIconScale, kIconScale, 1.f}); }
+void OpenActItem::setScale(Engine::GameObject* icon) {
+    icon->SetLocalScale({kCellIconScale, kCellIconScale, 1.f});
+}
 
 void OpenActItem::ReceiveGoodsClick() {
     OpenActModel* model = OpenActModel::instance;
@@ -146,8 +148,8 @@ void OpenActItem::ReceiveGoodsClick() {
         return;
     }
     if (state != kClaimable) return;
-    if (configVO->typeId == kFestivalLogic) {
-        model->WonderActivityGetAward(configVO->id * 100 + serialId % 10);
+    if (configVO->typeId == OpenActConfigVO::kFestivalLogic) {
+        model->WonderActivityGetAward(configVO->id * 100 + configVO->RewardSerial());
         return;
     }
     model->lastCellVO = cellVO;
@@ -174,11 +176,11 @@ void OpenActOneAwardItem::updateData() {
 }
 
 void OpenActOneAwardItem::setPosition(Engine::GameObject* icon, int n) {
-    icon->SetLocalPosition({kIconStep * static_cast<float>(n) + kIconX, gapY, 0.f});
+    icon->SetLocalPosition({kCellIconStep * static_cast<float>(n) + kCellIconX, gapY, 0.f});
 }
 
 void OpenActOneAwardItem::setScale(Engine::GameObject* icon) {
-    icon->SetLocalScale({kIconScale, kIconScale, 1.f});
+    icon->SetLocalScale({kCellIconScale, kCellIconScale, 1.f});
 }
 
 void OpenActOneAwardItem::firsrRecharge() {

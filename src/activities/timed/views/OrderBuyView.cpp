@@ -20,7 +20,6 @@ namespace Vek::Module::Activity {
 namespace {
 
 using Utils::Text;
-std::string KeyText(const char* key) { return Utils::Localized::Instance().Replace(key); }
 
 // The `idx` of a pack's top-up product; 0 without a product row.
 int ProductIdx(const OpenActConfigVO& row) {
@@ -127,7 +126,7 @@ void OrderBuyCell::ShowButton() {
     ShowBuyButton(RowView::Find(self, "btn"), RowView::Find(self, "priceLabel"),
                   row.button == BagButton::Open);
     RowView::SetText(self, "limitLabel",
-                     Utils::StringUtils::Format(KeyText("activity3"),
+                     Utils::StringUtils::Format(Text("activity3"),
                                                 {Utils::FormatArg(static_cast<int>(configVO->get_condition))})
                          .value_or(""));
 }
@@ -136,7 +135,7 @@ void OrderBuyCell::Buying() {
     isClickBtn = false;
     Engine::GameObject* self = GetGameObject();
     ShowBuyButton(RowView::Find(self, "btn"), RowView::Find(self, "priceLabel"), false);
-    RowView::SetText(self, "limitLabel", KeyText("activity4"));
+    RowView::SetText(self, "limitLabel", Text("activity4"));
 }
 
 void OrderBuyCell::OnClickBuy() {
@@ -182,8 +181,8 @@ void OrderBuyView::setData(OpenActPtr act) {
         }
     model->orderActId = static_cast<std::uint32_t>(actVO->id);
     Engine::GameObject* self = GetGameObject();
-    RowView::SetText(self, "tipLabel1", KeyText("orderBuyTip1"));
-    RowView::SetText(self, "tipLabel2", KeyText("orderBuyTip2"));
+    RowView::SetText(self, "tipLabel1", Text("orderBuyTip1"));
+    RowView::SetText(self, "tipLabel2", Text("orderBuyTip2"));
     if (actVO->config)
         RowView::SetSprite(self, "titleImage", "T_Act_Title" + std::to_string(actVO->config->writingId));
     RowView::SetText(self, "dateLabel",

@@ -16,7 +16,6 @@
 namespace Vek::Module::Activity {
 namespace {
 
-constexpr int kFestivalLogic = 14;
 constexpr Engine::Color kNormalColour{1.f, 1.f, 1.f, 1.f}, kGreyColour{0.43f, 0.43f, 0.43f, 1.f};
 
 using Utils::Text;
@@ -30,10 +29,6 @@ void ShowPrice(Engine::GameObject* root, const OpenActConfigVO& row, bool zeroAs
                                                         : std::to_string(price.num()));
         RowView::SetSprite(root, "moneyImage", AssetOf(price.id()));
     }
-}
-
-int PackSerial(const OpenActConfigVO& row) {
-    return row.typeId == kFestivalLogic ? row.serialId % 10 : row.serialId;
 }
 
 } // namespace
@@ -62,7 +57,7 @@ void GodTreasureCell::setData(OpenActConfigPtr vo) {
     if (!vo) return;
     configVO = std::move(vo);
     actId = configVO->id;
-    serialId = PackSerial(*configVO);
+    serialId = configVO->RewardSerial();
     Redraw();
 }
 
@@ -159,7 +154,7 @@ void GodTreasureBuyView::SetVO(bool isBuyed, OpenActConfigPtr vo) {
 void GodTreasureBuyView::OnClickBtn() {
     OpenActModel* model = OpenActModel::instance;
     if (!model || !configVO) return;
-    model->getFestivalGift(static_cast<std::uint32_t>(configVO->id * 100 + PackSerial(*configVO)), 0, 1);
+    model->getFestivalGift(static_cast<std::uint32_t>(configVO->id * 100 + configVO->RewardSerial()), 0, 1);
 }
 
 // ---- daily gifts ----

@@ -31,14 +31,14 @@ namespace {
 
 constexpr int kStartedKinds = static_cast<int>(EffectKind::Base);
 
-HeroAI* AsHero(UnitAI* unit) { return unit != nullptr ? unit->AsHero() : nullptr; }
+HeroAI* HeroOrNull(UnitAI* unit) { return unit != nullptr ? unit->AsHero() : nullptr; }
 
 bool IsPresent(const UnitAI* unit) { return unit != nullptr && !BaseAI::IsNothing(unit); }
 
 void DamageStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse& mark) {
     DamageParam param;
     param.hitVO = &hit;
-    param.caster = AsHero(hit.caster);
+    param.caster = HeroOrNull(hit.caster);
     param.target = unit.AsHero();
     if (const auto* modify = dynamic_cast<const ModifyDamageData*>(mark.med); modify && mark.info)
         param.factor = modify->factorRepl.GetValue(mark.info->stacks);
@@ -48,7 +48,7 @@ void DamageStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& uni
 DamageParam DamageParamOf(HitVO& hit, UnitAI& unit) {
     DamageParam param;
     param.hitVO = &hit;
-    param.caster = AsHero(hit.caster);
+    param.caster = HeroOrNull(hit.caster);
     param.target = unit.AsHero();
     return param;
 }
@@ -56,7 +56,7 @@ DamageParam DamageParamOf(HitVO& hit, UnitAI& unit) {
 ShieldParam ShieldParamOf(HitVO& hit, UnitAI& unit) {
     ShieldParam param;
     param.buff = hit.carryBuff;
-    param.caster = AsHero(hit.caster);
+    param.caster = HeroOrNull(hit.caster);
     param.target = unit.AsHero();
     return param;
 }
@@ -97,7 +97,7 @@ void HealShieldStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI&
 }
 
 void PropertyStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
-    PropertyEffect::Launch(static_cast<const PropertyEffectData&>(repl), hit, AsHero(hit.caster),
+    PropertyEffect::Launch(static_cast<const PropertyEffectData&>(repl), hit, HeroOrNull(hit.caster),
                            unit.AsHero());
 }
 
@@ -174,7 +174,7 @@ void CinemaStart(EffectOccasion occasion, HitVO& hit, const EffectData& repl, Un
 }
 
 void ReliefStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI&, const MarkUse&) {
-    ReliefEffect::Start(static_cast<const ReliefData&>(repl), AsHero(hit.caster));
+    ReliefEffect::Start(static_cast<const ReliefData&>(repl), HeroOrNull(hit.caster));
 }
 
 void CasterStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
@@ -186,7 +186,7 @@ void LockGauseStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI&,
 }
 
 void MasterMpChangeStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
-    MasterMpChangeEffect::Start(static_cast<const MasterMpChangeData&>(repl), AsHero(hit.caster),
+    MasterMpChangeEffect::Start(static_cast<const MasterMpChangeData&>(repl), HeroOrNull(hit.caster),
                                 unit.AsHero());
 }
 
@@ -195,7 +195,7 @@ void LegendStart(EffectOccasion, HitVO&, const EffectData& repl, UnitAI& unit, c
 }
 
 void BattleTextPopStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI&, const MarkUse&) {
-    BattleTextPopEffect::Start(static_cast<const BattleTextPopData&>(repl), AsHero(hit.caster));
+    BattleTextPopEffect::Start(static_cast<const BattleTextPopData&>(repl), HeroOrNull(hit.caster));
 }
 
 void TextEffectStart(EffectOccasion, HitVO&, const EffectData& repl, UnitAI& unit, const MarkUse&) {
@@ -378,7 +378,7 @@ void EffectUtils::GetEffectTargets(const EffectData& effect, const HitVO& hit, s
     UnitAI* caster = hit.caster;
     switch (effect.target) {
         case EffectTarget::Caster: {
-            HeroAI* hero = AsHero(caster);
+            HeroAI* hero = HeroOrNull(caster);
             out.push_back(hero != nullptr && hero->summonBy != nullptr ? hero->summonBy : caster);
             break;
         }

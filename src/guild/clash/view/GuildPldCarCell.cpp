@@ -14,7 +14,7 @@
 namespace Vek::Module::GuildPlunder {
 namespace {
 
-const Kit::FlagPlace kFlagPlace{{3.4f, 85.5f, 23.8f}, {16.8f, 78.7f, 11.6f}};
+const Kit::FlagPlace kCarCellFlagPlace{{3.4f, 85.5f, 23.8f}, {16.8f, 78.7f, 11.6f}};
 
 } // namespace
 
@@ -54,7 +54,7 @@ void GuildPldCarCell::PackCar(const GPReadyCartVO& cart) {
     Guild::SetShown(self, "deploy", canDeploy());
     Kit::PlayState(Kit::ShowOnly(Guild::ChildAt(self, "carts"), cart.quality), "idle");
     const std::uint32_t faction = views && views->userData ? views->userData->Account.faction : 0;
-    Kit::PutFlag(Guild::ChildAt(self, "flagRoot/flag"), faction, cart.quality, kFlagPlace);
+    Kit::PutFlag(Guild::ChildAt(self, "flagRoot/flag"), faction, cart.quality, kCarCellFlagPlace);
 }
 
 bool GuildPldCarCell::canDeploy() const {

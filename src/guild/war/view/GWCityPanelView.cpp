@@ -25,7 +25,6 @@ using Guild::SetLabel;
 using Guild::SetShown;
 
 using Utils::Text;
-std::string Text(std::string_view key) { return Utils::Localized::Instance().Replace(key); }
 
 constexpr const char* kRewardColour = "e88d21";
 // The info labels' places: with a reward line, and without one.

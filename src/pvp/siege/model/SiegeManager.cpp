@@ -283,7 +283,7 @@ std::string SiegeManager::getHouseName(int itemId) const {
     return "T_Siege_City" + std::to_string(type ? *type : 100);
 }
 
-SiegeRow SiegeManager::getConfigInfo(std::uint32_t cityId) const {
+SiegeConfigRow SiegeManager::getConfigInfo(std::uint32_t cityId) const {
     return SiegeModel::RowOf(siegeConfig_, cityId);
 }
 

@@ -145,7 +145,7 @@ public:
     std::string getItemName(int itemId);
     std::string getSuffix(int itemId);
     std::string getHouseName(int itemId) const;
-    SiegeRow getConfigInfo(std::uint32_t cityId) const;
+    SiegeConfigRow getConfigInfo(std::uint32_t cityId) const;
 
     // Requests.
     void on_CS_SiegeEnter(std::uint32_t uid);

@@ -25,9 +25,9 @@ SiegePlot SiegeModel::ParsePlayerInfo(const Core::PB::SiegePosInfo& info, SiegeP
     return plot;
 }
 
-SiegeRow SiegeModel::RowOf(const Table& table, std::uint32_t cityId) {
+SiegeConfigRow SiegeModel::RowOf(const Table& table, std::uint32_t cityId) {
     const Core::PB::SiegeConfig* row = table ? (*table)[static_cast<std::int32_t>(cityId)] : nullptr;
-    return row ? SiegeRow(table, row) : nullptr;
+    return row ? SiegeConfigRow(table, row) : nullptr;
 }
 
 void SiegeModel::parseSiegeInfoService(const Core::PB::SiegeInfo& info, const Table& table) {

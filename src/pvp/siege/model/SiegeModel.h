@@ -52,7 +52,7 @@ public:
     void CloseSiegePanel();
     using Table = std::shared_ptr<const SiegeTable>;
     // The row of a city id, holding its table; none without a table or row.
-    static SiegeRow RowOf(const Table& table, std::uint32_t cityId);
+    static SiegeConfigRow RowOf(const Table& table, std::uint32_t cityId);
     void parseSiegeInfoService(const Core::PB::SiegeInfo& info, const Table& table);
     SiegePlot ParsePlayerInfo(const Core::PB::SiegePosInfo& info, SiegePlot plot = nullptr);
     void startUpTime(SiegePlayerVO& plot) { plot.StartCountdown(counter); }

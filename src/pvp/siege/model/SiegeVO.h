@@ -25,7 +25,7 @@ class CommonPlayer;
 namespace Vek::Module::NationWar {
 
 using Counter = Engine::Signal<std::uint32_t>;
-using SiegeRow = std::shared_ptr<const Core::PB::SiegeConfig>;
+using SiegeConfigRow = std::shared_ptr<const Core::PB::SiegeConfig>;
 
 // One countdown on the per-second counter; `tick` runs on each hooked tick. A record
 // dropped while it counts (a plot list replaced) takes its countdown off the counter.
@@ -75,7 +75,7 @@ struct SiegeCityVO {
     std::uint32_t lave_time = 0, lave_cd_time = 0, staminaTime = 0;
     bool isSpecialBuild = false;
     std::uint32_t itemId = 0, itemCount = 0;
-    SiegeRow config;
+    SiegeConfigRow config;
     int redState = 0;
     bool isRedSiege = false;
     std::vector<SiegePlot> siegeList;
@@ -103,7 +103,7 @@ struct SpecialTipVO {
 
     int resourceNum = 0, robNum = 0, faction = 0;
     std::string name;
-    SiegeRow config;
+    SiegeConfigRow config;
     std::uint32_t time = 0, uid = 0;
     std::uint32_t lave_time = 0; // the occupy countdown
     Engine::Signal<std::uint32_t> onTipDownSecond;
@@ -128,7 +128,7 @@ struct SiegeInviteVO {
     std::uint32_t uid = 0; // the siege id to join
     int city_uid = 0;
     std::string name;
-    SiegeRow config;
+    SiegeConfigRow config;
     std::shared_ptr<CommonUI::CommonPlayer> player;
     bool hasLord = false;
 

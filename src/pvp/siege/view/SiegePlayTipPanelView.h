@@ -41,7 +41,7 @@ protected:
 
 private:
     std::uint32_t _pos = 0, _uid = 0, cityId_ = 0;
-    SiegeRow config_;
+    SiegeConfigRow config_;
 };
 
 } // namespace Vek::Module::NationWar

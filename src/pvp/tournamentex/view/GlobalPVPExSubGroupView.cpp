@@ -23,21 +23,21 @@ namespace Vek::Module::NationWar {
 
 namespace {
 
-GlobalPVPExViewPorts& Ports() { return GlobalPVPExViewPorts::Current(); }
+GlobalPVPExViewPorts& SubGroupPorts() { return GlobalPVPExViewPorts::Current(); }
 
-std::uint32_t OwnId(const GlobalPVPExService& service) {
+std::uint32_t SubGroupOwnId(const GlobalPVPExService& service) {
     return service.userData ? service.userData->Account.playerId : 0;
 }
 
 // The first listed player who is not the own one: the target of the attack button.
 GlobalPVPExModel::PlayerPtr Opponent(const GlobalPVPExService& service) {
     for (const GlobalPVPExModel::PlayerPtr& player : service.model.currentPlayers)
-        if (player && player->playerId != OwnId(service)) return player;
+        if (player && player->playerId != SubGroupOwnId(service)) return player;
     return nullptr;
 }
 
 std::string ShortSchedule(int row, long long prefix) {
-    return GlobalPVPExSchedule::Text(Ports().activityRow ? Ports().activityRow(row) : nullptr,
+    return GlobalPVPExSchedule::Text(SubGroupPorts().activityRow ? SubGroupPorts().activityRow(row) : nullptr,
                                      TournamentText(prefix), false);
 }
 
@@ -136,7 +136,7 @@ void GlobalPVPExSubGroupView::InitView() {
     }
     ShowTexts();
     ShowButtons();
-    if (Ports().notchedScreen && Ports().notchedScreen())
+    if (SubGroupPorts().notchedScreen && SubGroupPorts().notchedScreen())
         if (auto* left = Child(GetGameObject(), "leftUIObj"))
             if (auto* widget = left->GetComponent<Engine::UIWidget>())
                 widget->leftAnchor.absolute = kNotchAnchor;
@@ -233,7 +233,7 @@ void GlobalPVPExSubGroupView::OnSupportBtnClick() {
 }
 
 void GlobalPVPExSubGroupView::OnRegisterBtnClick() {
-    if (Ports().openMenu) Ports().openMenu(kRegisterMenu);
+    if (SubGroupPorts().openMenu) SubGroupPorts().openMenu(kRegisterMenu);
 }
 
 void GlobalPVPExSubGroupView::OnAttackBtnClick() {
