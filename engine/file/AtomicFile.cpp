@@ -39,7 +39,7 @@ std::error_code Write(const std::filesystem::path& path, std::string_view bytes)
     static std::atomic<unsigned> counter{0};
     std::filesystem::path temp = path;
     temp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return LastError();
     std::error_code error = WriteAll(fd, bytes);
     if (!error && ::fsync(fd) != 0) error = LastError();

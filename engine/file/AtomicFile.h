@@ -13,7 +13,8 @@
 
 namespace Vek::Engine::AtomicFile {
 
-// Errors are returned, not thrown; the file's folder must exist.
+// Errors are returned, not thrown; the file's folder must exist. A new file is the
+// user's alone (mode 0600): the preferences hold the account's settings.
 std::error_code Write(const std::filesystem::path& path, std::string_view bytes);
 std::error_code Append(const std::filesystem::path& path, std::string_view bytes);
 // Nothing, without an error, when the file does not exist.
