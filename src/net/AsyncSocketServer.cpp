@@ -112,6 +112,11 @@ void AsyncSocketServer::SocketChanged() {
     liveNumber_ = socket_ ? socketNumber : 0;
 }
 
+std::uint64_t AsyncSocketServer::LiveNumber() {
+    std::lock_guard lock(handover_);
+    return liveNumber_;
+}
+
 void AsyncSocketServer::OnData(std::uint64_t number, const std::uint8_t* data, std::size_t size) {
     {
         std::lock_guard lock(handover_);
@@ -123,7 +128,10 @@ void AsyncSocketServer::OnData(std::uint64_t number, const std::uint8_t* data, s
                 decode ? decode->DecodeFrame(sid, opcode, body) : std::vector<NetObject>{};
             std::lock_guard lock(handover_);
             if (number != liveNumber_) return;
-            for (NetObject& object : objects) frametemp.push_back(std::move(object));
+            for (NetObject& object : objects) {
+                object.socketNumber = number;
+                frametemp.push_back(std::move(object));
+            }
             framesReceived.fetch_add(1, std::memory_order_relaxed);
         });
     } catch (const std::exception& e) {

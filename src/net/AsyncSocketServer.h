@@ -55,6 +55,9 @@ public:
     void Close();
     void SendProtoMessage(const PackData& packet, std::uint64_t generation);
     SocketStatus Status() const { return static_cast<SocketStatus>(status.load()); }
+    // The number of the open socket, which every object it receives carries; 0 when none
+    // is open. Each connect opens a socket of a new number.
+    std::uint64_t LiveNumber();
     std::vector<NetObject> OnFrame();
     // Frames decoded so far, over every socket of this connection; a count that moved
     // tells a waiting frame loop that something came in.

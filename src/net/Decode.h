@@ -33,6 +33,8 @@ struct LuaProtoData {
 struct NetObject {
     std::shared_ptr<const PB::Message> message;
     std::shared_ptr<const LuaProtoData> raw;
+    // The number of the socket it arrived on (AsyncSocketServer::LiveNumber); 0 when unknown.
+    std::uint64_t socketNumber = 0;
 };
 
 // A body the serializer could not read; the connection treats it as a connection error.

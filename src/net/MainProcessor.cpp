@@ -55,8 +55,9 @@ void MainProcessor::Next() {
     armed = true;
     Debugger::Log("lastRequest = " + std::to_string(lastRequest));
     sending = true;
-    if (socketManager)
-        socketManager->SendProtoMessage(candidate->socketId, *candidate->packet, candidate->generation);
+    if (!socketManager) return;
+    candidate->writtenOn = socketManager->SocketNumber(candidate->socketId);
+    socketManager->SendProtoMessage(candidate->socketId, *candidate->packet, candidate->generation);
 }
 
 void MainProcessor::SendOK(std::uint64_t generation) {
@@ -85,19 +86,24 @@ void MainProcessor::SendOK(std::uint64_t generation) {
     if (!syssess.empty() || !session.empty()) Next();
 }
 
-bool MainProcessor::Completes(const Session& s, int opcode, std::uint64_t inFlightGeneration) {
-    // A reply can be handled before the write notice of its request is seen: the
-    // frame is then on its way (in flight), and the reply still completes it.
-    const bool written = s.sent || (s.generation != 0 && s.generation == inFlightGeneration);
-    return written && std::find(s.waits.begin(), s.waits.end(), opcode) != s.waits.end();
+bool MainProcessor::Completes(const Session& s, int opcode, std::uint64_t socketNumber) const {
+    if (std::find(s.waits.begin(), s.waits.end(), opcode) == s.waits.end()) return false;
+    // A reply answers a request handed to the socket it came from. A socket that
+    // dropped can leave replies to be handled after the stop that marked its requests
+    // for writing again: they answer what went out on it, which is then not written
+    // again, and nothing written since on a new socket.
+    if (socketNumber != 0 && s.writtenOn != 0) return s.writtenOn == socketNumber;
+    // Without socket numbers: a reply can be handled before the write notice of its
+    // request is seen; the frame is then on its way (in flight) and is answered.
+    return s.sent || (s.generation != 0 && s.generation == inFlight);
 }
 
-void MainProcessor::RecvOK(int opcode) {
+void MainProcessor::RecvOK(int opcode, std::uint64_t socketNumber) {
     std::lock_guard lock(lock_);
     bool removed = false;
     for (PacketChannel* queue : {&syssess, &session}) {
         for (auto it = queue->begin(); it != queue->end();) {
-            if (Completes(**it, opcode, inFlight)) {
+            if (Completes(**it, opcode, socketNumber)) {
                 Session* s = *it;
                 it = queue->erase(it);
                 s->Release();

@@ -36,7 +36,9 @@ public:
     void Stop();
     // The frame of send `generation` has been written.
     void SendOK(std::uint64_t generation);
-    void RecvOK(int opcode);
+    // A message of `opcode` has been handled; `socketNumber` is the socket it came from
+    // (NetObject::socketNumber, 0 when unknown).
+    void RecvOK(int opcode, std::uint64_t socketNumber = 0);
     bool CheckIndicum() const;
 
     bool Running() const {
@@ -55,7 +57,7 @@ public:
 
 private:
     void Next();
-    static bool Completes(const Session& s, int opcode, std::uint64_t inFlight);
+    bool Completes(const Session& s, int opcode, std::uint64_t socketNumber) const;
 
     PacketChannel session;
     PacketChannel syssess;

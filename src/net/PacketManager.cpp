@@ -290,14 +290,14 @@ void PacketManager::Handle(SocketId connection, const NetObject& object) {
             it->second.Execute(raw, [&](const std::exception_ptr& e) { LogHandlerFailure(raw.name, e); });
         }
     }
-    OnRecvProto(connection, opcode);
+    OnRecvProto(connection, opcode, object.socketNumber);
 }
 
-void PacketManager::OnRecvProto(SocketId connection, int opcode) {
+void PacketManager::OnRecvProto(SocketId connection, int opcode, std::uint64_t socketNumber) {
     if (!mainprocess) return;
     MainProcessor& processor = Processor(connection);
     std::lock_guard lock(processor.Lock());
-    processor.RecvOK(opcode);
+    processor.RecvOK(opcode, socketNumber);
 }
 
 void PacketManager::OnSendOK(SocketId connection, int opcode, std::uint64_t generation) {

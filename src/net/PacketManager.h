@@ -121,7 +121,7 @@ public:
 private:
     void RegisterCipherHandlers(IChatLogin* login);
     void Attach(int opcode);
-    void OnRecvProto(SocketId connection, int opcode);
+    void OnRecvProto(SocketId connection, int opcode, std::uint64_t socketNumber);
 
     const PB::RequestTable& cdict;
     std::map<std::string, ProtoHandler<PB::Message>, std::less<>> sdict;

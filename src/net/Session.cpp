@@ -14,6 +14,7 @@ void Session::Release() {
     waits.clear();
     sent = false;
     generation = 0;
+    writtenOn = 0;
     socketId = SocketId::Main;
     if (Pool) Pool->Put(this);
 }

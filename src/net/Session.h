@@ -36,6 +36,9 @@ public:
     // not on its way. Write notices carry it, so a notice can only ever concern the
     // send it was made for, whatever has been pooled and reused since.
     std::uint64_t generation = 0;
+    // The socket its frame was last handed to (IFrameSender::SocketNumber); 0 when none.
+    // A stop keeps it: a reply from that socket answers the frame that went out on it.
+    std::uint64_t writtenOn = 0;
     int type = Norm;
     PacketManager* packetManager = nullptr;
 

@@ -88,6 +88,11 @@ void SocketManager::SendProtoMessage(SocketId id, const PackData& packet, std::u
     if (AsyncSocketServer* server = Server(id)) server->SendProtoMessage(packet, generation);
 }
 
+std::uint64_t SocketManager::SocketNumber(SocketId id) {
+    AsyncSocketServer* server = Server(id);
+    return server ? server->LiveNumber() : 0;
+}
+
 bool SocketManager::InstallKey(SocketId id, const CipherKey& key, const CipherKey& iv) {
     AsyncSocketServer* server = Server(id);
     return server && server->InstallKey(key, iv);

@@ -45,6 +45,7 @@ public:
     void Close(std::initializer_list<SocketId> ids);
     SocketStatus Status(SocketId id) const;
     void SendProtoMessage(SocketId id, const PackData& packet, std::uint64_t generation) override;
+    std::uint64_t SocketNumber(SocketId id) override;
     // Installs a connection's cipher key (see AsyncSocketServer::InstallKey).
     bool InstallKey(SocketId id, const CipherKey& key, const CipherKey& iv);
 

@@ -212,3 +212,46 @@ TEST_F(MainProcessorTest, RequestSentAtGameTimeZeroStillTimesOut) {
     Frame(5.5);
     EXPECT_EQ(flow.events, (std::vector<std::pair<int, int>>{{5, 0}}));
 }
+
+TEST_F(MainProcessorTest, RequestsQueuedWhileTheConnectionIsDownGoOutOnceInOrderAfterTheRestart) {
+    // The connection is down: the flow has stopped the processor.
+    Push(0x3A, Session::Norm, {0x3A});
+    Push(0x50, Session::Norm);
+    Push(0x3B, Session::Norm, {0x3B});
+    EXPECT_TRUE(sender.frames.empty());
+    sender.socket = 2;
+    processor.Start();
+    for (std::size_t i = 0; i < 3; ++i) Written(i);
+    EXPECT_EQ(sender.Opcodes(), (std::vector<int>{0x3A, 0x50, 0x3B}));
+    processor.RecvOK(0x3A, 2);
+    processor.RecvOK(0x3B, 2);
+    EXPECT_EQ(processor.Pending(), 0u);
+    processor.Stop();
+    processor.Start();
+    EXPECT_EQ(sender.frames.size(), 3u) << "an answered request is never written again";
+}
+
+// A socket drops right after answering: its last replies are handed over after the stop.
+TEST_F(MainProcessorTest, RepliesOfADroppedSocketHandledAfterTheStopCompleteWhatWentOutOnIt) {
+    sender.socket = 1;
+    processor.Start();
+    Push(0x3A, Session::Norm, {0x3A});
+    Written(0);
+    Push(0x3B, Session::Norm, {0x3B});
+    Written(1);
+    processor.Stop();
+    sender.socket = 0;
+    processor.RecvOK(0x3A, 1);
+    EXPECT_EQ(processor.Pending(), 1u) << "the reply the dropped socket received completes its request";
+    processor.RecvOK(0x3B, 2);
+    EXPECT_EQ(processor.Pending(), 1u) << "the new socket's message answers nothing that went out before";
+    sender.socket = 2;
+    processor.Start();
+    ASSERT_EQ(sender.Opcodes(), (std::vector<int>{0x3A, 0x3B, 0x3B}))
+        << "only the unanswered request is written again";
+    Written(2);
+    processor.RecvOK(0x3B, 1);
+    EXPECT_EQ(processor.Pending(), 1u) << "written again, it waits for the new socket's reply";
+    processor.RecvOK(0x3B, 2);
+    EXPECT_EQ(processor.Pending(), 0u);
+}

@@ -43,9 +43,12 @@ struct SentFrame {
 class RecordingSender : public IFrameSender {
 public:
     std::vector<SentFrame> frames;
+    // The number of the socket frames go out on now (0: none open).
+    std::uint64_t socket = 0;
     void SendProtoMessage(SocketId id, const PackData& packet, std::uint64_t generation) override {
         frames.push_back({id, packet.protoId, packet.stream, generation});
     }
+    std::uint64_t SocketNumber(SocketId) override { return socket; }
     std::vector<int> Opcodes() const {
         std::vector<int> out;
         for (const auto& f : frames) out.push_back(f.opcode);

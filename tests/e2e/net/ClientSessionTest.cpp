@@ -173,6 +173,44 @@ TEST_F(ClientSessionTest, SilentServerTimesOutOnceAndInfiniteRequestsGoAgainAfte
     EXPECT_EQ(resent->itemlist, std::vector<std::uint64_t>{42});
 }
 
+// The peer answers and drops the connection at once: its answer is handed over only after
+// the flow has stopped the queue for the reconnect.
+TEST_F(ClientSessionTest, AnAnswerThePeerSentJustBeforeDroppingCompletesItsRequestAfterTheStop) {
+    Login();
+    pm.Run(SocketId::Main);
+    game.SetHandler(
+        0x3A, [](const ClientFrame&) { return std::vector<Reply>{Reply::Of(PB::S_Item_Break_0x3A{})}; });
+    game.SetAction(0x3A, Action::AnswerThenClose, 1);
+    int answers = 0;
+    pm.AddCallback<PB::S_Item_Break_0x3A>(this, [&](const PB::S_Item_Break_0x3A&) { ++answers; });
+    PB::C_Item_Break_0x3A request;
+    request.itemlist = {42};
+    pm.Session().Proto(request).Wait({0x3A}).Exec();
+    ASSERT_TRUE(PollUntil([&] { return sockets.Status(SocketId::Main) == SocketStatus::Errored; }));
+    // What the flow does when play finds the connection lost: close, stop, clear the
+    // system requests; then it reconnects and logs in again.
+    sockets.Close({SocketId::Main});
+    pm.Stop({SocketId::Main});
+    pm.Clear(Session::Sys, {SocketId::Main});
+    Frame();
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(Pending(SocketId::Main), 0u) << "the answer completed the request";
+    Login();
+    pm.Run(SocketId::Main);
+    PB::C_Item_List_0x30 next;
+    bool listed = false;
+    game.SetHandler(0x30, [](const ClientFrame&) {
+        PB::S_Item_List_0x30 list;
+        list.ver = 9;
+        return std::vector<Reply>{Reply::Of(list)};
+    });
+    pm.AddCallback<PB::S_Item_List_0x30>(this, [&](const PB::S_Item_List_0x30& m) { listed = m.ver == 9; });
+    pm.Session().Proto(next).Wait({0x30}).Exec();
+    ASSERT_TRUE(Pump([&] { return listed; }));
+    EXPECT_EQ(game.Count(0x3A), 1u) << "not written again on the new connection";
+    EXPECT_EQ(answers, 1);
+}
+
 TEST_F(ClientSessionTest, GarbledReplyErrorsTheConnectionAndIsReported) {
     std::vector<std::string> reports;
     sockets.networkReport = [&](const std::string& text) { reports.push_back(text); };

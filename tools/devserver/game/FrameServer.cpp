@@ -98,7 +98,11 @@ struct FrameServer::Impl {
     std::map<int, Handler> handlers;
     // Requests the client sends without waiting for a reply (SetNoReply).
     std::set<int> noReply;
-    std::map<int, Action> actions;
+    struct ScriptedAction {
+        Action action = Action::Answer;
+        int times = -1; // frames it still applies to; -1 for all
+    };
+    std::map<int, ScriptedAction> actions;
     std::vector<std::pair<std::shared_ptr<Client>, Bytes>> held;
     std::vector<std::shared_ptr<Client>> clients;
     std::vector<ClientFrame> received;
@@ -212,8 +216,11 @@ struct FrameServer::Impl {
                 plain = body.data();
             frame.body.assign(plain, plain + body.size());
             ++counts[opcode];
-            const auto actionIt = actions.find(opcode);
-            const Action action = actionIt == actions.end() ? Action::Answer : actionIt->second;
+            Action action = Action::Answer;
+            if (const auto actionIt = actions.find(opcode); actionIt != actions.end()) {
+                action = actionIt->second.action;
+                if (actionIt->second.times > 0 && --actionIt->second.times == 0) actions.erase(actionIt);
+            }
             if (action == Action::Drop) return;
             if (action == Action::Close) {
                 CloseClient(client);
@@ -235,6 +242,7 @@ struct FrameServer::Impl {
                 else
                     SendReply(client, reply);
             }
+            if (action == Action::AnswerThenClose) CloseClient(client);
         });
     }
 
@@ -289,9 +297,9 @@ void FrameServer::SetNoReply(int opcode, std::function<void(const ClientFrame& f
     };
 }
 
-void FrameServer::SetAction(int opcode, Action action) {
+void FrameServer::SetAction(int opcode, Action action, int times) {
     std::lock_guard lock(impl_->mutex);
-    impl_->actions[opcode] = action;
+    impl_->actions[opcode] = {action, times};
 }
 
 void FrameServer::ReleaseHeld() {

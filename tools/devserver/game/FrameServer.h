@@ -49,11 +49,12 @@ struct ClientFrame {
 };
 
 enum class Action {
-    Answer,  // reply from the handler table (the default)
-    Drop,    // read it, answer nothing
-    Hold,    // compute the answer but keep it until ReleaseHeld
-    Close,   // close the connection instead of answering
-    Garbage, // answer with a frame whose body cannot be decoded
+    Answer,          // reply from the handler table (the default)
+    Drop,            // read it, answer nothing
+    Hold,            // compute the answer but keep it until ReleaseHeld
+    Close,           // close the connection instead of answering
+    AnswerThenClose, // answer, then close the connection
+    Garbage,         // answer with a frame whose body cannot be decoded
 };
 
 class FrameServer {
@@ -80,7 +81,8 @@ public:
     // A request the client sends without waiting for a reply: `take` (when given) applies
     // it; nothing is answered, and it is not reported as a request left without an answer.
     void SetNoReply(int opcode, std::function<void(const ClientFrame& frame)> take = {});
-    void SetAction(int opcode, Action action);
+    // The next `times` frames of the opcode (-1: all of them) get `action`, later ones the answer.
+    void SetAction(int opcode, Action action, int times = -1);
     void ReleaseHeld();
     // Bodies longer than this go out as big messages (at most 65000).
     void SetPieceSize(std::size_t bytes);
