@@ -131,8 +131,11 @@ public:
 protected:
     void OnEvent(int signal, const std::any&) override {
         if (signal == E::Game_Timeout) {
+            // Only this attempt ends: the player's own requests stay queued, as on every
+            // other reconnect path, and go out after the next attempt; the last attempt's
+            // network-error alert clears them where the player sees it.
             s.net->Close({SocketId::Main});
-            s.net->Clear(kClearSystemAndNormal, {SocketId::Main});
+            s.net->Clear(kClearSystem, {SocketId::Main});
             s.net->Stop({SocketId::Main});
             return;
         }

@@ -199,6 +199,21 @@ TEST(ReconnectFlow, ALostConnectionDuringTheReloginReconnects) {
     EXPECT_EQ(h.path, (std::vector<int>{S::PlayRelogin, S::NetError, S::PlayReconnect}));
 }
 
+TEST(ReconnectFlow, ATimedOutReloginKeepsThePlayersRequestsForTheNextAttempt) {
+    FlowHarness h;
+    h.LoggedInOnServer();
+    h.net->main = SocketStatus::Ok;
+    FlowSession::Set("auto-reconn", 2);
+    h.login->onLogin = IFlowLogin::LS_Ing;
+    h.Start(S::PlayRelogin);
+    h.net->onConnect = SocketStatus::Connecting;
+    h.Event(E::Game_Timeout, 0);
+    h.Frame();
+    EXPECT_EQ(h.path, (std::vector<int>{S::PlayRelogin, S::NetError, S::PlayReconnect}));
+    EXPECT_TRUE(h.CallsStartingWith("Clear 3").empty()) << "only the system requests are cleared";
+    EXPECT_FALSE(h.CallsStartingWith("Clear 1 Main").empty());
+}
+
 } // namespace
 
 TEST(ReconnectFlow, TheReloginWaitsForTheReconnectedConnectionsCipherKey) {
