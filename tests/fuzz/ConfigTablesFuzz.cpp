@@ -19,6 +19,7 @@
 #include "activities/timed/OpenActTables.h"
 #include "battle/core/model/BattleTables.h"
 #include "data/config/ConfigManager.h"
+#include "data/config/DataConfigRows.h"
 #include "engine/bundle/Asset.h"
 #include "guild/model/GuildTables.h"
 #include "heroes/barracks/BarrackTechTables.h"
@@ -56,6 +57,7 @@
 #include "social/SocialInjectables.h"
 #include "ui/template/UiConfigRows.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -65,7 +67,7 @@ namespace {
 namespace M = Vek::Module;
 
 // The registrars the client's wiring adds, folder by folder (the data folder's own
-// tables are registered by every CollectConfigs).
+// tables are registered by every CollectConfigs, before these).
 constexpr Core::ConfigManager::Registrar kTableRegistrars[] = {
     &Utils::RegisterHudTables,
     &M::UI::RegisterUiConfigs,
@@ -118,17 +120,25 @@ constexpr Core::ConfigManager::Registrar kTableRegistrars[] = {
 struct TableKind {
     std::string fullName;
     std::string assetName;
+    Core::ConfigManager::Registrar registrar;
 };
 
-// The tables of the whole registry, listed once.
-const std::vector<TableKind>& TableKinds(Core::ConfigManager& manager) {
-    static const std::vector<TableKind> kinds = [&] {
-        for (Core::ConfigManager::Registrar registrar : kTableRegistrars)
-            Core::ConfigManager::AddRegistrar(registrar);
-        manager.CollectConfigs();
+// Every table of the registry with the registrar that registers it, listed once; a
+// later registrar's table replaces an earlier one's of the name, as in CollectConfigs.
+const std::vector<TableKind>& TableKinds() {
+    static const std::vector<TableKind> kinds = [] {
+        std::map<std::string, TableKind> byName;
+        const auto add = [&byName](Core::ConfigManager::Registrar registrar) {
+            Core::ConfigManager scratch;
+            registrar(scratch);
+            for (const auto& table : scratch.RegisteredTables())
+                byName[std::string(table.fullName)] = {std::string(table.fullName),
+                                                       std::string(table.assetName), registrar};
+        };
+        add(&Core::RegisterDataConfigs);
+        for (Core::ConfigManager::Registrar registrar : kTableRegistrars) add(registrar);
         std::vector<TableKind> all;
-        for (const auto& table : manager.RegisteredTables())
-            all.push_back({std::string(table.fullName), std::string(table.assetName)});
+        for (auto& entry : byName) all.push_back(std::move(entry.second));
         return all;
     }();
     return kinds;
@@ -141,8 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace Vek::Core;
     Vek::Fuzz::QuietLogs();
     if (size < 2) return 0;
-    static ConfigManager* manager = new ConfigManager();
-    const auto& kinds = Vek::Fuzz::TableKinds(*manager);
+    const auto& kinds = Vek::Fuzz::TableKinds();
     const Vek::Fuzz::TableKind& kind = kinds[(data[0] | data[1] << 8) % kinds.size()];
 
     PB::ConfigInfoList list;
@@ -151,7 +160,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     info.content(PB::Bytes(data + 2, data + size));
     const PB::Bytes bundle = PB::Encode(list);
 
-    manager->CollectConfigs(); // every table empty again
+    // Only the folder's own registrar runs: the table starts empty, and the input does
+    // not pay for registering the whole registry again.
+    static ConfigManager* manager = new ConfigManager();
+    manager->Cleanup();
+    kind.registrar(*manager);
     manager->parseBinary("config", std::make_shared<Vek::Engine::TextAsset>(
                                        "config", std::string(bundle.begin(), bundle.end())));
     if (!manager->RequestRegistered(kind.fullName)) __builtin_trap(); // the kind is registered
