@@ -49,7 +49,14 @@ std::vector<std::uint8_t> AMR::EnAudio(const std::vector<float>& samples) {
 std::vector<float> AMR::DeAudio(const std::vector<std::uint8_t>& bytes, float seconds) {
     const float held = std::isnan(seconds) ? 0.0f : std::clamp(seconds, 0.0f, kMaxSeconds);
     std::vector<std::int16_t> shorts(static_cast<std::size_t>(std::ceil(8000.0f * held)));
-    Engine::Codec::amr_dec(bytes.data(), static_cast<int>(bytes.size()));
+    std::size_t count = bytes.size();
+    if (count > kMaxBytes) {
+        Core::Debugger::LogWarning("voice message of " + std::to_string(count) +
+                                   " bytes is longer than the longest recording; only its first " +
+                                   std::to_string(kMaxBytes) + " bytes are decoded");
+        count = kMaxBytes;
+    }
+    Engine::Codec::amr_dec(bytes.data(), static_cast<int>(count));
     std::size_t used = 0;
     const std::int16_t* piece = nullptr;
     for (int n; (n = Engine::Codec::next_dec(&piece)) != -1;) Append(shorts, used, piece, n);

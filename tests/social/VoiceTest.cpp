@@ -73,6 +73,18 @@ TEST(VoiceTest, EncodedSecondsDecodeIntoBuffersSizedByTheGivenLengthHeldToFiftee
     }
 }
 
+TEST(VoiceTest, AMessageLongerThanTheLongestRecordingDecodesOnlyThatRecordingsBytes) {
+    EXPECT_EQ(AMR::EnAudio(Speech(int(AMR::kMaxSeconds) * 8000)).size(), AMR::kMaxBytes)
+        << "the longest recording fits whole";
+    // Frames without data take one byte each and still give 160 samples.
+    const std::vector<std::uint8_t> noData(AMR::kMaxBytes, (15 << 3) | 4);
+    std::vector<std::uint8_t> oversized = noData;
+    oversized.resize(4 * AMR::kMaxBytes, (15 << 3) | 4);
+    const auto decoded = AMR::DeAudio(oversized, 1);
+    EXPECT_EQ(decoded.size(), AMR::DeAudio(noData, 1).size());
+    EXPECT_LE(decoded.size(), AMR::kMaxBytes * AMR::shortLen + 1);
+}
+
 TEST(VoiceTest, LoudSamplesAreHeldAtTheEndsOfThe16BitRange) {
     const auto loud = AMR::EnAudio(std::vector<float>(160, 4.0f));
     EXPECT_EQ(loud.size(), 32u);

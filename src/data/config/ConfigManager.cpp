@@ -7,6 +7,7 @@
 #include "proto/Codec.h"
 #include "proto/ConfigInfoList.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vek::Core {
@@ -92,6 +93,32 @@ void ConfigManager::Cleanup() {
     bundle_.reset();
     if (propsPool) propsPool({});
     status_ = InitState::None;
+}
+
+std::vector<ConfigManager::RegisteredTable> ConfigManager::RegisteredTables() const {
+    std::vector<RegisteredTable> tables;
+    tables.reserve(configs_.size());
+    for (const auto& [name, entry] : configs_) {
+        const auto* table = dynamic_cast<const ConfigTableBase*>(entry.get());
+        const auto* custom = dynamic_cast<const IConfig*>(entry.get());
+        tables.push_back({name, table    ? table->assetName()
+                                : custom ? custom->assetName()
+                                         : std::string_view()});
+    }
+    std::sort(tables.begin(), tables.end(),
+              [](const RegisteredTable& a, const RegisteredTable& b) { return a.fullName < b.fullName; });
+    return tables;
+}
+
+bool ConfigManager::RequestRegistered(std::string_view fullName) {
+    const auto it = configs_.find(fullName);
+    if (!bundle_ || it == configs_.end()) return false;
+    if (auto* table = dynamic_cast<ConfigTableBase*>(it->second.get())) {
+        if (!table->Done() && !table->Failed()) Fill(*table);
+    } else if (auto* custom = dynamic_cast<IConfig*>(it->second.get())) {
+        if (!custom->Done()) FillCustom(*custom);
+    }
+    return true;
 }
 
 void ConfigManager::Fill(ConfigTableBase& table) {

@@ -83,6 +83,17 @@ public:
     }
     bool IsRegistered(std::string_view fullName) const { return configs_.find(fullName) != configs_.end(); }
     std::size_t RegisteredCount() const { return configs_.size(); }
+    // A registered table: its row class's full name and the name of its blob.
+    struct RegisteredTable {
+        std::string_view fullName;
+        std::string_view assetName;
+    };
+    // Every registered table, in full-name order.
+    std::vector<RegisteredTable> RegisteredTables() const;
+    // Parses the registered table of that name from the loaded bundle, as its first
+    // GetConfig or GetCustomConfig does, for a caller that knows the table only by its
+    // name; false when no bundle is loaded or no table has the name.
+    bool RequestRegistered(std::string_view fullName);
 
     // The table of rows T keyed by K, parsed on first request; null while no bundle
     // is loaded (or when T's name is registered for another kind of table).

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Vek::Core {
 namespace {
 
@@ -46,6 +48,41 @@ TEST(CustomConfigTest, OwnLoadersGetTheirBlobOnceAndAreStamped) {
     EXPECT_EQ(loader->BinaryFile(), "size_blob.bytes");
     EXPECT_EQ(manager.GetCustomConfig<SizeLoader>(), loader);
     EXPECT_EQ(loader->parses, 1);
+}
+
+TEST(CustomConfigTest, ARequestByNameFillsEitherKindOfTableOnce) {
+    ConfigManager manager;
+    manager.CollectConfigs();
+    manager.RegisterCustom<SizeLoader>();
+    EXPECT_FALSE(manager.RequestRegistered(SizeLoader::fullName)) << "no bundle yet";
+    Engine::AssetPtr asset = BundleBuilder()
+                                 .Blob("size_blob", PB::Bytes(5, 1))
+                                 .Table("hero_exp", Testing::Rows(Testing::ExpRow(1, 10)))
+                                 .Asset();
+    manager.parseBinary("config", asset);
+
+    const auto tables = manager.RegisteredTables();
+    EXPECT_EQ(tables.size(), manager.RegisteredCount());
+    EXPECT_TRUE(std::is_sorted(tables.begin(), tables.end(),
+                               [](const auto& a, const auto& b) { return a.fullName < b.fullName; }));
+    const auto blobOf = [&](std::string_view fullName) {
+        for (const auto& table : tables)
+            if (table.fullName == fullName) return table.assetName;
+        return std::string_view("(not registered)");
+    };
+    EXPECT_EQ(blobOf(SizeLoader::fullName), "size_blob");
+    EXPECT_EQ(blobOf("Vek.Core.Exp"), "hero_exp");
+    for (const auto& table : tables) EXPECT_TRUE(manager.RequestRegistered(table.fullName)) << table.fullName;
+    EXPECT_FALSE(manager.RequestRegistered("AnswersConfig"));
+
+    auto loader = manager.GetCustomConfig<SizeLoader>();
+    EXPECT_EQ(loader->size, 5u);
+    EXPECT_EQ(loader->version, ConfigManager::confVer());
+    auto exp = manager.GetConfig<std::int32_t, PB::Exp>();
+    EXPECT_TRUE(exp->Done());
+    EXPECT_EQ(exp->Count(), 1);
+    manager.RequestRegistered(SizeLoader::fullName);
+    EXPECT_EQ(loader->parses, 1) << "a filled table is not parsed again";
 }
 
 // A loader that claims the name of a keyed table.
