@@ -26,9 +26,20 @@ void ProtectedCall(lua_State* L, int arguments, int results) {
     }
 }
 
+// Loads a script's text and leaves it on the stack, or its error message and a nonzero
+// status. A precompiled chunk is refused: the interpreter cannot check its bytecode, which
+// can corrupt memory, and the downloaded scripts come as text.
+int LoadSourceText(lua_State* L, std::string_view chunk, const std::string& name) {
+    if (!chunk.empty() && chunk.front() == LUA_SIGNATURE[0]) {
+        lua_pushfstring(L, "%s: a precompiled chunk is refused, scripts load as text", name.c_str());
+        return LUA_ERRSYNTAX;
+    }
+    return luaL_loadbuffer(L, chunk.data(), chunk.size(), ("@" + name).c_str());
+}
+
 // Loads a chunk and leaves it on the stack; throws LuaError for a syntax error.
 void LoadChunk(lua_State* L, std::string_view chunk, const std::string& name) {
-    if (luaL_loadbuffer(L, chunk.data(), chunk.size(), ("@" + name).c_str()) != 0) {
+    if (LoadSourceText(L, chunk, name) != 0) {
         std::string message = lua_tostring(L, -1);
         lua_pop(L, 1);
         throw LuaError(message);
@@ -45,7 +56,7 @@ int ReaderLoader(lua_State* L) {
         lua_pushlstring(L, text.data(), text.size());
         return 1;
     }
-    if (luaL_loadbuffer(L, bytes->data(), bytes->size(), ("@" + name).c_str()) != 0) lua_error(L);
+    if (LoadSourceText(L, *bytes, name) != 0) lua_error(L);
     return 1;
 }
 
@@ -56,7 +67,7 @@ int ReaderDoFile(lua_State* L) {
     const std::optional<std::string> bytes = reader.ReadFile(name);
     if (!bytes) return luaL_error(L, "cannot open %s%s", name.c_str(), reader.FindFileError(name).c_str());
     const int base = lua_gettop(L);
-    if (luaL_loadbuffer(L, bytes->data(), bytes->size(), ("@" + name).c_str()) != 0) lua_error(L);
+    if (LoadSourceText(L, *bytes, name) != 0) lua_error(L);
     lua_call(L, 0, LUA_MULTRET);
     return lua_gettop(L) - base;
 }

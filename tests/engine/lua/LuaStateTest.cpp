@@ -65,6 +65,23 @@ TEST_F(LuaStateTest, ScriptsCannotLoadNativeCodeOrStartPrograms) {
     EXPECT_EQ(r->Get(6), LuaValue(true)) << "the harmless parts stay";
 }
 
+TEST_F(LuaStateTest, APrecompiledChunkIsRefusedByEveryLoaderOfScriptFiles) {
+    state.DoString("compiled = {string.dump(function() return 1 end)}");
+    const LuaValue compiled = state.GetTable("compiled")->Get(1);
+    ASSERT_TRUE(std::holds_alternative<std::string>(compiled));
+    reader->files["compiled"] = std::get<std::string>(compiled);
+    for (const char* load : {"require('compiled')", "dofile('compiled')"}) {
+        try {
+            state.DoString(load);
+            ADD_FAILURE() << load << " ran a precompiled chunk";
+        } catch (const LuaError& error) {
+            EXPECT_NE(std::string(error.what()).find("a precompiled chunk is refused"), std::string::npos)
+                << error.what();
+        }
+    }
+    EXPECT_THROW(state.DoFile("compiled"), LuaError);
+}
+
 TEST_F(LuaStateTest, FunctionsAnswerTablesAndRaiseErrorsWithTheirStack) {
     state.DoString("function pair(a, b) return {a, b} end function boom() error('broken') end", "defs");
     auto pair = state.GetFunction("pair");
