@@ -20,10 +20,10 @@ constexpr LevelName kLevels[] = {
     {"off", std::nullopt},
 };
 
-constexpr std::string_view kValueOptions[] = {"--frames",     "--seconds",    "--data",      "--save",
-                                              "--screenshot", "--inject-url", "--log-level", "--user",
-                                              "--server",     "--role-name",  "--script",    "--until-state",
-                                              "--account",    "--crawl",      "--crawl-part"};
+constexpr std::string_view kValueOptions[] = {
+    "--frames",    "--seconds", "--data",       "--save",         "--screenshot", "--inject-url",
+    "--log-level", "--user",    "--server",     "--role-name",    "--script",     "--until-state",
+    "--account",   "--crawl",   "--crawl-part", "--crawl-rounds", "--crawl-for"};
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -139,6 +139,18 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>&
             }
             line.crawlPart = part - 1;
             line.crawlParts = parts;
+        } else if (option == "--crawl-rounds") {
+            if (!ParseNumber(value, line.crawlRounds) || line.crawlRounds < 1) {
+                error =
+                    "--crawl-rounds needs a whole number of at least 1, not \"" + std::string(value) + "\"";
+                return std::nullopt;
+            }
+        } else if (option == "--crawl-for") {
+            if (!ParseNumber(value, line.crawlSeconds) || !std::isfinite(line.crawlSeconds) ||
+                line.crawlSeconds <= 0) {
+                error = "--crawl-for needs a positive number of seconds, not \"" + std::string(value) + "\"";
+                return std::nullopt;
+            }
         } else if (option == "--inject-url") {
             line.injectUrl = std::string(value);
         } else if (option == "--log-level") {
@@ -205,6 +217,9 @@ Options:
                      index.html into DIR, and quit when done (exit 1 when the walk did not end)
   --crawl-part K/N   walk only the K-th of N shares of the buttons of the home city and the HUD
                      (and what they lead to), so that N walks side by side cover them all
+  --crawl-rounds N   walk again from the home city, N walks in all (default 1); after each walk
+                     print the memory, scene objects, routines and signal listeners
+  --crawl-for S      walk no more once S seconds of real time have passed when a walk ends
   --timeline         when the run ends, print in wall time from the start each state entered,
                      each request sent and answered and each stretch of frames paced to real
                      time, with what it waited on

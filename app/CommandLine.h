@@ -35,6 +35,10 @@ struct CommandLine {
     std::string crawlFolder;
     // The walk takes only this one of `crawlParts` shares of the home city's buttons (0 based).
     int crawlPart = 0, crawlParts = 1;
+    // The walk goes round again from the home city until it has walked `crawlRounds` times
+    // or `crawlSeconds` of real time (0: no limit) have passed when a walk ends.
+    int crawlRounds = 1;
+    double crawlSeconds = 0;
 };
 
 inline constexpr int kFramesPerSecond = 60;

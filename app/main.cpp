@@ -16,6 +16,7 @@
 #include "core/FlowIds.h"
 #include "core/Hook.h"
 #include "devtools/crawler/InterfaceWalk.h"
+#include "engine/inject/Signal.h"
 #include "engine/inject/TypeRegistry.h"
 #include "engine/log/EngineLog.h"
 #include "engine/render/UIRenderer.h"
@@ -62,6 +63,14 @@ fs::path DefaultSaveFolder() {
     if (const char* home = std::getenv("HOME"); home && *home)
         return fs::path(home) / ".local/share/vek-client";
     return fs::current_path() / "vek-client-data";
+}
+
+// The resident set of this process in kB (VmRSS of /proc/self/status), 0 where it is not told.
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::atol(line.c_str() + 6);
+    return 0;
 }
 
 } // namespace
@@ -178,6 +187,17 @@ int main(int argc, char** argv) {
             {"JewelDetail/BtnUnmount", "takes the jewel out of its socket"},
             {"SealView/Bar/BtnTakedown", "takes the seal off its hero"}};
         walk->flowState = [&flow] { return flow.Current(); };
+        // After each walk, back at the base: what the client holds, to be compared walk by walk.
+        const auto walksEnd =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(line->crawlSeconds);
+        walk->walkAgain = [&scene, rounds = line->crawlRounds, timed = line->crawlSeconds > 0,
+                           walksEnd](int round) {
+            std::printf("vek-client: round %d: rss %ld kB, %zu objects, %zu routines, %zu signal listeners\n",
+                        round, ResidentKilobytes(), scene.ObjectCount(), scene.RoutineCount(),
+                        Engine::SignalBase::LiveListenerCount());
+            std::fflush(stdout);
+            return round < rounds && !(timed && std::chrono::steady_clock::now() >= walksEnd);
+        };
         walk->onDone = [] { Engine::Application::Quit(); };
         walk->Begin();
     }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -33,8 +34,18 @@ public:
     // Expires when the signal is destroyed.
     std::weak_ptr<const void> Watch() const { return life_.Watch(); }
 
+    // The listeners of every signal alive now, over the whole program: what a view that
+    // subscribes and never unsubscribes leaves behind grows it.
+    static std::size_t LiveListenerCount() { return liveListeners_.load(std::memory_order_relaxed); }
+
+protected:
+    static void CountListeners(std::ptrdiff_t change) {
+        liveListeners_.fetch_add(static_cast<std::size_t>(change), std::memory_order_relaxed);
+    }
+
 private:
     Lifetime life_;
+    static inline std::atomic<std::size_t> liveListeners_{0};
 };
 
 // One listener of one signal, for holders that may outlive the signal (a view torn down
@@ -144,6 +155,11 @@ private:
     // a removal finds its entry by id and flags it, and the list is closed up once for
     // many removals instead of once for each.
     struct ListenerList {
+        ListenerList() = default;
+        ListenerList(const ListenerList&) = delete;
+        ListenerList& operator=(const ListenerList&) = delete;
+        ~ListenerList() { CountListeners(-static_cast<std::ptrdiff_t>(entries.size() - removed)); }
+
         std::deque<Entry> entries;
         std::size_t removed = 0;
         int dispatching = 0;
@@ -166,6 +182,7 @@ private:
         auto copy = std::make_unique<ListenerList>();
         for (const Entry& entry : list->entries)
             if (!entry.removed) copy->entries.push_back(entry);
+        CountListeners(static_cast<std::ptrdiff_t>(copy->entries.size()));
         return copy;
     }
 
@@ -173,6 +190,7 @@ private:
         const ListenerId id = nextId_++;
         if (!list_) list_ = std::make_unique<ListenerList>();
         list_->entries.push_back(Entry{id, std::move(listener), once, false});
+        CountListeners(1);
         return id;
     }
 
@@ -180,6 +198,7 @@ private:
     void Retire(Entry& entry) {
         entry.removed = true;
         ++list_->removed;
+        CountListeners(-1);
         if (list_->dispatching > 0)
             list_->releasePending = true;
         else

@@ -93,6 +93,12 @@ TEST(CommandLineTest, ThePlayersOptionsAreReadAndCheckedAndARoadGetsMoreTime) {
     ASSERT_TRUE(share) << error;
     EXPECT_EQ(share->crawlPart, 1);
     EXPECT_EQ(share->crawlParts, 3);
+    EXPECT_EQ(share->crawlRounds, 1);
+    const auto soak =
+        ParseCommandLine({"--crawl", "walk", "--crawl-rounds", "40", "--crawl-for", "1800"}, error);
+    ASSERT_TRUE(soak) << error;
+    EXPECT_EQ(soak->crawlRounds, 40);
+    EXPECT_EQ(soak->crawlSeconds, 1800);
 
     const struct {
         std::vector<std::string_view> arguments;
@@ -108,6 +114,8 @@ TEST(CommandLineTest, ThePlayersOptionsAreReadAndCheckedAndARoadGetsMoreTime) {
         {{"--crawl-part", "0/2"}, "--crawl-part needs K/N"},
         {{"--crawl-part", "3/2"}, "--crawl-part needs K/N"},
         {{"--crawl-part", "2"}, "--crawl-part needs K/N"},
+        {{"--crawl-rounds", "0"}, "--crawl-rounds needs a whole number"},
+        {{"--crawl-for", "-5"}, "--crawl-for needs a positive number"},
     };
     for (const auto& c : bad) {
         EXPECT_FALSE(ParseCommandLine(c.arguments, error)) << c.message;

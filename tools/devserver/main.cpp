@@ -9,6 +9,7 @@
 
 #include "tools/devserver/peers/DevPeers.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -31,20 +32,25 @@ struct Options {
     std::string contentRoot;
     std::string revision; // empty: the content's revision.txt
     bool printPorts = false;
+    int dropSeconds = 0; // 0: connections stay open
 };
 
 constexpr const char* kUsage =
     "usage: vek-devserver [--game-port N] [--chat-port N] [--content-port N] [--content-root DIR]\n"
     "                     [--account-port N] [--account-fallback-port N] [--revision X.Y.Z] [--print-ports]\n"
+    "                     [--drop-every S]\n"
     "The content root defaults to content-server/ of the build this program belongs to; the\n"
     "revision to the one in its revision.txt (the client content's revision).\n"
+    "--drop-every S closes every game and chat connection each S seconds, printing a line each time,\n"
+    "so that a long run of the client meets a lost connection again and again.\n"
     "Demo accounts: \"demo\" has a lord, \"newbie\" has none and goes through role creation.\n";
 
-bool ParsePort(const char* text, int& port) {
+// A whole number from 0 to 65535: a port, or a period in seconds.
+bool ParseSmallNumber(const char* text, int& number) {
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
     if (!end || *end != '\0' || value < 0 || value > 65535) return false;
-    port = static_cast<int>(value);
+    number = static_cast<int>(value);
     return true;
 }
 
@@ -81,7 +87,7 @@ int main(int argc, char** argv) {
         bool known = false;
         for (const PortOption& option : kPorts) {
             if (arg != option.name) continue;
-            if (!hasValue || !ParsePort(argv[++i], options.*option.port)) return Usage();
+            if (!hasValue || !ParseSmallNumber(argv[++i], options.*option.port)) return Usage();
             known = true;
         }
         if (known) continue;
@@ -91,7 +97,9 @@ int main(int argc, char** argv) {
             options.contentRoot = argv[++i];
         else if (arg == "--revision" && hasValue)
             options.revision = argv[++i];
-        else if (arg == "--help" || arg == "-h") {
+        else if (arg == "--drop-every" && hasValue) {
+            if (!ParseSmallNumber(argv[++i], options.dropSeconds) || options.dropSeconds == 0) return Usage();
+        } else if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
         } else
@@ -125,7 +133,18 @@ int main(int argc, char** argv) {
                     peers.account.Port(AccountRoot::Fallback));
         std::fflush(stdout);
     }
-    int received = 0;
-    sigwait(&stopSignals, &received);
-    return 0;
+    if (options.dropSeconds == 0) {
+        int received = 0;
+        sigwait(&stopSignals, &received);
+        return 0;
+    }
+    const timespec period{.tv_sec = options.dropSeconds, .tv_nsec = 0};
+    for (int drops = 0;;) {
+        if (sigtimedwait(&stopSignals, nullptr, &period) >= 0) return 0;
+        if (errno != EAGAIN) continue; // interrupted: wait the period again
+        peers.game.CloseClients();
+        peers.chat.CloseClients();
+        std::printf("dropped %d\n", ++drops);
+        std::fflush(stdout);
+    }
 }

@@ -706,17 +706,26 @@ Engine::Routine InterfaceWalk::Walk() {
         base_.insert(window.key);
         if (window.menuId > 0) baseMenus_.emplace(window.key, window.menuId);
     }
-    for (const OpenWindow& window : atPlay) {
-        seen_.insert(window.key);
-        if (window.menuId > 0 || !base_.count(window.key)) Record(window, {}, "");
+    for (int round = 1;; ++round) {
+        // The walks after the first start at the base, the windows of the login's pushes closed.
+        for (const OpenWindow& window : round == 1 ? atPlay : OpenNow()) {
+            seen_.insert(window.key);
+            if (window.menuId > 0 || !base_.count(window.key)) Record(window, {}, "");
+        }
+        queue_.push_back({"base", {}});
+        while (!queue_.empty()) {
+            Node node = queue_.front();
+            queue_.pop_front();
+            co_await Explore(node);
+        }
+        co_await BackToBase();
+        if (!walkAgain || !walkAgain(round)) break;
+        Log("walking again from the base");
+        seen_.clear();
+        otherWays_.clear();
+        reached_.clear();
+        remarks_.clear();
     }
-    queue_.push_back({"base", {}});
-    while (!queue_.empty()) {
-        Node node = queue_.front();
-        queue_.pop_front();
-        co_await Explore(node);
-    }
-    co_await BackToBase();
     Finish();
 }
 

@@ -8,8 +8,9 @@
 // (see WindowChecks.h). A window is found again by replaying its taps from the home city.
 //
 // A tap that starts a battle is followed by leaving the battle from its pause panel; a
-// tap that leaves play waits for the client to come back to it. When the walk ends it
-// writes its report and calls `onDone`.
+// tap that leaves play waits for the client to come back to it. Each walk after the first
+// starts again from the base, with what the last one reached forgotten. When the walks end
+// it writes its report (of the last walk) and calls `onDone`.
 
 #include "core/FlowIds.h"
 #include "devtools/crawler/WindowButtons.h"
@@ -65,6 +66,9 @@ public:
     std::map<std::string, std::string> leaveAlone;
     // The game flow's state (the application's).
     std::function<int()> flowState;
+    // Runs after each whole walk, back at the base, with the walk's number from 1: whether
+    // to walk again from the base (none: once).
+    std::function<bool(int round)> walkAgain;
     // Runs once the report is written.
     std::function<void()> onDone;
 

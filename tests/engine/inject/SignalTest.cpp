@@ -228,5 +228,35 @@ TEST(SignalTest, ASubscriptionRemovesItsListenerOnlyWhileTheSignalLives) {
     EXPECT_EQ(heard, 1);
 }
 
+TEST(SignalTest, TheLiveCountFollowsEveryListenerAddedAndGoneOverAllSignals) {
+    const std::size_t before = SignalBase::LiveListenerCount();
+    auto live = [before] { return SignalBase::LiveListenerCount() - before; };
+    {
+        Signal<int> a;
+        const ListenerId kept = a.AddListener([](int) {});
+        a.AddOnce([](int) {});
+        Signal<> b;
+        b.AddListener([] {});
+        EXPECT_EQ(live(), 3u);
+        a.Dispatch(1);
+        EXPECT_EQ(live(), 2u) << "a once listener goes when it is called";
+        Signal<int> copy = a;
+        EXPECT_EQ(live(), 3u) << "a copy has listeners of its own";
+        a.RemoveListener(kept);
+        a.RemoveListener(kept);
+        EXPECT_EQ(live(), 2u) << "a listener removed twice goes once";
+        Signal<int> moved = std::move(copy);
+        EXPECT_EQ(live(), 2u) << "a move takes the listeners along";
+        moved = a;
+        EXPECT_EQ(live(), 1u) << "an assignment drops the listeners it replaces";
+        b.AddListener([&b] { b.RemoveAllListeners(); });
+        b.Dispatch();
+        EXPECT_EQ(live(), 0u) << "listeners removed during a dispatch go";
+        b.AddListener([] {});
+        a.AddListener([](int) {});
+    }
+    EXPECT_EQ(live(), 0u) << "a signal destroyed takes its listeners along";
+}
+
 } // namespace
 } // namespace Vek::Engine
