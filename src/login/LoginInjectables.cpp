@@ -6,6 +6,7 @@
 #include "login/LoginService.h"
 #include "login/NameRandomize.h"
 #include "login/RandomNameConfig.h"
+#include "login/SocketStatusChangeCommand.h"
 #include "startup/ModelCatalog.h"
 
 namespace Vek::Core {
@@ -15,6 +16,7 @@ void RegisterLoginInjectables(Engine::TypeRegistry& registry) {
     AddModel<LoginService>(registry, "Vek.Core.LoginService", kService);
     AddModel<CreateRoleService>(registry, "Vek.Core.CreateRoleService", kService);
     AddModel<NameRandomize>(registry, "Vek.Core.NameRandomize", kService);
+    registry.Add<SocketStatusChangeCommand>("Vek.Core.SocketStatusChangeCommand");
 }
 
 void RegisterLoginConfigs(ConfigManager& manager) { manager.RegisterCustom<RandomNameConfig>(); }

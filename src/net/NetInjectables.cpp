@@ -5,6 +5,7 @@
 #include "engine/inject/TypeRegistry.h"
 #include "net/PacketManager.h"
 #include "net/SocketManager.h"
+#include "net/SocketStatusChangeSignal.h"
 
 namespace Vek::Core {
 
@@ -13,6 +14,7 @@ void RegisterNetInjectables(Engine::TypeRegistry& registry) {
                                         InjectItemAttribute{.single = true});
     registry.AddExisting<PacketManager>("Vek.Core.PacketManager", &PacketManager::Instance,
                                         InjectItemAttribute{.single = true});
+    registry.Add<SocketStatusChangeSignal>("Vek.Core.SocketStatusChangeSignal");
     // The time manager lives in the core but is bound with the network's services,
     // which it needs for its daily request.
     registry.AddExisting<TimeManager>("Vek.Core.TimeManager", &TimeManager::Instance,

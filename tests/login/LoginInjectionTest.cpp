@@ -1,3 +1,4 @@
+#include "engine/inject/Context.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/inject/TypeRegistry.h"
 #include "flow/FlowCommands.h"
@@ -7,10 +8,14 @@
 #include "login/LoginInjectables.h"
 #include "login/LoginService.h"
 #include "login/NameRandomize.h"
+#include "net/NetInjectables.h"
+#include "net/SocketStatusChangeSignal.h"
 #include "platform/PlatformCommands.h"
 #include "player/account/AccountModel.h"
 #include "player/account/PlayerInjectables.h"
 #include "player/account/UserData.h"
+#include "proto/C_User_Login_0x01.h"
+#include "proto/R_User_Login_0x8000.h"
 #include "proto/S_User_Login_0x01.h"
 #include "startup/ModelCatalog.h"
 #include "tests/login/LoginTestKit.h"
@@ -107,4 +112,31 @@ TEST_F(LoginInjectionTest, TheLogoutsClearWhatTheLoginServiceKeeps) {
     GameState::state = GameState::Start;
     PlatformLogoutCommand().Execute();
     EXPECT_EQ(GameState::state, GameState::None);
+}
+
+TEST_F(LoginInjectionTest, AConnectionThatBecameOkLogsInThroughTheStatusChangeCommand) {
+    Vek::Engine::TypeRegistry registry;
+    RegisterNetInjectables(registry);
+    RegisterLoginInjectables(registry);
+    const Vek::Engine::RegisteredClass* signal = registry.Find("Vek.Core.SocketStatusChangeSignal");
+    const Vek::Engine::RegisteredClass* command = registry.Find("Vek.Core.SocketStatusChangeCommand");
+    ASSERT_TRUE(signal && command);
+    Vek::Engine::Context context;
+    context.injectionBinder().BindValue<LoginService>(binder.GetInstance<LoginService>());
+    context.commandBinder().Bind(signal->cls)->To(command->cls);
+    auto changed = context.injectionBinder().GetInstance<SocketStatusChangeSignal>();
+
+    for (SocketStatus other : {SocketStatus::None, SocketStatus::Connecting, SocketStatus::Errored}) {
+        changed->Dispatch(SocketId::Main, other);
+        changed->Dispatch(SocketId::Chat, other);
+    }
+    EXPECT_TRUE(sender.frames.empty());
+
+    changed->Dispatch(SocketId::Main, SocketStatus::Ok);
+    EXPECT_EQ(Sent<PB::C_User_Login_0x01>().size(), 1u);
+    EXPECT_EQ(binder.GetInstance<LoginService>()->LoginStatus(), LoginService::LS_Ing);
+    changed->Dispatch(SocketId::Chat, SocketStatus::Ok);
+    ASSERT_EQ(sender.frames.size(), 2u);
+    EXPECT_EQ(sender.frames[1].id, SocketId::Chat);
+    EXPECT_EQ(sender.frames[1].opcode, PB::R_User_Login_0x8000::kDescriptor.opcode);
 }
