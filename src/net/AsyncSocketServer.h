@@ -15,6 +15,7 @@
 
 #include "net/Decode.h"
 #include "net/GameCrypto.h"
+#include "net/ISocketServer.h"
 #include "net/ReadData.h"
 #include "net/SocketId.h"
 
@@ -36,29 +37,28 @@ namespace Vek::Core {
 
 class PackData;
 
-class AsyncSocketServer {
+class AsyncSocketServer : public ISocketServer {
 public:
-    // (connection, opcode, send generation) after a frame has been written: on the I/O
-    // thread, or on the sending thread when the socket took the frame at once.
-    using SendOkHandler = std::function<void(SocketId, int opcode, std::uint64_t generation)>;
+    // OnSendOK comes on the I/O thread, or on the sending thread when the socket took
+    // the frame at once.
     // A failed connection-health event: the text of the error.
     using ErrorReporter = std::function<void(const std::string& text)>;
 
     AsyncSocketServer(Engine::IoThread& io, SocketId id, Decode* decoder);
-    ~AsyncSocketServer();
+    ~AsyncSocketServer() override;
 
     std::string URL;
     int Port = 0;
 
-    void Start();
-    void Reconnect();
-    void Close();
-    void SendProtoMessage(const PackData& packet, std::uint64_t generation);
-    SocketStatus Status() const { return static_cast<SocketStatus>(status.load()); }
+    void Start() override;
+    void Reconnect() override;
+    void Close() override;
+    void SendProtoMessage(const PackData& packet, std::uint64_t generation) override;
+    SocketStatus Status() const override { return static_cast<SocketStatus>(status.load()); }
     // The number of the open socket, which every object it receives carries; 0 when none
     // is open. Each connect opens a socket of a new number.
     std::uint64_t LiveNumber();
-    std::vector<NetObject> OnFrame();
+    std::vector<NetObject> OnFrame() override;
     // Frames decoded so far, over every socket of this connection; a count that moved
     // tells a waiting frame loop that something came in.
     std::uint64_t FramesReceived() const { return framesReceived.load(std::memory_order_relaxed); }
@@ -68,7 +68,6 @@ public:
     // connection with an error: bodies must not go out in clear instead.
     bool InstallKey(const CipherKey& key, const CipherKey& iv);
 
-    SendOkHandler OnSendOK;
     ErrorReporter reporter;
     SocketId Id() const { return sid; }
 

@@ -4,11 +4,13 @@
 #include "engine/tcp/IoThread.h"
 #include "engine/tcp/TcpStream.h"
 #include "net/AsyncSocketServer.h"
+#include "net/OfflineSocketServer.h"
 #include "net/ReadData.h"
 #include "net/Session.h"
 #include "proto/Codec.h"
 #include "proto/S_Item_Break_0x3A.h"
 #include "proto/S_User_Encrypt_0x08.h"
+#include "proto/S_User_Login_0x01.h"
 #include "tools/devserver/game/FrameServer.h"
 
 #include <gtest/gtest.h>
@@ -304,4 +306,37 @@ TEST_F(SocketManagerTest, ThePeerAnswersFramesReadTogetherBeforeClosingOnTheLast
                 [&](int opcode, std::span<const std::uint8_t>) { opcodes.push_back(opcode); });
     EXPECT_EQ(opcodes, std::vector<int>{0x3A}) << "the answer to the first frame goes out before the close";
     EXPECT_EQ(*readError, "connection closed");
+}
+
+TEST(OfflineSocketServerTest, AlwaysOkNoticesEveryFrameAndAnswersOnlyTheGameLogin) {
+    OfflineSocketServer offline;
+    std::vector<std::pair<int, std::uint64_t>> notices;
+    offline.OnSendOK = [&](SocketId id, int opcode, std::uint64_t generation) {
+        EXPECT_EQ(id, SocketId::Main);
+        notices.emplace_back(opcode, generation);
+    };
+    offline.Start();
+    offline.Close();
+    offline.Reconnect();
+    EXPECT_EQ(offline.Status(), SocketStatus::Ok);
+
+    PackData login;
+    login.protoId = 0x01;
+    PackData other;
+    other.protoId = 0x3A;
+    offline.SendProtoMessage(other, 7);
+    EXPECT_TRUE(offline.OnFrame().empty());
+    offline.SendProtoMessage(login, 8);
+    EXPECT_EQ(notices, (std::vector<std::pair<int, std::uint64_t>>{{0x3A, 7}, {0x01, 8}}));
+
+    auto given = std::make_shared<PB::S_Item_Break_0x3A>();
+    given->result = 4;
+    offline.EchoProto(0x3A, given);
+    const std::vector<NetObject> frame = offline.OnFrame();
+    ASSERT_EQ(frame.size(), 2u);
+    const auto* reply = dynamic_cast<const PB::S_User_Login_0x01*>(frame[0].message.get());
+    ASSERT_NE(reply, nullptr);
+    EXPECT_EQ(PB::Encode(*reply), PB::Encode(PB::S_User_Login_0x01{}));
+    EXPECT_EQ(frame[1].message, given);
+    EXPECT_TRUE(offline.OnFrame().empty());
 }
