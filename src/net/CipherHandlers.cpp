@@ -12,19 +12,26 @@ namespace Vek::Core {
 
 namespace {
 template <class M>
-bool Install(SocketManager& sockets, SocketId id, const M& message) {
+bool InstallCipherKeyOf(SocketManager& sockets, SocketId id, const M& message) {
     return sockets.InstallKey(id, GameCrypto::MakeKey(message.keyC1, message.keyC2),
                               GameCrypto::MakeKey(message.keyCIV1, message.keyCIV2));
 }
 } // namespace
 
-void PacketManager::RegisterCipherHandlers(IChatLogin* login) {
-    AddCallback<PB::S_User_Encrypt_0x08>(
-        this, [this](const PB::S_User_Encrypt_0x08& m) { Install(*socketManager, SocketId::Main, m); });
-    AddCallback<PB::T_User_Encrypt_0x8010>(this, [this, login](const PB::T_User_Encrypt_0x8010& m) {
-        // The chat login information goes out enciphered, so only after the key.
-        if (Install(*socketManager, SocketId::Chat, m) && login) login->SendInfo();
-    });
+void PacketManager::OnUserEncrypt(const PB::S_User_Encrypt_0x08& message) {
+    InstallCipherKeyOf(*socketManager, SocketId::Main, message);
+}
+
+void PacketManager::OnChatCrypt(const PB::T_User_Encrypt_0x8010& message) {
+    // The chat login information goes out enciphered, so only after the key.
+    if (InstallCipherKeyOf(*socketManager, SocketId::Chat, message) && ls) ls->SendInfo();
+}
+
+void PacketManager::RegisterCipherHandlers() {
+    AddCallback<PB::S_User_Encrypt_0x08>(this,
+                                         [this](const PB::S_User_Encrypt_0x08& m) { OnUserEncrypt(m); });
+    AddCallback<PB::T_User_Encrypt_0x8010>(this,
+                                           [this](const PB::T_User_Encrypt_0x8010& m) { OnChatCrypt(m); });
 }
 
 } // namespace Vek::Core

@@ -27,7 +27,7 @@ bool BelongsTo(const PB::Message& message, SocketId from) {
 // ---- MassDecoder ----
 
 std::unique_ptr<std::vector<std::uint8_t>> MassDecoder::Execute(std::span<const std::uint8_t> body) {
-    PB::S_Core_BigPacket_0x18 piece;
+    MassStruct piece;
     const PB::DecodeResult read = PB::Decode(piece, body);
     if (!read) throw DecodeFailure("big message piece: " + std::string(PB::DecodeErrorText(read.error)));
     const std::uint32_t id = piece.uid >> 1;

@@ -18,6 +18,7 @@
 namespace Vek::Core::PB {
 class Message;
 class DecoderTable;
+class S_Core_BigPacket_0x18;
 } // namespace Vek::Core::PB
 
 namespace Vek::Core {
@@ -42,6 +43,11 @@ class DecodeFailure : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A big message's piece: `uid` (the message's id in bits 1 and up, bit 0 set on the
+// last piece) and `data` (the next part of the inner frame), the fields and tags of
+// the server's big message.
+using MassStruct = PB::S_Core_BigPacket_0x18;
 
 // Collects the pieces of one big message. The reassembled inner frame is handed
 // back whole (header included) for the caller to decode; the pieces are copied

@@ -49,6 +49,7 @@ void PacketManager::Initialize(SocketManager* sockets, INetFlow* flow, IChatLogi
                                IFrameSender* writer) {
     socketManager = sockets;
     socketRef = sockets;
+    ls = login;
     IFrameSender* frames = writer ? writer : sockets;
     mainprocess = std::make_unique<MainProcessor>(SocketId::Main, frames, flow);
     chatprocess = std::make_unique<MainProcessor>(SocketId::Chat, frames, flow);
@@ -56,7 +57,7 @@ void PacketManager::Initialize(SocketManager* sockets, INetFlow* flow, IChatLogi
     sockets->handler = [this](SocketId id, const NetObject& object) { Handle(id, object); };
     sockets->SetSendOkHandler(
         [this](SocketId id, int opcode, std::uint64_t generation) { OnSendOK(id, opcode, generation); });
-    RegisterCipherHandlers(login);
+    RegisterCipherHandlers();
 }
 
 MainProcessor& PacketManager::Processor(SocketId connection) {

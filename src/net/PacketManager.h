@@ -24,6 +24,8 @@
 
 namespace Vek::Core::PB {
 class RequestTable;
+class S_User_Encrypt_0x08;
+class T_User_Encrypt_0x8010;
 } // namespace Vek::Core::PB
 
 namespace Vek::Core {
@@ -110,6 +112,11 @@ public:
     // Per frame on the main thread.
     void Update() override;
 
+    // The encryption messages' handlers: install the game or the chat connection's
+    // cipher key; the chat key is followed by the chat login information.
+    void OnUserEncrypt(const PB::S_User_Encrypt_0x08& message);
+    void OnChatCrypt(const PB::T_User_Encrypt_0x8010& message);
+
     MainProcessor& Processor(SocketId connection);
     ChatController& Chat() { return *chatctrl; }
 
@@ -119,7 +126,7 @@ public:
     }
 
 private:
-    void RegisterCipherHandlers(IChatLogin* login);
+    void RegisterCipherHandlers();
     void Attach(int opcode);
     void OnRecvProto(SocketId connection, int opcode, std::uint64_t socketNumber);
 
@@ -133,6 +140,7 @@ private:
     bool indicum = false;
     bool hasChat = false;
     SocketManager* socketManager = nullptr;
+    IChatLogin* ls = nullptr;
     // The socket manager may be destroyed first at shut-down.
     Engine::Ref<SocketManager> socketRef;
 };

@@ -15,13 +15,22 @@ RequestConnection ConnectionOfClass(std::string_view className) {
 
 RequestTable RequestTable::FromCatalog(const MessageCatalog& catalog) {
     RequestTable table;
-    for (const MessageDescriptor* d : catalog.All()) {
-        if ((d->direction == 'C' || d->direction == 'R') && !IsScriptOnlyRequest(d->name)) table.Register(*d);
-    }
+    table.InitialCS(catalog);
+    table.InitialRT(catalog);
     return table;
 }
 
-bool RequestTable::Register(const MessageDescriptor& descriptor) {
+void RequestTable::InitialCS(const MessageCatalog& catalog) {
+    for (const MessageDescriptor* d : catalog.All())
+        if (d->direction == 'C' && !IsScriptOnlyRequest(d->name)) RegisterCS(*d);
+}
+
+void RequestTable::InitialRT(const MessageCatalog& catalog) {
+    for (const MessageDescriptor* d : catalog.All())
+        if (d->direction == 'R') RegisterRT(*d);
+}
+
+bool RequestTable::RegisterCS(const MessageDescriptor& descriptor) {
     const auto opcode = OpcodeFromClassName(descriptor.name);
     if (!opcode) return false;
     const RequestEntry entry{&descriptor, *opcode, ConnectionOfClass(descriptor.name)};

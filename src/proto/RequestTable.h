@@ -31,9 +31,15 @@ public:
     // FromCatalog over every generated class; link vek_proto_messages.
     static const RequestTable& Instance();
 
+    // The game requests (C classes) and the chat requests (R classes) of the catalog,
+    // those only the scripts send left out.
+    void InitialCS(const MessageCatalog& catalog);
+    void InitialRT(const MessageCatalog& catalog);
     // Adds the class under its full name with the opcode its name gives. False
     // (and nothing added) when the name is already present or gives no opcode.
-    bool Register(const MessageDescriptor& descriptor);
+    // Both names add an entry alike; the connection follows from the class name.
+    bool RegisterCS(const MessageDescriptor& descriptor);
+    bool RegisterRT(const MessageDescriptor& descriptor) { return RegisterCS(descriptor); }
 
     const RequestEntry* Find(std::string_view fullName) const;
     std::size_t Size() const { return entries_.size(); }
