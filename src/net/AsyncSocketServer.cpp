@@ -3,6 +3,7 @@
 #include "core/Debugger.h"
 #include "engine/tcp/IoThread.h"
 #include "engine/tcp/TcpStream.h"
+#include "net/NetText.h"
 #include "net/Session.h"
 
 #include <cstring>
@@ -188,7 +189,7 @@ void AsyncSocketServer::SendProtoMessage(const PackData& packet, std::uint64_t g
     if (Status() != SocketStatus::Ok) return; // no notice: the processor's time-out covers it
     const std::size_t length = packet.stream.size();
     if (length > kMaxSentBody) {
-        Debugger::LogError("send refused: body of 0x" + std::to_string(packet.protoId) + " has " +
+        Debugger::LogError("send refused: body of 0x" + Hex(packet.protoId) + " has " +
                            std::to_string(length) + " bytes, more than a frame holds");
         return;
     }

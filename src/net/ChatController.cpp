@@ -8,7 +8,7 @@
 
 namespace Vek::Core {
 
-ChatController::ChatController(INetFlow* gameFlow, IChatLogin* login, MainProcessor* chatProcessor,
+ChatController::ChatController(INetFlow* gameFlow, IChatLogin* login, IPacketProcessor* chatProcessor,
                                SocketManager* sockets, PacketManager* packets)
     : flow(gameFlow), ls(login), processor(chatProcessor), sm(sockets), pm(packets) {}
 

@@ -10,7 +10,7 @@ namespace Vek::Core {
 
 class INetFlow;
 class IChatLogin;
-class MainProcessor;
+class IPacketProcessor;
 class SocketManager;
 class PacketManager;
 
@@ -24,7 +24,7 @@ public:
     static constexpr double linger = 10.0;
     static constexpr int kKeepAliveOpcode = 0x9000;
 
-    ChatController(INetFlow* flow, IChatLogin* ls, MainProcessor* processor, SocketManager* sm,
+    ChatController(INetFlow* flow, IChatLogin* ls, IPacketProcessor* processor, SocketManager* sm,
                    PacketManager* pm);
 
     void Update();
@@ -48,7 +48,7 @@ private:
     double lastlinger = 0;
     INetFlow* flow;
     IChatLogin* ls;
-    MainProcessor* processor;
+    IPacketProcessor* processor;
     SocketManager* sm;
     PacketManager* pm;
 };

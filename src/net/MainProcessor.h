@@ -20,26 +20,41 @@ class INetFlow;
 
 using PacketChannel = std::deque<Session*>;
 
-class MainProcessor {
+// The request queues of a connection as the packet manager and the chat controller
+// drive them.
+class IPacketProcessor {
+public:
+    virtual ~IPacketProcessor() = default;
+    virtual void Push(Session* session) = 0;
+    virtual void Update() = 0;
+    virtual void Clear(int mask) = 0;
+    virtual void Start() = 0;
+    virtual void Stop() = 0;
+    // The frame of send `generation` has been written.
+    virtual void SendOK(std::uint64_t generation) = 0;
+    // A message of `opcode` has been handled; `socketNumber` is the socket it came from
+    // (NetObject::socketNumber, 0 when unknown).
+    virtual void RecvOK(int opcode, std::uint64_t socketNumber = 0) = 0;
+    virtual bool CheckIndicum() const = 0;
+};
+
+class MainProcessor : public IPacketProcessor {
 public:
     static constexpr double timeout = 5.0;
 
     MainProcessor(SocketId id, IFrameSender* socketManager, INetFlow* flow);
-    ~MainProcessor();
+    ~MainProcessor() override;
 
     std::recursive_mutex& Lock() { return lock_; }
 
-    void Push(Session* session);
-    void Update();
-    void Clear(int mask);
-    void Start();
-    void Stop();
-    // The frame of send `generation` has been written.
-    void SendOK(std::uint64_t generation);
-    // A message of `opcode` has been handled; `socketNumber` is the socket it came from
-    // (NetObject::socketNumber, 0 when unknown).
-    void RecvOK(int opcode, std::uint64_t socketNumber = 0);
-    bool CheckIndicum() const;
+    void Push(Session* session) override;
+    void Update() override;
+    void Clear(int mask) override;
+    void Start() override;
+    void Stop() override;
+    void SendOK(std::uint64_t generation) override;
+    void RecvOK(int opcode, std::uint64_t socketNumber = 0) override;
+    bool CheckIndicum() const override;
 
     bool Running() const {
         std::lock_guard lock(lock_);

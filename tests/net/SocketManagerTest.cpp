@@ -151,6 +151,9 @@ TEST_F(SocketManagerTest, FramesArriveWhateverTheSegmentsAndLargestBodiesPass) {
     Send(0x3A, Bytes(kMaxSentBody, 0x42));
     ASSERT_TRUE(ServerGot(1));
     EXPECT_EQ(server.Received()[0].body.size(), kMaxSentBody);
+
+    Send(0x3A, Bytes(kMaxSentBody + 1, 0x42));
+    EXPECT_TRUE(log.Contains("send refused: body of 0x3a has 65532 bytes", LogType::Error));
 }
 
 TEST_F(SocketManagerTest, UnreachableAddressesErrorAndAreReported) {
