@@ -24,9 +24,21 @@ bool BelongsTo(const PB::Message& message, SocketId from) {
 
 } // namespace
 
+// ---- Decoder ----
+
+std::shared_ptr<const PB::Message> Decoder::Execute(std::span<const std::uint8_t> body) {
+    PB::DecodeResult result;
+    std::unique_ptr<PB::Message> message = PB::DecodeNew(type, body, &result);
+    if (!message) {
+        throw DecodeFailure(std::string(type.name) + ": " + std::string(PB::DecodeErrorText(result.error)) +
+                            " at byte " + std::to_string(result.offset));
+    }
+    return std::shared_ptr<const PB::Message>(std::move(message));
+}
+
 // ---- MassDecoder ----
 
-std::unique_ptr<std::vector<std::uint8_t>> MassDecoder::Execute(std::span<const std::uint8_t> body) {
+std::shared_ptr<const PB::Message> MassDecoder::Execute(std::span<const std::uint8_t> body) {
     MassStruct piece;
     const PB::DecodeResult read = PB::Decode(piece, body);
     if (!read) throw DecodeFailure("big message piece: " + std::string(PB::DecodeErrorText(read.error)));
@@ -51,64 +63,57 @@ std::unique_ptr<std::vector<std::uint8_t>> MassDecoder::Execute(std::span<const 
         cachestrm->insert(cachestrm->end(), piece.data->begin(), piece.data->end());
     if (!last) return nullptr;
 
-    std::unique_ptr<std::vector<std::uint8_t>> assembled = std::move(cachestrm);
+    const std::unique_ptr<std::vector<std::uint8_t>> assembled = std::move(cachestrm);
     cacheuid = 0;
     if (assembled->size() < kFrameHeaderSize) {
         Debugger::LogWarning("big message " + std::to_string(id) + " dropped: " +
                              std::to_string(assembled->size()) + " bytes do not hold a frame header");
         return nullptr;
     }
-    return assembled;
+    return decode.ExecuteAssembled(*assembled);
 }
 
 // ---- Decode ----
 
-Decode::Decode(const PB::DecoderTable& table) : decoders(table), mass_(std::make_unique<MassDecoder>()) {}
+Decode::Decode(const PB::DecoderTable& table) {
+    for (const auto& [opcode, entry] : table.Entries()) {
+        std::unique_ptr<IDecoder> decoder;
+        if (entry.bigPacket)
+            decoder = std::make_unique<MassDecoder>(*this);
+        else
+            decoder = std::make_unique<Decoder>(*entry.descriptor);
+        decoders.emplace(static_cast<int>(opcode), std::move(decoder));
+    }
+}
 Decode::Decode() : Decode(PB::DecoderTable::Instance()) {}
 Decode::~Decode() = default;
 
 std::shared_ptr<const PB::Message> Decode::Execute(int opcode, std::span<const std::uint8_t> body) {
-    const PB::DecoderEntry* entry = decoders.Find(static_cast<std::uint32_t>(opcode));
-    if (!entry || !entry->bigPacket) return DecodeBody(opcode, body);
     Keep(opcode, body);
-    Debugger::Log("Packet Received 0x" + Hex(opcode));
-    const std::unique_ptr<std::vector<std::uint8_t>> frame = mass_->Execute(body);
-    return frame ? DecodeAssembled(*frame) : nullptr;
-}
-
-std::shared_ptr<const PB::Message> Decode::DecodeAssembled(const std::vector<std::uint8_t>& frame) {
-    const int inner = ByteUtil::Get16(frame.data(), 2);
-    const PB::DecoderEntry* entry = decoders.Find(static_cast<std::uint32_t>(inner));
-    // Decoding a big message here would recurse once per nesting level, with a peer
-    // choosing the depth.
-    if (entry && entry->bigPacket) {
-        Debugger::LogError("big message dropped: it carries a big message (0x" + Hex(inner) + ")");
-        return nullptr;
-    }
-    try {
-        return DecodeBody(inner, std::span<const std::uint8_t>(frame).subspan(kFrameHeaderSize));
-    } catch (const std::exception& e) {
-        Debugger::LogException("big message of 0x" + Hex(inner) + ": ", e);
-        return nullptr;
-    }
-}
-
-std::shared_ptr<const PB::Message> Decode::DecodeBody(int opcode, std::span<const std::uint8_t> body) {
-    Keep(opcode, body);
-    const PB::DecoderEntry* entry = decoders.Find(static_cast<std::uint32_t>(opcode));
-    if (!entry) {
+    const auto it = decoders.find(opcode);
+    if (it == decoders.end()) {
         Debugger::LogWarning("unknown " + std::to_string(opcode));
         return nullptr;
     }
     Debugger::Log("Packet Received 0x" + Hex(opcode));
-    PB::DecodeResult result;
-    std::unique_ptr<PB::Message> message = PB::DecodeNew(*entry->descriptor, body, &result);
-    if (!message) {
-        throw DecodeFailure(std::string(entry->descriptor->name) + ": " +
-                            std::string(PB::DecodeErrorText(result.error)) + " at byte " +
-                            std::to_string(result.offset));
+    return it->second->Execute(body);
+}
+
+std::shared_ptr<const PB::Message> Decode::ExecuteAssembled(const std::vector<std::uint8_t>& frame) {
+    const int inner = ByteUtil::Get16(frame.data(), 2);
+    const auto it = decoders.find(inner);
+    // Decoding a big message here would recurse once per nesting level, with a peer
+    // choosing the depth.
+    if (it != decoders.end() && dynamic_cast<const MassDecoder*>(it->second.get())) {
+        Debugger::LogError("big message dropped: it carries a big message (0x" + Hex(inner) + ")");
+        return nullptr;
     }
-    return std::shared_ptr<const PB::Message>(std::move(message));
+    try {
+        return Execute(inner, std::span<const std::uint8_t>(frame).subspan(kFrameHeaderSize));
+    } catch (const std::exception& e) {
+        Debugger::LogException("big message of 0x" + Hex(inner) + ": ", e);
+        return nullptr;
+    }
 }
 
 void Decode::Keep(int opcode, std::span<const std::uint8_t> body) {

@@ -19,6 +19,7 @@ namespace Vek::Core::PB {
 class Message;
 class DecoderTable;
 class S_Core_BigPacket_0x18;
+struct MessageDescriptor;
 } // namespace Vek::Core::PB
 
 namespace Vek::Core {
@@ -49,20 +50,42 @@ public:
 // the server's big message.
 using MassStruct = PB::S_Core_BigPacket_0x18;
 
-// Collects the pieces of one big message. The reassembled inner frame is handed
-// back whole (header included) for the caller to decode; the pieces are copied
-// into it once and never again.
-class MassDecoder {
+class Decode;
+
+// One entry of the decoder table: a frame's body -> the message it carries, or none.
+class IDecoder {
+public:
+    virtual ~IDecoder() = default;
+    virtual std::shared_ptr<const PB::Message> Execute(std::span<const std::uint8_t> body) = 0;
+};
+
+// Decodes the body as its one class. Throws DecodeFailure for a body that cannot be read.
+class Decoder : public IDecoder {
+public:
+    explicit Decoder(const PB::MessageDescriptor& messageClass) : type(messageClass) {}
+    std::shared_ptr<const PB::Message> Execute(std::span<const std::uint8_t> body) override;
+
+private:
+    const PB::MessageDescriptor& type;
+};
+
+// Collects the pieces of one big message; with the last piece the reassembled inner
+// frame goes through its decoder's Execute as if it had arrived alone, so its message
+// is the result. The pieces are copied into the assembly once and never again.
+class MassDecoder : public IDecoder {
 public:
     // Largest inner frame accepted: far above any real message, small enough that a
     // peer cannot make the client hold unbounded memory.
     static constexpr std::size_t kMaxAssembly = 16u << 20;
 
-    // The assembled frame on the last piece of a message, null before it and for a
-    // message that was dropped (logged). Throws DecodeFailure for a body that is no piece.
-    std::unique_ptr<std::vector<std::uint8_t>> Execute(std::span<const std::uint8_t> body);
+    explicit MassDecoder(Decode& owner) : decode(owner) {}
+    // Null before the last piece, for a message that was dropped and for one whose inner
+    // frame could not be decoded (both logged). Throws DecodeFailure for a body that is
+    // no piece.
+    std::shared_ptr<const PB::Message> Execute(std::span<const std::uint8_t> body) override;
 
 private:
+    Decode& decode;
     std::unique_ptr<std::vector<std::uint8_t>> cachestrm;
     std::uint32_t cacheuid = 0;
 };
@@ -80,9 +103,7 @@ public:
     // warning. Throws DecodeFailure for a body that cannot be read.
     std::vector<NetObject> DecodeFrame(SocketId from, int opcode, std::span<const std::uint8_t> body);
 
-    // The steps of DecodeFrame (callers hold Lock()). A big message's assembled frame
-    // is decoded in its place, unless that frame is itself a big message: a big
-    // message never carries one, so such a frame is dropped with an error line.
+    // The steps of DecodeFrame (callers hold Lock()).
     std::shared_ptr<const PB::Message> Execute(int opcode, std::span<const std::uint8_t> body);
     std::shared_ptr<const LuaProtoData> ParseLuaProto();
 
@@ -95,17 +116,19 @@ public:
     std::mutex& Lock() { return lock_; }
 
 private:
-    std::shared_ptr<const PB::Message> DecodeBody(int opcode, std::span<const std::uint8_t> body);
-    std::shared_ptr<const PB::Message> DecodeAssembled(const std::vector<std::uint8_t>& frame);
+    friend class MassDecoder;
+    // A big message's reassembled frame, decoded in its place by the decoder of its
+    // opcode; a frame that is itself a big message is dropped with an error line, since
+    // a big message never carries one.
+    std::shared_ptr<const PB::Message> ExecuteAssembled(const std::vector<std::uint8_t>& frame);
     void Keep(int opcode, std::span<const std::uint8_t> body);
 
     // The decoder's named fields (`decoders`, `_luaProto`, `proto`, `stream`) keep their
     // names; the members of our own end in `_`.
-    const PB::DecoderTable& decoders;
+    std::map<int, std::unique_ptr<IDecoder>> decoders;
     std::map<int, std::string> _luaProto;
     int proto = 0;
     std::vector<std::uint8_t> stream; // the body of the frame just decoded, kept when the scripts take it
-    std::unique_ptr<MassDecoder> mass_;
     std::mutex lock_;
 };
 

@@ -37,6 +37,7 @@ public:
     // A new, empty message of the class registered for the opcode; null when none.
     std::unique_ptr<Message> Create(std::uint32_t opcode) const;
     std::size_t Size() const { return entries_.size(); }
+    const std::map<std::uint32_t, DecoderEntry>& Entries() const { return entries_; }
 
 private:
     std::map<std::uint32_t, DecoderEntry> entries_;
