@@ -1,7 +1,6 @@
 #include "net/PacketManager.h"
 
 #include "core/Debugger.h"
-#include "engine/time/Time.h"
 #include "net/ChatController.h"
 #include "net/MainProcessor.h"
 #include "net/NetText.h"
@@ -22,10 +21,6 @@ PacketManager* g_instance = nullptr;
 
 SimplePool<PackData>& packpool() { return SimplePool<PackData>::Instance(); }
 SimplePool<Session>& sesspool() { return SimplePool<Session>::Instance(); }
-
-void LogHandlerFailure(std::string_view what, const std::exception_ptr& error) {
-    Debugger::LogException(std::string("handler of ") + std::string(what) + " failed: ", error);
-}
 } // namespace
 
 PacketManager::PacketManager() : PacketManager(PB::RequestTable::Instance()) {}
@@ -273,22 +268,15 @@ void PacketManager::Handle(SocketId connection, const NetObject& object) {
         const PB::Message& message = *object.message;
         opcode = message.Opcode();
         const auto it = sdict.find(message.FullName());
-        if (it != sdict.end()) {
-            if (!it->second.Empty()) {
-                Debugger::Log("S --> C : " + std::string(message.FullName()) +
-                              " time = " + std::to_string(Engine::Time::RealtimeSinceStartup()));
-            }
-            it->second.Execute(
-                message, [&](const std::exception_ptr& e) { LogHandlerFailure(message.FullName(), e); });
-        } else {
+        if (it != sdict.end())
+            it->second->Execute(object);
+        else
             Debugger::LogWarning("Proto Dont Have Handler : 0x" + Hex(opcode));
-        }
     } else if (object.raw) {
-        const LuaProtoData& raw = *object.raw;
-        const auto it = luadict.find(raw.name);
+        const auto it = luadict.find(object.raw->name);
         if (it != luadict.end()) {
-            opcode = raw.key;
-            it->second.Execute(raw, [&](const std::exception_ptr& e) { LogHandlerFailure(raw.name, e); });
+            opcode = object.raw->key;
+            it->second.Execute(object);
         }
     }
     OnRecvProto(connection, opcode, object.socketNumber);

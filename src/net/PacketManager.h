@@ -83,15 +83,15 @@ public:
     // ---- handlers (main thread) ----
     template <class M>
     void AddCallback(HandlerKey key, std::function<void(const M&)> handler) {
-        sdict[std::string(FullNameOf<M>())].Add(key,
-                                                [handler = std::move(handler)](const PB::Message& message) {
-                                                    handler(static_cast<const M&>(message));
-                                                });
+        std::unique_ptr<IProtoHandler>& entry = sdict[std::string(FullNameOf<M>())];
+        if (!entry) entry = std::make_unique<ProtoHandler<M>>();
+        // An entry is keyed by its class's full name, so it is the entry of M.
+        static_cast<ProtoHandler<M>&>(*entry).Add(key, std::move(handler));
     }
     template <class M>
     void RemoveCallback(HandlerKey key) {
         const auto it = sdict.find(FullNameOf<M>());
-        if (it != sdict.end()) it->second.Remove(key);
+        if (it != sdict.end()) it->second->Remove(key);
     }
     using LuaHandler = std::function<void(const LuaProtoData&)>;
     void AddLuaCallback(HandlerKey key, LuaHandler handler, int opcode, const std::string& name);
@@ -131,7 +131,7 @@ private:
     void OnRecvProto(SocketId connection, int opcode, std::uint64_t socketNumber);
 
     const PB::RequestTable& cdict;
-    std::map<std::string, ProtoHandler<PB::Message>, std::less<>> sdict;
+    std::map<std::string, std::unique_ptr<IProtoHandler>, std::less<>> sdict;
     std::map<std::string, ProtoHandler<LuaProtoData>, std::less<>> luadict;
     Vek::Core::Session* buildingSess = nullptr;
     std::unique_ptr<MainProcessor> mainprocess;

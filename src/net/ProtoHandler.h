@@ -1,10 +1,15 @@
 #pragma once
-// The handlers of one message class (or one script key), in registration order.
-// A handler is identified by the key it was registered with, so registering the
-// same key twice keeps one handler.
+// The handler entries of the packet manager's tables: the handlers of one message
+// class, or of one script key, in registration order. A handler is identified by
+// the key it was registered with, so registering the same key twice keeps one
+// handler.
 
+#include "net/Decode.h"
+
+#include <exception>
 #include <functional>
-#include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -12,31 +17,57 @@ namespace Vek::Core {
 
 using HandlerKey = const void*;
 
-template <class Arg>
-class ProtoHandler {
+// "S --> C : " with the class's full name and the time since start-up (info).
+void LogProtoDispatch(std::string_view fullName);
+// A handler of `what` that raised an error.
+void LogProtoHandlerFailure(std::string_view what, const std::exception_ptr& error);
+
+// One entry of a handler table, whatever the class it serves.
+class IProtoHandler {
 public:
-    using Fn = std::function<void(const Arg&)>;
+    virtual ~IProtoHandler() = default;
+    // Runs the handlers with the object's message (or raw body) when it is of the
+    // entry's class; nothing otherwise.
+    virtual void Execute(const NetObject& object) const = 0;
+    virtual void Remove(HandlerKey key) = 0;
+};
+
+// T is a message class, or LuaProtoData for the raw bodies of a script key.
+template <class T>
+class ProtoHandler : public IProtoHandler {
+public:
+    using Fn = std::function<void(const T&)>;
 
     void Add(HandlerKey key, Fn fn) {
         Remove(key);
         OnReceive.emplace_back(key, std::move(fn));
     }
-    void Remove(HandlerKey key) {
+    void Remove(HandlerKey key) override {
         std::erase_if(OnReceive, [key](const auto& entry) { return entry.first == key; });
     }
     void ClearAll() { OnReceive.clear(); }
     bool Empty() const { return OnReceive.empty(); }
 
-    // Calls every handler; a failing handler is reported through onFailure and the
-    // others still run, so one broken feature does not silence the rest.
-    template <class OnFailure>
-    void Execute(const Arg& arg, OnFailure&& onFailure) const {
+    // A failing handler is logged and the others still run, so one broken feature
+    // does not silence the rest.
+    void Execute(const NetObject& object) const override {
+        const T* arg = nullptr;
+        std::string_view what;
+        if constexpr (std::is_same_v<T, LuaProtoData>) {
+            arg = object.raw.get();
+            if (arg) what = arg->name;
+        } else {
+            arg = dynamic_cast<const T*>(object.message.get());
+            what = T::kDescriptor.fullName;
+        }
+        if (!arg || OnReceive.empty()) return;
+        if constexpr (!std::is_same_v<T, LuaProtoData>) LogProtoDispatch(what);
         const auto snapshot = OnReceive; // a handler may (un)register others
         for (const auto& entry : snapshot) {
             try {
-                entry.second(arg);
+                entry.second(*arg);
             } catch (...) {
-                onFailure(std::current_exception());
+                LogProtoHandlerFailure(what, std::current_exception());
             }
         }
     }
