@@ -237,3 +237,23 @@ TEST_F(PacketManagerTest, ChatAddressesWithoutAUsablePortAreReported) {
         EXPECT_EQ(log.Contains("chat address", LogType::Error), c.error) << c.address;
     }
 }
+
+TEST(ProtoHandlerTest, AnEntryRunsItsHandlersOnlyForObjectsOfItsClass) {
+    int breaks = 0, bodies = 0;
+    ProtoHandler<PB::S_Item_Break_0x3A> messages;
+    messages.Add(&breaks, [&](const PB::S_Item_Break_0x3A&) { ++breaks; });
+    ProtoHandler<LuaProtoData> raw;
+    raw.Add(&bodies, [&](const LuaProtoData&) { ++bodies; });
+    const IProtoHandler* entries[] = {&messages, &raw};
+
+    const NetObject objects[] = {
+        {std::make_shared<PB::S_Item_Break_0x3A>(), nullptr},
+        {std::make_shared<PB::S_System_SysNotOpen_0x43>(), nullptr},
+        {nullptr, std::make_shared<LuaProtoData>()},
+        {},
+    };
+    for (const IProtoHandler* entry : entries)
+        for (const NetObject& object : objects) entry->Execute(object);
+    EXPECT_EQ(breaks, 1);
+    EXPECT_EQ(bodies, 1);
+}
