@@ -103,6 +103,21 @@ TEST_F(CreateRoleViewTest, TheChosenSexsModelPlaysItsPose) {
     EXPECT_TRUE(pose(CreateRoleView::kManModel));
 }
 
+// Each picture and voice the window asks for by name is an entry of the demo asset list.
+TEST_F(CreateRoleViewTest, EveryPictureAndVoiceItNamesShips) {
+    OpenWindow();
+    Click(window, CreateRoleView::kToggle1);
+    Click(window, CreateRoleView::kToggle0);
+    std::ifstream list(std::string(VEK_SOURCE_DIR) + "/content/assets/assets.json");
+    const std::string assets((std::istreambuf_iterator<char>(list)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(assets.empty());
+    std::vector<std::string> names = host.textures;
+    names.insert(names.end(), host.sounds.begin(), host.sounds.end());
+    EXPECT_EQ(names.size(), 9u);
+    for (const std::string& name : names)
+        EXPECT_NE(assets.find("\"name\": \"" + name + "\""), std::string::npos) << name;
+}
+
 TEST_F(CreateRoleViewTest, TheWindowHoldsItsMediatorFromWakingUntilItGoes) {
     Engine::Context context;
     ASSERT_EQ(Engine::Context::First(), &context);

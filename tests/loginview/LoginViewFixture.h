@@ -120,8 +120,10 @@ public:
     void OpenMenu(int id) override { openedMenus.push_back(id); }
     void CloseMenu(int id) override { closedMenus.push_back(id); }
     void PlaySound(const std::string& name) override { sounds.push_back(name); }
-    // The login windows' pictures as the demo content ships them.
+    // The login windows' pictures as the demo content ships them, and the names asked for.
+    std::vector<std::string> textures;
     std::shared_ptr<Engine::Texture2D> Texture(const std::string& name) override {
+        textures.push_back(name);
         std::ifstream in(std::string(VEK_SOURCE_DIR) + "/content/assets/src/ui/login/" + name + ".picture");
         if (!in) return nullptr;
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
