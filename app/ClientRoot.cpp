@@ -180,6 +180,7 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     packets->indicumChange = [indicum](int busy, int mask) { indicum->OnIndicumChange(busy, mask); };
     // The pause and recover events of the application's focus go to the game flow.
     time->flowEvent = [flow](int eventId) { flow->HandleEvent(eventId); };
+    time->textOf = [](int textId) { return Utils::Localized::Instance().Replace(textId); };
     // A socket error is a failed connection-health event.
     sockets->networkReport = [](const std::string& text) {
         Core::NetworkReporter::instance()->Report(1, 0, text);

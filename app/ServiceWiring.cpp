@@ -575,6 +575,17 @@ void ServiceWiring::PlugContextServices() {
                                     if (city && !city->IsImperialCityInited()) city->InitMap();
                                 }});
 
+    // A logout reports to analytics the lord who was signed in.
+    if (Core::PlatformManager* platform = inputs_.platform) {
+        const std::weak_ptr<Core::UserData> user =
+            context.injectionBinder().GetOrBindSingle<Core::UserData>();
+        platform->playedAccount = [user]() -> std::optional<Core::PlatformManager::PlayedAccount> {
+            const auto known = user.lock();
+            if (!known) return std::nullopt;
+            return Core::PlatformManager::PlayedAccount{known->Account.userId, known->Account.name,
+                                                        known->Account.level};
+        };
+    }
     // The home-city check reads whether the player information and the first quest
     // list of this login have arrived.
     if (auto user = context.injectionBinder().GetInstance<Core::UserData>()) {

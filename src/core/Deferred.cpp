@@ -7,7 +7,7 @@ Deferred<>& Deferred<>::Done(std::function<void()> callback) {
     if (state_ == Statuses::Resolved)
         callback();
     else if (state_ == Statuses::Pending)
-        doneCallbacks_.push_back(std::move(callback));
+        DoneCallbacks.push_back(std::move(callback));
     return *this;
 }
 
@@ -16,7 +16,7 @@ Deferred<>& Deferred<>::Fail(ErrorCallback callback) {
     if (state_ == Statuses::Rejected)
         callback(error_);
     else if (state_ == Statuses::Pending)
-        failCallbacks_.push_back(std::move(callback));
+        FailCallbacks.push_back(std::move(callback));
     return *this;
 }
 
@@ -25,7 +25,7 @@ Deferred<>& Deferred<>::Always(std::function<void()> callback) {
     if (state_ != Statuses::Pending)
         callback();
     else
-        alwaysCallbacks_.push_back(std::move(callback));
+        AlwaysCallbacks.push_back(std::move(callback));
     return *this;
 }
 
@@ -51,13 +51,13 @@ void Deferred<>::ResolveUntyped() {
         std::scoped_lock lock(doneLock_, alwaysLock_);
         if (state_ != Statuses::Pending) throw std::logic_error("promise already settled");
         state_ = Statuses::Resolved;
-        RunPresent(doneCallbacks_);
-        RunPresent(alwaysCallbacks_);
-        doneCallbacks_.clear();
-        alwaysCallbacks_.clear();
+        RunPresent(DoneCallbacks);
+        RunPresent(AlwaysCallbacks);
+        DoneCallbacks.clear();
+        AlwaysCallbacks.clear();
     }
     std::lock_guard lock(failLock_);
-    failCallbacks_.clear();
+    FailCallbacks.clear();
 }
 
 void Deferred<>::Reject(std::exception_ptr error) {
@@ -66,13 +66,13 @@ void Deferred<>::Reject(std::exception_ptr error) {
         if (state_ != Statuses::Pending) throw std::logic_error("promise already settled");
         error_ = error;
         state_ = Statuses::Rejected;
-        RunPresent(failCallbacks_, error_);
-        RunPresent(alwaysCallbacks_);
-        failCallbacks_.clear();
-        alwaysCallbacks_.clear();
+        RunPresent(FailCallbacks, error_);
+        RunPresent(AlwaysCallbacks);
+        FailCallbacks.clear();
+        AlwaysCallbacks.clear();
     }
     std::lock_guard lock(doneLock_);
-    doneCallbacks_.clear();
+    DoneCallbacks.clear();
 }
 
 std::exception_ptr Deferred<>::Error() const {

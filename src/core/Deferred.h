@@ -94,9 +94,9 @@ private:
     mutable std::recursive_mutex doneLock_;
     mutable std::recursive_mutex failLock_;
     mutable std::recursive_mutex alwaysLock_;
-    std::vector<std::function<void()>> doneCallbacks_;
-    std::vector<ErrorCallback> failCallbacks_;
-    std::vector<std::function<void()>> alwaysCallbacks_;
+    std::vector<std::function<void()>> DoneCallbacks;
+    std::vector<ErrorCallback> FailCallbacks;
+    std::vector<std::function<void()>> AlwaysCallbacks;
     std::exception_ptr error_;
 };
 
@@ -146,7 +146,7 @@ public:
 
 private:
     mutable std::recursive_mutex typedDoneLock_;
-    std::vector<std::function<void(const T&)>> typedDoneCallbacks_;
+    std::vector<std::function<void(const T&)>> DoneCallbacksT;
     std::optional<T> result_;
 };
 
@@ -156,7 +156,7 @@ Deferred<T>& Deferred<T>::Done(std::function<void(const T&)> callback) {
     if (result_)
         callback(*result_);
     else
-        typedDoneCallbacks_.push_back(std::move(callback));
+        DoneCallbacksT.push_back(std::move(callback));
     return *this;
 }
 
@@ -173,12 +173,12 @@ void Deferred<T>::Resolve(T result) {
     result_ = std::move(result);
     // Callbacks added from inside a callback see the result and run at once, so
     // only the ones present now are run here (copied: the list may grow meanwhile).
-    const std::size_t count = typedDoneCallbacks_.size();
+    const std::size_t count = DoneCallbacksT.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const auto callback = typedDoneCallbacks_[i];
+        const auto callback = DoneCallbacksT[i];
         callback(*result_);
     }
-    typedDoneCallbacks_.clear();
+    DoneCallbacksT.clear();
     ResolveUntyped();
 }
 

@@ -100,7 +100,7 @@ std::int64_t DeviceUnix() { return Engine::Time::ClockSource().UnixMilliseconds(
 
 TimeManager::TimeManager() {
     _origin = Monotonic();
-    _gameTimer.onChanged = [this] { PrintClock(); };
+    _gameTimer.onChanged = [this] { PrintString(); };
     if (!g_instance) g_instance = this;
 }
 
@@ -112,8 +112,9 @@ TimeManager* TimeManager::Instance() { return g_instance; }
 
 double TimeManager::Elapsed() const { return Monotonic() - _origin; }
 
-void TimeManager::PrintClock() {
-    Debugger::LogWarning("server time " + FormatDateTime(_gameTimer.ClientTimeStamp()) + " device time " +
+void TimeManager::PrintString() {
+    Debugger::LogWarning(textOf(kServerTimeText) + FormatDateTime(_gameTimer.ClientTimeStamp()) +
+                         textOf(kDeviceTimeText) +
                          FormatDateTime(DateTime{std::chrono::seconds{DeviceUnix()}}));
 }
 
@@ -124,7 +125,7 @@ void TimeManager::FixedUpdate() {
         if (deltaTime >= 1.0) {
             const auto seconds = static_cast<std::uint32_t>(std::floor(deltaTime));
             if (_gameTimer.UpdataTime(seconds)) CheckDay();
-            RunTimer(seconds);
+            runTimer(seconds);
             lastTime = currentTime;
         }
     }
@@ -136,7 +137,7 @@ void TimeManager::Update() {
     OnUpdate.Dispatch();
 }
 
-void TimeManager::RunTimer(std::uint32_t seconds) {
+void TimeManager::runTimer(std::uint32_t seconds) {
     RunGuarded(OnCounter, "OnCounter", seconds);
     RunGuarded(OnStickCounter, "OnStickCounter", seconds);
     const std::uint32_t runs = std::min(seconds, MaxSecondCatchUp);
@@ -158,7 +159,7 @@ void TimeManager::ResetServerTimeStamp(std::uint32_t stamp) {
     if (gap > 0) {
         Debugger::LogWarning("-------------------------ResetServerTimeStamp timeGap = " +
                              std::to_string(gap));
-        RunTimer(static_cast<std::uint32_t>(std::min<std::int64_t>(gap, UINT32_MAX)));
+        runTimer(static_cast<std::uint32_t>(std::min<std::int64_t>(gap, UINT32_MAX)));
     }
     CheckDay();
 }

@@ -86,6 +86,9 @@ public:
         "TimeManager.flowEvent"}; // game flow's HandleEvent (Game_Pause, Game_Recover)
     Core::Hook<void(bool paused)> sdkPauseNotice{
         "TimeManager.sdkPauseNotice"}; // the SDK's stop / resume notices
+    // A line of the text table by its id, for the clock's log line.
+    Core::Hook<std::string(int textId)> textOf{"TimeManager.textOf"};
+    static constexpr int kServerTimeText = 10, kDeviceTimeText = 11;
     // Heard by every listener (battle, tournaments, open windows); unlike the session
     // hooks below it outlives ResetAllActions, as its service listeners are added once.
     Engine::Signal<bool> gamePauseSignal;
@@ -123,8 +126,9 @@ public:
 private:
     double Elapsed() const;
     void CheckDay();
-    void RunTimer(std::uint32_t seconds);
-    void PrintClock();
+    void runTimer(std::uint32_t seconds);
+    // Logs the server's and the device's date-time.
+    void PrintString();
 
     double _origin = 0;
     double lastTime = 0;

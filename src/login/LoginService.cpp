@@ -128,8 +128,8 @@ void LoginService::Login() {
         Module::Account::AccountVO& account = userData->Account;
         account.userId = platform ? platform->UserId().value_or(std::string()) : std::string();
         const ServerVO* server = CurrentServer();
-        account.serverName = server ? server->name : std::string();
-        account.serverShortName = ShortServerName(account.serverName);
+        account.serverName_ = server ? server->name : std::string();
+        account.serverShortName = ShortServerName(account.serverName_);
     }
     if (!packets) {
         Debugger::LogError("LoginService: no packet manager, the game login is not sent");

@@ -1,5 +1,8 @@
 #include "loginview/CreateRoleView.h"
 
+#include "engine/inject/Context.h"
+#include "engine/inject/MediationBinder.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -12,6 +15,11 @@
 namespace Vek::Core {
 
 using namespace ViewParts;
+
+void CreateRoleView::Awake() {
+    Window::Awake();
+    if (Engine::Context* context = Engine::Context::First()) context->mediationBinder().RegisterView(*this);
+}
 
 void CreateRoleView::Init() {
     Window::Init();
@@ -102,6 +110,9 @@ void CreateRoleView::OnToggleChanged(int sexId) {
     if (!hooked_) return;
     ILoginViewHost& host = ILoginViewHost::Current();
     ShowSex(sexId);
+    Engine::GameObject* model = sexId == MAN ? manModel : womanModel;
+    if (auto* animator = model ? model->GetComponent<Engine::Animation>() : nullptr)
+        animator->Play(kPoseClip);
     host.SetRoleSex(sexId);
     host.PlaySound("audio_zhugong" + std::to_string(sexId));
     if (isRandomName) SetInput(host.RandomName(sexId));
@@ -162,6 +173,7 @@ void CreateRoleView::StopWarnings() {
 
 void CreateRoleView::OnDestroy() {
     StopWarnings();
+    if (Engine::Context* context = Engine::Context::First()) context->mediationBinder().RemoveView(this);
     Window::OnDestroy();
 }
 

@@ -31,6 +31,8 @@ public:
     static constexpr std::string_view kRandomButton = "RandomButton", kCreateButton = "CreateButton";
     static constexpr std::string_view kManModel = "ManModel", kWomanModel = "WomanModel";
     static constexpr std::string_view kWarningLabel = "WarningLabel";
+    // The clip each model's animator plays when its sex is chosen.
+    static constexpr std::string_view kPoseClip = "pos";
     static constexpr int kRefusedNameText = 121, kResult400Text = 896, kFailedText = 120;
 
     Engine::UIInput* mInput = nullptr;
@@ -54,6 +56,7 @@ public:
     std::string_view TypeName() const override { return "CreateRoleView"; }
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "flow/FlowServices.h"
 #include "loginview/AlertTemplateViews.h"
+#include "loginview/CreateRoleMediator.h"
 #include "loginview/CreateRoleView.h"
 #include "loginview/LinkedLoginViewHost.h"
 #include "loginview/LoginChoosePlatformView.h"
@@ -116,6 +117,7 @@ void RegisterLoginViewInjectables(Engine::TypeRegistry& registry) {
     registry.Add<LoginPanelView>("Vek.Core.LoginPanelView");
     registry.Add<LoginPanelMediator>("Vek.Core.LoginPanelMediator");
     registry.Add<CreateRoleView>("Vek.Core.CreateRoleView");
+    registry.Add<CreateRoleMediator>("Vek.Core.CreateRoleMediator");
     registry.Add<LoginSwitchAccountView>("Vek.Core.LoginSwitchAccountView");
 }
 

@@ -48,7 +48,7 @@ void BindPlayerRecordFields(Engine::LuaState& state) {
         c.Push(std::string_view(PlayerOf(r).serverName));
     });
     state.RecordField(kAccountRecord, "serverName", [](LuaCall& c, const LuaRecord& r) {
-        c.Push(std::string_view(AccountOf(r).serverName));
+        c.Push(std::string_view(AccountOf(r).serverName_));
     });
     state.RecordField(kAccountRecord, "vip",
                       [](LuaCall& c, const LuaRecord& r) { c.Push(double(AccountOf(r).vip)); });

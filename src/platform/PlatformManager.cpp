@@ -19,6 +19,7 @@
 #include "platform/NetworkReporter.h"
 #include "platform/PlatformSdkEvents.h"
 #include "platform/Revision.h"
+#include "platform/RolePlatform.h"
 #include "platform/SimSDK.h"
 
 #include <any>
@@ -37,7 +38,9 @@ constexpr int kRememberLoginConst = 1737;
 
 } // namespace
 
-PlatformManager::PlatformManager() : adapter(std::make_unique<CommonAsdkAdapter>()) {
+PlatformManager::PlatformManager()
+    : reports(std::make_shared<PlatformServiceRoleReports>()),
+      adapter(std::make_unique<CommonAsdkAdapter>()) {
     instance = this;
     isShowNoticeView = true;
 }
@@ -290,10 +293,20 @@ void PlatformManager::GameLogout(bool logoutPlatform) {
 void PlatformManager::OnGameLogout() {
     isPlatformAccountLogined = false;
     isGuestAccountLogined = false;
+    ReportLogoutAccount();
     if (mLoginData) mLoginData->Logout();
     Debugger::Log("PlatformManager OnGameLogout ! ");
     RaiseFlowEvent(EventID::Plat_Logout);
     if (RealNameGated() && sdkEvents) sdkEvents->StopAntiAddiction();
+}
+
+void PlatformManager::ReportLogoutAccount() {
+    const std::optional<PlayedAccount> account = playedAccount();
+    if (!account || account->userId.empty() || !reports) return;
+    const std::string level = std::to_string(account->level);
+    const std::string serverId = std::to_string(mLoginData ? mLoginData->serverId : 0);
+    reports->SetAccountAnalytic(reports->MapChannelId() + "_" + account->userId, account->name, "1", level,
+                                level, "1", "2", serverId);
 }
 
 void PlatformManager::GuestLogout() {

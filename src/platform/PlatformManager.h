@@ -35,6 +35,7 @@ class GameFlow;
 class IAsdkAdapter;
 class IPlatformService;
 class IPreferences;
+class IRolePlatform;
 class PersistService;
 class PlatformSdkEvents;
 class SimSDK;
@@ -91,6 +92,16 @@ public:
                     std::function<void()> done)>
         noticePanel{"PlatformManager.noticePanel"};
     std::string noticeHost;
+    // The signed-in lord's account record as the logout reports it to analytics; none
+    // before a game login.
+    struct PlayedAccount {
+        std::string userId;
+        std::string name;
+        std::int32_t level = 0;
+    };
+    Core::Hook<std::optional<PlayedAccount>()> playedAccount{"PlatformManager.playedAccount"};
+    // Where the logout's account report goes: the platform service unless set.
+    std::shared_ptr<IRolePlatform> reports;
     // Device clock (Unix seconds) and engine time; the engine's clocks unless set.
     Core::Hook<std::int64_t()> unixNow{&Engine::Time::UnixSeconds};
     Core::Hook<double()> engineTime{&Engine::Time::GameTime};
@@ -248,6 +259,8 @@ private:
     bool SdkModes() const { return mode == PlatformMode::Normal || mode == PlatformMode::Simulate; }
     bool RealNameGated() const;
     Acc* CurrentAccount() const;
+    // The analytics account report of a logout: the lord signed in, if any, leaves.
+    void ReportLogoutAccount();
     std::string StoredGameRevision() const;
     std::int64_t Now() const;
     double EngineNow() const;

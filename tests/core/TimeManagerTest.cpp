@@ -237,3 +237,17 @@ TEST_F(TimeManagerTest, AHookIdFromBeforeTheResetNeverRemovesALaterHook) {
     Step(1.0);
     EXPECT_EQ(ticks, 1);
 }
+
+TEST_F(TimeManagerTest, EachStampLogsTheServerAndTheDeviceTimeAfterTheirTexts) {
+    std::vector<std::string> warnings;
+    const int id = Vek::Engine::EngineLog::AddListener(
+        [&](Vek::Engine::LogType type, std::string_view message, std::string_view, bool) {
+            if (type == Vek::Engine::LogType::Warning) warnings.emplace_back(message);
+        });
+    tm.textOf = [](int textId) { return "<" + std::to_string(textId) + ">"; };
+    // 2027-01-01 00:00:00 UTC is 08:00 at the server's offset.
+    tm.ResetServerTimeStamp(1798761600);
+    Vek::Engine::EngineLog::RemoveListener(id);
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_EQ(warnings.back().rfind("<10>2027-01-01 08:00:00<11>", 0), 0u) << warnings.back();
+}

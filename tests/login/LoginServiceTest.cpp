@@ -86,7 +86,7 @@ TEST_F(LoginServiceTest, TheGameLoginWritesTheAccountAndServerNamesIntoTheRecord
         platform.mServerData->serVos[0].name = c.server;
         login.Login();
         EXPECT_EQ(user->Account.userId, "u1");
-        EXPECT_EQ(user->Account.serverName, c.server);
+        EXPECT_EQ(user->Account.serverName_, c.server);
         EXPECT_EQ(user->Account.serverShortName, c.shortName) << c.server;
     }
 }

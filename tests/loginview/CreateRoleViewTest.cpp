@@ -1,5 +1,9 @@
 #include "LoginViewFixture.h"
 
+#include "engine/inject/Context.h"
+#include "engine/inject/MediationBinder.h"
+#include "engine/ui/Animation.h"
+#include "loginview/CreateRoleMediator.h"
 #include "loginview/CreateRoleView.h"
 #include "loginview/RoleName.h"
 
@@ -84,6 +88,44 @@ TEST_F(CreateRoleViewTest, SexTogglesSwapImagesAndDrawNamesOnlyForGeneratedNames
     Click(window, CreateRoleView::kRandomButton);
     EXPECT_EQ(NameInput()->value(), "W3");
     EXPECT_TRUE(view->isRandomName);
+}
+
+TEST_F(CreateRoleViewTest, TheChosenSexsModelPlaysItsPose) {
+    OpenWindow();
+    auto pose = [&](std::string_view model) {
+        auto* animation = window->GetComponentAt<Engine::Animation>(model);
+        return animation && animation->isPlaying() && animation->clipName == CreateRoleView::kPoseClip;
+    };
+    EXPECT_FALSE(pose(CreateRoleView::kManModel));
+    Click(window, CreateRoleView::kToggle1);
+    EXPECT_TRUE(pose(CreateRoleView::kWomanModel));
+    Click(window, CreateRoleView::kToggle0);
+    EXPECT_TRUE(pose(CreateRoleView::kManModel));
+}
+
+// Each picture and voice the window asks for by name is an entry of the demo asset list.
+TEST_F(CreateRoleViewTest, EveryPictureAndVoiceItNamesShips) {
+    OpenWindow();
+    Click(window, CreateRoleView::kToggle1);
+    Click(window, CreateRoleView::kToggle0);
+    std::ifstream list(std::string(VEK_SOURCE_DIR) + "/content/assets/assets.json");
+    const std::string assets((std::istreambuf_iterator<char>(list)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(assets.empty());
+    std::vector<std::string> names = host.textures;
+    names.insert(names.end(), host.sounds.begin(), host.sounds.end());
+    EXPECT_EQ(names.size(), 9u);
+    for (const std::string& name : names)
+        EXPECT_NE(assets.find("\"name\": \"" + name + "\""), std::string::npos) << name;
+}
+
+TEST_F(CreateRoleViewTest, TheWindowHoldsItsMediatorFromWakingUntilItGoes) {
+    Engine::Context context;
+    ASSERT_EQ(Engine::Context::First(), &context);
+    context.mediationBinder().Bind<CreateRoleView, CreateRoleMediator>();
+    OpenWindow();
+    EXPECT_EQ(context.mediationBinder().MediatorCount(view), 1u);
+    Engine::Object::DestroyImmediate(window);
+    EXPECT_EQ(context.mediationBinder().MediatorCount(view), 0u) << "a window gone leaves no mediator behind";
 }
 
 TEST_F(CreateRoleViewTest, ClickingTheChosenSexAgainChangesNothing) {

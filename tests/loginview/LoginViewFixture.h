@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/TextureAsset.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -25,6 +26,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -117,6 +120,18 @@ public:
     void OpenMenu(int id) override { openedMenus.push_back(id); }
     void CloseMenu(int id) override { closedMenus.push_back(id); }
     void PlaySound(const std::string& name) override { sounds.push_back(name); }
+    // The login windows' pictures as the demo content ships them, and the names asked for.
+    std::vector<std::string> textures;
+    std::shared_ptr<Engine::Texture2D> Texture(const std::string& name) override {
+        textures.push_back(name);
+        std::ifstream in(std::string(VEK_SOURCE_DIR) + "/content/assets/src/ui/login/" + name + ".picture");
+        if (!in) return nullptr;
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Engine::TextureAsset::RegisterDecoder();
+        const auto asset = std::dynamic_pointer_cast<Engine::TextureAsset>(
+            Engine::AssetDecoders::Decode(name + ".picture", bytes));
+        return asset ? asset->texture() : nullptr;
+    }
     void Confirm(int id, const std::string& argument, std::function<void()> onOk) override {
         confirms.emplace_back(id, argument);
         pendingConfirm = std::move(onOk);

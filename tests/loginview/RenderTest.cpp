@@ -63,12 +63,13 @@ TEST_F(RenderTest, LoginWindowDrawsItsButtonsAndServer) {
 
 TEST_F(RenderTest, RoleWindowDrawsTheChosenSex) {
     Open("CreateRoleView.json");
-    ExpectPixels("role_window.png", {{"background", 20, 20, "1a1420"},
-                                     {"create button", 505, 590, "c08020"},
+    // The window's pictures: T_CreateRole_BG, _Button, _Light0 and _Dark1.
+    ExpectPixels("role_window.png", {{"background", 20, 20, "241a30"},
+                                     {"create button", 505, 590, "c8891e"},
                                      {"man model", 210, 280, "3a5a8a"},
-                                     {"woman model hidden", 1070, 280, "1a1420"},
+                                     {"woman model hidden", 1070, 280, "241a30"},
                                      {"man toggle lit", 520, 170, "f0e0b0"},
-                                     {"woman toggle dark", 760, 170, "505060"}});
+                                     {"woman toggle dark", 760, 170, "704050"}});
 }
 
 TEST_F(RenderTest, ServerListDrawsTheChosenGroupAndItsServers) {

@@ -2,6 +2,7 @@
 // of an SDK token and the game-server login key.
 
 #include "PlatformFixture.h"
+#include "platform/RolePlatform.h"
 #include "tests/core/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -304,6 +305,41 @@ TEST_F(LoginTest, LoginRepliesSetTheAccountStatus) {
     pm.mLoginData->freeze = true;
     pm.OnGameLogin(R"({"secret":"s"})");
     EXPECT_FALSE(pm.mLoginData->platfAcc) << "a frozen guest login is not switched to platform mode";
+}
+
+// The account analytics of each logout, one line per report.
+class LogoutReports final : public IRolePlatform {
+public:
+    std::vector<std::string> accounts;
+    std::string MapChannelId() override { return "mapped"; }
+    void SetAccountAnalytic(const std::string& accountId, const std::string& accountName,
+                            const std::string& accountType, const std::string& accountLevel,
+                            const std::string& accountage, const std::string& accountOperate,
+                            const std::string& accountGender, const std::string& serverId) override {
+        accounts.push_back(accountId + " " + accountName + " " + accountType + " " + accountLevel + " " +
+                           accountage + " " + accountOperate + " " + accountGender + " " + serverId);
+    }
+    void PlatformSubmitLoginGameRole(const std::vector<std::string>&) override {}
+    void GDTReportCreateRole(const std::string&) override {}
+    void GDTReportUpdateLevel(int) override {}
+    void SetEventAnalytic(const std::string&, const std::string&) override {}
+};
+
+TEST_F(LoginTest, ALogoutReportsTheLordWhoWasSignedIn) {
+    PlatformManager& pm = SignedIn();
+    auto reports = std::make_shared<LogoutReports>();
+    pm.reports = reports;
+    pm.mLoginData->serverId = 7;
+    std::optional<PlatformManager::PlayedAccount> played = PlatformManager::PlayedAccount{"u42", "Guan", 12};
+    pm.playedAccount = [&] { return played; };
+    pm.GameLogout(false);
+    EXPECT_EQ(reports->accounts, std::vector<std::string>{"mapped_u42 Guan 1 12 12 1 2 7"});
+    // Before a game login there is no lord to report.
+    played->userId.clear();
+    pm.OnGameLogout();
+    played.reset();
+    pm.OnGameLogout();
+    EXPECT_EQ(reports->accounts.size(), 1u);
 }
 
 TEST_F(LoginTest, SdkAccountEventsDriveTheLoginState) {

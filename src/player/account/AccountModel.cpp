@@ -202,7 +202,7 @@ void AccountModel::OnPlayerInfo(const Core::PB::S_Player_Info_0x20& message) {
     account.sex = message.facAndSex >> 6;
     account.topupStatus = message.topupStatus;
     account.topupStatus2 = message.topupStatus2;
-    account.serverName = message.serverName.value_or(std::string());
+    account.serverName_ = message.serverName.value_or(std::string());
     account.avatarPool = message.avatar;
     account.phoneNumber = message.phoneNumber.value_or(std::string());
     account.vipMonthEnd = message.vipMonthEndSpecified() ? message.vipMonthEnd() : 0;

@@ -43,7 +43,7 @@ public:
     std::uint32_t guideBattleSteps = 0;
     // The server the player is logged in to, as the login and the player information
     // name it; kept apart from the inherited field, which other players' records use.
-    std::string serverName;
+    std::string serverName_;
     std::uint32_t isMergeServer = 0;
     std::uint32_t isSendMailNobility = 0;
     std::uint32_t isSendMailGuild = 0;

@@ -49,7 +49,7 @@ public:
     std::int64_t TrySpendGold(std::int64_t amount) const;
 
     // The server the own player is logged in to, as other players' records compare it.
-    std::string ServerName() const override { return Account.serverName; }
+    std::string ServerName() const override { return Account.serverName_; }
 };
 
 } // namespace Vek::Core

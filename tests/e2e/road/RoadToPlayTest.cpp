@@ -318,6 +318,32 @@ TEST_F(RoadToPlayTest, AnAccountWithoutALordCreatesOneAndPlays) {
     EXPECT_EQ(peers.game.CheckNumber("newbie"), 1u) << "a registration is relogged in with 1";
 }
 
+TEST_F(RoadToPlayTest, ANewLordIsNamedByTapsInTheRoleWindow) {
+    const std::string shot = kBuild + "/tests/e2e/road/create-role.png";
+    std::filesystem::remove(shot);
+    ASSERT_FALSE(peers.game.Roles().Find("tapper"));
+    // The woman chosen, a name drawn, then one typed; the window shows her pose.
+    const std::string script = WriteScript("create-role",
+                                           "wait-state 17\n"
+                                           "click CreateRoleView/WomanToggle\n"
+                                           "click CreateRoleView/RandomButton\n"
+                                           "wait 1\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "type CreateRoleView/NameInput Tapper\n"
+                                               "click CreateRoleView/CreateButton\n"
+                                               "expect-gone CreateRoleView\n");
+    const ClientRun run =
+        RunClient(peers, "--user tapper --script " + script + " --until-state 17", "create-role");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto role = peers.game.Roles().Find("tapper");
+    ASSERT_TRUE(role) << run.output;
+    EXPECT_EQ(role->name, "Tapper");
+    EXPECT_EQ(role->sex, 1) << run.output;
+    EXPECT_TRUE(std::filesystem::file_size(shot) > 0) << run.output;
+}
+
 // Each login key the account web API hands out stays good for its own lord: a lord whose
 // key was issued before another's still gets in.
 TEST_F(RoadToPlayTest, TwoLordsLoggingInAtOnceBothPlay) {

@@ -21,7 +21,7 @@ class GuildCartViewTest : public GuildPldViewFixture {
 protected:
     void SetUp() override {
         GuildPldViewFixture::SetUp();
-        user->Account.serverName = "S1";
+        user->Account.serverName_ = "S1";
         user->Account.faction = 1;
     }
     // Crew entries with their robbed counts; entry k of faction `factions[k / 3]`.

@@ -128,7 +128,7 @@ TEST_F(AccountModelTest, ThePlayerInformationFillsTheRecordAndAnnouncesIt) {
     EXPECT_EQ(a.totalTopup, 600u);
     EXPECT_EQ(a.topupStatus, 1u);
     EXPECT_EQ(a.topupStatus2, 3u);
-    EXPECT_EQ(a.serverName, "S12 Dragon");
+    EXPECT_EQ(a.serverName_, "S12 Dragon");
     EXPECT_EQ(a.guildStatus, 0x10u);
     EXPECT_EQ(a.guideBattleSteps, 5u);
     EXPECT_EQ(a.isSendMailNobility, 1u);

@@ -110,7 +110,7 @@ void CartCell::updateRob(const GuildPldCartVO& vo) {
 
 bool CartCell::OwnCountry() const {
     const Core::UserData* user = views ? views->userData : nullptr;
-    return user && serverName == user->Account.serverName && faction == user->Account.faction;
+    return user && serverName == user->Account.serverName_ && faction == user->Account.faction;
 }
 
 void CartCell::IsHideSelfCart(bool show) {

@@ -54,7 +54,7 @@ void GWReplayCell::UpdateView() {
     std::string defender;
     for (const auto& slot : campVO_->playerList)
         if (slot->pos == pos_ && slot->player) defender = slot->player->name;
-    const std::string& ownServer = user->Account.serverName;
+    const std::string& ownServer = user->Account.serverName_;
     std::string defenderServer = ownServer;
     if (attacker->serverName == ownServer) {
         const std::string& enemy = views->service->Model().enemyGuild;

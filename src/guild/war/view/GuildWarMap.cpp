@@ -229,7 +229,7 @@ void GuildWarMap::updateTwofoldData() {
     GuildWarService* service = views ? views->service : nullptr;
     if (!service || !GetGameObject()) return;
     const GWModel& model = service->Model();
-    const std::string server = views->userData ? views->userData->Account.serverName : std::string();
+    const std::string server = views->userData ? views->userData->Account.serverName_ : std::string();
     const std::string own = server.empty() ? model.myGuild : server + "." + model.myGuild;
     std::string enemy = model.enemyGuild;
     if (const std::size_t cut = enemy.find('%'); cut != std::string::npos) {

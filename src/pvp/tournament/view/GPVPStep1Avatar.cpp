@@ -83,7 +83,7 @@ void GPVPStep1Avatar::UpdateMyAvatar(const Core::UserData& user) {
     const Account::AccountVO& account = user.Account;
     if (avatar) {
         avatar->UpdateInfo(account.name, static_cast<std::int32_t>(std::min(account.faction, kMaxFaction)),
-                           account.serverName, -1.f, false, 0);
+                           account.serverName_, -1.f, false, 0);
         avatar->UpdateView(kBack, static_cast<std::int32_t>(account.sex), kStand);
         SetShown(avatar->serverContainer ? avatar->serverContainer->GetGameObject() : nullptr, false);
     }
