@@ -53,7 +53,10 @@ TEST_F(LegendBossRoadTest, TheSecondBossIsFoughtAndTheFirstSwept) {
                         "click BattleResult/Close\n"
                         "expect-gone BattleUI/Wave\n"
                         "wait 1\n"
-                        "open-menu 193\n"
+                        "click ImperialCity/Map/StructureContainer/15/Image\n"
+                        "wait 0.5\n"
+                        "click ImperialCity/OptionView/Cells/193\n"
+                        "wait 1\n"
                         "expect-text LegendEqBoss/lave_num_label 2\n"
                         "expect-shown " +
                         boss +
@@ -94,7 +97,9 @@ TEST_F(LegendBossRoadTest, ExtraTriesAreBought) {
     const std::string script = WriteScript("legendboss-buy",
                                            "wait-state 17\n"
                                            "wait 1\n"
-                                           "open-menu 193\n"
+                                           "click ImperialCity/Map/StructureContainer/15/Image\n"
+                                           "click ImperialCity/OptionView/Cells/193\n"
+                                           "wait 1\n"
                                            "expect-text LegendEqBoss/lave_num_label 3\n"
                                            "click LegendEqBoss/buyBtn\n"
                                            "expect-shown LegendEqBuy/buyBtn\n"
