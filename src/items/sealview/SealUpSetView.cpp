@@ -135,7 +135,7 @@ void SealUpSetView::resetSealPropView(bool effect) {
     SealViews::ShowChild(self, "Button3", refinable);
     SealViews::ShowChild(self, "Info", !refinable);
     if (!refinable) SealViews::SetLabel(self, "Info", info);
-    if (effect) SealViews::ShowChild(self, "Refine/Effect", true);
+    if (effect) SealViews::PlayOnce(self, "Refine/Effect", kRefineClip);
 }
 
 void SealUpSetView::ShowMaterial(const Core::PB::ItemNum* material) {

@@ -1,6 +1,8 @@
 #include "items/sealview/SealViews.h"
 
+#include "core/Debugger.h"
 #include "core/Hook.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -89,6 +91,21 @@ void SealViews::SetSprite(Engine::GameObject* root, const std::string& path, con
 
 void SealViews::ShowChild(Engine::GameObject* root, const std::string& path, bool shown) {
     if (Engine::GameObject* child = root ? root->FindChild(path) : nullptr) child->SetActive(shown);
+}
+
+void SealViews::PlayOnce(Engine::GameObject* root, const std::string& path, std::string_view clip) {
+    Engine::GameObject* effect = root ? root->FindChild(path) : nullptr;
+    if (!effect) return;
+    effect->SetActive(true);
+    auto* animation = effect->GetComponent<Engine::Animation>();
+    if (!animation || !animation->Play(clip)) {
+        Core::Debugger::LogWarning("SealViews: no clip " + std::string(clip) + " on " + effect->Path());
+        effect->SetActive(false);
+        return;
+    }
+    animation->onClipEnd = [shown = Engine::Ref<Engine::GameObject>(effect)] {
+        if (Engine::GameObject* done = shown.Get()) done->SetActive(false);
+    };
 }
 
 void SealViews::OnClick(Engine::GameObject* root, const std::string& path, std::function<void()> action,

@@ -2,7 +2,8 @@
 // its seal option and picks his second hero, who wears no seal; the empty panel opens the
 // seal pack, whose put-on button sends the equip request; the server relocates the pack
 // seal onto the hero and the window shows it. The rise button opens the rise-star window, whose rise
-// sends the star rise; the server answers and follows with the item change of two stars.
+// sends the star rise; the server answers and follows with the item change of two stars, and
+// the seal window plays its star-rise effect once.
 // The red point of the rise button shows while the copper seals and the slot suffice for
 // the next star, and goes once the two left fall short of the third; so does the red point
 // on the hero's head.
@@ -67,6 +68,7 @@ TEST(SealRoadTest, APackSealGoesOnAHeroWithoutOneAndRisesAStar) {
                                                "wait 1.5\n"
                                                "expect-gone SealUpSet\n"
                                                "wait 0.5\n"
+                                               "expect-gone SealView/LevelUp\n"
                                                "expect-gone SealView/Bar/RedPoint\n"
                                                "expect-gone SealView/Heads/Head" +
                                                hero +
@@ -99,6 +101,7 @@ TEST(SealRoadTest, APackSealGoesOnAHeroWithoutOneAndRisesAStar) {
         << run.output;
     EXPECT_NE(run.output.find("S_Seal_Risestar_0x520.result 1"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("SealManager: reforce state"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("SealViews: no clip"), std::string::npos) << "the star-rise effect played";
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
     EXPECT_GT(std::filesystem::file_size(headShot), 0u);
 }
