@@ -6,6 +6,7 @@
 #include "items/bag/BagServices.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/SubSysPack.h"
+#include "items/equipwin/JewelIcon.h"
 #include "items/gemrefine/CraftRules.h"
 #include "items/gemrefine/GemRefineService.h"
 #include "items/gemrefine/GemRefineSignal.h"
@@ -126,14 +127,26 @@ void GemEssenceView::UpdateLabel() {
 
 void GemEssenceView::UpdateItemIcon() {
     Engine::GameObject* self = GetGameObject();
-    auto* left = self->GetComponentAt<CommonUI::ItemIcon>("LeftIcon");
-    auto* right = self->GetComponentAt<CommonUI::ItemIcon>("RightIcon");
+    auto* left = self->GetComponentAt<Inventory::JewelIcon>("LeftIcon");
+    auto* right = self->GetComponentAt<Inventory::JewelIcon>("RightIcon");
     auto* essence = self->GetComponentAt<CommonUI::ItemIcon>("EssenceIcon");
-    if (left) left->MItem(gemItem);
-    if (right) right->MItem(gemItem);
+    if (left) left->Source(nullptr);
+    if (right) right->Source(nullptr);
     Inventory::ItemFactory* factory = Inventory::ItemFactory::instance;
-    if (essence && factory && gemItem && gemItem->craftConf)
-        essence->MItem(factory->MakeItem(gemItem->craftConf->essId(), 1));
+    if (!gemItem) return;
+    const Core::PB::ItemCraftConfig* craft = gemItem->craftConf;
+    if (essence && factory && craft) {
+        essence->ItmHideFlag(CommonUI::ItemHideFlag::ItemCount | CommonUI::ItemHideFlag::BackGround);
+        essence->MItem(factory->MakeItem(craft->essId(), 1));
+    }
+    if (left) left->Source(gemItem);
+    if (!right) return;
+    // The right icon shows the jewel as the next craft level draws it, at the top the jewel itself.
+    const int c = gemItem->CraftLevel();
+    if (!craft || c >= static_cast<int>(craft->levpow.size()))
+        right->Source(gemItem);
+    else
+        right->UpdateView(gemItem->AssetName(), gemItem->Color(), gemItem->Level(), c + 1);
 }
 
 void GemEssenceView::OnClickEssence() {

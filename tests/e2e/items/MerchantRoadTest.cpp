@@ -66,8 +66,9 @@ TEST(MerchantRoadTest, TheMerchantRefinesThePacksRubyIntoOneEssence) {
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
-// The jewel craft window from the sword's ruby: its detail's refine button opens it, and
-// its tooltip shows the first craft tier the collection has not reached, named in the
+// The jewel craft window from the sword's ruby: its detail's refine button opens it with
+// the ruby at craft level 1 on the left and as craft level 2 draws it on the right; its
+// tooltip shows the first craft tier the collection has not reached, named in the
 // tier's colour over the tier's bar, with the crafted jewels owned of those it asks.
 TEST(MerchantRoadTest, TheCraftTooltipShowsTheUnreachedTierInItsColourAndBar) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
@@ -90,6 +91,9 @@ TEST(MerchantRoadTest, TheCraftTooltipShowsTheUnreachedTierInItsColourAndBar) {
                                                "wait 0.5\n"
                                                "click JewelDetail/BtnRefine\n"
                                                "wait 1\n"
+                                               "expect-shown GemRefineEssence/LeftIcon/Dot0\n"
+                                               "expect-gone GemRefineEssence/LeftIcon/Dot1\n"
+                                               "expect-shown GemRefineEssence/RightIcon/Dot1\n"
                                                "click GemRefineEssence/BtnTips\n"
                                                "expect-text GemRefineEssence/Tips/Name Apprentice\n"
                                                "expect-sprite GemRefineEssence/Tips/Slider/Bar bar_blue\n"
