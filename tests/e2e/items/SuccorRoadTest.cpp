@@ -1,5 +1,6 @@
 // Assisting heroes in play: the demo formation wears seals and its first hero has kind
 // 108 assisting him, so the seal pavilion's assisting-hero option opens the succor window.
+// The card, the pair selection and the activation window show their hero's figure.
 // Its change button opens the pair selection; the locked kind 103 opens its activation,
 // which the server answers with the kind's bit and the tokens taken; the kind unlocks, and
 // the confirmation pairs kind 108 with the main hero again. Back in the succor window a
@@ -39,6 +40,7 @@ TEST(SuccorRoadTest, TheDemoPairsWindowActivatesALockedKindConfirmsThePairAndIts
                                            "wait 1\n"
                                            "expect-shown SuccorView\n"
                                            "expect-text SuccorView/Card/Name [10afea]Hana[-]\n"
+                                           "expect-sprite SuccorView/Card/Avatar hero_106_stand_0\n"
                                            "click SuccorView/BtnChange\n"
                                            "wait 1\n"
                                            "expect-shown " +
@@ -49,6 +51,7 @@ TEST(SuccorRoadTest, TheDemoPairsWindowActivatesALockedKindConfirmsThePairAndIts
                                                "\n"
                                                "wait 1\n"
                                                "expect-text SuccorOp/Cost 2\n"
+                                               "expect-sprite SuccorOp/Avatar hero_103_stand_0\n"
                                                "click SuccorOp/BtnOk\n"
                                                "wait 1.5\n"
                                                "expect-gone SuccorOp\n"
@@ -61,6 +64,7 @@ TEST(SuccorRoadTest, TheDemoPairsWindowActivatesALockedKindConfirmsThePairAndIts
                                                "expect-shown " +
                                                kind +
                                                "/Selected\n"
+                                               "expect-sprite SuccorSealect/Avatar hero_106_stand_0\n"
                                                "screenshot " +
                                                choiceShot +
                                                "\n"
