@@ -13,6 +13,7 @@
 #include "items/core/PackSortType.h"
 #include "items/core/SubSysPack.h"
 #include "items/seals/SealItem.h"
+#include "items/sealview/DivineAnimation.h"
 #include "items/sealview/HoroscopeBuyView.h"
 #include "items/sealview/HoroscopeView.h"
 #include "items/sealview/ReforceIcon.h"
@@ -152,6 +153,7 @@ void RegisterSealTemplateComponents() {
         UI::RegisterTemplateComponent<CommonUI::MenuOpenAction>("Vek.Module.CommonUI.MenuOpenAction");
     UI::RegisterTemplateComponent<SealView>("Vek.Module.Seal.SealView");
     UI::RegisterTemplateComponent<HoroscopeView>("Vek.Module.Seal.HoroscopeView");
+    UI::RegisterTemplateComponent<DivineAnimation>("Vek.Module.Seal.DivineAnimation");
     UI::RegisterTemplateComponent<HoroscopeBuyView>("Vek.Module.Seal.HoroscopeBuyView");
     UI::RegisterTemplateComponent<SealNullPanel>("Vek.Module.Seal.SealNullPanel");
     UI::RegisterTemplateComponent<SealPacketView>("Vek.Module.Seal.SealPacketView");

@@ -138,6 +138,7 @@ TEST(SealRoadTest, AFreeHoroscopeDrawRollsTheGradesDiceAndShowsTheWonItem) {
                                            "click Horoscope/BtnOne\n"
                                            "wait 1.5\n"
                                            "expect-text Horoscope/Gold/Label 10\n"
+                                           "expect-sprite Horoscope/Dice/Die0 shaizi_moon\n"
                                            "expect-shown WarnTipPanel\n"
                                            "screenshot " +
                                                shot +
@@ -167,6 +168,7 @@ TEST(SealRoadTest, AFreeHoroscopeDrawRollsTheGradesDiceAndShowsTheWonItem) {
     EXPECT_EQ(book.stacks.at(SealDesk::kDrawPrize), 7) << "the demo held 5 loaves";
     EXPECT_EQ(book.currencies.at(ItemBook::kGold), 1288 - SealDesk::kDrawPrices[0]);
     EXPECT_NE(run.output.find("HoroscopeView: grade 3 dice 2,2,2, 1 items"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("DivineAnimation: no clip"), std::string::npos) << "the dice rolled";
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
     EXPECT_GT(std::filesystem::file_size(buy), 0u);
     EXPECT_GT(std::filesystem::file_size(bought), 0u);
