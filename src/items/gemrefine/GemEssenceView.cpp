@@ -3,13 +3,14 @@
 #include "core/CallUtil.h"
 #include "core/Debugger.h"
 #include "engine/ui/UIPanel.h"
-#include "engine/ui/UISprite.h"
 #include "items/bag/BagServices.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/SubSysPack.h"
+#include "items/equipwin/JewelIcon.h"
 #include "items/gemrefine/CraftRules.h"
 #include "items/gemrefine/GemRefineService.h"
 #include "items/gemrefine/GemRefineSignal.h"
+#include "items/gemrefine/GemRefineToolTips.h"
 #include "items/gemrefine/GemRefineWindows.h"
 #include "items/jewels/JewelItem.h"
 #include "player/props/Prop.h"
@@ -126,14 +127,26 @@ void GemEssenceView::UpdateLabel() {
 
 void GemEssenceView::UpdateItemIcon() {
     Engine::GameObject* self = GetGameObject();
-    auto* left = self->GetComponentAt<CommonUI::ItemIcon>("LeftIcon");
-    auto* right = self->GetComponentAt<CommonUI::ItemIcon>("RightIcon");
+    auto* left = self->GetComponentAt<Inventory::JewelIcon>("LeftIcon");
+    auto* right = self->GetComponentAt<Inventory::JewelIcon>("RightIcon");
     auto* essence = self->GetComponentAt<CommonUI::ItemIcon>("EssenceIcon");
-    if (left) left->MItem(gemItem);
-    if (right) right->MItem(gemItem);
+    if (left) left->Source(nullptr);
+    if (right) right->Source(nullptr);
     Inventory::ItemFactory* factory = Inventory::ItemFactory::instance;
-    if (essence && factory && gemItem && gemItem->craftConf)
-        essence->MItem(factory->MakeItem(gemItem->craftConf->essId(), 1));
+    if (!gemItem) return;
+    const Core::PB::ItemCraftConfig* craft = gemItem->craftConf;
+    if (essence && factory && craft) {
+        essence->ItmHideFlag(CommonUI::ItemHideFlag::ItemCount | CommonUI::ItemHideFlag::BackGround);
+        essence->MItem(factory->MakeItem(craft->essId(), 1));
+    }
+    if (left) left->Source(gemItem);
+    if (!right) return;
+    // The right icon shows the jewel as the next craft level draws it, at the top the jewel itself.
+    const int c = gemItem->CraftLevel();
+    if (!craft || c >= static_cast<int>(craft->levpow.size()))
+        right->Source(gemItem);
+    else
+        right->UpdateView(gemItem->AssetName(), gemItem->Color(), gemItem->Level(), c + 1);
 }
 
 void GemEssenceView::OnClickEssence() {
@@ -185,24 +198,8 @@ void GemEssenceView::ClickOpenTips() {
     GemRefineService* service = GemRefineWindows::service;
     Engine::GameObject* self = GetGameObject();
     if (!service || !gemItem) return;
-    const auto tiers = service->GetGemLimitVOS(gemItem.get());
-    if (const GemRefineCVConfigVO* tier = CraftRules::ShownTier(tiers, &Owned)) {
-        GemRefineWindows::SetLabel(self, "Tips/Name", tier->name);
-        const Core::PB::ItemCraftConfig* craft = gemItem->craftConf;
-        const bool top = !craft || gemItem->CraftLevel() >= static_cast<int>(craft->levpow.size());
-        const int owned = Owned(tier->gemLevel);
-        GemRefineWindows::SetLabel(
-            self, "Tips/Exp",
-            top ? Text(STR_ALREADY_FULL_LEVEL) : Num(owned) + "/" + Num(tier->needForgeGem));
-        if (auto* bar = self->GetComponentAt<Engine::UISprite>("Tips/Slider/Bar"))
-            bar->fillAmount = top || tier->needForgeGem == 0
-                                  ? 1.f
-                                  : static_cast<float>(owned) / static_cast<float>(tier->needForgeGem);
-        GemRefineWindows::SetLabel(self, "Tips/Des1",
-                                   Text(STR_NEED) + Num(tier->needForgeGem) + Text(STR_NEED_END));
-        GemRefineWindows::SetLabel(self, "Tips/Des2",
-                                   Text(STR_CRAFT_LEVEL) + Num(tier->gemLevel) + Text(STR_TIER_END));
-    }
+    if (auto* tips = self->GetComponentAt<GemRefineToolTips>("Tips"))
+        tips->UpdateLabel(service->GetGemLimitVOS(gemItem.get()), gemItem);
     GemRefineWindows::ShowChild(self, "Tips", true);
     GemRefineWindows::ShowChild(self, "TipsClickBox", true);
 }

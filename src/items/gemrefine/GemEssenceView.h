@@ -20,8 +20,7 @@ public:
     static constexpr int kMenuId = 393;
     static constexpr float kRedrawDelay = 0.8f;
     static constexpr int kEffectRenderQueue = 3500, kEffectPanelGap = 60;
-    static constexpr int STR_CRAFT_LEVEL = 290, STR_LEVEL_END = 34, STR_HELD = 723, STR_HELD_END = 131,
-                         STR_ALREADY_FULL_LEVEL = 36, STR_NEED = 791, STR_NEED_END = 792, STR_TIER_END = 793;
+    static constexpr int STR_CRAFT_LEVEL = 290, STR_LEVEL_END = 34, STR_HELD = 723, STR_HELD_END = 131;
 
     GemEssenceView() = default;
     GemEssenceView(const GemEssenceView& other) : CloneableComponent(other) {}

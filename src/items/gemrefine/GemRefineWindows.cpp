@@ -6,6 +6,7 @@
 #include "items/gemrefine/GemEssenceView.h"
 #include "items/gemrefine/GemRefinePanelView.h"
 #include "items/gemrefine/GemRefineService.h"
+#include "items/gemrefine/GemRefineToolTips.h"
 #include "items/gemrefine/GemRefineView.h"
 #include "items/gemrefine/SilkRoadView.h"
 #include "startup/ModelCatalog.h"
@@ -44,6 +45,7 @@ void RegisterGemRefineTemplateComponents() {
     UI::RegisterTemplateComponent<GemRefinePanelView>("Vek.Module.GemRefine.GemRefinePanelView");
     UI::RegisterTemplateComponent<GRFProgressBar>("Vek.Module.GemRefine.GRFProgressBar");
     UI::RegisterTemplateComponent<GemEssenceView>("Vek.Module.GemRefine.GemEssenceView");
+    UI::RegisterTemplateComponent<GemRefineToolTips>("Vek.Module.GemRefine.GemRefineToolTips");
     UI::RegisterTemplateComponent<SilkRoadView>("Vek.Module.GemRefine.SilkRoadView");
     UI::RegisterTemplateComponent<SilkRoadItem>("Vek.Module.GemRefine.SilkRoadItem");
 }

@@ -45,7 +45,7 @@ void LeBossCell::setCellData(const LegendEqBossConfig* row) {
     currentConfig_ = row;
     hero_ = BossHero(row->bossId());
     if (hero_)
-        SetLabel(GetGameObject(), "nameLabel",
+        SetLabel(GetGameObject(), "info/nameLabel",
                  row->chapterName() + Text(kNameJoinText) + HeroName(hero_.get()));
 }
 

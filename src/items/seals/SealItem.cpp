@@ -30,7 +30,7 @@ void Multiply(Props::PropSet& set, double factor) {
 
 } // namespace
 
-std::string SealPropStr(const SealPropConfig& row, float s) {
+std::string PropStr(const SealPropConfig& row, float s) {
     auto prop = row.props.empty() ? nullptr : Props::PropStatic::ToProp(row.props.front());
     if (!prop) return {};
     auto shown = prop->Clone();
@@ -179,6 +179,21 @@ const SealConfig* SealItem::getConfig(int stars) const {
     return starConfig_[static_cast<std::size_t>(std::min(4, std::max(stars - 1, 0)))];
 }
 
+int SealItem::MaxStarPropLevel() const {
+    const SealConfig* star = sealConfig();
+    return star ? star->sealPropL() : 0;
+}
+
+int SealItem::StarUpNeetPropLevel(int star) const {
+    const SealConfig* row = getConfig(star);
+    return row ? row->sealPropStarL() : 0;
+}
+
+int SealItem::StarUpNeetUserLevel(int star) const {
+    const SealConfig* row = getConfig(star);
+    return row ? row->sealUserLevel() : 0;
+}
+
 bool SealItem::isFull() const { return stars_ >= kSlots || !starConfig_[static_cast<std::size_t>(stars_)]; }
 
 bool SealItem::hasExtraCultivated() const {
@@ -208,8 +223,7 @@ bool SealItem::canAutoUpToNextStar(const std::function<int(int)>& heldCount, int
         const SealConfig* next = getConfig(stars_ + 1);
         if (!next || userLevel < next->sealUserLevel() || !allHeld(next->items)) return false;
     }
-    const SealConfig* star = sealConfig();
-    const int top = star ? star->sealPropL() : 0;
+    const int top = MaxStarPropLevel();
     int costItem = 0, need = 0;
     for (const auto& slot : sealProps) {
         if (!slot || !slot->isOpen()) continue;

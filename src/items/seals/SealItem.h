@@ -73,7 +73,7 @@ private:
 };
 
 // A slot row's shown attribute (its first) scaled by `s`: name, then the value in green.
-std::string SealPropStr(const SealPropConfig& row, float s);
+std::string PropStr(const SealPropConfig& row, float s);
 
 class SealItem final : public Inventory::Item {
 public:
@@ -120,6 +120,11 @@ public:
 
     const SealConfig* sealConfig() const { return getConfig(stars_); }
     const SealConfig* getConfig(int stars) const;
+    // The current star's top slot level; what rising to `star` asks of every open slot's
+    // level and of the account level (0 where that star has no row).
+    int MaxStarPropLevel() const;
+    int StarUpNeetPropLevel(int star) const;
+    int StarUpNeetUserLevel(int star) const;
     bool isFull() const;
     bool canUpStar(int level) const;
     // Refined past what its stars ask: a slot above the star's slot level, or a slot

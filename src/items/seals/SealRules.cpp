@@ -9,8 +9,7 @@ namespace Vek::Module::Seal::SealRules {
 
 bool CanUpStarSeal(const SealItem* seal) {
     if (!seal || seal->isFull()) return false;
-    const SealConfig* next = seal->getConfig(seal->Stars() + 1);
-    return seal->canUpStar(next ? next->sealPropStarL() : 0);
+    return seal->canUpStar(seal->StarUpNeetPropLevel(seal->Stars() + 1));
 }
 
 bool CanWeakUpAtLevel(const SealItem* seal, const SuccorModel& model, int accountLevel, int show) {
@@ -20,8 +19,7 @@ bool CanWeakUpAtLevel(const SealItem* seal, const SuccorModel& model, int accoun
 
 bool CanWeakUpSeal(const SealItem* seal, const SuccorModel& model, int accountLevel) {
     if (!CanWeakUpAtLevel(seal, model, accountLevel, 1)) return false;
-    const SealConfig* star = seal->sealConfig();
-    return seal->canUpStar(star ? star->sealPropL() : 0);
+    return seal->canUpStar(seal->MaxStarPropLevel());
 }
 
 bool CanAcationStripe(const Core::PB::SealStripeConfig* row, std::span<const SealItem* const> fighting) {

@@ -8,6 +8,7 @@
 #include "items/seals/SealManager.h"
 #include "items/seals/SealSignals.h"
 #include "items/seals/SealTableRows.h"
+#include "items/sealview/DivineAnimation.h"
 #include "items/sealview/SealViews.h"
 #include "player/account/UserData.h"
 #include "ui/framework/MenuManager.h"
@@ -29,10 +30,6 @@ std::optional<int> HoroscopeView::GradeEffect(int grade, int effects) {
     const int index = grade - 1;
     if (index < 0 || index >= effects) return std::nullopt;
     return index;
-}
-
-const char* HoroscopeView::DieSprite(int symbol) {
-    return symbol == 1 ? "horoscope_sun" : symbol == 2 ? "horoscope_moon" : "horoscope_star";
 }
 
 void HoroscopeView::Awake() {
@@ -117,7 +114,8 @@ void HoroscopeView::clickReturn(std::vector<std::shared_ptr<Inventory::Item>> it
     std::string shown;
     for (int i = 0; i < kDice; ++i) {
         const int symbol = i < static_cast<int>(row->ids.size()) ? row->ids[static_cast<std::size_t>(i)] : 0;
-        SealViews::SetSprite(GetGameObject(), "Dice/Die" + std::to_string(i), DieSprite(symbol));
+        if (auto* die = GetGameObject()->GetComponentAt<DivineAnimation>("Dice/Die" + std::to_string(i)))
+            die->play(symbol);
         shown += (i ? "," : "") + std::to_string(symbol);
     }
     Core::Debugger::Log("HoroscopeView: grade " + std::to_string(grade) + " dice " + shown + ", " +

@@ -28,8 +28,6 @@ public:
 
     // The effect a grade plays: grade n plays effect n - 1, a grade outside the effects none.
     static std::optional<int> GradeEffect(int grade, int effects = kGradeEffects);
-    // The die's sprite for a symbol of the grade row: 1 sun, 2 moon, anything else star.
-    static const char* DieSprite(int symbol);
 
     void resetView();
     void ClickOne();

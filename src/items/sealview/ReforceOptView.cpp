@@ -66,7 +66,7 @@ void ReforceOptView::SetData(std::shared_ptr<ReforceVO> vo) {
 void ReforceOptView::Refresh(bool rose) {
     if (!vo_ || IsDestroying()) return;
     Engine::GameObject* self = GetGameObject();
-    if (rose) SealViews::ShowChild(self, "Particle", true);
+    if (rose) SealViews::PlayOnce(self, "Particle", kLevelUpClip);
     const ReforceConfig* next = vo_->nextLevelConfig();
     const ReforceConfig* row = next ? next : vo_->config();
     SealViews::SetLabel(self, "Cost", next ? std::to_string(next->levelUpCost()) : "");

@@ -18,6 +18,8 @@ public:
     static constexpr int kShortMessage = 659, kShortHMessage = 668, kLevelText = 48, kLevelUnitText = 34;
     // The point items whose icons show the pool: normal points and H points.
     static constexpr std::uint32_t kPointItem = 20027, kHPointItem = 20034;
+    // The effect played once when the reforce rose a level.
+    static constexpr const char* kLevelUpClip = "ReforceLevelUpAnimation";
 
     ReforceOptView() = default;
     ReforceOptView(const ReforceOptView& other) : CloneableComponent(other) {}

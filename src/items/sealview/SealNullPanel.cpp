@@ -1,5 +1,8 @@
 #include "items/sealview/SealNullPanel.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UITweener.h"
+
 #include "items/sealview/SealPacketView.h"
 #include "items/sealview/SealViews.h"
 #include "ui/framework/MenuManager.h"
@@ -11,6 +14,16 @@ void SealNullPanel::Awake() {
     SealViews::OnClick(
         GetGameObject(), "Button", [this] { OnClickButton(); }, this);
     Component::Awake();
+}
+
+void SealNullPanel::Start() {
+    if (Engine::GameObject* image = GetGameObject()->FindChild("Image")) {
+        const Engine::Vector3 at = image->LocalPosition();
+        if (auto* bob = Engine::TweenPosition::Begin(image, kBobSeconds, {at.x, at.y + kBobRise, at.z}))
+            bob->style = Engine::UITweener::Style::PingPong;
+        if (otherPlayer_) image->SetActive(false);
+    }
+    Component::Start();
 }
 
 void SealNullPanel::SetHeroUid(std::uint32_t uid, bool otherPlayer) {

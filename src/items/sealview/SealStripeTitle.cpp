@@ -102,7 +102,7 @@ void SealStripeTitle::RefreshEffect() {
 }
 
 void SealStripeTitle::PlayBurst() {
-    SealViews::ShowChild(GetGameObject(), "Particle", true);
+    SealViews::PlayOnce(GetGameObject(), "Particle", kBurstClip);
     Core::Debugger::Log("SealStripeTitle: stripe " + std::to_string(index) + " of seal " +
                         std::to_string(seal_ ? seal_->UniqueId() : 0) + " lit");
 }

@@ -25,6 +25,8 @@ public:
     static constexpr int kLevelledCell = 6, kActiveColour = 4, kInactiveColour = 8;
     static constexpr float kGraySaturation = 0.5f, kGrayContrast = 0.17857149f;
     static constexpr const char* kEffectPrefix = "Cell_Seal_Stripe_Icon";
+    // The burst played once when the stripe lights or the levelled stripe rises.
+    static constexpr const char* kBurstClip = "SealStripeLitAnimation";
     static constexpr const char* kActTitle = "铭 文";
     static constexpr const char* kUpgradeTitle = "铭文升级";
 

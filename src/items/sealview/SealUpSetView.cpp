@@ -74,14 +74,15 @@ void SealUpSetView::SetSealItem(std::shared_ptr<SealItem> seal) {
                         "[d7bd70]" + next->skillName() + "\n" + next->skillDes() + "[-]");
     if (stars) stars->SetStar(current + 1, sealItem_->Color());
     ShowMaterial(&next->items.front());
-    const bool levelReached = SealViews::accountLevel() >= next->sealUserLevel();
-    const bool ready = levelReached && sealItem_->canUpStar(next->sealPropStarL());
+    const int needLevel = sealItem_->StarUpNeetUserLevel(current + 1);
+    const bool levelReached = SealViews::accountLevel() >= needLevel;
+    const bool ready = levelReached && sealItem_->canUpStar(sealItem_->StarUpNeetPropLevel(current + 1));
     SealViews::ShowChild(self, "Button1", ready);
     SealViews::ShowChild(self, "Info", !ready);
     if (!levelReached)
-        SealViews::SetLabel(self, "Info",
-                            SealViews::Text(kLevelText) + std::to_string(next->sealUserLevel()) +
-                                SealViews::Text(kLevelSuffix));
+        SealViews::SetLabel(
+            self, "Info",
+            SealViews::Text(kLevelText) + std::to_string(needLevel) + SealViews::Text(kLevelSuffix));
     else if (!ready)
         SealViews::SetLabel(self, "Info", SealViews::Text(std::string_view("seal_1")));
 }
@@ -113,9 +114,7 @@ void SealUpSetView::resetSealPropView(bool effect) {
     SealViews::ShowChild(self, "Refine", true);
     SealViews::ShowChild(self, "Rise", false);
     if (auto* avatar = self->GetComponentAt<SealAvatar>("Rise/Avatar")) avatar->Clean();
-    const auto text = [pre](const SealPropConfig* row) {
-        return row ? SealPropStr(*row, pre) : std::string();
-    };
+    const auto text = [pre](const SealPropConfig* row) { return row ? PropStr(*row, pre) : std::string(); };
     const SealPropConfig* shownNext = nxt ? nxt : cur;
     SealViews::SetLabel(self, "Refine/Content",
                         SealViews::Text(kFromText) + text(cur) + SealViews::Text(kToText) + text(shownNext));
@@ -124,7 +123,7 @@ void SealUpSetView::resetSealPropView(bool effect) {
     std::string info = SealViews::Text(kTopText);
     if (nxt) {
         SealViews::SetSprite(self, "Refine/Image", nxt->assetsName());
-        const int top = star ? star->sealPropL() : 0;
+        const int top = sealItem_->MaxStarPropLevel();
         if (!sealPropVO_->isOpen())
             info = SealViews::Text(kClosedText, sealPropVO_->openStars);
         else if (sealPropVO_->level() < top)
@@ -136,7 +135,7 @@ void SealUpSetView::resetSealPropView(bool effect) {
     SealViews::ShowChild(self, "Button3", refinable);
     SealViews::ShowChild(self, "Info", !refinable);
     if (!refinable) SealViews::SetLabel(self, "Info", info);
-    if (effect) SealViews::ShowChild(self, "Refine/Effect", true);
+    if (effect) SealViews::PlayOnce(self, "Refine/Effect", kRefineClip);
 }
 
 void SealUpSetView::ShowMaterial(const Core::PB::ItemNum* material) {

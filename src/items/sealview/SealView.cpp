@@ -256,7 +256,7 @@ void SealView::posChange(int pos) {
 
 void SealView::starChange(std::uint32_t uid) {
     if (!seal_ || seal_->UniqueId() != uid) return;
-    SealViews::ShowChild(GetGameObject(), "LevelUp", true);
+    SealViews::PlayOnce(GetGameObject(), "LevelUp", kLevelUpClip);
     resetSeal();
 }
 

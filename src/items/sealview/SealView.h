@@ -29,6 +29,8 @@ public:
                          kColourWithPages = 5;
     static constexpr const char* kStarPageClip = "SealStarShowAnimation";
     static constexpr const char* kStripePageClip = "SealStripeShowAnimation";
+    // The star-rise effect, played once when the shown seal gains a star.
+    static constexpr const char* kLevelUpClip = "SealLevelUpAnimation";
     static constexpr float kHeadStep = 70.f;
 
     SealView();

@@ -1,6 +1,8 @@
 #include "items/sealview/SealViews.h"
 
+#include "core/Debugger.h"
 #include "core/Hook.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -11,6 +13,7 @@
 #include "items/core/PackSortType.h"
 #include "items/core/SubSysPack.h"
 #include "items/seals/SealItem.h"
+#include "items/sealview/DivineAnimation.h"
 #include "items/sealview/HoroscopeBuyView.h"
 #include "items/sealview/HoroscopeView.h"
 #include "items/sealview/ReforceIcon.h"
@@ -91,6 +94,21 @@ void SealViews::ShowChild(Engine::GameObject* root, const std::string& path, boo
     if (Engine::GameObject* child = root ? root->FindChild(path) : nullptr) child->SetActive(shown);
 }
 
+void SealViews::PlayOnce(Engine::GameObject* root, const std::string& path, std::string_view clip) {
+    Engine::GameObject* effect = root ? root->FindChild(path) : nullptr;
+    if (!effect) return;
+    effect->SetActive(true);
+    auto* animation = effect->GetComponent<Engine::Animation>();
+    if (!animation || !animation->Play(clip)) {
+        Core::Debugger::LogWarning("SealViews: no clip " + std::string(clip) + " on " + effect->Path());
+        effect->SetActive(false);
+        return;
+    }
+    animation->onClipEnd = [shown = Engine::Ref<Engine::GameObject>(effect)] {
+        if (Engine::GameObject* done = shown.Get()) done->SetActive(false);
+    };
+}
+
 void SealViews::OnClick(Engine::GameObject* root, const std::string& path, std::function<void()> action,
                         Engine::Component* owner) {
     // An empty path is the root itself.
@@ -135,6 +153,7 @@ void RegisterSealTemplateComponents() {
         UI::RegisterTemplateComponent<CommonUI::MenuOpenAction>("Vek.Module.CommonUI.MenuOpenAction");
     UI::RegisterTemplateComponent<SealView>("Vek.Module.Seal.SealView");
     UI::RegisterTemplateComponent<HoroscopeView>("Vek.Module.Seal.HoroscopeView");
+    UI::RegisterTemplateComponent<DivineAnimation>("Vek.Module.Seal.DivineAnimation");
     UI::RegisterTemplateComponent<HoroscopeBuyView>("Vek.Module.Seal.HoroscopeBuyView");
     UI::RegisterTemplateComponent<SealNullPanel>("Vek.Module.Seal.SealNullPanel");
     UI::RegisterTemplateComponent<SealPacketView>("Vek.Module.Seal.SealPacketView");

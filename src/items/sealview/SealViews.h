@@ -67,6 +67,9 @@ struct SealViews {
     static void SetLabel(Engine::GameObject* root, const std::string& path, const std::string& text);
     static void SetSprite(Engine::GameObject* root, const std::string& path, const std::string& sprite);
     static void ShowChild(Engine::GameObject* root, const std::string& path, bool shown);
+    // Shows the effect at `path` and plays its clip `clip` once, hiding it at the clip's end;
+    // an effect without that clip is logged and stays hidden.
+    static void PlayOnce(Engine::GameObject* root, const std::string& path, std::string_view clip);
     // How a locked, taken or not yet activated picture looks beside a normal one.
     enum class Look { Normal, Gray, Dim };
     static void SetLook(Engine::GameObject* root, const std::string& path, Look look);

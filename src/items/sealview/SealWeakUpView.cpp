@@ -102,8 +102,7 @@ void SealWeakUpView::RefreshButton() {
     bool allowed = false;
     std::string info;
     if (manager && manager->CanWeakUpPanel(_item.get())) {
-        const SealConfig* star = _item->sealConfig();
-        allowed = _item->canUpStar(star ? star->sealPropL() : 0);
+        allowed = _item->canUpStar(_item->MaxStarPropLevel());
         if (!allowed) info = SealViews::Text(std::string_view("seal_4"));
     } else {
         const std::string text = SealViews::Text(std::string_view("seal_3"));

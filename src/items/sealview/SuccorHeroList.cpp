@@ -1,7 +1,7 @@
 #include "items/sealview/SuccorHeroList.h"
 
+#include "battle/view/UIAvatar.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/UILabel.h"
 #include "heroes/core/HeroInfo.h"
 #include "items/seals/SuccorModel.h"
 #include "items/sealview/SealViews.h"
@@ -51,8 +51,8 @@ void SuccorHeroList::selectIcon(const std::shared_ptr<SuccorVO>& kind) {
 }
 
 void SuccorHeroList::ShowAvatar() {
-    auto* label = avatar ? avatar->GetComponent<Engine::UILabel>() : nullptr;
-    if (label && vo_ && vo_->hero) label->text(vo_->hero->asset());
+    auto* figure = avatar ? avatar->GetComponent<CommonUI::UIAvatar>() : nullptr;
+    if (figure && vo_ && vo_->hero) figure->UpdateView(static_cast<int>(vo_->hero->id()), true, false);
 }
 
 } // namespace Vek::Module::Seal

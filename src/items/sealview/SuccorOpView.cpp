@@ -1,5 +1,6 @@
 #include "items/sealview/SuccorOpView.h"
 
+#include "battle/view/UIAvatar.h"
 #include "core/Debugger.h"
 #include "items/seals/SealManager.h"
 #include "items/sealview/SealViews.h"
@@ -31,12 +32,18 @@ void SuccorOpView::Awake() {
     Window::Awake();
 }
 
+void SuccorOpView::OnDestroy() {
+    if (auto* avatar = GetGameObject()->GetComponentAt<CommonUI::UIAvatar>("Avatar")) avatar->Clean();
+    Window::OnDestroy();
+}
+
 void SuccorOpView::SetVO(std::shared_ptr<SuccorVO> vo) {
     vo_ = std::move(vo);
     const Core::PB::HeroConfig* row = vo_ ? vo_->hero : nullptr;
     if (!row || !SealViews::manager) return;
     Engine::GameObject* self = GetGameObject();
-    SealViews::SetLabel(self, "Avatar", row->asset());
+    if (auto* avatar = self->GetComponentAt<CommonUI::UIAvatar>("Avatar"))
+        avatar->UpdateView(static_cast<int>(row->id()), true, false);
     SealViews::SetLabel(self, "Name", row->name());
     SealViews::SetLabel(self, "Job", row->unitTypeName());
     SealViews::SetLabel(self, "Type", row->typeName());

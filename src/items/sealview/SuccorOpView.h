@@ -25,6 +25,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     std::shared_ptr<SuccorVO> vo_;

@@ -1,5 +1,6 @@
 #include "items/sealview/SuccorPropPanel.h"
 
+#include "battle/view/UIAvatar.h"
 #include "core/Debugger.h"
 #include "engine/ui/UILabel.h"
 #include "heroes/core/HeroInfo.h"
@@ -15,7 +16,8 @@ void SuccorPropPanel::ResetSuccorHero(SuccorHeroVO* pair) {
     const Hero::HeroInfo* hero = pair ? pair->hero().get() : nullptr;
     if (!hero) return;
     Engine::GameObject* self = GetGameObject();
-    SealViews::SetLabel(self, "Avatar", hero->config.asset());
+    if (auto* avatar = self->GetComponentAt<CommonUI::UIAvatar>("Avatar"))
+        avatar->UpdateView(static_cast<int>(hero->config.id()), true, false);
     SealViews::SetLabel(self, "UnitType", hero->config.unitTypeName());
     const auto job = hero->config.heroType();
     SealViews::SetSprite(self, "Job", "UnitType_" + std::to_string(job == 0 ? 1 : job));

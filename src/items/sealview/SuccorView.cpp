@@ -144,7 +144,7 @@ void SuccorView::checkHPoint() {
 
 void SuccorView::OnPropChange() {
     if (IsDestroying() || !SealViews::manager) return;
-    SealViews::ShowChild(GetGameObject(), "Effect", true);
+    SealViews::PlayOnce(GetGameObject(), "Effect", kPropClip);
     RefreshPoints();
     if (auto* card = GetGameObject()->GetComponentAt<SuccorPropPanel>("Card")) card->RefreshProps(false);
     RefreshSelections();

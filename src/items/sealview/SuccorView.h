@@ -18,6 +18,8 @@ public:
     static constexpr int kNothingToResetMessage = 657, kResetAsk = 652, kQuestMenu = 66, kQuestPage = 1,
                          kFirstHTitle = 4, kLastHTitle = 5, kFirstManyHTitle = 6, kManyHPoints = 45;
     static constexpr float kFirstTitleX = -2.f, kFirstTitleY = -168.f;
+    // The effect played once when the succor attributes were recomputed.
+    static constexpr const char* kPropClip = "SuccorPropAnimation";
 
     // Which parts of the H side show for the H points earned.
     struct HDisplay {

@@ -3,7 +3,7 @@
 // showing its essence. The ruby tile opens the essence panel, whose automatic choice
 // takes the pack's ruby for one essence; the make button sends the refining, the server
 // answers with the essence and the item change, and the item-get window shows the ruby
-// essence.
+// essence. The jewel craft window's tooltip names the craft tier still to reach.
 
 #include "proto/C_Item_BuyEssence_0x51.h"
 #include "proto/C_Item_DailyTrade_0x54.h"
@@ -63,6 +63,47 @@ TEST(MerchantRoadTest, TheMerchantRefinesThePacksRubyIntoOneEssence) {
     });
     EXPECT_EQ(rubies, 0) << "the pack's ruby was refined";
     EXPECT_NE(run.output.find("GemRefineView: 3 offers"), std::string::npos) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// The jewel craft window from the sword's ruby: its detail's refine button opens it with
+// the ruby at craft level 1 on the left and as craft level 2 draws it on the right; its
+// tooltip shows the first craft tier the collection has not reached, named in the
+// tier's colour over the tier's bar, with the crafted jewels owned of those it asks.
+TEST(MerchantRoadTest, TheCraftTooltipShowsTheUnreachedTierInItsColourAndBar) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/items/jewel-craft-tips.png";
+    std::filesystem::remove(shot);
+    const std::string equipment = "EquipmentWrapper/Equipment/";
+    const std::string script = WriteScript("jewel-craft-tips",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click Menu36\n"
+                                           "click " +
+                                               equipment +
+                                               "Heads/Head7001\n"
+                                               "wait 0.5\n"
+                                               "click " +
+                                               equipment +
+                                               "Pages/Page0/Sockets/Socket1\n"
+                                               "wait 0.5\n"
+                                               "click JewelDetail/BtnRefine\n"
+                                               "wait 1\n"
+                                               "expect-shown GemRefineEssence/LeftIcon/Dot0\n"
+                                               "expect-gone GemRefineEssence/LeftIcon/Dot1\n"
+                                               "expect-shown GemRefineEssence/RightIcon/Dot1\n"
+                                               "click GemRefineEssence/BtnTips\n"
+                                               "expect-text GemRefineEssence/Tips/Name Apprentice\n"
+                                               "expect-sprite GemRefineEssence/Tips/Slider/Bar bar_blue\n"
+                                               "expect-text GemRefineEssence/Tips/Exp 1/2\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "jewel-craft-tips");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

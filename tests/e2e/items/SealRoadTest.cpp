@@ -2,7 +2,8 @@
 // its seal option and picks his second hero, who wears no seal; the empty panel opens the
 // seal pack, whose put-on button sends the equip request; the server relocates the pack
 // seal onto the hero and the window shows it. The rise button opens the rise-star window, whose rise
-// sends the star rise; the server answers and follows with the item change of two stars.
+// sends the star rise; the server answers and follows with the item change of two stars, and
+// the seal window plays its star-rise effect once.
 // The red point of the rise button shows while the copper seals and the slot suffice for
 // the next star, and goes once the two left fall short of the third; so does the red point
 // on the hero's head.
@@ -67,6 +68,7 @@ TEST(SealRoadTest, APackSealGoesOnAHeroWithoutOneAndRisesAStar) {
                                                "wait 1.5\n"
                                                "expect-gone SealUpSet\n"
                                                "wait 0.5\n"
+                                               "expect-gone SealView/LevelUp\n"
                                                "expect-gone SealView/Bar/RedPoint\n"
                                                "expect-gone SealView/Heads/Head" +
                                                hero +
@@ -99,15 +101,16 @@ TEST(SealRoadTest, APackSealGoesOnAHeroWithoutOneAndRisesAStar) {
         << run.output;
     EXPECT_NE(run.output.find("S_Seal_Risestar_0x520.result 1"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("SealManager: reforce state"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("SealViews: no clip"), std::string::npos) << "the star-rise effect played";
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
     EXPECT_GT(std::filesystem::file_size(headShot), 0u);
 }
 
 // The day's horoscope, which the horoscope shop's side button opens for a lord below the
-// shop's automatic-buying level: of three free draws the demo used one; a draw is free,
-// rolls the grade's dice and shows the won loaf in the warning tip, and one free draw is
-// left; the many-draws button takes that last one; then it opens the purchase of the one
-// draw VIP level 0 may buy, for 10 gold, after which nothing is left to draw today.
+// shop's automatic-buying level: of three free draws the demo used two; a draw takes the
+// last, rolls the grade's dice and shows the won loaf in the warning tip; then the next
+// draw costs 10 gold and the many-draws button opens the purchase of the one draw VIP
+// level 0 may buy, after which nothing is left to draw today.
 TEST(SealRoadTest, AFreeHoroscopeDrawRollsTheGradesDiceAndShowsTheWonItem) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
@@ -117,8 +120,10 @@ TEST(SealRoadTest, AFreeHoroscopeDrawRollsTheGradesDiceAndShowsTheWonItem) {
     role->level = kBelowHoroscopeAutoBuy;
     peers.game.Roles().Put(RoleBook::kDemoUser, *role);
     const std::string shot = kBuild + "/tests/e2e/items/horoscope-draw.png";
+    const std::string buy = kBuild + "/tests/e2e/items/horoscope-buy.png";
     const std::string bought = kBuild + "/tests/e2e/items/horoscope-bought.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(buy);
     std::filesystem::remove(bought);
     const std::string script = WriteScript("horoscope-draw",
                                            "wait-state 17\n"
@@ -129,20 +134,21 @@ TEST(SealRoadTest, AFreeHoroscopeDrawRollsTheGradesDiceAndShowsTheWonItem) {
                                            "wait 0.5\n"
                                            "click HoroscopeShop/heroSoulBtn\n"
                                            "wait 1\n"
-                                           "expect-text Horoscope/Left/Label 2\n"
+                                           "expect-text Horoscope/Left/Label 1\n"
                                            "click Horoscope/BtnOne\n"
                                            "wait 1.5\n"
-                                           "expect-text Horoscope/Left/Label 1\n"
+                                           "expect-text Horoscope/Gold/Label 10\n"
+                                           "expect-sprite Horoscope/Dice/Die0 shaizi_moon\n"
                                            "expect-shown WarnTipPanel\n"
                                            "screenshot " +
                                                shot +
                                                "\n"
                                                "click Horoscope/BtnTen\n"
-                                               "wait 1.5\n"
-                                               "expect-text Horoscope/Gold/Label 10\n"
-                                               "click Horoscope/BtnTen\n"
                                                "wait 1\n"
                                                "expect-text HoroscopeBuy/CostGold 10\n"
+                                               "screenshot " +
+                                               buy +
+                                               "\n"
                                                "click HoroscopeBuy/BtnSure\n"
                                                "wait 1.5\n"
                                                "expect-gone HoroscopeBuy\n"
@@ -157,12 +163,14 @@ TEST(SealRoadTest, AFreeHoroscopeDrawRollsTheGradesDiceAndShowsTheWonItem) {
         if (frame.opcode == 0x528)
             if (const auto request = Core::PB::DecodeAs<Core::PB::C_Seal_Horoscope_0x528>(frame.body))
                 draws.push_back(request->type);
-    EXPECT_EQ(draws, (std::vector<std::uint32_t>{1, 1, 1})) << "one free, all (one) free left, one bought";
+    EXPECT_EQ(draws, (std::vector<std::uint32_t>{1, 1})) << "the last free draw, then one bought";
     const Book book = peers.game.Items().Of("demo");
-    EXPECT_EQ(book.stacks.at(SealDesk::kDrawPrize), 8) << "the demo held 5 loaves";
+    EXPECT_EQ(book.stacks.at(SealDesk::kDrawPrize), 7) << "the demo held 5 loaves";
     EXPECT_EQ(book.currencies.at(ItemBook::kGold), 1288 - SealDesk::kDrawPrices[0]);
     EXPECT_NE(run.output.find("HoroscopeView: grade 3 dice 2,2,2, 1 items"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("DivineAnimation: no clip"), std::string::npos) << "the dice rolled";
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_GT(std::filesystem::file_size(buy), 0u);
     EXPECT_GT(std::filesystem::file_size(bought), 0u);
 }
 

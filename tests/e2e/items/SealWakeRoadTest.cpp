@@ -1,9 +1,10 @@
 // Inscription and awakening in play. The third demo hero wears an awakened jade seal
 // (colour 6): its stripe page's first stripe opens the activation, the picker offers the pack's
 // one-star jade seal, which was refined past its star, so the activation asks first; the
-// server lights the stripe, spends the seal and an ink stone, and the cell lights. The
-// second hero wears a full amber seal: at lord level 50 its awakening is allowed, the
-// server turns it into the awakened jade seal with one star, and the result shows.
+// server lights the stripe, spends the seal and an ink stone, and the cell lights, its
+// burst played once. The second hero wears a full amber seal: at lord level 50 its
+// awakening is allowed, the server turns it into the awakened jade seal with one star,
+// and the result shows.
 
 #include "proto/C_Seal_ActiveStripe_0x52A.h"
 #include "proto/C_Seal_Wake_0x529.h"
@@ -64,6 +65,9 @@ TEST(SealWakeRoadTest, AStripeLightsForASpentSealAndAFullSealAwakens) {
                                                "expect-shown " +
                                                stripe +
                                                "/Effect\n"
+                                               "expect-gone " +
+                                               stripe +
+                                               "/Particle\n"
                                                "screenshot " +
                                                stripeShot +
                                                "\n"
@@ -117,6 +121,7 @@ TEST(SealWakeRoadTest, AStripeLightsForASpentSealAndAFullSealAwakens) {
                               " with 1 stars"),
               std::string::npos)
         << run.output;
+    EXPECT_EQ(run.output.find("SealViews: no clip"), std::string::npos) << "the stripe's burst played";
     EXPECT_NE(run.output.find("SealView: page clip SealStripeShowAnimation"), std::string::npos)
         << run.output;
     const auto lord = peers.game.Roles().Find(RoleBook::kDemoUser);

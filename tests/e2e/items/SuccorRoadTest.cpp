@@ -1,10 +1,12 @@
 // Assisting heroes in play: the demo formation wears seals and its first hero has kind
 // 108 assisting him, so the seal pavilion's assisting-hero option opens the succor window.
+// The card, the pair selection and the activation window show their hero's figure.
 // Its change button opens the pair selection; the locked kind 103 opens its activation,
 // which the server answers with the kind's bit and the tokens taken; the kind unlocks, and
 // the confirmation pairs kind 108 with the main hero again. Back in the succor window a
-// base reforce rises a level for a point, the tier reforce a level for an H point, and a
-// confirmed reset gives every point back.
+// base reforce rises a level for a point, the tier reforce a level for an H point, each
+// rise playing the reforce's and the window's effects once, and a confirmed reset gives
+// every point back.
 
 #include "proto/C_Seal_ReforceActive_0x523.h"
 #include "proto/C_Seal_ReforceSelect_0x522.h"
@@ -39,6 +41,7 @@ TEST(SuccorRoadTest, TheDemoPairsWindowActivatesALockedKindConfirmsThePairAndIts
                                            "wait 1\n"
                                            "expect-shown SuccorView\n"
                                            "expect-text SuccorView/Card/Name [10afea]Hana[-]\n"
+                                           "expect-sprite SuccorView/Card/Avatar hero_106_stand_0\n"
                                            "click SuccorView/BtnChange\n"
                                            "wait 1\n"
                                            "expect-shown " +
@@ -49,6 +52,7 @@ TEST(SuccorRoadTest, TheDemoPairsWindowActivatesALockedKindConfirmsThePairAndIts
                                                "\n"
                                                "wait 1\n"
                                                "expect-text SuccorOp/Cost 2\n"
+                                               "expect-sprite SuccorOp/Avatar hero_103_stand_0\n"
                                                "click SuccorOp/BtnOk\n"
                                                "wait 1.5\n"
                                                "expect-gone SuccorOp\n"
@@ -61,6 +65,7 @@ TEST(SuccorRoadTest, TheDemoPairsWindowActivatesALockedKindConfirmsThePairAndIts
                                                "expect-shown " +
                                                kind +
                                                "/Selected\n"
+                                               "expect-sprite SuccorSealect/Avatar hero_106_stand_0\n"
                                                "screenshot " +
                                                choiceShot +
                                                "\n"
@@ -76,6 +81,7 @@ TEST(SuccorRoadTest, TheDemoPairsWindowActivatesALockedKindConfirmsThePairAndIts
                                                "click ReforceOpt/BtnBuy\n"
                                                "wait 1.5\n"
                                                "expect-text ReforceOpt/Cost 2\n"
+                                               "expect-gone ReforceOpt/Particle\n"
                                                "click ReforceOpt/BtnClose\n"
                                                "wait 0.5\n"
                                                "expect-text SuccorView/BaseIcons/Icon0/Level 1/3\n"
@@ -88,6 +94,7 @@ TEST(SuccorRoadTest, TheDemoPairsWindowActivatesALockedKindConfirmsThePairAndIts
                                                "wait 0.5\n"
                                                "expect-text SuccorView/HGroup/Label 2/3\n"
                                                "expect-text SuccorView/Titles/Title4/Icons/IconH0/Level 1/3\n"
+                                               "expect-gone SuccorView/Effect\n"
                                                "screenshot " +
                                                shot +
                                                "\n"
@@ -114,6 +121,7 @@ TEST(SuccorRoadTest, TheDemoPairsWindowActivatesALockedKindConfirmsThePairAndIts
             if (const auto request = Core::PB::DecodeAs<Core::PB::C_Seal_ReforceUp_0x524>(frame.body))
                 ups.push_back(request->powerId);
     }
+    EXPECT_EQ(run.output.find("SealViews: no clip"), std::string::npos) << "the effects played";
     EXPECT_EQ(activations, std::vector<std::uint32_t>{kLockedKind});
     EXPECT_EQ(pairs, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{kSuccorMain, kSuccorKind}}));
     EXPECT_EQ(ups, (std::vector<std::uint32_t>{1, 41}));

@@ -8,7 +8,8 @@
 // first find pops up in the farm's harvest pop-up for the length of the clip the script
 // gave it. The window's preview button has the script play a scripted battle preview:
 // the preview window against the preview row's computer side; its replay button has the
-// script ask for a hero-fight replay, whose answer starts the replay battle.
+// script ask for a hero-fight replay, whose answer starts the replay battle; its jewel
+// button has the script open the jewel picker and hear the chosen jewel.
 
 #include "proto/C_HeroFight_OpenReplay_0x1027.h"
 #include "proto/C_Library_Travel_0x1001.h"
@@ -125,6 +126,33 @@ TEST_F(ScriptWindowRoadTest, TheScriptsReplayButtonStartsTheReplayBattleTheServe
     for (const char* fault :
          {"Invalid LegionId", "no legion record", "CreateHeroInfos is null", "Failed to Load Battle Map"})
         EXPECT_EQ(run.output.find(fault), std::string::npos) << fault << "\n" << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// The jewel button: the picker offers the pack's level-5 ruby from level 4 on, and the
+// chosen jewel's uid reaches the script once.
+TEST_F(ScriptWindowRoadTest, TheScriptsJewelButtonOpensThePickerAndHearsTheChoice) {
+    const std::string shot = FreshShot(kHere + "/script_jewel_picker.png");
+    const ClientRun run = PlayScript("script_jewel",
+                                     kToScriptWindowFound +
+                                         "expect-text LibraryTravel_prefab_LUA/JewelButton/Label 选择宝石\n"
+                                         "click LibraryTravel_prefab_LUA/JewelButton\n"
+                                         "expect-text GemSelect/TitleLabel 选择宝石\n"
+                                         "expect-shown GemSelect/Left/BtnMount\n"
+                                         "wait 0.5\n"
+                                         "screenshot " +
+                                         shot +
+                                         "\n"
+                                         "click GemSelect/Left/BtnMount\n"
+                                         "expect-gone GemSelect\n",
+                                     " --log-level info");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("GemSelectView: 1 jewels from level 4 offered"), std::string::npos)
+        << run.output;
+    const auto chosen = run.output.find("library travel: jewel 90011 chosen");
+    ASSERT_NE(chosen, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("library travel: jewel ", chosen + 1), std::string::npos)
+        << "the choice goes back once";
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

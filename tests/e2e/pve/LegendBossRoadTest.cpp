@@ -1,5 +1,6 @@
 // The legend boss as a player meets it: the legend hall of the home city offers its window
-// on the first difficulty with the day's three tries, the second difficulty's grid leaves
+// on the first difficulty with the day's three tries and each boss named by its chapter
+// and hero, the second difficulty's grid leaves
 // its third cell hidden; the second boss's info offers the fight, whose type-16 battle runs
 // to its end and opens the third; the first boss, won before, offers the sweep, and the
 // sweep's result window lists the battle, and lists it again, redrawn, when the player leaves the game
@@ -19,59 +20,70 @@ class LegendBossRoadTest : public DemoRoadTest {};
 TEST_F(LegendBossRoadTest, TheSecondBossIsFoughtAndTheFirstSwept) {
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/legendboss-sweep.png";
+    const std::string windowShot = kHere + "/legendboss-window.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(windowShot);
     const std::string boss = "LegendEqBoss/leBossView/cellContainer/";
-    const std::string script =
-        WriteScript("legendboss",
-                    "wait-state 17\n"
-                    "wait 1\n"
-                    "click ImperialCity/Map/StructureContainer/15/Image\n"
-                    "click ImperialCity/OptionView/Cells/193\n"
-                    "wait 1\n"
-                    "expect-text LegendEqBoss/lave_num_label 3\n"
-                    "expect-shown " +
-                        boss +
-                        "cell2/info\n"
-                        "expect-shown " +
-                        boss +
-                        "cell3/lockIcon\n"
-                        "click LegendEqBoss/scrollView/button2/button\n"
-                        "expect-gone " +
-                        boss +
-                        "cell3\n"
-                        "click LegendEqBoss/scrollView/button1/button\n"
-                        "expect-shown " +
-                        boss +
-                        "cell3\n"
-                        "click " +
-                        boss +
-                        "cell2/button\n"
-                        "expect-text LeBossInfo/button/Label 挑战\n"
-                        "click LeBossInfo/button\n"
-                        "expect-shown BattleUI/Wave\n"
-                        "expect-shown BattleResult/Close\n"
-                        "click BattleResult/Close\n"
-                        "expect-gone BattleUI/Wave\n"
-                        "wait 1\n"
-                        "open-menu 193\n"
-                        "expect-text LegendEqBoss/lave_num_label 2\n"
-                        "expect-shown " +
-                        boss +
-                        "cell3/info\n"
-                        "click " +
-                        boss +
-                        "cell1/button\n"
-                        "expect-text LeBossInfo/button/Label 扫荡\n"
-                        "click LeBossInfo/button\n"
-                        "expect-shown BossWipe/closeBtn\n"
-                        "expect-text BossWipe/scrollView/cellContainer/battle0/titleLabel 第1次\n"
-                        "wait 1\n"
-                        "act pause-resume\n"
-                        "expect-shown BossWipe/closeBtn\n"
-                        "expect-text BossWipe/scrollView/cellContainer/battle0/titleLabel 第1次\n"
-                        "wait 0.5\n"
-                        "screenshot " +
-                        shot + "\n");
+    const std::string script = WriteScript(
+        "legendboss",
+        "wait-state 17\n"
+        "wait 1\n"
+        "click ImperialCity/Map/StructureContainer/15/Image\n"
+        "click ImperialCity/OptionView/Cells/193\n"
+        "wait 1\n"
+        "expect-text LegendEqBoss/lave_num_label 3\n"
+        "expect-text LegendEqBoss/leBossView/cellContainer/cell1/info/nameLabel Tor's Shadow·Yun\n"
+        "screenshot " +
+            windowShot +
+            "\n"
+            "expect-shown " +
+            boss +
+            "cell2/info\n"
+            "expect-shown " +
+            boss +
+            "cell3/lockIcon\n"
+            "click LegendEqBoss/scrollView/button2/button\n"
+            "expect-gone " +
+            boss +
+            "cell3\n"
+            "click LegendEqBoss/scrollView/button1/button\n"
+            "expect-shown " +
+            boss +
+            "cell3\n"
+            "click " +
+            boss +
+            "cell2/button\n"
+            "expect-text LeBossInfo/button/Label 挑战\n"
+            "click LeBossInfo/button\n"
+            "expect-shown BattleUI/Wave\n"
+            "expect-shown BattleResult/Close\n"
+            "click BattleResult/Close\n"
+            "expect-gone BattleUI/Wave\n"
+            "expect-shown ImperialCity\n"
+            "wait 1.5\n"
+            "click ImperialCity/Map/StructureContainer/15/Image\n"
+            "expect-shown ImperialCity/OptionView/Cells/193\n"
+            "wait 0.5\n"
+            "click ImperialCity/OptionView/Cells/193\n"
+            "wait 1\n"
+            "expect-text LegendEqBoss/lave_num_label 2\n"
+            "expect-shown " +
+            boss +
+            "cell3/info\n"
+            "click " +
+            boss +
+            "cell1/button\n"
+            "expect-text LeBossInfo/button/Label 扫荡\n"
+            "click LeBossInfo/button\n"
+            "expect-shown BossWipe/closeBtn\n"
+            "expect-text BossWipe/scrollView/cellContainer/battle0/titleLabel 第1次\n"
+            "wait 1\n"
+            "act pause-resume\n"
+            "expect-shown BossWipe/closeBtn\n"
+            "expect-text BossWipe/scrollView/cellContainer/battle0/titleLabel 第1次\n"
+            "wait 0.5\n"
+            "screenshot " +
+            shot + "\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "legendboss");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -80,6 +92,7 @@ TEST_F(LegendBossRoadTest, TheSecondBossIsFoughtAndTheFirstSwept) {
     EXPECT_EQ(peers.game.Legend().Passed("demo"), 1002u);
     EXPECT_EQ(peers.game.Legend().Used("demo"), 2u);
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_GT(std::filesystem::file_size(windowShot), 0u);
     std::size_t firstCellShown = 0;
     for (std::size_t at = run.output.find("Play Tween Finish : 0"); at != std::string::npos;
          at = run.output.find("Play Tween Finish : 0", at + 1))
@@ -94,7 +107,9 @@ TEST_F(LegendBossRoadTest, ExtraTriesAreBought) {
     const std::string script = WriteScript("legendboss-buy",
                                            "wait-state 17\n"
                                            "wait 1\n"
-                                           "open-menu 193\n"
+                                           "click ImperialCity/Map/StructureContainer/15/Image\n"
+                                           "click ImperialCity/OptionView/Cells/193\n"
+                                           "wait 1\n"
                                            "expect-text LegendEqBoss/lave_num_label 3\n"
                                            "click LegendEqBoss/buyBtn\n"
                                            "expect-shown LegendEqBuy/buyBtn\n"

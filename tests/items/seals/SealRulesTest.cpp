@@ -17,6 +17,21 @@ TEST_F(SealRulesTest, ASealRisesWhenEveryOpenSlotReachedTheNextStarsLevelAndIsNo
     EXPECT_FALSE(manager.CanUpStarSeal(Seal(kViolet, 5, 9).get())) << "no star-6 row: full";
 }
 
+TEST_F(SealRulesTest, TheStarRowsTellTheTopSlotLevelAndWhatEachRiseAsks) {
+    // Star n: slots to level n + 1; rising to it asks slot level n and account level 10 n.
+    struct Case {
+        int stars, star, maxSlot, needSlot, needUser;
+    };
+    for (const Case& c :
+         {Case{2, 3, 3, 3, 30}, Case{0, 1, 2, 1, 10}, Case{5, 6, 6, 5, 50}, Case{3, 9, 4, 5, 50}}) {
+        const auto seal = Seal(kRed, c.stars, 1);
+        EXPECT_EQ(seal->MaxStarPropLevel(), c.maxSlot) << c.stars << " stars";
+        EXPECT_EQ(seal->StarUpNeetPropLevel(c.star), c.needSlot) << "to star " << c.star;
+        EXPECT_EQ(seal->StarUpNeetUserLevel(c.star), c.needUser) << "to star " << c.star;
+    }
+    EXPECT_EQ(Seal(kViolet, 2, 1)->StarUpNeetUserLevel(3), 0) << "the violet rows ask no account level";
+}
+
 TEST_F(SealRulesTest, ASealIsOverRefinedPastItsStarsSlotLevelOrInASlotOpenedAtItsStar) {
     // The slot opens at one star; star n asks for slot level n.
     struct Case {

@@ -1,7 +1,8 @@
 // The horoscope window's reading of a draw result: the grade picks the effect and the
-// grade row's symbols the dice sprites.
+// grade row's symbols the dice animations.
 
 #include "items/seals/SuccorModel.h"
+#include "items/sealview/DivineAnimation.h"
 #include "items/sealview/HoroscopeBuyView.h"
 #include "items/sealview/HoroscopeView.h"
 
@@ -18,10 +19,10 @@ TEST(HoroscopeViewTest, AGradePlaysTheEffectBelowItAndAGradeOutsideTheEffectsPla
 }
 
 TEST(HoroscopeViewTest, DiceShowSunMoonOrStar) {
-    EXPECT_STREQ(HoroscopeView::DieSprite(1), "horoscope_sun");
-    EXPECT_STREQ(HoroscopeView::DieSprite(2), "horoscope_moon");
-    EXPECT_STREQ(HoroscopeView::DieSprite(0), "horoscope_star");
-    EXPECT_STREQ(HoroscopeView::DieSprite(7), "horoscope_star");
+    EXPECT_STREQ(DivineAnimation::ClipOf(1), "shaizi_sun");
+    EXPECT_STREQ(DivineAnimation::ClipOf(2), "shaizi_moon");
+    EXPECT_STREQ(DivineAnimation::ClipOf(0), "shaizi_star");
+    EXPECT_STREQ(DivineAnimation::ClipOf(7), "shaizi_star");
 }
 
 TEST(HoroscopeViewTest, ThePurchaseOffersTheDrawsTheVipLevelLeavesToday) {

@@ -26,9 +26,10 @@ public:
     static constexpr std::uint32_t kSuccess = 1, kRefused = 2;
     static constexpr int kTopStars = 5, kOpenSlots = 2;
     static constexpr std::size_t kDailyEntry = 20;
-    // Three free draws a day, one used before the demo logs in; once they are gone, the
+    // Three free draws a day, two used before a lord logs in, so that one draw takes the
+    // last and the many-draws button then offers the purchase; once they are gone, the
     // draws VIP level 0 may buy, at the demo's gold prices. Each draw wins a loaf at grade 3.
-    static constexpr std::uint32_t kFreeDraws = 3, kUsedAtStart = 1, kBuyableDraws = 1, kDrawGrade = 3,
+    static constexpr std::uint32_t kFreeDraws = 3, kUsedAtStart = 2, kBuyableDraws = 1, kDrawGrade = 3,
                                    kDrawPrize = 501;
     static constexpr std::int64_t kDrawPrices[] = {10, 20, 40, 80};
     // A stripe costs one stripe stone and one other pack seal; stripes 1 to 6 are one step

@@ -3,6 +3,8 @@
 -- travel's finds come in the reward-list popup, and closing it marks them taken. Its
 -- preview button plays the library keeper's scripted battle preview, and its replay
 -- button asks the game server for a hero-fight replay, which the client then plays.
+-- Its jewel button opens the jewel picker on the jewels from level 4 in its place, and
+-- the chosen jewel's uid comes back once, to the log.
 -- The finds are also listed by name from the items the client makes for them, and the
 -- first one pops up in the farm's harvest pop-up, played by a clip the script loads. The
 -- title writes with the template's own typeface, the finds with the client's default one.
@@ -18,6 +20,8 @@ local kReplayOpcode = 0x1027
 local kDemoReplay = 7
 local kTemplate = 'UI/LuaDemo/LibraryTravel_prefab_LUA'
 local kPopupClip = 'farm_harvest_res'
+local kJewelPicker = 117
+local kJewelLevel = 4
 
 local function find(path) return GameObject.FindChild(View.object, path) end
 
@@ -56,6 +60,12 @@ function View.Init()
     UILabel.SetText(find('PreviewButton/Label'), VekHostAPI.LangReplace(17500))
     LuaWindow.AddClick(View.window, find('PreviewButton'), function()
         VekHostAPI.PlayBattlePreviewAnimation(kKeeperPreview)
+    end)
+    UILabel.SetText(find('JewelButton/Label'), VekHostAPI.LangReplace(1254))
+    LuaWindow.AddClick(View.window, find('JewelButton'), function()
+        VekHostAPI.OpenJIMenu(kJewelPicker, VekHostAPI.LangReplace(1254), kJewelLevel, false, function(uid)
+            Debugger.Log('library travel: jewel ' .. string.format('%d', uid) .. ' chosen')
+        end)
     end)
     UILabel.SetText(find('ReplayButton/Label'), VekHostAPI.LangReplace(17501))
     LuaWindow.AddClick(View.window, find('ReplayButton'), function()
