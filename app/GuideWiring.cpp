@@ -252,6 +252,8 @@ void RegisterGuideParts() {
     using Module::UI::RegisterTemplateComponent;
     RegisterTemplateComponent<Module::Guide::BattleGuide>("Vek.Module.Guide.BattleGuide");
     RegisterTemplateComponent<Module::Guide::BattleGuideTalk>("Vek.Module.Guide.BattleGuideTalk");
+    RegisterTemplateComponent<Module::Guide::LeftPanel>("Vek.Module.Guide.LeftPanel");
+    RegisterTemplateComponent<Module::Guide::UpPanel>("Vek.Module.Guide.UpPanel");
     RegisterTemplateComponent<Module::Guide::BattleGuidePhizCompelet>(
         "Vek.Module.Guide.BattleGuidePhizCompelet");
 }
