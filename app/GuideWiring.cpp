@@ -32,6 +32,7 @@
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/UserHeroData.h"
 #include "hud/MainUIService.h"
+#include "platform/PlatformManager.h"
 #include "platform/PlatformService.h"
 #include "player/account/UserData.h"
 #include "player/city/ImperialCityService.h"
@@ -125,6 +126,9 @@ void PlugFacts(const GuideWiringInputs& inputs, std::weak_ptr<Core::UserData> us
         return menus && menus->GetMenuConfig(menuId) && menus->CheckMenuOpen(menuId);
     };
     Facts::heroStateChange = &Module::Hero::UserHeroData::heroStateChangeSignal;
+    Facts::isNostalgic = [platform = inputs.platform] {
+        return platform && platform->mLoginData && platform->mLoginData->isNostalgic;
+    };
     Facts::hasRestingStarredHero = [] {
         Module::Hero::UserHeroData* roster = Module::Hero::UserHeroData::instance;
         if (!roster) return false;
@@ -252,6 +256,8 @@ void RegisterGuideParts() {
     using Module::UI::RegisterTemplateComponent;
     RegisterTemplateComponent<Module::Guide::BattleGuide>("Vek.Module.Guide.BattleGuide");
     RegisterTemplateComponent<Module::Guide::BattleGuideTalk>("Vek.Module.Guide.BattleGuideTalk");
+    RegisterTemplateComponent<Module::Guide::LeftPanel>("Vek.Module.Guide.LeftPanel");
+    RegisterTemplateComponent<Module::Guide::UpPanel>("Vek.Module.Guide.UpPanel");
     RegisterTemplateComponent<Module::Guide::BattleGuidePhizCompelet>(
         "Vek.Module.Guide.BattleGuidePhizCompelet");
 }

@@ -12,6 +12,7 @@ class AssetManager;
 class AudioClipManager;
 class IPreferences;
 class ModuleContext;
+class PlatformManager;
 } // namespace Vek::Core
 
 namespace Vek::Engine {
@@ -35,6 +36,7 @@ struct GuideWiringInputs {
     Core::AudioClipManager* sound = nullptr;
     Module::MainUI::MainUIService* hud = nullptr;
     Module::ImperialCity::ImperialCityService* city = nullptr;
+    Core::PlatformManager* platform = nullptr;
     Engine::GameObject* uiRoot = nullptr;
     // A window template by its name, at once or on a later frame (null when it failed).
     std::function<void(const std::string& name, std::function<void(Engine::GameObject*)> done)> loadTemplate;

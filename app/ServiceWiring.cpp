@@ -513,6 +513,7 @@ void ServiceWiring::PlugContextServices() {
                                          .sound = inputs_.sound,
                                          .hud = ui_->hud ? &ui_->hud->Service() : nullptr,
                                          .city = ui_->city ? &ui_->city->City() : nullptr,
+                                         .platform = inputs_.platform,
                                          .uiRoot = inputs_.uiRoot,
                                          .loadTemplate = [wiring = ui_->wiring.get()](
                                                              const std::string& name,

@@ -34,15 +34,33 @@ bool DragObject(Engine::GameObject& object, float upward) {
     return taken;
 }
 
+namespace {
+
+// The shown object at `path` below `from`. Where siblings share a name (a template and the
+// copies made of it), the path goes through the shown ones.
+Engine::GameObject* ShownBelow(const Engine::GameObject& from, std::string_view path) {
+    const std::size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    for (Engine::GameObject* child : from.Children()) {
+        if (child->Name() != name || !child->ActiveInHierarchy()) continue;
+        if (slash == std::string_view::npos) return child;
+        if (Engine::GameObject* found = ShownBelow(*child, path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 Engine::GameObject* FindActive(const std::string& path) {
     Engine::GameObject* object = Engine::GameObject::Find(path);
+    if (object && object->ActiveInHierarchy()) return object;
     // Windows sit deep below the UI root: a path may also start at any object, found
     // by its name wherever it is.
-    if (const auto slash = path.find('/'); !object && slash != std::string::npos && slash > 0) {
-        if (Engine::GameObject* start = Engine::GameObject::Find(path.substr(0, slash)))
-            object = start->FindChild(path.substr(slash + 1));
-    }
-    return object && object->ActiveInHierarchy() ? object : nullptr;
+    const auto slash = path.find('/');
+    if (slash == std::string::npos || slash == 0) return nullptr;
+    Engine::GameObject* start = Engine::GameObject::Find(path.substr(0, slash));
+    return start && start->ActiveInHierarchy() ? ShownBelow(*start, std::string_view(path).substr(slash + 1))
+                                               : nullptr;
 }
 
 } // namespace Vek::App

@@ -782,8 +782,15 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
                static_cast<int>(at->second % static_cast<std::size_t>(parts)) == part;
     };
 
-    std::vector<GameObject*> closers;
-    if (!base) closers = OwnClosers(owners.front().Get());
+    // Held by weak references: a replay may build the window anew, and a new button may
+    // then lie where a destroyed close button lay.
+    std::vector<Engine::Ref<GameObject>> closers;
+    auto listClosers = [&] {
+        closers.clear();
+        if (!base)
+            for (GameObject* closer : OwnClosers(owners.front().Get())) closers.emplace_back(closer);
+    };
+    listClosers();
     std::map<std::string, int> sameName;
     std::set<std::string> expected = KeysOf(OpenNow());
     TapPath applied;
@@ -811,6 +818,7 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
             applied = entry.lead;
             dirty = touched = false;
             expected = KeysOf(OpenNow());
+            listClosers();
             if (!replayed_) {
                 if (entry.lead.empty()) break;
                 continue;
@@ -827,7 +835,9 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
                                  (button->Parent() ? button->Parent()->Name() + "/" : "") + button->Name();
         if (++sameName[kind] > sameNameTaps) continue;
 
-        const bool closer = std::find(closers.begin(), closers.end(), button) != closers.end();
+        const bool closer =
+            std::any_of(closers.begin(), closers.end(),
+                        [button](const Engine::Ref<GameObject>& known) { return known.Get() == button; });
         const bool tab = button->GetComponent<Widgets::TabButton>() != nullptr;
         if (closer) co_await Engine::WaitRealSeconds{kCloseWait};
         const TapPath here = Then(Then(node.taps, entry.lead), {entry.path});

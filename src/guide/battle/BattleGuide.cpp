@@ -4,13 +4,12 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UICamera.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "guide/battle/BattleWindowSeam.h"
+#include "ui/util/ColorUtil.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Vek::Module::Guide {
 
@@ -30,36 +29,7 @@ Engine::TweenAlpha* Fade(Engine::GameObject& object, float seconds, std::functio
     return tween;
 }
 
-void SetLabel(Engine::GameObject* panel, const char* path, const std::string& text) {
-    Engine::GameObject* child = panel ? panel->FindChild(path) : nullptr;
-    if (auto* label = child ? child->GetComponent<Engine::UILabel>() : nullptr) label->text(text);
-}
-
-// Shows the bubble's side panel (flipped) or its upper panel, laid out for the own hero or an enemy.
-void GetGuidePanel(Engine::GameObject& bubble, const TalkContainer& talk) {
-    Engine::GameObject* left = bubble.FindChild("LeftPanel");
-    Engine::GameObject* up = bubble.FindChild("UpPanel");
-    Engine::GameObject* shown = talk.isTurn ? left : up;
-    if (left) left->SetActive(talk.isTurn);
-    if (up) up->SetActive(!talk.isTurn);
-    SetLabel(shown, "Name", talk.nameStr);
-    SetLabel(shown, "Information", talk.information);
-    // The enemy layout mirrors the background.
-    if (Engine::GameObject* bg = shown ? shown->FindChild("Bg") : nullptr) {
-        Engine::Vector3 scale = bg->LocalScale();
-        scale.x = talk.ismypanel ? std::abs(scale.x) : -std::abs(scale.x);
-        bg->SetLocalScale(scale);
-    }
-}
-
 } // namespace
-
-void BattleGuideTalk::TweenCompelet() {
-    if (!actionCompelet) return;
-    std::function<void()> done = actionCompelet;
-    done();
-    if (Engine::GameObject* self = GetGameObject()) Engine::Object::Destroy(self);
-}
 
 void BattleGuidePhizCompelet::OnCompelet() {
     if (compelet) compelet();
@@ -101,13 +71,12 @@ void BattleGuide::ShowGuideTalk(const BattleGuideHero& hero, Engine::Vector2 scr
     bubble->SetLocalPosition(local);
     bubble->SetLocalScale({1.f, 1.f, 1.f});
     talk->actionCompelet = tweenCompelet;
-    talk->talk = TalkContainer{.ismypanel = isMine,
-                               .isTurn = flip,
-                               .heroimag = "bg_" + hero.assetName,
-                               .nameColor = hero.quality,
-                               .nameStr = hero.name,
-                               .information = text};
-    GetGuidePanel(*bubble, talk->talk);
+    talk->GetGuidePanel(TalkContainer{.ismypanel = isMine,
+                                      .isTurn = flip,
+                                      .heroimag = "bg_" + hero.assetName,
+                                      .nameColor = Utils::ColorUtil::GetColorByGuide(hero.quality),
+                                      .nameStr = hero.name,
+                                      .information = text});
     Engine::Ref<BattleGuideTalk> ended = talk;
     Fade(
         *bubble, delyTimer,

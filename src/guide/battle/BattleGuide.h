@@ -9,6 +9,7 @@
 #include "core/Hook.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vector.h"
+#include "guide/battle/BattleGuideTalk.h"
 #include "ui/framework/GuideHooks.h"
 
 #include <functional>
@@ -37,27 +38,6 @@ struct BattleGuideHero {
     std::string name;
     std::string assetName;
     int quality = 0;
-};
-
-// What a bubble shows: the side, the layout, the speaker and the text.
-struct TalkContainer {
-    bool ismypanel = false;
-    bool isTurn = false;
-    std::string heroimag;
-    int nameColor = 0;
-    std::string nameStr;
-    std::string information;
-};
-
-// A talk bubble. Children "LeftPanel" (the side layout, used when flipped) and
-// "UpPanel", each with "Name", "Information" and "Bg"; its alpha tween ends it.
-class BattleGuideTalk : public Engine::CloneableComponent<BattleGuideTalk> {
-public:
-    std::string_view TypeName() const override { return "BattleGuideTalk"; }
-    TalkContainer talk;
-    std::function<void()> actionCompelet;
-    // The fade's end: the completion once, then the bubble is gone.
-    void TweenCompelet();
 };
 
 // An emoticon's holder; its alpha tween ends it.

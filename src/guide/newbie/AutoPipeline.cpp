@@ -190,6 +190,9 @@ void AutoGuideView::Play() {
     Engine::GameObject* self = GetGameObject();
     if (!self) return;
     _isEnd = false;
+    if (varId() == kNostalgicVarId && step() == kNostalgicStep && AutoGuideFacts::isNostalgic &&
+        AutoGuideFacts::isNostalgic())
+        self->SetLocalPosition(kNostalgicPlace);
     if (Engine::GameObject* helper = self->FindChild("Helper")) {
         if (!rested_) {
             v = helper->LocalPosition();

@@ -49,6 +49,8 @@ struct AutoGuideFacts {
     static inline Core::Hook<bool()> hasRestingStarredHero{"AutoGuideFacts.hasRestingStarredHero"};
     // Raised when a hero's state changes (the roster's signal).
     static inline Core::Hook<Engine::Signal<>*> heroStateChange{"AutoGuideFacts.heroStateChange"};
+    // The nostalgic edition runs, whose home city places one pointer otherwise.
+    static inline Core::Hook<bool()> isNostalgic{"AutoGuideFacts.isNostalgic"};
 };
 
 class AutoPipeline {
@@ -102,6 +104,9 @@ public:
     void Play() override;
     void End() override;
     void OnClick();
+    // The nostalgic edition's place of the pointer of step 1001 on element 12.
+    static constexpr int kNostalgicStep = 1001, kNostalgicVarId = 12;
+    static constexpr Engine::Vector3 kNostalgicPlace{12.f, 130.f, 0.f};
 
 protected:
     void OnDisable() override;

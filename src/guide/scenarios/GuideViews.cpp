@@ -6,9 +6,12 @@
 #include "engine/ui/Animation.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "platform/ScreenManager.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/util/ColorUtil.h"
 #include "widgets/effects/TextPopup.h"
@@ -179,6 +182,15 @@ std::pair<int, int> ScenarioQuideView::Named() const {
     return read;
 }
 
+void ScenarioQuideView::Start() {
+    Engine::GameObject* notched =
+        Core::ScreenManager::IsIPhoneX() ? GetGameObject()->FindChild("ForIphoneX") : nullptr;
+    if (auto* forIphoneX = notched ? notched->GetComponent<Engine::UIWidget>() : nullptr) {
+        forIphoneX->leftAnchor.absolute -= Core::ScreenManager::IPhoneXDis;
+        forIphoneX->rightAnchor.absolute -= Core::ScreenManager::IPhoneXDis;
+    }
+}
+
 void ScenarioQuideView::Play() {
     Engine::GameObject* self = GetGameObject();
     if (!self) return;
@@ -194,6 +206,7 @@ void ScenarioQuideView::Play() {
         up.y += 30.f;
         if (auto* tween = Engine::TweenPosition::Begin(img, 0.35f, up))
             tween->style = Engine::UITweener::Style::PingPong;
+        PlayHelper(*self);
     }
     self->SetActive(true);
     if (UI::ScenarioObject* target = imgParent_.Get()) {
@@ -203,9 +216,41 @@ void ScenarioQuideView::Play() {
     }
 }
 
+// The helper sprite, with the caption on it, slides in from the left to its place and
+// fades in, once.
+void ScenarioQuideView::PlayHelper(Engine::GameObject& self) {
+    Engine::GameObject* helper = self.FindChild("HelperSprite");
+    auto* sprite = helper ? helper->GetComponent<Engine::UISprite>() : nullptr;
+    if (!sprite) return;
+    if (!helperRested_) {
+        helperRest_ = helper->LocalPosition();
+        helperRested_ = true;
+    }
+    if (Engine::GameObject* caption = self.FindChild("Name")) caption->SetParent(helper, true);
+    Engine::Vector3 start = helperRest_;
+    start.x -= kHelperSlide;
+    helper->SetLocalPosition(start);
+    if (auto* tween2 = Engine::TweenPosition::Begin(helper, 0.3f, helperRest_)) {
+        tween2->from = start;
+        tween2->style = Engine::UITweener::Style::Once;
+    }
+    sprite->alpha(0.1f);
+    if (auto* tween3 = Engine::TweenAlpha::Begin(helper, 0.3f, 1.f)) {
+        tween3->from = 0.1f;
+        tween3->style = Engine::UITweener::Style::Once;
+    }
+}
+
 void ScenarioQuideView::Play(const std::string& caption) {
     Play();
-    if (Engine::UILabel* name = LabelAt(*GetGameObject(), "Name")) name->text(caption);
+    // The caption may have moved onto the helper sprite.
+    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* captionObject = self->FindChild("Name");
+    if (!captionObject)
+        if (Engine::GameObject* helper = self->FindChild("HelperSprite"))
+            captionObject = helper->FindChild("Name");
+    if (auto* name = captionObject ? captionObject->GetComponent<Engine::UILabel>() : nullptr)
+        name->text(caption);
 }
 
 void ScenarioQuideView::End() {
@@ -248,6 +293,10 @@ public:
 };
 
 void NewbieGuideView::OnEnable() {
+    if (!_boxCollider)
+        if (Engine::GameObject* self = GetGameObject())
+            _boxCollider = self->GetComponentInChildren<Engine::UICollider>(true);
+    if (Engine::UICollider* collider = _boxCollider.Get()) collider->SetEnabled(true);
     _num = 0;
     Core::Debugger::Log("NewbieGuideView enabled");
     Window::OnEnable();

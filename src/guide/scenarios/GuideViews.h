@@ -15,6 +15,7 @@
 
 namespace Vek::Engine {
 class Animation;
+class UICollider;
 class UILabel;
 class UISprite;
 } // namespace Vek::Engine
@@ -64,7 +65,9 @@ private:
 
 // A highlight on one element. Its object's name carries its step uuid and the
 // element number the window reads: "Quide_<step>_<optId>". Child "Img" is the
-// bobbing pointer, "Name" an optional caption.
+// bobbing pointer, "Name" an optional caption, "HelperSprite" an optional sprite that
+// slides and fades in with the caption on it, and "ForIphoneX" an optional rectangle
+// whose side anchors move in from a notched screen's edge.
 class ScenarioQuideView : public Engine::CloneableComponent<ScenarioQuideView>, public UI::IQuideView {
 public:
     std::string_view TypeName() const override { return "ScenarioQuideView"; }
@@ -88,8 +91,15 @@ public:
 
     // "Quide_<step>_<optId>": false for a name of another form.
     static bool ReadName(std::string_view name, int& step, int& optId);
+    // How far the helper sprite slides in from.
+    static constexpr float kHelperSlide = 150.f;
+
+protected:
+    void Start() override;
 
 private:
+    void PlayHelper(Engine::GameObject& self);
+
     // The step and element number of the object's name, read on first use (the view
     // may sit inactive in its template, where it never woke).
     std::pair<int, int> Named() const;
@@ -100,6 +110,8 @@ private:
     bool _isEnd = false;
     bool rested_ = false;
     Engine::Vector3 rest_{};
+    bool helperRested_ = false;
+    Engine::Vector3 helperRest_{};
 };
 
 // Passes a touch to the highlighted element below; scolds a touch beside it.
@@ -130,6 +142,8 @@ protected:
 
 private:
     int _num = 0;
+    // The full-screen collider among the view's children, found on first use.
+    Engine::Ref<Engine::UICollider> _boxCollider;
 };
 
 // The messages of the views (system message 160), set by the client's wiring.

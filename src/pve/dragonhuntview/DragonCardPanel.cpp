@@ -2,6 +2,7 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "pve/campaignview/DungeonViewKit.h"
 #include "pve/dragonhunt/DragonHuntService.h"
@@ -10,16 +11,11 @@
 namespace Vek::Module::DragonHunt {
 namespace {
 
-using Dungeon::SetLabel;
 using Dungeon::SetShown;
 
 Engine::Routine After(float seconds, std::function<void()> call) {
     co_await Engine::WaitSeconds{seconds};
     call();
-}
-
-std::string FaceName(const DragonHuntCardVO& card) {
-    return card.isOpen && card.config ? "DH_" + card.config->materialName() : std::string();
 }
 
 } // namespace
@@ -62,12 +58,10 @@ void DragonUICard::SetCard(DragonHuntCardVO* card, const std::vector<FaceMateria
 
 void DragonUICard::SetFace(const DragonHuntCardVO& card, const std::vector<FaceMaterial>& materials) {
     // A card without a kind has no face and keeps what it showed.
-    const std::string face = FaceName(card);
     if (DragonHuntCard* shown = card.config ? this->card() : nullptr)
         shown->SetMaterial(FacesOf(materials, card.config->materialName()));
     SetShown(GetGameObject(), "card/face", card.isOpen);
     SetShown(GetGameObject(), "card/back", !card.isOpen);
-    SetLabel(GetGameObject(), "card/face", face);
 }
 
 void DragonUICard::OnClick() {
@@ -104,10 +98,15 @@ void DragonCardPanel::Awake() {
     if (Engine::GameObject* slots = self->FindChild("cards"))
         for (Engine::GameObject* slot : slots->Children())
             if (auto* card = slot->GetComponent<DragonUICard>()) cards_.push_back(card);
-    // The face materials come with the artwork, one per card kind, by name.
+    // The face materials come with the artwork, one per card kind, by name, each with the
+    // picture of its entry.
     if (Engine::GameObject* faces = self->FindChild("materialList"))
-        for (Engine::GameObject* face : faces->Children())
-            materialList_.push_back({face->Name(), std::make_shared<Engine::Material>()});
+        for (Engine::GameObject* face : faces->Children()) {
+            auto material = std::make_shared<Engine::Material>();
+            if (const auto* picture = face->GetComponent<Engine::UITexture>())
+                material->mainTexture(picture->mainTexture);
+            materialList_.push_back({face->Name(), std::move(material)});
+        }
     for (const char* part : {"box", "dragonFlyObj", "dragonIcon"}) SetShown(self, part, false);
     MView::Awake();
 }

@@ -28,8 +28,7 @@ std::vector<Engine::MaterialPtr> FacesOf(const std::vector<FaceMaterial>& list,
 
 void DragonHuntCard::Awake() {
     Engine::GameObject* self = GetGameObject();
-    // The card's mesh: a renderer of its own when the artwork brings none.
-    if (self->GetComponentsInChildren<Engine::Renderer>(true).empty()) self->AddComponent<Engine::Renderer>();
+    EnsureMesh();
     for (std::size_t i = 0; i < kHooks.size(); ++i) {
         RegisterMessage(kHooks[i], [this, i](const std::any&) { PlayAnimation(static_cast<int>(i)); });
         Engine::GameObject* object = self->FindChild(kHooks[i]);
@@ -52,8 +51,19 @@ void DragonHuntCard::PlayAnimation(int index) {
     if (auto* clip = shown ? shown->GetComponent<Engine::Animation>() : nullptr) clip->Play();
 }
 
+void DragonHuntCard::EnsureMesh() {
+    // A renderer of its own when the artwork brings none, on the face the artwork sizes to
+    // the card where it has one. A card given its face before it ever woke (the showcase's,
+    // filled while hidden) makes it then.
+    Engine::GameObject* self = GetGameObject();
+    if (!self->GetComponentsInChildren<Engine::Renderer>(true).empty()) return;
+    Engine::GameObject* face = self->FindChild("face");
+    (face ? face : self)->AddComponent<Engine::Renderer>();
+}
+
 void DragonHuntCard::SetMaterial(const std::vector<Engine::MaterialPtr>& materials) {
     if (materials.empty()) return;
+    EnsureMesh();
     for (Engine::Renderer* renderer : GetGameObject()->GetComponentsInChildren<Engine::Renderer>(true))
         renderer->materials = materials;
 }

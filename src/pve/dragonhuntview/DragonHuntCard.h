@@ -51,6 +51,7 @@ protected:
     void Awake() override;
 
 private:
+    void EnsureMesh();
     int state_ = FaceDown;
 };
 

@@ -46,7 +46,6 @@ void DragonShowCardPanel::UpdateView(DragonHuntCardVO* card) {
     Engine::GameObject* self = GetGameObject();
     if (DragonHuntCard* shown = self->GetComponentAt<DragonHuntCard>("card"); shown && card->config)
         shown->SetMaterial(FacesOf(materialList, card->config->materialName()));
-    Dungeon::SetLabel(self, "card/face", card->config ? "DH_" + card->config->materialName() : std::string());
     ClearLines();
     Engine::GameObject* prefab = self->FindChild("propItem");
     if (!prefab) return;

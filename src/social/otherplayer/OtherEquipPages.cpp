@@ -49,8 +49,9 @@ void OtherEquipProp::InitData(const OtherPlayerGear*, const OtherEquipSource& it
     ShowPart("unarmGroup", source_ == nullptr);
     if (!source_) return;
     Inventory::EquipmentItem& equipment = *source_->item;
+    Image("itemImage", equipment.AssetName());
     Label("itemName", equipment.FullName());
-    Label("battlePoint", std::to_string(equipment.BattlePoint()));
+    BattlePoints(equipment.BattlePoint());
     const std::vector<Inventory::PropPtr> base = BaseProps(equipment);
     const std::vector<Inventory::PropPtr>& enhance = equipment.EnhanceProp();
     const auto row = [this](int i, bool shown, const std::string& name, const std::string& value) {
@@ -87,15 +88,15 @@ void OtherEquipProp::InitData(const OtherPlayerGear*, const OtherEquipSource& it
 void OtherEquipRefine::InitData(const OtherPlayerGear*, const OtherEquipSource& item) {
     const auto& piece = item.piece;
     ShowPart("labelUnarmed", piece == nullptr);
-    ShowPart("equipName", piece != nullptr);
-    ShowPart("battlePoint", piece != nullptr);
+    for (const char* part : {"equipName", "battle", "itemImage"}) ShowPart(part, piece != nullptr);
     if (!piece) {
         ShowPart("unableLabel", false);
         ShowPart("titleText", false);
         return;
     }
+    Image("itemImage", piece->item->AssetName());
     Label("equipName", piece->item->FullName());
-    Label("battlePoint", std::to_string(piece->item->BattlePoint()));
+    BattlePoints(piece->item->BattlePoint());
     ShowPart("itemImage/signet", piece->item->SignetLevel() > 0);
     const bool tempered = piece->item->EquipGrade() >= kTemperGrade;
     ShowPart("unableLabel", !tempered);
@@ -117,6 +118,7 @@ void OtherAccessoryProp::InitData(const OtherPlayerGear*, const OtherEquipSource
         return;
     }
     const Inventory::AccessoryConfig* row = AccessoryRow(accessory->itemId, accessory->enhance);
+    Image("itemImage", row ? row->fullpic() : std::string());
     Label("itemName",
           row ? Utils::StringUtils::AddColor(row->accessoryName(), row->color()) : accessory->name);
     std::vector<Inventory::PropPtr> props;
@@ -157,7 +159,10 @@ void OtherAccessoryTemper::InitData(const OtherPlayerGear*, const OtherEquipSour
             }
         Label(("propObj/" + std::to_string(k)).c_str(), text);
     }
-    Label("equipName", accessory->name);
+    const Inventory::AccessoryConfig* row = AccessoryRow(accessory->itemId, accessory->enhance);
+    Image("equipImage", row ? row->fullpic() : std::string());
+    Label("equipName",
+          row ? Utils::StringUtils::AddColor(row->accessoryName(), row->color()) : accessory->name);
 }
 
 } // namespace Vek::Module::OtherPlayer

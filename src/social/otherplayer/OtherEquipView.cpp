@@ -1,14 +1,17 @@
 #include "social/otherplayer/OtherEquipView.h"
 
+#include "battle/view/UIAvatar.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "heroes/core/HeroInfo.h"
 #include "items/core/IItemSubSys.h"
 #include "items/core/ItemFactory.h"
 #include "items/equipment/EquipmentItem.h"
 #include "items/equipwin/EquipRules.h"
 #include "items/jewels/JewelDetail.h"
+#include "social/otherplayer/OtherEquipIcon.h"
 #include "social/otherplayer/OtherEquipPages.h"
 #include "social/otherplayer/OtherPlayerInfo.h"
 #include "social/otherplayer/OtherPlayerService.h"
@@ -52,6 +55,21 @@ void OtherEquipBase::Sockets(const JewelDetails& jewels, int open) const {
     }
 }
 
+void OtherEquipBase::Image(const char* path, const std::string& asset) const {
+    if (auto* image = GetGameObject()->GetComponentAt<Engine::UISprite>(path)) image->spriteName = asset;
+}
+
+void OtherEquipBase::BattlePoints(int points) const {
+    auto* value = GetGameObject()->GetComponentAt<Engine::UILabel>("battle/battlePoint");
+    auto* caption = GetGameObject()->GetComponentAt<Engine::UILabel>("battle/battlePointText");
+    if (!value || !caption) return;
+    value->text(std::to_string(points));
+    const int h =
+        (static_cast<int>(value->printedSize().x) + static_cast<int>(caption->printedSize().x) + 8) / 2;
+    value->GetGameObject()->SetLocalPosition({kBattleCentre - static_cast<float>(h), 0.f, 0.f});
+    caption->GetGameObject()->SetLocalPosition({kBattleCentre + static_cast<float>(h), 0.f, 0.f});
+}
+
 // ---- window ----
 
 OtherEquipView::OtherEquipView() = default;
@@ -66,12 +84,14 @@ void OtherEquipView::Init() {
     OnDeferShow.Add([this] { DeferShow(); });
 }
 
+OtherEquipIcon* OtherEquipView::Icon(std::size_t icon) const {
+    return GetGameObject()->GetComponentAt<OtherEquipIcon>(IconPath(icon));
+}
+
 void OtherEquipView::Awake() {
     for (std::size_t icon = 0; icon < kIcons; ++icon)
-        if (Engine::GameObject* object = Child(IconPath(icon)))
-            Engine::UIEventListener::Get(object)->onClick = {
-                [this, icon](Engine::GameObject*) { OnClickIcon(static_cast<int>(icon)); }, this,
-                "OnClickIcon"};
+        if (OtherEquipIcon* shown = Icon(icon))
+            shown->AddOnClick([this, icon](OtherEquipIcon&) { OnClickIcon(static_cast<int>(icon)); });
     for (int tab = 0; tab < 2; ++tab)
         if (Engine::GameObject* object = Child("tabList/" + std::to_string(tab)))
             Engine::UIEventListener::Get(object)->onClick = {
@@ -128,10 +148,20 @@ void OtherEquipView::SelectHero(int heroPosition) {
         source = {};
         if (group && icon < 6) source.piece = group->equipment[icon];
         if (group && icon >= 6) source.accessory = group->accessory[icon - 6];
-        if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(IconPath(icon) + "/Label"))
-            label->text(source.piece       ? source.piece->item->Name()
-                        : source.accessory ? source.accessory->name
-                                           : "");
+        OtherEquipIcon* shown = Icon(icon);
+        if (!shown) continue;
+        if (icon < 6) {
+            shown->Source(source.piece ? source.piece->item : nullptr);
+            shown->signetShow(true);
+        } else {
+            shown->Source(source.accessory ? source.accessory->item : nullptr);
+        }
+    }
+    if (auto* figure = GetGameObject()->GetComponentAt<CommonUI::UIAvatar>(kHeroBodyPath)) {
+        if (hero)
+            figure->UpdateView(static_cast<int>(hero->config.id()), true, false);
+        else
+            figure->Clean();
     }
     if (auto* page = GetGameObject()->GetComponentAt<OtherEquipProp>(PagePath(0)))
         page->heroId = heroPosition + 1;
@@ -150,8 +180,7 @@ void OtherEquipView::UpdateAccessoryContainer(bool has) {
 void OtherEquipView::OnClickIcon(int icon) {
     currentItem_ = icon;
     for (std::size_t i = 0; i < kIcons; ++i)
-        if (Engine::GameObject* mark = Child(IconPath(i) + "/Selected"))
-            mark->SetActive(static_cast<int>(i) == icon);
+        if (OtherEquipIcon* shown = Icon(i)) shown->Selected(static_cast<int>(i) == icon);
     Toggle(currentTab());
 }
 

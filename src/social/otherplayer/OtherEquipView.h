@@ -18,6 +18,8 @@ class GameObject;
 
 namespace Vek::Module::OtherPlayer {
 
+class OtherEquipIcon;
+
 // What an icon shows: an equipment piece or an accessory, or nothing.
 struct OtherEquipSource {
     std::shared_ptr<OtherEquipPiece> piece;
@@ -35,6 +37,12 @@ protected:
     // Shows jewel icons 0 to n - 1 at the socket positions for n open sockets, each with
     // the jewel of its detail word, and hides the others.
     void Sockets(const JewelDetails& jewels, int open) const;
+    void Image(const char* path, const std::string& asset) const;
+    // The battle points beside their caption under "battle", centred on the battle
+    // block's x of 202: the value at 202 - h and the caption at 202 + h, h being half of
+    // both widths and 8.
+    void BattlePoints(int points) const;
+    static constexpr float kBattleCentre = 202.f;
 };
 
 class OtherEquipView : public Engine::CloneableComponent<OtherEquipView, UI::Window> {
@@ -48,6 +56,7 @@ public:
     static constexpr const char* kGreyAccessoryPath = "accessorygryContainer";
     static constexpr const char* kEquipBlockPath = "equipTransform";
     static constexpr const char* kClosePath = "closeButton";
+    static constexpr const char* kHeroBodyPath = "heroBody";
 
     OtherEquipView();
     OtherEquipView(const OtherEquipView& other);
@@ -70,6 +79,7 @@ protected:
     void Init() override;
 
 private:
+    OtherEquipIcon* Icon(std::size_t icon) const;
     void DeferShow();
     void UpdateView();
     Engine::GameObject* Child(std::string_view path) const;

@@ -148,6 +148,7 @@ std::shared_ptr<OtherPlayerGear> OtherPlayerGear::BuildFrom(Inventory::ItemFacto
             auto accessory = std::make_shared<OtherAccessory>();
             accessory->itemId = id;
             if (const auto* row = factory.GetConfig(id)) accessory->name = row->name();
+            accessory->item = factory.Make(id);
             next = parseAccessory(*accessory, head, i, words);
             if (next != kCut) group.accessory[id - kFirstAccessory] = std::move(accessory);
         }

@@ -22,6 +22,9 @@
 namespace Vek::Core::PB {
 class S_Player_OtherInfo_0x28;
 }
+namespace Vek::Module::CommonUI {
+class Item;
+}
 namespace Vek::Module::Inventory {
 class EquipmentItem;
 class ItemFactory;
@@ -51,6 +54,8 @@ struct OtherAccessory {
     std::uint32_t itemId = 0;
     // The item row's name, empty without a row.
     std::string name;
+    // The item of its id, as its icon shows it; null without an item row.
+    std::shared_ptr<CommonUI::Item> item;
     int enhance = 0;
     // The refine-key halves, in stream order.
     std::vector<std::uint32_t> attrs;

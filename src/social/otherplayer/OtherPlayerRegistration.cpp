@@ -1,6 +1,7 @@
 #include "social/otherplayer/OtherPlayerRegistration.h"
 
 #include "engine/scene/GameObject.h"
+#include "social/otherplayer/OtherEquipIcon.h"
 #include "social/otherplayer/OtherEquipPages.h"
 #include "social/otherplayer/OtherEquipView.h"
 #include "social/otherplayer/OtherPlayerPanel.h"
@@ -18,6 +19,7 @@ void Register(const char* name) {
 void RegisterOtherPlayerTemplateComponents() {
     Register<OtherPlayerPanel>("Vek.Module.OtherPlayer.OtherPlayerPanel");
     Register<OtherEquipView>("Vek.Module.OtherPlayer.OtherEquipView");
+    Register<OtherEquipIcon>("Vek.Module.OtherPlayer.OtherEquipIcon");
     Register<OtherEquipProp>("Vek.Module.OtherPlayer.OtherEquipProp");
     Register<OtherEquipRefine>("Vek.Module.OtherPlayer.OtherEquipRefine");
     Register<OtherAccessoryProp>("Vek.Module.OtherPlayer.OtherAccessoryProp");

@@ -33,8 +33,9 @@ TEST(LordBattleRoadTest, TheLordsStoryCastsItsSkillsPlaysItsScenesAndBringsTheRe
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string fight = kHere + "/lord-battle-fight.png";
+    const std::string bubble = kHere + "/lord-battle-bubble.png";
     const std::string result = kHere + "/lord-battle-result.png";
-    for (const std::string& shot : {fight, result}) std::filesystem::remove(shot);
+    for (const std::string& shot : {fight, bubble, result}) std::filesystem::remove(shot);
     const std::string script = WriteScript("lord_battle_road",
                                            "wait-state 17\n"
                                            "expect-shown BattleUI/HeadRow/Heads/Head0\n"
@@ -42,7 +43,13 @@ TEST(LordBattleRoadTest, TheLordsStoryCastsItsSkillsPlaysItsScenesAndBringsTheRe
                                            "screenshot " +
                                                fight +
                                                "\n"
-                                               "wait 40\n"
+                                               // The death's cut-scene: the speaker's bubble.
+                                               "expect-shown BattleUI/GuideTalk\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               bubble +
+                                               "\n"
+                                               "wait 34\n"
                                                "expect-shown BattleResult/Close\n"
                                                "wait 2\n"
                                                "screenshot " +
@@ -83,7 +90,8 @@ TEST(LordBattleRoadTest, TheLordsStoryCastsItsSkillsPlaysItsScenesAndBringsTheRe
     // The relief hero is counted in the statistics like the heroes who began the battle.
     EXPECT_EQ(run.output.find("UniqueID 没找到 Hero_Vek.Module.Battle.HeroData_heroID:103"),
               std::string::npos);
-    for (const std::string& shot : {fight, result}) EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
+    for (const std::string& shot : {fight, bubble, result})
+        EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
 }
 
 } // namespace

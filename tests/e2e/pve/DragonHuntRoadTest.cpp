@@ -16,30 +16,34 @@ class DragonHuntRoadTest : public DemoRoadTest {};
 TEST_F(DragonHuntRoadTest, CardsFlipTheDragonShowsAndATryIsBought) {
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/dragonhunt-board.png";
-    std::filesystem::remove(shot);
-    const std::string script =
-        WriteScript("dragonhunt",
-                    "wait-state 17\n"
-                    "wait 1\n"
-                    "open-menu 410\n"
-                    "expect-text DragonHunt/labelSeachCount 3\n"
-                    "expect-shown DragonHunt/cardPanel/cards/card5/card/back\n"
-                    "click DragonHunt/cardPanel/cards/card0\n"
-                    "expect-text DragonHunt/cardPanel/cards/card0/card/face DH_Silver\n"
-                    "expect-text DragonHunt/labelSeachCount 2\n"
-                    "click DragonHunt/cardPanel/cards/card2\n"
-                    "expect-shown DragonHunt/showCardPanel\n"
-                    "wait 0.5\n"
-                    "screenshot " +
-                        shot +
-                        "\n"
-                        "click DragonHunt/showCardPanel\n"
-                        "expect-gone DragonHunt/showCardPanel\n"
-                        "click DragonHunt/seachNumBtn\n"
-                        "expect-text DragonHuntBuy/priceLabel 10\n"
-                        "click DragonHuntBuy/buyBtn\n"
-                        "expect-gone DragonHuntBuy/buyBtn\n"
-                        "expect-text DragonHunt/labelSeachCount 2\n");
+    const std::string faces = kHere + "/dragonhunt-face.png";
+    for (const std::string& file : {shot, faces}) std::filesystem::remove(file);
+    const std::string script = WriteScript("dragonhunt",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "open-menu 410\n"
+                                           "expect-text DragonHunt/labelSeachCount 3\n"
+                                           "expect-shown DragonHunt/cardPanel/cards/card5/card/back\n"
+                                           "click DragonHunt/cardPanel/cards/card0\n"
+                                           "expect-shown DragonHunt/cardPanel/cards/card0/card/face\n"
+                                           "expect-text DragonHunt/labelSeachCount 2\n"
+                                           "wait 1\n"
+                                           "screenshot " +
+                                               faces +
+                                               "\n"
+                                               "click DragonHunt/cardPanel/cards/card2\n"
+                                               "expect-shown DragonHunt/showCardPanel\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click DragonHunt/showCardPanel\n"
+                                               "expect-gone DragonHunt/showCardPanel\n"
+                                               "click DragonHunt/seachNumBtn\n"
+                                               "expect-text DragonHuntBuy/priceLabel 10\n"
+                                               "click DragonHuntBuy/buyBtn\n"
+                                               "expect-gone DragonHuntBuy/buyBtn\n"
+                                               "expect-text DragonHunt/labelSeachCount 2\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "dragonhunt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -47,7 +51,7 @@ TEST_F(DragonHuntRoadTest, CardsFlipTheDragonShowsAndATryIsBought) {
     EXPECT_EQ(peers.game.Count(0x997), 2u) << run.output;
     EXPECT_EQ(peers.game.Count(0x995), 1u);
     EXPECT_EQ(peers.game.PveBosses().FlipsLeft("demo"), 2u) << "three flips, two used, one bought";
-    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    for (const std::string& file : {shot, faces}) EXPECT_GT(std::filesystem::file_size(file), 0u) << file;
 }
 
 } // namespace

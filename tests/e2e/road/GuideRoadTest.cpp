@@ -79,6 +79,9 @@ TEST_F(GuideRoadTest, ANewLordIsLedThroughTheFirstDialogueToThePalaceHighlight) 
                         "# the country animation zooms the city out, shows the HUD and reports the row\n"
                         "expect-shown ImperialCity/Guide/Quide_301_0\n"
                         "expect-shown Menu55\n"
+                        "# the faction window leaves after its run\n"
+                        "expect-gone SelectFaction\n"
+                        "wait 0.5\n"
                         "expect-text ImperialCity/Map/StructureContainer/0/Title/Name Palace\n"
                         "screenshot " +
                         shot +
@@ -88,6 +91,8 @@ TEST_F(GuideRoadTest, ANewLordIsLedThroughTheFirstDialogueToThePalaceHighlight) 
                         "expect-gone ImperialCity/Guide/Quide_301_0\n"
                         "# the next row points at the HUD's formation button\n"
                         "expect-shown MainUI/Guide/Quide_1107_55\n"
+                        "# its helper slides and fades in with the caption\n"
+                        "wait 0.5\n"
                         "screenshot " +
                         hudShot +
                         "\n"

@@ -45,7 +45,7 @@ TEST(LeaderboardRoadTest, ARowOfThePowerListOpensThePlayersPanelAndHisEquipment)
                         "expect-shown OtherPlayerPanel/buttonList/Menu36\n"
                         "expect-gone OtherPlayerPanel/sackButton\n"
                         "click OtherPlayerPanel/buttonList/Menu36\n"
-                        "expect-text EquipmentWrapper/OtherEquip/equipTransform/eqIcons/0/Label Iron sword\n"
+                        "expect-text EquipmentWrapper/OtherEquip/pages/0/itemName Iron sword\n"
                         "expect-gone EquipmentWrapper/Equipment\n"
                         "expect-shown OtherEquip/pages/0/jewelIcons/1\n"
                         "expect-gone OtherEquip/pages/0/jewelIcons/2\n"

@@ -4,7 +4,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "ui/util/ColorUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,8 @@
 
 namespace Vek::Module::Guide {
 namespace {
+
+constexpr Engine::Color kGuideBlue{0.f, 0.f, 1.f, 1.f};
 
 // A lord-skill pointer view that is no template's.
 class PointerView : public Engine::CloneableComponent<PointerView>, public UI::IQuideView {
@@ -67,9 +72,31 @@ protected:
         templates->SetActive(false);
         Engine::GameObject* bubble = Engine::GameObject::Create("Bubble", templates);
         bubble->AddComponent<BattleGuideTalk>();
-        Engine::GameObject::Create("LeftPanel", bubble);
-        Engine::GameObject::Create("UpPanel", bubble);
+        AddPanel<LeftPanel>(*bubble, "LeftPanel");
+        AddPanel<UpPanel>(*bubble, "UpPanel");
         guide->guideTalk_profab = bubble;
+    }
+    void TearDown() override { Utils::ColorUtil::InitializeColorData(std::nullopt); }
+    // A layout of the bubble: its parts, and markers whose x tells the own hero's
+    // places (positive) from an enemy's (negative).
+    template <class Panel>
+    static void AddPanel(Engine::GameObject& bubble, const char* name) {
+        Engine::GameObject* panel = Engine::GameObject::Create(name, &bubble);
+        panel->AddComponent<Panel>();
+        panel->AddComponent<Engine::UIWidget>();
+        Engine::GameObject::Create("Name", panel)->AddComponent<Engine::UILabel>();
+        Engine::GameObject::Create("Information", panel)->AddComponent<Engine::UILabel>();
+        Engine::GameObject::Create("Bg", panel)->AddComponent<Engine::UISprite>();
+        Engine::GameObject::Create("Head", panel)->AddComponent<Engine::UISprite>();
+        float x = 1.f;
+        for (const char* marker : {"rightHerNamePos", "rightInformationPos", "rightBgPos", "rightHeadPos"})
+            Engine::GameObject::Create(marker, panel)->SetLocalPosition({x++, 0.f, 0.f});
+        x = -1.f;
+        for (const char* marker : {"leftHerNamePos", "leftInformationPos", "leftBgPos", "leftHeadPos"})
+            Engine::GameObject::Create(marker, panel)->SetLocalPosition({x--, 0.f, 0.f});
+    }
+    static float PartX(Engine::GameObject& panel, const char* part) {
+        return panel.FindChild(part)->LocalPosition().x;
     }
     void Frames(int count) { scene.RunFrames(*clock, count, 0.1); }
     Engine::GameObject* Bubble() const {
@@ -84,6 +111,11 @@ protected:
 };
 
 TEST_F(BattleGuideTest, AnEnemysFlippedBubbleSitsLeftAndBelowUnderTheCeilingAndFadesOnce) {
+    Utils::ColorData colours;
+    // Quality colours count from 1: Lu Bu's 5 is the fifth.
+    colours.guideColors = {Engine::Color::White(), Engine::Color::White(), Engine::Color::White(),
+                           Engine::Color::White(), kGuideBlue};
+    Utils::ColorUtil::InitializeColorData(colours);
     int completed = 0;
     guide->ShowGuideTalk(
         {"Lu Bu", "lubu", 5}, {100.f, 50.f}, false, "Who dares?", [&completed] { ++completed; }, 2.f, true,
@@ -95,6 +127,20 @@ TEST_F(BattleGuideTest, AnEnemysFlippedBubbleSitsLeftAndBelowUnderTheCeilingAndF
     EXPECT_FLOAT_EQ(bubble->LocalPosition().z, 0.f);
     EXPECT_TRUE(bubble->FindChild("LeftPanel")->ActiveSelf());
     EXPECT_FALSE(bubble->FindChild("UpPanel")->ActiveSelf());
+    // The side panel, in the enemy's layout: the left places, the background mirrored.
+    Engine::GameObject& side = *bubble->FindChild("LeftPanel");
+    EXPECT_FLOAT_EQ(PartX(side, "Name"), -1.f);
+    EXPECT_FLOAT_EQ(PartX(side, "Information"), -2.f);
+    EXPECT_FLOAT_EQ(PartX(side, "Bg"), -3.f);
+    EXPECT_FLOAT_EQ(PartX(side, "Head"), -4.f);
+    EXPECT_LT(side.FindChild("Bg")->LocalScale().x, 0.f);
+    EXPECT_EQ(side.FindChild("Head")->GetComponent<Engine::UISprite>()->spriteName, "bg_lubu");
+    EXPECT_EQ(side.FindChild("Name")->GetComponent<Engine::UILabel>()->text(), "Lu Bu");
+    EXPECT_EQ(side.FindChild("Name")->GetComponent<Engine::UILabel>()->color, kGuideBlue)
+        << "the guide colour of the speaker's quality colour";
+    auto* words = side.FindChild("Information")->GetComponent<Engine::UILabel>();
+    Frames(3);
+    EXPECT_EQ(words->text(), "Who") << "typed out a letter a frame";
     auto* fade = bubble->GetComponent<Engine::TweenAlpha>();
     ASSERT_TRUE(fade);
     EXPECT_FLOAT_EQ(fade->duration, 2.f);
@@ -108,6 +154,14 @@ TEST_F(BattleGuideTest, AnEnemysFlippedBubbleSitsLeftAndBelowUnderTheCeilingAndF
     ASSERT_TRUE(Bubble());
     EXPECT_FLOAT_EQ(Bubble()->LocalPosition().x, 30.f);
     EXPECT_FLOAT_EQ(Bubble()->LocalPosition().y, 360.f - BattleGuide::kTopMargin);
+    // Unflipped, the own hero's: the upper panel in the right places, the background upright.
+    Engine::GameObject& upper = *Bubble()->FindChild("UpPanel");
+    EXPECT_TRUE(upper.ActiveSelf());
+    EXPECT_FALSE(Bubble()->FindChild("LeftPanel")->ActiveSelf());
+    EXPECT_FLOAT_EQ(PartX(upper, "Name"), 1.f);
+    EXPECT_FLOAT_EQ(PartX(upper, "Head"), 4.f);
+    EXPECT_GT(upper.FindChild("Bg")->LocalScale().x, 0.f);
+    EXPECT_EQ(upper.FindChild("Head")->GetComponent<Engine::UISprite>()->spriteName, "bg_zhaoyun");
 }
 
 TEST_F(BattleGuideTest, ASecondTalkRemovesTheFirstWithoutItsCompletionAndEachTouchCompletesAgain) {

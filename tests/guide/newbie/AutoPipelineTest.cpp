@@ -121,6 +121,23 @@ TEST_F(AutoPipelineTest, APointerHiddenByTheClientsShutdownBreaksNoGuide) {
     NewbieGuideManager::AutoNewbieGuideStepBreak().RemoveListener(listener);
 }
 
+TEST_F(AutoPipelineTest, TheNostalgicEditionPlacesTheHomeCitysFirstPointerOfItsOwn) {
+    for (const bool nostalgic : {false, true}) {
+        AutoGuideFacts::isNostalgic = [nostalgic] { return nostalgic; };
+        Engine::GameObject* first = Engine::GameObject::Create("AutoGuide_1001_12");
+        Engine::GameObject* other = Engine::GameObject::Create("AutoGuide_1002_12");
+        for (Engine::GameObject* pointer : {first, other}) {
+            pointer->SetLocalPosition({300.f, 40.f, 0.f});
+            pointer->AddComponent<AutoGuideView>()->Play();
+        }
+        EXPECT_EQ(first->LocalPosition().x, nostalgic ? AutoGuideView::kNostalgicPlace.x : 300.f);
+        EXPECT_EQ(first->LocalPosition().y, nostalgic ? AutoGuideView::kNostalgicPlace.y : 40.f);
+        EXPECT_EQ(other->LocalPosition().x, 300.f) << "only step 1001 on element 12 moves";
+        for (Engine::GameObject* pointer : {first, other}) pointer->GetComponent<AutoGuideView>()->End();
+    }
+    AutoGuideFacts::isNostalgic = nullptr;
+}
+
 TEST_F(AutoPipelineTest, AFinishedGuideGetsNoPipelineAtTheNextLogin) {
     NewbieGuideData guides;
     guides.autoConfig = {row};

@@ -1,4 +1,6 @@
 #include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "guide/scenarios/GuideViews.h"
 #include "guide/scenarios/ScenariosManager.h"
 #include "guide/scenarios/StepParsers.h"
@@ -98,6 +100,30 @@ TEST_F(WindowWaitTest, AHighlightWhoseWindowIsOpenPlaysInTheSameCall) {
     Frame(30);
     scenarios.Play(Pipeline({Highlight(11, kHighlightMenu)}));
     EXPECT_TRUE(Win(kHighlightMenu)->GetGameObject()->FindChild("Quide_11_0")->ActiveSelf());
+}
+
+TEST_F(WindowWaitTest, AHighlightsHelperSpriteSlidesAndFadesInOnceWithTheCaptionOnIt) {
+    Engine::GameObject* view = Engine::GameObject::Create("Quide_13_0", root);
+    Engine::GameObject::Create("Img", view)->AddComponent<Engine::UISprite>();
+    Engine::GameObject* helper = Engine::GameObject::Create("HelperSprite", view);
+    auto* sprite = helper->AddComponent<Engine::UISprite>();
+    helper->SetLocalPosition({200.f, 40.f, 0.f});
+    Engine::GameObject::Create("Name", view)->AddComponent<Engine::UILabel>();
+    auto* highlight = view->AddComponent<ScenarioQuideView>();
+    highlight->Play("Tap the palace");
+    EXPECT_FLOAT_EQ(helper->LocalPosition().x, 200.f - ScenarioQuideView::kHelperSlide);
+    EXPECT_FLOAT_EQ(sprite->alpha(), 0.1f);
+    Engine::GameObject* caption = helper->FindChild("Name");
+    ASSERT_TRUE(caption) << "the caption rides on the helper sprite";
+    EXPECT_EQ(caption->GetComponent<Engine::UILabel>()->text(), "Tap the palace");
+    Frame(40);
+    EXPECT_FLOAT_EQ(helper->LocalPosition().x, 200.f);
+    EXPECT_FLOAT_EQ(helper->LocalPosition().y, 40.f);
+    EXPECT_FLOAT_EQ(sprite->alpha(), 1.f);
+    // Shown again, it slides in again from the same place.
+    highlight->End();
+    highlight->Play();
+    EXPECT_FLOAT_EQ(helper->LocalPosition().x, 200.f - ScenarioQuideView::kHelperSlide);
 }
 
 TEST_F(WindowWaitTest, AHighlightWithoutATargetIsEndedAtOnce) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Animation.h"
 #include "engine/ui/Renderer.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "items/core/ItemFactory.h"
 #include "net/PacketManager.h"
 #include "net/SocketManager.h"
@@ -35,7 +36,7 @@ GameObject* MakeBoardSlot(GameObject* cards, int k) {
     GameObject* card = GameObject::Create("card", slot);
     card->SetLocalPosition({10.f * static_cast<float>(k), 5.f, 0.f});
     GameObject::Create("back", card);
-    GameObject::Create("face", card)->AddComponent<Engine::UILabel>();
+    GameObject::Create("face", card);
     for (std::size_t i = 0; i < DragonHuntCard::kHooks.size(); ++i) {
         auto* clip = GameObject::Create(DragonHuntCard::kHooks[i], card)->AddComponent<Engine::Animation>();
         clip->clipName = DragonHuntCard::kHooks[i];
@@ -77,8 +78,10 @@ protected:
         GameObject* root = GameObject::Create("cardPanel");
         GameObject* cards = GameObject::Create("cards", root);
         for (int k = 0; k < 2; ++k) MakeBoardSlot(cards, k);
-        GameObject* faces = GameObject::Create("materialList", root);
-        for (const char* name : {"DH_Silver", "DH_Dragon", "DH_Silver"}) GameObject::Create(name, faces);
+        GameObject* faces = faces_ = GameObject::Create("materialList", root);
+        for (const char* name : {"DH_Silver", "DH_Dragon", "DH_Silver"})
+            GameObject::Create(name, faces)->AddComponent<Engine::UITexture>()->mainTexture =
+                std::make_shared<Engine::Texture2D>(4, 4, Engine::Color::White());
         for (const char* name : {"box", "dragonFlyObj", "dragonIcon"}) GameObject::Create(name, root);
         panel = root->AddComponent<DragonCardPanel>();
         panel->InitPanel(false);
@@ -113,6 +116,7 @@ protected:
     DragonHuntService service;
     Core::PB::DragonHuntConfig silver, dragon;
     DragonCardPanel* panel = nullptr;
+    GameObject* faces_ = nullptr;
     std::vector<int> sysmsgs;
 };
 
@@ -123,10 +127,16 @@ TEST_F(DragonCardBoardTest, AnOrdinaryFlipShowsItsFaceThenItsRewardForASecond) {
     EXPECT_EQ(StateOf(0), DragonHuntCard::Flip);
     EXPECT_TRUE(panel->isAnimator);
     EXPECT_TRUE(panel->BoxShown()) << "no touches while the card flips";
-    const auto* renderer = Slot(0)->cardObject()->GetComponent<Engine::Renderer>();
+    // The card's mesh is its face, which draws the picture of the kind's first material.
+    GameObject* face = Slot(0)->cardObject()->FindChild("face");
+    EXPECT_TRUE(face->ActiveSelf());
+    const auto* renderer = face->GetComponent<Engine::Renderer>();
+    ASSERT_TRUE(renderer);
     ASSERT_EQ(renderer->materials.size(), 2u) << "both faces named DH_Silver";
     EXPECT_EQ(renderer->materials[0], panel->materialList()[0].material);
     EXPECT_EQ(renderer->materials[1], panel->materialList()[2].material);
+    EXPECT_EQ(renderer->material()->mainTexture(),
+              faces_->FindChild("DH_Silver")->GetComponent<Engine::UITexture>()->mainTexture);
 
     Seconds(0.5);
     EXPECT_FALSE(panel->BoxShown()) << "the blocker closes 0.4 s after the flip";
@@ -165,6 +175,24 @@ TEST_F(DragonCardBoardTest, TheDragonComesToTheFrontAndGoesBackToItsSlot) {
     Seconds(0.5);
     EXPECT_FALSE(panel->BoxShown());
     DragonHuntSignal::DHOpenUIShowCardSignal.RemoveListener(id);
+}
+
+TEST_F(DragonCardBoardTest, TheShowcaseFilledWhileHiddenShowsTheDragonsFaceWhenItOpens) {
+    GameObject* showcase = GameObject::Create("showCardPanel");
+    showcase->SetActive(false);
+    GameObject* card = GameObject::Create("card", showcase);
+    GameObject* face = GameObject::Create("face", card);
+    card->AddComponent<DragonHuntCard>();
+    GameObject::Create("propItem", showcase)->AddComponent<DragonPopText>();
+    auto* view = showcase->AddComponent<DragonShowCardPanel>();
+    view->materialList = panel->materialList();
+    Open(1, dragon);
+    view->UpdateView(&service.model().cardList[1]);
+    showcase->SetActive(true);
+    const auto* mesh = face->GetComponent<Engine::Renderer>();
+    ASSERT_TRUE(mesh) << "the card's mesh is made for the face it was given";
+    ASSERT_EQ(mesh->materials.size(), 1u);
+    EXPECT_EQ(mesh->materials[0], panel->materialList()[1].material) << "DH_Dragon";
 }
 
 TEST_F(DragonCardBoardTest, ACardTouchCountsOnceInPointSevenSecondsAndNeedsAFlipLeft) {

@@ -4,9 +4,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "social/otherplayer/OtherEquipIcon.h"
 #include "social/otherplayer/OtherEquipPages.h"
 #include "social/otherplayer/OtherEquipView.h"
 #include "tests/social/otherplayer/GearTestKit.h"
+#include "widgets/icons/ItemIcon.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +23,21 @@ protected:
         scene.MakeActive();
         GameObject* window = GameObject::Create("OtherEquip");
         GameObject* icons = GameObject::Create("eqIcons", GameObject::Create("equipTransform", window));
-        for (int i = 0; i < 9; ++i) GameObject::Create(std::to_string(i), icons);
+        for (int i = 0; i < 9; ++i) {
+            GameObject* icon = GameObject::Create(std::to_string(i), icons);
+            GameObject::Create(OtherEquipIcon::kIconPath, icon)->AddComponent<CommonUI::ItemIcon>();
+            icon->AddComponent<OtherEquipIcon>();
+        }
         for (const char* area : {"accessoryContainer", "accessorygryContainer"})
             GameObject::Create(area, window);
         GameObject* pages = GameObject::Create("pages", window);
         GameObject* prop = GameObject::Create("0", pages);
         GameObject* jewels = GameObject::Create("jewelIcons", prop);
         for (int k = 0; k < 6; ++k) GameObject::Create(std::to_string(k), jewels);
+        GameObject* battle = GameObject::Create("battle", prop);
+        for (const char* label : {"battlePoint", "battlePointText"})
+            GameObject::Create(label, battle)->AddComponent<Engine::UILabel>();
+        battle->FindChild("battlePointText")->GetComponent<Engine::UILabel>()->text("Power");
         prop->AddComponent<OtherEquipProp>();
         GameObject::Create("1", pages)->AddComponent<OtherEquipRefine>();
         GameObject::Create("2", pages)->AddComponent<OtherAccessoryProp>();
@@ -61,6 +71,34 @@ TEST_F(OtherEquipViewTest, TheSecondTabShowsRefiningForEquipmentAndTemperingForA
     EXPECT_EQ(view->shownPage(), 2);
     EXPECT_TRUE(Shown("pages/2"));
     EXPECT_FALSE(Shown("pages/0"));
+}
+
+TEST_F(OtherEquipViewTest, TheIconsShowTheHerosItemsAndTheBattlePointsSitAroundTheirBlocksCentre) {
+    Show({Head(kPiece), Ring(kRing)});
+    const auto icon = [this](int k) {
+        return view->GetGameObject()
+            ->FindChild("equipTransform/eqIcons/" + std::to_string(k))
+            ->GetComponent<OtherEquipIcon>();
+    };
+    ASSERT_TRUE(icon(0)->Source());
+    EXPECT_EQ(icon(0)->Source(), std::static_pointer_cast<CommonUI::Item>(view->IconSource(0).piece->item));
+    ASSERT_TRUE(icon(6)->Source()) << "the accessory's item";
+    EXPECT_EQ(icon(6)->Source(), view->IconSource(6).accessory->item);
+    EXPECT_FALSE(icon(1)->Source()) << "an empty slot shows nothing";
+    EXPECT_TRUE(icon(0)->Selected());
+    view->OnClickIcon(6);
+    EXPECT_FALSE(icon(0)->Selected());
+    EXPECT_TRUE(icon(6)->Selected());
+
+    view->OnClickIcon(0);
+    auto* value = view->GetGameObject()->GetComponentAt<Engine::UILabel>("pages/0/battle/battlePoint");
+    auto* caption = view->GetGameObject()->GetComponentAt<Engine::UILabel>("pages/0/battle/battlePointText");
+    EXPECT_EQ(value->text(), std::to_string(view->IconSource(0).piece->item->BattlePoint()));
+    const int h =
+        (static_cast<int>(value->printedSize().x) + static_cast<int>(caption->printedSize().x) + 8) / 2;
+    EXPECT_FLOAT_EQ(value->GetGameObject()->LocalPosition().x, 202.f - static_cast<float>(h));
+    EXPECT_FLOAT_EQ(caption->GetGameObject()->LocalPosition().x, 202.f + static_cast<float>(h));
+    EXPECT_GT(h, 4) << "the labels have widths";
 }
 
 TEST_F(OtherEquipViewTest, WithoutAnAccessoryInTheFirstSlotTheAreaIsGreyedAndAnAccessoryPageFallsBack) {
