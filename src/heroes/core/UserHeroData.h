@@ -25,10 +25,6 @@ class HeroListChangeSignal : public Engine::Signal<> {};
 class TotalBattlePointsChangeSignal : public Engine::Signal<> {};
 // Raised and followed by the seal-succor screens themselves.
 class TotalPointChange : public Engine::Signal<> {};
-// A hero's details and a hero picked on a panel; nothing in the client raises or
-// follows them.
-class HeroInfoSignal : public Engine::Signal<std::shared_ptr<HeroInfo>> {};
-class HeroPanelSelect : public Engine::Signal<std::shared_ptr<HeroInfo>> {};
 
 class UserHeroData {
 public:
