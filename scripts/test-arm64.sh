@@ -6,8 +6,13 @@
 #   scripts/test-arm64.sh [CTEST ARGS...]   e.g. -R '^battle/' for the battle alone
 # Installs the cross compiler, qemu-user and the libraries' arm64 packages first
 # (scripts/install-deps.sh arm64). VEK_JOBS sets the build's and ctest's jobs (default:
-# the cores). The whole-client walk (e2e/devtools) takes hours under the emulator and is
-# left out.
+# the cores).
+#
+# Left out: what starts another arm64 program from inside a test, which the kernel runs
+# only through a binfmt handler for the emulator, and a machine need not have one: the
+# end-to-end tests (e2e/, which start the client; their whole-client walk would take
+# hours under the emulator anyway) and the one death test that runs in a fresh process
+# of the test program (core.CallUtilIds).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,4 +21,4 @@ jobs=${VEK_JOBS:-$(nproc)}
 
 cmake --preset arm64 >/dev/null
 cmake --build --preset arm64 -j "$jobs"
-ctest --preset arm64 -j "$jobs" -E '^e2e/devtools\.' "$@"
+ctest --preset arm64 -j "$jobs" -E '^(e2e/|core\.CallUtilIds\.)' "$@"
