@@ -27,14 +27,19 @@ function(vek_add_subdirectories)
   endforeach()
 endfunction()
 
+# Battle determinism: plain IEEE-754, no fused multiply-add contraction. Every compile of
+# the tree takes these, a target that does without vek_apply_options too: arm64 has fused
+# multiply-add in its base instruction set (x86-64 has not), so a contracting compile
+# gives other numbers there. The test floatcheck.tree holds it.
+set(VEK_FP_OPTIONS -ffp-contract=off -fno-fast-math)
+
 # Compile options shared by every target of the project.
 function(vek_apply_options target)
   target_compile_features(${target} PUBLIC cxx_std_20)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wno-missing-field-initializers
     $<IF:$<CXX_COMPILER_ID:GNU>,-Wshadow=local,-Wshadow-uncaptured-local>
-    # Battle determinism: plain IEEE-754, no fused multiply-add contraction.
-    -ffp-contract=off -fno-fast-math
+    ${VEK_FP_OPTIONS}
     # GCC 12 at -O2 and -O3 reports false -Wrestrict, -Warray-bounds, -Wstringop-* and
     # -Wmaybe-uninitialized hits inside inlined std::string, std::vector and std::variant code
     # (a temporary variant holding a string, moved into a vector, is "maybe uninitialized").

@@ -1,18 +1,39 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and the demo need.
+#   scripts/install-deps.sh          the packages of the native build
+#   scripts/install-deps.sh arm64    those, and the cross build's for 64-bit ARM
+#                                    (scripts/test-arm64.sh): the cross compiler, the
+#                                    emulator and the libraries' arm64 -dev packages
 # Safe to run again: packages already present are skipped quickly.
 # Prints one line per step; apt's own output goes to a log file that a failure names.
 set -euo pipefail
 
+# The libraries the programs link, for the processor they are built for.
+libraries=(
+  libgtest-dev libgmock-dev libbenchmark-dev libprotobuf-dev
+  libssl-dev libcurl4-openssl-dev libzip-dev zlib1g-dev
+  libcairo2-dev libpango1.0-dev
+  liblua5.1-0-dev lua-lpeg-dev libopencore-amrnb-dev
+)
 packages=(
   build-essential cmake ninja-build ccache pkg-config python3
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  protobuf-compiler libprotobuf-dev
-  libssl-dev libcurl4-openssl-dev libzip-dev nlohmann-json3-dev libasio-dev
-  libcairo2-dev libpango1.0-dev fonts-noto-cjk fonts-dejavu-core
-  liblua5.1-0-dev lua-lpeg-dev libopencore-amrnb-dev
+  googletest protobuf-compiler nlohmann-json3-dev libasio-dev
+  fonts-noto-cjk fonts-dejavu-core
   clang libclang-rt-14-dev clang-format lld universal-ctags
+  "${libraries[@]}"
 )
+foreign=""
+case "${1:-}" in
+  "") ;;
+  arm64)
+    foreign=arm64
+    packages+=(g++-aarch64-linux-gnu qemu-user "${libraries[@]/%/:arm64}")
+    ;;
+  *)
+    echo "usage: $0 [arm64]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -37,6 +58,9 @@ run_step() {
   fi
 }
 
+if [ -n "$foreign" ] && ! dpkg --print-foreign-architectures | grep -qx "$foreign"; then
+  run_step "adding the $foreign architecture" $sudo dpkg --add-architecture "$foreign"
+fi
 run_step "updating the package lists" $sudo apt-get update -q
 run_step "installing ${missing[*]}" $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 echo "install-deps: done (${#missing[@]} packages)"

@@ -1,5 +1,6 @@
 #pragma once
-// One direction of an AES-128 CFB-128 stream on the processor's AES instructions.
+// One direction of an AES-128 CFB-128 stream on the processor's AES instructions: the
+// x86-64 AES instructions, or the ARMv8 cryptography extension on arm64.
 //
 // The stream is the cipher library's, byte for byte, and keeps its position across
 // calls the same way (a body may end inside a block). It is faster for two reasons:
@@ -8,8 +9,9 @@
 // before it, which is all known. Enciphering stays one block after the other: each
 // keystream block needs the ciphertext just made.
 //
-// Only for processors that have the instructions (Supported); the caller falls back
-// to the library otherwise.
+// Only for processors that have the instructions (Supported: the processor's own
+// report, read once); the caller falls back to the library otherwise, and on every
+// other kind of processor.
 
 #include <cstddef>
 #include <cstdint>

@@ -47,6 +47,7 @@ CtxPtr MakeContext(const std::uint8_t* key, const std::uint8_t* iv, bool encrypt
 } // namespace
 
 struct Crypt::Impl {
+    bool onProcessor = false;
     std::vector<Channel> channels;
 
     Channel* Find(int channel) {
@@ -65,7 +66,7 @@ struct Crypt::Impl {
             return 0;
         }
         if (!input) return 1;
-        if (AesCfbStream::Supported()) {
+        if (onProcessor) {
             AesCfbStream& stream = encrypt ? ch->encryptStream : ch->decryptStream;
             if (encrypt)
                 stream.Encrypt(input + offset, ch->out.data(), static_cast<std::size_t>(length));
@@ -84,7 +85,9 @@ struct Crypt::Impl {
     }
 };
 
-Crypt::Crypt() : impl_(std::make_unique<Impl>()) {}
+Crypt::Crypt(Path path) : impl_(std::make_unique<Impl>()) {
+    impl_->onProcessor = path == Path::Fastest && AesCfbStream::Supported();
+}
 Crypt::~Crypt() = default;
 
 void Crypt::init(int channels) {
@@ -96,7 +99,7 @@ void Crypt::init(int channels) {
 int Crypt::init_crypt(int channel, const std::uint8_t* key, const std::uint8_t* iv) {
     Channel* ch = impl_->Find(channel);
     if (!ch || !key || !iv) return 1;
-    if (AesCfbStream::Supported()) {
+    if (impl_->onProcessor) {
         ch->encryptStream.Start(key, iv);
         ch->decryptStream.Start(key, iv);
         ch->keyed = true;

@@ -22,7 +22,12 @@ public:
     static constexpr std::size_t IvSize = 16;
     static constexpr std::size_t MaxBody = 65535;
 
-    Crypt();
+    // Where the stream is computed: on the processor's AES instructions when it has them
+    // (AesCfbStream), else by the cipher library; `Library` takes the library on every
+    // processor (the tests run both). The stream is the same either way.
+    enum class Path { Fastest, Library };
+
+    explicit Crypt(Path path = Path::Fastest);
     ~Crypt();
     Crypt(const Crypt&) = delete;
     Crypt& operator=(const Crypt&) = delete;

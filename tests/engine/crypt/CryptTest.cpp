@@ -30,13 +30,26 @@ std::vector<std::uint8_t> Encrypt(Crypt& crypt, int channel, const std::vector<s
     return out ? std::vector<std::uint8_t>(out, out + length) : std::vector<std::uint8_t>{};
 }
 
+// Every test runs on both paths of the stream: the processor's AES instructions (where
+// it has them; elsewhere Fastest is the library too) and the cipher library.
+class CryptPaths : public testing::TestWithParam<Crypt::Path> {};
+
+Crypt::Path OtherPath(Crypt::Path path) {
+    return path == Crypt::Path::Fastest ? Crypt::Path::Library : Crypt::Path::Fastest;
+}
+
 } // namespace
 
-TEST(Crypt, MatchesThePublishedVectorWhenOneStreamIsSplitAcrossBodies) {
+INSTANTIATE_TEST_SUITE_P(Crypt, CryptPaths, testing::Values(Crypt::Path::Fastest, Crypt::Path::Library),
+                         [](const testing::TestParamInfo<Crypt::Path>& named) {
+                             return named.param == Crypt::Path::Fastest ? "Fastest" : "Library";
+                         });
+
+TEST_P(CryptPaths, MatchesThePublishedVectorWhenOneStreamIsSplitAcrossBodies) {
     // Bodies of odd sizes must continue one stream, not restart it per call.
     for (const std::vector<int>& split :
          {std::vector<int>{32}, {1, 31}, {5, 11, 16}, {17, 15}, {3, 3, 3, 23}}) {
-        Crypt crypt;
+        Crypt crypt(GetParam());
         crypt.init(2);
         ASSERT_EQ(crypt.init_crypt(1, kKey.data(), kIv.data()), 0);
         std::vector<std::uint8_t> joined;
@@ -50,8 +63,9 @@ TEST(Crypt, MatchesThePublishedVectorWhenOneStreamIsSplitAcrossBodies) {
     }
 }
 
-TEST(Crypt, DecipheringFollowsTheSameStreamAndChannelsAreIndependent) {
-    Crypt client, server;
+TEST_P(CryptPaths, DecipheringFollowsTheSameStreamAndChannelsAreIndependent) {
+    // The server deciphers on the other path, so each path reads the other's stream.
+    Crypt client(GetParam()), server(OtherPath(GetParam()));
     client.init(2);
     server.init(2);
     const auto otherKey = Hex("000102030405060708090a0b0c0d0e0f");
@@ -72,8 +86,8 @@ TEST(Crypt, DecipheringFollowsTheSameStreamAndChannelsAreIndependent) {
     }
 }
 
-TEST(Crypt, InstallingAKeyAgainRestartsTheStream) {
-    Crypt crypt;
+TEST_P(CryptPaths, InstallingAKeyAgainRestartsTheStream) {
+    Crypt crypt(GetParam());
     crypt.init(1);
     ASSERT_EQ(crypt.init_crypt(0, kKey.data(), kIv.data()), 0);
     Encrypt(crypt, 0, kPlain, 0, 7);
@@ -81,8 +95,8 @@ TEST(Crypt, InstallingAKeyAgainRestartsTheStream) {
     EXPECT_EQ(Encrypt(crypt, 0, kPlain, 0, 32), kCipher);
 }
 
-TEST(Crypt, RefusesChannelsWithoutKeyAndBadArguments) {
-    Crypt crypt;
+TEST_P(CryptPaths, RefusesChannelsWithoutKeyAndBadArguments) {
+    Crypt crypt(GetParam());
     crypt.init(2);
     const std::uint8_t* out = reinterpret_cast<const std::uint8_t*>(&crypt);
     EXPECT_NE(crypt.buffer_encrypt(0, kPlain.data(), &out, 0, 4), 0) << "no key installed";
