@@ -7,13 +7,14 @@
 // overwrite them.
 
 #include "engine/inject/Signal.h"
-#include "engine/scene/Routine.h"
 #include "items/core/IItemSubSys.h"
 #include "ui/framework/Window.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Vek::Module::Horse {
 
@@ -77,8 +78,11 @@ private:
     void ShowPart(const std::string& path, bool shown) const;
     void SetText(const std::string& path, const std::string& text) const;
     void Tell(int message) const;
-    Engine::Routine AfterIdentifyEffect();
-    Engine::Routine GainTextLater();
+    void AfterIdentifyEffect();
+    void ShowHorsePicture(const std::string& path, bool shown, bool glow) const;
+    // The window's timed steps: delayed calls that hiding or destroying it cancels.
+    void Later(float seconds, std::function<void()> step);
+    void CancelDelayedCalls();
     HorseFarmItem* Farm() const;
     const HorseWindowServices* Services() const;
 
@@ -89,6 +93,7 @@ private:
     int identifyTimes_ = 0;
     bool isIdentifyEffect_ = false;
     bool started_ = false;
+    std::vector<int> delayedCalls_;
     Engine::Subscription packFollow_;
     Engine::Subscription pauseFollow_;
     std::unique_ptr<HorseIdentifyMediator> mediator_;

@@ -4,8 +4,12 @@
 #include "engine/bundle/Asset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/UIPlayTween.h"
+#include "engine/ui/UITweener.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "widgets/icons/AssetLoad.h"
+
+#include <vector>
 
 namespace Vek::Module::Horse {
 
@@ -33,6 +37,39 @@ void ShowHorseModel(Engine::GameObject* body, const std::string& avatar,
             shown->SetActive(true);
             Core::Debugger::Log("horse model " + avatar + " shown");
         });
+}
+
+namespace {
+// The tweeners the play-tween on `target` plays: its group on its target (and the target's
+// children when it includes them); without a play-tween, the target's own tweeners.
+std::vector<Engine::UITweener*> HorseTweenGroup(Engine::GameObject* target) {
+    if (!target) return {};
+    const auto* play = target->GetComponent<Engine::UIPlayTween>();
+    Engine::GameObject* tweened = play && play->tweenTarget ? play->tweenTarget.Get() : target;
+    std::vector<Engine::UITweener*> tweens = play && play->includeChildren
+                                                 ? tweened->GetComponentsInChildren<Engine::UITweener>(true)
+                                                 : tweened->GetComponents<Engine::UITweener>();
+    if (play)
+        std::erase_if(tweens,
+                      [play](const Engine::UITweener* t) { return t->tweenGroup != play->tweenGroup; });
+    return tweens;
+}
+} // namespace
+
+bool ReplayTweenGroup(Engine::GameObject* target) {
+    const std::vector<Engine::UITweener*> tweens = HorseTweenGroup(target);
+    for (Engine::UITweener* tween : tweens) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+    return !tweens.empty();
+}
+
+void SettleTweenGroup(Engine::GameObject* target) {
+    for (Engine::UITweener* tween : HorseTweenGroup(target)) {
+        tween->Sample(1.f, true);
+        tween->SetEnabled(false);
+    }
 }
 
 } // namespace Vek::Module::Horse

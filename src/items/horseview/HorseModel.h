@@ -17,4 +17,11 @@ namespace Vek::Module::Horse {
 void ShowHorseModel(Engine::GameObject* body, const std::string& avatar,
                     std::function<bool(const std::string& avatar)> wanted);
 
+// The tween group of the play-tween on `target` (its own tweeners when it has none) reset
+// to its beginning and played forward; false when `target` has no tweener to play.
+bool ReplayTweenGroup(Engine::GameObject* target);
+// The same tweeners set at their end and stopped, so that `target` shows as it rests
+// without playing them.
+void SettleTweenGroup(Engine::GameObject* target);
+
 } // namespace Vek::Module::Horse
