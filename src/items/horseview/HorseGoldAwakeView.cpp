@@ -229,6 +229,7 @@ Engine::Routine HorseGoldAwakeView::AwakeEffect() {
         auto* shown = dynamic_cast<NewHorseItemView*>(&window);
         if (!shown) return;
         shown->horseUid = uid;
+        shown->SetTitle(Utils::Localized::Instance().Replace(kNewHorseTitleKey));
         auto id = std::make_shared<int>(0);
         *id = shown->OnDeferHide.Add([shown, id, self] {
             shown->OnDeferHide.Remove(*id);

@@ -21,6 +21,7 @@ class HorseItem;
 class HorseGoldAwakeView : public Engine::CloneableComponent<HorseGoldAwakeView, UI::Window> {
 public:
     static constexpr int kMenuId = 756, kSourceMenu = 702, kNewHorseMenu = 137;
+    static constexpr const char* kNewHorseTitleKey = "horseEffectText";
     static constexpr int kNoCandidateMessage = 1055, kNotReadyMessage = 1058;
     static constexpr int kSlots = 6, kTimesText = 87, kHeldText = 240;
     static constexpr const char* kTitleKey = "horseEffectText";

@@ -1,6 +1,5 @@
 #include "items/horseview/HorseIdentifyView.h"
 
-#include "core/CallUtil.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -87,7 +86,7 @@ void HorseIdentifyView::Awake() {
     if (HorseFarmItem* farm = Farm()) mediator_ = std::make_unique<HorseIdentifyMediator>(*this, *farm);
     OnDeferShow.Add([this] { DeferShow(); });
     OnDeferHide.Add([this] {
-        CancelDelayedCalls();
+        steps_.Cancel();
         packFollow_.Remove();
         pauseFollow_.Remove();
     });
@@ -108,7 +107,7 @@ void HorseIdentifyView::OnDisable() {
 }
 
 void HorseIdentifyView::OnDestroy() {
-    CancelDelayedCalls();
+    steps_.Cancel();
     packFollow_.Remove();
     pauseFollow_.Remove();
     mediator_.reset();
@@ -257,7 +256,7 @@ void HorseIdentifyView::ShowHorseModel(bool glow) {
     ShowHorsePicture("NormalHorse", common, glow);
     if (!glow) return;
     ShowPart("HorseGlow", true);
-    Later(kGainTextDelay, [this] { ShowGainText(); });
+    steps_.After(kGainTextDelay, [this] { ShowGainText(); });
 }
 
 void HorseIdentifyView::ShowHorsePicture(const std::string& path, bool shown, bool glow) const {
@@ -268,24 +267,6 @@ void HorseIdentifyView::ShowHorsePicture(const std::string& path, bool shown, bo
     if (!glow) return SettleTweenGroup(picture);
     if (ReplayTweenGroup(picture))
         Core::Debugger::Log("HorseIdentifyView: " + path + " comes back with its glow");
-}
-
-void HorseIdentifyView::Later(float seconds, std::function<void()> step) {
-    auto id = std::make_shared<int>(0);
-    *id = Core::CallUtil::Instance().SetTimeOut(
-        [self = Engine::Ref<HorseIdentifyView>(this), id, step = std::move(step)] {
-            HorseIdentifyView* view = self.Get();
-            if (!view) return;
-            std::erase(view->delayedCalls_, *id);
-            step();
-        },
-        seconds);
-    delayedCalls_.push_back(*id);
-}
-
-void HorseIdentifyView::CancelDelayedCalls() {
-    for (const int id : delayedCalls_) Core::CallUtil::Instance().ClearTimeOut(id);
-    delayedCalls_.clear();
 }
 
 void HorseIdentifyView::ShowGainText() {
@@ -361,7 +342,7 @@ void HorseIdentifyView::IdentifyHorseMultipleTimes() {
 void HorseIdentifyView::IdentifyHorseSuccess() {
     ShowPart("IdentifySuccess", true);
     isIdentifyEffect_ = true;
-    Later(kIdentifySuccessDelay, [this] { AfterIdentifyEffect(); });
+    steps_.After(kIdentifySuccessDelay, [this] { AfterIdentifyEffect(); });
 }
 
 void HorseIdentifyView::AfterIdentifyEffect() {

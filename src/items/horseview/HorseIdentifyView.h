@@ -8,13 +8,12 @@
 
 #include "engine/inject/Signal.h"
 #include "items/core/IItemSubSys.h"
+#include "items/horseview/HorseModel.h"
 #include "ui/framework/Window.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace Vek::Module::Horse {
 
@@ -80,9 +79,6 @@ private:
     void Tell(int message) const;
     void AfterIdentifyEffect();
     void ShowHorsePicture(const std::string& path, bool shown, bool glow) const;
-    // The window's timed steps: delayed calls that hiding or destroying it cancels.
-    void Later(float seconds, std::function<void()> step);
-    void CancelDelayedCalls();
     HorseFarmItem* Farm() const;
     const HorseWindowServices* Services() const;
 
@@ -93,7 +89,7 @@ private:
     int identifyTimes_ = 0;
     bool isIdentifyEffect_ = false;
     bool started_ = false;
-    std::vector<int> delayedCalls_;
+    HorseTimedSteps steps_;
     Engine::Subscription packFollow_;
     Engine::Subscription pauseFollow_;
     std::unique_ptr<HorseIdentifyMediator> mediator_;

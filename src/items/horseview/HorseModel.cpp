@@ -1,5 +1,6 @@
 #include "items/horseview/HorseModel.h"
 
+#include "core/CallUtil.h"
 #include "core/Debugger.h"
 #include "engine/bundle/Asset.h"
 #include "engine/scene/GameObject.h"
@@ -9,6 +10,7 @@
 #include "ui/template/WindowTemplateBuilder.h"
 #include "widgets/icons/AssetLoad.h"
 
+#include <utility>
 #include <vector>
 
 namespace Vek::Module::Horse {
@@ -70,6 +72,23 @@ void SettleTweenGroup(Engine::GameObject* target) {
         tween->Sample(1.f, true);
         tween->SetEnabled(false);
     }
+}
+
+void HorseTimedSteps::After(float seconds, std::function<void()> step) {
+    auto id = std::make_shared<int>(0);
+    *id = Core::CallUtil::Instance().SetTimeOut(
+        [owner = std::weak_ptr<std::vector<int>>(ids_), id, step = std::move(step)] {
+            const std::shared_ptr<std::vector<int>> ids = owner.lock();
+            if (!ids) return;
+            std::erase(*ids, *id);
+            step();
+        },
+        seconds);
+    ids_->push_back(*id);
+}
+
+void HorseTimedSteps::Cancel() {
+    for (const int id : std::exchange(*ids_, {})) Core::CallUtil::Instance().ClearTimeOut(id);
 }
 
 } // namespace Vek::Module::Horse

@@ -3,7 +3,9 @@
 // row's avatar, loaded as an asset and built under the window's model parent.
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Vek::Engine {
 class GameObject;
@@ -23,5 +25,17 @@ bool ReplayTweenGroup(Engine::GameObject* target);
 // The same tweeners set at their end and stopped, so that `target` shows as it rests
 // without playing them.
 void SettleTweenGroup(Engine::GameObject* target);
+
+// A window's timed steps: delayed calls of game time that Cancel drops; a step whose owner
+// is gone (this object destroyed) does nothing.
+class HorseTimedSteps {
+public:
+    void After(float seconds, std::function<void()> step);
+    void Cancel();
+    bool Pending() const { return !ids_->empty(); }
+
+private:
+    std::shared_ptr<std::vector<int>> ids_ = std::make_shared<std::vector<int>>();
+};
 
 } // namespace Vek::Module::Horse

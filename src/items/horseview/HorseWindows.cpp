@@ -27,6 +27,7 @@
 #include "items/horseview/NewHorseItemView.h"
 #include "items/horseview/SoulMergeItem.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/controls/ObjectPopup.h"
 #include "widgets/icons/HeadIcon.h"
 #include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/SoulWatchers.h"
@@ -53,6 +54,8 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<HorseSoulBuyView>("Vek.Module.Horse.HorseSoulBuyView");
     UI::RegisterTemplateComponent<HorseIdentifyView>("Vek.Module.Horse.HorseIdentifyView");
     UI::RegisterTemplateComponent<NewHorseItemView>("Vek.Module.Horse.NewHorseItemView");
+    if (UI::FindTemplateComponent("Vek.Module.Widgets.ObjectPopup") == nullptr)
+        UI::RegisterTemplateComponent<Widgets::ObjectPopup>("Vek.Module.Widgets.ObjectPopup");
     UI::RegisterTemplateComponent<HorseMergepanel>("Vek.Module.Horse.HorseMergepanel");
     UI::RegisterTemplateComponent<HLSourceView>("Vek.Module.Horse.HLSourceView");
     UI::RegisterTemplateComponent<HorseConciseView>("Vek.Module.Horse.HorseConciseView");

@@ -30,6 +30,8 @@ TEST(HorseFarmRoadTest, TheFarmIdentifiesTheSeniorWildHorseAndPresentsTheNewHors
                                            "click HorseIdentify/BtnIdentify\n"
                                            "wait 2\n"
                                            "expect-shown NewHorse/Stars/Star0\n"
+                                           "expect-gone NewHorse/Stars/Star1\n"
+                                           "expect-shown NewHorse/PropBg/PropGrid/prop_0\n"
                                            "expect-shown NewHorse/Btn\n"
                                            "expect-text HorseIdentify/Number 3/200\n"
                                            "screenshot " +
