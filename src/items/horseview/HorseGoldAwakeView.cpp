@@ -5,6 +5,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
+#include "items/core/ItemFactory.h"
 #include "items/core/ItemModel.h"
 #include "items/core/SubSysPack.h"
 #include "items/horses/HorseIdentify.h"
@@ -20,6 +21,7 @@
 #include "proto/ItemNum.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/text/Localized.h"
+#include "widgets/icons/UIImage.h"
 
 #include <charconv>
 #include <random>
@@ -56,6 +58,30 @@ bool HorseGoldAwakeView::IsCandidate(const HorseItem& horse, int kind) {
            !horse.horseAwakeConfig && horse.horseInfoConfig && horse.horseInfoConfig->kind() == kind;
 }
 
+std::string HorseGoldAwakeView::KindName(int kind) {
+    const HorseWindowServices* services = HorseWindowServices::current;
+    Inventory::ItemFactory* factory = services && services->items ? services->items->factory : nullptr;
+    std::string name;
+    for (const std::uint32_t sample : kindsIdArr) {
+        const auto horse =
+            factory ? std::dynamic_pointer_cast<HorseItem>(factory->MakeItem(static_cast<int>(sample), 1))
+                    : nullptr;
+        if (horse && horse->horseInfoConfig && horse->horseInfoConfig->kind() == kind)
+            name = horse->horseInfoConfig->type();
+    }
+    return name;
+}
+
+// A picture of the window (a slot's chosen horse, the material) drawn just above the
+// widget it sits on, `inset` units inside it on each side (0: as high as it, square).
+void HorseGoldAwakeView::PlaceGoldPicture(CommonUI::UIImage* picture, const Engine::UIWidget* under,
+                                          int inset) {
+    if (!picture || !under) return;
+    picture->depth(under->depth() + 1);
+    const int side = inset > 0 ? std::min(under->width(), under->height()) - 2 * inset : under->height();
+    picture->SetDimensions(side, side);
+}
+
 HorseGoldAwakeView::HorseGoldAwakeView() = default;
 HorseGoldAwakeView::HorseGoldAwakeView(const HorseGoldAwakeView& other) : CloneableComponent(other) {}
 HorseGoldAwakeView::~HorseGoldAwakeView() = default;
@@ -63,9 +89,14 @@ HorseGoldAwakeView::~HorseGoldAwakeView() = default;
 void HorseGoldAwakeView::Awake() {
     Engine::GameObject* self = GetGameObject();
     for (int slot = 0; slot < kSlots; ++slot)
-        if (Engine::GameObject* button = self->FindChild("Slots/Slot" + std::to_string(slot)))
+        if (Engine::GameObject* button = self->FindChild("Slots/Slot" + std::to_string(slot))) {
             Engine::UIEventListener::Get(button)->onClick = {
                 [this, slot](Engine::GameObject*) { OnClickSlot(slot); }, this, "OnClickSlot"};
+            PlaceGoldPicture(button->GetComponentAt<CommonUI::UIImage>("Profab/Image"),
+                             button->GetComponent<Engine::UIWidget>(), kSlotPictureInset);
+        }
+    PlaceGoldPicture(self->GetComponentAt<CommonUI::UIImage>("MatIcon"),
+                     self->GetComponentAt<Engine::UIWidget>("MatLabel"), 0);
     Engine::UIEventListener::BindClicks(self, this,
                                         {
                                             {"BtnClose",
@@ -111,6 +142,10 @@ void HorseGoldAwakeView::Initialization(std::shared_ptr<HorseItem> horse) {
             matId_ = material->id();
             needMatCount_ = material->num();
         }
+        if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::UIImage>("MatIcon"))
+            if (Inventory::ItemFactory* factory = services->items ? services->items->factory : nullptr)
+                if (const Inventory::ItemPtr item = factory->MakeItem(matId_, 1))
+                    icon->AssetName(item->AssetName());
         const auto& text = Utils::Localized::Instance();
         if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("MatLabel"))
             label->text(text.Replace(kTimesText) + std::to_string(needMatCount_) + text.Replace(kHeldText) +
@@ -121,6 +156,8 @@ void HorseGoldAwakeView::Initialization(std::shared_ptr<HorseItem> horse) {
     const auto laidOut = static_cast<std::size_t>(LaidOutSlots());
     if (kinds_.size() > laidOut) kinds_.resize(laidOut);
     slotHorses_.assign(kinds_.size(), nullptr);
+    kindNames_.clear();
+    for (const int kind : kinds_) kindNames_.push_back(kind > 0 ? KindName(kind) : std::string());
     for (int slot = 0; slot < kSlots; ++slot) ShowSlot(slot);
 }
 
@@ -146,8 +183,13 @@ void HorseGoldAwakeView::ShowSlot(int slot) const {
         const auto index = static_cast<std::size_t>(i);
         const HorseItem* horse = index < slotHorses_.size() ? slotHorses_[index].get() : nullptr;
         if (Engine::GameObject* empty = root->FindChild("Default")) empty->SetActive(horse == nullptr);
+        if (Engine::GameObject* filled = root->FindChild("Profab")) filled->SetActive(horse != nullptr);
+        if (auto* image = root->GetComponentAt<CommonUI::UIImage>("Profab/Image"); image && horse)
+            image->AssetName(horse->AssetName());
         if (auto* name = root->GetComponentAt<Engine::UILabel>("Name"))
-            name->text(horse && horse->horseInfoConfig ? horse->horseInfoConfig->type() : "");
+            name->text(horse && horse->horseInfoConfig ? horse->horseInfoConfig->type()
+                       : index < kindNames_.size()     ? kindNames_[index]
+                                                       : std::string());
     }
 }
 
@@ -155,6 +197,7 @@ void HorseGoldAwakeView::OnClickSlot(int slot) {
     const HorseWindowServices* services = HorseWindowServices::current;
     const auto index = static_cast<std::size_t>(slot);
     if (!services || !services->horses || index >= kinds_.size()) return;
+    ShowPart(("Slots/Slot" + std::to_string(slot) + "/Profab").c_str(), false);
     std::vector<std::shared_ptr<HorseItem>> candidates;
     for (const auto& horse : services->horses->GetPackItem([](const HorseItem&) { return true; }))
         if (horse && IsCandidate(*horse, kinds_[index])) candidates.push_back(horse);
@@ -176,6 +219,10 @@ void HorseGoldAwakeView::HandleOnSource(int slot, const std::vector<Inventory::I
     if (index >= slotHorses_.size()) return;
     slotHorses_[index] = chosen.empty() ? nullptr : std::dynamic_pointer_cast<HorseItem>(chosen.front());
     ShowSlot(slot);
+    if (slotHorses_[index] &&
+        ReplayTweenGroup(GetGameObject()->FindChild("Slots/Slot" + std::to_string(slot) + "/Profab/Image")))
+        Core::Debugger::Log("HorseGoldAwakeView: slot " + std::to_string(slot) + " shows " +
+                            slotHorses_[index]->Name());
 }
 
 void HorseGoldAwakeView::OnClick() {

@@ -32,7 +32,6 @@ class HorseTimedSteps {
 public:
     void After(float seconds, std::function<void()> step);
     void Cancel();
-    bool Pending() const { return !ids_->empty(); }
 
 private:
     std::shared_ptr<std::vector<int>> ids_ = std::make_shared<std::vector<int>>();

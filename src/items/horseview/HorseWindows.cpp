@@ -31,6 +31,7 @@
 #include "widgets/icons/HeadIcon.h"
 #include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/SoulWatchers.h"
+#include "widgets/icons/UIImage.h"
 
 namespace Vek::Module::Horse {
 
@@ -54,6 +55,8 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<HorseSoulBuyView>("Vek.Module.Horse.HorseSoulBuyView");
     UI::RegisterTemplateComponent<HorseIdentifyView>("Vek.Module.Horse.HorseIdentifyView");
     UI::RegisterTemplateComponent<NewHorseItemView>("Vek.Module.Horse.NewHorseItemView");
+    if (UI::FindTemplateComponent("Vek.Module.CommonUI.UIImage") == nullptr)
+        UI::RegisterTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
     if (UI::FindTemplateComponent("Vek.Module.Widgets.ObjectPopup") == nullptr)
         UI::RegisterTemplateComponent<Widgets::ObjectPopup>("Vek.Module.Widgets.ObjectPopup");
     UI::RegisterTemplateComponent<HorseMergepanel>("Vek.Module.Horse.HorseMergepanel");

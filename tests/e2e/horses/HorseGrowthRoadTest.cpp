@@ -259,7 +259,8 @@ TEST(HorseGrowthRoadTest, TheMergeWindowPreviewsTheHorseOfItsMode) {
 
 // Gold awakening at lord level 230: the rider's six-hole red horse and four more like it
 // make the five gold candidates; its row asks a horse of kinds 1, 2, 1, 2, 1, which the
-// black and white steeds of the pack fill one slot at a time, and thirty horse essences.
+// black and white steeds of the pack fill one slot at a time (an empty slot names its kind
+// by the sample horse of that kind), and thirty horse essences.
 // The server turns the rider's horse into the gold form and takes the five steeds; the
 // slots fly to the horse and the new-horse window presents it.
 TEST(HorseGrowthRoadTest, TheGoldAwakeningFillsEachKindsSlotAndAwakensTheSixHoleHorse) {
@@ -297,7 +298,7 @@ TEST(HorseGrowthRoadTest, TheGoldAwakeningFillsEachKindsSlotAndAwakensTheSixHole
         const std::string at = "HorseGoldAwake/Slots/Slot" + std::to_string(slot);
         fill += "click " + at + "\nwait 0.5\nclick HLSourceView/Grid/Items/IconContain/Icon" +
                 std::to_string(pick[slot]) + "\nclick HLSourceView/BtnSelect\nwait 0.3\nexpect-gone " + at +
-                "/Default\n";
+                "/Default\nexpect-shown " + at + "/Profab/Image\n";
     }
     const std::string script = WriteScript(
         "horsegoldawake", kOpenRider +
@@ -305,7 +306,9 @@ TEST(HorseGrowthRoadTest, TheGoldAwakeningFillsEachKindsSlotAndAwakensTheSixHole
                               "click HorseView/BtnGoldAwake\n"
                               "wait 0.5\n"
                               "expect-shown HorseGoldAwake/BtnAwake\n"
-                              "expect-shown HorseGoldAwake/HorseModel/Horse_RedHare\n" +
+                              "expect-shown HorseGoldAwake/HorseModel/Horse_RedHare\n"
+                              "expect-text HorseGoldAwake/Slots/Slot0/Name Swift breed\n"
+                              "expect-text HorseGoldAwake/Slots/Slot1/Name Sturdy breed\n" +
                               fill + "screenshot " + shot +
                               "\nclick HorseGoldAwake/BtnAwake\nwait 3\nexpect-shown NewHorse/Btn\n"
                               "screenshot " +
@@ -324,6 +327,10 @@ TEST(HorseGrowthRoadTest, TheGoldAwakeningFillsEachKindsSlotAndAwakensTheSixHole
     EXPECT_EQ(Stack(book, kRefineMaterial), 0);
     EXPECT_NE(run.output.find("HorseGoldAwakeView: 5 slots fly to the horse"), std::string::npos)
         << run.output;
+    for (int slot = 0; slot < 5; ++slot)
+        EXPECT_NE(run.output.find("HorseGoldAwakeView: slot " + std::to_string(slot) + " shows"),
+                  std::string::npos)
+            << "the chosen horse's picture pops in" << run.output;
     EXPECT_NE(run.output.find("NewHorseItemView: horse " + std::to_string(kRiddenHorse)), std::string::npos)
         << run.output;
     for (const std::string& file : {shot, presented}) EXPECT_GT(std::filesystem::file_size(file), 0u) << file;
