@@ -72,16 +72,6 @@ std::string HorseGoldAwakeView::KindName(int kind) {
     return name;
 }
 
-// A picture of the window (a slot's chosen horse, the material) drawn just above the
-// widget it sits on, `inset` units inside it on each side (0: as high as it, square).
-void HorseGoldAwakeView::PlaceGoldPicture(CommonUI::UIImage* picture, const Engine::UIWidget* under,
-                                          int inset) {
-    if (!picture || !under) return;
-    picture->depth(under->depth() + 1);
-    const int side = inset > 0 ? std::min(under->width(), under->height()) - 2 * inset : under->height();
-    picture->SetDimensions(side, side);
-}
-
 HorseGoldAwakeView::HorseGoldAwakeView() = default;
 HorseGoldAwakeView::HorseGoldAwakeView(const HorseGoldAwakeView& other) : CloneableComponent(other) {}
 HorseGoldAwakeView::~HorseGoldAwakeView() = default;
@@ -92,10 +82,10 @@ void HorseGoldAwakeView::Awake() {
         if (Engine::GameObject* button = self->FindChild("Slots/Slot" + std::to_string(slot))) {
             Engine::UIEventListener::Get(button)->onClick = {
                 [this, slot](Engine::GameObject*) { OnClickSlot(slot); }, this, "OnClickSlot"};
-            PlaceGoldPicture(button->GetComponentAt<CommonUI::UIImage>("Profab/Image"),
+            PlacePictureOver(button->GetComponentAt<CommonUI::UIImage>("Profab/Image"),
                              button->GetComponent<Engine::UIWidget>(), kSlotPictureInset);
         }
-    PlaceGoldPicture(self->GetComponentAt<CommonUI::UIImage>("MatIcon"),
+    PlacePictureOver(self->GetComponentAt<CommonUI::UIImage>("MatIcon"),
                      self->GetComponentAt<Engine::UIWidget>("MatLabel"), 0);
     Engine::UIEventListener::BindClicks(self, this,
                                         {
@@ -142,10 +132,7 @@ void HorseGoldAwakeView::Initialization(std::shared_ptr<HorseItem> horse) {
             matId_ = material->id();
             needMatCount_ = material->num();
         }
-        if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::UIImage>("MatIcon"))
-            if (Inventory::ItemFactory* factory = services->items ? services->items->factory : nullptr)
-                if (const Inventory::ItemPtr item = factory->MakeItem(matId_, 1))
-                    icon->AssetName(item->AssetName());
+        ShowItemPicture(GetGameObject()->GetComponentAt<CommonUI::UIImage>("MatIcon"), matId_);
         const auto& text = Utils::Localized::Instance();
         if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("MatLabel"))
             label->text(text.Replace(kTimesText) + std::to_string(needMatCount_) + text.Replace(kHeldText) +

@@ -14,14 +14,6 @@
 #include <string>
 #include <vector>
 
-namespace Vek::Engine {
-class UIWidget;
-}
-
-namespace Vek::Module::CommonUI {
-class UIImage;
-}
-
 namespace Vek::Module::Horse {
 
 class HorseItem;
@@ -62,7 +54,6 @@ protected:
 
 private:
     static std::string KindName(int kind);
-    static void PlaceGoldPicture(CommonUI::UIImage* picture, const Engine::UIWidget* under, int inset);
     int LaidOutSlots() const;
     std::string HorseAvatar() const;
     void ShowPart(const char* path, bool shown) const;

@@ -7,9 +7,14 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UITweener.h"
+#include "items/core/ItemFactory.h"
+#include "items/core/ItemModel.h"
+#include "items/horseview/HorseWindowServices.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "widgets/icons/AssetLoad.h"
+#include "widgets/icons/UIImage.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -72,6 +77,20 @@ void SettleTweenGroup(Engine::GameObject* target) {
         tween->Sample(1.f, true);
         tween->SetEnabled(false);
     }
+}
+
+void PlacePictureOver(CommonUI::UIImage* picture, const Engine::UIWidget* under, int inset) {
+    if (!picture || !under) return;
+    picture->depth(under->depth() + 1);
+    const int side = inset > 0 ? std::min(under->width(), under->height()) - 2 * inset : under->height();
+    picture->SetDimensions(side, side);
+}
+
+void ShowItemPicture(CommonUI::UIImage* picture, int itemId) {
+    const HorseWindowServices* services = HorseWindowServices::current;
+    Inventory::ItemFactory* factory = services && services->items ? services->items->factory : nullptr;
+    if (!picture || !factory) return;
+    if (const Inventory::ItemPtr item = factory->MakeItem(itemId, 1)) picture->AssetName(item->AssetName());
 }
 
 void HorseTimedSteps::After(float seconds, std::function<void()> step) {

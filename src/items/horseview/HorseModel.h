@@ -9,6 +9,11 @@
 
 namespace Vek::Engine {
 class GameObject;
+class UIWidget;
+} // namespace Vek::Engine
+
+namespace Vek::Module::CommonUI {
+class UIImage;
 }
 
 namespace Vek::Module::Horse {
@@ -25,6 +30,13 @@ bool ReplayTweenGroup(Engine::GameObject* target);
 // The same tweeners set at their end and stopped, so that `target` shows as it rests
 // without playing them.
 void SettleTweenGroup(Engine::GameObject* target);
+
+// A picture of a horse window (a horse, a material) drawn just above the widget it sits on,
+// `inset` units inside it on each side (0: a square as high as it).
+void PlacePictureOver(CommonUI::UIImage* picture, const Engine::UIWidget* under, int inset);
+
+// The picture of item `itemId` (its icon asset) in `picture`; none for an unknown item.
+void ShowItemPicture(CommonUI::UIImage* picture, int itemId);
 
 // A window's timed steps: delayed calls of game time that Cancel drops; a step whose owner
 // is gone (this object destroyed) does nothing.

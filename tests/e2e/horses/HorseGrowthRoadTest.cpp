@@ -76,32 +76,49 @@ TEST(HorseGrowthRoadTest, TheAwakeningWindowAwakensTheRiddenHorseWithAPackHorse)
     ASSERT_TRUE(peers.Start(error)) << error;
     PrepareGrowth(peers, kFiveStarWords);
     const std::string shot = kBuild + "/tests/e2e/horses/horseawake.png";
-    std::filesystem::remove(shot);
-    const std::string script =
-        WriteScript("horseawake", kOpenRider +
-                                      "expect-shown HorseView/BtnAwake\n"
-                                      "expect-gone HorseView/BtnGoldAwake\n"
-                                      "click HorseView/BtnAwake\n"
-                                      "wait 0.5\n"
-                                      "expect-text HorseAwakeView/HorseMaterial/Count 1\n"
-                                      "expect-shown HorseAwakeView/Left/Body/Horse_RedHare\n"
-                                      "expect-shown HorseAwakeView/Right/Body/Horse_RedHare\n"
-                                      "click HorseAwakeView/BtnSelect\n"
-                                      "wait 0.5\n"
-                                      "click HorseSelectView/Grid/Items/IconContain/Icon0\n"
-                                      "click HorseSelectView/BtnSelect\n"
-                                      "wait 0.3\n"
-                                      "expect-gone HorseAwakeView/Default\n"
-                                      "click HorseAwakeView/BtnAwake\n"
-                                      "wait 3.5\n"
-                                      "expect-shown NewHorse/Btn\n"
-                                      "screenshot " +
-                                      shot +
-                                      "\n"
-                                      "click NewHorse/Btn\n"
-                                      "wait 0.5\n"
-                                      "expect-gone HorseAwakeView/Right/Default\n"
-                                      "expect-text HorseAwakeView/Right/Holes 6\n");
+    const std::string tipShot = kBuild + "/tests/e2e/horses/horseawake-tip.png";
+    const std::string pickShot = kBuild + "/tests/e2e/horses/horseawake-picked.png";
+    for (const std::string& file : {shot, tipShot, pickShot}) std::filesystem::remove(file);
+    const std::string script = WriteScript(
+        "horseawake", kOpenRider +
+                          "expect-shown HorseView/BtnAwake\n"
+                          "expect-gone HorseView/BtnGoldAwake\n"
+                          "click HorseView/BtnAwake\n"
+                          "wait 0.5\n"
+                          "expect-text HorseAwakeView/HorseMaterial/Count 1\n"
+                          "expect-shown HorseAwakeView/Left/Body/Horse_RedHare\n"
+                          "expect-shown HorseAwakeView/Right/Body/Horse_RedHare\n"
+                          "click HorseAwakeView/BtnSelect\n"
+                          "wait 0.5\n"
+                          "click HorseSelectView/Grid/Items/IconContain/Icon0\n"
+                          "click HorseSelectView/BtnSelect\n"
+                          "wait 0.3\n"
+                          "expect-gone HorseAwakeView/Default\n"
+                          "expect-shown HorseAwakeView/SelectedFrame/SelectedHorse\n"
+                          "expect-shown HorseAwakeView/Right/Props/prop_1\n"
+                          "expect-shown HorseAwakeView/Left/DisLabel\n"
+                          "screenshot " +
+                          pickShot +
+                          "\n"
+                          "click HorseAwakeView/BtnAwake\n"
+                          "wait 3.5\n"
+                          "expect-shown NewHorse/Btn\n"
+                          "screenshot " +
+                          shot +
+                          "\n"
+                          "click NewHorse/Btn\n"
+                          "wait 0.5\n"
+                          "expect-gone HorseAwakeView/Right/Default\n"
+                          "expect-text HorseAwakeView/Right/Holes Holes: 6\n"
+                          "expect-shown HorseAwakeView/Right/Props/prop_1\n"
+                          "expect-shown HorseAwakeView/Left/Props/prop_0\n"
+                          "expect-gone HorseAwakeView/Left/DisLabel\n"
+                          "click HorseAwakeView/BtnTips\n"
+                          "wait 0.3\n"
+                          "expect-text HorseAwakeView/Tips/Label 0/5\n"
+                          "expect-text HorseAwakeView/Tips/Dis Horses awakened to level 4 or above\n"
+                          "screenshot " +
+                          tipShot + "\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horseawake");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -117,7 +134,10 @@ TEST(HorseGrowthRoadTest, TheAwakeningWindowAwakensTheRiddenHorseWithAPackHorse)
     EXPECT_NE(run.output.find("NewHorseItemView: horse " + std::to_string(kRiddenHorse)), std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("HorseAwakeView: awakened into 4003"), std::string::npos) << run.output;
-    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_NE(run.output.find("HorseAwakeView: 0 of 5 horses towards the next form"), std::string::npos)
+        << "the pack's and the riders' horses counted against the goal of a six-hole form" << run.output;
+    for (const std::string& file : {shot, tipShot, pickShot})
+        EXPECT_GT(std::filesystem::file_size(file), 0u) << file;
 }
 
 TEST(HorseGrowthRoadTest, TheRefineWindowRollsACandidateAndKeepsIt) {
