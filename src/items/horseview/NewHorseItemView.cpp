@@ -12,6 +12,7 @@
 #include "items/horses/SubSysHorse.h"
 #include "items/horseview/HorseBasicInfo.h"
 #include "items/horseview/HorseModel.h"
+#include "items/horseview/HorseViewRules.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "player/props/Prop.h"
 #include "ui/framework/MenuManager.h"
@@ -30,7 +31,7 @@ constexpr const char* kNewHorsePropGrid = "PropBg/PropGrid";
 
 std::string NewHorseItemView::PropLine(const std::string& name, const std::string& value) {
     // Value texts of bonus attributes already carry their sign.
-    return name + " " + (value.starts_with('+') ? value : "+" + value);
+    return name + " " + HorseViewRules::PlusValue(value);
 }
 
 NewHorseItemView::StarLook NewHorseItemView::StarLookFor(int colour, int secSkill) {

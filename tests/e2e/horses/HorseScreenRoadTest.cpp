@@ -270,7 +270,7 @@ TEST(HorseScreenRoadTest, TheFeedingWindowFeedsThePackSoulToTheWindSoul) {
                                                "click HorseSoulEnhance/BtnConfirm\n"
                                                "wait 0.5\n"
                                                "expect-text HorseSoulEnhance/ExistExp 62/200\n"
-                                               "expect-text HorseSoulEnhance/NumNow ++80\n"
+                                               "expect-text HorseSoulEnhance/NumNow +80\n"
                                                "screenshot " +
                                                shot + "\n");
     const ClientRun run = RunClient(
