@@ -93,6 +93,13 @@ TEST(HorseScreenRoadTest, TheHorseWindowRidesThePackHorseAndFloatsTheGains) {
     EXPECT_TRUE(
         has("HorseView: hero " + rider + " rides horse " + std::to_string(kPackHorse) + " with 3 stars"))
         << run.output;
+    // The ride redraws the ring with its change: the circle and the mare's four slots pop in;
+    // the first showing draws it at once.
+    const std::size_t shown =
+        run.output.find("HorseView: hero " + rider + " rides horse " + std::to_string(kRiddenHorse));
+    const std::size_t pops = run.output.find("HorseSouls: pops");
+    EXPECT_LT(shown, pops) << run.output;
+    EXPECT_EQ(run.output.find("HorseSouls: pops 5 objects in"), pops) << run.output;
     // The mare's health and attack against the red horse's with its souls, as the hero's
     // totals show them, then the battle points they add.
     const std::size_t health = run.output.find("HorseView: hero " + rider + " gains HP+220 after 0.2");
