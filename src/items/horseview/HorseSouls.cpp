@@ -3,6 +3,7 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "items/core/Item.h"
+#include "items/equipwin/HSAEffectController.h"
 #include "items/horses/HeroHorse.h"
 #include "items/horses/HorseIdentify.h"
 #include "items/horses/HorseSoulItem.h"
@@ -143,6 +144,8 @@ void HorseSouls::OnHorseSASAct(std::uint32_t itemId) {
         if (Engine::GameObject* effect = GetGameObject()->FindChild("AwakeEffect")) {
             effect->SetLocalPosition(widget->GetGameObject()->LocalPosition());
             effect->SetActive(true);
+            if (auto* controller = effect->GetComponent<Inventory::HSAEffectController>())
+                controller->playe(true, true, true);
         }
         Core::Debugger::Log("HorseSouls: awakening effect on slot " + std::to_string(slot));
         return;

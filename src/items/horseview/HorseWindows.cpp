@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 
+#include "items/equipwin/HSAEffectController.h"
 #include "items/horseview/HLSourceView.h"
 #include "items/horseview/HorseAwakeView.h"
 #include "items/horseview/HorseBasicInfo.h"
@@ -55,6 +56,9 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<HorseSoulBuyView>("Vek.Module.Horse.HorseSoulBuyView");
     UI::RegisterTemplateComponent<HorseIdentifyView>("Vek.Module.Horse.HorseIdentifyView");
     UI::RegisterTemplateComponent<NewHorseItemView>("Vek.Module.Horse.NewHorseItemView");
+    if (UI::FindTemplateComponent("Vek.Module.Inventory.HSAEffectController") == nullptr)
+        UI::RegisterTemplateComponent<Inventory::HSAEffectController>(
+            "Vek.Module.Inventory.HSAEffectController");
     if (UI::FindTemplateComponent("Vek.Module.CommonUI.UIImage") == nullptr)
         UI::RegisterTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
     if (UI::FindTemplateComponent("Vek.Module.Widgets.ObjectPopup") == nullptr)

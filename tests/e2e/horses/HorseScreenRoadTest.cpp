@@ -193,7 +193,8 @@ TEST(HorseScreenRoadTest, TheDetailWindowAwakensTheWindSoulIntoTheStormSoul) {
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string shot = kBuild + "/tests/e2e/horses/horsesoulawake.png";
-    std::filesystem::remove(shot);
+    const std::string effectShot = kBuild + "/tests/e2e/horses/horsesoulawake-effect.png";
+    for (const std::string& file : {shot, effectShot}) std::filesystem::remove(file);
     const std::string script = WriteScript("horsesoulawake",
                                            "wait-state 17\n"
                                            "wait 0.5\n"
@@ -215,7 +216,11 @@ TEST(HorseScreenRoadTest, TheDetailWindowAwakensTheWindSoulIntoTheStormSoul) {
                                                "\n"
                                                "click HorseSoulAwake/BtnAwake\n"
                                                "wait 0.5\n"
-                                               "expect-gone HorseSoulAwake\n");
+                                               "expect-gone HorseSoulAwake\n"
+                                               "expect-shown HorseView/Souls/AwakeEffect/Particle1\n"
+                                               "expect-shown HorseView/Souls/AwakeEffect/Particle3\n"
+                                               "screenshot " +
+                                               effectShot + "\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horsesoulawake");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -234,7 +239,8 @@ TEST(HorseScreenRoadTest, TheDetailWindowAwakensTheWindSoulIntoTheStormSoul) {
     EXPECT_TRUE(has("HorseSoulAwake: soul " + std::to_string(kWindSoul) + " awakens into 4103 at level 1"))
         << run.output;
     EXPECT_TRUE(has("HorseSouls: awakening effect on slot 2")) << run.output;
-    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    for (const std::string& file : {shot, effectShot})
+        EXPECT_GT(std::filesystem::file_size(file), 0u) << file;
 }
 
 // The feeding round trip: the fire soul is taken off into the pack; the wind soul's
