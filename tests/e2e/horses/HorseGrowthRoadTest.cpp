@@ -146,7 +146,8 @@ TEST(HorseGrowthRoadTest, TheRefineWindowRollsACandidateAndKeepsIt) {
     ASSERT_TRUE(peers.Start(error)) << error;
     PrepareGrowth(peers, kFourStarWords);
     const std::string shot = kBuild + "/tests/e2e/horses/horserefine.png";
-    std::filesystem::remove(shot);
+    const std::string pickShot = kBuild + "/tests/e2e/horses/horserefine-picked.png";
+    for (const std::string& file : {shot, pickShot}) std::filesystem::remove(file);
     const std::string script =
         WriteScript("horserefine", kOpenRider +
                                        "expect-shown HorseView/BtnConcise\n"
@@ -164,6 +165,14 @@ TEST(HorseGrowthRoadTest, TheRefineWindowRollsACandidateAndKeepsIt) {
                                        "click HorsePacketSelectView/Grid/Items/IconContain/Icon0\n"
                                        "click HorsePacketSelectView/BtnRide\n"
                                        "wait 0.3\n"
+                                       "expect-gone HorseConcise/CostSlot/Guide\n"
+                                       "expect-shown HorseConcise/CostSlot/Horse\n"
+                                       "expect-shown HorseConcise/Body/Armed/Stars/Star4\n"
+                                       "expect-shown HorseConcise/Body/Armed/Avatar/Horse_RedHare\n"
+                                       "expect-shown HorseConcise/Body/Concised/Default\n"
+                                       "screenshot " +
+                                       pickShot +
+                                       "\n"
                                        "click HorseConcise/BtnConcise\n"
                                        "wait 3.2\n"
                                        "expect-shown HorseConcise/Confirm/BtnKeep\n"
@@ -190,7 +199,9 @@ TEST(HorseGrowthRoadTest, TheRefineWindowRollsACandidateAndKeepsIt) {
     EXPECT_FALSE(book.separate.contains(kGrowthPackHorse));
     // The demo server's candidate: each key one row further.
     EXPECT_EQ(book.separate.at(kRiddenHorse).attr, (std::vector<std::uint32_t>{0x03020302u, 0x0302u}));
-    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_NE(run.output.find("HorseConciseView: the candidate Red Hare shows itself"), std::string::npos)
+        << run.output;
+    for (const std::string& file : {shot, pickShot}) EXPECT_GT(std::filesystem::file_size(file), 0u) << file;
 }
 
 TEST(HorseGrowthRoadTest, TheLineageWindowPassesTheAwakenedHorsesGrowthForItsMaterial) {
