@@ -194,7 +194,8 @@ TEST(HorseScreenRoadTest, TheDetailWindowAwakensTheWindSoulIntoTheStormSoul) {
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string shot = kBuild + "/tests/e2e/horses/horsesoulawake.png";
     const std::string effectShot = kBuild + "/tests/e2e/horses/horsesoulawake-effect.png";
-    for (const std::string& file : {shot, effectShot}) std::filesystem::remove(file);
+    const std::string detailShot = kBuild + "/tests/e2e/horses/horsesoul-detail.png";
+    for (const std::string& file : {shot, effectShot, detailShot}) std::filesystem::remove(file);
     const std::string script = WriteScript("horsesoulawake",
                                            "wait-state 17\n"
                                            "wait 0.5\n"
@@ -207,6 +208,11 @@ TEST(HorseScreenRoadTest, TheDetailWindowAwakensTheWindSoulIntoTheStormSoul) {
                                                "expect-gone HorseView/Souls/Slot5/RedPoint\n"
                                                "click HorseView/Souls/Slot2\n"
                                                "wait 0.5\n"
+                                               "expect-text HorseSoulDetail/Soul/Experience 12/200\n"
+                                               "expect-shown HorseSoulDetail/Soul/Progress/Fill\n"
+                                               "screenshot " +
+                                               detailShot +
+                                               "\n"
                                                "click HorseSoulDetail/BtnOpenHorseSoul\n"
                                                "wait 0.5\n"
                                                "expect-shown HorseSoulAwake/BtnAwake\n"
@@ -239,7 +245,7 @@ TEST(HorseScreenRoadTest, TheDetailWindowAwakensTheWindSoulIntoTheStormSoul) {
     EXPECT_TRUE(has("HorseSoulAwake: soul " + std::to_string(kWindSoul) + " awakens into 4103 at level 1"))
         << run.output;
     EXPECT_TRUE(has("HorseSouls: awakening effect on slot 2")) << run.output;
-    for (const std::string& file : {shot, effectShot})
+    for (const std::string& file : {shot, effectShot, detailShot})
         EXPECT_GT(std::filesystem::file_size(file), 0u) << file;
 }
 
