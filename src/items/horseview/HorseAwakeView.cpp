@@ -30,7 +30,6 @@
 namespace Vek::Module::Horse {
 
 namespace {
-constexpr int kMaxStars = 5;
 
 std::shared_ptr<HorseItem> MakeHorse(std::uint32_t id) {
     const HorseWindowServices* services = HorseWindowServices::current;
@@ -137,13 +136,7 @@ void HorseAwakeView::ShowPanel(const char* path, const HorseItem* horse) {
         name->text(horse ? "[" + std::string(Utils::ColorPalette::QualityText(horse->Color())) + "]" +
                                horse->Name() + "[-]"
                          : "");
-    const std::string sprite = horse ? StarSprite(horse->Color()) : std::string();
-    for (int i = 0; i < kMaxStars; ++i) {
-        Engine::GameObject* star = panel->FindChild("Stars/Star" + std::to_string(i));
-        if (!star) continue;
-        star->SetActive(horse && i < horse->Stars());
-        if (auto* picture = star->GetComponent<Engine::UISprite>()) picture->spriteName = sprite;
-    }
+    ShowStarRow(panel->FindChild("Stars"), horse ? horse->Stars() : 0, horse ? horse->Color() : 0);
     const std::string avatar =
         horse && horse->horseInfoConfig ? horse->horseInfoConfig->avatar() : std::string();
     shownAvatars_[path] = avatar;

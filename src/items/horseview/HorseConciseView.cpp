@@ -198,21 +198,7 @@ void HorseConciseView::ShowNameAvatarStar(const char* path, const HorseItem* hor
                 key == "Body/Armed" ? view->horseArmed_.get() : view->horseConcised_.get();
             return shown && shown->horseInfoConfig && shown->horseInfoConfig->avatar() == wanted;
         });
-    // The stars side by side without padding, centred on the panel.
-    const int stars = horse ? std::min(horse->Stars(), kPanelStars) : 0;
-    const std::string sprite = horse ? StarSprite(horse->Color()) : std::string();
-    for (int i = 0; i < kPanelStars; ++i) {
-        Engine::GameObject* star = panel->FindChild("Stars/Star" + std::to_string(i));
-        if (!star) continue;
-        star->SetActive(i < stars);
-        auto* picture = star->GetComponent<Engine::UISprite>();
-        if (!picture) continue;
-        picture->spriteName = sprite;
-        const auto width = static_cast<float>(picture->width());
-        Engine::Vector3 at = star->LocalPosition();
-        at.x = (static_cast<float>(i) - static_cast<float>(stars - 1) / 2.f) * width;
-        star->SetLocalPosition(at);
-    }
+    ShowStarRow(panel->FindChild("Stars"), horse ? horse->Stars() : 0, horse ? horse->Color() : 0);
 }
 
 void HorseConciseView::ShowProp(const char* path, const HorseItem* horse) const {

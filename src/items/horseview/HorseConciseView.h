@@ -27,7 +27,7 @@ public:
                          kCloseText = 131;
     static constexpr const char* kSkillGuideKey = "horseGuid";
     static constexpr float kRevealSeconds = 2.5f, kRevealNameSeconds = 1.5f;
-    static constexpr int kPanelStars = 5, kCostPictureInset = 4;
+    static constexpr int kCostPictureInset = 4;
     static constexpr int kAttributeLines = 8;
     static constexpr const char* kPlainTitleKey = "horseConcise";
     static constexpr int kPlainTitleSpacing = 25;
