@@ -8,6 +8,7 @@
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemModel.h"
 #include "items/core/SubSysPack.h"
+#include "items/horses/HeroHorse.h"
 #include "items/horses/HorseIdentify.h"
 #include "items/horses/HorseItem.h"
 #include "items/horses/HorseSignals.h"
@@ -17,17 +18,18 @@
 #include "items/horseview/HorseSelectView.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "items/horseview/NewHorseItemView.h"
+#include "player/props/Prop.h"
 #include "proto/ItemNum.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/text/ColorPalette.h"
 #include "ui/text/Localized.h"
+#include "widgets/icons/UIImage.h"
 
 #include <algorithm>
 
 namespace Vek::Module::Horse {
 
 namespace {
-constexpr int kMaxStars = 5;
 
 std::shared_ptr<HorseItem> MakeHorse(std::uint32_t id) {
     const HorseWindowServices* services = HorseWindowServices::current;
@@ -77,6 +79,10 @@ void HorseAwakeView::Awake() {
         awakeBack_.Remove();
         StopAllRoutines();
     });
+    PlacePictureOver(self->GetComponentAt<CommonUI::UIImage>("SelectedFrame/SelectedHorse"),
+                     self->GetComponentAt<Engine::UIWidget>("SelectedFrame"), kPictureInset);
+    PlacePictureOver(self->GetComponentAt<CommonUI::UIImage>("MaterialTotal/Icon"),
+                     self->GetComponentAt<Engine::UIWidget>("MaterialTotal/Caption"), 0);
     Window::Awake();
 }
 
@@ -97,7 +103,7 @@ void HorseAwakeView::Initialization(std::shared_ptr<HorseItem> horse) {
                                  [this](std::uint32_t uid, std::uint32_t id) { OnHorseAwakeBack(uid, id); }));
     horse_ = std::move(horse);
     materialHorseList_.clear();
-    ShowPart("Default", true);
+    ShowSelectedHorse();
     ShowPart("Effect", false);
     ShowPart("Tips", false);
     ShowPart("Box", false);
@@ -130,13 +136,7 @@ void HorseAwakeView::ShowPanel(const char* path, const HorseItem* horse) {
         name->text(horse ? "[" + std::string(Utils::ColorPalette::QualityText(horse->Color())) + "]" +
                                horse->Name() + "[-]"
                          : "");
-    const std::string sprite = horse ? StarSprite(horse->Color()) : std::string();
-    for (int i = 0; i < kMaxStars; ++i) {
-        Engine::GameObject* star = panel->FindChild("Stars/Star" + std::to_string(i));
-        if (!star) continue;
-        star->SetActive(horse && i < horse->Stars());
-        if (auto* picture = star->GetComponent<Engine::UISprite>()) picture->spriteName = sprite;
-    }
+    ShowStarRow(panel->FindChild("Stars"), horse ? horse->Stars() : 0, horse ? horse->Color() : 0);
     const std::string avatar =
         horse && horse->horseInfoConfig ? horse->horseInfoConfig->avatar() : std::string();
     shownAvatars_[path] = avatar;
@@ -148,25 +148,53 @@ void HorseAwakeView::ShowPanel(const char* path, const HorseItem* horse) {
             const auto shown = view->shownAvatars_.find(key);
             return shown != view->shownAvatars_.end() && shown->second == wanted;
         });
+    // Copies of the awakening row's attributes: a horse made from its id has no attribute words.
+    const std::vector<PropPtr> awakeProps = horse && horse->horseAwakeConfig
+                                                ? PropsOfHandles(horse->horseAwakeConfig->propArr)
+                                                : std::vector<PropPtr>{};
+    for (int i = 0; i < kAwakePropLines; ++i) {
+        const std::string line = "Props/prop_" + std::to_string(i);
+        const auto index = static_cast<std::size_t>(i);
+        const bool shown = index < awakeProps.size() && awakeProps[index];
+        if (Engine::GameObject* row = panel->FindChild(line)) row->SetActive(shown);
+        if (auto* label = panel->GetComponentAt<Engine::UILabel>(line); label && shown)
+            label->text(awakeProps[index]->Name() + " " + awakeProps[index]->ValueStr());
+    }
+    if (Engine::GameObject* none = panel->FindChild("DisLabel")) none->SetActive(horse && awakeProps.empty());
     const int holes = horse && horse->horseAwakeConfig ? horse->horseAwakeConfig->holeCount() : 0;
     if (auto* label = panel->GetComponentAt<Engine::UILabel>("Holes")) {
         label->GetGameObject()->SetActive(holes > 0);
-        label->text(std::to_string(holes));
+        label->text(LayoutText(std::string(path) + "/Holes") + std::to_string(holes));
     }
+}
+
+std::string HorseAwakeView::LayoutText(const std::string& path) {
+    const auto known = layoutTexts_.find(path);
+    if (known != layoutTexts_.end()) return known->second;
+    const auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(path);
+    return layoutTexts_[path] = label ? label->text() : std::string();
 }
 
 void HorseAwakeView::SetLabel() {
     const bool shown = awakeConfig_ != nullptr;
     ShowPart("HorseMaterial", shown);
     ShowPart("MaterialTotal", shown);
-    if (!shown) return;
+    if (!shown) {
+        if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::UIImage>("MaterialTotal/Icon"))
+            icon->UnLoadImage();
+        return;
+    }
+    const std::string horseCaption = LayoutText("HorseMaterial/Count");
+    const std::string materialCaption = LayoutText("MaterialTotal/Count");
     if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("HorseMaterial/Count"))
-        label->text(std::to_string(awakeConfig_->consumeCount()));
+        label->text(horseCaption + std::to_string(awakeConfig_->consumeCount()));
     const Core::PB::ItemNum* material = awakeConfig_->consumeMaterial.get();
     if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("MaterialTotal/Count"))
         label->text(Utils::Localized::Instance().Replace(kTimesText) +
-                    std::to_string(material ? material->num() : 0) + " (" +
+                    std::to_string(material ? material->num() : 0) + materialCaption +
                     std::to_string(material ? Held(material->id()) : 0) + ")");
+    ShowItemPicture(GetGameObject()->GetComponentAt<CommonUI::UIImage>("MaterialTotal/Icon"),
+                    material ? material->id() : 0);
 }
 
 void HorseAwakeView::OnClickSelectHorse() {
@@ -200,9 +228,16 @@ void HorseAwakeView::HandleSelsectHorse(const std::vector<Inventory::ItemPtr>& c
     for (const auto& item : chosen)
         if (std::dynamic_pointer_cast<HorseItem>(item)) materialHorseList_.push_back(item);
     if (menuManager) menuManager->CloseMenu(kSelectMenu);
+    ShowSelectedHorse();
+}
+
+void HorseAwakeView::ShowSelectedHorse() {
     ShowPart("Default", materialHorseList_.empty());
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("SelectedHorse"))
-        label->text(materialHorseList_.empty() ? "" : materialHorseList_.front()->Name());
+    ShowPart("SelectedFrame/SelectedHorse", !materialHorseList_.empty());
+    auto* icon = GetGameObject()->GetComponentAt<CommonUI::UIImage>("SelectedFrame/SelectedHorse");
+    if (!icon) return;
+    if (materialHorseList_.empty()) return icon->UnLoadImage();
+    icon->AssetName(materialHorseList_.front()->AssetName());
 }
 
 void HorseAwakeView::OnClickAwake() {
@@ -250,7 +285,7 @@ void HorseAwakeView::AfterNewHorse() {
         if (menuManager) menuManager->CloseMenu(kMenuId);
         return;
     }
-    ShowPart("Default", true);
+    ShowSelectedHorse();
     ShowPart("BtnTips", form->horseAwakeConfig != nullptr);
     HandleOnEquipHorse(form.get());
 }
@@ -260,15 +295,37 @@ void HorseAwakeView::OnTipsOpen() {
     const auto next = MakeHorse(awakeHorseId_);
     if (!next || !services || !services->horses) return;
     const int level = next->horseAwakeConfig ? next->horseAwakeConfig->awakelevel() : 0;
+    const auto counted = [level](const HorseItem* horse) {
+        return horse && horse->horseAwakeConfig && horse->horseAwakeConfig->awakelevel() >= level - 1;
+    };
     int count = 0;
     for (const auto& horse : services->horses->GetPackItem([](const HorseItem&) { return true; }))
-        if (horse && horse->horseAwakeConfig && horse->horseAwakeConfig->awakelevel() >= level - 1) ++count;
-    if (horse_ && horse_->horseAwakeConfig && horse_->horseAwakeConfig->awakelevel() >= level - 1) ++count;
+        count += counted(horse.get()) ? 1 : 0;
+    for (const HorseHero& hero : services->heroes ? services->heroes() : std::vector<HorseHero>{})
+        if (const auto ridden = HeroHorse::HeroHasHorse(static_cast<int>(hero.uid)); ridden && ridden->horse)
+            count += counted(ridden->horse.get()) ? 1 : 0;
     const int goal = TipGoal(next->horseAwakeConfig ? next->horseAwakeConfig->holeCount() : 0,
                              services->Constant(kGoalConst));
+    const std::string nameStr = LayoutText("Tips/Name"), disUpStr = LayoutText("Tips/Dis"),
+                      disDowStr = LayoutText("Tips/Dis2");
+    const auto& text = Utils::Localized::Instance();
+    const auto key = static_cast<std::size_t>(level - 1);
+    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("Tips/Name"))
+        label->text(nameStr + (key < tipsStr.size() ? text.Replace(tipsStr[key]) : std::string()));
+    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("Tips/Dis"))
+        label->text(disUpStr + std::to_string(level - 1) + disDowStr);
     if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("Tips/Label"))
         label->text(std::to_string(count) + "/" + std::to_string(goal));
+    if (auto* bar = GetGameObject()->GetComponentAt<Engine::UIWidget>("Tips/Bar"))
+        bar->width(TipBarWidth(count, goal));
+    Core::Debugger::Log("HorseAwakeView: " + std::to_string(count) + " of " + std::to_string(goal) +
+                        " horses towards the next form");
     ShowPart("Tips", true);
+}
+
+int HorseAwakeView::TipBarWidth(int count, int goal) {
+    if (goal <= 0) return barMax;
+    return static_cast<int>(std::min(static_cast<float>(count) / static_cast<float>(goal), 1.f) * barMax);
 }
 
 } // namespace Vek::Module::Horse

@@ -5,6 +5,8 @@
 #include "engine/ui/UISprite.h"
 #include "ui/text/ColorPalette.h"
 
+#include <algorithm>
+
 namespace Vek::Module::Horse {
 
 namespace {
@@ -27,6 +29,24 @@ void HorseBasicInfo::ShowBasic(const std::string& name, int color, int starCount
         if (!star) continue;
         star->SetActive(i < starCount);
         if (auto* picture = star->GetComponent<Engine::UISprite>()) picture->spriteName = sprite;
+    }
+}
+
+void ShowStarRow(Engine::GameObject* stars, int count, int color) {
+    if (!stars) return;
+    const int shown = std::clamp(count, 0, static_cast<int>(HorseBasicInfo::kMaxStars));
+    const std::string sprite = StarSprite(color);
+    for (int i = 0; i < HorseBasicInfo::kMaxStars; ++i) {
+        Engine::GameObject* star = stars->FindChild("Star" + std::to_string(i));
+        if (!star) continue;
+        star->SetActive(i < shown);
+        auto* picture = star->GetComponent<Engine::UISprite>();
+        if (!picture) continue;
+        picture->spriteName = sprite;
+        Engine::Vector3 at = star->LocalPosition();
+        at.x = (static_cast<float>(i) - static_cast<float>(shown - 1) / 2.f) *
+               static_cast<float>(picture->width());
+        star->SetLocalPosition(at);
     }
 }
 

@@ -22,4 +22,8 @@ public:
 // colours 0 and 1 or beyond 7.
 std::string StarSprite(int color);
 
+// The star row of a horse panel ("Star0" to "Star4" under `stars`): the first `count` shown
+// in the star sprite of `color` and laid out side by side, centred, without padding.
+void ShowStarRow(Engine::GameObject* stars, int count, int color);
+
 } // namespace Vek::Module::Horse

@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "items/core/ItemModel.h"
 #include "items/core/SubSysPack.h"
 #include "items/horses/HorseFarmItem.h"
@@ -12,6 +13,8 @@
 #include "items/horses/HorseSignals.h"
 #include "items/horses/HorseTableRows.h"
 #include "items/horses/SubSysHorse.h"
+#include "items/horseview/HorseBasicInfo.h"
+#include "items/horseview/HorseModel.h"
 #include "items/horseview/HorsePacket.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "items/horseview/NewHorseItemView.h"
@@ -23,6 +26,9 @@
 #include "ui/text/ColorPalette.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringLangUtil.h"
+#include "widgets/icons/UIImage.h"
+
+#include <algorithm>
 
 namespace Vek::Module::Horse {
 
@@ -85,6 +91,8 @@ void HorseConciseView::Awake() {
         Unlisten();
         StopAllRoutines();
     });
+    PlacePictureOver(self->GetComponentAt<CommonUI::UIImage>("CostSlot/Horse"),
+                     self->GetComponentAt<Engine::UIWidget>("CostSlot"), kCostPictureInset);
     Window::Awake();
 }
 
@@ -167,11 +175,35 @@ int HorseConciseView::CostStarsOfArmed() const {
     return horseArmed_ ? CostStars(horseArmed_->SecSkill(), horseArmed_->horseSecSkillConfig != nullptr) : 4;
 }
 
-void HorseConciseView::ShowPanel(const char* path, const HorseItem* horse) const {
+void HorseConciseView::ShowPanel(const char* path, const HorseItem* horse) {
+    ShowNameAvatarStar(path, horse);
+    ShowProp(path, horse);
+}
+
+void HorseConciseView::ShowNameAvatarStar(const char* path, const HorseItem* horse) {
     Engine::GameObject* panel = GetGameObject()->FindChild(path);
     if (!panel) return;
+    if (Engine::GameObject* placeholder = panel->FindChild("Default"))
+        placeholder->SetActive(horse == nullptr);
     if (auto* name = panel->GetComponentAt<Engine::UILabel>("Name"))
         name->text(horse ? Coloured(Utils::ColorPalette::QualityText(horse->Color()), horse->Name()) : "");
+    const std::string avatar =
+        horse && horse->horseInfoConfig ? horse->horseInfoConfig->avatar() : std::string();
+    ShowHorseModel(
+        panel->FindChild("Avatar"), avatar,
+        [self = Engine::Ref<HorseConciseView>(this), key = std::string(path)](const std::string& wanted) {
+            const HorseConciseView* view = self.Get();
+            if (!view) return false;
+            const HorseItem* shown =
+                key == "Body/Armed" ? view->horseArmed_.get() : view->horseConcised_.get();
+            return shown && shown->horseInfoConfig && shown->horseInfoConfig->avatar() == wanted;
+        });
+    ShowStarRow(panel->FindChild("Stars"), horse ? horse->Stars() : 0, horse ? horse->Color() : 0);
+}
+
+void HorseConciseView::ShowProp(const char* path, const HorseItem* horse) const {
+    Engine::GameObject* panel = GetGameObject()->FindChild(path);
+    if (!panel) return;
     for (int i = 0; i < kAttributeLines; ++i) {
         auto* line = panel->GetComponentAt<Engine::UILabel>("Props/Line" + std::to_string(i));
         if (!line) continue;
@@ -181,6 +213,18 @@ void HorseConciseView::ShowPanel(const char* path, const HorseItem* horse) const
         if (shown) line->text(horse->props[index]->Name() + " " + horse->props[index]->ValueStr());
     }
     ShowSkills(*panel, horse);
+}
+
+void HorseConciseView::ShowCostSlot() const {
+    // The cost horse's picture while one is picked and no candidate is pending; the guide
+    // mark while none is picked.
+    ShowPart("CostSlot/Guide", !horseSelected_);
+    const bool picture = horseSelected_ && !horseConcised_;
+    ShowPart("CostSlot/Horse", picture);
+    auto* image = GetGameObject()->GetComponentAt<CommonUI::UIImage>("CostSlot/Horse");
+    if (!image) return;
+    if (!picture) return image->UnLoadImage();
+    image->AssetName(horseSelected_->AssetName());
 }
 
 void HorseConciseView::ShowSkills(Engine::GameObject& panel, const HorseItem* horse) {
@@ -247,6 +291,7 @@ void HorseConciseView::Refresh() {
         label->text(
             pending ? ""
                     : text.Replace(horseArmed_ && horseArmed_->Stars() == 5 ? kFiveStarText : kFourStarText));
+    ShowCostSlot();
     ShowPanel("Body/Armed", horseArmed_.get());
     ShowPanel("Body/Concised", horseConcised_.get());
 }
@@ -311,11 +356,16 @@ void HorseConciseView::ConciseSuccess(const std::shared_ptr<HorseItem>& horse, b
 }
 
 Engine::Routine HorseConciseView::CompeleteAnimation() {
-    ShowPanel("Body/Concised", horseConcised_.get());
+    // The candidate's attributes at once, its name, model and stars once revealed.
+    ShowProp("Body/Concised", horseConcised_.get());
     ShowPart("Locker", true);
     ShowPart("Body/Fx", true);
     ShowPart("BtnConcise", false);
-    co_await Engine::WaitSeconds(kRevealSeconds);
+    co_await Engine::WaitSeconds(kRevealNameSeconds);
+    ShowNameAvatarStar("Body/Concised", horseConcised_.get());
+    Core::Debugger::Log("HorseConciseView: the candidate " +
+                        (horseConcised_ ? horseConcised_->Name() : std::string()) + " shows itself");
+    co_await Engine::WaitSeconds(kRevealSeconds - kRevealNameSeconds);
     ShowPart("Body/Fx", false);
     ShowPart("Locker", false);
     Refresh();

@@ -26,7 +26,8 @@ public:
     static constexpr int kGuideText = 722, kHeldText = 723, kFiveStarText = 724, kFourStarText = 725,
                          kCloseText = 131;
     static constexpr const char* kSkillGuideKey = "horseGuid";
-    static constexpr float kRevealSeconds = 2.5f;
+    static constexpr float kRevealSeconds = 2.5f, kRevealNameSeconds = 1.5f;
+    static constexpr int kCostPictureInset = 4;
     static constexpr int kAttributeLines = 8;
     static constexpr const char* kPlainTitleKey = "horseConcise";
     static constexpr int kPlainTitleSpacing = 25;
@@ -79,7 +80,12 @@ private:
     void DiscardResult();
     Engine::Routine CompeleteAnimation();
     void ShowPart(const char* path, bool shown) const;
-    void ShowPanel(const char* path, const HorseItem* horse) const;
+    void ShowPanel(const char* path, const HorseItem* horse);
+    // A panel's name, model and stars; without a horse its placeholder instead.
+    void ShowNameAvatarStar(const char* path, const HorseItem* horse);
+    // A panel's attribute lines and skills.
+    void ShowProp(const char* path, const HorseItem* horse) const;
+    void ShowCostSlot() const;
     // The skill title and the horse skill's line and, for a horse with a second skill, a
     // second line below it.
     static void ShowSkills(Engine::GameObject& panel, const HorseItem* horse);

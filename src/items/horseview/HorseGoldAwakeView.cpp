@@ -5,6 +5,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
+#include "items/core/ItemFactory.h"
 #include "items/core/ItemModel.h"
 #include "items/core/SubSysPack.h"
 #include "items/horses/HorseIdentify.h"
@@ -20,6 +21,7 @@
 #include "proto/ItemNum.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/text/Localized.h"
+#include "widgets/icons/UIImage.h"
 
 #include <charconv>
 #include <random>
@@ -56,6 +58,20 @@ bool HorseGoldAwakeView::IsCandidate(const HorseItem& horse, int kind) {
            !horse.horseAwakeConfig && horse.horseInfoConfig && horse.horseInfoConfig->kind() == kind;
 }
 
+std::string HorseGoldAwakeView::KindName(int kind) {
+    const HorseWindowServices* services = HorseWindowServices::current;
+    Inventory::ItemFactory* factory = services && services->items ? services->items->factory : nullptr;
+    std::string name;
+    for (const std::uint32_t sample : kindsIdArr) {
+        const auto horse =
+            factory ? std::dynamic_pointer_cast<HorseItem>(factory->MakeItem(static_cast<int>(sample), 1))
+                    : nullptr;
+        if (horse && horse->horseInfoConfig && horse->horseInfoConfig->kind() == kind)
+            name = horse->horseInfoConfig->type();
+    }
+    return name;
+}
+
 HorseGoldAwakeView::HorseGoldAwakeView() = default;
 HorseGoldAwakeView::HorseGoldAwakeView(const HorseGoldAwakeView& other) : CloneableComponent(other) {}
 HorseGoldAwakeView::~HorseGoldAwakeView() = default;
@@ -63,9 +79,14 @@ HorseGoldAwakeView::~HorseGoldAwakeView() = default;
 void HorseGoldAwakeView::Awake() {
     Engine::GameObject* self = GetGameObject();
     for (int slot = 0; slot < kSlots; ++slot)
-        if (Engine::GameObject* button = self->FindChild("Slots/Slot" + std::to_string(slot)))
+        if (Engine::GameObject* button = self->FindChild("Slots/Slot" + std::to_string(slot))) {
             Engine::UIEventListener::Get(button)->onClick = {
                 [this, slot](Engine::GameObject*) { OnClickSlot(slot); }, this, "OnClickSlot"};
+            PlacePictureOver(button->GetComponentAt<CommonUI::UIImage>("Profab/Image"),
+                             button->GetComponent<Engine::UIWidget>(), kSlotPictureInset);
+        }
+    PlacePictureOver(self->GetComponentAt<CommonUI::UIImage>("MatIcon"),
+                     self->GetComponentAt<Engine::UIWidget>("MatLabel"), 0);
     Engine::UIEventListener::BindClicks(self, this,
                                         {
                                             {"BtnClose",
@@ -111,6 +132,7 @@ void HorseGoldAwakeView::Initialization(std::shared_ptr<HorseItem> horse) {
             matId_ = material->id();
             needMatCount_ = material->num();
         }
+        ShowItemPicture(GetGameObject()->GetComponentAt<CommonUI::UIImage>("MatIcon"), matId_);
         const auto& text = Utils::Localized::Instance();
         if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("MatLabel"))
             label->text(text.Replace(kTimesText) + std::to_string(needMatCount_) + text.Replace(kHeldText) +
@@ -121,6 +143,8 @@ void HorseGoldAwakeView::Initialization(std::shared_ptr<HorseItem> horse) {
     const auto laidOut = static_cast<std::size_t>(LaidOutSlots());
     if (kinds_.size() > laidOut) kinds_.resize(laidOut);
     slotHorses_.assign(kinds_.size(), nullptr);
+    kindNames_.clear();
+    for (const int kind : kinds_) kindNames_.push_back(kind > 0 ? KindName(kind) : std::string());
     for (int slot = 0; slot < kSlots; ++slot) ShowSlot(slot);
 }
 
@@ -146,8 +170,13 @@ void HorseGoldAwakeView::ShowSlot(int slot) const {
         const auto index = static_cast<std::size_t>(i);
         const HorseItem* horse = index < slotHorses_.size() ? slotHorses_[index].get() : nullptr;
         if (Engine::GameObject* empty = root->FindChild("Default")) empty->SetActive(horse == nullptr);
+        if (Engine::GameObject* filled = root->FindChild("Profab")) filled->SetActive(horse != nullptr);
+        if (auto* image = root->GetComponentAt<CommonUI::UIImage>("Profab/Image"); image && horse)
+            image->AssetName(horse->AssetName());
         if (auto* name = root->GetComponentAt<Engine::UILabel>("Name"))
-            name->text(horse && horse->horseInfoConfig ? horse->horseInfoConfig->type() : "");
+            name->text(horse && horse->horseInfoConfig ? horse->horseInfoConfig->type()
+                       : index < kindNames_.size()     ? kindNames_[index]
+                                                       : std::string());
     }
 }
 
@@ -155,6 +184,7 @@ void HorseGoldAwakeView::OnClickSlot(int slot) {
     const HorseWindowServices* services = HorseWindowServices::current;
     const auto index = static_cast<std::size_t>(slot);
     if (!services || !services->horses || index >= kinds_.size()) return;
+    ShowPart(("Slots/Slot" + std::to_string(slot) + "/Profab").c_str(), false);
     std::vector<std::shared_ptr<HorseItem>> candidates;
     for (const auto& horse : services->horses->GetPackItem([](const HorseItem&) { return true; }))
         if (horse && IsCandidate(*horse, kinds_[index])) candidates.push_back(horse);
@@ -176,6 +206,10 @@ void HorseGoldAwakeView::HandleOnSource(int slot, const std::vector<Inventory::I
     if (index >= slotHorses_.size()) return;
     slotHorses_[index] = chosen.empty() ? nullptr : std::dynamic_pointer_cast<HorseItem>(chosen.front());
     ShowSlot(slot);
+    if (slotHorses_[index] &&
+        ReplayTweenGroup(GetGameObject()->FindChild("Slots/Slot" + std::to_string(slot) + "/Profab/Image")))
+        Core::Debugger::Log("HorseGoldAwakeView: slot " + std::to_string(slot) + " shows " +
+                            slotHorses_[index]->Name());
 }
 
 void HorseGoldAwakeView::OnClick() {
@@ -229,6 +263,7 @@ Engine::Routine HorseGoldAwakeView::AwakeEffect() {
         auto* shown = dynamic_cast<NewHorseItemView*>(&window);
         if (!shown) return;
         shown->horseUid = uid;
+        shown->SetTitle(Utils::Localized::Instance().Replace(kNewHorseTitleKey));
         auto id = std::make_shared<int>(0);
         *id = shown->OnDeferHide.Add([shown, id, self] {
             shown->OnDeferHide.Remove(*id);

@@ -21,8 +21,11 @@ class HorseItem;
 class HorseGoldAwakeView : public Engine::CloneableComponent<HorseGoldAwakeView, UI::Window> {
 public:
     static constexpr int kMenuId = 756, kSourceMenu = 702, kNewHorseMenu = 137;
+    static constexpr const char* kNewHorseTitleKey = "horseEffectText";
     static constexpr int kNoCandidateMessage = 1055, kNotReadyMessage = 1058;
-    static constexpr int kSlots = 6, kTimesText = 87, kHeldText = 240;
+    // The sample horses whose horse info rows name the kinds.
+    static constexpr std::uint32_t kindsIdArr[] = {17581, 17582, 17583, 17584, 17585, 17586};
+    static constexpr int kSlots = 6, kTimesText = 87, kHeldText = 240, kSlotPictureInset = 7;
     static constexpr const char* kTitleKey = "horseEffectText";
     static constexpr float kFlySeconds = 1.2f, kEffectSeconds = 0.6f;
     // Each slot sets off for the gathering point within the first 0.4 s, and is there in 0.5 s.
@@ -50,6 +53,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    static std::string KindName(int kind);
     int LaidOutSlots() const;
     std::string HorseAvatar() const;
     void ShowPart(const char* path, bool shown) const;
@@ -60,6 +64,7 @@ private:
 
     std::shared_ptr<HorseItem> horse_;
     std::vector<int> kinds_;
+    std::vector<std::string> kindNames_;
     std::vector<std::shared_ptr<HorseItem>> slotHorses_;
     int needMatCount_ = 0, matId_ = 0;
     std::uint32_t awakeHorseId_ = 0;

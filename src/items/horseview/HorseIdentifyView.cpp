@@ -19,6 +19,7 @@
 #include "items/horseview/HorseFarmRules.h"
 #include "items/horseview/HorseIdentifyMediator.h"
 #include "items/horseview/HorseMergepanel.h"
+#include "items/horseview/HorseModel.h"
 #include "items/horseview/HorsePacket.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "items/horseview/NewHorseItemView.h"
@@ -85,7 +86,7 @@ void HorseIdentifyView::Awake() {
     if (HorseFarmItem* farm = Farm()) mediator_ = std::make_unique<HorseIdentifyMediator>(*this, *farm);
     OnDeferShow.Add([this] { DeferShow(); });
     OnDeferHide.Add([this] {
-        StopAllRoutines();
+        steps_.Cancel();
         packFollow_.Remove();
         pauseFollow_.Remove();
     });
@@ -106,6 +107,7 @@ void HorseIdentifyView::OnDisable() {
 }
 
 void HorseIdentifyView::OnDestroy() {
+    steps_.Cancel();
     packFollow_.Remove();
     pauseFollow_.Remove();
     mediator_.reset();
@@ -250,16 +252,21 @@ void HorseIdentifyView::ShowHorseModel(bool glow) {
     if (!farm || isIdentifyEffect_) return;
     const bool senior = farm->seniorWildHorseCount > 0;
     const bool common = !senior && farm->wildHorseCount > 0;
-    ShowPart("AdvancedHorse", senior);
-    ShowPart("NormalHorse", common);
+    ShowHorsePicture("AdvancedHorse", senior, glow);
+    ShowHorsePicture("NormalHorse", common, glow);
     if (!glow) return;
     ShowPart("HorseGlow", true);
-    StartRoutine(GainTextLater());
+    steps_.After(kGainTextDelay, [this] { ShowGainText(); });
 }
 
-Engine::Routine HorseIdentifyView::GainTextLater() {
-    co_await Engine::WaitSeconds(kGainTextDelay);
-    ShowGainText();
+void HorseIdentifyView::ShowHorsePicture(const std::string& path, bool shown, bool glow) const {
+    Engine::GameObject* picture = GetGameObject()->FindChild(path);
+    if (!picture) return;
+    if (!shown || picture->ActiveSelf()) return picture->SetActive(shown);
+    picture->SetActive(true);
+    if (!glow) return SettleTweenGroup(picture);
+    if (ReplayTweenGroup(picture))
+        Core::Debugger::Log("HorseIdentifyView: " + path + " comes back with its glow");
 }
 
 void HorseIdentifyView::ShowGainText() {
@@ -335,20 +342,16 @@ void HorseIdentifyView::IdentifyHorseMultipleTimes() {
 void HorseIdentifyView::IdentifyHorseSuccess() {
     ShowPart("IdentifySuccess", true);
     isIdentifyEffect_ = true;
-    StartRoutine(AfterIdentifyEffect());
+    steps_.After(kIdentifySuccessDelay, [this] { AfterIdentifyEffect(); });
 }
 
-Engine::Routine HorseIdentifyView::AfterIdentifyEffect() {
-    co_await Engine::WaitSeconds(kIdentifySuccessDelay);
+void HorseIdentifyView::AfterIdentifyEffect() {
     ShowPart("IdentifySuccess", false);
     isIdentifyEffect_ = false;
     ShowHorseModel(false);
     ShowPart("AdvancedHorse", false);
     ShowPart("NormalHorse", false);
-    if (identifyTimes_ != 1 || !menuManager) {
-        ShowItemGetPanel();
-        co_return;
-    }
+    if (identifyTimes_ != 1 || !menuManager) return ShowItemGetPanel();
     menuManager->OpenMenu(kNewHorseMenu, [self = Engine::Ref<HorseIdentifyView>(this)](UI::Window& window) {
         auto* shown = dynamic_cast<NewHorseItemView*>(&window);
         if (!shown) return;

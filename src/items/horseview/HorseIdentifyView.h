@@ -7,8 +7,8 @@
 // overwrite them.
 
 #include "engine/inject/Signal.h"
-#include "engine/scene/Routine.h"
 #include "items/core/IItemSubSys.h"
+#include "items/horseview/HorseModel.h"
 #include "ui/framework/Window.h"
 
 #include <cstdint>
@@ -77,8 +77,8 @@ private:
     void ShowPart(const std::string& path, bool shown) const;
     void SetText(const std::string& path, const std::string& text) const;
     void Tell(int message) const;
-    Engine::Routine AfterIdentifyEffect();
-    Engine::Routine GainTextLater();
+    void AfterIdentifyEffect();
+    void ShowHorsePicture(const std::string& path, bool shown, bool glow) const;
     HorseFarmItem* Farm() const;
     const HorseWindowServices* Services() const;
 
@@ -89,6 +89,7 @@ private:
     int identifyTimes_ = 0;
     bool isIdentifyEffect_ = false;
     bool started_ = false;
+    HorseTimedSteps steps_;
     Engine::Subscription packFollow_;
     Engine::Subscription pauseFollow_;
     std::unique_ptr<HorseIdentifyMediator> mediator_;

@@ -19,6 +19,7 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/text/CompositeFormat.h"
 #include "ui/text/Localized.h"
+#include "widgets/icons/UIImage.h"
 
 #include <algorithm>
 
@@ -60,6 +61,10 @@ void HorseMergeView::Awake() {
         subscriptions_.clear();
         StopAllRoutines();
     });
+    PlacePictureOver(self->GetComponentAt<CommonUI::UIImage>("Slot/HorseImage"),
+                     self->GetComponentAt<Engine::UIWidget>("Slot"), kPictureInset);
+    PlacePictureOver(self->GetComponentAt<CommonUI::UIImage>("MaterialImage"),
+                     self->GetComponentAt<Engine::UIWidget>("MaterialLabel"), 0);
     Window::Awake();
 }
 
@@ -98,6 +103,7 @@ void HorseMergeView::Initialization() {
                                     OnMergeStateChange(static_cast<MergeHorseState>(state));
                                 }));
     ShowPart("Default", true);
+    ShowHorseImage();
     ShowPart("IdentifySuccess", false);
     ShowPart("HorseBody", true);
     InitLabel();
@@ -135,6 +141,7 @@ void HorseMergeView::InitLabel() {
     if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("MaterialLabel"))
         label->text(
             Format(kMaterialKey, text.Replace(kTimesText) + std::to_string(Material(five ? 3 : 1)), held));
+    ShowItemPicture(GetGameObject()->GetComponentAt<CommonUI::UIImage>("MaterialImage"), material);
     ShowPart("FiveStar", five);
     ShowPart("FourStar", !five);
 }
@@ -150,7 +157,7 @@ void HorseMergeView::OnMergeStateChange(MergeHorseState state) {
     selectHorseList_.clear();
     consumeCount_ = 0;
     ShowPart("Default", true);
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("SelectedHorse")) label->text("");
+    ShowHorseImage();
     InitLabel();
     RefershBtn();
     ShowRandomHorseModel();
@@ -190,8 +197,16 @@ void HorseMergeView::HandleSelsectHorse(const std::vector<Inventory::ItemPtr>& c
     if (menuManager) menuManager->CloseMenu(kSelectMenu);
     if (selectHorseList_.empty()) return;
     ShowPart("Default", false);
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("SelectedHorse"))
-        label->text(selectHorseList_.front()->Name());
+    ShowHorseImage();
+}
+
+void HorseMergeView::ShowHorseImage() {
+    const bool chosen = !selectHorseList_.empty();
+    ShowPart("Slot/HorseImage", chosen);
+    auto* image = GetGameObject()->GetComponentAt<CommonUI::UIImage>("Slot/HorseImage");
+    if (!image) return;
+    if (!chosen) return image->UnLoadImage();
+    image->AssetName(selectHorseList_.front()->AssetName());
 }
 
 void HorseMergeView::OnClickMerge() {
@@ -233,7 +248,7 @@ void HorseMergeView::ReturnHorseMergePanel() {
     ShowPart("Default", true);
     ShowPart("HorseBody", true);
     ShowPart("IdentifySuccess", false);
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("SelectedHorse")) label->text("");
+    ShowHorseImage();
     InitLabel();
     RefershBtn();
 }

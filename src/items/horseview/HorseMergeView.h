@@ -51,7 +51,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    static constexpr int kPictureInset = 6;
     void Initialization();
+    void ShowHorseImage();
     void InitLabel();
     void RefershBtn();
     void ShowRandomHorseModel();

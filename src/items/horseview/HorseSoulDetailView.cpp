@@ -10,6 +10,7 @@
 #include "items/horses/HorseTableRows.h"
 #include "items/horseview/HorseSoulAwake.h"
 #include "items/horseview/HorseSoulLines.h"
+#include "items/horseview/HorseViewRules.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "player/props/Prop.h"
 #include "ui/framework/MenuManager.h"
@@ -66,7 +67,7 @@ void HorseSoulDetailView::UpdateView() {
     const auto hole = currentItem->haveHole ? currentItem->PropEx() : nullptr;
     for (const char* path : {"Hole/PropValue0Ex", "Hole/PropValue1Ex"})
         if (auto* label = self->GetComponentAt<Engine::UILabel>(path))
-            label->text(hole ? "+" + hole->ValueStr() : "");
+            label->text(hole ? HorseViewRules::PlusValue(hole->ValueStr()) : "");
     if (Engine::GameObject* group = self->FindChild("Hole")) group->SetActive(hole != nullptr);
     Core::Debugger::Log("HorseSoulDetailView: soul " + std::to_string(currentItem->UniqueId()) +
                         " at level " + std::to_string(currentItem->level()) +

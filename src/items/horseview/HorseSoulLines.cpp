@@ -3,6 +3,7 @@
 #include "data/config/ConfigManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "items/horses/HorseSoulItem.h"
 #include "items/horses/HorseTableRows.h"
@@ -28,7 +29,7 @@ bool LevelLine(Engine::GameObject& group, const char* type, const char* value, c
     const auto index = HorseViewRules::LevelIndex(level, row.propArr.size());
     const auto prop = index ? Props::PropStatic::ToProp(row.propArr[*index]) : nullptr;
     SetText(group, type, prop ? prop->Name() : std::string());
-    SetText(group, value, prop ? "+" + prop->ValueStr() : std::string());
+    SetText(group, value, prop ? HorseViewRules::PlusValue(prop->ValueStr()) : std::string());
     return prop != nullptr;
 }
 } // namespace
@@ -44,8 +45,10 @@ void ShowSoulLines(Engine::GameObject& group, const HorseSoulItem& soul,
         picture->spriteName = soul.AssetName();
     if (!soul.horseSoulConfig) return;
     LevelLine(group, "PropType0", "PropValue0", *soul.horseSoulConfig, soul.level());
+    auto* slider = group.GetComponentAt<Engine::UIProgressBar>("Progress");
     if (soul.isTopLevel()) {
         SetText(group, "Experience", Utils::Localized::Instance().Replace(kSoulTopLevelText));
+        if (slider) slider->value(1.f);
         Show(group, "Next", false);
         return;
     }
@@ -56,10 +59,11 @@ void ShowSoulLines(Engine::GameObject& group, const HorseSoulItem& soul,
                            : nullptr;
     const Core::PB::HorseSoulExpConfig* exps = table ? (*table)[soul.Color()] : nullptr;
     if (!exps) return;
-    if (const auto progress = HorseViewRules::SoulExperience(exps->exps, soul.level(), soul.experiments))
-        SetText(
-            group, "Experience",
+    const auto progress = HorseViewRules::SoulExperience(exps->exps, soul.level(), soul.experiments);
+    if (!progress) return;
+    SetText(group, "Experience",
             std::to_string(std::max<std::int64_t>(0, progress->done)) + "/" + std::to_string(progress->span));
+    if (slider) slider->value(static_cast<float>(progress->done) / static_cast<float>(progress->span));
 }
 
 } // namespace Vek::Module::Horse

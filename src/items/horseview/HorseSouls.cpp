@@ -3,13 +3,16 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "items/core/Item.h"
+#include "items/equipwin/HSAEffectController.h"
 #include "items/horses/HeroHorse.h"
 #include "items/horses/HorseIdentify.h"
 #include "items/horses/HorseSoulItem.h"
 #include "items/horseview/HorseSoulAI.h"
+#include "widgets/controls/ObjectPopup.h"
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace Vek::Module::Horse {
 
@@ -68,8 +71,14 @@ HorseSoulAI* HorseSouls::Slot(int slot) const {
     return slot >= 0 && slot < Slots() ? souls_[static_cast<std::size_t>(slot)].Get() : nullptr;
 }
 
+void HorseSouls::PopSoulCircle(Engine::GameObject* soulCircle) {
+    popObjects_.clear();
+    if (soulCircle) popObjects_.push_back(soulCircle);
+}
+
 void HorseSouls::ShowSouls(const HeroHorse& heroHorse, int validCount,
-                           std::span<const std::int32_t> unlockLevels, int levelOffset) {
+                           std::span<const std::int32_t> unlockLevels, int levelOffset,
+                           bool updateForChange) {
     for (const Engine::Ref<HorseSoulAI>& slot : souls_)
         if (HorseSoulAI* widget = slot.Get()) widget->Clear();
     const int count = std::min({heroHorse.soulSlots, Slots(), HeroHorse::EQ_SLOTS});
@@ -97,9 +106,19 @@ void HorseSouls::ShowSouls(const HeroHorse& heroHorse, int validCount,
         const bool hole =
             std::find(heroHorse.holeCount.begin(), heroHorse.holeCount.end(), i) != heroHorse.holeCount.end();
         widget->ChangeBg(hole);
-        widget->GetGameObject()->SetActive(true);
+        if (updateForChange) {
+            popObjects_.push_back(widget->GetGameObject());
+        } else {
+            widget->GetGameObject()->SetActive(true);
+        }
     }
     Show();
+    if (!updateForChange) return;
+    auto* popup = GetGameObject()->GetComponent<Widgets::ObjectPopup>();
+    if (!popup) popup = GetGameObject()->AddComponent<Widgets::ObjectPopup>();
+    popup->timer = timer;
+    Core::Debugger::Log("HorseSouls: pops " + std::to_string(popObjects_.size()) + " objects in");
+    popup->PlayingPopUp(std::exchange(popObjects_, {}), nullptr, delay);
 }
 
 void HorseSouls::SetRedPointActive(int slot, bool active) {
@@ -125,6 +144,8 @@ void HorseSouls::OnHorseSASAct(std::uint32_t itemId) {
         if (Engine::GameObject* effect = GetGameObject()->FindChild("AwakeEffect")) {
             effect->SetLocalPosition(widget->GetGameObject()->LocalPosition());
             effect->SetActive(true);
+            if (auto* controller = effect->GetComponent<Inventory::HSAEffectController>())
+                controller->playe(true, true, true);
         }
         Core::Debugger::Log("HorseSouls: awakening effect on slot " + std::to_string(slot));
         return;

@@ -29,11 +29,17 @@ public:
     std::function<void()> onShowHorseSoulPacket;
     std::function<void(int slot)> onShowHorseDetailView;
     int selectedSlot = 0;
+    // The pop-up after a change: seconds between two objects, and before the first.
+    float timer = 0.1f, delay = 0.1f;
 
     // Once, when the horse screen is shown: the slot clicks and the awakening effect.
     void init(HorseIdentify* identify);
+    // Empties the pop-up list and puts the ring's circle first in it.
+    void PopSoulCircle(Engine::GameObject* soulCircle);
+    // With updateForChange the slots join the circle in the pop-up list and appear one after
+    // another, each fading in; otherwise they show at once.
     void ShowSouls(const HeroHorse& heroHorse, int validCount, std::span<const std::int32_t> unlockLevels,
-                   int levelOffset);
+                   int levelOffset, bool updateForChange);
     void SetRedPointActive(int slot, bool active);
     HorseSoulAI* Slot(int slot) const;
     int Slots() const { return static_cast<int>(souls_.size()); }
@@ -50,6 +56,7 @@ private:
     // Held weakly: the slots are children, gone before the ring at teardown.
     std::vector<Engine::Ref<HorseSoulAI>> souls_;
     HorseIdentify* identify_ = nullptr;
+    std::vector<Engine::GameObject*> popObjects_;
 };
 
 // The ring's slot places by soul count (3 to 6); empty for any other count.

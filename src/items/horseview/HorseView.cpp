@@ -216,7 +216,10 @@ void HorseView::ShowHorse(const HeroHorse& relation, bool withEffects) {
         horse.Color(), byColour, unlock, services ? services->AccountLevel() : 0);
     if (const auto shared = other_ ? nullptr : HeroHorse::HorseIfEquipOrNot(relation.horseId))
         shared->SetHoleCount();
-    if (souls_) souls_->ShowSouls(relation, slots.open, unlock, slots.levelOffset);
+    if (souls_) {
+        souls_->PopSoulCircle(GetGameObject()->FindChild("SoulCircle"));
+        souls_->ShowSouls(relation, slots.open, unlock, slots.levelOffset, withEffects);
+    }
     UpdateRedPoints();
     if (withEffects) ShowPart("Glowing", true);
     Core::Debugger::Log("HorseView: horse " + std::to_string(horse.UniqueId()) + " opens " +

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 
+#include "items/equipwin/HSAEffectController.h"
 #include "items/horseview/HLSourceView.h"
 #include "items/horseview/HorseAwakeView.h"
 #include "items/horseview/HorseBasicInfo.h"
@@ -27,9 +28,11 @@
 #include "items/horseview/NewHorseItemView.h"
 #include "items/horseview/SoulMergeItem.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/controls/ObjectPopup.h"
 #include "widgets/icons/HeadIcon.h"
 #include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/SoulWatchers.h"
+#include "widgets/icons/UIImage.h"
 
 namespace Vek::Module::Horse {
 
@@ -53,6 +56,13 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<HorseSoulBuyView>("Vek.Module.Horse.HorseSoulBuyView");
     UI::RegisterTemplateComponent<HorseIdentifyView>("Vek.Module.Horse.HorseIdentifyView");
     UI::RegisterTemplateComponent<NewHorseItemView>("Vek.Module.Horse.NewHorseItemView");
+    if (UI::FindTemplateComponent("Vek.Module.Inventory.HSAEffectController") == nullptr)
+        UI::RegisterTemplateComponent<Inventory::HSAEffectController>(
+            "Vek.Module.Inventory.HSAEffectController");
+    if (UI::FindTemplateComponent("Vek.Module.CommonUI.UIImage") == nullptr)
+        UI::RegisterTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
+    if (UI::FindTemplateComponent("Vek.Module.Widgets.ObjectPopup") == nullptr)
+        UI::RegisterTemplateComponent<Widgets::ObjectPopup>("Vek.Module.Widgets.ObjectPopup");
     UI::RegisterTemplateComponent<HorseMergepanel>("Vek.Module.Horse.HorseMergepanel");
     UI::RegisterTemplateComponent<HLSourceView>("Vek.Module.Horse.HLSourceView");
     UI::RegisterTemplateComponent<HorseConciseView>("Vek.Module.Horse.HorseConciseView");

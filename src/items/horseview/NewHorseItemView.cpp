@@ -3,6 +3,7 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "items/horses/HorseFarmItem.h"
@@ -11,16 +12,26 @@
 #include "items/horses/SubSysHorse.h"
 #include "items/horseview/HorseBasicInfo.h"
 #include "items/horseview/HorseModel.h"
+#include "items/horseview/HorseViewRules.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "player/props/Prop.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/text/ColorPalette.h"
+#include "widgets/controls/ObjectPopup.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace Vek::Module::Horse {
 
+namespace {
+const std::string kNewHorsePropPath = "PropBg/PropGrid/prop_";
+constexpr const char* kNewHorsePropGrid = "PropBg/PropGrid";
+} // namespace
+
 std::string NewHorseItemView::PropLine(const std::string& name, const std::string& value) {
     // Value texts of bonus attributes already carry their sign.
-    return name + " " + (value.starts_with('+') ? value : "+" + value);
+    return name + " " + HorseViewRules::PlusValue(value);
 }
 
 NewHorseItemView::StarLook NewHorseItemView::StarLookFor(int colour, int secSkill) {
@@ -28,6 +39,10 @@ NewHorseItemView::StarLook NewHorseItemView::StarLookFor(int colour, int secSkil
     if (colour < kRed && secSkill < 1) return StarLook::Plain;
     if (colour == kRed) return StarLook::Red;
     return colour == kGold ? StarLook::Gold : StarLook::Plain;
+}
+
+int NewHorseItemView::PropBgHeight(int n, int maxPerLine) {
+    return kPropBgHeight * (n / (maxPerLine + 1) + 1);
 }
 
 NewHorseItemView::NewHorseItemView() = default;
@@ -41,24 +56,35 @@ void NewHorseItemView::Awake() {
                                                          },
                                                          this, "Btn"};
     OnDeferShow.Add([this] { DeferShow(); });
-    OnDeferHide.Add([this] { StopAllRoutines(); });
     Window::Awake();
 }
 
 void NewHorseItemView::OnDestroy() {
-    StopAllRoutines();
+    steps_.Cancel();
+    for (int i = 0; i < kPropLabels; ++i)
+        if (Engine::GameObject* prop = GetGameObject()->FindChild(kNewHorsePropPath + std::to_string(i)))
+            prop->SetActive(false);
     Window::OnDestroy();
 }
 
+void NewHorseItemView::SetTitle(const std::string& text) {
+    if (auto* title = GetGameObject()->GetComponentAt<Engine::UILabel>("Title")) title->text(text);
+}
+
+void NewHorseItemView::Hide() {
+    Window::Hide();
+    ReplayTweenGroup(GetGameObject()->FindChild("SemiTransparent"));
+    steps_.Cancel();
+}
+
 void NewHorseItemView::DeferShow() {
-    StopAllRoutines();
+    steps_.Cancel();
     Engine::GameObject* self = GetGameObject();
-    for (int i = 0; i < kMaxStars; ++i)
-        if (Engine::GameObject* star = self->FindChild("Stars/Star" + std::to_string(i)))
-            star->SetActive(false);
     for (int i = 0; i < kPropLabels; ++i)
-        if (Engine::GameObject* prop = self->FindChild("Props/prop_" + std::to_string(i)))
+        if (Engine::GameObject* prop = self->FindChild(kNewHorsePropPath + std::to_string(i)))
             prop->SetActive(false);
+    if (Engine::GameObject* stars = self->FindChild("Stars"))
+        for (Engine::GameObject* star : stars->Children()) Engine::Object::Destroy(star);
     if (Engine::GameObject* button = self->FindChild("Btn")) button->SetActive(false);
     const HorseWindowServices* services = HorseWindowServices::current;
     if (horseUid == 0 && services && services->farm && !services->farm->identifyUIds.empty())
@@ -80,39 +106,75 @@ void NewHorseItemView::DeferShow() {
                    horse_->Name() + "[-]");
     Core::Debugger::Log("NewHorseItemView: horse " + std::to_string(horseUid) + " " + horse_->Name() +
                         " with " + std::to_string(horse_->Stars()) + " stars");
-    StartRoutine(Present());
+    steps_.After(kProperDelay, [this] { ShowProperty(); });
 }
 
 void NewHorseItemView::ShowProperty() {
+    if (!horse_) return;
     Engine::GameObject* self = GetGameObject();
+    auto* grid = self->GetComponentAt<Engine::UIGrid>(kNewHorsePropGrid);
+    const int count = static_cast<int>(std::min(horse_->props.size(), static_cast<std::size_t>(kPropLabels)));
+    const int height = PropBgHeight(count, grid ? grid->maxPerLine : 0);
+    if (auto* background = self->GetComponentAt<Engine::UIWidget>("PropBg")) background->height(height);
+    if (auto* own = self->GetComponentAt<Engine::UIWidget>(kNewHorsePropGrid)) own->height(height);
     const std::string colour(Utils::ColorPalette::QualityText(horse_->Color()));
-    for (std::size_t i = 0; i < horse_->props.size() && i < static_cast<std::size_t>(kPropLabels); ++i) {
-        const auto& prop = horse_->props[i];
-        const std::string path = "Props/prop_" + std::to_string(i);
+    int widest = 0;
+    for (int i = 0; i < count; ++i) {
+        const auto& prop = horse_->props[static_cast<std::size_t>(i)];
+        const std::string path = kNewHorsePropPath + std::to_string(i);
         if (Engine::GameObject* line = self->FindChild(path)) line->SetActive(prop != nullptr);
-        if (auto* label = self->GetComponentAt<Engine::UILabel>(path); label && prop)
-            label->text("[" + colour + "]" + PropLine(prop->Name(), prop->ValueStr()) + "[-]");
+        auto* label = self->GetComponentAt<Engine::UILabel>(path);
+        if (!label || !prop) continue;
+        label->text("[" + colour + "]" + PropLine(prop->Name(), prop->ValueStr()) + "[-]");
+        widest = std::max(widest, static_cast<int>(label->printedSize().x));
     }
+    if (grid) {
+        grid->cellWidth = static_cast<float>(widest >= kNarrowCell ? kWideCell : kNarrowCell);
+        grid->Reposition();
+    }
+    ReplayTweenGroup(self->FindChild("PropBg"));
+    steps_.After(kStarPlaySnap, [this] { PopUpStar(); });
 }
 
-Engine::Routine NewHorseItemView::Present() {
-    co_await Engine::WaitSeconds(kProperDelay);
-    if (!horse_) co_return;
-    ShowProperty();
+void NewHorseItemView::PopUpStar() {
+    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* stars = self->FindChild("Stars");
+    if (!horse_ || !stars) return ShowButton();
+    for (Engine::GameObject* star : stars->Children()) Engine::Object::Destroy(star);
     const StarLook look = StarLookFor(horse_->Color(), horse_->SecSkill());
-    const auto* starTemplate = look == StarLook::Plain
-                                   ? nullptr
-                                   : GetGameObject()->GetComponentAt<Engine::UISprite>(
-                                         look == StarLook::Red ? "StarTemplates/Red" : "StarTemplates/Gold");
-    const std::string sprite = starTemplate ? starTemplate->spriteName : StarSprite(horse_->Color());
-    for (int i = 0; i < std::min(horse_->Stars(), static_cast<int>(kMaxStars)); ++i) {
-        co_await Engine::WaitSeconds(kStarPlaySnap);
-        Engine::GameObject* star = GetGameObject()->FindChild("Stars/Star" + std::to_string(i));
-        if (!star) continue;
-        star->SetActive(true);
-        if (auto* picture = star->GetComponent<Engine::UISprite>()) picture->spriteName = sprite;
+    const char* templatePath = look == StarLook::Red    ? "StarTemplates/Red"
+                               : look == StarLook::Gold ? "StarTemplates/Gold"
+                                                        : "StarTemplates/Plain";
+    Engine::GameObject* starTemplate = self->FindChild(templatePath);
+    std::vector<Engine::GameObject*> made;
+    for (int i = 0; starTemplate && i < std::min(horse_->Stars(), static_cast<int>(kMaxStars)); ++i) {
+        Engine::GameObject* star = Engine::Object::Instantiate(*starTemplate, stars);
+        star->SetName("Star" + std::to_string(i));
+        if (auto* picture = star->GetComponent<Engine::UISprite>(); picture && look == StarLook::Plain)
+            picture->spriteName = StarSprite(horse_->Color());
+        star->SetActive(false);
+        made.push_back(star);
     }
-    if (Engine::GameObject* button = GetGameObject()->FindChild("Btn")) button->SetActive(true);
+    if (auto* grid = stars->GetComponent<Engine::UIGrid>()) grid->Reposition();
+    auto* popup = stars->GetComponent<Widgets::ObjectPopup>();
+    if (!popup) {
+        for (Engine::GameObject* star : made) star->SetActive(true);
+        return ShowButton();
+    }
+    popup->timer = kStarPlaySnap;
+    popup->PlayingPopUp(
+        std::move(made),
+        [self = Engine::Ref<NewHorseItemView>(this)] {
+            if (NewHorseItemView* view = self.Get()) view->ShowButton();
+        },
+        0.f);
+}
+
+void NewHorseItemView::ShowButton() {
+    Engine::GameObject* button = GetGameObject()->FindChild("Btn");
+    if (!button) return;
+    if (!button->ActiveSelf()) button->SetActive(true);
+    ReplayTweenGroup(button);
 }
 
 } // namespace Vek::Module::Horse

@@ -1,10 +1,12 @@
 #pragma once
 // The new-horse window (menu 137): presents a horse just gained or changed, its model and
-// name at once, its attributes a moment later, then its stars one by one, then the close
-// button. The opener names the horse by uid; uid 0 takes the first horse the farm's last
-// identification gave.
+// name at once, its attributes a moment later (their background sized to the lines, the
+// group popping in), then its stars made from the template of its look and popped in one
+// by one, then the close button with its tween. The opener names the horse by uid (uid 0
+// takes the first horse the farm's last identification gave) and may give a title;
+// hiding plays the fade and cancels the steps still to come.
 
-#include "engine/scene/Routine.h"
+#include "items/horseview/HorseModel.h"
 #include "ui/framework/Window.h"
 
 #include <cstdint>
@@ -20,6 +22,7 @@ public:
     static constexpr int kMenuId = 137;
     static constexpr int kMaxStars = 5, kPropLabels = 8;
     static constexpr float kProperDelay = 0.4f, kStarPlaySnap = 0.15f;
+    static constexpr int kPropBgHeight = 45, kNarrowCell = 130, kWideCell = 150;
 
     NewHorseItemView();
     NewHorseItemView(const NewHorseItemView& other);
@@ -36,6 +39,11 @@ public:
     // plain star for any other colour.
     enum class StarLook { Plain, Red, Gold };
     static StarLook StarLookFor(int colour, int secSkill);
+    // The attribute background's height for n attributes on lines of maxPerLine.
+    static int PropBgHeight(int n, int maxPerLine);
+
+    void SetTitle(const std::string& text);
+    void Hide() override;
 
 protected:
     void Awake() override;
@@ -44,9 +52,11 @@ protected:
 private:
     void DeferShow();
     void ShowProperty();
-    Engine::Routine Present();
+    void PopUpStar();
+    void ShowButton();
 
     std::shared_ptr<HorseItem> horse_;
+    HorseTimedSteps steps_;
 };
 
 } // namespace Vek::Module::Horse

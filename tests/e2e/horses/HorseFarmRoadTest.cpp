@@ -30,6 +30,8 @@ TEST(HorseFarmRoadTest, TheFarmIdentifiesTheSeniorWildHorseAndPresentsTheNewHors
                                            "click HorseIdentify/BtnIdentify\n"
                                            "wait 2\n"
                                            "expect-shown NewHorse/Stars/Star0\n"
+                                           "expect-gone NewHorse/Stars/Star1\n"
+                                           "expect-shown NewHorse/PropBg/PropGrid/prop_0\n"
                                            "expect-shown NewHorse/Btn\n"
                                            "expect-text HorseIdentify/Number 3/200\n"
                                            "screenshot " +
@@ -123,6 +125,44 @@ TEST(HorseFarmRoadTest, IdentifyingAllListsTheNewHorsesInTheItemWindow) {
     EXPECT_EQ(identified, std::vector<std::uint32_t>{3u});
     EXPECT_NE(run.output.find("HorseIdentifyView: 5 items gained"), std::string::npos) << run.output;
     EXPECT_EQ(peers.game.Items().Of("demo").stacks.at(ItemBook::kHorseShard), 1);
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// A summon on an emptied farm brings the senior wild horse back with its glow: its picture
+// plays its tweens from their beginning and the gain text rises over it.
+TEST(HorseFarmRoadTest, ASummonOnAnEmptiedFarmBringsTheSeniorHorseBackWithItsGlow) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = kBuild + "/tests/e2e/horses/horsefarm-summon.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("horsefarm-summon",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/8/Image\n"
+                                           "click ImperialCity/OptionView/Cells/70\n"
+                                           "wait 1\n"
+                                           "click HorseIdentify/BtnIdentifyAll\n"
+                                           "wait 1.5\n"
+                                           "click ItemGetView/Confirm\n"
+                                           "wait 0.5\n"
+                                           "expect-gone HorseIdentify/AdvancedHorse\n"
+                                           "expect-gone HorseIdentify/NormalHorse\n"
+                                           "click HorseIdentify/BtnAdvanced\n"
+                                           "wait 0.2\n"
+                                           "expect-shown HorseIdentify/AdvancedHorse\n"
+                                           "expect-shown HorseIdentify/HorseGlow\n"
+                                           "screenshot " +
+                                               shot + "\nwait 1.5\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horsefarm-summon");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Horses().Of("demo").senior, 1u);
+    const std::size_t back = run.output.find("HorseIdentifyView: AdvancedHorse comes back with its glow");
+    const std::size_t gained = run.output.find("HorseIdentifyView: gained");
+    EXPECT_NE(back, std::string::npos) << run.output;
+    EXPECT_NE(gained, std::string::npos) << run.output;
+    EXPECT_LT(back, gained);
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

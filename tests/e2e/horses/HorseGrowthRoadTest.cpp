@@ -76,32 +76,49 @@ TEST(HorseGrowthRoadTest, TheAwakeningWindowAwakensTheRiddenHorseWithAPackHorse)
     ASSERT_TRUE(peers.Start(error)) << error;
     PrepareGrowth(peers, kFiveStarWords);
     const std::string shot = kBuild + "/tests/e2e/horses/horseawake.png";
-    std::filesystem::remove(shot);
-    const std::string script =
-        WriteScript("horseawake", kOpenRider +
-                                      "expect-shown HorseView/BtnAwake\n"
-                                      "expect-gone HorseView/BtnGoldAwake\n"
-                                      "click HorseView/BtnAwake\n"
-                                      "wait 0.5\n"
-                                      "expect-text HorseAwakeView/HorseMaterial/Count 1\n"
-                                      "expect-shown HorseAwakeView/Left/Body/Horse_RedHare\n"
-                                      "expect-shown HorseAwakeView/Right/Body/Horse_RedHare\n"
-                                      "click HorseAwakeView/BtnSelect\n"
-                                      "wait 0.5\n"
-                                      "click HorseSelectView/Grid/Items/IconContain/Icon0\n"
-                                      "click HorseSelectView/BtnSelect\n"
-                                      "wait 0.3\n"
-                                      "expect-gone HorseAwakeView/Default\n"
-                                      "click HorseAwakeView/BtnAwake\n"
-                                      "wait 3.5\n"
-                                      "expect-shown NewHorse/Btn\n"
-                                      "screenshot " +
-                                      shot +
-                                      "\n"
-                                      "click NewHorse/Btn\n"
-                                      "wait 0.5\n"
-                                      "expect-gone HorseAwakeView/Right/Default\n"
-                                      "expect-text HorseAwakeView/Right/Holes 6\n");
+    const std::string tipShot = kBuild + "/tests/e2e/horses/horseawake-tip.png";
+    const std::string pickShot = kBuild + "/tests/e2e/horses/horseawake-picked.png";
+    for (const std::string& file : {shot, tipShot, pickShot}) std::filesystem::remove(file);
+    const std::string script = WriteScript(
+        "horseawake", kOpenRider +
+                          "expect-shown HorseView/BtnAwake\n"
+                          "expect-gone HorseView/BtnGoldAwake\n"
+                          "click HorseView/BtnAwake\n"
+                          "wait 0.5\n"
+                          "expect-text HorseAwakeView/HorseMaterial/Count 1\n"
+                          "expect-shown HorseAwakeView/Left/Body/Horse_RedHare\n"
+                          "expect-shown HorseAwakeView/Right/Body/Horse_RedHare\n"
+                          "click HorseAwakeView/BtnSelect\n"
+                          "wait 0.5\n"
+                          "click HorseSelectView/Grid/Items/IconContain/Icon0\n"
+                          "click HorseSelectView/BtnSelect\n"
+                          "wait 0.3\n"
+                          "expect-gone HorseAwakeView/Default\n"
+                          "expect-shown HorseAwakeView/SelectedFrame/SelectedHorse\n"
+                          "expect-shown HorseAwakeView/Right/Props/prop_1\n"
+                          "expect-shown HorseAwakeView/Left/DisLabel\n"
+                          "screenshot " +
+                          pickShot +
+                          "\n"
+                          "click HorseAwakeView/BtnAwake\n"
+                          "wait 3.5\n"
+                          "expect-shown NewHorse/Btn\n"
+                          "screenshot " +
+                          shot +
+                          "\n"
+                          "click NewHorse/Btn\n"
+                          "wait 0.5\n"
+                          "expect-gone HorseAwakeView/Right/Default\n"
+                          "expect-text HorseAwakeView/Right/Holes Holes: 6\n"
+                          "expect-shown HorseAwakeView/Right/Props/prop_1\n"
+                          "expect-shown HorseAwakeView/Left/Props/prop_0\n"
+                          "expect-gone HorseAwakeView/Left/DisLabel\n"
+                          "click HorseAwakeView/BtnTips\n"
+                          "wait 0.3\n"
+                          "expect-text HorseAwakeView/Tips/Label 0/5\n"
+                          "expect-text HorseAwakeView/Tips/Dis Horses awakened to level 4 or above\n"
+                          "screenshot " +
+                          tipShot + "\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horseawake");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -117,7 +134,10 @@ TEST(HorseGrowthRoadTest, TheAwakeningWindowAwakensTheRiddenHorseWithAPackHorse)
     EXPECT_NE(run.output.find("NewHorseItemView: horse " + std::to_string(kRiddenHorse)), std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("HorseAwakeView: awakened into 4003"), std::string::npos) << run.output;
-    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_NE(run.output.find("HorseAwakeView: 0 of 5 horses towards the next form"), std::string::npos)
+        << "the pack's and the riders' horses counted against the goal of a six-hole form" << run.output;
+    for (const std::string& file : {shot, tipShot, pickShot})
+        EXPECT_GT(std::filesystem::file_size(file), 0u) << file;
 }
 
 TEST(HorseGrowthRoadTest, TheRefineWindowRollsACandidateAndKeepsIt) {
@@ -126,7 +146,8 @@ TEST(HorseGrowthRoadTest, TheRefineWindowRollsACandidateAndKeepsIt) {
     ASSERT_TRUE(peers.Start(error)) << error;
     PrepareGrowth(peers, kFourStarWords);
     const std::string shot = kBuild + "/tests/e2e/horses/horserefine.png";
-    std::filesystem::remove(shot);
+    const std::string pickShot = kBuild + "/tests/e2e/horses/horserefine-picked.png";
+    for (const std::string& file : {shot, pickShot}) std::filesystem::remove(file);
     const std::string script =
         WriteScript("horserefine", kOpenRider +
                                        "expect-shown HorseView/BtnConcise\n"
@@ -144,6 +165,14 @@ TEST(HorseGrowthRoadTest, TheRefineWindowRollsACandidateAndKeepsIt) {
                                        "click HorsePacketSelectView/Grid/Items/IconContain/Icon0\n"
                                        "click HorsePacketSelectView/BtnRide\n"
                                        "wait 0.3\n"
+                                       "expect-gone HorseConcise/CostSlot/Guide\n"
+                                       "expect-shown HorseConcise/CostSlot/Horse\n"
+                                       "expect-shown HorseConcise/Body/Armed/Stars/Star4\n"
+                                       "expect-shown HorseConcise/Body/Armed/Avatar/Horse_RedHare\n"
+                                       "expect-shown HorseConcise/Body/Concised/Default\n"
+                                       "screenshot " +
+                                       pickShot +
+                                       "\n"
                                        "click HorseConcise/BtnConcise\n"
                                        "wait 3.2\n"
                                        "expect-shown HorseConcise/Confirm/BtnKeep\n"
@@ -170,7 +199,9 @@ TEST(HorseGrowthRoadTest, TheRefineWindowRollsACandidateAndKeepsIt) {
     EXPECT_FALSE(book.separate.contains(kGrowthPackHorse));
     // The demo server's candidate: each key one row further.
     EXPECT_EQ(book.separate.at(kRiddenHorse).attr, (std::vector<std::uint32_t>{0x03020302u, 0x0302u}));
-    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_NE(run.output.find("HorseConciseView: the candidate Red Hare shows itself"), std::string::npos)
+        << run.output;
+    for (const std::string& file : {shot, pickShot}) EXPECT_GT(std::filesystem::file_size(file), 0u) << file;
 }
 
 TEST(HorseGrowthRoadTest, TheLineageWindowPassesTheAwakenedHorsesGrowthForItsMaterial) {
@@ -259,7 +290,8 @@ TEST(HorseGrowthRoadTest, TheMergeWindowPreviewsTheHorseOfItsMode) {
 
 // Gold awakening at lord level 230: the rider's six-hole red horse and four more like it
 // make the five gold candidates; its row asks a horse of kinds 1, 2, 1, 2, 1, which the
-// black and white steeds of the pack fill one slot at a time, and thirty horse essences.
+// black and white steeds of the pack fill one slot at a time (an empty slot names its kind
+// by the sample horse of that kind), and thirty horse essences.
 // The server turns the rider's horse into the gold form and takes the five steeds; the
 // slots fly to the horse and the new-horse window presents it.
 TEST(HorseGrowthRoadTest, TheGoldAwakeningFillsEachKindsSlotAndAwakensTheSixHoleHorse) {
@@ -297,7 +329,7 @@ TEST(HorseGrowthRoadTest, TheGoldAwakeningFillsEachKindsSlotAndAwakensTheSixHole
         const std::string at = "HorseGoldAwake/Slots/Slot" + std::to_string(slot);
         fill += "click " + at + "\nwait 0.5\nclick HLSourceView/Grid/Items/IconContain/Icon" +
                 std::to_string(pick[slot]) + "\nclick HLSourceView/BtnSelect\nwait 0.3\nexpect-gone " + at +
-                "/Default\n";
+                "/Default\nexpect-shown " + at + "/Profab/Image\n";
     }
     const std::string script = WriteScript(
         "horsegoldawake", kOpenRider +
@@ -305,7 +337,9 @@ TEST(HorseGrowthRoadTest, TheGoldAwakeningFillsEachKindsSlotAndAwakensTheSixHole
                               "click HorseView/BtnGoldAwake\n"
                               "wait 0.5\n"
                               "expect-shown HorseGoldAwake/BtnAwake\n"
-                              "expect-shown HorseGoldAwake/HorseModel/Horse_RedHare\n" +
+                              "expect-shown HorseGoldAwake/HorseModel/Horse_RedHare\n"
+                              "expect-text HorseGoldAwake/Slots/Slot0/Name Swift breed\n"
+                              "expect-text HorseGoldAwake/Slots/Slot1/Name Sturdy breed\n" +
                               fill + "screenshot " + shot +
                               "\nclick HorseGoldAwake/BtnAwake\nwait 3\nexpect-shown NewHorse/Btn\n"
                               "screenshot " +
@@ -324,6 +358,10 @@ TEST(HorseGrowthRoadTest, TheGoldAwakeningFillsEachKindsSlotAndAwakensTheSixHole
     EXPECT_EQ(Stack(book, kRefineMaterial), 0);
     EXPECT_NE(run.output.find("HorseGoldAwakeView: 5 slots fly to the horse"), std::string::npos)
         << run.output;
+    for (int slot = 0; slot < 5; ++slot)
+        EXPECT_NE(run.output.find("HorseGoldAwakeView: slot " + std::to_string(slot) + " shows"),
+                  std::string::npos)
+            << "the chosen horse's picture pops in" << run.output;
     EXPECT_NE(run.output.find("NewHorseItemView: horse " + std::to_string(kRiddenHorse)), std::string::npos)
         << run.output;
     for (const std::string& file : {shot, presented}) EXPECT_GT(std::filesystem::file_size(file), 0u) << file;

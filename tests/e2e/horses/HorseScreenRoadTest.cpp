@@ -93,6 +93,13 @@ TEST(HorseScreenRoadTest, TheHorseWindowRidesThePackHorseAndFloatsTheGains) {
     EXPECT_TRUE(
         has("HorseView: hero " + rider + " rides horse " + std::to_string(kPackHorse) + " with 3 stars"))
         << run.output;
+    // The ride redraws the ring with its change: the circle and the mare's four slots pop in;
+    // the first showing draws it at once.
+    const std::size_t shown =
+        run.output.find("HorseView: hero " + rider + " rides horse " + std::to_string(kRiddenHorse));
+    const std::size_t pops = run.output.find("HorseSouls: pops");
+    EXPECT_LT(shown, pops) << run.output;
+    EXPECT_EQ(run.output.find("HorseSouls: pops 5 objects in"), pops) << run.output;
     // The mare's health and attack against the red horse's with its souls, as the hero's
     // totals show them, then the battle points they add.
     const std::size_t health = run.output.find("HorseView: hero " + rider + " gains HP+220 after 0.2");
@@ -186,7 +193,9 @@ TEST(HorseScreenRoadTest, TheDetailWindowAwakensTheWindSoulIntoTheStormSoul) {
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string shot = kBuild + "/tests/e2e/horses/horsesoulawake.png";
-    std::filesystem::remove(shot);
+    const std::string effectShot = kBuild + "/tests/e2e/horses/horsesoulawake-effect.png";
+    const std::string detailShot = kBuild + "/tests/e2e/horses/horsesoul-detail.png";
+    for (const std::string& file : {shot, effectShot, detailShot}) std::filesystem::remove(file);
     const std::string script = WriteScript("horsesoulawake",
                                            "wait-state 17\n"
                                            "wait 0.5\n"
@@ -199,6 +208,11 @@ TEST(HorseScreenRoadTest, TheDetailWindowAwakensTheWindSoulIntoTheStormSoul) {
                                                "expect-gone HorseView/Souls/Slot5/RedPoint\n"
                                                "click HorseView/Souls/Slot2\n"
                                                "wait 0.5\n"
+                                               "expect-text HorseSoulDetail/Soul/Experience 12/200\n"
+                                               "expect-shown HorseSoulDetail/Soul/Progress/Fill\n"
+                                               "screenshot " +
+                                               detailShot +
+                                               "\n"
                                                "click HorseSoulDetail/BtnOpenHorseSoul\n"
                                                "wait 0.5\n"
                                                "expect-shown HorseSoulAwake/BtnAwake\n"
@@ -208,7 +222,11 @@ TEST(HorseScreenRoadTest, TheDetailWindowAwakensTheWindSoulIntoTheStormSoul) {
                                                "\n"
                                                "click HorseSoulAwake/BtnAwake\n"
                                                "wait 0.5\n"
-                                               "expect-gone HorseSoulAwake\n");
+                                               "expect-gone HorseSoulAwake\n"
+                                               "expect-shown HorseView/Souls/AwakeEffect/Particle1\n"
+                                               "expect-shown HorseView/Souls/AwakeEffect/Particle3\n"
+                                               "screenshot " +
+                                               effectShot + "\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horsesoulawake");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -227,7 +245,8 @@ TEST(HorseScreenRoadTest, TheDetailWindowAwakensTheWindSoulIntoTheStormSoul) {
     EXPECT_TRUE(has("HorseSoulAwake: soul " + std::to_string(kWindSoul) + " awakens into 4103 at level 1"))
         << run.output;
     EXPECT_TRUE(has("HorseSouls: awakening effect on slot 2")) << run.output;
-    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    for (const std::string& file : {shot, effectShot, detailShot})
+        EXPECT_GT(std::filesystem::file_size(file), 0u) << file;
 }
 
 // The feeding round trip: the fire soul is taken off into the pack; the wind soul's
@@ -270,7 +289,7 @@ TEST(HorseScreenRoadTest, TheFeedingWindowFeedsThePackSoulToTheWindSoul) {
                                                "click HorseSoulEnhance/BtnConfirm\n"
                                                "wait 0.5\n"
                                                "expect-text HorseSoulEnhance/ExistExp 62/200\n"
-                                               "expect-text HorseSoulEnhance/NumNow ++80\n"
+                                               "expect-text HorseSoulEnhance/NumNow +80\n"
                                                "screenshot " +
                                                shot + "\n");
     const ClientRun run = RunClient(

@@ -95,5 +95,16 @@ TEST(HorseFarmRules, TheNewHorseStarsAreRedOrGoldOnlyForThoseColours) {
             << c.colour << " " << c.secSkill;
 }
 
+TEST(HorseFarmRules, TheNewHorseAttributeBackgroundGrowsByALineOfCells) {
+    struct Case {
+        int count, maxPerLine, height;
+    } const cases[] = {
+        {0, 2, 45}, {2, 2, 45}, {3, 2, 90}, {6, 2, 135}, {8, 2, 135}, {4, 0, 225}, {5, 4, 90},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NewHorseItemView::PropBgHeight(c.count, c.maxPerLine), c.height)
+            << c.count << " " << c.maxPerLine;
+}
+
 } // namespace
 } // namespace Vek::Module::Horse
