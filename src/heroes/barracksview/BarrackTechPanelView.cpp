@@ -275,7 +275,8 @@ void BarrackTechPanelView::OnLevelChange(BarrackTechVO* vo) {
     for (std::size_t i = 0; i < gains->size(); ++i) {
         const Props::Prop& prop = *(*gains)[i];
         hud->HuD(changed->GetGameObject(),
-                 Utils::StringUtils::AddColor(prop.Name() + " +" + prop.ValueStr(), Utils::ColorUtil::GREEN),
+                 Utils::StringUtils::AddColor(prop.Name() + " " + Props::PlusValue(prop.ValueStr()),
+                                              Utils::ColorUtil::GREEN),
                  kNoLabelColour)
             .Play(kGainDelay * static_cast<float>(i));
     }

@@ -446,7 +446,7 @@ void PreciousInfoCell::FloatProps(bool runeRow, int runeId) {
     }
     float delay = 0.f;
     for (const auto& prop : props) {
-        hud->HuD(self->FindChild(kIcon), prop->Name() + " +" + prop->ValueStr(), kPropColour)
+        hud->HuD(self->FindChild(kIcon), prop->Name() + " " + Props::PlusValue(prop->ValueStr()), kPropColour)
             .PositionOff({0.f, 10.f, 0.f})
             .Play(delay);
         delay += kHudStep;

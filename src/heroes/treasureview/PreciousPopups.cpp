@@ -45,7 +45,7 @@ std::string RuneText(const PreciousRuneConfig& rune) {
     if (props.empty() || props.size() > static_cast<std::size_t>(PreciousModel::NORMAL_RUNE_PROP_MAXCOUNT))
         return {};
     std::string text;
-    for (const auto& prop : props) text += prop->Name() + "+" + prop->ValueStr() + " ";
+    for (const auto& prop : props) text += prop->Name() + Props::PlusValue(prop->ValueStr()) + " ";
     return text;
 }
 
@@ -178,7 +178,8 @@ void PreciousEffectView::InitView() {
             runes ? (*runes)[PreciousKey(id, hero->heroVO->currentPreciousRuneId)] : nullptr;
         if (!rune) return;
         std::string content;
-        for (const auto& prop : PropArr(*rune)) content += prop->Name() + " +" + prop->ValueStr() + " ";
+        for (const auto& prop : PropArr(*rune))
+            content += prop->Name() + " " + Props::PlusValue(prop->ValueStr()) + " ";
         SetLabel(self, "contentLabel", ColorCode(kNameColour) + content + "[-]");
         SetSprite(self, "contentBg", "T_CommonUI_TextBG12");
         return;
@@ -283,7 +284,8 @@ void PreciousTipsView::ShowUnforged(const PreciousForgeConfig& row) {
     if (!first || !all) return;
     std::vector<std::string> basics;
     for (const auto& prop : PropArr(*first))
-        basics.push_back(ColorCode(kPlainColour) + prop->Name() + " +" + prop->ValueStr() + "[-]");
+        basics.push_back(ColorCode(kPlainColour) + prop->Name() + " " + Props::PlusValue(prop->ValueStr()) +
+                         "[-]");
     FillLabels(self, "basicProps", basics);
     Engine::GameObject* list = self->FindChild("runePropos");
     if (!list) return;

@@ -88,8 +88,9 @@ std::string UpstepVO::getFullGrowupTips() const {
     const std::size_t shown = std::min(kTipProps, handles.size());
     for (std::size_t i = 0; i < shown; ++i) {
         if (const auto prop = Props::PropStatic::ToProp(handles[i]))
-            tips += prop->Name() +
-                    Utils::StringUtils::AddColor(" +" + prop->ValueStr() + "   ", Utils::ColorUtil::GREEN);
+            tips +=
+                prop->Name() + Utils::StringUtils::AddColor(" " + Props::PlusValue(prop->ValueStr()) + "   ",
+                                                            Utils::ColorUtil::GREEN);
         if (i + 1 < shown) tips += "\n";
     }
     return tips;

@@ -100,7 +100,8 @@ void StarAnimation::FloatProps(UpstepVO& step) {
     for (std::size_t i = 0; i < props.size() && lent_.tweenView && lent_.avatar; ++i) {
         const auto prop = Props::PropStatic::ToProp(props[i]);
         if (!prop) continue;
-        lent_.tweenView->HuD(lent_.avatar, prop->Name() + " +" + prop->ValueStr(), kFloatColor)
+        lent_.tweenView
+            ->HuD(lent_.avatar, prop->Name() + " " + Props::PlusValue(prop->ValueStr()), kFloatColor)
             .PositionOff(kFloatRise)
             .Play(static_cast<float>(i + 1) * kFloatStep);
     }

@@ -36,7 +36,7 @@ std::vector<EquipRules::FloatText> LevelGains(const std::optional<EquipRules::Pr
             if (gain <= 0) continue;
             texts.push_back({prop->Name() + "+" + Props::Prop::GetValueStr(prop->config.get(), gain), delay});
         } else {
-            texts.push_back({prop->Name() + "+" + prop->ValueStr(), delay});
+            texts.push_back({prop->Name() + Props::PlusValue(prop->ValueStr()), delay});
         }
         delay += kStep;
     }

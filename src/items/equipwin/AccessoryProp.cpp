@@ -51,7 +51,7 @@ void AccessoryProp::UpdateData() {
         for (const std::int32_t handle : row->props)
             if (auto prop = Props::PropStatic::ToProp(handle)) props.push_back(std::move(prop));
     if (!props.empty()) {
-        SetLabel("MainPropValue", "+" + props.front()->ValueStr());
+        SetLabel("MainPropValue", Props::PlusValue(props.front()->ValueStr()));
         SetLabel("MainPropName", props.front()->Name());
     }
     for (int k = 0; k < kRows; ++k) {

@@ -65,11 +65,11 @@ void EquipEnh::UpdateView() {
     SetLabel("Armed/PostLevel", std::to_string(level + 1));
     if (const auto& now = item->EnhanceProp(); !now.empty() && now.front()) {
         SetLabel("Armed/PrePropText", now.front()->Name());
-        SetLabel("Armed/PrePropValue", "+" + now.front()->ValueStr());
+        SetLabel("Armed/PrePropValue", Props::PlusValue(now.front()->ValueStr()));
     }
     if (const auto& next = item->EnhancePropNext(); !next.empty() && next.front()) {
         SetLabel("Armed/PostPropText", next.front()->Name());
-        SetLabel("Armed/PostPropValue", "+" + next.front()->ValueStr());
+        SetLabel("Armed/PostPropValue", Props::PlusValue(next.front()->ValueStr()));
     }
     const int cost = SubSysEquipment::GetEnhanceCost(*item);
     std::vector<EquipRules::FloatText> gains;

@@ -183,7 +183,7 @@ void EquipProp::UpdateWithCheckJewel() {
         const std::vector<PropPtr>* props = jewel->BaseProp();
         for (std::size_t j = 0; props && j < props->size(); ++j)
             if (const PropPtr& prop = (*props)[j])
-                hud->HuD(icon->GetGameObject(), prop->Name() + "+" + prop->ValueStr(), -1)
+                hud->HuD(icon->GetGameObject(), prop->Name() + Props::PlusValue(prop->ValueStr()), -1)
                     .PositionOff({kJewelFloatOffset, 0, 0})
                     .Play(static_cast<float>(j) * 0.5f + 0.3f);
     }

@@ -100,7 +100,8 @@ void EquipmentDescription::InitView() {
         Engine::UILabel* name = AddLabel(static_cast<float>(jewelNameX), y, jewel->HtmlName());
         const std::vector<PropPtr>* props = jewel->BaseProp();
         if (props && !props->empty() && props->front())
-            AddLabel(static_cast<float>(jewelPropX), y, Coloured(kValue, " +" + props->front()->ValueStr()),
+            AddLabel(static_cast<float>(jewelPropX), y,
+                     Coloured(kValue, " " + Props::PlusValue(props->front()->ValueStr())),
                      name->GetGameObject());
         y -= kRowStep;
     }

@@ -167,7 +167,7 @@ void EquipmentEvolveView::InitView(const std::shared_ptr<EquipmentItem>& equipme
         ShowChild(at, prop != nullptr);
         if (!prop) return;
         SetLabel(at + "/Name", caption + prop->Name());
-        SetLabel(at + "/Value", "+" + prop->ValueStr());
+        SetLabel(at + "/Value", Props::PlusValue(prop->ValueStr()));
     };
     showRow(0, Text(STR_BASE), base.empty() ? nullptr : base.front());
     showRow(1, Text(STR_ENHANCE), enhance.empty() ? nullptr : enhance.front());

@@ -37,7 +37,7 @@ struct PropLine {
 PropLine LineOf(const std::vector<PropPtr>* props, const JewelItem& jewel) {
     if (!props || props->empty() || !props->front()) return {};
     const PropPtr& prop = props->front();
-    PropLine line{prop->Name(), "+" + prop->ValueStr(), {}};
+    PropLine line{prop->Name(), Props::PlusValue(prop->ValueStr()), {}};
     if (jewel.CraftLevel() > 0)
         line.bonus = "+" + Props::Prop::GetValueStr(prop->config.get(),
                                                     std::nearbyint(prop->pvalue() * jewel.CraftPowerup()));

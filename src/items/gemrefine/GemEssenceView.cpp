@@ -102,7 +102,7 @@ void GemEssenceView::UpdateLabel() {
     const Inventory::PropPtr base = props && !props->empty() ? props->front() : nullptr;
     const double value = base ? base->pvalue() : 0;
     const std::string name = base ? base->Name() : std::string();
-    const std::string shown = base ? "+" + base->ValueStr() : std::string();
+    const std::string shown = base ? Props::PlusValue(base->ValueStr()) : std::string();
     const int c = gemItem->CraftLevel();
     const float bonus = gemItem->CraftPowerup();
     Row(0, name, shown);

@@ -74,7 +74,7 @@ void HorseSoulAwake::UpdataHorseAwake(const std::shared_ptr<HorseSoulItem>& soul
     const auto prop =
         index ? Props::PropStatic::ToProp(awakeItem_->horseSoulConfig->propArr[*index]) : nullptr;
     SetText(self, "PropName", prop ? prop->Name() : std::string());
-    SetText(self, "PropValue", prop ? HorseViewRules::PlusValue(prop->ValueStr()) : std::string());
+    SetText(self, "PropValue", prop ? Props::PlusValue(prop->ValueStr()) : std::string());
     const auto progress =
         HorseViewRules::SoulExperience(thresholds, awakeItem_->level(), awakeItem_->experiments);
     SetText(self, "Experience",

@@ -67,7 +67,7 @@ void HorseSoulDetailView::UpdateView() {
     const auto hole = currentItem->haveHole ? currentItem->PropEx() : nullptr;
     for (const char* path : {"Hole/PropValue0Ex", "Hole/PropValue1Ex"})
         if (auto* label = self->GetComponentAt<Engine::UILabel>(path))
-            label->text(hole ? HorseViewRules::PlusValue(hole->ValueStr()) : "");
+            label->text(hole ? Props::PlusValue(hole->ValueStr()) : "");
     if (Engine::GameObject* group = self->FindChild("Hole")) group->SetActive(hole != nullptr);
     Core::Debugger::Log("HorseSoulDetailView: soul " + std::to_string(currentItem->UniqueId()) +
                         " at level " + std::to_string(currentItem->level()) +

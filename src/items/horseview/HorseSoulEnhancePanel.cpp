@@ -174,9 +174,9 @@ void HorseSoulEnhancePanel::Preview() {
     text("LevelPre", std::to_string(level));
     text("LevelNow", std::to_string(toLevel_));
     text("AttrPre", pre ? pre->Name() : std::string());
-    text("NumPre", pre ? HorseViewRules::PlusValue(pre->ValueStr()) : std::string());
+    text("NumPre", pre ? Props::PlusValue(pre->ValueStr()) : std::string());
     text("AttrNow", pre ? pre->Name() : std::string());
-    text("NumNow", post ? HorseViewRules::PlusValue(post->ValueStr()) : std::string());
+    text("NumNow", post ? Props::PlusValue(post->ValueStr()) : std::string());
     const auto& words = Utils::Localized::Instance();
     if (currentItem_->isTopLevel()) {
         text("ExistExp", words.Replace(kSoulTopLevelText));

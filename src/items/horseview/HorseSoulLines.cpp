@@ -29,7 +29,7 @@ bool LevelLine(Engine::GameObject& group, const char* type, const char* value, c
     const auto index = HorseViewRules::LevelIndex(level, row.propArr.size());
     const auto prop = index ? Props::PropStatic::ToProp(row.propArr[*index]) : nullptr;
     SetText(group, type, prop ? prop->Name() : std::string());
-    SetText(group, value, prop ? HorseViewRules::PlusValue(prop->ValueStr()) : std::string());
+    SetText(group, value, prop ? Props::PlusValue(prop->ValueStr()) : std::string());
     return prop != nullptr;
 }
 } // namespace

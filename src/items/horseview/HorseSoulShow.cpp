@@ -31,7 +31,7 @@ void HorseSoulShow::SetSoul(const HorseSoulItem& source) {
     const auto prop = index ? Props::PropStatic::ToProp(row->propArr[*index]) : nullptr;
     if (auto* label = self->GetComponentAt<Engine::UILabel>("Prop")) label->text(prop ? prop->Name() : "");
     if (auto* label = self->GetComponentAt<Engine::UILabel>("PropNum"))
-        label->text(prop ? HorseViewRules::PlusValue(prop->ValueStr()) : "");
+        label->text(prop ? Props::PlusValue(prop->ValueStr()) : "");
     Show();
 }
 

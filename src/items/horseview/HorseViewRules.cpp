@@ -23,7 +23,7 @@ std::vector<double> Sum(const PropList& list) {
 }
 
 std::string Line(const Props::Prop& prop, double gain) {
-    return prop.Name() + PlusValue(Props::Prop::GetValueStr(prop.config.get(), std::floor(gain)));
+    return prop.Name() + Props::PlusValue(Props::Prop::GetValueStr(prop.config.get(), std::floor(gain)));
 }
 } // namespace
 
@@ -47,10 +47,6 @@ std::optional<int> LockedSlotLevel(int slot, const SoulSlots& slots,
     const int k =
         std::clamp(slot + slots.levelOffset - slots.open, 0, static_cast<int>(unlockLevels.size()) - 1);
     return unlockLevels[static_cast<std::size_t>(k)];
-}
-
-std::string PlusValue(const std::string& valueText) {
-    return valueText.starts_with('+') || valueText.starts_with('-') ? valueText : "+" + valueText;
 }
 
 std::string LevelMark(int level) { return level >= 2 ? "+" + std::to_string(level) : std::string(); }

@@ -40,9 +40,6 @@ std::optional<int> LockedSlotLevel(int slot, const SoulSlots& slots,
 // "+L" from level 2 on; empty for level 1 and below.
 std::string LevelMark(int level);
 
-// An attribute's value text after a "+": a value text that carries its own sign keeps it.
-std::string PlusValue(const std::string& valueText);
-
 // Fitting a soul is refused while a filled slot holds a soul of the same item type.
 bool SoulTypeFitted(std::span<const int> fittedTypes, int itemType);
 

@@ -31,7 +31,7 @@ constexpr const char* kNewHorsePropGrid = "PropBg/PropGrid";
 
 std::string NewHorseItemView::PropLine(const std::string& name, const std::string& value) {
     // Value texts of bonus attributes already carry their sign.
-    return name + " " + HorseViewRules::PlusValue(value);
+    return name + " " + Props::PlusValue(value);
 }
 
 NewHorseItemView::StarLook NewHorseItemView::StarLookFor(int colour, int secSkill) {

@@ -58,7 +58,7 @@ void SoulMergeItem::ShowRow(const Inventory::ItemPtr& target, int need, int bran
     const auto prop = index ? Props::PropStatic::ToProp(row->propArr[*index]) : nullptr;
     if (prop) {
         SetText(self, "labelproperty", prop->Name() + colonString);
-        SetText(self, "labelPropertyValue", HorseViewRules::PlusValue(prop->ValueStr()));
+        SetText(self, "labelPropertyValue", Props::PlusValue(prop->ValueStr()));
     } else {
         SetText(self, "labelproperty", soul->Config() ? soul->Config()->desc() : std::string());
         SetText(self, "labelPropertyValue", "");

@@ -62,7 +62,7 @@ void JewelDescription::RowOf(const char* type, const char* value, const char* bo
     auto* props = jewel ? const_cast<JewelItem*>(jewel)->BaseProp() : nullptr;
     const PropPtr prop = props && !props->empty() ? props->front() : nullptr;
     Set(self, type, prop ? prop->Name() : std::string());
-    Set(self, value, prop ? "+" + prop->ValueStr() : std::string());
+    Set(self, value, prop ? Props::PlusValue(prop->ValueStr()) : std::string());
     Set(self, bonus, prop && data ? CraftBonus(*data, prop->pvalue()) : std::string());
 }
 
@@ -89,7 +89,7 @@ void JewelDescription::UpdateView() {
         const bool open = prop && SlotOpen(*data, i);
         const std::string base = "Promotion/Slot" + std::to_string(i);
         Set(self, base + "/Type", prop ? prop->Name() : std::string(), open ? openedName : unopenColor);
-        Set(self, base + "/Value", prop ? "+" + prop->ValueStr() : std::string(),
+        Set(self, base + "/Value", prop ? Props::PlusValue(prop->ValueStr()) : std::string(),
             open ? openedValue : unopenColor);
     }
 }

@@ -187,4 +187,8 @@ Prop::Ptr operator*(const Prop& prop, double factor) {
     return copy;
 }
 
+std::string PlusValue(const std::string& valueText) {
+    return valueText.starts_with('+') || valueText.starts_with('-') ? valueText : "+" + valueText;
+}
+
 } // namespace Vek::Module::Props

@@ -108,4 +108,8 @@ private:
 // A clone whose value is the attribute's value times `factor`.
 Prop::Ptr operator*(const Prop& prop, double factor);
 
+// A value's text after its plus sign: "+" before a text that carries no sign of its own
+// (a prop's value text already carries its sign where its format has one).
+std::string PlusValue(const std::string& valueText);
+
 } // namespace Vek::Module::Props

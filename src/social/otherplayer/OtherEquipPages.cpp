@@ -126,7 +126,7 @@ void OtherAccessoryProp::InitData(const OtherPlayerGear*, const OtherEquipSource
         for (const std::int32_t handle : row->props)
             if (auto prop = Props::PropStatic::ToProp(handle)) props.push_back(std::move(prop));
     if (!props.empty()) {
-        Label("mainPropValue", "+" + props.front()->ValueStr());
+        Label("mainPropValue", Props::PlusValue(props.front()->ValueStr()));
         Label("mainPropName", props.front()->Name());
     }
     for (int i = 0; i < kLines; ++i) {
@@ -155,7 +155,8 @@ void OtherAccessoryTemper::InitData(const OtherPlayerGear*, const OtherEquipSour
                  Inventory::AccessoryItem::ParseRefine(accessory->attrs[at])) {
                 const int colour = services && services->temperColour ? services->temperColour(*prop) : 0;
                 text += (text.empty() ? "" : "  ") +
-                        Utils::StringUtils::AddColor(prop->Name() + " +" + prop->ValueStr(), colour);
+                        Utils::StringUtils::AddColor(prop->Name() + " " + Props::PlusValue(prop->ValueStr()),
+                                                     colour);
             }
         Label(("propObj/" + std::to_string(k)).c_str(), text);
     }

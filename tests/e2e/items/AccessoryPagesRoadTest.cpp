@@ -66,7 +66,7 @@ TEST(AccessoryPagesRoadTest, ThePendantShowsItsSocketsAndAStepRaisesItsLevel) {
     EXPECT_NE(run.output.find("AccessoryProp: accessory 16902 at level 1 opens 2 sockets with 0 jewels"),
               std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find("AccessoryEnh: floats HP++20 after 0.3"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("AccessoryEnh: floats HP+20 after 0.3"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("AccessoryTemper: accessory 16901 shows 1 refine slots"), std::string::npos)
         << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);

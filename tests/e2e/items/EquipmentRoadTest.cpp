@@ -63,7 +63,7 @@ TEST(EquipmentRoadTest, TheEquipmentWindowEnhancesTheWornSwordAndFloatsTheGain) 
     EXPECT_NE(run.output.find("EquipEnh: item 2001 at enhance level 4"), std::string::npos) << run.output;
     // The attack of level 4 (20) against level 3 (15): the name, "+", and the gain in the
     // attribute's format, which carries its own plus sign in the demo content.
-    EXPECT_NE(run.output.find("EquipEnh: floats Attack++5 after 0.3"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("EquipEnh: floats Attack+5 after 0.3"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("EquipmentView: hero 7001 shown with 2 pieces worn"), std::string::npos);
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }

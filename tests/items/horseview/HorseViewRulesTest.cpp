@@ -46,13 +46,6 @@ TEST(HorseViewRulesTest, ALockedSlotShowsTheUnlockLevelItWaitsForClampedToTheLis
     EXPECT_EQ(Rules::LockedSlotLevel(3, slots, {}), std::nullopt);
 }
 
-TEST(HorseViewRulesTest, AValueAfterItsPlusKeepsItsOwnSign) {
-    struct Case {
-        const char *value, *shown;
-    } const cases[] = {{"80", "+80"}, {"+80", "+80"}, {"-5", "-5"}, {"5%", "+5%"}, {"+5%", "+5%"}, {"", "+"}};
-    for (const Case& c : cases) EXPECT_EQ(Rules::PlusValue(c.value), c.shown) << c.value;
-}
-
 TEST(HorseViewRulesTest, TheLevelMarkStartsAtLevelTwo) {
     EXPECT_EQ(Rules::LevelMark(1), "");
     EXPECT_EQ(Rules::LevelMark(2), "+2");

@@ -89,6 +89,13 @@ TEST_F(PropFormsTest, DisplayTextsRoundAsEachFormSays) {
     }
 }
 
+TEST(PlusValueTest, AValueAfterItsPlusKeepsItsOwnSign) {
+    struct Case {
+        const char *value, *shown;
+    } const cases[] = {{"80", "+80"}, {"+80", "+80"}, {"-5", "-5"}, {"5%", "+5%"}, {"+5%", "+5%"}, {"", "+"}};
+    for (const Case& c : cases) EXPECT_EQ(PlusValue(c.value), c.shown) << c.value;
+}
+
 TEST_F(PropFormsTest, TextCellsGiveAttributesWithAndWithoutAHeroMatcher) {
     const std::vector<std::string> cells{"6,12.5", "6,12.5,3", "6", "", "5,abc"};
     const PropArray props = PropConfigUtils::ParsePropFields(cells);
