@@ -34,7 +34,8 @@ std::vector<EquipRules::FloatText> LevelGains(const std::optional<EquipRules::Pr
         if (compared) {
             const double gain = prop->pvalue() - (*before)[i]->pvalue();
             if (gain <= 0) continue;
-            texts.push_back({prop->Name() + "+" + Props::Prop::GetValueStr(prop->config.get(), gain), delay});
+            texts.push_back(
+                {prop->Name() + Props::PlusValue(Props::Prop::GetValueStr(prop->config.get(), gain)), delay});
         } else {
             texts.push_back({prop->Name() + Props::PlusValue(prop->ValueStr()), delay});
         }

@@ -43,7 +43,8 @@ std::vector<FloatText> EnhanceGains(const std::vector<PropList>& levels) {
             });
             if (same == lower.end() || (*same)->pvalue() == prop->pvalue()) continue;
             const double gain = std::floor(prop->pvalue() - (*same)->pvalue());
-            texts.push_back({prop->Name() + "+" + Props::Prop::GetValueStr(prop->config.get(), gain), delay});
+            texts.push_back(
+                {prop->Name() + Props::PlusValue(Props::Prop::GetValueStr(prop->config.get(), gain)), delay});
             delay += kDelayStep;
         }
     }
@@ -67,8 +68,9 @@ HeroGainLines HeroGains(const PropList& now, const PropList& cached, const Deriv
     auto line = [&gains, &delay](int id, double value) {
         const auto shown = Props::Prop::CreateInstance(id, value);
         if (!shown || !shown->config) return;
-        gains.lines.push_back(
-            {shown->Name() + "+" + Props::Prop::GetValueStr(shown->config.get(), std::floor(value)), delay});
+        gains.lines.push_back({shown->Name() + Props::PlusValue(Props::Prop::GetValueStr(shown->config.get(),
+                                                                                         std::floor(value))),
+                               delay});
         delay += kStep;
     };
     for (int id = 0; id < Props::PropId::MAX; ++id) {

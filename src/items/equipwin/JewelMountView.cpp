@@ -39,8 +39,8 @@ PropLine LineOf(const std::vector<PropPtr>* props, const JewelItem& jewel) {
     const PropPtr& prop = props->front();
     PropLine line{prop->Name(), Props::PlusValue(prop->ValueStr()), {}};
     if (jewel.CraftLevel() > 0)
-        line.bonus = "+" + Props::Prop::GetValueStr(prop->config.get(),
-                                                    std::nearbyint(prop->pvalue() * jewel.CraftPowerup()));
+        line.bonus = Props::PlusValue(Props::Prop::GetValueStr(
+            prop->config.get(), std::nearbyint(prop->pvalue() * jewel.CraftPowerup())));
     return line;
 }
 } // namespace

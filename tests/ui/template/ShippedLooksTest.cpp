@@ -164,13 +164,12 @@ const SeeThroughByDesign kSeeThroughByDesign[] = {
     {"Trial", "reward_contain"},
     // The cities' name plates on the guild war's map.
     {"GuildWarMain", "city_name"},
-    // Effects played over a map or a screen: smoke, fire, flashes, a flying dragon.
+    // Effects played over a map or a screen: smoke, fire, flashes.
     {"GuildWarMain", "smokeEffct"},
     {"GuildWarMain", "tuxiEffect"},
     {"NationWar", "_fire"},
     {"NationWar", "playEffect"},
     {"DungeonChapterPass", "chapterPassEffect"},
-    {"DragonHunt", "dragonFlyObj"},
     // A veil over a locked plot, and the sold-out stamp over a shop's goods.
     {"Farmland", "Lock"},
     {"GuildShop", "sellUP"},
