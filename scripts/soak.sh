@@ -48,7 +48,10 @@ build_client sanitize
 out=build/sanitize/soak
 rm -rf "$out"
 mkdir -p "$out"
-export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+# A quarantine of freed memory far smaller than the sanitizer's 256 MB default: the default
+# fills over a good many rounds and reads as growth, while a use after free is still caught
+# within the last 32 MB freed.
+export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=32 UBSAN_OPTIONS=print_stacktrace=1
 
 # walk NAME [vek-client options...]: one client run against the peers started last.
 walk() {
