@@ -16,6 +16,7 @@
 #include "engine/ui/UIDragObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/MenuEnums.h"
 #include "ui/framework/MenuManager.h"
@@ -277,6 +278,9 @@ bool InterfaceWalk::InOneWindow(std::string_view path, std::string_view other) {
 bool InterfaceWalk::RunsAlongAPath(const GameObject& window) {
     for (const Engine::PathTween* tween : window.GetComponentsInChildren<Engine::PathTween>(false))
         if (tween->Enabled() && tween->isRunning()) return true;
+    // A move to one place runs while its tween is on: a once-tween turns itself off at the end.
+    for (const Engine::TweenPosition* tween : window.GetComponentsInChildren<Engine::TweenPosition>(false))
+        if (tween->Enabled() && tween->style == Engine::UITweener::Style::Once) return true;
     return false;
 }
 

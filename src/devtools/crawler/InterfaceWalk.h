@@ -87,8 +87,9 @@ public:
     static Engine::GameObject* Resolve(Engine::GameObject& root, std::string_view path);
     // Whether the two paths lead to buttons of one window.
     static bool InOneWindow(std::string_view path, std::string_view other);
-    // Whether an object under the window still runs along its path: the tower's figure on
-    // its entrance run, at whose end the window shows its attack button.
+    // Whether an object under the window still runs along its path or moves to a place: the
+    // tower's figure on its entrance run, at whose end the window shows its attack button,
+    // or a finalist walking to his partner, at whose end the fight starts.
     static bool RunsAlongAPath(const Engine::GameObject& window);
 
 protected:
