@@ -18,6 +18,9 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
+#include "nationwar/map/NationWarModel.h"
+#include "nationwar/map/NationWarPlayer.h"
+#include "nationwar/map/NationWarWorld.h"
 #include "ui/framework/MenuEnums.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/MenuType.h"
@@ -46,6 +49,10 @@ constexpr std::string_view kNotWindows[] = {"DebugModuleView", AutoGuideImperial
 // Frames a tap is given before the window manager is asked whether it is done.
 constexpr int kTapFrames = 6;
 constexpr double kSettleSeconds = 4.0;
+// The longest march of the own unit on the nation war's map a tap may set off (a go-to),
+// and how long its arrival may take to open the city it reaches.
+constexpr double kMarchSeconds = 30.0;
+constexpr double kArrivalSeconds = 1.0;
 // Game time after play starts for the pushes of the login to open what they open.
 constexpr double kPlaySettleSeconds = 3.0;
 // How long a tap that left play (a battle, a new login) may take to come back.
@@ -96,6 +103,15 @@ std::set<int> NearCalls() {
     for (const auto& [id, call] : Core::CallUtil::Instance().callMB().timeDict)
         if (!call.isBreak && call.time <= kDelayedShowSeconds) ids.insert(id);
     return ids;
+}
+
+// Whether the own unit of the running nation war walks a road or waits to be let on one.
+bool OwnUnitMarches() {
+    using Module::NationWar::NationWarPlayer;
+    const Module::NationWar::NationWar* world = Module::NationWar::NationWarUtility::world;
+    const NationWarPlayer* self = world && world->model ? world->model->selfPlayer.get() : nullptr;
+    return self && (self->state == NationWarPlayer::State::Move ||
+                    self->state == NationWarPlayer::State::WaitForMoveResponse);
 }
 
 void Log(const std::string& text) { Engine::EngineLog::Write(Engine::LogType::Info, "crawl: " + text); }
@@ -381,7 +397,7 @@ void InterfaceWalk::Finish() {
 
 Engine::Routine InterfaceWalk::Settle() {
     for (int i = 0; i < kTapFrames; ++i) co_await NextFrame{};
-    const double until = Now() + kSettleSeconds;
+    double until = Now() + kSettleSeconds;
     auto running = [this] {
         for (const OpenWindow& window : OpenNow())
             if (GameObject* object = window.object.Get();
@@ -389,9 +405,19 @@ Engine::Routine InterfaceWalk::Settle() {
                 return true;
         return false;
     };
+    // A march runs to its end, and its arrival is given a moment to open the city.
+    double arrival = 0;
+    const double marchEnd = Now() + kMarchSeconds;
     while (Now() < until) {
+        if (OwnUnitMarches()) {
+            until = std::max(until, marchEnd);
+            arrival = Now() + kArrivalSeconds;
+            co_await NextFrame{};
+            continue;
+        }
         UI::MenuManager* menus = UI::MenuManager::instance;
-        if ((!menus || (menus->IsOpenPiplineFree() && menus->Model().waitOpenList.empty())) && !running())
+        if ((!menus || (menus->IsOpenPiplineFree() && menus->Model().waitOpenList.empty())) && !running() &&
+            Now() >= arrival)
             break;
         co_await NextFrame{};
     }

@@ -113,7 +113,7 @@ private:
     bool TryAnotherWay(const std::string& key);
     // Frames until the window manager has opened what it was asked to, nothing is waiting
     // to load and no window beyond the base runs an object along its path, at most a few
-    // seconds.
+    // seconds; a march of the nation war's own unit is waited for to its arrival.
     Engine::Routine Settle();
     // Frames until the delayed calls set since `before` (those due soon) have run, at most
     // a few seconds, and the window manager has settled after them.
