@@ -368,6 +368,9 @@ void InterfaceWalk::Tap(GameObject& button) {
     lastStep_ = Now();
     lastTap_ = Root() ? PathUnder(*Root(), button) : button.Name();
     tappedAt_[lastTap_] = lastStep_;
+    // A tap while the own unit stands may send it off (a go-to): the settling after it
+    // awaits that march. A march under way at the tap is no tap's to wait for.
+    marchMayStart_ = !OwnUnitMarches();
     if (const std::optional<Engine::Vector2> point = TouchPoint(button)) Engine::UICamera::Tap(*point);
 }
 
@@ -405,11 +408,13 @@ Engine::Routine InterfaceWalk::Settle() {
                 return true;
         return false;
     };
-    // A march runs to its end, and its arrival is given a moment to open the city.
+    // A march the tap before set off runs to its end, and its arrival is given a moment to
+    // open the city.
+    const bool march = std::exchange(marchMayStart_, false);
     double arrival = 0;
     const double marchEnd = Now() + kMarchSeconds;
     while (Now() < until) {
-        if (OwnUnitMarches()) {
+        if (march && OwnUnitMarches()) {
             until = std::max(until, marchEnd);
             arrival = Now() + kArrivalSeconds;
             co_await NextFrame{};

@@ -113,7 +113,8 @@ private:
     bool TryAnotherWay(const std::string& key);
     // Frames until the window manager has opened what it was asked to, nothing is waiting
     // to load and no window beyond the base runs an object along its path, at most a few
-    // seconds; a march of the nation war's own unit is waited for to its arrival.
+    // seconds; a march of the nation war's own unit that the tap before set off is waited
+    // for to its arrival.
     Engine::Routine Settle();
     // Frames until the delayed calls set since `before` (those due soon) have run, at most
     // a few seconds, and the window manager has settled after them.
@@ -181,6 +182,7 @@ private:
     double lastStep_ = -1; // when the walk last tapped, in real seconds
     std::string lastTap_;
     std::map<std::string, double> tappedAt_; // when each button was last tapped, in real seconds
+    bool marchMayStart_ = false;             // the own unit stood at the last tap, not settled yet
 };
 
 } // namespace Vek::Module::DevTools
