@@ -1,5 +1,6 @@
 #include "devtools/crawler/InterfaceWalk.h"
 
+#include "battle/core/service/BattleManager.h"
 #include "battle/screen/BattleUIPanelView.h"
 #include "battle/screen/StopBattle.h"
 #include "core/CallMB.h"
@@ -408,11 +409,26 @@ Engine::Routine InterfaceWalk::Settle() {
                 return true;
         return false;
     };
+    // A battle is set up whose screen has not opened yet.
+    auto battleOnItsWay = [this] {
+        using Battle::BattleManager;
+        const BattleManager* battles = BattleManager::instance;
+        if (!battles || (battles->battleState() != Battle::BattleWorldState::Loading &&
+                         battles->battleState() != Battle::BattleWorldState::Started))
+            return false;
+        const std::vector<OpenWindow> open = OpenNow();
+        return std::none_of(open.begin(), open.end(), [](const OpenWindow& window) {
+            return window.menuId == BattleManager::kBattleMenuId;
+        });
+    };
     // A march the tap before set off runs to its end, and its arrival is given a moment to
     // open the city.
     const bool march = std::exchange(marchMayStart_, false);
     double arrival = 0;
     const double marchEnd = Now() + kMarchSeconds;
+    // A run's end may set off a fight (the finalist's walk to his partner): the end is given
+    // the frames and the settling a tap is given, and a fight it set off the time to show.
+    bool ran = false, afterRun = false;
     while (Now() < until) {
         if (march && OwnUnitMarches()) {
             until = std::max(until, marchEnd);
@@ -420,8 +436,23 @@ Engine::Routine InterfaceWalk::Settle() {
             co_await NextFrame{};
             continue;
         }
+        if (running()) {
+            ran = true;
+            co_await NextFrame{};
+            continue;
+        }
+        if (std::exchange(ran, false)) {
+            for (int i = 0; i < kTapFrames; ++i) co_await NextFrame{};
+            until = std::max(until, Now() + kSettleSeconds);
+            afterRun = true;
+            continue;
+        }
+        if (afterRun && battleOnItsWay()) {
+            co_await NextFrame{};
+            continue;
+        }
         UI::MenuManager* menus = UI::MenuManager::instance;
-        if ((!menus || (menus->IsOpenPiplineFree() && menus->Model().waitOpenList.empty())) && !running() &&
+        if ((!menus || (menus->IsOpenPiplineFree() && menus->Model().waitOpenList.empty())) &&
             Now() >= arrival)
             break;
         co_await NextFrame{};

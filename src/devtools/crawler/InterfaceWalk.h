@@ -113,8 +113,9 @@ private:
     bool TryAnotherWay(const std::string& key);
     // Frames until the window manager has opened what it was asked to, nothing is waiting
     // to load and no window beyond the base runs an object along its path, at most a few
-    // seconds; a march of the nation war's own unit that the tap before set off is waited
-    // for to its arrival.
+    // seconds; a run's end is settled as a tap is, and a battle it set off until its screen
+    // opens; a march of the nation war's own unit that the tap before set off is waited for
+    // to its arrival.
     Engine::Routine Settle();
     // Frames until the delayed calls set since `before` (those due soon) have run, at most
     // a few seconds, and the window manager has settled after them.
