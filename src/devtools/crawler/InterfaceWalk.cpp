@@ -1,5 +1,6 @@
 #include "devtools/crawler/InterfaceWalk.h"
 
+#include "battle/core/service/BattleManager.h"
 #include "battle/screen/BattleUIPanelView.h"
 #include "battle/screen/StopBattle.h"
 #include "core/CallMB.h"
@@ -16,7 +17,11 @@
 #include "engine/ui/UIDragObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
+#include "nationwar/map/NationWarModel.h"
+#include "nationwar/map/NationWarPlayer.h"
+#include "nationwar/map/NationWarWorld.h"
 #include "ui/framework/MenuEnums.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/MenuType.h"
@@ -45,6 +50,10 @@ constexpr std::string_view kNotWindows[] = {"DebugModuleView", AutoGuideImperial
 // Frames a tap is given before the window manager is asked whether it is done.
 constexpr int kTapFrames = 6;
 constexpr double kSettleSeconds = 4.0;
+// The longest march of the own unit on the nation war's map a tap may set off (a go-to),
+// and how long its arrival may take to open the city it reaches.
+constexpr double kMarchSeconds = 30.0;
+constexpr double kArrivalSeconds = 1.0;
 // Game time after play starts for the pushes of the login to open what they open.
 constexpr double kPlaySettleSeconds = 3.0;
 // How long a tap that left play (a battle, a new login) may take to come back.
@@ -95,6 +104,15 @@ std::set<int> NearCalls() {
     for (const auto& [id, call] : Core::CallUtil::Instance().callMB().timeDict)
         if (!call.isBreak && call.time <= kDelayedShowSeconds) ids.insert(id);
     return ids;
+}
+
+// Whether the own unit of the running nation war walks a road or waits to be let on one.
+bool OwnUnitMarches() {
+    using Module::NationWar::NationWarPlayer;
+    const Module::NationWar::NationWar* world = Module::NationWar::NationWarUtility::world;
+    const NationWarPlayer* self = world && world->model ? world->model->selfPlayer.get() : nullptr;
+    return self && (self->state == NationWarPlayer::State::Move ||
+                    self->state == NationWarPlayer::State::WaitForMoveResponse);
 }
 
 void Log(const std::string& text) { Engine::EngineLog::Write(Engine::LogType::Info, "crawl: " + text); }
@@ -277,6 +295,9 @@ bool InterfaceWalk::InOneWindow(std::string_view path, std::string_view other) {
 bool InterfaceWalk::RunsAlongAPath(const GameObject& window) {
     for (const Engine::PathTween* tween : window.GetComponentsInChildren<Engine::PathTween>(false))
         if (tween->Enabled() && tween->isRunning()) return true;
+    // A move to one place runs while its tween is on: a once-tween turns itself off at the end.
+    for (const Engine::TweenPosition* tween : window.GetComponentsInChildren<Engine::TweenPosition>(false))
+        if (tween->Enabled() && tween->style == Engine::UITweener::Style::Once) return true;
     return false;
 }
 
@@ -348,6 +369,9 @@ void InterfaceWalk::Tap(GameObject& button) {
     lastStep_ = Now();
     lastTap_ = Root() ? PathUnder(*Root(), button) : button.Name();
     tappedAt_[lastTap_] = lastStep_;
+    // A tap while the own unit stands may send it off (a go-to): the settling after it
+    // awaits that march. A march under way at the tap is no tap's to wait for.
+    marchMayStart_ = !OwnUnitMarches();
     if (const std::optional<Engine::Vector2> point = TouchPoint(button)) Engine::UICamera::Tap(*point);
 }
 
@@ -377,7 +401,7 @@ void InterfaceWalk::Finish() {
 
 Engine::Routine InterfaceWalk::Settle() {
     for (int i = 0; i < kTapFrames; ++i) co_await NextFrame{};
-    const double until = Now() + kSettleSeconds;
+    double until = Now() + kSettleSeconds;
     auto running = [this] {
         for (const OpenWindow& window : OpenNow())
             if (GameObject* object = window.object.Get();
@@ -385,9 +409,51 @@ Engine::Routine InterfaceWalk::Settle() {
                 return true;
         return false;
     };
+    // A battle is set up whose screen has not opened yet.
+    auto battleOnItsWay = [this] {
+        using Battle::BattleManager;
+        const BattleManager* battles = BattleManager::instance;
+        if (!battles || (battles->battleState() != Battle::BattleWorldState::Loading &&
+                         battles->battleState() != Battle::BattleWorldState::Started))
+            return false;
+        const std::vector<OpenWindow> open = OpenNow();
+        return std::none_of(open.begin(), open.end(), [](const OpenWindow& window) {
+            return window.menuId == BattleManager::kBattleMenuId;
+        });
+    };
+    // A march the tap before set off runs to its end, and its arrival is given a moment to
+    // open the city.
+    const bool march = std::exchange(marchMayStart_, false);
+    double arrival = 0;
+    const double marchEnd = Now() + kMarchSeconds;
+    // A run's end may set off a fight (the finalist's walk to his partner): the end is given
+    // the frames and the settling a tap is given, and a fight it set off the time to show.
+    bool ran = false, afterRun = false;
     while (Now() < until) {
+        if (march && OwnUnitMarches()) {
+            until = std::max(until, marchEnd);
+            arrival = Now() + kArrivalSeconds;
+            co_await NextFrame{};
+            continue;
+        }
+        if (running()) {
+            ran = true;
+            co_await NextFrame{};
+            continue;
+        }
+        if (std::exchange(ran, false)) {
+            for (int i = 0; i < kTapFrames; ++i) co_await NextFrame{};
+            until = std::max(until, Now() + kSettleSeconds);
+            afterRun = true;
+            continue;
+        }
+        if (afterRun && battleOnItsWay()) {
+            co_await NextFrame{};
+            continue;
+        }
         UI::MenuManager* menus = UI::MenuManager::instance;
-        if ((!menus || (menus->IsOpenPiplineFree() && menus->Model().waitOpenList.empty())) && !running())
+        if ((!menus || (menus->IsOpenPiplineFree() && menus->Model().waitOpenList.empty())) &&
+            Now() >= arrival)
             break;
         co_await NextFrame{};
     }

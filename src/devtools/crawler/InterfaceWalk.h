@@ -87,8 +87,9 @@ public:
     static Engine::GameObject* Resolve(Engine::GameObject& root, std::string_view path);
     // Whether the two paths lead to buttons of one window.
     static bool InOneWindow(std::string_view path, std::string_view other);
-    // Whether an object under the window still runs along its path: the tower's figure on
-    // its entrance run, at whose end the window shows its attack button.
+    // Whether an object under the window still runs along its path or moves to a place: the
+    // tower's figure on its entrance run, at whose end the window shows its attack button,
+    // or a finalist walking to his partner, at whose end the fight starts.
     static bool RunsAlongAPath(const Engine::GameObject& window);
 
 protected:
@@ -112,7 +113,9 @@ private:
     bool TryAnotherWay(const std::string& key);
     // Frames until the window manager has opened what it was asked to, nothing is waiting
     // to load and no window beyond the base runs an object along its path, at most a few
-    // seconds.
+    // seconds; a run's end is settled as a tap is, and a battle it set off until its screen
+    // opens; a march of the nation war's own unit that the tap before set off is waited for
+    // to its arrival.
     Engine::Routine Settle();
     // Frames until the delayed calls set since `before` (those due soon) have run, at most
     // a few seconds, and the window manager has settled after them.
@@ -180,6 +183,7 @@ private:
     double lastStep_ = -1; // when the walk last tapped, in real seconds
     std::string lastTap_;
     std::map<std::string, double> tappedAt_; // when each button was last tapped, in real seconds
+    bool marchMayStart_ = false;             // the own unit stood at the last tap, not settled yet
 };
 
 } // namespace Vek::Module::DevTools

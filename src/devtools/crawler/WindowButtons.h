@@ -5,7 +5,10 @@
 // else after another choice in the window: the evolve button of the equipment window
 // evolves the piece of the hero whose head was tapped last. When another choice brings
 // buttons of its own, the buttons an earlier choice brought that show again are listed
-// once more under it, so that each is tapped for two choices at most.
+// once more under it, so that each is tapped for two choices at most. A choice whose own
+// button hides as it brings others turns the window over (the guild-war map's switch to
+// the enemy's half, whose camps answer otherwise): every button that shows on both faces
+// is listed once more under it, before the new ones, which hold the switch back.
 
 #include <cstddef>
 #include <map>

@@ -13,6 +13,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UITweener.h"
 #include "ui/framework/Window.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,23 @@ TEST_F(WalkChecksTest, AFigureOnItsPathRunsUntilItArrivesAndAHiddenOneRunsNot) {
         scene.RunFrame();
     }
     EXPECT_FALSE(InterfaceWalk::RunsAlongAPath(*window)) << "arrived after half a second";
+}
+
+// The final's finalist walks to his partner before the fight starts; a pointer that swings
+// to and fro for ever keeps no one waiting.
+TEST_F(WalkChecksTest, AFigureWalkingToAPlaceRunsUntilItArrivesAndASwingingOneRunsNot) {
+    const auto clock = Engine::Time::UseVirtualClock();
+    GameObject* pointer = GameObject::Create("Pointer", window);
+    Engine::TweenPosition::Begin(pointer, 0.5f, {0, 10, 0})->style = Engine::UITweener::Style::PingPong;
+    EXPECT_FALSE(InterfaceWalk::RunsAlongAPath(*window)) << "a swinging pointer";
+    GameObject* figure = GameObject::Create("Figure", window);
+    Engine::TweenPosition::Begin(figure, 1.2f, {100, 0, 0});
+    EXPECT_TRUE(InterfaceWalk::RunsAlongAPath(*window));
+    for (int frame = 0; frame < 6; ++frame) {
+        clock->Advance(0.25);
+        scene.RunFrame();
+    }
+    EXPECT_FALSE(InterfaceWalk::RunsAlongAPath(*window)) << "arrived after 1.2 seconds";
 }
 
 TEST_F(WalkChecksTest, TextsDrawnOverEachOtherAreFoundAndTextsApartAreNot) {

@@ -53,7 +53,10 @@ TEST(WindowButtonsTest, AChoiceBringingNothingNewListsNothingAndAButtonGoesTwice
          {"Cells/C"},
          2},
         // Listed twice already: only what is new goes.
-        {"twice already", {"Cells/A", "Info/Use", "Info/Sell", "Info/Split"}, {"Cells/D"}, 2},
+        {"twice already",
+         {"Cells/A", "Cells/B", "Cells/C", "Cells/D", "Info/Use", "Info/Sell", "Info/Split"},
+         {"Cells/D"},
+         2},
     };
     std::size_t before = buttons.entries().size();
     for (const Case& test : cases) {
@@ -65,6 +68,19 @@ TEST(WindowButtonsTest, AChoiceBringingNothingNewListsNothingAndAButtonGoesTwice
     int uses = 0;
     for (const WindowButtons::Entry& entry : buttons.entries()) uses += entry.path == "Info/Use";
     EXPECT_EQ(uses, 2);
+}
+
+// The guild-war map: its switch to the enemy's half hides itself and shows the switch back;
+// the camps, tapped on the own half already, open the enemy's camps on the other.
+TEST(WindowButtonsTest, AChoiceThatHidesItselfListsTheButtonsOfBothFacesOnceMoreBeforeTheNewOnes) {
+    WindowButtons buttons;
+    EXPECT_EQ(buttons.List({"Camps/A/btn", "Camps/B/btn", "ToEnemy", "Close"}, {}, 0), 4u);
+    EXPECT_EQ(buttons.List({"Camps/A/btn", "Camps/B/btn", "ToOwn", "Close"}, {"ToEnemy"}, 3), 4u);
+    EXPECT_EQ(Taps(buttons), (std::vector<std::string>{"Camps/A/btn", "Camps/B/btn", "ToEnemy",
+                                                       "ToEnemy > Camps/A/btn", "ToEnemy > Camps/B/btn",
+                                                       "ToEnemy > Close", "ToEnemy > ToOwn", "Close"}));
+    // The switch back turns the window over once more, but the camps went twice already.
+    EXPECT_EQ(buttons.List({"Camps/A/btn", "Camps/B/btn", "ToEnemy", "Close"}, {"ToEnemy", "ToOwn"}, 7), 0u);
 }
 
 } // namespace

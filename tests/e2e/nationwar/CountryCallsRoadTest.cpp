@@ -45,7 +45,8 @@ TEST_F(CountryCallsRoadTest, AnsweringAFellowsCallTakesTheLordToItsCity) {
 
 // Answered, the call leads into the city's battle, with the duel of the way in in its
 // report and the city's calls beside it, whose match the lord wins: the last defenders
-// fall and the city passes to his country, which the taken-city notice tells.
+// fall and the city passes to his country, which the taken-city notice tells; the last city
+// at war taken, the war's result shows its win.
 TEST_F(CountryCallsRoadTest, AWonMatchInTheCalledCityTakesItForTheCountry) {
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/city-taken.png";
@@ -68,10 +69,8 @@ TEST_F(CountryCallsRoadTest, AWonMatchInTheCalledCityTakesItForTheCountry) {
                                       "expect-shown NationWarCallInCity\n"
                                       "wait 0.5\n"
                                       "click NationWarSiege/randomButton\n"
-                                      "expect-shown BattlePreview/Close\n"
-                                      "wait 0.5\n"
-                                      "click BattlePreview/Close\n"
                                       "expect-shown NationWarTakeCity\n"
+                                      "expect-shown NationWarResult/winGO\n"
                                       "wait 0.5\n"
                                       "screenshot " +
                                       shot + "\n");

@@ -119,7 +119,8 @@ TEST_F(NationWarDeskTest, TheWarCityBringsItsFightsAndAMatchItsBattle) {
     EXPECT_EQ(battle->para, std::vector<std::uint32_t>{NationWarDesk::kGuardLegion});
 }
 
-TEST_F(NationWarDeskTest, ACallAnsweredInTheWarCityBringsItsFightsAndAMatchsEndTakesItOrBeatsTheLord) {
+TEST_F(NationWarDeskTest,
+       ACallAnsweredInTheWarCityBringsItsFightsAndAMatchsEndTakesItEndingTheWarOrBeatsTheLord) {
     PB::C_NationWar_AccCall_0x811 call;
     call.type = 0;
     call.cityId = NationWarDesk::kWarCity;
@@ -139,13 +140,17 @@ TEST_F(NationWarDeskTest, ACallAnsweredInTheWarCityBringsItsFightsAndAMatchsEndT
         PB::C_Battle_End_0x211 end;
         end.battleNum = battle->battleNum;
         end.result = result;
+        EXPECT_EQ(battle->enemyLevel(), NationWarDesk::kGuardLevel);
         const std::vector<Reply> ended = desk.BattleEnded("demo", PB::Encode(end));
-        ASSERT_EQ(ended.size(), 1u);
+        ASSERT_EQ(ended.size(), result == 5 ? 2u : 1u);
         if (result == 5) {
             const auto change = PB::DecodeAs<PB::S_NationWar_CityChange_0x802>(ended[0].body);
             ASSERT_TRUE(change) << "a won match takes the city";
             EXPECT_EQ(change->cityId, NationWarDesk::kWarCity);
             EXPECT_EQ(change->status, 1u) << "for Wei";
+            const auto over = PB::DecodeAs<PB::S_NationWar_Over_0x842>(ended[1].body);
+            ASSERT_TRUE(over) << "the last city at war taken ends the war";
+            EXPECT_TRUE(over->win);
         } else {
             EXPECT_TRUE(PB::DecodeAs<PB::S_NationWar_DefeatBoard_0x840>(ended[0].body))
                 << "a lost one beats the lord";

@@ -5,7 +5,8 @@
 // entry, the overview's final cell opens the final with the own lord in his pair, the
 // attack walks him to his partner and fights, the round's result and, its last attack
 // fought, the passage into round 2 show, then the final's reports and the support ranking
-// open. In stage 1 the report button shows both report lists.
+// open; the final's register button opens the register notice, whose red button registers
+// the lord. In stage 1 the report button shows both report lists.
 
 #include "../road/ClientRunKit.h"
 #include "tools/devserver/game/TournamentDesk.h"
@@ -135,6 +136,34 @@ TEST_F(TournamentStagesRoadTest, TheFinalIsFoughtFromTheOwnPairAndShowsItsReport
     EXPECT_EQ(peers.game.Count(0x211), 1u) << "the shown fight reports nothing";
     EXPECT_EQ(peers.game.Count(0x732), 1u) << "the final's reports were asked for";
     EXPECT_EQ(peers.game.Count(0x707), 1u) << "and the support ranking";
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(TournamentStagesRoadTest, TheFinalsRegisterButtonOpensTheNoticeWhoseRedButtonRegisters) {
+    peers.game.Tournament().SetStage(3);
+    std::filesystem::create_directories(kHere);
+    const std::string shot = kHere + "/tournament-final-register.png";
+    std::filesystem::remove(shot);
+    const std::string script = WriteScript("tournament-register",
+                                           "wait-state 17\n"
+                                           "wait 3\n"
+                                           "click Menu230\n"
+                                           "click GlobalPVPView/enterBtn\n"
+                                           "click GlobalPVPStage2/cells/cell7\n"
+                                           "expect-shown GlobalPVPStage3/leftUIObj/formationBtn\n"
+                                           "tap GlobalPVPStage3/leftUIObj/registerBtn\n"
+                                           "expect-shown GlobalPVPStage3Register/blueBtn\n"
+                                           "expect-shown GlobalPVPStage3Register/redBtn\n"
+                                           "wait 0.5\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click GlobalPVPStage3Register/redBtn\n"
+                                               "expect-gone GlobalPVPStage3Register/redBtn\n"
+                                               "wait 0.5\n");
+    const ClientRun run = Run(script, "tournament-register");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x731), 1u) << "the lord registered";
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

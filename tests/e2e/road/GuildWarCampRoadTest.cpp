@@ -7,8 +7,8 @@
 // The screenshots show the camp with its new defender, the clouds the map turns behind,
 // and the enemy camp with its defenders.
 // Once the war has ended, a held own camp's reward is claimed from the map; the war's
-// result shows as the map opens, and the announcement and an enemy camp's reports open
-// from it.
+// result shows as the map opens, and the announcement, an enemy camp's defender and its
+// reports open from it.
 
 #include "ClientRunKit.h"
 #include "proto/C_GuildWar_CampAttack_0x864.h"
@@ -185,7 +185,7 @@ TEST_F(GuildWarCampRoadTest, AtTheEndAHeldOwnCampsRewardIsClaimedFromTheMap) {
     EXPECT_EQ(game.Count(0x870), 1u) << run.output;
 }
 
-TEST_F(GuildWarCampRoadTest, AtTheEndTheResultShowsAndTheAnnouncementAndAnEnemyCampsReportsOpen) {
+TEST_F(GuildWarCampRoadTest, AtTheEndTheResultShowsAndTheAnnouncementAndAnEnemyCampsDefenderAndReportsOpen) {
     GameServer& game = peers.game;
     game.GuildWar().SetPhase(GuildBook::kDemoGuild, GuildWarDesk::kBattle);
     game.GuildWar().SetPhase(GuildBook::kDemoGuild, GuildWarDesk::kEnded);
@@ -212,6 +212,13 @@ TEST_F(GuildWarCampRoadTest, AtTheEndTheResultShowsAndTheAnnouncementAndAnEnemyC
                                                                 "City14/btn\n"
                                                                 "expect-shown GuildWarCamp/replayBtn\n"
                                                                 "wait 0.6\n"
+                                                                // A known defender of the camp.
+                                                                "click GuildWarCamp/players/Player0\n"
+                                                                "expect-shown GuildWarPlayer/CloseButton\n"
+                                                                "wait 0.5\n"
+                                                                "click GuildWarPlayer/CloseButton\n"
+                                                                "expect-gone GuildWarPlayer/CloseButton\n"
+                                                                "wait 0.5\n"
                                                                 "click GuildWarCamp/replayBtn\n"
                                                                 "expect-shown GuildWarReplay/CloseButton\n"
                                                                 "wait 0.5\n"

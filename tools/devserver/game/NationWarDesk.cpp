@@ -496,10 +496,15 @@ std::vector<Reply> NationWarDesk::Match(const std::string& user) {
     PB::S_NationWar_Match_0x816 reply;
     reply.result = 0;
     PB::S_Battle_Request_0x210 battle = battles_.Request(user, kLegionBattle, {kGuardLegion}, 13);
-    {
-        std::lock_guard lock(mutex_);
-        accounts_[user].matches.insert(battle.battleNum);
+    battle.enemyLevel(kGuardLevel);
+    std::lock_guard lock(mutex_);
+    if (worn_) {
+        PB::CommonBattleHeroAttr& attr = battle.selfHeroAttrs.emplace_back();
+        attr.heroId = kWornHero;
+        attr.heroUid = kWornHero;
+        attr.leftHP(1);
     }
+    accounts_[user].matches.insert(battle.battleNum);
     return {Reply::Of(reply), Reply::Of(battle)};
 }
 
@@ -518,7 +523,7 @@ std::vector<Reply> NationWarDesk::BattleEnded(const std::string& user, const Byt
     PB::S_NationWar_CityChange_0x802 change;
     change.cityId = account.city;
     change.status = 1u << account.faction;
-    return {Reply::Of(change)};
+    return {Reply::Of(change), WarOver(true)};
 }
 
 std::uint32_t NationWarDesk::CityOf(const std::string& user) const {
@@ -535,6 +540,11 @@ void NationWarDesk::SetDead(const std::string& user, bool dead) {
 void NationWarDesk::EndBeforeCities(bool end) {
     std::lock_guard lock(mutex_);
     endBeforeCities_ = end;
+}
+
+void NationWarDesk::ComeWorn(bool worn) {
+    std::lock_guard lock(mutex_);
+    worn_ = worn;
 }
 
 void NationWarDesk::ListFellowCall(bool listed) {

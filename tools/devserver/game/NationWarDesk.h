@@ -15,7 +15,8 @@
 // lord's city, is refused while dead or while the city is at war; an arrival in the war
 // city brings its fights (the lord's own against the NPC defenders among them); a match
 // is answered at once and turned into a type-13 battle against the defenders' legion,
-// whose end takes the city for the lord's country or beats the lord. Thread-safe.
+// whose end takes the city for the lord's country or beats the lord. The war city is the
+// only one at war: its fall ends the war, won for the lord's country. Thread-safe.
 
 #include "tools/devserver/game/BattleDesk.h"
 #include "tools/devserver/game/FrameServer.h"
@@ -50,7 +51,8 @@ public:
     static constexpr std::uint32_t kAlreadyApplied = 2, kAlreadyCheered = 1;
     // News kinds pushed on arriving in the war city: a taken city, an envoy's arrival.
     static constexpr std::uint32_t kTakenCityNews = 13, kEnvoyNews = 10;
-    static constexpr std::uint32_t kLegionBattle = 13, kGuardLegion = 1001, kBarAttackCd = 60;
+    static constexpr std::uint32_t kLegionBattle = 13, kGuardLegion = 1001, kGuardLevel = 30,
+                                   kBarAttackCd = 60;
     // Food: the demo's unit of one purchase and the gold of the first, second and every
     // later purchase (the constants 320 and 321 of the demo content); a refusal (1) when
     // the gold is short.
@@ -106,10 +108,11 @@ public:
     // An answered call takes the lord to its city; in the war city he meets what an
     // arrival there brings.
     std::vector<Reply> AcceptCall(const std::string& user, const Role& role, const Bytes& body);
-    // The match reply and the battle against the defenders.
+    // The match reply and the battle against the defenders, of the guards' level.
     std::vector<Reply> Match(const std::string& user);
     // A match's one reported end: won, the city's last defenders fall and it passes to the
-    // lord's country (0x802); lost, the lord is down and hears of his defeat (0x840).
+    // lord's country (0x802), which ends the war with its win (0x842); lost, the lord is
+    // down and hears of his defeat (0x840).
     std::vector<Reply> BattleEnded(const std::string& user, const Bytes& body);
     static bool Neighbours(std::uint32_t a, std::uint32_t b);
 
@@ -129,6 +132,10 @@ public:
     static constexpr const char* kFellowCaller = "Zhang Wen";
     static constexpr std::uint32_t kFellowCallerRank = 30;
     void ListFellowCall(bool listed);
+    // For the tests: from now on the lord comes to his matches with one hero of his, nearly
+    // beaten in the fights before (the defenders beat him).
+    static constexpr std::uint32_t kWornHero = 101;
+    void ComeWorn(bool worn);
     // For the tests: the status word pushed from now on.
     void SetStatus(std::uint32_t word);
     std::uint32_t ApplicationWord(const std::string& user) const;
@@ -162,6 +169,7 @@ private:
     int infoRequests_ = 0;
     bool endBeforeCities_ = false;
     bool fellowCall_ = false;
+    bool worn_ = false;
 };
 
 } // namespace Vek::DevServer

@@ -100,8 +100,8 @@ void GlobalPVPStage3View::Awake() {
     Engine::UIEventListener::BindClicks(GetGameObject(), this,
                                         {{"CloseButton", [this] { Hide(); }},
                                          {"attackButton", [this] { OnAttackBtnClick(); }},
-                                         {"registerBtn", [this] { OnRegisterBtnClick(); }},
-                                         {"formationBtn", [this] { OnFormationBtnClick(); }},
+                                         {"leftUIObj/registerBtn", [this] { OnRegisterBtnClick(); }},
+                                         {"leftUIObj/formationBtn", [this] { OnFormationBtnClick(); }},
                                          {"videoBtn", [this] { OnVideoBtnClick(); }},
                                          {"supportBtn", [this] { OnSupportBtnClick(); }}});
     OnDeferShow.Add([this] {
@@ -240,8 +240,8 @@ void GlobalPVPStage3View::ShowAttack(const GlobalPVPModel& model) {
     SetLabel(Child(time, "timeLabel"), "");
     cdHook_.Stop();
     const bool playing = model.stage3_round <= GlobalPVPModel::STAGE3_ROUND2 && isSelfIn;
-    SetShown(Child(self, "registerBtn"), playing);
-    SetShown(Child(self, "formationBtn"), playing);
+    SetShown(Child(self, "leftUIObj/registerBtn"), playing);
+    SetShown(Child(self, "leftUIObj/formationBtn"), playing);
     const bool attacks = playing && model.stage3_leftAttackCount > 0;
     SetShown(attack, attacks);
     SetShown(time, false);

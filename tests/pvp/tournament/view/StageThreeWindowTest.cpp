@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
 #include "player/account/UserData.h"
@@ -68,6 +69,8 @@ protected:
         GameObject* figures = GameObject::Create("avatars", root);
         for (int j = 0; j < 8; ++j) GameObject::Create("avatar" + std::to_string(j), figures);
         GameObject::Create("attackButton", root);
+        GameObject* left = GameObject::Create("leftUIObj", root);
+        for (const char* button : {"registerBtn", "formationBtn"}) GameObject::Create(button, left);
         return root->AddComponent<GlobalPVPStage3View>();
     }
     static bool Walking(GlobalPVPStage3Player* slot) {
@@ -130,6 +133,34 @@ TEST_F(StageThreeWindowTest, NoWalkWithoutAPartnerOrDuringTheCoolDown) {
     now += 2.0;
     window->OnAttackBtnClick();
     EXPECT_EQ(messages, std::vector<int>{802});
+}
+
+TEST_F(StageThreeWindowTest, TheRegisterButtonShowsWhileTheOwnLordFightsTheRoundsAndOpensTheNotice) {
+    struct Case {
+        std::uint32_t round;
+        int own;
+        bool shown;
+    } const cases[] = {{GlobalPVPModel::STAGE3_ROUND1, 5, true},
+                       {GlobalPVPModel::STAGE3_ROUND2, 5, true},
+                       {GlobalPVPModel::STAGE3_ROUND3, 5, false},
+                       {GlobalPVPModel::STAGE3_ROUND1, -1, false}};
+    for (const Case& c : cases) {
+        service.model.stage3_round = c.round;
+        Finalists(8, c.own);
+        GlobalPVPStage3View* window = FinalWindow();
+        window->InitView();
+        for (const char* button : {"leftUIObj/registerBtn", "leftUIObj/formationBtn"})
+            EXPECT_EQ(window->GetGameObject()->FindChild(button)->ActiveSelf(), c.shown)
+                << button << " in round " << c.round << " for finalist " << c.own;
+        GameObject::DestroyImmediate(window->GetGameObject());
+    }
+    std::vector<std::pair<int, int>> opened;
+    TournamentViewPorts::Current().openMenuWith = [&opened](int menu, std::vector<std::any> parameters) {
+        opened.emplace_back(menu, parameters.empty() ? -1 : std::any_cast<int>(parameters.front()));
+    };
+    GameObject* registerBtn = FinalWindow()->GetGameObject()->FindChild("leftUIObj/registerBtn");
+    Engine::UIEventListener::Get(registerBtn)->onClick(registerBtn);
+    EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{242, 1}}));
 }
 
 TEST_F(StageThreeWindowTest, AReportLineNamesBothSidesItsAgeAndTheOutcome) {
