@@ -11,12 +11,6 @@
 namespace Vek::Module::Guide {
 namespace {
 
-template <class T>
-T* TalkPartOf(Engine::GameObject& panel, const char* name) {
-    Engine::GameObject* child = panel.FindChild(name);
-    return child ? child->GetComponent<T>() : nullptr;
-}
-
 Engine::Vector3 TalkPositionOf(Engine::GameObject& panel, const char* name) {
     Engine::GameObject* marker = panel.FindChild(name);
     return marker ? marker->LocalPosition() : Engine::Vector3{};
@@ -34,17 +28,17 @@ void basePanel::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject& self = *GetGameObject();
-    if (!heroName) heroName = TalkPartOf<Engine::UILabel>(self, "Name");
+    if (!heroName) heroName = self.GetComponentAt<Engine::UILabel>("Name");
     if (!heroInformation) {
-        if (auto* words = TalkPartOf<Engine::UILabel>(self, "Information")) {
+        if (auto* words = self.GetComponentAt<Engine::UILabel>("Information")) {
             heroInformation = words->GetGameObject()->GetComponent<Effects::TextPopup>();
             if (!heroInformation)
                 heroInformation = words->GetGameObject()->AddComponent<Effects::TextPopup>();
             heroInformation->lable = words;
         }
     }
-    if (!labelBg) labelBg = TalkPartOf<Engine::UISprite>(self, "Bg");
-    if (!headSp) headSp = TalkPartOf<Engine::UISprite>(self, "Head");
+    if (!labelBg) labelBg = self.GetComponentAt<Engine::UISprite>("Bg");
+    if (!headSp) headSp = self.GetComponentAt<Engine::UISprite>("Head");
     if (!guidePanel) guidePanel = self.GetComponent<Engine::UIWidget>();
     struct Marker {
         Engine::Vector3 basePanel::*at;

@@ -245,12 +245,9 @@ void ScenarioQuideView::Play(const std::string& caption) {
     Play();
     // The caption may have moved onto the helper sprite.
     Engine::GameObject* self = GetGameObject();
-    Engine::GameObject* captionObject = self->FindChild("Name");
-    if (!captionObject)
-        if (Engine::GameObject* helper = self->FindChild("HelperSprite"))
-            captionObject = helper->FindChild("Name");
-    if (auto* name = captionObject ? captionObject->GetComponent<Engine::UILabel>() : nullptr)
-        name->text(caption);
+    auto* name = self->GetComponentAt<Engine::UILabel>("Name");
+    if (!name) name = self->GetComponentAt<Engine::UILabel>("HelperSprite/Name");
+    if (name) name->text(caption);
 }
 
 void ScenarioQuideView::End() {
