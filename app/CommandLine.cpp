@@ -21,9 +21,9 @@ constexpr LevelName kLevels[] = {
 };
 
 constexpr std::string_view kValueOptions[] = {
-    "--frames",    "--seconds", "--data",       "--save",         "--screenshot", "--inject-url",
-    "--log-level", "--user",    "--server",     "--role-name",    "--script",     "--until-state",
-    "--account",   "--crawl",   "--crawl-part", "--crawl-rounds", "--crawl-for"};
+    "--frames",    "--seconds", "--data",       "--save",         "--screenshot",   "--inject-url",
+    "--log-level", "--user",    "--server",     "--role-name",    "--script",       "--until-state",
+    "--account",   "--crawl",   "--crawl-part", "--crawl-shares", "--crawl-rounds", "--crawl-for"};
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -139,6 +139,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>&
             }
             line.crawlPart = part - 1;
             line.crawlParts = parts;
+        } else if (option == "--crawl-shares") {
+            line.crawlShares = std::string(value);
         } else if (option == "--crawl-rounds") {
             if (!ParseNumber(value, line.crawlRounds) || line.crawlRounds < 1) {
                 error =
@@ -217,6 +219,8 @@ Options:
                      index.html into DIR, and quit when done (exit 1 when the walk did not end)
   --crawl-part K/N   walk only the K-th of N shares of the buttons of the home city and the HUD
                      (and what they lead to), so that N walks side by side cover them all
+  --crawl-shares F   deal those buttons to the N walks by the lines "K PATH" of file F (walk K
+                     takes the button at PATH); the buttons F does not name go by their place
   --crawl-rounds N   walk again from the home city, N walks in all (default 1); after each walk
                      print the memory, scene objects, routines and signal listeners
   --crawl-for S      walk no more once S seconds of real time have passed when a walk ends

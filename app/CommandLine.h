@@ -35,6 +35,8 @@ struct CommandLine {
     std::string crawlFolder;
     // The walk takes only this one of `crawlParts` shares of the home city's buttons (0 based).
     int crawlPart = 0, crawlParts = 1;
+    // The file that deals the home city's buttons to the shares (empty: by their place).
+    std::string crawlShares;
     // The walk goes round again from the home city until it has walked `crawlRounds` times
     // or `crawlSeconds` of real time (0: no limit) have passed when a walk ends.
     int crawlRounds = 1;

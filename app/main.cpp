@@ -16,6 +16,7 @@
 #include "core/FlowIds.h"
 #include "core/Hook.h"
 #include "devtools/crawler/InterfaceWalk.h"
+#include "devtools/crawler/WalkShares.h"
 #include "engine/inject/Signal.h"
 #include "engine/inject/TypeRegistry.h"
 #include "engine/log/EngineLog.h"
@@ -35,6 +36,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -109,6 +111,20 @@ int main(int argc, char** argv) {
     const std::optional<std::string> revision = App::ReadClientRevision(data, revisionError);
     if (!revision) Engine::EngineLog::Write(Engine::LogType::Error, "vek-client: " + revisionError);
 
+    std::map<std::string, int> crawlShares;
+    if (!line->crawlShares.empty()) {
+        std::ifstream in(line->crawlShares, std::ios::binary);
+        std::string sharesError = "cannot be read";
+        const auto shares =
+            in ? Module::DevTools::ReadWalkShares(in, line->crawlParts, sharesError) : std::nullopt;
+        if (!shares) {
+            std::fprintf(stderr, "vek-client: the walk's shares %s: %s\n", line->crawlShares.c_str(),
+                         sharesError.c_str());
+            return 2;
+        }
+        crawlShares = *shares;
+    }
+
     std::optional<std::vector<App::ScriptStep>> steps;
     if (!line->scriptPath.empty()) {
         std::ifstream in(line->scriptPath, std::ios::binary);
@@ -173,6 +189,7 @@ int main(int argc, char** argv) {
         walk->folder = line->crawlFolder;
         walk->part = line->crawlPart;
         walk->parts = line->crawlParts;
+        walk->shares = std::move(crawlShares);
         // The account switch leaves play for the login screen, which the road tests walk, as
         // they walk the guild outpost's challenge battle (GuildRoadTest). The take-off buttons
         // would strip the demo heroes of the horse, soul, equipment, jewel and seal that the

@@ -2,7 +2,8 @@
 #
 #   vek_add_subdirectories()          adds every direct subfolder that has a CMakeLists.txt
 #   vek_library(<name> [DEPS ...])    library vek_<name> from the folder's *.cpp
-#   vek_test(<name> [DEPS ...])       test binary vek_<name>_tests from the folder's *.cpp
+#   vek_test(<name> [DEPS ...] [PROPERTIES <ctest property> <value> ...])
+#                                     test binary vek_<name>_tests from the folder's *.cpp
 #   vek_bench(<name> [DEPS ...])      Google Benchmark program vek_<name>_bench
 #   vek_fuzz(<name> SOURCES ... [DEPS ...])
 #                                     libFuzzer target vek_<name>_fuzz (preset "fuzz") and, in
@@ -82,7 +83,7 @@ function(vek_library name)
 endfunction()
 
 function(vek_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES;PROPERTIES" ${ARGN})
   string(REPLACE "/" "_" target_name "vek_${name}_tests")
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(APPEND sources ${ARG_SOURCES})
@@ -104,7 +105,7 @@ function(vek_test name)
   # The folder leads each test's name, so `ctest -R e2e/road` or `-R road` selects a folder's
   # tests by name as well as by label (the gtest names alone rarely hold the folder's word).
   gtest_discover_tests(${target_name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    TEST_PREFIX "${name}." PROPERTIES LABELS "${name}")
+    TEST_PREFIX "${name}." PROPERTIES LABELS "${name}" ${ARG_PROPERTIES})
 endfunction()
 
 function(vek_bench name)

@@ -115,7 +115,13 @@ bool OwnUnitMarches() {
                     self->state == NationWarPlayer::State::WaitForMoveResponse);
 }
 
-void Log(const std::string& text) { Engine::EngineLog::Write(Engine::LogType::Info, "crawl: " + text); }
+// Each line ends in the seconds since the start, which tell where a long walk spends its time.
+void Log(const std::string& text) {
+    Engine::EngineLog::Write(Engine::LogType::Info,
+                             "crawl: " + text + " [" +
+                                 std::to_string(static_cast<long>(Engine::Time::RealtimeSinceStartup())) +
+                                 " s]");
+}
 
 std::string Joined(const TapPath& taps) {
     std::string text;
@@ -843,7 +849,9 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
         for (std::size_t i = 0; i < entries.size(); ++i) baseShare.emplace(entries[i].path, i);
     auto mine = [&](const Entry& entry) {
         if (!base || parts <= 1) return true;
-        const auto at = baseShare.find(entry.lead.empty() ? entry.path : entry.lead.front());
+        const std::string& path = entry.lead.empty() ? entry.path : entry.lead.front();
+        if (const auto dealt = shares.find(path); dealt != shares.end()) return dealt->second == part;
+        const auto at = baseShare.find(path);
         return at == baseShare.end() ||
                static_cast<int>(at->second % static_cast<std::size_t>(parts)) == part;
     };

@@ -57,9 +57,11 @@ public:
     std::string folder;         // screenshots and the report go here
     int maxDepth = 6;           // a window reached by more taps than this is recorded, not explored
     int maxTapsPerWindow = 150; // the activity window holds some 100 buttons over its tabs
-    // This walk takes the buttons of the base (the home city and the HUD) whose place in
-    // the base's list leaves `part` when divided by `parts`, and what they lead to.
+    // This walk takes the buttons of the base (the home city and the HUD) that `shares`
+    // gives walk `part` of `parts` (WalkShares.h), the others whose place in the base's list
+    // leaves `part` when divided by `parts`, and what they lead to.
     int part = 0, parts = 1;
+    std::map<std::string, int> shares;
     int sameNameTaps =
         3; // in one window, buttons of one name under parents of one name are tapped at most this often
     // Buttons never tapped, by their paths under the window root, each with its reason.

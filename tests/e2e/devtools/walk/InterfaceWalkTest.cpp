@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -34,23 +35,57 @@ const std::map<int, std::string> kOpenedOtherwise = {
     {2, "the login flow (RoadToPlayTest.AnAccountWithALordLogsInAndPlays)"},
     {3, "the role creation of a new account (RoadToPlayTest.AnAccountWithoutALordCreatesOneAndPlays)"},
     {21, "the loading after the login (RoadToPlayTest.AnAccountWithALordLogsInAndPlays)"},
+    {25,
+     "the win of a chapter's last level "
+     "(CampaignRoadTest.TheDemoLordClaimsAGiftSweepsPassesAChapterAndBuysTries)"},
     {60,
      "the newbie guide's first dialogue, before play "
      "(GuideRoadTest.ANewLordIsLedThroughTheFirstDialogueToThePalaceHighlight)"},
     {67,
      "the newbie guide's faction choice "
      "(GuideRoadTest.ANewLordIsLedThroughTheFirstDialogueToThePalaceHighlight)"},
+    {93,
+     "the lord's rise of a level after a won battle "
+     "(CampaignRoadTest.ANewLordWinsTheFirstLevelAndRisesALevel)"},
     {94,
      "the lord panel's rename button, shown to a lord whose name carries the rename mark "
      "(RoadToPlayTest.TheLordPanelFromTheHudRenamesTheLordThroughTheServer)"},
+    {171,
+     "a lost match of the nation war's city battle "
+     "(WarEndRoadTest.AMatchFoughtWithWornHeroesIsLostAndTheLordsDefeatBoardShows)"},
+    {177,
+     "the nation war's end, pushed after the match that takes the last city "
+     "(WarEndRoadTest.AWonMatchTakesTheLastCityAtWarAndEndsTheWarWithItsWin)"},
+    {179,
+     "a won match of the nation war's city battle "
+     "(WarEndRoadTest.AWonMatchTakesTheLastCityAtWarAndEndsTheWarWithItsWin)"},
+    {243,
+     "the end of a tournament final's fight "
+     "(TournamentStagesRoadTest.TheFinalIsFoughtFromTheOwnPairAndShowsItsReportsAndSupports)"},
+    {355, "the end of a red-hero trial's battle (TrialDupRoadTest.TheFirstUnitIsFoughtAndItsRewardsListed)"},
 };
 
-// The walks of one lord side by side (vek-client --crawl-part).
-constexpr int kWalkParts = 2;
+// Each lord's walk is shared among walks side by side (vek-client --crawl-part), as the
+// lord's share list deals the home city's buttons (walk/shares-<account>.txt): as many
+// walks as the list names.
+const std::vector<std::string> kLords = {RoleBook::kDemoUser, "fresh"};
+
+std::string SharesOf(const std::string& account) {
+    return std::string(VEK_SOURCE_DIR) + "/tests/e2e/devtools/walk/shares-" + account + ".txt";
+}
+
+int WalksIn(const std::string& shares) {
+    int walks = 1;
+    std::ifstream in(shares);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') walks = std::max(walks, std::atoi(line.c_str()));
+    return walks;
+}
 
 struct Walk {
     std::string account;
     int part = 1;
+    int parts = 1;
     std::string folder;
     ClientRun run;
 };
@@ -125,9 +160,10 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
     // leave their screenshots, contact sheets and index pages beside where scripts/crawl.sh
     // leaves its own.
     std::vector<Walk> walks;
-    for (const std::string account : {"demo", "fresh"})
-        for (int part = 1; part <= kWalkParts; ++part)
-            walks.push_back({account, part, kBuild + "/crawl/" + account + "-" + std::to_string(part), {}});
+    for (const std::string& account : kLords)
+        for (int part = 1, parts = WalksIn(SharesOf(account)); part <= parts; ++part)
+            walks.push_back(
+                {account, part, parts, kBuild + "/crawl/" + account + "-" + std::to_string(part), {}});
     std::vector<std::thread> running;
     for (Walk& walk : walks) {
         std::filesystem::remove_all(walk.folder);
@@ -151,16 +187,19 @@ TEST(InterfaceWalkTest, EveryWindowOfTheMenuTableIsReachedByTapsAndNothingAPlaye
                 peers.game.GuildWar().SetPhase(GuildBook::kDemoGuild, GuildWarDesk::kBattle);
                 peers.game.GuildWar().SetPhase(GuildBook::kDemoGuild, GuildWarDesk::kEnded);
             }
-            // The first demo walk's lord has risen to level 50 with a full amber seal, whose
-            // awakening, above the level-30 lord's reach, is allowed, and its first
-            // announcement is still to come.
+            // The first demo walk's lord, whose share holds the seal hall, has risen to level
+            // 50 with a full amber seal, whose awakening, above the level-30 lord's reach, is
+            // allowed, and its first announcement is still to come.
             if (walk.account == RoleBook::kDemoUser && walk.part == 1) PrepareSealWake(peers.game);
-            walk.run =
-                RunClientSaving(peers,
-                                "--user " + walk.account + " --role-name Walker --server 1 --crawl " +
-                                    walk.folder + " --crawl-part " + std::to_string(walk.part) + "/" +
-                                    std::to_string(kWalkParts) + " --log-level info",
-                                kHere + "/save-walk-" + walk.account + "-" + std::to_string(walk.part));
+            walk.run = RunClientSaving(
+                peers,
+                "--user " + walk.account + " --role-name Walker --server 1 --crawl " + walk.folder +
+                    " --crawl-part " + std::to_string(walk.part) + "/" + std::to_string(walk.parts) +
+                    " --crawl-shares " + SharesOf(walk.account) + " --log-level info",
+                kHere + "/save-walk-" + walk.account + "-" + std::to_string(walk.part));
+            // The client's log beside its report, where one reads why a walk took long or
+            // missed a window.
+            std::ofstream(walk.folder + "/client.log") << walk.run.output;
         });
     }
     for (std::thread& thread : running) thread.join();
