@@ -1,12 +1,18 @@
 #include "lua/LuaHelper.h"
 
 #include "engine/lua/LuaClass.h"
+#include "engine/lua/LuaRef.h"
 #include "engine/lua/LuaState.h"
 #include "engine/lua/LuaValue.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/Physics.h"
+#include "ui/template/TemplateComponents.h"
 
+#include <cmath>
 #include <lua.hpp>
+#include <string_view>
 
 namespace Vek::Module {
 namespace {
@@ -75,6 +81,82 @@ std::vector<Engine::Component*> ComponentsOf(GameObject* object, const std::stri
     return found;
 }
 
+// The engine's mask of layers named in a list separated by ","; names of no layer add nothing.
+int LuaHelperLayerMask(std::string_view names) {
+    int mask = 0;
+    while (true) {
+        const std::size_t comma = names.find(',');
+        if (const int layer = Engine::LayerMask::NameToLayer(names.substr(0, comma));
+            layer >= 0 && layer < 32)
+            mask |= int(1u << unsigned(layer));
+        if (comma == std::string_view::npos) return mask;
+        names.remove_prefix(comma + 1);
+    }
+}
+
+Vector3 LuaHelperVectorOf(const Engine::LuaTable* table) {
+    if (!table) return {};
+    const auto number = [table](const char* axis) {
+        const Engine::LuaValue value = table->Get(axis);
+        return std::holds_alternative<double>(value) ? float(std::get<double>(value)) : 0.f;
+    };
+    return {number("x"), number("y"), number("z")};
+}
+
+// The first collider a ray {origin = {x, y, z}, direction = {x, y, z}} meets, as
+// {object, distance, point}; nil when it meets none.
+void LuaHelperRaycast(LuaCall& c) {
+    const auto ray = c.Table(1);
+    if (!ray) return c.PushNil();
+    const auto hits = Engine::Physics::RaycastAll({LuaHelperVectorOf(ray->GetTable("origin").get()),
+                                                   LuaHelperVectorOf(ray->GetTable("direction").get())});
+    if (hits.empty()) return c.PushNil();
+    const Engine::RaycastHit& hit = hits.front();
+    c.PushTable({{"object", Engine::LuaHostObject{hit.object}}, {"distance", double(hit.distance)}});
+    lua_createtable(c.L(), 0, 3);
+    for (const auto& [axis, value] : {std::pair{"x", hit.point.x}, {"y", hit.point.y}, {"z", hit.point.z}}) {
+        lua_pushnumber(c.L(), value);
+        lua_setfield(c.L(), -2, axis);
+    }
+    lua_setfield(c.L(), -2, "point");
+}
+
+// Plays a clip forward (1), backward (-1) or held (0) from where it stands: forward from
+// its end starts again at 0, backward from 0 starts at its end. Answers the clip's state
+// {name, time, length, speed}, or nil when the component has no clip of that name.
+void LuaHelperPlayAnimation(LuaCall& c) {
+    auto* animation = dynamic_cast<Engine::Animation*>(c.ObjectArg(1));
+    const std::string clip = c.String(2);
+    if (!animation) return c.PushNil();
+    const bool current = clip == animation->clipName;
+    const auto other = animation->clips.find(clip);
+    if (!current && other == animation->clips.end()) return c.PushNil();
+    const int direction = Engine::NumberAs<int>(c.Number(3)).value_or(0);
+    const float length = current ? animation->clipLength : other->second;
+    float time = current ? animation->time() : 0.f;
+    const float speed = std::fabs(animation->speed) * float(direction);
+    if (direction == 1 && time == length) time = 0.f;
+    if (direction == -1 && time == 0.f) time = length;
+    if (speed < 0.f)
+        animation->PlayBackward(clip);
+    else
+        animation->Play(clip);
+    animation->speed = std::fabs(speed);
+    animation->SetTime(time);
+    c.PushTable(
+        {{"name", clip}, {"time", double(time)}, {"length", double(length)}, {"speed", double(speed)}});
+}
+
+// The object's component of that class, or one the templates' class table adds when it
+// has none.
+Engine::Component* LuaHelperAddComponent(GameObject* object, const std::string& className) {
+    const auto found = ComponentsOf(object, className, false);
+    if (!found.empty()) return found.front();
+    if (!object) return nullptr;
+    const UI::TemplateComponentFactory* make = UI::FindTemplateComponent(className);
+    return make ? (*make)(*object) : nullptr;
+}
+
 } // namespace
 
 void BindLuaHelper(Engine::LuaState& state) {
@@ -130,6 +212,8 @@ void BindLuaHelper(Engine::LuaState& state) {
                 })
         .Static("Find", {K::String},
                 [](LuaCall& c) { c.Push(static_cast<Object*>(GameObject::Find(c.String(1)))); })
+        .Static("GetLayerMask", {K::String},
+                [](LuaCall& c) { c.Push(double(LuaHelperLayerMask(c.String(1)))); })
         .Static("GetComponent", {K::Object, K::String},
                 [](LuaCall& c) {
                     const auto found = ComponentsOf(GameObjectArg(c, 1), c.String(2), false);
@@ -150,6 +234,10 @@ void BindLuaHelper(Engine::LuaState& state) {
                     if (!GameObjectArg(c, 1) || c.String(2).empty()) return c.PushNil();
                     c.Push(AsObjects(ComponentsOf(GameObjectArg(c, 1), c.String(2), true)));
                 })
+        .Static("AddComponent", {K::Object, K::String},
+                [](LuaCall& c) {
+                    c.Push(static_cast<Object*>(LuaHelperAddComponent(GameObjectArg(c, 1), c.String(2))));
+                })
         .Static("RemoveComponent", {K::Object, K::String},
                 [](LuaCall& c) {
                     const auto found = ComponentsOf(GameObjectArg(c, 1), c.String(2), false);
@@ -167,6 +255,8 @@ void BindLuaHelper(Engine::LuaState& state) {
                     const auto children = object->Children();
                     c.Push(std::vector<Object*>(children.begin(), children.end()));
                 })
+        .Static("Raycast", {K::Table}, LuaHelperRaycast)
+        .Static("PlayAnimation", {K::Object, K::String, K::Number}, LuaHelperPlayAnimation)
         .Static("GCCollect", {}, [](LuaCall& c) { lua_gc(c.L(), LUA_GCCOLLECT, 0); });
 }
 

@@ -5,6 +5,9 @@
 #include "engine/lua/LuaState.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/Physics.h"
+#include "ui/template/TemplateComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +65,111 @@ TEST(LuaHelperTest, ScriptsCopyParentAndFindSceneObjects) {
     EXPECT_EQ(parent->Children()[0]->LocalPosition().y, 2.0f) << "the zero position keeps the source's";
     EXPECT_EQ(parent->Children()[1]->LocalPosition().x, 5.0f);
     EXPECT_THROW(state.DoString("LuaHelper.InstantiateLocal(1)"), Engine::LuaError);
+}
+
+class LuaHelperProbe : public Engine::CloneableComponent<LuaHelperProbe> {
+public:
+    std::string_view TypeName() const override { return "LuaHelperProbe"; }
+};
+
+TEST(LuaHelperTest, AddComponentAnswersTheOneThereOrAddsTheTemplatesClass) {
+    Engine::Scene scene;
+    Engine::GameObject* holder = Engine::GameObject::Create("Holder");
+    Engine::Animation* animation = holder->AddComponent<Engine::Animation>();
+    UI::RegisterTemplateComponent<LuaHelperProbe>("Vek.Module.LuaHelperProbe");
+    Engine::LuaState state;
+    BindLuaHelper(state);
+    state.DoString(R"(
+        function add(holder, animation)
+            existing = LuaHelper.AddComponent(holder, 'Animation') == animation
+            local added = LuaHelper.AddComponent(holder, 'Vek.Module.LuaHelperProbe')
+            again = added ~= nil and LuaHelper.AddComponent(holder, 'LuaHelperProbe') == added
+            unknown = LuaHelper.AddComponent(holder, 'NoSuchComponent') == nil
+        end
+    )");
+    state.GetFunction("add")->Call({Engine::LuaValue(Engine::LuaHostObject{holder}),
+                                    Engine::LuaValue(Engine::LuaHostObject{animation})});
+    const auto globals = state.GetTable("_G");
+    EXPECT_EQ(globals->Get("existing"), Engine::LuaValue(true));
+    EXPECT_NE(holder->GetComponent<LuaHelperProbe>(), nullptr);
+    EXPECT_EQ(globals->Get("again"), Engine::LuaValue(true));
+    EXPECT_EQ(globals->Get("unknown"), Engine::LuaValue(true));
+    EXPECT_EQ(holder->ComponentCount(), 2u) << "nothing added twice";
+}
+
+TEST(LuaHelperTest, LayerMasksAndRaysFindTheNearestColliderOnTheLayers) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    Engine::LayerMask::SetLayerName(8, "Ground");
+    Engine::LayerMask::SetLayerName(9, "Water");
+    Engine::GameObject* near = Engine::GameObject::Create("near");
+    near->SetPosition({0, 0, 5});
+    near->AddComponent<Engine::SphereCollider>()->radius = 1;
+    Engine::GameObject* far = Engine::GameObject::Create("far");
+    far->SetPosition({0, 0, 20});
+    far->AddComponent<Engine::SphereCollider>()->radius = 1;
+    Engine::LuaState state;
+    BindLuaHelper(state);
+    state.DoString(R"(
+        mask = LuaHelper.GetLayerMask('Ground,Water')
+        unnamed = LuaHelper.GetLayerMask('Sky')
+        local hit = LuaHelper.Raycast({origin = {x = 0, y = 0, z = 0}, direction = {x = 0, y = 0, z = 1}})
+        hitNear, distance, z = hit.object == LuaHelper.Find('near'), hit.distance, hit.point.z
+        missed = LuaHelper.Raycast({origin = {x = 0, y = 0, z = 0}, direction = {x = 1, y = 0, z = 0}}) == nil
+    )");
+    Engine::LayerMask::ClearNames();
+    const auto globals = state.GetTable("_G");
+    EXPECT_EQ(globals->Get("mask"), Engine::LuaValue(double((1 << 8) | (1 << 9))));
+    EXPECT_EQ(globals->Get("unnamed"), Engine::LuaValue(0.0));
+    EXPECT_EQ(globals->Get("hitNear"), Engine::LuaValue(true));
+    EXPECT_EQ(globals->Get("distance"), Engine::LuaValue(4.0));
+    EXPECT_EQ(globals->Get("z"), Engine::LuaValue(4.0));
+    EXPECT_EQ(globals->Get("missed"), Engine::LuaValue(true));
+}
+
+TEST(LuaHelperTest, PlayAnimationRunsTheClipEitherWayFromWhereItStands) {
+    const struct {
+        const char* name;
+        float timeBefore;
+        int direction;
+        double time, speed;
+        bool reversed;
+    } cases[] = {
+        {"forward from the end starts again", 2.f, 1, 0.0, 1.0, false},
+        {"forward from the middle goes on", 0.5f, 1, 0.5, 1.0, false},
+        {"backward from 0 starts at the end", 0.f, -1, 2.0, -1.0, true},
+        {"backward from the middle goes back", 1.5f, -1, 1.5, -1.0, true},
+        {"held stops the clock", 1.f, 0, 1.0, 0.0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Scene scene;
+        Engine::GameObject* holder = Engine::GameObject::Create("Holder");
+        auto* animation = holder->AddComponent<Engine::Animation>();
+        animation->clips["open"] = 2.f;
+        animation->Play("open");
+        animation->SetTime(c.timeBefore);
+        Engine::LuaState state;
+        BindLuaHelper(state);
+        state.DoString(R"(
+            function play(animation, direction)
+                missing = LuaHelper.PlayAnimation(animation, 'close', 1) == nil
+                local s = LuaHelper.PlayAnimation(animation, 'open', direction)
+                name, time, length, speed = s.name, s.time, s.length, s.speed
+            end
+        )");
+        state.GetFunction("play")->Call(
+            {Engine::LuaValue(Engine::LuaHostObject{animation}), Engine::LuaValue(double(c.direction))});
+        const auto globals = state.GetTable("_G");
+        EXPECT_EQ(globals->Get("name"), Engine::LuaValue(std::string("open")));
+        EXPECT_EQ(globals->Get("time"), Engine::LuaValue(c.time));
+        EXPECT_EQ(globals->Get("length"), Engine::LuaValue(2.0));
+        EXPECT_EQ(globals->Get("speed"), Engine::LuaValue(c.speed));
+        EXPECT_EQ(globals->Get("missing"), Engine::LuaValue(true));
+        EXPECT_FLOAT_EQ(animation->time(), float(c.time));
+        EXPECT_EQ(animation->isReversed(), c.reversed);
+        EXPECT_TRUE(animation->isPlaying());
+    }
 }
 
 } // namespace
