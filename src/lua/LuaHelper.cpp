@@ -65,8 +65,7 @@ std::vector<Engine::Component*> ComponentsOf(GameObject* object, const std::stri
     const auto collect = [&](GameObject* at) {
         for (std::size_t i = 0; i < at->ComponentCount(); ++i) {
             Engine::Component* component = at->ComponentAt(i);
-            if (component->TypeName() == className || component->FullTypeName() == className)
-                found.push_back(component);
+            if (Engine::ComponentTypeNameMatches(*component, className)) found.push_back(component);
         }
     };
     collect(object);
@@ -147,14 +146,29 @@ void LuaHelperPlayAnimation(LuaCall& c) {
         {{"name", clip}, {"time", double(time)}, {"length", double(length)}, {"speed", double(speed)}});
 }
 
-// The object's component of that class, or one the templates' class table adds when it
-// has none.
+// The object's component of that class, or a new one of a class the window templates
+// name when it has none.
 Engine::Component* LuaHelperAddComponent(GameObject* object, const std::string& className) {
     const auto found = ComponentsOf(object, className, false);
     if (!found.empty()) return found.front();
-    if (!object) return nullptr;
-    const UI::TemplateComponentFactory* make = UI::FindTemplateComponent(className);
-    return make ? (*make)(*object) : nullptr;
+    return object ? UI::AddTemplateClass(*object, className) : nullptr;
+}
+
+// A class travels to the scripts as its name: the name itself when the client has a
+// component class of that name, the class of a scene object or component by the name
+// that the component operations match; nil otherwise.
+void LuaHelperTypeOfName(LuaCall& c) {
+    const std::string name = c.Kind(1) == K::String ? c.String(1) : std::string();
+    if (name.empty() || !UI::IsTemplateClass(name)) return c.PushNil();
+    c.Push(name);
+}
+
+void LuaHelperTypeOfObject(LuaCall& c) {
+    Object* object = c.ObjectArg(1);
+    if (const auto* component = dynamic_cast<const Engine::Component*>(object))
+        return c.Push(component->TypeName());
+    if (dynamic_cast<const GameObject*>(object)) return c.Push(std::string_view("GameObject"));
+    c.PushNil();
 }
 
 } // namespace
@@ -210,6 +224,8 @@ void BindLuaHelper(Engine::LuaState& state) {
                 [](LuaCall& c) {
                     SetLayerRecursively(GameObjectArg(c, 1), Engine::NumberAs<int>(c.Number(2)).value_or(0));
                 })
+        .Static("GetType", {K::String}, LuaHelperTypeOfName)
+        .Static("GetType", {K::Object}, LuaHelperTypeOfObject)
         .Static("Find", {K::String},
                 [](LuaCall& c) { c.Push(static_cast<Object*>(GameObject::Find(c.String(1)))); })
         .Static("GetLayerMask", {K::String},

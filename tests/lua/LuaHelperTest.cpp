@@ -7,12 +7,22 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/Physics.h"
+#include "engine/ui/UILabel.h"
 #include "ui/template/TemplateComponents.h"
 
 #include <gtest/gtest.h>
 
 namespace Vek::Module {
+namespace LuaHelperTesting {
+// Named apart from the anonymous namespace, whose name a dotted class name cannot give.
+class LuaHelperProbe : public Engine::CloneableComponent<LuaHelperProbe> {
+public:
+    std::string_view TypeName() const override { return "LuaHelperProbe"; }
+};
+} // namespace LuaHelperTesting
+
 namespace {
+using LuaHelperTesting::LuaHelperProbe;
 
 using K = Engine::LuaArgKind;
 
@@ -67,24 +77,26 @@ TEST(LuaHelperTest, ScriptsCopyParentAndFindSceneObjects) {
     EXPECT_THROW(state.DoString("LuaHelper.InstantiateLocal(1)"), Engine::LuaError);
 }
 
-class LuaHelperProbe : public Engine::CloneableComponent<LuaHelperProbe> {
-public:
-    std::string_view TypeName() const override { return "LuaHelperProbe"; }
-};
-
 TEST(LuaHelperTest, AddComponentAnswersTheOneThereOrAddsTheTemplatesClass) {
     Engine::Scene scene;
     Engine::GameObject* holder = Engine::GameObject::Create("Holder");
     Engine::Animation* animation = holder->AddComponent<Engine::Animation>();
-    UI::RegisterTemplateComponent<LuaHelperProbe>("Vek.Module.LuaHelperProbe");
+    UI::RegisterTemplateComponent<LuaHelperProbe>("Vek.Module.LuaHelperTesting.LuaHelperProbe");
     Engine::LuaState state;
     BindLuaHelper(state);
     state.DoString(R"(
         function add(holder, animation)
             existing = LuaHelper.AddComponent(holder, 'Animation') == animation
-            local added = LuaHelper.AddComponent(holder, 'Vek.Module.LuaHelperProbe')
+            local added = LuaHelper.AddComponent(holder, 'Vek.Module.LuaHelperTesting.LuaHelperProbe')
             again = added ~= nil and LuaHelper.AddComponent(holder, 'LuaHelperProbe') == added
             unknown = LuaHelper.AddComponent(holder, 'NoSuchComponent') == nil
+            dotted = LuaHelper.AddComponent(holder, 'Vek.Module.LuaHelperTesting.LuaHelperProbe') == added
+            label = LuaHelper.AddComponent(holder, 'UILabel') ~= nil
+        end
+        function types(holder, animation)
+            return {LuaHelper.GetType('UILabel'), LuaHelper.GetType('Vek.Module.LuaHelperTesting.LuaHelperProbe'),
+                    LuaHelper.GetType('NoSuchComponent') == nil, LuaHelper.GetType('') == nil,
+                    LuaHelper.GetType(nil) == nil, LuaHelper.GetType(animation), LuaHelper.GetType(holder)}
         end
     )");
     state.GetFunction("add")->Call({Engine::LuaValue(Engine::LuaHostObject{holder}),
@@ -94,7 +106,23 @@ TEST(LuaHelperTest, AddComponentAnswersTheOneThereOrAddsTheTemplatesClass) {
     EXPECT_NE(holder->GetComponent<LuaHelperProbe>(), nullptr);
     EXPECT_EQ(globals->Get("again"), Engine::LuaValue(true));
     EXPECT_EQ(globals->Get("unknown"), Engine::LuaValue(true));
-    EXPECT_EQ(holder->ComponentCount(), 2u) << "nothing added twice";
+    EXPECT_EQ(globals->Get("dotted"), Engine::LuaValue(true)) << "the dotted full name finds the one added";
+    EXPECT_EQ(globals->Get("label"), Engine::LuaValue(true));
+    ASSERT_NE(holder->GetComponent<Engine::UILabel>(), nullptr) << "a built-in class of the templates";
+    EXPECT_EQ(holder->ComponentCount(), 3u) << "nothing added twice";
+
+    const auto types = state.GetFunction("types")->Call({Engine::LuaValue(Engine::LuaHostObject{holder}),
+                                                         Engine::LuaValue(Engine::LuaHostObject{animation})});
+    ASSERT_TRUE(types);
+    const std::vector<Engine::LuaValue> expected = {
+        Engine::LuaValue(std::string("UILabel")),
+        Engine::LuaValue(std::string("Vek.Module.LuaHelperTesting.LuaHelperProbe")),
+        Engine::LuaValue(true),
+        Engine::LuaValue(true),
+        Engine::LuaValue(true),
+        Engine::LuaValue(std::string("Animation")),
+        Engine::LuaValue(std::string("GameObject"))};
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(types->Get(int(i) + 1), expected[i]) << i;
 }
 
 TEST(LuaHelperTest, LayerMasksAndRaysFindTheNearestColliderOnTheLayers) {
