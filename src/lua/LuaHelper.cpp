@@ -113,7 +113,8 @@ void LuaHelperRaycast(LuaCall& c) {
     const Engine::RaycastHit& hit = hits.front();
     c.PushTable({{"object", Engine::LuaHostObject{hit.object}}, {"distance", double(hit.distance)}});
     lua_createtable(c.L(), 0, 3);
-    for (const auto& [axis, value] : {std::pair{"x", hit.point.x}, {"y", hit.point.y}, {"z", hit.point.z}}) {
+    const std::pair<const char*, float> axes[] = {{"x", hit.point.x}, {"y", hit.point.y}, {"z", hit.point.z}};
+    for (const auto& [axis, value] : axes) {
         lua_pushnumber(c.L(), value);
         lua_setfield(c.L(), -2, axis);
     }
