@@ -317,6 +317,15 @@ void LuaCall::PushFields(std::initializer_list<std::pair<const char*, double>> f
     ++results_;
 }
 
+void LuaCall::PushTable(std::initializer_list<std::pair<const char*, LuaValue>> fields) {
+    lua_createtable(L_, 0, int(fields.size()));
+    for (const auto& [name, value] : fields) {
+        PushValue(L_, value);
+        lua_setfield(L_, -2, name);
+    }
+    ++results_;
+}
+
 void LuaCall::Push(const std::vector<Object*>& objects) {
     lua_createtable(L_, int(objects.size()), 0);
     for (std::size_t i = 0; i < objects.size(); ++i) {

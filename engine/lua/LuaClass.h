@@ -77,6 +77,8 @@ public:
     void Push(const std::vector<double>& numbers);                     // an array of numbers
     // A table of named numbers (a vector {x, y, z} among them).
     void PushFields(std::initializer_list<std::pair<const char*, double>> fields);
+    // A table of named values of any kind (a hit record: its object, distance and point).
+    void PushTable(std::initializer_list<std::pair<const char*, LuaValue>> fields);
     int Results() const { return results_; }
 
 private:

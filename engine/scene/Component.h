@@ -131,6 +131,10 @@ public:
     }
 };
 
+// Whether a component is of the class that a name gives: its short, full or dotted class
+// name, as GameObject::GetComponent(name) matches it.
+bool ComponentTypeNameMatches(const Component& component, std::string_view name);
+
 // Original -> copy, for the objects of one Instantiate call.
 class CloneMap {
 public:

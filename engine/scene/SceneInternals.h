@@ -56,9 +56,6 @@ struct ObjectColdPart {
 };
 } // namespace detail
 
-// GameObject::GetComponent(name): the short, the full or the dotted class name.
-bool ComponentTypeNameMatches(const Component& component, std::string_view name);
-
 class SceneInternals {
 public:
     // Life cycle.

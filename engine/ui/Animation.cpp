@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -42,6 +43,8 @@ void Animation::Stop() {
     time_ = 0.f;
 }
 
+void Animation::SetTime(float time) { time_ = std::clamp(time, 0.f, std::max(clipLength, 0.f)); }
+
 void Animation::OnEnable() {
     if (playAutomatically) Play();
 }
@@ -49,7 +52,7 @@ void Animation::OnEnable() {
 void Animation::Update() {
     if (!playing_) return;
     if (reversed_) {
-        time_ -= Time::DeltaTime();
+        time_ -= Time::DeltaTime() * speed;
         if (time_ > 0.f) return;
         if (wrapMode == AnimationWrap::Loop && clipLength > 0.f) {
             time_ += clipLength;
@@ -60,7 +63,7 @@ void Animation::Update() {
         return;
     }
     const float before = time_;
-    time_ += Time::DeltaTime();
+    time_ += Time::DeltaTime() * speed;
     if (const auto clip = events.find(clipName); clip != events.end())
         for (const Event& event : clip->second)
             if (event.time > before && event.time <= time_) GetGameObject()->SendMessage(event.function);

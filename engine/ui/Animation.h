@@ -33,6 +33,8 @@ public:
     std::map<std::string, float, std::less<>> clips;
     AnimationWrap wrapMode = AnimationWrap::Once;
     bool playAutomatically = true;
+    // Scales the clock of the clip that plays; 0 holds it where it is.
+    float speed = 1.f;
     // The named events of each clip, by clip name.
     std::map<std::string, std::vector<Event>, std::less<>> events;
     // Called when a clip played forward once reaches its end.
@@ -49,6 +51,8 @@ public:
     void Stop();
     bool isPlaying() const { return playing_; }
     float time() const { return time_; }
+    // Moves the current clip to a time between 0 and its length.
+    void SetTime(float time);
 
 protected:
     void OnEnable() override;

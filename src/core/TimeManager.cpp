@@ -99,7 +99,7 @@ std::int64_t DeviceUnix() { return Engine::Time::ClockSource().UnixMilliseconds(
 } // namespace
 
 TimeManager::TimeManager() {
-    _origin = Monotonic();
+    dtInit = Monotonic();
     _gameTimer.onChanged = [this] { PrintString(); };
     if (!g_instance) g_instance = this;
 }
@@ -110,7 +110,7 @@ TimeManager::~TimeManager() {
 
 TimeManager* TimeManager::Instance() { return g_instance; }
 
-double TimeManager::Elapsed() const { return Monotonic() - _origin; }
+double TimeManager::Elapsed() const { return Monotonic() - dtInit; }
 
 void TimeManager::PrintString() {
     Debugger::LogWarning(textOf(kServerTimeText) + FormatDateTime(_gameTimer.ClientTimeStamp()) +

@@ -130,7 +130,8 @@ private:
     // Logs the server's and the device's date-time.
     void PrintString();
 
-    double _origin = 0;
+    // The device clock's reading at creation, from which lastTime and currentTime count.
+    double dtInit = 0;
     double lastTime = 0;
     double currentTime = 0;
     std::uint32_t _dataStamp = 0;

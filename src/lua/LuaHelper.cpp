@@ -1,12 +1,18 @@
 #include "lua/LuaHelper.h"
 
 #include "engine/lua/LuaClass.h"
+#include "engine/lua/LuaRef.h"
 #include "engine/lua/LuaState.h"
 #include "engine/lua/LuaValue.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/Physics.h"
+#include "ui/template/TemplateComponents.h"
 
+#include <cmath>
 #include <lua.hpp>
+#include <string_view>
 
 namespace Vek::Module {
 namespace {
@@ -59,8 +65,7 @@ std::vector<Engine::Component*> ComponentsOf(GameObject* object, const std::stri
     const auto collect = [&](GameObject* at) {
         for (std::size_t i = 0; i < at->ComponentCount(); ++i) {
             Engine::Component* component = at->ComponentAt(i);
-            if (component->TypeName() == className || component->FullTypeName() == className)
-                found.push_back(component);
+            if (Engine::ComponentTypeNameMatches(*component, className)) found.push_back(component);
         }
     };
     collect(object);
@@ -73,6 +78,98 @@ std::vector<Engine::Component*> ComponentsOf(GameObject* object, const std::stri
         for (GameObject* child : at->Children()) pending.push_back(child);
     }
     return found;
+}
+
+// The engine's mask of layers named in a list separated by ","; names of no layer add nothing.
+int LuaHelperLayerMask(std::string_view names) {
+    int mask = 0;
+    while (true) {
+        const std::size_t comma = names.find(',');
+        if (const int layer = Engine::LayerMask::NameToLayer(names.substr(0, comma));
+            layer >= 0 && layer < 32)
+            mask |= int(1u << unsigned(layer));
+        if (comma == std::string_view::npos) return mask;
+        names.remove_prefix(comma + 1);
+    }
+}
+
+Vector3 LuaHelperVectorOf(const Engine::LuaTable* table) {
+    if (!table) return {};
+    const auto number = [table](const char* axis) {
+        const Engine::LuaValue value = table->Get(axis);
+        return std::holds_alternative<double>(value) ? float(std::get<double>(value)) : 0.f;
+    };
+    return {number("x"), number("y"), number("z")};
+}
+
+// The first collider a ray {origin = {x, y, z}, direction = {x, y, z}} meets, as
+// {object, distance, point}; nil when it meets none.
+void LuaHelperRaycast(LuaCall& c) {
+    const auto ray = c.Table(1);
+    if (!ray) return c.PushNil();
+    const auto hits = Engine::Physics::RaycastAll({LuaHelperVectorOf(ray->GetTable("origin").get()),
+                                                   LuaHelperVectorOf(ray->GetTable("direction").get())});
+    if (hits.empty()) return c.PushNil();
+    const Engine::RaycastHit& hit = hits.front();
+    c.PushTable({{"object", Engine::LuaHostObject{hit.object}}, {"distance", double(hit.distance)}});
+    lua_createtable(c.L(), 0, 3);
+    const std::pair<const char*, float> axes[] = {{"x", hit.point.x}, {"y", hit.point.y}, {"z", hit.point.z}};
+    for (const auto& [axis, value] : axes) {
+        lua_pushnumber(c.L(), value);
+        lua_setfield(c.L(), -2, axis);
+    }
+    lua_setfield(c.L(), -2, "point");
+}
+
+// Plays a clip forward (1), backward (-1) or held (0) from where it stands: forward from
+// its end starts again at 0, backward from 0 starts at its end. Answers the clip's state
+// {name, time, length, speed}, or nil when the component has no clip of that name.
+void LuaHelperPlayAnimation(LuaCall& c) {
+    auto* animation = dynamic_cast<Engine::Animation*>(c.ObjectArg(1));
+    const std::string clip = c.String(2);
+    if (!animation) return c.PushNil();
+    const bool current = clip == animation->clipName;
+    const auto other = animation->clips.find(clip);
+    if (!current && other == animation->clips.end()) return c.PushNil();
+    const int direction = Engine::NumberAs<int>(c.Number(3)).value_or(0);
+    const float length = current ? animation->clipLength : other->second;
+    float time = current ? animation->time() : 0.f;
+    const float speed = std::fabs(animation->speed) * float(direction);
+    if (direction == 1 && time == length) time = 0.f;
+    if (direction == -1 && time == 0.f) time = length;
+    if (speed < 0.f)
+        animation->PlayBackward(clip);
+    else
+        animation->Play(clip);
+    animation->speed = std::fabs(speed);
+    animation->SetTime(time);
+    c.PushTable(
+        {{"name", clip}, {"time", double(time)}, {"length", double(length)}, {"speed", double(speed)}});
+}
+
+// The object's component of that class, or a new one of a class the window templates
+// name when it has none.
+Engine::Component* LuaHelperAddComponent(GameObject* object, const std::string& className) {
+    const auto found = ComponentsOf(object, className, false);
+    if (!found.empty()) return found.front();
+    return object ? UI::AddTemplateClass(*object, className) : nullptr;
+}
+
+// A class travels to the scripts as its name: the name itself when the client has a
+// component class of that name, the class of a scene object or component by the name
+// that the component operations match; nil otherwise.
+void LuaHelperTypeOfName(LuaCall& c) {
+    const std::string name = c.Kind(1) == K::String ? c.String(1) : std::string();
+    if (name.empty() || !UI::IsTemplateClass(name)) return c.PushNil();
+    c.Push(name);
+}
+
+void LuaHelperTypeOfObject(LuaCall& c) {
+    Object* object = c.ObjectArg(1);
+    if (const auto* component = dynamic_cast<const Engine::Component*>(object))
+        return c.Push(component->TypeName());
+    if (dynamic_cast<const GameObject*>(object)) return c.Push(std::string_view("GameObject"));
+    c.PushNil();
 }
 
 } // namespace
@@ -128,8 +225,12 @@ void BindLuaHelper(Engine::LuaState& state) {
                 [](LuaCall& c) {
                     SetLayerRecursively(GameObjectArg(c, 1), Engine::NumberAs<int>(c.Number(2)).value_or(0));
                 })
+        .Static("GetType", {K::String}, LuaHelperTypeOfName)
+        .Static("GetType", {K::Object}, LuaHelperTypeOfObject)
         .Static("Find", {K::String},
                 [](LuaCall& c) { c.Push(static_cast<Object*>(GameObject::Find(c.String(1)))); })
+        .Static("GetLayerMask", {K::String},
+                [](LuaCall& c) { c.Push(double(LuaHelperLayerMask(c.String(1)))); })
         .Static("GetComponent", {K::Object, K::String},
                 [](LuaCall& c) {
                     const auto found = ComponentsOf(GameObjectArg(c, 1), c.String(2), false);
@@ -150,6 +251,10 @@ void BindLuaHelper(Engine::LuaState& state) {
                     if (!GameObjectArg(c, 1) || c.String(2).empty()) return c.PushNil();
                     c.Push(AsObjects(ComponentsOf(GameObjectArg(c, 1), c.String(2), true)));
                 })
+        .Static("AddComponent", {K::Object, K::String},
+                [](LuaCall& c) {
+                    c.Push(static_cast<Object*>(LuaHelperAddComponent(GameObjectArg(c, 1), c.String(2))));
+                })
         .Static("RemoveComponent", {K::Object, K::String},
                 [](LuaCall& c) {
                     const auto found = ComponentsOf(GameObjectArg(c, 1), c.String(2), false);
@@ -167,6 +272,8 @@ void BindLuaHelper(Engine::LuaState& state) {
                     const auto children = object->Children();
                     c.Push(std::vector<Object*>(children.begin(), children.end()));
                 })
+        .Static("Raycast", {K::Table}, LuaHelperRaycast)
+        .Static("PlayAnimation", {K::Object, K::String, K::Number}, LuaHelperPlayAnimation)
         .Static("GCCollect", {}, [](LuaCall& c) { lua_gc(c.L(), LUA_GCCOLLECT, 0); });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Scene helpers for the scripts, exported as the host class "LuaHelper": destroying,
-// copying and parenting objects, layers, finding objects and their components by class
-// name, the direct children, and a full garbage collection. The client's own code does
+// copying and parenting objects, layers and layer masks, finding objects, finding and
+// adding their components by class name, the direct children, ray tests, playing an
+// animation clip either way, and a full garbage collection. The client's own code does
 // not call them.
 
 namespace Vek::Engine {

@@ -6,6 +6,7 @@
 #include "ui/template/TemplateSchema.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 namespace Vek::Module::UI {
 namespace {
@@ -42,6 +43,20 @@ const TemplateComponentFactory* FindTemplateComponent(std::string_view fullClass
     auto& components = TheRegistry().components;
     auto it = components.find(fullClassName);
     return it == components.end() || !it->second ? nullptr : &it->second;
+}
+
+bool IsTemplateClass(std::string_view className) {
+    return TemplateSchema::FindBuiltin(className) || FindTemplateTextComponent(className) ||
+           FindTemplateComponent(className);
+}
+
+Engine::Component* AddTemplateClass(Engine::GameObject& node, std::string_view className) {
+    if (const TemplateSchema::BuiltinType* builtin = TemplateSchema::FindBuiltin(className))
+        return TemplateSchema::AddBuiltin(*builtin, node, nlohmann::json::object());
+    if (const TemplateTextComponentFactory* make = FindTemplateTextComponent(className))
+        return (*make)(node, {});
+    if (const TemplateComponentFactory* make = FindTemplateComponent(className)) return (*make)(node);
+    return nullptr;
 }
 
 void RegisterTemplateComponentExtending(std::string fullClassName, std::string_view builtin,

@@ -42,6 +42,12 @@ void RegisterTemplateComponent(std::string fullClassName) {
     });
 }
 
+// The component classes that window templates name, built-in ("UILabel") or game
+// components ("Vek.Module.Login.LoginView"): whether a name is one, and adding one to a
+// node with its defaults (null for a name that is no such class).
+bool IsTemplateClass(std::string_view className);
+Engine::Component* AddTemplateClass(Engine::GameObject& node, std::string_view className);
+
 // A game component that extends a built-in type (a coloured label is a "UILabel"): its
 // template gives it the built-in's properties as texts ("fontSize": "22", "color":
 // "ffffff"), read as the built-in reads them, and `own` reads the texts left over. It is

@@ -189,6 +189,20 @@ TEST_F(EffectComponents, AnimationsPlayOnceOrLoopAndAnimatorStatesReturnToTheDef
     Frames(2);
     EXPECT_FALSE(clip->isPlaying());
 
+    // The speed scales the clip's clock, and 0 holds it where it stands.
+    clip->Play("PressDown");
+    clip->speed = 2.f;
+    Frames(1);
+    EXPECT_EQ(clip->time(), 0.25f);
+    clip->speed = 0.f;
+    Frames(2);
+    EXPECT_EQ(clip->time(), 0.25f);
+    EXPECT_TRUE(clip->isPlaying());
+    clip->SetTime(9.f);
+    EXPECT_EQ(clip->time(), 0.5f) << "a time past the end is the end";
+    clip->speed = 1.f;
+    clip->Stop();
+
     // A clip's events reach the object as the clip passes them; a clip played once ends
     // with its callback.
     int hits = 0, ends = 0;
