@@ -60,6 +60,10 @@ protected:
         GameObject* cell = GameObject::Create("Cell", window);
         for (const char* part : {"nameLabel", "timeLabel", "textLabel", "voicetimeLabel"})
             GameObject::Create(part, cell)->AddComponent<Engine::UILabel>();
+        GameObject* bubble = GameObject::Create("BubbleTextBG", cell);
+        bubble->SetLocalPosition({90.f, -40.f, 0.f});
+        bubble->AddComponent<Engine::UISprite>()->pivot = Engine::Pivot::TopLeft;
+        GameObject::Create("playerIcon", cell)->AddComponent<Engine::UISprite>();
         cell->AddComponent<ChatContentCell>();
         cell->SetActive(false);
         GameObject* inputs = GameObject::Create("TextInputContainer", window);
@@ -216,6 +220,18 @@ TEST_F(ChatPanelViewTest, BubblesFollowTheTextAndTheOwnLineIsLaidOutOnTheRight) 
     EXPECT_EQ(cell.BubbleWidth(), printed >= ChatContentCell::MAX_WIDTH
                                       ? ChatContentCell::kWideBubble
                                       : static_cast<int>(printed) + ChatContentCell::MIN_WIDTH);
+    // The bubble hangs from the head's left and holds the text.
+    const auto x = [&cell](const char* path) {
+        return cell.GetGameObject()->FindChild(path)->LocalPosition().x;
+    };
+    auto* bubble = cell.GetGameObject()->GetComponentAt<Engine::UISprite>("BubbleTextBG");
+    EXPECT_EQ(bubble->pivot, Engine::Pivot::TopRight);
+    const float bubbleRight = x("BubbleTextBG"),
+                bubbleLeft = bubbleRight - static_cast<float>(cell.BubbleWidth());
+    EXPECT_LT(bubbleRight, x("playerIcon"));
+    EXPECT_GT(x("textLabel"), bubbleLeft);
+    EXPECT_LT(x("textLabel") + printed, bubbleRight);
+    EXPECT_EQ(cell.GetGameObject()->FindChild("playerIcon")->LocalScale().x, -1.f) << "the head faces left";
 }
 
 TEST_F(ChatPanelViewTest, ThePrivateTargetIsNamedInBothInputModesAndTheTalkPromptMakesRoomForIt) {
