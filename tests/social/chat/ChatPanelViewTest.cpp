@@ -16,6 +16,8 @@
 #include "social/chat/ChatContentCell.h"
 #include "social/chat/ChatPanelView.h"
 #include "tests/social/ChatFixture.h"
+#include "widgets/controls/TabButton.h"
+#include "widgets/controls/TabButtonList.h"
 #include "widgets/icons/CommonPlayer.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +59,13 @@ protected:
         panel->baseClipRegion = {0.f, 0.f, 600.f, 400.f};
         scroll->AddComponent<Engine::UIScrollView>();
         GameObject::Create("contentContainer", scroll);
+        GameObject* tabs = GameObject::Create("Tabs", window);
+        for (int k = 0; k < ChatPanelView::kTabCount; ++k) {
+            GameObject* tab = GameObject::Create("Tab" + std::to_string(k), tabs);
+            GameObject::Create("lightBg", tab)->AddComponent<Engine::UISprite>();
+            tab->AddComponent<Widgets::TabButton>()->id = k;
+        }
+        tabs->AddComponent<Widgets::TabButtonList>();
         GameObject* cell = GameObject::Create("Cell", window);
         for (const char* part : {"nameLabel", "timeLabel", "textLabel", "voicetimeLabel"})
             GameObject::Create(part, cell)->AddComponent<Engine::UILabel>();
@@ -203,6 +212,25 @@ TEST_F(ChatPanelViewTest, TextGoesToAnOpenGroupOrThePrivateTargetAndIsFiltered) 
     auto personal = SentNow<Core::PB::R_User_PersonalMsg_0x8004>();
     ASSERT_EQ(personal.size(), 1u);
     EXPECT_EQ(Input(*view, ChatPanelView::kInput2Path)->value(), "");
+}
+
+TEST_F(ChatPanelViewTest, TheTabStripShowsTheChannelAndATabPressFillsItsList) {
+    chat.Model().currentSelectTab = ChatModel::Guild;
+    ChatPanelView* view = Open();
+    const auto lit = [view](int tab) {
+        return view->GetGameObject()->FindChild("Tabs/Tab" + std::to_string(tab) + "/lightBg")->ActiveSelf();
+    };
+    EXPECT_EQ(chat.Model().currentSelectType, ChatModel::Guild);
+    EXPECT_TRUE(lit(ChatModel::Guild));
+    EXPECT_FALSE(lit(ChatModel::WORLD));
+    view->GetGameObject()->FindChild("Tabs/Tab3")->SendMessage("OnClick");
+    EXPECT_EQ(chat.Model().currentSelectType, ChatModel::PERSONNAL);
+    EXPECT_TRUE(lit(ChatModel::PERSONNAL));
+    EXPECT_FALSE(lit(ChatModel::Guild));
+    // Shown again on the tab that looks selected, the list is filled all the same.
+    chat.Model().msgVOListDict[ChatModel::PERSONNAL].push_back(Line(ChatModel::PERSONNAL, "stored"));
+    view->OnDeferShow();
+    EXPECT_EQ(view->Cells().size(), 1u);
 }
 
 TEST_F(ChatPanelViewTest, BubblesFollowTheTextAndTheOwnLineIsLaidOutOnTheRight) {
