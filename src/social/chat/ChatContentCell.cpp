@@ -12,6 +12,7 @@
 #include "ui/util/ColorUtil.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/PlayerNeighbours.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,6 +113,10 @@ void ChatContentCell::UpdateView() {
 void ChatContentCell::OnPlayerInfo() {
     const CommonUI::CommonPlayer* sender = vo->limitplayer.get();
     if (!sender) return;
+    if (auto* head = GetGameObject()->GetComponentAt<CommonUI::PlayerIcon>("playerIcon")) {
+        if (!head->headSprite) head->headSprite = head->GetGameObject()->GetComponent<Engine::UISprite>();
+        head->source(vo->limitplayer);
+    }
     // Lords from the ranked step on carry their rank before the name.
     std::string title;
     const std::uint32_t lord = sender->lord();

@@ -10,6 +10,7 @@
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/TabTemplates.h"
 #include "widgets/effects/Emoticon.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 namespace Vek::Module::Chat {
 
@@ -32,6 +33,9 @@ void RegisterChatTemplateComponents() {
     UI::RegisterTemplateComponent("Vek.Module.Chat.RefreshChatSysemItemPoint", [](Engine::GameObject& node) {
         return node.AddComponent<RefreshChatSysemItemPoint>();
     });
+    // A line's head is the shared player icon.
+    if (UI::FindTemplateComponent("Vek.Module.CommonUI.PlayerIcon") == nullptr)
+        UI::RegisterTemplateComponent<CommonUI::PlayerIcon>("Vek.Module.CommonUI.PlayerIcon");
     // The channel tabs are the shared tab strip, which other windows may register first.
     if (UI::FindTemplateComponent("Vek.Module.Widgets.TabButton") == nullptr)
         Widgets::RegisterTabTemplateComponents();

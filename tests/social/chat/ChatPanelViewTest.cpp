@@ -19,6 +19,7 @@
 #include "widgets/controls/TabButton.h"
 #include "widgets/controls/TabButtonList.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,9 @@ protected:
         GameObject* bubble = GameObject::Create("BubbleTextBG", cell);
         bubble->SetLocalPosition({90.f, -40.f, 0.f});
         bubble->AddComponent<Engine::UISprite>()->pivot = Engine::Pivot::TopLeft;
-        GameObject::Create("playerIcon", cell)->AddComponent<Engine::UISprite>();
+        GameObject* head = GameObject::Create("playerIcon", cell);
+        head->AddComponent<Engine::UISprite>();
+        head->AddComponent<CommonUI::PlayerIcon>();
         cell->AddComponent<ChatContentCell>();
         cell->SetActive(false);
         GameObject* inputs = GameObject::Create("TextInputContainer", window);
@@ -260,6 +263,9 @@ TEST_F(ChatPanelViewTest, BubblesFollowTheTextAndTheOwnLineIsLaidOutOnTheRight) 
     EXPECT_GT(x("textLabel"), bubbleLeft);
     EXPECT_LT(x("textLabel") + printed, bubbleRight);
     EXPECT_EQ(cell.GetGameObject()->FindChild("playerIcon")->LocalScale().x, -1.f) << "the head faces left";
+    EXPECT_EQ(cell.GetGameObject()->GetComponentAt<Engine::UISprite>("playerIcon")->spriteName,
+              "T_PlayerIcon_" + std::to_string(own->limitplayer->sex))
+        << "the head shows the sender";
 }
 
 TEST_F(ChatPanelViewTest, ThePrivateTargetIsNamedInBothInputModesAndTheTalkPromptMakesRoomForIt) {
