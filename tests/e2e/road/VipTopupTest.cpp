@@ -47,5 +47,45 @@ TEST_F(VipTopupTest, APurchaseByVoucherIsPaidAndConfirmed) {
         EXPECT_TRUE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 0) << run.output;
 }
 
+TEST_F(VipTopupTest, TheVipPlusPageShowsItsFourBoxesAheadOfTheTotalTopUp) {
+    const std::string shot = kBuild + "/tests/e2e/road/vip-plus.png";
+    std::filesystem::remove(shot);
+    const std::string page = "VIPPanel/privilege_CotentContainer/";
+    const std::string boxes = page + "privilege_vipnew/";
+    // The demo table's top level is 3 at 1000; its first gap group is 100, 200, 300, 400.
+    const std::string script = WriteScript("vipplus",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click MainUI/Container/MoneyBoard/Container/Gold\n"
+                                           "click VIPPanel/vipButton\n"
+                                           "click " +
+                                               page +
+                                               "privilege_rightButton\n"
+                                               "click " +
+                                               page +
+                                               "privilege_rightButton\n"
+                                               "click " +
+                                               page +
+                                               "privilege_rightButton\n"
+                                               "expect-shown " +
+                                               boxes +
+                                               "box3\n"
+                                               "expect-text " +
+                                               boxes +
+                                               "box0/totalExpLabel 1100\n"
+                                               "expect-text " +
+                                               boxes +
+                                               "box3/totalExpLabel 2000\n"
+                                               "expect-gone " +
+                                               boxes +
+                                               "box0/icon2\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "vipplus");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
 } // namespace
 } // namespace Vek::DevServer

@@ -198,6 +198,8 @@ void VIPPanel::UpdatePrivilegeView() {
     show("privilege_vipold1", !plusPage);
     show("privilege_vipold2", !plusPage);
     show("privilege_vipnew", plusPage);
+    // The VIP-plus page lists no level's privileges.
+    show("privilege_mScrollView", !plusPage);
     show("privilege_vipAddLabel1", plusPage);
     show("privilege_leftButton", selectedLevel_ > 1);
     show("privilege_rightButton", !plusPage);
