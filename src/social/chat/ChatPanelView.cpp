@@ -224,7 +224,7 @@ void ChatPanelView::InitScrollView(std::uint32_t channel) {
         mScrollPanel->GetGameObject()->SetLocalPosition(restPanelPosition_);
         mScrollPanel->clipOffset({0.f, 0.f});
     }
-    lastClipOffsetY_ = mScrollPanel ? mScrollPanel->clipOffset().y : 0.f;
+    lastClipOffset = mScrollPanel ? mScrollPanel->clipOffset() : Engine::Vector2{};
     ChatService* chat = services ? services->chatService.get() : nullptr;
     if (chat && channel <= ChatModel::PERSONNAL) {
         const auto& lists = chat->Model().msgVOListDict;
@@ -314,7 +314,7 @@ void ChatPanelView::InsertNewMsg(const std::shared_ptr<ChatMsgVO>& line) {
         mScrollPanel->GetGameObject()->SetLocalPosition({at.x, at.y - growth, at.z});
         const Engine::Vector2 offset = mScrollPanel->clipOffset();
         mScrollPanel->clipOffset({offset.x, offset.y + growth});
-        lastClipOffsetY_ += growth;
+        lastClipOffset.y += growth;
     } else if (auto* scroll = GetGameObject()->GetComponentAt<Engine::UIScrollView>(kScrollPath)) {
         scroll->ResetPosition();
     }
@@ -349,10 +349,10 @@ void ChatPanelView::AutoPlay(const ChatMsgVO& line, ChatContentCell& cell) {
 
 void ChatPanelView::OnScrollPanelMove(Engine::UIPanel* panel) {
     if (leftVos.empty() || !panel) return;
-    if (panel->clipOffset().y - lastClipOffsetY_ < kPageInScroll) return;
+    if (panel->clipOffset().y - lastClipOffset.y < kPageInScroll) return;
     InsertOldMsg(leftVos.front());
     leftVos.erase(leftVos.begin());
-    lastClipOffsetY_ = panel->clipOffset().y;
+    lastClipOffset = panel->clipOffset();
 }
 
 bool ChatPanelView::SendAccessCode(const std::string& text) {

@@ -189,7 +189,8 @@ private:
     std::vector<std::shared_ptr<ChatMsgVO>> leftVos;
     Engine::UIPanel* mScrollPanel = nullptr;
     Engine::Vector3 restPanelPosition_{};
-    float lastClipOffsetY_ = 0.f;
+    // The clip offset when the last older line was paged in.
+    Engine::Vector2 lastClipOffset{};
     float containerHeight_ = 0.f;
     Engine::ListenerId newLineListener_ = 0;
     Engine::ListenerId channelListener_ = 0;
