@@ -26,7 +26,7 @@
 namespace Vek::Module::Ranklist {
 
 namespace {
-constexpr std::string_view kRankPart = "rankNum";
+constexpr std::string_view kRankPart = "rankNumControler";
 constexpr std::uint32_t kGuildType = 6, kPeerlessType = 4;
 
 std::string PeerlessValue(std::uint64_t value) {

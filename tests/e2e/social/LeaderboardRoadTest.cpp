@@ -40,7 +40,7 @@ TEST(LeaderboardRoadTest, ARowOfThePowerListOpensThePlayersPanelAndHisEquipment)
                         "expect-shown RnakList/rightList/myContainer/MyRow/myRankCell\n"
                         "expect-shown " +
                         row +
-                        "/rankNum/T_TrialRank_Rank1\n"
+                        "/rankNumControler/T_TrialRank_Rank1\n"
                         "click " +
                         row +
                         "\n"
