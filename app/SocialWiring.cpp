@@ -49,6 +49,7 @@ void PlugOtherPlayers(Core::ModuleContext& context, Module::UI::UiWiring& ui, Co
     others.packetManager = packets;
     others.factory = binder.GetInstance<Module::Inventory::ItemFactory>().get();
     others.chatService = chat;
+    others.menuManager = [windows] { return windows->Menus(); };
     others.openWindow = [windows](int menuId, Module::UI::Parameters parameters,
                                   std::function<void(Module::UI::Window&)> onShown) {
         Module::UI::MenuManager* menus = windows->Menus();

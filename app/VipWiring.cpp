@@ -59,11 +59,9 @@ void PlugVip(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::TimeM
         ports.topupData = [sdk] { return &sdk->mTopupData; };
     }
     ports.isAndroid = [] { return Engine::Application::Platform() == Engine::PlatformKind::Android; };
-    ports.itemName = [](int itemId) -> std::optional<std::string> {
+    ports.makeItem = [](int itemId) -> std::shared_ptr<Module::CommonUI::Item> {
         auto* factory = Module::Inventory::ItemFactory::instance.get();
-        const auto item = factory ? factory->MakeItem(static_cast<std::uint32_t>(itemId)) : nullptr;
-        if (!item) return std::nullopt;
-        return item->FullName();
+        return factory ? factory->MakeItem(static_cast<std::uint32_t>(itemId)) : nullptr;
     };
     ports.text = [](int id) { return Utils::Localized::Instance().Replace(id); };
     ports.showSysmsg = [](int id) { Module::Sysmsg::SysmsgManager::Execute(id); };

@@ -12,6 +12,7 @@
 #include "ui/util/ColorUtil.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/PlayerNeighbours.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,11 +113,9 @@ void ChatContentCell::UpdateView() {
 void ChatContentCell::OnPlayerInfo() {
     const CommonUI::CommonPlayer* sender = vo->limitplayer.get();
     if (!sender) return;
-    if (sender->playerId == ownPlayerId && ownPlayerId != 0) {
-        Show("unreadIcon", false);
-        OnRightLayout();
-    } else {
-        OnLeftLayout();
+    if (auto* head = GetGameObject()->GetComponentAt<CommonUI::PlayerIcon>("playerIcon")) {
+        if (!head->headSprite) head->headSprite = head->GetGameObject()->GetComponent<Engine::UISprite>();
+        head->source(vo->limitplayer);
     }
     // Lords from the ranked step on carry their rank before the name.
     std::string title;
@@ -143,6 +142,13 @@ void ChatContentCell::OnPlayerInfo() {
                                  : std::string());
     if (auto* flag = GetGameObject()->GetComponentAt<Engine::UISprite>("countryIcon"))
         flag->spriteName = "T_CommonUI_SmallCountryFlag" + std::to_string(sender->faction);
+    // Laid out once the labels hold their texts, whose printed widths place the parts.
+    if (sender->playerId == ownPlayerId && ownPlayerId != 0) {
+        Show("unreadIcon", false);
+        OnRightLayout();
+    } else {
+        OnLeftLayout();
+    }
 }
 
 void ChatContentCell::OnLeftLayout() {
@@ -166,15 +172,24 @@ void ChatContentCell::OnRightLayout() {
         Engine::GameObject* child = GetGameObject()->FindChild(path);
         return child ? child->LocalPosition().x : 0.f;
     };
-    moveX("playerIcon", 600.f);
-    if (Engine::UILabel* name = Label("nameLabel")) moveX("nameLabel", 530.f - name->printedSize().x);
+    const auto mirror = [this](const char* path) {
+        if (Engine::GameObject* child = GetGameObject()->FindChild(path)) child->SetLocalScale({-1, 1, 1});
+    };
+    // The head goes to the right edge; the bubble and what it holds hang to its left.
+    moveX("playerIcon", kRightHeadX);
+    mirror("playerIcon");
+    mirror("voiceIcon/voiceIcon_un");
+    mirror("voiceIcon/voiceIcon_in");
+    if (Engine::UILabel* name = Label("nameLabel")) moveX("nameLabel", kRightNameEnd - name->printedSize().x);
     moveX("countryIcon", x("nameLabel"));
     moveX("timeLabel", x("countryIcon") - 90.f);
-    moveX("BubbleTextBG", x("BubbleTextBG") - 35.f);
+    if (auto* bubble = GetGameObject()->GetComponentAt<Engine::UISprite>("BubbleTextBG"))
+        bubble->pivot = Engine::Pivot::TopRight;
+    moveX("BubbleTextBG", kRightHeadX - 35.f);
     if (Engine::UILabel* text = Label("textLabel"))
-        moveX("textLabel", x("textLabel") - text->printedSize().x - 65.f);
-    moveX("voiceIcon", x("voiceIcon") - 40.f);
-    moveX("voicetimeLabel", x("voicetimeLabel") - 85.f);
+        moveX("textLabel", kRightHeadX - text->printedSize().x - 65.f);
+    moveX("voiceIcon", kRightHeadX - 40.f);
+    moveX("voicetimeLabel", kRightHeadX - 85.f);
     moveX("unreadIcon", x("voicetimeLabel") - 15.f);
 }
 

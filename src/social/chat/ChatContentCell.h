@@ -35,6 +35,8 @@ public:
     static constexpr int kWideBubble = 530;
     static constexpr int kShortVoiceBubble = 135;
     static constexpr int kShortVoiceText = 70;
+    // The right layout's head position and the end of the sender's name.
+    static constexpr float kRightHeadX = 600.f, kRightNameEnd = 530.f;
     static constexpr int kSystemTitleText = 92, kWarningTitleText = 93;
     static constexpr std::uint32_t kRankedLord = 26, kKingLord = 32;
     static constexpr float kTextClickInterval = 0.5f;

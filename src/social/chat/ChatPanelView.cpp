@@ -22,8 +22,11 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/text/Localized.h"
+#include "widgets/controls/TabButton.h"
+#include "widgets/controls/TabButtonList.h"
 #include "widgets/icons/CommonPlayer.h"
 
+#include <algorithm>
 #include <any>
 #include <string>
 #include <utility>
@@ -65,9 +68,8 @@ void ChatPanelView::Awake() {
                               {"ChangeInput", [this] { OnChangeInputUI(); }, "OnChangeInputUI"},
                               {"SetVoice", [this] { OnSetVoiceButtonClick(); }, "OnSetVoiceButtonClick"},
                               {kClosePath, [this] { Hide(); }, "Hide"}};
-    for (int tab = 0; tab < kTabCount; ++tab)
-        clicks.push_back(
-            {"Tabs/Tab" + std::to_string(tab), [this, tab] { onTabToggle(tab); }, "onTabToggle"});
+    if (Engine::GameObject* tabs = Child("Tabs"))
+        mTabButtonList = tabs->GetComponent<Widgets::TabButtonList>();
     for (Click& click : clicks)
         if (Engine::GameObject* button = Child(click.path.c_str()))
             Engine::UIEventListener::Get(button)->onClick = {
@@ -140,8 +142,25 @@ void ChatPanelView::InitView() {
                     std::any_cast<std::shared_ptr<CommonUI::CommonPlayer>>(&(*parameters)[1]))
                 model.currentSelectPlayer = *player;
     }
-    onTabToggle(model.currentSelectTab);
+    SelectTab(model.currentSelectTab);
     ShowPrivateTarget();
+}
+
+void ChatPanelView::SelectTab(std::int32_t tab) {
+    if (!mTabButtonList) {
+        onTabToggle(tab);
+        return;
+    }
+    mTabButtonList->InitTabButtonList();
+    mTabButtonList->OnSelectHandler = [this](int id) { onTabToggle(id); };
+    // A tab that already looks selected reports nothing: its channel is filled here.
+    const bool selected = std::any_of(
+        mTabButtonList->buttonList.begin(), mTabButtonList->buttonList.end(),
+        [tab](const Widgets::TabButton* button) { return button->id == tab && button->IsTabSelect(); });
+    if (selected)
+        onTabToggle(tab);
+    else
+        mTabButtonList->SetSelect(tab);
 }
 
 void ChatPanelView::ShowPrivateTarget() {
@@ -205,7 +224,7 @@ void ChatPanelView::InitScrollView(std::uint32_t channel) {
         mScrollPanel->GetGameObject()->SetLocalPosition(restPanelPosition_);
         mScrollPanel->clipOffset({0.f, 0.f});
     }
-    lastClipOffsetY_ = mScrollPanel ? mScrollPanel->clipOffset().y : 0.f;
+    lastClipOffset = mScrollPanel ? mScrollPanel->clipOffset() : Engine::Vector2{};
     ChatService* chat = services ? services->chatService.get() : nullptr;
     if (chat && channel <= ChatModel::PERSONNAL) {
         const auto& lists = chat->Model().msgVOListDict;
@@ -295,7 +314,7 @@ void ChatPanelView::InsertNewMsg(const std::shared_ptr<ChatMsgVO>& line) {
         mScrollPanel->GetGameObject()->SetLocalPosition({at.x, at.y - growth, at.z});
         const Engine::Vector2 offset = mScrollPanel->clipOffset();
         mScrollPanel->clipOffset({offset.x, offset.y + growth});
-        lastClipOffsetY_ += growth;
+        lastClipOffset.y += growth;
     } else if (auto* scroll = GetGameObject()->GetComponentAt<Engine::UIScrollView>(kScrollPath)) {
         scroll->ResetPosition();
     }
@@ -330,10 +349,10 @@ void ChatPanelView::AutoPlay(const ChatMsgVO& line, ChatContentCell& cell) {
 
 void ChatPanelView::OnScrollPanelMove(Engine::UIPanel* panel) {
     if (leftVos.empty() || !panel) return;
-    if (panel->clipOffset().y - lastClipOffsetY_ < kPageInScroll) return;
+    if (panel->clipOffset().y - lastClipOffset.y < kPageInScroll) return;
     InsertOldMsg(leftVos.front());
     leftVos.erase(leftVos.begin());
-    lastClipOffsetY_ = panel->clipOffset().y;
+    lastClipOffset = panel->clipOffset();
 }
 
 bool ChatPanelView::SendAccessCode(const std::string& text) {

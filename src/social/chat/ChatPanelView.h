@@ -30,6 +30,10 @@ namespace Vek::Core {
 class IPreferences;
 }
 
+namespace Vek::Module::Widgets {
+class TabButtonList;
+}
+
 namespace Vek::Module::Chat {
 
 class AudioData;
@@ -112,6 +116,8 @@ public:
     std::string_view TypeName() const override { return "ChatPanelView"; }
 
     ChatViewServices* services = nullptr;
+    // The channel tabs ("Tabs"); their selection fills the list.
+    Widgets::TabButtonList* mTabButtonList = nullptr;
 
     void InitView();
     void onTabToggle(std::int32_t tab);
@@ -163,6 +169,8 @@ private:
     bool VoiceLockedForLord() const;
     // True when the player was sent to the real-name registration instead.
     bool RealNameRequired() const;
+    // Selects the tab of a channel through the tab strip, which then fills the list.
+    void SelectTab(std::int32_t tab);
     void ShowPrivateTarget();
     void PlacePleaseTalk();
     bool PrivateWithoutTarget() const;
@@ -181,7 +189,8 @@ private:
     std::vector<std::shared_ptr<ChatMsgVO>> leftVos;
     Engine::UIPanel* mScrollPanel = nullptr;
     Engine::Vector3 restPanelPosition_{};
-    float lastClipOffsetY_ = 0.f;
+    // The clip offset when the last older line was paged in.
+    Engine::Vector2 lastClipOffset{};
     float containerHeight_ = 0.f;
     Engine::ListenerId newLineListener_ = 0;
     Engine::ListenerId channelListener_ = 0;

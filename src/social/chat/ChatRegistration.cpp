@@ -8,7 +8,9 @@
 #include "social/chat/RecordPermissionNotice.h"
 #include "social/chat/RefreshChatSysemItemPoint.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/controls/TabTemplates.h"
 #include "widgets/effects/Emoticon.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 namespace Vek::Module::Chat {
 
@@ -31,6 +33,12 @@ void RegisterChatTemplateComponents() {
     UI::RegisterTemplateComponent("Vek.Module.Chat.RefreshChatSysemItemPoint", [](Engine::GameObject& node) {
         return node.AddComponent<RefreshChatSysemItemPoint>();
     });
+    // A line's head is the shared player icon.
+    if (UI::FindTemplateComponent("Vek.Module.CommonUI.PlayerIcon") == nullptr)
+        UI::RegisterTemplateComponent<CommonUI::PlayerIcon>("Vek.Module.CommonUI.PlayerIcon");
+    // The channel tabs are the shared tab strip, which other windows may register first.
+    if (UI::FindTemplateComponent("Vek.Module.Widgets.TabButton") == nullptr)
+        Widgets::RegisterTabTemplateComponents();
     // The battle guide's talk bubbles show the same faces and may register them first.
     if (UI::FindTemplateComponent("Vek.Module.Effects.Emoticon") == nullptr)
         UI::RegisterTemplateComponent("Vek.Module.Effects.Emoticon", [](Engine::GameObject& node) {

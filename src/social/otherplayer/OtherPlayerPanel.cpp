@@ -13,6 +13,8 @@
 #include "social/ChatService.h"
 #include "social/otherplayer/OtherPlayerService.h"
 #include "ui/text/Localized.h"
+#include "widgets/controls/CommonMenuButton.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 #include <any>
 #include <string>
@@ -71,9 +73,12 @@ void OtherPlayerPanel::SetPlayer(OtherPlayerInfoPtr player, int source) {
         SetLabel(kNamePath, summary->StepAndName());
         SetLabel(kGuildPath, texts.Replace(kGuildText) + summary->guildName);
         SetLabel(kBattlePath, texts.Replace(kBattleText) + std::to_string(summary->battlePoint));
-        SetLabel(kLevelPath, std::to_string(summary->level));
-        if (auto* head = GetGameObject()->GetComponentAt<Engine::UISprite>(kHeadPath))
-            head->spriteName = "T_UserBoard_" + std::to_string(summary->sex);
+        if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::PlayerIcon>(kHeadPath)) {
+            if (!icon->headSprite) icon->headSprite = icon->GetGameObject()->GetComponent<Engine::UISprite>();
+            if (!icon->levelLabel)
+                icon->levelLabel = GetGameObject()->GetComponentAt<Engine::UILabel>(kLevelPath);
+            icon->source(summary);
+        }
     }
     BuildButtons();
     Engine::GameObject* sack = GetGameObject()->FindChild(kSackPath);
@@ -100,7 +105,13 @@ void OtherPlayerPanel::BuildButtons() {
         copy->SetName("Menu" + std::to_string(menuId));
         copy->SetActive(true);
         copy->SetLocalPosition({kButtonStep * static_cast<float>(i - 1), 0.f, 0.f});
-        if (auto* label = copy->GetComponentAt<Engine::UILabel>("Label")) label->text(std::to_string(menuId));
+        // The button takes its name and picture from the menu row.
+        if (auto* look = copy->GetComponent<Widgets::CommonMenuButton>()) {
+            look->menuManager = services && services->menuManager ? services->menuManager() : nullptr;
+            look->buttonSprite = copy->GetComponent<Engine::UISprite>();
+            look->nameLabel = copy->GetComponentAt<Engine::UILabel>("Label");
+            look->source(menuId);
+        }
         Engine::UIEventListener::Get(copy)->onClick = {
             [this, menuId](Engine::GameObject*) { ClickMenuButton(menuId); }, this, "ClickMenuButton"};
         buttons_.push_back(copy);

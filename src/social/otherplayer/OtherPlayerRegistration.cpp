@@ -6,6 +6,8 @@
 #include "social/otherplayer/OtherEquipView.h"
 #include "social/otherplayer/OtherPlayerPanel.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/controls/CommonMenuButton.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 namespace Vek::Module::OtherPlayer {
 
@@ -24,6 +26,11 @@ void RegisterOtherPlayerTemplateComponents() {
     Register<OtherEquipRefine>("Vek.Module.OtherPlayer.OtherEquipRefine");
     Register<OtherAccessoryProp>("Vek.Module.OtherPlayer.OtherAccessoryProp");
     Register<OtherAccessoryTemper>("Vek.Module.OtherPlayer.OtherAccessoryTemper");
+    // Shared widgets other features may have registered already.
+    if (UI::FindTemplateComponent("Vek.Module.CommonUI.PlayerIcon") == nullptr)
+        Register<CommonUI::PlayerIcon>("Vek.Module.CommonUI.PlayerIcon");
+    if (UI::FindTemplateComponent("Vek.Module.Widgets.CommonMenuButton") == nullptr)
+        Register<Widgets::CommonMenuButton>("Vek.Module.Widgets.CommonMenuButton");
 }
 
 } // namespace Vek::Module::OtherPlayer

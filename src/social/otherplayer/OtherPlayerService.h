@@ -28,7 +28,8 @@ class Prop;
 }
 namespace Vek::Module::UI {
 class Window;
-}
+class MenuManager;
+} // namespace Vek::Module::UI
 
 namespace Vek::Module::OtherPlayer {
 
@@ -43,6 +44,8 @@ struct OtherPlayerServices {
         "OtherPlayerServices.openWindow"};
     // A constant's integer list (the panel's views and their request types).
     Core::Hook<std::vector<int>(int constId)> constList{"OtherPlayerServices.constList"};
+    // The window manager, whose menu rows give the detail buttons their names and pictures.
+    Core::Hook<UI::MenuManager*()> menuManager{"OtherPlayerServices.menuManager"};
     // A menu row's open level; none for a menu without a row.
     Core::Hook<std::optional<int>(int menuId)> openLevel{"OtherPlayerServices.openLevel"};
     // The treasure window of another player's heroes (heroes, theirs, player level).

@@ -26,7 +26,7 @@
 namespace Vek::Module::Ranklist {
 
 namespace {
-constexpr std::string_view kRankPart = "rankNum";
+constexpr std::string_view kRankPart = "rankNumControler";
 constexpr std::uint32_t kGuildType = 6, kPeerlessType = 4;
 
 std::string PeerlessValue(std::uint64_t value) {
@@ -125,10 +125,7 @@ void RLRightCell::UpdatePlayerInfo(int rank, PlayerPtr player, ListPtr list, con
     if (Engine::GameObject* layout = Layout()) layout->SetActive(true);
     const std::uint32_t type = info_ ? info_->type : 0;
     if (type == kGuildType && guild) {
-        Label("battlePowerLabel", std::to_string(guild->exp));
-        Label("palyerName", guild->familyName + " Lv" + std::to_string(guild->level));
-        Sprite("flage", "T_CommonUI_CountryFlag" + std::to_string(guild->countyid));
-        if (RankWidgetActive()) Part(kRankPart)->GetComponent<RLRankNumControl>()->UpDateRankSp(rank);
+        UpdateFamilyPlayerInfo(rank);
         return;
     }
     if (!player_) return;
@@ -141,6 +138,23 @@ void RLRightCell::UpdatePlayerInfo(int rank, PlayerPtr player, ListPtr list, con
         value = Utils::NumberUtil::FormatNumber(player_->battlePoint);
     ValueAndCountry(player_->faction, player_->sex, player_->level, player_->name, value);
     PlayerInfoCrown(rank);
+}
+
+void RLRightCell::UpdateFamilyPlayerInfo(int rank) {
+    Label("battlePowerLabel", std::to_string(familyInfo_.exp));
+    Label("palyerName", familyInfo_.familyName + " Lv" + std::to_string(familyInfo_.level));
+    Sprite("flage", "T_CommonUI_CountryFlag" + std::to_string(familyInfo_.countyid));
+    if (RankWidgetActive())
+        if (auto* control = Part(kRankPart)->GetComponent<RLRankNumControl>()) control->UpDateRankSp(rank);
+}
+
+void RLRightCell::CrownAndTitle(std::uint32_t lord, std::uint32_t country) {
+    Show("upIconLabel", false);
+    if (!Part("crownSp")) return;
+    Show("crownSp", true);
+    Sprite("crownSp", "T_Crown_" + std::to_string(32 - static_cast<int>(lord)));
+    Sprite("crownTitleSprite",
+           lord == 32 ? "T_King_" + std::to_string(country) : "T_Nobility_Title_" + std::to_string(lord));
 }
 
 void RLRightCell::PlayerInfoCrown(int rank) {
@@ -158,12 +172,7 @@ void RLRightCell::PlayerInfoCrown(int rank) {
                                  texts.Replace(kStepCloseText) + "\n" + player_->nobilityName + "[-]");
         return;
     }
-    Show("upIconLabel", false);
-    if (!Part("crownSp")) return;
-    Show("crownSp", true);
-    Sprite("crownSp", "T_Crown_" + std::to_string(32 - static_cast<int>(player_->lord())));
-    Sprite("crownTitleSprite", player_->lord() == 32 ? "T_King_" + std::to_string(player_->faction)
-                                                     : "T_Nobility_Title_" + std::to_string(player_->lord()));
+    CrownAndTitle(player_->lord(), player_->faction);
 }
 
 void RLRightCell::HideRankChange(bool notRanked) const {
@@ -239,9 +248,7 @@ void RLRightCell::MyPlayerInfoCrown() {
                                      Utils::StringUtils::Number2Text(account.nobilityStep) +
                                      texts.Replace(kStepCloseText) + "\n" + account.nobilityName);
         } else {
-            Show("upIconLabel", false);
-            Show("crownSp", true);
-            Sprite("crownSp", "T_Crown_" + std::to_string(32 - static_cast<int>(account.lord())));
+            CrownAndTitle(account.lord(), account.faction);
         }
         return;
     }

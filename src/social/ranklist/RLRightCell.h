@@ -45,6 +45,8 @@ public:
 
     void IsUseMyRank(bool own);
     void UpdatePlayerInfo(int rank, PlayerPtr player, ListPtr list, const RLFamilyInfo* guild);
+    // The guild row: experience, name and level, country flag and rank.
+    void UpdateFamilyPlayerInfo(int rank);
     void UpdataMyInfo(int rank, std::shared_ptr<RLMyPalyerinfo> own, ListPtr list);
     void CheckPlayerInfo();
 
@@ -56,6 +58,8 @@ protected:
 
 private:
     void PlayerInfoCrown(int rank);
+    // A lord of 30 or more on a court list: his crown and, for the king, his country's title.
+    void CrownAndTitle(std::uint32_t lord, std::uint32_t country);
     void MyPlayerRankNumControler();
     void MyPlayerInfoCrown();
     void HideRankChange(bool notRanked) const;

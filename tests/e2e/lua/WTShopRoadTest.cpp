@@ -1,6 +1,7 @@
 // The western-treasure shop in play: the HUD's button opens the event's shop window,
-// which lists the shop-type-6 goods of the server's list in its two-row grid, followed by
-// the two invisible filler cells.
+// whose shopkeeper says line 24 and whose money cell counts the event's currency, and
+// which lists the shop-type-6 goods of the server's list in its two-row grid, followed
+// by the two invisible filler cells.
 
 #include "tests/e2e/road/ClientRunKit.h"
 
@@ -22,6 +23,9 @@ TEST_F(WTShopRoadTest, TheEventShopListsItsGoodsInTheGrid) {
                                      "click Menu1251\n"
                                      "expect-shown WTShop/srollview/1\n"
                                      "expect-shown WTShop/srollview/3\n"
+                                     "expect-shown WTShop/moneyCells/0/icon\n"
+                                     "expect-text WTShop/talkContainer/talkLabel Treasures carried out of "
+                                     "the western sands, lord.\n"
                                      "wait 0.5\n"
                                      "screenshot " +
                                          shot + "\n");

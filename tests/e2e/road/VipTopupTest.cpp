@@ -14,28 +14,76 @@ class VipTopupTest : public DemoRoadTest {};
 
 TEST_F(VipTopupTest, APurchaseByVoucherIsPaidAndConfirmed) {
     const std::string shot = kBuild + "/tests/e2e/road/vip-voucher.png";
+    const std::string panelShot = kBuild + "/tests/e2e/road/vip-panel.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(panelShot);
     const std::string money = "MainUI/Container/MoneyBoard/Container/";
     // Product 3004 costs 6 vouchers; the demo lord holds 100.
-    const std::string script =
-        WriteScript("vip",
-                    "wait-state 17\n"
-                    "wait 1\n"
-                    "click " +
-                        money +
-                        "Gold\n"
-                        "expect-text VIPPanel/topup_ContentContainer/topup_mScrollView/3004/Name Gold*60\n"
-                        "click VIPPanel/topup_ContentContainer/topup_mScrollView/3004\n"
-                        "expect-text AlertWithButtonView/Label Pay 6 vouchers for this product?\n"
-                        "click AlertWithButtonView/Buttons/OkButton\n"
-                        "expect-text AlertWithButtonView/Label Paid by voucher.\n"
-                        "wait 0.5\n"
-                        "screenshot " +
-                        shot + "\n");
+    const std::string script = WriteScript(
+        "vip",
+        "wait-state 17\n"
+        "wait 1\n"
+        "click " +
+            money +
+            "Gold\n"
+            "expect-text VIPPanel/topup_ContentContainer/topup_mScrollView/3004/nameLabel Gold*60\n"
+            "wait 0.5\n"
+            "screenshot " +
+            panelShot +
+            "\n"
+            "click VIPPanel/topup_ContentContainer/topup_mScrollView/3004\n"
+            "expect-shown VIPPanel/topup_ContentContainer/topup_mScrollView/3004/selectBorder\n"
+            "expect-text AlertWithButtonView/Label Pay 6 vouchers for this product?\n"
+            "click AlertWithButtonView/Buttons/OkButton\n"
+            "expect-text AlertWithButtonView/Label Paid by voucher.\n"
+            "wait 0.5\n"
+            "screenshot " +
+            shot + "\n");
     const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "vip");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x1056), 1u) << run.output;
     EXPECT_EQ(peers.game.Items().Of("demo").currencies.at(ItemBook::kVoucher), ItemBook::kDemoVouchers - 6);
+    for (const std::string& file : {panelShot, shot})
+        EXPECT_TRUE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 0) << run.output;
+}
+
+TEST_F(VipTopupTest, TheVipPlusPageShowsItsFourBoxesAheadOfTheTotalTopUp) {
+    const std::string shot = kBuild + "/tests/e2e/road/vip-plus.png";
+    std::filesystem::remove(shot);
+    const std::string page = "VIPPanel/privilege_CotentContainer/";
+    const std::string boxes = page + "privilege_vipnew/";
+    // The demo table's top level is 3 at 1000; its first gap group is 100, 200, 300, 400.
+    const std::string script = WriteScript("vipplus",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click MainUI/Container/MoneyBoard/Container/Gold\n"
+                                           "click VIPPanel/vipButton\n"
+                                           "click " +
+                                               page +
+                                               "privilege_rightButton\n"
+                                               "click " +
+                                               page +
+                                               "privilege_rightButton\n"
+                                               "click " +
+                                               page +
+                                               "privilege_rightButton\n"
+                                               "expect-shown " +
+                                               boxes +
+                                               "box3\n"
+                                               "expect-text " +
+                                               boxes +
+                                               "box0/totalExpLabel 1100\n"
+                                               "expect-text " +
+                                               boxes +
+                                               "box3/totalExpLabel 2000\n"
+                                               "expect-gone " +
+                                               boxes +
+                                               "box0/icon2\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "vipplus");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

@@ -26,7 +26,9 @@ TEST(LeaderboardRoadTest, ARowOfThePowerListOpensThePlayersPanelAndHisEquipment)
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string shot = kBuild + "/tests/e2e/social/leaderboard.png";
+    const std::string panelShot = kBuild + "/tests/e2e/social/other-player.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(panelShot);
     const std::string row = "RnakList/rightList/scroll/grid/Slot1/Row/playerRankCell";
     const std::string script =
         WriteScript("leaderboard",
@@ -38,12 +40,17 @@ TEST(LeaderboardRoadTest, ARowOfThePowerListOpensThePlayersPanelAndHisEquipment)
                         "expect-shown RnakList/rightList/myContainer/MyRow/myRankCell\n"
                         "expect-shown " +
                         row +
-                        "/rankNum/T_TrialRank_Rank1\n"
+                        "/rankNumControler/T_TrialRank_Rank1\n"
                         "click " +
                         row +
                         "\n"
                         "expect-shown OtherPlayerPanel/buttonList/Menu36\n"
+                        "expect-text OtherPlayerPanel/buttonList/Menu36/Label Equipment\n"
                         "expect-gone OtherPlayerPanel/sackButton\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        panelShot +
+                        "\n"
                         "click OtherPlayerPanel/buttonList/Menu36\n"
                         "expect-text EquipmentWrapper/OtherEquip/pages/0/itemName Iron sword\n"
                         "expect-gone EquipmentWrapper/Equipment\n"
@@ -86,7 +93,7 @@ TEST(LeaderboardRoadTest, ARowOfThePowerListOpensThePlayersPanelAndHisEquipment)
                 kinds.push_back(request->type);
             }
     EXPECT_EQ(kinds, (std::vector<std::uint32_t>{1, 76})) << "the summary, then gear, horses and seals";
-    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    for (const std::string& file : {panelShot, shot}) EXPECT_GT(std::filesystem::file_size(file), 0u);
 }
 
 // The panel's seal and horse buttons ask for the player's seals or horses and open the

@@ -16,7 +16,10 @@
 #include "social/chat/ChatContentCell.h"
 #include "social/chat/ChatPanelView.h"
 #include "tests/social/ChatFixture.h"
+#include "widgets/controls/TabButton.h"
+#include "widgets/controls/TabButtonList.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 #include <gtest/gtest.h>
 
@@ -57,9 +60,22 @@ protected:
         panel->baseClipRegion = {0.f, 0.f, 600.f, 400.f};
         scroll->AddComponent<Engine::UIScrollView>();
         GameObject::Create("contentContainer", scroll);
+        GameObject* tabs = GameObject::Create("Tabs", window);
+        for (int k = 0; k < ChatPanelView::kTabCount; ++k) {
+            GameObject* tab = GameObject::Create("Tab" + std::to_string(k), tabs);
+            GameObject::Create("lightBg", tab)->AddComponent<Engine::UISprite>();
+            tab->AddComponent<Widgets::TabButton>()->id = k;
+        }
+        tabs->AddComponent<Widgets::TabButtonList>();
         GameObject* cell = GameObject::Create("Cell", window);
         for (const char* part : {"nameLabel", "timeLabel", "textLabel", "voicetimeLabel"})
             GameObject::Create(part, cell)->AddComponent<Engine::UILabel>();
+        GameObject* bubble = GameObject::Create("BubbleTextBG", cell);
+        bubble->SetLocalPosition({90.f, -40.f, 0.f});
+        bubble->AddComponent<Engine::UISprite>()->pivot = Engine::Pivot::TopLeft;
+        GameObject* head = GameObject::Create("playerIcon", cell);
+        head->AddComponent<Engine::UISprite>();
+        head->AddComponent<CommonUI::PlayerIcon>();
         cell->AddComponent<ChatContentCell>();
         cell->SetActive(false);
         GameObject* inputs = GameObject::Create("TextInputContainer", window);
@@ -201,6 +217,25 @@ TEST_F(ChatPanelViewTest, TextGoesToAnOpenGroupOrThePrivateTargetAndIsFiltered) 
     EXPECT_EQ(Input(*view, ChatPanelView::kInput2Path)->value(), "");
 }
 
+TEST_F(ChatPanelViewTest, TheTabStripShowsTheChannelAndATabPressFillsItsList) {
+    chat.Model().currentSelectTab = ChatModel::Guild;
+    ChatPanelView* view = Open();
+    const auto lit = [view](int tab) {
+        return view->GetGameObject()->FindChild("Tabs/Tab" + std::to_string(tab) + "/lightBg")->ActiveSelf();
+    };
+    EXPECT_EQ(chat.Model().currentSelectType, ChatModel::Guild);
+    EXPECT_TRUE(lit(ChatModel::Guild));
+    EXPECT_FALSE(lit(ChatModel::WORLD));
+    view->GetGameObject()->FindChild("Tabs/Tab3")->SendMessage("OnClick");
+    EXPECT_EQ(chat.Model().currentSelectType, ChatModel::PERSONNAL);
+    EXPECT_TRUE(lit(ChatModel::PERSONNAL));
+    EXPECT_FALSE(lit(ChatModel::Guild));
+    // Shown again on the tab that looks selected, the list is filled all the same.
+    chat.Model().msgVOListDict[ChatModel::PERSONNAL].push_back(Line(ChatModel::PERSONNAL, "stored"));
+    view->OnDeferShow();
+    EXPECT_EQ(view->Cells().size(), 1u);
+}
+
 TEST_F(ChatPanelViewTest, BubblesFollowTheTextAndTheOwnLineIsLaidOutOnTheRight) {
     ChatPanelView* view = Open();
     auto own = Line(ChatModel::WORLD, "mine");
@@ -216,6 +251,21 @@ TEST_F(ChatPanelViewTest, BubblesFollowTheTextAndTheOwnLineIsLaidOutOnTheRight) 
     EXPECT_EQ(cell.BubbleWidth(), printed >= ChatContentCell::MAX_WIDTH
                                       ? ChatContentCell::kWideBubble
                                       : static_cast<int>(printed) + ChatContentCell::MIN_WIDTH);
+    // The bubble hangs from the head's left and holds the text.
+    const auto x = [&cell](const char* path) {
+        return cell.GetGameObject()->FindChild(path)->LocalPosition().x;
+    };
+    auto* bubble = cell.GetGameObject()->GetComponentAt<Engine::UISprite>("BubbleTextBG");
+    EXPECT_EQ(bubble->pivot, Engine::Pivot::TopRight);
+    const float bubbleRight = x("BubbleTextBG"),
+                bubbleLeft = bubbleRight - static_cast<float>(cell.BubbleWidth());
+    EXPECT_LT(bubbleRight, x("playerIcon"));
+    EXPECT_GT(x("textLabel"), bubbleLeft);
+    EXPECT_LT(x("textLabel") + printed, bubbleRight);
+    EXPECT_EQ(cell.GetGameObject()->FindChild("playerIcon")->LocalScale().x, -1.f) << "the head faces left";
+    EXPECT_EQ(cell.GetGameObject()->GetComponentAt<Engine::UISprite>("playerIcon")->spriteName,
+              "T_PlayerIcon_" + std::to_string(own->limitplayer->sex))
+        << "the head shows the sender";
 }
 
 TEST_F(ChatPanelViewTest, ThePrivateTargetIsNamedInBothInputModesAndTheTalkPromptMakesRoomForIt) {

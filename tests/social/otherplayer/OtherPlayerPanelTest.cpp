@@ -5,13 +5,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "proto/C_Player_OtherInfo_0x28.h"
 #include "proto/S_Player_OtherInfo_0x28.h"
 #include "social/otherplayer/OtherPlayerPanel.h"
 #include "social/otherplayer/OtherPlayerService.h"
 #include "tests/social/ChatFixture.h"
 #include "tests/social/otherplayer/GearTestKit.h"
+#include "ui/framework/MenuConfigTable.h"
+#include "ui/framework/MenuManager.h"
 #include "ui/text/Localized.h"
+#include "widgets/controls/CommonMenuButton.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +64,19 @@ protected:
         GameObject* list = GameObject::Create("buttonList", window);
         GameObject* button = GameObject::Create("Button", list);
         GameObject::Create("Label", button)->AddComponent<Engine::UILabel>();
+        button->AddComponent<Engine::UISprite>();
+        button->AddComponent<Widgets::CommonMenuButton>();
         button->SetActive(false);
+        for (const auto& [menuId, name] : {std::pair{38, "Equipment"}, std::pair{326, "Seals"}}) {
+            UI::MenuConfig row;
+            row.menuId = menuId;
+            row.name = name;
+            row.assetName = "T_Menu_" + std::to_string(menuId);
+            menuRows.Add(row);
+        }
+        menus = GameObject::Create("Menus")->AddComponent<UI::MenuManager>();
+        menus->menuConfigProvider = [this] { return &menuRows; };
+        services.menuManager = [this] { return menus; };
         GameObject* sack = GameObject::Create("sackButton", window);
         GameObject::Create("Label", sack)->AddComponent<Engine::UILabel>();
         panel = window->AddComponent<OtherPlayerPanel>();
@@ -102,6 +118,8 @@ protected:
     std::map<int, std::optional<int>> levels;
     std::vector<int> opened;
     UI::Parameters openedWith;
+    UI::MenuConfigTable menuRows;
+    UI::MenuManager* menus = nullptr;
 };
 
 TEST_F(OtherPlayerPanelTest, TheSummaryOpensThePanelWithThePlayerAndHisGuild) {
@@ -122,6 +140,10 @@ TEST_F(OtherPlayerPanelTest, ClosedViewsHaveNoButtonAndEachButtonAsksForItsOwnKi
     EXPECT_EQ(panel->MenuIds(), (std::vector<int>{148, 38, 326}));
     EXPECT_EQ(panel->Types(), (std::vector<int>{1, 4, 0x40}));
     EXPECT_EQ(Buttons(), (std::vector<std::string>{"Menu38", "Menu326"}));
+    // Each button wears its menu row's name and picture.
+    GameObject* seals = panel->GetGameObject()->FindChild("buttonList/Menu326");
+    EXPECT_EQ(seals->GetComponentAt<Engine::UILabel>("Label")->text(), "Seals");
+    EXPECT_EQ(seals->GetComponent<Engine::UISprite>()->spriteName, "T_Menu_326");
     panel->ClickMenuButton(326);
     Deliver(Reply(0x40));
     EXPECT_EQ(TypesSent(), (std::vector<std::uint32_t>{1, 0x40}));

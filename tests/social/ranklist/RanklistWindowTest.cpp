@@ -211,7 +211,7 @@ TEST_F(RanklistWindowTest, TheWindowOpensOnThePowerListWithTheOwnRowAboveTheRank
     EXPECT_EQ(RowAt(0), nullptr) << "slot 0 is the spacer under the pinned own row";
     ASSERT_TRUE(RowAt(1));
     EXPECT_FLOAT_EQ(Slot(1)->LocalPosition().y, -95.f);
-    EXPECT_TRUE(RowAt(1)->FindChild("playerRankCell/rankNum/T_TrialRank_Rank1"));
+    EXPECT_TRUE(RowAt(1)->FindChild("playerRankCell/rankNumControler/T_TrialRank_Rank1"));
     EXPECT_EQ(RowAt(1)->GetComponentAt<Engine::UILabel>("playerRankCell/palyerName")->text(), "P0");
     EXPECT_EQ(Window()->FindChild("rightList/scroll/grid")->ChildCount(), 31u);
     EXPECT_GT(Rows(), 0);

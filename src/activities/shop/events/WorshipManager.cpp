@@ -9,6 +9,7 @@
 #include "player/ContextSignal.h"
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
+#include "player/city/ImperialCitySignals.h"
 #include "proto/C_Worship_GemChange_0x902.h"
 #include "proto/C_Worship_Info_0x900.h"
 #include "proto/C_Worship_Request_0x901.h"
@@ -45,7 +46,9 @@ void ParseIds(std::string_view text, std::vector<int>& out, std::string_view whe
 WorshipManager::WorshipManager()
     : userLevelChangeSignal(std::make_shared<Core::UserLevelChangeSignal>()),
       passDaySignal(std::make_shared<Core::PassDaySignal>()),
-      vipDataChangeSignal(std::make_shared<Core::VipDataChangeSignal>()) {}
+      vipDataChangeSignal(std::make_shared<Core::VipDataChangeSignal>()),
+      imperialCityStructureActivateSignal(
+          std::make_shared<ImperialCity::ImperialCityStructureActivateSignal>()) {}
 
 WorshipManager::~WorshipManager() {
     if (status_ != Core::InitState::None) Cleanup();
@@ -60,6 +63,8 @@ void WorshipManager::Inject(Engine::Injector& injector) {
     userLevelChangeSignal = Core::ContextSignal<Core::UserLevelChangeSignal>(injector);
     passDaySignal = Core::ContextSignal<Core::PassDaySignal>(injector);
     vipDataChangeSignal = Core::ContextSignal<Core::VipDataChangeSignal>(injector);
+    imperialCityStructureActivateSignal =
+        Core::ContextSignal<ImperialCity::ImperialCityStructureActivateSignal>(injector);
 }
 
 void WorshipManager::Initialize() {
@@ -93,6 +98,9 @@ void WorshipManager::Initialize() {
     listeners_.emplace_back(
         vipDataChangeSignal.get(),
         vipDataChangeSignal->AddListener([this](std::vector<std::uint64_t> data) { OnDailyData(data); }));
+    listeners_.emplace_back(imperialCityStructureActivateSignal.get(),
+                            imperialCityStructureActivateSignal->AddListener(
+                                [this](std::int32_t id) { OnStructureActivate(id); }));
     status_ = Core::InitState::Inited;
 }
 

@@ -41,6 +41,9 @@ class S_Worship_ChangeRes_0x902;
 namespace Vek::Module::Vip {
 class VipService;
 }
+namespace Vek::Module::ImperialCity {
+class ImperialCityStructureActivateSignal;
+}
 
 namespace Vek::Module::Worship {
 
@@ -97,6 +100,7 @@ public:
     std::shared_ptr<Core::UserLevelChangeSignal> userLevelChangeSignal;
     std::shared_ptr<Core::PassDaySignal> passDaySignal;
     std::shared_ptr<Core::VipDataChangeSignal> vipDataChangeSignal;
+    std::shared_ptr<ImperialCity::ImperialCityStructureActivateSignal> imperialCityStructureActivateSignal;
     WorshipPorts ports;
     std::shared_ptr<WorshipConfigSet> worshipConfigSet;
     std::shared_ptr<WorshipGeemConfigSet> worshipGeemConfigSet;

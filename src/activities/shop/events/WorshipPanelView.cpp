@@ -10,16 +10,27 @@
 
 namespace Vek::Module::Worship {
 
+WorshipPanelView::WorshipPanelView() = default;
+WorshipPanelView::WorshipPanelView(const WorshipPanelView& other) : CloneableComponent(other) {}
+WorshipPanelView::~WorshipPanelView() = default;
+
+WorshipPanelMediator::WorshipPanelMediator(WorshipPanelView& view) {
+    listeners_.emplace_back(&WorshipSignal::worshipSignal,
+                            WorshipSignal::worshipSignal.AddListener([&view] { view.updateData(); }));
+    listeners_.emplace_back(&WorshipSignal::selectSignal,
+                            WorshipSignal::selectSignal.AddListener([&view] { view.changeHero(); }));
+    listeners_.emplace_back(&WorshipSignal::worshipPassDay,
+                            WorshipSignal::worshipPassDay.AddListener([&view] { view.openPanel(); }));
+}
+
+WorshipPanelMediator::~WorshipPanelMediator() {
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
+}
+
 void WorshipPanelView::Awake() {
     if (!manager) manager = WorshipManager::instance;
     OnDeferShow.Add([this] { openPanel(); });
-    // The mediator's part: the window follows the service's signals while it lives.
-    listeners_.emplace_back(&WorshipSignal::worshipSignal,
-                            WorshipSignal::worshipSignal.AddListener([this] { updateData(); }));
-    listeners_.emplace_back(&WorshipSignal::selectSignal,
-                            WorshipSignal::selectSignal.AddListener([this] { changeHero(); }));
-    listeners_.emplace_back(&WorshipSignal::worshipPassDay,
-                            WorshipSignal::worshipPassDay.AddListener([this] { openPanel(); }));
+    mediator_ = std::make_unique<WorshipPanelMediator>(*this);
     if (Engine::GameObject* button = GetGameObject()->FindChild("SelectBtn"))
         Engine::UIEventListener::Get(button)->onClick = {[this](Engine::GameObject*) { openSelectPanel(); },
                                                          this, "openSelectPanel"};
@@ -27,8 +38,7 @@ void WorshipPanelView::Awake() {
 }
 
 void WorshipPanelView::OnDestroy() {
-    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
-    listeners_.clear();
+    mediator_.reset();
     Window::OnDestroy();
 }
 

@@ -7,6 +7,7 @@
 #include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -14,13 +15,15 @@ namespace Vek::Module::Worship {
 
 class WorshipManager;
 class WorshipItem;
+class WorshipPanelMediator;
 
 class WorshipPanelView : public Engine::CloneableComponent<WorshipPanelView, UI::Window> {
 public:
     static constexpr int kMenuId = static_cast<int>(UI::MenuType::Worship);
 
-    WorshipPanelView() = default;
-    WorshipPanelView(const WorshipPanelView& other) : CloneableComponent(other) {}
+    WorshipPanelView();
+    WorshipPanelView(const WorshipPanelView& other);
+    ~WorshipPanelView() override;
 
     WorshipManager* manager = nullptr;
 
@@ -34,6 +37,19 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    std::unique_ptr<WorshipPanelMediator> mediator_;
+};
+
+// Follows the service's signals for the worship window while the window lives: a draw
+// plays on its card, a gem change refills the stone card, a new day rebuilds the cards.
+class WorshipPanelMediator {
+public:
+    explicit WorshipPanelMediator(WorshipPanelView& view);
+    ~WorshipPanelMediator();
+    WorshipPanelMediator(const WorshipPanelMediator&) = delete;
+    WorshipPanelMediator& operator=(const WorshipPanelMediator&) = delete;
 
 private:
     std::vector<Engine::Subscription> listeners_;

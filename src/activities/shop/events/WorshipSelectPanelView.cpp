@@ -8,6 +8,18 @@
 
 namespace Vek::Module::Worship {
 
+WorshipSelectPanelView::WorshipSelectPanelView() = default;
+WorshipSelectPanelView::WorshipSelectPanelView(const WorshipSelectPanelView& other)
+    : CloneableComponent(other) {}
+WorshipSelectPanelView::~WorshipSelectPanelView() = default;
+
+WorshipSelectPanelMediator::WorshipSelectPanelMediator(WorshipSelectPanelView& view)
+    : listener_(WorshipSignal::btnChangeSignal.AddListener([&view](int id) { view.btnState(id); })) {}
+
+WorshipSelectPanelMediator::~WorshipSelectPanelMediator() {
+    WorshipSignal::btnChangeSignal.RemoveListener(listener_);
+}
+
 WorshipManager* WorshipSelectPanelView::Manager() const {
     return manager ? manager : WorshipManager::instance;
 }
@@ -29,23 +41,23 @@ void WorshipSelectPanelView::Awake() {
     if (Engine::GameObject* confirm = GetGameObject()->FindChild("ConfirmBtn"))
         Engine::UIEventListener::Get(confirm)->onClick = {[this](Engine::GameObject*) { selectBtn(); }, this,
                                                           "selectBtn"};
-    listener_ = WorshipSignal::btnChangeSignal.AddListener([this](int id) { btnState(id); });
+    mediator_ = std::make_unique<WorshipSelectPanelMediator>(*this);
     OnDeferShow.Add([this] { initData(); });
     Window::Awake();
 }
 
 void WorshipSelectPanelView::OnDestroy() {
-    WorshipSignal::btnChangeSignal.RemoveListener(listener_);
+    mediator_.reset();
     Window::OnDestroy();
 }
 
 void WorshipSelectPanelView::initData() {
     WorshipManager* m = Manager();
     if (!m) return;
-    const std::vector<int> heroes = m->parseWorshipConfig(static_cast<int>(m->model().stoneId));
-    for (std::size_t i = 0; i < heroes.size() && i < itemArr_.size(); ++i) {
+    heroIdList_ = m->parseWorshipConfig(static_cast<int>(m->model().stoneId));
+    for (std::size_t i = 0; i < heroIdList_.size() && i < itemArr_.size(); ++i) {
         itemArr_[i]->manager = m;
-        itemArr_[i]->setNum(static_cast<int>(i), heroes[i]);
+        itemArr_[i]->setNum(static_cast<int>(i), heroIdList_[i]);
     }
 }
 

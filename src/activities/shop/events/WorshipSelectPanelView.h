@@ -6,20 +6,23 @@
 #include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 
+#include <memory>
 #include <vector>
 
 namespace Vek::Module::Worship {
 
 class WorshipManager;
 class WorshipSelectItem;
+class WorshipSelectPanelMediator;
 
 class WorshipSelectPanelView : public Engine::CloneableComponent<WorshipSelectPanelView, UI::Window> {
 public:
     static constexpr int kMenuId = static_cast<int>(UI::MenuType::WorshipSelect);
     static constexpr int kCells = 3;
 
-    WorshipSelectPanelView() = default;
-    WorshipSelectPanelView(const WorshipSelectPanelView& other) : CloneableComponent(other) {}
+    WorshipSelectPanelView();
+    WorshipSelectPanelView(const WorshipSelectPanelView& other);
+    ~WorshipSelectPanelView() override;
 
     WorshipManager* manager = nullptr;
 
@@ -38,7 +41,21 @@ private:
     WorshipManager* Manager() const;
 
     std::vector<WorshipSelectItem*> itemArr_;
+    // The heroes of the stone's group, as the last fill read them.
+    std::vector<int> heroIdList_;
     int heroId_ = 0;
+    std::unique_ptr<WorshipSelectPanelMediator> mediator_;
+};
+
+// Marks the clicked hero in the selection window while the window lives.
+class WorshipSelectPanelMediator {
+public:
+    explicit WorshipSelectPanelMediator(WorshipSelectPanelView& view);
+    ~WorshipSelectPanelMediator();
+    WorshipSelectPanelMediator(const WorshipSelectPanelMediator&) = delete;
+    WorshipSelectPanelMediator& operator=(const WorshipSelectPanelMediator&) = delete;
+
+private:
     int listener_ = -1;
 };
 

@@ -2,70 +2,61 @@
 
 #include "activities/shop/store/ImperialShopItem.h"
 #include "activities/shop/store/ShopManager.h"
+#include "activities/shop/store/ShopMoneyCell.h"
 #include "activities/shop/store/ShopSignal.h"
 #include "activities/shop/store/WTShopGrid.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
-
-#include <random>
+#include "engine/ui/UIScrollView.h"
 
 namespace Vek::Module::Shop {
 namespace {
 
-constexpr const char* kCellTemplate = "shopItem";
-constexpr const char* kScroll = "srollview";
-constexpr const char* kMoneyLabel = "moneyCell/Label";
+constexpr const char* kWTCellTemplate = "shopItem";
+constexpr const char* kWTScroll = "srollview";
 
 } // namespace
 
-ShopManager* WTShopView::Manager() const { return manager ? manager : ShopManager::instance; }
-
 void WTShopView::Awake() {
+    if (Engine::GameObject* holder = GetGameObject()->FindChild("moneyCells"))
+        for (Engine::GameObject* child : holder->Children())
+            if (auto* cell = child->GetComponent<ShopMoneyCell>()) moneyCells.push_back(cell);
     OnDeferShow.Add([this] { ShowShop(); });
     OnDeferHide.Add([this] { HideShop(); });
-    Window::Awake();
-}
-
-void WTShopView::OnDestroy() {
-    HideShop();
-    Window::OnDestroy();
+    ShopBasicPanelView::Awake();
 }
 
 void WTShopView::ShowShop() {
     ShopManager* m = Manager();
     if (!m) return;
+    minNum = maxNum = kTalkLine;
     moneys = m->getImpMoney();
     SplitGoods();
-    moneyItem_.clear();
-    if (moneys.size() > kMoneyIndex)
-        moneyItem_ = moneys[kMoneyIndex].substr(0, moneys[kMoneyIndex].find(','));
-    if (Engine::GameObject* self = GetGameObject()) {
-        if (auto* money = self->GetComponentAt<Engine::UILabel>(kMoneyLabel)) money->text(moneyItem_);
-        if (Engine::GameObject* scroll = self->FindChild(kScroll)) {
-            scroll->SetLocalPosition({18, 7, 0});
-            if (auto* panel = scroll->GetComponent<Engine::UIPanel>()) panel->clipOffset({43, 0});
-        }
+    if (!moneyCells.empty()) {
+        ShopMoneyCell* cell = moneyCells.front();
+        cell->GetGameObject()->SetActive(true);
+        const std::string currency =
+            moneys.size() > kMoneyIndex ? moneys[kMoneyIndex].substr(0, moneys[kMoneyIndex].find(',')) : "";
+        cell->setData(currency);
+    }
+    if (Engine::GameObject* scroll = GetGameObject()->FindChild(kWTScroll)) {
+        if (auto* view = scroll->GetComponent<Engine::UIScrollView>()) view->ResetPosition();
+        scroll->SetLocalPosition({18, 7, 0});
+        if (auto* panel = scroll->GetComponent<Engine::UIPanel>()) panel->clipOffset({43, 0});
     }
     LayoutGrid();
-    if (m->ports.playSound) {
-        static std::mt19937 random{std::random_device{}()};
-        m->ports.playSound("audio_shop_open" +
-                           std::to_string(std::uniform_int_distribution<int>(1, 2)(random)));
-    }
-    if (!updateListener_)
-        updateListener_ = WTShopEvent::wtShopUpdate.AddListener([this] {
-            SplitGoods();
-            LayoutGrid();
-        });
+    enterPanel();
+    LayoutGrid();
+    StopListening();
+    Listen(WTShopEvent::wtShopUpdate, [this] {
+        SplitGoods();
+        LayoutGrid();
+    });
 }
 
 void WTShopView::HideShop() {
-    if (updateListener_) WTShopEvent::wtShopUpdate.RemoveListener(updateListener_);
-    const bool wasShown = updateListener_ != 0;
-    updateListener_ = 0;
-    ShopManager* m = Manager();
-    if (wasShown && m && m->ports.playSound) m->ports.playSound("audio_shop_close");
+    StopListening();
+    playExitMusic();
 }
 
 void WTShopView::SplitGoods() {
@@ -77,8 +68,8 @@ void WTShopView::SplitGoods() {
 void WTShopView::LayoutGrid() {
     const auto goods = tabDic.find(tabId);
     Engine::GameObject* self = GetGameObject();
-    Engine::GameObject* scroll = self ? self->FindChild(kScroll) : nullptr;
-    Engine::GameObject* cellTemplate = self ? self->FindChild(kCellTemplate) : nullptr;
+    Engine::GameObject* scroll = self ? self->FindChild(kWTScroll) : nullptr;
+    Engine::GameObject* cellTemplate = self ? self->FindChild(kWTCellTemplate) : nullptr;
     if (goods == tabDic.end() || !scroll || !cellTemplate) return;
     const auto built = builtFor_.find(tabId);
     tabArrDic[tabId] = WTShopGrid::Layout(

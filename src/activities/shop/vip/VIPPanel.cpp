@@ -12,6 +12,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
+#include "widgets/icons/ItemModel.h"
 
 #include <algorithm>
 
@@ -197,6 +198,8 @@ void VIPPanel::UpdatePrivilegeView() {
     show("privilege_vipold1", !plusPage);
     show("privilege_vipold2", !plusPage);
     show("privilege_vipnew", plusPage);
+    // The VIP-plus page lists no level's privileges.
+    show("privilege_mScrollView", !plusPage);
     show("privilege_vipAddLabel1", plusPage);
     show("privilege_leftButton", selectedLevel_ > 1);
     show("privilege_rightButton", !plusPage);
@@ -215,8 +218,8 @@ void VIPPanel::UpdatePrivilegeView() {
         icon->SetActive(slot < row->giftItemNums.size());
         if (slot >= row->giftItemNums.size()) continue;
         const Core::PB::ItemNum& gift = row->giftItemNums[slot];
-        const auto name = vip->ports.itemName ? vip->ports.itemName(gift.id()) : std::nullopt;
-        label((path + "/Name").c_str(), name.value_or("") + " x" + std::to_string(gift.num()));
+        const auto item = vip->ports.makeItem ? vip->ports.makeItem(gift.id()) : nullptr;
+        label((path + "/Name").c_str(), (item ? item->FullName() : "") + " x" + std::to_string(gift.num()));
     }
     const std::uint32_t status = vip->Model().topupStatus;
     const bool claimed =

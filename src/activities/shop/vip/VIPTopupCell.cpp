@@ -5,7 +5,9 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "loginview/ViewToggle.h"
 #include "ui/util/ColorUtil.h"
+#include "widgets/icons/ItemIcon.h"
 
 namespace Vek::Module::Vip {
 
@@ -19,6 +21,28 @@ void VIPTopupCell::Awake() {
     MView::Awake();
 }
 
+void VIPTopupCell::Init() {
+    MView::Init();
+    Engine::GameObject* self = GetGameObject();
+    if (!self) return;
+    mToggle = self->GetComponent<Core::ViewToggle>();
+    if (mToggle) mToggle->group = kToggleGroup;
+    if (mToggle) mToggle->onChange.emplace_back([this] { OnToggleHandler(); }, this, "OnToggleHandler");
+    if (auto* description = self->GetComponentAt<Engine::UILabel>("descriptionLabel")) {
+        description->overflowMethod = Engine::UILabel::Overflow::ResizeHeight;
+        description->width(kDescriptionWidth);
+    }
+    OnShow.Add([this] { UpdateView(); });
+    OnToggleHandler();
+}
+
+void VIPTopupCell::OnToggleHandler() {
+    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* border = self ? self->FindChild("selectBorder") : nullptr;
+    if (!mToggle || !border) return;
+    border->SetActive(mToggle->value());
+}
+
 void VIPTopupCell::SetText(const char* path, const std::string& text) const {
     Engine::GameObject* child = GetGameObject()->FindChild(path);
     if (auto* label = child ? child->GetComponent<Engine::UILabel>() : nullptr) label->text(text);
@@ -29,16 +53,18 @@ VIPTopupCell::Texts VIPTopupCell::Describe() {
     if (!conf_ || !vip) return {};
     const VipPorts& ports = vip->ports;
     const auto text = [&ports](int id) { return ports.text ? ports.text(id) : std::string(); };
-    const std::optional<std::string> name = ports.itemName ? ports.itemName(conf_->itemId()) : std::nullopt;
-    std::string shownName = name.value_or("");
+    item_ = ports.makeItem ? ports.makeItem(conf_->itemId()) : nullptr;
+    std::string shownName = item_ ? item_->FullName() : std::string();
+    const std::string itemDescription = item_ ? item_->Description() : std::string();
     std::string price;
     if (conf_->mtype() != VIPModel::UNUSE_TOPUP) {
         pricestr_ = std::to_string(conf_->price()) + text(kYuanText);
         const std::string colour(Utils::ColorUtil::COLOR_BY_ID_String2[4]);
         price = colour + text(kPriceText) + "[-]" + colour + pricestr_ + "[-]";
     }
-    std::string description;
+    std::string description = itemDescription;
     if (conf_->mtype() == VIPModel::SPECIAL_TOPUP) {
+        description.clear();
         const bool flag1 = ports.iserotSAveRC && ports.iserotSAveRC();
         const Core::ConstVars consts = vip->ConstvarConfigset();
         const VIPModel& model = vip->Model();
@@ -46,8 +72,8 @@ VIPTopupCell::Texts VIPTopupCell::Describe() {
             if (flag1) shownName = text(kFlagMonthName);
             if (model.vipMonthEnd != 0)
                 description = text(kDaysLeftText) + std::to_string(MonthCardDaysLeft(model.vipMonthEnd));
-            else if (flag1)
-                description = text(kFlagMonthDesc);
+            else
+                description = flag1 ? text(kFlagMonthDesc) : itemDescription;
         } else if (conf_->itemId() == consts.GetIntValue(415)) {
             if (flag1) {
                 shownName = text(kFlagForeverName);
@@ -55,6 +81,8 @@ VIPTopupCell::Texts VIPTopupCell::Describe() {
             } else if ((model.topupStatus & VIPModel::kForeverCardBit) != 0) {
                 description =
                     std::string(Utils::ColorUtil::COLOR_BY_ID_String2[7]) + text(kForeverOwnedText) + "[-]";
+            } else {
+                description = itemDescription;
             }
         }
     }
@@ -64,12 +92,16 @@ VIPTopupCell::Texts VIPTopupCell::Describe() {
 void VIPTopupCell::UpdateView() {
     if (!conf_ || !Service() || !GetGameObject()) return;
     const Texts texts = Describe();
-    SetText("Name", texts.name);
-    SetText("Price", texts.price);
-    SetText("Description", texts.description);
-    if (Engine::GameObject* mark = GetGameObject()->FindChild("Recommond"))
+    if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::ItemIcon>("mItemIcon")) {
+        icon->ItmHideFlag(kIconHideFlags);
+        icon->MItem(item_);
+    }
+    SetText("nameLabel", texts.name);
+    SetText("priceLabel", texts.price);
+    SetText("descriptionLabel", texts.description);
+    if (Engine::GameObject* mark = GetGameObject()->FindChild("recommondIcon"))
         mark->SetActive(conf_->isRecommond());
-    if (Engine::GameObject* mark = GetGameObject()->FindChild("FirstTopup"))
+    if (Engine::GameObject* mark = GetGameObject()->FindChild("firstTopupIcon"))
         mark->SetActive(conf_->mtype() == VIPModel::FIRST_TOPUP);
 }
 
@@ -77,7 +109,7 @@ void VIPTopupCell::OnClick(double now) {
     if (lastClickTime_ && now - *lastClickTime_ < kClickGap) return;
     lastClickTime_ = now;
     VipService* vip = Service();
-    if (!conf_ || !vip) return;
+    if (!conf_ || !vip || !item_) return;
     const VipPorts& ports = vip->ports;
     if (conf_->itemId() == VIPModel::VORN_BEW_YAP)
         return; // the regional web payment is not part of this client

@@ -1,10 +1,12 @@
 #pragma once
-// One top-up product of the VIP window: its item name, price and card state, and a
-// click (throttled to one per 0.5 s) that starts the top-up.
+// One top-up product of the VIP window: its item icon, name, price, description and
+// card state, its marks, a select border that follows the cell's toggle, and a click
+// (throttled to one per 0.5 s) that starts the top-up.
 
 #include "activities/shop/vip/VipTables.h"
 #include "ui/framework/MView.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +14,12 @@ namespace Vek::Engine {
 class UILabel;
 class GameObject;
 } // namespace Vek::Engine
+namespace Vek::Core {
+class ViewToggle;
+}
+namespace Vek::Module::CommonUI {
+class Item;
+}
 
 namespace Vek::Module::Vip {
 
@@ -24,6 +32,11 @@ public:
     static constexpr int kFlagMonthName = 443, kFlagMonthDesc = 444, kFlagForeverName = 445,
                          kFlagForeverDesc = 446;
     static constexpr int kForeverOwnedMessage = 43, kMonthCardFullMessage = 42, kMaxMonthDaysConst = 416;
+    // The icon shows neither the count nor the background.
+    static constexpr int kIconHideFlags = 18;
+    static constexpr int kDescriptionWidth = 255;
+    // The product cells select as radio buttons of one group.
+    static constexpr int kToggleGroup = 28;
 
     VIPTopupCell() = default;
     VIPTopupCell(const VIPTopupCell& other) : CloneableComponent(other) {}
@@ -39,7 +52,12 @@ public:
         std::string name, price, description;
     };
     Texts Describe();
+    const std::shared_ptr<CommonUI::Item>& item() const { return item_; }
+    // Finds the cell's parts and toggle; run once when the cell is made.
+    void Init() override;
     void UpdateView();
+    // Shows the select border while the toggle is on.
+    void OnToggleHandler();
     // `now` is the engine time of the click.
     void OnClick(double now);
     const std::string& pricestr() const { return pricestr_; }
@@ -53,6 +71,8 @@ private:
     void SetText(const char* path, const std::string& text) const;
 
     const TopupConfig* conf_ = nullptr;
+    std::shared_ptr<CommonUI::Item> item_;
+    Core::ViewToggle* mToggle = nullptr;
     std::string pricestr_;
     std::optional<double> lastClickTime_;
 };

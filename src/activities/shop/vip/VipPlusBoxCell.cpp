@@ -3,7 +3,12 @@
 #include "activities/shop/vip/VipService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "player/account/UserData.h"
+#include "ui/text/ColorPalette.h"
+#include "ui/text/Localized.h"
+#include "widgets/controls/ColorEffect.h"
 
 namespace Vek::Module::Vip {
 
@@ -21,11 +26,57 @@ void VipPlusBoxCell::SetDate(int exp, std::uint32_t s, int idx) {
     index_ = idx;
     view_.effect = false;
     view_.totalShown = totalExp_ >= 1;
+    Apply();
 }
 
-void VipPlusBoxCell::PlayEffect(bool isPlayerEffect) { view_.effect = isPlayerEffect; }
+void VipPlusBoxCell::PlayEffect(bool isPlayerEffect) {
+    view_.effect = isPlayerEffect;
+    Apply();
+}
 
-void VipPlusBoxCell::setSpriteName(std::string sStr) { view_.sprite = std::move(sStr); }
+void VipPlusBoxCell::setSpriteName(std::string sStr) {
+    view_.sprite = std::move(sStr);
+    Apply();
+}
+
+void VipPlusBoxCell::Apply() const {
+    Engine::GameObject* self = GetGameObject();
+    if (!self) return;
+    const auto show = [self](const char* path, bool shown) {
+        if (Engine::GameObject* part = self->FindChild(path)) part->SetActive(shown);
+    };
+    if (auto* sprite = self->GetComponent<Engine::UISprite>()) sprite->spriteName = view_.sprite;
+    show("icon1", view_.icon1);
+    show("icon2", view_.icon2);
+    show("effect", view_.effect);
+    show("totalExpLabel", view_.totalShown);
+    if (auto* total = self->GetComponentAt<Engine::UILabel>("totalExpLabel"))
+        total->text(std::to_string(totalExp_));
+    if (auto* caption = self->GetComponentAt<Engine::UILabel>("expLabel")) {
+        const Utils::Localized& texts = Utils::Localized::Instance();
+        const auto coloured = [](int colour, const std::string& text) {
+            return "[" + std::string(Utils::ColorPalette::ColorTextById(colour)) + "]" + text + "[-]";
+        };
+        switch (view_.look) {
+            case Look::Ahead:
+                caption->text(coloured(kAheadColour, texts.Replace(kAheadText)));
+                break;
+            case Look::Claimed:
+                caption->text(coloured(kClaimedColour, texts.Replace(kClaimedKey)));
+                break;
+            case Look::Reachable:
+                caption->text(coloured(kReachedColour, texts.Replace(kReachableKey)));
+                break;
+        }
+    }
+    if (auto* grey = self->GetComponent<Widgets::ColorEffect>()) {
+        if (view_.grey)
+            grey->ToGray(true, kGreySaturation, kGreyContrast);
+        else
+            grey->ToNormal(true);
+    }
+    if (auto* collider = self->GetComponent<Engine::UICollider>()) collider->SetEnabled(view_.collider);
+}
 
 void VipPlusBoxCell::SetIsOpen(int idx) {
     openIndex_ = idx;
@@ -48,6 +99,7 @@ void VipPlusBoxCell::SetIsOpen(int idx) {
         view_.icon2 = true;
         view_.collider = true;
     }
+    Apply();
 }
 
 void VipPlusBoxCell::OnClickVipPlus() {

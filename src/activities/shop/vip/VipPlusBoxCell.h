@@ -1,6 +1,7 @@
 #pragma once
 // One VIP-plus box of the VIP window: its threshold of total top-up, whether it has
-// been reached and claimed, and the press that claims it or says what is missing.
+// been reached and claimed (its sprite, icons, caption, grey look and collider), its
+// cycle-complete effect, and the press that claims it or says what is missing.
 
 #include "ui/framework/MView.h"
 
@@ -17,13 +18,16 @@ public:
     static constexpr int kAheadColour = 5, kClaimedColour = 6, kReachedColour = 9;
     static constexpr const char* kOpenSprite = "T_OpenAct_Open5";
     static constexpr const char* kClosedSprite = "T_OpenAct_Close5";
+    static constexpr const char* kClaimedKey = "GuildTreasure2";
+    static constexpr const char* kReachableKey = "vipPlusText";
+    static constexpr float kGreySaturation = 0.f, kGreyContrast = 1.f;
 
     VipPlusBoxCell() = default;
     VipPlusBoxCell(const VipPlusBoxCell& other) : CloneableComponent(other) {}
 
     VipService* service = nullptr;
 
-    // What the box shows after SetIsOpen.
+    // What the box shows; each setter writes it onto the box's widgets.
     enum class Look { Ahead, Claimed, Reachable };
     struct View {
         Look look = Look::Ahead;
@@ -47,6 +51,7 @@ protected:
 
 private:
     VipService* Service() const;
+    void Apply() const;
 
     int index_ = 0, openIndex_ = -1, totalExp_ = 0;
     std::uint32_t state_ = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +13,9 @@
 
 namespace Vek::Core {
 class TopupData;
+}
+namespace Vek::Module::CommonUI {
+class Item;
 }
 
 namespace Vek::Module::Vip {
@@ -32,8 +36,9 @@ struct VipPorts {
     // Null when the platform has no record of the current server.
     Core::Hook<std::optional<std::string>()> serverName{"VipPorts.serverName"};
     Core::Hook<void()> openAchievementView{"VipPorts.openAchievementView"};
-    // The display name of an item; null for an id the item table does not know.
-    Core::Hook<std::optional<std::string>(int itemId)> itemName{"VipPorts.itemName"};
+    // The display item of an item id, from the item factory; null for an id the item
+    // table does not know.
+    Core::Hook<std::shared_ptr<CommonUI::Item>(int itemId)> makeItem{"VipPorts.makeItem"};
     Core::Hook<std::string(int textId)> text{"VipPorts.text"};
     // System messages: plain, and OK/cancel with one argument whose OK hands back the id.
     Core::Hook<void(int id)> showSysmsg{"VipPorts.showSysmsg"};

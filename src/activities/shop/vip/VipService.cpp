@@ -16,6 +16,7 @@
 #include "proto/S_Player_TakeVipGift_0x2A.h"
 #include "proto/S_SuperVip_Award_0x1040.h"
 #include "proto/S_SuperVip_Info_0x1039.h"
+#include "widgets/icons/ItemModel.h"
 
 #include <exception>
 
@@ -70,17 +71,17 @@ void VipService::Initialize() {
     }
     listeners_.emplace_back(userInfoInitSignal.get(),
                             userInfoInitSignal->AddListener([this] { OnUserInfoInit(); }));
-    // A level change has nothing to update here; the listener stays for the life cycle's symmetry.
-    listeners_.emplace_back(userLevelChangeSignal.get(), userLevelChangeSignal->AddListener([](int, int) {}));
+    listeners_.emplace_back(userLevelChangeSignal.get(),
+                            userLevelChangeSignal->AddListener([this](int, int) { OnUserLevelChange(); }));
     listeners_.emplace_back(userVipMonthCardChangeSignal.get(),
                             userVipMonthCardChangeSignal->AddListener([this] { OnVipMonthCardChange(); }));
     listeners_.emplace_back(userFirstTopupChangeSignal.get(),
                             userFirstTopupChangeSignal->AddListener([this] { OnFirstTopupChange(); }));
-    listeners_.emplace_back(&VipSignal::unlockGAchievement, VipSignal::unlockGAchievement.AddListener([] {}));
-    listeners_.emplace_back(&VipSignal::unlockAndOpenGAchievement,
-                            VipSignal::unlockAndOpenGAchievement.AddListener([this] {
-                                if (ports.openAchievementView) ports.openAchievementView();
-                            }));
+    listeners_.emplace_back(&VipSignal::unlockGAchievement,
+                            VipSignal::unlockGAchievement.AddListener([this] { OnUnlockGAchievement(); }));
+    listeners_.emplace_back(
+        &VipSignal::unlockAndOpenGAchievement,
+        VipSignal::unlockAndOpenGAchievement.AddListener([this] { OnUnlockAndOpenGAchievement(); }));
     if (VipSignal::topupResultSignal) {
         resultListener_ =
             VipSignal::topupResultSignal->AddListener([this](Core::TopupData* td) { OnTopupResult(td); });
@@ -157,11 +158,11 @@ void VipService::TopupByItemId(int itemId, std::function<void()> callback) {
     const TopupConfig* row = table ? (*table)[itemId] : nullptr;
     if (row == nullptr) return;
     if (!ports.checkPayLimit || ports.checkPayLimit(row->price() * 100) != 1020) return;
-    const std::optional<std::string> itemName = ports.itemName ? ports.itemName(itemId) : std::nullopt;
-    if (!itemName) return;
+    const std::shared_ptr<CommonUI::Item> item = ports.makeItem ? ports.makeItem(itemId) : nullptr;
+    if (!item) return;
     const std::string price = std::to_string(row->price());
     const std::string productId = ProductIdFor(*row);
-    const std::string productName = ProductNameFor(*itemName);
+    const std::string productName = ProductNameFor(item->FullName());
     Core::Debugger::Log(
         "VipService TopupByItemId : channelId = " + (ports.channelId ? ports.channelId() : std::string()) +
         "   productId = " + productId + "   productName = " + productName);
@@ -270,6 +271,14 @@ void VipService::OnTopupResult(Core::TopupData* td) {
 }
 
 // ---- account copies and the month card ----
+
+// A level change or an unlocked achievement has nothing to update here.
+void VipService::OnUserLevelChange() {}
+void VipService::OnUnlockGAchievement() {}
+
+void VipService::OnUnlockAndOpenGAchievement() {
+    if (ports.openAchievementView) ports.openAchievementView();
+}
 
 void VipService::OnUserInfoInit() {
     if (!model_ || !userData) return;

@@ -137,6 +137,9 @@ public:
     int CalculateVipPlusProgress(int nowExp, int& index);
 
 private:
+    void OnUserLevelChange();
+    void OnUnlockGAchievement();
+    void OnUnlockAndOpenGAchievement();
     void ReHookCounter();
     void UnhookCounter();
     void BuildAchievements();

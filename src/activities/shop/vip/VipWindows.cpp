@@ -6,6 +6,7 @@
 #include "activities/shop/vip/VipPlusBoxCell.h"
 #include "engine/scene/GameObject.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/controls/ColorEffect.h"
 
 namespace Vek::Module::Vip {
 
@@ -14,6 +15,9 @@ void RegisterVipTemplateComponents() {
     UI::RegisterTemplateComponent<VIPTopupCell>("Vek.Module.Vip.VIPTopupCell");
     UI::RegisterTemplateComponent<VIPPrivilegeCell>("Vek.Module.Vip.VIPPrivilegeCell");
     UI::RegisterTemplateComponent<VipPlusBoxCell>("Vek.Module.Vip.VipPlusBoxCell");
+    // The boxes grey out with the shared colour effect, which other windows may register first.
+    if (UI::FindTemplateComponent("Vek.Module.Widgets.ColorEffect") == nullptr)
+        UI::RegisterTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
 }
 
 } // namespace Vek::Module::Vip

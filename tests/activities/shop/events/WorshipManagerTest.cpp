@@ -2,6 +2,7 @@
 
 #include "WorshipTestKit.h"
 
+#include "player/city/ImperialCitySignals.h"
 #include "proto/S_Worship_Aword_0x901.h"
 #include "proto/S_Worship_ChangeRes_0x902.h"
 #include "proto/S_Worship_InfoRes_0x900.h"
@@ -41,9 +42,9 @@ TEST_F(WorshipManagerTest, BubbleShowsTheFirstTypeWithFreeDrawsAndSkipsSoulBelow
 }
 
 TEST_F(WorshipManagerTest, StructureElevenShowsTheBubbleAtOnceOthersNothing) {
-    manager.OnStructureActivate(12);
+    manager.imperialCityStructureActivateSignal->Dispatch(12);
     EXPECT_TRUE(bubbles.empty());
-    manager.OnStructureActivate(11);
+    manager.imperialCityStructureActivateSignal->Dispatch(11);
     ASSERT_EQ(bubbles.size(), 1u);
     EXPECT_EQ(bubbles[0].icon, "T_ImperialCity_BubbleIcon7");
 }

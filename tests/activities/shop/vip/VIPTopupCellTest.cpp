@@ -1,8 +1,12 @@
-// The top-up cell: its price and card texts, and which clicks start a top-up.
+// The top-up cell: its item, price, description and card texts, the select border
+// that follows its toggle, and which clicks start a top-up.
 
 #include "VipTestKit.h"
 
 #include "activities/shop/vip/VIPTopupCell.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "loginview/ViewToggle.h"
 
 namespace Vek::Module::Vip::Testing {
 namespace {
@@ -16,7 +20,10 @@ protected:
         itemNames[kUnused] = "Spare";
         SetConst(416, {90});
     }
-    void Show(int itemId) { cell.Conf((*service.topupConfigSet)[itemId]); }
+    void Show(int itemId) {
+        cell.Conf((*service.topupConfigSet)[itemId]);
+        cell.Describe();
+    }
 
     static constexpr int kUnused = 905;
     VIPTopupCell cell;
@@ -38,12 +45,61 @@ TEST_F(VIPTopupCellTest, PricesAndCardTexts) {
     service.Model().vipMonthEnd = 86401;
     EXPECT_EQ(cell.Describe().description, "T347:1");
     Show(kForeverCard);
-    EXPECT_EQ(cell.Describe().description, "");
     service.Model().topupStatus = VIPModel::kForeverCardBit;
     EXPECT_NE(cell.Describe().description.find("T447:"), std::string::npos);
     serverFlag1 = true;
     EXPECT_EQ(cell.Describe().name, "T445:");
     EXPECT_EQ(cell.Describe().description, "T446:");
+}
+
+TEST_F(VIPTopupCellTest, DescriptionsAreTheItemsOwnUntilACardSaysOtherwise) {
+    struct Case {
+        const char* what;
+        int itemId;
+        std::uint32_t monthEnd, status;
+        bool flag1;
+        std::string name, description;
+    };
+    const Case cases[] = {
+        {"a normal product", kNormal, 0, 0, false, "Gold*68", "About 904"},
+        {"a first-purchase pack", kPack, 0, 0, false, "Pack(first)", "About 903"},
+        {"a month card not held", kMonthCard, 0, 0, false, "Month card", "About 901"},
+        {"a month card not held, flag 1", kMonthCard, 0, 0, true, "T443:", "T444:"},
+        {"a month card held", kMonthCard, 86401, 0, false, "Month card", "T347:1"},
+        {"a forever card not owned", kForeverCard, 0, 0, false, "Forever card", "About 902"},
+    };
+    for (const Case& c : cases) {
+        service.Model().vipMonthEnd = c.monthEnd;
+        service.Model().topupStatus = c.status;
+        serverFlag1 = c.flag1;
+        Show(c.itemId);
+        const VIPTopupCell::Texts texts = cell.Describe();
+        EXPECT_EQ(texts.name, c.name) << c.what;
+        EXPECT_EQ(texts.description, c.description) << c.what;
+        ASSERT_TRUE(cell.item()) << c.what;
+        EXPECT_EQ(cell.item()->Key(), static_cast<std::uint32_t>(c.itemId)) << c.what;
+    }
+    // A card item that is neither card describes nothing.
+    AddTopup(Topup(906, 50, 8, VIPModel::SPECIAL_TOPUP));
+    itemNames[906] = "Other card";
+    Show(906);
+    EXPECT_EQ(cell.Describe().description, "");
+}
+
+TEST_F(VIPTopupCellTest, TheSelectBorderFollowsTheToggle) {
+    Engine::Scene scene;
+    Engine::GameObject* root = Engine::GameObject::Create("TopupCell");
+    auto* toggle = root->AddComponent<Core::ViewToggle>();
+    Engine::GameObject* border = Engine::GameObject::Create("selectBorder", root);
+    border->SetActive(false);
+    root->AddComponent<VIPTopupCell>();
+    Engine::GameObject* other = Engine::Object::Instantiate(*root);
+    auto* otherToggle = other->GetComponent<Core::ViewToggle>();
+    toggle->value(true);
+    EXPECT_TRUE(border->ActiveSelf());
+    otherToggle->value(true);
+    EXPECT_FALSE(border->ActiveSelf()) << "the cells select as one group";
+    EXPECT_TRUE(other->FindChild("selectBorder")->ActiveSelf());
 }
 
 TEST_F(VIPTopupCellTest, ClicksHalfASecondApartStartOneTopup) {

@@ -6,6 +6,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "ui/text/ColorPalette.h"
 
 namespace Vek::Module::Vip::Testing {
 namespace {
@@ -52,6 +55,44 @@ TEST_F(VipPlusBoxCellTest, AZeroThresholdHidesTheTotal) {
     EXPECT_FALSE(box.Shown().totalShown);
     box.SetDate(1, 0, 0);
     EXPECT_TRUE(box.Shown().totalShown);
+}
+
+TEST_F(VipPlusBoxCellTest, TheBoxWearsItsStateOnItsWidgets) {
+    Engine::GameObject* object = Engine::GameObject::Create("box");
+    object->AddComponent<Engine::UISprite>();
+    auto* collider = object->AddComponent<Engine::UICollider>();
+    for (const char* label : {"expLabel", "totalExpLabel"})
+        Engine::GameObject::Create(label, object)->AddComponent<Engine::UILabel>();
+    for (const char* part : {"icon1", "icon2", "effect"}) Engine::GameObject::Create(part, object);
+    auto* placed = object->AddComponent<VipPlusBoxCell>();
+    const auto shown = [object](const char* part) { return object->FindChild(part)->ActiveSelf(); };
+    const auto caption = [object] { return object->GetComponentAt<Engine::UILabel>("expLabel")->text(); };
+    const auto colour = [](int id) {
+        return "[" + std::string(Utils::ColorPalette::ColorTextById(id)) + "]";
+    };
+
+    placed->SetDate(500, 1, 2);
+    placed->SetIsOpen(2);
+    placed->PlayEffect(true);
+    EXPECT_EQ(object->GetComponent<Engine::UISprite>()->spriteName, "T_OpenAct_Close5");
+    EXPECT_EQ(object->GetComponentAt<Engine::UILabel>("totalExpLabel")->text(), "500");
+    EXPECT_TRUE(shown("totalExpLabel"));
+    EXPECT_TRUE(shown("icon1"));
+    EXPECT_FALSE(shown("icon2"));
+    EXPECT_TRUE(shown("effect"));
+    EXPECT_EQ(caption().rfind(colour(VipPlusBoxCell::kClaimedColour), 0), 0u);
+    EXPECT_FALSE(collider->Enabled()) << "a claimed box cannot be pressed";
+
+    placed->SetDate(0, 0, 2);
+    placed->SetIsOpen(3);
+    EXPECT_FALSE(shown("effect")) << "a new date hides the effect";
+    EXPECT_FALSE(shown("totalExpLabel"));
+    EXPECT_TRUE(shown("icon2"));
+    EXPECT_EQ(caption().rfind(colour(VipPlusBoxCell::kReachedColour), 0), 0u);
+    EXPECT_TRUE(collider->Enabled());
+    placed->SetIsOpen(1);
+    EXPECT_EQ(caption().rfind(colour(VipPlusBoxCell::kAheadColour), 0), 0u);
+    Engine::Object::DestroyImmediate(object);
 }
 
 TEST_F(VipPlusBoxCellTest, APressBelowTheThresholdSaysWhatIsMissing) {

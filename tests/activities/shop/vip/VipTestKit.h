@@ -6,6 +6,7 @@
 #include "platform/PlatformTopup.h"
 #include "player/account/UserData.h"
 #include "tests/data/config/ConfigTestSupport.h"
+#include "widgets/icons/ItemModel.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,25 @@ inline VipConfig Vip(int level, int topUp) {
     row.topUp(topUp);
     return row;
 }
+
+// An item of the item table as far as the VIP views read it: its name, and a
+// description made from its id.
+class FakeVipItem : public CommonUI::Item {
+public:
+    FakeVipItem(int id, std::string name) : id_(id), name_(std::move(name)) {}
+    std::uint32_t Key() const override { return static_cast<std::uint32_t>(id_); }
+    std::string AssetName() const override { return "icon" + std::to_string(id_); }
+    int Color() const override { return 1; }
+    std::int64_t Count() const override { return 1; }
+    void SetCount(std::int64_t) override {}
+    std::optional<int> IconStyle() const override { return 0; }
+    std::string FullName() const override { return name_; }
+    std::string Description() const override { return "About " + std::to_string(id_); }
+
+private:
+    int id_;
+    std::string name_;
+};
 
 class VipFixture : public ::testing::Test {
 protected:
@@ -71,10 +91,10 @@ protected:
         p.platformTopup = [this](const std::vector<std::string>& o) { orders.push_back(o); };
         p.serverId = [] { return 7; };
         p.serverName = [] { return std::optional<std::string>("Seven"); };
-        p.itemName = [this](int id) -> std::optional<std::string> {
+        p.makeItem = [this](int id) -> std::shared_ptr<CommonUI::Item> {
             const auto it = itemNames.find(id);
-            if (it == itemNames.end()) return std::nullopt;
-            return it->second;
+            if (it == itemNames.end()) return nullptr;
+            return std::make_shared<FakeVipItem>(id, it->second);
         };
         p.text = [](int id) { return id == 130 ? std::string("*") : "T" + std::to_string(id) + ":"; };
         p.showSysmsg = [this](int id) { messages.push_back(id); };
