@@ -1,8 +1,8 @@
-// The rotating shops as a player uses them: the mysterious shop opened from its building
-// in the home city (structure 13) and the horoscope shop from the seal pavilion's options
-// (structure 16), a good bought in each through the buy window with the warning tip naming
-// it, a free refresh dealing new goods, and the hero-soul button leading to the route of
-// hero souls.
+// The shops as a player uses them: the mysterious shop opened from its building in the
+// home city (structure 13), the horoscope shop from the seal pavilion's options (structure
+// 16) and the imperial shop from the palace's (structure 0), a good bought in each through
+// the buy window with the warning tip naming it, a free refresh dealing new goods, and the
+// hero-soul button leading to the route of hero souls.
 
 #include "ClientRunKit.h"
 #include "tools/devserver/game/ItemBook.h"
@@ -93,6 +93,34 @@ TEST_F(ShopTest, AHoroscopeGoodIsBoughtOnceAndTheSelectionRedrawn) {
     EXPECT_EQ(peers.game.Count(0x171), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x172), 1u) << run.output;
     EXPECT_EQ(peers.game.Items().Of("demo").stacks.count(651), 1u) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(ShopTest, TheImperialShopFromThePalaceSellsTheGoodsOfItsFirstTab) {
+    const std::string shot = kBuild + "/tests/e2e/road/imperial-shop-buy.png";
+    std::filesystem::remove(shot);
+    const std::string cells = "ImperialShop/scrollView1/";
+    const std::string script = WriteScript("imperial-shop",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click ImperialCity/Map/StructureContainer/0/Image\n"
+                                           "click ImperialCity/OptionView/Cells/149\n"
+                                           "expect-text " +
+                                               cells +
+                                               "0/nameLabel Bread\n"
+                                               "click " +
+                                               cells +
+                                               "0\n"
+                                               "click ItemBuy/btn\n"
+                                               "expect-shown WarnTipPanel\n"
+                                               "wait 0.3\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "imperial-shop");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(peers.game.Count(0x171), 1u) << run.output;
+    EXPECT_EQ(peers.game.Items().Of("demo").stacks.at(501), 6) << "the demo held 5 loaves";
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
