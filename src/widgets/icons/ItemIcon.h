@@ -98,7 +98,6 @@ public:
     void SetSelectStyle(int n);
     void SetAcquire(int ac);
     void SetMouseEnable(bool en);
-    bool MouseEnabled() const { return mouseEnabled; }
     void SetLayer(int layer);
     Engine::GameObject* GetPart(ItemContentPart part) const;
     void ModifyColor(ItemContentPart target, Engine::Color colour);
