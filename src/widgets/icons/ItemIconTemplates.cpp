@@ -16,6 +16,7 @@
 #include "widgets/icons/ItemIncomeList.h"
 #include "widgets/icons/ItemSelect.h"
 #include "widgets/icons/MarkedContents.h"
+#include "widgets/icons/SoulContents.h"
 #include "widgets/icons/UIColorLabel.h"
 #include "widgets/icons/UIImage.h"
 
@@ -75,6 +76,8 @@ void RegisterItemIconTemplates() {
     IconTemplatePart<StackableContent>("StackableContent");
     IconTemplatePart<CurrencyContent>("CurrencyContent");
     IconTemplatePart<ShardContent>("ShardContent");
+    IconTemplatePart<SoulShardContent>("SoulShardContent");
+    IconTemplatePart<SoulContent>("SoulContent");
     IconTemplatePart<EquipmentContent>("EquipmentContent");
     IconTemplatePart<AccessoryContent>("AccessoryContent");
     IconTemplatePart<SeparateContent>("SeparateContent");

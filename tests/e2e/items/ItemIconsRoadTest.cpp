@@ -58,5 +58,34 @@ TEST(ItemIconsRoadTest, TheBagTheRewardsAndTheEquipmentShowTheirItems) {
         EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
 }
 
+// A horse soul taken off the demo rider's horse shows in the soul pack with its level and
+// the picture of its colour's sheet.
+TEST(ItemIconsRoadTest, TheSoulPackShowsASoulWithItsLevel) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    const std::string shot = FreshShot(kBuild + "/tests/e2e/items/icons-souls.png");
+    const std::string script = WriteScript("item-icons-souls",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "tap Menu71\n"
+                                           "wait 0.5\n"
+                                           "tap HorseView/Heads/Head7001\n"
+                                           "tap HorseView/Souls/Slot5\n"
+                                           "wait 0.5\n"
+                                           "tap HorseSoulDetail/BtnDisarm\n"
+                                           "expect-gone HorseSoulDetail\n"
+                                           "tap HorseView/BtnSoulPacket\n"
+                                           "expect-text HorseSoulPacket/Grid/Items/IconContain/"
+                                           "Icon1/Style9/Level +1\n"
+                                           "wait 0.5\n"
+                                           "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "item-icons-souls");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 } // namespace
 } // namespace Vek::DevServer

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <set>
@@ -273,8 +274,7 @@ int PackSheet(std::vector<ArtSprite>& sprites) {
     return y + rowHeight;
 }
 
-std::string DrawSheet() {
-    std::vector<ArtSprite> sprites = SheetSprites();
+std::string DrawSheet(std::vector<ArtSprite> sprites) {
     const int height = PackSheet(sprites);
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSheetWidth, height),
                     cairo_surface_destroy);
@@ -293,12 +293,12 @@ std::string DrawSheet() {
     return nlohmann::json{{"png", EncodeBase64(PngBytes(surface.get()))}, {"sprites", entries}}.dump();
 }
 
+constexpr int kPictureSide = 90;
+
 // An item's picture: a shape and a hue chosen by its name, so that items tell apart.
-std::string DrawItemPicture(const std::string& name) {
+void PaintItemPicture(cairo_t* cr, const std::string& name) {
     const std::size_t hash = std::hash<std::string>{}(name);
-    constexpr int kSide = 90;
-    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide), cairo_surface_destroy);
-    cairo_t* cr = cairo_create(surface.get());
+    constexpr int kSide = kPictureSide;
     const double hue = double(hash % 360) / 60.0;
     const auto channel = [hue](double offset) {
         const double k = std::fmod(offset + hue, 6.0);
@@ -334,9 +334,23 @@ std::string DrawItemPicture(const std::string& name) {
     Disc(cr, c - 8, c - 9, 7);
     Source(cr, Engine::Color::White(), 0.55);
     cairo_fill(cr);
+}
+
+std::string DrawItemPicture(const std::string& name) {
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPictureSide, kPictureSide),
+                    cairo_surface_destroy);
+    cairo_t* cr = cairo_create(surface.get());
+    PaintItemPicture(cr, name);
     cairo_destroy(cr);
     cairo_surface_flush(surface.get());
     return PngBytes(surface.get());
+}
+
+nlohmann::json RowsOf(const fs::path& table) {
+    auto source = nlohmann::json::parse(ReadArtSource(table), nullptr, false);
+    if (!source.is_object() || !source.contains("rows") || !source["rows"].is_array())
+        throw ContentError(table.string() + ": no rows");
+    return source["rows"];
 }
 
 std::string FileOf(const std::string& asset) {
@@ -347,7 +361,8 @@ std::string FileOf(const std::string& asset) {
 
 } // namespace
 
-void DrawIconArt(const fs::path& folder, const fs::path& manifest, const std::vector<fs::path>& tables) {
+void DrawIconArt(const fs::path& folder, const fs::path& manifest, const fs::path& types,
+                 const std::vector<fs::path>& tables) {
     std::set<std::string> listed;
     const auto made = nlohmann::json::parse(ReadArtSource(manifest), nullptr, false);
     if (!made.is_object()) throw ContentError(manifest.string() + ": not a manifest object");
@@ -360,21 +375,33 @@ void DrawIconArt(const fs::path& folder, const fs::path& manifest, const std::ve
         listed.insert(asset);
         resources.push_back({{"name", asset}, {"url", "iconart/" + file}, {"file", "iconart/" + file}});
     };
-    constexpr const char* kSheet = "ItemIconAtlas";
-    WriteArtFile(folder / (std::string(kSheet) + ".uiatlas"), DrawSheet());
-    list(kSheet, std::string(kSheet) + ".uiatlas");
+    const auto sheet = [&folder, &list](const std::string& name, std::vector<ArtSprite> sprites) {
+        WriteArtFile(folder / (name + ".uiatlas"), DrawSheet(std::move(sprites)));
+        list(name, name + ".uiatlas");
+    };
+    sheet("ItemIconAtlas", SheetSprites());
+    // Horse souls show their pictures as sprites of the sheet of their colour.
+    constexpr int kHorseSoulRough = 10;
+    std::set<int> soulTypes;
+    for (const auto& row : RowsOf(types))
+        if (row.value("rough", -1) == kHorseSoulRough) soulTypes.insert(row.value("typeId", -1));
+    std::map<int, std::vector<ArtSprite>> soulSheets;
     for (const fs::path& table : tables) {
-        const auto source = nlohmann::json::parse(ReadArtSource(table), nullptr, false);
-        if (!source.is_object() || !source.contains("rows") || !source["rows"].is_array())
-            throw ContentError(table.string() + ": no rows");
-        for (const auto& row : source["rows"]) {
+        for (const auto& row : RowsOf(table)) {
             const std::string picture = row.value("icon", std::string());
-            if (picture.empty() || listed.count(picture) != 0) continue;
+            if (picture.empty()) continue;
+            if (soulTypes.count(row.value("type", -1)) != 0)
+                soulSheets[row.value("color", 0)].push_back(
+                    {picture, kPictureSide, kPictureSide,
+                     [picture](cairo_t* cr, int, int) { PaintItemPicture(cr, picture); }});
+            if (listed.count(picture) != 0) continue;
             const std::string file = FileOf(picture) + ".png";
             WriteArtFile(folder / file, DrawItemPicture(picture));
             list(picture, file);
         }
     }
+    for (auto& [color, sprites] : soulSheets)
+        sheet("SoulItemIcon" + std::to_string(color), std::move(sprites));
     WriteArtFile(folder / "iconart.json", nlohmann::json{{"resources", resources}}.dump(1));
 }
 
