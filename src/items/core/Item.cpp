@@ -19,6 +19,8 @@ int Item::Price() const { return itemConfig ? itemConfig->price() : 0; }
 std::string Item::Description() const { return itemConfig ? itemConfig->desc() : std::string(); }
 std::string Item::Name() const { return itemConfig ? itemConfig->name() : std::string(); }
 std::string Item::FullName() const { return Name(); }
+int Item::ItemTypeId() const { return itemTypeConfig ? itemTypeConfig->typeId() : 0; }
+
 int Item::TipStyle() const { return itemTypeConfig ? itemTypeConfig->tipstyle() : 0; }
 
 std::string Item::NumName() const {

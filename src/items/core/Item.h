@@ -42,6 +42,7 @@ public:
 
     std::string AssetName() const override;
     std::optional<int> IconStyle() const override;
+    int ItemTypeId() const override;
     int InfoStyle() const;
     int Color() const override;
     int Price() const;

@@ -17,12 +17,10 @@
 #include "items/core/UIHuDTween.h"
 #include "startup/ModelCatalog.h"
 #include "ui/template/TemplateComponents.h"
-#include "widgets/icons/ItemIcon.h"
-#include "widgets/icons/ItemIncomeList.h"
+#include "widgets/icons/ItemIconTemplates.h"
 #include "widgets/icons/ItemTips.h"
 #include "widgets/icons/ItemTipsContent.h"
 #include "widgets/icons/KindTipsContents.h"
-#include "widgets/icons/UIColorLabel.h"
 
 #include <string>
 
@@ -74,10 +72,6 @@ void RegisterItemInjectables(Engine::TypeRegistry& registry) {
 }
 
 void RegisterItemTemplateComponents() {
-    if (UI::FindTemplateComponent("Vek.Module.CommonUI.ItemIncomeList") == nullptr)
-        UI::RegisterTemplateComponent("Vek.Module.CommonUI.ItemIncomeList", [](Engine::GameObject& node) {
-            return node.AddComponent<CommonUI::ItemIncomeList>();
-        });
     UI::RegisterTemplateComponent("Vek.Module.Inventory.ItemGetAvatar", [](Engine::GameObject& node) {
         return node.AddComponent<ItemGetAvatar>();
     });
@@ -96,8 +90,7 @@ void RegisterItemTemplateComponents() {
         "Vek.Module.CommonUI.CommonItemTipsContent");
     UI::RegisterTemplateComponent<CommonUI::HorseTipsContent>("Vek.Module.CommonUI.HorseTipsContent");
     UI::RegisterTemplateComponent<CommonUI::TipsProp>("Vek.Module.CommonUI.TipsProp");
-    CommonUI::RegisterColorLabelTemplate();
-    UI::RegisterTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
+    CommonUI::RegisterItemIconTemplates();
 }
 
 } // namespace Vek::Module::Inventory

@@ -1,6 +1,7 @@
 #include "items/horses/HorseSoulItem.h"
 
 #include "items/core/PackSortType.h"
+#include "items/horses/HorseTipsItem.h"
 #include "player/props/Prop.h"
 #include "player/props/PropStatic.h"
 
@@ -19,6 +20,11 @@ bool HorseSoulItem::isTopLevel() const {
 }
 
 int HorseSoulItem::SoulType() const { return itemTypeConfig ? itemTypeConfig->info() - kSoulTypeBase : 0; }
+
+std::optional<std::vector<CommonUI::Prop>> HorseSoulItem::Props() const {
+    if (props.empty()) return std::nullopt;
+    return HorsePropRows(props);
+}
 
 std::shared_ptr<Props::Prop> HorseSoulItem::PropEx() const {
     return horseSoulConfig ? Props::PropStatic::ToProp(horseSoulConfig->propExint()) : nullptr;

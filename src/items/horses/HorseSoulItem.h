@@ -26,7 +26,7 @@ struct HorseSoulItemData {
     std::int64_t Count = 1;
 };
 
-class HorseSoulItem final : public Inventory::Item {
+class HorseSoulItem final : public Inventory::Item, public CommonUI::HorseSoulItem {
 public:
     // The soul type that the item-type row's info column carries above this base.
     static constexpr int kSoulTypeBase = 50;
@@ -48,7 +48,8 @@ public:
     std::int64_t Position() const override { return data.position; }
     std::uint32_t TimeStamp() const override { return data.stamp; }
 
-    int level() const { return level_; }
+    int level() const override { return level_; }
+    std::optional<std::vector<CommonUI::Prop>> Props() const override;
     void level(int value) { level_ = value; }
     bool isTopLevel() const;
     int SoulType() const;

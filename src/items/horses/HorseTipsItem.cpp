@@ -5,15 +5,13 @@
 
 namespace Vek::Module::Horse {
 
-namespace {
-std::vector<CommonUI::Prop> Rows(const std::vector<PropPtr>& props) {
+std::vector<CommonUI::Prop> HorsePropRows(const std::vector<std::shared_ptr<Props::Prop>>& props) {
     std::vector<CommonUI::Prop> rows;
     rows.reserve(props.size());
-    for (const PropPtr& prop : props)
+    for (const auto& prop : props)
         if (prop) rows.push_back({prop->Name(), prop->ValueStr()});
     return rows;
 }
-} // namespace
 
 HorseTipsItem::HorseTipsItem(std::shared_ptr<const Horse::HorseItem> horse) : horse_(std::move(horse)) {}
 
@@ -29,9 +27,11 @@ std::string HorseTipsItem::Description() const { return horse_->Description(); }
 std::int64_t HorseTipsItem::Position() const { return horse_->Position(); }
 int HorseTipsItem::Stars() const { return horse_->Stars(); }
 
-std::optional<std::vector<CommonUI::Prop>> HorseTipsItem::props() const { return Rows(horse_->props); }
+std::optional<std::vector<CommonUI::Prop>> HorseTipsItem::props() const {
+    return HorsePropRows(horse_->props);
+}
 
-std::vector<CommonUI::Prop> HorseTipsItem::propsEx() const { return Rows(horse_->propsEx); }
+std::vector<CommonUI::Prop> HorseTipsItem::propsEx() const { return HorsePropRows(horse_->propsEx); }
 
 CommonUI::HorseSkill HorseTipsItem::horseInfoConfig() const {
     if (!horse_->horseInfoConfig) return {};

@@ -6,9 +6,16 @@
 
 #include <memory>
 
+namespace Vek::Module::Props {
+class Prop;
+}
+
 namespace Vek::Module::Horse {
 
 class HorseItem;
+
+// Attribute rows as the tips list them: each attribute's name and value text.
+std::vector<CommonUI::Prop> HorsePropRows(const std::vector<std::shared_ptr<Props::Prop>>& props);
 
 class HorseTipsItem final : public CommonUI::HorseItem {
 public:

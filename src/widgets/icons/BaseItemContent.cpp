@@ -32,6 +32,11 @@ Engine::GameObject* BaseItemContent::GetPart(ItemContentPart part) const {
     }
 }
 
+void BaseItemContent::FindParts() {
+    FindPart(icon, *GetGameObject(), "Icon");
+    FindPart(border, *GetGameObject(), "Border");
+}
+
 void BaseItemContent::Restore() { GetGameObject()->SetLocalScale(Engine::Vector3::One()); }
 
 void BaseItemContent::Source(std::shared_ptr<Item> item) {

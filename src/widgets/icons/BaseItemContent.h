@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Vek::Engine {
 class UISprite;
@@ -36,6 +38,9 @@ public:
     virtual void Restore();
     virtual void SetAcquire(int n) { (void)n; }
     virtual void ApplyHideFlag(int flags) { (void)flags; }
+    // Takes the parts its template names by child: "Icon", "Border" and the marks of the
+    // kind. Parts already set are kept.
+    virtual void FindParts();
 
     const std::shared_ptr<Item>& Source() const { return source; }
     void Source(std::shared_ptr<Item> item);
@@ -67,6 +72,23 @@ protected:
     void OnDestroy() override;
     static void Show(Engine::UIWidget* widget, bool visible);
     static void SetDepth(Engine::UIWidget* widget, int depth);
+    // The part at `path` below `root` when `part` is unset.
+    template <class T, class Node>
+    static void FindPart(T*& part, const Node& root, std::string_view path) {
+        if (part == nullptr) part = root.template GetComponentAt<T>(path);
+    }
+    // "<prefix>0", "<prefix>1"... (each followed by `below`) while they exist, when `list` is empty.
+    template <class T, class Node>
+    static void FindPartList(std::vector<T*>& list, const Node& root, std::string_view prefix,
+                             std::string_view below = {}) {
+        if (!list.empty()) return;
+        for (T* part = nullptr;; part = nullptr) {
+            std::string path = std::string(prefix) + std::to_string(list.size()) + std::string(below);
+            FindPart(part, root, path);
+            if (part == nullptr) return;
+            list.push_back(part);
+        }
+    }
 
     int itmHideFlag = 0;
     std::shared_ptr<Item> source;

@@ -30,6 +30,11 @@ void StackableContent::RemapReferences(const Engine::CloneMap& map) {
     count = map.Map(count);
 }
 
+void StackableContent::FindParts() {
+    BaseItemContent::FindParts();
+    FindPart(count, *GetGameObject(), "Count");
+}
+
 void StackableContent::Resize(int width, int height) {
     width_ = width;
     height_ = height;
@@ -105,6 +110,12 @@ void ShardContent::RemapReferences(const Engine::CloneMap& map) {
     StackableContent::RemapReferences(map);
     assem = map.Map(assem);
     mark = map.Map(mark);
+}
+
+void ShardContent::FindParts() {
+    StackableContent::FindParts();
+    FindPart(assem, *GetGameObject(), "Assem");
+    FindPart(mark, *GetGameObject(), "Mark");
 }
 
 void ShardContent::Resize(int width, int height) {

@@ -20,6 +20,7 @@ public:
     void Restore() override;
     void SetAcquire(int n) override;
     void ApplyHideFlag(int flags) override;
+    void FindParts() override;
     void RemapReferences(const Engine::CloneMap& map) override;
 
     Engine::UILabel* count = nullptr;
@@ -50,6 +51,7 @@ public:
     void UpdateDepth(int baseDepth) override;
     Engine::GameObject* GetPart(ItemContentPart part) const override;
     void ApplyHideFlag(int flags) override;
+    void FindParts() override;
     void RemapReferences(const Engine::CloneMap& map) override;
 
     Engine::UISprite* assem = nullptr; // shown when enough shards to assemble

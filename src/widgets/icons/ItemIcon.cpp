@@ -2,6 +2,7 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UISprite.h"
@@ -9,6 +10,7 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
+#include "ui/util/GrayScale.h"
 #include "ui/util/QuxoUtil.h"
 #include "widgets/controls/PressControls.h"
 #include "widgets/controls/RenderQueue.h"
@@ -36,6 +38,7 @@ ItemIcon::ItemIcon(const ItemIcon& other)
       tipHideFlag(other.tipHideFlag),
       iconEffect(other.iconEffect),
       itemHideFlag(other.itemHideFlag),
+      mouseEnabled(other.mouseEnabled),
       isSelected(other.isSelected),
       autoRefresh(other.autoRefresh),
       signetshow(other.signetshow) {}
@@ -46,13 +49,85 @@ void ItemIcon::RemapReferences(const Engine::CloneMap& map) {
     for (auto*& t : selects) t = map.Map(t);
 }
 
+namespace {
+
+// Styles past this in the shared template are refused as damaged content.
+constexpr std::size_t kMaxSharedIconStyle = 63;
+
+struct SharedIconParts {
+    Engine::Ref<Engine::GameObject> root;
+    std::vector<BaseItemContent*> contents;
+    std::vector<BaseItemSelect*> selects;
+};
+
+// The parts of the children "<prefix><n>" by n; a missing n leaves its slot empty.
+template <class T>
+std::vector<T*> SharedIconPartsNamed(Engine::GameObject& root, std::string_view prefix) {
+    std::vector<T*> parts;
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+        Engine::GameObject* child = root.Child(i);
+        const std::string& name = child->Name();
+        if (!name.starts_with(prefix)) continue;
+        const char* digits = name.data() + prefix.size();
+        const char* end = name.data() + name.size();
+        std::size_t n = 0;
+        const auto [stop, fault] = std::from_chars(digits, end, n);
+        T* part = child->GetComponent<T>();
+        if (fault != std::errc{} || stop != end || digits == end || n > kMaxSharedIconStyle || !part) {
+            Core::Debugger::LogWarning(std::string("ItemIcon: ") + ItemIcon::kContentsTemplate +
+                                       " has no part " + name);
+            continue;
+        }
+        part->FindParts();
+        if (parts.size() <= n) parts.resize(n + 1, nullptr);
+        parts[n] = part;
+    }
+    return parts;
+}
+
+// The shared template's parts, collected once per built template.
+const SharedIconParts* SharedItemIconParts() {
+    static SharedIconParts shared;
+    Engine::GameObject* root =
+        ItemIcon::loadTemplate ? ItemIcon::loadTemplate(ItemIcon::kContentsTemplate) : nullptr;
+    if (root == nullptr) return nullptr;
+    if (shared.root.Get() != root) {
+        shared.contents = SharedIconPartsNamed<BaseItemContent>(*root, "Style");
+        shared.selects = SharedIconPartsNamed<BaseItemSelect>(*root, "Select");
+        shared.root = root;
+    }
+    return &shared;
+}
+
+} // namespace
+
 void ItemIcon::Awake() {
     if (underStyle < 0 || underStyle >= int(floorName.size())) underStyle = 0;
     ShowFloor(floorName[std::size_t(underStyle)]);
+    boxcollider = GetComponent<Engine::UICollider>();
+    if (boxcollider) boxcollider->SetEnabled(mouseEnabled);
+    grayAssist = GetComponent<Utils::GrayAssist>();
     instContent.assign(contents.size(), nullptr);
     instSelect.assign(selects.size(), nullptr);
+    TakeSharedParts();
     if (toolTipsEnable) BindPress();
     Initialize();
+}
+
+// An icon whose template names no parts takes the shared ones; until that template is
+// loaded it tries again each time it needs a part.
+void ItemIcon::TakeSharedParts() {
+    if (!contents.empty() && !selects.empty()) return;
+    const SharedIconParts* shared = SharedItemIconParts();
+    if (shared == nullptr) return;
+    if (contents.empty()) {
+        contents = shared->contents;
+        instContent.assign(contents.size(), nullptr);
+    }
+    if (selects.empty()) {
+        selects = shared->selects;
+        instSelect.assign(selects.size(), nullptr);
+    }
 }
 
 Widgets::LongPressedHandler* ItemIcon::HoldHandler() {
@@ -93,11 +168,22 @@ void ItemIcon::Initialize() {
     if (initialized) return;
     initialized = true;
     SetSelectStyle(selectStyle);
+    SizeCollider();
     ItemSet();
     if (curcontnet) curcontnet->ItmHideFlag(itemHideFlag);
     Show(curselect, isSelected);
     for (auto* part : instContent)
         if (part) part->AutoRefresh(autoRefresh);
+}
+
+void ItemIcon::SizeCollider() {
+    if (boxcollider) boxcollider->size = {float(Width()), float(Height())};
+}
+
+void ItemIcon::SetMouseEnable(bool en) {
+    if (en == mouseEnabled) return;
+    mouseEnabled = en;
+    if (boxcollider) boxcollider->SetEnabled(en);
 }
 
 void ItemIcon::ShowFloor(const char* sprite) {
@@ -173,10 +259,12 @@ void ItemIcon::RemoveContentTweens() {
 }
 
 void ItemIcon::AlterContent(int style) {
+    TakeSharedParts();
     // Styles the template has no content for fall back to the first.
     if (style < 0 || style >= int(contents.size())) style = 0;
     if (contents.empty()) return;
     auto slot = std::size_t(style);
+    bool added = false;
     if (instContent[slot] == nullptr && contents[slot] != nullptr) {
         auto* copy = Engine::Object::Instantiate(*contents[slot]->GetGameObject(), GetGameObject());
         copy->SetLocalPosition(Engine::Vector3::Zero());
@@ -185,6 +273,7 @@ void ItemIcon::AlterContent(int style) {
         if (instContent[slot]) {
             instContent[slot]->Resize(Width(), Height());
             instContent[slot]->AutoRefresh(autoRefresh);
+            added = true;
         }
     }
     BaseItemContent* next = instContent[slot];
@@ -200,6 +289,8 @@ void ItemIcon::AlterContent(int style) {
     curcontnet->iconEffect = iconEffect;
     if (acquire > 0) curcontnet->SetAcquire(acquire);
     Utils::QuxoUtil::SetLayerRecursively(curcontnet->GetGameObject(), GetGameObject()->Layer());
+    // A greyed icon greys the new part too.
+    if (added && grayAssist) grayAssist->ComposeChange();
 }
 
 void ItemIcon::SetSelectStyle(int n) {
@@ -207,13 +298,18 @@ void ItemIcon::SetSelectStyle(int n) {
         selectStyle = n;
         return;
     }
+    TakeSharedParts();
     if (n < 0 || n >= int(selects.size())) return;
     auto slot = std::size_t(n);
+    bool added = false;
     if (instSelect[slot] == nullptr && selects[slot] != nullptr) {
         auto* copy = Engine::Object::Instantiate(*selects[slot]->GetGameObject(), GetGameObject());
         copy->SetLocalPosition(Engine::Vector3::Zero());
         instSelect[slot] = copy->GetComponent<BaseItemSelect>();
-        if (instSelect[slot]) instSelect[slot]->Resize(Width(), Height());
+        if (instSelect[slot]) {
+            instSelect[slot]->Resize(Width(), Height());
+            added = true;
+        }
     }
     BaseItemSelect* next = instSelect[slot];
     if (next == nullptr || next == curselect) return;
@@ -226,6 +322,7 @@ void ItemIcon::SetSelectStyle(int n) {
     if (floor) curselect->SetBaseDepth(floor->depth());
     curselect->UpdateItem(mItem);
     selectStyle = n;
+    if (added && grayAssist) grayAssist->ComposeChange();
 }
 
 void ItemIcon::ItmHideFlag(int flags) {
@@ -284,6 +381,7 @@ void ItemIcon::setItemStr(const std::string& text) {
 
 void ItemIcon::Resize(int w, int h) {
     if (floor) floor->SetDimensions(w, h);
+    SizeCollider();
     if (curcontnet) curcontnet->Resize(w, h);
     if (curselect) curselect->Resize(w, h);
 }

@@ -17,13 +17,17 @@
 #include <vector>
 
 namespace Vek::Engine {
+class UICollider;
 class UIWidget;
-}
+} // namespace Vek::Engine
 namespace Vek::Module::UI {
 class MenuManager;
 }
 namespace Vek::Module::Widgets {
 class LongPressedHandler;
+}
+namespace Vek::Utils {
+class GrayAssist;
 }
 
 namespace Vek::Module::CommonUI {
@@ -49,10 +53,15 @@ public:
     // The asset manager's immediate load of a template by name (null: not loaded); the
     // signet effect of every icon comes through it.
     static Core::Hook<Engine::GameObject*(const std::string& name)> loadTemplate;
+    // The template, loaded through the same hook, whose children "Style<n>" and
+    // "Select<n>" are the content parts and selection marks of every icon whose own
+    // template names none.
+    static constexpr const char* kContentsTemplate = "ItemIconContents";
 
     // Set on the icon template.
     std::vector<BaseItemContent*> contents;
     std::vector<BaseItemSelect*> selects;
+    // The icon's base widget (a template's icon takes the widget of its own node).
     Engine::UIWidget* floor = nullptr;
     int underStyle = 0;
     int selectStyle = 0;
@@ -88,6 +97,7 @@ public:
     void Resize(int w, int h);
     void SetSelectStyle(int n);
     void SetAcquire(int ac);
+    void SetMouseEnable(bool en);
     void SetLayer(int layer);
     Engine::GameObject* GetPart(ItemContentPart part) const;
     void ModifyColor(ItemContentPart target, Engine::Color colour);
@@ -114,6 +124,7 @@ protected:
 
 private:
     void ItemSet();
+    void TakeSharedParts();
     void BindPress();
     void AlterContent(int style);
     void ShowFloor(const char* sprite);
@@ -121,6 +132,7 @@ private:
     void MakeSignet();
     void RemoveContentTweens();
     void Show(Engine::Component* part, bool visible);
+    void SizeCollider();
 
     std::vector<BaseItemContent*> instContent;
     std::vector<BaseItemSelect*> instSelect;
@@ -130,6 +142,9 @@ private:
     std::vector<Handler> onLongPressHandler;
     std::shared_ptr<Item> mItem;
     int itemHideFlag = 0;
+    Engine::UICollider* boxcollider = nullptr;
+    Utils::GrayAssist* grayAssist = nullptr;
+    bool mouseEnabled = true;
     bool initialized = false;
     Widgets::LongPressedHandler* holdHandler = nullptr;
     bool isSelected = false;

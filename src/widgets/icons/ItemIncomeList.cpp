@@ -59,6 +59,8 @@ void ItemIncomeList::Income(std::vector<std::shared_ptr<Item>> list) {
                      [](const auto& a, const auto& b) { return a->Color() < b->Color(); });
     items = std::move(list);
     places_ = CalculatePositions(Grid(), int(items.size()));
+    // A template names its icon template by the child "IconTemplate".
+    if (iconTemplate == nullptr) iconTemplate = GetGameObject()->GetComponentAt<ItemIcon>("IconTemplate");
 
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i < icons.size()) {

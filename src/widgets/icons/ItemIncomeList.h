@@ -34,7 +34,7 @@ public:
 
     ItemFactory* itemFactory = nullptr; // injected
     int columns = 1, rows = 1, paddingX = 0, paddingY = 0, centerY = 0;
-    ItemIcon* iconTemplate = nullptr;
+    ItemIcon* iconTemplate = nullptr; // unset: the child "IconTemplate"
     float timespan = 0.1f, appeartime = 0.2f;
     bool scaleAnim = false;
     float fromScale = 1.f, toScale = 1.f;

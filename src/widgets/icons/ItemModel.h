@@ -42,6 +42,8 @@ public:
     virtual bool Expired() const { return false; }
     // The item-type row's tip style; 0 without a type row.
     virtual int TipStyle() const { return 0; }
+    // The item-type row's type id; 0 without a type row.
+    virtual int ItemTypeId() const { return 0; }
     virtual std::string FullName() const { return {}; }
     // The name with colour markup.
     virtual std::string HtmlName() const { return FullName(); }
@@ -116,8 +118,11 @@ public:
 
 class HorseSoulItem : public virtual Item {
 public:
+    // Type id of the soul experience items.
+    static constexpr int kExpTypeId = 70;
     // None when the soul has no attribute list.
     virtual std::optional<std::vector<Prop>> Props() const = 0;
+    virtual int level() const = 0;
 };
 
 // What a hero card's tip shows of the hero it stands for.

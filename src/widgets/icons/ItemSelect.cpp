@@ -13,6 +13,10 @@ void BaseItemSelect::Resize(int width, int height) {
 
 void NormalItemSelect::RemapReferences(const Engine::CloneMap& map) { widget = map.Map(widget); }
 
+void NormalItemSelect::FindParts() {
+    if (!widget) widget = GetGameObject()->GetComponentAt<Engine::UISprite>("Frame");
+}
+
 void NormalItemSelect::UpdateItem(const std::shared_ptr<Item>& item) {
     if (!item || !widget) return;
     auto style = item->IconStyle();
@@ -26,6 +30,10 @@ void NormalItemSelect::SetBaseDepth(int baseDepth) {
 }
 
 void CheckItemSelect::RemapReferences(const Engine::CloneMap& map) { widget = map.Map(widget); }
+
+void CheckItemSelect::FindParts() {
+    if (!widget) widget = GetGameObject()->GetComponentAt<Engine::UIWidget>("Check");
+}
 
 void CheckItemSelect::Resize(int width, int height) {
     BaseItemSelect::Resize(width, height);

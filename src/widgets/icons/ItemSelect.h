@@ -25,6 +25,8 @@ public:
     virtual void UpdateItem(const std::shared_ptr<Item>& item) { (void)item; }
     virtual void Resize(int width, int height);
     virtual void SetBaseDepth(int baseDepth) { (void)baseDepth; }
+    // Takes the mark its template names by child ("Frame", "Check") when none is set.
+    virtual void FindParts() {}
 };
 
 class NormalItemSelect : public Engine::CloneableComponent<NormalItemSelect, BaseItemSelect> {
@@ -39,6 +41,7 @@ public:
 
     void UpdateItem(const std::shared_ptr<Item>& item) override;
     void SetBaseDepth(int baseDepth) override;
+    void FindParts() override;
     void RemapReferences(const Engine::CloneMap& map) override;
 
     Engine::UISprite* widget = nullptr;
@@ -48,6 +51,7 @@ class CheckItemSelect : public Engine::CloneableComponent<CheckItemSelect, BaseI
 public:
     void Resize(int width, int height) override;
     void SetBaseDepth(int baseDepth) override;
+    void FindParts() override;
     void RemapReferences(const Engine::CloneMap& map) override;
 
     Engine::UIWidget* widget = nullptr;

@@ -41,6 +41,12 @@ void EquipmentContent::RemapReferences(const Engine::CloneMap& map) {
     count = map.Map(count);
 }
 
+void EquipmentContent::FindParts() {
+    BaseItemContent::FindParts();
+    FindPart(enhance, *GetGameObject(), "Enhance");
+    FindPart(count, *GetGameObject(), "Count");
+}
+
 void EquipmentContent::Resize(int width, int height) {
     width_ = width;
     height_ = height;
@@ -109,6 +115,11 @@ void SeparateContent::RemapReferences(const Engine::CloneMap& map) {
     expired = map.Map(expired);
 }
 
+void SeparateContent::FindParts() {
+    BaseItemContent::FindParts();
+    FindPart(expired, *GetGameObject(), "Expired");
+}
+
 void SeparateContent::Resize(int width, int height) {
     width_ = width;
     height_ = height;
@@ -145,6 +156,11 @@ void EquipCircleContent::RemapReferences(const Engine::CloneMap& map) {
     enhance = map.Map(enhance);
 }
 
+void EquipCircleContent::FindParts() {
+    BaseItemContent::FindParts();
+    FindPart(enhance, *GetGameObject(), "Enhance");
+}
+
 void EquipCircleContent::Resize(int width, int height) {
     Scale(icon, width, height, kCircleSize);
     Scale(border, width, height, kCircleSize);
@@ -176,6 +192,13 @@ void JewelContent::RemapReferences(const Engine::CloneMap& map) {
     level = map.Map(level);
     MapAllMarked(dotBgs, map);
     MapAllMarked(dots, map);
+}
+
+void JewelContent::FindParts() {
+    BaseItemContent::FindParts();
+    FindPart(level, *GetGameObject(), "Level");
+    FindPartList(dotBgs, *GetGameObject(), "DotBg");
+    FindPartList(dots, *GetGameObject(), "DotBg", "/Dot");
 }
 
 void JewelContent::Resize(int width, int height) {
@@ -229,6 +252,11 @@ void JewelContent::ApplyHideFlag(int flags) {
 void StarContent::RemapReferences(const Engine::CloneMap& map) {
     BaseItemContent::RemapReferences(map);
     MapAllMarked(stars, map);
+}
+
+void StarContent::FindParts() {
+    BaseItemContent::FindParts();
+    FindPartList(stars, *GetGameObject(), "Star");
 }
 
 void StarContent::Resize(int width, int height) {

@@ -20,6 +20,7 @@ public:
     void Restore() override;
     void SetAcquire(int n) override;
     void ApplyHideFlag(int flags) override;
+    void FindParts() override;
     void RemapReferences(const Engine::CloneMap& map) override;
 
     Engine::UILabel* enhance = nullptr;
@@ -54,6 +55,7 @@ public:
     void UpdateDepth(int baseDepth) override;
     void Restore() override;
     void ApplyHideFlag(int flags) override;
+    void FindParts() override;
     void RemapReferences(const Engine::CloneMap& map) override;
 
     Engine::UISprite* expired = nullptr;
@@ -70,6 +72,7 @@ public:
     void UpdateIcon() override;
     void UpdateDepth(int baseDepth) override;
     void ApplyHideFlag(int flags) override;
+    void FindParts() override;
     void RemapReferences(const Engine::CloneMap& map) override;
 
     UIColorLabel* enhance = nullptr;
@@ -84,6 +87,7 @@ public:
     void UpdateDepth(int baseDepth) override;
     void Restore() override;
     void ApplyHideFlag(int flags) override;
+    void FindParts() override;
     void RemapReferences(const Engine::CloneMap& map) override;
 
     Engine::UILabel* level = nullptr;
@@ -109,6 +113,7 @@ public:
     void UpdateIcon() override;
     void UpdateDepth(int baseDepth) override;
     void ApplyHideFlag(int flags) override;
+    void FindParts() override;
     void RemapReferences(const Engine::CloneMap& map) override;
 
     std::vector<Engine::UISprite*> stars;

@@ -23,6 +23,15 @@ public:
     bool Expired() const override { return expired; }
 };
 
+class FakeSoul : public FakeItem, public HorseSoulItem {
+public:
+    int soulLevel = 1;
+    int typeId = 91;
+    std::optional<std::vector<Prop>> Props() const override { return std::nullopt; }
+    int level() const override { return soulLevel; }
+    int ItemTypeId() const override { return typeId; }
+};
+
 class FakeShard : public FakeItem, public ShardItem {
 public:
     std::optional<std::int64_t> needed;

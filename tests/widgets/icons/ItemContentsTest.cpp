@@ -3,8 +3,10 @@
 #include "widgets/icons/CountedContents.h"
 #include "widgets/icons/HeroContentO.h"
 #include "widgets/icons/MarkedContents.h"
+#include "widgets/icons/SoulContents.h"
 
 #include "FakeItems.h"
+#include "engine/render/AtlasFile.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
@@ -143,6 +145,94 @@ TEST_F(ItemContentsTest, ShardAssemblyMark) {
         EXPECT_EQ(Visible(content->assem), c.shown) << c.have << " flags " << c.flags;
         EXPECT_EQ(content->border->spriteName, "T_ItemIcon_Shard2");
         EXPECT_EQ(content->GetPart(ItemContentPart::Assem), content->assem->GetGameObject());
+    }
+}
+
+// A horse soul: level unless of colour 8 or an experience soul, count from two up, and its
+// picture a sprite of its colour's sheet, taken only while the soul still shows.
+TEST_F(ItemContentsTest, SoulLevelCountAndColourSheet) {
+    struct Case {
+        int color, typeId, level;
+        std::int64_t count;
+        bool levelShown, countShown;
+    };
+    const Case cases[] = {
+        {4, 91, 3, 1, true, false},
+        {8, 91, 3, 2, false, true},
+        {5, HorseSoulItem::kExpTypeId, 1, 5, false, true},
+    };
+    std::vector<std::pair<std::string, Core::LoadCallback>> asked;
+    WidgetAssetLoaderHook() = [&asked](const std::string& name, bool, Core::LoadCallback done) {
+        asked.emplace_back(name, std::move(done));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.color);
+        auto* root = GameObject::Create("soul");
+        auto* content = root->AddComponent<SoulContent>();
+        content->border = GameObject::Create("Border", root)->AddComponent<UISprite>();
+        GameObject::Create("Icon", root)->AddComponent<UISprite>();
+        GameObject::Create("Level", root)->AddComponent<UILabel>();
+        GameObject::Create("Count", root)->AddComponent<UILabel>();
+        content->FindParts();
+        ASSERT_NE(content->picture, nullptr);
+        auto soul = std::make_shared<FakeSoul>();
+        soul->color = c.color, soul->typeId = c.typeId, soul->soulLevel = c.level, soul->count = c.count;
+        soul->asset = "Icon/Item/4101";
+        asked.clear();
+        content->Source(soul);
+        EXPECT_EQ(Visible(content->level), c.levelShown);
+        EXPECT_EQ(content->level->text(), "+" + std::to_string(c.level));
+        EXPECT_EQ(Visible(content->count), c.countShown);
+        EXPECT_EQ(content->border->spriteName, "T_ItemIcon_BG" + std::to_string(c.color));
+        EXPECT_EQ(content->picture->spriteName, "Icon/Item/4101") << "named at once";
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].first, "SoulItemIcon" + std::to_string(c.color));
+        EXPECT_EQ(content->GetPart(ItemContentPart::Icon), content->picture->GetGameObject());
+    }
+
+    // An answer for a colour the content no longer shows is dropped; without an item the
+    // sprite is cleared.
+    auto* root = GameObject::Create("soul");
+    auto* content = root->AddComponent<SoulContent>();
+    content->picture = GameObject::Create("Icon", root)->AddComponent<UISprite>();
+    auto first = std::make_shared<FakeSoul>();
+    first->color = 3;
+    asked.clear();
+    content->Source(first);
+    auto second = std::make_shared<FakeSoul>();
+    second->color = 6;
+    content->Source(second);
+    ASSERT_EQ(asked.size(), 2u);
+    auto atlas = std::make_shared<Engine::UIAtlas>();
+    atlas->name = "SoulItemIcon3";
+    asked[0].second("SoulItemIcon3", std::make_shared<Engine::AtlasAsset>("SoulItemIcon3", atlas));
+    EXPECT_EQ(content->picture->atlas, nullptr);
+    content->Source(nullptr);
+    asked[1].second("SoulItemIcon6", std::make_shared<Engine::AtlasAsset>("SoulItemIcon6", atlas));
+    EXPECT_EQ(content->picture->spriteName, "");
+}
+
+TEST_F(ItemContentsTest, SoulShardPictureIsASpriteAndOnlyAnAssemblyRowMovesTheMark) {
+    struct Case {
+        std::optional<std::int64_t> needed;
+        int flags;
+        bool shown;
+    };
+    // The mark starts shown: an item without an assembly row leaves it so.
+    for (const Case& c : {Case{30, Mole, true}, Case{31, 0, false}, Case{std::nullopt, 0, true}}) {
+        auto* root = GameObject::Create("shard");
+        auto* content = root->AddComponent<SoulShardContent>();
+        content->picture = GameObject::Create("Icon", root)->AddComponent<UISprite>();
+        content->assem = GameObject::Create("Assem", root)->AddComponent<UISprite>();
+        auto shard = std::make_shared<FakeShard>();
+        shard->count = 30;
+        shard->needed = c.needed;
+        shard->asset = "T_Soul_Shard_1";
+        content->ItmHideFlag(c.flags);
+        content->Source(shard);
+        EXPECT_EQ(Visible(content->assem), c.shown);
+        EXPECT_EQ(content->picture->spriteName, "T_Soul_Shard_1");
+        EXPECT_EQ(content->GetPart(ItemContentPart::Icon), content->picture->GetGameObject());
     }
 }
 

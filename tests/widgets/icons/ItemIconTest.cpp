@@ -3,11 +3,13 @@
 #include "FakeItems.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "ui/util/GrayScale.h"
 #include "widgets/controls/PressControls.h"
 #include "widgets/controls/RenderQueue.h"
 #include "widgets/icons/AssetLoad.h"
@@ -214,6 +216,41 @@ TEST_F(ItemIconTest, ClearingItemRestoresFloorOnlyAfterAnItem) {
     EXPECT_EQ(icon->CurrentContent(), nullptr);
     EXPECT_FALSE(part->GetGameObject()->ActiveSelf());
     EXPECT_EQ(FloorSprite(icon), "T_ItemIcon_UnderBG0");
+}
+
+// The collider on the icon's object follows the mouse switch and takes the floor's size; a
+// grey-scale relay hears of every part the icon adds, not of a part shown again.
+TEST_F(ItemIconTest, ColliderAndGreyRelayFollowTheIcon) {
+    auto* object = GameObject::Create("icon");
+    object->SetActive(false);
+    auto* floor = object->AddComponent<UISprite>();
+    floor->SetDimensions(80, 70);
+    auto* collider = object->AddComponent<Engine::UICollider>();
+    auto* grey = object->AddComponent<Utils::GrayAssist>();
+    int composed = 0;
+    grey->AddChangeProc(this, [&composed] { ++composed; });
+    auto* icon = object->AddComponent<ItemIcon>();
+    icon->floor = floor;
+    icon->contents = contentTemplates;
+    icon->selects = {selectTemplate};
+    object->SetActive(true);
+
+    EXPECT_EQ(collider->size.x, 80.f);
+    EXPECT_EQ(collider->size.y, 70.f);
+    EXPECT_TRUE(collider->Enabled());
+    icon->SetMouseEnable(false);
+    EXPECT_FALSE(collider->Enabled());
+    icon->SetMouseEnable(true);
+    EXPECT_TRUE(collider->Enabled());
+    icon->Resize(60, 60);
+    EXPECT_EQ(collider->size.x, 60.f);
+
+    const int marks = composed; // the selection mark made at initialisation
+    EXPECT_EQ(marks, 1);
+    icon->MItem(ItemOfStyle(1));
+    icon->MItem(ItemOfStyle(2));
+    icon->MItem(ItemOfStyle(1));
+    EXPECT_EQ(composed, marks + 2);
 }
 
 TEST_F(ItemIconTest, SelectionStylesContentEnabledAndSelected) {

@@ -17,6 +17,12 @@
 //   vek_contentc texts --out <stamp> <text table> <template or table.json>...
 //       every text id a window template or table source lists under "texts" is a key of
 //       the text table; the stamp is written once all are
+//   vek_contentc iconart --out <folder> <assets.json> <item_type.json> <item table.json>...
+//       the item icons' sheet ItemIconAtlas, a picture for each item icon that assets.json
+//       does not list and the horse souls' sheets SoulItemIcon<colour>, with
+//       <folder>/iconart.json naming them as iconart/<file>
+
+#include "IconArt.h"
 
 #include "activities/daily/AdviceTables.h"
 #include "activities/daily/DailyTables.h"
@@ -114,7 +120,8 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
 }
 
 int Usage() {
-    std::cerr << "usage: vek_contentc bundle|text|units|battleworld|windows|guide|manifest|scripts|texts "
+    std::cerr << "usage: vek_contentc bundle|text|units|battleworld|windows|guide|manifest|scripts|texts|"
+                 "iconart "
                  "--out <file or "
                  "folder> <source>...\n";
     return 2;
@@ -322,6 +329,8 @@ int main(int argc, char** argv) {
             PackScripts(out, sources[0]);
         } else if (mode == "texts" && !sources.empty()) {
             CheckTexts(out, sources[0], {sources.begin() + 1, sources.end()});
+        } else if (mode == "iconart" && sources.size() >= 3) {
+            Tools::Content::DrawIconArt(out, sources[0], sources[1], {sources.begin() + 2, sources.end()});
         } else if (mode == "text" && sources.size() == 1) {
             WriteFile(out, Tools::Content::ContentCompiler::CompileText(ReadFile(sources[0])));
         } else if (mode == "battleworld" && sources.size() == 1) {
