@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/icons/PlayerWidgets.h"
 
@@ -26,11 +27,9 @@ CommonUI::PlayerNameAndFaction* NameAndFactionAt(Engine::GameObject* holder) {
 }
 
 void RegisterPlayerWidgets() {
-    if (UI::FindTemplateComponent("Vek.Module.CommonUI.PlayerIcon") == nullptr)
-        UI::RegisterTemplateComponent<CommonUI::PlayerIcon>("Vek.Module.CommonUI.PlayerIcon");
-    if (UI::FindTemplateComponent("Vek.Module.CommonUI.PlayerNameAndFaction") == nullptr)
-        UI::RegisterTemplateComponent<CommonUI::PlayerNameAndFaction>(
-            "Vek.Module.CommonUI.PlayerNameAndFaction");
+    UI::RegisterSharedTemplateComponent<CommonUI::PlayerIcon>("Vek.Module.CommonUI.PlayerIcon");
+    UI::RegisterSharedTemplateComponent<CommonUI::PlayerNameAndFaction>(
+        "Vek.Module.CommonUI.PlayerNameAndFaction");
 }
 
 } // namespace Vek::Module::Guild

@@ -20,6 +20,7 @@
 #include "guild/view/RetrialPlayerItem.h"
 #include "guild/view/RetrialTeamItem.h"
 #include "guild/view/RetrialView.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/UIImage.h"
@@ -64,10 +65,8 @@ Engine::Component* MakeActionItem(Engine::GameObject& node, const UI::TemplateTe
 
 void RegisterGuildTemplateComponents() {
     // Shared widgets the trial windows hold; other windows may have named them first.
-    if (UI::FindTemplateComponent("Vek.Module.CommonUI.ItemIcon") == nullptr)
-        UI::RegisterTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
-    if (UI::FindTemplateComponent("Vek.Module.CommonUI.UIImage") == nullptr)
-        UI::RegisterTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
+    UI::RegisterSharedTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
+    UI::RegisterSharedTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
     UI::RegisterTemplateComponent<GuildListView>("Vek.Module.Guild.GuildListView");
     UI::RegisterTemplateComponent<GuildListItem>("Vek.Module.Guild.GuildListItem");
     UI::RegisterTemplateComponent<GuildFoundView>("Vek.Module.Guild.GuildFoundView");

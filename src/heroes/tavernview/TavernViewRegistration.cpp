@@ -5,6 +5,7 @@
 #include "heroes/tavernview/HeroShopSetRenderQueue.h"
 #include "heroes/tavernview/TavernCards.h"
 #include "heroes/tavernview/TavernNotices.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/icons/ItemCost.h"
 
@@ -30,8 +31,7 @@ void RegisterTavernViewTemplateComponents() {
     Register<BlackScreen>("BlackScreen");
     Register<HeroShopSetRenderQueue>("HeroShopSetRenderQueue");
     // The shared cost cell; another window's registration may have come first.
-    if (UI::FindTemplateComponent("Vek.Module.CommonUI.ItemCostCell") == nullptr)
-        UI::RegisterTemplateComponent<CommonUI::ItemCostCell>("Vek.Module.CommonUI.ItemCostCell");
+    UI::RegisterSharedTemplateComponent<CommonUI::ItemCostCell>("Vek.Module.CommonUI.ItemCostCell");
 }
 
 } // namespace Vek::Module::Hero

@@ -12,6 +12,7 @@
 #include "items/bag/MagicBoxInfo.h"
 #include "items/bag/MagicBoxView.h"
 #include "items/bag/SummonBuyView.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/MagicBoxIcon.h"
@@ -20,10 +21,8 @@ namespace Vek::Module::Inventory {
 
 void RegisterBagTemplateComponents() {
     // The grid's icon template; other windows may have named it first.
-    if (UI::FindTemplateComponent("Vek.Module.CommonUI.ItemIcon") == nullptr)
-        UI::RegisterTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
-    if (UI::FindTemplateComponent("Vek.Module.CommonUI.MagicBoxIcon") == nullptr)
-        UI::RegisterTemplateComponent<CommonUI::MagicBoxIcon>("Vek.Module.CommonUI.MagicBoxIcon");
+    UI::RegisterSharedTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
+    UI::RegisterSharedTemplateComponent<CommonUI::MagicBoxIcon>("Vek.Module.CommonUI.MagicBoxIcon");
     UI::RegisterTemplateComponent<MagicBoxView>("Vek.Module.Inventory.MagicBoxView");
     UI::RegisterTemplateComponent<SummonBuyView>("Vek.Module.Inventory.SummonBuyView");
     UI::RegisterTemplateComponent<ItemView>("Vek.Module.Inventory.ItemView");

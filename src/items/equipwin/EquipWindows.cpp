@@ -30,6 +30,7 @@
 #include "items/equipwin/SignetManager.h"
 #include "items/equipwin/SignetView.h"
 #include "startup/ModelCatalog.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/ItemIcon.h"
@@ -37,10 +38,8 @@
 namespace Vek::Module::Inventory {
 
 void RegisterEquipTemplateComponents() {
-    if (UI::FindTemplateComponent("Vek.Module.CommonUI.ItemIcon") == nullptr)
-        UI::RegisterTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
-    if (UI::FindTemplateComponent("Vek.Module.Widgets.ColorEffect") == nullptr)
-        UI::RegisterTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
+    UI::RegisterSharedTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
+    UI::RegisterSharedTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
     UI::RegisterTemplateComponent<EquipmentView>("Vek.Module.Inventory.EquipmentView");
     UI::RegisterTemplateComponent<EquipmentWrapper>("Vek.Module.Inventory.EquipmentWrapper");
     UI::RegisterTemplateComponent<EquipIcon>("Vek.Module.Inventory.EquipIcon");

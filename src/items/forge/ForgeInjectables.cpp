@@ -16,6 +16,7 @@
 #include "items/forge/RebirthView.h"
 #include "items/forge/SeikoFurnaceView.h"
 #include "startup/ModelCatalog.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 
 namespace Vek::Module::Forge {
@@ -31,8 +32,7 @@ void RegisterForgeTemplateComponents() {
     UI::RegisterTemplateComponent<HeritageView>("Vek.Module.Forge.HeritageView");
     UI::RegisterTemplateComponent<HeritageSelectPanel>("Vek.Module.Forge.HeritageSelectPanel");
     UI::RegisterTemplateComponent<Hero::HeritageConfirm>("Vek.Module.Hero.HeritageConfirm");
-    if (UI::FindTemplateComponent("Vek.Module.Hero.LegendAnimation") == nullptr)
-        UI::RegisterTemplateComponent<Hero::LegendAnimation>("Vek.Module.Hero.LegendAnimation");
+    UI::RegisterSharedTemplateComponent<Hero::LegendAnimation>("Vek.Module.Hero.LegendAnimation");
     UI::RegisterTemplateComponent<FPlusPanel>("Vek.Module.Forge.FPlusPanel");
     UI::RegisterTemplateComponent<FPlusCell>("Vek.Module.Forge.FPlusCell");
     UI::RegisterTemplateComponent<MeltView>("Vek.Module.Forge.MeltView");

@@ -27,6 +27,7 @@
 #include "items/horseview/LeftOptHorseAttrPanel.h"
 #include "items/horseview/NewHorseItemView.h"
 #include "items/horseview/SoulMergeItem.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/ObjectPopup.h"
 #include "widgets/icons/HeadIcon.h"
@@ -37,10 +38,8 @@
 namespace Vek::Module::Horse {
 
 void RegisterHorseTemplateComponents() {
-    if (UI::FindTemplateComponent("Vek.Module.CommonUI.ItemIcon") == nullptr)
-        UI::RegisterTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
-    if (UI::FindTemplateComponent("Vek.Module.CommonUI.HeadIcon") == nullptr)
-        UI::RegisterTemplateComponent<CommonUI::HeadIcon>("Vek.Module.CommonUI.HeadIcon");
+    UI::RegisterSharedTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
+    UI::RegisterSharedTemplateComponent<CommonUI::HeadIcon>("Vek.Module.CommonUI.HeadIcon");
     UI::RegisterTemplateComponent<CommonUI::SERedPointWatcher>("Vek.Module.CommonUI.SERedPointWatcher");
     UI::RegisterTemplateComponent<HorseView>("Vek.Module.Horse.HorseView");
     UI::RegisterTemplateComponent<HorsePacket>("Vek.Module.Horse.HorsePacket");
@@ -56,13 +55,10 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<HorseSoulBuyView>("Vek.Module.Horse.HorseSoulBuyView");
     UI::RegisterTemplateComponent<HorseIdentifyView>("Vek.Module.Horse.HorseIdentifyView");
     UI::RegisterTemplateComponent<NewHorseItemView>("Vek.Module.Horse.NewHorseItemView");
-    if (UI::FindTemplateComponent("Vek.Module.Inventory.HSAEffectController") == nullptr)
-        UI::RegisterTemplateComponent<Inventory::HSAEffectController>(
-            "Vek.Module.Inventory.HSAEffectController");
-    if (UI::FindTemplateComponent("Vek.Module.CommonUI.UIImage") == nullptr)
-        UI::RegisterTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
-    if (UI::FindTemplateComponent("Vek.Module.Widgets.ObjectPopup") == nullptr)
-        UI::RegisterTemplateComponent<Widgets::ObjectPopup>("Vek.Module.Widgets.ObjectPopup");
+    UI::RegisterSharedTemplateComponent<Inventory::HSAEffectController>(
+        "Vek.Module.Inventory.HSAEffectController");
+    UI::RegisterSharedTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
+    UI::RegisterSharedTemplateComponent<Widgets::ObjectPopup>("Vek.Module.Widgets.ObjectPopup");
     UI::RegisterTemplateComponent<HorseMergepanel>("Vek.Module.Horse.HorseMergepanel");
     UI::RegisterTemplateComponent<HLSourceView>("Vek.Module.Horse.HLSourceView");
     UI::RegisterTemplateComponent<HorseConciseView>("Vek.Module.Horse.HorseConciseView");

@@ -44,6 +44,7 @@
 #include "items/sealview/SuccorTitle.h"
 #include "items/sealview/SuccorTitleH.h"
 #include "items/sealview/SuccorView.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
@@ -145,12 +146,10 @@ std::string SealViews::Text(int id, int arg) {
 }
 
 void RegisterSealTemplateComponents() {
-    if (UI::FindTemplateComponent("Vek.Module.CommonUI.HeadIcon") == nullptr)
-        UI::RegisterTemplateComponent<CommonUI::HeadIcon>("Vek.Module.CommonUI.HeadIcon");
+    UI::RegisterSharedTemplateComponent<CommonUI::HeadIcon>("Vek.Module.CommonUI.HeadIcon");
     UI::RegisterTemplateComponent<CommonUI::SealRedPointWatcher>("Vek.Module.CommonUI.SealRedPointWatcher");
     // The announcement an awakening opens; other features may announce through it too.
-    if (UI::FindTemplateComponent("Vek.Module.CommonUI.MenuOpenAction") == nullptr)
-        UI::RegisterTemplateComponent<CommonUI::MenuOpenAction>("Vek.Module.CommonUI.MenuOpenAction");
+    UI::RegisterSharedTemplateComponent<CommonUI::MenuOpenAction>("Vek.Module.CommonUI.MenuOpenAction");
     UI::RegisterTemplateComponent<SealView>("Vek.Module.Seal.SealView");
     UI::RegisterTemplateComponent<HoroscopeView>("Vek.Module.Seal.HoroscopeView");
     UI::RegisterTemplateComponent<DivineAnimation>("Vek.Module.Seal.DivineAnimation");

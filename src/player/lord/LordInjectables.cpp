@@ -15,6 +15,7 @@
 #include "player/lord/SystemSetPanelView.h"
 #include "player/lord/SystemUserPanel.h"
 #include "startup/ModelCatalog.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/effects/TextPopup.h"
 
@@ -42,8 +43,7 @@ void RegisterLordTemplateComponents() {
     UI::RegisterTemplateComponent<LockSet::LockSetView>("Vek.Module.LordInfo.LockSet.LockSetView");
     UI::RegisterTemplateComponent<LockSet::LockBarLabel>("Vek.Module.LordInfo.LockSet.LockBarLabel");
     UI::RegisterTemplateComponent<LockSet::LockingPanel>("Vek.Module.LordInfo.LockSet.LockingPanel");
-    if (!UI::FindTemplateComponent("Vek.Module.Effects.TextRandomPopup"))
-        UI::RegisterTemplateComponent<Effects::TextRandomPopup>("Vek.Module.Effects.TextRandomPopup");
+    UI::RegisterSharedTemplateComponent<Effects::TextRandomPopup>("Vek.Module.Effects.TextRandomPopup");
 }
 
 } // namespace Vek::Module::LordInfo

@@ -4,6 +4,7 @@
 #include "pve/bossesview/GemBossInfoView.h"
 #include "pve/bossesview/GemBossPanelView.h"
 #include "pve/bossesview/LeBossBuyPanelView.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/ColorEffect.h"
 
@@ -11,8 +12,7 @@ namespace Vek::Module::GemBoss {
 
 void RegisterBossTemplateComponents() {
     // Shared with other features' windows: whoever registers first provides it.
-    if (UI::FindTemplateComponent("Vek.Module.Widgets.ColorEffect") == nullptr)
-        UI::RegisterTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
+    UI::RegisterSharedTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
     UI::RegisterTemplateComponent<GemBossPanelView>("Vek.Module.GemBoss.GemBossPanelView");
     UI::RegisterTemplateComponent<GemBossCell>("Vek.Module.GemBoss.GemBossCell");
     UI::RegisterTemplateComponent<GemBossInfoView>("Vek.Module.GemBoss.GemBossInfoView");

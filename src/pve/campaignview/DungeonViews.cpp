@@ -9,6 +9,7 @@
 #include "pve/campaignview/DungeonRewardPanelView.h"
 #include "pve/campaignview/DungeonWipePanelView.h"
 #include "pve/campaignview/PairedMediator.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/ColorEffect.h"
 
@@ -16,8 +17,7 @@ namespace Vek::Module::Dungeon {
 
 void RegisterDungeonTemplateComponents() {
     // Shared with other features' windows: whoever registers first provides it.
-    if (UI::FindTemplateComponent("Vek.Module.Widgets.ColorEffect") == nullptr)
-        UI::RegisterTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
+    UI::RegisterSharedTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
     UI::RegisterTemplateComponent<DungeonChapterPanelView>("Vek.Module.Dungeon.DungeonChapterPanelView");
     UI::RegisterTemplateComponent<DungeonChapterCell>("Vek.Module.Dungeon.DungeonChapterCell");
     UI::RegisterTemplateComponent<DungeonLevelPanelView>("Vek.Module.Dungeon.DungeonLevelPanelView");

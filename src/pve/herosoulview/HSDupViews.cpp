@@ -10,6 +10,7 @@
 #include "items/core/ItemFactory.h"
 #include "pve/campaignview/DungeonViewKit.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
@@ -276,8 +277,7 @@ void RegisterHSDupTemplateComponents() {
     UI::RegisterTemplateComponent<HSDRewardListView>("Vek.Module.HeroSoulDup.HSDRewardListView");
     UI::RegisterTemplateComponent<HSDRewardCell>("Vek.Module.HeroSoulDup.HSDRewardCell");
     // The reward window's head image; other windows may have named the class first.
-    if (UI::FindTemplateComponent("Vek.Module.CommonUI.UIImage") == nullptr)
-        UI::RegisterTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
+    UI::RegisterSharedTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
 }
 
 } // namespace Vek::Module::HeroSoulDup

@@ -6,6 +6,7 @@
 #include "pve/trionesview/TrionesStepView.h"
 #include "pve/trionesview/TrionesTierView.h"
 #include "pve/trionesview/TrionesView.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/UIImage.h"
@@ -20,10 +21,8 @@ void RegisterTrionesTemplateComponents() {
     UI::RegisterTemplateComponent<TrionesStepView>("Vek.Module.Triones.TrionesStepView");
     UI::RegisterTemplateComponent<TrionesRewardView>("Vek.Module.Triones.TrionesRewardView");
     // Shared widgets the boss and reward windows hold; other windows may have named them first.
-    if (UI::FindTemplateComponent("Vek.Module.CommonUI.ItemIcon") == nullptr)
-        UI::RegisterTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
-    if (UI::FindTemplateComponent("Vek.Module.CommonUI.UIImage") == nullptr)
-        UI::RegisterTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
+    UI::RegisterSharedTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
+    UI::RegisterSharedTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
 }
 
 } // namespace Vek::Module::Triones

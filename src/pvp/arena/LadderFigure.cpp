@@ -3,6 +3,7 @@
 #include "battle/view/UIAvatar.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animation.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/PlayerWidgets.h"
@@ -42,8 +43,7 @@ void WearLord(Engine::GameObject* figure, std::uint32_t lord) {
 } // namespace
 
 void RegisterTemplateComponent() {
-    if (UI::FindTemplateComponent("Vek.Module.CommonUI.UIAvatar") == nullptr)
-        UI::RegisterTemplateComponent<CommonUI::UIAvatar>("Vek.Module.CommonUI.UIAvatar");
+    UI::RegisterSharedTemplateComponent<CommonUI::UIAvatar>("Vek.Module.CommonUI.UIAvatar");
 }
 
 void Hide(Engine::GameObject* slot) {

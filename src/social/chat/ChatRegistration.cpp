@@ -7,6 +7,7 @@
 #include "social/chat/ChatSetVoicePanelView.h"
 #include "social/chat/RecordPermissionNotice.h"
 #include "social/chat/RefreshChatSysemItemPoint.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/TabTemplates.h"
 #include "widgets/effects/Emoticon.h"
@@ -34,16 +35,12 @@ void RegisterChatTemplateComponents() {
         return node.AddComponent<RefreshChatSysemItemPoint>();
     });
     // A line's head is the shared player icon.
-    if (UI::FindTemplateComponent("Vek.Module.CommonUI.PlayerIcon") == nullptr)
-        UI::RegisterTemplateComponent<CommonUI::PlayerIcon>("Vek.Module.CommonUI.PlayerIcon");
+    UI::RegisterSharedTemplateComponent<CommonUI::PlayerIcon>("Vek.Module.CommonUI.PlayerIcon");
     // The channel tabs are the shared tab strip, which other windows may register first.
     if (UI::FindTemplateComponent("Vek.Module.Widgets.TabButton") == nullptr)
         Widgets::RegisterTabTemplateComponents();
     // The battle guide's talk bubbles show the same faces and may register them first.
-    if (UI::FindTemplateComponent("Vek.Module.Effects.Emoticon") == nullptr)
-        UI::RegisterTemplateComponent("Vek.Module.Effects.Emoticon", [](Engine::GameObject& node) {
-            return node.AddComponent<Effects::Emoticon>();
-        });
+    UI::RegisterSharedTemplateComponent<Effects::Emoticon>("Vek.Module.Effects.Emoticon");
 }
 
 } // namespace Vek::Module::Chat

@@ -5,32 +5,24 @@
 #include "social/otherplayer/OtherEquipPages.h"
 #include "social/otherplayer/OtherEquipView.h"
 #include "social/otherplayer/OtherPlayerPanel.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/CommonMenuButton.h"
 #include "widgets/icons/PlayerWidgets.h"
 
 namespace Vek::Module::OtherPlayer {
 
-namespace {
-template <class T>
-void Register(const char* name) {
-    UI::RegisterTemplateComponent(name, [](Engine::GameObject& node) { return node.AddComponent<T>(); });
-}
-} // namespace
-
 void RegisterOtherPlayerTemplateComponents() {
-    Register<OtherPlayerPanel>("Vek.Module.OtherPlayer.OtherPlayerPanel");
-    Register<OtherEquipView>("Vek.Module.OtherPlayer.OtherEquipView");
-    Register<OtherEquipIcon>("Vek.Module.OtherPlayer.OtherEquipIcon");
-    Register<OtherEquipProp>("Vek.Module.OtherPlayer.OtherEquipProp");
-    Register<OtherEquipRefine>("Vek.Module.OtherPlayer.OtherEquipRefine");
-    Register<OtherAccessoryProp>("Vek.Module.OtherPlayer.OtherAccessoryProp");
-    Register<OtherAccessoryTemper>("Vek.Module.OtherPlayer.OtherAccessoryTemper");
+    UI::RegisterTemplateComponent<OtherPlayerPanel>("Vek.Module.OtherPlayer.OtherPlayerPanel");
+    UI::RegisterTemplateComponent<OtherEquipView>("Vek.Module.OtherPlayer.OtherEquipView");
+    UI::RegisterTemplateComponent<OtherEquipIcon>("Vek.Module.OtherPlayer.OtherEquipIcon");
+    UI::RegisterTemplateComponent<OtherEquipProp>("Vek.Module.OtherPlayer.OtherEquipProp");
+    UI::RegisterTemplateComponent<OtherEquipRefine>("Vek.Module.OtherPlayer.OtherEquipRefine");
+    UI::RegisterTemplateComponent<OtherAccessoryProp>("Vek.Module.OtherPlayer.OtherAccessoryProp");
+    UI::RegisterTemplateComponent<OtherAccessoryTemper>("Vek.Module.OtherPlayer.OtherAccessoryTemper");
     // Shared widgets other features may have registered already.
-    if (UI::FindTemplateComponent("Vek.Module.CommonUI.PlayerIcon") == nullptr)
-        Register<CommonUI::PlayerIcon>("Vek.Module.CommonUI.PlayerIcon");
-    if (UI::FindTemplateComponent("Vek.Module.Widgets.CommonMenuButton") == nullptr)
-        Register<Widgets::CommonMenuButton>("Vek.Module.Widgets.CommonMenuButton");
+    UI::RegisterSharedTemplateComponent<CommonUI::PlayerIcon>("Vek.Module.CommonUI.PlayerIcon");
+    UI::RegisterSharedTemplateComponent<Widgets::CommonMenuButton>("Vek.Module.Widgets.CommonMenuButton");
 }
 
 } // namespace Vek::Module::OtherPlayer

@@ -5,6 +5,7 @@
 #include "activities/shop/vip/VIPTopupCell.h"
 #include "activities/shop/vip/VipPlusBoxCell.h"
 #include "engine/scene/GameObject.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/ColorEffect.h"
 
@@ -16,8 +17,7 @@ void RegisterVipTemplateComponents() {
     UI::RegisterTemplateComponent<VIPPrivilegeCell>("Vek.Module.Vip.VIPPrivilegeCell");
     UI::RegisterTemplateComponent<VipPlusBoxCell>("Vek.Module.Vip.VipPlusBoxCell");
     // The boxes grey out with the shared colour effect, which other windows may register first.
-    if (UI::FindTemplateComponent("Vek.Module.Widgets.ColorEffect") == nullptr)
-        UI::RegisterTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
+    UI::RegisterSharedTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
 }
 
 } // namespace Vek::Module::Vip

@@ -21,6 +21,7 @@
 #include "guild/clash/view/GuildPldRankView.h"
 #include "guild/clash/view/GuildPldReadyView.h"
 #include "items/core/UIHuDTween.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/ItemIcon.h"
@@ -29,15 +30,6 @@
 #include "widgets/icons/UIImage.h"
 
 namespace Vek::Module::GuildPlunder {
-namespace {
-
-template <class T>
-void RegisterShared(const char* name) {
-    if (UI::FindTemplateComponent(name) == nullptr) UI::RegisterTemplateComponent<T>(name);
-}
-
-} // namespace
-
 void RegisterGuildPldTemplateComponents() {
     UI::RegisterTemplateComponent<GuildPldEntryView>("Vek.Module.GuildPlunder.GuildPldEntryView");
     UI::RegisterTemplateComponent<GuildPldMainUI>("Vek.Module.GuildPlunder.GuildPldMainUI");
@@ -65,12 +57,12 @@ void RegisterGuildPldTemplateComponents() {
     UI::RegisterTemplateComponent<GuildPldQuestView>("Vek.Module.GuildPlunder.GuildPldQuestView");
     UI::RegisterTemplateComponent<GuildPldQuestItem>("Vek.Module.GuildPlunder.GuildPldQuestItem");
     // Shared widgets these windows hold; other windows may have named them first.
-    RegisterShared<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
-    RegisterShared<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
-    RegisterShared<CommonUI::PlayerIcon>("Vek.Module.CommonUI.PlayerIcon");
-    RegisterShared<CommonUI::UIColorLabel>("Vek.Module.CommonUI.UIColorLabel");
-    RegisterShared<Inventory::UIHuDTween>("Vek.Module.Inventory.UIHuDTween");
-    RegisterShared<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
+    UI::RegisterSharedTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
+    UI::RegisterSharedTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
+    UI::RegisterSharedTemplateComponent<CommonUI::PlayerIcon>("Vek.Module.CommonUI.PlayerIcon");
+    UI::RegisterSharedTemplateComponent<CommonUI::UIColorLabel>("Vek.Module.CommonUI.UIColorLabel");
+    UI::RegisterSharedTemplateComponent<Inventory::UIHuDTween>("Vek.Module.Inventory.UIHuDTween");
+    UI::RegisterSharedTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
     CommonUI::RegisterColorLabelTemplate();
 }
 

@@ -23,6 +23,7 @@
 #include "pvp/tournament/view/GlobalPVPSupportRankView.h"
 #include "pvp/tournament/view/GlobalPVPVassalListView.h"
 #include "pvp/tournament/view/GlobalPVPView.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/TabTemplates.h"
 
@@ -59,9 +60,8 @@ void RegisterTournamentTemplateComponents() {
     UI::RegisterTemplateComponent<GPVPStep1Avatar>("Vek.Module.NationWar.GPVPStep1Avatar");
     UI::RegisterTemplateComponent<GPVPStep1UpEffectPanel>("Vek.Module.NationWar.GPVPStep1UpEffectPanel");
     // The promotion's text effect is the equipment window's particle-and-text effect.
-    if (UI::FindTemplateComponent("Vek.Module.Inventory.HSAEffectController") == nullptr)
-        UI::RegisterTemplateComponent<Inventory::HSAEffectController>(
-            "Vek.Module.Inventory.HSAEffectController");
+    UI::RegisterSharedTemplateComponent<Inventory::HSAEffectController>(
+        "Vek.Module.Inventory.HSAEffectController");
     // An effect names the delay of its animation event and whether it is the text effect.
     UI::RegisterTemplateComponentWithTexts(
         "Vek.Module.NationWar.GPVPStep1EffectControler",
