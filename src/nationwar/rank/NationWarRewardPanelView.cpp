@@ -36,8 +36,6 @@ void NationWarRewardCell::ShowItems(const NationWarRewardRow::Items& items) {
         icon->SetLocalPosition({kItemLeft + kItemStep * static_cast<float>(i), 0, 0});
         icon->SetLocalScale({kItemScale, kItemScale, 1});
         icon->SetActive(true);
-        if (auto* count = icon->GetComponentAt<Engine::UILabel>("count"))
-            count->text(std::to_string(items[i].first) + "x" + std::to_string(items[i].second));
         if (auto* itemIcon = icon->GetComponent<CommonUI::ItemIcon>()) {
             itemIcon->ToolTipsEnable(true);
             itemIcon->MItem(Inventory::ItemNum::Create(items[i].first, items[i].second).item());

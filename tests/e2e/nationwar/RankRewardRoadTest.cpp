@@ -16,22 +16,22 @@ TEST(RankRewardRoadTest, TheRankingsRewardButtonListsEachTabsRows) {
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/rank-rewards.png";
     std::filesystem::remove(shot);
-    const std::string script =
-        WriteScript("rank-rewards",
-                    "wait-state 17\n"
-                    "wait 1\n"
-                    "open-menu 175\n"
-                    "expect-shown NationWarRank/rewardButton\n"
-                    "wait 0.5\n"
-                    "click NationWarRank/rewardButton\n"
-                    "expect-shown NationWarReward/scrollView/scrollPanel/cell5\n"
-                    "expect-gone NationWarRank\n"
-                    "expect-text NationWarReward/scrollView/scrollPanel/cell0/itemParent/item0/count 23x6\n"
-                    "click NationWarReward/tabs/tab1\n"
-                    "wait 0.5\n"
-                    "expect-text NationWarReward/scrollView/scrollPanel/cell0/itemParent/item0/count 23x12\n"
-                    "screenshot " +
-                        shot + "\n");
+    const std::string script = WriteScript(
+        "rank-rewards",
+        "wait-state 17\n"
+        "wait 1\n"
+        "open-menu 175\n"
+        "expect-shown NationWarRank/rewardButton\n"
+        "wait 0.5\n"
+        "click NationWarRank/rewardButton\n"
+        "expect-shown NationWarReward/scrollView/scrollPanel/cell5\n"
+        "expect-gone NationWarRank\n"
+        "expect-text NationWarReward/scrollView/scrollPanel/cell0/itemParent/item1/Style2/Count 60\n"
+        "click NationWarReward/tabs/tab1\n"
+        "wait 0.5\n"
+        "expect-text NationWarReward/scrollView/scrollPanel/cell5/itemParent/item1/Style2/Count 10\n"
+        "screenshot " +
+            shot + "\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "rank-rewards");
     ASSERT_EQ(run.exitCode, 0) << run.output;

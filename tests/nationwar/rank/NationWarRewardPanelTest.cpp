@@ -26,6 +26,7 @@ namespace {
 class NationWarRewardPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        before = std::exchange(Inventory::ItemFactory::instance, &factory);
         RewardPanelPorts& ports = RewardPanelPorts::Current();
         ports.rows = [] {
             return std::vector<NationWarRewardRow>{
@@ -46,7 +47,7 @@ protected:
             Engine::GameObject* cell = Engine::GameObject::Create(path.substr(path.rfind('/') + 1), parent);
             Engine::GameObject* item =
                 Engine::GameObject::Create("item", Engine::GameObject::Create("itemParent", cell));
-            Engine::GameObject::Create("count", item)->AddComponent<Engine::UILabel>();
+            item->AddComponent<CommonUI::ItemIcon>();
             cell->AddComponent<NationWarRewardCell>();
         }
         view = root->AddComponent<NationWarRewardPanelView>();
@@ -54,16 +55,21 @@ protected:
     void TearDown() override {
         Engine::Object::DestroyImmediate(root);
         RewardPanelPorts::Current() = {};
+        Inventory::ItemFactory::instance = before;
         Engine::Time::SetClockSource(std::make_shared<Engine::SystemClockSource>());
     }
     // The counts shown by a cell's item icons, in order.
-    static std::vector<std::string> Items(const Engine::GameObject* cell) {
-        std::vector<std::string> counts;
+    // The icons of a cell that show an item. Without the item tables the factory's items
+    // carry no id, so the rows' lists are told apart by their lengths.
+    static std::size_t Items(const Engine::GameObject* cell) {
+        std::size_t shown = 0;
         for (const Engine::GameObject* icon : cell->FindChild("itemParent")->Children())
-            if (icon->ActiveSelf()) counts.push_back(icon->GetComponentAt<Engine::UILabel>("count")->text());
-        return counts;
+            if (icon->ActiveSelf() && icon->GetComponent<CommonUI::ItemIcon>()->MItem()) ++shown;
+        return shown;
     }
 
+    Inventory::ItemFactory factory;
+    Inventory::ItemFactory* before = nullptr;
     Engine::Scene scene;
     int warType = 0;
     Engine::GameObject* root = nullptr;
@@ -77,7 +83,7 @@ TEST_F(NationWarRewardPanelTest, ATabsRowsBecomeCellsWithTheWarsRewardsAndSwitch
     const Engine::GameObject* first = cells[0]->GetGameObject();
     EXPECT_FLOAT_EQ(first->LocalPosition().y, 158.f);
     EXPECT_FLOAT_EQ(cells[1]->GetGameObject()->LocalPosition().y, 26.f);
-    EXPECT_EQ(Items(first), (std::vector<std::string>{"23x5", "1001x50"}));
+    EXPECT_EQ(Items(first), 2u);
     EXPECT_FLOAT_EQ(first->FindChild("itemParent/item1")->LocalPosition().x, -70.f);
     EXPECT_FLOAT_EQ(first->FindChild("itemParent/item1")->LocalScale().x, 0.8f);
 
@@ -87,11 +93,11 @@ TEST_F(NationWarRewardPanelTest, ATabsRowsBecomeCellsWithTheWarsRewardsAndSwitch
     ASSERT_EQ(cells.size(), 1u);
     EXPECT_EQ(root->FindChild("scrollView/scrollPanel")->Children().size(), 1u)
         << "the first tab's cells are gone";
-    EXPECT_EQ(Items(cells[0]->GetGameObject()), (std::vector<std::string>{"23x9"}));
+    EXPECT_EQ(Items(cells[0]->GetGameObject()), 1u);
 
     warType = NationWarRewardCell::kThpWar;
     view->OnToggleHandler(0);
-    EXPECT_EQ(Items(view->Cells()[0]->GetGameObject()), (std::vector<std::string>{"23x1"}));
+    EXPECT_EQ(Items(view->Cells()[0]->GetGameObject()), 1u);
 }
 
 TEST_F(NationWarRewardPanelTest, TheUnionWarsFirstTabEndsWithTheWinAndLosePanel) {
@@ -99,8 +105,8 @@ TEST_F(NationWarRewardPanelTest, TheUnionWarsFirstTabEndsWithTheWinAndLosePanel)
     view->OnToggleHandler(0);
     EXPECT_FALSE(root->FindChild("scrollView")->ActiveSelf());
     EXPECT_TRUE(root->FindChild("UnionWinOrLose")->ActiveSelf());
-    EXPECT_EQ(Items(root->FindChild("UnionWinOrLose/cell0")), (std::vector<std::string>{"23x10"}));
-    EXPECT_EQ(Items(root->FindChild("UnionWinOrLose/cell1")), (std::vector<std::string>{"23x5"}));
+    EXPECT_EQ(Items(root->FindChild("UnionWinOrLose/cell0")), 1u);
+    EXPECT_EQ(Items(root->FindChild("UnionWinOrLose/cell1")), 1u);
     for (const NationWarRewardCell* cell : view->Cells())
         EXPECT_FALSE(cell->GetGameObject()->ActiveSelf()) << "rows without union rewards are hidden";
 
@@ -110,15 +116,14 @@ TEST_F(NationWarRewardPanelTest, TheUnionWarsFirstTabEndsWithTheWinAndLosePanel)
 }
 
 TEST_F(NationWarRewardPanelTest, EachRewardIsAnItemIconHoldingTheFactorysItem) {
-    root->FindChild("cell/itemParent/item")->AddComponent<CommonUI::ItemIcon>();
+    Inventory::ItemFactory::instance = nullptr;
     view->OnToggleHandler(0);
     const auto* icon =
         view->Cells().at(0)->GetGameObject()->GetComponentAt<CommonUI::ItemIcon>("itemParent/item1");
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->MItem(), nullptr) << "no factory, no item";
 
-    Inventory::ItemFactory factory;
-    Inventory::ItemFactory* const before = std::exchange(Inventory::ItemFactory::instance, &factory);
+    Inventory::ItemFactory::instance = &factory;
     view->OnToggleHandler(0);
     const Engine::GameObject* first = view->Cells().at(0)->GetGameObject();
     for (const char* path : {"itemParent/item0", "itemParent/item1"}) {
@@ -126,8 +131,7 @@ TEST_F(NationWarRewardPanelTest, EachRewardIsAnItemIconHoldingTheFactorysItem) {
         ASSERT_NE(icon, nullptr) << path;
         EXPECT_NE(icon->MItem(), nullptr) << path;
     }
-    EXPECT_EQ(Items(first), (std::vector<std::string>{"23x5", "1001x50"}));
-    Inventory::ItemFactory::instance = before;
+    EXPECT_EQ(Items(first), 2u);
 }
 
 TEST_F(NationWarRewardPanelTest, RankSpritesOfCopiedCellsComeFromTheAtlasTheTemplateNames) {
