@@ -219,10 +219,8 @@ Options:
                      index.html into DIR, and quit when done (exit 1 when the walk did not end)
   --crawl-part K/N   walk only the K-th of N shares of the buttons of the home city and the HUD
                      (and what they lead to), so that N walks side by side cover them all
-  --crawl-shares F   deal those buttons to the N walks by the lines "K[,K...] PATH" of file F
-                     (walks K take the button at PATH); the buttons F does not name go by their
-                     place; F may deal the buttons of other windows too, which only the walks
-                     it names tap
+  --crawl-shares F   deal those buttons to the N walks by the lines "K PATH" of file F (walk K
+                     takes the button at PATH); the buttons F does not name go by their place
   --crawl-rounds N   walk again from the home city, N walks in all (default 1); after each walk
                      print the memory, scene objects, routines and signal listeners
   --crawl-for S      walk no more once S seconds of real time have passed when a walk ends

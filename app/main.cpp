@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     const std::optional<std::string> revision = App::ReadClientRevision(data, revisionError);
     if (!revision) Engine::EngineLog::Write(Engine::LogType::Error, "vek-client: " + revisionError);
 
-    Module::DevTools::WalkShareList crawlShares;
+    std::map<std::string, int> crawlShares;
     if (!line->crawlShares.empty()) {
         std::ifstream in(line->crawlShares, std::ios::binary);
         std::string sharesError = "cannot be read";

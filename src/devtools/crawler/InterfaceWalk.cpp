@@ -848,10 +848,9 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
     if (base)
         for (std::size_t i = 0; i < entries.size(); ++i) baseShare.emplace(entries[i].path, i);
     auto mine = [&](const Entry& entry) {
-        if (parts <= 1) return true;
+        if (!base || parts <= 1) return true;
         const std::string& path = entry.lead.empty() ? entry.path : entry.lead.front();
-        if (const auto dealt = shares.find(path); dealt != shares.end()) return dealt->second.count(part) > 0;
-        if (!base) return true;
+        if (const auto dealt = shares.find(path); dealt != shares.end()) return dealt->second == part;
         const auto at = baseShare.find(path);
         return at == baseShare.end() ||
                static_cast<int>(at->second % static_cast<std::size_t>(parts)) == part;

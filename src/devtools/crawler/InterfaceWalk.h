@@ -59,10 +59,9 @@ public:
     int maxTapsPerWindow = 150; // the activity window holds some 100 buttons over its tabs
     // This walk takes the buttons of the base (the home city and the HUD) that `shares`
     // gives walk `part` of `parts` (WalkShares.h), the others whose place in the base's list
-    // leaves `part` when divided by `parts`, and what they lead to; of the other windows'
-    // buttons `shares` gives to some walks, only those.
+    // leaves `part` when divided by `parts`, and what they lead to.
     int part = 0, parts = 1;
-    std::map<std::string, std::set<int>> shares;
+    std::map<std::string, int> shares;
     int sameNameTaps =
         3; // in one window, buttons of one name under parents of one name are tapped at most this often
     // Buttons never tapped, by their paths under the window root, each with its reason.

@@ -74,16 +74,11 @@ std::string SharesOf(const std::string& account) {
     return std::string(VEK_SOURCE_DIR) + "/tests/e2e/devtools/walk/shares-" + account + ".txt";
 }
 
-// The highest walk a line "K[,K...] PATH" of the list names.
 int WalksIn(const std::string& shares) {
     int walks = 1;
     std::ifstream in(shares);
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::stringstream named(line.substr(0, line.find(' ')));
-        for (std::string walk; std::getline(named, walk, ',');)
-            walks = std::max(walks, std::atoi(walk.c_str()));
-    }
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') walks = std::max(walks, std::atoi(line.c_str()));
     return walks;
 }
 
