@@ -74,13 +74,13 @@ std::string ToHHMMSS(std::int64_t seconds) {
     return TwoDigits(seconds / 3600) + ":" + TwoDigits(seconds / 60 % 60) + ":" + TwoDigits(seconds % 60);
 }
 
-std::uint32_t Uint64Extract(std::uint64_t source, int start, int length, bool* tooBig) {
+std::uint32_t Uint64Extract(std::uint64_t source, int start, int length, std::uint64_t* whole) {
     std::uint64_t value = source;
     const int left = 64 - start - length;
     if (left >= 1) value <<= Count(left);
     const int right = 64 - length;
     if (right >= 1) value >>= Count(right);
-    if (tooBig) *tooBig = (value >> 32) != 0;
+    if (whole) *whole = value;
     return std::uint32_t(value);
 }
 

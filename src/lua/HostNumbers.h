@@ -37,9 +37,9 @@ std::string GetServerFullName(std::string_view text, char separator = '%');
 // Hours (not wrapped), minutes and seconds, two digits each at least: 90061 -> "25:01:01".
 std::string ToHHMMSS(std::int64_t seconds);
 
-// Bits start .. start + length - 1 of `source`; `tooBig` is set when the field held
-// more than 32 bits (the answer is then its low 32 bits).
-std::uint32_t Uint64Extract(std::uint64_t source, int start, int length, bool* tooBig = nullptr);
+// Bits start .. start + length - 1 of `source`, cut to their low 32 bits; `whole` receives
+// the field before the cut, which the caller reports when it held more than 32 bits.
+std::uint32_t Uint64Extract(std::uint64_t source, int start, int length, std::uint64_t* whole = nullptr);
 
 // The part of a path after its last "/".
 std::string GetName(std::string_view url);

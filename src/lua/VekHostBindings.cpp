@@ -331,11 +331,11 @@ void BindLuaTool(Engine::LuaState& state) {
                 [](LuaCall& c) { c.Push(std::string_view(HostNumbers::GetName(c.String(1)))); })
         .Static("Uint64Extract", {K::Any, K::Number, K::Number},
                 [](LuaCall& c) {
-                    bool tooBig = false;
+                    std::uint64_t whole = 0;
                     const std::uint32_t value =
-                        HostNumbers::Uint64Extract(U64(c, 1), Int(c, 2), Int(c, 3), &tooBig);
-                    if (tooBig)
-                        Core::Debugger::LogError(std::to_string(value) +
+                        HostNumbers::Uint64Extract(U64(c, 1), Int(c, 2), Int(c, 3), &whole);
+                    if ((whole >> 32) != 0)
+                        Core::Debugger::LogError(std::to_string(whole) +
                                                  " is too big, Exceeded the limit of 4294967295");
                     c.Push(double(value));
                 })

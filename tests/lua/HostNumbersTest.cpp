@@ -74,24 +74,24 @@ TEST(HostNumbersTest, TextsOfNumbersNamesAndClocks) {
     EXPECT_EQ(GetName("ItemCell"), "ItemCell");
 }
 
-TEST(HostNumbersTest, BitFieldsNeverShiftUndefinedAndFlagFieldsWiderThan32Bits) {
+TEST(HostNumbersTest, BitFieldsNeverShiftUndefinedAndHandBackFieldsWiderThan32BitsWhole) {
     struct Case {
         std::uint64_t source;
         int start, length;
         std::uint32_t expected;
-        bool tooBig;
+        std::uint64_t whole;
     };
     const Case cases[] = {
-        {0xABCD, 4, 8, 0xBC, false},
-        {0xFFFFFFFFull, 0, 64, 0xFFFFFFFFu, false},
-        {1ull << 40, 0, 64, 0, true},
-        {0xF0000000'00000000ull, 60, 4, 0xF, false},
-        {0x12345678ull, 0, 0, 0x12345678u, false}, // an empty field shifts nothing
+        {0xABCD, 4, 8, 0xBC, 0xBC},
+        {0xFFFFFFFFull, 0, 64, 0xFFFFFFFFu, 0xFFFFFFFFull},
+        {(1ull << 40) + 7, 0, 64, 7, (1ull << 40) + 7},
+        {0xF0000000'00000000ull, 60, 4, 0xF, 0xF},
+        {0x12345678ull, 0, 0, 0x12345678u, 0x12345678ull}, // an empty field shifts nothing
     };
     for (const Case& c : cases) {
-        bool tooBig = false;
-        EXPECT_EQ(Uint64Extract(c.source, c.start, c.length, &tooBig), c.expected) << c.source;
-        EXPECT_EQ(tooBig, c.tooBig) << c.source;
+        std::uint64_t whole = 0;
+        EXPECT_EQ(Uint64Extract(c.source, c.start, c.length, &whole), c.expected) << c.source;
+        EXPECT_EQ(whole, c.whole) << c.source;
     }
 }
 

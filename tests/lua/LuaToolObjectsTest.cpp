@@ -1,7 +1,10 @@
 // The script tools' object operations as the scripts call them.
 
 #include "LuaBridgeFixture.h"
+#include "engine/log/EngineLog.h"
 #include "engine/scene/GameObject.h"
+
+#include <vector>
 
 namespace Vek::Module {
 namespace {
@@ -45,6 +48,20 @@ TEST_F(LuaToolObjectsTest, UnicodeEscapesBecomeTheirCharactersAndQuotesGo) {
         Lua().DoString(std::string("probe = ") + c.chunk);
         EXPECT_EQ(std::get<std::string>(Global("probe")), c.expected) << c.chunk;
     }
+}
+
+TEST_F(LuaToolObjectsTest, AFieldWiderThan32BitsIsCutToItsLowBitsAndReportedWhole) {
+    std::vector<std::string> errors;
+    const int listener = Engine::EngineLog::AddListener(
+        [&errors](Engine::LogType type, std::string_view message, std::string_view, bool) {
+            if (type == Engine::LogType::Error) errors.emplace_back(message);
+        });
+    Lua().DoString("probe = LuaTool.Uint64Extract(1099511627783, 0, 64)"); // 2^40 + 7
+    Engine::EngineLog::RemoveListener(listener);
+    EXPECT_EQ(std::get<double>(Global("probe")), 7.0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("1099511627783 is too big, Exceeded the limit of 4294967295"), std::string::npos)
+        << errors[0];
 }
 
 } // namespace
