@@ -308,15 +308,6 @@ void LuaCall::Push(const std::vector<double>& numbers) {
     ++results_;
 }
 
-void LuaCall::PushFields(std::initializer_list<std::pair<const char*, double>> fields) {
-    lua_createtable(L_, 0, int(fields.size()));
-    for (const auto& [name, value] : fields) {
-        lua_pushnumber(L_, value);
-        lua_setfield(L_, -2, name);
-    }
-    ++results_;
-}
-
 void LuaCall::PushTable(std::initializer_list<std::pair<const char*, LuaValue>> fields) {
     lua_createtable(L_, 0, int(fields.size()));
     for (const auto& [name, value] : fields) {

@@ -75,9 +75,7 @@ public:
     void Push(std::shared_ptr<LuaRecord> record);                      // nil for null
     void Push(const std::vector<std::shared_ptr<LuaRecord>>& records); // an array of records
     void Push(const std::vector<double>& numbers);                     // an array of numbers
-    // A table of named numbers (a vector {x, y, z} among them).
-    void PushFields(std::initializer_list<std::pair<const char*, double>> fields);
-    // A table of named values of any kind (a hit record: its object, distance and point).
+    // A table of named values: a vector {x, y, z}, a hit record of its object and distance.
     void PushTable(std::initializer_list<std::pair<const char*, LuaValue>> fields);
     int Results() const { return results_; }
 

@@ -60,7 +60,7 @@ void BindVekHostSceneAPI(Engine::LuaState& state) {
         .Static("clickposition", {},
                 [](LuaCall& c) {
                     const Engine::Vector3 at = ClickPosition();
-                    c.PushFields({{"x", double(at.x)}, {"y", double(at.y)}, {"z", double(at.z)}});
+                    c.PushTable({{"x", double(at.x)}, {"y", double(at.y)}, {"z", double(at.z)}});
                 })
         .Static("SetUiScrollBarValue", {K::Object, K::String},
                 [](LuaCall& c) {

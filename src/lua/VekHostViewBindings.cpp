@@ -137,7 +137,7 @@ void BindLayout(Engine::LuaClass& api) {
                [](LuaCall& c) {
                    // A vector as the scripts pass them: a table of x, y and z.
                    const HostNumbers::LayoutPoint point = LayoutOf(c);
-                   c.PushFields({{"x", double(point.x)}, {"y", double(point.y)}, {"z", 0.0}});
+                   c.PushTable({{"x", double(point.x)}, {"y", double(point.y)}, {"z", 0.0}});
                })
         .Static("OnPanelClipMove", {K::Object, K::Function}, [](LuaCall& c) {
             auto& panel = Required<Engine::UIPanel>(c, 1);

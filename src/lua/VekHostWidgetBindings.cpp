@@ -58,11 +58,11 @@ void BindVekHostWidgetAPI(Engine::LuaState& state) {
                 [](LuaCall& c) {
                     const Engine::Vector3 at =
                         Engine::UICamera::ScreenToWorld(Engine::UICamera::lastEventPosition());
-                    c.PushFields({{"x", double(at.x)}, {"y", double(at.y)}, {"z", double(at.z)}});
+                    c.PushTable({{"x", double(at.x)}, {"y", double(at.y)}, {"z", double(at.z)}});
                 })
         .Static("ActualViewSize", {}, [](LuaCall& c) {
             const Engine::Vector2 size = UI::MUIRootModel::ActualViewSize();
-            c.PushFields({{"x", double(size.x)}, {"y", double(size.y)}});
+            c.PushTable({{"x", double(size.x)}, {"y", double(size.y)}});
         });
 }
 
