@@ -1,15 +1,40 @@
 #include "engine/render/TintedSurface.h"
 
+#include "engine/ui/ChannelByte.h"
 #include "engine/ui/Material.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
 namespace Vek::Engine {
 namespace {
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+// One premultiplied cairo pixel of a colour already tinted.
+std::uint32_t Premultiplied(const Color& c) {
+    return std::uint32_t(ChannelByte(c.a)) << 24 | std::uint32_t(ChannelByte(c.r * c.a)) << 16 |
+           std::uint32_t(ChannelByte(c.g * c.a)) << 8 | ChannelByte(c.b * c.a);
+}
+
+// The common region: texels as they stand, only tinted. Each channel's 256 tinted values
+// are worked out once, the very floats the texel-by-texel path multiplies, so the bytes are
+// the same.
+void PaintTinted(const Texture2D& texture, int x, int y, int w, int h, Color tint, unsigned char* data,
+                 int stride) {
+    std::array<std::array<float, 256>, 4> tinted;
+    const float by[4] = {tint.r, tint.g, tint.b, tint.a};
+    for (int c = 0; c < 4; ++c)
+        for (int k = 0; k < 256; ++k) tinted[c][k] = k / 255.f * by[c];
+    const std::uint8_t* rgba = texture.Rgba().data();
+    for (int j = 0; j < h; ++j) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + j * stride);
+        const std::uint8_t* texel = rgba + (static_cast<std::size_t>(y + j) * texture.width() + x) * 4;
+        for (int i = 0; i < w; ++i, texel += 4)
+            row[i] = Premultiplied(
+                {tinted[0][texel[0]], tinted[1][texel[1]], tinted[2][texel[2]], tinted[3][texel[3]]});
+    }
+}
 
 // The texel shown at column i, row j of a w × h region under a material's offsets
 // (fractions of the region, v up): the main texture offset scrolls the picture round, as
@@ -43,6 +68,11 @@ Surface TintedSurface(const Texture2D& texture, int x, int y, int w, int h, Colo
     const Vector2 scroll = material ? material->mainTextureOffset : Vector2{};
     const Vector2 slide = material ? material->SlideOffset() : Vector2{};
     const bool shifted = scroll != Vector2{} || slide != Vector2{};
+    if (!material && !shifted && x >= 0 && y >= 0) {
+        PaintTinted(texture, x, y, w, h, tint, data, stride);
+        cairo_surface_mark_dirty(surface.get());
+        return surface;
+    }
     for (int j = 0; j < h; ++j) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + j * stride);
         for (int i = 0; i < w; ++i) {
@@ -53,10 +83,7 @@ Surface TintedSurface(const Texture2D& texture, int x, int y, int w, int h, Colo
                            1.f - (static_cast<float>(j) + 0.5f) / static_cast<float>(h)};
                 c = material->Shade(c, uv);
             }
-            c = c * tint;
-            std::uint32_t a = Byte(c.a);
-            row[i] = a << 24 | std::uint32_t(Byte(c.r * c.a)) << 16 | std::uint32_t(Byte(c.g * c.a)) << 8 |
-                     Byte(c.b * c.a);
+            row[i] = Premultiplied(c * tint);
         }
     }
     cairo_surface_mark_dirty(surface.get());

@@ -4,6 +4,7 @@
 #include "engine/render/TintedSurface.h"
 #include "engine/render/WorldPainter.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/ChannelByte.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Material.h"
@@ -18,6 +19,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -312,21 +314,39 @@ private:
     int height_;
 };
 
+// The straight byte of each premultiplied channel byte under each alpha byte, as the float
+// division and rounding give it.
+const std::array<std::array<std::uint8_t, 256>, 256>& Unpremultiplied() {
+    static const auto table = [] {
+        std::array<std::array<std::uint8_t, 256>, 256> bytes{};
+        for (int alpha = 0; alpha < 256; ++alpha) {
+            const float a = static_cast<float>(alpha) / 255.f;
+            for (int v = 0; v < 256; ++v)
+                bytes[alpha][v] =
+                    ChannelByte(a > 0.f ? std::min(1.f, static_cast<float>(v) / 255.f / a) : 0.f);
+        }
+        return bytes;
+    }();
+    return table;
+}
+
 std::shared_ptr<Texture2D> FromSurface(cairo_surface_t* surface) {
     cairo_surface_flush(surface);
     int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
     int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
     auto texture = std::make_shared<Texture2D>(w, h);
+    const auto& straight = Unpremultiplied();
+    std::uint8_t* out = texture->Rgba().data();
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-        for (int x = 0; x < w; ++x) {
-            std::uint32_t p = row[x];
-            float a = static_cast<float>(p >> 24) / 255.f;
-            auto un = [a](std::uint32_t v) {
-                return a > 0.f ? std::min(1.f, static_cast<float>(v) / 255.f / a) : 0.f;
-            };
-            texture->SetPixel(x, y, {un((p >> 16) & 0xFF), un((p >> 8) & 0xFF), un(p & 0xFF), a});
+        for (int x = 0; x < w; ++x, out += 4) {
+            const std::uint32_t p = row[x];
+            const auto& under = straight[p >> 24];
+            out[0] = under[(p >> 16) & 0xFF];
+            out[1] = under[(p >> 8) & 0xFF];
+            out[2] = under[p & 0xFF];
+            out[3] = static_cast<std::uint8_t>(p >> 24);
         }
     }
     return texture;

@@ -1,14 +1,10 @@
 #include "engine/ui/Texture2D.h"
 
+#include "engine/ui/ChannelByte.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace Vek::Engine {
-namespace {
-std::uint8_t ToByte(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
-}
-} // namespace
 
 Texture2D::Texture2D(int width, int height, Color fill) : width_(0), height_(0) {
     Resize(width, height);
@@ -28,10 +24,10 @@ void Texture2D::SetPixel(int x, int y, Color c) {
     std::uint8_t* p = &rgba_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                               static_cast<std::size_t>(x)) *
                              4];
-    p[0] = ToByte(c.r);
-    p[1] = ToByte(c.g);
-    p[2] = ToByte(c.b);
-    p[3] = ToByte(c.a);
+    p[0] = ChannelByte(c.r);
+    p[1] = ChannelByte(c.g);
+    p[2] = ChannelByte(c.b);
+    p[3] = ChannelByte(c.a);
 }
 
 void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, const std::vector<Color>& colors) {
@@ -44,8 +40,9 @@ void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, const s
 }
 
 void Texture2D::Fill(Color color) {
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) SetPixel(x, y, color);
+    const std::uint8_t texel[4] = {ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b),
+                                   ChannelByte(color.a)};
+    for (std::size_t at = 0; at < rgba_.size(); at += 4) std::copy_n(texel, 4, &rgba_[at]);
 }
 
 void Texture2D::Resize(int width, int height) {

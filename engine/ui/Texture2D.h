@@ -30,6 +30,7 @@ public:
 
     // Straight (not premultiplied) 8-bit RGBA, row-major from the top row.
     const std::vector<std::uint8_t>& Rgba() const { return rgba_; }
+    std::vector<std::uint8_t>& Rgba() { return rgba_; }
 
 private:
     int width_;
