@@ -15,6 +15,7 @@
 
 #include "core/FlowIds.h"
 #include "core/Hook.h"
+#include "data/AssetManager.h"
 #include "devtools/crawler/InterfaceWalk.h"
 #include "devtools/crawler/WalkShares.h"
 #include "engine/inject/Signal.h"
@@ -204,14 +205,18 @@ int main(int argc, char** argv) {
             {"JewelDetail/BtnUnmount", "takes the jewel out of its socket"},
             {"SealView/Bar/BtnTakedown", "takes the seal off its hero"}};
         walk->flowState = [&flow] { return flow.Current(); };
-        // After each walk, back at the base: what the client holds, to be compared walk by walk.
+        // At play and after each walk, back at the base: what the client holds, to be compared
+        // walk by walk (bench/memory/walk-memory.sh, scripts/soak.sh).
         const auto walksEnd =
             std::chrono::steady_clock::now() + std::chrono::duration<double>(line->crawlSeconds);
         walk->walkAgain = [&scene, rounds = line->crawlRounds, timed = line->crawlSeconds > 0,
                            walksEnd](int round) {
-            std::printf("vek-client: round %d: rss %ld kB, %zu objects, %zu routines, %zu signal listeners\n",
-                        round, ResidentKilobytes(), scene.ObjectCount(), scene.RoutineCount(),
-                        Engine::SignalBase::LiveListenerCount());
+            const Core::AssetManager* assets = Core::AssetManager::instance;
+            std::printf(
+                "vek-client: round %d: rss %ld kB, %zu objects, %zu routines, %zu signal listeners, "
+                "%d bundles held\n",
+                round, ResidentKilobytes(), scene.ObjectCount(), scene.RoutineCount(),
+                Engine::SignalBase::LiveListenerCount(), assets ? assets->BundlesCount() : 0);
             std::fflush(stdout);
             return round < rounds && !(timed && std::chrono::steady_clock::now() >= walksEnd);
         };

@@ -104,8 +104,8 @@ if [ -s "$out/new-errors.txt" ]; then
   head -n 20 "$out/new-errors.txt"
 fi
 
-# vek-client: round N: rss R kB, O objects, T routines, L signal listeners
-sed -nE 's/^vek-client: round ([0-9]+): rss ([0-9]+) kB, ([0-9]+) objects, ([0-9]+) routines, ([0-9]+) signal listeners$/\1\t\2\t\3\t\4\t\5/p' \
+# vek-client: round N: rss R kB, O objects, T routines, L signal listeners, ... (round 0: at play)
+sed -nE 's/^vek-client: round ([1-9][0-9]*): rss ([0-9]+) kB, ([0-9]+) objects, ([0-9]+) routines, ([0-9]+) signal listeners,.*$/\1\t\2\t\3\t\4\t\5/p' \
   "$out/soak.log" >"$out/rounds.tsv"
 {
   printf 'round\trss kB\tobjects\troutines\tlisteners\n'

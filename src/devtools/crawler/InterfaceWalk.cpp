@@ -778,6 +778,7 @@ Engine::Routine InterfaceWalk::Walk() {
         base_.insert(window.key);
         if (window.menuId > 0) baseMenus_.emplace(window.key, window.menuId);
     }
+    if (walkAgain) walkAgain(0);
     for (int round = 1;; ++round) {
         // The walks after the first start at the base, the windows of the login's pushes closed.
         for (const OpenWindow& window : round == 1 ? atPlay : OpenNow()) {

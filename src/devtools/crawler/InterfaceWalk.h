@@ -68,8 +68,9 @@ public:
     std::map<std::string, std::string> leaveAlone;
     // The game flow's state (the application's).
     std::function<int()> flowState;
-    // Runs after each whole walk, back at the base, with the walk's number from 1: whether
-    // to walk again from the base (none: once).
+    // Runs at play, before the first walk, with 0 (its answer unused), and after each whole
+    // walk, back at the base, with the walk's number from 1: whether to walk again from the
+    // base (none: once).
     std::function<bool(int round)> walkAgain;
     // Runs once the report is written.
     std::function<void()> onDone;
