@@ -98,6 +98,9 @@ function(vek_test name)
   set_source_files_properties(${leak_suppressions} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   add_executable(${target_name} ${sources} ${leak_suppressions})
   vek_apply_options(${target_name})
+  # Most of a sanitized test file's compile time is the optimiser's, and a test's own code
+  # runs once; the code under test is the libraries', optimised as the build type says.
+  target_compile_options(${target_name} PRIVATE ${VEK_TEST_COMPILE_OPTIONS})
   vek_compile_in_batches(${target_name} 8)
   target_link_libraries(${target_name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${target_name} PRIVATE VEK_SOURCE_DIR="${VEK_ROOT}" VEK_BINARY_DIR="${CMAKE_BINARY_DIR}"
