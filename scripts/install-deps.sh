@@ -12,7 +12,7 @@ set -euo pipefail
 libraries=(
   libgtest-dev libgmock-dev libbenchmark-dev libprotobuf-dev
   libssl-dev libcurl4-openssl-dev libzip-dev zlib1g-dev
-  libcairo2-dev libpango1.0-dev
+  libcairo2-dev libpango1.0-dev libpng-dev
   liblua5.1-0-dev lua-lpeg-dev libopencore-amrnb-dev
 )
 packages=(

@@ -17,6 +17,7 @@
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
@@ -370,11 +371,21 @@ std::shared_ptr<Texture2D> RenderToTexture(const GameObject& uiRoot, const Rende
     return FromSurface(surface.get());
 }
 
+// The texture's straight RGBA bytes are what a PNG holds, so they are written as they are,
+// compressed for speed: the walk through the windows writes a screenshot at every step.
 bool WritePng(const Texture2D& texture, const std::string& path, std::string* error) {
-    Surface surface = TintedSurface(texture, 0, 0, texture.width(), texture.height(), Color::White());
-    cairo_status_t status = cairo_surface_write_to_png(surface.get(), path.c_str());
-    if (status != CAIRO_STATUS_SUCCESS) {
-        if (error) *error = std::string("cannot write ") + path + ": " + cairo_status_to_string(status);
+    static const std::uint8_t kClear[4] = {0, 0, 0, 0};
+    const bool empty = texture.width() <= 0 || texture.height() <= 0;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = empty ? 1 : static_cast<png_uint_32>(texture.width());
+    image.height = empty ? 1 : static_cast<png_uint_32>(texture.height());
+    image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    const void* pixels = empty ? kClear : texture.Rgba().data();
+    if (!png_image_write_to_file(&image, path.c_str(), 0, pixels, 0, nullptr)) {
+        if (error) *error = "cannot write " + path + ": " + image.message;
+        png_image_free(&image);
         return false;
     }
     return true;

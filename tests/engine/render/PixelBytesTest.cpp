@@ -16,7 +16,9 @@
 namespace Vek::Engine {
 namespace {
 
-std::uint8_t RoundedChannel(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+std::uint8_t RoundedChannel(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
 
 TEST(PixelBytesTest, AChannelRoundsAsTheFloatFormulaDoesHalvesIncluded) {
     for (int k = 0; k < 256; ++k) {
@@ -54,9 +56,9 @@ TEST(PixelBytesTest, PicturesReachTheSurfaceAndComeBackAsTheFloatFormulasGiveThe
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x) {
             const Color c = texture.GetPixel(x, y) * tint;
-            const std::uint32_t want = std::uint32_t(RoundedChannel(c.a)) << 24 |
-                                       std::uint32_t(RoundedChannel(c.r * c.a)) << 16 |
-                                       std::uint32_t(RoundedChannel(c.g * c.a)) << 8 | RoundedChannel(c.b * c.a);
+            const std::uint32_t want =
+                std::uint32_t(RoundedChannel(c.a)) << 24 | std::uint32_t(RoundedChannel(c.r * c.a)) << 16 |
+                std::uint32_t(RoundedChannel(c.g * c.a)) << 8 | RoundedChannel(c.b * c.a);
             ASSERT_EQ(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x], want) << x << ", " << y;
         }
 
@@ -81,7 +83,22 @@ TEST(PixelBytesTest, PicturesReachTheSurfaceAndComeBackAsTheFloatFormulasGiveThe
             ASSERT_EQ(got[1], straight((p >> 8) & 0xFF)) << x << ", " << y;
             ASSERT_EQ(got[2], straight(p & 0xFF)) << x << ", " << y;
             ASSERT_EQ(got[3], p >> 24) << x << ", " << y;
+            // The file holds the straight bytes themselves: an opaque texel comes back as sent.
+            if (y == 255) {
+                for (int c = 0; c < 4; ++c) ASSERT_EQ(got[c], texture.Rgba()[(255u * 256 + x) * 4 + c]) << x;
+            }
         }
+}
+
+TEST(PixelBytesTest, AnEmptyTextureWritesOneClearPixel) {
+    const std::string path = (std::filesystem::path(VEK_TEST_BINARY_DIR) / "empty.png").string();
+    std::string error;
+    ASSERT_TRUE(WritePng(Texture2D(0, 0), path, &error)) << error;
+    const std::shared_ptr<Texture2D> back = ReadPng(path, &error);
+    ASSERT_NE(back, nullptr) << error;
+    EXPECT_EQ(back->width(), 1);
+    EXPECT_EQ(back->height(), 1);
+    EXPECT_EQ(back->GetPixel(0, 0), Color::Clear());
 }
 
 TEST(PixelBytesTest, ARegionReachingPastTheTexturesEdgesIsClearThere) {
@@ -89,7 +106,9 @@ TEST(PixelBytesTest, ARegionReachingPastTheTexturesEdgesIsClearThere) {
     Surface surface = TintedSurface(texture, -2, -1, 4, 4, Color::White());
     const unsigned char* data = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());
-    const auto at = [&](int x, int y) { return reinterpret_cast<const std::uint32_t*>(data + y * stride)[x]; };
+    const auto at = [&](int x, int y) {
+        return reinterpret_cast<const std::uint32_t*>(data + y * stride)[x];
+    };
     EXPECT_EQ(at(0, 0), 0u);
     EXPECT_EQ(at(1, 2), 0u);
     EXPECT_EQ(at(2, 1), 0xFFFFFFFFu);
