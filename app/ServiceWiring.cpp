@@ -171,6 +171,7 @@
 #include "ui/template/UiWiring.h"
 #include "ui/text/FormatArg.h"
 #include "ui/util/RuleManager.h"
+#include "widgets/icons/ImageSizeConfig.h"
 
 namespace Vek::App {
 
@@ -299,6 +300,7 @@ ServiceWiring::ServiceWiring(const WiringInputs& inputs) : inputs_(inputs), ui_(
     // Each bundle brings the interning table of its attribute cells.
     if (inputs.config) inputs.config->propsPool = &Module::Props::PropStatic::Load;
     Core::ConfigManager::AddRegistrar(&Module::Chat::RegisterSocialConfigs);
+    Core::ConfigManager::AddRegistrar(&Module::CommonUI::RegisterWidgetTables);
     Core::RegisterLoginViewComponents();
     Module::MainUI::RegisterHudTemplateComponents();
     RegisterItemParts();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 #include "core/Hook.h"
+#include "engine/inject/Signal.h"
 
 namespace Vek::Module::Hero {
 
@@ -27,6 +28,8 @@ public:
     virtual void RefreshHeroUpstepModel() = 0;
     // The step row's effect entry of `level` (-1: the current level), when it has one.
     virtual std::vector<std::string> SkillEffects(int level) const = 0;
+    // Raised when the step level changed or the current record was recomputed.
+    virtual Engine::Signal<>& upstepChangeSignal() = 0;
 };
 
 // The growth state stores the quest step and the legend flag; the legend line follows.

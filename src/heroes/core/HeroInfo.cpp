@@ -4,6 +4,7 @@
 #include "core/Hook.h"
 #include "data/AssetUrlUtil.h"
 #include "heroes/core/HeroConfigManager.h"
+#include "heroes/core/HeroGrowthLines.h"
 #include "heroes/core/HeroManager.h"
 #include "heroes/core/HeroPropSet.h"
 #include "heroes/core/HeroVO.h"
@@ -165,6 +166,22 @@ std::shared_ptr<HeroInfo> HeroInfo::Clone() const {
 }
 
 std::uint32_t HeroInfo::uid() const { return heroVO ? heroVO->uid() : 0; }
+
+bool HeroInfo::IsOwn() const { return heroVO && !heroVO->otherPlayer; }
+
+bool HeroInfo::hasPointRed() const { return heroVO && heroVO->hasPointRed(); }
+
+Engine::Subscription HeroInfo::OnPointRedChange(std::function<void()> listener) {
+    if (!heroVO) return {};
+    return {&heroVO->pointRedChange, heroVO->pointRedChange.AddListener(std::move(listener))};
+}
+
+Engine::Subscription HeroInfo::OnUpstepChange(std::function<void()> listener) {
+    IUpstepLine* line = heroVO ? heroVO->upstepLine() : nullptr;
+    if (!line) return {};
+    Engine::Signal<>& changed = line->upstepChangeSignal();
+    return {&changed, changed.AddListener(std::move(listener))};
+}
 
 void HeroInfo::state(HeroState value) {
     if (value == _state) return;

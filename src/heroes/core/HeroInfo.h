@@ -30,7 +30,7 @@ namespace Vek::Module::Hero {
 class HeroVO;
 using HeroState = CommonUI::HeroState;
 
-class HeroInfo : public CommonUI::IHeadHero {
+class HeroInfo : public CommonUI::IHeadHero, public CommonUI::IHeroRecord {
 public:
     static constexpr int LEGENDHERO_FIX = 150;
     static constexpr int REDHERO_FIX = 180;
@@ -87,6 +87,12 @@ public:
     void state(HeroState value);
     int starLevel() const override;
     int starColor() const override;
+    // The growth state as the head watchers follow it: an own hero's red point and step
+    // line; a hero without a growth state, or another player's, has no hints.
+    bool IsOwn() const override;
+    bool hasPointRed() const override;
+    Engine::Subscription OnPointRedChange(std::function<void()> listener) override;
+    Engine::Subscription OnUpstepChange(std::function<void()> listener) override;
 
     int potential() const;
     void potential(int value) { _potential = value; }

@@ -82,6 +82,7 @@ public:
     void ResetId() override;
     void CleanCache() override;
     void RefreshHeroUpstepModel() override;
+    Engine::Signal<>& upstepChangeSignal() override { return upstepChange; }
 
     // The step level changed or the current record was recomputed.
     Engine::Signal<> upstepChange;

@@ -22,8 +22,10 @@
 #include "heroes/window/UIHeroItemNeedView.h"
 #include "heroes/window/UIHeroStarPanel.h"
 #include "heroes/window/YokePanel.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/SmallActions.h"
+#include "widgets/icons/HeadWatchers.h"
 
 #include <charconv>
 #include <string>
@@ -77,6 +79,10 @@ void RegisterHeroWindowTemplateComponents() {
     Register<HeroPackPanel>("HeroPackPanel");
     Register<HeroPackTips>("HeroPackTips");
     Register<PickHeroPVPAnimation>("PickHeroPVPAnimation");
+    // The hero watchers that the own heroes' head templates carry beside the icon.
+    UI::RegisterSharedTemplateComponent<CommonUI::HeroRedPointWatcher>(
+        "Vek.Module.CommonUI.HeroRedPointWatcher");
+    UI::RegisterSharedTemplateComponent<CommonUI::HeroStarWatcher>("Vek.Module.CommonUI.HeroStarWatcher");
     // The attribute descriptions the hero window opens (menu 126).
     UI::RegisterTemplateComponent<Widgets::PropertyPanel>("Vek.Module.Widgets.PropertyPanel");
     // A growth icon's node index is its node's name ("growup0" to "growup5").

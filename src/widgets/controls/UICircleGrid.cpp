@@ -22,13 +22,13 @@ float Snap(float value, float cell) { return cell > 0.f ? std::nearbyint(value /
 } // namespace
 
 void UICircleGrid::Init() {
-    mInitDone_ = true;
+    mInitDone = true;
     GameObject* parent = GetGameObject()->Parent();
-    mPanel_ = parent ? parent->GetComponentInParent<Engine::UIPanel>() : nullptr;
+    mPanel = parent ? parent->GetComponentInParent<Engine::UIPanel>() : nullptr;
 }
 
 void UICircleGrid::Start() {
-    if (!mInitDone_) Init();
+    if (!mInitDone) Init();
     const bool smooth = animateSmoothly;
     animateSmoothly = false;
     Reposition();
@@ -38,7 +38,7 @@ void UICircleGrid::Start() {
 
 void UICircleGrid::repositionNow(bool value) {
     if (!value) return;
-    mReposition_ = true;
+    mReposition = true;
     SetEnabled(true);
 }
 
@@ -100,14 +100,14 @@ bool UICircleGrid::RemoveChild(GameObject* child) {
 }
 
 void UICircleGrid::Reposition() {
-    if (!mInitDone_) Init();
+    if (!mInitDone) Init();
     ResetPosition(GetChildList());
     if (keepWithinPanel) ConstrainWithinPanel();
     if (onReposition) onReposition();
 }
 
 void UICircleGrid::ResetPosition(const std::vector<GameObject*>& children) {
-    mReposition_ = false;
+    mReposition = false;
     int x = 0, y = 0, maxX = 0, maxY = 0;
     std::vector<Vector3> targets;
     targets.reserve(children.size());
@@ -162,13 +162,13 @@ void UICircleGrid::ResetPosition(const std::vector<GameObject*>& children) {
 }
 
 void UICircleGrid::ConstrainWithinPanel() {
-    if (!mPanel_ || !mPanel_->hasClipping()) return;
+    if (!mPanel || !mPanel->hasClipping()) return;
     // Shift the grid so that its block lies inside the panel's clip region.
     GameObject* self = GetGameObject();
-    GameObject* panelObject = mPanel_->GetGameObject();
+    GameObject* panelObject = mPanel->GetGameObject();
     const Engine::Rect bounds = Engine::CalculateRelativeWidgetBounds(*self);
     const Vector3 origin = panelObject->InverseTransformPoint(self->Position());
-    const Engine::Vector4 clip = mPanel_->finalClipRegion();
+    const Engine::Vector4 clip = mPanel->finalClipRegion();
     const float left = clip.x - clip.z / 2.f, right = clip.x + clip.z / 2.f;
     const float bottom = clip.y - clip.w / 2.f, top = clip.y + clip.w / 2.f;
     auto fit = [](float lo, float hi, float min, float max) {

@@ -37,7 +37,7 @@ public:
 
     // Requests one layout on the next frame.
     void repositionNow(bool value);
-    bool repositionNow() const { return mReposition_; }
+    bool repositionNow() const { return mReposition; }
 
     std::vector<Engine::GameObject*> GetChildList() const;
     Engine::GameObject* GetChild(std::size_t index) const;
@@ -55,9 +55,9 @@ protected:
     virtual void ResetPosition(const std::vector<Engine::GameObject*>& children);
 
 private:
-    bool mReposition_ = false;
-    Engine::UIPanel* mPanel_ = nullptr;
-    bool mInitDone_ = false;
+    bool mReposition = false;
+    Engine::UIPanel* mPanel = nullptr;
+    bool mInitDone = false;
 };
 
 } // namespace Vek::Module::Widgets

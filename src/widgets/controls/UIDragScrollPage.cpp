@@ -47,7 +47,7 @@ void UIDragScrollPage::Update() {
 }
 
 void UIDragScrollPage::OnDrag(Vector2 delta) {
-    if (drag_.isPressed) drag_.Mark(delta.x, GapDist());
+    if (drag_.isPressed) drag_.Mark(delta.x, kDragThreshold);
 }
 
 void UIDragScrollPage::TurnPage(int step) {

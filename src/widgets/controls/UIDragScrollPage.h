@@ -36,8 +36,11 @@ public:
 
     bool IsPressed() const { return drag_.isPressed; }
     bool IsDraged() const { return drag_.isDraged; }
-    float GapTime() const { return 0.2f; }
-    float GapDist() const { return 0.5f; }
+    float GapTime() const { return gapTime; }
+    void GapTime(float value) { gapTime = value; }
+    // The drag threshold of the page cells.
+    float GapDist() const { return gapDist; }
+    void GapDist(float value) { gapDist = value; }
 
     void OnPress(bool pressed);
     void OnDrag(Engine::Vector2 delta);
@@ -50,7 +53,12 @@ protected:
     void Update() override;
 
 private:
+    // A drag of the pager itself turns a page past this horizontal delta.
+    static constexpr float kDragThreshold = 0.5f;
+
     PageDrag drag_;
+    float gapTime = 0.2f;
+    float gapDist = 0.5f;
 };
 
 class UIDragScrollPageCell : public Engine::CloneableComponent<UIDragScrollPageCell> {

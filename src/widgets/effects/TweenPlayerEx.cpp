@@ -2,9 +2,8 @@
 
 #include "engine/log/EngineLog.h"
 #include "engine/ui/UIWidget.h"
+#include "widgets/effects/ParticleEffects.h"
 #include "widgets/effects/TweenerEx.h"
-
-#include <algorithm>
 
 namespace Vek::Module::TweenEx {
 
@@ -38,11 +37,17 @@ void TweenPlayerEx::Initialize() {
         item.target->SetLocalEulerAngles(item.euler);
         if (auto* widget = item.target->GetComponent<Engine::UIWidget>()) widget->alpha(item.alpha);
         item.target->SetActive(item.isActived);
+        for (auto* particle : item.target->GetComponentsInChildren<Effects::ScalableParticle>(true))
+            particle->scale = item.scale.x;
     }
 }
 
+namespace {
+std::uint64_t IdBit(int id) { return std::uint64_t(1) << (unsigned(id) & 63u); }
+} // namespace
+
 float TweenPlayerEx::StartTimeAfterTrigger(const TweenerEx& tweener) const {
-    return GameNow() + std::max(tweener.delay, 0.f);
+    return GameNow() + (tweener.delay < 0.f ? 0.f : 1.f);
 }
 
 void TweenPlayerEx::InitStartTime() {
@@ -53,12 +58,12 @@ void TweenPlayerEx::InitStartTime() {
     }
 }
 
-// Only tweeners still waiting are triggered, so a finished one never plays twice.
-void TweenPlayerEx::TriggerSuccessors(const std::vector<int>& finishedIds) {
+// A tweener with afterId 0 starts with the run and waits for no id: a finished tweener
+// whose id is 0 in its low six bits would otherwise start the run's first tweeners again at
+// each of its ends, and a timeline the client builds of one such tweener would never end.
+void TweenPlayerEx::CheckStartTime(std::uint64_t mask) {
     for (TweenerEx* tweener : tweeners) {
-        if (!tweener || tweener->afterId == 0 || tweener->status != TweenerStatus::Standby) continue;
-        if (std::find(finishedIds.begin(), finishedIds.end(), tweener->afterId) == finishedIds.end())
-            continue;
+        if (!tweener || tweener->afterId == 0 || (mask & IdBit(tweener->afterId)) == 0) continue;
         tweener->startTime = StartTimeAfterTrigger(*tweener);
         if (tweener->delay < 0.f) tweener->Begin();
     }
@@ -70,13 +75,13 @@ Engine::Routine TweenPlayerEx::RunTimeline() {
     while (going) {
         const float now = GameNow();
         going = false;
-        std::vector<int> finishedIds;
+        std::uint64_t mask = 0;
         for (TweenerEx* tweener : tweeners) {
             if (!tweener) continue;
             switch (tweener->status) {
                 case TweenerStatus::Finish1:
                     tweener->status = TweenerStatus::Finish2;
-                    finishedIds.push_back(tweener->tweenId);
+                    mask |= IdBit(tweener->tweenId);
                     break;
                 case TweenerStatus::Running:
                     going = true;
@@ -92,7 +97,7 @@ Engine::Routine TweenPlayerEx::RunTimeline() {
                     break;
             }
         }
-        if (!finishedIds.empty()) TriggerSuccessors(finishedIds);
+        if (mask != 0) CheckStartTime(mask);
         co_await Engine::NextFrame{};
     }
     Engine::EngineLog::Write(Engine::LogType::Info, "all tween play end");

@@ -1,12 +1,14 @@
 #pragma once
 // Plays the tweeners of one object as a timeline: a tweener with afterId 0 starts with the
-// run, every other one after the tweener whose tweenId equals its afterId has finished,
-// `delay` seconds after that trigger (at once when the delay is negative).
+// run, every other one after a tweener whose tweenId agrees with its afterId in the low six
+// bits has finished; at the trigger when its delay is negative, else 1 second after it,
+// whatever the delay.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Vector.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -41,7 +43,8 @@ protected:
 
 private:
     void InitStartTime();
-    void TriggerSuccessors(const std::vector<int>& finishedIds);
+    // Triggers the tweeners waiting for an id of `mask` (bit id mod 64 per finished tweener).
+    void CheckStartTime(std::uint64_t mask);
     float StartTimeAfterTrigger(const TweenerEx& tweener) const;
     Engine::Routine RunTimeline();
 

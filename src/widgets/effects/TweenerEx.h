@@ -35,8 +35,8 @@ float GameNow();
 class TweenerEx : public Engine::Component {
 public:
     int tweenId = 0;
-    int afterId = 0;    // 0: no predecessor
-    float delay = -1.f; // negative: start at the trigger; else that many seconds after it
+    int afterId = 0;    // 0: no predecessor; else an id in its low six bits
+    float delay = -1.f; // negative: start at the trigger; else 1 second after it
     std::vector<Engine::GameObject*> targets;
     bool activeOnBegin = false;
     bool inactiveOnEnd = false;

@@ -68,8 +68,13 @@ void HeadIcon::Awake() {
             pointRed = root->GetComponentAt<Engine::UISprite>("pointRed");
             hasPointRed = hasPointRed || pointRed != nullptr;
         }
-        // A watcher placed beside the head on its template follows the hero's hints.
-        if (!redPointWatcher) redPointWatcher = root->GetComponent<HeadWatcher>();
+        // Watchers placed beside the head on its template follow the hero's hints: the
+        // star and arrow watchers by their kind, the red point by any other.
+        if (!starWatcher) starWatcher = root->GetComponent<HeroStarWatcher>();
+        if (!arrowWatcher) arrowWatcher = root->GetComponent<EQArrowWatcher>();
+        for (HeadWatcher* watcher : root->GetComponents<HeadWatcher>())
+            if (!redPointWatcher && watcher != starWatcher && watcher != arrowWatcher)
+                redPointWatcher = watcher;
     }
     for (HeadWatcher* watcher : {starWatcher, redPointWatcher, arrowWatcher})
         if (watcher) watcher->binder(this);

@@ -60,7 +60,7 @@ void HeroRedPointWatcher::updateHero(HeroPtr hero) {
         return;
     }
     Engine::Ref<HeroRedPointWatcher> self(this);
-    subscription_ = record->pointRedChange.Add([self] {
+    subscription_ = record->OnPointRedChange([self] {
         if (auto* watcher = self.Get()) watcher->updateRedPoint();
     });
     updateRedPoint();
@@ -70,10 +70,7 @@ void HeroRedPointWatcher::updateRedPoint() {
     if (IHeroRecord* record = Record(); record && _icon) _icon->updatePointRed(record->hasPointRed());
 }
 
-void HeroRedPointWatcher::clean() {
-    if (IHeroRecord* record = Record()) record->pointRedChange.Remove(subscription_);
-    subscription_ = 0;
-}
+void HeroRedPointWatcher::clean() { subscription_.Remove(); }
 
 void HeroStarWatcher::updateHero(HeroPtr hero) {
     HeadWatcher::updateHero(std::move(hero));
@@ -81,7 +78,7 @@ void HeroStarWatcher::updateHero(HeroPtr hero) {
     if (record == nullptr) return;
     if (record->IsOwn()) {
         Engine::Ref<HeroStarWatcher> self(this);
-        subscription_ = record->upstepChange.Add([self] {
+        subscription_ = record->OnUpstepChange([self] {
             if (auto* watcher = self.Get()) watcher->updateStar();
         });
     }
@@ -92,9 +89,6 @@ void HeroStarWatcher::updateStar() {
     if (_icon && _hero) _icon->updateStar(_hero->starLevel(), _hero->starColor(), _icon->stars);
 }
 
-void HeroStarWatcher::clean() {
-    if (IHeroRecord* record = Record()) record->upstepChange.Remove(subscription_);
-    subscription_ = 0;
-}
+void HeroStarWatcher::clean() { subscription_.Remove(); }
 
 } // namespace Vek::Module::CommonUI

@@ -13,17 +13,6 @@ namespace Vek::Module::CommonUI {
 
 class HeadIcon;
 
-// The hero record behind a head, as the watchers follow it.
-class IHeroRecord {
-public:
-    virtual ~IHeroRecord() = default;
-    // False for another player's hero.
-    virtual bool IsOwn() const = 0;
-    virtual bool hasPointRed() const = 0;
-    UI::Multicast<> pointRedChange;
-    UI::Multicast<> upstepChange;
-};
-
 // Equipment hints of one hero.
 class EqHeroState {
 public:
@@ -83,6 +72,7 @@ protected:
     void OnStateChange() override;
 };
 
+// Lights the red point while the own hero's growth record has one.
 class HeroRedPointWatcher : public Engine::CloneableComponent<HeroRedPointWatcher, HeadWatcher> {
 public:
     void updateHero(HeroPtr hero) override;
@@ -90,9 +80,10 @@ public:
 
 private:
     void updateRedPoint();
-    int subscription_ = 0;
+    Engine::Subscription subscription_;
 };
 
+// Draws the hero's stars, again whenever an own hero's step line changes.
 class HeroStarWatcher : public Engine::CloneableComponent<HeroStarWatcher, HeadWatcher> {
 public:
     void updateHero(HeroPtr hero) override;
@@ -100,7 +91,7 @@ public:
 
 private:
     void updateStar();
-    int subscription_ = 0;
+    Engine::Subscription subscription_;
 };
 
 } // namespace Vek::Module::CommonUI

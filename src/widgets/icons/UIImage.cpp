@@ -1,12 +1,11 @@
 #include "widgets/icons/UIImage.h"
 
 #include "core/Debugger.h"
+#include "data/config/ConfigManager.h"
 #include "engine/ui/TextureAsset.h"
 #include "widgets/icons/AssetLoad.h"
 
 namespace Vek::Module::CommonUI {
-
-UIImage::ImageSizeSource UIImage::imageSizeSource;
 
 // A copy is a fresh widget of the template: no pending request, no listeners.
 UIImage::UIImage(const UIImage& other)
@@ -62,17 +61,17 @@ void UIImage::LoadImage(const std::string& name, bool pixelPerfect, bool async,
 }
 
 ImageSizeTablePtr UIImage::ImageSizeConfigSet() const {
-    ImageSizeTablePtr table = imageSizeSource ? imageSizeSource() : nullptr;
+    Core::ConfigManager* configs = Core::ConfigManager::instance;
+    ImageSizeTablePtr table = configs ? configs->GetConfig<std::string, ImageSizeConfig>() : nullptr;
     if (table == nullptr) Core::Debugger::LogWarning("UIImage ImageSizeConfigSet is NULL");
     return table;
 }
 
 void UIImage::MakePixelPerfect() {
     if (!mainTexture) return;
-    if (auto table = ImageSizeConfigSet()) {
-        auto it = table->find(mainTexture->name);
-        if (it != table->end()) {
-            SetDimensions(it->second.width, it->second.height);
+    if (const ImageSizeTablePtr table = ImageSizeConfigSet()) {
+        if (const ImageSizeConfig* row = (*table)[mainTexture->name]) {
+            SetDimensions(row->width(), row->height());
             return;
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 // A texture widget that shows an image asset by name. Only the latest requested name
 // counts: answers for older requests are dropped, so a fast-scrolling list never
-// shows a stale picture.
+// shows a stale picture. Pictures load through LoadWidgetAsset.
 
 #include "data/AssetLoadTypes.h"
 #include "engine/ui/UISprite.h"
@@ -15,12 +15,6 @@ namespace Vek::Module::CommonUI {
 
 class UIImage : public Engine::CloneableComponent<UIImage, Engine::UITexture> {
 public:
-    using ImageSizeSource = std::function<ImageSizeTablePtr()>;
-
-    // Where the image-size table comes from; start-up points it at the configuration
-    // manager. Empty: no table. Pictures load through LoadWidgetAsset.
-    static ImageSizeSource imageSizeSource;
-
     UIImage() = default;
     UIImage(const UIImage& other);
     ~UIImage() override;
@@ -45,7 +39,11 @@ public:
 
     void LoadImage(const std::string& name, bool pixelPerfect, bool async,
                    std::function<void(UIImage*)> callback);
+    // Sizes the widget from the image-size table's row of the shown picture, else from
+    // the texture's own pixel size.
     void MakePixelPerfect();
+    // The image-size table of the configuration manager's shared instance; none (and a
+    // warning) without the manager or the table.
     ImageSizeTablePtr ImageSizeConfigSet() const;
     void UnLoadImage();
     void Clean();

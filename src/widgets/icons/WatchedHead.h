@@ -27,6 +27,8 @@ public:
     int starColor() const override { return 0; }
     bool IsOwn() const override { return own_; }
     bool hasPointRed() const override { return false; }
+    Engine::Subscription OnPointRedChange(std::function<void()>) override { return {}; }
+    Engine::Subscription OnUpstepChange(std::function<void()>) override { return {}; }
 
 private:
     std::uint32_t uid_;

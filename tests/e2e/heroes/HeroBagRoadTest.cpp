@@ -1,5 +1,6 @@
 // The hero bag in play, run as a player would: the built client against the loopback
-// peers. From the hero window's bag button the bag opens on all heroes; its ranged tab
+// peers. From the hero window's bag button the bag opens on all heroes, where the tips card
+// of a hero that can grow shows the red point on its head and another's does not; its ranged tab
 // lists the four heroes of range type 2 in its item grid; a tactician's tips card jumps
 // to the hero's skills in the hero window, and the bag closes.
 
@@ -19,24 +20,36 @@ TEST(HeroBagRoadTest, TheHeroWindowOpensTheBagWhoseTipsJumpBackToTheHero) {
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string shot = kBuild + "/tests/e2e/heroes/hero-bag.png";
+    const std::string redPointShot = kBuild + "/tests/e2e/heroes/hero-bag-red-point.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(redPointShot);
     const std::string script =
         WriteScript("hero_bag",
                     "wait-state 17\n"
                     "click Menu35\n"
                     "click HeroView/heroBag\n"
                     "expect-text HeroPackPanel/numLable 共12名英雄\n"
-                    "click HeroPackPanel/tabs/tab2\n"
-                    "expect-text HeroPackPanel/numLable 共4名英雄\n"
-                    "expect-text HeroPackPanel/textLable 远程\n"
-                    "# the grid's icons past the four heroes hold no item: a touch opens no card\n"
-                    "click HeroPackPanel/grid/Items/IconContain/Icon5\n"
-                    "expect-gone HeroPackPanel/heroTips/button1\n"
-                    "click HeroPackPanel/grid/Items/IconContain/Icon1\n"
-                    "expect-shown HeroPackPanel/heroTips/button1\n"
-                    "expect-text HeroPackPanel/heroTips/heroTypeLabel Tactician\n"
-                    "wait 0.4\n"
+                    "# Tor's growth state has a red point; Rin's has none\n"
+                    "click HeroPackPanel/grid/Items/IconContain/Icon2\n"
+                    "expect-shown HeroPackPanel/heroTips/headIcon/pointRed\n"
+                    "wait 0.2\n"
                     "screenshot " +
+                        redPointShot +
+                        "\n"
+                        "click HeroPackPanel/grid/Items/IconContain/Icon1\n"
+                        "expect-gone HeroPackPanel/heroTips/headIcon/pointRed\n"
+                        "click HeroPackPanel/heroTips/closeButton\n"
+                        "click HeroPackPanel/tabs/tab2\n"
+                        "expect-text HeroPackPanel/numLable 共4名英雄\n"
+                        "expect-text HeroPackPanel/textLable 远程\n"
+                        "# the grid's icons past the four heroes hold no item: a touch opens no card\n"
+                        "click HeroPackPanel/grid/Items/IconContain/Icon5\n"
+                        "expect-gone HeroPackPanel/heroTips/button1\n"
+                        "click HeroPackPanel/grid/Items/IconContain/Icon1\n"
+                        "expect-shown HeroPackPanel/heroTips/button1\n"
+                        "expect-text HeroPackPanel/heroTips/heroTypeLabel Tactician\n"
+                        "wait 0.4\n"
+                        "screenshot " +
                         shot +
                         "\n"
                         "click HeroPackPanel/heroTips/button1\n"
@@ -46,6 +59,7 @@ TEST(HeroBagRoadTest, TheHeroWindowOpensTheBagWhoseTipsJumpBackToTheHero) {
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "hero_bag");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_GT(std::filesystem::file_size(redPointShot), 0u);
 }
 
 } // namespace

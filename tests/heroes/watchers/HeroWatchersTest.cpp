@@ -1,7 +1,14 @@
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UISprite.h"
 #include "heroes/watchers/HeroWatcherSignals.h"
 #include "heroes/watchers/HeroWatchers.h"
 #include "startup/AppSignals.h"
 #include "tests/heroes/upstep/UpstepTestKit.h"
+#include "widgets/icons/HeadIcon.h"
+#include "widgets/icons/HeadWatchers.h"
+
+#include <string>
 
 namespace Vek::Module::Hero::Testing {
 namespace {
@@ -142,6 +149,47 @@ TEST_F(HeroWatchersTest, TheHeroMenuFollowsTheFightingHeroes) {
     EXPECT_EQ(marks.back(), std::make_pair(35, true));
     items->Set(501, 0);
     EXPECT_EQ(marks.back(), std::make_pair(35, false));
+}
+
+// A head whose template carries the hero watchers beside the icon: the red point follows
+// the own hero's growth state, the stars its step line; another player's hero stays dark.
+TEST_F(HeroWatchersTest, AHeadsWatchersFollowTheHerosRedPointAndStepLine) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    Engine::GameObject* head = Engine::GameObject::Create("headIcon");
+    head->SetActive(false);
+    Engine::GameObject::Create("border", head)->AddComponent<Engine::UISprite>();
+    Engine::GameObject* red = Engine::GameObject::Create("pointRed", head);
+    red->AddComponent<Engine::UISprite>();
+    for (int i = 0; i < 3; ++i)
+        Engine::GameObject::Create("star" + std::to_string(i), head)->AddComponent<Engine::UISprite>();
+    auto* redWatcher = head->AddComponent<CommonUI::HeroRedPointWatcher>();
+    auto* starWatcher = head->AddComponent<CommonUI::HeroStarWatcher>();
+    auto* icon = head->AddComponent<CommonUI::HeadIcon>();
+    head->SetActive(true);
+    ASSERT_EQ(icon->redPointWatcher, redWatcher);
+    ASSERT_EQ(icon->starWatcher, starWatcher);
+    const auto starsShown = [head] {
+        int shown = 0;
+        for (int i = 0; i < 3; ++i)
+            shown += head->FindChild("star" + std::to_string(i))->ActiveSelf() ? 1 : 0;
+        return shown;
+    };
+
+    auto hero = Watched(0, 62); // only slot 0 closed; it costs item 501
+    icon->source(hero);
+    EXPECT_FALSE(red->ActiveSelf());
+    EXPECT_EQ(starsShown(), 0);
+    items->Set(501, 1);
+    EXPECT_TRUE(red->ActiveSelf()) << "the growth state's red point reached the head";
+    hero->heroVO->SetUpstepLevel(2);
+    EXPECT_EQ(starsShown(), 2) << "the step line's change redrew the stars";
+
+    auto other = Watched(0, 62);
+    other->heroVO->otherPlayer = true;
+    icon->source(other);
+    EXPECT_TRUE(other->heroVO->hasPointRed());
+    EXPECT_FALSE(red->ActiveSelf()) << "another player's hero never lights it";
 }
 
 } // namespace

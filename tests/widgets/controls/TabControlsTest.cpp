@@ -196,11 +196,21 @@ TEST_F(TabControlsTest, PagerTurnsOnePageOnReleaseWithinItsPoints) {
         pager->OnPress(false);
         EXPECT_EQ(pager->pageId, c.pageAfter);
     }
-    // A drag that starts on the contents turns the pager too.
+    // A drag that starts on the contents turns the pager too, past the pager's gapDist.
     cell->OnPress(true);
     cell->OnDrag({4.f, 0.f});
     cell->OnPress(false);
     EXPECT_EQ(pager->pageId, 1);
+    pager->GapDist(5.f);
+    cell->OnPress(true);
+    cell->OnDrag({4.f, 0.f});
+    cell->OnPress(false);
+    EXPECT_EQ(pager->pageId, 1) << "the cells' threshold is the pager's gapDist";
+    pager->OnPress(true);
+    pager->OnDrag({4.f, 0.f});
+    pager->OnPress(false);
+    EXPECT_EQ(pager->pageId, 0) << "the pager's own drags keep their threshold";
+    pager->TurnPage(1);
 
     Frames(200);
     EXPECT_NEAR(pagerObject->LocalPosition().x, -600.f, 1.f);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/UIWidget.h"
 #include "tests/widgets/effects/EffectsFixture.h"
+#include "widgets/effects/ParticleEffects.h"
 #include "widgets/effects/TweenerEx.h"
 
 namespace EffectsTest {
@@ -55,7 +56,7 @@ TEST_F(TweenPlayerExTest, ChainRunsInOrderAndCompletesOnce) {
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(TweenPlayerExTest, NonNegativeDelayWaitsThatManySeconds) {
+TEST_F(TweenPlayerExTest, ANonNegativeDelayStartsOneSecondAfterTheTriggerWhateverItsValue) {
     struct Case {
         int afterId;
         float delay;
@@ -75,28 +76,35 @@ TEST_F(TweenPlayerExTest, NonNegativeDelayWaitsThatManySeconds) {
         // The predecessor finishes inside its Begin and is seen by the next frame's pass.
         const float triggered = Now() + (c.afterId == 0 ? 0.f : 0.1f);
         for (int frame = 0; frame < 100 && !HasBegun(delayed); ++frame) Frame();
-        EXPECT_NEAR(Now() - triggered, c.delay, 0.11f) << "after " << c.afterId << " delay " << c.delay;
+        EXPECT_NEAR(Now() - triggered, 1.f, 0.11f) << "after " << c.afterId << " delay " << c.delay;
     }
 }
 
-TEST_F(TweenPlayerExTest, IdsMatchExactlyAndZeroIsNeverAPredecessor) {
+TEST_F(TweenPlayerExTest, IdsAgreeInTheirLowSixBitsAndTheRunsFirstTweenersStartOnce) {
     Wait(5, 0, -1.f, 0.f);
-    auto* after69 = Wait(6, 69, -1.f, 0.f);
-    Wait(0, 5, -1.f, 0.2f);              // an id of 0 finishing ...
-    auto* first = Wait(7, 0, -1.f, 0.f); // ... must not restart the tweeners that start with the run
+    auto* after69 = Wait(6, 69, -1.f, 0.f); // 69 is 5 in its low six bits
+    Wait(0, 5, -1.f, 0.2f);                 // an id of 0 finishing ...
+    auto* first = Wait(7, 0, -1.f, 0.f);    // ... does not start the run's first tweeners again
+    auto* orphan = Wait(8, 33, -1.f, 0.f);  // no tweener has id 33: the run never ends
     int completions = 0;
     player->OnAllTweenComplete = [&] { ++completions; };
     player->Begin(true);
     Frames(10);
-    EXPECT_FALSE(HasBegun(after69)); // 69 is not 5: waits for ever
+    EXPECT_TRUE(HasBegun(after69));
+    EXPECT_EQ(std::count(order.begin(), order.end(), "done 6"), 1);
     EXPECT_EQ(std::count(order.begin(), order.end(), "done 7"), 1);
     EXPECT_EQ(first->status, TweenerStatus::Finish2);
+    EXPECT_FALSE(HasBegun(orphan));
     EXPECT_EQ(completions, 0);
 }
 
 TEST_F(TweenPlayerExTest, InitialValuesAreAppliedAtEveryBegin) {
     GameObject* target = scene->CreateObject("target");
     auto* widget = target->AddComponent<UIWidget>();
+    GameObject* sparks = scene->CreateObject("sparks");
+    sparks->SetParent(target);
+    sparks->SetActive(false);
+    auto* particle = sparks->AddComponent<Vek::Module::Effects::ScalableParticle>();
     InitItem item;
     item.target = target;
     item.position = {1, 2, 3};
@@ -113,6 +121,8 @@ TEST_F(TweenPlayerExTest, InitialValuesAreAppliedAtEveryBegin) {
         EXPECT_EQ(target->LocalScale(), (Vector3{2, 2, 2}));
         EXPECT_EQ(widget->alpha(), 0.f);
         EXPECT_FALSE(target->ActiveSelf());
+        EXPECT_EQ(particle->scale, 2.f) << "an inactive particle below the target takes the scale's x";
+        particle->scale = 1.f;
     }
 }
 

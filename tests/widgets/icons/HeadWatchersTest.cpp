@@ -31,6 +31,13 @@ struct WatchedHero : IHeadHero, IHeroRecord {
     int starColor() const override { return 5; }
     bool IsOwn() const override { return own; }
     bool hasPointRed() const override { return red; }
+    Engine::Subscription OnPointRedChange(std::function<void()> listener) override {
+        return {&pointRedChange, pointRedChange.AddListener(std::move(listener))};
+    }
+    Engine::Subscription OnUpstepChange(std::function<void()> listener) override {
+        return {&upstepChange, upstepChange.AddListener(std::move(listener))};
+    }
+    Engine::Signal<> pointRedChange, upstepChange;
 };
 
 struct FakeEquipState : IHeroEquipState {
@@ -80,17 +87,17 @@ TEST_F(HeadWatchersTest, RedPointFollowsOwnHeroOnly) {
     icon->source(hero);
     EXPECT_TRUE(Lit(icon->pointRed));
     hero->red = false;
-    hero->pointRedChange();
+    hero->pointRedChange.Dispatch();
     EXPECT_FALSE(Lit(icon->pointRed));
 
     auto other = std::make_shared<WatchedHero>();
     other->own = false;
     other->red = true;
     icon->source(other);
-    other->pointRedChange();
+    other->pointRedChange.Dispatch();
     EXPECT_FALSE(Lit(icon->pointRed)) << "another player's hero never lights it";
     hero->red = true;
-    hero->pointRedChange();
+    hero->pointRedChange.Dispatch();
     EXPECT_FALSE(Lit(icon->pointRed)) << "the previous hero's subscription was dropped";
 }
 
@@ -100,7 +107,7 @@ TEST_F(HeadWatchersTest, StarsRedrawOnUpstep) {
     EXPECT_TRUE(Lit(icon->stars[1]));
     EXPECT_FALSE(Lit(icon->stars[2]));
     hero->stars = 3;
-    hero->upstepChange();
+    hero->upstepChange.Dispatch();
     EXPECT_TRUE(Lit(icon->stars[2]));
     EXPECT_EQ(icon->stars[0]->spriteName, "T_CommonUI_Star5");
 }

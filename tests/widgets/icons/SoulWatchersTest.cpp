@@ -30,6 +30,8 @@ struct Hero : IHeadHero, IHeroRecord {
     int starColor() const override { return 0; }
     bool IsOwn() const override { return own; }
     bool hasPointRed() const override { return true; }
+    Engine::Subscription OnPointRedChange(std::function<void()>) override { return {}; }
+    Engine::Subscription OnUpstepChange(std::function<void()>) override { return {}; }
 };
 
 struct Horse : IHeroHorse {

@@ -1,8 +1,10 @@
 #include "widgets/icons/UIImage.h"
 
+#include "data/config/ConfigManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/TextureAsset.h"
+#include "tests/data/config/ConfigTestSupport.h"
 #include "widgets/icons/AssetLoad.h"
 #include "widgets/icons/ImageAutoSnap.h"
 
@@ -38,15 +40,37 @@ protected:
         WidgetAssetLoaderHook() = [this](const std::string& name, bool async, Core::LoadCallback cb) {
             loads.requests.push_back({name, async, std::move(cb)});
         };
-        UIImage::imageSizeSource = nullptr;
+        previousConfigs = Core::ConfigManager::instance;
+        Core::ConfigManager::instance = nullptr;
         image = Engine::GameObject::Create("image")->AddComponent<UIImage>();
         image->OnLoadFinish.Add([this](UIImage*) { ++finished; });
     }
     void TearDown() override {
         WidgetAssetLoaderHook() = nullptr;
-        UIImage::imageSizeSource = nullptr;
+        Core::ConfigManager::instance = previousConfigs;
+    }
+    // The configuration manager holds a bundle with an image-size table of these rows.
+    void UseImageSizes(std::vector<ImageSizeConfig> rows) {
+        Core::Testing::BundleBuilder bundle;
+        bundle.Table("image_size", rows);
+        const Engine::AssetPtr asset = bundle.Asset();
+        configs.assetLoader = [asset](const std::string& name, bool, auto callback) {
+            callback(name, asset);
+        };
+        RegisterWidgetTables(configs);
+        configs.Initialize();
+        Core::ConfigManager::instance = &configs;
+    }
+    static ImageSizeConfig Size(std::string name, int width, int height) {
+        ImageSizeConfig row;
+        row.name(std::move(name));
+        row.width(width);
+        row.height(height);
+        return row;
     }
 
+    Core::ConfigManager configs;
+    Core::ConfigManager* previousConfigs = nullptr;
     std::unique_ptr<Engine::Scene> scene;
     FakeLoader loads;
     UIImage* image = nullptr;
@@ -118,10 +142,8 @@ TEST_F(UIImageTest, AnswerAfterDestructionIsIgnored) {
     EXPECT_EQ(finished, 0);
 }
 
-TEST_F(UIImageTest, PixelPerfectPrefersImageSizeTable) {
-    auto table = std::make_shared<ImageSizeTable>();
-    (*table)["banner"] = {"banner", 120, 80};
-    UIImage::imageSizeSource = [table] { return table; };
+TEST_F(UIImageTest, PixelPerfectPrefersTheConfigurationsImageSizeTable) {
+    UseImageSizes(Core::Testing::Rows(Size("banner", 120, 80)));
 
     image->LoadImage("banner", true, true, nullptr);
     ASSERT_TRUE(loads.requests[0].async);
@@ -134,10 +156,12 @@ TEST_F(UIImageTest, PixelPerfectPrefersImageSizeTable) {
     EXPECT_EQ(image->width(), 50);
     EXPECT_EQ(image->height(), 40);
 
-    UIImage::imageSizeSource = nullptr; // no table: the texture's own size
+    Core::ConfigManager::instance = nullptr; // no table: the texture's own size, and a warning
+    Core::Testing::LogCapture log;
     image->LoadImage("banner", true, false, nullptr);
     loads.Answer(2, 70, 30);
     EXPECT_EQ(image->width(), 70);
+    EXPECT_EQ(log.Count("UIImage ImageSizeConfigSet is NULL"), 1);
 }
 
 TEST_F(UIImageTest, CleanDropsTextureOnlyWhenUnloading) {

@@ -83,6 +83,7 @@
 #include "tools/contentc/TextIds.h"
 #include "ui/template/UiConfigRows.h"
 #include "ui/template/WindowTemplateBuilder.h"
+#include "widgets/icons/ImageSizeConfig.h"
 
 #include <nlohmann/json.hpp>
 
@@ -134,6 +135,7 @@ const std::vector<Core::RowClassInfo>& RowClasses() {
         for (auto list : {Core::DataConfigRowClasses(),
                           Module::UI::UiConfigRowClasses(),
                           Utils::HudTableRowClasses(),
+                          Module::CommonUI::WidgetTableRowClasses(),
                           Module::Inventory::ItemTableRowClasses(),
                           Module::Horse::HorseTableRowClasses(),
                           Module::Inventory::EquipmentTableRowClasses(),
