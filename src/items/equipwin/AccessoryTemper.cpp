@@ -75,7 +75,7 @@ void AccessoryTemper::OnOpenTemper() {
 }
 
 void AccessoryTemper::OnAlter() {
-    if (source) ShowChild("Image", true);
+    if (source) PlayPicture();
 }
 
 void AccessoryTemper::UpdateView() {

@@ -3,9 +3,9 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
 #include "items/equipment/EquipmentItem.h"
 #include "items/equipment/SubSysEquipment.h"
+#include "items/equipwin/EquipPicture.h"
 #include "items/equipwin/EquipServices.h"
 #include "player/props/Prop.h"
 #include "player/props/PropStatic.h"
@@ -58,9 +58,10 @@ void EquipEnh::UpdateView() {
     if (!item) return;
     const int level = item->Enhance();
     SetLabel("Armed/EquipLabel", item->HtmlName());
-    if (auto* image = GetGameObject()->GetComponentAt<Engine::UISprite>("Image"))
-        image->spriteName = item->eqConfig ? item->eqConfig->fullpic() : std::string();
-    ShowChild("Image/Signet", item->SignetLevel() > 0);
+    Engine::GameObject* picture = GetGameObject()->FindChild("Image");
+    ShowFullPicture(picture, item->eqConfig ? item->eqConfig->fullpic() : std::string());
+    SignetEffect::Show(picture, item, {});
+    ResetPicture();
     SetLabel("Armed/PreLevel", std::to_string(level));
     SetLabel("Armed/PostLevel", std::to_string(level + 1));
     if (const auto& now = item->EnhanceProp(); !now.empty() && now.front()) {
