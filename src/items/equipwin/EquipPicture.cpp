@@ -13,7 +13,8 @@ namespace Vek::Module::Inventory {
 void ShowFullPicture(Engine::GameObject* picture, const std::string& asset) {
     auto* image = picture ? picture->GetComponent<CommonUI::UIImage>() : nullptr;
     if (!image) {
-        if (picture) Core::Debugger::LogWarning("EquipPicture: " + picture->Name() + " has no texture for " + asset);
+        if (picture)
+            Core::Debugger::LogWarning("EquipPicture: " + picture->Name() + " has no texture for " + asset);
         return;
     }
     image->LoadImage(asset, false, true, {});

@@ -39,7 +39,6 @@ public:
     // Destroys the effect shown and, when the piece has a signet level above 0, loads
     // its signet row's Fx2 effect in its place.
     static void Show(Engine::GameObject* picture, const EquipmentItem* item, SignetLook look);
-    Engine::GameObject* Shown() const { return shown_.Get(); }
 
 private:
     void Replace(const std::string& effect, SignetLook look);

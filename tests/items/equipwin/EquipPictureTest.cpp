@@ -5,9 +5,9 @@
 
 #include "engine/bundle/Asset.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UIPanel.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/TextureAsset.h"
+#include "engine/ui/UIPanel.h"
 #include "items/equipment/EquipmentItem.h"
 #include "items/equipwin/EquipPicture.h"
 #include "ui/template/WindowTemplateBuilder.h"
@@ -64,7 +64,8 @@ protected:
         if (name == "Fx_Tiger")
             done(name, std::make_shared<Engine::TextAsset>(name, effect));
         else
-            done(name, std::make_shared<Engine::TextureAsset>(name, std::make_shared<Engine::Texture2D>(64, 64)));
+            done(name,
+                 std::make_shared<Engine::TextureAsset>(name, std::make_shared<Engine::Texture2D>(64, 64)));
     }
     std::vector<GameObject*> Effects() const {
         std::vector<GameObject*> made;
@@ -105,7 +106,10 @@ TEST_F(EquipPictureTest, ASignetLevelPutsItsFx2EffectUnderThePictureAsTheWindowA
         int own, inner;
     } cases[] = {
         {"the pages: scale 1, the effect's own queue", {}, 3013, 3000},
-        {"the awakening window: every queue", {.scale = 320.f, .queue = 3046, .everyQueue = true}, 3046, 3046},
+        {"the awakening window: every queue",
+         {.scale = 320.f, .queue = 3046, .everyQueue = true},
+         3046,
+         3046},
     };
     sword.ApplyAttrs({1u << 16 | 2u << 20});
     for (const Case& c : cases) {
