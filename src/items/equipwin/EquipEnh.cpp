@@ -3,6 +3,7 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "items/core/ItemFactory.h"
 #include "items/equipment/EquipmentItem.h"
 #include "items/equipment/SubSysEquipment.h"
 #include "items/equipwin/EquipPicture.h"
@@ -10,6 +11,7 @@
 #include "player/props/Prop.h"
 #include "player/props/PropStatic.h"
 #include "ui/text/Localized.h"
+#include "widgets/icons/ItemIcon.h"
 
 namespace Vek::Module::Inventory {
 
@@ -17,6 +19,11 @@ void EquipEnh::Awake() {
     BindButtons("Armed/BtnEnhance", "Armed/BtnAutoEnhance");
     ShowChild("Armed", false);
     ShowChild("Unarmed", true);
+    const EquipServices* services = Services();
+    SetLabel("Armed/Currency",
+             Utils::Text(STR_OWN) + std::to_string(services && services->silver ? services->silver() : 0));
+    // The cost is shown as a count of this item.
+    if (ItemFactory::instance) itemShow_ = ItemFactory::instance->Make(kCostItem);
     EnhancePage::Awake();
 }
 
@@ -82,6 +89,14 @@ void EquipEnh::UpdateView() {
     Float(std::move(gains), "EquipEnh");
     enhCache_ = level;
     SetLabel("Armed/Currency", std::to_string(cost));
+    if (itemShow_) {
+        itemShow_->SetCount(cost);
+        if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::ItemIcon>("Armed/CostIcon")) {
+            // The same item shows every cost: the icon follows its count.
+            icon->AutoRefresh(true);
+            icon->MItem(itemShow_);
+        }
+    }
     SetLabel("Name", item->HtmlName());
     Core::Debugger::Log("EquipEnh: item " + std::to_string(item->ItemId()) + " at enhance level " +
                         std::to_string(level) + ", next costs " + std::to_string(cost));
