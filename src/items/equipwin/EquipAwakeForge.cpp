@@ -37,8 +37,9 @@ constexpr std::uint32_t kEnhanceMask = 0xFFFFu;
 constexpr float kIconStart = 165.f, kIconGap = 5.f, kIconY = -162.f, kIconScale = 0.91f;
 constexpr float kContainerStep = -36.f, kContainerBase = -156.f;
 constexpr int kBattlePointShift = 22;
-// The effect is made in the scene's units, hence the scale; its inner renderers sort above the window.
-constexpr SignetLook kSignetLook{.scale = 320.f, .queue = 3046, .everyQueue = true};
+// Its inner renderers sort above the window. The effects are made in the windows' own
+// units, so no scale from the scene's units applies (it would spread one over the screen).
+constexpr SignetLook kSignetLook{.queue = 3046, .everyQueue = true};
 
 using Utils::Text;
 

@@ -16,11 +16,6 @@
 
 namespace Vek::Module::Inventory {
 
-namespace {
-// The effect is made in the scene's units, hence the scale.
-constexpr SignetLook kSignetLook{.scale = 320.f, .queue = 3013};
-} // namespace
-
 void EquipTemperTab::Awake() {
     ShowChild("RowTemplate", false);
     OnClick("OpenTemperGroup/BtnOpen", [this] { OnOpenTemper(); });
@@ -50,7 +45,7 @@ void EquipTemperTab::UpdateData() {
     SetLabel("Name", item->HtmlName());
     Engine::GameObject* picture = GetGameObject()->FindChild("Image");
     ShowFullPicture(picture, item->eqConfig ? item->eqConfig->fullpic() : std::string());
-    SignetEffect::Show(picture, item, kSignetLook);
+    SignetEffect::Show(picture, item, {});
     SetLabel("BattlePoint", std::to_string(item->BattlePoint()));
     PlaceBattlePoint();
     const bool tempered = item->eqConfig && item->EquipGrade() >= kTemperedGrade;
