@@ -38,6 +38,7 @@ TEST_F(JewelDevourRoadTest, TheSwordsRubyLeadsThroughItsDetailToTheDevourWindowA
              std::string("expect-text JewelDevour/Summary/Name [10AFEA]Ruby[-]"),
              std::string("expect-text JewelDevour/Summary/Level 等级：[47AF2F]3[-]"),
              std::string("expect-shown JewelDevour/Summary/rightLabel1"),
+             std::string("expect-text JewelDevour/Summary/Attr [D7BD70]HP[-][47AF2F]+60[-]"),
              std::string("wait 0.5"),
              "screenshot " + shot,
          })

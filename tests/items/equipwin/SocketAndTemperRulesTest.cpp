@@ -99,6 +99,12 @@ TEST(JewelMountRulesTest, AnEmptyPromotionListShowsThreeClosedEmptyPlaces) {
     EXPECT_TRUE(JewelMountRules::PromotionBlock({Props::Prop::CreateInstance(Props::PropId::AtkAdd, 30)}, 2,
                                                 {false, false, false})[0]
                     .open);
+    Props::Testing::InstallTestTable();
+    EXPECT_EQ(JewelMountRules::PromotionBlock({Props::Prop::CreateInstance(Props::PropId::AtkAdd, 30)}, 1,
+                                              {true, false, false})[0]
+                  .value,
+              "+30")
+        << "a format that carries its sign keeps one";
 }
 
 TEST(AccessoryEnhRulesTest, AGradeStepWaitsForTheTeamAndTheTopLevelRefuses) {
