@@ -42,6 +42,12 @@ void EquipIcon::Source(ItemPtr item) {
 }
 
 void EquipIcon::State(const IEquipState* state) {
+    // The states outlive a window's showing of them; an icon that moved on to another state
+    // ignores the old one's changes.
+    if (state && state != state_)
+        state->OnChange.Add([self = Engine::Ref<EquipIcon>(this), state] {
+            if (EquipIcon* icon = self.Get(); icon && icon->state_ == state) icon->UpdateState();
+        });
     state_ = state;
     UpdateState();
 }
