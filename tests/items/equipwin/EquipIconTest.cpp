@@ -1,12 +1,17 @@
 // An equipment slot follows the marks of the slot state it shows: a state's change redraws
 // the slot, a state it moved on from no longer does, and a destroyed slot is not reached.
+// Its equip animation plays the effect, fades the piece in and hides the effect at its end.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "items/equipment/IEquipState.h"
 #include "items/equipwin/EquipIcon.h"
+#include "widgets/icons/ItemIcon.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +54,33 @@ TEST(EquipIconTest, TheSlotRedrawsWhenItsStateChangesAndOnlyForItsOwnState) {
     second.better = true;
     second.Update(nullptr);
     SUCCEED() << "a destroyed slot is not reached";
+}
+
+TEST(EquipIconTest, TheEquipAnimationFadesThePieceInAndHidesItsEffectAtTheEnd) {
+    const auto clock = Engine::Time::UseVirtualClock();
+    Engine::Scene scene;
+    scene.MakeActive();
+    Engine::GameObject* root = Engine::GameObject::Create("Slot0");
+    Engine::GameObject* picture = Engine::GameObject::Create("Icon", root);
+    auto* shown = picture->AddComponent<Engine::UISprite>();
+    picture->AddComponent<CommonUI::ItemIcon>();
+    Engine::GameObject* effect = Engine::GameObject::Create("Tween", root);
+    effect->AddComponent<Engine::UISprite>();
+    auto* grow = effect->AddComponent<Engine::TweenScale>();
+    grow->duration = 0.5f;
+    auto* icon = root->AddComponent<EquipIcon>();
+    scene.RunFrame();
+    EXPECT_FALSE(effect->ActiveSelf());
+
+    icon->PlayEquip();
+    EXPECT_TRUE(effect->ActiveSelf());
+    EXPECT_FLOAT_EQ(shown->alpha(), 0.f) << "the piece starts transparent";
+    for (int frame = 0; frame < 60; ++frame) {
+        clock->Advance(1.0 / 60.0);
+        scene.RunFrame();
+    }
+    EXPECT_FLOAT_EQ(shown->alpha(), 1.f);
+    EXPECT_FALSE(effect->ActiveSelf()) << "the effect hides itself when its tween ends";
 }
 
 } // namespace
