@@ -107,11 +107,8 @@ void PlugEquipWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui, Cor
     services.updateJewelView = binder.GetOrBindSingle<Inventory::UpdateJewelViewSignal>();
     services.evolveSuccess = binder.GetOrBindSingle<Inventory::EvolveSuccessSignal>();
     services.itemSource = binder.GetOrBindSingle<Inventory::ItemSourceSignal>();
-    services.equipForge = binder.GetOrBindSingle<Inventory::EquipForgeSignal>();
+    services.equipForge = model->equipForge;
     services.itemChange = binder.GetOrBindSingle<Inventory::OmniItemChangeSiganl>();
-    model->ports.equipForge = [signal = std::weak_ptr(services.equipForge)](const auto& reply) {
-        if (const auto alive = signal.lock()) alive->Dispatch(reply);
-    };
     Inventory::EquipServices::current = &services;
 }
 

@@ -3,13 +3,13 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
-#include "engine/ui/UILabel.h"
 #include "items/bag/BagServices.h"
 #include "items/bag/ItemInfoBase.h"
 #include "items/bag/ItemMediator.h"
 #include "items/bag/ItemSellPanel.h"
 #include "items/bag/ItemUsePanel.h"
 #include "items/core/Item.h"
+#include "items/core/ItemGetPanel.h"
 #include "items/core/ItemGrid.h"
 #include "items/core/SubSysPack.h"
 #include "ui/framework/MenuManager.h"
@@ -157,16 +157,13 @@ void ItemView::PlayFold(const char* clip) {
 }
 
 void ItemView::ShowGetItem(const ItemList& items) {
-    Engine::GameObject* strip = GetGameObject()->FindChild("GetPanel");
+    auto* strip = GetGameObject()->GetComponentAt<ItemGetPanel>("GetPanel");
     if (!strip) return;
-    std::string line;
-    for (const auto& item : items) {
-        if (!item) continue;
-        if (!line.empty()) line += "  ";
-        line += item->FullName() + " x" + std::to_string(item->Count());
-    }
-    if (auto* label = strip->GetComponentAt<Engine::UILabel>("Label")) label->text(line);
-    strip->SetActive(!line.empty());
+    strip->Begin();
+    for (const auto& item : items)
+        if (auto gained = std::dynamic_pointer_cast<Item>(item)) strip->Add(std::move(gained));
+    strip->Done();
+    strip->GetGameObject()->SetActive(true);
 }
 
 void ItemView::SellPanel(const ItemPtr& item) {

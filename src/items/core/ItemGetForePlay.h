@@ -7,7 +7,6 @@
 #include "engine/scene/Vector.h"
 #include "items/core/IItemSubSys.h"
 
-#include <algorithm>
 #include <functional>
 #include <random>
 #include <vector>
@@ -60,30 +59,6 @@ private:
     std::vector<Engine::GameObject*> anims;
     std::vector<ItemPtr> items;
     std::mt19937 shuffle_{std::random_device{}()};
-};
-
-// The strip of gained items inside the bag window.
-class ItemGetPanel {
-public:
-    static constexpr int kIconSize = 92;
-    static constexpr int kIconStep = 116;
-    static constexpr int kMinWidth = 300;
-
-    ItemGetPanel& Begin() {
-        itemList.clear();
-        return *this;
-    }
-    ItemGetPanel& Add(ItemPtr item) {
-        itemList.push_back(std::move(item));
-        return *this;
-    }
-    // The x of icon i of n, and the background's width for n icons.
-    static int IconX(int i, int n) { return -(n * kIconStep - 24) / 2 + 46 + kIconStep * i; }
-    static int BackgroundWidth(int n) {
-        return n == 0 ? kMinWidth : std::max(kMinWidth, n * kIconStep + 120);
-    }
-
-    std::vector<ItemPtr> itemList;
 };
 
 } // namespace Vek::Module::Inventory

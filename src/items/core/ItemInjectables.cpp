@@ -7,6 +7,7 @@
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemGetAvatar.h"
 #include "items/core/ItemGetForePlay.h"
+#include "items/core/ItemGetPanel.h"
 #include "items/core/ItemGetView.h"
 #include "items/core/ItemGrid.h"
 #include "items/core/ItemModel.h"
@@ -78,6 +79,7 @@ void RegisterItemTemplateComponents() {
     UI::RegisterTemplateComponent("Vek.Module.Inventory.ItemGetForePlay", [](Engine::GameObject& node) {
         return node.AddComponent<ItemGetForePlay>();
     });
+    UI::RegisterTemplateComponent<ItemGetPanel>("Vek.Module.Inventory.ItemGetPanel");
     UI::RegisterTemplateComponent("Vek.Module.Inventory.ItemGrid",
                                   [](Engine::GameObject& node) { return node.AddComponent<ItemGrid>(); });
     UI::RegisterTemplateComponent("Vek.Module.Inventory.UIHuDTween",

@@ -55,6 +55,7 @@ ItemModel::ItemModel()
       equipRefine(std::make_shared<EquipRefineSignal>()),
       equipRefineConfirm(std::make_shared<EquipRefineConfirmSignal>()),
       openTemper(std::make_shared<EquipOpenTemperSignal>()),
+      equipForge(std::make_shared<EquipForgeSignal>()),
       omnichange(std::make_shared<OmniItemChangeSiganl>()),
       luaichange(std::make_shared<LuaItemChangeSiganl>()) {}
 
@@ -72,6 +73,7 @@ void ItemModel::Inject(Engine::Injector& injector) {
     equipRefine = Core::ContextSignal<EquipRefineSignal>(injector);
     equipRefineConfirm = Core::ContextSignal<EquipRefineConfirmSignal>(injector);
     openTemper = Core::ContextSignal<EquipOpenTemperSignal>(injector);
+    equipForge = Core::ContextSignal<EquipForgeSignal>(injector);
     omnichange = Core::ContextSignal<OmniItemChangeSiganl>(injector);
     luaichange = Core::ContextSignal<LuaItemChangeSiganl>(injector);
     passDay = Core::ContextSignal<Core::PassDaySignal>(injector);
@@ -135,17 +137,12 @@ void ItemModel::Initialize() {
         pm.AddCallback<Core::PB::S_Item_Exchange_0x3B>(this, [this](const auto& m) { OnItemExchange(m); });
         pm.AddCallback<Core::PB::S_Item_Sync_0x3C>(this, [this](const auto& m) { OnItemSync(m); });
         pm.AddCallback<Core::PB::S_Item_Evolve_0x3D>(this, [this](const auto& m) { OnItemEvolve(m); });
-        pm.AddCallback<Core::PB::S_Item_Refine_0x3E>(
-            this, [this](const auto& m) { equipRefine->Dispatch(m.result == 0); });
-        pm.AddCallback<Core::PB::S_Item_Forge_0x59>(this, [this](const auto& m) {
-            if (ports.equipForge) ports.equipForge(m);
-        });
-        pm.AddCallback<Core::PB::S_Item_RefConfirm_0x3F>(
-            this, [this](const auto& m) { equipRefineConfirm->Dispatch(m.result == 0); });
-        pm.AddCallback<Core::PB::S_Item_Empower_0x50>(
-            this, [this](const auto& m) { openTemper->Dispatch(m.result == 0); });
-        pm.AddCallback<Core::PB::S_Item_Signet_0x2F>(
-            this, [](const auto& m) { resigned = static_cast<int>(m.result >> 8); });
+        pm.AddCallback<Core::PB::S_Item_Refine_0x3E>(this, [this](const auto& m) { OnEquipRefine(m); });
+        pm.AddCallback<Core::PB::S_Item_Forge_0x59>(this, [this](const auto& m) { OnEquipForge(m); });
+        pm.AddCallback<Core::PB::S_Item_RefConfirm_0x3F>(this,
+                                                         [this](const auto& m) { OnEquipRefineConfirm(m); });
+        pm.AddCallback<Core::PB::S_Item_Empower_0x50>(this, [this](const auto& m) { OnEquipOpenTemper(m); });
+        pm.AddCallback<Core::PB::S_Item_Signet_0x2F>(this, [this](const auto& m) { OnSignet(m); });
         pm.AddCallback<Core::PB::S_Item_Collapse_0x55>(this, [this](const auto& m) { OnCollapse(m); });
     } else {
         Core::Debugger::LogError("ItemModel: no packet manager; the inventory stays empty");

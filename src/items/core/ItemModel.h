@@ -35,6 +35,10 @@ class S_Item_Break_0x3A;
 class S_Item_Evolve_0x3D;
 class S_Item_Collapse_0x55;
 class S_Item_Forge_0x59;
+class S_Item_Refine_0x3E;
+class S_Item_RefConfirm_0x3F;
+class S_Item_Empower_0x50;
+class S_Item_Signet_0x2F;
 } // namespace PB
 } // namespace Vek::Core
 namespace Vek::Engine {
@@ -56,6 +60,7 @@ class EvolveSuccessSignal;
 class EquipRefineSignal;
 class EquipRefineConfirmSignal;
 class EquipOpenTemperSignal;
+class EquipForgeSignal;
 class OmniItemChangeSiganl;
 class LuaItemChangeSiganl;
 struct ItemModelPorts;
@@ -76,7 +81,6 @@ struct ItemModelPorts {
     Core::Hook<void()> heroItemsClear{"ItemModelPorts.heroItemsClear"};
     // Once per item id whose held count an item change message changed, after its batch.
     Core::Hook<void(int itemId)> itemCountChange{"ItemModelPorts.itemCountChange"};
-    Core::Hook<void(const Core::PB::S_Item_Forge_0x59& reply)> equipForge{"ItemModelPorts.equipForge"};
     // The open level of a menu row (the disruption menu is hidden below it).
     Core::Hook<int(int menu)> menuOpenLevel{"ItemModelPorts.menuOpenLevel"};
 };
@@ -109,6 +113,7 @@ public:
     std::shared_ptr<EquipRefineSignal> equipRefine;
     std::shared_ptr<EquipRefineConfirmSignal> equipRefineConfirm;
     std::shared_ptr<EquipOpenTemperSignal> openTemper;
+    std::shared_ptr<EquipForgeSignal> equipForge;
     std::shared_ptr<OmniItemChangeSiganl> omnichange;
     std::shared_ptr<LuaItemChangeSiganl> luaichange;
     // The day change and the account level, followed from Initialize to Cleanup.
@@ -163,6 +168,11 @@ public:
     void OnItemBreak(const Core::PB::S_Item_Break_0x3A& message);
     void OnItemEvolve(const Core::PB::S_Item_Evolve_0x3D& message);
     void OnCollapse(const Core::PB::S_Item_Collapse_0x55& message);
+    void OnEquipRefine(const Core::PB::S_Item_Refine_0x3E& message);
+    void OnEquipRefineConfirm(const Core::PB::S_Item_RefConfirm_0x3F& message);
+    void OnEquipOpenTemper(const Core::PB::S_Item_Empower_0x50& message);
+    void OnEquipForge(const Core::PB::S_Item_Forge_0x59& message);
+    void OnSignet(const Core::PB::S_Item_Signet_0x2F& message);
 
     // Requests.
     bool Sync();

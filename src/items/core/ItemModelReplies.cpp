@@ -19,8 +19,13 @@
 #include "proto/S_Item_Assemble_0x39.h"
 #include "proto/S_Item_Break_0x3A.h"
 #include "proto/S_Item_Collapse_0x55.h"
+#include "proto/S_Item_Empower_0x50.h"
 #include "proto/S_Item_Evolve_0x3D.h"
 #include "proto/S_Item_Exchange_0x3B.h"
+#include "proto/S_Item_Forge_0x59.h"
+#include "proto/S_Item_RefConfirm_0x3F.h"
+#include "proto/S_Item_Refine_0x3E.h"
+#include "proto/S_Item_Signet_0x2F.h"
 
 namespace Vek::Module::Inventory {
 namespace {
@@ -171,6 +176,25 @@ void ItemModel::OnCollapse(const Core::PB::S_Item_Collapse_0x55& message) {
         }
     }
     if (!list.empty()) OpenItemGet(std::move(list));
+}
+
+void ItemModel::OnEquipRefine(const Core::PB::S_Item_Refine_0x3E& message) {
+    equipRefine->Dispatch(message.result == 0);
+}
+
+void ItemModel::OnEquipRefineConfirm(const Core::PB::S_Item_RefConfirm_0x3F& message) {
+    equipRefineConfirm->Dispatch(message.result == 0);
+}
+
+void ItemModel::OnEquipOpenTemper(const Core::PB::S_Item_Empower_0x50& message) {
+    openTemper->Dispatch(message.result == 0);
+}
+
+void ItemModel::OnEquipForge(const Core::PB::S_Item_Forge_0x59& message) { equipForge->Dispatch(message); }
+
+void ItemModel::OnSignet(const Core::PB::S_Item_Signet_0x2F& message) {
+    // The rest of the reply is the signet window's.
+    resigned = static_cast<int>(message.result >> 8);
 }
 
 bool ItemModel::Sync() {

@@ -12,6 +12,9 @@
 namespace Vek::Module::CommonUI {
 class Item;
 }
+namespace Vek::Core::PB {
+class S_Item_Forge_0x59;
+}
 
 namespace Vek::Module::Inventory {
 
@@ -26,6 +29,8 @@ class EvolveSuccessSignal : public Engine::Signal<> {};
 class EquipRefineSignal : public Engine::Signal<bool> {};
 class EquipRefineConfirmSignal : public Engine::Signal<bool> {};
 class EquipOpenTemperSignal : public Engine::Signal<bool> {};
+// Every awakening reply, whole: the forge windows read its fields.
+class EquipForgeSignal : public Engine::Signal<const Core::PB::S_Item_Forge_0x59&> {};
 // The names carry the original spelling; the scripts subscribe by them.
 class OmniItemChangeSiganl : public Engine::Signal<> {};
 class LuaItemChangeSiganl : public Engine::Signal<> {};

@@ -19,7 +19,7 @@ void AccessoryState::Update(const std::shared_ptr<Inventory::Item>& accessory) {
         mountable_ = marks.mountable;
         upgradable_ = marks.upgradable;
     }
-    if (OnChange) OnChange();
+    OnChange.Invoke();
 }
 
 const JewelState* AccessoryState::Item(int socket) const {

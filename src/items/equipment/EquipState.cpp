@@ -28,7 +28,7 @@ void EquipState::Update(const std::shared_ptr<Inventory::Item>& inSlot) {
             upgradable_ = marks.upgradable;
         }
     }
-    if (OnChange) OnChange();
+    OnChange.Invoke();
 }
 
 const JewelState* EquipState::Item(int socket) const {

@@ -3,7 +3,8 @@
 // (EquipState) or an accessory slot (AccessoryState). Update recomputes them from what
 // the slot holds and raises OnChange.
 
-#include <functional>
+#include "ui/framework/Hook.h"
+
 #include <memory>
 
 namespace Vek::Module::Inventory {
@@ -22,7 +23,9 @@ public:
     virtual bool upgradable() const = 0;
     virtual bool isEmpty() const = 0;
 
-    std::function<void()> OnChange;
+    // Raised after every update. The slot icon and the page that show the state follow it,
+    // also on a state they only read.
+    mutable UI::Multicast<> OnChange;
 };
 
 } // namespace Vek::Module::Inventory

@@ -4,12 +4,12 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
 #include "items/accessories/AccessoryItem.h"
 #include "items/accessories/AccessoryModel.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemGetView.h"
 #include "items/equipwin/AccessoryEnhRules.h"
+#include "items/equipwin/EquipPicture.h"
 #include "items/equipwin/EquipServices.h"
 #include "player/props/Prop.h"
 #include "player/props/PropStatic.h"
@@ -84,8 +84,8 @@ void AccessoryEnh::UpdateView(AccessoryItem* accessory) {
     const AccessoryConfig* row = accessory->enhanceConfig();
     const AccessoryConfig* next = accessory->nextEnhanceConfig();
     SetLabel("EquipLabel", accessory->HtmlName());
-    if (auto* image = GetGameObject()->GetComponentAt<Engine::UISprite>("Image"))
-        image->spriteName = row ? row->fullpic() : std::string();
+    ShowFullPicture(GetGameObject()->FindChild("Image"), row ? row->fullpic() : std::string());
+    ResetPicture();
     catchConfig_ = row;
     const int level = accessory->Enhance();
     const AccessoryEnhRules::Block block = AccessoryEnhRules::BlockFor(GradeOf(row), GradeOf(next));

@@ -2,8 +2,8 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UISprite.h"
 #include "items/accessories/AccessoryItem.h"
+#include "items/equipwin/EquipPicture.h"
 #include "items/equipwin/EquipServices.h"
 #include "items/jewels/JewelItem.h"
 #include "items/jewels/SubSysJewel.h"
@@ -36,7 +36,7 @@ bool AccessoryProp::CheckSource() {
 }
 
 void AccessoryProp::OnAlter() {
-    if (source) ShowChild("Image", true);
+    if (source) PlayPicture();
 }
 
 void AccessoryProp::UpdateData() {
@@ -44,8 +44,7 @@ void AccessoryProp::UpdateData() {
     if (!accessory) return;
     const AccessoryConfig* row = accessory->enhanceConfig();
     SetLabel("Name", accessory->HtmlName());
-    if (auto* image = GetGameObject()->GetComponentAt<Engine::UISprite>("Image"))
-        image->spriteName = row ? row->fullpic() : std::string();
+    ShowFullPicture(GetGameObject()->FindChild("Image"), row ? row->fullpic() : std::string());
     std::vector<PropPtr> props;
     if (row)
         for (const std::int32_t handle : row->props)

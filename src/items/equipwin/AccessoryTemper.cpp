@@ -26,7 +26,7 @@ std::string AccessoryTemperPropItem::Line(const Props::Prop& prop) {
     } else {
         value = Props::Prop::GetValueStr(prop.config.get(), std::nearbyint(prop.pvalue()));
     }
-    return prop.Name() + " +" + value;
+    return prop.Name() + " " + Props::PlusValue(value);
 }
 
 void AccessoryTemperPropItem::UpdateView(const std::vector<std::shared_ptr<Props::Prop>>* props,
@@ -75,7 +75,7 @@ void AccessoryTemper::OnOpenTemper() {
 }
 
 void AccessoryTemper::OnAlter() {
-    if (source) ShowChild("Image", true);
+    if (source) PlayPicture();
 }
 
 void AccessoryTemper::UpdateView() {

@@ -11,6 +11,7 @@
 #include "items/core/ItemModel.h"
 #include "items/equipwin/AccessoryEnhRules.h"
 #include "items/equipwin/AccessoryTemper.h"
+#include "items/equipwin/EquipPicture.h"
 #include "items/equipwin/EquipServices.h"
 #include "ui/util/RuleManager.h"
 #include "widgets/controls/ColorEffect.h"
@@ -123,8 +124,7 @@ void AccessoryTemperedView::Source(std::shared_ptr<AccessoryItem> accessory) {
     index_ = -1;
     if (const auto& item = Source()) {
         SetLabel("EquipName", item->HtmlName());
-        if (auto* image = GetGameObject()->GetComponentAt<Engine::UISprite>("EquipImage"))
-            image->spriteName = item->AssetName();
+        ShowFullPicture(GetGameObject()->FindChild("EquipImage"), item->AssetName());
     }
     ResetCostItem();
     UpdateView();

@@ -3,6 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
+#include "engine/ui/UIWidget.h"
 #include "items/core/Item.h"
 #include "items/equipwin/EquipServices.h"
 
@@ -25,6 +27,26 @@ void BaseEquipPage::SetLabel(const std::string& path, const std::string& text) c
 
 void BaseEquipPage::ShowChild(const std::string& path, bool shown) const {
     if (Engine::GameObject* child = Child(path)) child->SetActive(shown);
+}
+
+void BaseEquipPage::PlayPicture() const {
+    Engine::GameObject* picture = Child("Image");
+    if (!picture) return;
+    picture->SetActive(true);
+    for (Engine::UITweener* tween : picture->GetComponents<Engine::UITweener>()) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+}
+
+void BaseEquipPage::ResetPicture() const {
+    Engine::GameObject* picture = Child("Image");
+    if (!picture) return;
+    for (Engine::UITweener* tween : picture->GetComponents<Engine::UITweener>()) {
+        tween->ResetToBeginning();
+        tween->SetEnabled(false);
+    }
+    if (auto* widget = picture->GetComponent<Engine::UIWidget>()) widget->alpha(1.f);
 }
 
 void BaseEquipPage::OnClick(const std::string& path, std::function<void()> action) {

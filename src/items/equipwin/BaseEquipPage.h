@@ -39,6 +39,11 @@ protected:
     Engine::GameObject* Child(const std::string& path) const;
     void SetLabel(const std::string& path, const std::string& text) const;
     void ShowChild(const std::string& path, bool shown) const;
+    // The piece's picture ("Image"): shown with its tweens played forward from their start
+    // (another slot was chosen), or its tweens stopped at their start and the picture
+    // fully opaque (the page redraws).
+    void PlayPicture() const;
+    void ResetPicture() const;
     void OnClick(const std::string& path, std::function<void()> action);
     // Moves the change subscription from the shown item to `item` and keeps it.
     void Follow(ItemPtr item, std::function<void()> onChange);

@@ -26,7 +26,7 @@ void EnhancePage::HideEffects() {
 }
 
 void EnhancePage::OnAlter() {
-    if (source) ShowChild("Image", true);
+    if (source) PlayPicture();
 }
 
 void EnhancePage::Send(bool tenSteps) {

@@ -12,6 +12,7 @@
 #include "items/core/ItemGetView.h"
 #include "items/core/ItemModel.h"
 #include "items/equipment/EquipmentItem.h"
+#include "items/equipwin/EquipPicture.h"
 #include "items/equipwin/EquipRules.h"
 #include "items/equipwin/EquipServices.h"
 #include "net/PacketManager.h"
@@ -36,6 +37,9 @@ constexpr std::uint32_t kEnhanceMask = 0xFFFFu;
 constexpr float kIconStart = 165.f, kIconGap = 5.f, kIconY = -162.f, kIconScale = 0.91f;
 constexpr float kContainerStep = -36.f, kContainerBase = -156.f;
 constexpr int kBattlePointShift = 22;
+// Its inner renderers sort above the window. The effects are made in the windows' own
+// units, so no scale from the scene's units applies (it would spread one over the screen).
+constexpr SignetLook kSignetLook{.queue = 3046, .everyQueue = true};
 
 using Utils::Text;
 
@@ -137,9 +141,9 @@ void EquipAwakeForge::UpdateView(bool animate) {
     if (!equip_ || !equip_->evolveCfg || !ItemFactory::instance) return;
     const int level = equip_->AwakeLevel();
     SetLabel("EquipName", equip_->HtmlName());
-    if (auto* image = GetGameObject()->GetComponentAt<Engine::UISprite>("EquipImage"))
-        image->spriteName = equip_->eqConfig ? equip_->eqConfig->fullpic() : std::string();
-    ShowChild("EquipImage/Signet", equip_->SignetLevel() > 0);
+    Engine::GameObject* picture = GetGameObject()->FindChild("EquipImage");
+    ShowFullPicture(picture, equip_->eqConfig ? equip_->eqConfig->fullpic() : std::string());
+    SignetEffect::Show(picture, equip_.get(), kSignetLook);
 
     const Core::PB::ItemEvolveConfig& row = *equip_->evolveCfg;
     preview_ = std::dynamic_pointer_cast<EquipmentItem>(

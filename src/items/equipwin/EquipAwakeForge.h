@@ -22,9 +22,6 @@ namespace Vek::Module::Inventory {
 
 class EquipmentItem;
 
-// Every awakening reply, raised by the item model.
-class EquipForgeSignal : public Engine::Signal<const Core::PB::S_Item_Forge_0x59&> {};
-
 class EquipAwakeForge : public Engine::CloneableComponent<EquipAwakeForge, UI::Window> {
 public:
     static constexpr int kMenuId = 129;

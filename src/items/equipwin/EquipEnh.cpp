@@ -3,13 +3,15 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
+#include "items/core/ItemFactory.h"
 #include "items/equipment/EquipmentItem.h"
 #include "items/equipment/SubSysEquipment.h"
+#include "items/equipwin/EquipPicture.h"
 #include "items/equipwin/EquipServices.h"
 #include "player/props/Prop.h"
 #include "player/props/PropStatic.h"
 #include "ui/text/Localized.h"
+#include "widgets/icons/ItemIcon.h"
 
 namespace Vek::Module::Inventory {
 
@@ -17,6 +19,11 @@ void EquipEnh::Awake() {
     BindButtons("Armed/BtnEnhance", "Armed/BtnAutoEnhance");
     ShowChild("Armed", false);
     ShowChild("Unarmed", true);
+    const EquipServices* services = Services();
+    SetLabel("Armed/Currency",
+             Utils::Text(STR_OWN) + std::to_string(services && services->silver ? services->silver() : 0));
+    // The cost is shown as a count of this item.
+    if (ItemFactory::instance) itemShow_ = ItemFactory::instance->Make(kCostItem);
     EnhancePage::Awake();
 }
 
@@ -58,9 +65,10 @@ void EquipEnh::UpdateView() {
     if (!item) return;
     const int level = item->Enhance();
     SetLabel("Armed/EquipLabel", item->HtmlName());
-    if (auto* image = GetGameObject()->GetComponentAt<Engine::UISprite>("Image"))
-        image->spriteName = item->eqConfig ? item->eqConfig->fullpic() : std::string();
-    ShowChild("Image/Signet", item->SignetLevel() > 0);
+    Engine::GameObject* picture = GetGameObject()->FindChild("Image");
+    ShowFullPicture(picture, item->eqConfig ? item->eqConfig->fullpic() : std::string());
+    SignetEffect::Show(picture, item, {});
+    ResetPicture();
     SetLabel("Armed/PreLevel", std::to_string(level));
     SetLabel("Armed/PostLevel", std::to_string(level + 1));
     if (const auto& now = item->EnhanceProp(); !now.empty() && now.front()) {
@@ -81,6 +89,14 @@ void EquipEnh::UpdateView() {
     Float(std::move(gains), "EquipEnh");
     enhCache_ = level;
     SetLabel("Armed/Currency", std::to_string(cost));
+    if (itemShow_) {
+        itemShow_->SetCount(cost);
+        if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::ItemIcon>("Armed/CostIcon")) {
+            // The same item shows every cost: the icon follows its count.
+            icon->AutoRefresh(true);
+            icon->MItem(itemShow_);
+        }
+    }
     SetLabel("Name", item->HtmlName());
     Core::Debugger::Log("EquipEnh: item " + std::to_string(item->ItemId()) + " at enhance level " +
                         std::to_string(level) + ", next costs " + std::to_string(cost));

@@ -13,6 +13,7 @@ class EquipmentItem;
 class EquipEnh : public Engine::CloneableComponent<EquipEnh, EnhancePage> {
 public:
     static constexpr int STR_OWN = 469;
+    static constexpr std::uint32_t kCostItem = 20002;
 
     EquipEnh() = default;
     EquipEnh(const EquipEnh& other) : CloneableComponent(other) {}
@@ -36,6 +37,7 @@ private:
     static EquipRules::PropList LevelProps(const EquipmentItem& item, int level);
 
     int enhCache_ = -1;
+    ItemPtr itemShow_;
 };
 
 } // namespace Vek::Module::Inventory

@@ -9,6 +9,8 @@
 #include "ui/text/Localized.h"
 #include "widgets/icons/ItemIcon.h"
 
+#include <algorithm>
+
 namespace Vek::Module::Inventory {
 
 namespace {
@@ -33,15 +35,27 @@ void EquipIcon::Source(ItemPtr item) {
     if (item == source_) return;
     source_ = std::move(item);
     animated_ = false;
+    // An equip animation under way stops where it started.
+    for (Engine::UITweener* each : GetGameObject()->GetComponentsInChildren<Engine::UITweener>(true)) {
+        each->ResetToBeginning();
+        each->SetEnabled(false);
+    }
     if (icon_) {
         icon_->MItem(source_);
         icon_->Alpha(1.f);
+        icon_->GetGameObject()->SetLocalScale({1.f, 1.f, 1.f});
         icon_->GetGameObject()->SetActive(source_ != nullptr);
     }
     UpdateState();
 }
 
 void EquipIcon::State(const IEquipState* state) {
+    // The states outlive a window's showing of them; an icon that moved on to another state
+    // ignores the old one's changes.
+    if (state && state != state_)
+        state->OnChange.Add([self = Engine::Ref<EquipIcon>(this), state] {
+            if (EquipIcon* icon = self.Get(); icon && icon->state_ == state) icon->UpdateState();
+        });
     state_ = state;
     UpdateState();
 }
@@ -71,10 +85,27 @@ void EquipIcon::PlayEquip() {
     Engine::GameObject* tween = GetGameObject()->FindChild("Tween");
     if (!tween) return;
     tween->SetActive(true);
-    for (Engine::UITweener* each : tween->GetComponents<Engine::UITweener>()) {
+    const auto tweens = tween->GetComponents<Engine::UITweener>();
+    for (Engine::UITweener* each : tweens) {
         each->ResetToBeginning();
         each->PlayForward();
     }
+    // The piece fades in over the effect, which hides itself when its longest tween ends.
+    if (icon_) {
+        auto* fade = Engine::TweenAlpha::Begin(icon_->GetGameObject(), kFadeInSeconds, 1.f);
+        fade->from = 0.f;
+        fade->Sample(0.f, false);
+    }
+    const auto last = std::max_element(tweens.begin(), tweens.end(), [](const auto* a, const auto* b) {
+        return a->delay + a->duration < b->delay + b->duration;
+    });
+    if (last == tweens.end()) return;
+    std::erase_if((*last)->onFinished,
+                  [this](const Engine::EventDelegate& done) { return done.target.Get() == this; });
+    (*last)->onFinished.push_back({[ref = Engine::Ref<Engine::GameObject>(tween)] {
+                                       if (Engine::GameObject* shown = ref.Get()) shown->SetActive(false);
+                                   },
+                                   this, "PlayEquip"});
 }
 
 bool EquipIcon::IsSelected() const { return icon_ && icon_->IsSelected(); }

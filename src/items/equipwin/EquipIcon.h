@@ -20,6 +20,7 @@ class IEquipState;
 class EquipIcon : public Engine::CloneableComponent<EquipIcon, UI::MView> {
 public:
     static constexpr int HAS_EQUIP = 460, NON_EQUIP = 461;
+    static constexpr float kFadeInSeconds = 0.3f;
 
     EquipIcon() = default;
     EquipIcon(const EquipIcon& other) : CloneableComponent(other), slot(other.slot) {}

@@ -3,11 +3,11 @@
 #include "data/config/ConfigManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
 #include "items/core/ItemTableRows.h"
 #include "items/core/UIHuDTween.h"
 #include "items/equipment/EquipmentItem.h"
 #include "items/equipment/IEquipState.h"
+#include "items/equipwin/EquipPicture.h"
 #include "items/equipwin/EquipRules.h"
 #include "items/equipwin/EquipServices.h"
 #include "items/equipwin/JewelMainIcon.h"
@@ -60,8 +60,7 @@ void EquipProp::ClickAlter() {
 }
 
 void EquipProp::OnAlter() {
-    if (!source) return;
-    ShowChild("Image", true);
+    if (source) PlayPicture();
 }
 
 bool EquipProp::EvolveShown(const EquipmentItem& item) const {
@@ -86,7 +85,10 @@ bool EquipProp::CheckSource() {
     ShowChild("BtnEvolve", equipment && EvolveShown(*equipment));
     ShowChild("BtnSignet", equipment && signetMinimumLevel_ != kSignetOff && equipment->eqConfig &&
                                equipment->eqConfig->SigentMaxNum() > 0);
-    if (!shown) HideSockets();
+    if (shown)
+        ResetPicture();
+    else
+        HideSockets();
     return shown;
 }
 
@@ -137,13 +139,17 @@ void EquipProp::ShowRows(EquipmentItem& item) {
     row(3, of(Text(STR_ENHANCE), enhance, 0));
 }
 
+void EquipProp::ShowPicture(const EquipmentItem& item) const {
+    Engine::GameObject* picture = Child("Image");
+    ShowFullPicture(picture, item.eqConfig ? item.eqConfig->fullpic() : std::string());
+    SignetEffect::Show(picture, &item, {});
+}
+
 void EquipProp::UpdateData() {
     auto* item = dynamic_cast<EquipmentItem*>(source.get());
     if (!item) return;
     SetLabel("Name", item->HtmlName());
-    if (auto* image = GetGameObject()->GetComponentAt<Engine::UISprite>("Image"))
-        image->spriteName = item->eqConfig ? item->eqConfig->fullpic() : std::string();
-    ShowChild("Image/Signet", item->SignetLevel() > 0);
+    ShowPicture(*item);
     SetLabel("BattlePoint", std::to_string(item->BattlePoint()));
     PlaceBattlePoint(8);
     ShowChild("BtnEvolve", EvolveShown(*item));
@@ -158,7 +164,7 @@ void EquipProp::UpdateWithCheckJewel() {
     auto* item = dynamic_cast<EquipmentItem*>(source.get());
     if (!item) return;
     SetLabel("Name", item->FullName());
-    ShowChild("Image/Signet", item->SignetLevel() > 0);
+    ShowPicture(*item);
     SetLabel("BattlePoint", std::to_string(item->BattlePoint()));
     PlaceBattlePoint(4);
     ShowRows(*item);

@@ -38,6 +38,8 @@ protected:
 private:
     bool CheckSource();
     void ShowRows(EquipmentItem& item);
+    // The picture and its signet effect.
+    void ShowPicture(const EquipmentItem& item) const;
     void PlaceBattlePoint(int gap);
     bool EvolveShown(const EquipmentItem& item) const;
 

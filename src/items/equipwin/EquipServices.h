@@ -30,7 +30,6 @@ class AccessoryModel;
 
 namespace Vek::Module::Inventory {
 
-class EquipForgeSignal;
 class HeroEquipState;
 class HeroItemProp;
 class IHeroAccessories;

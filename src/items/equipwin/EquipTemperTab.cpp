@@ -3,9 +3,9 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
 #include "items/core/ItemModel.h"
 #include "items/equipment/EquipmentItem.h"
+#include "items/equipwin/EquipPicture.h"
 #include "items/equipwin/EquipRules.h"
 #include "items/equipwin/EquipServices.h"
 #include "items/equipwin/EquipTemperedView.h"
@@ -32,7 +32,7 @@ void EquipTemperTab::Source(ItemPtr item) {
 void EquipTemperTab::UpdateView() { UpdateData(); }
 
 void EquipTemperTab::OnAlter() {
-    if (source) ShowChild("Image", true);
+    if (source) PlayPicture();
 }
 
 void EquipTemperTab::UpdateData() {
@@ -41,10 +41,11 @@ void EquipTemperTab::UpdateData() {
     ShowChild("BattlePoint", item != nullptr);
     ShowChild("Unarmed", item == nullptr);
     if (!item) return;
+    ResetPicture();
     SetLabel("Name", item->HtmlName());
-    if (auto* image = GetGameObject()->GetComponentAt<Engine::UISprite>("Image"))
-        image->spriteName = item->eqConfig ? item->eqConfig->fullpic() : std::string();
-    ShowChild("Image/Signet", item->SignetLevel() > 0);
+    Engine::GameObject* picture = GetGameObject()->FindChild("Image");
+    ShowFullPicture(picture, item->eqConfig ? item->eqConfig->fullpic() : std::string());
+    SignetEffect::Show(picture, item, {});
     SetLabel("BattlePoint", std::to_string(item->BattlePoint()));
     PlaceBattlePoint();
     const bool tempered = item->eqConfig && item->EquipGrade() >= kTemperedGrade;

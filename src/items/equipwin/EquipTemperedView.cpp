@@ -7,9 +7,9 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
 #include "items/core/ItemModel.h"
 #include "items/core/ItemSignals.h"
+#include "items/equipwin/EquipPicture.h"
 #include "items/equipwin/EquipRules.h"
 #include "items/equipwin/EquipServices.h"
 #include "items/equipwin/TemperRules.h"
@@ -134,8 +134,7 @@ void EquipTemperedView::InitView(std::shared_ptr<EquipmentItem> equipment) {
     equip_ = std::move(equipment);
     if (!equip_) return;
     SetLabel("EquipName", equip_->HtmlName());
-    if (auto* image = GetGameObject()->GetComponentAt<Engine::UISprite>("EquipImage"))
-        image->spriteName = equip_->eqConfig ? equip_->eqConfig->fullpic() : std::string();
+    ShowFullPicture(Child("EquipImage"), equip_->eqConfig ? equip_->eqConfig->fullpic() : std::string());
     ShowBattlePoint();
     UpdatePropPanel(oldProps_, *equip_, 0, true, Child(kCurrent), Child(kRowTemplate), false, true);
     for (EquipTemperedProp* row : oldProps_) {

@@ -2,6 +2,7 @@
 
 #include "core/InjectItemAttribute.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIPanel.h"
 #include "items/equipwin/AccessoryAnimation.h"
 #include "items/equipwin/AccessoryEnh.h"
 #include "items/equipwin/AccessoryProp.h"
@@ -33,6 +34,7 @@
 #include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/ColorEffect.h"
+#include "widgets/controls/RenderQueue.h"
 #include "widgets/icons/ItemIcon.h"
 
 namespace Vek::Module::Inventory {
@@ -40,6 +42,8 @@ namespace Vek::Module::Inventory {
 void RegisterEquipTemplateComponents() {
     UI::RegisterSharedTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
     UI::RegisterSharedTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
+    // The signet effects over the pictures keep their place among the panels.
+    Widgets::RegisterRenderQueueTemplate();
     UI::RegisterTemplateComponent<EquipmentView>("Vek.Module.Inventory.EquipmentView");
     UI::RegisterTemplateComponent<EquipmentWrapper>("Vek.Module.Inventory.EquipmentWrapper");
     UI::RegisterTemplateComponent<EquipIcon>("Vek.Module.Inventory.EquipIcon");

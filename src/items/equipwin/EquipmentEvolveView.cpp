@@ -10,6 +10,7 @@
 #include "items/core/RoughKind.h"
 #include "items/core/SubSysPack.h"
 #include "items/equipment/EquipmentItem.h"
+#include "items/equipwin/EquipPicture.h"
 #include "items/equipwin/EquipServices.h"
 #include "net/PacketManager.h"
 #include "player/props/Prop.h"
@@ -155,7 +156,8 @@ void EquipmentEvolveView::InitView(const std::shared_ptr<EquipmentItem>& equipme
         return;
     }
     preview->ApplyAttrs({static_cast<std::uint32_t>(equipment->Enhance()) & kEnhanceMask});
-    if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::ItemIcon>("EqImage")) icon->MItem(preview);
+    ShowFullPicture(GetGameObject()->FindChild("EqImage"),
+                    preview->eqConfig ? preview->eqConfig->fullpic() : std::string());
     SetLabel("EqLabel", preview->HtmlName());
     std::vector<PropPtr> base;
     if (preview->baseProp)

@@ -42,7 +42,7 @@ std::array<PromotionPlace, kPromotionPlaces> PromotionBlock(
         if (i >= totalPromoted.size() || !totalPromoted[i]) continue;
         places[i].open = mode > 1 || flags[i];
         places[i].name = totalPromoted[i]->Name();
-        places[i].value = "+" + totalPromoted[i]->ValueStr();
+        places[i].value = Props::PlusValue(totalPromoted[i]->ValueStr());
     }
     return places;
 }

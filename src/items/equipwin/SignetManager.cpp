@@ -51,7 +51,7 @@ std::string SignetManager::ParseWord(const Inventory::SignetConfig* row) {
     if (!row) return text;
     for (const std::int32_t handle : row->props)
         if (const auto prop = Props::PropStatic::ToProp(handle))
-            text += "[d7bd70]" + prop->Name() + "[-][11d311]+" + prop->ValueStr() + "[-] ";
+            text += "[d7bd70]" + prop->Name() + "[-][11d311]" + Props::PlusValue(prop->ValueStr()) + "[-] ";
     return text;
 }
 

@@ -24,6 +24,10 @@ void SocketPage::Awake() {
 
 void SocketPage::State(const IEquipState* value) {
     if (value == state) return;
+    if (value)
+        value->OnChange.Add([self = Engine::Ref<SocketPage>(this), value] {
+            if (SocketPage* page = self.Get(); page && page->state == value) page->OnStateChange();
+        });
     state = value;
     for (int i = 0; i < kSockets; ++i)
         if (JewelMainIcon* icon = jewelIcons_[static_cast<std::size_t>(i)])

@@ -19,7 +19,9 @@ class JewelState {
 public:
     explicit JewelState(int sockIndex) : sockIndex_(sockIndex) {}
 
-    std::function<void()> OnChange;
+    // Raised after every update; the socket icon that shows the state sets it, also on a
+    // state it only reads.
+    mutable std::function<void()> OnChange;
 
     void Update(IJewel& host, const JewelItem* jewel, const SubSysJewel& jewels, int lordLevel);
 

@@ -51,7 +51,8 @@ std::string DevourPanel::AttributeText(JewelItem& jewel) {
         for (const auto& prop : *props) {
             if (!prop) continue;
             if (!text.empty()) text += "\n";
-            text += "[D7BD70]" + prop->Name() + "[-]" + "[47AF2F]+" + prop->ValueStr() + "[-]";
+            text +=
+                "[D7BD70]" + prop->Name() + "[-]" + "[47AF2F]" + Props::PlusValue(prop->ValueStr()) + "[-]";
         }
     return text;
 }

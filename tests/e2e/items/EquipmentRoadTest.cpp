@@ -3,7 +3,8 @@
 // player turns to the demo rider, picks the worn iron sword (enhance level 3), turns to the
 // enhance page and enhances it once. The server takes the silver of level 3 and answers
 // with the item change carrying the sword's new word; the page shows level 4 and floats
-// the attack gained over the sword's picture.
+// the attack gained over the sword's picture; the coin icon beside the silver counts the
+// next step's cost.
 
 #include "proto/C_Item_Enchant_0x33.h"
 #include "proto/C_Item_Equip_0x32.h"
@@ -22,23 +23,26 @@ TEST(EquipmentRoadTest, TheEquipmentWindowEnhancesTheWornSwordAndFloatsTheGain) 
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string shot = kBuild + "/tests/e2e/items/equipment.png";
     std::filesystem::remove(shot);
-    const std::string script = WriteScript("equipment",
-                                           "wait-state 17\n"
-                                           "wait 0.5\n"
-                                           "click Menu36\n"
-                                           "wait 0.5\n"
-                                           "expect-shown Equipment/Pages/Page0\n"
-                                           "click Equipment/Heads/Head7001\n"
-                                           "click Equipment/Slots/Slot0\n"
-                                           "click Equipment/Tabs/Tab1\n"
-                                           "expect-shown Equipment/Pages/Page1/Armed\n"
-                                           "expect-text Equipment/Pages/Page1/Armed/PreLevel 3\n"
-                                           "click Equipment/Pages/Page1/Armed/BtnEnhance\n"
-                                           "wait 0.4\n"
-                                           "expect-text Equipment/Pages/Page1/Armed/PreLevel 4\n"
-                                           "expect-text Equipment/Pages/Page1/Armed/PostLevel 5\n"
-                                           "screenshot " +
-                                               shot + "\n");
+    const std::string script =
+        WriteScript("equipment",
+                    "wait-state 17\n"
+                    "wait 0.5\n"
+                    "click Menu36\n"
+                    "wait 0.5\n"
+                    "expect-shown Equipment/Pages/Page0\n"
+                    "click Equipment/Heads/Head7001\n"
+                    "click Equipment/Slots/Slot0\n"
+                    "click Equipment/Tabs/Tab1\n"
+                    "expect-shown Equipment/Pages/Page1/Armed\n"
+                    "expect-text Equipment/Pages/Page1/Armed/PreLevel 3\n"
+                    "expect-text Equipment/Pages/Page1/Armed/CostIcon/Style0/Count 600\n"
+                    "click Equipment/Pages/Page1/Armed/BtnEnhance\n"
+                    "wait 0.4\n"
+                    "expect-text Equipment/Pages/Page1/Armed/PreLevel 4\n"
+                    "expect-text Equipment/Pages/Page1/Armed/PostLevel 5\n"
+                    "expect-text Equipment/Pages/Page1/Armed/CostIcon/Style0/Count 750\n"
+                    "screenshot " +
+                        shot + "\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "equipment");
     ASSERT_EQ(run.exitCode, 0) << run.output;

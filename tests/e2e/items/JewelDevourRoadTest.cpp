@@ -1,7 +1,8 @@
 // The jewel devour window as a player reaches it: the HUD's equipment button, the demo
-// rider's head and his sword, whose second socket holds a ruby; the socket opens the jewel's
-// detail and its devour button the devour window, whose summary panel shows the ruby with
-// its level and the next-level labels.
+// rider's head and his sword, whose second socket holds a ruby, drawn with its picture, the
+// border of its colour and its level; the socket opens the jewel's detail and its devour
+// button the devour window, whose summary panel shows the ruby with its level and the
+// next-level labels.
 
 #include "tests/e2e/road/ClientRunKit.h"
 
@@ -14,6 +15,7 @@ class JewelDevourRoadTest : public DemoRoadTest {};
 
 TEST_F(JewelDevourRoadTest, TheSwordsRubyLeadsThroughItsDetailToTheDevourWindowAndItsSummary) {
     const std::string shot = FreshShot(kHere + "/jewel-devour.png");
+    const std::string sockets = FreshShot(kHere + "/jewel-sockets.png");
     const std::string equipment = "EquipmentWrapper/Equipment/";
     std::string steps;
     for (const std::string& step : {
@@ -23,6 +25,12 @@ TEST_F(JewelDevourRoadTest, TheSwordsRubyLeadsThroughItsDetailToTheDevourWindowA
              "click " + equipment + "Heads/Head7001",
              std::string("wait 0.5"),
              "click " + equipment + "Slots/Slot0",
+             "expect-shown " + equipment + "Pages/Page0/Sockets/Socket1/Icon",
+             "expect-sprite " + equipment + "Pages/Page0/Sockets/Socket1/Back T_JW_Border3",
+             "expect-text " + equipment + "Pages/Page0/Sockets/Socket1/Level +3",
+             "expect-sprite " + equipment + "Pages/Page0/Sockets/Socket0/Back T_JW_Empty",
+             std::string("wait 0.5"),
+             "screenshot " + sockets,
              "click " + equipment + "Pages/Page0/Sockets/Socket1",
              std::string("expect-text JewelDetail/Name [10AFEA]Ruby[-]"),
              std::string("wait 0.5"),
@@ -30,6 +38,7 @@ TEST_F(JewelDevourRoadTest, TheSwordsRubyLeadsThroughItsDetailToTheDevourWindowA
              std::string("expect-text JewelDevour/Summary/Name [10AFEA]Ruby[-]"),
              std::string("expect-text JewelDevour/Summary/Level 等级：[47AF2F]3[-]"),
              std::string("expect-shown JewelDevour/Summary/rightLabel1"),
+             std::string("expect-text JewelDevour/Summary/Attr [D7BD70]HP[-][47AF2F]+60[-]"),
              std::string("wait 0.5"),
              "screenshot " + shot,
          })
@@ -37,6 +46,7 @@ TEST_F(JewelDevourRoadTest, TheSwordsRubyLeadsThroughItsDetailToTheDevourWindowA
     const ClientRun run = PlayScript("jewel-devour", steps);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(sockets) && std::filesystem::file_size(sockets) > 0) << run.output;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// The intro of the item-get window and the layout of the bag's gained-items strip.
+// The intro of the item-get window and the bag's gained-items strip: its icons, made
+// from its template and reused, centred in a row on a background that grows with it.
 
 #include "tests/items/core/ItemTestKit.h"
 
@@ -6,8 +7,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "items/core/ItemGetForePlay.h"
+#include "items/core/ItemGetPanel.h"
+#include "widgets/icons/ItemIcon.h"
 
 #include <set>
 
@@ -94,6 +98,40 @@ TEST(ItemGetPanelTest, TheStripCentresItsIconsAndGrowsItsBackground) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(ItemGetPanel::IconX(i, 4), xs[i]);
     EXPECT_EQ(ItemGetPanel::BackgroundWidth(4), 584);
     EXPECT_EQ(ItemGetPanel::BackgroundWidth(0), 300);
+}
+
+TEST_F(ItemGetForePlayTest, TheStripShowsOneIconPerGainedItemAndReusesThem) {
+    Engine::GameObject* node = Engine::GameObject::Create("GetPanel");
+    auto* background = node->AddComponent<Engine::UISprite>();
+    Engine::GameObject* icon = Engine::GameObject::Create(ItemGetPanel::kIconTemplate, node);
+    icon->AddComponent<Engine::UISprite>()->depth(4);
+    icon->AddComponent<CommonUI::ItemIcon>();
+    auto* strip = node->AddComponent<ItemGetPanel>();
+    auto shown = [strip] {
+        std::vector<std::pair<float, std::int64_t>> at;
+        for (const auto& made : strip->Icons())
+            if (made->ActiveSelf())
+                at.emplace_back(made->LocalPosition().x,
+                                made->GetComponent<CommonUI::ItemIcon>()->MItem()->Count());
+        return at;
+    };
+
+    strip->Begin();
+    for (const ItemPtr& item : Items(3)) strip->Add(item);
+    strip->Done();
+    EXPECT_EQ(shown(), (std::vector<std::pair<float, std::int64_t>>{{-116.f, 1}, {0.f, 2}, {116.f, 3}}));
+    EXPECT_EQ(background->width(), 468);
+    EXPECT_FLOAT_EQ(strip->Icons()[0]->LocalPosition().y, 19.f);
+    EXPECT_EQ(strip->Icons()[0]->GetComponent<Engine::UISprite>()->depth(), 19) << "raised above the strip";
+    EXPECT_FALSE(icon->ActiveSelf()) << "the template itself stays hidden";
+
+    strip->Begin().Add(Items(1).front()).Done();
+    EXPECT_EQ(shown(), (std::vector<std::pair<float, std::int64_t>>{{0.f, 1}}));
+    EXPECT_EQ(strip->Icons().size(), 3u) << "icons are reused";
+    EXPECT_EQ(background->width(), 300);
+
+    strip->Begin().Done();
+    EXPECT_TRUE(shown().empty());
 }
 
 } // namespace

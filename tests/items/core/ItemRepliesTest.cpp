@@ -7,8 +7,13 @@
 #include "proto/C_Item_Sync_0x3C.h"
 #include "proto/S_Item_Assemble_0x39.h"
 #include "proto/S_Item_Break_0x3A.h"
+#include "proto/S_Item_Empower_0x50.h"
 #include "proto/S_Item_Evolve_0x3D.h"
 #include "proto/S_Item_Exchange_0x3B.h"
+#include "proto/S_Item_Forge_0x59.h"
+#include "proto/S_Item_RefConfirm_0x3F.h"
+#include "proto/S_Item_Refine_0x3E.h"
+#include "proto/S_Item_Signet_0x2F.h"
 #include "proto/S_Item_Sync_0x3C.h"
 
 namespace Vek::Module::Inventory::Testing {
@@ -104,6 +109,37 @@ TEST_F(ItemRepliesTest, AnEvolveShowsItsStacksOneSecondLater) {
     EXPECT_TRUE(shown.empty());
     delayed[0].first();
     EXPECT_EQ(ShownIds(), (std::vector<std::uint32_t>{kWine, kBadge}));
+}
+
+TEST_F(ItemRepliesTest, TheEquipmentRepliesReachTheirSignalsFromThePacketManager) {
+    std::vector<std::string> heard;
+    model.equipRefine->AddListener(
+        [&heard](bool ok) { heard.push_back(ok ? "refine ok" : "refine failed"); });
+    model.equipRefineConfirm->AddListener(
+        [&heard](bool ok) { heard.push_back(ok ? "confirm ok" : "confirm failed"); });
+    model.openTemper->AddListener([&heard](bool ok) { heard.push_back(ok ? "temper ok" : "temper failed"); });
+    model.equipForge->AddListener([&heard](const PB::S_Item_Forge_0x59& reply) {
+        heard.push_back("forge " + std::to_string(reply.itemUid) + (reply.critical ? " critical" : ""));
+    });
+    PB::S_Item_Refine_0x3E refine;
+    Deliver(std::move(refine));
+    PB::S_Item_RefConfirm_0x3F confirm;
+    confirm.result = 2;
+    Deliver(std::move(confirm));
+    PB::S_Item_Empower_0x50 temper;
+    Deliver(std::move(temper));
+    PB::S_Item_Forge_0x59 forge;
+    forge.itemUid = 70001;
+    forge.critical = true;
+    Deliver(std::move(forge));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"refine ok", "confirm failed", "temper ok", "forge 70001 critical"}));
+
+    PB::S_Item_Signet_0x2F signet;
+    signet.result = (3u << 8) | 1u;
+    Deliver(std::move(signet));
+    EXPECT_EQ(ItemModel::Resigned(), 3) << "the day's re-sign count sits above the result's low byte";
+    ItemModel::resigned = 0;
 }
 
 TEST_F(ItemRepliesTest, TheBatchUseOpensOnlyChestsAndTheSyncGoesFirst) {

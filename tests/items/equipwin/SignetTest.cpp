@@ -4,7 +4,10 @@
 
 #include "items/equipwin/SignetManager.h"
 #include "items/equipwin/SignetRules.h"
+#include "player/props/PropId.h"
+#include "player/props/PropStatic.h"
 #include "proto/S_Item_Signet_0x2F.h"
+#include "tests/player/props/PropTestTable.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +50,16 @@ TEST(SignetRulesTest, ReplyCodesAndTheDaysPrice) {
     EXPECT_EQ(SignetRules::ResignetPrice(prices, 2), 100);
     EXPECT_EQ(SignetRules::ResignetPrice(prices, 5), 100) << "a count past the list takes the last price";
     EXPECT_EQ(SignetRules::ResignetPrice({}, 1), 0);
+}
+
+TEST(SignetManagerTest, ARowsWordsNameEachAttributeWithOneSign) {
+    Props::Testing::InstallTestTable();
+    Inventory::SignetConfig row;
+    row.props = {Props::PropStatic::Register(Props::PropId::AtkAdd, 5.f, 0),
+                 Props::PropStatic::Register(Props::PropId::Hp, 100.f, 0)};
+    EXPECT_EQ(SignetManager::ParseWord(&row), "[d7bd70]Attack[-][11d311]+5[-] [d7bd70]HP[-][11d311]+100[-] ")
+        << "a format that carries its sign keeps one";
+    EXPECT_EQ(SignetManager::ParseWord(nullptr), "");
 }
 
 TEST(SignetManagerTest, ARefusalShowsItsMessageAndCountsTheDaysReSignets) {

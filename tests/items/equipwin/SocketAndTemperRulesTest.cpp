@@ -99,6 +99,12 @@ TEST(JewelMountRulesTest, AnEmptyPromotionListShowsThreeClosedEmptyPlaces) {
     EXPECT_TRUE(JewelMountRules::PromotionBlock({Props::Prop::CreateInstance(Props::PropId::AtkAdd, 30)}, 2,
                                                 {false, false, false})[0]
                     .open);
+    Props::Testing::InstallTestTable();
+    EXPECT_EQ(JewelMountRules::PromotionBlock({Props::Prop::CreateInstance(Props::PropId::AtkAdd, 30)}, 1,
+                                              {true, false, false})[0]
+                  .value,
+              "+30")
+        << "a format that carries its sign keeps one";
 }
 
 TEST(AccessoryEnhRulesTest, AGradeStepWaitsForTheTeamAndTheTopLevelRefuses) {
@@ -152,12 +158,13 @@ TEST(AccessoryEnhRulesTest, ALevelStepFloatsWhatRoseFromTheSecondAttributeOn) {
 
 TEST(AccessoryTemperRowTest, ASlotWritesPercentsWithOneDecimalAndRoundsOthersHalfToEven) {
     Props::PropConfig::Slots slots;
-    for (auto [id, name, percent] : {std::tuple{Props::PropId::AtkAdd, "Attack", false},
-                                     std::tuple{Props::PropId::HpAdd, "Dodge", true}}) {
+    for (auto [id, name, percent, format] : {std::tuple{Props::PropId::AtkAdd, "Attack", false, "{0}"},
+                                             std::tuple{Props::PropId::HpAdd, "Dodge", true, "{0}"},
+                                             std::tuple{Props::PropId::Hp, "HP", false, "+{0}"}}) {
         auto row = std::make_shared<Core::PB::PropConfig>();
         row->id(id);
         row->name(name);
-        row->format("{0}");
+        row->format(format);
         row->isPercent(percent);
         slots[static_cast<std::size_t>(id)] = row;
     }
@@ -166,8 +173,10 @@ TEST(AccessoryTemperRowTest, ASlotWritesPercentsWithOneDecimalAndRoundsOthersHal
         {Props::Prop::CreateInstance(Props::PropId::AtkAdd, 20.5), "Attack +20"},
         {Props::Prop::CreateInstance(Props::PropId::AtkAdd, 21.5), "Attack +22"},
         {Props::Prop::CreateInstance(Props::PropId::HpAdd, 0.015), "Dodge +1.5%"},
+        {Props::Prop::CreateInstance(Props::PropId::Hp, 12), "HP +12"},
     };
-    for (const auto& [prop, line] : cases) EXPECT_EQ(AccessoryTemperPropItem::Line(*prop), line);
+    for (const auto& [prop, line] : cases)
+        EXPECT_EQ(AccessoryTemperPropItem::Line(*prop), line) << "a format that carries its sign keeps one";
 }
 
 } // namespace
