@@ -41,14 +41,19 @@ public:
     void SetRideEnabled(bool enabled);
     void OnClickItem(CommonUI::ItemIcon* icon);
     void OnCurrentItemChange(const std::shared_ptr<HorseItem>& horse);
-    void OnRideClick();
+    virtual void OnRideClick();
+    const std::shared_ptr<HorseItem>& CurrentItem() const { return currentItem_; }
 
 protected:
     void Awake() override;
     void OnDestroy() override;
+    // Lists the pack's horses (in pack order) that the window offers.
+    virtual void ShowRightPanel();
+    // The pack's horses in pack order; the grid shows `shown`.
+    static std::vector<std::shared_ptr<HorseItem>> PackHorses();
+    void FillGrid(std::vector<std::shared_ptr<HorseItem>> shown);
 
 private:
-    void ShowRightPanel();
     void ShowLeft();
     void Leave();
 

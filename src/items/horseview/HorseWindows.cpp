@@ -4,12 +4,14 @@
 
 #include "items/equipwin/HSAEffectController.h"
 #include "items/horseview/HLSourceView.h"
+#include "items/horseview/HLTargetView.h"
 #include "items/horseview/HorseAwakeView.h"
 #include "items/horseview/HorseBasicInfo.h"
 #include "items/horseview/HorseConciseView.h"
 #include "items/horseview/HorseGoldAwakeView.h"
 #include "items/horseview/HorseIdentifyView.h"
 #include "items/horseview/HorseLineageView.h"
+#include "items/horseview/HorseLook.h"
 #include "items/horseview/HorseMergeView.h"
 #include "items/horseview/HorseMergepanel.h"
 #include "items/horseview/HorsePacket.h"
@@ -63,6 +65,9 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<HLSourceView>("Vek.Module.Horse.HLSourceView");
     UI::RegisterTemplateComponent<HorseConciseView>("Vek.Module.Horse.HorseConciseView");
     UI::RegisterTemplateComponent<HorseLineageView>("Vek.Module.Horse.HorseLineageView");
+    UI::RegisterTemplateComponent<HorseLineageInfo>("Vek.Module.Horse.HorseLineageInfo");
+    UI::RegisterTemplateComponent<HorseAnimation>("Vek.Module.Horse.HorseAnimation");
+    UI::RegisterTemplateComponent<HLTargetView>("Vek.Module.Horse.HLTargetView");
     UI::RegisterTemplateComponent<HorseSelectView>("Vek.Module.Horse.HorseSelectView");
     UI::RegisterTemplateComponent<HorseAwakeView>("Vek.Module.Horse.HorseAwakeView");
     UI::RegisterTemplateComponent<HorseMergeView>("Vek.Module.Horse.HorseMergeView");

@@ -239,6 +239,8 @@ TEST(HorseGrowthRoadTest, TheLineageWindowPassesTheAwakenedHorsesGrowthForItsMat
                                            "click AlertWithButtonView/Buttons/OkButton\n"
                                            "wait 2.5\n"
                                            "expect-shown HorseLineageView/Animation\n"
+                                           "expect-shown HorseLineageView/Animation/PropBg\n"
+                                           "expect-shown HorseLineageView/Animation/PropBg/PropGrid/prop_5\n"
                                            "screenshot " +
                                                shot + "\n");
     const ClientRun run = RunClient(
