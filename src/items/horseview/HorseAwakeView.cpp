@@ -13,7 +13,7 @@
 #include "items/horses/HorseItem.h"
 #include "items/horses/HorseSignals.h"
 #include "items/horses/SubSysHorse.h"
-#include "items/horseview/HorseBasicInfo.h"
+#include "items/horseview/HorseAwakeInfo.h"
 #include "items/horseview/HorseModel.h"
 #include "items/horseview/HorseSelectView.h"
 #include "items/horseview/HorseWindowServices.h"
@@ -21,7 +21,6 @@
 #include "player/props/Prop.h"
 #include "proto/ItemNum.h"
 #include "ui/framework/MenuManager.h"
-#include "ui/text/ColorPalette.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/UIImage.h"
 
@@ -107,7 +106,7 @@ void HorseAwakeView::Initialization(std::shared_ptr<HorseItem> horse) {
     ShowPart("Effect", false);
     ShowPart("Tips", false);
     ShowPart("Box", false);
-    HandleOnEquipHorse(horse_.get());
+    HandleOnEquipHorse(horse_);
     const HorseWindowServices* services = HorseWindowServices::current;
     awakeConfig_ = horse_ && services && services->horses
                        ? NextRow(services->horses->horseAwakeList(), horse_->ItemId())
@@ -116,7 +115,7 @@ void HorseAwakeView::Initialization(std::shared_ptr<HorseItem> horse) {
     SetLabel();
 }
 
-void HorseAwakeView::HandleOnEquipHorse(const HorseItem* horse) {
+void HorseAwakeView::HandleOnEquipHorse(const std::shared_ptr<HorseItem>& horse) {
     awakeHorseId_ = 0;
     if (!horse) return;
     ShowPanel("Left", horse);
@@ -124,48 +123,13 @@ void HorseAwakeView::HandleOnEquipHorse(const HorseItem* horse) {
     const HorseAwakeConfig* next =
         services && services->horses ? NextRow(services->horses->horseAwakeList(), horse->ItemId()) : nullptr;
     const auto form = next ? MakeHorse(static_cast<std::uint32_t>(next->awakeHorseId())) : nullptr;
-    ShowPanel("Right", form.get());
+    ShowPanel("Right", form);
     if (form) awakeHorseId_ = form->ItemId();
 }
 
-void HorseAwakeView::ShowPanel(const char* path, const HorseItem* horse) {
-    Engine::GameObject* panel = GetGameObject()->FindChild(path);
-    if (!panel) return;
-    if (Engine::GameObject* empty = panel->FindChild("Default")) empty->SetActive(horse == nullptr);
-    if (auto* name = panel->GetComponentAt<Engine::UILabel>("Name"))
-        name->text(horse ? "[" + std::string(Utils::ColorPalette::QualityText(horse->Color())) + "]" +
-                               horse->Name() + "[-]"
-                         : "");
-    ShowStarRow(panel->FindChild("Stars"), horse ? horse->Stars() : 0, horse ? horse->Color() : 0);
-    const std::string avatar =
-        horse && horse->horseInfoConfig ? horse->horseInfoConfig->avatar() : std::string();
-    shownAvatars_[path] = avatar;
-    ShowHorseModel(
-        panel->FindChild("Body"), avatar,
-        [self = Engine::Ref<HorseAwakeView>(this), key = std::string(path)](const std::string& wanted) {
-            const HorseAwakeView* view = self.Get();
-            if (!view) return false;
-            const auto shown = view->shownAvatars_.find(key);
-            return shown != view->shownAvatars_.end() && shown->second == wanted;
-        });
-    // Copies of the awakening row's attributes: a horse made from its id has no attribute words.
-    const std::vector<PropPtr> awakeProps = horse && horse->horseAwakeConfig
-                                                ? PropsOfHandles(horse->horseAwakeConfig->propArr)
-                                                : std::vector<PropPtr>{};
-    for (int i = 0; i < kAwakePropLines; ++i) {
-        const std::string line = "Props/prop_" + std::to_string(i);
-        const auto index = static_cast<std::size_t>(i);
-        const bool shown = index < awakeProps.size() && awakeProps[index];
-        if (Engine::GameObject* row = panel->FindChild(line)) row->SetActive(shown);
-        if (auto* label = panel->GetComponentAt<Engine::UILabel>(line); label && shown)
-            label->text(awakeProps[index]->Name() + " " + awakeProps[index]->ValueStr());
-    }
-    if (Engine::GameObject* none = panel->FindChild("DisLabel")) none->SetActive(horse && awakeProps.empty());
-    const int holes = horse && horse->horseAwakeConfig ? horse->horseAwakeConfig->holeCount() : 0;
-    if (auto* label = panel->GetComponentAt<Engine::UILabel>("Holes")) {
-        label->GetGameObject()->SetActive(holes > 0);
-        label->text(LayoutText(std::string(path) + "/Holes") + std::to_string(holes));
-    }
+void HorseAwakeView::ShowPanel(const char* path, std::shared_ptr<HorseItem> horse) {
+    if (auto* panel = GetGameObject()->GetComponentAt<HorseAwakeInfo>(path))
+        panel->Initialization(std::move(horse));
 }
 
 std::string HorseAwakeView::LayoutText(const std::string& path) {
@@ -287,7 +251,7 @@ void HorseAwakeView::AfterNewHorse() {
     }
     ShowSelectedHorse();
     ShowPart("BtnTips", form->horseAwakeConfig != nullptr);
-    HandleOnEquipHorse(form.get());
+    HandleOnEquipHorse(form);
 }
 
 void HorseAwakeView::OnTipsOpen() {

@@ -29,7 +29,7 @@ public:
     static constexpr int kGoalConst = 98, kTimesText = 87;
     static constexpr int kMaterialStars = 5, kMaterialColour = 5, kClosingHoles = 2;
     static constexpr float kEffectSeconds = 1.5f;
-    static constexpr int kAwakePropLines = 4, kPictureInset = 4;
+    static constexpr int kPictureInset = 4;
     static constexpr int barMax = 245;
     // The tip's next-form names, by the next form's awakening level − 1.
     static constexpr std::array<const char*, 6> tipsStr{
@@ -62,8 +62,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    void HandleOnEquipHorse(const HorseItem* horse);
-    void ShowPanel(const char* path, const HorseItem* horse);
+    void HandleOnEquipHorse(const std::shared_ptr<HorseItem>& horse);
+    // The "Left" (current) or "Right" (awakened form) panel.
+    void ShowPanel(const char* path, std::shared_ptr<HorseItem> horse);
     void SetLabel();
     void ShowSelectedHorse();
     // The layout text of the label at `path`, taken the first time it is asked for.
@@ -78,9 +79,6 @@ private:
     std::vector<Inventory::ItemPtr> materialHorseList_;
     std::map<std::string, std::string> layoutTexts_;
     Engine::Subscription awakeBack_;
-    // The model each panel ("Left", "Right") asked for last: a model arriving for another is
-    // dropped.
-    std::map<std::string, std::string> shownAvatars_;
 };
 
 } // namespace Vek::Module::Horse

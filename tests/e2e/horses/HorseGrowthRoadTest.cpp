@@ -1,5 +1,6 @@
 // The horse screen's growth windows in play, on a demo rider whose red horse has five
-// stars: the awaken button opens the awakening window, the five-star orange horse of the
+// stars: the awaken button opens the awakening window (the awakened form, made from its
+// id alone, shows all five stars of its colour), the five-star orange horse of the
 // pack is picked as material, and the server awakens the red horse into its awakened form,
 // spending the horse and the horse feed; the new-horse window presents it, and the window
 // stays on the awakened form with the six-hole form it awakens into next. The refine
@@ -88,6 +89,7 @@ TEST(HorseGrowthRoadTest, TheAwakeningWindowAwakensTheRiddenHorseWithAPackHorse)
                           "expect-text HorseAwakeView/HorseMaterial/Count 1\n"
                           "expect-shown HorseAwakeView/Left/Body/Horse_RedHare\n"
                           "expect-shown HorseAwakeView/Right/Body/Horse_RedHare\n"
+                          "expect-shown HorseAwakeView/Right/Stars/Star4\n"
                           "click HorseAwakeView/BtnSelect\n"
                           "wait 0.5\n"
                           "click HorseSelectView/Grid/Items/IconContain/Icon0\n"
