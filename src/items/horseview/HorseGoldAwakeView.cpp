@@ -15,6 +15,7 @@
 #include "items/horses/SubSysHorse.h"
 #include "items/horseview/HLSourceView.h"
 #include "items/horseview/HorseAwakeView.h"
+#include "items/horseview/HorseLook.h"
 #include "items/horseview/HorseModel.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "items/horseview/NewHorseItemView.h"
@@ -119,14 +120,9 @@ void HorseGoldAwakeView::Initialization(std::shared_ptr<HorseItem> horse) {
         services && services->horses
             ? HorseAwakeView::NextRow(services->horses->horseAwakeList(), horse_->ItemId())
             : nullptr;
-    if (auto* name = GetGameObject()->GetComponentAt<Engine::UILabel>("HorseName"))
-        name->text(horse_->Name());
     ShowPart("HorseModel", true);
-    ShowHorseModel(GetGameObject()->FindChild("HorseModel"), HorseAvatar(),
-                   [self = Engine::Ref<HorseGoldAwakeView>(this)](const std::string& wanted) {
-                       const HorseGoldAwakeView* view = self.Get();
-                       return view && view->HorseAvatar() == wanted;
-                   });
+    if (auto* panel = GetGameObject()->GetComponentAt<HorseLineageInfo>("HorseModel"))
+        panel->Initialization(horse_);
     if (row) {
         if (const Core::PB::ItemNum* material = row->consumeMaterial.get()) {
             matId_ = material->id();
@@ -146,10 +142,6 @@ void HorseGoldAwakeView::Initialization(std::shared_ptr<HorseItem> horse) {
     kindNames_.clear();
     for (const int kind : kinds_) kindNames_.push_back(kind > 0 ? KindName(kind) : std::string());
     for (int slot = 0; slot < kSlots; ++slot) ShowSlot(slot);
-}
-
-std::string HorseGoldAwakeView::HorseAvatar() const {
-    return horse_ && horse_->horseInfoConfig ? horse_->horseInfoConfig->avatar() : std::string();
 }
 
 void HorseGoldAwakeView::ShowPart(const char* path, bool shown) const {

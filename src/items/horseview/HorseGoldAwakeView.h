@@ -55,7 +55,6 @@ protected:
 private:
     static std::string KindName(int kind);
     int LaidOutSlots() const;
-    std::string HorseAvatar() const;
     void ShowPart(const char* path, bool shown) const;
     void ShowSlot(int slot) const;
     // Every slot flies to "Slots/FlyTo" after its own delay and hides when it arrives.

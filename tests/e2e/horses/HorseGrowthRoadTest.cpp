@@ -341,7 +341,8 @@ TEST(HorseGrowthRoadTest, TheGoldAwakeningFillsEachKindsSlotAndAwakensTheSixHole
                               "click HorseView/BtnGoldAwake\n"
                               "wait 0.5\n"
                               "expect-shown HorseGoldAwake/BtnAwake\n"
-                              "expect-shown HorseGoldAwake/HorseModel/Horse_RedHare\n"
+                              "expect-shown HorseGoldAwake/HorseModel/Body/Horse_RedHare\n"
+                              "expect-shown HorseGoldAwake/HorseModel/Stars/Star4\n"
                               "expect-text HorseGoldAwake/Slots/Slot0/Name Swift breed\n"
                               "expect-text HorseGoldAwake/Slots/Slot1/Name Sturdy breed\n" +
                               fill + "screenshot " + shot +
