@@ -14,6 +14,7 @@
 #include "items/horses/HorseSignals.h"
 #include "items/horses/SubSysHorse.h"
 #include "items/horseview/HorseAwakeInfo.h"
+#include "items/horseview/HorseAwakeTips.h"
 #include "items/horseview/HorseModel.h"
 #include "items/horseview/HorseSelectView.h"
 #include "items/horseview/HorseWindowServices.h"
@@ -257,39 +258,20 @@ void HorseAwakeView::AfterNewHorse() {
 void HorseAwakeView::OnTipsOpen() {
     const HorseWindowServices* services = HorseWindowServices::current;
     const auto next = MakeHorse(awakeHorseId_);
-    if (!next || !services || !services->horses) return;
-    const int level = next->horseAwakeConfig ? next->horseAwakeConfig->awakelevel() : 0;
-    const auto counted = [level](const HorseItem* horse) {
-        return horse && horse->horseAwakeConfig && horse->horseAwakeConfig->awakelevel() >= level - 1;
-    };
-    int count = 0;
-    for (const auto& horse : services->horses->GetPackItem([](const HorseItem&) { return true; }))
-        count += counted(horse.get()) ? 1 : 0;
+    auto* tips = GetGameObject()->GetComponentAt<HorseAwakeTips>("Tips");
+    if (!next || !tips || !services || !services->horses) return;
+    const auto pack = services->horses->GetPackItem([](const HorseItem&) { return true; });
+    std::vector<const HorseItem*> horses;
+    for (const auto& horse : pack) horses.push_back(horse.get());
     for (const HorseHero& hero : services->heroes ? services->heroes() : std::vector<HorseHero>{})
         if (const auto ridden = HeroHorse::HeroHasHorse(static_cast<int>(hero.uid)); ridden && ridden->horse)
-            count += counted(ridden->horse.get()) ? 1 : 0;
+            horses.push_back(ridden->horse.get());
     const int goal = TipGoal(next->horseAwakeConfig ? next->horseAwakeConfig->holeCount() : 0,
                              services->Constant(kGoalConst));
-    const std::string nameStr = LayoutText("Tips/Name"), disUpStr = LayoutText("Tips/Dis"),
-                      disDowStr = LayoutText("Tips/Dis2");
-    const auto& text = Utils::Localized::Instance();
-    const auto key = static_cast<std::size_t>(level - 1);
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("Tips/Name"))
-        label->text(nameStr + (key < tipsStr.size() ? text.Replace(tipsStr[key]) : std::string()));
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("Tips/Dis"))
-        label->text(disUpStr + std::to_string(level - 1) + disDowStr);
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("Tips/Label"))
-        label->text(std::to_string(count) + "/" + std::to_string(goal));
-    if (auto* bar = GetGameObject()->GetComponentAt<Engine::UIWidget>("Tips/Bar"))
-        bar->width(TipBarWidth(count, goal));
+    const int count = tips->Initialization(*next, horses, goal);
     Core::Debugger::Log("HorseAwakeView: " + std::to_string(count) + " of " + std::to_string(goal) +
                         " horses towards the next form");
     ShowPart("Tips", true);
-}
-
-int HorseAwakeView::TipBarWidth(int count, int goal) {
-    if (goal <= 0) return barMax;
-    return static_cast<int>(std::min(static_cast<float>(count) / static_cast<float>(goal), 1.f) * barMax);
 }
 
 } // namespace Vek::Module::Horse

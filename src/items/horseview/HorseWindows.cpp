@@ -6,6 +6,7 @@
 #include "items/horseview/HLSourceView.h"
 #include "items/horseview/HLTargetView.h"
 #include "items/horseview/HorseAwakeInfo.h"
+#include "items/horseview/HorseAwakeTips.h"
 #include "items/horseview/HorseAwakeView.h"
 #include "items/horseview/HorseBasicInfo.h"
 #include "items/horseview/HorseConciseView.h"
@@ -72,6 +73,7 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<HorseSelectView>("Vek.Module.Horse.HorseSelectView");
     UI::RegisterTemplateComponent<HorseAwakeView>("Vek.Module.Horse.HorseAwakeView");
     UI::RegisterTemplateComponent<HorseAwakeInfo>("Vek.Module.Horse.HorseAwakeInfo");
+    UI::RegisterTemplateComponent<HorseAwakeTips>("Vek.Module.Horse.HorseAwakeTips");
     UI::RegisterTemplateComponent<HorseMergeView>("Vek.Module.Horse.HorseMergeView");
     UI::RegisterTemplateComponent<HorseGoldAwakeView>("Vek.Module.Horse.HorseGoldAwakeView");
     UI::RegisterTemplateComponent<LeftOptHorseAttrPanel>("Vek.Module.Horse.LeftOptHorseAttrPanel");
