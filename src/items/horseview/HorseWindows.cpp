@@ -11,6 +11,7 @@
 #include "items/horseview/HorseBasicInfo.h"
 #include "items/horseview/HorseConciseView.h"
 #include "items/horseview/HorseGoldAwakeView.h"
+#include "items/horseview/HorseGoldIcon.h"
 #include "items/horseview/HorseIdentifyView.h"
 #include "items/horseview/HorseLineageView.h"
 #include "items/horseview/HorseLook.h"
@@ -76,6 +77,7 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<HorseAwakeTips>("Vek.Module.Horse.HorseAwakeTips");
     UI::RegisterTemplateComponent<HorseMergeView>("Vek.Module.Horse.HorseMergeView");
     UI::RegisterTemplateComponent<HorseGoldAwakeView>("Vek.Module.Horse.HorseGoldAwakeView");
+    UI::RegisterTemplateComponent<HorseGoldIcon>("Vek.Module.Horse.HorseGoldIcon");
     UI::RegisterTemplateComponent<LeftOptHorseAttrPanel>("Vek.Module.Horse.LeftOptHorseAttrPanel");
     UI::RegisterTemplateComponent<HorseSoulShow>("Vek.Module.Horse.HorseSoulShow");
 }

@@ -364,8 +364,7 @@ TEST(HorseGrowthRoadTest, TheGoldAwakeningFillsEachKindsSlotAndAwakensTheSixHole
     EXPECT_NE(run.output.find("HorseGoldAwakeView: 5 slots fly to the horse"), std::string::npos)
         << run.output;
     for (int slot = 0; slot < 5; ++slot)
-        EXPECT_NE(run.output.find("HorseGoldAwakeView: slot " + std::to_string(slot) + " shows"),
-                  std::string::npos)
+        EXPECT_NE(run.output.find("HorseGoldIcon: Slot" + std::to_string(slot) + " shows"), std::string::npos)
             << "the chosen horse's picture pops in" << run.output;
     EXPECT_NE(run.output.find("NewHorseItemView: horse " + std::to_string(kRiddenHorse)), std::string::npos)
         << run.output;
