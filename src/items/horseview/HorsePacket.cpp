@@ -80,13 +80,7 @@ void HorsePacket::FillGrid(std::vector<std::shared_ptr<HorseItem>> shown) {
     grid_->UpdateGrid({itemShow_.begin(), itemShow_.end()}, currentItem_.get());
 }
 
-void HorsePacket::ShowRightPanel() {
-    std::vector<std::shared_ptr<HorseItem>> shown = PackHorses();
-    if (horseFilter)
-        std::erase_if(shown,
-                      [this](const std::shared_ptr<HorseItem>& horse) { return !horseFilter(*horse); });
-    FillGrid(std::move(shown));
-}
+void HorsePacket::ShowRightPanel() { FillGrid(PackHorses()); }
 
 void HorsePacket::OnClickItem(CommonUI::ItemIcon* icon) {
     const auto horse = icon ? std::dynamic_pointer_cast<HorseItem>(icon->MItem()) : nullptr;

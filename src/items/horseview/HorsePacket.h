@@ -33,8 +33,6 @@ public:
     std::string_view TypeName() const override { return "HorsePacket"; }
 
     std::function<void(const std::shared_ptr<HorseItem>&)> onHorseRide;
-    // The cost picker of the refine window (menu 268) lists only the horses that pass.
-    std::function<bool(const HorseItem&)> horseFilter;
 
     void UpdateHorsePacket();
     // The farm browses the pack without riding: its ride button is hidden.

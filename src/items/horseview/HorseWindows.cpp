@@ -9,6 +9,7 @@
 #include "items/horseview/HorseAwakeTips.h"
 #include "items/horseview/HorseAwakeView.h"
 #include "items/horseview/HorseBasicInfo.h"
+#include "items/horseview/HorseConcisePorperty.h"
 #include "items/horseview/HorseConciseView.h"
 #include "items/horseview/HorseGoldAwakeView.h"
 #include "items/horseview/HorseGoldIcon.h"
@@ -18,6 +19,7 @@
 #include "items/horseview/HorseMergeView.h"
 #include "items/horseview/HorseMergepanel.h"
 #include "items/horseview/HorsePacket.h"
+#include "items/horseview/HorsePacketSelectView.h"
 #include "items/horseview/HorseSelectView.h"
 #include "items/horseview/HorseSoulAI.h"
 #include "items/horseview/HorseSoulAwake.h"
@@ -48,6 +50,7 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<CommonUI::SERedPointWatcher>("Vek.Module.CommonUI.SERedPointWatcher");
     UI::RegisterTemplateComponent<HorseView>("Vek.Module.Horse.HorseView");
     UI::RegisterTemplateComponent<HorsePacket>("Vek.Module.Horse.HorsePacket");
+    UI::RegisterTemplateComponent<HorsePacketSelectView>("Vek.Module.Horse.HorsePacketSelectView");
     UI::RegisterTemplateComponent<HorseSouls>("Vek.Module.Horse.HorseSouls");
     UI::RegisterTemplateComponent<HorseSoulAI>("Vek.Module.Horse.HorseSoulAI");
     UI::RegisterTemplateComponent<HorseBasicInfo>("Vek.Module.Horse.HorseBasicInfo");
@@ -67,6 +70,7 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<HorseMergepanel>("Vek.Module.Horse.HorseMergepanel");
     UI::RegisterTemplateComponent<HLSourceView>("Vek.Module.Horse.HLSourceView");
     UI::RegisterTemplateComponent<HorseConciseView>("Vek.Module.Horse.HorseConciseView");
+    UI::RegisterTemplateComponent<HorseConcisePorperty>("Vek.Module.Horse.HorseConcisePorperty");
     UI::RegisterTemplateComponent<HorseLineageView>("Vek.Module.Horse.HorseLineageView");
     UI::RegisterTemplateComponent<HorseLineageInfo>("Vek.Module.Horse.HorseLineageInfo");
     UI::RegisterTemplateComponent<HorseAnimation>("Vek.Module.Horse.HorseAnimation");

@@ -169,8 +169,8 @@ TEST(HorseGrowthRoadTest, TheRefineWindowRollsACandidateAndKeepsIt) {
                                        "wait 0.3\n"
                                        "expect-gone HorseConcise/CostSlot/Guide\n"
                                        "expect-shown HorseConcise/CostSlot/Horse\n"
-                                       "expect-shown HorseConcise/Body/Armed/Stars/Star4\n"
-                                       "expect-shown HorseConcise/Body/Armed/Avatar/Horse_RedHare\n"
+                                       "expect-shown HorseConcise/Body/Armed/Info/Stars/Star4\n"
+                                       "expect-shown HorseConcise/Body/Armed/Info/Avatar/Horse_RedHare\n"
                                        "expect-shown HorseConcise/Body/Concised/Default\n"
                                        "screenshot " +
                                        pickShot +
@@ -179,6 +179,9 @@ TEST(HorseGrowthRoadTest, TheRefineWindowRollsACandidateAndKeepsIt) {
                                        "wait 3.2\n"
                                        "expect-shown HorseConcise/Confirm/BtnKeep\n"
                                        "expect-gone HorseConcise/Locker\n"
+                                       "expect-gone HorseConcise/Body/Concised/Default\n"
+                                       "expect-shown HorseConcise/Body/Concised/Info/Avatar/Horse_RedHare\n"
+                                       "expect-shown HorseConcise/Body/Concised/Info/Stars/Star4\n"
                                        "screenshot " +
                                        shot +
                                        "\n"
