@@ -16,6 +16,7 @@
 #include "items/horseview/HorseIdentifyView.h"
 #include "items/horseview/HorseLineageView.h"
 #include "items/horseview/HorseLook.h"
+#include "items/horseview/HorseMergeSelect.h"
 #include "items/horseview/HorseMergeView.h"
 #include "items/horseview/HorseMergepanel.h"
 #include "items/horseview/HorsePacket.h"
@@ -80,6 +81,7 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<HorseAwakeInfo>("Vek.Module.Horse.HorseAwakeInfo");
     UI::RegisterTemplateComponent<HorseAwakeTips>("Vek.Module.Horse.HorseAwakeTips");
     UI::RegisterTemplateComponent<HorseMergeView>("Vek.Module.Horse.HorseMergeView");
+    UI::RegisterTemplateComponent<HorseMergeSelect>("Vek.Module.Horse.HorseMergeSelect");
     UI::RegisterTemplateComponent<HorseGoldAwakeView>("Vek.Module.Horse.HorseGoldAwakeView");
     UI::RegisterTemplateComponent<HorseGoldIcon>("Vek.Module.Horse.HorseGoldIcon");
     UI::RegisterTemplateComponent<LeftOptHorseAttrPanel>("Vek.Module.Horse.LeftOptHorseAttrPanel");

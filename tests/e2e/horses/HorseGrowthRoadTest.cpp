@@ -279,9 +279,13 @@ TEST(HorseGrowthRoadTest, TheMergeWindowPreviewsTheHorseOfItsMode) {
                                            "click ImperialCity/OptionView/Cells/460\n"
                                            "wait 1\n"
                                            "expect-shown HorseMergeView/HorseBody/Horse_RedHare\n"
+                                           "expect-shown HorseMergeView/Mode/Five/Star\n"
+                                           "expect-gone HorseMergeView/Mode/Four/Up\n"
                                            "click HorseMergeView/Mode/Four\n"
                                            "wait 0.5\n"
                                            "expect-shown HorseMergeView/HorseBody/Horse_DunMare\n"
+                                           "expect-shown HorseMergeView/Mode/Four/Up\n"
+                                           "expect-gone HorseMergeView/Mode/Five/Star\n"
                                            "screenshot " +
                                                shot + "\n");
     const ClientRun run = RunClient(
