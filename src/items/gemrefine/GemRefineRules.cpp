@@ -95,21 +95,24 @@ std::vector<std::string> GemRefineRules::Split(const std::string& text) {
     }
 }
 
-// Essence: 0 makes essence; 2 is the refusal the player is told about.
+// Essence: 1, 16 and 17 are silent refusals, 2 the refusal the player is told about;
+// every other code made essence.
 ReplyOutcome GemRefineResults::Essence(std::uint32_t result) {
-    if (result == 0) return {.success = true};
-    return {.message = result == 2 ? kRefusedEssence : 0};
+    if (result == 2) return {.message = kRefusedEssence};
+    if (result == 1 || result == 16 || result == 17) return {};
+    return {.success = true};
 }
 
+// Craft: 1 and 2 are silent, 3, 16 and from 17 on are told; 0 and 4 to 15 crafted.
 ReplyOutcome GemRefineResults::Craft(std::uint32_t result) {
-    if (result == 0) return {.success = true};
     if (result == 16) return {.message = kCraftTop};
     if (result == 3) return {.message = kCraftEssence};
     if (result >= 17) return {.message = kCraftTier};
-    return {};
+    if (result == 1 || result == 2) return {};
+    return {.success = true};
 }
 
-// The trade also counts 5 as done (a step the server had already taken).
-ReplyOutcome GemRefineResults::Trade(std::uint32_t result) { return {.success = result == 0 || result == 5}; }
+// Trade: 1 to 4 are silent refusals; every other code took the step.
+ReplyOutcome GemRefineResults::Trade(std::uint32_t result) { return {.success = result < 1 || result > 4}; }
 
 } // namespace Vek::Module::GemRefine

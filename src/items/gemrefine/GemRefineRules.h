@@ -59,8 +59,8 @@ struct GemRefineRules {
     static std::vector<std::string> Split(const std::string& text);
 };
 
-// How a reply's result reads: only the listed codes succeed; others are refusals the
-// client shows (a message id) or ignores.
+// How a reply's result reads: the listed codes are refusals the client shows (a message
+// id) or ignores; every other code succeeded.
 struct ReplyOutcome {
     bool success = false;
     int message = 0;

@@ -13,6 +13,7 @@
 #include "items/core/ItemModel.h"
 #include "items/core/ItemTableRows.h"
 #include "items/gemrefine/GemRefineSignal.h"
+#include "items/gemrefine/GemRefineTables.h"
 #include "items/jewels/JewelItem.h"
 #include "net/PacketManager.h"
 #include "player/ContextSignal.h"
@@ -36,8 +37,11 @@ namespace Vek::Module::GemRefine {
 
 namespace {
 
-void LogUnlisted(const char* reply, std::uint32_t result) {
-    Core::Debugger::Log(std::string(reply) + " result " + std::to_string(result) + " is not handled");
+template <class Row>
+const Core::ConfigSet<std::int32_t, Row>* Cached(
+    Core::ConfigManager* manager, std::shared_ptr<const Core::ConfigSet<std::int32_t, Row>>& held) {
+    if (!held && manager) held = manager->GetConfig<std::int32_t, Row>();
+    return held.get();
 }
 
 } // namespace
@@ -96,6 +100,10 @@ void GemRefineService::Initialize() {
 void GemRefineService::Cleanup() {
     gemLimitList_.clear();
     gemRefineOpenLevel_ = 0;
+    _gemRefineConfig.reset();
+    _const_vars.reset();
+    _gemRefineQuestConfig.reset();
+    _dialougeConfig.reset();
     if (packetManager) {
         packetManager->RemoveCallback<Core::PB::S_Item_BuyEssence_0x51>(this);
         packetManager->RemoveCallback<Core::PB::S_Item_Craft_0x52>(this);
@@ -107,9 +115,25 @@ void GemRefineService::Cleanup() {
     status = Core::InitState::None;
 }
 
+const Core::ConfigSet<std::int32_t, Core::PB::ItemCraftConfig>* GemRefineService::gemRefineConfig() const {
+    return Cached(configManager, _gemRefineConfig);
+}
+
+const Core::ConfigSet<std::int32_t, Core::PB::ConstVarsConfig>* GemRefineService::const_vars() const {
+    return Cached(configManager, _const_vars);
+}
+
+const Core::ConfigSet<std::int32_t, Core::PB::GemRefineQuestConfig>* GemRefineService::gemRefineQuestConfig()
+    const {
+    return Cached(configManager, _gemRefineQuestConfig);
+}
+
+const Core::ConfigSet<std::int32_t, Core::PB::DialougeConfig>* GemRefineService::dialougeConfig() const {
+    return Cached(configManager, _dialougeConfig);
+}
+
 void GemRefineService::InitializeGemConfig() {
-    const auto table =
-        configManager ? configManager->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>() : nullptr;
+    const auto* table = const_vars();
     if (!table) return;
     const Core::PB::ConstVarsConfig* open = (*table)[kOpenConst];
     gemRefineOpenLevel_ = open && open->value.size() >= 2 ? open->value[1] : 0;
@@ -124,8 +148,7 @@ int GemRefineService::gemRefineTotalNum() const {
 int GemRefineService::AccountLevel() const { return userData ? userData->Account.level : 0; }
 
 const Core::PB::ItemCraftConfig* GemRefineService::CraftRow(int key) const {
-    const auto table =
-        configManager ? configManager->GetConfig<std::int32_t, Core::PB::ItemCraftConfig>() : nullptr;
+    const auto* table = gemRefineConfig();
     return table ? (*table)[key] : nullptr;
 }
 
@@ -168,15 +191,13 @@ std::vector<GemRefineCVConfigVO> GemRefineService::GetGemLimitVOS(const Inventor
 }
 
 int GemRefineService::LimitLevel() const {
-    const auto table =
-        configManager ? configManager->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>() : nullptr;
+    const auto* table = const_vars();
     const Core::PB::ConstVarsConfig* row = table ? (*table)[kLimitConst] : nullptr;
     return row && !row->value.empty() ? row->value[0] : 0;
 }
 
 int GemRefineService::FullLevelLimitCount() const {
-    const auto table =
-        configManager ? configManager->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>() : nullptr;
+    const auto* table = const_vars();
     const Core::PB::ConstVarsConfig* row = table ? (*table)[kLimitConst] : nullptr;
     return row && row->value.size() > 1 ? row->value[1] : 0;
 }
@@ -184,8 +205,7 @@ int GemRefineService::FullLevelLimitCount() const {
 bool GemRefineService::CheckLimitLevel() const { return AccountLevel() >= LimitLevel(); }
 
 std::string GemRefineService::GetRandomMsg() const {
-    const auto table =
-        configManager ? configManager->GetConfig<std::int32_t, Shop::DialougeConfig>() : nullptr;
+    const auto* table = dialougeConfig();
     if (!table) return {};
     std::vector<const Shop::DialougeConfig*> lines;
     for (int key = 0; key < static_cast<int>(table->Count()); ++key)
@@ -237,7 +257,6 @@ void GemRefineService::OnBuyEssence(const Core::PB::S_Item_BuyEssence_0x51& repl
     const ReplyOutcome outcome = GemRefineResults::Essence(reply.result);
     if (!outcome.success) {
         if (outcome.message && showMessage) showMessage(outcome.message);
-        if (!outcome.message) LogUnlisted("S_Item_BuyEssence_0x51", reply.result);
         return;
     }
     ItemList items;
@@ -255,7 +274,6 @@ void GemRefineService::OnCraft(const Core::PB::S_Item_Craft_0x52& reply) {
     const ReplyOutcome outcome = GemRefineResults::Craft(reply.result);
     if (!outcome.success) {
         if (outcome.message && showMessage) showMessage(outcome.message);
-        if (!outcome.message && reply.result > 2) LogUnlisted("S_Item_Craft_0x52", reply.result);
         return;
     }
     std::shared_ptr<Inventory::Item> crafted;
@@ -268,10 +286,7 @@ void GemRefineService::OnCartierInfo(const Core::PB::S_Item_CartierInfo_0x53& re
 }
 
 void GemRefineService::OnDailyTrade(const Core::PB::S_Item_DailyTrade_0x54& reply) {
-    if (!GemRefineResults::Trade(reply.result).success) {
-        if (reply.result > 4) LogUnlisted("S_Item_DailyTrade_0x54", reply.result);
-        return;
-    }
+    if (!GemRefineResults::Trade(reply.result).success) return;
     if (reply.stepmaskSpecified()) _model.silkRoadStep = static_cast<int>(reply.stepmask());
     CheckBubble();
     ItemList rewards;

@@ -20,6 +20,8 @@
 
 namespace Vek::Core {
 class ConfigManager;
+template <class K, class T>
+class ConfigSet;
 class PacketManager;
 class PassDaySignal;
 class UserData;
@@ -27,6 +29,9 @@ class UserLevelChangeSignal;
 class UserVipChangeSignal;
 class VipDataChangeSignal;
 namespace PB {
+class ConstVarsConfig;
+class DialougeConfig;
+class GemRefineQuestConfig;
 class ItemCraftConfig;
 class S_Item_BuyEssence_0x51;
 class S_Item_Craft_0x52;
@@ -94,6 +99,12 @@ public:
     std::string GetRandomMsg() const;
     void MerchantControler(bool isShow, int pos);
     const Core::PB::ItemCraftConfig* CraftRow(int key) const;
+    // The tables, each taken from the configuration manager when first needed and kept
+    // until Cleanup.
+    const Core::ConfigSet<std::int32_t, Core::PB::ItemCraftConfig>* gemRefineConfig() const;
+    const Core::ConfigSet<std::int32_t, Core::PB::ConstVarsConfig>* const_vars() const;
+    const Core::ConfigSet<std::int32_t, Core::PB::GemRefineQuestConfig>* gemRefineQuestConfig() const;
+    const Core::ConfigSet<std::int32_t, Core::PB::DialougeConfig>* dialougeConfig() const;
     int AccountLevel() const;
 
     void UpDataInfo(std::uint64_t word);
@@ -115,6 +126,11 @@ private:
     std::vector<GemRefineCVConfigVO> gemLimitList_;
     int gemRefineOpenLevel_ = 0;
     std::int32_t merchantBit_ = 0;
+    mutable std::shared_ptr<const Core::ConfigSet<std::int32_t, Core::PB::ItemCraftConfig>> _gemRefineConfig;
+    mutable std::shared_ptr<const Core::ConfigSet<std::int32_t, Core::PB::ConstVarsConfig>> _const_vars;
+    mutable std::shared_ptr<const Core::ConfigSet<std::int32_t, Core::PB::GemRefineQuestConfig>>
+        _gemRefineQuestConfig;
+    mutable std::shared_ptr<const Core::ConfigSet<std::int32_t, Core::PB::DialougeConfig>> _dialougeConfig;
     std::vector<std::function<void()>> unlisten_;
 };
 

@@ -197,9 +197,7 @@ void SilkRoadView::InitialData() {
     rewardList.clear();
     const int s = Steps();
     Core::Debugger::LogWarning("SilkRoad QuestId = " + std::to_string(service->model().silkRoadQuestId));
-    const auto table = service->configManager
-                           ? service->configManager->GetConfig<std::int32_t, GemRefineQuestConfig>()
-                           : nullptr;
+    const auto* table = service->gemRefineQuestConfig();
     const GemRefineQuestConfig* quest = table ? (*table)[service->model().silkRoadQuestId] : nullptr;
     GemRefineWindows::SetLabel(GetGameObject(), "Msg", service->GetRandomMsg());
     boxState = SetBoxState(TradeBox::Filled(s));

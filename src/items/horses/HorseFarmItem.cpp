@@ -66,8 +66,6 @@ void HorseFarmItem::Inject(Engine::Injector& injector) {
     structureActivate = Core::ContextSignal<ImperialCity::ImperialCityStructureActivateSignal>(injector);
 }
 
-namespace {} // namespace
-
 void HorseFarmItem::Initialize() {
     const auto day = [this](std::vector<std::uint64_t> data) { HandlePassDay(data); };
     Engine::FollowSignal(passDay, day, unlisten_);
@@ -216,7 +214,6 @@ void HorseFarmItem::Load_Horse_Identify_0x502(std::uint32_t result,
     for (const std::uint32_t uid : horseIds)
         if (uid != 0 && itemModel && itemModel->Item(uid)) identifyUIds.push_back(uid);
     const auto n = static_cast<int>(horseIds.size());
-    const int before = wildHorseCount + seniorWildHorseCount;
     switch (static_cast<int>(result >> 4)) {
         case kIdentifyBatch:
             if (n < seniorWildHorseCount) {
@@ -244,8 +241,9 @@ void HorseFarmItem::Load_Horse_Identify_0x502(std::uint32_t result,
         leftIdentifyCount = cycle;
     else if (cycle != 0)
         leftIdentifyCount = (leftIdentifyCount + cycle - n) % cycle;
+    // The farm was full before when the horses just identified would fill it again.
     const int now = wildHorseCount + seniorWildHorseCount;
-    if (now < horseMaxCount && before >= horseMaxCount) {
+    if (now < horseMaxCount && now + n >= horseMaxCount) {
         timeStamp = ports.now ? ports.now() : 0;
         if (const auto* row = LevelRow(level)) ComputeCircle(*row);
         time = static_cast<std::uint32_t>(std::max(circle_, 0));

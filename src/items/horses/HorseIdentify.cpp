@@ -42,11 +42,11 @@ const Core::ConstVarsTable* Constants() {
                : nullptr;
 }
 
-// Merge and awakening replies: codes the server documents as silent, and success.
+// Merge and awakening replies: codes the server documents as silent; every code
+// that is neither silent nor a refusal is a success.
 bool Silent(std::uint32_t result, std::initializer_list<std::uint32_t> codes) {
     return std::find(codes.begin(), codes.end(), result) != codes.end();
 }
-bool Succeeded(std::uint32_t result) { return result == 0 || result == 1; }
 
 } // namespace
 
@@ -176,11 +176,6 @@ void HorseIdentify::OnHorseSoulAwake(const Core::PB::S_Horse_Soulwake_0x503& rep
 void HorseIdentify::OnHoserMerge(const Core::PB::S_Horse_Merge_0x506& reply) {
     if (Silent(reply.result, {2, 3, 5, 6, 7})) return;
     if (reply.result == 4) return Tell(kMergeRefusedMessage);
-    if (!Succeeded(reply.result)) {
-        Core::Debugger::LogWarning("HorseIdentify: merge result " + std::to_string(reply.result) +
-                                   " is not documented; nothing raised");
-        return;
-    }
     HorseAwakeSignal::horseMergeBackeSignal.Dispatch(reply.type, reply.uid);
 }
 
@@ -188,11 +183,6 @@ void HorseIdentify::OnHorseAwake(const Core::PB::S_Horse_Wake_0x507& reply) {
     if (Silent(reply.result, {2, 3, 5, 6})) return;
     if (reply.result == 4) return Tell(kAwakeRefusedMessage);
     if (reply.result == 7) return Tell(kAwakeMaterialMessage);
-    if (!Succeeded(reply.result)) {
-        Core::Debugger::LogWarning("HorseIdentify: awake result " + std::to_string(reply.result) +
-                                   " is not documented; nothing raised");
-        return;
-    }
     HorseAwakeSignal::horseAwakeBackeSignal.Dispatch(reply.uid, reply.id);
 }
 

@@ -6,6 +6,7 @@
 #include "items/horses/HorseIdentify.h"
 #include "items/horses/HorseLineageModel.h"
 #include "items/horses/HorseManager.h"
+#include "items/horses/HorseModuleCommands.h"
 #include "items/horses/HorseSignals.h"
 #include "items/horses/SubSysHorse.h"
 #include "items/horses/SubSysHorseSoul.h"
@@ -41,6 +42,14 @@ void RegisterHorseInjectables(Engine::TypeRegistry& registry) {
     Class<HorsePostAlter>(registry, "HorsePostAlter");
     Class<HorseChangeSignal>(registry, "HorseChangeSignal");
     Class<HorseSoulChangeSignal>(registry, "HorseSoulChangeSignal");
+    Class<HeroHorseChangeSignal>(registry, "HeroHorseChangeSignal");
+    Class<HeroHorseSoulChangeSignal>(registry, "HeroHorseSoulChangeSignal");
+    Class<HorseChangeCommand>(registry, "HorseChangeCommand");
+    Class<HorseSoulChangeCommand>(registry, "HorseSoulChangeCommand");
+    Class<HorseSummonSignal>(registry, "HorseSummonSignal");
+    Class<HorseSummonCommand>(registry, "HorseSummonCommand");
+    Class<HorseIdentifySignal>(registry, "HorseIdentifySignal");
+    Class<HorseIdentifyCommand>(registry, "HorseIdentifyCommand");
     Class<UpdateHorseFarmSignal>(registry, "UpdateHorseFarmSignal");
     Class<HorseSummonSuccessSignal>(registry, "HorseSummonSuccessSignal");
     Class<HorseIdentifySuccessSignal>(registry, "HorseIdentifySuccessSignal");

@@ -9,6 +9,7 @@
 #include "items/core/SubSysPack.h"
 #include "items/horses/HeroHorse.h"
 #include "items/horses/HorseItem.h"
+#include "items/horses/HorseSoulKinds.h"
 
 namespace Vek::Module::Horse {
 namespace {
@@ -129,7 +130,9 @@ std::vector<Inventory::ItemPtr> SubSysHorseSoul::GetPackItem(bool withExp, bool 
     }
     if (withExp)
         for (const auto& [key, item] : pack->PackItems())
-            if (item->itemTypeConfig && item->itemTypeConfig->typeId() == kSoulExpType && item->Count() > 0)
+            if (item->itemTypeConfig &&
+                item->itemTypeConfig->typeId() == static_cast<int>(horseTypeId::HorseSoulExperience) &&
+                item->Count() > 0)
                 list.push_back(item);
     return list;
 }

@@ -24,7 +24,6 @@ namespace Vek::Module::Horse {
 class SubSysHorseSoul final : public Inventory::IItemSubSys {
 public:
     // Experience stacks for feeding souls.
-    static constexpr int kSoulExpType = 70;
 
     Inventory::SubSysPack* pack = nullptr;
     Inventory::ItemCheck* itemCheck = nullptr;

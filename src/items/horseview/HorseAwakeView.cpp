@@ -13,7 +13,8 @@
 #include "items/horses/HorseItem.h"
 #include "items/horses/HorseSignals.h"
 #include "items/horses/SubSysHorse.h"
-#include "items/horseview/HorseBasicInfo.h"
+#include "items/horseview/HorseAwakeInfo.h"
+#include "items/horseview/HorseAwakeTips.h"
 #include "items/horseview/HorseModel.h"
 #include "items/horseview/HorseSelectView.h"
 #include "items/horseview/HorseWindowServices.h"
@@ -21,7 +22,6 @@
 #include "player/props/Prop.h"
 #include "proto/ItemNum.h"
 #include "ui/framework/MenuManager.h"
-#include "ui/text/ColorPalette.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/UIImage.h"
 
@@ -107,7 +107,7 @@ void HorseAwakeView::Initialization(std::shared_ptr<HorseItem> horse) {
     ShowPart("Effect", false);
     ShowPart("Tips", false);
     ShowPart("Box", false);
-    HandleOnEquipHorse(horse_.get());
+    HandleOnEquipHorse(horse_);
     const HorseWindowServices* services = HorseWindowServices::current;
     awakeConfig_ = horse_ && services && services->horses
                        ? NextRow(services->horses->horseAwakeList(), horse_->ItemId())
@@ -116,7 +116,7 @@ void HorseAwakeView::Initialization(std::shared_ptr<HorseItem> horse) {
     SetLabel();
 }
 
-void HorseAwakeView::HandleOnEquipHorse(const HorseItem* horse) {
+void HorseAwakeView::HandleOnEquipHorse(const std::shared_ptr<HorseItem>& horse) {
     awakeHorseId_ = 0;
     if (!horse) return;
     ShowPanel("Left", horse);
@@ -124,48 +124,13 @@ void HorseAwakeView::HandleOnEquipHorse(const HorseItem* horse) {
     const HorseAwakeConfig* next =
         services && services->horses ? NextRow(services->horses->horseAwakeList(), horse->ItemId()) : nullptr;
     const auto form = next ? MakeHorse(static_cast<std::uint32_t>(next->awakeHorseId())) : nullptr;
-    ShowPanel("Right", form.get());
+    ShowPanel("Right", form);
     if (form) awakeHorseId_ = form->ItemId();
 }
 
-void HorseAwakeView::ShowPanel(const char* path, const HorseItem* horse) {
-    Engine::GameObject* panel = GetGameObject()->FindChild(path);
-    if (!panel) return;
-    if (Engine::GameObject* empty = panel->FindChild("Default")) empty->SetActive(horse == nullptr);
-    if (auto* name = panel->GetComponentAt<Engine::UILabel>("Name"))
-        name->text(horse ? "[" + std::string(Utils::ColorPalette::QualityText(horse->Color())) + "]" +
-                               horse->Name() + "[-]"
-                         : "");
-    ShowStarRow(panel->FindChild("Stars"), horse ? horse->Stars() : 0, horse ? horse->Color() : 0);
-    const std::string avatar =
-        horse && horse->horseInfoConfig ? horse->horseInfoConfig->avatar() : std::string();
-    shownAvatars_[path] = avatar;
-    ShowHorseModel(
-        panel->FindChild("Body"), avatar,
-        [self = Engine::Ref<HorseAwakeView>(this), key = std::string(path)](const std::string& wanted) {
-            const HorseAwakeView* view = self.Get();
-            if (!view) return false;
-            const auto shown = view->shownAvatars_.find(key);
-            return shown != view->shownAvatars_.end() && shown->second == wanted;
-        });
-    // Copies of the awakening row's attributes: a horse made from its id has no attribute words.
-    const std::vector<PropPtr> awakeProps = horse && horse->horseAwakeConfig
-                                                ? PropsOfHandles(horse->horseAwakeConfig->propArr)
-                                                : std::vector<PropPtr>{};
-    for (int i = 0; i < kAwakePropLines; ++i) {
-        const std::string line = "Props/prop_" + std::to_string(i);
-        const auto index = static_cast<std::size_t>(i);
-        const bool shown = index < awakeProps.size() && awakeProps[index];
-        if (Engine::GameObject* row = panel->FindChild(line)) row->SetActive(shown);
-        if (auto* label = panel->GetComponentAt<Engine::UILabel>(line); label && shown)
-            label->text(awakeProps[index]->Name() + " " + awakeProps[index]->ValueStr());
-    }
-    if (Engine::GameObject* none = panel->FindChild("DisLabel")) none->SetActive(horse && awakeProps.empty());
-    const int holes = horse && horse->horseAwakeConfig ? horse->horseAwakeConfig->holeCount() : 0;
-    if (auto* label = panel->GetComponentAt<Engine::UILabel>("Holes")) {
-        label->GetGameObject()->SetActive(holes > 0);
-        label->text(LayoutText(std::string(path) + "/Holes") + std::to_string(holes));
-    }
+void HorseAwakeView::ShowPanel(const char* path, std::shared_ptr<HorseItem> horse) {
+    if (auto* panel = GetGameObject()->GetComponentAt<HorseAwakeInfo>(path))
+        panel->Initialization(std::move(horse));
 }
 
 std::string HorseAwakeView::LayoutText(const std::string& path) {
@@ -287,45 +252,26 @@ void HorseAwakeView::AfterNewHorse() {
     }
     ShowSelectedHorse();
     ShowPart("BtnTips", form->horseAwakeConfig != nullptr);
-    HandleOnEquipHorse(form.get());
+    HandleOnEquipHorse(form);
 }
 
 void HorseAwakeView::OnTipsOpen() {
     const HorseWindowServices* services = HorseWindowServices::current;
     const auto next = MakeHorse(awakeHorseId_);
-    if (!next || !services || !services->horses) return;
-    const int level = next->horseAwakeConfig ? next->horseAwakeConfig->awakelevel() : 0;
-    const auto counted = [level](const HorseItem* horse) {
-        return horse && horse->horseAwakeConfig && horse->horseAwakeConfig->awakelevel() >= level - 1;
-    };
-    int count = 0;
-    for (const auto& horse : services->horses->GetPackItem([](const HorseItem&) { return true; }))
-        count += counted(horse.get()) ? 1 : 0;
+    auto* tips = GetGameObject()->GetComponentAt<HorseAwakeTips>("Tips");
+    if (!next || !tips || !services || !services->horses) return;
+    const auto pack = services->horses->GetPackItem([](const HorseItem&) { return true; });
+    std::vector<const HorseItem*> horses;
+    for (const auto& horse : pack) horses.push_back(horse.get());
     for (const HorseHero& hero : services->heroes ? services->heroes() : std::vector<HorseHero>{})
         if (const auto ridden = HeroHorse::HeroHasHorse(static_cast<int>(hero.uid)); ridden && ridden->horse)
-            count += counted(ridden->horse.get()) ? 1 : 0;
+            horses.push_back(ridden->horse.get());
     const int goal = TipGoal(next->horseAwakeConfig ? next->horseAwakeConfig->holeCount() : 0,
                              services->Constant(kGoalConst));
-    const std::string nameStr = LayoutText("Tips/Name"), disUpStr = LayoutText("Tips/Dis"),
-                      disDowStr = LayoutText("Tips/Dis2");
-    const auto& text = Utils::Localized::Instance();
-    const auto key = static_cast<std::size_t>(level - 1);
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("Tips/Name"))
-        label->text(nameStr + (key < tipsStr.size() ? text.Replace(tipsStr[key]) : std::string()));
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("Tips/Dis"))
-        label->text(disUpStr + std::to_string(level - 1) + disDowStr);
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("Tips/Label"))
-        label->text(std::to_string(count) + "/" + std::to_string(goal));
-    if (auto* bar = GetGameObject()->GetComponentAt<Engine::UIWidget>("Tips/Bar"))
-        bar->width(TipBarWidth(count, goal));
+    const int count = tips->Initialization(*next, horses, goal);
     Core::Debugger::Log("HorseAwakeView: " + std::to_string(count) + " of " + std::to_string(goal) +
                         " horses towards the next form");
     ShowPart("Tips", true);
-}
-
-int HorseAwakeView::TipBarWidth(int count, int goal) {
-    if (goal <= 0) return barMax;
-    return static_cast<int>(std::min(static_cast<float>(count) / static_cast<float>(goal), 1.f) * barMax);
 }
 
 } // namespace Vek::Module::Horse

@@ -10,7 +10,6 @@
 #include "items/horses/HorseTableRows.h"
 #include "ui/framework/Window.h"
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -29,19 +28,13 @@ public:
     static constexpr int kGoalConst = 98, kTimesText = 87;
     static constexpr int kMaterialStars = 5, kMaterialColour = 5, kClosingHoles = 2;
     static constexpr float kEffectSeconds = 1.5f;
-    static constexpr int kAwakePropLines = 4, kPictureInset = 4;
-    static constexpr int barMax = 245;
-    // The tip's next-form names, by the next form's awakening level − 1.
-    static constexpr std::array<const char*, 6> tipsStr{
-        "884", "885", "886", "horseAwaketps1", "horseAwaketps2", "horseAwaketps2"};
+    static constexpr int kPictureInset = 4;
 
     // The last row of `rows` whose id is `itemId`: the next awakening of that horse.
     static const HorseAwakeConfig* NextRow(std::span<const HorseAwakeConfig* const> rows,
                                            std::uint32_t itemId);
     // The tip's goal: the first value for a next form of exactly two holes, else the second.
     static int TipGoal(int nextHoleCount, std::span<const std::int32_t> goals);
-    // The tip's bar: barMax for a count at or past the goal (or without a goal), else its part.
-    static int TipBarWidth(int count, int goal);
 
     HorseAwakeView();
     HorseAwakeView(const HorseAwakeView& other);
@@ -62,8 +55,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    void HandleOnEquipHorse(const HorseItem* horse);
-    void ShowPanel(const char* path, const HorseItem* horse);
+    void HandleOnEquipHorse(const std::shared_ptr<HorseItem>& horse);
+    // The "Left" (current) or "Right" (awakened form) panel.
+    void ShowPanel(const char* path, std::shared_ptr<HorseItem> horse);
     void SetLabel();
     void ShowSelectedHorse();
     // The layout text of the label at `path`, taken the first time it is asked for.
@@ -78,9 +72,6 @@ private:
     std::vector<Inventory::ItemPtr> materialHorseList_;
     std::map<std::string, std::string> layoutTexts_;
     Engine::Subscription awakeBack_;
-    // The model each panel ("Left", "Right") asked for last: a model arriving for another is
-    // dropped.
-    std::map<std::string, std::string> shownAvatars_;
 };
 
 } // namespace Vek::Module::Horse

@@ -2,7 +2,6 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Object.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -13,9 +12,9 @@
 #include "items/horses/HorseSignals.h"
 #include "items/horses/HorseTableRows.h"
 #include "items/horses/SubSysHorse.h"
-#include "items/horseview/HorseBasicInfo.h"
+#include "items/horseview/HorseConcisePorperty.h"
 #include "items/horseview/HorseModel.h"
-#include "items/horseview/HorsePacket.h"
+#include "items/horseview/HorsePacketSelectView.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "items/horseview/NewHorseItemView.h"
 #include "net/PacketManager.h"
@@ -25,7 +24,6 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/text/ColorPalette.h"
 #include "ui/text/Localized.h"
-#include "ui/text/StringLangUtil.h"
 #include "widgets/icons/UIImage.h"
 
 #include <algorithm>
@@ -33,8 +31,7 @@
 namespace Vek::Module::Horse {
 
 namespace {
-constexpr int kOrange = 5, kGuideColour = 3, kSkillNameColour = 6, kSkillTextColour = 3;
-constexpr float kSkillLineGap = 8.f;
+constexpr int kOrange = 5, kGuideColour = 3;
 constexpr std::uint32_t kKeep = 0, kDiscard = 1;
 
 std::string Coloured(std::string_view colour, const std::string& text) {
@@ -175,44 +172,15 @@ int HorseConciseView::CostStarsOfArmed() const {
     return horseArmed_ ? CostStars(horseArmed_->SecSkill(), horseArmed_->horseSecSkillConfig != nullptr) : 4;
 }
 
-void HorseConciseView::ShowPanel(const char* path, const HorseItem* horse) {
-    ShowNameAvatarStar(path, horse);
-    ShowProp(path, horse);
+HorseConcisePorperty* HorseConciseView::Panel(const char* path) const {
+    return GetGameObject()->GetComponentAt<HorseConcisePorperty>(path);
 }
 
-void HorseConciseView::ShowNameAvatarStar(const char* path, const HorseItem* horse) {
-    Engine::GameObject* panel = GetGameObject()->FindChild(path);
-    if (!panel) return;
-    if (Engine::GameObject* placeholder = panel->FindChild("Default"))
-        placeholder->SetActive(horse == nullptr);
-    if (auto* name = panel->GetComponentAt<Engine::UILabel>("Name"))
-        name->text(horse ? Coloured(Utils::ColorPalette::QualityText(horse->Color()), horse->Name()) : "");
-    const std::string avatar =
-        horse && horse->horseInfoConfig ? horse->horseInfoConfig->avatar() : std::string();
-    ShowHorseModel(
-        panel->FindChild("Avatar"), avatar,
-        [self = Engine::Ref<HorseConciseView>(this), key = std::string(path)](const std::string& wanted) {
-            const HorseConciseView* view = self.Get();
-            if (!view) return false;
-            const HorseItem* shown =
-                key == "Body/Armed" ? view->horseArmed_.get() : view->horseConcised_.get();
-            return shown && shown->horseInfoConfig && shown->horseInfoConfig->avatar() == wanted;
-        });
-    ShowStarRow(panel->FindChild("Stars"), horse ? horse->Stars() : 0, horse ? horse->Color() : 0);
-}
-
-void HorseConciseView::ShowProp(const char* path, const HorseItem* horse) const {
-    Engine::GameObject* panel = GetGameObject()->FindChild(path);
-    if (!panel) return;
-    for (int i = 0; i < kAttributeLines; ++i) {
-        auto* line = panel->GetComponentAt<Engine::UILabel>("Props/Line" + std::to_string(i));
-        if (!line) continue;
-        const auto index = static_cast<std::size_t>(i);
-        const bool shown = horse && index < horse->props.size() && horse->props[index];
-        line->GetGameObject()->SetActive(shown);
-        if (shown) line->text(horse->props[index]->Name() + " " + horse->props[index]->ValueStr());
+void HorseConciseView::ShowPanel(const char* path, std::shared_ptr<HorseItem> horse) const {
+    if (HorseConcisePorperty* panel = Panel(path)) {
+        panel->horseItem = std::move(horse);
+        panel->UpdateView();
     }
-    ShowSkills(*panel, horse);
 }
 
 void HorseConciseView::ShowCostSlot() const {
@@ -225,42 +193,6 @@ void HorseConciseView::ShowCostSlot() const {
     if (!image) return;
     if (!picture) return image->UnLoadImage();
     image->AssetName(horseSelected_->AssetName());
-}
-
-void HorseConciseView::ShowSkills(Engine::GameObject& panel, const HorseItem* horse) {
-    // "Name: " in the skill colour, then the description.
-    const auto line = [](const std::string& name, const std::string& description) {
-        return Coloured(Utils::ColorPalette::ColorTextById(kSkillNameColour), name + ": ") +
-               Coloured(Utils::ColorPalette::ColorTextById(kSkillTextColour), description);
-    };
-    auto* skill = panel.GetComponentAt<Engine::UILabel>("Skill");
-    Engine::GameObject* second = panel.FindChild("Skill2");
-    if (second) second->SetActive(false);
-    const HorseInfoConfig* info = horse ? horse->horseInfoConfig : nullptr;
-    const bool hasSkill = info && !info->skillName().empty();
-    if (auto* title = panel.GetComponentAt<Engine::UILabel>("SkillName")) {
-        title->GetGameObject()->SetActive(hasSkill);
-        if (hasSkill)
-            title->text(Coloured(Utils::ColorPalette::QualityText(kOrange),
-                                 Utils::StringLangUtil::Instance().skill()));
-    }
-    if (!skill) return;
-    skill->GetGameObject()->SetActive(hasSkill);
-    if (!hasSkill) return;
-    skill->text(line(info->skillName(), info->skillDes()));
-    const HorseSecondSkillConfig* row = horse->SecSkill() >= 1 ? horse->horseSecSkillConfig : nullptr;
-    if (!row) return;
-    // The second skill takes a copy of the skill line, set below it.
-    if (!second) {
-        second = Engine::Object::Instantiate(*skill->GetGameObject(), skill->GetGameObject()->Parent());
-        second->SetName("Skill2");
-    }
-    Engine::Vector3 at = skill->GetGameObject()->LocalPosition();
-    at.y -= static_cast<float>(skill->height()) + kSkillLineGap;
-    second->SetLocalPosition(at);
-    second->SetActive(true);
-    if (auto* label = second->GetComponent<Engine::UILabel>())
-        label->text(line(row->skillName(), row->skillDes()));
 }
 
 void HorseConciseView::Refresh() {
@@ -292,8 +224,8 @@ void HorseConciseView::Refresh() {
             pending ? ""
                     : text.Replace(horseArmed_ && horseArmed_->Stars() == 5 ? kFiveStarText : kFourStarText));
     ShowCostSlot();
-    ShowPanel("Body/Armed", horseArmed_.get());
-    ShowPanel("Body/Concised", horseConcised_.get());
+    ShowPanel("Body/Armed", horseArmed_);
+    ShowPanel("Body/Concised", horseConcised_);
 }
 
 void HorseConciseView::OnShowHorsePacket() {
@@ -309,16 +241,16 @@ void HorseConciseView::OnShowHorsePacket() {
         return;
     }
     if (!menuManager) return;
-    menuManager->OpenMenu(
-        kCostPickerMenu, [stars, self = Engine::Ref<HorseConciseView>(this)](UI::Window& window) {
-            auto* picker = dynamic_cast<HorsePacket*>(&window);
-            if (!picker) return;
-            picker->horseFilter = [stars](const HorseItem& horse) { return IsCostHorse(horse, stars); };
-            picker->onHorseRide = [self](const std::shared_ptr<HorseItem>& horse) {
-                if (HorseConciseView* view = self.Get()) view->HandleOnEquipHorse(horse);
-            };
-            picker->UpdateHorsePacket();
-        });
+    menuManager->OpenMenu(kCostPickerMenu, [armed = horseArmed_,
+                                            self = Engine::Ref<HorseConciseView>(this)](UI::Window& window) {
+        auto* picker = dynamic_cast<HorsePacketSelectView*>(&window);
+        if (!picker) return;
+        picker->horseArmed = armed;
+        picker->onHorseRide = [self](const std::shared_ptr<HorseItem>& horse) {
+            if (HorseConciseView* view = self.Get()) view->HandleOnEquipHorse(horse);
+        };
+        picker->UpdateHorsePacket();
+    });
 }
 
 void HorseConciseView::HandleOnEquipHorse(const std::shared_ptr<HorseItem>& horse) {
@@ -357,15 +289,17 @@ void HorseConciseView::ConciseSuccess(const std::shared_ptr<HorseItem>& horse, b
 
 Engine::Routine HorseConciseView::CompeleteAnimation() {
     // The candidate's attributes at once, its name, model and stars once revealed.
-    ShowProp("Body/Concised", horseConcised_.get());
+    if (HorseConcisePorperty* panel = Panel("Body/Concised"); panel && horseConcised_) {
+        panel->horseItem = horseConcised_;
+        panel->ShowUpAnime();
+        panel->SetProp(*horseConcised_, true);
+    }
     ShowPart("Locker", true);
     ShowPart("Body/Fx", true);
     ShowPart("BtnConcise", false);
-    co_await Engine::WaitSeconds(kRevealNameSeconds);
-    ShowNameAvatarStar("Body/Concised", horseConcised_.get());
     Core::Debugger::Log("HorseConciseView: the candidate " +
                         (horseConcised_ ? horseConcised_->Name() : std::string()) + " shows itself");
-    co_await Engine::WaitSeconds(kRevealSeconds - kRevealNameSeconds);
+    co_await Engine::WaitSeconds(kRevealSeconds);
     ShowPart("Body/Fx", false);
     ShowPart("Locker", false);
     Refresh();

@@ -15,6 +15,7 @@
 
 namespace Vek::Module::Horse {
 
+class HorseConcisePorperty;
 class HorseItem;
 
 class HorseConciseView : public Engine::CloneableComponent<HorseConciseView, UI::Window> {
@@ -26,9 +27,8 @@ public:
     static constexpr int kGuideText = 722, kHeldText = 723, kFiveStarText = 724, kFourStarText = 725,
                          kCloseText = 131;
     static constexpr const char* kSkillGuideKey = "horseGuid";
-    static constexpr float kRevealSeconds = 2.5f, kRevealNameSeconds = 1.5f;
+    static constexpr float kRevealSeconds = 2.5f;
     static constexpr int kCostPictureInset = 4;
-    static constexpr int kAttributeLines = 8;
     static constexpr const char* kPlainTitleKey = "horseConcise";
     static constexpr int kPlainTitleSpacing = 25;
 
@@ -80,15 +80,10 @@ private:
     void DiscardResult();
     Engine::Routine CompeleteAnimation();
     void ShowPart(const char* path, bool shown) const;
-    void ShowPanel(const char* path, const HorseItem* horse);
-    // A panel's name, model and stars; without a horse its placeholder instead.
-    void ShowNameAvatarStar(const char* path, const HorseItem* horse);
-    // A panel's attribute lines and skills.
-    void ShowProp(const char* path, const HorseItem* horse) const;
+    // The armed ("Body/Armed") or candidate ("Body/Concised") panel.
+    HorseConcisePorperty* Panel(const char* path) const;
+    void ShowPanel(const char* path, std::shared_ptr<HorseItem> horse) const;
     void ShowCostSlot() const;
-    // The skill title and the horse skill's line and, for a horse with a second skill, a
-    // second line below it.
-    static void ShowSkills(Engine::GameObject& panel, const HorseItem* horse);
     std::vector<std::int32_t> MaterialOf() const;
     int CostStarsOfArmed() const;
 

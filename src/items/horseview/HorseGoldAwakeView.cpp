@@ -4,8 +4,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UITweener.h"
-#include "items/core/ItemFactory.h"
 #include "items/core/ItemModel.h"
 #include "items/core/SubSysPack.h"
 #include "items/horses/HorseIdentify.h"
@@ -13,8 +11,9 @@
 #include "items/horses/HorseSignals.h"
 #include "items/horses/HorseTableRows.h"
 #include "items/horses/SubSysHorse.h"
-#include "items/horseview/HLSourceView.h"
 #include "items/horseview/HorseAwakeView.h"
+#include "items/horseview/HorseGoldIcon.h"
+#include "items/horseview/HorseLook.h"
 #include "items/horseview/HorseModel.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "items/horseview/NewHorseItemView.h"
@@ -58,33 +57,12 @@ bool HorseGoldAwakeView::IsCandidate(const HorseItem& horse, int kind) {
            !horse.horseAwakeConfig && horse.horseInfoConfig && horse.horseInfoConfig->kind() == kind;
 }
 
-std::string HorseGoldAwakeView::KindName(int kind) {
-    const HorseWindowServices* services = HorseWindowServices::current;
-    Inventory::ItemFactory* factory = services && services->items ? services->items->factory : nullptr;
-    std::string name;
-    for (const std::uint32_t sample : kindsIdArr) {
-        const auto horse =
-            factory ? std::dynamic_pointer_cast<HorseItem>(factory->MakeItem(static_cast<int>(sample), 1))
-                    : nullptr;
-        if (horse && horse->horseInfoConfig && horse->horseInfoConfig->kind() == kind)
-            name = horse->horseInfoConfig->type();
-    }
-    return name;
-}
-
 HorseGoldAwakeView::HorseGoldAwakeView() = default;
 HorseGoldAwakeView::HorseGoldAwakeView(const HorseGoldAwakeView& other) : CloneableComponent(other) {}
 HorseGoldAwakeView::~HorseGoldAwakeView() = default;
 
 void HorseGoldAwakeView::Awake() {
     Engine::GameObject* self = GetGameObject();
-    for (int slot = 0; slot < kSlots; ++slot)
-        if (Engine::GameObject* button = self->FindChild("Slots/Slot" + std::to_string(slot))) {
-            Engine::UIEventListener::Get(button)->onClick = {
-                [this, slot](Engine::GameObject*) { OnClickSlot(slot); }, this, "OnClickSlot"};
-            PlacePictureOver(button->GetComponentAt<CommonUI::UIImage>("Profab/Image"),
-                             button->GetComponent<Engine::UIWidget>(), kSlotPictureInset);
-        }
     PlacePictureOver(self->GetComponentAt<CommonUI::UIImage>("MatIcon"),
                      self->GetComponentAt<Engine::UIWidget>("MatLabel"), 0);
     Engine::UIEventListener::BindClicks(self, this,
@@ -95,7 +73,6 @@ void HorseGoldAwakeView::Awake() {
                                              }},
                                             {"BtnAwake", [this] { OnClick(); }},
                                         });
-    ShowSlot(-1);
     if (Engine::GameObject* box = self->FindChild("Box")) box->SetActive(false);
     awakeBack_ =
         Engine::Subscription(&HorseAwakeSignal::horseAwakeBackeSignal,
@@ -119,14 +96,9 @@ void HorseGoldAwakeView::Initialization(std::shared_ptr<HorseItem> horse) {
         services && services->horses
             ? HorseAwakeView::NextRow(services->horses->horseAwakeList(), horse_->ItemId())
             : nullptr;
-    if (auto* name = GetGameObject()->GetComponentAt<Engine::UILabel>("HorseName"))
-        name->text(horse_->Name());
     ShowPart("HorseModel", true);
-    ShowHorseModel(GetGameObject()->FindChild("HorseModel"), HorseAvatar(),
-                   [self = Engine::Ref<HorseGoldAwakeView>(this)](const std::string& wanted) {
-                       const HorseGoldAwakeView* view = self.Get();
-                       return view && view->HorseAvatar() == wanted;
-                   });
+    if (auto* panel = GetGameObject()->GetComponentAt<HorseLineageInfo>("HorseModel"))
+        panel->Initialization(horse_);
     if (row) {
         if (const Core::PB::ItemNum* material = row->consumeMaterial.get()) {
             matId_ = material->id();
@@ -139,90 +111,38 @@ void HorseGoldAwakeView::Initialization(std::shared_ptr<HorseItem> horse) {
                         std::to_string(HeldCount(matId_)) + ")");
         kinds_ = Kinds(row->horseMaterialList());
     }
-    // Kinds past the laid-out slots get no slot.
-    const auto laidOut = static_cast<std::size_t>(LaidOutSlots());
-    if (kinds_.size() > laidOut) kinds_.resize(laidOut);
-    slotHorses_.assign(kinds_.size(), nullptr);
-    kindNames_.clear();
-    for (const int kind : kinds_) kindNames_.push_back(kind > 0 ? KindName(kind) : std::string());
-    for (int slot = 0; slot < kSlots; ++slot) ShowSlot(slot);
-}
-
-std::string HorseGoldAwakeView::HorseAvatar() const {
-    return horse_ && horse_->horseInfoConfig ? horse_->horseInfoConfig->avatar() : std::string();
+    // Kinds past the laid-out slots get no slot; slots past the kinds stay as laid out.
+    const std::vector<HorseGoldIcon*> slots = Slots();
+    if (kinds_.size() > slots.size()) kinds_.resize(slots.size());
+    for (std::size_t i = 0; i < kinds_.size(); ++i) {
+        slots[i]->mm = menuManager;
+        slots[i]->Initialization(kinds_[i]);
+    }
 }
 
 void HorseGoldAwakeView::ShowPart(const char* path, bool shown) const {
     if (Engine::GameObject* part = GetGameObject()->FindChild(path)) part->SetActive(shown);
 }
 
-int HorseGoldAwakeView::LaidOutSlots() const {
-    int laidOut = 0;
+std::vector<HorseGoldIcon*> HorseGoldAwakeView::Slots() const {
+    std::vector<HorseGoldIcon*> slots;
     for (int slot = 0; slot < kSlots; ++slot)
-        laidOut += GetGameObject()->FindChild("Slots/Slot" + std::to_string(slot)) ? 1 : 0;
-    return laidOut;
-}
-
-void HorseGoldAwakeView::ShowSlot(int slot) const {
-    for (int i = slot < 0 ? 0 : slot; i < (slot < 0 ? kSlots : slot + 1); ++i) {
-        Engine::GameObject* root = GetGameObject()->FindChild("Slots/Slot" + std::to_string(i));
-        if (!root) continue;
-        const auto index = static_cast<std::size_t>(i);
-        const HorseItem* horse = index < slotHorses_.size() ? slotHorses_[index].get() : nullptr;
-        if (Engine::GameObject* empty = root->FindChild("Default")) empty->SetActive(horse == nullptr);
-        if (Engine::GameObject* filled = root->FindChild("Profab")) filled->SetActive(horse != nullptr);
-        if (auto* image = root->GetComponentAt<CommonUI::UIImage>("Profab/Image"); image && horse)
-            image->AssetName(horse->AssetName());
-        if (auto* name = root->GetComponentAt<Engine::UILabel>("Name"))
-            name->text(horse && horse->horseInfoConfig ? horse->horseInfoConfig->type()
-                       : index < kindNames_.size()     ? kindNames_[index]
-                                                       : std::string());
-    }
-}
-
-void HorseGoldAwakeView::OnClickSlot(int slot) {
-    const HorseWindowServices* services = HorseWindowServices::current;
-    const auto index = static_cast<std::size_t>(slot);
-    if (!services || !services->horses || index >= kinds_.size()) return;
-    ShowPart(("Slots/Slot" + std::to_string(slot) + "/Profab").c_str(), false);
-    std::vector<std::shared_ptr<HorseItem>> candidates;
-    for (const auto& horse : services->horses->GetPackItem([](const HorseItem&) { return true; }))
-        if (horse && IsCandidate(*horse, kinds_[index])) candidates.push_back(horse);
-    if (candidates.empty()) return services->Message(kNoCandidateMessage);
-    if (!menuManager) return;
-    menuManager->OpenMenu(
-        kSourceMenu, [slot, candidates, self = Engine::Ref<HorseGoldAwakeView>(this)](UI::Window& window) {
-            auto* picker = dynamic_cast<HLSourceView*>(&window);
-            if (!picker) return;
-            picker->onHorseRide = [slot, self](const std::vector<Inventory::ItemPtr>& chosen) {
-                if (HorseGoldAwakeView* view = self.Get()) view->HandleOnSource(slot, chosen);
-            };
-            picker->RefershListData(candidates);
-        });
-}
-
-void HorseGoldAwakeView::HandleOnSource(int slot, const std::vector<Inventory::ItemPtr>& chosen) {
-    const auto index = static_cast<std::size_t>(slot);
-    if (index >= slotHorses_.size()) return;
-    slotHorses_[index] = chosen.empty() ? nullptr : std::dynamic_pointer_cast<HorseItem>(chosen.front());
-    ShowSlot(slot);
-    if (slotHorses_[index] &&
-        ReplayTweenGroup(GetGameObject()->FindChild("Slots/Slot" + std::to_string(slot) + "/Profab/Image")))
-        Core::Debugger::Log("HorseGoldAwakeView: slot " + std::to_string(slot) + " shows " +
-                            slotHorses_[index]->Name());
+        if (auto* icon = GetGameObject()->GetComponentAt<HorseGoldIcon>("Slots/Slot" + std::to_string(slot)))
+            slots.push_back(icon);
+    return slots;
 }
 
 void HorseGoldAwakeView::OnClick() {
     const HorseWindowServices* services = HorseWindowServices::current;
     if (!services || !horse_) return;
     // Laid-out slots beyond the row's kinds stay empty and count as unfilled.
+    const std::vector<HorseGoldIcon*> slots = Slots();
     const bool filled =
-        static_cast<int>(slotHorses_.size()) >= LaidOutSlots() &&
-        std::all_of(slotHorses_.begin(), slotHorses_.end(), [](const auto& horse) { return horse; });
+        std::all_of(slots.begin(), slots.end(), [](const HorseGoldIcon* slot) { return slot->horseItem; });
     if (!filled || HeldCount(matId_) < needMatCount_) return services->Message(kNotReadyMessage);
     awakeHorseId_ = horse_->ItemId();
     std::vector<std::uint32_t> uids;
-    for (const auto& horse : slotHorses_) uids.push_back(horse->UniqueId());
+    for (const HorseGoldIcon* slot : slots) uids.push_back(slot->horseItem->UniqueId());
     if (services->identify) services->identify->SendHorseAwake(horse_->UniqueId(), uids);
 }
 
@@ -239,13 +159,9 @@ void HorseGoldAwakeView::FlySlots() {
     std::mt19937 draw{std::random_device{}()};
     std::uniform_real_distribution<float> delay(0.f, kLongestFlyDelay);
     int flying = 0;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        Engine::GameObject* root = GetGameObject()->FindChild("Slots/Slot" + std::to_string(slot));
-        if (!root || !root->ActiveSelf()) continue;
-        Engine::TweenPosition* fly =
-            Engine::TweenPosition::Begin(root, kSlotFlySeconds, target->LocalPosition());
-        fly->delay = delay(draw);
-        fly->onFinished.push_back({[root] { root->SetActive(false); }, this, "Run"});
+    for (HorseGoldIcon* slot : Slots()) {
+        if (!slot->GetGameObject()->ActiveSelf()) continue;
+        slot->Run(target, delay(draw));
         ++flying;
     }
     Core::Debugger::Log("HorseGoldAwakeView: " + std::to_string(flying) + " slots fly to the horse");

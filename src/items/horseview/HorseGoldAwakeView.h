@@ -16,20 +16,19 @@
 
 namespace Vek::Module::Horse {
 
+class HorseGoldIcon;
 class HorseItem;
 
 class HorseGoldAwakeView : public Engine::CloneableComponent<HorseGoldAwakeView, UI::Window> {
 public:
-    static constexpr int kMenuId = 756, kSourceMenu = 702, kNewHorseMenu = 137;
+    static constexpr int kMenuId = 756, kNewHorseMenu = 137;
     static constexpr const char* kNewHorseTitleKey = "horseEffectText";
-    static constexpr int kNoCandidateMessage = 1055, kNotReadyMessage = 1058;
-    // The sample horses whose horse info rows name the kinds.
-    static constexpr std::uint32_t kindsIdArr[] = {17581, 17582, 17583, 17584, 17585, 17586};
-    static constexpr int kSlots = 6, kTimesText = 87, kHeldText = 240, kSlotPictureInset = 7;
+    static constexpr int kNotReadyMessage = 1058;
+    static constexpr int kSlots = 6, kTimesText = 87, kHeldText = 240;
     static constexpr const char* kTitleKey = "horseEffectText";
     static constexpr float kFlySeconds = 1.2f, kEffectSeconds = 0.6f;
-    // Each slot sets off for the gathering point within the first 0.4 s, and is there in 0.5 s.
-    static constexpr float kLongestFlyDelay = 0.4f, kSlotFlySeconds = 0.5f;
+    // Each slot sets off for the gathering point within the first 0.4 s.
+    static constexpr float kLongestFlyDelay = 0.4f;
 
     // The slot kinds: the row's list split at commas, each read as a number.
     static std::vector<int> Kinds(const std::string& horseMaterialList);
@@ -42,8 +41,6 @@ public:
     std::string_view TypeName() const override { return "HorseGoldAwakeView"; }
 
     void Initialization(std::shared_ptr<HorseItem> horse);
-    void OnClickSlot(int slot);
-    void HandleOnSource(int slot, const std::vector<Inventory::ItemPtr>& chosen);
     void OnClick();
     void OnHorseAwakeBack(std::uint32_t uid, std::uint32_t newItemId);
     const std::vector<int>& SlotKinds() const { return kinds_; }
@@ -53,19 +50,15 @@ protected:
     void OnDestroy() override;
 
 private:
-    static std::string KindName(int kind);
-    int LaidOutSlots() const;
-    std::string HorseAvatar() const;
+    // The laid-out slots, in slot order.
+    std::vector<HorseGoldIcon*> Slots() const;
     void ShowPart(const char* path, bool shown) const;
-    void ShowSlot(int slot) const;
     // Every slot flies to "Slots/FlyTo" after its own delay and hides when it arrives.
     void FlySlots();
     Engine::Routine AwakeEffect();
 
     std::shared_ptr<HorseItem> horse_;
     std::vector<int> kinds_;
-    std::vector<std::string> kindNames_;
-    std::vector<std::shared_ptr<HorseItem>> slotHorses_;
     int needMatCount_ = 0, matId_ = 0;
     std::uint32_t awakeHorseId_ = 0;
     Engine::Subscription awakeBack_;

@@ -4,7 +4,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemModel.h"
 #include "items/core/SubSysPack.h"
@@ -14,17 +13,16 @@
 #include "items/horses/HorseTableRows.h"
 #include "items/horses/SubSysHorse.h"
 #include "items/horseview/HLSourceView.h"
-#include "items/horseview/HorseBasicInfo.h"
+#include "items/horseview/HLTargetView.h"
+#include "items/horseview/HorseLook.h"
 #include "items/horseview/HorseModel.h"
-#include "items/horseview/HorsePacket.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "items/horseview/NewHorseItemView.h"
-#include "player/props/Prop.h"
 #include "ui/framework/MenuManager.h"
-#include "ui/text/ColorPalette.h"
 #include "ui/text/CompositeFormat.h"
 #include "ui/text/Localized.h"
 #include "ui/util/RuleManager.h"
+#include "widgets/icons/UIImage.h"
 
 namespace Vek::Module::Horse {
 
@@ -42,10 +40,6 @@ bool HorseLineageView::PairRefused(const HorseItem& source, const HorseItem& tar
 
 int HorseLineageView::MaterialNumber(int hole, int colour) { return hole >= kHoleForColour ? colour : hole; }
 
-bool HorseLineageView::IsTarget(const HorseItem& horse) {
-    return horse.Stars() == kTargetStars && horse.Color() == kTargetColour;
-}
-
 HorseLineageView::HorseLineageView() = default;
 HorseLineageView::HorseLineageView(const HorseLineageView& other) : CloneableComponent(other) {}
 HorseLineageView::~HorseLineageView() = default;
@@ -57,19 +51,17 @@ HorseLineageModel* HorseLineageView::Model() const {
 
 void HorseLineageView::Awake() {
     Engine::GameObject* self = GetGameObject();
-    Engine::UIEventListener::BindClicks(
-        self, this,
-        {
-            {"BtnClose",
-             [this] {
-                 if (menuManager) menuManager->CloseMenu(kMenuId);
-             }},
-            {"BtnLineage", [this] { OnLineageClick(); }},
-            {"BtnRule", [] { Rule::RuleManager::OpenRule(kRulePage); }},
-            {"Left", [this] { OnLeftClick(); }},
-            {"Right", [this] { OnRightClick(); }},
-            {"Animation", [] { HorseAwakeSignal::horseLineageAnimationSignal.Dispatch(); }},
-        });
+    Engine::UIEventListener::BindClicks(self, this,
+                                        {
+                                            {"BtnClose",
+                                             [this] {
+                                                 if (menuManager) menuManager->CloseMenu(kMenuId);
+                                             }},
+                                            {"BtnLineage", [this] { OnLineageClick(); }},
+                                            {"BtnRule", [] { Rule::RuleManager::OpenRule(kRulePage); }},
+                                            {"Left", [this] { OnLeftClick(); }},
+                                            {"Right", [this] { OnRightClick(); }},
+                                        });
     OnDeferShow.Add([this] { Initialization(); });
     OnDeferHide.Add([this] { OnClosePanel(); });
     Window::Awake();
@@ -137,36 +129,22 @@ void HorseLineageView::InitializMaterial(const HorseItem* horse) {
     const Utils::FormatArg args[] = {Utils::FormatArg(entry->num), Utils::FormatArg(held)};
     if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("Material/Label"))
         label->text(Utils::FormatStandard(content, args).value_or(content));
+    ShowItemPicture(GetGameObject()->GetComponentAt<CommonUI::UIImage>("Material/Image"), entry->id);
 }
 
 void HorseLineageView::InitializInfo() {
-    source_.reset();
-    target_.reset();
-    ShowSlot("Left", nullptr);
-    ShowSlot("Right", nullptr);
+    for (const char* slot : {"Left", "Right"})
+        if (HorseLineageInfo* info = Info(slot)) info->Initialization(nullptr);
     ShowPart("Material", false);
 }
 
-void HorseLineageView::ShowSlot(const char* slot, const HorseItem* horse) const {
-    Engine::GameObject* root = GetGameObject()->FindChild(slot);
-    if (!root) return;
-    if (Engine::GameObject* empty = root->FindChild("Default")) empty->SetActive(horse == nullptr);
-    if (auto* name = root->GetComponentAt<Engine::UILabel>("Name")) {
-        name->GetGameObject()->SetActive(horse != nullptr);
-        if (horse)
-            name->text("[" + std::string(Utils::ColorPalette::QualityText(horse->Color())) + "]" +
-                       horse->Name() + "[-]");
-    }
-    const std::string sprite = horse ? StarSprite(horse->Color()) : std::string();
-    for (int i = 0; i < kMaxStars; ++i) {
-        Engine::GameObject* star = root->FindChild("Stars/Star" + std::to_string(i));
-        if (!star) continue;
-        star->SetActive(horse && i < horse->Stars());
-        if (auto* picture = star->GetComponent<Engine::UISprite>()) picture->spriteName = sprite;
-    }
-    const std::string avatar =
-        horse && horse->horseInfoConfig ? horse->horseInfoConfig->avatar() : std::string();
-    ShowHorseModel(root->FindChild("Body"), avatar, nullptr);
+HorseLineageInfo* HorseLineageView::Info(const char* slot) const {
+    return GetGameObject()->GetComponentAt<HorseLineageInfo>(slot);
+}
+
+std::shared_ptr<HorseItem> HorseLineageView::SlotHorse(const char* slot) const {
+    const HorseLineageInfo* info = Info(slot);
+    return info ? info->horseItem : nullptr;
 }
 
 void HorseLineageView::OnLeftClick() {
@@ -192,25 +170,26 @@ void HorseLineageView::HandleOnSource(const std::vector<Inventory::ItemPtr>& cho
                 std::dynamic_pointer_cast<HorseItem>(services->items->factory->Make(source->ItemId())))
             source->hole = fresh->hole;
     if (menuManager) menuManager->CloseMenu(kSourceMenu);
-    if (target_ && PairRefused(*source, *target_)) {
+    if (const auto target = SlotHorse("Right"); target && PairRefused(*source, *target)) {
         if (services) services->Message(kPairRefusedMessage);
         return;
     }
-    source_ = source;
-    ShowSlot("Left", source_.get());
-    InitializMaterial(source_.get());
+    if (HorseLineageInfo* info = Info("Left")) info->Initialization(source);
+    InitializMaterial(source.get());
 }
 
 void HorseLineageView::OnRightClick() {
     const HorseWindowServices* services = HorseWindowServices::current;
     if (!services || !services->horses || !menuManager) return;
     const auto pack = services->horses->GetPackItem([](const HorseItem&) { return true; });
-    if (std::none_of(pack.begin(), pack.end(), [](const auto& horse) { return horse && IsTarget(*horse); }))
+    if (std::none_of(pack.begin(), pack.end(),
+                     [](const auto& horse) { return horse && HLTargetView::GetHorse(*horse); }))
         return services->Message(kNoCandidateMessage);
     menuManager->OpenMenu(kTargetMenu, [self = Engine::Ref<HorseLineageView>(this)](UI::Window& window) {
-        auto* picker = dynamic_cast<HorsePacket*>(&window);
-        if (!picker) return;
-        picker->horseFilter = [](const HorseItem& horse) { return IsTarget(horse); };
+        auto* picker = dynamic_cast<HLTargetView*>(&window);
+        const HorseLineageView* opener = self.Get();
+        if (!picker || !opener) return;
+        picker->sourceItem = opener->SlotHorse("Left");
         picker->onHorseRide = [self](const std::shared_ptr<HorseItem>& horse) {
             if (HorseLineageView* view = self.Get()) view->HandleOnTarget(horse);
         };
@@ -220,18 +199,16 @@ void HorseLineageView::OnRightClick() {
 
 void HorseLineageView::HandleOnTarget(const std::shared_ptr<HorseItem>& horse) {
     if (!horse) return;
-    if (!(source_ && PairRefused(*source_, *horse))) {
-        target_ = horse;
-        ShowSlot("Right", target_.get());
-    }
+    if (const auto source = SlotHorse("Left"); !(source && PairRefused(*source, *horse)))
+        if (HorseLineageInfo* info = Info("Right")) info->Initialization(horse);
     if (menuManager) menuManager->CloseMenu(kTargetMenu);
 }
 
 void HorseLineageView::OnLineageClick() {
     const HorseWindowServices* services = HorseWindowServices::current;
     if (!isLineage_ || !services) return;
-    if (!source_) return services->Message(kNoSourceMessage);
-    if (!target_) return services->Message(kNoTargetMessage);
+    if (!SlotHorse("Left")) return services->Message(kNoSourceMessage);
+    if (!SlotHorse("Right")) return services->Message(kNoTargetMessage);
     const HorseLineageModel* model = Model();
     const bool free = model && model->hlFreeCount > 0;
     const auto send = [self = Engine::Ref<HorseLineageView>(this)] {
@@ -244,10 +221,11 @@ void HorseLineageView::OnLineageClick() {
 
 void HorseLineageView::SendLineage() {
     HorseLineageModel* model = Model();
-    if (!model || !source_ || !target_) return;
+    const auto source = SlotHorse("Left"), target = SlotHorse("Right");
+    if (!model || !source || !target) return;
     ShowPart("Box", true);
     isLineage_ = false;
-    model->SendLineage(source_->UniqueId(), target_->UniqueId());
+    model->SendLineage(source->UniqueId(), target->UniqueId());
 }
 
 void HorseLineageView::OnLineageSuccess(const std::shared_ptr<HorseItem>& horse, std::uint32_t targetUid) {
@@ -264,7 +242,8 @@ Engine::Routine HorseLineageView::CompeleteAnimation(std::shared_ptr<HorseItem> 
     ShowPart("Effect", false);
     ShowPart("Box", false);
     ShowPart("Animation", true);
-    ShowSlot("Animation", horse.get());
+    if (auto* presentation = GetGameObject()->GetComponentAt<HorseAnimation>("Animation"))
+        presentation->Initialization(horse);
     const HorseWindowServices* services = HorseWindowServices::current;
     const auto target = services && services->horses ? services->horses->GetHorseItem(targetUId_) : nullptr;
     ShowProperty(target.get());
@@ -272,16 +251,12 @@ Engine::Routine HorseLineageView::CompeleteAnimation(std::shared_ptr<HorseItem> 
 }
 
 void HorseLineageView::ShowProperty(const HorseItem* horse) {
-    if (!horse) return;
-    const std::string colour(Utils::ColorPalette::QualityText(horse->Color()));
-    for (std::size_t i = 0; i < horse->props.size() && i < static_cast<std::size_t>(kPropLabels); ++i) {
-        const std::string path = "Animation/Props/prop_" + std::to_string(i);
-        const auto& prop = horse->props[i];
-        ShowPart(path, prop != nullptr);
-        if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(path); label && prop)
-            label->text("[" + colour + "]" + NewHorseItemView::PropLine(prop->Name(), prop->ValueStr()) +
-                        "[-]");
-    }
+    Engine::GameObject* list = GetGameObject()->FindChild("Animation/PropBg");
+    if (!horse || !list) return;
+    list->SetActive(false);
+    NewHorseItemView::FillPropList(list, *horse);
+    list->SetActive(true);
+    ReplayTweenGroup(list);
 }
 
 void HorseLineageView::OnLineageAnimation() {

@@ -17,6 +17,7 @@
 namespace Vek::Module::Horse {
 
 class HorseItem;
+class HorseLineageInfo;
 class HorseLineageModel;
 
 class HorseLineageView : public Engine::CloneableComponent<HorseLineageView, UI::Window> {
@@ -26,7 +27,7 @@ public:
                          kFreeConfirmMessage = 1040, kNoCandidateMessage = 1055, kPairRefusedMessage = 1059,
                          kRulePage = 24;
     static constexpr int kHeldMaterialItem = 327, kHoleForColour = 6, kSkillPairLevel = 6;
-    static constexpr int kTargetStars = 5, kTargetColour = 5, kMaxStars = 5, kPropLabels = 8;
+    static constexpr int kPropLabels = 8;
     static constexpr const char* kMaterialKey = "horselineage";
     static constexpr float kEffectSeconds = 1.9f;
 
@@ -36,8 +37,6 @@ public:
     // The number that picks the material entry: the hole count, or the colour from six
     // holes on.
     static int MaterialNumber(int hole, int colour);
-    // A target candidate: five stars, orange.
-    static bool IsTarget(const HorseItem& horse);
 
     HorseLineageView();
     HorseLineageView(const HorseLineageView& other);
@@ -64,14 +63,15 @@ private:
     void OnClosePanel();
     void InitializMaterial(const HorseItem* horse);
     void InitializInfo();
-    void ShowSlot(const char* slot, const HorseItem* horse) const;
+    // The source ("Left") or target ("Right") slot.
+    HorseLineageInfo* Info(const char* slot) const;
+    std::shared_ptr<HorseItem> SlotHorse(const char* slot) const;
     void ShowProperty(const HorseItem* horse);
     void ShowPart(const std::string& path, bool shown) const;
     void SendLineage();
     Engine::Routine CompeleteAnimation(std::shared_ptr<HorseItem> horse);
     HorseLineageModel* Model() const;
 
-    std::shared_ptr<HorseItem> source_, target_;
     bool isLineage_ = true;
     int needMaterial_ = 0;
     std::uint32_t targetUId_ = 0;

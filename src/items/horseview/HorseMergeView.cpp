@@ -12,6 +12,7 @@
 #include "items/horses/HorseSignals.h"
 #include "items/horses/HorseTableRows.h"
 #include "items/horses/SubSysHorse.h"
+#include "items/horseview/HorseMergeSelect.h"
 #include "items/horseview/HorseModel.h"
 #include "items/horseview/HorseSelectView.h"
 #include "items/horseview/HorseWindowServices.h"
@@ -43,18 +44,15 @@ HorseMergeView::~HorseMergeView() = default;
 
 void HorseMergeView::Awake() {
     Engine::GameObject* self = GetGameObject();
-    Engine::UIEventListener::BindClicks(
-        self, this,
-        {
-            {"BtnClose",
-             [this] {
-                 if (menuManager) menuManager->CloseMenu(kMenuId);
-             }},
-            {"BtnMerge", [this] { OnClickMerge(); }},
-            {"Slot", [this] { OnClickAddHorse(); }},
-            {"Mode/Five", [] { HorseAwakeSignal::horseMergeStateChangeSignal.Dispatch(1); }},
-            {"Mode/Four", [] { HorseAwakeSignal::horseMergeStateChangeSignal.Dispatch(0); }},
-        });
+    Engine::UIEventListener::BindClicks(self, this,
+                                        {
+                                            {"BtnClose",
+                                             [this] {
+                                                 if (menuManager) menuManager->CloseMenu(kMenuId);
+                                             }},
+                                            {"BtnMerge", [this] { OnClickMerge(); }},
+                                            {"Slot", [this] { OnClickAddHorse(); }},
+                                        });
     OnDeferShow.Add([this] { Initialization(); });
     OnDeferHide.Add([this] {
         for (Engine::Subscription& subscription : subscriptions_) subscription.Remove();
@@ -102,13 +100,13 @@ void HorseMergeView::Initialization() {
                                 HorseAwakeSignal::horseMergeStateChangeSignal.AddListener([this](int state) {
                                     OnMergeStateChange(static_cast<MergeHorseState>(state));
                                 }));
-    ShowPart("Default", true);
-    ShowHorseImage();
     ShowPart("IdentifySuccess", false);
     ShowPart("HorseBody", true);
-    InitLabel();
-    RefershBtn();
-    ShowRandomHorseModel();
+    // The selector shows the kept mode and announces it: the labels and the preview follow.
+    if (auto* selector = GetGameObject()->GetComponentAt<HorseMergeSelect>("Mode"))
+        selector->RefershData(state_);
+    else
+        OnMergeStateChange(state_);
 }
 
 void HorseMergeView::ShowRandomHorseModel() {
@@ -146,12 +144,6 @@ void HorseMergeView::InitLabel() {
     ShowPart("FourStar", !five);
 }
 
-void HorseMergeView::RefershBtn() {
-    const bool five = state_ == MergeHorseState::five;
-    ShowPart("Mode/Five/Selected", five);
-    ShowPart("Mode/Four/Selected", !five);
-}
-
 void HorseMergeView::OnMergeStateChange(MergeHorseState state) {
     state_ = state;
     selectHorseList_.clear();
@@ -159,7 +151,6 @@ void HorseMergeView::OnMergeStateChange(MergeHorseState state) {
     ShowPart("Default", true);
     ShowHorseImage();
     InitLabel();
-    RefershBtn();
     ShowRandomHorseModel();
 }
 
@@ -250,7 +241,6 @@ void HorseMergeView::ReturnHorseMergePanel() {
     ShowPart("IdentifySuccess", false);
     ShowHorseImage();
     InitLabel();
-    RefershBtn();
 }
 
 } // namespace Vek::Module::Horse

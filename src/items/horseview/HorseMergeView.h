@@ -55,7 +55,6 @@ private:
     void Initialization();
     void ShowHorseImage();
     void InitLabel();
-    void RefershBtn();
     void ShowRandomHorseModel();
     void ShowPart(const char* path, bool shown) const;
     void ReturnHorseMergePanel();

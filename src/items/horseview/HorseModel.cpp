@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UITweener.h"
+#include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemModel.h"
 #include "items/horseview/HorseWindowServices.h"

@@ -8,6 +8,7 @@
 #include "items/horses/HorseItem.h"
 #include "items/horses/SubSysHorse.h"
 #include "items/horseview/HorseBasicInfo.h"
+#include "items/horseview/HorseLook.h"
 #include "items/horseview/HorseModel.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "items/horseview/LeftOptHorseAttrPanel.h"
@@ -15,12 +16,6 @@
 #include "widgets/icons/ItemIcon.h"
 
 namespace Vek::Module::Horse {
-
-namespace {
-std::string AvatarOf(const HorseItem* horse) {
-    return horse && horse->horseInfoConfig ? horse->horseInfoConfig->avatar() : std::string();
-}
-} // namespace
 
 HorsePacket::HorsePacket() = default;
 HorsePacket::HorsePacket(const HorsePacket& other) : CloneableComponent(other) {}
@@ -73,17 +68,19 @@ void HorsePacket::UpdateHorsePacket() {
     Core::Debugger::Log("HorsePacket: " + std::to_string(itemShow_.size()) + " horses in the pack");
 }
 
-void HorsePacket::ShowRightPanel() {
+std::vector<std::shared_ptr<HorseItem>> HorsePacket::PackHorses() {
     const HorseWindowServices* services = HorseWindowServices::current;
-    itemShow_ = services && services->horses
-                    ? services->horses->GetPackItem([](const HorseItem&) { return true; })
-                    : std::vector<std::shared_ptr<HorseItem>>{};
-    if (horseFilter)
-        std::erase_if(itemShow_,
-                      [this](const std::shared_ptr<HorseItem>& horse) { return !horseFilter(*horse); });
+    return services && services->horses ? services->horses->GetPackItem([](const HorseItem&) { return true; })
+                                        : std::vector<std::shared_ptr<HorseItem>>{};
+}
+
+void HorsePacket::FillGrid(std::vector<std::shared_ptr<HorseItem>> shown) {
+    itemShow_ = std::move(shown);
     if (!grid_) return;
     grid_->UpdateGrid({itemShow_.begin(), itemShow_.end()}, currentItem_.get());
 }
+
+void HorsePacket::ShowRightPanel() { FillGrid(PackHorses()); }
 
 void HorsePacket::OnClickItem(CommonUI::ItemIcon* icon) {
     const auto horse = icon ? std::dynamic_pointer_cast<HorseItem>(icon->MItem()) : nullptr;
@@ -91,14 +88,14 @@ void HorsePacket::OnClickItem(CommonUI::ItemIcon* icon) {
 }
 
 void HorsePacket::OnCurrentItemChange(const std::shared_ptr<HorseItem>& horse) {
-    const std::string before = AvatarOf(currentItem_.get());
+    const std::string before = HorseAvatar(currentItem_.get());
     currentItem_ = horse;
-    const std::string avatar = AvatarOf(horse.get());
+    const std::string avatar = HorseAvatar(horse.get());
     if (avatar != before || before.empty())
         ShowHorseModel(GetGameObject()->FindChild("HorseBody/Model"), avatar,
                        [self = Engine::Ref<HorsePacket>(this)](const std::string& wanted) {
                            const HorsePacket* alive = self.Get();
-                           return alive && AvatarOf(alive->currentItem_.get()) == wanted;
+                           return alive && HorseAvatar(alive->currentItem_.get()) == wanted;
                        });
     if (grid_) grid_->SelectItem(horse.get());
     ShowLeft();

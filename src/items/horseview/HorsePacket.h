@@ -33,22 +33,25 @@ public:
     std::string_view TypeName() const override { return "HorsePacket"; }
 
     std::function<void(const std::shared_ptr<HorseItem>&)> onHorseRide;
-    // The cost picker of the refine window (menu 268) lists only the horses that pass.
-    std::function<bool(const HorseItem&)> horseFilter;
 
     void UpdateHorsePacket();
     // The farm browses the pack without riding: its ride button is hidden.
     void SetRideEnabled(bool enabled);
     void OnClickItem(CommonUI::ItemIcon* icon);
     void OnCurrentItemChange(const std::shared_ptr<HorseItem>& horse);
-    void OnRideClick();
+    virtual void OnRideClick();
+    const std::shared_ptr<HorseItem>& CurrentItem() const { return currentItem_; }
 
 protected:
     void Awake() override;
     void OnDestroy() override;
+    // Lists the pack's horses (in pack order) that the window offers.
+    virtual void ShowRightPanel();
+    // The pack's horses in pack order; the grid shows `shown`.
+    static std::vector<std::shared_ptr<HorseItem>> PackHorses();
+    void FillGrid(std::vector<std::shared_ptr<HorseItem>> shown);
 
 private:
-    void ShowRightPanel();
     void ShowLeft();
     void Leave();
 

@@ -10,6 +10,7 @@
 #include "items/core/RoughKind.h"
 #include "items/horses/HeroHorse.h"
 #include "items/horses/HorseSoulItem.h"
+#include "items/horses/HorseSoulKinds.h"
 #include "items/horses/SubSysHorseSoul.h"
 #include "items/horseview/HorseSoulLines.h"
 #include "items/horseview/HorseWindowServices.h"
@@ -97,7 +98,8 @@ void HorseSoulPacket::OnClickItem(CommonUI::ItemIcon* icon) {
 }
 
 HorseSoulPacket::Kind HorseSoulPacket::KindOf(const Inventory::Item& item) {
-    if (item.Config() && item.Config()->type() == kExperienceSoulType) return Kind::ExperienceSoul;
+    if (item.Config() && item.Config()->type() == static_cast<int>(horseTypeId::HorseSoulExperience))
+        return Kind::ExperienceSoul;
     if (item.TypeConfig() && item.TypeConfig()->rough() == Inventory::Rough::Shard) return Kind::Shard;
     return Kind::Soul;
 }

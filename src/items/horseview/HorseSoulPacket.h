@@ -26,7 +26,6 @@ class HorseSoulItem;
 class HorseSoulPacket : public Engine::CloneableComponent<HorseSoulPacket, UI::Window> {
 public:
     static constexpr int kMenuId = 72;
-    static constexpr int kExperienceSoulType = 70;
     static constexpr const char* kBrowseTitle = "horsePackage1";
     static constexpr const char* kFitTitle = "horsePackage2";
 

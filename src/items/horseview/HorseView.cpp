@@ -19,6 +19,7 @@
 #include "items/horses/HorseIdentify.h"
 #include "items/horses/HorseItem.h"
 #include "items/horses/HorseSoulItem.h"
+#include "items/horses/HorseSoulKinds.h"
 #include "items/horses/HorseTableRows.h"
 #include "items/horses/HorseTipsItem.h"
 #include "items/horses/SubSysHorse.h"
@@ -421,7 +422,9 @@ void HorseView::OnShowHorseSoulPacket() {
     const std::uint32_t fitted = relation ? HorseViewRules::FittedSoulTypeMask(relation->soulDetail) : 0u;
     const bool offered = std::any_of(pack.begin(), pack.end(), [fitted](const Inventory::ItemPtr& item) {
         const auto soul = std::dynamic_pointer_cast<HorseSoulItem>(item);
-        return soul && (!soul->Config() || soul->Config()->type() != HorseSoulPacket::kExperienceSoulType) &&
+        return soul &&
+               (!soul->Config() ||
+                soul->Config()->type() != static_cast<int>(horseTypeId::HorseSoulExperience)) &&
                (fitted & 1u << (static_cast<unsigned>(soul->SoulType()) & 15u)) == 0;
     });
     if (!offered) {

@@ -4,15 +4,23 @@
 
 #include "items/equipwin/HSAEffectController.h"
 #include "items/horseview/HLSourceView.h"
+#include "items/horseview/HLTargetView.h"
+#include "items/horseview/HorseAwakeInfo.h"
+#include "items/horseview/HorseAwakeTips.h"
 #include "items/horseview/HorseAwakeView.h"
 #include "items/horseview/HorseBasicInfo.h"
+#include "items/horseview/HorseConcisePorperty.h"
 #include "items/horseview/HorseConciseView.h"
 #include "items/horseview/HorseGoldAwakeView.h"
+#include "items/horseview/HorseGoldIcon.h"
 #include "items/horseview/HorseIdentifyView.h"
 #include "items/horseview/HorseLineageView.h"
+#include "items/horseview/HorseLook.h"
+#include "items/horseview/HorseMergeSelect.h"
 #include "items/horseview/HorseMergeView.h"
 #include "items/horseview/HorseMergepanel.h"
 #include "items/horseview/HorsePacket.h"
+#include "items/horseview/HorsePacketSelectView.h"
 #include "items/horseview/HorseSelectView.h"
 #include "items/horseview/HorseSoulAI.h"
 #include "items/horseview/HorseSoulAwake.h"
@@ -43,6 +51,7 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<CommonUI::SERedPointWatcher>("Vek.Module.CommonUI.SERedPointWatcher");
     UI::RegisterTemplateComponent<HorseView>("Vek.Module.Horse.HorseView");
     UI::RegisterTemplateComponent<HorsePacket>("Vek.Module.Horse.HorsePacket");
+    UI::RegisterTemplateComponent<HorsePacketSelectView>("Vek.Module.Horse.HorsePacketSelectView");
     UI::RegisterTemplateComponent<HorseSouls>("Vek.Module.Horse.HorseSouls");
     UI::RegisterTemplateComponent<HorseSoulAI>("Vek.Module.Horse.HorseSoulAI");
     UI::RegisterTemplateComponent<HorseBasicInfo>("Vek.Module.Horse.HorseBasicInfo");
@@ -62,11 +71,19 @@ void RegisterHorseTemplateComponents() {
     UI::RegisterTemplateComponent<HorseMergepanel>("Vek.Module.Horse.HorseMergepanel");
     UI::RegisterTemplateComponent<HLSourceView>("Vek.Module.Horse.HLSourceView");
     UI::RegisterTemplateComponent<HorseConciseView>("Vek.Module.Horse.HorseConciseView");
+    UI::RegisterTemplateComponent<HorseConcisePorperty>("Vek.Module.Horse.HorseConcisePorperty");
     UI::RegisterTemplateComponent<HorseLineageView>("Vek.Module.Horse.HorseLineageView");
+    UI::RegisterTemplateComponent<HorseLineageInfo>("Vek.Module.Horse.HorseLineageInfo");
+    UI::RegisterTemplateComponent<HorseAnimation>("Vek.Module.Horse.HorseAnimation");
+    UI::RegisterTemplateComponent<HLTargetView>("Vek.Module.Horse.HLTargetView");
     UI::RegisterTemplateComponent<HorseSelectView>("Vek.Module.Horse.HorseSelectView");
     UI::RegisterTemplateComponent<HorseAwakeView>("Vek.Module.Horse.HorseAwakeView");
+    UI::RegisterTemplateComponent<HorseAwakeInfo>("Vek.Module.Horse.HorseAwakeInfo");
+    UI::RegisterTemplateComponent<HorseAwakeTips>("Vek.Module.Horse.HorseAwakeTips");
     UI::RegisterTemplateComponent<HorseMergeView>("Vek.Module.Horse.HorseMergeView");
+    UI::RegisterTemplateComponent<HorseMergeSelect>("Vek.Module.Horse.HorseMergeSelect");
     UI::RegisterTemplateComponent<HorseGoldAwakeView>("Vek.Module.Horse.HorseGoldAwakeView");
+    UI::RegisterTemplateComponent<HorseGoldIcon>("Vek.Module.Horse.HorseGoldIcon");
     UI::RegisterTemplateComponent<LeftOptHorseAttrPanel>("Vek.Module.Horse.LeftOptHorseAttrPanel");
     UI::RegisterTemplateComponent<HorseSoulShow>("Vek.Module.Horse.HorseSoulShow");
 }

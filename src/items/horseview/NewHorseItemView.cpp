@@ -26,7 +26,6 @@ namespace Vek::Module::Horse {
 
 namespace {
 const std::string kNewHorsePropPath = "PropBg/PropGrid/prop_";
-constexpr const char* kNewHorsePropGrid = "PropBg/PropGrid";
 } // namespace
 
 std::string NewHorseItemView::PropLine(const std::string& name, const std::string& value) {
@@ -109,21 +108,20 @@ void NewHorseItemView::DeferShow() {
     steps_.After(kProperDelay, [this] { ShowProperty(); });
 }
 
-void NewHorseItemView::ShowProperty() {
-    if (!horse_) return;
-    Engine::GameObject* self = GetGameObject();
-    auto* grid = self->GetComponentAt<Engine::UIGrid>(kNewHorsePropGrid);
-    const int count = static_cast<int>(std::min(horse_->props.size(), static_cast<std::size_t>(kPropLabels)));
+void NewHorseItemView::FillPropList(Engine::GameObject* propBg, const HorseItem& horse) {
+    if (!propBg) return;
+    auto* grid = propBg->GetComponentAt<Engine::UIGrid>("PropGrid");
+    const int count = static_cast<int>(std::min(horse.props.size(), static_cast<std::size_t>(kPropLabels)));
     const int height = PropBgHeight(count, grid ? grid->maxPerLine : 0);
-    if (auto* background = self->GetComponentAt<Engine::UIWidget>("PropBg")) background->height(height);
-    if (auto* own = self->GetComponentAt<Engine::UIWidget>(kNewHorsePropGrid)) own->height(height);
-    const std::string colour(Utils::ColorPalette::QualityText(horse_->Color()));
+    if (auto* background = propBg->GetComponent<Engine::UIWidget>()) background->height(height);
+    if (auto* own = propBg->GetComponentAt<Engine::UIWidget>("PropGrid")) own->height(height);
+    const std::string colour(Utils::ColorPalette::QualityText(horse.Color()));
     int widest = 0;
     for (int i = 0; i < count; ++i) {
-        const auto& prop = horse_->props[static_cast<std::size_t>(i)];
-        const std::string path = kNewHorsePropPath + std::to_string(i);
-        if (Engine::GameObject* line = self->FindChild(path)) line->SetActive(prop != nullptr);
-        auto* label = self->GetComponentAt<Engine::UILabel>(path);
+        const auto& prop = horse.props[static_cast<std::size_t>(i)];
+        const std::string path = "PropGrid/prop_" + std::to_string(i);
+        if (Engine::GameObject* line = propBg->FindChild(path)) line->SetActive(prop != nullptr);
+        auto* label = propBg->GetComponentAt<Engine::UILabel>(path);
         if (!label || !prop) continue;
         label->text("[" + colour + "]" + PropLine(prop->Name(), prop->ValueStr()) + "[-]");
         widest = std::max(widest, static_cast<int>(label->printedSize().x));
@@ -132,7 +130,13 @@ void NewHorseItemView::ShowProperty() {
         grid->cellWidth = static_cast<float>(widest >= kNarrowCell ? kWideCell : kNarrowCell);
         grid->Reposition();
     }
-    ReplayTweenGroup(self->FindChild("PropBg"));
+}
+
+void NewHorseItemView::ShowProperty() {
+    if (!horse_) return;
+    Engine::GameObject* propBg = GetGameObject()->FindChild("PropBg");
+    FillPropList(propBg, *horse_);
+    ReplayTweenGroup(propBg);
     steps_.After(kStarPlaySnap, [this] { PopUpStar(); });
 }
 

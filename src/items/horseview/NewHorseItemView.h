@@ -41,6 +41,10 @@ public:
     static StarLook StarLookFor(int colour, int secSkill);
     // The attribute background's height for n attributes on lines of maxPerLine.
     static int PropBgHeight(int n, int maxPerLine);
+    // The attribute list `propBg` (its grid "PropGrid" of labels "prop_0" on): the
+    // background sized to the lines, each attribute in the horse's quality colour, the
+    // cells widened once a label needs it, the grid repositioned.
+    static void FillPropList(Engine::GameObject* propBg, const HorseItem& horse);
 
     void SetTitle(const std::string& text);
     void Hide() override;

@@ -4,6 +4,7 @@
 // picks, whether a product opens the count window, how many assemblies the shards held
 // make, and the request words.
 
+#include "items/horses/HorseSoulKinds.h"
 #include "proto/ItemAssembleConfig.h"
 
 #include <array>
@@ -16,7 +17,8 @@ class ItemAssembleSet;
 
 namespace Vek::Module::Horse::SoulMergeRules {
 
-inline constexpr std::array<int, 3> kSoulShards = {298, 325, 328};
+inline constexpr std::array<int, 3> kSoulShards = {static_cast<int>(HorseSpecialType::HorseSoulShard), 325,
+                                                   328};
 inline constexpr float kRowHeight = 96.f, kRowX = -2.f, kFirstRowY = 117.f;
 
 using Branch = Core::PB::ItemAssembleConfig;

@@ -12,6 +12,8 @@
 namespace Vek::Module::LegendEquip {
 namespace {
 
+constexpr int kPlainPropIds = 1000;
+
 void Append(Props::PropList& list, std::span<const int> handles) {
     for (const int handle : handles)
         if (handle != 0)
@@ -91,8 +93,17 @@ void LegendEqModel::updateQuenchProp() {
     Props::PropList& list = *heroVO_->legendQuenchProps;
     list.Clear();
     if (LegendEqConfigManager* manager = Manager())
-        for (int level = 1; level <= heroVO_->legendQuench; ++level)
-            Append(list, Handles(manager->getQuenchConfiginfo(heroVO_->id() * 10000 + level)));
+        for (int level = 1; level <= heroVO_->legendQuench; ++level) {
+            const std::span<const int> handles =
+                Handles(manager->getQuenchConfiginfo(heroVO_->id() * 10000 + level));
+            // Quench rows carry plain attributes; an id past them is a table fault worth seeing.
+            for (const int handle : handles)
+                if (const auto prop = handle != 0 ? Props::PropStatic::ToProp(handle) : nullptr;
+                    prop && prop->id() > kPlainPropIds)
+                    Core::Debugger::Log("quench attribute " + std::to_string(prop->id()) + " at level " +
+                                        std::to_string(level) + "             精炼等级");
+            Append(list, handles);
+        }
     list.NotifyChange();
 }
 

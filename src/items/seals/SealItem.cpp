@@ -5,6 +5,8 @@
 #include "player/props/Prop.h"
 #include "player/props/PropSet.h"
 #include "player/props/PropStatic.h"
+#include "ui/text/Localized.h"
+#include "ui/text/StringUtils.h"
 
 #include <algorithm>
 
@@ -29,6 +31,11 @@ void Multiply(Props::PropSet& set, double factor) {
 }
 
 } // namespace
+
+std::string SealPropVO::getTips() const {
+    const std::string text = Utils::Localized::Instance().Replace(tips);
+    return Utils::StringUtils::Format(text, {openStars}).value_or(text);
+}
 
 std::string PropStr(const SealPropConfig& row, float s) {
     auto prop = row.props.empty() ? nullptr : Props::PropStatic::ToProp(row.props.front());

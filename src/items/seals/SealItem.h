@@ -33,6 +33,8 @@ struct SealItemData {
 
 // One attribute slot of one seal.
 struct SealPropVO {
+    // The text of a slot not open yet: {0} the stars that open it.
+    static constexpr int tips = 391;
     const SealPropSet* sealPropConfig = nullptr;
     // Several views follow one slot (its row and the refine window).
     Engine::Signal<> stateChange;
@@ -48,6 +50,7 @@ struct SealPropVO {
     const SealPropConfig* config() const { return getConfig(level_); }
     // The materials of refining from the current level up to l.
     int CostItemNumWhenUpToLevel(int l) const;
+    std::string getTips() const;
 
 private:
     int level_ = 0;

@@ -51,10 +51,10 @@ SuccorHeroVO::SuccorHeroVO()
     : multProps(std::make_unique<Props::PropSet>()), addProps(std::make_unique<Props::PropSet>()) {}
 SuccorHeroVO::~SuccorHeroVO() = default;
 
-void SuccorHeroVO::resetSuccor(int mainUid, int succorId) {
+void SuccorHeroVO::resetSuccor(int mainUid, int succorID) {
     Hero::UserHeroData* roster = Hero::UserHeroData::instance;
     mainHero_ = roster && mainUid > 0 ? roster->Find(static_cast<std::uint32_t>(mainUid)) : nullptr;
-    hero_ = succorId >= 1 ? Hero::HeroInfo::CreateInstance(succorId) : nullptr;
+    hero_ = succorID >= 1 ? Hero::HeroInfo::CreateInstance(succorID) : nullptr;
     refreshReforceDower();
     propChange_ = true;
 }
@@ -93,8 +93,9 @@ void SuccorHeroVO::refreshReforceDower() {
     const ReforceConfig* row = vo_->config();
     const int dower = row ? row->dower() : 0;
     hero_->rawStarLevel = row ? row->star() : -1;
-    // The tiers nest: violet implies gold, gold implies red, red implies legend.
-    hero_->violetFlag = dower == 4;
+    // The tiers nest: violet implies gold, gold implies red, red implies legend. A tier
+    // outside 1 to 4 clears the three lower ones and leaves violet as it was.
+    if (!row || (dower >= 1 && dower <= 4)) hero_->violetFlag = dower == 4;
     hero_->goldFlag = dower == 4 || dower == 3;
     hero_->redFlag = dower >= 2 && dower <= 4;
     hero_->isLegend(dower >= 1 && dower <= 4);
@@ -121,8 +122,7 @@ void SuccorModel::Init(Hero::HeroConfigManager* heroConfigs, Core::ConfigManager
     freeHoroscope = vars.GetIntValue(kFreeHoroscope);
     horoscopePrice = Ints(vars, kHoroscopePrice);
     const std::vector<int> cost = Ints(vars, kSuccorCost);
-    itemId = cost.size() > 0 ? cost[0] : 0;
-    itemCount = cost.size() > 1 ? cost[1] : 0;
+    item = Inventory::ItemNum::Create(cost.size() > 0 ? cost[0] : 0, cost.size() > 1 ? cost[1] : 0);
     mainHeroRanges_ = Ints(vars, kMainRange);
     succorHeroRanges_ = Ints(vars, kSuccorRange);
     sealWeakUpLevelLimit_ = Ints(vars, kWeakUpLevels);

@@ -5,6 +5,7 @@
 // the daily horoscope counters and prices, and the account levels of seal awakening.
 // The seal manager is its only writer of server state.
 
+#include "items/core/ItemNum.h"
 #include "items/seals/ReforceVO.h"
 
 #include <cstdint>
@@ -63,7 +64,7 @@ public:
     bool HasSuccor() const { return !hero_ && !mainHero_; }
     // The main hero by unique id among the player's heroes, the assisting hero a fresh
     // record of its hero id; (0, 0) dissolves the pair.
-    void resetSuccor(int mainUid, int succorId);
+    void resetSuccor(int mainUid, int succorID);
     // Rebuilds the assisting hero from the main hero and returns copies of its
     // attributes at the card's attribute ids; nothing without both heroes.
     std::vector<std::shared_ptr<Props::Prop>> GetPropsForCard(const std::vector<int>& ids);
@@ -99,8 +100,8 @@ public:
     std::string infoText;
     int useredFreeNum = 5;
     int buyNum = 0;
-    int itemId = 0;
-    int itemCount = 0;
+    // What activating one assisting hero costs.
+    Inventory::ItemNum item;
     int totPower = 0;
     int leftPower = 0;
     int totHPower = 0;

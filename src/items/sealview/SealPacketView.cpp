@@ -4,10 +4,10 @@
 #include "items/core/ItemGrid.h"
 #include "items/seals/SealItem.h"
 #include "items/seals/SealManager.h"
+#include "items/sealview/LeftOptSealAttrPanel.h"
 #include "items/sealview/SealAvatar.h"
 #include "items/sealview/SealStarContainer.h"
 #include "items/sealview/SealViews.h"
-#include "player/props/Prop.h"
 #include "ui/framework/MenuManager.h"
 #include "widgets/icons/ItemIcon.h"
 
@@ -78,25 +78,8 @@ void SealPacketView::ShowLeftPanel() {
         Core::Debugger::Log("========>you didn't have the SealItem selected!");
         return;
     }
-    Engine::GameObject* self = GetGameObject();
-    const auto props = currentItem_->props();
-    for (int i = 0; i < kAttrRows; ++i) {
-        const std::string row = "AttrPanel/Attr" + std::to_string(i);
-        const bool shown = i < static_cast<int>(props.size());
-        SealViews::ShowChild(self, row, shown);
-        if (shown) {
-            const auto& prop = props[static_cast<std::size_t>(i)];
-            SealViews::SetLabel(self, row, prop->Name() + ": " + prop->ValueStr());
-        }
-    }
-    const SealConfig* star = currentItem_->sealConfig();
-    const bool skill = star && !star->skillDes().empty();
-    SealViews::ShowChild(self, "AttrPanel/SkillTitle", skill);
-    SealViews::ShowChild(self, "AttrPanel/SkillDes", skill);
-    if (skill) {
-        SealViews::SetLabel(self, "AttrPanel/SkillTitle", SealViews::Text(kSkillText));
-        SealViews::SetLabel(self, "AttrPanel/SkillDes", star->skillDes());
-    }
+    if (auto* panel = GetGameObject()->GetComponentAt<LeftOptSealAttrPanel>("AttrPanel"))
+        panel->Show(*currentItem_);
 }
 
 void SealPacketView::OnSealClick() {

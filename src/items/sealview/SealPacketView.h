@@ -18,8 +18,6 @@ class SealItem;
 
 class SealPacketView : public Engine::CloneableComponent<SealPacketView, UI::Window> {
 public:
-    static constexpr int kSkillText = 392, kAttrRows = 6;
-
     SealPacketView() = default;
     SealPacketView(const SealPacketView& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "SealPacketView"; }

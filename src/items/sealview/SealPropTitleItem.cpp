@@ -45,7 +45,7 @@ void SealPropTitleItem::Refresh() {
     if (!row) return;
     SealViews::SetSprite(self, "Icon", row->assetsName());
     const bool open = vo_->isOpen();
-    SealViews::SetLabel(self, "Name", open ? row->name() : SealViews::Text(kClosedText, vo_->openStars));
+    SealViews::SetLabel(self, "Name", open ? row->name() : vo_->getTips());
     SealViews::ShowChild(self, "Level", open);
     if (open) SealViews::SetLabel(self, "Level", "+" + std::to_string(vo_->level()));
 }

@@ -14,7 +14,7 @@ struct SealPropVO;
 
 class SealPropTitleItem : public Engine::CloneableComponent<SealPropTitleItem> {
 public:
-    static constexpr int kTopLevelMessage = 660, kClosedText = 391;
+    static constexpr int kTopLevelMessage = 660;
     std::string_view TypeName() const override { return "SealPropTitleItem"; }
 
     int index = 0;

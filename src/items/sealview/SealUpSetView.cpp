@@ -125,7 +125,7 @@ void SealUpSetView::resetSealPropView(bool effect) {
         SealViews::SetSprite(self, "Refine/Image", nxt->assetsName());
         const int top = sealItem_->MaxStarPropLevel();
         if (!sealPropVO_->isOpen())
-            info = SealViews::Text(kClosedText, sealPropVO_->openStars);
+            info = sealPropVO_->getTips();
         else if (sealPropVO_->level() < top)
             refinable = true;
         else if (sealItem_->Stars() != 5)

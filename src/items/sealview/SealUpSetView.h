@@ -21,8 +21,7 @@ struct SealPropVO;
 class SealUpSetView : public Engine::CloneableComponent<SealUpSetView, UI::Window> {
 public:
     static constexpr int kRiseTitle = 398, kRefineTitle = 393, kNoRiseText = 852, kLevelText = 399,
-                         kLevelSuffix = 147, kFromText = 394, kToText = 395, kTopText = 36, kStarSuffix = 396,
-                         kClosedText = 391;
+                         kLevelSuffix = 147, kFromText = 394, kToText = 395, kTopText = 36, kStarSuffix = 396;
     // The refine effect, played once when the slot's level changes.
     static constexpr const char* kRefineClip = "SealRefineAnimation";
 

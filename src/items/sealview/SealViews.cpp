@@ -16,6 +16,7 @@
 #include "items/sealview/DivineAnimation.h"
 #include "items/sealview/HoroscopeBuyView.h"
 #include "items/sealview/HoroscopeView.h"
+#include "items/sealview/LeftOptSealAttrPanel.h"
 #include "items/sealview/ReforceIcon.h"
 #include "items/sealview/ReforceIconH.h"
 #include "items/sealview/ReforceOptView.h"
@@ -156,6 +157,7 @@ void RegisterSealTemplateComponents() {
     UI::RegisterTemplateComponent<HoroscopeBuyView>("Vek.Module.Seal.HoroscopeBuyView");
     UI::RegisterTemplateComponent<SealNullPanel>("Vek.Module.Seal.SealNullPanel");
     UI::RegisterTemplateComponent<SealPacketView>("Vek.Module.Seal.SealPacketView");
+    UI::RegisterTemplateComponent<LeftOptSealAttrPanel>("Vek.Module.Seal.LeftOptSealAttrPanel");
     UI::RegisterTemplateComponent<SealUpSetView>("Vek.Module.Seal.SealUpSetView");
     UI::RegisterTemplateComponent<SealAvatar>("Vek.Module.Seal.SealAvatar");
     UI::RegisterTemplateComponent<SealStarContainer>("Vek.Module.Seal.SealStarContainer");

@@ -48,7 +48,7 @@ void SuccorOpView::SetVO(std::shared_ptr<SuccorVO> vo) {
     SealViews::SetLabel(self, "Job", row->unitTypeName());
     SealViews::SetLabel(self, "Type", row->typeName());
     SealViews::SetLabel(self, "Potential", std::to_string(row->potential()));
-    SealViews::SetLabel(self, "Cost", std::to_string(SealViews::manager->model().itemCount));
+    SealViews::SetLabel(self, "Cost", std::to_string(SealViews::manager->model().item.num));
     SealViews::SetSprite(self, "UnitType",
                          "UnitType_" + std::to_string(row->heroType() == 0 ? 1 : row->heroType()));
 }
@@ -57,7 +57,7 @@ void SuccorOpView::OnClick() {
     SealManager* manager = SealViews::manager;
     if (!vo_ || !manager) return;
     const SuccorModel& model = manager->model();
-    if (SealViews::Held(model.itemId) < model.itemCount) {
+    if (SealViews::Held(model.item.id) < model.item.num) {
         Sysmsg::SysmsgManager::Execute(kShortMessage);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/UITweener.h"
 #include "hud/MainUISignals.h"
 #include "items/seals/SealManager.h"
 #include "items/seals/SealSignals.h"
@@ -70,7 +71,12 @@ void SuccorView::OnShown() {
     if (!isInit_) resetSelectIcon();
     if (auto* card = self->GetComponentAt<SuccorPropPanel>("Card"))
         card->ResetSuccorHero(&manager->model().reforceHero);
-    SealViews::ShowChild(self, "Tween", SealViews::hasSealAnimation && SealViews::hasSealAnimation());
+    // The hint stays in place; it pulses only while the quests ask for the seal animation.
+    if (auto* pulse = self->GetComponentAt<Engine::UITweener>("Tween")) {
+        const bool animate = SealViews::hasSealAnimation && SealViews::hasSealAnimation();
+        if (!animate) pulse->ResetToBeginning();
+        pulse->SetEnabled(animate);
+    }
     checkHPoint();
 }
 

@@ -1,5 +1,6 @@
 // The horse screen's growth windows in play, on a demo rider whose red horse has five
-// stars: the awaken button opens the awakening window, the five-star orange horse of the
+// stars: the awaken button opens the awakening window (the awakened form, made from its
+// id alone, shows all five stars of its colour), the five-star orange horse of the
 // pack is picked as material, and the server awakens the red horse into its awakened form,
 // spending the horse and the horse feed; the new-horse window presents it, and the window
 // stays on the awakened form with the six-hole form it awakens into next. The refine
@@ -88,6 +89,7 @@ TEST(HorseGrowthRoadTest, TheAwakeningWindowAwakensTheRiddenHorseWithAPackHorse)
                           "expect-text HorseAwakeView/HorseMaterial/Count 1\n"
                           "expect-shown HorseAwakeView/Left/Body/Horse_RedHare\n"
                           "expect-shown HorseAwakeView/Right/Body/Horse_RedHare\n"
+                          "expect-shown HorseAwakeView/Right/Stars/Star4\n"
                           "click HorseAwakeView/BtnSelect\n"
                           "wait 0.5\n"
                           "click HorseSelectView/Grid/Items/IconContain/Icon0\n"
@@ -167,8 +169,8 @@ TEST(HorseGrowthRoadTest, TheRefineWindowRollsACandidateAndKeepsIt) {
                                        "wait 0.3\n"
                                        "expect-gone HorseConcise/CostSlot/Guide\n"
                                        "expect-shown HorseConcise/CostSlot/Horse\n"
-                                       "expect-shown HorseConcise/Body/Armed/Stars/Star4\n"
-                                       "expect-shown HorseConcise/Body/Armed/Avatar/Horse_RedHare\n"
+                                       "expect-shown HorseConcise/Body/Armed/Info/Stars/Star4\n"
+                                       "expect-shown HorseConcise/Body/Armed/Info/Avatar/Horse_RedHare\n"
                                        "expect-shown HorseConcise/Body/Concised/Default\n"
                                        "screenshot " +
                                        pickShot +
@@ -177,6 +179,9 @@ TEST(HorseGrowthRoadTest, TheRefineWindowRollsACandidateAndKeepsIt) {
                                        "wait 3.2\n"
                                        "expect-shown HorseConcise/Confirm/BtnKeep\n"
                                        "expect-gone HorseConcise/Locker\n"
+                                       "expect-gone HorseConcise/Body/Concised/Default\n"
+                                       "expect-shown HorseConcise/Body/Concised/Info/Avatar/Horse_RedHare\n"
+                                       "expect-shown HorseConcise/Body/Concised/Info/Stars/Star4\n"
                                        "screenshot " +
                                        shot +
                                        "\n"
@@ -239,6 +244,8 @@ TEST(HorseGrowthRoadTest, TheLineageWindowPassesTheAwakenedHorsesGrowthForItsMat
                                            "click AlertWithButtonView/Buttons/OkButton\n"
                                            "wait 2.5\n"
                                            "expect-shown HorseLineageView/Animation\n"
+                                           "expect-shown HorseLineageView/Animation/PropBg\n"
+                                           "expect-shown HorseLineageView/Animation/PropBg/PropGrid/prop_5\n"
                                            "screenshot " +
                                                shot + "\n");
     const ClientRun run = RunClient(
@@ -272,9 +279,13 @@ TEST(HorseGrowthRoadTest, TheMergeWindowPreviewsTheHorseOfItsMode) {
                                            "click ImperialCity/OptionView/Cells/460\n"
                                            "wait 1\n"
                                            "expect-shown HorseMergeView/HorseBody/Horse_RedHare\n"
+                                           "expect-shown HorseMergeView/Mode/Five/Star\n"
+                                           "expect-gone HorseMergeView/Mode/Four/Up\n"
                                            "click HorseMergeView/Mode/Four\n"
                                            "wait 0.5\n"
                                            "expect-shown HorseMergeView/HorseBody/Horse_DunMare\n"
+                                           "expect-shown HorseMergeView/Mode/Four/Up\n"
+                                           "expect-gone HorseMergeView/Mode/Five/Star\n"
                                            "screenshot " +
                                                shot + "\n");
     const ClientRun run = RunClient(
@@ -337,7 +348,8 @@ TEST(HorseGrowthRoadTest, TheGoldAwakeningFillsEachKindsSlotAndAwakensTheSixHole
                               "click HorseView/BtnGoldAwake\n"
                               "wait 0.5\n"
                               "expect-shown HorseGoldAwake/BtnAwake\n"
-                              "expect-shown HorseGoldAwake/HorseModel/Horse_RedHare\n"
+                              "expect-shown HorseGoldAwake/HorseModel/Body/Horse_RedHare\n"
+                              "expect-shown HorseGoldAwake/HorseModel/Stars/Star4\n"
                               "expect-text HorseGoldAwake/Slots/Slot0/Name Swift breed\n"
                               "expect-text HorseGoldAwake/Slots/Slot1/Name Sturdy breed\n" +
                               fill + "screenshot " + shot +
@@ -359,8 +371,7 @@ TEST(HorseGrowthRoadTest, TheGoldAwakeningFillsEachKindsSlotAndAwakensTheSixHole
     EXPECT_NE(run.output.find("HorseGoldAwakeView: 5 slots fly to the horse"), std::string::npos)
         << run.output;
     for (int slot = 0; slot < 5; ++slot)
-        EXPECT_NE(run.output.find("HorseGoldAwakeView: slot " + std::to_string(slot) + " shows"),
-                  std::string::npos)
+        EXPECT_NE(run.output.find("HorseGoldIcon: Slot" + std::to_string(slot) + " shows"), std::string::npos)
             << "the chosen horse's picture pops in" << run.output;
     EXPECT_NE(run.output.find("NewHorseItemView: horse " + std::to_string(kRiddenHorse)), std::string::npos)
         << run.output;

@@ -49,6 +49,7 @@ TEST(SealRoadTest, APackSealGoesOnAHeroWithoutOneAndRisesAStar) {
                                                "click SealView/NullPanel/Button\n"
                                                "wait 1\n"
                                                "expect-shown SealPack/BtnRide\n"
+                                               "expect-shown SealPack/AttrPanel/Attr0\n"
                                                "click SealPack/BtnRide\n"
                                                "wait 1.5\n"
                                                "expect-gone SealPack\n"

@@ -40,6 +40,7 @@ TEST(SuccorRoadTest, TheDemoPairsWindowActivatesALockedKindConfirmsThePairAndIts
                                            "click ImperialCity/OptionView/Cells/224\n"
                                            "wait 1\n"
                                            "expect-shown SuccorView\n"
+                                           "expect-shown SuccorView/Tween\n"
                                            "expect-text SuccorView/Card/Name [10afea]Hana[-]\n"
                                            "expect-sprite SuccorView/Card/Avatar hero_106_stand_0\n"
                                            "click SuccorView/BtnChange\n"

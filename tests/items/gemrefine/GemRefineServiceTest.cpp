@@ -159,20 +159,24 @@ TEST(GemRefineRulesTest, ASingleOpenValueNeverOpensTheMerchant) {
     EXPECT_FALSE(GemRefineRules::ShowBubble(24, 25, 0));
 }
 
-TEST(GemRefineResultsTest, OnlyTheListedResultsSucceedAndTheRefusalsNameTheirMessages) {
+TEST(GemRefineResultsTest, TheListedResultsRefuseAndNameTheirMessagesAndEveryOtherSucceeds) {
+    const ReplyOutcome ok{true, 0};
     const struct {
         std::uint32_t result;
         ReplyOutcome essence, craft, trade;
     } cases[] = {
-        {0, {true, 0}, {true, 0}, {true, 0}},
+        {0, ok, ok, ok},
         {1, {}, {}, {}},
         {2, {false, 1204}, {}, {}},
-        {3, {}, {false, 1208}, {}},
-        {5, {}, {}, {true, 0}},
-        {9, {}, {}, {}},
-        {16, {}, {false, 1205}, {}},
-        {17, {}, {false, 1209}, {}},
-        {40, {}, {false, 1209}, {}},
+        {3, ok, {false, 1208}, {}},
+        {4, ok, ok, {}},
+        {5, ok, ok, ok},
+        {9, ok, ok, ok},
+        {15, ok, ok, ok},
+        {16, {}, {false, 1205}, ok},
+        {17, {}, {false, 1209}, ok},
+        {18, ok, {false, 1209}, ok},
+        {40, ok, {false, 1209}, ok},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GemRefineResults::Essence(c.result), c.essence) << c.result;
@@ -181,13 +185,13 @@ TEST(GemRefineResultsTest, OnlyTheListedResultsSucceedAndTheRefusalsNameTheirMes
     }
 }
 
-TEST_F(GemRefineServiceTest, AnUnlistedResultRaisesNothingWhileSuccessSetsTheCount) {
+TEST_F(GemRefineServiceTest, ARefusalRaisesNothingWhileSuccessSetsTheCount) {
     int bought = 0, crafted = 0, traded = 0;
     const auto a = GemRefineSignal::GemRefineBuyEssenceSignal.AddListener([&bought](ItemList) { ++bought; });
     const auto b = GemRefineSignal::GemRefineCraftSignal.AddListener([&crafted](auto) { ++crafted; });
     const auto c = GemRefineSignal::SilkRoadPaySuccessSignal.AddListener([&traded](ItemList) { ++traded; });
     PB::S_Item_BuyEssence_0x51 essence;
-    essence.result = 9;
+    essence.result = 16;
     service.OnBuyEssence(essence);
     essence.result = 2;
     service.OnBuyEssence(essence);
@@ -198,11 +202,14 @@ TEST_F(GemRefineServiceTest, AnUnlistedResultRaisesNothingWhileSuccessSetsTheCou
     EXPECT_EQ(bought, 1) << "no essence word: the changed items only";
     EXPECT_EQ(service.model().gemRefineNum, 3);
     PB::S_Item_Craft_0x52 craft;
-    craft.result = 7;
+    craft.result = 2;
     service.OnCraft(craft);
     EXPECT_EQ(crafted, 0);
+    craft.result = 7;
+    service.OnCraft(craft);
+    EXPECT_EQ(crafted, 1) << "7 is no refusal";
     PB::S_Item_DailyTrade_0x54 trade;
-    trade.result = 6;
+    trade.result = 4;
     service.OnDailyTrade(trade);
     EXPECT_EQ(traded, 0);
     trade.result = 5;

@@ -3,6 +3,8 @@
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroVO.h"
 #include "items/horses/HorseEquipCommands.h"
+#include "items/horses/HorseModuleCommands.h"
+#include "proto/C_Horse_Identify_0x502.h"
 #include "proto/C_Item_Equip_0x32.h"
 #include "proto/HeroConfig.h"
 #include "tests/items/horses/HorseTestKit.h"
@@ -69,6 +71,25 @@ TEST_F(EquipCommandsTest, TakingASoulOffNamesNoPosition) {
     ASSERT_TRUE(sent);
     EXPECT_FALSE(sent->positionSpecified());
     EXPECT_EQ(sent->type, 2u);
+}
+
+// The farm commands leave their replies to the farm's handlers: nothing waits.
+TEST_F(EquipCommandsTest, TheFarmCommandsSendWithoutWaitingForTheReply) {
+    HorseSummonCommand summon;
+    summon.packetManager = &pm;
+    summon.Execute();
+    HorseIdentifyCommand identify;
+    identify.packetManager = &pm;
+    identify.type = 3;
+    identify.Execute();
+    AckAll();
+    EXPECT_EQ(Pending(), 0u);
+    ASSERT_EQ(sender.frames.size(), 2u);
+    EXPECT_EQ(sender.frames[0].opcode, 0x501);
+    EXPECT_TRUE(sender.frames[0].body.empty()) << "the summon goes as its bare opcode";
+    const auto sent = Sent<PB::C_Horse_Identify_0x502>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->type, 3u);
 }
 
 } // namespace

@@ -145,6 +145,12 @@ TEST_F(HorseFarmTest, IdentifyingFromAFullFarmRestartsTheCountdown) {
     farm.Load_Horse_Identify_0x502(Result(1, 1), {0}, 0);
     EXPECT_EQ(farm.time, 150u);
     EXPECT_EQ(farm.timeStamp, 700);
+    // Fullness is judged by the horses the reply names, not by the single one a
+    // common identification takes off the counters.
+    farm.time = 33;
+    farm.wildHorseCount = 9;
+    farm.Load_Horse_Identify_0x502(Result(1, 1), {0, 0}, 0);
+    EXPECT_EQ(farm.time, 150u);
 }
 
 TEST_F(HorseFarmTest, AFailedIdentifyFreesTheNextOne) {
@@ -182,7 +188,7 @@ TEST_F(HorseFarmTest, ADayListOfTwelveEntriesLeavesTheSummonsAlone) {
     EXPECT_EQ(farm.summoningTimes, 8);
 }
 
-TEST_F(HorseFarmTest, MergeAndAwakeRepliesRaiseOnlyForTheirSuccessCodes) {
+TEST_F(HorseFarmTest, MergeAndAwakeRepliesRaiseForEveryCodeThatIsNeitherSilentNorARefusal) {
     HorseIdentify identify;
     std::vector<int> told;
     identify.showSysmsg = [&](int id) { told.push_back(id); };
@@ -201,8 +207,8 @@ TEST_F(HorseFarmTest, MergeAndAwakeRepliesRaiseOnlyForTheirSuccessCodes) {
         wake.uid = result;
         identify.OnHorseAwake(wake);
     }
-    EXPECT_EQ(merged, (std::vector<std::uint32_t>{0, 1}));
-    EXPECT_EQ(awakened, (std::vector<std::uint32_t>{0, 1}));
+    EXPECT_EQ(merged, (std::vector<std::uint32_t>{0, 1, 8, 12}));
+    EXPECT_EQ(awakened, (std::vector<std::uint32_t>{0, 1, 8, 12}));
     EXPECT_EQ(told, (std::vector<int>{368, 1053, 1050}));
     HorseAwakeSignal::horseMergeBackeSignal.RemoveAllListeners();
     HorseAwakeSignal::horseAwakeBackeSignal.RemoveAllListeners();

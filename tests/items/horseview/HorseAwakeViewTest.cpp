@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "items/horseview/HorseAwakeTips.h"
 #include "items/horseview/HorseAwakeView.h"
 #include "items/horseview/HorseSelectView.h"
 #include "items/horseview/HorseWindowServices.h"
@@ -30,6 +31,8 @@ TEST(HorseAwakeRules, TheNextRowIsTheLastOfTheHorsesIdAndTheGoalSwitchesOnTwoHol
     EXPECT_EQ(HorseAwakeView::TipGoal(3, goals), 5);
     EXPECT_EQ(HorseAwakeView::TipGoal(1, std::vector<std::int32_t>{3}), 0)
         << "a short constant gives no goal";
+    EXPECT_EQ(HorseAwakeTips::BarWidth(2, 5), 98);
+    EXPECT_EQ(HorseAwakeTips::BarWidth(7, 5), HorseAwakeTips::barMax) << "past the goal the bar stays full";
 }
 
 class HorseSelectViewTest : public HorseFixture {

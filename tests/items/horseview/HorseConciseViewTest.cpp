@@ -6,7 +6,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
 #include "items/horses/HorseFarmItem.h"
+#include "items/horseview/HorseConcisePorperty.h"
 #include "items/horseview/HorseConciseView.h"
+#include "items/horseview/HorsePacketSelectView.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "proto/C_Horse_Refinesave_0x505.h"
 #include "proto/S_Horse_Refinesave_0x505.h"
@@ -30,6 +32,19 @@ TEST(HorseConciseRules, TheMaterialPairAndTheCostStarsFollowTheArmedHorse) {
             << c.stars << " " << c.secSkill;
         EXPECT_EQ(HorseConciseView::CostStars(c.secSkill, c.secSkillRow), c.costStars) << c.secSkill;
     }
+}
+
+// The cost picker lists the orange horses of the star count the armed horse asks.
+TEST_F(HorseFixture, TheCostPickerTakesOrangeHorsesOfTheAskedStars) {
+    const std::vector<std::uint32_t> five{0x04030201u, 0x0605u}, four{0x04030201u, 0x05u};
+    List(Record(kOrange, 901, five), Record(kOrange, 902, four), Record(kOrange, 903, five),
+         Record(kBlue, 904, four));
+    HorsePacketSelectView picker;
+    picker.horseArmed = Held<HorseItem>(901);
+    EXPECT_TRUE(picker.HorseFilter(*Held<HorseItem>(902)))
+        << "a five-star horse without a second skill asks four";
+    EXPECT_FALSE(picker.HorseFilter(*Held<HorseItem>(903)));
+    EXPECT_FALSE(picker.HorseFilter(*Held<HorseItem>(904))) << "blue";
 }
 
 class HorseConciseViewTest : public HorseFixture {
@@ -114,8 +129,10 @@ TEST_F(HorseConciseViewTest, TheTitleModeSetsTheCaptionTheTipsAndThePlaces) {
 // A panel's skill line names the horse's skill; a horse with a second skill gets a second
 // line, a copy of the first set below it, and a horse without loses it again.
 TEST_F(HorseConciseViewTest, TheArmedPanelShowsTheSkillAndTheSecondSkillBelowIt) {
-    Engine::GameObject* armed =
+    Engine::GameObject* panel =
         Engine::GameObject::Create("Armed", Engine::GameObject::Create("Body", window));
+    panel->AddComponent<HorseConcisePorperty>();
+    Engine::GameObject* armed = Engine::GameObject::Create("Info", panel);
     auto* title = Engine::GameObject::Create("SkillName", armed)->AddComponent<Engine::UILabel>();
     auto* skill = Engine::GameObject::Create("Skill", armed)->AddComponent<Engine::UILabel>();
     skill->height(20);

@@ -1,7 +1,8 @@
 // The lineage window's rules: the material number by holes or colour, the pair a source's
-// second skill refuses, and the target candidates.
+// second skill refuses, and the target candidates the target picker lists.
 
 #include "items/horses/HorseItem.h"
+#include "items/horseview/HLTargetView.h"
 #include "items/horseview/HorseLineageView.h"
 #include "tests/items/horses/HorseTestKit.h"
 
@@ -15,12 +16,14 @@ TEST(HorseLineageRules, TheMaterialFollowsTheHolesUntilSixThenTheColour) {
     EXPECT_EQ(HorseLineageView::MaterialNumber(7, 6), 6);
 }
 
-TEST_F(HorseFixture, TheLineageTargetsAreFiveStarOrangeHorses) {
+TEST_F(HorseFixture, TheLineageTargetsAreFiveStarOrangeHorsesWithoutSouls) {
     List(Record(kOrange, 901, {0x04030201u, 0x0605u}), Record(kOrange, 902, {0x04030201u, 0x05u}),
-         Record(kBlue, 903, {0x04030201u, 0x0605u}));
-    EXPECT_TRUE(HorseLineageView::IsTarget(*Held<HorseItem>(901)));
-    EXPECT_FALSE(HorseLineageView::IsTarget(*Held<HorseItem>(902))) << "four stars";
-    EXPECT_FALSE(HorseLineageView::IsTarget(*Held<HorseItem>(903))) << "blue";
+         Record(kBlue, 903, {0x04030201u, 0x0605u}), Record(kOrange, 904, {0x04030201u, 0x0605u}),
+         Record(kSoulA, 950, {0x01000000u}, 904u << 4 | 1u));
+    EXPECT_TRUE(HLTargetView::GetHorse(*Held<HorseItem>(901)));
+    EXPECT_FALSE(HLTargetView::GetHorse(*Held<HorseItem>(902))) << "four stars";
+    EXPECT_FALSE(HLTargetView::GetHorse(*Held<HorseItem>(903))) << "blue";
+    EXPECT_FALSE(HLTargetView::GetHorse(*Held<HorseItem>(904))) << "a soul sits in its slot 1";
 }
 
 // A source awakened to level 6 or more whose second skill (attribute word 2) names the

@@ -128,6 +128,8 @@ inline void SealTables(Core::Testing::BundleBuilder& bundle, SealHandles& h) {
     reforces.push_back(Reforce(41, 4, 1, {}, 3, 2));
     reforces.back().openPoint(10);
     reforces.push_back(Reforce(41, 4, 2, {}, 5, 4));
+    // A tier past violet's row that names no tier.
+    reforces.push_back(Reforce(41, 4, 3, {}, 6, 0));
     std::vector<PB::ConstVarsConfig> constants;
     constants.push_back(Const(398, {10, 20, 30}));
     constants.push_back(Const(399, {3}));

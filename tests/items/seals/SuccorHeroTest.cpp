@@ -79,6 +79,20 @@ TEST_F(SuccorHeroTest, TheAssistingHeroTakesTheMainHerosAttributesThroughTheRefo
     EXPECT_FALSE(pair.HasSuccor());
 }
 
+// A tier row naming no tier clears legend, red and gold; violet stays as it was.
+TEST_F(SuccorHeroTest, ATierRowWithoutATierKeepsVioletAndClearsTheOthers) {
+    Pair(2);
+    SuccorHeroVO& pair = manager.model().reforceHero;
+    ASSERT_TRUE(pair.hero() && pair.hero()->violetFlag);
+    manager.model().SelectReforce(SuccorModel::kTierReforce)->level(3);
+    pair.refreshReforceDower();
+    EXPECT_EQ(pair.hero()->rawStarLevel, 6);
+    EXPECT_TRUE(pair.hero()->violetFlag);
+    EXPECT_FALSE(pair.hero()->goldFlag);
+    EXPECT_FALSE(pair.hero()->redFlag);
+    EXPECT_FALSE(pair.hero()->isLegend());
+}
+
 TEST_F(SuccorHeroTest, WithoutAMainHeroNothingIsRebuilt) {
     PB::S_Seal_ReforceSelect_0x522 select;
     select.result = 1;

@@ -1,0 +1,31 @@
+#pragma once
+// One horse panel of the awakening window: the horse (or the empty-panel picture) with
+// its name, stars and model, its awakening attributes (or the line saying it has none)
+// and its awakening holes.
+
+#include "ui/framework/MView.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Vek::Module::Horse {
+
+class HorseItem;
+
+class HorseAwakeInfo : public Engine::CloneableComponent<HorseAwakeInfo, UI::MView> {
+public:
+    static constexpr int kPropLines = 4;
+
+    std::string_view TypeName() const override { return "HorseAwakeInfo"; }
+
+    void Initialization(std::shared_ptr<HorseItem> h);
+    const std::shared_ptr<HorseItem>& Horse() const { return horse_; }
+
+private:
+    std::shared_ptr<HorseItem> horse_;
+    // The hole label's layout text, taken the first time.
+    std::optional<std::string> defaultStr_;
+};
+
+} // namespace Vek::Module::Horse

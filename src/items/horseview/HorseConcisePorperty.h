@@ -1,0 +1,39 @@
+#pragma once
+// One horse panel of the refine window: the armed horse or the candidate with its name,
+// stars, model, attributes and skills in the information block ("Info", whose widget's
+// alpha fades it), the empty-panel picture without a horse, and the candidate's reveal
+// (the block fading in once the model is up).
+
+#include "engine/scene/Routine.h"
+#include "ui/framework/MView.h"
+
+#include <memory>
+
+namespace Vek::Module::Horse {
+
+class HorseItem;
+
+class HorseConcisePorperty : public Engine::CloneableComponent<HorseConcisePorperty, UI::MView> {
+public:
+    static constexpr int kAttributeLines = 8;
+    static constexpr float kRevealSeconds = 1.5f, kFadeSeconds = 0.5f;
+
+    std::string_view TypeName() const override { return "HorseConcisePorperty"; }
+
+    // The horse shown, or none.
+    std::shared_ptr<HorseItem> horseItem;
+
+    void UpdateView();
+    void ShowNameAvatarStar(const HorseItem& hi);
+    void ShowProp(const HorseItem& hi);
+    // With showLeft the second skill is looked up in the second-skill table by the horse's
+    // second-skill id (a candidate's), else the horse's own row is taken.
+    void SetProp(const HorseItem& hi, bool showLeft);
+    void ShowUpAnime();
+
+private:
+    Engine::Routine Anime();
+    void SetAlpha(float alpha);
+};
+
+} // namespace Vek::Module::Horse
