@@ -1,17 +1,16 @@
 // Windows with long lists, opened and scrolled in the client in play (this build's
 // client in this process, see PlayingClient.h): the bag, the hero window and the hero
 // bag, the mailbox, the guild member window and the leaderboard, each at its records'
-// count at scale and at a tenth of it. The records reach the client as in play, by the game server's
-// pushes (the leaderboard's rows by its answer to the window's request), before the
-// timing.
+// count at scale and at a tenth of it. The records reach the client as in play, before
+// the timing: by the game server's pushes, the mails and the leaderboard's rows by its
+// answers to the client's requests.
 //
 // Opening is the main thread's time of the frames from the open until the window is
 // complete and waits on no request, and the one after that in which its lists lay out,
-// for every open after the first (see Filled);
-// goal: at scale at most 1.5 times the cost at a tenth (vs_goal reads against that, on
-// vs_tenth, the ratio itself). A scroll step is one drag of the window's list by a row and
-// the frame after it (the drag moves the list at once, the frame lays it out); goal:
-// flat in the list's length (vs_goal is vs_tenth itself).
+// for every open after the first (see Filled); goal: at scale at most 1.5 times the cost
+// at a tenth (vs_tenth is the ratio, vs_goal the ratio against 1.5). A scroll step is one
+// drag of the window's list by a row and the frame after it (the drag moves the list at
+// once, the frame lays it out); goal: flat in the list's length (vs_goal is vs_tenth).
 
 #include "PlayingClient.h"
 #include "ScaledRecords.h"
