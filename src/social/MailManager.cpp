@@ -15,6 +15,7 @@
 #include "ui/framework/MenuType.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace Vek::Core {
 
@@ -107,13 +108,19 @@ void MailManager::OnMailList(const PB::S_Mail_List_0x200& message) {
         mail->Key = newId;
     }
     const std::shared_ptr<MailConfigSet> table = configSet();
+    // The mails held by key, the first of a key as Find answers it: a full mailbox is a
+    // thousand mails, which a search of the list for each would make quadratic.
+    std::unordered_map<std::int32_t, MailData*> held;
+    held.reserve(DataList.size() + message.mails.size());
+    for (const auto& mail : DataList) held.emplace(mail->Key, mail.get());
     for (const PB::MailData& record : message.mails) {
-        MailData* mail = Find(static_cast<std::int32_t>(record.uid));
-        if (mail) {
+        auto [entry, fresh] = held.try_emplace(static_cast<std::int32_t>(record.uid), nullptr);
+        MailData* mail = entry->second;
+        if (!fresh) {
             mail->Update(record);
         } else {
             DataList.push_back(std::make_shared<MailData>(record, itemFactory));
-            mail = DataList.back().get();
+            mail = entry->second = DataList.back().get();
         }
         mail->Config(table ? (*table)[mail->MailType] : nullptr);
         if (const auto flag = flags.find(mail->Key); flag != flags.end()) mail->_isRead = flag->second;
