@@ -210,13 +210,6 @@ void PlugHeroes(Core::ModuleContext& context) {
             for (const auto& hero : fights) user->Account.heros.push_back(hero->uid());
         };
     }
-    // New heroes take the account level; fighting heroes follow it from the player
-    // information on.
-    if (auto account = binder.GetInstance<Module::Account::AccountModel>())
-        account->refreshHeroLevel = [](int level) {
-            Hero::HeroInfo::accountLevel = level;
-            if (Hero::UserHeroData::instance) Hero::UserHeroData::instance->RefreshLevel(level);
-        };
     PlugGrowthLines(binder, roster);
     parts->service = binder.GetOrBindSingle<Hero::HeroService>();
     PlugService(binder, *parts->service, roster);
@@ -231,6 +224,13 @@ void PlugHeroes(Core::ModuleContext& context) {
         PlugItemViews(*parts->service, items);
     }
     if (auto pack = binder.GetInstance<Module::Inventory::SubSysPack>()) pack->heroes = &parts->forItems;
+}
+
+void PlugHeroLevel(Module::Account::AccountModel& account) {
+    account.refreshHeroLevel = [](int level) {
+        Hero::HeroInfo::accountLevel = level;
+        if (Hero::UserHeroData::instance) Hero::UserHeroData::instance->RefreshLevel(level);
+    };
 }
 
 void PlugHeroCity(Core::ModuleContext& context, Module::UI::UiWiring& ui,

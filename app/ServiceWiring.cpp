@@ -597,6 +597,7 @@ void ServiceWiring::PlugContextServices() {
         ports.isGameInfoInited = [user] { return user->isGameInfoInited; };
     }
     if (auto account = context.injectionBinder().GetInstance<Module::Account::AccountModel>()) {
+        PlugHeroLevel(*account);
         account->showAvatar = [ui](const Core::PB::HeroAvatarConfig& avatar) {
             Module::UI::MenuManager* current = ui->Menus();
             if (!current) return;
