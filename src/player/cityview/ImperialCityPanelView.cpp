@@ -285,7 +285,10 @@ void ImperialCityPanelView::BuildMap(const ImperialCityData& layout) {
 }
 
 void ImperialCityPanelView::UpdateView() {
-    if (!services || !services->service) return;
+    if (!services || !services->service || !services->userData) return;
+    // Before the first structure list the map stays as it is.
+    const auto& structures = services->service->Model().structureVoDict;
+    if (!structures || structures->empty()) return;
     const auto season = static_cast<std::int32_t>(services->service->Model().season);
     if (Engine::GameObject* map = GetGameObject()->FindChild("Map"))
         if (auto* picture = map->GetComponent<Engine::UITexture>())
@@ -294,10 +297,15 @@ void ImperialCityPanelView::UpdateView() {
     if (Engine::GameObject* map = GetGameObject()->FindChild("Map"))
         map->SetLocalPosition(cachedMapContainerPos_);
     for (ImperialCityStructureCell* cell : structureCells_) {
-        cell->Vo(services->service->GetStructureVO(cell->id));
+        if (ImperialCityStructureVO* vo = services->service->GetStructureVO(cell->id))
+            cell->Vo(vo);
+        else
+            Core::Debugger::LogWarning("Cannot find the VO in the Dictionary : " + std::to_string(cell->id));
         cell->UpdateView();
+        cell->GetGameObject()->SetActive(services->structureVisible(cell->id));
     }
     CheckAnimation();
+    Core::Debugger::Log("ImperialCityPanelView UpdateView Finish");
 }
 
 ImperialCityStructureCell* ImperialCityPanelView::GetStructureCell(std::int32_t id) const {

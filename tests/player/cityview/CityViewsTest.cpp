@@ -431,6 +431,37 @@ TEST_F(MerchantTest, TheMerchantReplacesTheSoldiersFromTheLevelOfConstant881AndC
     ImperialCitySignal::merchantBubble.Dispatch("");
 }
 
+TEST_F(CityViewsTest, TheMapShowsOnlyTheStructuresThePlayerSeesAndWaitsForTheFirstStructureList) {
+    Engine::GameObject* root = Engine::GameObject::Create("ImperialCity");
+    Engine::GameObject* map = Engine::GameObject::Create("Map", root);
+    Engine::GameObject::Create("StructureContainer", map);
+    Engine::GameObject::Create("CellTemplate", root)->AddComponent<ImperialCityStructureCell>();
+    std::vector<std::int32_t> hidden{12};
+    views.structureVisible = [&hidden](std::int32_t id) {
+        return std::find(hidden.begin(), hidden.end(), id) == hidden.end();
+    };
+    auto* view = root->AddComponent<ImperialCityPanelView>();
+    view->services = &views;
+    view->InitMap();
+    ImperialCityData layout;
+    layout.cellDatas.resize(2);
+    layout.cellDatas[0].id = 0;
+    layout.cellDatas[1].id = 12;
+    view->BuildMap(layout);
+    EXPECT_TRUE(view->GetStructureCell(0)->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(view->GetStructureCell(12)->GetGameObject()->ActiveSelf()) << "the forge is masked";
+
+    // A new login's model has no structure list yet: the map stays as it was.
+    hidden = {0};
+    service->Logout();
+    view->UpdateView();
+    EXPECT_TRUE(view->GetStructureCell(0)->GetGameObject()->ActiveSelf());
+    List(2, Structure(0, 1), Structure(12, 1));
+    view->UpdateView();
+    EXPECT_FALSE(view->GetStructureCell(0)->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(view->GetStructureCell(12)->GetGameObject()->ActiveSelf());
+}
+
 TEST_F(CityViewsTest, TheMapStructuresAndMerchantDragTheMapWhichKeepsTheWindowCoveredAndCarriesTheParade) {
     // The home city's parts as its template has them: the map larger than the screen with
     // the structures and the parade on it, each touch target with its drag handler.
