@@ -271,6 +271,7 @@ void ImperialCityPanelView::BuildMap(const ImperialCityData& layout) {
                 widget->width(static_cast<int>(data.colliderData.s.x));
                 widget->height(static_cast<int>(data.colliderData.s.y));
             }
+        LayoutNamePlate(*object, data.id);
         auto* cell = object->GetComponent<ImperialCityStructureCell>();
         if (!cell) continue;
         cell->services = services;
@@ -282,6 +283,33 @@ void ImperialCityPanelView::BuildMap(const ImperialCityData& layout) {
     }
     UpdateView();
     Core::Debugger::Log("ImperialCityPanelView InitMap Finish");
+}
+
+void ImperialCityPanelView::LayoutNamePlate(Engine::GameObject& cell, std::int32_t id) const {
+    auto* plate = cell.GetComponentAt<Engine::UISprite>("Title");
+    auto* name = cell.GetComponentAt<Engine::UILabel>("Title/Name");
+    auto* level = cell.GetComponentAt<Engine::UILabel>("Title/Level");
+    const auto infos = services && services->service ? services->service->InfoConfigSet() : nullptr;
+    const InfoConfig* info = infos ? (*infos)[id] : nullptr;
+    if (!plate || !name || !info) return;
+    name->text(info->name());
+    const int nameWidth = name->width();
+    if (info->isCanLevelUp()) {
+        // "16" holds a two-digit level's room until the record brings the level.
+        plate->spriteName = kLevelPlateSprite;
+        if (level) level->text("16");
+        plate->width(nameWidth + kLevelPlatePadding);
+        name->GetGameObject()->SetLocalPosition(
+            {static_cast<float>(plate->width() / 2 - nameWidth / 2 - 20), 0.f, 0.f});
+        if (level)
+            level->GetGameObject()->SetLocalPosition(
+                {static_cast<float>(-plate->width() / 2) + 15.5f, 0.f, 0.f});
+    } else {
+        plate->spriteName = kNamePlateSprite;
+        if (level) level->text("");
+        plate->width(nameWidth + kNamePlatePadding);
+        name->GetGameObject()->SetLocalPosition({-5.f, 0.f, 0.f});
+    }
 }
 
 void ImperialCityPanelView::UpdateView() {

@@ -435,7 +435,13 @@ TEST_F(CityViewsTest, TheMapShowsOnlyTheStructuresThePlayerSeesAndWaitsForTheFir
     Engine::GameObject* root = Engine::GameObject::Create("ImperialCity");
     Engine::GameObject* map = Engine::GameObject::Create("Map", root);
     Engine::GameObject::Create("StructureContainer", map);
-    Engine::GameObject::Create("CellTemplate", root)->AddComponent<ImperialCityStructureCell>();
+    Engine::GameObject* cellTemplate = Engine::GameObject::Create("CellTemplate", root);
+    Engine::GameObject* plate = Engine::GameObject::Create("Title", cellTemplate);
+    plate->AddComponent<Engine::UISprite>();
+    for (const char* part : {"Name", "Level"})
+        Engine::GameObject::Create(part, plate)->AddComponent<Engine::UILabel>()->overflowMethod =
+            Engine::UILabel::Overflow::ResizeFreely;
+    cellTemplate->AddComponent<ImperialCityStructureCell>();
     std::vector<std::int32_t> hidden{12};
     views.structureVisible = [&hidden](std::int32_t id) {
         return std::find(hidden.begin(), hidden.end(), id) == hidden.end();
@@ -450,6 +456,15 @@ TEST_F(CityViewsTest, TheMapShowsOnlyTheStructuresThePlayerSeesAndWaitsForTheFir
     view->BuildMap(layout);
     EXPECT_TRUE(view->GetStructureCell(0)->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(view->GetStructureCell(12)->GetGameObject()->ActiveSelf()) << "the forge is masked";
+    // The palace levels up: its plate leaves room for the level left of the name.
+    Engine::GameObject* palace = view->GetStructureCell(0)->GetGameObject();
+    auto* palacePlate = palace->GetComponentAt<Engine::UISprite>("Title");
+    auto* palaceName = palace->GetComponentAt<Engine::UILabel>("Title/Name");
+    EXPECT_EQ(palacePlate->spriteName, ImperialCityPanelView::kLevelPlateSprite);
+    EXPECT_EQ(palaceName->text(), "S0");
+    EXPECT_EQ(palacePlate->width(), palaceName->width() + 56);
+    EXPECT_EQ(palace->FindChild("Title/Level")->LocalPosition().x,
+              static_cast<float>(-palacePlate->width() / 2) + 15.5f);
 
     // A new login's model has no structure list yet: the map stays as it was.
     hidden = {0};
