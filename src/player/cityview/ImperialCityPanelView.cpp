@@ -352,7 +352,7 @@ void ImperialCityPanelView::PopUpNumber(std::int32_t structureId, std::uint32_t 
         const Engine::Vector3 at = label->Parent() ? label->Parent()->InverseTransformPoint(world) : world;
         label->SetLocalPosition({at.x, at.y + 60.0f, 0});
     }
-    popUpLabel_->text("+" + std::to_string(count));
+    popUpLabel_->text(std::to_string(count));
     label->SetActive(true);
 }
 
