@@ -3,6 +3,8 @@
 #include "engine/inject/InjectionBinder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UIDragObject.h"
 #include "engine/ui/UILabel.h"
@@ -251,6 +253,35 @@ TEST_F(CityViewsTest, AHiddenMenuLeavesNoGapAndIsNotCounted) {
     EXPECT_EQ(menus, (std::vector<std::int32_t>{18, 79, 80}));
     EXPECT_EQ(xs, (std::vector<float>{-120, 0, 120}));
     EXPECT_EQ(view->GetOptionCell(79), view->OptionCells()[1]);
+}
+
+TEST_F(CityViewsTest, ButtonsFadeInRisingPastTheirRestAndSettleOneTenthOfASecondApart) {
+    const auto clock = Engine::Time::UseVirtualClock();
+    ImperialCityOptionView* view = OptionView();
+    Engine::GameObject* button = view->GetGameObject()->FindChild("OptionTemplate");
+    button->AddComponent<Engine::TweenAlpha>()->duration = 0.15f;
+    button->AddComponent<Engine::TweenPosition>()->duration = 0.12f;
+    button->AddComponent<Engine::TweenPosition>()->duration = 0.06f;
+    view->ShowView(12, std::vector<std::int32_t>{18, 79});
+    ASSERT_EQ(view->OptionCells().size(), 2u);
+    Engine::GameObject* first = view->OptionCells()[0]->GetGameObject();
+    Engine::GameObject* second = view->OptionCells()[1]->GetGameObject();
+    EXPECT_EQ(first->LocalPosition(), (Engine::Vector3{-60, -150, 0})) << "it starts at its computed place";
+    EXPECT_EQ(second->GetComponent<Engine::UIWidget>()->alpha(), 0.f);
+    const auto seconds = [&](double span) {
+        for (int frames = static_cast<int>(span * 60 + 0.5); frames > 0; --frames) {
+            clock->Advance(1.0 / 60.0);
+            scene.RunFrame();
+        }
+    };
+    seconds(0.05);
+    EXPECT_GT(first->LocalPosition().y, -150) << "the first rises";
+    EXPECT_EQ(second->LocalPosition().y, -150) << "the second waits its tenth of a second";
+    seconds(0.5);
+    for (Engine::GameObject* shown : {first, second}) {
+        EXPECT_EQ(shown->LocalPosition().y, -150 + 105);
+        EXPECT_EQ(shown->GetComponent<Engine::UIWidget>()->alpha(), 1.f);
+    }
 }
 
 TEST_F(CityViewsTest, TheFirstShowOfAnInactiveViewNamesItsButtons) {
