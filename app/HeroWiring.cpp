@@ -33,6 +33,7 @@
 #include "lua/LuaPropLists.h"
 #include "net/PacketManager.h"
 #include "platform/PlatformService.h"
+#include "player/account/AccountModel.h"
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
 #include "player/city/ImperialCityService.h"
@@ -209,11 +210,6 @@ void PlugHeroes(Core::ModuleContext& context) {
             for (const auto& hero : fights) user->Account.heros.push_back(hero->uid());
         };
     }
-    // New heroes take the account level; fighting heroes follow its changes.
-    binder.GetOrBindSingle<Core::UserLevelChangeSignal>()->AddListener([](int, int level) {
-        Hero::HeroInfo::accountLevel = level;
-        if (Hero::UserHeroData::instance) Hero::UserHeroData::instance->RefreshLevel(level);
-    });
     PlugGrowthLines(binder, roster);
     parts->service = binder.GetOrBindSingle<Hero::HeroService>();
     PlugService(binder, *parts->service, roster);
@@ -228,6 +224,13 @@ void PlugHeroes(Core::ModuleContext& context) {
         PlugItemViews(*parts->service, items);
     }
     if (auto pack = binder.GetInstance<Module::Inventory::SubSysPack>()) pack->heroes = &parts->forItems;
+}
+
+void PlugHeroLevel(Module::Account::AccountModel& account) {
+    account.refreshHeroLevel = [](int level) {
+        Hero::HeroInfo::accountLevel = level;
+        if (Hero::UserHeroData::instance) Hero::UserHeroData::instance->RefreshLevel(level);
+    };
 }
 
 void PlugHeroCity(Core::ModuleContext& context, Module::UI::UiWiring& ui,

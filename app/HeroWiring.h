@@ -16,6 +16,9 @@ class UiWiring;
 namespace Vek::Module::ImperialCity {
 class ImperialCityService;
 }
+namespace Vek::Module::Account {
+class AccountModel;
+}
 
 namespace Vek::App {
 
@@ -23,6 +26,8 @@ namespace Vek::App {
 void RegisterHeroParts();
 
 void PlugHeroes(Core::ModuleContext& context);
+// The account's level reaches the roster: new heroes take it and fighting heroes follow it.
+void PlugHeroLevel(Module::Account::AccountModel& account);
 // The hero service's home-city side: the heritage menu's hiding and the tavern bubble.
 void PlugHeroCity(Core::ModuleContext& context, Module::UI::UiWiring& ui,
                   Module::ImperialCity::ImperialCityService* city);

@@ -101,6 +101,7 @@
 #include "hud/MenuBoardPanelView.h"
 #include "items/accessories/AccessoryInjectables.h"
 #include "items/core/ItemFactory.h"
+#include "items/core/ItemGetAvatar.h"
 #include "items/core/ItemInjectables.h"
 #include "items/equipment/EquipmentInjectables.h"
 #include "items/equipwin/EquipWindows.h"
@@ -137,6 +138,7 @@
 #include "player/lord/LordInjectables.h"
 #include "player/props/PropStatic.h"
 #include "player/props/PropertyManager.h"
+#include "proto/HeroAvatarConfig.h"
 #include "pve/bosses/BossInjectables.h"
 #include "pve/campaign/DungeonInjectables.h"
 #include "pve/campaignview/DungeonViews.h"
@@ -597,7 +599,17 @@ void ServiceWiring::PlugContextServices() {
         ports.isGameInfoInited = [user] { return user->isGameInfoInited; };
     }
     if (auto account = context.injectionBinder().GetInstance<Module::Account::AccountModel>()) {
-        account->openMenu = openMenu;
+        PlugHeroLevel(*account);
+        account->showAvatar = [ui](const Core::PB::HeroAvatarConfig& avatar) {
+            Module::UI::MenuManager* current = ui->Menus();
+            if (!current) return;
+            // The row stays in the configuration's table for the run.
+            current->OpenMenu(int(Module::UI::MenuType::ItemGetAvatar),
+                              [row = &avatar](Module::UI::Window& window) {
+                                  if (auto* shown = dynamic_cast<Module::Inventory::ItemGetAvatar*>(&window))
+                                      shown->UpdateView(*row);
+                              });
+        };
         // The item store binds itself as the currency store once it is part of the client.
         Engine::InjectionBinder* binder = &context.injectionBinder();
         Core::AppPorts::Current().initCurrencyItems = [account, binder] {

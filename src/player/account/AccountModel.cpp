@@ -5,6 +5,7 @@
 #include "core/TimeManager.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
+#include "data/config/DataConfigRows.h"
 #include "engine/inject/Injector.h"
 #include "net/PacketManager.h"
 #include "platform/PlatformManager.h"
@@ -20,7 +21,6 @@
 #include "proto/S_User_Login_0x01.h"
 #include "proto/S_User_Register_0x02.h"
 #include "startup/AppSignals.h"
-#include "ui/framework/MenuType.h"
 
 #include <array>
 #include <bit>
@@ -207,6 +207,7 @@ void AccountModel::OnPlayerInfo(const Core::PB::S_Player_Info_0x20& message) {
     account.phoneNumber = message.phoneNumber.value_or(std::string());
     account.vipMonthEnd = message.vipMonthEndSpecified() ? message.vipMonthEnd() : 0;
     account.guildStatus = message.guildStatus;
+    refreshHeroLevel(account.level);
     userData->levelLimit = message.confineOpen;
     userData->Refresh();
     userData->isAccountInfoInited = true;
@@ -246,6 +247,7 @@ void AccountModel::ChangeLevel(int level) {
     if (level == account.level) return;
     const int old = account.level;
     account.level = level;
+    refreshHeroLevel(level);
     userLevelChangeSignal->Dispatch(old, level);
 }
 
@@ -305,8 +307,16 @@ void AccountModel::ChangeAvatarPool(std::uint64_t pool) {
     account.avatarPool = pool;
     if (changed == 0) return;
     // The highest bit that differs names the avatar to show (bit i is avatar i + 1).
-    shownAvatar_ = 64 - std::countl_zero(changed);
-    if (openMenu) openMenu(int(UI::MenuType::ItemGetAvatar));
+    const int avatar = 64 - std::countl_zero(changed);
+    auto avatars =
+        configManager ? configManager->GetConfig<std::int32_t, Core::PB::HeroAvatarConfig>() : nullptr;
+    const Core::PB::HeroAvatarConfig* row = avatars ? (*avatars)[avatar] : nullptr;
+    if (!row) {
+        Core::Debugger::LogWarning("AccountModel: avatar " + std::to_string(avatar) +
+                                   " is owned now, but the hero avatar table has no row for it");
+        return;
+    }
+    showAvatar(*row);
 }
 
 void AccountModel::OnSyncInfo(const Core::PB::S_Player_SyncInfo_0x2D& message) {

@@ -38,6 +38,7 @@ class UserVipMonthCardChangeSignal;
 class TopUpStatus2ChangeSignal;
 class PassDaySignal;
 namespace PB {
+class HeroAvatarConfig;
 class S_User_Login_0x01;
 class S_User_Register_0x02;
 class S_Core_TimeStamp_0x11;
@@ -77,8 +78,11 @@ public:
     std::shared_ptr<Core::UserVipMonthCardChangeSignal> userVipMonthCardChangeSignal;
     std::shared_ptr<Core::TopUpStatus2ChangeSignal> topUpStatus2ChangeSignal;
     std::shared_ptr<Core::PassDaySignal> passDaySignal;
-    // Opens a window by menu id; the avatar window shows a newly owned avatar.
-    Core::Hook<void(int menuId)> openMenu{"AccountModel.openMenu"};
+    // Opens the avatar window (menu 820) and shows `avatar`, a newly owned avatar's row,
+    // in it once the window is ready.
+    Core::Hook<void(const Core::PB::HeroAvatarConfig& avatar)> showAvatar{"AccountModel.showAvatar"};
+    // Gives the lord's level to the hero roster, whose fighting heroes follow it.
+    Core::Hook<void(int level)> refreshHeroLevel{"AccountModel.refreshHeroLevel"};
 
     void Inject(Engine::Injector& injector);
 
@@ -100,8 +104,6 @@ public:
     void OnSyncInfo(const Core::PB::S_Player_SyncInfo_0x2D& message);
     // The day changed: today's nobility and guild mails are not sent yet.
     void OnPassDay();
-    // The avatar the last avatar-pool change made owned (number from 1), 0 for none.
-    int shownAvatar() const { return shownAvatar_; }
     // A currency item's count is now `count`.
     void OnCurrencyChange(Core::CurrencyType currency, std::int64_t count);
 
@@ -117,7 +119,6 @@ private:
     Core::InitState status = Core::InitState::None;
     std::shared_ptr<int> watchAlive_;
     int passDayListener_ = 0;
-    int shownAvatar_ = 0;
 };
 
 } // namespace Vek::Module::Account

@@ -17,6 +17,7 @@
 #include "player/cityview/ImperialCityStructureTips.h"
 #include "player/cityview/ImperialCityUnlockCell.h"
 #include "player/cityview/ImperialCityUpLevelPanelView.h"
+#include "ui/framework/MenuManager.h"
 #include "ui/template/TemplateComponents.h"
 
 namespace Vek::Module::ImperialCity {
@@ -44,6 +45,9 @@ void RegisterCityTemplateComponents() {
 CityViewWiring::CityViewWiring(const CityViewWiringInputs& inputs) {
     services_.service = inputs.service;
     services_.menuManager = inputs.menus;
+    services_.structureVisible = [menus = inputs.menus](std::int32_t structureId) {
+        return !menus || menus->CheckICStructureVisibleByICS(structureId);
+    };
     services_.now = [] { return Engine::Time::RealtimeSinceStartup(); };
     services_.binder = inputs.binder;
     services_.playSound = inputs.playSound;

@@ -45,6 +45,10 @@ struct CityViewServices {
     // System messages (id, arguments): the message manager unless a caller plugs its own.
     Core::Hook<void(int id, std::vector<std::string> args)> showMessage{"CityViewServices.showMessage"};
     Core::Hook<void(const std::string& name)> playSound{"CityViewServices.playSound"};
+    // Whether the player sees a structure: the window manager's test of the account's
+    // home-city mask and the structure's show level.
+    Core::Hook<bool(std::int32_t structureId)> structureVisible{"CityViewServices.structureVisible",
+                                                                [](std::int32_t) { return true; }};
     // Seconds of barracks research left.
     Core::Hook<std::int64_t()> barrackResearchLeft{"CityViewServices.barrackResearchLeft"};
     // Built-in templates by name (null when missing): the seasonal decorations.

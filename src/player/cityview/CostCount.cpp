@@ -5,10 +5,15 @@
 
 namespace Vek::Module::ImperialCity {
 
+namespace {
+constexpr std::int32_t kFirstCurrencyItem = 20001;
+} // namespace
+
+int CurrencySlot(std::int32_t itemId) { return itemId - kFirstCurrencyItem; }
+
 std::int64_t CostItemCount(const Account::AccountVO& account, std::int32_t itemId) {
-    constexpr std::int32_t kFirstCurrencyItem = 20001;
     using Core::CurrencyType;
-    switch (static_cast<CurrencyType>(itemId - kFirstCurrencyItem)) {
+    switch (static_cast<CurrencyType>(CurrencySlot(itemId))) {
         case CurrencyType::Gold:
             return account.gold;
         case CurrencyType::Silver:

@@ -12,5 +12,8 @@ class AccountVO;
 namespace Vek::Module::ImperialCity {
 
 std::int64_t CostItemCount(const Account::AccountVO& account, std::int32_t itemId);
+// The currency slot of a currency item (its item id is 20001 + the slot), which names
+// its icon "T_CommonUI_MoneyIcon" + slot.
+int CurrencySlot(std::int32_t itemId);
 
 } // namespace Vek::Module::ImperialCity

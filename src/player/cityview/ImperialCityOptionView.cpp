@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/UIEvents.h"
+#include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "player/city/ImperialCityService.h"
 #include "player/cityview/CityViewServices.h"
@@ -42,6 +43,32 @@ ImperialCityOptionCell* ImperialCityOptionView::GetOptionCell(std::int32_t menuI
     return it == optionCells_.end() ? nullptr : *it;
 }
 
+void ImperialCityOptionView::PlayEntry(Engine::GameObject& button, Engine::Vector3 at, float delay) {
+    auto* fade = button.GetComponent<Engine::TweenAlpha>();
+    const std::vector<Engine::TweenPosition*> moves = button.GetComponents<Engine::TweenPosition>();
+    if (!fade || moves.size() < 2) {
+        // A template without the entry animation puts the button where the rise ends.
+        button.SetLocalPosition(at + kRest);
+        return;
+    }
+    // It fades in as it rises past its rest and settles back onto it.
+    button.SetLocalPosition(at);
+    if (auto* widget = button.GetComponent<Engine::UIWidget>()) widget->alpha(0.f);
+    fade->from = 0.f;
+    fade->to = 1.f;
+    fade->delay = delay;
+    moves[0]->from = at;
+    moves[0]->to = at + kRise;
+    moves[0]->delay = delay;
+    moves[1]->from = at + kRise;
+    moves[1]->to = at + kRest;
+    moves[1]->delay = delay + moves[0]->duration;
+    for (Engine::UITweener* tween :
+         {static_cast<Engine::UITweener*>(fade), static_cast<Engine::UITweener*>(moves[0]),
+          static_cast<Engine::UITweener*>(moves[1])})
+        tween->PlayForward();
+}
+
 void ImperialCityOptionView::ShowView(std::int32_t structureId,
                                       std::optional<std::vector<std::int32_t>> list) {
     FindParts();
@@ -73,8 +100,7 @@ void ImperialCityOptionView::ShowView(std::int32_t structureId,
         button->SetName(std::to_string(menu));
         button->SetActive(true);
         const OptionSlot slot = OptionPosition(c, n, W, H, V, gap);
-        // The entry animation ends 105 above the computed place.
-        button->SetLocalPosition({slot.x, slot.y + 105.0f, 0});
+        PlayEntry(*button, {slot.x, slot.y, 0}, slot.delay);
         auto* cell = button->GetComponent<ImperialCityOptionCell>();
         if (!cell) continue;
         cell->services = services;

@@ -2,6 +2,7 @@
 // The option menu of a structure (or of the merchant): one button per visible
 // option, in a row of up to five or a grid of four columns.
 
+#include "engine/scene/Vector.h"
 #include "ui/framework/MView.h"
 
 #include <cstdint>
@@ -20,6 +21,9 @@ struct CityViewServices;
 class ImperialCityOptionView : public Engine::CloneableComponent<ImperialCityOptionView, UI::MView> {
 public:
     static constexpr std::int32_t kDefaultGap = 20;
+    // A button's entry: from its computed place it rises 115 and settles 105 above it.
+    static constexpr Engine::Vector3 kRise{0, 115, 0};
+    static constexpr Engine::Vector3 kRest{0, 105, 0};
 
     ImperialCityOptionView() = default;
     ImperialCityOptionView(const ImperialCityOptionView& other)
@@ -41,6 +45,8 @@ protected:
 
 private:
     void FindParts();
+    // Fades the button in after `delay` and runs its two position tweens, rise then settle.
+    static void PlayEntry(Engine::GameObject& button, Engine::Vector3 at, float delay);
 
     Engine::GameObject* cellContainer_ = nullptr;
     Engine::GameObject* template_ = nullptr;

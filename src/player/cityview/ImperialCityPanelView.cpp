@@ -271,6 +271,7 @@ void ImperialCityPanelView::BuildMap(const ImperialCityData& layout) {
                 widget->width(static_cast<int>(data.colliderData.s.x));
                 widget->height(static_cast<int>(data.colliderData.s.y));
             }
+        LayoutNamePlate(*object, data.id);
         auto* cell = object->GetComponent<ImperialCityStructureCell>();
         if (!cell) continue;
         cell->services = services;
@@ -284,8 +285,38 @@ void ImperialCityPanelView::BuildMap(const ImperialCityData& layout) {
     Core::Debugger::Log("ImperialCityPanelView InitMap Finish");
 }
 
+void ImperialCityPanelView::LayoutNamePlate(Engine::GameObject& cell, std::int32_t id) const {
+    auto* plate = cell.GetComponentAt<Engine::UISprite>("Title");
+    auto* name = cell.GetComponentAt<Engine::UILabel>("Title/Name");
+    auto* level = cell.GetComponentAt<Engine::UILabel>("Title/Level");
+    const auto infos = services && services->service ? services->service->InfoConfigSet() : nullptr;
+    const InfoConfig* info = infos ? (*infos)[id] : nullptr;
+    if (!plate || !name || !info) return;
+    name->text(info->name());
+    const int nameWidth = name->width();
+    if (info->isCanLevelUp()) {
+        // "16" holds a two-digit level's room until the record brings the level.
+        plate->spriteName = kLevelPlateSprite;
+        if (level) level->text("16");
+        plate->width(nameWidth + kLevelPlatePadding);
+        name->GetGameObject()->SetLocalPosition(
+            {static_cast<float>(plate->width() / 2 - nameWidth / 2 - 20), 0.f, 0.f});
+        if (level)
+            level->GetGameObject()->SetLocalPosition(
+                {static_cast<float>(-plate->width() / 2) + 15.5f, 0.f, 0.f});
+    } else {
+        plate->spriteName = kNamePlateSprite;
+        if (level) level->text("");
+        plate->width(nameWidth + kNamePlatePadding);
+        name->GetGameObject()->SetLocalPosition({-5.f, 0.f, 0.f});
+    }
+}
+
 void ImperialCityPanelView::UpdateView() {
-    if (!services || !services->service) return;
+    if (!services || !services->service || !services->userData) return;
+    // Before the first structure list the map stays as it is.
+    const auto& structures = services->service->Model().structureVoDict;
+    if (!structures || structures->empty()) return;
     const auto season = static_cast<std::int32_t>(services->service->Model().season);
     if (Engine::GameObject* map = GetGameObject()->FindChild("Map"))
         if (auto* picture = map->GetComponent<Engine::UITexture>())
@@ -294,10 +325,15 @@ void ImperialCityPanelView::UpdateView() {
     if (Engine::GameObject* map = GetGameObject()->FindChild("Map"))
         map->SetLocalPosition(cachedMapContainerPos_);
     for (ImperialCityStructureCell* cell : structureCells_) {
-        cell->Vo(services->service->GetStructureVO(cell->id));
+        if (ImperialCityStructureVO* vo = services->service->GetStructureVO(cell->id))
+            cell->Vo(vo);
+        else
+            Core::Debugger::LogWarning("Cannot find the VO in the Dictionary : " + std::to_string(cell->id));
         cell->UpdateView();
+        cell->GetGameObject()->SetActive(services->structureVisible(cell->id));
     }
     CheckAnimation();
+    Core::Debugger::Log("ImperialCityPanelView UpdateView Finish");
 }
 
 ImperialCityStructureCell* ImperialCityPanelView::GetStructureCell(std::int32_t id) const {
@@ -316,7 +352,7 @@ void ImperialCityPanelView::PopUpNumber(std::int32_t structureId, std::uint32_t 
         const Engine::Vector3 at = label->Parent() ? label->Parent()->InverseTransformPoint(world) : world;
         label->SetLocalPosition({at.x, at.y + 60.0f, 0});
     }
-    popUpLabel_->text("+" + std::to_string(count));
+    popUpLabel_->text(std::to_string(count));
     label->SetActive(true);
 }
 

@@ -58,6 +58,12 @@ public:
     // Builds the map once (the layout arrives through the asset loader).
     void InitMap();
     void BuildMap(const ImperialCityData& layout);
+    // A cell's name plate as the structure's info row has it: with the level's room for
+    // structures that level up, narrower without.
+    void LayoutNamePlate(Engine::GameObject& cell, std::int32_t id) const;
+    static constexpr const char* kLevelPlateSprite = "T_ImperialCity_TitleBg2";
+    static constexpr const char* kNamePlateSprite = "T_ImperialCity_TitleBg1";
+    static constexpr int kLevelPlatePadding = 56, kNamePlatePadding = 36;
     // Hands the designers' set-up to the soldier column.
     void ConfigureSoldiers(const SoldierParadeData& parade);
     void ShowSeasonDecoration();

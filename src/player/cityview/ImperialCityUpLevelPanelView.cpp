@@ -1,12 +1,14 @@
 #include "player/cityview/ImperialCityUpLevelPanelView.h"
 
 #include "core/Debugger.h"
+#include "data/config/CVector3.h"
 #include "data/config/ConfigManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
@@ -20,7 +22,9 @@
 #include "proto/ManorStructure.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/text/Localized.h"
+#include "ui/text/StringUtils.h"
 #include "ui/text/TimeToString.h"
+#include "widgets/icons/UIImage.h"
 
 #include <any>
 
@@ -69,6 +73,7 @@ void ImperialCityUpLevelPanelView::OnDestroy() {
 
 void ImperialCityUpLevelPanelView::Init() {
     Window::Init();
+    if (title_) title_->spacingX = kTitleSpacing;
     OnDeferShow.Add([this] { UpdateView(); });
     if (Engine::GameObject* scroll = GetGameObject()->FindChild("Unlock/Scroll"))
         if (auto* view = scroll->GetComponent<Engine::UIScrollView>())
@@ -135,10 +140,20 @@ ImperialCityUpLevelPanelView::GoldWindow ImperialCityUpLevelPanelView::GoldWindo
     if (window <= 0) {
         Core::Debugger::LogError(
             "ImperialCityUpLevelPanelView: the VIP row has no gold window; the bar shows full");
-        return {kFullText, 1.0f, false};
+        return {kFullText, 1.0f, false, false, "00:00:00/00:00:00"};
     }
-    if (endTm && *endTm >= window) return {kFullText, 1.0f, false};
-    return {kRunningText, static_cast<float>(endTm.value_or(0)) / static_cast<float>(window), true};
+    const std::string whole = Utils::TimeToString::ToHHMMSS2(static_cast<std::uint32_t>(window));
+    GoldWindow line{kRunningText, 1.0f, true, false, whole + "/" + whole};
+    if (endTm && *endTm >= window) {
+        line.text = kFullText;
+        line.barShown = false;
+    } else if (endTm && *endTm > 0) {
+        const std::int64_t passed = window - *endTm;
+        line.running = true;
+        line.fill = static_cast<float>(passed) / static_cast<float>(window);
+        line.label = Utils::TimeToString::ToHHMMSS2(static_cast<std::uint32_t>(passed)) + "/" + whole;
+    }
+    return line;
 }
 
 ImperialCityUpLevelPanelView::Layout ImperialCityUpLevelPanelView::Decide() const {
@@ -168,17 +183,9 @@ void ImperialCityUpLevelPanelView::UpdateView() {
         return;
     }
     const std::string& name = vo_->infoConfig->name();
-    if (vo_->IsGold()) {
-        const Core::PB::VipConfig* row = service.currentVip ? service.currentVip() : nullptr;
-        goldWindow_ =
-            GoldWindowLine(vo_->ms->endTmSpecified() ? std::optional(vo_->ms->endTm()) : std::nullopt,
-                           row ? row->goldStructureMaxHours() : 0);
-        ShowChild("GoldWindow", true);
-        if (Engine::UILabel* line = Label(GetGameObject(), "GoldWindow"))
-            line->text(services->Text(goldWindow_.text));
-    } else {
-        ShowChild("GoldWindow", false);
-    }
+    ShowPicture();
+    ShowGoldWindow();
+    PlaceLines(vo_->IsGold() ? kGoldPlaces : kPlainPlaces);
     Text(title_, name + services->Text(kTitleText));
     layout_ = Decide();
     UpdateContent();
@@ -190,7 +197,7 @@ void ImperialCityUpLevelPanelView::UpdateView() {
     ShowChild("CurrencyIcon", layout_ == Layout::UpLevel || layout_ == Layout::SpeedUp);
     const std::string levelWord = services->Text(kLevelWord);
     if (layout_ == Layout::Highest) {
-        Text(info_, std::to_string(vo_->ms->level) + levelWord + name);
+        Text(info_, vo_->IsGold() ? std::string() : std::to_string(vo_->ms->level) + levelWord + name);
         Text(time_, "");
         Text(cost_, "");
         Text(warning_, services->Text(kHighestText));
@@ -212,17 +219,79 @@ void ImperialCityUpLevelPanelView::UpdateView() {
     }
     Text(warning_, "");
     if (layout_ == Layout::SpeedUp) {
+        ShowCurrencyIcon(kGoldItem);
         Text(cost_,
              services->Text(kSpeedUpText) + std::to_string(service.GetSpeedUpTotalPrice(structureId_)));
         // The countdown follows the record while the panel shows it.
-        vo_->OnBuildSecond.push_back({[this](std::uint32_t left) {
-                                          Text(time_,
-                                               services->Text(kTimeText) + Utils::TimeToString::ToDHMS(left));
-                                      },
-                                      this});
+        vo_->OnBuildSecond.push_back({[this](std::uint32_t left) { updateTime(left); }, this});
     } else {
-        Text(cost_, services->Text(kCostText) + std::to_string(next->upLevelItemCount()));
+        ShowCurrencyIcon(next->upLevelItemId());
+        Text(cost_, services->Text(kCostText) + Utils::StringUtils::NumToString(next->upLevelItemCount()));
     }
+}
+
+void ImperialCityUpLevelPanelView::updateTime(std::uint32_t left) {
+    Text(time_, services->Text(kTimeText) + Utils::TimeToString::ToDHMS(left));
+    if (services->service)
+        Text(cost_, services->Text(kSpeedUpText) +
+                        std::to_string(services->service->GetSpeedUpTotalPrice(structureId_)));
+}
+
+void ImperialCityUpLevelPanelView::ShowPicture() {
+    auto* picture = GetGameObject()->GetComponentAt<CommonUI::UIImage>("StructureIcon");
+    if (!picture) return;
+    const InfoConfig& info = *vo_->infoConfig;
+    picture->IsMakePixelPerfect(true);
+    picture->AssetName(info.upLevelPanelAssetName());
+    Engine::GameObject* object = picture->GetGameObject();
+    object->SetLocalEulerAngles(info.upLevelPanelAssetLocalEulerAngles
+                                    ? Core::CVector3(*info.upLevelPanelAssetLocalEulerAngles)
+                                    : Core::CVector3::zero);
+    object->SetLocalScale(info.upLevelPanelAssetLocalScale ? Core::CVector3(*info.upLevelPanelAssetLocalScale)
+                                                           : Core::CVector3::one);
+}
+
+void ImperialCityUpLevelPanelView::PlaceLines(const LinePlaces& places) {
+    const auto place = [this](const char* path, Engine::Vector3 at) {
+        if (Engine::GameObject* part = GetGameObject()->FindChild(path)) part->SetLocalPosition(at);
+    };
+    place("TimeIcon", places.timeIcon);
+    place("UpLevelTime", places.timeLine);
+    place("UpLevelInfo", places.upLevelLine);
+}
+
+void ImperialCityUpLevelPanelView::ShowCurrencyIcon(std::int32_t itemId) {
+    if (auto* icon = GetGameObject()->GetComponentAt<Engine::UISprite>("CurrencyIcon"))
+        icon->spriteName = kCurrencyIconPrefix + std::to_string(CurrencySlot(itemId));
+}
+
+void ImperialCityUpLevelPanelView::ShowGoldWindow() {
+    if (!vo_->IsGold()) {
+        ShowChild("GoldWindow", false);
+        return;
+    }
+    const ImperialCityService& service = *services->service;
+    const Core::PB::VipConfig* row = service.currentVip ? service.currentVip() : nullptr;
+    goldWindow_ = GoldWindowLine(vo_->ms->endTmSpecified() ? std::optional(vo_->ms->endTm()) : std::nullopt,
+                                 row ? row->goldStructureMaxHours() : 0);
+    ShowChild("GoldWindow", true);
+    if (Engine::UILabel* line = Label(GetGameObject(), "GoldWindow/Label"))
+        line->text(services->Text(goldWindow_.text));
+    ShowChild("GoldWindow/Bar", goldWindow_.barShown);
+    UpdateProgressbar(vo_->ms->endTmSpecified() ? vo_->ms->endTm() : 0);
+    // The bar follows the window while it runs; the record drops the panel's listeners
+    // with Release.
+    if (goldWindow_.running)
+        vo_->OnEndTimeSecond.push_back({[this](std::uint32_t left) { UpdateProgressbar(left); }, this});
+}
+
+void ImperialCityUpLevelPanelView::UpdateProgressbar(std::uint32_t endTm) {
+    const ImperialCityService& service = *services->service;
+    const Core::PB::VipConfig* row = service.currentVip ? service.currentVip() : nullptr;
+    const GoldWindow line = GoldWindowLine(endTm, row ? row->goldStructureMaxHours() : 0);
+    if (auto* bar = GetGameObject()->GetComponentAt<Engine::UIProgressBar>("GoldWindow/Bar"))
+        bar->value(line.fill);
+    if (Engine::UILabel* label = Label(GetGameObject(), "GoldWindow/Bar/Label")) label->text(line.label);
 }
 
 std::int64_t ImperialCityUpLevelPanelView::ProduceRate(const LevelConfig& row) {

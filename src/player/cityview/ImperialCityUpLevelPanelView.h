@@ -4,6 +4,7 @@
 // that start the upgrade or finish a running build at once for gold.
 
 #include "core/Hook.h"
+#include "engine/scene/Vector.h"
 #include "player/city/CityTableRows.h"
 #include "ui/framework/Window.h"
 
@@ -35,6 +36,7 @@ public:
     static constexpr int kCostText = 268, kSpeedUpText = 269, kHighestText = 36;
     static constexpr int kNotEnoughItemMessage = 5, kNoWorkerMessage = 200, kNotEnoughGoldMessage = 1;
     static constexpr int kSpeedUpConfirmMessage = 206;
+    static constexpr std::int32_t kGoldItem = 20001;
 
     enum class Layout { None, LockedByLord, LockedByPalace, SpeedUp, UpLevel, Highest };
 
@@ -56,15 +58,28 @@ public:
     void OnUpLevelButtonClick();
     void OnSpeedUpButtonClick();
     Layout CurrentLayout() const { return layout_; }
-    // The gold window's line: full (text 728) when the window has reached the VIP
-    // maximum, else running (text 729) with the bar at endTm over the maximum. A
-    // maximum of 0 hours shows a full bar rather than dividing by zero.
+    // The gold window's line: full (text 728, no bar) when the window has reached the
+    // VIP maximum M, else running (text 729) with the bar. While the window runs (endTm
+    // above 0 and below M) the bar stands at (M - endTm) / M and its label reads that
+    // time and M; otherwise the bar is full and reads M twice. A maximum of 0 hours
+    // shows a full bar rather than dividing by zero.
     struct GoldWindow {
         int text = 0;
         float fill = 0;
         bool barShown = false;
+        bool running = false;
+        std::string label;
     };
     static GoldWindow GoldWindowLine(std::optional<std::uint32_t> endTm, std::int32_t maxHours);
+    // The upgrade and build-time lines and the time icon stand higher when no gold
+    // window line takes the room above them.
+    struct LinePlaces {
+        Engine::Vector3 timeIcon, timeLine, upLevelLine;
+    };
+    static constexpr LinePlaces kGoldPlaces{{-20, 28, 0}, {-7, 38, 0}, {-31, 74, 0}};
+    static constexpr LinePlaces kPlainPlaces{{-20, 119, 0}, {-7, 129, 0}, {-31, 162, 0}};
+    static constexpr int kTitleSpacing = 3;
+    static constexpr const char* kCurrencyIconPrefix = "T_CommonUI_MoneyIcon";
     // Goods a level row makes per period: a day for the stud farm (kind 4), an hour
     // for the others; a row without a gap makes none.
     static std::int64_t ProduceRate(const LevelConfig& row);
@@ -97,6 +112,12 @@ private:
     void ShowChild(const char* path, bool shown);
     void Text(Engine::UILabel* label, const std::string& text);
     void Release();
+    void ShowPicture();
+    void PlaceLines(const LinePlaces& places);
+    void ShowCurrencyIcon(std::int32_t itemId);
+    void ShowGoldWindow();
+    void UpdateProgressbar(std::uint32_t endTm);
+    void updateTime(std::uint32_t left);
 
     std::int32_t structureId_ = -1;
     ImperialCityStructureVO* vo_ = nullptr;

@@ -41,6 +41,11 @@ std::int64_t DisplayedYield(const FarmBlockConfig& row, const FarmLevelConfig* l
     return static_cast<std::int64_t>(row.multiple() * static_cast<float>(base + bonus));
 }
 
+std::uint64_t YieldWord(const FarmBlockConfig& row, std::int64_t yield) {
+    const std::uint64_t item = row.reward ? static_cast<std::uint16_t>(row.reward->id()) : 0u;
+    return item | static_cast<std::uint64_t>(std::max<std::int64_t>(yield, 0)) << 16;
+}
+
 std::int64_t InstantFinishGold(std::int32_t minutePriceTenths, std::int64_t secondsLeft) {
     const std::int64_t minutes = (std::max<std::int64_t>(secondsLeft, 0) + 59) / 60;
     return static_cast<std::int64_t>(minutePriceTenths) * minutes / 10;

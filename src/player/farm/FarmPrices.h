@@ -30,6 +30,8 @@ std::optional<FarmPrice> PlantingPrice(const FarmBlockConfig& row, std::int32_t 
                                        std::int32_t count = 1);
 // The crop's displayed yield on a field: multiple × (reward count + the level's bonus).
 std::int64_t DisplayedYield(const FarmBlockConfig& row, const FarmLevelConfig* level);
+// The yield as a packed item word: the reward's item id with the displayed yield as count.
+std::uint64_t YieldWord(const FarmBlockConfig& row, std::int64_t yield);
 // Gold to finish at once: minute price (tenths) × started minutes / 10.
 std::int64_t InstantFinishGold(std::int32_t minutePriceTenths, std::int64_t secondsLeft);
 // A full bar for a time or experience of 0.

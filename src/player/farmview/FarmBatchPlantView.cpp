@@ -5,6 +5,7 @@
 #include "engine/ui/UILabel.h"
 #include "player/farm/FarmPrices.h"
 #include "player/farm/FarmlandModel.h"
+#include "player/farmview/FarmCostRow.h"
 #include "player/farmview/FarmRequests.h"
 #include "player/farmview/FarmViewServices.h"
 #include "ui/text/Localized.h"
@@ -93,8 +94,9 @@ void FarmBatchPlantView::OnCountChange(int count) {
     total_ = price ? price->amount : 0;
     currency_ = price ? price->currency : 0;
     const std::string format = services ? services->Text(kPriceText) : std::string();
-    SetText(GetGameObject(), "Cost/Label",
-            Utils::StringUtils::Format(format, {total_}).value_or(std::to_string(total_)));
+    ShowCost(GetGameObject()->FindChild("Cost"),
+             Utils::StringUtils::Format(format, {total_}).value_or(std::to_string(total_)),
+             price ? CurrencySprite(price->currency) : std::string());
 }
 
 void FarmBatchPlantView::OnPlant() {

@@ -6,10 +6,13 @@
 #include "engine/ui/UISprite.h"
 #include "player/farm/FarmPrices.h"
 #include "player/farm/FarmlandModel.h"
+#include "player/farmview/FarmCostRow.h"
 #include "player/farmview/FarmRequests.h"
 #include "player/farmview/FarmViewServices.h"
 #include "player/farmview/FarmlandBlock.h"
 #include "ui/text/StringUtils.h"
+#include "ui/util/ColorUtil.h"
+#include "widgets/icons/ItemModel.h"
 
 #include <algorithm>
 #include <any>
@@ -74,9 +77,12 @@ void FarmInstantView::Refresh() {
     Engine::GameObject* self = GetGameObject();
     const auto table = services->model->BlockTable();
     if (const FarmBlockConfig* row = table ? (*table)[CropKey(block_->target, block_->type)] : nullptr) {
+        const std::int64_t yield = DisplayedYield(*row, block_->lconf);
         if (auto* crop = Find<Engine::UISprite>(self, "Crop")) crop->spriteName = row->field();
-        SetFieldText(self, "Yield",
-                     services->Text(kTimesText) + std::to_string(DisplayedYield(*row, block_->lconf)));
+        if (auto* icon = Find<Engine::UISprite>(self, "Icon"); icon && row->reward)
+            if (const auto item = services->model->makeItem(YieldWord(*row, yield)))
+                icon->spriteName = item->AssetName();
+        SetFieldText(self, "Yield", services->Text(kTimesText) + std::to_string(yield));
     }
     SetFieldText(self, "Title",
                  services->Text(kFieldText) + std::to_string(block_->level + 1) + services->Text(kLevelText));
@@ -96,9 +102,10 @@ void FarmInstantView::Countdown() {
     SetFieldText(self, "Countdown",
                  services->Text(kTimeLeftText) + services->Text(kColonText) + FarmlandBlock::Clock(left));
     price_ = InstantFinishGold(services->model->MinutePrice(), left);
-    SetFieldText(
-        self, "Cost/Label",
-        Utils::StringUtils::Format(services->Text(kPriceText), {price_}).value_or(std::to_string(price_)));
+    ShowCost(
+        self->FindChild("Cost"),
+        Utils::StringUtils::Format(services->Text(kPriceText), {price_}).value_or(std::to_string(price_)),
+        CurrencySprite(kGoldItemId));
 }
 
 void FarmInstantView::OnFinish() {
@@ -164,15 +171,15 @@ void FarmLevupView::Refresh() {
         const auto gain = [&](int text, std::int32_t crop, std::int32_t bonus) {
             const FarmBlockConfig* row = crops ? (*crops)[crop] : nullptr;
             const std::int32_t base = row && row->reward ? row->reward->num() : 0;
-            return services->Text(text) + "[0000ff]" + std::to_string(base) + "[-] +[00ff00]" +
-                   std::to_string(bonus) + "[-]";
+            return services->Text(text) +
+                   Utils::StringUtils::AddColor(std::to_string(base), Utils::ColorUtil::BLUE) + " +" +
+                   Utils::StringUtils::AddColor(std::to_string(bonus), Utils::ColorUtil::GREEN);
         };
         SetFieldText(self, "Supply", gain(kSupplyGainText, 1, next ? next->bonousSupply() : 0));
         SetFieldText(self, "Armory", gain(kArmoryGainText, 2, next ? next->bonousMunitions() : 0));
     }
-    SetFieldText(self, "Cost/Label",
-                 services->Text(kPriceText) + services->Text(kColonText) +
-                     std::to_string(current ? current->upgradeCost() : 0));
+    ShowCost(self->FindChild("Cost"), services->Text(kPriceText) + services->Text(kColonText) +
+                                          std::to_string(current ? current->upgradeCost() : 0));
 }
 
 void FarmLevupView::OnUpgrade() {

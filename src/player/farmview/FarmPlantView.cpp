@@ -8,10 +8,12 @@
 #include "player/farm/FarmPrices.h"
 #include "player/farm/FarmlandModel.h"
 #include "player/farmview/FarmBatchPlantView.h"
+#include "player/farmview/FarmCostRow.h"
 #include "player/farmview/FarmRequests.h"
 #include "player/farmview/FarmViewServices.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/text/StringUtils.h"
+#include "widgets/icons/ItemModel.h"
 
 #include <any>
 
@@ -22,10 +24,6 @@ template <class C>
 C* Find(Engine::GameObject* root, const std::string& path) {
     Engine::GameObject* child = root->FindChild(path);
     return child ? child->GetComponent<C>() : nullptr;
-}
-
-std::string CurrencySprite(std::int32_t currency) {
-    return currency == kSilverItemId ? "icon_silver" : "icon_gold";
 }
 
 } // namespace
@@ -80,9 +78,13 @@ void FarmPlantView::Refresh() {
         const std::string entry = "Items/" + std::to_string(grade);
         const FarmBlockConfig* row = table ? (*table)[CropKey(crop_, grade)] : nullptr;
         if (!row) continue;
+        const std::int64_t yield = DisplayedYield(*row, block_->lconf);
         if (auto* crop = Find<Engine::UISprite>(self, entry + "/Crop")) crop->spriteName = row->field();
+        if (auto* icon = Find<Engine::UISprite>(self, entry + "/Icon"); icon && row->reward)
+            if (const auto item = model->makeItem(YieldWord(*row, yield)))
+                icon->spriteName = item->AssetName();
         if (auto* count = Find<Engine::UILabel>(self, entry + "/Count"))
-            count->text(services->Text(kTimesText) + std::to_string(DisplayedYield(*row, block_->lconf)));
+            count->text(services->Text(kTimesText) + std::to_string(yield));
     }
     left_ = PlantingsLeft(model->FarmLimit(), *block_);
     if (auto* label = Find<Engine::UILabel>(self, "Left"))
@@ -106,12 +108,11 @@ void FarmPlantView::Select(std::int32_t grade) {
         if (Engine::GameObject* marker = self->FindChild("Items/" + std::to_string(other) + "/Selected"))
             marker->SetActive(other == grade);
     const auto price = Price();
-    if (auto* costLabel = Find<Engine::UILabel>(self, "Cost/Label"))
-        costLabel->text(price ? Utils::StringUtils::Format(services->Text(kPriceText), {price->amount})
-                                    .value_or(std::to_string(price->amount))
-                              : std::string());
-    if (auto* costSprite = Find<Engine::UISprite>(self, "Cost/Icon"); costSprite && price)
-        costSprite->spriteName = CurrencySprite(price->currency);
+    ShowCost(self->FindChild("Cost"),
+             price ? Utils::StringUtils::Format(services->Text(kPriceText), {price->amount})
+                         .value_or(std::to_string(price->amount))
+                   : std::string(),
+             price ? CurrencySprite(price->currency) : std::string());
 }
 
 bool FarmPlantView::MayPlant() const {

@@ -2,6 +2,7 @@
 
 #include "core/CallUtil.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/UILabel.h"
 #include "widgets/effects/TextPopup.h"
 
@@ -35,6 +36,7 @@ void LevelUpItem::Bind() {
     oldValue = Child<Engine::UILabel>(self, "OldValue");
     sprite = Child<Engine::UIWidget>(self, "Arrow");
     newValue = Child<Effects::TextRandomPopup>(self, "NewValue");
+    outAniamtion = self->GetComponent<Engine::Animation>();
 }
 
 void LevelUpItem::RestValue() {
@@ -42,7 +44,10 @@ void LevelUpItem::RestValue() {
     Engine::GameObject* self = GetGameObject();
     self->SetActive(false);
     self->SetActive(true);
-    outAniamtionPlaying = false;
+    if (outAniamtion) {
+        outAniamtion->Stop();
+        outAniamtion->SetTime(0.f);
+    }
 }
 
 void LevelUpItem::SetValue(int from, int to, float startTime, std::vector<int>& timeIds) {
@@ -55,7 +60,7 @@ void LevelUpItem::SetValue(int from, int to, float startTime, std::vector<int>& 
     Fade(name, kFaded);
     Fade(oldValue, kFaded);
     Fade(sprite, kFaded);
-    outAniamtionPlaying = false;
+    if (outAniamtion) outAniamtion->Stop();
     GetGameObject()->SetActive(true);
     Engine::Ref<LevelUpItem> self(this);
     auto& calls = Core::CallUtil::Instance();
@@ -69,8 +74,8 @@ void LevelUpItem::SetValue(int from, int to, float startTime, std::vector<int>& 
         [self] {
             LevelUpItem* row = self.Get();
             if (!row) return;
-            // The clip brings the faded parts in; without clips they come in at once.
-            row->outAniamtionPlaying = true;
+            if (row->outAniamtion) row->outAniamtion->Play(kClip);
+            // The faded parts come in as the clip starts.
             for (Engine::UIWidget* part :
                  {static_cast<Engine::UIWidget*>(row->name), static_cast<Engine::UIWidget*>(row->oldValue),
                   row->sprite,

@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace Vek::Engine {
+class Animation;
 class UILabel;
 class UIWidget;
 } // namespace Vek::Engine
@@ -25,14 +26,15 @@ public:
     static constexpr const char* kNamePrefix = "Item";
     static constexpr float kFaded = 0.03f;
     static constexpr float kCountDelay = 0.2f;
+    static constexpr const char* kClip = "LevelUpItem";
 
     int id = -1;
     Engine::UILabel* name = nullptr;
     Engine::UILabel* oldValue = nullptr;
     Engine::UIWidget* sprite = nullptr;
     Effects::TextRandomPopup* newValue = nullptr;
-    // When the row's animation started and whether it is playing (the "LevelUpItem" clip).
-    bool outAniamtionPlaying = false;
+    // The row's entrance, the clip "LevelUpItem".
+    Engine::Animation* outAniamtion = nullptr;
 
     // Finds the parts and the id; the window calls it before its rows have woken.
     void Bind();

@@ -3,14 +3,31 @@
 #include "core/CallUtil.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIGrid.h"
-#include "engine/ui/UILabel.h"
 #include "player/account/UserData.h"
 #include "player/lord/LevelUpItem.h"
 #include "player/lord/LordPorts.h"
+#include "widgets/icons/UIImage.h"
 
 namespace Vek::Module::LevelUp {
+namespace {
+
+// The animation under `self` that holds the clip `clip`.
+Engine::Animation* ClipHolder(Engine::GameObject* self, std::string_view clip) {
+    for (Engine::Animation* animation : self->GetComponentsInChildren<Engine::Animation>(true))
+        if (animation->clipName == clip || animation->clips.contains(clip)) return animation;
+    return nullptr;
+}
+
+void Rewind(Engine::Animation* animation) {
+    if (!animation) return;
+    animation->Stop();
+    animation->SetTime(0.f);
+}
+
+} // namespace
 
 LevelUpView::LevelUpView() = default;
 LevelUpView::LevelUpView(const LevelUpView& other) : CloneableComponent(other), userData(other.userData) {}
@@ -18,8 +35,9 @@ LevelUpView::~LevelUpView() = default;
 
 void LevelUpView::Awake() {
     Engine::GameObject* self = GetGameObject();
-    if (Engine::GameObject* image = self->FindChild("MainImage"))
-        mainImage_ = image->GetComponent<Engine::UILabel>();
+    mainImage_ = self->GetComponentAt<CommonUI::UIImage>("MainImage");
+    levelAnimation = ClipHolder(self, kLevelClip);
+    levelButtonAnimation = ClipHolder(self, kButtonClip);
     grid_ = self->FindChild("Grid");
     texture_ = self->FindChild("Texture");
     button_ = self->FindChild("Button");
@@ -37,7 +55,7 @@ void LevelUpView::Awake() {
         firstShown_ = true;
         const bool female = userData && userData->Account.sex != 0;
         portrait_ = female ? kFemalePortrait : kMalePortrait;
-        if (mainImage_) mainImage_->text(portrait_);
+        if (mainImage_) mainImage_->AssetName(portrait_);
         OnDeferHide.Add([this] { resumeView(); });
     });
     Window::Awake();
@@ -50,18 +68,33 @@ void LevelUpView::EnableButton(bool enabled) {
     if (!button_) return;
     if (auto* widget = button_->GetComponent<Engine::UIWidget>())
         widget->alpha(enabled ? 1.f : kButtonDimmed);
+    if (auto* collider = button_->GetComponent<Engine::UICollider>()) collider->SetEnabled(enabled);
+}
+
+void LevelUpView::RewindAnimations() {
+    Rewind(levelButtonAnimation);
+    Rewind(levelAnimation);
 }
 
 void LevelUpView::RestValue(int oldLevel, int newLevel, int oldStamina, int newStamina, int oldPalace,
                             int newPalace) {
     if (texture_) texture_->SetActive(false);
+    RewindAnimations();
     EnableButton(false);
-    for (LevelUpItem* row : list_) row->GetGameObject()->SetActive(false);
+    // The rows leave the grid until they are given their values, so that the grid
+    // lays out only what this level-up shows.
+    for (LevelUpItem* row : list_) {
+        row->GetGameObject()->SetActive(false);
+        row->GetGameObject()->SetParent(GetGameObject());
+    }
     auto& calls = Core::CallUtil::Instance();
     Engine::Ref<LevelUpView> self(this);
     _timeIds.push_back(calls.SetTimeOut(
         [self] {
-            if (LevelUpView* view = self.Get(); view && view->texture_) view->texture_->SetActive(true);
+            LevelUpView* view = self.Get();
+            if (!view) return;
+            if (view->texture_) view->texture_->SetActive(true);
+            if (view->levelAnimation) view->levelAnimation->Play(kLevelClip);
         },
         kBannerDelay));
     _timeIds.push_back(calls.SetTimeOut(
@@ -73,7 +106,10 @@ void LevelUpView::RestValue(int oldLevel, int newLevel, int oldStamina, int newS
     const float buttonAt = static_cast<float>(list_.size()) * kRowGap - kButtonLead;
     _timeIds.push_back(calls.SetTimeOut(
         [self] {
-            if (LevelUpView* view = self.Get()) view->EnableButton(true);
+            LevelUpView* view = self.Get();
+            if (!view) return;
+            view->EnableButton(true);
+            if (view->levelButtonAnimation) view->levelButtonAnimation->Play(kButtonClip);
         },
         buttonAt));
 }
@@ -87,6 +123,7 @@ void LevelUpView::ShowRows(int oldLevel, int newLevel, int oldStamina, int newSt
         if (row->id == 0) row->SetValue(oldLevel, newLevel, start, _timeIds);
         if (row->id == 1) row->SetValue(oldStamina, newStamina, start, _timeIds);
         if (row->id == 2 && newPalace != -1) row->SetValue(oldPalace, newPalace, start, _timeIds);
+        if (grid_) row->GetGameObject()->SetParent(grid_);
         ++index;
     }
     if (grid_)
@@ -97,6 +134,7 @@ void LevelUpView::resumeView() {
     Core::Debugger::Log("resumeView  resume scenarios");
     for (int id : _timeIds) Core::CallUtil::Instance().ClearTimeOut(id);
     _timeIds.clear();
+    RewindAnimations();
     for (LevelUpItem* row : list_) row->RestValue();
     LordInfo::LordPorts::Current().resumeScenarios();
 }

@@ -11,9 +11,11 @@
 #include <vector>
 
 namespace Vek::Engine {
-class UILabel;
-class UIWidget;
+class Animation;
 } // namespace Vek::Engine
+namespace Vek::Module::CommonUI {
+class UIImage;
+}
 namespace Vek::Core {
 class UserData;
 }
@@ -32,6 +34,8 @@ public:
     static constexpr float kButtonDimmed = 0.1f;
     static constexpr const char* kMalePortrait = "Hero_FullBody_zhugong1";
     static constexpr const char* kFemalePortrait = "Hero_FullBody_zhugong2";
+    static constexpr const char* kLevelClip = "LevelUp";
+    static constexpr const char* kButtonClip = "LevelUpButton";
 
     LevelUpView();
     LevelUpView(const LevelUpView& other);
@@ -39,6 +43,9 @@ public:
     std::string_view TypeName() const override { return "LevelUpView"; }
 
     Core::UserData* userData = nullptr;
+    // The banner's and the close button's clips: the window's animations that hold them.
+    Engine::Animation* levelAnimation = nullptr;
+    Engine::Animation* levelButtonAnimation = nullptr;
 
     void RestValue(int oldLevel, int newLevel, int oldStamina, int newStamina, int oldPalace, int newPalace);
     void resumeView();
@@ -56,8 +63,9 @@ protected:
 private:
     void ShowRows(int oldLevel, int newLevel, int oldStamina, int newStamina, int oldPalace, int newPalace);
     void EnableButton(bool enabled);
+    void RewindAnimations();
 
-    Engine::UILabel* mainImage_ = nullptr;
+    CommonUI::UIImage* mainImage_ = nullptr;
     Engine::GameObject* grid_ = nullptr;
     Engine::GameObject* texture_ = nullptr;
     Engine::GameObject* button_ = nullptr;

@@ -42,6 +42,12 @@ std::string DateText(Core::DateTime moment) {
     return text;
 }
 
+// A lock request holds the connection's queue until the reply of its own opcode arrives.
+template <class M>
+void Send(Core::PacketManager& packets, const M& request) {
+    packets.Session().Proto(request).Wait({static_cast<int>(M::kDescriptor.opcode)}).Exec();
+}
+
 } // namespace
 
 LockSetService::LockSetService() : realtime(&Engine::Time::RealtimeSinceStartup) {}
@@ -122,7 +128,7 @@ void LockSetService::SendRequestLockInfo(std::uint32_t token) {
     if (!packets) return;
     Core::PB::C_SecLock_Info_0x48 request;
     request.token = token;
-    packets->SendMessage(request);
+    Send(*packets, request);
 }
 
 void LockSetService::SendPassword(std::string_view oldPassword, std::string_view newPassword) {
@@ -131,28 +137,28 @@ void LockSetService::SendPassword(std::string_view oldPassword, std::string_view
     request.oldPassword(oldPassword.empty() ? std::string()
                                             : Utils::HashUtil::GetMd5Hash32Upper(oldPassword));
     request.newPassword = Utils::HashUtil::GetMd5Hash32Upper(newPassword);
-    packets->SendMessage(request);
+    Send(*packets, request);
 }
 
 void LockSetService::SendChangeLock(bool on) {
     if (!packets) return;
     Core::PB::C_SecLock_Toggle_0x4A request;
     request.on = on;
-    packets->SendMessage(request);
+    Send(*packets, request);
 }
 
 void LockSetService::SendPLocking(std::uint32_t action) {
     if (!packets) return;
     Core::PB::C_SecLock_ForceRemove_0x4B request;
     request.action = action;
-    packets->SendMessage(request);
+    Send(*packets, request);
 }
 
 void LockSetService::SendUnLocking(std::string_view password) {
     if (!packets) return;
     Core::PB::C_SecLock_Unlock_0x4D request;
     request.password = Utils::HashUtil::GetMd5Hash32Upper(password);
-    packets->SendMessage(request);
+    Send(*packets, request);
 }
 
 const Core::ConstVarsTable* LockSetService::Constants() {

@@ -56,10 +56,10 @@ void LockSetView::Awake() {
         void (LockSetView::*method)();
     };
     for (Click click :
-         {Click{"BtnLock", &LockSetView::OnClickLock}, Click{"BtnUnLock", &LockSetView::OnClickUnlock},
-          Click{"BtnSUnLock", &LockSetView::OnClickChangePassword},
-          Click{"BtnFixMLock", &LockSetView::OnClickForceRemove},
-          Click{"BtnwithdLock", &LockSetView::OnClickWithdraw},
+         {Click{"btnLock", &LockSetView::OnClickLock}, Click{"btnUnLock", &LockSetView::OnClickUnlock},
+          Click{"btnSUnLock", &LockSetView::OnClickChangePassword},
+          Click{"btnFixMLock", &LockSetView::OnClickForceRemove},
+          Click{"btnwithdLock", &LockSetView::OnClickWithdraw},
           Click{"SetPanel/Confirm", &LockSetView::OnConfirmSetPassword},
           Click{"SinglePanel/Confirm", &LockSetView::OnConfirmSingle},
           Click{"ChangePanel/Confirm", &LockSetView::OnConfirmChangePassword},
@@ -121,7 +121,7 @@ void LockSetView::BuildList() {
     if (const std::string* text = service->ConstText(LockSetService::kForceRemoveTextConst))
         SetLabel(Child("ForcePanel/Text"), *text);
     if (const std::string* text = service->ConstText(LockSetService::kWithdrawTextConst))
-        SetLabel(Child("UnLockObj/WithdrawText"), Utils::StringUtils::Multiline(*text));
+        SetLabel(Child("uiUnLockObj/WithdrawText"), Utils::StringUtils::Multiline(*text));
 }
 
 void LockSetView::Refresh() {
@@ -129,22 +129,23 @@ void LockSetView::Refresh() {
     const LockModel& model = service->model;
     const bool locking = model.state == LockState::LOCKING;
     const bool locked = model.state == LockState::LOCK;
-    SetActive(Child("UnLockObj"), locking);
-    SetActive(Child("LockObj"), !locking);
+    SetActive(Child("uiUnLockObj"), locking);
+    SetActive(Child("uiLockObj"), !locking);
     if (locking) {
-        SetLabel(Child("UnLockObj/ApplyTime"), model.applyTime);
-        SetLabel(Child("UnLockObj/ApplyEndTime"), model.applyEndTime);
+        SetLabel(Child("uiUnLockObj/ApplyTime"), model.applyTime);
+        SetLabel(Child("uiUnLockObj/ApplyEndTime"), model.applyEndTime);
     } else {
-        SetActive(Child("LockObj/IconLock"), locked);
-        SetActive(Child("LockObj/IconClorLock"), !locked);
+        SetActive(Child("uiLockObj/iconLock"), locked);
+        SetActive(Child("uiLockObj/iconClorLock"), !locked);
     }
     for (LockBarLabel* row : rows_) row->SetState(locked);
-    SetActive(Child("BtnwithdLock"), locking);
-    SetActive(Child("BtnLock"), !locking && !locked);
-    for (const char* path : {"BtnUnLock", "BtnSUnLock", "BtnFixMLock"})
+    SetActive(Child("btnwithdLock"), locking);
+    SetActive(Child("btnLock"), !locking && !locked);
+    for (const char* path : {"btnUnLock", "btnSUnLock", "btnFixMLock"})
         SetActive(Child(path), !locking && locked);
-    for (const char* path : {"LockObj/uiLockLabel1", "LockObj/uiLockLabel2"}) SetActive(Child(path), locked);
-    for (const char* path : {"LockObj/uiUnLockLabel1", "LockObj/uiUnLockLabel2"})
+    for (const char* path : {"uiLockObj/uiLockLabel1", "uiLockObj/uiLockLabel2"})
+        SetActive(Child(path), locked);
+    for (const char* path : {"uiLockObj/uiUnLockLabel1", "uiLockObj/uiUnLockLabel2"})
         SetActive(Child(path), !locked);
 }
 

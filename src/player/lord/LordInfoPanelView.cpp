@@ -1,9 +1,11 @@
 #include "player/lord/LordInfoPanelView.h"
 
 #include "core/TimeManager.h"
+#include "data/AudioClipManager.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/DataConfigRows.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -20,6 +22,7 @@
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
 #include "ui/text/TimeToString.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 #include <algorithm>
 
@@ -135,6 +138,8 @@ void LordInfoPanelView::InitList() {
     // Every show follows the account again (a hide stopped it) and refreshes all.
     FollowInfo();
     ShowModel();
+    if (services && services->audio && services->userData)
+        services->audio->LoadAndPlayAudio(kVoicePrefix + std::to_string(services->userData->Account.sex));
     initData();
 }
 
@@ -142,6 +147,13 @@ void LordInfoPanelView::ShowModel() {
     const bool female = services && services->userData && services->userData->Account.sex != 0;
     if (male_) male_->SetActive(!female);
     if (female_) female_->SetActive(female);
+    Engine::GameObject* shown = female ? female_ : male_;
+    if (!shown) return;
+    if (auto* animation = shown->GetComponent<Engine::Animation>()) animation->Play(kIdleState);
+    // The lord's rank picks the weapon the figure holds.
+    if (auto* avatar = shown->GetComponent<CommonUI::Player3DAvatar>();
+        avatar && services && services->userData)
+        avatar->lord(services->userData->Account.lord());
 }
 
 void LordInfoPanelView::initData() {

@@ -33,6 +33,8 @@ public:
     static constexpr int kLevelText = 309, kCityLimitText = 310, kLevelSuffix = 34;
     static constexpr int kGuildText = 311, kNoGuildText = 312, kStaminaText = 313, kUntilFullText = 314;
     static constexpr const char* kFlagPrefix = "T_CommonUI_CountryFlag";
+    static constexpr const char* kIdleState = "daiji";
+    static constexpr const char* kVoicePrefix = "audio_zhugong";
     static constexpr const char* kStaminaColor = "d7bd70";
     static constexpr const char* kCountdownColor = "11d311";
 

@@ -117,7 +117,10 @@ void RenameView::Confirm() {
     Core::PB::C_Player_Rename_0x2E request;
     request.type = static_cast<std::uint32_t>(type);
     request.name = name;
-    packets->SendMessage(request);
+    packets->Session()
+        .Proto(request)
+        .Wait({static_cast<int>(Core::PB::S_Player_Rename_0x2E::kDescriptor.opcode)})
+        .Exec();
 }
 
 void RenameView::StopWaiting() {

@@ -1,9 +1,9 @@
 #include "player/lord/SystemUserPanel.h"
 
-#include "core/Debugger.h"
 #include "data/Preferences.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "player/lord/LordPorts.h"
@@ -43,9 +43,6 @@ void SystemUserPanel::onclickOpenAgreement() {
 
 void SystemUserPanel::OnLogOut() { LordPorts::Current().logout(); }
 
-void SystemUserPanel::OnLink() {
-    // A headless client has no browser; the address is what a device would open.
-    Core::Debugger::Log(std::string("SystemUserPanel: open ") + kFilingRecordUrl);
-}
+void SystemUserPanel::OnLink() { Engine::Application::OpenURL(kFilingRecordUrl); }
 
 } // namespace Vek::Module::LordInfo

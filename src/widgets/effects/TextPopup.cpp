@@ -56,6 +56,10 @@ void TextPopup::Update() {
     if (lable) lable->text(_sb);
 }
 
+void TextPopup::RemapReferences(const Engine::CloneMap& map) { lable = map.Map(lable); }
+
+void TextRandomPopup::RemapReferences(const Engine::CloneMap& map) { lable = map.Map(lable); }
+
 void TextRandomPopup::Start() {
     if (!lable) lable = GetComponent<Engine::UILabel>();
 }

@@ -14,9 +14,11 @@ class UILabel;
 
 namespace Vek::Module::Effects {
 
-class TextPopup : public Engine::Component {
+// Both are copied with the windows their templates build; a copy animates the copied label.
+class TextPopup : public Engine::CloneableComponent<TextPopup> {
 public:
     Engine::UILabel* lable = nullptr;
+    void RemapReferences(const Engine::CloneMap& map) override;
 
     // Clears the label and types `value` out; an empty value only clears the label.
     void text(const std::string& value);
@@ -32,9 +34,10 @@ private:
     std::size_t _num = 0;
 };
 
-class TextRandomPopup : public Engine::Component {
+class TextRandomPopup : public Engine::CloneableComponent<TextRandomPopup> {
 public:
     static constexpr int kDefaultFrames = 20;
+    void RemapReferences(const Engine::CloneMap& map) override;
 
     // Called on the frame that shows the exact new text.
     std::vector<std::function<void()>> popupEnd;

@@ -166,6 +166,7 @@ TEST_F(CampaignRoadTest, ANewLordWinsTheFirstLevelAndRisesALevel) {
                         // The won level raised the lord a level.
                         "expect-shown LevelUpView/Button\n"
                         "wait 4\n"
+                        "expect-text LevelUpView/Grid/Item0/NewValue 2\n"
                         "screenshot " +
                         levelUp +
                         "\n"

@@ -102,7 +102,7 @@ TEST_F(RoadToPlayTest, TheHomeCityCollectsFromTheDwellingAndUpgradesThePalace) {
                         "click " +
                         cell +
                         "1/Image\n"
-                        "expect-text ImperialCity/PopUpText +20\n"
+                        "expect-text ImperialCity/PopUpText 20\n"
                         "click " +
                         cell +
                         "0/Image\n"
@@ -287,8 +287,8 @@ TEST_F(RoadToPlayTest, TheSettingsLockTabUnlocksTheLockWithTheTypedPassword) {
                                            "click MainUI/Container/UserBoard/Head\n"
                                            "click LordInfo/Set\n"
                                            "click SystemSet/Tabs/Tab3\n"
-                                           "expect-gone SystemSet/Panels/Lock/BtnLock\n"
-                                           "click SystemSet/Panels/Lock/BtnUnLock\n"
+                                           "expect-gone SystemSet/Panels/Lock/btnLock\n"
+                                           "click SystemSet/Panels/Lock/btnUnLock\n"
                                            "expect-shown LockingPanel/Confirm\n"
                                            "type LockingPanel/Input 8888\n"
                                            "screenshot " +
@@ -296,8 +296,8 @@ TEST_F(RoadToPlayTest, TheSettingsLockTabUnlocksTheLockWithTheTypedPassword) {
                                                "\n"
                                                "click LockingPanel/Confirm\n"
                                                "expect-gone LockingPanel\n"
-                                               "expect-shown SystemSet/Panels/Lock/BtnLock\n"
-                                               "expect-gone SystemSet/Panels/Lock/BtnUnLock\n");
+                                               "expect-shown SystemSet/Panels/Lock/btnLock\n"
+                                               "expect-gone SystemSet/Panels/Lock/btnUnLock\n");
     const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "unlock");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x4D), 1u) << run.output;

@@ -79,7 +79,8 @@ protected:
         model.userTotalTopupChangeSignal->AddListener([this] { signals.push_back("TotalTopup"); });
         model.userVipMonthCardChangeSignal->AddListener([this] { signals.push_back("MonthCard"); });
         model.topUpStatus2ChangeSignal->AddListener([this] { signals.push_back("Topup2"); });
-        model.openMenu = [this](int menu) { menus.push_back(menu); };
+        model.showAvatar = [this](const PB::HeroAvatarConfig& avatar) { avatars.push_back(avatar.name()); };
+        model.refreshHeroLevel = [this](int level) { signals.push_back("Roster " + std::to_string(level)); };
         model.reports = reports;
         model.Initialize();
     }
@@ -90,8 +91,28 @@ protected:
     std::shared_ptr<UserData> user = std::make_shared<UserData>();
     AccountModel model;
     std::vector<std::string> signals;
-    std::vector<int> menus;
+    std::vector<std::string> avatars;
     std::shared_ptr<RecordingReports> reports = std::make_shared<RecordingReports>();
+};
+
+// A configuration bundle of one table, written as the content sources are.
+struct Config {
+    explicit Config(const std::string& table) {
+        const auto folder =
+            std::filesystem::temp_directory_path() / ("vek_account_config_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "table.json") << table;
+        Vek::Tools::Content::ContentCompiler compiler(DataConfigRowClasses());
+        const PB::Bytes bytes = compiler.CompileBundle({folder / "table.json"});
+        std::filesystem::remove_all(folder);
+        auto asset =
+            std::make_shared<Vek::Engine::TextAsset>("config", std::string(bytes.begin(), bytes.end()));
+        manager.assetLoader = [asset](const std::string& name, bool, auto callback) {
+            callback(name, asset);
+        };
+        manager.Initialize();
+    }
+    ConfigManager manager;
 };
 
 PB::S_Player_Info_0x20 PlayerInfo() {
@@ -143,7 +164,8 @@ TEST_F(AccountModelTest, ThePlayerInformationFillsTheRecordAndAnnouncesIt) {
     EXPECT_EQ(a.vipMonthEnd, 0u) << "absent month-card end reads 0";
     EXPECT_EQ(user->levelLimit, 2u);
     EXPECT_TRUE(user->isAccountInfoInited);
-    EXPECT_EQ(signals, (std::vector<std::string>{"AccountInfoInit", "UserInfoInit"}));
+    EXPECT_EQ(signals, (std::vector<std::string>{"Roster 31", "AccountInfoInit", "UserInfoInit"}))
+        << "the roster takes the level before the record is announced";
 }
 
 TEST_F(AccountModelTest, AnInformationChangeTouchesOnlyThePresentFieldsAndAlwaysAnnouncesTheChange) {
@@ -158,7 +180,7 @@ TEST_F(AccountModelTest, AnInformationChangeTouchesOnlyThePresentFieldsAndAlways
     EXPECT_EQ(Account().vip, 4);
     EXPECT_EQ(Account().name, "Renamed");
     EXPECT_FALSE(Account().renameFlg);
-    EXPECT_EQ(signals, (std::vector<std::string>{"Level 31>32", "UserInfoChange"}));
+    EXPECT_EQ(signals, (std::vector<std::string>{"Roster 32", "Level 31>32", "UserInfoChange"}));
 
     signals.clear();
     PB::S_Player_InfoChange_0x21 same;
@@ -185,8 +207,8 @@ TEST_F(AccountModelTest, AFullInformationChangeRaisesItsSignalsInOrderAndTheChan
     change.lord(0x47); // unmasked
     change.status(0xF80);
     Deliver(std::move(change));
-    EXPECT_EQ(signals, (std::vector<std::string>{"Level 31>40", "Exp", "Vip", "FirstTopup", "Topup2",
-                                                 "TotalTopup", "MonthCard", "UserInfoChange"}));
+    EXPECT_EQ(signals, (std::vector<std::string>{"Roster 40", "Level 31>40", "Exp", "Vip", "FirstTopup",
+                                                 "Topup2", "TotalTopup", "MonthCard", "UserInfoChange"}));
     const auto& a = Account();
     EXPECT_EQ(a.guildStatus, 3u);
     EXPECT_EQ(a.totalTopup, 700u);
@@ -199,18 +221,27 @@ TEST_F(AccountModelTest, AFullInformationChangeRaisesItsSignalsInOrderAndTheChan
         EXPECT_EQ(flag, 0u);
 }
 
-TEST_F(AccountModelTest, ANewAvatarBitOpensTheAvatarWindowOnTheHighestChangedAvatar) {
+TEST_F(AccountModelTest, ANewAvatarBitShowsTheHighestChangedAvatarsRowInTheAvatarWindow) {
+    Config config(R"({"row": "Vek.Core.HeroAvatarConfig", "rows": [{"id": 4, "heroId": 40, "name": "Four"},
+                                                                {"id": 6, "heroId": 60, "name": "Six"}]})");
+    model.configManager = &config.manager;
     Deliver(PlayerInfo()); // avatar pool 0b101
     PB::S_Player_InfoChange_0x21 same;
     same.avatar(0b101);
     Deliver(std::move(same));
-    EXPECT_TRUE(menus.empty());
+    EXPECT_TRUE(avatars.empty()) << "an unchanged pool shows nothing";
     PB::S_Player_InfoChange_0x21 more;
     more.avatar(0b101 | (1u << 3) | (1u << 5));
     Deliver(std::move(more));
-    EXPECT_EQ(menus, std::vector<int>{820});
-    EXPECT_EQ(model.shownAvatar(), 6);
+    EXPECT_EQ(avatars, std::vector<std::string>{"Six"}) << "bit 5 is avatar 6";
     EXPECT_TRUE(Account().hasAvatar(6));
+
+    PB::S_Player_InfoChange_0x21 unknown;
+    unknown.avatar(0b101 | (1u << 3) | (1u << 5) | (1u << 8));
+    Deliver(std::move(unknown));
+    EXPECT_EQ(avatars.size(), 1u) << "an avatar the table lacks opens no empty window";
+    EXPECT_TRUE(Account().hasAvatar(9)) << "the pool is kept all the same";
+    model.configManager = nullptr;
 }
 
 TEST_F(AccountModelTest, ASynchronisationRaisesOnlyWhatChanged) {
@@ -235,7 +266,8 @@ TEST_F(AccountModelTest, ASynchronisationRaisesOnlyWhatChanged) {
     changed.topupStatus = 1;
     changed.vipMonthEnd(99);
     Deliver(std::move(changed));
-    EXPECT_EQ(signals, (std::vector<std::string>{"Level 31>33", "Exp", "TotalTopup", "MonthCard"}));
+    EXPECT_EQ(signals,
+              (std::vector<std::string>{"Roster 33", "Level 31>33", "Exp", "TotalTopup", "MonthCard"}));
     EXPECT_EQ(Account().lord(), 6u);
     EXPECT_EQ(Account().exp, 10u);
 }
@@ -459,20 +491,9 @@ TEST_F(AccountModelTest, ASecondGameStartOnAStoreThatKeepsItsHandlersAppliesEach
 }
 
 TEST_F(AccountModelTest, ThePlayerInformationTakesTheServerTimeZoneFromTheConstantTable) {
-    // A bundle whose constant table holds 602 (the zone) as 7 hours.
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("vek_account_zone_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "const.json")
-        << R"({"row": "Vek.Core.ConstVarsConfig", "rows": [{"id": 602, "value": [7]}]})";
-    Vek::Tools::Content::ContentCompiler compiler(DataConfigRowClasses());
-    const PB::Bytes bytes = compiler.CompileBundle({folder / "const.json"});
-    std::filesystem::remove_all(folder);
-    auto asset = std::make_shared<Vek::Engine::TextAsset>("config", std::string(bytes.begin(), bytes.end()));
-    ConfigManager config;
-    config.assetLoader = [&](const std::string& name, bool, auto callback) { callback(name, asset); };
-    config.Initialize();
-    model.configManager = &config;
+    // The constant table holds 602 (the zone) as 7 hours.
+    Config config(R"({"row": "Vek.Core.ConstVarsConfig", "rows": [{"id": 602, "value": [7]}]})");
+    model.configManager = &config.manager;
 
     const int before = GameTimer::OffsetUnixHours;
     Deliver(PlayerInfo());

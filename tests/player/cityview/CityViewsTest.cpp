@@ -3,6 +3,8 @@
 #include "engine/inject/InjectionBinder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UIDragObject.h"
 #include "engine/ui/UILabel.h"
@@ -28,6 +30,7 @@
 #include "startup/AppSignals.h"
 #include "ui/framework/GuideHooks.h"
 #include "ui/framework/MenuConfig.h"
+#include "widgets/icons/UIImage.h"
 
 #include <gtest/gtest.h>
 
@@ -252,6 +255,35 @@ TEST_F(CityViewsTest, AHiddenMenuLeavesNoGapAndIsNotCounted) {
     EXPECT_EQ(view->GetOptionCell(79), view->OptionCells()[1]);
 }
 
+TEST_F(CityViewsTest, ButtonsFadeInRisingPastTheirRestAndSettleOneTenthOfASecondApart) {
+    const auto clock = Engine::Time::UseVirtualClock();
+    ImperialCityOptionView* view = OptionView();
+    Engine::GameObject* button = view->GetGameObject()->FindChild("OptionTemplate");
+    button->AddComponent<Engine::TweenAlpha>()->duration = 0.15f;
+    button->AddComponent<Engine::TweenPosition>()->duration = 0.12f;
+    button->AddComponent<Engine::TweenPosition>()->duration = 0.06f;
+    view->ShowView(12, std::vector<std::int32_t>{18, 79});
+    ASSERT_EQ(view->OptionCells().size(), 2u);
+    Engine::GameObject* first = view->OptionCells()[0]->GetGameObject();
+    Engine::GameObject* second = view->OptionCells()[1]->GetGameObject();
+    EXPECT_EQ(first->LocalPosition(), (Engine::Vector3{-60, -150, 0})) << "it starts at its computed place";
+    EXPECT_EQ(second->GetComponent<Engine::UIWidget>()->alpha(), 0.f);
+    const auto seconds = [&](double span) {
+        for (int frames = static_cast<int>(span * 60 + 0.5); frames > 0; --frames) {
+            clock->Advance(1.0 / 60.0);
+            scene.RunFrame();
+        }
+    };
+    seconds(0.05);
+    EXPECT_GT(first->LocalPosition().y, -150) << "the first rises";
+    EXPECT_EQ(second->LocalPosition().y, -150) << "the second waits its tenth of a second";
+    seconds(0.5);
+    for (Engine::GameObject* shown : {first, second}) {
+        EXPECT_EQ(shown->LocalPosition().y, -150 + 105);
+        EXPECT_EQ(shown->GetComponent<Engine::UIWidget>()->alpha(), 1.f);
+    }
+}
+
 TEST_F(CityViewsTest, TheFirstShowOfAnInactiveViewNamesItsButtons) {
     ImperialCityOptionView* view = OptionView();
     Engine::GameObject* name =
@@ -428,6 +460,52 @@ TEST_F(MerchantTest, TheMerchantReplacesTheSoldiersFromTheLevelOfConstant881AndC
     EXPECT_FALSE(soldiers->ActiveSelf());
     EXPECT_TRUE(merchant->BubbleShown());
     ImperialCitySignal::merchantBubble.Dispatch("");
+}
+
+TEST_F(CityViewsTest, TheMapShowsOnlyTheStructuresThePlayerSeesAndWaitsForTheFirstStructureList) {
+    Engine::GameObject* root = Engine::GameObject::Create("ImperialCity");
+    Engine::GameObject* map = Engine::GameObject::Create("Map", root);
+    Engine::GameObject::Create("StructureContainer", map);
+    Engine::GameObject* cellTemplate = Engine::GameObject::Create("CellTemplate", root);
+    Engine::GameObject* plate = Engine::GameObject::Create("Title", cellTemplate);
+    plate->AddComponent<Engine::UISprite>();
+    for (const char* part : {"Name", "Level"})
+        Engine::GameObject::Create(part, plate)->AddComponent<Engine::UILabel>()->overflowMethod =
+            Engine::UILabel::Overflow::ResizeFreely;
+    cellTemplate->AddComponent<ImperialCityStructureCell>();
+    std::vector<std::int32_t> hidden{12};
+    views.structureVisible = [&hidden](std::int32_t id) {
+        return std::find(hidden.begin(), hidden.end(), id) == hidden.end();
+    };
+    auto* view = root->AddComponent<ImperialCityPanelView>();
+    view->services = &views;
+    view->InitMap();
+    ImperialCityData layout;
+    layout.cellDatas.resize(2);
+    layout.cellDatas[0].id = 0;
+    layout.cellDatas[1].id = 12;
+    view->BuildMap(layout);
+    EXPECT_TRUE(view->GetStructureCell(0)->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(view->GetStructureCell(12)->GetGameObject()->ActiveSelf()) << "the forge is masked";
+    // The palace levels up: its plate leaves room for the level left of the name.
+    Engine::GameObject* palace = view->GetStructureCell(0)->GetGameObject();
+    auto* palacePlate = palace->GetComponentAt<Engine::UISprite>("Title");
+    auto* palaceName = palace->GetComponentAt<Engine::UILabel>("Title/Name");
+    EXPECT_EQ(palacePlate->spriteName, ImperialCityPanelView::kLevelPlateSprite);
+    EXPECT_EQ(palaceName->text(), "S0");
+    EXPECT_EQ(palacePlate->width(), palaceName->width() + 56);
+    EXPECT_EQ(palace->FindChild("Title/Level")->LocalPosition().x,
+              static_cast<float>(-palacePlate->width() / 2) + 15.5f);
+
+    // A new login's model has no structure list yet: the map stays as it was.
+    hidden = {0};
+    service->Logout();
+    view->UpdateView();
+    EXPECT_TRUE(view->GetStructureCell(0)->GetGameObject()->ActiveSelf());
+    List(2, Structure(0, 1), Structure(12, 1));
+    view->UpdateView();
+    EXPECT_FALSE(view->GetStructureCell(0)->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(view->GetStructureCell(12)->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(CityViewsTest, TheMapStructuresAndMerchantDragTheMapWhichKeepsTheWindowCoveredAndCarriesTheParade) {
@@ -641,16 +719,105 @@ TEST(ImperialCityGoldWindow, TheWindowLineIsFullAtTheMaximumRunsBelowAndNeverDiv
         int text;
         float fill;
         bool bar;
-    } cases[] = {{3600, 1, 728, 1.0f, false},
-                 {3599, 1, 729, 3599.0f / 3600.0f, true},
-                 {{}, 1, 729, 0.0f, true},
-                 {100, 0, 728, 1.0f, false}};
+        const char* label;
+    } cases[] = {{3600, 1, 728, 1.0f, false, "01:00:00/01:00:00"},
+                 {3599, 1, 729, 1.0f / 3600.0f, true, "00:00:01/01:00:00"},
+                 {{}, 1, 729, 1.0f, true, "01:00:00/01:00:00"},
+                 {0, 1, 729, 1.0f, true, "01:00:00/01:00:00"},
+                 {100, 0, 728, 1.0f, false, "00:00:00/00:00:00"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
         const Panel::GoldWindow line = Panel::GoldWindowLine(c.endTm, c.hours);
         EXPECT_EQ(line.text, c.text);
         EXPECT_FLOAT_EQ(line.fill, c.fill);
         EXPECT_EQ(line.barShown, c.bar);
+        EXPECT_EQ(line.label, c.label);
     }
+}
+
+// The panel's parts as its template gives them, by path.
+ImperialCityUpLevelPanelView* MakeUpLevelPanel(CityViewServices& views) {
+    Engine::GameObject* root = Engine::GameObject::Create("ImperialCityUpLevel");
+    for (const char* path : {"UpLevelInfo", "UpLevelTime", "Cost", "Warning", "Title"})
+        Engine::GameObject::Create(path, root)->AddComponent<Engine::UILabel>();
+    Engine::GameObject::Create("TimeIcon", root)->AddComponent<Engine::UISprite>();
+    Engine::GameObject::Create("CurrencyIcon", root)->AddComponent<Engine::UISprite>();
+    Engine::GameObject::Create("StructureIcon", root)->AddComponent<CommonUI::UIImage>();
+    Engine::GameObject* window = Engine::GameObject::Create("GoldWindow", root);
+    Engine::GameObject::Create("Label", window)->AddComponent<Engine::UILabel>();
+    Engine::GameObject* bar = Engine::GameObject::Create("Bar", window);
+    bar->AddComponent<Engine::UIProgressBar>();
+    Engine::GameObject::Create("Label", bar)->AddComponent<Engine::UILabel>();
+    auto* panel = root->AddComponent<ImperialCityUpLevelPanelView>();
+    panel->services = &views;
+    return panel;
+}
+
+TEST(ImperialCityUpLevelPanel, ThePanelShowsThePictureTheCostsCurrencyAndPlacesTheLinesByKind) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    CityFixture city;
+    InfoConfig dwelling = Info(3, 1, 1);
+    dwelling.upLevelPanelAssetName("T_ImperialCity_Dwelling");
+    dwelling.upLevelPanelAssetLocalScale = std::make_unique<Core::PB::CVector3>();
+    dwelling.upLevelPanelAssetLocalScale->x(2);
+    dwelling.upLevelPanelAssetLocalScale->y(2);
+    dwelling.upLevelPanelAssetLocalScale->z(1);
+    LevelConfig next = Level(1, 2);
+    next.upLevelItemId(20013);
+    next.upLevelItemCount(40);
+    city.Start(
+        Bundle()
+            .Table("manor", RowList<InfoConfig>(Info(0, 0, 1), std::move(dwelling)))
+            .Table("manor_structure", RowList<LevelConfig>(Level(0, 1), Level(1, 1), std::move(next))));
+    city.List(2, Structure(0, 1), Structure(3, 1));
+    CityViewServices views;
+    views.service = city.service.get();
+    views.userData = city.user;
+    ImperialCityUpLevelPanelView* panel = MakeUpLevelPanel(views);
+    panel->SetParameters(std::make_shared<std::vector<std::any>>(1, std::any(std::int32_t{3})));
+    Engine::GameObject* root = panel->GetGameObject();
+    ASSERT_EQ(panel->CurrentLayout(), ImperialCityUpLevelPanelView::Layout::UpLevel);
+    auto* picture = root->GetComponentAt<CommonUI::UIImage>("StructureIcon");
+    EXPECT_EQ(picture->LoadAssetName(), "T_ImperialCity_Dwelling");
+    EXPECT_EQ(picture->GetGameObject()->LocalScale().x, 2.f);
+    EXPECT_EQ(root->GetComponentAt<Engine::UISprite>("CurrencyIcon")->spriteName, "T_CommonUI_MoneyIcon12")
+        << "iron, the item of currency slot 12";
+    EXPECT_FALSE(root->FindChild("GoldWindow")->ActiveSelf());
+    const auto at = [root](const char* path) { return root->FindChild(path)->LocalPosition(); };
+    EXPECT_EQ(at("UpLevelInfo").y, ImperialCityUpLevelPanelView::kPlainPlaces.upLevelLine.y);
+    EXPECT_EQ(at("UpLevelTime").x, ImperialCityUpLevelPanelView::kPlainPlaces.timeLine.x);
+    EXPECT_EQ(at("TimeIcon").y, ImperialCityUpLevelPanelView::kPlainPlaces.timeIcon.y);
+}
+
+TEST(ImperialCityUpLevelPanel, AGoldStructuresWindowBarCountsTheElapsedTimeEverySecond) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    CityFixture city;
+    city.vip.goldStructureMaxHours(1);
+    city.Start(
+        Bundle()
+            .Table("manor", RowList<InfoConfig>(Info(0, 0, 1), Info(5, 3, 1, true, LEVEL_UP_GOLD_TYPE)))
+            .Table("manor_structure", RowList<LevelConfig>(Level(0, 1), Level(3, 1), Level(3, 2))));
+    Core::PB::ManorStructure gold = Structure(5, 1);
+    gold.endTm(3599);
+    city.List(2, Structure(0, 1), std::move(gold));
+    CityViewServices views;
+    views.service = city.service.get();
+    views.userData = city.user;
+    ImperialCityUpLevelPanelView* panel = MakeUpLevelPanel(views);
+    panel->SetParameters(std::make_shared<std::vector<std::any>>(1, std::any(std::int32_t{5})));
+    Engine::GameObject* root = panel->GetGameObject();
+    auto* bar = root->GetComponentAt<Engine::UIProgressBar>("GoldWindow/Bar");
+    auto* label = root->GetComponentAt<Engine::UILabel>("GoldWindow/Bar/Label");
+    ASSERT_TRUE(bar->GetGameObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(bar->value(), 1.f / 3600.f);
+    EXPECT_EQ(label->text(), "00:00:01/01:00:00");
+    EXPECT_EQ(root->FindChild("UpLevelInfo")->LocalPosition().y,
+              ImperialCityUpLevelPanelView::kGoldPlaces.upLevelLine.y);
+    city.RunSecond();
+    EXPECT_FLOAT_EQ(bar->value(), 2.f / 3600.f);
+    EXPECT_EQ(label->text(), "00:00:02/01:00:00");
 }
 
 } // namespace

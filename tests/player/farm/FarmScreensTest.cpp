@@ -2,6 +2,7 @@
 // it, and a field without plantings left today refuses the planting.
 
 #include "player/farm/FarmlandModel.h"
+#include "player/farmview/FarmFieldWindows.h"
 #include "player/farmview/FarmHarvestBubble.h"
 #include "player/farmview/FarmHarvestResult.h"
 #include "player/farmview/FarmPlantView.h"
@@ -19,6 +20,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "ui/text/ColorPalette.h"
+#include "ui/util/ColorUtil.h"
 #include "widgets/icons/ItemModel.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +54,10 @@ struct FarmScreensTest : ::testing::Test {
         FarmBlockConfig crop;
         crop.target(1);
         crop.cost = {20002, 0, 100};
+        crop.multiple(1.f);
+        crop.reward = std::make_unique<PB::ItemNum>();
+        crop.reward->id(21000);
+        crop.reward->num(10);
         Engine::AssetPtr asset =
             Bundle()
                 .Table("const_vars", RowList<PB::ConstVarsConfig>(std::move(vip), std::move(lord)))
@@ -102,9 +109,10 @@ TEST_F(FarmScreensTest, AFieldWithoutPlantingsLeftRefusesThePlanting) {
 
 class PackedItem final : public CommonUI::Item {
 public:
-    explicit PackedItem(std::int64_t count) : count_(count) {}
+    explicit PackedItem(std::int64_t count, std::string asset = {})
+        : count_(count), asset_(std::move(asset)) {}
     std::uint32_t Key() const override { return 21000; }
-    std::string AssetName() const override { return {}; }
+    std::string AssetName() const override { return asset_; }
     int Color() const override { return 0; }
     std::int64_t Count() const override { return count_; }
     void SetCount(std::int64_t count) override { count_ = count; }
@@ -113,7 +121,80 @@ public:
 
 private:
     std::int64_t count_;
+    std::string asset_;
 };
+
+template <class W>
+W* AddAt(Engine::GameObject* root, const std::string& path) {
+    Engine::GameObject* parent = root;
+    for (std::size_t from = 0; from <= path.size();) {
+        const std::size_t slash = std::min(path.find('/', from), path.size());
+        const std::string name = path.substr(from, slash - from);
+        Engine::GameObject* child = parent->FindChild(name);
+        parent = child ? child : Engine::GameObject::Create(name, parent);
+        from = slash + 1;
+    }
+    return parent->AddComponent<W>();
+}
+
+// Where the price row's two widgets stand: centred on x 0, the icon first, 4 apart.
+void ExpectCentredRow(const Engine::UISprite& icon, const Engine::UILabel& label) {
+    const float iconX = icon.GetGameObject()->LocalPosition().x;
+    const float labelX = label.GetGameObject()->LocalPosition().x;
+    const float left = iconX - float(icon.width()) / 2, right = labelX + float(label.width()) / 2;
+    EXPECT_FLOAT_EQ(labelX - float(label.width()) / 2 - (iconX + float(icon.width()) / 2), 4.f);
+    EXPECT_NEAR(left + right, 0.f, 1.f) << "the row is centred";
+}
+
+TEST_F(FarmScreensTest, ThePlantingWindowShowsTheYieldIconAndTheSilverPriceAsOneCentredRow) {
+    std::vector<std::uint64_t> made;
+    model.makeItem = [&made](std::uint64_t word) {
+        made.push_back(word);
+        return std::make_shared<PackedItem>(std::int64_t(word >> 16), "T_Item_21000");
+    };
+    FarmBlockInfo& field = *model.GetBlockInfo(0);
+    field.status = FarmBlockStatus::Empty;
+    Engine::GameObject* root = Engine::GameObject::Create("FarmPoor");
+    auto* yieldIcon = AddAt<Engine::UISprite>(root, "Items/0/Icon");
+    AddAt<Engine::UILabel>(root, "Items/0/Count");
+    auto* costIcon = AddAt<Engine::UISprite>(root, "Cost/Icon");
+    costIcon->width(24);
+    auto* costLabel = AddAt<Engine::UILabel>(root, "Cost/Label");
+    costLabel->overflowMethod = Engine::UILabel::Overflow::ResizeFreely;
+    auto* view = root->AddComponent<FarmPlantView>();
+    view->services = &views;
+    FarmPlantView::selection = 0;
+    auto parameters = std::make_shared<std::vector<std::any>>();
+    parameters->emplace_back(&field);
+    parameters->emplace_back(std::int32_t{1});
+    view->SetParameters(parameters);
+    ASSERT_FALSE(made.empty());
+    EXPECT_EQ(made.back(), 21000u | (10u << 16)) << "the reward's item with the displayed yield";
+    EXPECT_EQ(yieldIcon->spriteName, "T_Item_21000");
+    EXPECT_EQ(costIcon->spriteName, "T_CommonUI_MoneyIcon1") << "a cost list led by 20002 is silver";
+    ExpectCentredRow(*costIcon, *costLabel);
+}
+
+TEST_F(FarmScreensTest, TheLevelUpGainsShowTheBaseInBlueAndTheBonusInGreen) {
+    FarmLevelConfig level;
+    level.experience(10);
+    level.upgradeCost(5);
+    FarmBlockInfo& field = *model.GetBlockInfo(0);
+    field.status = FarmBlockStatus::Empty;
+    field.exp = 3;
+    field.lconf = &level;
+    Engine::GameObject* root = Engine::GameObject::Create("FarmLevup");
+    auto* supply = AddAt<Engine::UILabel>(root, "Supply");
+    auto* view = root->AddComponent<FarmLevupView>();
+    view->services = &views;
+    auto parameters = std::make_shared<std::vector<std::any>>();
+    parameters->emplace_back(&field);
+    view->SetParameters(parameters);
+    EXPECT_EQ(supply->text(),
+              views.Text(FarmLevupView::kSupplyGainText) + "[" +
+                  std::string(Utils::ColorPalette::QualityText(Utils::ColorUtil::BLUE)) + "]10[-] +[" +
+                  std::string(Utils::ColorPalette::QualityText(Utils::ColorUtil::GREEN)) + "]0[-]");
+}
 
 TEST_F(FarmScreensTest, AHarvestOfThreeItemsShowsThreeResultsOneSecondApartAtTheField) {
     Engine::GameObject* root = Engine::GameObject::Create("Farmland");

@@ -4,6 +4,7 @@
 #include "player/lord/LevelUpManager.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "player/account/UserData.h"
@@ -13,6 +14,7 @@
 #include "player/lord/LordPorts.h"
 #include "tests/player/lord/LordTestKit.h"
 #include "widgets/effects/TextPopup.h"
+#include "widgets/icons/UIImage.h"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +30,12 @@ protected:
         Engine::GameObject* window = Engine::GameObject::Create("LevelUpView");
         Engine::GameObject::Create("Texture", window)->AddComponent<Engine::UIWidget>();
         Engine::GameObject::Create("Button", window)->AddComponent<Engine::UIWidget>();
-        Engine::GameObject::Create("MainImage", window)->AddComponent<Engine::UILabel>();
+        Engine::GameObject::Create("MainImage", window)->AddComponent<CommonUI::UIImage>();
+        Clips(window, {{LevelUpView::kLevelClip, 0.5f}, {LevelUpView::kButtonClip, 0.5f}});
         Engine::GameObject* grid = Engine::GameObject::Create("Grid", window);
         for (const char* name : {"Item0", "Item2", "Item1"}) {
             Engine::GameObject* row = Engine::GameObject::Create(name, grid);
+            Clips(row, {{LevelUpItem::kClip, 0.4f}});
             Engine::GameObject::Create("OldValue", row)->AddComponent<Engine::UILabel>();
             Engine::GameObject* counter = Engine::GameObject::Create("NewValue", row);
             counter->AddComponent<Engine::UILabel>();
@@ -56,6 +60,18 @@ protected:
     }
     ~LevelUpTest() override { ports = LordPorts{}; }
 
+    // An animation holding `clips` (name and length), started by code only.
+    static void Clips(Engine::GameObject* object,
+                      std::initializer_list<std::pair<const char*, float>> clips) {
+        auto* animation = object->AddComponent<Engine::Animation>();
+        animation->playAutomatically = false;
+        for (const auto& [name, length] : clips) animation->clips[name] = length;
+    }
+    // The clip the window's animation plays now, empty when it plays none.
+    std::string WindowClip() const {
+        return view->levelAnimation->isPlaying() ? view->levelAnimation->clipName : std::string();
+    }
+
     LevelUpItem* Row(int id) const {
         for (LevelUpItem* row : view->list())
             if (row->id == id) return row;
@@ -75,7 +91,14 @@ TEST_F(LevelUpTest, ARiseFromNineToElevenCountsLevelsAndStaminaUpRowByRow) {
     manager.userLevelChangeSignal->Dispatch(9, 11);
     EXPECT_EQ(paused, 1);
     EXPECT_EQ(view->PortraitAsset(), LevelUpView::kFemalePortrait);
-    Seconds(0.55);
+    EXPECT_EQ(view->GetGameObject()->GetComponentAt<CommonUI::UIImage>("MainImage")->LoadAssetName(),
+              LevelUpView::kFemalePortrait)
+        << "the portrait is a picture";
+    EXPECT_EQ(WindowClip(), "");
+    Seconds(0.15);
+    EXPECT_TRUE(view->BannerShown());
+    EXPECT_EQ(WindowClip(), LevelUpView::kLevelClip);
+    Seconds(0.4);
     ASSERT_TRUE(Row(0)->GetGameObject()->ActiveSelf());
     EXPECT_EQ(Row(0)->oldValue->text(), "9");
     EXPECT_EQ(Row(1)->oldValue->text(), "40");
@@ -93,9 +116,12 @@ TEST_F(LevelUpTest, AnUnchangedPalaceRowStaysOffAndKeepsItsSlotInTheTiming) {
     EXPECT_FALSE(Row(2)->GetGameObject()->ActiveSelf());
     // The stamina row is third in the template: it starts 1.2 s after the rows began.
     Seconds(1.1);
-    EXPECT_FALSE(Row(1)->outAniamtionPlaying);
+    EXPECT_FALSE(Row(1)->outAniamtion->isPlaying());
     Seconds(0.2);
-    EXPECT_TRUE(Row(1)->outAniamtionPlaying);
+    EXPECT_TRUE(Row(1)->outAniamtion->isPlaying());
+    EXPECT_EQ(Row(1)->outAniamtion->clipName, LevelUpItem::kClip);
+    EXPECT_EQ(Row(2)->GetGameObject()->Parent(), Row(1)->GetGameObject()->Parent())
+        << "the row that shows nothing is back in the grid with the others";
 }
 
 TEST_F(LevelUpTest, TheCloseButtonComesAliveAfterOnePointSixSecondsWithThreeRows) {
@@ -104,6 +130,7 @@ TEST_F(LevelUpTest, TheCloseButtonComesAliveAfterOnePointSixSecondsWithThreeRows
     EXPECT_FALSE(view->ButtonEnabled());
     Seconds(0.1);
     EXPECT_TRUE(view->ButtonEnabled());
+    EXPECT_EQ(WindowClip(), LevelUpView::kButtonClip);
 }
 
 TEST_F(LevelUpTest, ClosingWithinHalfASecondCancelsTheRowsAndResumesTheScenarios) {
@@ -111,6 +138,7 @@ TEST_F(LevelUpTest, ClosingWithinHalfASecondCancelsTheRowsAndResumesTheScenarios
     Seconds(0.3);
     view->OnDeferHide();
     EXPECT_EQ(resumed, 1);
+    EXPECT_EQ(WindowClip(), "") << "the banner's clip is rewound and stopped";
     EXPECT_TRUE(view->timeIds().empty());
     Seconds(3);
     EXPECT_NE(Row(0)->oldValue->text(), "9") << "the rows never started";

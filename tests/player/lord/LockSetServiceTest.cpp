@@ -10,10 +10,13 @@
 #include "proto/S_SecLock_Info_0x48.h"
 #include "proto/S_SecLock_NeedUnlock_0x4C.h"
 #include "proto/S_SecLock_SetPassword_0x49.h"
+#include "proto/S_SecLock_Toggle_0x4A.h"
 #include "proto/S_SecLock_Unlock_0x4D.h"
 #include "tests/login/LoginTestKit.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Vek::Core;
 using namespace Vek::Core::Testing;
@@ -171,3 +174,35 @@ TEST_F(LockSetServiceTest, AForceRemovalReplyRaisesTheCancelNoticeOnResultTwo) {
 }
 
 } // namespace
+
+TEST_F(LockSetServiceTest, EachRequestHoldsTheQueueUntilTheReplyOfItsOpcode) {
+    struct Case {
+        const char* name;
+        std::function<void()> send;
+        std::function<void()> reply;
+    };
+    const Case cases[] = {
+        {"info", [this] { service.SendRequestLockInfo(7); }, [this] { Deliver(PB::S_SecLock_Info_0x48{}); }},
+        {"password", [this] { service.SendPassword("", "abcd"); },
+         [this] { Deliver(PB::S_SecLock_SetPassword_0x49{}); }},
+        {"toggle", [this] { service.SendChangeLock(true); },
+         [this] { Deliver(PB::S_SecLock_Toggle_0x4A{}); }},
+        {"force removal", [this] { service.SendPLocking(1); },
+         [this] { Deliver(PB::S_SecLock_ForceRemove_0x4B{}); }},
+        {"unlock", [this] { service.SendUnLocking("abcd"); },
+         [this] { Deliver(PB::S_SecLock_Unlock_0x4D{}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.send();
+        AckAll();
+        EXPECT_EQ(Pending(), 1u) << "written, and still waiting for its reply";
+        c.send();
+        AckAll();
+        EXPECT_EQ(Pending(), 2u) << "a second press waits behind the first";
+        c.reply();
+        AckAll();
+        c.reply();
+        EXPECT_EQ(Pending(), 0u);
+    }
+}

@@ -10,9 +10,13 @@
 #include "player/lord/RenameView.h"
 #include "player/lord/SystemAssetsPanel.h"
 #include "player/lord/SystemSetPanel.h"
+#include "player/lord/SystemUserPanel.h"
 
 #include "core/TimeManager.h"
+#include "data/Preferences.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -25,6 +29,7 @@
 #include "tests/player/lord/LordTestKit.h"
 #include "ui/sysmsg/SysmsgManager.h"
 #include "ui/text/Localized.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +140,9 @@ TEST_F(LordWindowsTest, TheServersAnswerShowsInTheTipAndResultZeroChangesNothing
     EXPECT_EQ(sent[0]->name, "Newlord");
     EXPECT_EQ(sent[0]->type, 0u);
     AckAll();
+    EXPECT_EQ(Pending(), 1u) << "the request waits for its answer";
     Deliver(Core::PB::S_Player_Rename_0x2E{});
+    EXPECT_EQ(Pending(), 0u);
     EXPECT_EQ(view->Tip()->text(), "Lord name");
     Core::PB::S_Player_Rename_0x2E taken;
     taken.result = 3;
@@ -210,6 +217,20 @@ TEST_F(LordWindowsTest, SwitchingTheSoldiersOffSetsBitTwoAndOnlyAChangedWordIsSt
     EXPECT_EQ(stored, std::vector<std::uint32_t>{2u});
     panel->Items()[2]->BtnClick();
     EXPECT_EQ(panel->gameVar, 10u);
+}
+
+TEST_F(LordWindowsTest, TheAgreementIsMarkedOpenedOnceAndTheLinkGoesToTheBrowser) {
+    auto config = Testing::ConstantConfig(R"([{"id": 1734, "strValue": ["Agreement_opened"]}])");
+    Core::MemoryPreferences prefs;
+    services.configManager = config.get();
+    services.prefs = &prefs;
+    auto* panel = Engine::GameObject::Create("User")->AddComponent<SystemUserPanel>();
+    panel->services = &services;
+    panel->onclickOpenAgreement();
+    panel->onclickOpenAgreement();
+    EXPECT_EQ(prefs.GetInt("Agreement_opened"), 1);
+    panel->OnLink();
+    EXPECT_EQ(Engine::Application::LastOpenedURL(), SystemUserPanel::kFilingRecordUrl);
 }
 
 class LordPanelTest : public LordWindowsTest {
@@ -289,6 +310,32 @@ TEST_F(LordPanelTest, ACountdownOfMoreThanADayShowsTheRemainderAfterWholeDays) {
     view->InitList();
     EXPECT_NE(view->StaminaLabel()->text().find("01:01:01"), std::string::npos)
         << view->StaminaLabel()->text();
+}
+
+TEST_F(LordPanelTest, TheFigureOfTheLordsSexIdlesAndHoldsTheWeaponOfHisRank) {
+    for (const char* name : {"Male", "Female"}) {
+        Engine::GameObject* figure = Engine::GameObject::Create(name, view->GetGameObject());
+        auto* idle = figure->AddComponent<Engine::Animation>();
+        idle->playAutomatically = false;
+        idle->clipName = LordInfoPanelView::kIdleState;
+        auto* avatar = figure->AddComponent<CommonUI::Player3DAvatar>();
+        for (const char* weapon : {"weapon", "kingWeapon"})
+            avatar->weapons.push_back(Engine::GameObject::Create(weapon, figure));
+    }
+    // A copy wakes with the figures in place, as a window made from its template does.
+    Engine::GameObject* copy = Engine::Object::Instantiate(*view->GetGameObject());
+    auto* panel = copy->GetComponent<LordInfoPanelView>();
+    panel->services = &services;
+    user.Account.sex = 1;
+    user.Account.lord(CommonUI::Player3DAvatar::MAX_LORD);
+    panel->InitList();
+    Engine::GameObject* shown = copy->FindChild("Female");
+    Engine::GameObject* hidden = copy->FindChild("Male");
+    ASSERT_TRUE(shown->ActiveSelf());
+    EXPECT_FALSE(hidden->ActiveSelf());
+    EXPECT_TRUE(shown->GetComponent<Engine::Animation>()->isPlaying()) << "the figure plays its idle state";
+    EXPECT_TRUE(shown->FindChild("kingWeapon")->ActiveSelf()) << "the highest rank holds the king's weapon";
+    EXPECT_FALSE(shown->FindChild("weapon")->ActiveSelf());
 }
 
 TEST_F(LordPanelTest, APlayerWithoutAGuildSeesTheNoGuildText) {

@@ -69,6 +69,23 @@ TEST_F(TextPopupTest, CountingShowsWholeStepsThenTheExactTextWithTheSignal) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(TextPopupTest, ACopiedWindowsPopupsAnimateTheCopiedLabels) {
+    object->AddComponent<TextPopup>();
+    object->AddComponent<TextRandomPopup>();
+    Frame(); // both have found the original's label
+    GameObject* copy = Vek::Engine::Object::Instantiate(*object);
+    auto* copiedLabel = copy->GetComponent<UILabel>();
+    auto* typing = copy->GetComponent<TextPopup>();
+    auto* counter = copy->GetComponent<TextRandomPopup>();
+    ASSERT_NE(typing, nullptr) << "a template's popup comes along with its window";
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(typing->lable, copiedLabel);
+    EXPECT_EQ(counter->lable, copiedLabel);
+    counter->SetFrameText("7", -1);
+    EXPECT_EQ(copiedLabel->text(), "7");
+    EXPECT_EQ(label->text(), "");
+}
+
 TEST_F(TextPopupTest, FrameCountsChooseWhenTheTextShows) {
     struct Case {
         int frames;
