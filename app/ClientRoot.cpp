@@ -353,7 +353,7 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
         return user ? static_cast<int>(user->Account.gold) : 0;
     };
     platformWiring.showMyServerListView = [] { Core::LoginSignal::showMyServerListViewSignal.Dispatch(); };
-    platformWiring.guestChanged = [] { Core::ModuleRoot::DispatchSignal<Core::GuestChangeSignal>(); };
+    platformWiring.guestChg = [] { Core::ModuleRoot::DispatchSignal<Core::GuestChangeSignal>(); };
     platformWiring.setRevisionLabel = [](const std::string& text) {
         if (const auto& view = Core::FlowServices::Current().view) view->StartupWindow(text, false);
     };

@@ -90,7 +90,7 @@ public:
     // the action when it closes) and the content host of its first two addresses.
     Core::Hook<void(const std::vector<std::string>& urls, bool fullVersion, bool mode,
                     std::function<void()> done)>
-        noticePanel{"PlatformManager.noticePanel"};
+        veRCPanel{"PlatformManager.veRCPanel"};
     std::string noticeHost;
     // The signed-in lord's account record as the logout and the quit report it to
     // analytics and to the SDK; none before a game login.

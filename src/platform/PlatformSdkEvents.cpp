@@ -226,7 +226,7 @@ bool PlatformSdkEvents::OnUserCode(int code, const std::string& text) {
             }
             return true;
         case 1000:
-            if (guestChanged) guestChanged();
+            if (guestChg) guestChg();
             if (manager && manager->mLoginData) manager->mLoginData->Current().isGuest = false;
             return true;
         default:

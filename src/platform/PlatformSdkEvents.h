@@ -34,7 +34,7 @@ public:
     Core::Hook<void(int messageId, std::function<void()> onClose)> showSystemMessage{
         "PlatformSdkEvents.showSystemMessage"};
     Core::Hook<void()> showMyServerListView{"PlatformSdkEvents.showMyServerListView"};
-    Core::Hook<void()> guestChanged{"PlatformSdkEvents.guestChanged"};
+    Core::Hook<void()> guestChg{"PlatformSdkEvents.guestChg"};
     // The player's gold, reported with a completed charge.
     Core::Hook<int()> gold{"PlatformSdkEvents.gold"};
 
