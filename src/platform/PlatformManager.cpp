@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "platform/AsdkAdapter.h"
+#include "platform/CallbackTime.h"
 #include "platform/IPlatformService.h"
 #include "platform/JsonRead.h"
 #include "platform/NetworkReporter.h"
@@ -424,7 +425,7 @@ void PlatformManager::SetAccountStatus(int status) {
 
 void PlatformManager::UserExternalCall(const std::string& msg) {
     Debugger::Log("PlatformManager SDK CallBack UserExternalCall " +
-                  std::to_string(Engine::Time::UnixSeconds()));
+                  CallbackTime(Engine::Time::UnixSeconds()));
     int code = 0;
     std::string text;
     if (!adapter || !adapter->AdaptUser(msg, code, text)) {

@@ -6,6 +6,7 @@
 #include "engine/sdk/PubSDK.h"
 #include "engine/time/Time.h"
 #include "platform/AsdkAdapter.h"
+#include "platform/CallbackTime.h"
 #include "platform/JsonRead.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformService.h"
@@ -49,7 +50,7 @@ std::string Lower(std::string text) {
     return text;
 }
 
-std::string Now() { return std::to_string(Engine::Time::UnixSeconds()); }
+std::string Now() { return CallbackTime(Engine::Time::UnixSeconds()); }
 
 } // namespace
 

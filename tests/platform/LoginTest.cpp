@@ -14,6 +14,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <regex>
+
 namespace Vek::Testing {
 namespace {
 
@@ -469,6 +472,17 @@ TEST_F(LoginTest, SdkAccountEventsDriveTheLoginState) {
     pm.GameLogout(true); // the simulated SDK answers with code 7
     EXPECT_FALSE(pm.mLoginData->platfAcc);
     EXPECT_FALSE(pm.isPlatformAccountLogined);
+}
+
+TEST_F(LoginTest, AccountEventsAreLoggedWithTheDateAndTime) {
+    PlatformManager& pm = SignedIn();
+    Core::Testing::LogCapture log;
+    pm.UserExternalCall("code=99&msg=");
+    const std::regex line(
+        R"(PlatformManager SDK CallBack UserExternalCall \d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})");
+    EXPECT_TRUE(std::any_of(
+        log.entries.begin(), log.entries.end(),
+        [&](const Core::Testing::LogEntry& entry) { return std::regex_search(entry.message, line); }));
 }
 
 TEST_F(LoginTest, AccountListWithoutAnAccessTokenAnswersNothingOneFrameLater) {
