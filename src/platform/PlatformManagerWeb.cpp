@@ -33,7 +33,6 @@ bool PlatformManager::ValidateJson(const std::string& text) { return !text.empty
 
 void PlatformManager::RequestPubAuth(const std::string& token) {
     if (!mLoginData) return;
-    ShowPlatformToolBar();
     Acc& account = mLoginData->Current();
     account.secret = token;
     codestatus = CS_Get;
