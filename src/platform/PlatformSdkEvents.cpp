@@ -1,6 +1,7 @@
 #include "platform/PlatformSdkEvents.h"
 
 #include "core/Debugger.h"
+#include "data/config/ConstVarsConfigID.h"
 #include "engine/scene/GameObject.h"
 #include "engine/sdk/AntiAddiction.h"
 #include "engine/sdk/PubSDK.h"
@@ -138,7 +139,7 @@ int PlatformSdkEvents::CheckPayLimit(int price) {
 
 void PlatformSdkEvents::ShowSelfAntiAddiction(int channelId) {
     if (!constantInts || !openMenu) return;
-    for (int listed : constantInts(kSelfAntiAddictionChannelsConst))
+    for (int listed : constantInts(static_cast<int>(ConstVarsConfigID::SelfAntiAddictionChannels)))
         if (listed == channelId) openMenu(kSelfAntiAddictionMenu);
 }
 

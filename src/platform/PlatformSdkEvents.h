@@ -20,7 +20,6 @@ class PlatformService;
 
 class PlatformSdkEvents : public Engine::Component {
 public:
-    static constexpr int kSelfAntiAddictionChannelsConst = 2000;
     static constexpr int kSelfAntiAddictionMenu = 1090;
     static constexpr int kPaymentBlockedMessage = 30, kRealNameOpenFailedMessage = 2500;
 
