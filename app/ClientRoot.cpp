@@ -232,7 +232,7 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     if (!options.accountRoot.empty()) platform->data.pathes = {AccountPaths(options)};
     // No publisher SDK on this machine: the simulated one answers in its place.
     platform->sim = root->AddComponent<Core::SimSDK>();
-    AddScreenManager(*root, *platform);
+    AddScreenManager(*root, *platform, options.notchedScreen);
     platform->sim->userId = options.user;
     platform->sim->platformChannelId = [platform] {
         const std::string channel =
@@ -353,7 +353,7 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
         return user ? static_cast<int>(user->Account.gold) : 0;
     };
     platformWiring.showMyServerListView = [] { Core::LoginSignal::showMyServerListViewSignal.Dispatch(); };
-    platformWiring.guestChanged = [] { Core::ModuleRoot::DispatchSignal<Core::GuestChangeSignal>(); };
+    platformWiring.guestChg = [] { Core::ModuleRoot::DispatchSignal<Core::GuestChangeSignal>(); };
     platformWiring.setRevisionLabel = [](const std::string& text) {
         if (const auto& view = Core::FlowServices::Current().view) view->StartupWindow(text, false);
     };
@@ -365,6 +365,8 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
         return std::vector<int>(values.begin(), values.end());
     };
     Core::PlugPlatformServices(*root, *platform, platformWiring);
+    platform->showLoginView = [] { Core::LoginSignal::showLoginViewSignal.Dispatch(); };
+    platform->cancelLoginCheckBox = [] { Core::LoginSignal::cancelLoginCheckBox.Dispatch(); };
 
     moduleRoot->bindFile = ReadText(options.dataFolder / kBindAsset);
     if (!moduleRoot->bindFile) {

@@ -30,6 +30,8 @@ struct ClientRootOptions {
     std::optional<int> server;
     // The account web API's roots; empty: the built-in ones.
     std::string accountRoot, accountFallbackRoot;
+    // The screen the device has: a notched one makes the windows keep clear of the notch.
+    bool notchedScreen = false;
     // Counts the requests in flight; not owned, may be null.
     PeerActivity* peers = nullptr;
 };

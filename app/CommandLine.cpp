@@ -21,9 +21,10 @@ constexpr LevelName kLevels[] = {
 };
 
 constexpr std::string_view kValueOptions[] = {
-    "--frames",    "--seconds", "--data",       "--save",         "--screenshot",   "--inject-url",
-    "--log-level", "--user",    "--server",     "--role-name",    "--script",       "--until-state",
-    "--account",   "--crawl",   "--crawl-part", "--crawl-shares", "--crawl-rounds", "--crawl-for"};
+    "--frames",       "--seconds",      "--data",      "--save",   "--screenshot",
+    "--inject-url",   "--log-level",    "--user",      "--server", "--role-name",
+    "--script",       "--until-state",  "--account",   "--crawl",  "--crawl-part",
+    "--crawl-shares", "--crawl-rounds", "--crawl-for", "--screen"};
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -153,6 +154,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>&
                 error = "--crawl-for needs a positive number of seconds, not \"" + std::string(value) + "\"";
                 return std::nullopt;
             }
+        } else if (option == "--screen") {
+            if (value != "plain" && value != "notched") {
+                error = "--screen is plain or notched, not \"" + std::string(value) + "\"";
+                return std::nullopt;
+            }
+            line.notchedScreen = value == "notched";
         } else if (option == "--inject-url") {
             line.injectUrl = std::string(value);
         } else if (option == "--log-level") {
@@ -213,6 +220,8 @@ Options:
   --until-state N    stop a second of game time after the game flow enters state N (after the script), exit 0;
                      exit 1, naming the last state, when the run ends before
   --account A[,B]    the account web API's normal and fallback roots as HOST:PORT
+  --screen KIND      the device's screen: plain (default) or notched, whose side controls the
+                     windows keep clear of the notch
   --crawl DIR        from play, tap every button of every window the taps reach, breadth first,
                      closing what each tap opened; write a screenshot of each window, report.tsv
                      (each window with the taps that led there), findings.txt, contact.png and

@@ -41,6 +41,8 @@ struct CommandLine {
     // or `crawlSeconds` of real time (0: no limit) have passed when a walk ends.
     int crawlRounds = 1;
     double crawlSeconds = 0;
+    // The device's screen has a notch, so the windows keep their side controls clear of it.
+    bool notchedScreen = false;
 };
 
 inline constexpr int kFramesPerSecond = 60;

@@ -6,6 +6,7 @@
 #include "flow/FlowCommands.h"
 #include "flow/FlowServices.h"
 #include "lua/LuaBridgeManager.h"
+#include "platform/PlatformManager.h"
 #include "player/account/UserData.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
@@ -28,9 +29,17 @@ void PlugLogoutSteps(Engine::InjectionBinder& binder) {
     };
 }
 
-void PlugErrorTexts(Engine::InjectionBinder& binder) {
+void PlugErrorTexts(Engine::InjectionBinder& binder, Core::PlatformManager* platform) {
     auto errors = binder.GetOrBindSingle<Core::ErrorCode>();
     errors->textOf = [](int textId) { return Utils::Localized::Instance().Replace(textId); };
+    if (platform) {
+        platform->ecodePlatform = [weak = std::weak_ptr(errors)](const std::string& channel) {
+            if (const auto known = weak.lock()) known->platform = channel;
+        };
+        // The SDK may have started before the context made its services.
+        if (platform->initstatus == Core::PlatformManager::IS_OK && platform->mLoginData)
+            errors->platform = platform->mLoginData->channelId_SDK;
+    }
     Core::FlowServices::Current().errors = errors;
 }
 

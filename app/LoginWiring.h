@@ -6,11 +6,15 @@
 namespace Vek::Engine {
 class InjectionBinder;
 }
+namespace Vek::Core {
+class PlatformManager;
+}
 
 namespace Vek::App {
 
 void PlugLogoutSteps(Engine::InjectionBinder& binder);
-// The flow's error texts come from the text table, through the context's single ErrorCode.
-void PlugErrorTexts(Engine::InjectionBinder& binder);
+// The flow's error texts come from the text table, through the context's single ErrorCode,
+// whose channel id the platform manager keeps.
+void PlugErrorTexts(Engine::InjectionBinder& binder, Core::PlatformManager* platform);
 
 } // namespace Vek::App

@@ -16,8 +16,9 @@ namespace {
 constexpr int kQuitText = 0;
 }
 
-void AddScreenManager(Engine::GameObject& root, Core::PlatformManager& platform) {
-    auto* screen = root.AddComponent<Core::ScreenManager>(std::make_shared<Core::HeadlessScreen>());
+void AddScreenManager(Engine::GameObject& root, Core::PlatformManager& platform, bool notchedScreen) {
+    auto* screen =
+        root.AddComponent<Core::ScreenManager>(std::make_shared<Core::HeadlessScreen>(notchedScreen));
     screen->openPlatformExitDialog = [&platform] {
         if (!platform.service || !platform.service->IsSupportPlatformExit()) return false;
         platform.service->PlatformExit();

@@ -16,7 +16,7 @@ class AlertWithButtonView;
 
 namespace Vek::App {
 
-void AddScreenManager(Engine::GameObject& root, Core::PlatformManager& platform);
+void AddScreenManager(Engine::GameObject& root, Core::PlatformManager& platform, bool notchedScreen);
 // The back key's quit alert: text 0 with a cancel button; confirming quits.
 void WireQuitAlert(Core::ScreenManager& screen, Module::Sysmsg::AlertWithButtonView& alert);
 

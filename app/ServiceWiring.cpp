@@ -445,7 +445,7 @@ void ServiceWiring::PlugContextServices() {
     auto roles = context.injectionBinder().GetInstance<Core::CreateRoleService>();
     Core::PlugLoginServices(flow, login, roles, openMenu);
     PlugLogoutSteps(context.injectionBinder());
-    PlugErrorTexts(context.injectionBinder());
+    PlugErrorTexts(context.injectionBinder(), inputs_.platform);
     if (login && inputs_.chatLogin) inputs_.chatLogin->Attach(login);
     if (login) login->joinChatGroups = [chat = ui_->chat] { chat->JoinAllGroup(); };
 
@@ -580,15 +580,17 @@ void ServiceWiring::PlugContextServices() {
                                     if (city && !city->IsImperialCityInited()) city->InitMap();
                                 }});
 
-    // A logout reports to analytics the lord who was signed in.
+    // A logout or the quit reports to analytics (and the quit to the SDK) the lord who
+    // was signed in.
     if (Core::PlatformManager* platform = inputs_.platform) {
         const std::weak_ptr<Core::UserData> user =
             context.injectionBinder().GetOrBindSingle<Core::UserData>();
         platform->playedAccount = [user]() -> std::optional<Core::PlatformManager::PlayedAccount> {
             const auto known = user.lock();
             if (!known) return std::nullopt;
-            return Core::PlatformManager::PlayedAccount{known->Account.userId, known->Account.name,
-                                                        known->Account.level};
+            const Module::Account::AccountVO& account = known->Account;
+            return Core::PlatformManager::PlayedAccount{account.userId,   account.name, account.level,
+                                                        account.playerId, account.gold, account.vip};
         };
     }
     // The home-city check reads whether the player information and the first quest

@@ -162,6 +162,7 @@ int main(int argc, char** argv) {
                                     .server = line->server,
                                     .accountRoot = line->accountRoot,
                                     .accountFallbackRoot = line->accountFallbackRoot,
+                                    .notchedScreen = line->notchedScreen,
                                     .peers = &peers});
 
     App::HeadlessRun run(scene, *clock, peers, flow);

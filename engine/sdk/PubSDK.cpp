@@ -21,7 +21,8 @@ std::string AsText(const JavaValue& value) {
     return text ? *text : std::string();
 }
 
-JavaValue ToJava(const std::optional<TextMap>& map) { return map ? JavaValue(*map) : JavaValue(); }
+// A text map as a Java hash map, pairs in their order; an absent map is no Java object.
+JavaValue DicToMap(const std::optional<TextMap>& map) { return map ? JavaValue(*map) : JavaValue(); }
 
 } // namespace
 
@@ -67,8 +68,8 @@ void PubSDK::OpenProtocol(ProtocolType type) { Entry("openProtocol", {int(type)}
 void PubSDK::OpenUserMoment(const PubMomentConfig& config, const std::string& pubId) {
     Entry("openUserMoment", {config.GetConfigString(), pubId});
 }
-bool PubSDK::Pay(const std::optional<TextMap>& info) { return AsBool(Entry("pay", {ToJava(info)})); }
-void PubSDK::Share(const std::optional<TextMap>& content) { Entry("shareToWX", {ToJava(content)}); }
+bool PubSDK::Pay(const std::optional<TextMap>& info) { return AsBool(Entry("pay", {DicToMap(info)})); }
+void PubSDK::Share(const std::optional<TextMap>& content) { Entry("shareToWX", {DicToMap(content)}); }
 void PubSDK::SetLevel(int level) { Entry("setLevel", {level}); }
 void PubSDK::SetServer(const std::string& server) { Entry("setServer", {server}); }
 void PubSDK::SetRole(const std::string& roleId, const std::string& roleName,

@@ -10,6 +10,10 @@ namespace Vek::Core {
 
 class ErrorCode {
 public:
+    // The channel id that error reports carry; the platform manager sets it when the
+    // SDK has started and when the channel is switched.
+    std::string platform;
+
     // Text-table lookup by id; set by the text table once it is loaded. Without
     // one every text is empty.
     Core::Hook<std::string(int textId)> textOf{"ErrorCode.textOf"};

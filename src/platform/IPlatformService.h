@@ -40,6 +40,11 @@ public:
     // The SDK's exit dialog.
     virtual bool IsSupportPlatformExit() = 0;
     virtual void PlatformExit() = 0;
+    // What the application's quit tells the SDKs.
+    virtual void PlatformReportPlayTimeInfo() = 0;
+    virtual void PlatformDestroy() = 0;
+    virtual void ClosePush() = 0;
+    virtual void PlatformSDKRelease() = 0;
 };
 
 class SimPlatformService final : public IPlatformService {
@@ -70,6 +75,10 @@ public:
     void AntiAddictionQuery() override {}
     bool IsSupportPlatformExit() override { return false; }
     void PlatformExit() override {}
+    void PlatformReportPlayTimeInfo() override;
+    void PlatformDestroy() override;
+    void ClosePush() override {}
+    void PlatformSDKRelease() override;
 };
 
 } // namespace Vek::Core

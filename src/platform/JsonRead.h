@@ -1,8 +1,8 @@
 #pragma once
 // Reading the account web API's JSON replies: a key counts only when it is present
-// and its value is not null. A value of the wrong type, or a missing value the step
-// needs, throws std::invalid_argument naming the key, which the callers turn into an
-// error state of that step. Only the platform library's sources include this header.
+// and its value is not null. A value of the wrong type throws std::invalid_argument
+// naming the key, which the callers turn into an error state of that step. Only the platform library's
+// sources include this header.
 
 #include <nlohmann/json.hpp>
 
@@ -18,12 +18,15 @@ namespace Vek::Core::PlatformJson {
 
 using Json = nlohmann::json;
 
+// A reply's token counts when it is there and is not null (JSON has no undefined).
+inline bool CheckJTokenValid(const Json* token) { return token && !token->is_null(); }
+
 // The value under `key` of an object, or null when absent or null.
 inline const Json* Valid(const Json& object, std::string_view key) {
     if (!object.is_object()) return nullptr;
     auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return nullptr;
-    return &*it;
+    const Json* token = it == object.end() ? nullptr : &*it;
+    return CheckJTokenValid(token) ? token : nullptr;
 }
 
 // A number for an integer field must fit it: converting a larger one (1e34 read as
@@ -63,12 +66,6 @@ bool Read(const Json& object, std::string_view key, T& out) {
     }
     out = T{};
     return false;
-}
-
-// Read for a key the step cannot go on without.
-template <class T>
-void Require(const Json& object, std::string_view key, T& out) {
-    if (!Read(object, key, out)) throw std::invalid_argument("the reply has no \"" + std::string(key) + "\"");
 }
 
 // An array of integers; elements that are not integers are skipped.

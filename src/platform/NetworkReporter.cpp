@@ -1,6 +1,28 @@
 #include "platform/NetworkReporter.h"
 
+#include "core/Debugger.h"
+#include "engine/device/JavaBridge.h"
+#include "engine/sdk/GameAnalytics.h"
+
 namespace Vek::Core {
+
+const char* const NetworkReporter::trackerClass = Engine::GameAnalytics::SDK_CLASS;
+
+namespace {
+
+// A report the Java side refuses is logged and dropped; the request it tells of goes on.
+void ServerHealth(std::int64_t seconds, bool success, const std::string& text) {
+    try {
+        Engine::JavaBridge::CallStatic(NetworkReporter::trackerClass, "serverHealth",
+                                       {seconds, success, text});
+    } catch (const std::exception& error) {
+        Debugger::LogException("NetworkReporter serverHealth : ", error);
+    }
+}
+
+} // namespace
+
+NetworkReporter::NetworkReporter() : sink_(&ServerHealth) {}
 
 std::shared_ptr<NetworkReporter> NetworkReporter::instance() {
     static const std::shared_ptr<NetworkReporter> reporter = std::make_shared<NetworkReporter>();

@@ -20,15 +20,19 @@ class NetworkReporter final : public Utils::IWWWexReporter {
 public:
     // The analytics SDK's "serverHealth" call.
     using HealthSink = std::function<void(std::int64_t seconds, bool success, const std::string& text)>;
+    // The analytics SDK's Java entry class, which takes the reports.
+    static const char* const trackerClass;
 
     static std::shared_ptr<NetworkReporter> instance();
+    // Reports go to the analytics SDK's "serverHealth" on the Java side.
+    NetworkReporter();
 
     // Any thread.
     void Report(int result, float timecost, const std::string& error) override;
     // Main thread: delivers the queued reports to the sink.
     void Flush();
 
-    // Without a sink, reports are dropped at Flush.
+    // Replaces the Java side (tests); without a sink, reports are dropped at Flush.
     void SetSink(HealthSink sink);
     std::size_t Pending() const;
 

@@ -8,16 +8,19 @@
 #include "data/Preferences.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
+#include "data/config/DataConfigRows.h"
 #include "data/persist/PersistService.h"
 #include "engine/inject/Injector.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "platform/AsdkAdapter.h"
+#include "platform/CallbackTime.h"
 #include "platform/IPlatformService.h"
 #include "platform/JsonRead.h"
 #include "platform/NetworkReporter.h"
 #include "platform/PlatformSdkEvents.h"
+#include "platform/PlatformService.h"
 #include "platform/Revision.h"
 #include "platform/RolePlatform.h"
 #include "platform/SimSDK.h"
@@ -138,6 +141,7 @@ bool PlatformManager::SwitchGameChannel(const std::string& channel) {
     mLoginData->isNostalgic = IsNostalgicChannel(channel);
     path.reset();
     if (const PathItem* entry = Pathes()) ProxyConf::pathes = *entry;
+    if (ecodePlatform) ecodePlatform(channel);
     adapter = PlatformDataExt::GetAdapter(data, channel);
     mLoginData->isSwitchGameChannel = true;
     ClearRevision(false);
@@ -153,6 +157,7 @@ void PlatformManager::OnInitSucceeded() {
     if (mLoginData) mLoginData->channelId_SDK = channel;
     path.reset();
     if (const PathItem* entry = Pathes()) ProxyConf::pathes = *entry;
+    if (ecodePlatform) ecodePlatform(channel);
     initstatus = IS_OK;
     adapter = PlatformDataExt::GetAdapter(data, channel);
     Debugger::Log("PlatformManager SDK Init Success : channelId = " + channel);
@@ -195,9 +200,6 @@ void PlatformManager::ReadLoginReply(Acc& account, const std::string& ext, bool 
             account.errCode = err->is_string() ? err->get<std::string>() : err->dump();
             account.status = Acc::Error;
         } else {
-            // A login that succeeds hands over the account secret; without it the
-            // game-server login key could never be asked for.
-            PlatformJson::Require(reply, "secret", account.secret);
             account.errCode.clear();
         }
         if (!guestReply) {
@@ -293,20 +295,46 @@ void PlatformManager::GameLogout(bool logoutPlatform) {
 void PlatformManager::OnGameLogout() {
     isPlatformAccountLogined = false;
     isGuestAccountLogined = false;
-    ReportLogoutAccount();
+    if (const std::optional<PlayedAccount> account = playedAccount ? playedAccount() : std::nullopt;
+        account && !account->userId.empty())
+        ReportLeavingAccount(*account);
     if (mLoginData) mLoginData->Logout();
     Debugger::Log("PlatformManager OnGameLogout ! ");
     RaiseFlowEvent(EventID::Plat_Logout);
     if (RealNameGated() && sdkEvents) sdkEvents->StopAntiAddiction();
 }
 
-void PlatformManager::ReportLogoutAccount() {
-    const std::optional<PlayedAccount> account = playedAccount();
-    if (!account || account->userId.empty() || !reports) return;
-    const std::string level = std::to_string(account->level);
+void PlatformManager::ReportLeavingAccount(const PlayedAccount& account) {
+    if (!reports) return;
+    const std::string channel = mLoginData ? mLoginData->channelId_SDK : std::string();
+    std::string mapped = channel;
+    if (configManager) {
+        const auto table = configManager->GetConfig<std::string, PB::ChannelMapConfig>();
+        if (const PB::ChannelMapConfig* row = table ? (*table)[channel] : nullptr) mapped = row->mapping();
+    }
+    const std::string level = std::to_string(account.level);
     const std::string serverId = std::to_string(mLoginData ? mLoginData->serverId : 0);
-    reports->SetAccountAnalytic(reports->MapChannelId() + "_" + account->userId, account->name, "1", level,
-                                level, "1", "2", serverId);
+    reports->SetAccountAnalytic(mapped + "_" + account.userId, account.name, "1", level, level, "1", "2",
+                                serverId);
+}
+
+void PlatformManager::OnApplicationQuit() {
+    if (!SdkModes()) return;
+    service->PlatformReportPlayTimeInfo();
+    const std::optional<PlayedAccount> account = playedAccount ? playedAccount() : std::nullopt;
+    if (account && !account->userId.empty()) {
+        ReportLeavingAccount(*account);
+        const ServerVO* server = CurrentServerVO();
+        if (server && !account->name.empty() && reports)
+            reports->PlatformSubmitLoginGameRole({"4", std::to_string(account->playerId), account->name,
+                                                  std::to_string(account->level), std::to_string(server->uid),
+                                                  server->name, std::to_string(account->gold), "zivo",
+                                                  std::to_string(account->vip), "-1", "-1"});
+    }
+    service->PlatformDestroy();
+    service->PlatformStopSession();
+    service->ClosePush();
+    service->PlatformSDKRelease();
 }
 
 void PlatformManager::GuestLogout() {
@@ -316,6 +344,7 @@ void PlatformManager::GuestLogout() {
 
 void PlatformManager::OnCancelCheckBox() {
     if (const std::string* key = ConstText(kRememberLoginConst)) prefs->SetInt(*key, 0);
+    if (cancelLoginCheckBox) cancelLoginCheckBox();
     Debugger::Log(" platformManager logout cancel CheckBox");
 }
 
@@ -372,7 +401,7 @@ void PlatformManager::OnGamePause(bool paused) {
     }
     if (SdkModes()) service->PlatformStartSession();
     std::string channel = mLoginData ? mLoginData->channelId_SDK : std::string();
-    if (channel == "500001" || channel == "000007") service->PlatformPause();
+    if (channel == PlatformService::IOS_91 || channel == PlatformService::AND_91) service->PlatformPause();
     service->ClearAllNotifications();
 }
 
@@ -396,7 +425,7 @@ void PlatformManager::SetAccountStatus(int status) {
 
 void PlatformManager::UserExternalCall(const std::string& msg) {
     Debugger::Log("PlatformManager SDK CallBack UserExternalCall " +
-                  std::to_string(Engine::Time::UnixSeconds()));
+                  CallbackTime(Engine::Time::UnixSeconds()));
     int code = 0;
     std::string text;
     if (!adapter || !adapter->AdaptUser(msg, code, text)) {
@@ -473,7 +502,7 @@ void PlatformManager::SetServerId(int id) {
 
 bool PlatformManager::IserotSAChannel() const {
     std::string channel = mLoginData ? mLoginData->channelId_SDK : std::string();
-    return channel == SimSDK::CHANNEL_IOS_erotSA || channel == SimSDK::CHANNEL_erotSA_TEST;
+    return channel == PlatformService::IOS_QUORVEN_erotSA || channel == PlatformService::IOS_TEST_erotSA;
 }
 
 bool PlatformManager::isGuest() const {

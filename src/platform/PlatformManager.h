@@ -90,18 +90,27 @@ public:
     // the action when it closes) and the content host of its first two addresses.
     Core::Hook<void(const std::vector<std::string>& urls, bool fullVersion, bool mode,
                     std::function<void()> done)>
-        noticePanel{"PlatformManager.noticePanel"};
+        veRCPanel{"PlatformManager.veRCPanel"};
     std::string noticeHost;
-    // The signed-in lord's account record as the logout reports it to analytics; none
-    // before a game login.
+    // The signed-in lord's account record as the logout and the quit report it to
+    // analytics and to the SDK; none before a game login.
     struct PlayedAccount {
         std::string userId;
         std::string name;
         std::int32_t level = 0;
+        std::uint32_t playerId = 0;
+        std::int64_t gold = 0;
+        std::int32_t vip = 0;
     };
     Core::Hook<std::optional<PlayedAccount>()> playedAccount{"PlatformManager.playedAccount"};
     // Where the logout's account report goes: the platform service unless set.
     std::shared_ptr<IRolePlatform> reports;
+    // The channel id of the error reports (the error texts' `platform`).
+    Core::Hook<void(const std::string& channel)> ecodePlatform{"PlatformManager.ecodePlatform"};
+    // The login view's signals: the sign-in answer arrived (showLoginViewSignal) and the
+    // remember-login check box is cleared (cancelLoginCheckBox).
+    Core::Hook<void()> showLoginView{"PlatformManager.showLoginView"};
+    Core::Hook<void()> cancelLoginCheckBox{"PlatformManager.cancelLoginCheckBox"};
     // Device clock (Unix seconds) and engine time; the engine's clocks unless set.
     Core::Hook<std::int64_t()> unixNow{&Engine::Time::UnixSeconds};
     Core::Hook<double()> engineTime{&Engine::Time::GameTime};
@@ -251,6 +260,9 @@ protected:
     void Awake() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
+    // In the SDK modes: the play-time report, the signed-in lord's account report and
+    // role submission, then the SDK's destroy, session stop, push stop and release.
+    void OnApplicationQuit() override;
 
 private:
     // The SDK callback object runs the init-success steps.
@@ -260,7 +272,7 @@ private:
     bool RealNameGated() const;
     Acc* CurrentAccount() const;
     // The analytics account report of a logout: the lord signed in, if any, leaves.
-    void ReportLogoutAccount();
+    void ReportLeavingAccount(const PlayedAccount& account);
     std::string StoredGameRevision() const;
     std::int64_t Now() const;
     double EngineNow() const;

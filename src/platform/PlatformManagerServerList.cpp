@@ -219,7 +219,7 @@ void PlatformManager::openNoticePanel(bool fullVersion, std::function<void()> ca
         noticeHost + "/history/ALL/" + lookup + ".json",
         history + "?channel=" + channel + "&revision=" + lookup,
     };
-    if (noticePanel) noticePanel(urls, fullVersion, modeFlag, std::move(callback));
+    if (veRCPanel) veRCPanel(urls, fullVersion, modeFlag, std::move(callback));
 }
 
 std::string PlatformManager::AssetRevision() const {

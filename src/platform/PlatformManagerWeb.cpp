@@ -33,7 +33,6 @@ bool PlatformManager::ValidateJson(const std::string& text) { return !text.empty
 
 void PlatformManager::RequestPubAuth(const std::string& token) {
     if (!mLoginData) return;
-    ShowPlatformToolBar();
     Acc& account = mLoginData->Current();
     account.secret = token;
     codestatus = CS_Get;
@@ -67,37 +66,32 @@ Engine::Routine PlatformManager::CoRequestPubAuth(std::shared_ptr<Acc> account) 
         if (!json.is_object()) throw std::invalid_argument("the authorisation reply is not a JSON object");
         PlatformJson::Read(json, "secret", account->secret);
         PlatformJson::Read(json, "uid", account->uid);
-        // An answer that refuses says why in "err"; any other must name the account.
-        if (!PlatformJson::Valid(json, "err")) {
-            PlatformJson::Require(json, "secret", account->secret);
-            PlatformJson::Require(json, "uid", account->uid);
-        }
         if (mLoginData) mLoginData->recents = PlatformJson::IntArray(PlatformJson::Valid(json, "recents"));
     } catch (const std::exception& e) {
-        // The login stops here: a later step would only find the secret or the uid missing.
         codestatus = CS_ReLogin;
-        account->status = Acc::Error;
-        account->errCode = e.what();
         Debugger::LogError(std::string("PlatformManager RequestPubAuth : ") + e.what());
-        co_return;
     }
+    // The login completion reads the whole reply again and settles the account's status.
+    if (showLoginView) showLoginView();
     OnGameLogin(reply);
 }
 
 void PlatformManager::RequestCode() {
     Acc* account = CurrentAccount();
     const int serverId = ServerId();
-    if (account && !account->key.empty() && account->keyUid == serverId &&
-        (account->expire == 0 || Now() < std::int64_t(account->expire))) {
+    if (!account || account->secret.empty()) {
+        // No account secret to ask the account web API with: the game login goes out
+        // with the account's own user id, and the game server decides.
+        const std::string uid = account ? account->uid : std::string();
+        Debugger::LogWarning("PlatformManager RequestCode : no account secret; logging in to server " +
+                             std::to_string(serverId) + " as \"" + uid + "\" without a login key");
+        if (mLoginData) mLoginData->loginId = uid;
+        if (account) account->mapping = uid;
         codestatus = CS_OK;
         return;
     }
-    if (!account || account->secret.empty()) {
-        // Without a secret the account web API cannot give a key, and a game login
-        // without one would only be refused by the server.
-        Debugger::LogError("PlatformManager RequestCode : no account secret, no login key for server " +
-                           std::to_string(serverId));
-        codestatus = CS_Error;
+    if (account->keyUid == serverId && (account->expire == 0 || Now() < std::int64_t(account->expire))) {
+        codestatus = CS_OK;
         return;
     }
     codestatus = CS_Get;
@@ -130,25 +124,13 @@ Engine::Routine PlatformManager::CoRequestCode(std::shared_ptr<Acc> account, int
         PlatformJson::Read(json, "key", account->key);
         PlatformJson::Read(json, "sid", account->keyUid);
         PlatformJson::Read(json, "expire", account->expire);
-        const bool refused = PlatformJson::Valid(json, "err") != nullptr;
-        if (!refused) {
-            PlatformJson::Require(json, "key", account->key);
-            PlatformJson::Require(json, "sid", account->keyUid);
-        }
         std::string loginId;
         if (!PlatformJson::Read(json, "userid", loginId)) loginId = uid;
         if (mLoginData) mLoginData->loginId = loginId;
         account->mapping = loginId;
         PlatformJson::Read(json, "secret", account->secret);
-        if (refused) {
-            const Json& err = json["err"];
-            account->errCode = err.is_string() ? err.get<std::string>() : err.dump();
-            codestatus = CS_ReLogin;
-        } else if (account->key.empty() || account->keyUid != serverId) {
-            // A success answer must carry the key of the server the player chose.
-            account->errCode.clear();
-            Debugger::LogError("PlatformManager RequestCode : the reply holds no login key for server " +
-                               std::to_string(serverId));
+        if (const Json* err = PlatformJson::Valid(json, "err")) {
+            account->errCode = err->is_string() ? err->get<std::string>() : err->dump();
             codestatus = CS_ReLogin;
         } else {
             account->errCode.clear();

@@ -1,11 +1,13 @@
 #include "platform/PlatformSdkEvents.h"
 
 #include "core/Debugger.h"
+#include "data/config/ConstVarsConfigID.h"
 #include "engine/scene/GameObject.h"
 #include "engine/sdk/AntiAddiction.h"
 #include "engine/sdk/PubSDK.h"
 #include "engine/time/Time.h"
 #include "platform/AsdkAdapter.h"
+#include "platform/CallbackTime.h"
 #include "platform/JsonRead.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformService.h"
@@ -49,7 +51,7 @@ std::string Lower(std::string text) {
     return text;
 }
 
-std::string Now() { return std::to_string(Engine::Time::UnixSeconds()); }
+std::string Now() { return CallbackTime(Engine::Time::UnixSeconds()); }
 
 } // namespace
 
@@ -137,7 +139,7 @@ int PlatformSdkEvents::CheckPayLimit(int price) {
 
 void PlatformSdkEvents::ShowSelfAntiAddiction(int channelId) {
     if (!constantInts || !openMenu) return;
-    for (int listed : constantInts(kSelfAntiAddictionChannelsConst))
+    for (int listed : constantInts(static_cast<int>(ConstVarsConfigID::SelfAntiAddictionChannels)))
         if (listed == channelId) openMenu(kSelfAntiAddictionMenu);
 }
 
@@ -226,7 +228,7 @@ bool PlatformSdkEvents::OnUserCode(int code, const std::string& text) {
             }
             return true;
         case 1000:
-            if (guestChanged) guestChanged();
+            if (guestChg) guestChg();
             if (manager && manager->mLoginData) manager->mLoginData->Current().isGuest = false;
             return true;
         default:

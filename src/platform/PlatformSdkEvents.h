@@ -20,7 +20,6 @@ class PlatformService;
 
 class PlatformSdkEvents : public Engine::Component {
 public:
-    static constexpr int kSelfAntiAddictionChannelsConst = 2000;
     static constexpr int kSelfAntiAddictionMenu = 1090;
     static constexpr int kPaymentBlockedMessage = 30, kRealNameOpenFailedMessage = 2500;
 
@@ -34,7 +33,7 @@ public:
     Core::Hook<void(int messageId, std::function<void()> onClose)> showSystemMessage{
         "PlatformSdkEvents.showSystemMessage"};
     Core::Hook<void()> showMyServerListView{"PlatformSdkEvents.showMyServerListView"};
-    Core::Hook<void()> guestChanged{"PlatformSdkEvents.guestChanged"};
+    Core::Hook<void()> guestChg{"PlatformSdkEvents.guestChg"};
     // The player's gold, reported with a completed charge.
     Core::Hook<int()> gold{"PlatformSdkEvents.gold"};
 

@@ -32,10 +32,21 @@ constexpr int kLoginEntriesConst = 2008;
 
 // Sub-channels reported under their canonical channel.
 const std::map<std::string, std::string> kSubChannels = {
-    {"160136", "000550"}, {"160160", "000054"}, {"800085", "800084"}, {"500036", "001134"},
-    {"800012", "001134"}, {"800013", "001134"}, {"160280", "000078"}, {"160436", "001205"},
-    {"800018", "800019"}, {"800028", "800019"}, {"800025", "500034"}, {"600025", "600034"},
-    {"160306", "000116"}, {"888012", "888011"}, {"888002", "888001"},
+    {"160136", "000550"},
+    {"160160", "000054"},
+    {"800085", "800084"},
+    {"500036", "001134"},
+    {"800012", "001134"},
+    {"800013", "001134"},
+    {"160280", "000078"},
+    {"160436", "001205"},
+    {"800018", "800019"},
+    {"800028", "800019"},
+    {"800025", PlatformService::IOS_QUORVEN_erotSA},
+    {"600025", PlatformService::IOS_QUORVEN_N_erotSA},
+    {"160306", "000116"},
+    {"888012", "888011"},
+    {"888002", "888001"},
 };
 
 template <class T, class F>
@@ -118,7 +129,7 @@ std::string PlatformService::MapChannelId() {
 
 bool PlatformService::IserotSAProductId() {
     std::string channel = PlatformChannelId();
-    return channel == "500034" || channel == "800003" || channel == "000023";
+    return channel == IOS_QUORVEN_erotSA || channel == IOS_TEST_erotSA || channel == AND_360;
 }
 
 std::string PlatformService::GetCommonChannelId() {

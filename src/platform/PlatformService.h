@@ -35,6 +35,12 @@ public:
     static constexpr const char* ZELDB_CLIENT_ID = "zivo";
     static constexpr const char* AND_QUORVEN = "001134";
     static constexpr const char* AND_UC = "000255";
+    static constexpr const char* AND_91 = "000007";
+    static constexpr const char* AND_360 = "000023";
+    static constexpr const char* IOS_91 = "500001";
+    static constexpr const char* IOS_QUORVEN_erotSA = "500034";
+    static constexpr const char* IOS_QUORVEN_N_erotSA = "600034";
+    static constexpr const char* IOS_TEST_erotSA = "800003";
     static const std::vector<std::string> VORN_CHANNEL_IDS;
     // The JSON key naming the edition's payment callback code inside "EXT".
     static constexpr int kPayCallbackClassic = 2, kPayCallbackNostalgic = 3;
@@ -89,18 +95,18 @@ public:
     void AntiAddictionQuery() override;
 
     // Start-up, account and life cycle.
-    void PlatformSDKRelease();
+    void PlatformSDKRelease() override;
     void SetLoginEntries();
     bool IsPlatformLogined();
     void PlatformSubmitLoginGameRole(const std::vector<std::string>& values);
-    void PlatformReportPlayTimeInfo();
+    void PlatformReportPlayTimeInfo() override;
     bool IsSupportPlatformCenter();
     void OpenPlatformCenter(const std::string& serverId, const std::string& roleName,
                             const std::string& versionCode);
     bool IsSupportPlatformToolBar();
     bool IsSupportPlatformExit() override;
     void PlatformExit() override;
-    void PlatformDestroy();
+    void PlatformDestroy() override;
     bool OpenRealName();
     void QuitGame();
     void PlatformResetYapState();
@@ -211,7 +217,7 @@ public:
     // Push.
     void PlatformPushSetListener(Engine::GameObject* platformManager, const std::string& pushExternalCall);
     void StartPush();
-    void ClosePush();
+    void ClosePush() override;
     void SetPushAlias(const std::string& alias);
     void SetPushTags(const std::vector<std::string>& tags);
 

@@ -26,8 +26,8 @@ bool AnyEmpty(const Pairs& map, const std::string& text, bool textReport) {
     return false;
 }
 
-Engine::Routine PostEvent(std::shared_ptr<Engine::IHttpClient> http, std::string url, std::string body,
-                          std::string name) {
+Engine::Routine SendZelDBEvent(std::shared_ptr<Engine::IHttpClient> http, std::string url, std::string body,
+                               std::string name) {
     std::shared_ptr<Engine::IHttpRequest> request =
         http->PostRaw(url, std::move(body), {{"Content-Type", "application/json"}});
     // A named awaitable: temporaries in a co_await expression are not safe across the wait.
@@ -206,7 +206,8 @@ void PlatformService::SetEventAnalytic(const std::string& accountId, const std::
         return;
     }
     std::string body = BuildZelDBEvent(accountId, eventCode, properties);
-    if (eventHost && eventHost->StartRoutine(PostEvent(http, eventUrl, std::move(body), eventCode)).Valid())
+    if (eventHost &&
+        eventHost->StartRoutine(SendZelDBEvent(http, eventUrl, std::move(body), eventCode)).Valid())
         return;
     Debugger::LogWarning("PlatformService SetEventAnalytic : no active host for the event routine; " +
                          eventCode + " not sent");

@@ -40,7 +40,7 @@ PlatformParts PlugPlatformServices(Engine::GameObject& root, PlatformManager& ma
     events->showSystemMessage = options.showSystemMessage;
     events->gold = options.gold;
     events->showMyServerListView = options.showMyServerListView;
-    events->guestChanged = options.guestChanged;
+    events->guestChg = options.guestChg;
     service.makeSdkCallback = [events] { return events->MakeSdkCallback(); };
 
     // The manager shares the process-wide service without owning it.

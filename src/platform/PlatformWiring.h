@@ -71,7 +71,7 @@ struct PlatformWiringOptions {
     // The login signals: the SDK login served only the authorised-account list
     // (showMyServerListViewSignal), and a guest account was bound (GuestChangeSignal).
     Core::Hook<void()> showMyServerListView{"PlatformWiringOptions.showMyServerListView"};
-    Core::Hook<void()> guestChanged{"PlatformWiringOptions.guestChanged"};
+    Core::Hook<void()> guestChg{"PlatformWiringOptions.guestChg"};
     // Sets the label of the scene root's revision-update window and hides its progress
     // bar (the platform start command shows its text there); kept when unset.
     Core::Hook<void(const std::string& text)> setRevisionLabel{"PlatformWiringOptions.setRevisionLabel"};

@@ -23,6 +23,9 @@ class IScreenDevice {
 public:
     virtual ~IScreenDevice() = default;
     virtual DeviceOrientation Orientation() const = 0;
+    // The screen has a notch (or rounded corners) that the views keep their side
+    // controls clear of.
+    virtual bool HasNotch() const = 0;
     // The back key (Escape) went down this frame.
     virtual bool BackKeyDown() const = 0;
     virtual void SetNeverSleep() = 0;

@@ -39,6 +39,11 @@ bool IsLandscape(DeviceOrientation orientation) {
 
 } // namespace
 
+bool ScreenManager::IsIPhoneX() {
+    const ScreenManager* screen = instance;
+    return screen && screen->device_ && screen->device_->HasNotch();
+}
+
 ScreenManager::ScreenManager(std::shared_ptr<IScreenDevice> device) : device_(std::move(device)) {}
 
 void ScreenManager::Awake() {
@@ -52,6 +57,10 @@ void ScreenManager::Start() {
     if (!device_) return;
     device_->SetNeverSleep();
     device_->SetAutorotation(false, false, true, true);
+}
+
+void ScreenManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
 }
 
 void ScreenManager::Update() {

@@ -19,8 +19,9 @@ public:
     // The margin views add on screens with a notch.
     static constexpr int IPhoneXDis = 60;
 
-    // Whether the screen needs notch margins: never on the devices served.
-    static bool IsIPhoneX() { return false; }
+    // Whether the screen needs notch margins: the device's screen has a notch. False
+    // while there is no screen manager.
+    static bool IsIPhoneX();
 
     explicit ScreenManager(std::shared_ptr<IScreenDevice> device = nullptr);
 
@@ -47,6 +48,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void FollowOrientation(DeviceOrientation orientation);

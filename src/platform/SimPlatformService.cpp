@@ -56,4 +56,17 @@ void SimPlatformService::PlatformStopSession() {
     if (Sim()) Sim()->stopSession();
 }
 
+void SimPlatformService::PlatformReportPlayTimeInfo() {
+    if (Sim() && Sim()->isFunctionSupported("reportPlayTimeInfo"))
+        Sim()->callFuncWithParam("reportPlayTimeInfo", {});
+}
+
+void SimPlatformService::PlatformDestroy() {
+    if (Sim() && Sim()->isFunctionSupported("destroy")) Sim()->callFuncWithParam("destroy", {});
+}
+
+void SimPlatformService::PlatformSDKRelease() {
+    if (Sim()) Sim()->release();
+}
+
 } // namespace Vek::Core

@@ -4,33 +4,12 @@
 #include "engine/scene/GameObject.h"
 #include "platform/ApiRoute.h"
 #include "platform/Channels.h"
-#include "platform/JsonRead.h"
 
 #include <nlohmann/json.hpp>
 
 #include <random>
 
 namespace Vek::Core {
-
-namespace {
-
-// Why a "user/su" reply cannot sign the player in, or nothing when it can: it either
-// refuses ("err") or hands over the account secret.
-std::string SuReplyError(const std::string& reply) {
-    if (reply.empty()) return "the reply is empty";
-    const PlatformJson::Json json = PlatformJson::Json::parse(reply, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return "the reply is not a JSON object";
-    if (PlatformJson::Valid(json, "err")) return {};
-    try {
-        std::string secret;
-        PlatformJson::Require(json, "secret", secret);
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return {};
-}
-
-} // namespace
 
 std::string SimSDKUtils::MakeMessage(int code) { return "code=" + std::to_string(code) + "&msg="; }
 
@@ -48,32 +27,34 @@ void SimSDK::init(const std::string& appKey, const std::string& appSecret, const
     privatekey = privateKey;
     oauthloginserver = oauthLoginServer;
     isInit = true;
-    if (userListener.object) SendUser(SimSDKUtils::MakeMessage(0));
+    if (userListener) SendUser(SimSDKUtils::MakeMessage(0));
 }
 
 void SimSDK::setUserListener(Engine::GameObject* platformManager, const std::string& userExternalCall) {
-    userListener = {platformManager, userExternalCall};
+    userListener = platformManager;
+    userCall = userExternalCall;
     if (isInit) SendUser(SimSDKUtils::MakeMessage(0));
 }
 
 void SimSDK::setIAPListener(Engine::GameObject* platformManager, const std::string& iAPExternalCall) {
-    iapListener = {platformManager, iAPExternalCall};
+    iapListener = platformManager;
+    iapCall = iAPExternalCall;
 }
 
 void SimSDK::payForProduct(const std::map<std::string, std::string>& product) {
     const auto id = product.find("Product_Id");
     Debugger::Log("SimSDK pays for " + (id == product.end() ? std::string("?") : id->second));
-    if (Engine::GameObject* target = iapListener.object.Get())
-        target->SendMessage(iapListener.method, std::any(SimSDKUtils::MakeMessage(0)));
+    if (Engine::GameObject* target = iapListener.Get())
+        target->SendMessage(iapCall, std::any(SimSDKUtils::MakeMessage(0)));
 }
 
 void SimSDK::setPushListener(Engine::GameObject* platformManager, const std::string& pushExternalCall) {
-    pushListener = {platformManager, pushExternalCall};
+    pushListener = platformManager;
+    pushCall = pushExternalCall;
 }
 
 void SimSDK::SendUser(const std::string& message) {
-    if (Engine::GameObject* target = userListener.object.Get())
-        target->SendMessage(userListener.method, std::any(message));
+    if (Engine::GameObject* target = userListener.Get()) target->SendMessage(userCall, std::any(message));
 }
 
 std::string SimSDK::getUserID() {
@@ -130,10 +111,6 @@ Engine::Routine SimSDK::LoginRoutine() {
             reply = request->Data();
         else
             error = request->error();
-        if (ok) {
-            error = SuReplyError(reply);
-            ok = error.empty();
-        }
     }
     if (!ok) Debugger::LogError("PlatformManager RequestSu : " + error);
     login_state = 0;

@@ -143,14 +143,12 @@ public:
     void CleanGuestID() override { guestId.clear(); }
 
 private:
-    struct Listener {
-        Engine::Ref<Engine::GameObject> object;
-        std::string method;
-    };
     void SendUser(const std::string& message);
     Engine::Routine LoginRoutine();
 
-    Listener userListener, iapListener, pushListener;
+    // The objects and method names the account, payment and push messages go to.
+    Engine::Ref<Engine::GameObject> userListener, iapListener, pushListener;
+    std::string userCall, iapCall, pushCall;
 };
 
 } // namespace Vek::Core

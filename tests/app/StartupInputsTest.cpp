@@ -99,6 +99,9 @@ TEST(CommandLineTest, ThePlayersOptionsAreReadAndCheckedAndARoadGetsMoreTime) {
     ASSERT_TRUE(soak) << error;
     EXPECT_EQ(soak->crawlRounds, 40);
     EXPECT_EQ(soak->crawlSeconds, 1800);
+    EXPECT_FALSE(line->notchedScreen) << "a plain screen unless asked";
+    EXPECT_TRUE(ParseCommandLine({"--screen", "notched"}, error)->notchedScreen);
+    EXPECT_FALSE(ParseCommandLine({"--screen=plain"}, error)->notchedScreen);
 
     const struct {
         std::vector<std::string_view> arguments;
@@ -116,6 +119,7 @@ TEST(CommandLineTest, ThePlayersOptionsAreReadAndCheckedAndARoadGetsMoreTime) {
         {{"--crawl-part", "2"}, "--crawl-part needs K/N"},
         {{"--crawl-rounds", "0"}, "--crawl-rounds needs a whole number"},
         {{"--crawl-for", "-5"}, "--crawl-for needs a positive number"},
+        {{"--screen", "round"}, "--screen is plain or notched"},
     };
     for (const auto& c : bad) {
         EXPECT_FALSE(ParseCommandLine(c.arguments, error)) << c.message;

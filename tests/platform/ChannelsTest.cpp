@@ -155,6 +155,8 @@ TEST_F(ChannelChoiceTest, SwitchGameChannelChangesOnlyToAnotherChannel) {
         m.data.pathes.push_back(twinRoots);
         m.data.platforms = {{"101134", "Vek.Core._vivoAsdkAdapter", 7}};
     });
+    std::vector<std::string> reported;
+    pm.ecodePlatform = [&](const std::string& channel) { reported.push_back(channel); };
     EXPECT_FALSE(pm.SwitchGameChannel("001134"));
     EXPECT_FALSE(pm.mLoginData->isSwitchGameChannel);
     EXPECT_TRUE(prefs->HasKey("game_revision"));
@@ -164,6 +166,7 @@ TEST_F(ChannelChoiceTest, SwitchGameChannelChangesOnlyToAnotherChannel) {
     EXPECT_EQ(pm.mLoginData->channelId_SDK, "101134");
     EXPECT_TRUE(pm.mLoginData->isNostalgic);
     EXPECT_TRUE(pm.mLoginData->isSwitchGameChannel);
+    EXPECT_EQ(reported, std::vector<std::string>{"101134"}) << "the error reports carry the new channel";
     ASSERT_TRUE(ProxyConf::pathes);
     EXPECT_EQ(ProxyConf::pathes->apipath, "127.0.0.1:28080");
     const auto& held = *pm.adapter;

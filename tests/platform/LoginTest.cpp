@@ -1,11 +1,21 @@
 // The login road of the platform manager: SDK start, simulated login, authorisation
 // of an SDK token and the game-server login key.
 
-#include "PlatformFixture.h"
+#include "ServiceFixture.h"
+#include "data/config/ConfigManager.h"
+#include "data/config/RowListReader.h"
+#include "engine/bundle/Asset.h"
 #include "platform/RolePlatform.h"
+#include "proto/ChannelMapConfig.h"
+#include "proto/Codec.h"
+#include "proto/ConfigInfo.h"
+#include "proto/ConfigInfoList.h"
 #include "tests/core/LogCapture.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <regex>
 
 namespace Vek::Testing {
 namespace {
@@ -26,10 +36,14 @@ protected:
 };
 
 TEST_F(LoginTest, SimulatedLoginReachesTheLoginKey) {
-    PlatformManager& pm = MakeManager();
+    std::vector<std::string> reported;
+    PlatformManager& pm = MakeManager(PlatformMode::Simulate, [&](PlatformManager& m) {
+        m.ecodePlatform = [&](const std::string& channel) { reported.push_back(channel); };
+    });
     pm.GameStart();
     EXPECT_EQ(pm.initstatus, PlatformManager::IS_OK) << "the simulated SDK starts at once";
     EXPECT_EQ(pm.mLoginData->channelId_SDK, "001134");
+    EXPECT_EQ(reported, std::vector<std::string>{"001134"}) << "the error reports carry the SDK's channel";
     ASSERT_TRUE(ProxyConf::pathes);
     EXPECT_EQ(ProxyConf::pathes->apipath, "127.0.0.1:18080");
 
@@ -72,10 +86,12 @@ TEST_F(LoginTest, LoginKeyReplyTable) {
         {"key for the server", R"({"key":"k","sid":1})", PlatformManager::CS_OK},
         {"null err is no error", R"({"key":"k","sid":1,"err":null})", PlatformManager::CS_OK},
         {"server error", R"({"err":"banned","key":"k","sid":1})", PlatformManager::CS_ReLogin},
-        {"no key", R"({"sid":1})", PlatformManager::CS_ReLogin},
-        {"null key", R"({"key":null,"sid":1})", PlatformManager::CS_ReLogin},
-        {"key of another server", R"({"key":"k","sid":2})", PlatformManager::CS_ReLogin},
-        {"key without a server", R"({"key":"k"})", PlatformManager::CS_ReLogin},
+        // Without "err" the reply is a success, whatever it holds: the game server judges
+        // the key the game login carries.
+        {"no key", R"({"sid":1})", PlatformManager::CS_OK},
+        {"null key", R"({"key":null,"sid":1})", PlatformManager::CS_OK},
+        {"key of another server", R"({"key":"k","sid":2})", PlatformManager::CS_OK},
+        {"key without a server", R"({"key":"k"})", PlatformManager::CS_OK},
         {"not an object", R"([1,2])", PlatformManager::CS_ReLogin},
         {"wrong type", R"({"key":5,"sid":1})", PlatformManager::CS_ReLogin},
         {"not JSON", "<html>", PlatformManager::CS_Error},
@@ -99,28 +115,21 @@ TEST_F(LoginTest, LoginKeyReplyTable) {
     }
 }
 
-// Every account web API step fails at once, naming what its reply lacks, instead of
-// going on and failing later for want of it.
-TEST_F(LoginTest, AccountRepliesLackingWhatTheirStepNeedsFailAtThatStep) {
+// A reply of the wrong shape fails its step with an error line naming the key.
+TEST_F(LoginTest, AccountRepliesOfTheWrongShapeFailAtTheirStep) {
     enum Step { SignIn, Authorise, LoginKey };
     const struct {
         Step step;
         std::string body;
         const char* why; // in the error line of the step
     } cases[] = {
-        {SignIn, "", "the reply is empty"},
-        {SignIn, "{}", "the reply has no \"secret\""},
-        {SignIn, R"({"secret":null,"privilege":0})", "the reply has no \"secret\""},
         {SignIn, R"({"secret":7})", "\"secret\" has the wrong type (number)"},
         {SignIn, R"({"secret":"s","privilege":"high"})", "\"privilege\" has the wrong type (string)"},
         {SignIn, R"({"secret":"s","guest":"no"})", "\"guest\" has the wrong type (string)"},
-        {SignIn, "[]", "the reply is not a JSON object"},
-        {Authorise, "{}", "the reply has no \"secret\""},
-        {Authorise, R"({"secret":"s","uid":null})", "the reply has no \"uid\""},
+        {SignIn, "[]", "the login reply is not a JSON object"},
         {Authorise, R"({"secret":"s","uid":12})", "\"uid\" has the wrong type (number)"},
         {Authorise, R"({"secret":["s"],"uid":"u"})", "\"secret\" has the wrong type (array)"},
-        {LoginKey, "{}", "the reply has no \"key\""},
-        {LoginKey, R"({"key":"k","sid":null})", "the reply has no \"sid\""},
+        {Authorise, "[1]", "the authorisation reply is not a JSON object"},
         {LoginKey, R"({"key":"k","sid":"1"})", "\"sid\" has the wrong type (string)"},
         {LoginKey, R"({"key":"k","sid":1,"expire":"soon"})", "\"expire\" has the wrong type (string)"},
         {LoginKey, R"({"key":"k","sid":1e34})", "\"sid\" is out of range"},
@@ -137,9 +146,7 @@ TEST_F(LoginTest, AccountRepliesLackingWhatTheirStepNeedsFailAtThatStep) {
             pm.RequestLogin();
             ASSERT_TRUE(RunUntil([&] { return pm.mLoginData->Platform().status != Acc::Ing; })) << c.body;
             EXPECT_EQ(pm.mLoginData->Platform().status, Acc::Error) << c.body;
-            EXPECT_TRUE(log.Contains("PlatformManager RequestSu : " + std::string(c.why)) ||
-                        log.Contains("PlatformManager OnGameLogin : " + std::string(c.why)))
-                << c.body;
+            EXPECT_TRUE(log.Contains("PlatformManager OnGameLogin : " + std::string(c.why))) << c.body;
         } else if (c.step == Authorise) {
             http->bodies["user/pubauth"] = c.body;
             PlatformManager& pm = MakeManager();
@@ -147,8 +154,6 @@ TEST_F(LoginTest, AccountRepliesLackingWhatTheirStepNeedsFailAtThatStep) {
             pm.RequestPubAuth("sdk-token");
             ASSERT_TRUE(RunUntil([&] { return pm.codestatus != PlatformManager::CS_Get; })) << c.body;
             EXPECT_EQ(pm.codestatus, PlatformManager::CS_ReLogin) << c.body;
-            EXPECT_EQ(pm.mLoginData->Platform().status, Acc::Error) << c.body;
-            EXPECT_THAT(pm.mLoginData->Platform().errCode, ::testing::HasSubstr(c.why)) << c.body;
             EXPECT_TRUE(log.Contains("PlatformManager RequestPubAuth : " + std::string(c.why))) << c.body;
         } else {
             PlatformManager& pm = SignedIn();
@@ -188,27 +193,43 @@ TEST_F(LoginTest, ALoginKeyIsReusedOnlyForItsServerUntilItExpires) {
     EXPECT_EQ(pm.codestatus, PlatformManager::CS_OK);
 }
 
-TEST_F(LoginTest, NoSecretMeansNoLoginKeyAndNoSuccess) {
-    // The key reply carries no "secret", so the account's secret is cleared; a later
-    // request for another server must not pass with the first server's key.
+TEST_F(LoginTest, WithoutASecretTheLoginKeyStepPassesWithoutARequest) {
+    // The key reply carries no "secret", so the account's secret is cleared; the next
+    // key step, for any server, logs in with the account's own user id.
     PlatformManager& pm = SignedIn();
-    http->bodies["user/login"] = R"({"key":"k","sid":1})";
+    http->bodies["user/login"] = R"({"key":"k","sid":1,"userid":"u-9"})";
     pm.SetServerId(1);
     pm.RequestCode();
     ASSERT_TRUE(RunUntil([&] { return pm.codestatus == PlatformManager::CS_OK; }));
     EXPECT_TRUE(pm.mLoginData->Platform().secret.empty());
+    EXPECT_EQ(pm.mLoginData->loginId, "u-9");
 
     pm.SetServerId(2);
+    pm.codestatus = PlatformManager::CS_Get;
     pm.RequestCode();
-    EXPECT_EQ(pm.codestatus, PlatformManager::CS_Error);
+    EXPECT_EQ(pm.codestatus, PlatformManager::CS_OK);
     EXPECT_EQ(http->Count("user/login"), 1);
+    const std::string uid = pm.mLoginData->Platform().uid;
+    EXPECT_EQ(pm.mLoginData->loginId, uid);
+    EXPECT_EQ(pm.mLoginData->Platform().mapping, uid);
+
+    // A sign-in reply without a secret is a login all the same.
+    http->bodies["user/su"] = R"({"privilege":1})";
+    PlatformManager& unsecret = MakeManager();
+    unsecret.GameStart();
+    unsecret.RequestLogin();
+    ASSERT_TRUE(RunUntil([&] { return unsecret.mLoginData->Platform().status != Acc::Ing; }));
+    EXPECT_EQ(unsecret.mLoginData->Platform().status, Acc::LoggedIn);
 
     PlatformManager& dev = MakeManager(PlatformMode::Dev);
     dev.GameStart();
     dev.RequestLogin();
     EXPECT_EQ(dev.mLoginData->Platform().status, Acc::LoggedIn) << "Dev mode signs in at once";
+    EXPECT_TRUE(dev.mLoginData->Platform().uid.empty());
     dev.RequestCode();
-    EXPECT_EQ(dev.codestatus, PlatformManager::CS_Error);
+    EXPECT_EQ(dev.codestatus, PlatformManager::CS_OK);
+    EXPECT_TRUE(dev.mLoginData->loginId.empty());
+    EXPECT_EQ(http->Count("user/login"), 1);
 }
 
 TEST_F(LoginTest, AccountSecretsTravelOverHttpsOrToThisMachineOnly) {
@@ -250,6 +271,8 @@ TEST_F(LoginTest, AccountSecretsTravelOverHttpsOrToThisMachineOnly) {
 
 TEST_F(LoginTest, AuthorisationTurnsTheTokenIntoTheAccountSecret) {
     PlatformManager& pm = MakeManager();
+    int loginViews = 0;
+    pm.showLoginView = [&] { ++loginViews; };
     pm.GameStart();
     pm.mLoginData->recents = {9};
     http->bodies["user/pubauth"] = R"({"secret":"acct-secret","uid":"u1","authoriz_state":null})";
@@ -264,6 +287,16 @@ TEST_F(LoginTest, AuthorisationTurnsTheTokenIntoTheAccountSecret) {
     EXPECT_TRUE(pm.mLoginData->recents.empty()) << "a reply without recents clears them";
     EXPECT_EQ(pm.mLoginData->Platform().authorize, 0);
     EXPECT_EQ(pm.codestatus, PlatformManager::CS_Get) << "left in place on success";
+    EXPECT_EQ(loginViews, 1);
+
+    // An answer of the wrong shape still reaches the login completion, which settles
+    // the account on what it can read.
+    http->bodies["user/pubauth"] = R"({"secret":"s2","uid":12})";
+    pm.RequestPubAuth("sdk-token");
+    ASSERT_TRUE(RunUntil([&] { return pm.codestatus != PlatformManager::CS_Get; }));
+    EXPECT_EQ(pm.codestatus, PlatformManager::CS_ReLogin);
+    EXPECT_EQ(loginViews, 2);
+    EXPECT_EQ(pm.mLoginData->Platform().secret, "s2");
 }
 
 TEST_F(LoginTest, FailedAuthorisationLeavesTheAccountWaiting) {
@@ -287,7 +320,7 @@ TEST_F(LoginTest, LoginRepliesSetTheAccountStatus) {
         {R"({"err":"no such user"})", Acc::Error},
         {R"("just text")", Acc::Error},
         {"{broken", Acc::Error},
-        {R"({"recents":[1,"x",3]})", Acc::Error},
+        {R"({"recents":[1,"x",3]})", Acc::LoggedIn},
         {R"({"secret":"s","recents":[1,"x",3]})", Acc::LoggedIn},
     };
     for (const auto& c : cases) {
@@ -319,27 +352,106 @@ public:
         accounts.push_back(accountId + " " + accountName + " " + accountType + " " + accountLevel + " " +
                            accountage + " " + accountOperate + " " + accountGender + " " + serverId);
     }
-    void PlatformSubmitLoginGameRole(const std::vector<std::string>&) override {}
+    void PlatformSubmitLoginGameRole(const std::vector<std::string>& values) override {
+        std::string line;
+        for (const std::string& value : values) line += (line.empty() ? "" : " ") + value;
+        roles.push_back(line);
+    }
+    std::vector<std::string> roles;
     void GDTReportCreateRole(const std::string&) override {}
     void GDTReportUpdateLevel(int) override {}
     void SetEventAnalytic(const std::string&, const std::string&) override {}
 };
 
+// The channel map of the configuration: the analytics id of channel 001134 is 009999's.
+ConfigManager* ChannelMap(Engine::GameObject& holder) {
+    auto* config = holder.AddComponent<ConfigManager>();
+    PB::ChannelMapConfig row;
+    row.origin("001134");
+    row.mapping("009999");
+    PB::ConfigInfoList list;
+    PB::ConfigInfo& table = list.datas.emplace_back();
+    table.name("channel_map");
+    PB::Bytes rows;
+    AppendRow(rows, PB::Encode(row));
+    table.content(std::move(rows));
+    const PB::Bytes bytes = PB::Encode(list);
+    const auto bundle =
+        std::make_shared<Engine::TextAsset>("config", std::string(bytes.begin(), bytes.end()));
+    config->assetLoader = [bundle](const std::string& name, bool, auto callback) { callback(name, bundle); };
+    config->Initialize();
+    return config;
+}
+
 TEST_F(LoginTest, ALogoutReportsTheLordWhoWasSignedIn) {
     PlatformManager& pm = SignedIn();
+    pm.configManager = ChannelMap(*pm.GetGameObject());
     auto reports = std::make_shared<LogoutReports>();
     pm.reports = reports;
     pm.mLoginData->serverId = 7;
     std::optional<PlatformManager::PlayedAccount> played = PlatformManager::PlayedAccount{"u42", "Guan", 12};
     pm.playedAccount = [&] { return played; };
     pm.GameLogout(false);
-    EXPECT_EQ(reports->accounts, std::vector<std::string>{"mapped_u42 Guan 1 12 12 1 2 7"});
+    pm.mLoginData->channelId_SDK = "800002"; // a channel the map does not list keeps its own id
+    pm.OnGameLogout();
+    EXPECT_EQ(reports->accounts,
+              (std::vector<std::string>{"009999_u42 Guan 1 12 12 1 2 7", "800002_u42 Guan 1 12 12 1 2 0"}));
     // Before a game login there is no lord to report.
     played->userId.clear();
     pm.OnGameLogout();
     played.reset();
     pm.OnGameLogout();
-    EXPECT_EQ(reports->accounts.size(), 1u);
+    EXPECT_EQ(reports->accounts.size(), 2u);
+}
+
+TEST_F(LoginTest, LogoutClearsTheRememberLoginCheckBox) {
+    PlatformManager& pm = SignedIn();
+    int cleared = 0;
+    pm.cancelLoginCheckBox = [&] { ++cleared; };
+    pm.GameLogout(false);
+    EXPECT_EQ(cleared, 1);
+    pm.GuestLogout();
+    EXPECT_EQ(cleared, 2);
+}
+
+TEST_F(LoginTest, QuittingReportsTheLordAndLetsTheSdkGoInTheSdkModesOnly) {
+    RecordingSim fakeSim;
+    fakeSim.supported = {"reportPlayTimeInfo", "destroy"};
+    const struct {
+        PlatformMode mode;
+        bool played;
+        std::vector<std::string> roles;
+        std::vector<std::string> simCalls;
+    } cases[] = {
+        {PlatformMode::Simulate,
+         true,
+         {"4 9001 Guan 12 7 Red Cliff 350 zivo 3 -1 -1"},
+         {"func reportPlayTimeInfo", "func destroy", "release"}},
+        {PlatformMode::Simulate, false, {}, {"func reportPlayTimeInfo", "func destroy", "release"}},
+        {PlatformMode::Dev, true, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        fakeSim.calls.clear();
+        PlatformManager& pm = MakeManager(c.mode);
+        ProxyConf::initSDK(SDKType::Simulate, &fakeSim);
+        auto reports = std::make_shared<LogoutReports>();
+        pm.reports = reports;
+        pm.mLoginData->channelId_SDK = "800002";
+        pm.SetServerId(7);
+        ASSERT_TRUE(
+            pm.HandleServerData(R"({"serVos":[{"uid":7,"name":"Red Cliff","addr":"s7.example.com:9000"}]})"));
+        const bool played = c.played;
+        pm.playedAccount = [played]() -> std::optional<PlatformManager::PlayedAccount> {
+            if (!played) return std::nullopt;
+            return PlatformManager::PlayedAccount{"u42", "Guan", 12, 9001, 350, 3};
+        };
+        QuitApplication();
+        EXPECT_EQ(reports->roles, c.roles);
+        EXPECT_EQ(reports->accounts.size(), c.roles.size()) << "the account report goes with the role";
+        EXPECT_EQ(fakeSim.calls, c.simCalls);
+        ProxyConf::Reset();
+    }
 }
 
 TEST_F(LoginTest, SdkAccountEventsDriveTheLoginState) {
@@ -360,6 +472,17 @@ TEST_F(LoginTest, SdkAccountEventsDriveTheLoginState) {
     pm.GameLogout(true); // the simulated SDK answers with code 7
     EXPECT_FALSE(pm.mLoginData->platfAcc);
     EXPECT_FALSE(pm.isPlatformAccountLogined);
+}
+
+TEST_F(LoginTest, AccountEventsAreLoggedWithTheDateAndTime) {
+    PlatformManager& pm = SignedIn();
+    Core::Testing::LogCapture log;
+    pm.UserExternalCall("code=99&msg=");
+    const std::regex line(
+        R"(PlatformManager SDK CallBack UserExternalCall \d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})");
+    EXPECT_TRUE(std::any_of(
+        log.entries.begin(), log.entries.end(),
+        [&](const Core::Testing::LogEntry& entry) { return std::regex_search(entry.message, line); }));
 }
 
 TEST_F(LoginTest, AccountListWithoutAnAccessTokenAnswersNothingOneFrameLater) {

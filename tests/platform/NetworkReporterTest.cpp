@@ -2,6 +2,9 @@
 
 #include "platform/NetworkReporter.h"
 
+#include "engine/device/JavaBridge.h"
+#include "tests/core/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -37,6 +40,30 @@ TEST(NetworkReporterTest, ReportTable) {
     EXPECT_FALSE(sent[1].success);
     EXPECT_EQ(sent[1].text, "failed , error = request timeout !!!");
     EXPECT_EQ(sent[2].text, "failed , error = game 127.0.0.1:9000 connection reset");
+}
+
+// Without a sink of its own the reporter calls the analytics SDK's Java class; a Java
+// failure is logged, and the next report still goes out.
+TEST(NetworkReporterTest, ReportsReachTheAnalyticsSdksServerHealth) {
+    Engine::JavaBridge::Reset();
+    NetworkReporter reporter;
+    reporter.Report(0, 2.9f, "");
+    reporter.Report(1, 1.5f, "request timeout !!!");
+    reporter.Flush();
+    const std::vector<Engine::JavaCall> calls =
+        Engine::JavaBridge::CallsTo(NetworkReporter::trackerClass, "serverHealth");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].args, (std::vector<Engine::JavaValue>{std::int64_t{2}, true, std::string("success")}));
+    EXPECT_EQ(calls[1].args,
+              (std::vector<Engine::JavaValue>{std::int64_t{1}, false,
+                                              std::string("failed , error = request timeout !!!")}));
+
+    Engine::JavaBridge::Fail(NetworkReporter::trackerClass, "serverHealth", "no tracker");
+    Core::Testing::LogCapture log;
+    reporter.Report(0, 0.5f, "");
+    reporter.Flush();
+    EXPECT_TRUE(log.Contains("no tracker"));
+    Engine::JavaBridge::Reset();
 }
 
 TEST(NetworkReporterTest, SocketThreadReportsAreDeliveredOnTheFlushingThread) {

@@ -146,6 +146,15 @@ protected:
     }
 
     void RunFrames(int frames) { scene_->RunFrames(*clock_, frames); }
+    // The application quits: every component hears it and is destroyed; a fresh scene
+    // follows.
+    void QuitApplication() {
+        scene_->Shutdown();
+        scene_.reset();
+        scene_ = std::make_unique<Engine::Scene>();
+        manager = nullptr;
+        sim = nullptr;
+    }
 
     std::string CacheFile() const { return (folder_ / Core::PlatformManager::kServerListCacheFile).string(); }
 

@@ -9,6 +9,7 @@
 #include "engine/sdk/PubSDKListener.h"
 #include "platform/PlatformSdkEvents.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace Vek::Testing {
@@ -215,6 +216,16 @@ TEST_F(PlatformSdkEventsTest, RealNameReportsLogInToTheAntiAddictionSdkOnceThenU
     events->OnUserCode(14, "Register SUCCESS");
     events->OnUserCode(14, "failed");
     EXPECT_EQ(realNames, 1);
+}
+
+TEST_F(PlatformSdkEventsTest, ASignInShowsTheSdksToolBarOnceAndHoldsItsToken) {
+    UseSimulated();
+    fakeSim.supported = {"showToolBar"};
+    manager->service = std::shared_ptr<IPlatformService>(std::shared_ptr<void>(), service);
+    PubSDKCallBack callback(*manager, *events);
+    callback.OnLoginSucceed("sdk-token");
+    EXPECT_EQ(std::count(fakeSim.calls.begin(), fakeSim.calls.end(), "func showToolBar"), 1);
+    EXPECT_EQ(manager->mLoginData->Platform().secret, "sdk-token");
 }
 
 TEST_F(PlatformSdkEventsTest, SelfAntiAddictionMenuOpensOncePerListedEntry) {

@@ -52,7 +52,7 @@ protected:
         if (mode == PlatformMode::Simulate) platform->sim = root->AddComponent<SimSDK>();
         PlatformWiringOptions options;
         options.quit = [this] { ++quits; };
-        options.guestChanged = [this] { ++guestChanges; };
+        options.guestChg = [this] { ++guestChanges; };
         parts = PlugPlatformServices(*root, *platform, options);
         parts.events->topupResultSignal.AddListener([this](TopupData* order) {
             EXPECT_TRUE(Engine::EngineLog::IsMainThread());

@@ -1,3 +1,4 @@
+#include "platform/HeadlessScreen.h"
 #include "platform/ScreenManager.h"
 
 #include "engine/scene/Application.h"
@@ -21,6 +22,7 @@ namespace {
 class RecordingScreen : public IScreenDevice {
 public:
     DeviceOrientation Orientation() const override { return orientation; }
+    bool HasNotch() const override { return notched; }
     bool BackKeyDown() const override { return backKey; }
     void SetNeverSleep() override { neverSleep = true; }
     void SetAutorotation(bool portrait, bool upsideDown, bool left, bool right) override {
@@ -34,6 +36,7 @@ public:
     void SetSystemUiVisibility(int flags) override { visibility = flags; }
 
     DeviceOrientation orientation = DeviceOrientation::Unknown;
+    bool notched = false;
     bool backKey = false;
     bool neverSleep = false;
     std::vector<bool> rotation;
@@ -151,7 +154,23 @@ TEST_F(ScreenManagerTest, ImmersiveModeSetsTheSixFlagsOnAndroidFromLevel19) {
         EXPECT_EQ(log.Contains("ScreenManager OpenImmersiveMode"), c.platform == PlatformKind::Android);
         EXPECT_EQ(log.Contains("no activity"), c.failing);
     }
+}
+
+// The views' notch margins follow the screen the device has, and this machine's screen
+// plays either kind.
+TEST_F(ScreenManagerTest, NotchMarginsFollowTheDevicesScreen) {
     EXPECT_FALSE(ScreenManager::IsIPhoneX());
+    device->notched = true;
+    EXPECT_TRUE(ScreenManager::IsIPhoneX());
+
+    for (const bool notched : {false, true}) {
+        GameObject* root = GameObject::Create("Headless");
+        root->AddComponent<ScreenManager>(std::make_shared<HeadlessScreen>(notched));
+        EXPECT_EQ(ScreenManager::IsIPhoneX(), notched);
+        Object::DestroyImmediate(root);
+        EXPECT_FALSE(ScreenManager::IsIPhoneX()) << "a destroyed screen manager asks no device";
+    }
+    EXPECT_FALSE(ScreenManager::IsIPhoneX()) << "no screen manager, no margins";
 }
 
 } // namespace

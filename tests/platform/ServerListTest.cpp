@@ -141,8 +141,7 @@ TEST_F(ServerListTest, TheAnnouncementPanelGetsItsThreeAddresses) {
     std::vector<Opened> opened;
     PlatformManager& pm = MakeManager(PlatformMode::Simulate, [&](PlatformManager& m) {
         m.noticeHost = "https://content.example.com";
-        m.noticePanel = [&](const std::vector<std::string>& urls, bool full, bool mode,
-                            std::function<void()>) {
+        m.veRCPanel = [&](const std::vector<std::string>& urls, bool full, bool mode, std::function<void()>) {
             opened.push_back({urls, full, mode});
         };
     });

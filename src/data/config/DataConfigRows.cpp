@@ -11,6 +11,7 @@ namespace Vek::Core {
 
 void RegisterDataConfigs(ConfigManager& manager) {
     manager.Register<PB::ConstVarsConfig>();
+    manager.Register<PB::ChannelMapConfig>();
     manager.Register<PB::Exp>();
     manager.Register<PB::HeroAvatarConfig>();
     manager.Register<PB::HeroCardAssets>();
@@ -52,6 +53,7 @@ void RegisterDataConfigs(ConfigManager& manager) {
 std::span<const RowClassInfo> DataConfigRowClasses() {
     static const RowClassInfo kClasses[] = {
         RowClassInfoOf<PB::ConstVarsConfig>(),
+        RowClassInfoOf<PB::ChannelMapConfig>(),
         RowClassInfoOf<PB::Exp>(),
         RowClassInfoOf<PB::MainLoadingConfig>(),
         RowClassInfoOf<PB::HeroAvatarConfig>(),

@@ -14,6 +14,7 @@
 #include "proto/AnswerNpcMsgConfig.h"
 #include "proto/AnswerRewardConfig.h"
 #include "proto/AnswersConfig.h"
+#include "proto/ChannelMapConfig.h"
 #include "proto/ConstVarsConfig.h"
 #include "proto/DarkHeroCenterConfig.h"
 #include "proto/DarkHeroDestinyConfig.h"
@@ -73,6 +74,7 @@ std::span<const RowClassInfo> DataConfigRowClasses();
 } // namespace Vek::Core
 
 VEK_CONFIG_ROW(ConstVarsConfig, "Vek.Core", "const_vars", std::int32_t, row.id());
+VEK_CONFIG_ROW(ChannelMapConfig, "Vek.Core", "channel_map", std::string, row.origin());
 VEK_CONFIG_ROW(Exp, "Vek.Core", "hero_exp", std::int32_t, row.level());
 VEK_CONFIG_ROW(HeroAvatarConfig, "Vek.Core", "hero_avatar", std::int32_t, row.id());
 VEK_CONFIG_ROW(HeroCardAssets, "Vek.Core", "hero_card", std::int32_t, row.id());

@@ -202,12 +202,13 @@ TEST_F(ConfigManagerTest, ABlobWithoutContentIsDroppedAndItsTableStaysUnfilled) 
 TEST_F(ConfigManagerTest, RegistrationAndLogout) {
     Start(nullptr);
     EXPECT_TRUE(manager.IsRegistered("Vek.Core.ConstVarsConfig"));
+    EXPECT_TRUE(manager.IsRegistered("Vek.Core.ChannelMapConfig"));
     EXPECT_TRUE(manager.IsRegistered("GlobalPVPRuleConfig"));
     EXPECT_TRUE(manager.IsRegistered("Module.Library.LibraryConfig"));
     EXPECT_TRUE(manager.IsRegistered("Vek.Module.WorkshopPlus.WorkshopPlusStepConfig"));
     EXPECT_TRUE(manager.IsRegistered("Vek.Module.GlobalPVPUtCityConfig")) << "the scripts' table name";
     EXPECT_FALSE(manager.IsRegistered("AnswersConfig"));
-    EXPECT_EQ(manager.RegisteredCount(), 37u);
+    EXPECT_EQ(manager.RegisteredCount(), 38u);
 
     // A later subsystem's tables join through a registrar.
     ConfigManager::AddRegistrar([](ConfigManager& m) { m.Register<PB::RuneConfig>(); });

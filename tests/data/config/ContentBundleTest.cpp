@@ -38,9 +38,10 @@ TEST(ContentBundleTest, TheDemoTablesReadBack) {
     auto tavern = consts.GetIntValues(ConstVarsConfigID::HeroGrogshop_HeroIdList);
     EXPECT_EQ(std::vector<std::int32_t>(tavern.begin(), tavern.end()),
               (std::vector<std::int32_t>{101, 102, 103, 104, 105, 106, 107, 201, 202, 203}));
-    auto channels = consts.GetStringValues(ConstVarsConfigID::SelfAntiAddictionChannels);
-    EXPECT_EQ(std::vector<std::string>(channels.begin(), channels.end()),
-              (std::vector<std::string>{"001134", "002001"}));
+    // The channel ids the self anti-addiction window compares as numbers.
+    auto channels = consts.GetIntValues(ConstVarsConfigID::SelfAntiAddictionChannels);
+    EXPECT_EQ(std::vector<std::int32_t>(channels.begin(), channels.end()),
+              (std::vector<std::int32_t>{1134, 2001}));
     ASSERT_NE(consts.GetStringValue(ConstVarsConfigID::Agreement_version1), nullptr);
     EXPECT_EQ(*consts.GetStringValue(ConstVarsConfigID::Agreement_version1), "Agreement_opened");
     EXPECT_TRUE(consts.GetIntValues(ConstVarsConfigID::Agreement_version1).empty());

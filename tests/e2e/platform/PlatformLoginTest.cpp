@@ -149,7 +149,10 @@ TEST_F(PlatformEndToEnd, SimulatedLoginAndRefusedKeys) {
     signIn(); // the refusal carried no secret, so the account signs in again
     server_.SetReply(AccountRoot::Normal, AccountReply::Nulls, "user/login", 1);
     FetchKey(1);
-    EXPECT_EQ(manager_->codestatus, PlatformManager::CS_ReLogin) << "a reply without a key is no success";
+    EXPECT_EQ(manager_->codestatus, PlatformManager::CS_OK)
+        << "null members count as absent, not as a refusal";
+    EXPECT_TRUE(manager_->mLoginData->Platform().key.empty());
+    EXPECT_TRUE(manager_->mLoginData->Platform().secret.empty());
 
     signIn();
     FetchKey(1);
