@@ -42,7 +42,7 @@ std::string PropStr(const SealPropConfig& row, float s) {
     if (!prop) return {};
     auto shown = prop->Clone();
     shown->pvalue(shown->pvalue() * s);
-    return shown->Name() + " [11d311]+" + shown->ValueStr() + "[-]";
+    return shown->Name() + " [11d311]" + Props::PlusValue(shown->ValueStr()) + "[-]";
 }
 
 void SealPropVO::level(int value) {

@@ -1,9 +1,13 @@
 // The rules of the seal screens: rising a star, the awakening levels by colour, the
 // stripe condition over the formation, and the opening of the assisting hero.
 
+#include "items/seals/SealItem.h"
 #include "items/seals/SealRules.h"
+#include "player/props/PropId.h"
+#include "player/props/PropStatic.h"
 #include "proto/SealStripeConfig.h"
 #include "tests/items/seals/SealTestKit.h"
+#include "tests/player/props/PropTestTable.h"
 
 namespace Vek::Module::Seal::Testing {
 namespace {
@@ -105,6 +109,19 @@ TEST_F(SealRulesTest, BoughtDrawsPastThePriceListCostItsLastPrice) {
     model.buyNum = 8;
     EXPECT_EQ(model.getCost(), 30);
     EXPECT_EQ(SuccorModel().leftFreeNum(), 0) << "no free draw before the data";
+}
+
+// A level's attribute line: the value scaled by the seal's factor, with one plus sign
+// whether or not the attribute's format carries its own.
+TEST(SealPropStrTest, ALevelsAttributeLineShowsTheScaledValueWithOneSign) {
+    Props::Testing::InstallTestTable();
+    SealPropConfig row;
+    row.props = {Props::PropStatic::Register(Props::PropId::AtkAdd, 5.f, 0)};
+    EXPECT_EQ(PropStr(row, 2.f), "Attack [11d311]+10[-]") << "a format that carries its sign keeps one";
+    row.props = {Props::PropStatic::Register(Props::PropId::Hp, 100.f, 0)};
+    EXPECT_EQ(PropStr(row, 1.f), "HP [11d311]+100[-]");
+    row.props.clear();
+    EXPECT_EQ(PropStr(row, 1.f), "");
 }
 
 } // namespace
