@@ -167,11 +167,11 @@ void BindLuaToolAssets(Engine::LuaState& state, LuaBridgeManager& manager) {
         .Static("SetHollowTextureMask", {K::Object, K::String, K::Function}, [owner](LuaCall& c) {
             auto* found = HostArgs::ComponentAt<CommonUI::HollowTextureMask>(c, 1);
             if (!found) throw std::invalid_argument("argument 1 is no hollow mask");
-            Engine::Ref<CommonUI::HollowTextureMask> mask(found);
-            LoadOnce(*owner, c.String(2), c.Function(3), [mask](const Engine::AssetPtr& asset) {
+            Engine::Ref<CommonUI::HollowTextureMask> textureMask(found);
+            LoadOnce(*owner, c.String(2), c.Function(3), [textureMask](const Engine::AssetPtr& asset) {
                 const auto* picture = dynamic_cast<const Engine::TextureAsset*>(asset.get());
                 Engine::TexturePtr texture = picture ? picture->texture() : nullptr;
-                if (CommonUI::HollowTextureMask* live = mask.Get()) live->Mask(texture);
+                if (CommonUI::HollowTextureMask* live = textureMask.Get()) live->Mask(texture);
                 return Engine::LuaValue(Engine::MakeLuaRecord(texture, kTextureRecord));
             });
         });

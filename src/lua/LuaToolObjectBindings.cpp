@@ -28,8 +28,9 @@ void BindLuaToolObjects(Engine::LuaState& state) {
                     c.Push(static_cast<Engine::Object*>(Engine::Object::Instantiate(*original, parent)));
                 })
         .Static("FromUnicodeString", {K::Any}, [](LuaCall& c) {
-            c.Push(std::string_view(c.Kind(1) == K::String ? ::StringHelper::FromUnicodeString(c.String(1))
-                                                           : std::string()));
+            const std::string unicodeString = c.Kind(1) == K::String ? c.String(1) : std::string();
+            c.Push(std::string_view(
+                unicodeString.empty() ? std::string() : ::StringHelper::FromUnicodeString(unicodeString)));
         });
 }
 

@@ -124,14 +124,14 @@ std::shared_ptr<Core::PersistService> Persist() {
     return Core::ModuleContext::GetInstance<Core::PersistService>();
 }
 
-int PrefsGet(const std::string& key) {
+int PrefsGet(const std::string& keyStr) {
     const Core::PlatformManager* platform = Core::PlatformManager::instance;
-    return platform ? platform->GetMemoryInfo(key) : 0;
+    return platform ? platform->GetMemoryInfo(keyStr) : 0;
 }
 
-void PrefsSet(const std::string& key, int value) {
+void PrefsSet(const std::string& keyStr, int value) {
     if (Core::PlatformManager* platform = Core::PlatformManager::instance)
-        platform->SetMemoryInfo(key, value);
+        platform->SetMemoryInfo(keyStr, value);
 }
 
 // A script window's table for the script that opened it; anything else is an error.

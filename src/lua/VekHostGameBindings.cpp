@@ -90,7 +90,8 @@ std::vector<Inventory::ItemPtr> MakeItems(const std::vector<HostRewards::ItemCou
 }
 
 void OpenWordRewards(const LuaCall& c, LuaFunctionPtr closeBackFun) {
-    const HostRewards::WordRewards plan = HostRewards::PlanWordRewards(c.Numbers(1), closeBackFun != nullptr);
+    const std::vector<double> sourceItems = c.Numbers(1);
+    const HostRewards::WordRewards plan = HostRewards::PlanWordRewards(sourceItems, closeBackFun != nullptr);
     if (!plan.opens) return;
     const bool customTitle = !closeBackFun;
     OpenRewardWindow<Inventory::ItemGetView>(
@@ -218,10 +219,10 @@ void BindPlayerAndMarks(Engine::LuaClass& api) {
             })
         .Static("SetStructureBubble", {K::Number, K::Number, K::String, K::Boolean, K::Number},
                 [](LuaCall& c) {
-                    const int menuId = Int(c, 2);
+                    const int strutureId = Int(c, 1), menuId = Int(c, 2);
                     const bool isShow = c.Boolean(4);
                     if (ImperialCity::ImperialCityService* city = ImperialCity::ImperialCityService::instance)
-                        city->SetStructureBubble(Int(c, 1), menuId, isShow ? c.String(3) : std::string(),
+                        city->SetStructureBubble(strutureId, menuId, isShow ? c.String(3) : std::string(),
                                                  isShow ? Int(c, 5) : 0);
                     Dispatch<ImperialCity::ImperialCityRedPointSignal>(menuId, isShow);
                 })
@@ -241,13 +242,15 @@ void BindPlayerAndMarks(Engine::LuaClass& api) {
                 })
         .Static("GetActivityCount", {K::Number},
                 [](LuaCall& c) {
+                    const int actType = Int(c, 1);
                     const auto model = OpenActivities();
-                    c.Push(double(model && model->GetActivityCount(Int(c, 1)) ? 1 : 0));
+                    c.Push(double(model && model->GetActivityCount(actType) ? 1 : 0));
                 })
         .Static("GetActivityMarkPoint", {K::Number},
                 [](LuaCall& c) {
+                    const int activityType = Int(c, 1);
                     const auto model = OpenActivities();
-                    c.Push(double(model ? model->GetMarkPoint(Int(c, 1)) : 0));
+                    c.Push(double(model ? model->GetMarkPoint(activityType) : 0));
                 })
         .Static("SetActivityMarkPoint", {K::Number, K::Number},
                 [](LuaCall& c) {

@@ -69,9 +69,9 @@ void OpenGuildPanel() {
     if (const auto war = Core::ModuleContext::GetInstance<GuildWar::GuildWarService>()) war->checkOpenMenu();
 }
 
-void OpenSpecifyDungeonLevel(int levelId) {
+void OpenSpecifyDungeonLevel(int dungeonId) {
     Dungeon::DungeonService* dungeons = Dungeon::DungeonService::instance;
-    if (!dungeons || !dungeons->OpenSpecifyDungeonLevel(levelId))
+    if (!dungeons || !dungeons->OpenSpecifyDungeonLevel(dungeonId))
         Sysmsg::SysmsgManager::Execute(kChapterClosedMessage);
 }
 

@@ -65,8 +65,9 @@ void BindVekHostPlatformAPI(Engine::LuaState& state) {
                 [](LuaCall& c) {
                     Core::PlatformManager* platform = Core::PlatformManager::instance;
                     if (!platform) return;
+                    const bool isDummy = c.Boolean(1);
                     auto held = std::make_shared<LuaFunctionPtr>(c.Function(4));
-                    platform->RequestRealName(c.Boolean(1), c.String(2), c.String(3),
+                    platform->RequestRealName(isDummy, c.String(2), c.String(3),
                                               [held](const std::string& text) {
                                                   VekHostAPI::CallOnce(*held, {Engine::LuaValue(text)});
                                               });

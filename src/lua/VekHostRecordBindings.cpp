@@ -145,23 +145,24 @@ void BindItems(Engine::LuaClass& api) {
                 [](LuaCall& c) {
                     c.Push(Engine::MakeLuaRecord(Items().MakeItem(Int(c, 1), Int(c, 2)), kItemRecord));
                 })
-        .Static("GetJewelItemProps", {K::Record, K::Function},
-                [](LuaCall& c) {
-                    const auto jewel = std::dynamic_pointer_cast<Inventory::JewelItem>(
-                        HostArgs::RecordAt<Inventory::Item>(c, 1, "jewel"));
-                    if (!jewel) throw std::invalid_argument("argument 1 is no jewel");
-                    auto callback = c.Function(2);
-                    if (jewel->SignPromotProp() < 1)
-                        throw std::invalid_argument("the jewel has no promoted attributes");
-                    const Props::PropArray props = jewel->TotalPromotedProps();
-                    const Inventory::JewelItem::Flags opened = jewel->PromotedPropOpened();
-                    for (std::size_t slot = 0; slot < opened.size() && callback; ++slot)
-                        callback->Call({Engine::LuaValue(slot < props.size()
-                                                             ? Engine::MakeLuaRecord(props[slot], kPropRecord)
-                                                             : nullptr),
-                                        Engine::LuaValue(opened[slot])});
-                    if (callback) callback->Dispose();
-                })
+        .Static(
+            "GetJewelItemProps", {K::Record, K::Function},
+            [](LuaCall& c) {
+                const auto jewel = std::dynamic_pointer_cast<Inventory::JewelItem>(
+                    HostArgs::RecordAt<Inventory::Item>(c, 1, "jewel"));
+                if (!jewel) throw std::invalid_argument("argument 1 is no jewel");
+                auto propBackFun = c.Function(2);
+                if (jewel->SignPromotProp() < 1)
+                    throw std::invalid_argument("the jewel has no promoted attributes");
+                const Props::PropArray props = jewel->TotalPromotedProps();
+                const Inventory::JewelItem::Flags opened = jewel->PromotedPropOpened();
+                for (std::size_t slot = 0; slot < opened.size() && propBackFun; ++slot)
+                    propBackFun->Call({Engine::LuaValue(slot < props.size()
+                                                            ? Engine::MakeLuaRecord(props[slot], kPropRecord)
+                                                            : nullptr),
+                                       Engine::LuaValue(opened[slot])});
+                if (propBackFun) propBackFun->Dispose();
+            })
         .Static("GetJewelItemBaseProp", {K::Record, K::Number}, [](LuaCall& c) {
             const auto jewel = std::dynamic_pointer_cast<Inventory::JewelItem>(c.Record<Inventory::Item>(1));
             const Props::PropArray* base = jewel ? jewel->BaseProp() : nullptr;
@@ -231,14 +232,14 @@ void BindProps(Engine::LuaClass& api) {
 void BindBattles(Engine::LuaClass& api) {
     api.Static("CreatePVEBattle", {K::Table, K::Number, K::String},
                [](LuaCall& c) {
-                   std::vector<int> legions;
+                   std::vector<int> enemeyLegionIds;
                    for (double id : c.Numbers(1)) {
                        const auto legion = Engine::NumberAs<int>(id);
                        if (!legion) throw std::invalid_argument("argument 1 holds no legion id");
-                       legions.push_back(*legion);
+                       enemeyLegionIds.push_back(*legion);
                    }
                    c.Push(Engine::MakeLuaRecord(
-                       RecordBattles().CreatePVEBattle(legions, Int(c, 2), BattleRequest(c, 3), 0),
+                       RecordBattles().CreatePVEBattle(enemeyLegionIds, Int(c, 2), BattleRequest(c, 3), 0),
                        kBattleRecord));
                })
         .Static("CreatePvPBattle", {K::String}, [](LuaCall& c) {

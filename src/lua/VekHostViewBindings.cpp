@@ -75,16 +75,18 @@ HostNumbers::LayoutPoint LayoutOf(const LuaCall& c) {
     layout.column = pivot % 3;
     layout.row = pivot / 3;
     const Engine::Vector2 view = panel->GetViewSize();
-    return HostNumbers::Layout(layout, int(view.x), int(view.y), ViewInt(c, 3), ViewInt(c, 4));
+    const int targetWidth = ViewInt(c, 3), targetHight = ViewInt(c, 4);
+    return HostNumbers::Layout(layout, int(view.x), int(view.y), targetWidth, targetHight);
 }
 
 void BindAnimation(Engine::LuaClass& api) {
     api.Static("AnimationChange", {K::Object, K::String, K::Boolean},
                [](LuaCall& c) {
                    auto& animation = Required<Engine::Animation>(c, 1);
+                   const std::string anName = c.String(2);
                    // Playing the clip by name starts it from its beginning; stopping rewinds.
                    if (c.Boolean(3))
-                       animation.Play(c.String(2));
+                       animation.Play(anName);
                    else
                        animation.Stop();
                })
@@ -118,7 +120,8 @@ void BindAnimation(Engine::LuaClass& api) {
         .Static("AddTweenPosition", {K::Object, K::Table, K::Table, K::String, K::String},
                 [](LuaCall& c) {
                     auto& object = Required<Engine::GameObject>(c, 1);
-                    const float delay = Seconds(c.String(4)), duration = Seconds(c.String(5));
+                    const std::string delayS = c.String(4), durationS = c.String(5);
+                    const float delay = Seconds(delayS), duration = Seconds(durationS);
                     auto* tween = object.AddComponent<Engine::TweenPosition>();
                     tween->from = VectorArg(c, 2);
                     tween->to = VectorArg(c, 3);
@@ -181,10 +184,11 @@ void BindLuaToolComponents(Engine::LuaState& state) {
     state.Class("LuaTool")
         .Static("AddComponent", {K::Object, K::String},
                 [](LuaCall& c) {
-                    auto* object = Arg<Engine::GameObject>(c, 1);
+                    auto* gameObj = Arg<Engine::GameObject>(c, 1);
+                    const std::string className = c.String(2);
                     Engine::Component* found = nullptr;
-                    for (std::size_t i = 0; object && !found && i < object->ComponentCount(); ++i)
-                        if (object->ComponentAt(i)->TypeName() == c.String(2)) found = object->ComponentAt(i);
+                    for (std::size_t i = 0; gameObj && !found && i < gameObj->ComponentCount(); ++i)
+                        if (gameObj->ComponentAt(i)->TypeName() == className) found = gameObj->ComponentAt(i);
                     c.Push(static_cast<Engine::Object*>(found));
                 })
         .Static("AddAnimation", {K::Object}, [](LuaCall& c) {

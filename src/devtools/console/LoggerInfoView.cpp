@@ -89,8 +89,8 @@ void LoggerInfoView::OnPanelClipMove() {
 }
 
 void LoggerInfoView::RunClickHandler() {
-    const auto* input = GetGameObject()->GetComponentAt<Engine::UIInput>(kInputPath);
-    if (input) run(input->value());
+    const auto* inputLable = GetGameObject()->GetComponentAt<Engine::UIInput>(kInputPath);
+    if (inputLable) run(inputLable->value());
 }
 
 void LoggerInfoView::Clean() {

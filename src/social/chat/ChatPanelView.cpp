@@ -290,20 +290,24 @@ void ChatPanelView::InsertNewMsg(const std::shared_ptr<ChatMsgVO>& line) {
     const float before = containerHeight_;
     float sum = 0.f;
     int ordinary = 0;
-    std::vector<ChatContentCell*> kept;
-    for (auto it = cellList.rbegin(); it != cellList.rend(); ++it) {
-        ChatContentCell* shown = *it;
+    destroyList.clear();
+    for (int i = static_cast<int>(cellList.size()) - 1; i >= 0; --i) {
+        ChatContentCell* shown = cellList[static_cast<std::size_t>(i)];
         if (!shown->Vo()->isNotice) ++ordinary;
         if (ordinary <= ChatModel::MAX_CONTENT_COUNT) {
             sum += static_cast<float>(shown->Height());
             shown->GetGameObject()->SetLocalPosition({0.f, sum, 0.f});
-            kept.insert(kept.begin(), shown);
         } else {
-            shown->GetGameObject()->SetActive(false);
-            Engine::Object::DestroyImmediate(shown->GetGameObject());
+            destroyList.push_back(i);
         }
     }
-    cellList = std::move(kept);
+    // Newest first, so each removal leaves the positions still to remove in place.
+    for (const int i : destroyList) {
+        ChatContentCell* gone = cellList[static_cast<std::size_t>(i)];
+        gone->GetGameObject()->SetActive(false);
+        Engine::Object::DestroyImmediate(gone->GetGameObject());
+        cellList.erase(cellList.begin() + i);
+    }
     containerHeight_ = sum;
     if (containerHeight_ < PanelHeight()) {
         HangFromTop();

@@ -186,6 +186,8 @@ private:
     float PanelHeight() const;
 
     std::vector<ChatContentCell*> cellList;
+    // Positions in cellList of the cells a re-stack removes, newest first.
+    std::vector<int> destroyList;
     std::vector<std::shared_ptr<ChatMsgVO>> leftVos;
     Engine::UIPanel* mScrollPanel = nullptr;
     Engine::Vector3 restPanelPosition_{};

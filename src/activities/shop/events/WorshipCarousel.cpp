@@ -85,13 +85,13 @@ void WorshipCarousel::PlaceLeft(float f) {
         const int s = slots_[card];
         Placement p;
         p.depthOffset = leftDepths[static_cast<std::size_t>(s)];
-        p.pos = Lerp(Pos(s), Pos(Target(s, true)), f);
+        p.cardPos = Lerp(Pos(s), Pos(Target(s, true)), f);
         if (s == 3)
-            p.scale = Scale(3) + kGrowth * f;
+            p.cardSca = Scale(3) + kGrowth * f;
         else if (s == 0)
-            p.scale = Scale(0) - kGrowth * f;
+            p.cardSca = Scale(0) - kGrowth * f;
         else
-            p.scale = Scale(s);
+            p.cardSca = Scale(s);
         p.seconds = kFollowSeconds;
         p.alpha = alphav[static_cast<std::size_t>(s)] + (s <= 1 ? -0.2f : 0.2f) * f;
         if (hooks.place) hooks.place(card, p);
@@ -108,13 +108,13 @@ void WorshipCarousel::PlaceRight(float f) {
         const int s = slots_[card];
         Placement p;
         p.depthOffset = rightDepths[static_cast<std::size_t>(s)];
-        p.pos = Lerp(Pos(s), Pos(Target(s, false)), f);
+        p.cardPos = Lerp(Pos(s), Pos(Target(s, false)), f);
         if (s == 1)
-            p.scale = Scale(1) + kGrowth * f;
+            p.cardSca = Scale(1) + kGrowth * f;
         else if (s == 0)
-            p.scale = Scale(0) - kGrowth * f;
+            p.cardSca = Scale(0) - kGrowth * f;
         else
-            p.scale = Scale(s);
+            p.cardSca = Scale(s);
         p.seconds = kFollowSeconds;
         p.alpha = alphav[static_cast<std::size_t>(s)] + (s == 1 || s == 2 ? 0.2f : -0.2f) * f;
         if (hooks.place) hooks.place(card, p);
@@ -144,8 +144,8 @@ void WorshipCarousel::AnimateTurn(bool left) {
         const int t = Target(s, left);
         Placement p;
         p.depthOffset = (left ? leftDepths : rightDepths)[static_cast<std::size_t>(s)];
-        p.pos = Pos(t);
-        p.scale = Scale(t);
+        p.cardPos = Pos(t);
+        p.cardSca = Scale(t);
         p.alpha = alphav[static_cast<std::size_t>(t)];
         p.fade = true;
         p.seconds = kTurnSeconds;
@@ -169,8 +169,8 @@ void WorshipCarousel::Reset() {
         const int s = slots_[card];
         Placement p;
         p.depthOffset = nomalDepths[static_cast<std::size_t>(s)];
-        p.pos = Pos(s);
-        p.scale = Scale(s);
+        p.cardPos = Pos(s);
+        p.cardSca = Scale(s);
         p.alpha = alphav[static_cast<std::size_t>(s)];
         p.seconds = kResetSeconds;
         if (hooks.place) hooks.place(card, p);

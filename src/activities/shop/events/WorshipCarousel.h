@@ -25,7 +25,7 @@ public:
     // its alpha is set at once, or faded over `seconds` with `fade`. `onDone` (rarely set)
     // runs when the move has finished.
     struct Placement {
-        Engine::Vector3 pos, scale;
+        Engine::Vector3 cardPos, cardSca;
         float alpha = 1.f;
         bool fade = false;
         int depthOffset = 0;

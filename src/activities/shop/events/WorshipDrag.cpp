@@ -65,10 +65,10 @@ void WorshipDrag::Place(std::size_t card, const WorshipCarousel::Placement& p) {
     item->ResetWidgetsDepth();
     item->AdjustWidgetsDepth(p.depthOffset);
     if (item->index() == 2) item->setDepth();
-    Engine::TweenPosition* move = Engine::TweenPosition::Begin(object, p.seconds, p.pos);
+    Engine::TweenPosition* move = Engine::TweenPosition::Begin(object, p.seconds, p.cardPos);
     move->onFinished.clear();
     if (p.onDone) move->onFinished.push_back({p.onDone, this, "CompleteTurn"});
-    Engine::TweenScale::Begin(object, p.seconds, p.scale);
+    Engine::TweenScale::Begin(object, p.seconds, p.cardSca);
     if (p.fade)
         Engine::TweenAlpha::Begin(object, p.seconds, p.alpha);
     else if (Engine::UIWidget* root = item->MWidget())

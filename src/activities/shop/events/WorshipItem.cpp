@@ -16,7 +16,7 @@
 namespace Vek::Module::Worship {
 namespace {
 
-constexpr Engine::Vector3 kFlashFrom{1, 1, 1}, kFlashTo{1.1f, 1.1f, 1};
+constexpr Engine::Vector3 fromPos{1, 1, 1}, toPos{1.1f, 1.1f, 1};
 constexpr float kFlashAlphaFrom = 0.5f, kFlashAlphaTo = 0.f;
 constexpr Engine::Vector3 kCritOffset{-30, 0, 0};
 
@@ -157,8 +157,8 @@ void WorshipItem::Flash() {
     Engine::GameObject* panel = GetGameObject() ? GetGameObject()->FindChild("cardPanel") : nullptr;
     if (!panel || !flashScale_ || !flashAlpha_) return;
     panel->SetActive(true);
-    flashScale_->from = kFlashFrom;
-    flashScale_->to = kFlashTo;
+    flashScale_->from = fromPos;
+    flashScale_->to = toPos;
     flashScale_->delay = flashAlpha_->delay = 0.f;
     flashScale_->duration = kFlashScaleSeconds;
     flashAlpha_->from = kFlashAlphaFrom;
@@ -170,7 +170,7 @@ void WorshipItem::Flash() {
                                     flashScale_->SetEnabled(false);
                                     flashAlpha_->SetEnabled(false);
                                     flashAlpha_->onFinished.clear();
-                                    flashScale_->from = flashScale_->to = kFlashFrom;
+                                    flashScale_->from = flashScale_->to = fromPos;
                                     flashAlpha_->from = kFlashAlphaFrom;
                                     flashAlpha_->to = kFlashAlphaTo;
                                     panel->SetActive(false);

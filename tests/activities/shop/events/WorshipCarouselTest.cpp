@@ -48,14 +48,14 @@ TEST_F(WorshipCarouselTest, HalfADragLeftAndReleaseTurnsOnce) {
     EXPECT_FLOAT_EQ(carousel.inst(), 0.5f);
     // The right card is half way to the front, following with 0.2 s tweens.
     const auto followed = LastRound();
-    EXPECT_FLOAT_EQ(followed[3].pos.x, 111.5f);
+    EXPECT_FLOAT_EQ(followed[3].cardPos.x, 111.5f);
     EXPECT_FLOAT_EQ(followed[3].seconds, 0.2f);
     EXPECT_EQ(mask, 3u);
     placed.clear();
     carousel.OnDragFinished();
     ASSERT_EQ(placed.size(), 4u);
     EXPECT_FLOAT_EQ(placed[3].second.seconds, 0.3f);
-    EXPECT_FLOAT_EQ(placed[3].second.pos.x, 0.f);
+    EXPECT_FLOAT_EQ(placed[3].second.cardPos.x, 0.f);
     EXPECT_TRUE(placed[3].second.fade);
     // Only the card leaving the last slot carries the completion.
     ASSERT_EQ(pendingDone.size(), 1u);
@@ -97,11 +97,11 @@ TEST_F(WorshipCarouselTest, PastOneWidthTurnsDuringTheDragAndBackUndoesIt) {
 
 TEST_F(WorshipCarouselTest, ADragKeepsItsFirstDirection) {
     Drag({72, 144});
-    const float rightward = LastRound()[1].pos.x; // the left card moving to the front
+    const float rightward = LastRound()[1].cardPos.x; // the left card moving to the front
     EXPECT_GT(rightward, -223.f);
     Drag({72});
     // Still a right-turn placement, at a smaller fraction: the left card moves back.
-    EXPECT_LT(LastRound()[1].pos.x, rightward);
+    EXPECT_LT(LastRound()[1].cardPos.x, rightward);
     EXPECT_EQ(LastRound()[1].depthOffset, WorshipCarousel::rightDepths[1]);
     Drag({0});
     EXPECT_EQ(turns, 0);
