@@ -7,9 +7,11 @@
 # what a walk may add to the memory at play and keep).
 #
 # Goal: the first walk's memory within 10 % of the memory at play, the assets of the
-# bundles still held aside (the table shows them); every later walk within 1 % (at least
-# 2 MB) of the first walk's: no growth from walk to walk. Exit 1 when either is missed or
-# a walk did not end.
+# bundles still held aside (the table shows them); every walk after the second within 1 %
+# (at least 2 MB) of the second's: no growth from walk to walk once the first two have
+# filled what is filled once (the windows kept when closed, the allocator's pools), as
+# scripts/soak.sh judges. Exit 1 when either is missed, fewer than three walks ran or a
+# walk did not end.
 #
 #   bench/memory/walk-memory.sh [-r ROUNDS] [-p K/N] [-a ACCOUNT]
 #     -r  walks in all (default 3)
@@ -55,11 +57,13 @@ sed -nE 's/^vek-client: round ([0-9]+): rss ([0-9]+) kB, ([0-9]+) objects, ([0-9
 verdict=$(awk -F'\t' -v rounds="$rounds" '
   $1 == 0 { play = $2 }
   $1 == 1 { first = $2 }
-  $1 > 1 && $2 - first > (first * 0.01 > 2048 ? first * 0.01 : 2048) {
-    printf "walk %d holds %d kB, the first %d kB; ", $1, $2, first
+  $1 == 2 { second = $2 }
+  $1 > 2 && $2 - second > (second * 0.01 > 2048 ? second * 0.01 : 2048) {
+    printf "walk %d holds %d kB, the second %d kB; ", $1, $2, second
   }
   END {
     if (NR != rounds + 1) { printf "%d rows, not %d", NR, rounds + 1; exit }
+    if (rounds < 3) { printf "%d walks: at least three are needed to tell growth", rounds; exit }
     printf "walk-memory: the first walk holds %.3fx the memory at play (goal 1.10x)\n", first / play > "/dev/stderr"
     if (first > play * 1.10) printf "the first walk holds %d kB, more than 1.10x the %d kB at play", first, play
   }' "$out/rounds.tsv")
