@@ -8,7 +8,9 @@ namespace Vek::Engine {
 
 Texture2D::Texture2D(int width, int height, Color fill) : width_(0), height_(0) {
     Resize(width, height);
-    Fill(fill);
+    // Resize leaves every texel clear already; a screenshot's texture is made clear and
+    // written over at once.
+    if (fill != Color::Clear()) Fill(fill);
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
