@@ -46,6 +46,17 @@ private:
 } // namespace
 
 AssetPtr ResourceStore::Load(const std::string& path) const {
+    if (auto it = loaded_.find(path); it != loaded_.end()) return it->second;
+    AssetPtr asset = Read(path);
+    if (asset) loaded_.emplace(path, asset);
+    return asset;
+}
+
+void ResourceStore::UnloadUnusedAssets() {
+    std::erase_if(loaded_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+AssetPtr ResourceStore::Read(const std::string& path) const {
     if (!IsInside(path)) return nullptr;
     std::filesystem::path wanted = root_ / path;
     std::error_code ec;

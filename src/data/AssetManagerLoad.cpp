@@ -291,6 +291,7 @@ void AssetManager::UnloadIdle(bool onlyExpired) {
 
 void AssetManager::UnloadAssets(bool incBundle, bool gc) {
     if (incBundle) UnloadIdle(false);
+    if (gc && env_.resources) env_.resources->UnloadUnusedAssets();
     DataLog::Info("UnloadAssets bundles: " + std::to_string(bundles_.size()) + (gc ? " gc" : ""));
 }
 

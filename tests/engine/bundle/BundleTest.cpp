@@ -202,4 +202,27 @@ TEST(ResourceStore, FindsByPathWithoutExtensionAndStaysInsideItsFolder) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(ResourceStore, DecodesOnceAndForgetsWhatNoOneHoldsOnUnload) {
+    auto dir = TempDir("res-once");
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "held.txt") << "h";
+    std::ofstream(dir / "dropped.txt") << "d";
+    ResourceStore store(dir);
+    AssetPtr held = store.Load("held");
+    ASSERT_TRUE(held);
+    EXPECT_EQ(store.Load("held"), held) << "a second load gives the loaded object";
+    const Asset* dropped = store.Load("dropped").get();
+    EXPECT_EQ(store.Load("dropped").get(), dropped);
+    EXPECT_EQ(store.LoadedCount(), 2u);
+
+    store.UnloadUnusedAssets();
+    EXPECT_EQ(store.LoadedCount(), 1u) << "only the object still held stays";
+    EXPECT_EQ(store.Load("held"), held);
+    std::ofstream(dir / "dropped.txt") << "read again";
+    auto reread = std::dynamic_pointer_cast<TextAsset>(store.Load("dropped"));
+    ASSERT_TRUE(reread);
+    EXPECT_EQ(reread->text(), "read again");
+    std::filesystem::remove_all(dir);
+}
+
 } // namespace
