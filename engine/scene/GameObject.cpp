@@ -160,9 +160,11 @@ GameObject* GameObject::FindChild(std::string_view path) const {
     return const_cast<GameObject*>(at);
 }
 
-Vector3 GameObject::TransformPoint(Vector3 local) const {
+Vector3 GameObject::TransformPoint(Vector3 local) const { return TransformPointTo(local, nullptr); }
+
+Vector3 GameObject::TransformPointTo(Vector3 local, const GameObject* ancestor) const {
     Vector3 p = local;
-    for (const GameObject* g = this; g; g = g->parent_) {
+    for (const GameObject* g = this; g && g != ancestor; g = g->parent_) {
         p = {p.x * g->localScale_.x, p.y * g->localScale_.y, p.z * g->localScale_.z};
         if (!IsZeroRotation(g->localEuler_)) p = Rotation::FromEuler(g->localEuler_).Apply(p);
         p = p + g->localPosition_;

@@ -83,6 +83,9 @@ public:
     void SetPosition(Vector3 world);
     Vector3 LossyScale() const;
     Vector3 TransformPoint(Vector3 local) const;
+    // The point in the space of `ancestor`, one of this object's parents (the world when it
+    // is none of them): the walk stops there instead of going to the world and back.
+    Vector3 TransformPointTo(Vector3 local, const GameObject* ancestor) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
     // Components. Adding to an active object runs Awake and OnEnable before returning.

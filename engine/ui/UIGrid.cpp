@@ -77,8 +77,9 @@ Rect CalculateRelativeWidgetBounds(const GameObject& object, bool includeInactiv
     float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
     bool any = false;
     for (const UIWidget* widget : object.GetComponentsInChildren<UIWidget>(includeInactive)) {
-        for (Vector3 corner : widget->worldCorners()) {
-            Vector3 local = object.InverseTransformPoint(corner);
+        const GameObject* owner = widget->GetGameObject();
+        for (Vector3 corner : widget->localCorners()) {
+            Vector3 local = owner->TransformPointTo(corner, &object);
             minX = std::min(minX, local.x);
             minY = std::min(minY, local.y);
             maxX = std::max(maxX, local.x);

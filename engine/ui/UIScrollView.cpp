@@ -29,10 +29,11 @@ void UIScrollView::MoveRelative(Vector3 relative) {
     }
 }
 
-Vector2 UIScrollView::dragAmount() const {
+Vector2 UIScrollView::dragAmount() const { return DragAmountWithin(bounds()); }
+
+Vector2 UIScrollView::DragAmountWithin(const Rect& b) const {
     UIPanel* p = panel();
     if (!p) return {};
-    Rect b = bounds();
     Vector4 clip = p->finalClipRegion();
     float viewLeft = clip.x - clip.z * 0.5f, viewTop = clip.y + clip.w * 0.5f;
     float spareX = b.width - clip.z, spareY = b.height - clip.w;
@@ -41,10 +42,11 @@ Vector2 UIScrollView::dragAmount() const {
     return {std::clamp(x, 0.f, 1.f), std::clamp(y, 0.f, 1.f)};
 }
 
-void UIScrollView::SetDragAmount(float x, float y, bool) {
+void UIScrollView::SetDragAmount(float x, float y, bool) { SetDragAmountWithin(bounds(), x, y); }
+
+void UIScrollView::SetDragAmountWithin(const Rect& b, float x, float y) {
     UIPanel* p = panel();
     if (!p) return;
-    Rect b = bounds();
     Vector4 clip = p->finalClipRegion();
     float viewLeft = clip.x - clip.z * 0.5f, viewTop = clip.y + clip.w * 0.5f;
     float spareX = std::max(0.f, b.width - clip.z), spareY = std::max(0.f, b.height - clip.w);
@@ -61,8 +63,10 @@ bool UIScrollView::RestrictWithinBounds(bool) {
     UIPanel* p = panel();
     if (!p || !restrictWithinPanel) return false;
     Vector2 before = p->clipOffset();
-    Vector2 amount = dragAmount();
-    SetDragAmount(amount.x, amount.y);
+    // Moving the view leaves its content where it was in the view's own space.
+    const Rect b = bounds();
+    Vector2 amount = DragAmountWithin(b);
+    SetDragAmountWithin(b, amount.x, amount.y);
     return !(p->clipOffset() == before);
 }
 

@@ -48,6 +48,9 @@ protected:
     void Awake() override;
 
 private:
+    Vector2 DragAmountWithin(const Rect& contentBounds) const;
+    void SetDragAmountWithin(const Rect& contentBounds, float x, float y);
+
     bool dragging_ = false;
 };
 
