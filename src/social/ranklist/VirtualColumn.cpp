@@ -22,10 +22,15 @@ void VirtualColumn::Pass(const Engine::UIPanel& clip, const Engine::UIGrid& grid
         to = std::max(floorOf((height - offset.y) / grid.cellHeight) * columns, 0);
     }
     if (from == cachedFrom && to == cachedTo && !needRun) return;
+    // After a rebuild every slot is told; after a scroll only those of the old and the new
+    // range can change, every slot outside both being hidden already.
+    const bool every = needRun || cachedFrom < 0;
+    const int first = every ? 0 : std::min(cachedFrom, from);
+    const int last = every ? count - 1 : std::min(std::max(cachedTo, to) + 1, count - 1);
     cachedFrom = from;
     cachedTo = to;
     needRun = false;
-    for (int slot = 0; slot < count; ++slot) show(slot, slot >= from && slot <= to + 1);
+    for (int slot = first; slot <= last; ++slot) show(slot, slot >= from && slot <= to + 1);
 }
 
 } // namespace Vek::Module::Ranklist

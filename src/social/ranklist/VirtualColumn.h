@@ -2,7 +2,8 @@
 // The visibility rule of the leaderboard's and the guild window's virtualised columns:
 // from the clip offset of the scrolling panel and the grid's cell size, the slots from
 // `from` to `to + 1` are shown (made), the others hidden (destroyed). A pass with the
-// same range and nothing pending changes nothing.
+// same range and nothing pending changes nothing; a scroll tells only the slots of the
+// ranges it leaves and enters, so its cost follows the view and not the list.
 
 #include <functional>
 

@@ -1,0 +1,45 @@
+#include "social/ranklist/VirtualColumn.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace Vek::Module::Ranklist {
+namespace {
+
+// A column of 40 rows of 10 under a view 30 high: after every pass exactly the slots the
+// view covers, and the one after them, are shown, whichever way and however far it moved.
+TEST(VirtualColumnTest, EveryPassLeavesExactlyTheCoveredSlotsShown) {
+    Engine::GameObject* root = Engine::GameObject::Create("column");
+    auto* clip = root->AddComponent<Engine::UIPanel>();
+    clip->baseClipRegion = {0.f, 0.f, 100.f, 30.f};
+    auto* grid = root->AddComponent<Engine::UIGrid>();
+    grid->arrangement = Engine::UIGrid::Arrangement::Vertical;
+    grid->cellHeight = 10.f;
+    constexpr int kCount = 40;
+    std::vector<bool> shown(kCount, false);
+    VirtualColumn column;
+    column.needRun = true;
+    const auto show = [&shown](int slot, bool visible) { shown[static_cast<std::size_t>(slot)] = visible; };
+
+    struct Step {
+        float offsetY;
+        int from, to;
+    };
+    for (const Step step : {Step{0.f, 0, 3}, Step{-15.f, 1, 4}, Step{-250.f, 25, 28}, Step{-5.f, 0, 3},
+                            Step{-380.f, 38, 41}, Step{0.f, 0, 3}}) {
+        clip->clipOffset({0.f, step.offsetY});
+        column.Pass(*clip, *grid, kCount, show);
+        for (int slot = 0; slot < kCount; ++slot)
+            EXPECT_EQ(shown[static_cast<std::size_t>(slot)], slot >= step.from && slot <= step.to + 1)
+                << "slot " << slot << " at offset " << step.offsetY;
+    }
+    Engine::Object::DestroyImmediate(root);
+}
+
+} // namespace
+} // namespace Vek::Module::Ranklist
