@@ -5,7 +5,9 @@
 #include "core/Debugger.h"
 #include "engine/log/EngineLog.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Vek::Core::Testing {
@@ -43,12 +45,14 @@ public:
         for (const auto& entry : entries) out.push_back(entry.message);
         return out;
     }
-    bool Contains(std::string_view text) const {
-        for (const auto& entry : entries) {
-            if (entry.message.find(text) != std::string::npos) return true;
-        }
-        return false;
+    bool Contains(std::string_view text) const { return Count(text) > 0; }
+    // How many messages hold `text`.
+    int Count(std::string_view text) const {
+        return static_cast<int>(std::count_if(entries.begin(), entries.end(), [text](const LogEntry& entry) {
+            return entry.message.find(text) != std::string::npos;
+        }));
     }
+    void Clear() { entries.clear(); }
 
     std::vector<LogEntry> entries;
 

@@ -15,7 +15,7 @@
 #include "battle/screen/BattleUIHeroCell.h"
 #include "battle/screen/BattleUIPanelView.h"
 #include "engine/ui/UISprite.h"
-#include "tests/data/config/LogCapture.h"
+#include "tests/core/LogCapture.h"
 
 #include <gtest/gtest.h>
 

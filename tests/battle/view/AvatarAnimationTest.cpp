@@ -11,7 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/SpriteFrameAnimation.h"
 #include "engine/ui/UISprite.h"
-#include "tests/data/config/LogCapture.h"
+#include "tests/core/LogCapture.h"
 #include "widgets/icons/AssetLoad.h"
 
 #include <gtest/gtest.h>

@@ -113,9 +113,9 @@ TEST_F(ConfigManagerTest, ATableKeptAcrossANewLoadReportsItselfOnEveryLookup) {
     ASSERT_NE(old, nullptr);
     LogCapture log;
     ASSERT_NE((*old)[602], nullptr);
-    EXPECT_TRUE(log.lines.empty()) << "a current table looks up silently, found or not";
+    EXPECT_TRUE(log.entries.empty()) << "a current table looks up silently, found or not";
     EXPECT_EQ((*old)[1], nullptr);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.entries.empty());
 
     Start(BundleBuilder().Table("const_vars", Rows(Const(602, {9}))).Asset());
     log.Clear();
@@ -128,7 +128,7 @@ TEST_F(ConfigManagerTest, ATableKeptAcrossANewLoadReportsItselfOnEveryLookup) {
     old->Each([](const PB::ConstVarsConfig&) {});
     (void)old->ContainsKey(602);
     (void)old->Count();
-    EXPECT_TRUE(log.lines.empty()) << "only the row lookup tests the stamp";
+    EXPECT_TRUE(log.entries.empty()) << "only the row lookup tests the stamp";
 
     auto renewed = manager.GetConfig<std::int32_t, PB::ConstVarsConfig>();
     ASSERT_NE(renewed, nullptr);

@@ -8,7 +8,7 @@
 #include "proto/ConfigInfoList.h"
 #include "proto/ConstVarsConfig.h"
 #include "proto/Exp.h"
-#include "tests/data/config/LogCapture.h"
+#include "tests/core/LogCapture.h"
 
 #include <algorithm>
 #include <cstdint>

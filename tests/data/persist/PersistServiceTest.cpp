@@ -3,7 +3,7 @@
 #include "proto/C_Battle_ReplaySave_0x212.h"
 #include "proto/Codec.h"
 #include "proto/S_Battle_ReplayLoad_0x212.h"
-#include "tests/data/config/LogCapture.h"
+#include "tests/core/LogCapture.h"
 
 #include <nlohmann/json.hpp>
 

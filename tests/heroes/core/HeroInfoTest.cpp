@@ -1,6 +1,6 @@
 #include "heroes/core/HeroPropSet.h"
 #include "heroes/core/HeroVO.h"
-#include "tests/data/config/LogCapture.h"
+#include "tests/core/LogCapture.h"
 #include "tests/heroes/core/HeroTestKit.h"
 
 using namespace Vek::Module::Hero;

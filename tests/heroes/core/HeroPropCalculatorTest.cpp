@@ -8,7 +8,7 @@
 #include "player/props/PropList.h"
 #include "player/props/PropTree.h"
 #include "proto/PropConfig.h"
-#include "tests/data/config/LogCapture.h"
+#include "tests/core/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "heroes/core/UserHeroData.h"
 #include "player/props/PropConfig.h"
 #include "proto/PropConfig.h"
-#include "tests/data/config/LogCapture.h"
+#include "tests/core/LogCapture.h"
 #include "tests/heroes/core/HeroTestKit.h"
 
 #include <string>

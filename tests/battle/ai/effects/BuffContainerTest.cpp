@@ -5,7 +5,7 @@
 #include "BuffField.h"
 
 #include "battle/core/data/EffectRecords.h"
-#include "tests/data/config/LogCapture.h"
+#include "tests/core/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "battle/core/world/BattleUtility.h"
 #include "player/props/PropConfig.h"
 #include "proto/PropConfig.h"
-#include "tests/data/config/LogCapture.h"
+#include "tests/core/LogCapture.h"
 #include "ui/text/Localized.h"
 
 #include <gtest/gtest.h>

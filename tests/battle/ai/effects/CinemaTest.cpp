@@ -14,7 +14,7 @@
 #include "battle/core/model/BattlePause.h"
 #include "battle/core/world/BattleHolds.h"
 #include "battle/core/world/IBattleWorld.h"
-#include "tests/data/config/LogCapture.h"
+#include "tests/core/LogCapture.h"
 
 #include <gtest/gtest.h>
 

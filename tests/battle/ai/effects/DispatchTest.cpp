@@ -9,7 +9,7 @@
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/world/BattleRandom.h"
 #include "battle/core/world/HitVO.h"
-#include "tests/data/config/LogCapture.h"
+#include "tests/core/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "battle/core/units/Buff.h"
 #include "battle/core/world/BattleRandom.h"
 #include "battle/core/world/HitVO.h"
-#include "tests/data/config/LogCapture.h"
+#include "tests/core/LogCapture.h"
 
 #include <gtest/gtest.h>
 

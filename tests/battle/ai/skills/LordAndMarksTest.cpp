@@ -10,7 +10,7 @@
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/units/Buff.h"
 #include "battle/core/units/BuffContainer.h"
-#include "tests/data/config/LogCapture.h"
+#include "tests/core/LogCapture.h"
 
 #include <gtest/gtest.h>
 

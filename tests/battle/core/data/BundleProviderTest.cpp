@@ -9,7 +9,7 @@
 #include "battle/core/data/UnitRecords.h"
 #include "data/serial/UnitList.h"
 #include "proto/MinionCardsConfig.h"
-#include "tests/data/config/LogCapture.h"
+#include "tests/core/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +129,7 @@ TEST(BundleProviderTest, MissingIdsAreLoggedAsTheReadersExpect) {
     LogCapture log;
     EXPECT_EQ(provider.GetNewSoldierData(1, &keepsSoldier)->soldierId, 1);
     EXPECT_EQ(provider.GetNewSoldierData(1, &archers)->soldierId, 2);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.entries.empty());
     EXPECT_EQ(provider.GetNewSoldierData(1, &otherSoldier), nullptr);
     EXPECT_EQ(log.Count("Invalid NewSoldierId 5"), 1) << "the key actually searched";
 
@@ -156,7 +156,7 @@ TEST(BundleProviderTest, MissingIdsAreLoggedAsTheReadersExpect) {
         SCOPED_TRACE(c.lookup);
         log.Clear();
         EXPECT_TRUE(c.answersNothing());
-        EXPECT_EQ(log.lines.size(), c.lines.size());
+        EXPECT_EQ(log.entries.size(), c.lines.size());
         for (const std::string& line : c.lines) EXPECT_EQ(log.Count(line), 1) << line;
     }
 }
@@ -177,7 +177,7 @@ TEST(BundleProviderTest, TheBinaryFormSkipsEmptySlotsAndLogsNoMisses) {
     EXPECT_EQ(provider.GetFormationData(6), nullptr);
     EXPECT_EQ(provider.GetNewBieGuide(0), nullptr);
     EXPECT_EQ(provider.battleData(), nullptr);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.entries.empty());
 }
 
 TEST(BundleProviderTest, AReferenceToARecordOfAnotherClassResolvesToNothing) {

@@ -7,7 +7,7 @@
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/UnitRecords.h"
 #include "engine/audio/AudioClip.h"
-#include "tests/data/config/LogCapture.h"
+#include "tests/core/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST(RecordBehaviourTest, ChecksNameWhatADefinitionLacks) {
     log.Clear();
     projectile.Verify();
     shield.Verify();
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.entries.empty());
     EXPECT_FALSE(TextEffectData().isLogic());
     EXPECT_TRUE(ReliefData().isLogic());
 }

@@ -5,7 +5,7 @@
 #include "BattleRun.h"
 
 #include "battle/ai/effects/EffectEntries.h"
-#include "tests/data/config/LogCapture.h"
+#include "tests/core/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -9,7 +9,7 @@
 
 #include "battle/ai/effects/Marks.h"
 #include "battle/ai/units/BattlePresenter.h"
-#include "tests/data/config/LogCapture.h"
+#include "tests/core/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -50,13 +50,14 @@ TEST(LordsStoryTest, TheLordCastsEverySkillMarksHoldAndADeathBringsItsSceneAndTh
 
     for (int skill : {1, 2, 3})
         EXPECT_EQ(log.Count("Lord of side 1 casts master skill " + std::to_string(skill)), 1) << skill;
-    const auto at = [&log](const std::string& line) {
-        return std::find_if(log.lines.begin(), log.lines.end(), [&line](const std::string& seen) {
+    const std::vector<std::string> lines = log.Messages();
+    const auto at = [&lines](const std::string& line) {
+        return std::find_if(lines.begin(), lines.end(), [&line](const std::string& seen) {
             return seen.find(line) != std::string::npos;
         });
     };
-    ASSERT_NE(at("casts library skill 11"), log.lines.end());
-    ASSERT_NE(at("casts library skill 12"), log.lines.end());
+    ASSERT_NE(at("casts library skill 11"), lines.end());
+    ASSERT_NE(at("casts library skill 12"), lines.end());
     EXPECT_LT(at("casts library skill 11"), at("casts library skill 12"));
     EXPECT_GT(mostMarks, 0) << "a mark was in force";
     EXPECT_GT(presenter->Count("Hold 0 Bubble"), 0) << "the death's cut-scene";

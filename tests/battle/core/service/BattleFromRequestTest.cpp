@@ -5,7 +5,7 @@
 
 #include "../scene/BattleRun.h"
 
-#include "tests/data/config/LogCapture.h"
+#include "tests/core/LogCapture.h"
 
 #include "battle/ai/effects/EffectEntries.h"
 #include "battle/core/model/BattleModel.h"

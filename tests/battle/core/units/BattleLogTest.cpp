@@ -7,7 +7,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "tests/data/config/LogCapture.h"
+#include "tests/core/LogCapture.h"
 
 #include <gtest/gtest.h>
 

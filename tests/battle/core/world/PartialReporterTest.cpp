@@ -1,7 +1,7 @@
 // The battle data checks log what a record lacks, with the record's name, and change
 // nothing.
 
-#include "tests/data/config/LogCapture.h"
+#include "tests/core/LogCapture.h"
 
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/world/PartialReporter.h"
@@ -15,7 +15,8 @@ namespace {
 
 // How many log lines say exactly the text.
 int Said(const Core::Testing::LogCapture& log, const std::string& text) {
-    return static_cast<int>(std::count(log.lines.begin(), log.lines.end(), text));
+    const std::vector<std::string> lines = log.Messages();
+    return static_cast<int>(std::count(lines.begin(), lines.end(), text));
 }
 
 TEST(PartialReporterTest, AHeroWithoutAttackLogsTheUnitWarningAndTheHeroError) {
