@@ -148,7 +148,7 @@ std::vector<HeroInfoPtr> YokePanel::Candidates(const MemberVO& member) const {
     if (!roster) return {};
     auto heroes = roster->GetAll(
         [&member](const HeroInfo& hero) {
-            return hero.state() == HeroState::None && static_cast<int>(hero.config.id()) == member.id;
+            return hero.state() == HeroState::Idle && static_cast<int>(hero.config.id()) == member.id;
         },
         false, nullptr);
     std::stable_sort(heroes.begin(), heroes.end(), [](const HeroInfoPtr& a, const HeroInfoPtr& b) {

@@ -73,7 +73,7 @@ protected:
 
 TEST_F(HeroViewTest, HeroesThatLeftTheTeamAreNotListedAndPotential119HasNoLegendTab) {
     auto strong = Listed(2, 7, HeroState::Fight, 160);
-    auto weak = Listed(3, 8, HeroState::None, 119);
+    auto weak = Listed(3, 8, HeroState::Idle, 119);
     auto gone = Listed(2, 9, HeroState::Exit_Team, 160);
     HeroView* view = MakeView();
     Show(*view);
@@ -144,7 +144,7 @@ TEST_F(HeroViewTest, TheGuidePointsAtTheCloseControlOrAGrowthIconByItsVariable) 
 
 TEST_F(HeroViewTest, TheBondsPageOfAHeroWithoutThatMemberOnlySwitchesTabAndHero) {
     Listed(2, 7, HeroState::Fight, 160);
-    auto second = Listed(3, 8, HeroState::None, 160);
+    auto second = Listed(3, 8, HeroState::Idle, 160);
     HeroView* view = MakeView();
     Show(*view);
     view->ToYokePage(2, 999, HeroInfo::CreateInstance(3, true)); // no growth state
