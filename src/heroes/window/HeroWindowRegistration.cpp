@@ -25,6 +25,7 @@
 #include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/SmallActions.h"
+#include "widgets/icons/HeadIcon.h"
 #include "widgets/icons/HeadWatchers.h"
 
 #include <charconv>
@@ -83,6 +84,7 @@ void RegisterHeroWindowTemplateComponents() {
     UI::RegisterSharedTemplateComponent<CommonUI::HeroRedPointWatcher>(
         "Vek.Module.CommonUI.HeroRedPointWatcher");
     UI::RegisterSharedTemplateComponent<CommonUI::HeroStarWatcher>("Vek.Module.CommonUI.HeroStarWatcher");
+    UI::RegisterSharedTemplateComponent<CommonUI::HeadIcon>("Vek.Module.CommonUI.HeadIcon");
     // The attribute descriptions the hero window opens (menu 126).
     UI::RegisterTemplateComponent<Widgets::PropertyPanel>("Vek.Module.Widgets.PropertyPanel");
     // A growth icon's node index is its node's name ("growup0" to "growup5").
