@@ -25,6 +25,7 @@
 #include "heroes/window/YokePanel.h"
 #include "ui/framework/GuideHooks.h"
 #include "ui/framework/MenuManager.h"
+#include "widgets/controls/CommonUISignal.h"
 #include "widgets/icons/HeadIcon.h"
 
 #include <algorithm>
@@ -218,7 +219,11 @@ void HeroView::SetCurrentHero(const HeroPtr& hero) {
     const bool own = !otherPlayer_;
     const bool legendTab = HasLegendTab(own, TablePotential(*hero));
     if (!legendTab && curtab_ == kLegendTab) SelectTab(TabAfterSelect(curtab_, own, TablePotential(*hero)));
+    Engine::GameObject* tab4 = GetGameObject()->FindChild(kTab4Path);
+    const bool tab4Hidden = tab4 && !tab4->ActiveSelf();
     ShowChild(GetGameObject(), kTab4Path, legendTab);
+    // The tab buttons mark the shown tab again once the legend tab comes back.
+    if (legendTab && tab4Hidden) Widgets::CommonUISignal::tabButtonSelectSignal().Dispatch(curtab_);
     resetAvatarObj();
 }
 

@@ -14,6 +14,7 @@
 #include "heroes/window/UIHeroStarPanel.h"
 #include "tests/heroes/upstep/UpstepTestKit.h"
 #include "tests/heroes/window/GuideViewKit.h"
+#include "widgets/controls/CommonUISignal.h"
 #include "widgets/icons/HeadIcon.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,15 @@ TEST_F(HeroViewTest, HeroesThatLeftTheTeamAreNotListedAndPotential119HasNoLegend
     EXPECT_EQ(view->curtab(), 0) << "no legend tab below potential 120";
     EXPECT_FALSE(Shown(*view, HeroView::kTab4Path));
     EXPECT_TRUE(Shown(*view, "starPanel"));
+    // The legend tab coming back tells the tab buttons which tab is shown.
+    std::vector<int> told;
+    auto& tabs = Widgets::CommonUISignal::tabButtonSelectSignal();
+    const auto listener = tabs.AddListener([&told](int tab) { told.push_back(tab); });
+    view->OnHeadIconSelect(strong);
+    view->OnHeadIconSelect(weak);
+    view->OnHeadIconSelect(weak);
+    tabs.RemoveListener(listener);
+    EXPECT_EQ(told, std::vector<int>{0});
 }
 
 TEST_F(HeroViewTest, TheHeadListDrawsEachHeroAsAHeadIconAndMarksTheSelectedOne) {
