@@ -18,6 +18,7 @@
 #include "heroes/window/HeroCardFaces.h"
 #include "heroes/window/HeroCardPanels.h"
 #include "heroes/window/HeroSetView.h"
+#include "heroes/window/HeroWindowRules.h"
 #include "heroes/window/HeroWindowServices.h"
 #include "heroes/window/PropItem.h"
 #include "heroes/window/RedHeroEntry.h"
@@ -93,6 +94,36 @@ TEST_F(HeroPanelsTest, APanelDrawsItsHeroFromItsFirstEnablingOnAndAgainOnEachEna
     node->SetActive(true);
     EXPECT_EQ(panel->drawn.size(), 3u);
     EXPECT_EQ(panel->drawn.back(), second);
+}
+
+TEST_F(HeroPanelsTest, TheLegendTabOffersTheArtDownloadOnlyWhereItCanBeHad) {
+    GameObject* node = GameObject::Create("infoPanel");
+    GameObject::Create("battlePointObj", node);
+    GameObject::Create("downButton", node)->SetActive(false);
+    auto* panel = node->AddComponent<UIHeroInfoPanel>();
+    bool offered = true;
+    int downloads = 0;
+    std::vector<int> asked;
+    services.offersArtDownload = [&offered] { return offered; };
+    services.downloadArt = [&downloads] { ++downloads; };
+    services.showMessage = [&asked](int id, std::function<void()> confirm) {
+        asked.push_back(id);
+        if (confirm) confirm();
+    };
+    struct Case {
+        int tab;
+        bool offered, shown;
+    };
+    for (const Case& c :
+         {Case{kLegendTab, true, true}, Case{kLegendTab, false, false}, Case{0, true, false}}) {
+        offered = c.offered;
+        panel->ResetView(c.tab);
+        EXPECT_EQ(node->FindChild("downButton")->ActiveSelf(), c.shown) << c.tab << " " << c.offered;
+        EXPECT_EQ(node->FindChild("battlePointObj")->ActiveSelf(), c.tab != kLegendTab);
+    }
+    panel->GoTODownload();
+    EXPECT_EQ(asked, std::vector<int>{UIHeroInfoPanel::kDownloadMessage});
+    EXPECT_EQ(downloads, 1);
 }
 
 TEST_F(HeroPanelsTest, AGrowthIconLightsWhenItsItemsAreHeldAndTurnsOpenWithItsSlot) {
