@@ -62,8 +62,8 @@ TEST(HeroWindowRoadTest, TheHudOpensTheHeroWindowWhoseGrowthIconOpensThroughTheN
                         // At the red-hero level the legend's tab shows his red-hero growth.
                         "click HeroView/tabs/tab3\n"
                         "expect-shown HeroView/legendPanel/redhero/button\n"
-                    // The demo ships without the optional hero art: the tab offers it.
-                    "expect-shown HeroView/heroInfo/infoPanel/downButton\n"
+                        // The demo ships without the optional hero art: the tab offers it.
+                        "expect-shown HeroView/heroInfo/infoPanel/downButton\n"
                         "click HeroView/tabs/tab0\n"
                         "expect-gone " +
                         kStars + "/open\n" + "click " + kStars +
