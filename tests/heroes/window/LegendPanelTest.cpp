@@ -5,11 +5,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "heroes/core/HeroPropSet.h"
 #include "heroes/core/HeroProperty.h"
 #include "heroes/core/HeroVO.h"
 #include "heroes/core/LegendAnimation.h"
+#include "heroes/core/SkillVO.h"
 #include "heroes/legend/HeroLegendModel.h"
+#include "heroes/window/HeroViewKit.h"
 #include "heroes/window/HeroWindowServices.h"
 #include "heroes/window/LegendPanel.h"
 #include "heroes/window/RedHeroEntry.h"
@@ -160,6 +163,48 @@ TEST_F(LegendPanelTest, ALegendHeroShowsTheActivatedStateBelowTheRedLevelAndTheR
     EXPECT_EQ(panel->shown(), LegendPanel::Shown::RedHero);
     EXPECT_TRUE(Shown(*panel, "redhero"));
     EXPECT_FALSE(Shown(*panel, "legendGameObj"));
+}
+
+TEST_F(LegendPanelTest, TheRedHeroViewDescribesTheFirstSpecialLineThatApplies) {
+    struct Case {
+        const char* name;
+        void (*line)(HeroInfo&);
+        const char* sprite;
+        bool info, button, carmot;
+        SkillVO* (HeroInfo::*skill)() const;
+    };
+    const Case cases[] = {
+        {"plain", [](HeroInfo&) {}, "redhero", false, true, false, &HeroInfo::redHeroSkill},
+        {"red", [](HeroInfo& h) { h.redFlag = true; }, "redhero", true, false, false,
+         &HeroInfo::redHeroSkill},
+        {"gold", [](HeroInfo& h) { h.goldFlag = h.redFlag = true; }, "goldhero", true, false, false,
+         &HeroInfo::goldHeroSkill},
+        {"carmot without a talent", [](HeroInfo& h) { h.carmotFlag = h.goldFlag = true; }, "redhero", false,
+         false, true, nullptr},
+        {"dark", [](HeroInfo& h) { h.darkFlag = h.carmotFlag = true; }, "darkgoldhero", true, false, false,
+         &HeroInfo::darkHeroSkill},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* node = GameObject::Create("redhero");
+        for (const char* part : {"content", "goldHeroLabel"})
+            GameObject::Create(part, node)->AddComponent<Engine::UILabel>();
+        GameObject::Create("infoSprite", node)->AddComponent<Engine::UISprite>();
+        GameObject::Create("button", node);
+        GameObject::Create("carmotBtn", node);
+        auto* view = node->AddComponent<RedHeroView>();
+        auto hero = HeroInfo::CreateOwned(3, 5, false);
+        c.line(*hero);
+        view->resetHero(hero);
+        EXPECT_EQ(node->GetComponentAt<Engine::UISprite>("infoSprite")->spriteName, c.sprite);
+        EXPECT_EQ(node->FindChild("infoSprite")->ActiveSelf(), c.info);
+        EXPECT_EQ(node->FindChild("button")->ActiveSelf(), c.button);
+        EXPECT_EQ(node->FindChild("carmotBtn")->ActiveSelf(), c.carmot);
+        const SkillVO* skill = c.skill ? (hero.get()->*c.skill)() : nullptr;
+        const std::string content =
+            c.skill ? (skill ? skill->description : std::string()) : Text("carmotTalentIsNull");
+        EXPECT_EQ(node->GetComponentAt<Engine::UILabel>("content")->text(), content);
+    }
 }
 
 } // namespace
