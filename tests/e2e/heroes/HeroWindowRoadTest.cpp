@@ -27,8 +27,8 @@ TEST(HeroWindowRoadTest, TheHudOpensTheHeroWindowWhoseGrowthIconOpensThroughTheN
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string shot = kBuild + "/tests/e2e/heroes/hero-window.png";
     const std::string bonds = kBuild + "/tests/e2e/heroes/hero-bonds.png";
-    std::filesystem::remove(shot);
-    std::filesystem::remove(bonds);
+    const std::string needs = kBuild + "/tests/e2e/heroes/hero-needed-items.png";
+    for (const std::string& each : {shot, bonds, needs}) std::filesystem::remove(each);
     const std::string script =
         WriteScript("hero_window",
                     "wait-state 17\n"
@@ -68,7 +68,10 @@ TEST(HeroWindowRoadTest, TheHudOpensTheHeroWindowWhoseGrowthIconOpensThroughTheN
                         "expect-gone " +
                         kStars + "/open\n" + "click " + kStars +
                         "\n"
-                        "wait 0.4\n"
+                        "wait 1\n"
+                        "screenshot " +
+                        needs +
+                        "\n"
                         "click HeroItemNeed/button\n"
                         "expect-gone HeroItemNeed\n"
                         "expect-shown " +
@@ -92,6 +95,7 @@ TEST(HeroWindowRoadTest, TheHudOpensTheHeroWindowWhoseGrowthIconOpensThroughTheN
     EXPECT_NE(run.output.find("uid = 7003 at step 4, slots 1,"), std::string::npos) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
     EXPECT_GT(std::filesystem::file_size(bonds), 0u);
+    EXPECT_GT(std::filesystem::file_size(needs), 0u);
 }
 
 } // namespace
