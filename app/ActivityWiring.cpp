@@ -385,7 +385,7 @@ void PlugTimedActivities(Engine::InjectionBinder& binder, Module::UI::UiWiring* 
         int count = 0;
         for (const auto& hero : roster->GetAllRef())
             if (hero && static_cast<int>(hero->config.id()) == heroId &&
-                hero->state() == Module::CommonUI::HeroState::None && qualifies(*hero))
+                hero->state() == Module::CommonUI::HeroState::Idle && qualifies(*hero))
                 ++count;
         return count;
     };

@@ -15,6 +15,7 @@
 #include "heroes/core/UserHeroData.h"
 #include "heroes/formation/FormationModel.h"
 #include "heroes/lordskills/MasterSkillService.h"
+#include "heroes/service/HeroLineMessages.h"
 #include "heroes/tavern/HeroGrogshopModel.h"
 #include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
@@ -77,6 +78,7 @@ void PlugFormation(Engine::InjectionBinder& binder, Army::UIFormation::Formation
     namespace F = Army::UIFormation;
     model.pm = Core::PacketManager::Instance();
     model.barrack = &barrack;
+    model.heroLegendChange = &Module::Hero::HeroLineMessages::heroLegendChange;
     model.formationChange = binder.GetOrBindSingle<F::FormationChangeSignal>();
     model.formationTechChange = binder.GetOrBindSingle<F::FormationTechChangeSignal>();
     model.formationHeroChange = binder.GetOrBindSingle<F::FormationHeroChangeSignal>();

@@ -3,8 +3,12 @@
 #include "ScriptActions.h"
 
 #include "core/Debugger.h"
+#include "core/FlowIds.h"
+#include "core/GameFlow.h"
 #include "core/ModuleContext.h"
+#include "core/ModuleRoot.h"
 #include "core/TimeManager.h"
+#include "data/AssetManager.h"
 #include "data/AudioClipManager.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
@@ -188,6 +192,14 @@ void PlugHeroWindows(Core::ModuleContext& context, Module::UI::UiWiring& ui, Cor
     services.fixedUpdate = time ? &time->OnFixedUpdate : nullptr;
     services.playSound = [sound](const std::string& name) {
         if (sound) sound->LoadAndPlayAudio(name);
+    };
+    services.offersArtDownload = [] {
+        const Core::ModuleRoot* root = Core::ModuleRoot::instance;
+        const Core::AssetManager* assets = Core::AssetManager::instance;
+        return root && root->device_type != Core::DeviceEnum::ios_low && assets && !assets->HasOptional();
+    };
+    services.downloadArt = [] {
+        if (Core::GameFlow* flow = Core::GameFlow::instance) flow->HandleEvent(Core::EventID::Game_Optional);
     };
     Hero::HeroWindowServices::current = &services;
     PlugFormationWindows(binder, sound);

@@ -91,13 +91,15 @@ public:
         ChainedGameStartSteps::StartFeatureHooks();
         // The card pictures' hollow masks take their edges from the card table.
         if (Hero::HeroConfigManager* tables = Hero::HeroConfigManager::instance)
-            Module::CommonUI::TextureMask::MaskDic = tables->heroCardMasks();
+            Module::CommonUI::TextureMask::MaskDic = tables->heroCardAssets();
         if (const auto service = service_.lock()) {
-            service->InitCarmotHeroStage();
+            // The bound items worn at login join their bonds once the equipment is known.
+            if (service->yokeManager) service->yokeManager->refreshAllEquip();
             // From now on the tavern's bubble follows the token stack; shown at once for
             // the tokens the player holds at login.
             service->tavernBubble.checkBubble();
-            service->tavernBubble.Refresh();
+            service->tavernBubble.itemChangeFun();
+            service->InitCarmotHeroStage();
         }
     }
 
@@ -122,7 +124,7 @@ void PlugGrowthLines(Engine::InjectionBinder& binder, Hero::UserHeroData& roster
     Hero::HeroInfo::channelBuild = [] { return Core::PlatformService::instance().ChannelType() != 0; };
     Hero::HeroUpstepModel::Plug();
     Hero::HeroLegendModel::Plug();
-    Hero::HeroWatcherTree::Plug();
+    Hero::HeroWatcher::Plug();
     Hero::HeroYokeModel::Plug();
     Hero::RedHeroModel::Plug();
     // The bond manager follows the confirmed changes of the fighting heroes.

@@ -86,6 +86,21 @@ void HeroYokeManager::refreshEquip(std::uint32_t heroUid) {
             for (YokeVO* yoke : container.list) yoke->refreshEquip(heroUid, worn);
 }
 
+void HeroYokeManager::refreshAllEquip() {
+    UserHeroData* roster = UserHeroData::instance;
+    if (!roster) return;
+    for (const auto& hero : roster->GetAllRef()) {
+        const auto worn = IHeroItems::Current().HeroEquipment(hero->uid());
+        if (worn.empty()) continue;
+        if (HeroYokeModel* bonds = BondsOf(*hero))
+            for (const auto& item : worn)
+                if (item.yoked)
+                    if (YokeVO* yoke = bonds->findEquipYoke(item.itemId))
+                        yoke->putOn(item.itemId, static_cast<int>(item.uid));
+        refreshEquip(hero->uid());
+    }
+}
+
 void HeroYokeManager::ResetId(HeroInfo& hero) {
     removeHero(&hero);
     if (HeroYokeModel* bonds = BondsOf(hero)) bonds->ResetId();

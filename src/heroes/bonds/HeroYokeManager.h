@@ -39,6 +39,9 @@ public:
     HeroInfo* removeHero(HeroInfo* hero);
     void refreshFormation();
     void refreshEquip(std::uint32_t heroUid);
+    // Game start: every bound item an owned hero wears goes onto the hero's bond that it
+    // matches, then the worn members of the wearing heroes' bonds are recomputed.
+    void refreshAllEquip();
     void ResetId(HeroInfo& hero);
     void Clear();
     const std::map<int, YokeVOContainer>& containers() const { return vos_; }

@@ -51,9 +51,11 @@ std::vector<std::unique_ptr<MemberVO>>& YokeVO::MemberList() {
         auto action = [this] { Change.Dispatch(); };
         const int mainUid = static_cast<int>(mainHero_->uid());
         if (config_->type() == MemberVO::kEquipBond) {
-            if (!config_->member2.empty())
+            if (!config_->member2.empty()) {
                 members_->push_back(std::make_unique<MemberVO>(MemberVO::kEquipBond, config_->member2.front(),
                                                                id(), mainUid, config_->member2, action));
+                members_->back()->otherName = config_->equipName();
+            }
         } else {
             for (int member : config_->member2)
                 if (member != mainHero_->config.id())

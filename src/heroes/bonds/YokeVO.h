@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Vek::Module::Hero {
@@ -55,6 +56,8 @@ public:
     int yokeId;
     int mainHeroUid;
     int itemId = 0;
+    // The equipment member's display name (the bond row's equipName).
+    std::string otherName;
 
 private:
     std::function<void()> changeAction_;

@@ -192,7 +192,7 @@ const std::map<int, std::vector<int>>& HeroConfigManager::heroAvatars() {
 
 std::shared_ptr<HeroCardSet> HeroConfigManager::cardAssets() { return Fetch(cardAssets_); }
 
-const std::map<std::string, std::vector<int>>& HeroConfigManager::heroCardMasks() {
+const std::map<std::string, std::vector<int>>& HeroConfigManager::heroCardAssets() {
     if (!cardMasks_) {
         cardMasks_.emplace();
         if (auto table = cardAssets()) {

@@ -82,7 +82,7 @@ public:
     // Hero id to its avatar ids, in table order.
     const std::map<int, std::vector<int>>& heroAvatars();
     // Card texture name to its mask; a repeated name is logged and the later row wins.
-    const std::map<std::string, std::vector<int>>& heroCardMasks();
+    const std::map<std::string, std::vector<int>>& heroCardAssets();
     // The dark line's text of a step row for a destiny: type 1 the skill name, 2 the
     // skill asset, 3 the description; the row's texts hold "destiny,value" pairs
     // joined by "|". Destiny 0 falls back to the line's default texts.

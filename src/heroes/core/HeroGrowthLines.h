@@ -25,7 +25,7 @@ public:
     virtual void OnGrowupLevel() = 0;
     virtual void ResetId() = 0;
     virtual void CleanCache() = 0;
-    virtual void RefreshHeroUpstepModel() = 0;
+    virtual void RefreshHeroUpStepModel() = 0;
     // The step row's effect entry of `level` (-1: the current level), when it has one.
     virtual std::vector<std::string> SkillEffects(int level) const = 0;
     // Raised when the step level changed or the current record was recomputed.
@@ -72,6 +72,8 @@ public:
     virtual ~IRedHeroLine() = default;
     // Past the training modules: the hero is red.
     virtual bool isRedHero() const = 0;
+    // Training has begun: a star lit or a module passed.
+    virtual bool trainingBegun() const = 0;
     // The red-hero row's skill effect, when the hero has a row.
     virtual void SkillEffects(std::vector<std::string>& effects) = 0;
     virtual void ResetId() = 0;

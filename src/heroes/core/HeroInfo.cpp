@@ -271,7 +271,7 @@ bool HeroInfo::isReinforce() const {
     if (vo.growupLevel() >= 1 || vo.upstepLevel() >= 1 || vo.legendQuestStep >= 1 || vo.legendLvl >= 1 ||
         vo.legendStep >= 1)
         return true;
-    // The red-hero training counts here once its model is built.
+    if (const IRedHeroLine* red = heroVO->redHeroLine(); red && red->trainingBegun()) return true;
     return vo.IsHavePrecious();
 }
 
@@ -318,6 +318,8 @@ SkillVO* HeroInfo::skill(HeroSkillKind kind) const {
 std::string HeroInfo::HeroAudioClip() const {
     return Core::AssetUrlUtil::HeroAudioClipKey(config.asset(), channelBuild && channelBuild());
 }
+
+std::string HeroInfo::AssetHead() const { return Core::AssetUrlUtil::HeroHeadPortrait(config.asset()); }
 
 std::string HeroInfo::AssetCard() const { return Core::AssetUrlUtil::HeroCard(config.asset()); }
 

@@ -73,7 +73,8 @@ public:
 
     std::uint32_t uid() const override;
     std::string htmlName() const override;
-    std::string AssetHead() const override { return config.asset(); }
+    // The head portrait of the hero's row.
+    std::string AssetHead() const override;
     // The full-body card of the hero's row.
     std::string AssetCard() const;
     // The card of the first listed avatar of the hero whose bit (avatar id k: bit k - 1)
@@ -166,7 +167,7 @@ private:
                        std::shared_ptr<Props::IPropSetCalculator> calculator);
     void LinkGrowthState();
 
-    HeroState _state = HeroState::None;
+    HeroState _state = HeroState::Idle;
     int _potential = 0;
     bool _isLegend = false;
     std::string _horseSkillEffect;

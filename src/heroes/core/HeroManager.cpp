@@ -82,7 +82,7 @@ std::vector<std::shared_ptr<HeroInfo>> HeroManager::Cards(int heroId, std::uint3
     if (!roster) return cards;
     const IHeroItems& items = IHeroItems::Current();
     for (const auto& hero : roster->GetAllRef()) {
-        if (hero->config.id() != heroId || hero->state() != HeroState::None || hero->isLegend()) continue;
+        if (hero->config.id() != heroId || hero->state() != HeroState::Idle || hero->isLegend()) continue;
         if (hero->uid() == heroUid || (selfHeroUid != 0 && hero->uid() == selfHeroUid)) continue;
         if (items.hasAccessoryHasRefineProps(hero->uid())) continue;
         cards.push_back(hero);

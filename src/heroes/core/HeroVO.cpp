@@ -25,7 +25,7 @@ HeroVO::HeroVO(const Core::PB::HeroConfig& config) {
 }
 
 HeroVO::~HeroVO() {
-    if (watcher_) watcher_->clear();
+    if (_upstepWatcher) _upstepWatcher->clear();
 }
 
 void HeroVO::uid(std::uint32_t value) {
@@ -136,7 +136,7 @@ int HeroVO::starColor() const { return upstepLevel_ > 0 ? HeroManager::StarColor
 void HeroVO::InitUpstepWatcher() {
     if (_isInitWatcher) return;
     _isInitWatcher = true;
-    if (HeroGrowthLines::makeWatcher) watcher_ = HeroGrowthLines::makeWatcher(*this);
+    if (HeroGrowthLines::makeWatcher) _upstepWatcher = HeroGrowthLines::makeWatcher(*this);
     pointRedChange.Dispatch();
 }
 
@@ -148,8 +148,8 @@ void HeroVO::AutoToStarLevel(int upstepLevel, int growupLevel) {
 
 void HeroVO::rebirth() {
     _hasPointRed = false;
-    if (watcher_) watcher_->clear();
-    watcher_.reset();
+    if (_upstepWatcher) _upstepWatcher->clear();
+    _upstepWatcher.reset();
     _isInitWatcher = false;
     InitUpstepWatcher();
 }

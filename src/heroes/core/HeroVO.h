@@ -139,7 +139,7 @@ private:
     std::unique_ptr<IRedHeroLine> redHeroLine_;
     std::unique_ptr<ILegendEqLine> legendEqLine_;
     // Declared last: the tree follows the lines' signals, so it goes first.
-    std::unique_ptr<IHeroWatcherTree> watcher_;
+    std::unique_ptr<IHeroWatcherTree> _upstepWatcher;
 };
 
 } // namespace Vek::Module::Hero

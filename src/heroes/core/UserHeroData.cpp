@@ -48,7 +48,7 @@ void UserHeroData::GenerationStateList() {
     for (const HeroPtr& hero : alls) {
         if (hero->state() == HeroState::Fight)
             fights.push_back(hero);
-        else if (hero->state() == HeroState::None)
+        else if (hero->state() == HeroState::Idle)
             idles.push_back(hero);
     }
     SortFights();
@@ -147,7 +147,7 @@ void UserHeroData::InitHeros(const HeroList& heroes) {
         heros[hero->uid()] = hero;
         alls.push_back(hero);
         FollowState(*hero);
-        if (hero->state() == HeroState::None) {
+        if (hero->state() == HeroState::Idle) {
             idles.push_back(hero);
         } else if (hero->state() == HeroState::Fight) {
             FollowRedPoint(*hero);
@@ -204,7 +204,7 @@ void UserHeroData::onHeroState(HeroState old, HeroInfo* hero) {
     UnfollowProp(*hero);
     bool listChanged = old == HeroState::Fight || hero->state() == HeroState::Fight;
     switch (hero->state()) {
-        case HeroState::None:
+        case HeroState::Idle:
             FollowRedPoint(*hero);
             listChanged = listChanged || old == HeroState::Exit_Team;
             break;

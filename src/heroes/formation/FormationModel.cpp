@@ -79,6 +79,8 @@ void FormationModel::Initialize() {
         pm->AddCallback<Core::PB::S_Formation_IntoBattle_0x223>(
             this, [this](const auto& m) { OnFormationHeroChange(m); });
     }
+    if (heroLegendChange)
+        legendListener_ = heroLegendChange->AddListener([this](std::uint32_t uid) { OnLegendChange(uid); });
     status_ = Core::InitState::Inited;
 }
 
@@ -89,6 +91,8 @@ void FormationModel::Cleanup() {
         pm->RemoveCallback<Core::PB::S_Formation_Info_0x220>(this);
         pm->RemoveCallback<Core::PB::S_Formation_IntoBattle_0x223>(this);
     }
+    if (heroLegendChange && legendListener_) heroLegendChange->RemoveListener(legendListener_);
+    legendListener_ = 0;
     formationProp.clear();
     formationCfg.reset();
     upgradeCfg.reset();
@@ -99,6 +103,10 @@ void FormationModel::Cleanup() {
     techLimit.clear();
     referrals_.clear();
     status_ = Core::InitState::None;
+}
+
+void FormationModel::OnLegendChange(std::uint32_t) {
+    if (ports.retainFightingAvatars) ports.retainFightingAvatars();
 }
 
 void FormationModel::Logout() {
@@ -117,13 +125,17 @@ void FormationModel::Logout() {
 
 // ---- team and field ----
 
+int FormationModel::HeroCompare(const HeroPtr& a, const HeroPtr& b) {
+    if (a == b) return 0;
+    if (!a) return 1;
+    if (!b) return -1;
+    return static_cast<int>(a->config.formation()) - static_cast<int>(b->config.formation());
+}
+
 void FormationModel::SortTeam(Team& team) {
     // Present heroes first, by their row's formation value.
-    std::sort(team.begin(), team.end(), [](const HeroPtr& a, const HeroPtr& b) {
-        if (a == b || !a) return false;
-        if (!b) return true;
-        return a->config.formation() < b->config.formation();
-    });
+    std::sort(team.begin(), team.end(),
+              [](const HeroPtr& a, const HeroPtr& b) { return HeroCompare(a, b) < 0; });
 }
 
 const Team& FormationModel::CurrentHeroes() {
@@ -385,7 +397,7 @@ void FormationModel::OnFormationHeroChange(const Core::PB::S_Formation_IntoBattl
                 prop->Clear(false);
                 note(prop);
             }
-            if (heroCache && !Holds(*heroCache, hero)) hero->state(Hero::HeroState::None);
+            if (heroCache && !Holds(*heroCache, hero)) hero->state(Hero::HeroState::Idle);
         }
         if (heroCache && flagCache == message.flag) ChangeHeroes(*heroCache);
         for (const HeroPtr& hero : heroField) {

@@ -122,6 +122,9 @@ public:
     // Sends that request with the next flag and remembers the team; false when there was none.
     bool ConfirmTeam(const Team& working, int chosenFormationId);
     // Present heroes first, by their row's formation value: the team order of the field.
+    // Negative when a goes first: present heroes before empty slots, then by the row's
+    // formation value.
+    static int HeroCompare(const HeroPtr& a, const HeroPtr& b);
     static void SortTeam(Team& team);
     // The nine field cells a layout gives a team (none without a layout).
     static Field FieldOf(const Battle::FormationData* layout, const Team& heroes);
@@ -132,6 +135,8 @@ public:
     void OnFormationActive(const Core::PB::S_Formation_Active_0x222& message);
     void OnFormationHeroChange(const Core::PB::S_Formation_IntoBattle_0x223& message);
     void TechUpdate(int techId, int techLevel);
+    // A hero became a legend: its extended battle avatar is the one to keep loaded.
+    void OnLegendChange(std::uint32_t heroUid);
 
     Core::ConfigManager* cm = nullptr;
     Core::PacketManager* pm = nullptr;
@@ -140,6 +145,8 @@ public:
     std::shared_ptr<FormationChangeSignal> formationChange;
     std::shared_ptr<FormationTechChangeSignal> formationTechChange;
     std::shared_ptr<FormationHeroChangeSignal> formationHeroChange;
+    // The hero service's legend activations (hero uid), followed from Initialize.
+    Engine::Signal<std::uint32_t>* heroLegendChange = nullptr;
 
 private:
     void FillField(int fid, const Team& heroes);
@@ -148,6 +155,7 @@ private:
     HeroFormationProp* FindProp(const HeroPtr& hero);
 
     Core::InitState status_ = Core::InitState::None;
+    Engine::ListenerId legendListener_ = 0;
     std::shared_ptr<FormationConfigSet> formationCfg;
     std::shared_ptr<FormationUpgradeConfigSet> upgradeCfg;
     std::shared_ptr<FormationSkillConfigSet> formationSkill;

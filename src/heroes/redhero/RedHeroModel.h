@@ -52,6 +52,7 @@ public:
     HeroVO& hero() const { return *hero_; }
 
     bool isRedHero() const override { return !isInTrain(); }
+    bool trainingBegun() const override { return trainProgress != 0 || trainState > 1; }
     void SkillEffects(std::vector<std::string>& effects) override;
     void ResetId() override;
 

@@ -70,8 +70,8 @@ void HeroLineMessages::Register(Core::PacketManager& packets) {
             if (service_.ports.showSystemMessage) service_.ports.showSystemMessage(messageId);
         };
     }
-    packets.AddCallback<PB::S_Hero_Grogshop_0x127>(this, [this](const auto& m) { OnGrogshop(m); });
-    packets.AddCallback<PB::S_Hero_Luck_0x128>(this, [this](const auto& m) { OnLuck(m); });
+    packets.AddCallback<PB::S_Hero_Grogshop_0x127>(this, [this](const auto& m) { S_HeroGrogshop0x127(m); });
+    packets.AddCallback<PB::S_Hero_Luck_0x128>(this, [this](const auto& m) { S_HeroLuck0x128(m); });
     packets.AddCallback<PB::S_Hero_LightYoke_0x12B>(this, [this](const auto& m) { OnLightYoke(m); });
     packets.AddCallback<PB::S_Legend_Active_0x511>(this, [this](const auto& m) { OnLegendActive(m); });
     packets.AddCallback<PB::S_Carmot_Upstep_0x320>(this, [this](const auto& m) { OnCarmotUpstep(m); });
@@ -161,7 +161,7 @@ void HeroLineMessages::OnLightYoke(const PB::S_Hero_LightYoke_0x12B& reply) {
     // A hero put on arrives with the hero-change message (yokeMaster).
 }
 
-void HeroLineMessages::OnGrogshop(const PB::S_Hero_Grogshop_0x127& reply) {
+void HeroLineMessages::S_HeroGrogshop0x127(const PB::S_Hero_Grogshop_0x127& reply) {
     if (HeroGrogshopModel* tavern = service_.heroGrogshopModel) {
         tavern->commonSummonFree = static_cast<int>(reply.commonSummonFree);
         tavern->leftTime(static_cast<int>(reply.goldSummonTime));
@@ -171,7 +171,7 @@ void HeroLineMessages::OnGrogshop(const PB::S_Hero_Grogshop_0x127& reply) {
     if (updateBubble) updateBubble();
 }
 
-void HeroLineMessages::OnLuck(const PB::S_Hero_Luck_0x128& reply) {
+void HeroLineMessages::S_HeroLuck0x128(const PB::S_Hero_Luck_0x128& reply) {
     if (reply.result == kSuccess) {
         std::vector<std::shared_ptr<HeroInfo>> heroes;
         for (std::uint32_t id : reply.heroList)
@@ -278,7 +278,7 @@ void HeroLineMessages::OnDarkDestiny(const PB::S_DarkHero_Distiny_0x330& reply) 
     HeroVO& vo = *hero->heroVO;
     vo.darkHeroDestiny = static_cast<int>(reply.destinyId);
     hero->darkDestinyCache = vo.darkHeroDestiny;
-    if (IUpstepLine* upstep = vo.upstepLine()) upstep->RefreshHeroUpstepModel();
+    if (IUpstepLine* upstep = vo.upstepLine()) upstep->RefreshHeroUpStepModel();
 }
 
 void HeroLineMessages::OnDarkGrowUp(const PB::S_DarkHero_GrowUp_0x331& reply) {
@@ -290,7 +290,7 @@ void HeroLineMessages::OnDarkGrowUp(const PB::S_DarkHero_GrowUp_0x331& reply) {
     vo.darkHeroDestiny = levels.destiny;
     hero->darkDestinyCache = levels.destiny;
     vo.darkDestinyLevel = levels.destinyLevel;
-    if (IUpstepLine* upstep = vo.upstepLine()) upstep->RefreshHeroUpstepModel();
+    if (IUpstepLine* upstep = vo.upstepLine()) upstep->RefreshHeroUpStepModel();
     vo.potentialChange();
     hero->cleanEffectCache();
     Raise(darkheroStageChange2);

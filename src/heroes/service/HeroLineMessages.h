@@ -67,8 +67,8 @@ public:
     void C_Legend_Active_0x511(std::uint32_t heroUid, const std::vector<std::shared_ptr<HeroInfo>>& heros);
 
     void OnLightYoke(const Core::PB::S_Hero_LightYoke_0x12B& reply);
-    void OnGrogshop(const Core::PB::S_Hero_Grogshop_0x127& reply);
-    void OnLuck(const Core::PB::S_Hero_Luck_0x128& reply);
+    void S_HeroGrogshop0x127(const Core::PB::S_Hero_Grogshop_0x127& reply);
+    void S_HeroLuck0x128(const Core::PB::S_Hero_Luck_0x128& reply);
     void OnAvatar(const Core::PB::S_Hero_AvatarActivate_0x122& reply);
     void OnLegendActive(const Core::PB::S_Legend_Active_0x511& reply);
     void OnCarmotUpstep(const Core::PB::S_Carmot_Upstep_0x320& reply);

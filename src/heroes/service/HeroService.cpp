@@ -42,7 +42,7 @@ HeroState StateOf(std::uint32_t state, std::uint32_t uid) {
     if (state <= kLastState) return static_cast<HeroState>(state);
     Core::Debugger::LogWarning("hero " + std::to_string(uid) + " has unknown state " + std::to_string(state) +
                                "; kept idle");
-    return HeroState::None;
+    return HeroState::Idle;
 }
 
 void SetCarmot(HeroVO& vo, std::uint64_t stage) {
@@ -106,7 +106,7 @@ void HeroServiceUtil::ParseHeroChange(const Core::PB::HeroChange& change, HeroIn
 }
 
 HeroService::HeroService() : lines_(std::make_unique<HeroLineMessages>(*this)) {
-    lines_->updateBubble = [this] { tavernBubble.Refresh(); };
+    lines_->updateBubble = [this] { tavernBubble.itemChangeFun(); };
 }
 
 HeroService::~HeroService() { Cleanup(); }
@@ -339,14 +339,18 @@ void HeroService::AddHero(const Core::PB::HeroChange& change) {
     RedHeroTail(change, *hero);
 }
 
+void HeroService::heroRestId(HeroInfo& hero, int newId) {
+    hero.RestId(newId);
+    if (yokeManager) yokeManager->ResetId(hero);
+    if (redheroManager) redheroManager->PropCalculator(hero);
+}
+
 void HeroService::UpdateHero(const Core::PB::HeroChange& change) {
     const auto hero = userHeroData ? userHeroData->Find(change.uid) : nullptr;
     if (!hero || !hero->heroVO) return;
     HeroVO& vo = *hero->heroVO;
     if (change.idSpecified() && static_cast<int>(change.id()) != hero->config.id()) {
-        hero->RestId(static_cast<int>(change.id()));
-        if (yokeManager) yokeManager->ResetId(*hero);
-        if (redheroManager) redheroManager->PropCalculator(*hero);
+        heroRestId(*hero, static_cast<int>(change.id()));
         Raise(signals.goldheroIdChange, static_cast<int>(change.uid));
     }
     const HeroState oldState = hero->state();
@@ -369,7 +373,7 @@ void HeroService::UpdateHero(const Core::PB::HeroChange& change) {
     UpdateBonds(change, *hero, oldState);
     ApplyPrecious(change, *hero);
     if (change.stepLevelSpecified()) hero->cleanEffectCache();
-    if (hero->state() != HeroState::None) std::erase(newHeroList_, change.uid);
+    if (hero->state() != HeroState::Idle) std::erase(newHeroList_, change.uid);
     RedHeroTail(change, *hero);
     Core::Debugger::Log("Hero: Update " + Describe(*hero) + " at step " + std::to_string(vo.upstepLevel()) +
                         ", slots " + std::to_string(vo.growupLevel()) + ", red point " +

@@ -124,6 +124,8 @@ public:
     void InitCarmotHeroStage();
     // The bond of `yokeSlave`'s high half of `master` takes the hero of its low half.
     void putOn(HeroInfo& master, std::uint32_t yokeSlave);
+    // The hero changed its row: new base attributes and bonds, red attributes again.
+    void heroRestId(HeroInfo& hero, int newId);
 
     HeroLineMessages& lines() { return *lines_; }
     const std::vector<std::uint32_t>& newHeroList() const { return newHeroList_; }

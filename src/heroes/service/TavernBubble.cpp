@@ -10,13 +10,13 @@ void TavernBubble::checkBubble() {
     const auto model = tavern.lock();
     if (!model) return;
     orderItem_ = model->CommonItem();
-    if (orderItem_) itemListener_ = orderItem_->OnItemChange.Add([this] { Refresh(); });
+    if (orderItem_) itemListener_ = orderItem_->OnItemChange.Add([this] { itemChangeFun(); });
     timeListener_ = model->timeChange.AddListener([this](int secondsLeft) {
-        if (secondsLeft < 1) Refresh();
+        if (secondsLeft < 1) itemChangeFun();
     });
 }
 
-void TavernBubble::Refresh() { updateBubble(orderItem_ ? orderItem_->Count() : 0); }
+void TavernBubble::itemChangeFun() { updateBubble(orderItem_ ? orderItem_->Count() : 0); }
 
 void TavernBubble::updateBubble(std::int64_t count) {
     if (!ports.menuUnlocked || !ports.menuUnlocked(kTavernMenu)) return;

@@ -41,7 +41,7 @@ public:
     // Watches the tavern's current token stack and countdown (the previous ones let go).
     void checkBubble();
     // Recomputes with the watched stack's count.
-    void Refresh();
+    void itemChangeFun();
     void updateBubble(std::int64_t count);
     void Stop();
 

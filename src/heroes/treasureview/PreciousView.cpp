@@ -11,6 +11,7 @@
 #include "heroes/treasureview/PreciousInfoCell.h"
 #include "heroes/treasureview/PreciousViewPorts.h"
 #include "heroes/window/HeroViewKit.h"
+#include "widgets/icons/HeadIcon.h"
 #include "widgets/icons/HeadList.h"
 #include "widgets/icons/UIImage.h"
 
@@ -188,13 +189,14 @@ void PreciousView::ShowHeads() {
     for (Engine::GameObject* cell : heads->GetGameObject()->Children()) {
         const bool filled = index < heroInfos_.size();
         cell->SetActive(filled);
-        if (filled) {
-            const auto& hero = heroInfos_[index];
-            SetLabel(cell, "name", hero->config.name());
-            ShowChild(cell, "select", heads->SelectHero() && heads->SelectHero()->uid() == hero->uid());
+        if (auto* head = cell->GetComponent<CommonUI::HeadIcon>()) {
+            head->source(filled ? heroInfos_[index] : nullptr);
+            if (std::find(heads->cells.begin(), heads->cells.end(), head) == heads->cells.end())
+                heads->cells.push_back(head);
         }
         ++index;
     }
+    heads->refreshSelect();
 }
 
 void PreciousView::OnSelectHeroChange(const std::shared_ptr<Hero::HeroInfo>& hero) {

@@ -7,6 +7,7 @@
 #include "heroes/treasureview/PreciousView.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/ColorEffect.h"
+#include "widgets/icons/HeadIcon.h"
 #include "widgets/icons/HeadList.h"
 #include "widgets/icons/UIImage.h"
 
@@ -31,6 +32,7 @@ void RegisterPreciousTemplateComponents() {
     UI::RegisterTemplateComponent<PreciousEffectView>("Vek.Module.PreciousEffectView");
     Share<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
     Share<CommonUI::HeadList>("Vek.Module.CommonUI.HeadList");
+    Share<CommonUI::HeadIcon>("Vek.Module.CommonUI.HeadIcon");
     Share<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
 }
 

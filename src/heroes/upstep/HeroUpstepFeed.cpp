@@ -29,8 +29,10 @@ std::string Describe(const HeroVO& vo) {
 HeroUpstepFeed::HeroUpstepFeed(Core::PacketManager& packets, UserHeroData& roster,
                                std::shared_ptr<Core::HeroUpstepChangeSignal> upstepSignal)
     : packets_(packets), roster_(roster), upstepSignal_(std::move(upstepSignal)) {
-    packets_.AddCallback<Core::PB::S_Hero_Upstep_0x125>(this, [this](const auto& reply) { OnUpstep(reply); });
-    packets_.AddCallback<Core::PB::S_Hero_Growup_0x124>(this, [this](const auto& reply) { OnGrowup(reply); });
+    packets_.AddCallback<Core::PB::S_Hero_Upstep_0x125>(
+        this, [this](const auto& reply) { S_HeroUpstep0x125(reply); });
+    packets_.AddCallback<Core::PB::S_Hero_Growup_0x124>(
+        this, [this](const auto& reply) { S_HeroGrowup0x124(reply); });
 }
 
 HeroUpstepFeed::~HeroUpstepFeed() {
@@ -70,11 +72,11 @@ void HeroUpstepFeed::ErrorLog(std::uint32_t result) {
     if (showSystemMessage) showSystemMessage(message);
 }
 
-void HeroUpstepFeed::OnGrowup(const Core::PB::S_Hero_Growup_0x124& reply) {
+void HeroUpstepFeed::S_HeroGrowup0x124(const Core::PB::S_Hero_Growup_0x124& reply) {
     if ((reply.result & 0xFFFFu) != kSuccess) ErrorLog(reply.result);
 }
 
-void HeroUpstepFeed::OnUpstep(const Core::PB::S_Hero_Upstep_0x125& reply) {
+void HeroUpstepFeed::S_HeroUpstep0x125(const Core::PB::S_Hero_Upstep_0x125& reply) {
     if ((reply.result & 0xFFFFu) != kSuccess) {
         ErrorLog(reply.result);
         return;

@@ -42,8 +42,8 @@ public:
     void C_HeroUpstep0x125(const HeroVO& hero, const std::vector<std::shared_ptr<HeroInfo>>* heros,
                            std::uint32_t type);
 
-    void OnUpstep(const Core::PB::S_Hero_Upstep_0x125& reply);
-    void OnGrowup(const Core::PB::S_Hero_Growup_0x124& reply);
+    void S_HeroUpstep0x125(const Core::PB::S_Hero_Upstep_0x125& reply);
+    void S_HeroGrowup0x124(const Core::PB::S_Hero_Growup_0x124& reply);
 
     // A refused request's system message (5 to 8 by the result's low 16 bits).
     Core::Hook<void(int messageId)> showSystemMessage{"HeroUpstepFeed.showSystemMessage"};

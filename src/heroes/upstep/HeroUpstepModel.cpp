@@ -25,7 +25,7 @@ void AddHandles(Props::PropList& list, const std::vector<std::int32_t>& handles)
 // A spare copy that a step-up may consume: idle, another uid, not a legend, never
 // raised, and wearing no accessory with refine attributes.
 bool IsFreeCard(const HeroInfo& card, int heroId, std::uint32_t heroUid) {
-    if (card.config.id() != heroId || card.uid() == heroUid || card.state() != HeroState::None) return false;
+    if (card.config.id() != heroId || card.uid() == heroUid || card.state() != HeroState::Idle) return false;
     if (card.isLegend() || !card.heroVO || card.LegendEqActivated()) return false;
     if (card.heroVO->upstepLevel() != 0 || card.heroVO->growupLevel() != 0) return false;
     return !IHeroItems::Current().hasAccessoryHasRefineProps(card.uid());
@@ -229,7 +229,7 @@ void HeroUpstepModel::CleanCache() {
     upstepChange.Dispatch();
 }
 
-void HeroUpstepModel::RefreshHeroUpstepModel() {
+void HeroUpstepModel::RefreshHeroUpStepModel() {
     for (const auto& record : upsteps_) record->hero = hero_;
     MarkPropChange();
 }

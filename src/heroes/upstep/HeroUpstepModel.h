@@ -81,7 +81,7 @@ public:
     void OnGrowupLevel() override;
     void ResetId() override;
     void CleanCache() override;
-    void RefreshHeroUpstepModel() override;
+    void RefreshHeroUpStepModel() override;
     Engine::Signal<>& upstepChangeSignal() override { return upstepChange; }
 
     // The step level changed or the current record was recomputed.

@@ -126,7 +126,7 @@ void HeroUpstepWatcher::clear() {
     WatcherContainer::clear();
 }
 
-HeroWatcherTree::HeroWatcherTree(HeroVO& hero) : hero_(&hero), model_(HeroUpstepModel::Of(hero)) {
+HeroWatcher::HeroWatcher(HeroVO& hero) : hero_(&hero), model_(HeroUpstepModel::Of(hero)) {
     root_ = std::make_unique<ReportingContainer>([this](bool answer, int id) { OnResult(answer, id); },
                                                  ContainerType::OR, false);
     if (model_) {
@@ -138,17 +138,17 @@ HeroWatcherTree::HeroWatcherTree(HeroVO& hero) : hero_(&hero), model_(HeroUpstep
     root_->onCompare();
 }
 
-void HeroWatcherTree::OnResult(bool answer, int id) {
+void HeroWatcher::OnResult(bool answer, int id) {
     // The top of the ladder never shows the red point.
     hero_->upstepChange(answer && !(model_ && model_->AtTop()), id);
 }
 
-void HeroWatcherTree::clear() {
+void HeroWatcher::clear() {
     if (root_) root_->clear();
 }
 
-void HeroWatcherTree::Plug() {
-    HeroGrowthLines::makeWatcher = [](HeroVO& hero) { return std::make_unique<HeroWatcherTree>(hero); };
+void HeroWatcher::Plug() {
+    HeroGrowthLines::makeWatcher = [](HeroVO& hero) { return std::make_unique<HeroWatcher>(hero); };
 }
 
 } // namespace Vek::Module::Hero

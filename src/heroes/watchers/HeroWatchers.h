@@ -64,10 +64,10 @@ private:
     Engine::ListenerId upstepListener_ = 0;
 };
 
-class HeroWatcherTree final : public IHeroWatcherTree {
+class HeroWatcher final : public IHeroWatcherTree {
 public:
-    explicit HeroWatcherTree(HeroVO& hero);
-    ~HeroWatcherTree() override { clear(); }
+    explicit HeroWatcher(HeroVO& hero);
+    ~HeroWatcher() override { clear(); }
     void clear() override;
 
     // Growth states made from now on build their tree when the roster starts it.

@@ -13,6 +13,7 @@
 #include "heroes/window/HeroSkillList.h"
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/HeroWindowRules.h"
+#include "heroes/window/HeroWindowServices.h"
 #include "heroes/window/PropItem.h"
 #include "heroes/window/StarContainer.h"
 #include "player/props/Prop.h"
@@ -118,8 +119,26 @@ void UIHeroInfoPanel::refreshProps() {
     }
 }
 
+void UIHeroInfoPanel::Awake() {
+    HeroSetView::Awake();
+    Hero::OnClick(
+        this, GetGameObject(), "downButton", [this] { GoTODownload(); }, "GoTODownload");
+}
+
+void UIHeroInfoPanel::GoTODownload() {
+    HeroWindowServices* services = HeroWindowServices::current;
+    if (!services || !services->showMessage) return;
+    services->showMessage(kDownloadMessage, [] {
+        if (HeroWindowServices* shared = HeroWindowServices::current; shared && shared->downloadArt)
+            shared->downloadArt();
+    });
+}
+
 void UIHeroInfoPanel::ResetView(int tab) {
     ShowChild(GetGameObject(), "battlePointObj", tab != kLegendTab);
+    HeroWindowServices* services = HeroWindowServices::current;
+    ShowChild(GetGameObject(), "downButton",
+              tab == kLegendTab && services && services->offersArtDownload && services->offersArtDownload());
     if (Engine::GameObject* props = GetGameObject()->FindChild("propertyObj"))
         props->SetLocalPosition({348.f, tab == kLegendTab ? -107.f : -165.f, 0.f});
 }

@@ -66,8 +66,15 @@ public:
 
     void OnSelected(HeroInfoPtr value) override { resetHero(std::move(value)); }
     void resetHero(HeroInfoPtr value) override;
-    // The legend tab hides the battle points and moves the attributes up.
+    static constexpr int kDownloadMessage = 644;
+    // The legend tab hides the battle points, moves the attributes up and offers the
+    // optional hero art for download.
     void ResetView(int tab);
+    // Asks (message 644) and then downloads the optional hero art.
+    void GoTODownload();
+
+protected:
+    void Awake() override;
 
 private:
     void refreshProps();

@@ -25,6 +25,8 @@
 #include "heroes/window/YokePanel.h"
 #include "ui/framework/GuideHooks.h"
 #include "ui/framework/MenuManager.h"
+#include "widgets/controls/CommonUISignal.h"
+#include "widgets/icons/HeadIcon.h"
 
 #include <algorithm>
 #include <any>
@@ -168,7 +170,7 @@ void HeroView::SetSource(const std::vector<HeroPtr>* heroes) {
         cell->SetName(HeadName(hero->uid()));
         cell->SetActive(true);
         cell->SetLocalPosition({0.f, -static_cast<float>(i) * 44.f, 0.f});
-        SetLabel(cell, "name", hero->config.name());
+        if (auto* head = cell->GetComponent<CommonUI::HeadIcon>()) head->source(hero);
         OnClick(
             this, cell, "", [this, hero] { OnHeadIconSelect(hero); }, "OnHeadIconSelect");
     }
@@ -203,6 +205,9 @@ int HeroView::TablePotential(const HeroInfo& hero) const { return static_cast<in
 void HeroView::SetCurrentHero(const HeroPtr& hero) {
     if (!hero) return;
     currentHero_ = hero;
+    if (Engine::GameObject* grid = GetGameObject()->FindChild(kHeadsPath))
+        for (Engine::GameObject* cell : grid->Children())
+            if (auto* head = cell->GetComponent<CommonUI::HeadIcon>()) head->isSelect(head->source() == hero);
     if (UIHeroCard* shown = card()) shown->SetHero(hero);
     if (UIHeroStarPanel* stars = starPanel(); stars && stars->GetGameObject()->ActiveSelf())
         stars->SetHero(hero);
@@ -214,7 +219,11 @@ void HeroView::SetCurrentHero(const HeroPtr& hero) {
     const bool own = !otherPlayer_;
     const bool legendTab = HasLegendTab(own, TablePotential(*hero));
     if (!legendTab && curtab_ == kLegendTab) SelectTab(TabAfterSelect(curtab_, own, TablePotential(*hero)));
+    Engine::GameObject* tab4 = GetGameObject()->FindChild(kTab4Path);
+    const bool tab4Hidden = tab4 && !tab4->ActiveSelf();
     ShowChild(GetGameObject(), kTab4Path, legendTab);
+    // The tab buttons mark the shown tab again once the legend tab comes back.
+    if (legendTab && tab4Hidden) Widgets::CommonUISignal::tabButtonSelectSignal().Dispatch(curtab_);
     resetAvatarObj();
 }
 

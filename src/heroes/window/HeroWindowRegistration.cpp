@@ -1,6 +1,7 @@
 #include "heroes/window/HeroWindowRegistration.h"
 
 #include "engine/scene/GameObject.h"
+#include "heroes/core/LegendAnimation.h"
 #include "heroes/window/GrowthIcons.h"
 #include "heroes/window/HeroCardFaces.h"
 #include "heroes/window/HeroCardPanels.h"
@@ -25,6 +26,7 @@
 #include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/SmallActions.h"
+#include "widgets/icons/HeadIcon.h"
 #include "widgets/icons/HeadWatchers.h"
 
 #include <charconv>
@@ -83,6 +85,8 @@ void RegisterHeroWindowTemplateComponents() {
     UI::RegisterSharedTemplateComponent<CommonUI::HeroRedPointWatcher>(
         "Vek.Module.CommonUI.HeroRedPointWatcher");
     UI::RegisterSharedTemplateComponent<CommonUI::HeroStarWatcher>("Vek.Module.CommonUI.HeroStarWatcher");
+    UI::RegisterSharedTemplateComponent<CommonUI::HeadIcon>("Vek.Module.CommonUI.HeadIcon");
+    UI::RegisterSharedTemplateComponent<LegendAnimation>("Vek.Module.Hero.LegendAnimation");
     // The attribute descriptions the hero window opens (menu 126).
     UI::RegisterTemplateComponent<Widgets::PropertyPanel>("Vek.Module.Widgets.PropertyPanel");
     // A growth icon's node index is its node's name ("growup0" to "growup5").

@@ -53,6 +53,10 @@ struct HeroWindowServices {
     Core::Hook<std::vector<int>()> cardAttributes{"HeroWindowServices.cardAttributes"};
     // Plays an interface sound by its asset name.
     Core::Hook<void(const std::string& name)> playSound{"HeroWindowServices.playSound"};
+    // Whether the legend tab offers the optional hero art for download (a device that can
+    // hold it, and the art not there yet), and the flow step that downloads it.
+    Core::Hook<bool()> offersArtDownload{"HeroWindowServices.offersArtDownload"};
+    Core::Hook<void()> downloadArt{"HeroWindowServices.downloadArt"};
     // Opens a window and runs `onShown` once it is shown.
     Core::Hook<void(int menuId, std::function<void(UI::Window&)> onShown)> openWindow{
         "HeroWindowServices.openWindow"};

@@ -1,11 +1,14 @@
 #include "heroes/window/LegendPanel.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIGrid.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroManager.h"
 #include "heroes/core/HeroPropSet.h"
 #include "heroes/core/HeroProperty.h"
 #include "heroes/core/HeroVO.h"
+#include "heroes/core/IHeroItems.h"
+#include "heroes/core/LegendAnimation.h"
 #include "heroes/legend/HeroLegendModel.h"
 #include "heroes/legend/LegendQuestVO.h"
 #include "heroes/service/HeroLineMessages.h"
@@ -14,6 +17,11 @@
 #include "heroes/window/HeroWindowRules.h"
 #include "heroes/window/HeroWindowServices.h"
 #include "heroes/window/RedHeroEntry.h"
+#include "items/core/ItemFactory.h"
+#include "widgets/icons/ItemIcon.h"
+#include "widgets/icons/UIImage.h"
+
+#include <algorithm>
 
 namespace Vek::Module::Hero {
 
@@ -69,13 +77,20 @@ void LegendPanel::resetHero(HeroInfoPtr value) {
     resetView();
     if (!model_) return;
     questListener_ = model_->QuestChange.AddListener([this] { resetView(); });
-    legendListener_ = model_->LegendChange.AddListener([this](bool) {
-        if (hero_ && hero_->isLegend()) resetView();
-    });
+    legendListener_ = model_->LegendChange.AddListener([this](bool legend) { resetLegend(legend); });
+}
+
+void LegendPanel::resetLegend(bool) {
+    if (!hero_ || !hero_->isLegend()) return;
+    resetView();
+    ShowChild(GetGameObject(), kAnimationPath, true);
+    if (auto* animation = GetGameObject()->GetComponentAt<LegendAnimation>(kAnimationPath))
+        animation->SetHero(hero_);
 }
 
 void LegendPanel::resetView() {
     if (!model_) return;
+    ShowChild(GetGameObject(), kAnimationPath, false);
     Engine::GameObject* root = GetGameObject()->FindChild("legendGameObj");
     const auto state = [root](Shown shown) {
         ShowChild(root, "state1", shown == Shown::Quest);
@@ -96,10 +111,7 @@ void LegendPanel::resetView() {
         shown_ = state(Shown::Activation);
         SetLabel(root, "button/buttonText", Text(kActivateText));
         progress();
-        std::string needs;
-        for (const auto& cost : model_->items())
-            needs += (needs.empty() ? "" : ", ") + std::to_string(cost.id) + " x" + std::to_string(cost.num);
-        SetLabel(root, "state2/items", needs);
+        ShowNeeds(root->FindChild("state2"));
     } else {
         shown_ = state(Shown::Quest);
         SetLabel(root, "button/buttonText", Text(kGotoText));
@@ -107,7 +119,39 @@ void LegendPanel::resetView() {
         LegendQuestVO& quest = model_->questVO();
         SetLabel(root, "state1/questName", quest.name());
         SetLabel(root, "state1/questContent", quest.describe());
+        if (auto* img = root->GetComponentAt<CommonUI::UIImage>("state1/img"); img && quest.config())
+            img->AssetName(quest.config()->iconAssets());
     }
+}
+
+void LegendPanel::ShowNeeds(Engine::GameObject* state) {
+    Engine::GameObject* grid = state ? state->FindChild("uiGrid") : nullptr;
+    Engine::GameObject* templ = state ? state->FindChild("itemObj") : nullptr;
+    if (!grid || !templ || !hero_) return;
+    const auto& needs = model_->items();
+    const std::vector<Engine::GameObject*> made = grid->Children();
+    for (std::size_t i = 0; i < std::max(made.size(), needs.size()); ++i) {
+        if (i >= needs.size()) {
+            made[i]->SetActive(false);
+            continue;
+        }
+        Engine::GameObject* cell = i < made.size() ? made[i] : Engine::Object::Instantiate(*templ, grid);
+        cell->SetActive(true);
+        auto* icon = cell->GetComponent<CommonUI::ItemIcon>();
+        if (!icon) continue;
+        if (i >= made.size()) {
+            icon->ToolTipsEnable(true);
+            icon->SetMouseEnable(true);
+        }
+        if (!icon->itemFactory) icon->itemFactory = Inventory::ItemFactory::instance;
+        // A hero card counts the spare copies of that hero the player could hand in.
+        int count = needs[i].num;
+        const int heroId = needs[i].id - IHeroItems::HERO_FIX;
+        if (heroId > 0 && HeroInfo::CreateInstance(heroId))
+            count = HeroManager::GetCardHadNum(heroId, 0, hero_->uid());
+        icon->setItemStr(std::to_string(needs[i].id) + "," + std::to_string(count));
+    }
+    if (auto* layout = grid->GetComponent<Engine::UIGrid>()) layout->Reposition();
 }
 
 void LegendPanel::OnClickButton() {

@@ -1,10 +1,16 @@
 #include "heroes/window/RedHeroEntry.h"
 
+#include "core/ModuleRoot.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UISprite.h"
+#include "heroes/core/HeroConfigManager.h"
 #include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroVO.h"
+#include "heroes/core/SkillVO.h"
 #include "heroes/core/UserHeroData.h"
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/HeroWindowServices.h"
+#include "startup/AppSignals.h"
 
 #include <algorithm>
 
@@ -101,23 +107,64 @@ void RedHeroEntryPanel::OpenToHero() {
 void RedHeroView::Awake() {
     OnClick(
         this, GetGameObject(), "button", [this] { GoToRedHeroPanel(); }, "GoToRedHeroPanel");
+    OnClick(
+        this, GetGameObject(), "carmotBtn", [this] { GoToCarmotHeroPanel(); }, "GoToCarmotHeroPanel");
+}
+
+std::string RedHeroView::CarmotTalentText(const HeroInfo& hero) {
+    const int talent = hero.heroVO ? hero.heroVO->carmotHeroTalent : 0;
+    HeroConfigManager* tables = HeroConfigManager::instance;
+    const auto rows = tables ? tables->carmotHeroTalentConfig() : nullptr;
+    const int stars = hero.starLevel();
+    const bool starred = hero.starColor() > 8;
+    const auto* row = rows ? (*rows)[talent * 100 + 1 + (starred ? stars : 0)] : nullptr;
+    if (!row) return {};
+    if (stars < 1 || hero.starColor() < 9) return row->name() + ":" + row->skillDes();
+    return row->name() + Text("RomanNum" + std::to_string(stars)) + ":" + row->skillDes();
 }
 
 void RedHeroView::resetHero(std::shared_ptr<HeroInfo> info) {
     _hero = std::move(info);
     if (!_hero) return;
-    const bool red = _hero->isRedHero();
-    const bool special =
-        _hero->isDarkhero() || _hero->isCarmothero() || _hero->isViolethero() || _hero->isGoldHero();
-    ShowChild(GetGameObject(), "infoSprite", red || special);
-    ShowChild(GetGameObject(), "button", !red && !special);
-    SetLabel(GetGameObject(), "goldHeroLabel",
-             Text(_hero->isDarkhero()     ? "darkgoldhero"
-                  : _hero->isCarmothero() ? "carmotHero"
-                  : _hero->isViolethero() ? "violetgoldhero"
-                  : _hero->isGoldHero()   ? "heroPanelGoldHero"
-                                          : "heroPanelRedHero"));
+    const auto describe = [](const SkillVO* skill) { return skill ? skill->description : std::string(); };
+    std::string content, sprite = "redhero", label;
+    bool infoShown = true, buttonShown = false, carmotShown = false;
+    if (_hero->isDarkhero()) {
+        content = describe(_hero->darkHeroSkill());
+        sprite = label = "darkgoldhero";
+    } else if (_hero->isCarmothero()) {
+        label = "carmotHero";
+        if (_hero->heroVO && _hero->heroVO->carmotHeroTalent != 0) {
+            content = CarmotTalentText(*_hero);
+        } else {
+            // No talent chosen yet: the way to the carmot screens instead.
+            infoShown = false;
+            carmotShown = true;
+            content = Text("carmotTalentIsNull");
+        }
+    } else if (_hero->isViolethero()) {
+        content = describe(_hero->violetGoldSkill());
+        sprite = label = "violetgoldhero";
+    } else if (_hero->isGoldHero()) {
+        content = describe(_hero->goldHeroSkill());
+        sprite = "goldhero";
+        label = "heroPanelGoldHero";
+    } else {
+        content = describe(_hero->redHeroSkill());
+        label = "heroPanelRedHero";
+        infoShown = _hero->isRedHero();
+        buttonShown = !infoShown;
+    }
+    if (auto* mark = GetGameObject()->GetComponentAt<Engine::UISprite>("infoSprite"))
+        mark->spriteName = sprite;
+    ShowChild(GetGameObject(), "infoSprite", infoShown);
+    ShowChild(GetGameObject(), "button", buttonShown);
+    ShowChild(GetGameObject(), "carmotBtn", carmotShown);
+    SetLabel(GetGameObject(), "content", content);
+    SetLabel(GetGameObject(), "goldHeroLabel", Text(label));
 }
+
+void RedHeroView::GoToCarmotHeroPanel() { Core::ModuleRoot::DispatchSignal<Core::CarmotHeroEntrySignal>(); }
 
 void RedHeroView::GoToRedHeroPanel() {
     if (!_hero) return;

@@ -75,13 +75,21 @@ public:
     RedHeroView(const RedHeroView& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "RedHeroView"; }
 
+    // Describes the hero's special-line skill, by the first line that applies: dark,
+    // carmot (its talent, or the way to choose one), violet, gold, red.
     void resetHero(std::shared_ptr<HeroInfo> info);
     void GoToRedHeroPanel();
+    // The carmot screens are the scripts'; they open on the entry signal.
+    void GoToCarmotHeroPanel();
 
 protected:
     void Awake() override;
 
 private:
+    // The chosen carmot talent's name and skill, with the star level's numeral from
+    // colour 9 on.
+    static std::string CarmotTalentText(const HeroInfo& hero);
+
     std::shared_ptr<HeroInfo> _hero;
 };
 

@@ -5,6 +5,7 @@
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/HeroWindowServices.h"
 #include "ui/text/NumberUtil.h"
+#include "widgets/icons/UIImage.h"
 
 namespace Vek::Module::Hero {
 
@@ -13,6 +14,8 @@ void UIHeroItemNeed::SetItem(int itemId, int count, int uid) {
     needNum = count;
     _uid = uid;
     SetCount();
+    if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::UIImage>(kIconPath))
+        icon->AssetName(IHeroItems::Current().TableItem(itemId).asset);
     ShowChild(GetGameObject(), kIconPath, true);
     ShowChild(GetGameObject(), kCountPath, true);
     ShowChild(GetGameObject(), kLookPath, true);

@@ -15,6 +15,10 @@
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/HeroWindowServices.h"
 #include "heroes/window/UIHeroItemNeed.h"
+#include "player/props/Prop.h"
+#include "player/props/PropStatic.h"
+#include "ui/text/StringUtils.h"
+#include "widgets/icons/UIImage.h"
 
 #include <any>
 
@@ -42,6 +46,7 @@ std::string Formatted(std::string_view key, const std::vector<std::string>& args
 // Texts of the refusal reasons.
 constexpr int kLevelBefore = 146, kLevelAfter = 245, kPotentialBefore = 716, kPotentialAfter = 717,
               kNotYet = 246;
+constexpr std::string_view kSkillDescriptionColour = "d7bd70";
 constexpr int kGrowTitle = 242, kGrowButton = 235, kGrowName = 241, kStepTitle = 243, kStepButton = 244;
 constexpr std::uint64_t kVioletStageBits = 0x7Fu;
 } // namespace
@@ -70,7 +75,6 @@ UIHeroItemNeedList* UIHeroItemNeedView::itemList() const {
 }
 
 void UIHeroItemNeedView::SetGrowup(GrowupVO* node, int colour) {
-    static_cast<void>(colour);
     isGrowup = true;
     growupVO_ = node;
     const auto* row = node ? node->config() : nullptr;
@@ -79,9 +83,15 @@ void UIHeroItemNeedView::SetGrowup(GrowupVO* node, int colour) {
         for (const auto& item : row->items) costs.push_back({item.id(), item.num()});
     if (costs.size() > UIHeroItemNeedList::kCells) costs.resize(UIHeroItemNeedList::kCells);
     if (UIHeroItemNeedList* list = itemList()) list->SetItems(costs, -1);
-    SetLabel(GetGameObject(), "nameLabel", Text(kGrowName) + (node ? node->assetName() : std::string()));
+    if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::UIImage>("icon"))
+        icon->AssetName(node ? node->assetName() : std::string());
+    // The node is named by the first attribute it adds, in the colour of the hero's step.
+    std::string attribute;
+    if (row && !row->props.empty())
+        if (const auto prop = Props::PropStatic::ToProp(row->props.front())) attribute = prop->Name();
+    SetLabel(GetGameObject(), "nameLabel", Text(kGrowName) + Utils::StringUtils::AddColor(attribute, colour));
     SetLabel(GetGameObject(), "titleLable", Text(kGrowTitle));
-    SetLabel(GetGameObject(), "buttonLable", Text(kGrowButton));
+    SetLabel(GetGameObject(), kButtonLabelPath, Text(kGrowButton));
     ShowReason(std::nullopt);
     ShowChild(GetGameObject(), "propGrid", true);
     ShowChild(GetGameObject(), "propLabel", false);
@@ -97,12 +107,15 @@ void UIHeroItemNeedView::SetUpstep(UpstepVO* step, int heroId, std::uint32_t uid
         costs.push_back({cost.id, cost.num});
     if (costs.size() > UIHeroItemNeedList::kCells) costs.resize(UIHeroItemNeedList::kCells);
     if (UIHeroItemNeedList* list = itemList()) list->SetItems(costs, static_cast<int>(uid));
+    if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::UIImage>("icon"))
+        icon->AssetName(step->skillVO().asset);
     SetLabel(GetGameObject(), "nameLabel", step->skillVO().FullName());
-    SetLabel(GetGameObject(), "propLabel", step->skillVO().description);
+    SetLabel(GetGameObject(), "propLabel",
+             Utils::StringUtils::AddColor(step->skillVO().description, kSkillDescriptionColour));
     ShowChild(GetGameObject(), "propLabel", true);
     ShowChild(GetGameObject(), "propGrid", false);
     SetLabel(GetGameObject(), "titleLable", Text(kStepTitle));
-    SetLabel(GetGameObject(), "buttonLable", Text(kStepButton));
+    SetLabel(GetGameObject(), kButtonLabelPath, Text(kStepButton));
 
     const auto& row = step->itemConfig();
     const UpstepLimits limits{.userLevel = static_cast<int>(row.userLevel()),

@@ -25,6 +25,7 @@ public:
     static constexpr int kDarkTextsConst = 1864;
     static constexpr const char* kItemListPath = "itemList";
     static constexpr const char* kButtonPath = "button";
+    static constexpr const char* kButtonLabelPath = "button/buttonLable";
     static constexpr const char* kClosePath = "closeButton";
     static constexpr const char* kErrorPath = "errorInfo";
 

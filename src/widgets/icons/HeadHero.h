@@ -9,7 +9,7 @@
 
 namespace Vek::Module::CommonUI {
 
-enum class HeroState : int { None = 0, Fight = 1, Exit_Team = 2 };
+enum class HeroState : int { Idle = 0, Fight = 1, Exit_Team = 2 };
 
 class IHeadHero {
 public:

@@ -1,9 +1,10 @@
 // The hero window in play, run as a player would: the built client against the
 // loopback peers. The HUD's hero button opens the window on the demo roster; picking
 // Guan Ping, turning his card over and back, and walking the four tabs shows his skills,
-// his bonds and, a legend at the red-hero level, the way to his red-hero growth; back on
-// the stars tab his first growth icon opens the needed-items window, whose confirm sends
-// the growth request; the reply and the hero change turn the icon open.
+// his bonds (his pact with Mei, placed while she fights) and, a legend at the
+// red-hero level, the way to his red-hero growth; back on the stars tab his first growth
+// icon opens the needed-items window, whose confirm sends the growth request; the reply
+// and the hero change turn the icon open.
 
 #include "proto/C_Hero_Growup_0x124.h"
 #include "proto/Codec.h"
@@ -25,7 +26,9 @@ TEST(HeroWindowRoadTest, TheHudOpensTheHeroWindowWhoseGrowthIconOpensThroughTheN
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string shot = kBuild + "/tests/e2e/heroes/hero-window.png";
-    std::filesystem::remove(shot);
+    const std::string bonds = kBuild + "/tests/e2e/heroes/hero-bonds.png";
+    const std::string needs = kBuild + "/tests/e2e/heroes/hero-needed-items.png";
+    for (const std::string& each : {shot, bonds, needs}) std::filesystem::remove(each);
     const std::string script =
         WriteScript("hero_window",
                     "wait-state 17\n"
@@ -47,14 +50,28 @@ TEST(HeroWindowRoadTest, TheHudOpensTheHeroWindowWhoseGrowthIconOpensThroughTheN
                     "click HeroView/tabs/tab2\n"
                     "expect-shown HeroView/heroInfo/yokePanel\n"
                     "expect-gone HeroView/starPanel\n"
-                    // At the red-hero level the legend's tab shows his red-hero growth.
-                    "click HeroView/tabs/tab3\n"
-                    "expect-shown HeroView/legendPanel/redhero/button\n"
-                    "click HeroView/tabs/tab0\n"
-                    "expect-gone " +
+                    // His bond with Mei is listed and selected; Mei fights beside him, so it is placed.
+                    "expect-text HeroView/heroInfo/yokePanel/scrollView/Yoke3/nameLable Legend pact\n"
+                    "expect-shown HeroView/heroInfo/yokePanel/scrollView/Yoke3/selectSp\n"
+                    "expect-shown HeroView/heroInfo/yokePanel/yokeContainer/types/type0\n"
+                    "expect-text HeroView/heroInfo/yokePanel/yokeContainer/slot0/textWidget/okText 已上阵\n"
+                    "wait 0.3\n"
+                    "screenshot " +
+                        bonds +
+                        "\n"
+                        // At the red-hero level the legend's tab shows his red-hero growth.
+                        "click HeroView/tabs/tab3\n"
+                        "expect-shown HeroView/legendPanel/redhero/button\n"
+                        // The demo ships without the optional hero art: the tab offers it.
+                        "expect-shown HeroView/heroInfo/infoPanel/downButton\n"
+                        "click HeroView/tabs/tab0\n"
+                        "expect-gone " +
                         kStars + "/open\n" + "click " + kStars +
                         "\n"
-                        "wait 0.4\n"
+                        "wait 1\n"
+                        "screenshot " +
+                        needs +
+                        "\n"
                         "click HeroItemNeed/button\n"
                         "expect-gone HeroItemNeed\n"
                         "expect-shown " +
@@ -77,6 +94,8 @@ TEST(HeroWindowRoadTest, TheHudOpensTheHeroWindowWhoseGrowthIconOpensThroughTheN
         }
     EXPECT_NE(run.output.find("uid = 7003 at step 4, slots 1,"), std::string::npos) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    EXPECT_GT(std::filesystem::file_size(bonds), 0u);
+    EXPECT_GT(std::filesystem::file_size(needs), 0u);
 }
 
 } // namespace

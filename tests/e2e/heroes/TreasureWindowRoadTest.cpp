@@ -24,9 +24,11 @@ TEST(TreasureWindowRoadTest, ATreasureIsChosenForAnEmptyFloor) {
                     "wait-state 17\n"
                     "wait 1\n"
                     "open-menu 400\n"
-                    "expect-text PreciousView/headList/head0/name Yun\n"
-                    "expect-text PreciousView/headList/head1/name Kai\n"
+                    // The red heroes are head icons; the first is selected until Kai is picked.
+                    "expect-shown PreciousView/headList/head0/select\n"
                     "click PreciousView/headList/head1\n"
+                    "expect-shown PreciousView/headList/head1/select\n"
+                    "expect-gone PreciousView/headList/head0/select\n"
                     "expect-text PreciousView/scrollView/floor1/nameLabel First floor\n"
                     "expect-shown PreciousView/piCell1/preciousHint\n"
                     "expect-gone PreciousView/piCell1/runeContainer\n"

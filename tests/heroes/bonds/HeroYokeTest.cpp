@@ -185,5 +185,23 @@ TEST_F(HeroYokeTest, AnEquipmentChangeLeavesOtherHeroesBondsAlone) {
     manager.Cleanup();
 }
 
+TEST_F(HeroYokeTest, GameStartPutsTheBoundItemsWornOnTheirBonds) {
+    auto a = Main(10), b = Main(11);
+    HeroYokeManager manager;
+    manager.initYoke();
+    manager.addHero(*a);
+    manager.addHero(*b);
+    worn->worn[10] = {{3002, 900, true}};
+    worn->worn[11] = {{3001, 901, false}}; // worn, but not bound to the bond
+    manager.refreshAllEquip();
+    const MemberVO& bound = *HeroYokeModel::Of(*a->heroVO)->getYokeVO(3)->MemberList()[0];
+    EXPECT_EQ(std::tie(bound.uid, bound.id), std::tuple(900, 3002));
+    EXPECT_TRUE(bound.isOnFix());
+    EXPECT_TRUE(HeroYokeModel::Of(*a->heroVO)->getYokeVO(3)->isActivated());
+    const MemberVO& loose = *HeroYokeModel::Of(*b->heroVO)->getYokeVO(3)->MemberList()[0];
+    EXPECT_FALSE(loose.isOnFix());
+    EXPECT_TRUE(loose.isOnBattle());
+}
+
 } // namespace
 } // namespace Vek::Module::Hero::Testing

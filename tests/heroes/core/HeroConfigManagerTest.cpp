@@ -110,8 +110,8 @@ TEST_F(HeroConfigManagerTest, ExperiencePerLevel) {
 
 TEST_F(HeroConfigManagerTest, ARepeatedCardNameIsLoggedAndTheLaterRowWins) {
     Core::Testing::LogCapture log;
-    EXPECT_EQ(heroes.heroCardMasks().at("a"), (std::vector<int>{3, 4}));
-    EXPECT_EQ(heroes.heroCardMasks().at("b"), (std::vector<int>{2}));
+    EXPECT_EQ(heroes.heroCardAssets().at("a"), (std::vector<int>{3, 4}));
+    EXPECT_EQ(heroes.heroCardAssets().at("b"), (std::vector<int>{2}));
     EXPECT_EQ(log.Count("hero card a is named twice"), 1);
 }
 

@@ -54,7 +54,7 @@ TEST_F(HeroKeyTest, AStateSetToItsValueRaisesNothing) {
     auto hero = HeroInfo::CreateOwned(1, 7, false);
     int raised = 0;
     hero->stateSignal.AddListener([&](HeroState, HeroInfo*) { ++raised; });
-    hero->state(HeroState::None);
+    hero->state(HeroState::Idle);
     EXPECT_EQ(raised, 0);
     hero->state(HeroState::Fight);
     EXPECT_EQ(raised, 1);

@@ -214,6 +214,7 @@ TEST_F(AvatarTest, TheFirstActivatedListedAvatarGivesTheCard) {
     EXPECT_EQ(HeroInfo::AvatarAssets(vo, 1ull << 8 | 1ull << 4), "Hero_FullBody_dusk");
     EXPECT_EQ(HeroInfo::AvatarAssets(vo, 1ull << 2), hero->AssetCard());
     EXPECT_EQ(hero->AssetCard(), "Hero_FullBody_" + hero->config.asset());
+    EXPECT_EQ(hero->AssetHead(), "T_Hero_Head_" + hero->config.asset());
 }
 
 TEST_F(AvatarTest, AChannelBuildHeroSpeaksItsFirstLineOnly) {

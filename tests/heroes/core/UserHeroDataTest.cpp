@@ -20,7 +20,7 @@ protected:
         roster.buttonRedPointSignal = [this](int menu, bool on) { marks.emplace_back(menu, on); };
     }
 
-    std::shared_ptr<HeroInfo> Hero(int id, std::uint32_t uid, HeroState state = HeroState::None) {
+    std::shared_ptr<HeroInfo> Hero(int id, std::uint32_t uid, HeroState state = HeroState::Idle) {
         auto hero = HeroInfo::CreateOwned(id, uid, false);
         hero->state(state);
         return hero;
@@ -44,9 +44,9 @@ struct StateCase {
 
 TEST_F(RosterTest, StateChangesRaiseTheirSignals) {
     const StateCase cases[] = {
-        {HeroState::None, HeroState::Exit_Team, "BL"}, {HeroState::Exit_Team, HeroState::None, "BL"},
-        {HeroState::Fight, HeroState::None, "BL"},     {HeroState::None, HeroState::Fight, "BL"},
-        {HeroState::None, HeroState::None, ""},
+        {HeroState::Idle, HeroState::Exit_Team, "BL"}, {HeroState::Exit_Team, HeroState::Idle, "BL"},
+        {HeroState::Fight, HeroState::Idle, "BL"},     {HeroState::Idle, HeroState::Fight, "BL"},
+        {HeroState::Idle, HeroState::Idle, ""},
     };
     for (const StateCase& c : cases) {
         roster.Clear();
@@ -85,7 +85,7 @@ TEST_F(RosterTest, GetAllWithSortReordersTheRosterItself) {
     // Exit_Team first, then fighting, then by colour, stars, id and uid.
     EXPECT_EQ(Uids(roster.GetAllRef()), (std::vector<std::uint32_t>{8, 6, 3, 5}));
     const auto idle =
-        roster.GetAll([](const HeroInfo& h) { return h.state() == HeroState::None; }, true,
+        roster.GetAll([](const HeroInfo& h) { return h.state() == HeroState::Idle; }, true,
                       [](const HeroInfo& a, const HeroInfo& b) { return int(b.uid()) - int(a.uid()); });
     EXPECT_EQ(Uids(idle), (std::vector<std::uint32_t>{5, 3}));
     EXPECT_EQ(Uids(roster.GetAllRef()), (std::vector<std::uint32_t>{8, 6, 3, 5}));

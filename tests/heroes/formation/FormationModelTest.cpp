@@ -191,7 +191,7 @@ TEST_F(FormationTest, UpgradesAreCappedAndTechnologiesPastTheTableIgnored) {
 }
 
 TEST_F(FormationTest, TheTeamFillsTheFieldThroughTheLayout) {
-    roster.InitHeros({Hero(4, 1), Hero(1, 2), Hero(2, 3, HeroState::None)});
+    roster.InitHeros({Hero(4, 1), Hero(1, 2), Hero(2, 3, HeroState::Idle)});
     Info(1);
     const Team& team = model.CurrentHeroes();
     EXPECT_EQ(team[0]->uid(), 2u); // formation value 3 before 4
@@ -208,7 +208,7 @@ TEST_F(FormationTest, TheTeamFillsTheFieldThroughTheLayout) {
 }
 
 TEST_F(FormationTest, ConfirmingSendsOnlyChanges) {
-    auto a = Hero(1, 1), b = Hero(2, 2), c = Hero(3, 3, HeroState::None);
+    auto a = Hero(1, 1), b = Hero(2, 2), c = Hero(3, 3, HeroState::Idle);
     roster.InitHeros({a, b, c});
     Info(1);
     EXPECT_FALSE(model.TeamChangeRequest(Team{}, 1));
@@ -226,7 +226,7 @@ TEST_F(FormationTest, ConfirmingSendsOnlyChanges) {
 }
 
 TEST_F(FormationTest, AConfirmedChangeSetsTheTeamAndRaisesItsSignalsInOrder) {
-    auto a = Hero(1, 1), b = Hero(2, 2), c = Hero(3, 3, HeroState::None);
+    auto a = Hero(1, 1), b = Hero(2, 2), c = Hero(3, 3, HeroState::Idle);
     roster.InitHeros({a, b, c});
     Info(1);
     ASSERT_TRUE(model.ConfirmTeam(Team{b, c}, 1));
@@ -235,7 +235,7 @@ TEST_F(FormationTest, AConfirmedChangeSetsTheTeamAndRaisesItsSignalsInOrder) {
     reply.result = 1;
     model.OnFormationHeroChange(reply);
     EXPECT_EQ(events, "VHC55SF");
-    EXPECT_EQ(a->state(), HeroState::None);
+    EXPECT_EQ(a->state(), HeroState::Idle);
     EXPECT_EQ(c->state(), HeroState::Fight);
     EXPECT_EQ(model.CurrentHeroes()[0], b);
 
@@ -260,7 +260,7 @@ TEST_F(FormationTest, AConfirmedChangeSetsTheTeamAndRaisesItsSignalsInOrder) {
 }
 
 TEST_F(FormationTest, ASwitchToAnotherFormationRaisesTheViewChangeTwice) {
-    auto a = Hero(1, 1), c = Hero(3, 3, HeroState::None);
+    auto a = Hero(1, 1), c = Hero(3, 3, HeroState::Idle);
     roster.InitHeros({a, c});
     Info(1);
     ASSERT_TRUE(model.ConfirmTeam(Team{a, c}, 2));
@@ -302,6 +302,18 @@ TEST_F(FormationTest, AConfirmedChangeEmptiesTheFieldsContainersOnceAndRefreshes
     EXPECT_EQ(marks->updates, 1);
     prop.RemoveChange(this);
     Hero::IHeroItems::Plug(std::make_shared<Hero::NoHeroItems>());
+}
+
+TEST_F(FormationTest, ALegendActivationKeepsTheFightingAvatarsAgainUntilCleanup) {
+    Engine::Signal<std::uint32_t> legend;
+    model.heroLegendChange = &legend;
+    model.ports.retainFightingAvatars = [this] { events += "R"; };
+    model.Initialize();
+    legend.Dispatch(7);
+    EXPECT_EQ(events, "R");
+    model.Cleanup();
+    legend.Dispatch(7);
+    EXPECT_EQ(events, "R");
 }
 
 TEST_F(FormationTest, TheSkillRowStaysCachedAtTheOldLevel) {

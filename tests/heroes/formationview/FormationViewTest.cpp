@@ -118,7 +118,7 @@ protected:
 TEST_F(FormationViewTest, OneIconPerHeroIdAndTheFiveAvatarsStandOnTheirCells) {
     for (int id = 1; id <= 4; ++id) Owned(id, 10u + static_cast<std::uint32_t>(id), HeroState::Fight);
     Owned(2, 20, HeroState::Fight);
-    auto spare = Owned(1, 21, HeroState::None);
+    auto spare = Owned(1, 21, HeroState::Idle);
     Owned(3, 22, HeroState::Exit_Team);
     FormationView& view = Open(1);
 
@@ -152,7 +152,7 @@ TEST_F(FormationViewTest, TappingTakesAHeroOutAndPutsOneInUntilTheTeamIsFull) {
     for (int id = 1; id <= 4; ++id) Owned(id, 10u + static_cast<std::uint32_t>(id), HeroState::Fight);
     auto second = Owned(2, 20, HeroState::Fight);
     FormationView& view = Open(1);
-    Owned(1, 30, HeroState::None); // the roster changes while the window is open
+    Owned(1, 30, HeroState::Idle); // the roster changes while the window is open
     view.UpdateHeroList();
 
     // Full team: hero 1's spare copy is listed behind its fighting copy only.
@@ -178,7 +178,7 @@ TEST_F(FormationViewTest, TappingTakesAHeroOutAndPutsOneInUntilTheTeamIsFull) {
 TEST_F(FormationViewTest, AFullTeamAndTheChiefRefuseATap) {
     for (int id = 1; id <= 4; ++id) Owned(id, 10u + static_cast<std::uint32_t>(id), HeroState::Fight);
     Owned(2, 20, HeroState::Fight);
-    Owned(9, 31, HeroState::None);
+    Owned(9, 31, HeroState::Idle);
     auto chief = roster.Find(12);
     services.mainHero = [chief] { return chief; };
     FormationView& view = Open(1);

@@ -128,6 +128,21 @@ TEST_F(RedHeroTest, TrainingAndGrowthWordsUnpackWithTheirFloor) {
     EXPECT_EQ(model.growProgress, 4);
 }
 
+TEST_F(RedHeroTest, BegunTrainingMakesTheHeroDeveloped) {
+    struct Case {
+        std::uint16_t state, progress;
+        bool reinforced;
+    };
+    for (const Case& c : {Case{1, 0, false}, Case{1, 2, true}, Case{2, 0, true}}) {
+        auto hero = Red(31);
+        hero->potential(100); // below the potential that counts as developed by itself
+        Model(*hero).trainState = c.state;
+        Model(*hero).trainProgress = c.progress;
+        EXPECT_EQ(hero->isReinforce(), c.reinforced) << c.state << "/" << c.progress;
+        roster.Clear();
+    }
+}
+
 TEST_F(RedHeroTest, GiftWordsHoldTwentyOneLevelsOfThreeBits) {
     auto hero = Red(30);
     RedHeroModel& model = Model(*hero);

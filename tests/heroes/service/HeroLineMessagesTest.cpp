@@ -61,7 +61,7 @@ TEST_F(HeroLineMessagesTest, ACommonTenDrawShowsItsCardsAndOtherDrawsTheirKind) 
     ten.result = 1;
     ten.type = 160;
     ten.heroList = {1, 2, 3, 4, 1, 2, 3, 4, 1, 2};
-    lines().OnLuck(ten);
+    lines().S_HeroLuck0x128(ten);
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].size(), 10u);
     EXPECT_EQ(drawn[0][0], 17001);
@@ -69,7 +69,7 @@ TEST_F(HeroLineMessagesTest, ACommonTenDrawShowsItsCardsAndOtherDrawsTheirKind) 
     gold.result = 1;
     gold.type = 161;
     gold.heroList = {3};
-    lines().OnLuck(gold);
+    lines().S_HeroLuck0x128(gold);
     EXPECT_EQ(drawn.size(), 1u);
     EXPECT_EQ(kinds, (std::vector<int>{3, 1}));
     EXPECT_EQ(sizes, (std::vector<std::size_t>{10, 1}));
@@ -79,7 +79,7 @@ TEST_F(HeroLineMessagesTest, ACommonTenDrawShowsItsCardsAndOtherDrawsTheirKind) 
         messages.clear();
         PB::S_Hero_Luck_0x128 failed;
         failed.result = result;
-        lines().OnLuck(failed);
+        lines().S_HeroLuck0x128(failed);
         EXPECT_EQ(messages, shown) << result;
     }
 }
@@ -101,16 +101,16 @@ TEST_F(HeroLineMessagesTest, StepUpsCompareTheLowHalfAndStartTheirAnimation) {
     reply.result = 0x10001;
     reply.type = HeroUpstepFeed::kConsume;
     reply.stepLevel = 2;
-    feed->OnUpstep(reply);
+    feed->S_HeroUpstep0x125(reply);
     EXPECT_EQ(VO(10).upstepLevel(), 2);
     EXPECT_EQ(played, 1);
     reply.type = HeroUpstepFeed::kAuto;
     reply.stepLevel = 3;
-    feed->OnUpstep(reply);
+    feed->S_HeroUpstep0x125(reply);
     EXPECT_EQ(auto_, (std::vector<std::pair<int, int>>{{1, 3}}));
     reply.result = 2;
     reply.stepLevel = 4;
-    feed->OnUpstep(reply);
+    feed->S_HeroUpstep0x125(reply);
     EXPECT_EQ(VO(10).upstepLevel(), 3);
     EXPECT_EQ(messages, std::vector<int>{8}) << "the feed's refusals show as the service's messages";
 }

@@ -81,7 +81,7 @@ TEST_F(TavernBubbleTest, TheWatchedStackAndTheCountdownRecomputeIt) {
     EXPECT_EQ(shown.size(), 2u) << "stopped";
     tavern.reset();
     bubble.checkBubble();
-    bubble.Refresh();
+    bubble.itemChangeFun();
     EXPECT_EQ(shown.size(), 3u) << "without its tavern the bubble still reads the count (none)";
 }
 

@@ -20,6 +20,7 @@
 #include "tests/heroes/treasure/PreciousFixture.h"
 #include "tests/net/NetTestKit.h"
 #include "widgets/controls/RenderQueue.h"
+#include "widgets/icons/HeadIcon.h"
 #include "widgets/icons/HeadList.h"
 #include "widgets/icons/UIImage.h"
 
@@ -109,7 +110,12 @@ protected:
         templ->SetActive(false);
         MakePanel(root);
         GameObject* heads = Child(root, "headList");
-        Child(Child(heads, "head0"), "name", true);
+        for (const char* cell : {"head0", "head1"}) {
+            GameObject* head = Child(heads, cell);
+            Child(head, "heroName", true);
+            Child(head, "select")->AddComponent<Engine::UISprite>();
+            head->AddComponent<CommonUI::HeadIcon>();
+        }
         heads->AddComponent<CommonUI::HeadList>();
         for (const char* button : {"workshopBtn", "recastBtn", "onekeyBtn"}) Child(root, button);
         auto* view = root->AddComponent<PreciousView>();
@@ -218,6 +224,12 @@ TEST_F(PreciousWindowsTest, AnotherPlayersHeroesAreShownReadOnly) {
     GameObject* root = view->GetGameObject();
     EXPECT_EQ(service.model().selectHero, other);
     EXPECT_TRUE(service.model().isOtherPlayer);
+    // The head list draws the hero as a head icon, selected; the spare cell is hidden.
+    auto* head = root->GetComponentAt<CommonUI::HeadIcon>("headList/head0");
+    EXPECT_EQ(head->source(), other);
+    EXPECT_TRUE(head->isSelect());
+    EXPECT_EQ(root->GetComponentAt<Engine::UILabel>("headList/head0/heroName")->text(), other->htmlName());
+    EXPECT_FALSE(root->FindChild("headList/head1")->ActiveSelf());
     for (const char* path : {"workshopBtn", "recastBtn", "onekeyBtn", "piCell1/actBtn", "piCell1/costIcon"})
         EXPECT_FALSE(root->FindChild(path)->ActiveSelf()) << path;
     EXPECT_EQ(root->GetComponentAt<Engine::UILabel>("piCell1/costLabel")->text(), "");

@@ -16,7 +16,7 @@ namespace {
 class HeroWatchersTest : public UpstepFixture {
 protected:
     HeroWatchersTest() {
-        HeroWatcherTree::Plug();
+        HeroWatcher::Plug();
         HeroWatcherSignals::heroList = roster.mHeroListSignal;
         HeroWatcherSignals::upstep = upstepSignal;
     }
@@ -27,7 +27,7 @@ protected:
         HeroWatcherSignals::upstep.reset();
     }
     // A hero of the roster with its tree built.
-    std::shared_ptr<HeroInfo> Watched(int level, int bits, HeroState state = HeroState::None) {
+    std::shared_ptr<HeroInfo> Watched(int level, int bits, HeroState state = HeroState::Idle) {
         auto hero = Owned(2, 7, level, bits);
         hero->state(state);
         roster.AddHero(hero);

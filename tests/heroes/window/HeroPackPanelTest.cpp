@@ -57,10 +57,10 @@ protected:
 };
 
 TEST_F(HeroPackPanelTest, NewHeroesLeadThenFightingOutOfTeamAndIdleHeroes) {
-    const auto idle = Owned(1, 11, HeroState::None);
+    const auto idle = Owned(1, 11, HeroState::Idle);
     const auto out = Owned(2, 12, HeroState::Exit_Team);
     const auto fighting = Owned(3, 13, HeroState::Fight);
-    const auto freshIdle = Owned(4, 14, HeroState::None);
+    const auto freshIdle = Owned(4, 14, HeroState::Idle);
     const auto fighting2 = Owned(2, 15, HeroState::Fight);
     // Fighting heroes among themselves by the default order: the higher formation value first.
     EXPECT_EQ(Sorted({idle, out, fighting, freshIdle, fighting2}, {14}),
@@ -73,10 +73,10 @@ TEST_F(HeroPackPanelTest, NewHeroesLeadThenFightingOutOfTeamAndIdleHeroes) {
 }
 
 TEST_F(HeroPackPanelTest, ARangeTypeTabListsItsHeroesAsGridItemsAndOnlyAHerosItemOpensTheCard) {
-    Owned(1, 11, HeroState::None);  // range type 1
+    Owned(1, 11, HeroState::Idle);  // range type 1
     Owned(2, 12, HeroState::Fight); // range type 2
-    Owned(2, 13, HeroState::None);
-    Owned(3, 14, HeroState::None); // range type 3
+    Owned(2, 13, HeroState::Idle);
+    Owned(3, 14, HeroState::Idle); // range type 3
     // The item code's hero adapter: one item per hero uid.
     std::map<std::uint32_t, std::shared_ptr<Inventory::AdapterHeroItem>> adapted;
     services.heroItem = [&adapted](const HeroInfo& hero) -> std::shared_ptr<Inventory::Item> {

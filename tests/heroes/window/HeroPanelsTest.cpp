@@ -13,23 +13,30 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "heroes/upstep/GrowupVO.h"
+#include "heroes/upstep/HeroUpstepModel.h"
 #include "heroes/upstep/UpstepVO.h"
 #include "heroes/window/GrowthIcons.h"
 #include "heroes/window/HeroCardFaces.h"
 #include "heroes/window/HeroCardPanels.h"
 #include "heroes/window/HeroSetView.h"
+#include "heroes/window/HeroViewKit.h"
+#include "heroes/window/HeroWindowRules.h"
 #include "heroes/window/HeroWindowServices.h"
 #include "heroes/window/PropItem.h"
 #include "heroes/window/RedHeroEntry.h"
 #include "heroes/window/StarContainer.h"
 #include "heroes/window/UIHeroCardFrontCommon.h"
 #include "heroes/window/UIHeroItemNeed.h"
+#include "heroes/window/UIHeroItemNeedView.h"
 #include "player/props/Prop.h"
 #include "player/props/PropConfig.h"
 #include "player/props/PropId.h"
+#include "player/props/PropStatic.h"
 #include "proto/PropConfig.h"
 #include "tests/heroes/upstep/UpstepTestKit.h"
 #include "tests/player/props/PropTestTable.h"
+#include "ui/text/ColorPalette.h"
 #include "ui/util/ColorUtil.h"
 #include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/UIImage.h"
@@ -93,6 +100,55 @@ TEST_F(HeroPanelsTest, APanelDrawsItsHeroFromItsFirstEnablingOnAndAgainOnEachEna
     node->SetActive(true);
     EXPECT_EQ(panel->drawn.size(), 3u);
     EXPECT_EQ(panel->drawn.back(), second);
+}
+
+TEST_F(HeroPanelsTest, AGrowthNodeIsNamedByItsFirstAttributeInTheStepsColourAndItsButtonCaptioned) {
+    auto hero = Owned(2, 7, 0, 0);
+    GrowupVO& node = HeroUpstepModel::Of(*hero->heroVO)->GetGrowupVO(0);
+    ASSERT_NE(node.config(), nullptr);
+    GameObject* window = GameObject::Create("HeroItemNeed");
+    for (const char* part : {"nameLabel", "titleLable", "errorInfo", "propLabel"}) Labelled(part, window);
+    Labelled("buttonLable", GameObject::Create(UIHeroItemNeedView::kButtonPath, window));
+    auto* view = window->AddComponent<UIHeroItemNeedView>();
+    view->Init();
+    constexpr int kColour = 4;
+    view->SetGrowup(&node, kColour);
+    const auto prop = Props::PropStatic::ToProp(node.config()->props.front());
+    ASSERT_TRUE(prop);
+    EXPECT_EQ(LabelOf(window, UIHeroItemNeedView::kButtonLabelPath), Text(235));
+    EXPECT_EQ(LabelOf(window, "nameLabel"), Text(241) + "[" +
+                                                std::string(Utils::ColorPalette::QualityText(kColour)) + "]" +
+                                                prop->Name() + "[-]");
+}
+
+TEST_F(HeroPanelsTest, TheLegendTabOffersTheArtDownloadOnlyWhereItCanBeHad) {
+    GameObject* node = GameObject::Create("infoPanel");
+    GameObject::Create("battlePointObj", node);
+    GameObject::Create("downButton", node)->SetActive(false);
+    auto* panel = node->AddComponent<UIHeroInfoPanel>();
+    bool offered = true;
+    int downloads = 0;
+    std::vector<int> asked;
+    services.offersArtDownload = [&offered] { return offered; };
+    services.downloadArt = [&downloads] { ++downloads; };
+    services.showMessage = [&asked](int id, std::function<void()> confirm) {
+        asked.push_back(id);
+        if (confirm) confirm();
+    };
+    struct Case {
+        int tab;
+        bool offered, shown;
+    };
+    for (const Case& c :
+         {Case{kLegendTab, true, true}, Case{kLegendTab, false, false}, Case{0, true, false}}) {
+        offered = c.offered;
+        panel->ResetView(c.tab);
+        EXPECT_EQ(node->FindChild("downButton")->ActiveSelf(), c.shown) << c.tab << " " << c.offered;
+        EXPECT_EQ(node->FindChild("battlePointObj")->ActiveSelf(), c.tab != kLegendTab);
+    }
+    panel->GoTODownload();
+    EXPECT_EQ(asked, std::vector<int>{UIHeroInfoPanel::kDownloadMessage});
+    EXPECT_EQ(downloads, 1);
 }
 
 TEST_F(HeroPanelsTest, AGrowthIconLightsWhenItsItemsAreHeldAndTurnsOpenWithItsSlot) {

@@ -6,10 +6,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "heroes/bonds/YokeVO.h"
 #include "heroes/service/HeroWords.h"
 #include "heroes/upstep/HeroUpstepModel.h"
 #include "heroes/window/HeroSelectPanel.h"
+#include "heroes/window/HeroViewKit.h"
 #include "heroes/window/HeroWindowServices.h"
 #include "heroes/window/UIHeroItemNeed.h"
 #include "heroes/window/UIHeroItemNeedView.h"
@@ -17,6 +19,7 @@
 #include "proto/C_Hero_Growup_0x124.h"
 #include "proto/C_Hero_LightYoke_0x12B.h"
 #include "tests/heroes/service/HeroServiceKit.h"
+#include "widgets/controls/ColorEffect.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +58,32 @@ protected:
         for (GameObject* child : picker.GetGameObject()->FindChild(HeroSelectPanel::kScrollPath)->Children())
             cells.push_back(child->GetComponent<HeroSelectItem>());
         return cells;
+    }
+
+    // A bond panel with the bond list's cell template and the four member slots.
+    static YokePanel* BondPanel() {
+        GameObject* node = GameObject::Create("yokePanel");
+        GameObject::Create(YokePanel::kListPath, node);
+        GameObject* cell = GameObject::Create(YokePanel::kCellPath, node);
+        Labels(cell, {"nameLable", "okSprite", "RedPoint", "selectSp"});
+        GameObject::Create("colorFrame", cell)->AddComponent<Engine::UISprite>();
+        cell->SetActive(false);
+        GameObject* diagram = GameObject::Create("yokeContainer", node);
+        GameObject::Create("VLine", diagram);
+        GameObject::Create("HLine", diagram)->AddComponent<Engine::UISprite>();
+        GameObject* types = GameObject::Create("types", diagram);
+        for (int i = 0; i < YokePanel::kSlots; ++i) {
+            GameObject::Create("type" + std::to_string(i), types);
+            GameObject* slotNode = GameObject::Create("slot" + std::to_string(i), diagram);
+            Labels(slotNode, {"iconName", "button1", "button2", "activateSprite", "RedPoint"});
+            Labels(GameObject::Create("textWidget", slotNode), {"okText"});
+        }
+        Labels(node, {"description"});
+        return node->AddComponent<YokePanel>();
+    }
+    static bool Shown(YokePanel& panel, const std::string& path) {
+        GameObject* part = panel.GetGameObject()->FindChild(path);
+        return part && part->ActiveSelf();
     }
 
     Engine::Scene scene;
@@ -130,6 +159,91 @@ TEST_F(HeroRequestsTest, AnEquipmentMemberShowsTheItemsName) {
     EXPECT_EQ(diagram->FindChild(first)->GetComponent<Engine::UILabel>()->text(),
               "item" + std::to_string(bond.MemberList()[0]->id));
     panel->setSelected(nullptr);
+}
+
+TEST_F(HeroRequestsTest, AMemberSlotShowsHowTheMemberIsPlaced) {
+    PB::HeroYokeConfig row;
+    row.id(9);
+    row.type(1);
+    row.member1(4);
+    row.member2 = {4, 1, 2, 3};
+    YokeVO bond(row, *roster.Find(10));
+    auto& members = bond.MemberList();
+    ASSERT_EQ(members.size(), 3u);
+    members[0]->isOnFix(true);    // fixed by the player
+    members[1]->isOnBattle(true); // fights, not fixed
+    YokePanel* panel = BondPanel();
+    panel->setSelected(&bond);
+    struct Case {
+        int slot;
+        bool takeOut, putIn, status;
+        Widgets::ColorEffectType look;
+    };
+    for (const Case& c : {Case{0, true, false, false, Widgets::ColorEffectType::Normal},
+                          Case{1, false, false, true, Widgets::ColorEffectType::Normal},
+                          Case{2, false, true, false, Widgets::ColorEffectType::Addtive}}) {
+        SCOPED_TRACE(c.slot);
+        const std::string slot = "yokeContainer/slot" + std::to_string(c.slot);
+        EXPECT_EQ(Shown(*panel, slot + "/button1"), c.takeOut);
+        EXPECT_EQ(Shown(*panel, slot + "/button2"), c.putIn);
+        EXPECT_EQ(Shown(*panel, slot + "/textWidget"), c.status);
+        EXPECT_EQ(Shown(*panel, slot + "/activateSprite"), c.look == Widgets::ColorEffectType::Normal);
+        auto* look = panel->GetGameObject()->FindChild(slot)->GetComponent<Widgets::ColorEffect>();
+        ASSERT_NE(look, nullptr);
+        EXPECT_EQ(look->etype, c.look);
+        const auto hero = HeroInfo::CreateInstance(members[static_cast<std::size_t>(c.slot)]->id);
+        EXPECT_EQ(LabelText(panel->GetGameObject(), slot + "/iconName"), hero->htmlName());
+    }
+    EXPECT_EQ(LabelText(panel->GetGameObject(), "yokeContainer/slot1/textWidget/okText"),
+              Text(YokePanel::kFightingText));
+    panel->setSelected(nullptr);
+}
+
+TEST_F(HeroRequestsTest, TheDiagramPlacesTheMembersAndDrawsTheLineBetweenThePlacedOnes) {
+    PB::HeroYokeConfig row;
+    row.id(9);
+    row.type(1);
+    row.member1(4);
+    row.member2 = {4, 1, 2, 3};
+    YokeVO bond(row, *roster.Find(10));
+    auto& members = bond.MemberList();
+    members[0]->isOnFix(true);
+    members[1]->isOnFix(true);
+    YokePanel* panel = BondPanel();
+    panel->setSelected(&bond);
+    GameObject* diagram = panel->GetGameObject()->FindChild("yokeContainer");
+    for (int i = 0; i < YokePanel::kSlots; ++i)
+        EXPECT_EQ(Shown(*panel, "yokeContainer/types/type" + std::to_string(i)), i == 2) << i;
+    EXPECT_FALSE(Shown(*panel, "yokeContainer/slot3"));
+    EXPECT_FLOAT_EQ(diagram->FindChild("slot0")->LocalPosition().x, -150.f);
+    EXPECT_FLOAT_EQ(diagram->FindChild("slot2")->LocalPosition().x, 150.f);
+    // Three members with the first two placed: the line runs from point 0 to point 1.
+    GameObject* line = diagram->FindChild("HLine");
+    EXPECT_TRUE(line->ActiveSelf());
+    EXPECT_EQ(line->GetComponent<Engine::UISprite>()->width(), 150);
+    EXPECT_FLOAT_EQ(line->LocalPosition().x, -75.f);
+    members[0]->isOnFix(false); // only the middle one: no line across
+    EXPECT_FALSE(line->ActiveSelf());
+    panel->setSelected(nullptr);
+}
+
+TEST_F(HeroRequestsTest, ABondCellIsFramedByItsColourAndMarksAMemberThatCanBePlaced) {
+    YokePanel* panel = BondPanel();
+    panel->resetHero(roster.Find(10));
+    GameObject* list = panel->GetGameObject()->FindChild(YokePanel::kListPath);
+    GameObject* heroes = list->FindChild("Yoke1");
+    GameObject* items = list->FindChild("Yoke2");
+    ASSERT_NE(heroes, nullptr);
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(heroes->GetComponentAt<Engine::UISprite>("colorFrame")->spriteName,
+              "color" + std::to_string(Bond(1).config().color()));
+    EXPECT_TRUE(heroes->FindChild("RedPoint")->ActiveSelf()) << "hero 11 idles with the member's id";
+    EXPECT_FALSE(items->FindChild("RedPoint")->ActiveSelf()) << "no item is held";
+    EXPECT_TRUE(heroes->FindChild("selectSp")->ActiveSelf());
+    EXPECT_FALSE(items->FindChild("selectSp")->ActiveSelf());
+    panel->SetSelect(2);
+    EXPECT_FALSE(heroes->FindChild("selectSp")->ActiveSelf());
+    EXPECT_TRUE(items->FindChild("selectSp")->ActiveSelf());
 }
 
 TEST_F(HeroRequestsTest, ThePickerPreselectsTheFirstHeroAndPutsInThePickedOne) {

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "heroes/window/GrowthIcons.h"
 #include "heroes/window/HeroView.h"
 #include "heroes/window/HeroWindowRules.h"
@@ -13,6 +14,8 @@
 #include "heroes/window/UIHeroStarPanel.h"
 #include "tests/heroes/upstep/UpstepTestKit.h"
 #include "tests/heroes/window/GuideViewKit.h"
+#include "widgets/controls/CommonUISignal.h"
+#include "widgets/icons/HeadIcon.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +42,9 @@ protected:
         GameObject* heads = GameObject::Create("heads", window);
         GameObject::Create("grid", heads);
         GameObject* cell = GameObject::Create("cell", heads);
-        GameObject::Create("name", cell)->AddComponent<Engine::UILabel>();
+        GameObject::Create("heroName", cell)->AddComponent<Engine::UILabel>();
+        GameObject::Create("select", cell)->AddComponent<Engine::UISprite>();
+        cell->AddComponent<CommonUI::HeadIcon>();
         cell->SetActive(false);
         GameObject* tabs = GameObject::Create("tabs", window);
         for (int i = 0; i < HeroView::kTabs; ++i)
@@ -73,7 +78,7 @@ protected:
 
 TEST_F(HeroViewTest, HeroesThatLeftTheTeamAreNotListedAndPotential119HasNoLegendTab) {
     auto strong = Listed(2, 7, HeroState::Fight, 160);
-    auto weak = Listed(3, 8, HeroState::None, 119);
+    auto weak = Listed(3, 8, HeroState::Idle, 119);
     auto gone = Listed(2, 9, HeroState::Exit_Team, 160);
     HeroView* view = MakeView();
     Show(*view);
@@ -89,6 +94,32 @@ TEST_F(HeroViewTest, HeroesThatLeftTheTeamAreNotListedAndPotential119HasNoLegend
     EXPECT_EQ(view->curtab(), 0) << "no legend tab below potential 120";
     EXPECT_FALSE(Shown(*view, HeroView::kTab4Path));
     EXPECT_TRUE(Shown(*view, "starPanel"));
+    // The legend tab coming back tells the tab buttons which tab is shown.
+    std::vector<int> told;
+    auto& tabs = Widgets::CommonUISignal::tabButtonSelectSignal();
+    const auto listener = tabs.AddListener([&told](int tab) { told.push_back(tab); });
+    view->OnHeadIconSelect(strong);
+    view->OnHeadIconSelect(weak);
+    view->OnHeadIconSelect(weak);
+    tabs.RemoveListener(listener);
+    EXPECT_EQ(told, std::vector<int>{0});
+}
+
+TEST_F(HeroViewTest, TheHeadListDrawsEachHeroAsAHeadIconAndMarksTheSelectedOne) {
+    auto first = Listed(2, 7, HeroState::Fight, 160);
+    auto second = Listed(3, 8, HeroState::Idle, 119);
+    HeroView* view = MakeView();
+    Show(*view);
+    view->OnHeadIconSelect(second);
+    for (const auto& hero : {first, second}) {
+        GameObject* cell = view->GetGameObject()->FindChild("heads/grid/Hero" + std::to_string(hero->uid()));
+        ASSERT_NE(cell, nullptr);
+        auto* head = cell->GetComponent<CommonUI::HeadIcon>();
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(head->source(), hero);
+        EXPECT_EQ(cell->GetComponentAt<Engine::UILabel>("heroName")->text(), hero->htmlName());
+        EXPECT_EQ(head->isSelect(), hero == second);
+    }
 }
 
 TEST_F(HeroViewTest, AnotherPlayersHeroesThenAPlainOpenShowTheOwnRosterAgain) {
@@ -144,7 +175,7 @@ TEST_F(HeroViewTest, TheGuidePointsAtTheCloseControlOrAGrowthIconByItsVariable) 
 
 TEST_F(HeroViewTest, TheBondsPageOfAHeroWithoutThatMemberOnlySwitchesTabAndHero) {
     Listed(2, 7, HeroState::Fight, 160);
-    auto second = Listed(3, 8, HeroState::None, 160);
+    auto second = Listed(3, 8, HeroState::Idle, 160);
     HeroView* view = MakeView();
     Show(*view);
     view->ToYokePage(2, 999, HeroInfo::CreateInstance(3, true)); // no growth state

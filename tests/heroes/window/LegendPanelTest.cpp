@@ -5,14 +5,20 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "heroes/core/HeroPropSet.h"
 #include "heroes/core/HeroProperty.h"
 #include "heroes/core/HeroVO.h"
+#include "heroes/core/LegendAnimation.h"
+#include "heroes/core/SkillVO.h"
 #include "heroes/legend/HeroLegendModel.h"
+#include "heroes/window/HeroViewKit.h"
 #include "heroes/window/HeroWindowServices.h"
 #include "heroes/window/LegendPanel.h"
 #include "heroes/window/RedHeroEntry.h"
+#include "proto/ItemNum.h"
 #include "tests/heroes/core/HeroTestKit.h"
+#include "widgets/icons/ItemIcon.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +56,7 @@ protected:
         GameObject* node = GameObject::Create("legendPanel");
         GameObject::Create("tabName", node)->AddComponent<Engine::UILabel>();
         GameObject* legend = GameObject::Create("legendGameObj", node);
-        for (const char* part : {"state1/questName", "state1/questContent", "state2/items", "state3/content",
+        for (const char* part : {"state1/questName", "state1/questContent", "state3/content",
                                  "progressDescribe", "button/buttonText"}) {
             const std::string path(part);
             const auto slash = path.find('/');
@@ -62,8 +68,16 @@ protected:
             GameObject::Create(path.substr(slash == std::string::npos ? 0 : slash + 1), parent)
                 ->AddComponent<Engine::UILabel>();
         }
+        GameObject* needs = GameObject::Create("state2", legend);
+        GameObject::Create("uiGrid", needs);
+        GameObject* icon = GameObject::Create("itemObj", needs);
+        icon->AddComponent<CommonUI::ItemIcon>();
+        icon->SetActive(false);
         GameObject* red = GameObject::Create("redhero", node);
         red->AddComponent<RedHeroView>();
+        GameObject* animation = GameObject::Create(LegendPanel::kAnimationPath, node);
+        animation->AddComponent<LegendAnimation>();
+        animation->SetActive(false);
         return node->AddComponent<LegendPanel>();
     }
     static bool Shown(LegendPanel& panel, const std::string& path) {
@@ -97,6 +111,43 @@ TEST_F(LegendPanelTest, StepsZeroToTwoShowTheQuestAndStepThreeTheActivation) {
     }
 }
 
+TEST_F(LegendPanelTest, TheActivationStepShowsOneItemIconPerNeededItem) {
+    auto rows = HeroConfigManager::instance->legendHeroConfig();
+    auto& row = const_cast<PB::LegendHeroConfig&>(*(*rows)[3]);
+    for (int id : {3001, 3002, 3003}) {
+        PB::ItemNum item;
+        item.id(id);
+        item.num(2);
+        row.items.push_back(std::move(item));
+    }
+    auto hero = HeroInfo::CreateOwned(3, 5, false);
+    hero->heroVO->SetLegendStep(3);
+    LegendPanel* panel = MakePanel();
+    panel->resetHero(hero);
+    panel->resetView();
+    GameObject* grid = panel->GetGameObject()->FindChild("legendGameObj/state2/uiGrid");
+    ASSERT_EQ(grid->Children().size(), 3u) << "the icons are made once and reused";
+    for (GameObject* cell : grid->Children()) {
+        EXPECT_TRUE(cell->ActiveSelf());
+        EXPECT_NE(cell->GetComponent<CommonUI::ItemIcon>(), nullptr);
+    }
+}
+
+TEST_F(LegendPanelTest, AHeroTurningLegendPlaysTheLegendAnimation) {
+    auto hero = HeroInfo::CreateOwned(3, 5, false);
+    hero->heroVO->SetLegendStep(3);
+    LegendPanel* panel = MakePanel();
+    panel->resetHero(hero);
+    EXPECT_FALSE(Shown(*panel, LegendPanel::kAnimationPath));
+    hero->isLegend(true);
+    EXPECT_EQ(panel->shown(), LegendPanel::Shown::Activated);
+    EXPECT_TRUE(Shown(*panel, LegendPanel::kAnimationPath));
+    EXPECT_EQ(panel->GetGameObject()->GetComponentAt<LegendAnimation>(LegendPanel::kAnimationPath)->Hero(),
+              hero);
+    panel->resetView();
+    EXPECT_FALSE(Shown(*panel, LegendPanel::kAnimationPath)) << "a later redraw puts it away";
+}
+
 TEST_F(LegendPanelTest, ALegendHeroShowsTheActivatedStateBelowTheRedLevelAndTheRedViewFromIt) {
     auto hero = HeroInfo::CreateOwned(3, 5, true);
     ASSERT_TRUE(hero->heroProp && hero->heroProp->PropSet());
@@ -112,6 +163,48 @@ TEST_F(LegendPanelTest, ALegendHeroShowsTheActivatedStateBelowTheRedLevelAndTheR
     EXPECT_EQ(panel->shown(), LegendPanel::Shown::RedHero);
     EXPECT_TRUE(Shown(*panel, "redhero"));
     EXPECT_FALSE(Shown(*panel, "legendGameObj"));
+}
+
+TEST_F(LegendPanelTest, TheRedHeroViewDescribesTheFirstSpecialLineThatApplies) {
+    struct Case {
+        const char* name;
+        void (*line)(HeroInfo&);
+        const char* sprite;
+        bool info, button, carmot;
+        SkillVO* (HeroInfo::*skill)() const;
+    };
+    const Case cases[] = {
+        {"plain", [](HeroInfo&) {}, "redhero", false, true, false, &HeroInfo::redHeroSkill},
+        {"red", [](HeroInfo& h) { h.redFlag = true; }, "redhero", true, false, false,
+         &HeroInfo::redHeroSkill},
+        {"gold", [](HeroInfo& h) { h.goldFlag = h.redFlag = true; }, "goldhero", true, false, false,
+         &HeroInfo::goldHeroSkill},
+        {"carmot without a talent", [](HeroInfo& h) { h.carmotFlag = h.goldFlag = true; }, "redhero", false,
+         false, true, nullptr},
+        {"dark", [](HeroInfo& h) { h.darkFlag = h.carmotFlag = true; }, "darkgoldhero", true, false, false,
+         &HeroInfo::darkHeroSkill},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* node = GameObject::Create("redhero");
+        for (const char* part : {"content", "goldHeroLabel"})
+            GameObject::Create(part, node)->AddComponent<Engine::UILabel>();
+        GameObject::Create("infoSprite", node)->AddComponent<Engine::UISprite>();
+        GameObject::Create("button", node);
+        GameObject::Create("carmotBtn", node);
+        auto* view = node->AddComponent<RedHeroView>();
+        auto hero = HeroInfo::CreateOwned(3, 5, false);
+        c.line(*hero);
+        view->resetHero(hero);
+        EXPECT_EQ(node->GetComponentAt<Engine::UISprite>("infoSprite")->spriteName, c.sprite);
+        EXPECT_EQ(node->FindChild("infoSprite")->ActiveSelf(), c.info);
+        EXPECT_EQ(node->FindChild("button")->ActiveSelf(), c.button);
+        EXPECT_EQ(node->FindChild("carmotBtn")->ActiveSelf(), c.carmot);
+        const SkillVO* skill = c.skill ? (hero.get()->*c.skill)() : nullptr;
+        const std::string content =
+            c.skill ? (skill ? skill->description : std::string()) : Text("carmotTalentIsNull");
+        EXPECT_EQ(node->GetComponentAt<Engine::UILabel>("content")->text(), content);
+    }
 }
 
 } // namespace

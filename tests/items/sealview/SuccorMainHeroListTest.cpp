@@ -25,7 +25,7 @@ protected:
         const std::pair<int, Hero::HeroState> roster[] = {{1, Hero::HeroState::Fight},
                                                           {3, Hero::HeroState::Fight},
                                                           {2, Hero::HeroState::Fight},
-                                                          {1, Hero::HeroState::None},
+                                                          {1, Hero::HeroState::Idle},
                                                           {1, Hero::HeroState::Fight}};
         std::uint32_t uid = 600;
         for (const auto& [id, state] : roster) {

@@ -27,7 +27,7 @@ struct FakeHeadHero : IHeadHero {
     int colour = 3;
     int destiny = 0;
     int heroType = 0;
-    HeroState heroState = HeroState::None;
+    HeroState heroState = HeroState::Idle;
     std::uint32_t uid() const override { return id; }
     std::string htmlName() const override { return "hero" + std::to_string(id); }
     std::string AssetHead() const override { return "head" + std::to_string(id); }

@@ -26,7 +26,7 @@ struct WatchedHero : IHeadHero, IHeroRecord {
     int color() const override { return 3; }
     int darkHeroDestiny() const override { return 0; }
     int type() const override { return 0; }
-    HeroState state() const override { return HeroState::None; }
+    HeroState state() const override { return HeroState::Idle; }
     int starLevel() const override { return stars; }
     int starColor() const override { return 5; }
     bool IsOwn() const override { return own; }

@@ -383,7 +383,7 @@ TEST_F(ItemContentsTest, SeparateExpiryAndAccessoryFrame) {
 struct HeadOfCard : IHeadHero {
     int colour = 3;
     int destiny = 0;
-    HeroState heroState = HeroState::None;
+    HeroState heroState = HeroState::Idle;
     std::uint32_t uid() const override { return 1; }
     std::string htmlName() const override { return "Guan"; }
     std::string AssetHead() const override { return "head"; }

@@ -25,7 +25,7 @@ struct Hero : IHeadHero, IHeroRecord {
     int color() const override { return 1; }
     int darkHeroDestiny() const override { return 0; }
     int type() const override { return 0; }
-    HeroState state() const override { return HeroState::None; }
+    HeroState state() const override { return HeroState::Idle; }
     int starLevel() const override { return 0; }
     int starColor() const override { return 0; }
     bool IsOwn() const override { return own; }
