@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UITweener.h"
 #include "guild/view/GuildViewKit.h"
 #include "player/account/UserData.h"
 #include "pvp/siege/model/SiegeManager.h"
@@ -165,7 +166,20 @@ void SiegeBuildItem::createBuild() {
     if (!layout) return;
     Place(self, "houseInfo", layout->house);
     Place(self, "playerInfo", layout->player);
-    Place(self, "bubble", layout->from);
+    SetBubblePostition(layout->from.x, layout->from.y, 0.f, layout->to.x, layout->to.y, 0.f);
+}
+
+void SiegeBuildItem::SetBubblePostition(float fromX, float fromY, float fromZ, float toX, float toY,
+                                        float toZ) {
+    Engine::GameObject* bubble = Guild::ChildAt(GetGameObject(), "bubble");
+    if (!bubble) return;
+    bubble->SetLocalPosition({fromX, fromY, fromZ});
+    if (auto* tweenBubble = bubble->GetComponent<Engine::TweenPosition>()) {
+        tweenBubble->from = {fromX, fromY, fromZ};
+        tweenBubble->to = {toX, toY, toZ};
+        tweenBubble->ResetToBeginning();
+        tweenBubble->PlayForward();
+    }
 }
 
 void SiegeBuildItem::setVisible(bool playerInfo, bool houseInfo) {

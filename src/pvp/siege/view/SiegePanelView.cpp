@@ -90,31 +90,11 @@ void SiegePanelView::Awake() {
     }
     Engine::UIEventListener::BindClicks(self, this,
                                         {{"sreachContainer/searchBtn", [this] { searchBtn(); }},
-                                         {"cityInfo/leftBtn",
-                                          [] {
-                                              if (SiegeManager* service = Service())
-                                                  service->on_CS_SiegeEnter(SiegeManager::kToMain);
-                                          }},
-                                         {"cityInfo/rightBtn",
-                                          [] {
-                                              if (SiegeManager* service = Service())
-                                                  service->on_CS_SiegeEnter(SiegeManager::kSearchEnter);
-                                          }},
-                                         {"guildLeftBtn",
-                                          [] {
-                                              if (SiegeManager* service = Service())
-                                                  service->on_CS_SiegeEnter(SiegeManager::kEnter);
-                                          }},
-                                         {"replayBtn",
-                                          [] {
-                                              if (const auto& open = SiegeViewPorts::Current().openMenu)
-                                                  open(SiegeManager::kReplayMenu);
-                                          }},
-                                         {"inviteBtn",
-                                          [] {
-                                              if (const auto& open = SiegeViewPorts::Current().openMenu)
-                                                  open(SiegeManager::kInviteMenu);
-                                          }},
+                                         {"cityInfo/leftBtn", [this] { changeToMainClick(); }},
+                                         {"cityInfo/rightBtn", [this] { checkToSearchClick(); }},
+                                         {"guildLeftBtn", [this] { siegeEnter(); }},
+                                         {"replayBtn", [this] { OpenReplayView(); }},
+                                         {"inviteBtn", [this] { OpenInviteView(); }},
                                          {"siege_red/enter_red_Button", [this] { RequestonSiegeInfo(); }},
                                          {"siege_red/exit_red_Button", [this] { RequestonSiegeInfo(); }},
                                          {"leaveBtn", [this] { leveScenClick(); }}});
@@ -336,10 +316,30 @@ void SiegePanelView::updateInviteRed() {
                     service && service->Model().inviteRedState == 1);
 }
 
+void SiegePanelView::siegeEnter() {
+    if (SiegeManager* service = Service()) service->on_CS_SiegeEnter(SiegeManager::kEnter);
+}
+
+void SiegePanelView::checkToSearchClick() {
+    if (SiegeManager* service = Service()) service->on_CS_SiegeEnter(SiegeManager::kSearchEnter);
+}
+
+void SiegePanelView::changeToMainClick() {
+    if (SiegeManager* service = Service()) service->on_CS_SiegeEnter(SiegeManager::kToMain);
+}
+
+void SiegePanelView::OpenReplayView() {
+    if (const auto& open = SiegeViewPorts::Current().openMenu) open(SiegeManager::kReplayMenu);
+}
+
+void SiegePanelView::OpenInviteView() {
+    if (const auto& open = SiegeViewPorts::Current().openMenu) open(SiegeManager::kInviteMenu);
+}
+
 void SiegePanelView::searchBtn() {
     SiegeManager* service = Service();
     if (!service) return;
-    if (service->Model().cityVO.state == 1) return service->on_CS_SiegeEnter(SiegeManager::kSearchEnter);
+    if (service->Model().cityVO.state == 1) return checkToSearchClick();
     const double now = Engine::Time::RealtimeSinceStartup();
     if (lastSearch_ && now - *lastSearch_ < kSearchInterval) return;
     lastSearch_ = now;

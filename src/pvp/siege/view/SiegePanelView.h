@@ -61,6 +61,11 @@ public:
     void refreshSiegeRedButton();
     void updateReplayRed();
     void updateInviteRed();
+    void siegeEnter();
+    void checkToSearchClick();
+    void changeToMainClick();
+    void OpenReplayView();
+    void OpenInviteView();
     void searchBtn();
     void leveScenClick();
     void RequestonSiegeInfo();

@@ -95,6 +95,19 @@ TEST_F(SiegeWindowTest, TheCityShowsItsHoldersAndGuardsThePalaceFactionsPlots) {
     EXPECT_FALSE(Shown(kPlots + "2/timePoint"));
 }
 
+TEST_F(SiegeWindowTest, TheOwnPlotsCollectBubbleBobsAboveItsHouse) {
+    EnterCity();
+    Engine::GameObject* bubble = root->FindChild(kPlots + "5/bubble");
+    ASSERT_TRUE(bubble && bubble->ActiveSelf());
+    const float start = bubble->LocalPosition().y;
+    EXPECT_TRUE(start == 129.f || start == 153.f) << "a house's bubble start, not the template's: " << start;
+    scene.RunFrames(*clock, 4, 0.1);
+    const float moved = bubble->LocalPosition().y;
+    EXPECT_GT(moved, start);
+    EXPECT_LE(moved, start + 4.f) << "it bobs up to 4 units";
+    EXPECT_EQ(bubble->LocalPosition().x, start == 129.f ? -20.f : -12.f);
+}
+
 TEST_F(SiegeWindowTest, SearchPressesWithinTwoSecondsStartOneSearch) {
     EnterCity();
     Sent();
