@@ -4,6 +4,8 @@
 #include "battle/core/service/BattlePreviewSignals.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UIWidget.h"
 #include "platform/ScreenManager.h"
 #include "player/account/UserData.h"
@@ -28,6 +30,12 @@ constexpr const char* kBar = "T_Nobility_House_Bar_";
 NobilityViewPorts& Ports() { return NobilityViewPorts::Current(); }
 
 std::string HousePath(std::size_t house) { return "map/houses/house" + std::to_string(house); }
+
+// A touch on a house presses it down and lets it spring back up.
+void PressHouse(Engine::GameObject* house, bool down) {
+    if (auto* clips = house ? house->GetComponent<Engine::Animation>() : nullptr)
+        clips->Play(down ? "A_NobilityCity_StructurePressDown" : "A_NobilityCity_StructurePressUp");
+}
 
 } // namespace
 
@@ -88,6 +96,8 @@ void NobilityCity::CityStart() {
         LV::OnClick(
             GetGameObject(), HousePath(house), [this, house] { OnMaisonClick(house); }, this,
             "OnMaisonClick");
+        if (Engine::GameObject* at = GetGameObject()->FindChild(HousePath(house)))
+            Engine::UIEventListener::Get(at)->onPress = {PressHouse, this, "Press"};
         DrawHouse(house);
     }
     ports.manager->SendNobilityInfo();

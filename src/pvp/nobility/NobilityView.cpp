@@ -81,10 +81,10 @@ void NobilityView::UpdateView() {
         LV::SetShown(root, "refreshButton", false);
         return;
     }
-    LV::SetLabel(root, "nameLabel",
-                 Utils::StringUtils::AddColor(LV::Text(kHouseText) + row->stepName() +
-                                                  LV::Text(kViewBetween) + GetLordName(*row, house_->faction),
-                                              row->color()));
+    const std::string name = Utils::StringUtils::AddColor(
+        LV::Text(kHouseText) + row->stepName() + LV::Text(kViewBetween) + GetLordName(*row, house_->faction),
+        row->color());
+    LV::SetLabel(root, "nameLabel", name);
     LV::SetLabel(root, "salaryLabel", salaryString(*row));
     LV::SetItem(root, "salaryItemCell", NobilityModel::kSalaryItem, 0, false);
     if (const NobilityModel* model = ViewPorts().model)
@@ -92,7 +92,10 @@ void NobilityView::UpdateView() {
     LV::SetSprite(root, "houseSprite", "T_Nobility_House_" + std::to_string(row->step()));
     const bool privilege = !row->privildgeTip().empty();
     LV::SetShown(root, "priviledgeButton", privilege);
-    if (privilege) LV::SetLabel(root, "priviledgeContentLabel", row->privildgeTip());
+    if (privilege) {
+        LV::SetLabel(root, "priviledgeButton/priviledgeLabel", name);
+        LV::SetLabel(root, "priviledgeButton/priviledgeContentLabel", row->privildgeTip());
+    }
     const bool reach = InReach();
     LV::SetShown(root, "refreshButton", reach && house_->players.size() > kDrawAbove);
     LV::SetShown(root, "attackButton", reach);

@@ -10,6 +10,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "player/account/UserData.h"
@@ -191,6 +194,52 @@ TEST_F(NobilityCityTest, TheKingsLetterIsRefusedOnceSentAndBelowTheLevel) {
     user->Account.level = 20;
     view->OnClickSendMail();
     EXPECT_EQ(letters, 1);
+    Engine::Object::DestroyImmediate(window);
+}
+
+TEST_F(NobilityCityTest, ATouchedHouseIsPressedDownAndSpringsBackUp) {
+    GameObject* house = root->FindChild("map/houses/house5");
+    ASSERT_NE(house, nullptr);
+    auto* clips = house->GetComponent<Engine::Animation>();
+    ASSERT_NE(clips, nullptr);
+    Engine::UIEventListener::Get(house)->onPress(house, true);
+    EXPECT_EQ(clips->clipName, "A_NobilityCity_StructurePressDown");
+    EXPECT_TRUE(clips->isPlaying());
+    Engine::UIEventListener::Get(house)->onPress(house, false);
+    EXPECT_EQ(clips->clipName, "A_NobilityCity_StructurePressUp");
+    EXPECT_TRUE(clips->isPlaying());
+}
+
+TEST_F(NobilityCityTest, AHouseWithAPrivilegeNamesItOnThePrivilegeButton) {
+    std::string error;
+    GameObject* built = UI::BuildWindowTemplateFromJson(Source("NobilityView"), &error);
+    ASSERT_NE(built, nullptr) << error;
+    GameObject* window = Engine::Object::Instantiate(*built, nullptr);
+    window->SetActive(true);
+    auto* view = window->GetComponent<NobilityView>();
+    ASSERT_NE(view, nullptr);
+    const auto text = [window](const std::string& path) {
+        const auto* label = window->GetComponentAt<Engine::UILabel>(path);
+        return label ? label->text() : "<none>";
+    };
+    NobilityConfig row;
+    row.lord(28);
+    row.step(7);
+    row.stepName("Grade 7");
+    row.color(6);
+    row.privildgeTip("The crown's council.");
+    auto house = std::make_shared<NobilityHouseVO>();
+    house->config = &row;
+    house->faction = 1;
+    view->houseVO(house);
+    ASSERT_TRUE(Shown(window, "priviledgeButton"));
+    EXPECT_NE(text("nameLabel"), "");
+    EXPECT_EQ(text("priviledgeButton/priviledgeLabel"), text("nameLabel"))
+        << "the same text in the same colour";
+    EXPECT_EQ(text("priviledgeButton/priviledgeContentLabel"), "The crown's council.");
+    row.privildgeTip("");
+    view->houseVO(house);
+    EXPECT_FALSE(Shown(window, "priviledgeButton"));
     Engine::Object::DestroyImmediate(window);
 }
 
