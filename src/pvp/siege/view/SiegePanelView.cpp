@@ -1,4 +1,5 @@
 #include "pvp/siege/view/SiegePanelView.h"
+#include "pvp/siege/view/SiegePanelMediator.h"
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
@@ -63,9 +64,13 @@ std::vector<std::uint32_t> SiegePanelView::GuardedPositions(const std::vector<Si
     return guarded;
 }
 
+SiegePanelView::SiegePanelView() = default;
+SiegePanelView::SiegePanelView(const SiegePanelView& other) : CloneableComponent(other) {}
+SiegePanelView::~SiegePanelView() = default;
+
 void SiegePanelView::Awake() {
     Window::Awake();
-    Listen();
+    mediator_ = std::make_unique<SiegePanelMediator>(*this);
     Engine::GameObject* self = GetGameObject();
     Engine::GameObject* container = self->FindChild(kPlotsPath);
     Engine::GameObject* prefab = self->FindChild(kPlotTemplate);
@@ -103,7 +108,7 @@ void SiegePanelView::Awake() {
 }
 
 void SiegePanelView::OnDestroy() {
-    Unlisten();
+    mediator_.reset();
     Window::OnDestroy();
 }
 
@@ -116,38 +121,6 @@ void SiegePanelView::resetAnchor() {
     if (!isChange_) return;
     isChange_ = false;
     ShiftOnNotch(GetGameObject(), {"replayBtn", "inviteBtn", "siege_red"}, -60.f);
-}
-
-void SiegePanelView::Listen() {
-    Unlisten();
-    const auto follow = [this](Engine::Signal<>& signal, std::function<void()> action) {
-        listeners_.emplace_back(&signal, signal.AddListener(std::move(action)));
-    };
-    follow(SiegeSignal::enterSignal, [this] { initData(); });
-    follow(SiegeSignal::searchSignal, [this] { updateSearchData(); });
-    follow(SiegeSignal::occupySignal, [this] { occupyCity(); });
-    follow(SiegeSignal::replaySignal, [this] { updateReplayRed(); });
-    follow(SiegeSignal::inviteRedSignal, [this] { updateInviteRed(); });
-    follow(SiegeSignal::collectSignal, [this] { showCollectEffect(); });
-    follow(SiegeSignal::hideBubbleSignal, [this] { hideBuildItemBubble(); });
-    follow(SiegeSignal::siegeRedChange, [this] { refreshSiegeRedButton(); });
-    follow(SiegeSignal::guildShowSignal, [this] {
-        if (SiegeOccupyTip* tip = Tip()) tip->showFirstEnter();
-        Guild::SetShown(GetGameObject(), "guildLeftBtn", true);
-    });
-    listeners_.emplace_back(&SiegeSignal::robSignal,
-                            SiegeSignal::robSignal.AddListener([this](int amount, int item) {
-                                if (SiegeOccupyTip* tip = Tip()) tip->setData(amount, item);
-                            }));
-    listeners_.emplace_back(&SiegeSignal::ChangeInformSignal,
-                            SiegeSignal::ChangeInformSignal.AddListener([this](int type) {
-                                if (SiegeOccupyTip* tip = Tip()) tip->setTipData(type);
-                            }));
-}
-
-void SiegePanelView::Unlisten() {
-    for (Engine::Subscription& listener : listeners_) listener.Remove();
-    listeners_.clear();
 }
 
 SiegeOccupyTip* SiegePanelView::Tip() const {
