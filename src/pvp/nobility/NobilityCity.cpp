@@ -167,6 +167,13 @@ void NobilityCity::UpdateNobility() {
                  std::to_string(ports.model->leftTimes) + "/" + std::to_string(ports.model->totalTimes));
 }
 
+void NobilityCity::Update() {
+    Window::Update();
+    const NobilityViewPorts& ports = Ports();
+    if (started_ && ports.user)
+        LV::SetLabel(GetGameObject(), "panel/harvestLabel", std::to_string(ports.user->Account.ironAccu));
+}
+
 void NobilityCity::PlacePlayer(bool moveMap) {
     NobilityViewPorts& ports = Ports();
     if (isUpgrade_) {

@@ -39,6 +39,8 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    // The harvest count follows the iron the account accumulates, frame by frame.
+    void Update() override;
     void OnDestroy() override;
 
 private:

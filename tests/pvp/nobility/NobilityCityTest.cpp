@@ -197,6 +197,17 @@ TEST_F(NobilityCityTest, TheKingsLetterIsRefusedOnceSentAndBelowTheLevel) {
     Engine::Object::DestroyImmediate(window);
 }
 
+TEST_F(NobilityCityTest, TheHarvestCountFollowsTheAccumulatedIronEveryFrame) {
+    const auto* harvest = root->GetComponentAt<Engine::UILabel>("panel/harvestLabel");
+    ASSERT_NE(harvest, nullptr);
+    user->Account.ironAccu = 77;
+    scene.RunFrames(*clock, 1);
+    EXPECT_EQ(harvest->text(), "77");
+    user->Account.ironAccu = 130;
+    scene.RunFrames(*clock, 1);
+    EXPECT_EQ(harvest->text(), "130");
+}
+
 TEST_F(NobilityCityTest, ATouchedHouseIsPressedDownAndSpringsBackUp) {
     GameObject* house = root->FindChild("map/houses/house5");
     ASSERT_NE(house, nullptr);
