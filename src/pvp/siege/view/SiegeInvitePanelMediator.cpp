@@ -7,8 +7,8 @@ namespace Vek::Module::NationWar {
 
 SiegeInvitePanelMediator::SiegeInvitePanelMediator(SiegeInvitePanelView& view)
     : view_(&view), invite_(&SiegeSignal::inviteSignal, SiegeSignal::inviteSignal.AddListener([this] {
-                                if (SiegeInvitePanelView* shown = view_.Get()) shown->freshData();
-                            })) {}
+          if (SiegeInvitePanelView* shown = view_.Get()) shown->freshData();
+      })) {}
 
 SiegeInvitePanelMediator::~SiegeInvitePanelMediator() { invite_.Remove(); }
 

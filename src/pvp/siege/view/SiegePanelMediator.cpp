@@ -24,12 +24,13 @@ SiegePanelMediator::SiegePanelMediator(SiegePanelView& view) : view_(&view) {
     follow(SiegeSignal::collectSignal, &SiegePanelView::showCollectEffect);
     follow(SiegeSignal::hideBubbleSignal, &SiegePanelView::hideBuildItemBubble);
     follow(SiegeSignal::siegeRedChange, &SiegePanelView::refreshSiegeRedButton);
-    subscriptions_.emplace_back(&SiegeSignal::guildShowSignal, SiegeSignal::guildShowSignal.AddListener([this] {
-        SiegePanelView* shown = view_.Get();
-        if (!shown) return;
-        if (SiegeOccupyTip* tip = shown->Tip()) tip->showFirstEnter();
-        Guild::SetShown(shown->GetGameObject(), "guildLeftBtn", true);
-    }));
+    subscriptions_.emplace_back(&SiegeSignal::guildShowSignal,
+                                SiegeSignal::guildShowSignal.AddListener([this] {
+                                    SiegePanelView* shown = view_.Get();
+                                    if (!shown) return;
+                                    if (SiegeOccupyTip* tip = shown->Tip()) tip->showFirstEnter();
+                                    Guild::SetShown(shown->GetGameObject(), "guildLeftBtn", true);
+                                }));
     subscriptions_.emplace_back(&SiegeSignal::robSignal,
                                 SiegeSignal::robSignal.AddListener([this](int amount, int item) {
                                     SiegeOccupyTip* tip = view_ ? view_->Tip() : nullptr;
