@@ -7,11 +7,9 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "platform/ScreenManager.h"
-#include "player/account/UserData.h"
-#include "pvp/arena/ContestAttack.h"
+#include "pvp/arena/ContestPlayerTip.h"
 #include "pvp/arena/LadderFigure.h"
 #include "pvp/arena/LadderViewKit.h"
-#include "pvp/heads/PlayerHeroes.h"
 #include "ui/framework/MUIRootModel.h"
 #include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
@@ -24,7 +22,7 @@ namespace {
 
 constexpr int kNoGold = 1, kConfirmOpenBuy = 456;
 constexpr int kClosedText = 112, kCoolDownText = 113, kContestScoreText = 114, kCountText = 115,
-              kRankText = 109, kContestBattlePointText = 110, kInfoText = 111;
+              kRankText = 109;
 constexpr const char* kFlag = "T_CommonUI_SmallCountryFlag";
 
 ContestService* Service() { return ContestService::instance; }
@@ -81,10 +79,6 @@ void ContestView::Awake() {
             if (ContestService* service = Service()) service->RequestChangeOpponent();
         },
         this, "RequestChangeOpponent");
-    LV::OnClick(
-        root, "playerTip/attackButton", [this] { OnAttackButtonClick(); }, this, "OnAttackButtonClick");
-    LV::OnClick(
-        root, "playerTip/closeBtn", [root] { LV::SetShown(root, "playerTip", false); }, this, "OnHide");
     for (int type : {ContestModel::kPreliminary, ContestModel::kFinal})
         for (std::size_t slot = 0; slot < kSlots; ++slot)
             LV::OnClick(
@@ -264,53 +258,10 @@ void ContestView::OnPlayerClick(std::size_t slot) {
 }
 
 void ContestView::ShowTip(std::shared_ptr<CommonUI::CommonPlayer> player) {
-    ContestService* service = Service();
-    tipPlayer_ = std::move(player);
-    Engine::GameObject* tip = GetGameObject()->FindChild("playerTip");
-    if (!tip || !service || !tipPlayer_) return;
-    tip->SetActive(true);
-    LV::SetLabel(tip, "nameLabel", tipPlayer_->StepAndName());
-    PlayerHeroes::Show(tip->FindChild("heroIconList"), tipPlayer_.get());
-    LV::SetLabel(tip, "bpLabel",
-                 LV::Text(kContestBattlePointText) +
-                     Utils::StringUtils::NumToString(static_cast<std::int64_t>(tipPlayer_->battlePoint)));
-    const std::uint32_t own = service->userData ? service->userData->Account.playerId : 0;
-    LV::SetShown(tip, "attackButton", tipPlayer_->playerId != own);
-    LV::SetLabel(
-        tip, "infoLabel",
-        service->model().state() == 1 ? LV::Text(kInfoText) + std::to_string(tipPlayer_->params2) : "");
-}
-
-void ContestView::OnAttackButtonClick() {
-    ContestService* service = Service();
-    if (!service || !tipPlayer_) return;
-    const ContestAttack attack = ContestAttack::Decide(service->model(), *tipPlayer_);
-    const std::uint32_t target = tipPlayer_->playerId;
-    Engine::GameObject* root = GetGameObject();
-    switch (attack.step) {
-        case ContestAttack::Step::Refuse:
-            if (service->ports.showSysmsg) service->ports.showSysmsg(attack.sysmsg);
-            return;
-        case ContestAttack::Step::Challenge:
-            LV::SetShown(root, "playerTip", false);
-            service->RequestChallenges(target, [] {});
-            return;
-        case ContestAttack::Step::BuyThenChallenge: {
-            const int price = service->model().BuyGold();
-            if (!confirm) return;
-            const Engine::Ref<Engine::GameObject> window = root;
-            confirm(attack.sysmsg, std::to_string(price), [service, window, target, price] {
-                if ((gold ? gold() : 0) < price) {
-                    if (service->ports.showSysmsg) service->ports.showSysmsg(kNoGold);
-                    return;
-                }
-                if (window) LV::SetShown(window.Get(), "playerTip", false);
-                service->RequestBuyCount(nullptr);
-                service->RequestChallenges(target, [] {});
-            });
-            return;
-        }
-    }
+    auto* tip = GetGameObject()->GetComponentAt<ContestPlayerTip>("playerTip");
+    if (!tip || !player) return;
+    tip->player(std::move(player));
+    tip->GetGameObject()->SetActive(true);
 }
 
 void ContestView::OpenBuy() {

@@ -12,6 +12,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "pvp/arena/ContestPlayerTip.h"
 #include "pvp/arena/ContestService.h"
 #include "pvp/arena/ContestView.h"
 #include "pvp/arena/ContestViews.h"
@@ -210,7 +211,9 @@ TEST_F(ContestViewTest, AttackingWhileChallengesAreClosedShowsTheRefusal) {
     view->OnPlayerClick(1);
     service.model().state(4);
     service.model().battleCD = 20;
-    view->OnAttackButtonClick();
+    auto* tip = root->GetComponentAt<ContestPlayerTip>("playerTip");
+    ASSERT_NE(tip, nullptr) << "the template carries the tip";
+    tip->OnAttackButtonClick();
     EXPECT_EQ(messages, (std::vector<int>{457}));
 }
 
