@@ -4,16 +4,14 @@
 #include "battle/core/service/BattlePreviewSignals.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Animation.h"
-#include "engine/ui/UIEvents.h"
 #include "engine/ui/UIWidget.h"
 #include "platform/ScreenManager.h"
 #include "player/account/UserData.h"
 #include "pvp/arena/LadderViewKit.h"
+#include "pvp/nobility/NobilityHouse.h"
 #include "pvp/nobility/NobilityManager.h"
 #include "pvp/nobility/NobilityView.h"
 #include "pvp/nobility/NobilityViewPorts.h"
-#include "ui/text/StringUtils.h"
 
 #include <algorithm>
 
@@ -25,17 +23,10 @@ namespace {
 
 constexpr int kNobilityPvE = 3, kNobilityPvP = 4;
 constexpr int kLevelText = 34, kRankedTitle = 334, kUnrankedTitle = 335, kBetween = 164, kConfirmBuy = 329;
-constexpr const char* kBar = "T_Nobility_House_Bar_";
 
 NobilityViewPorts& Ports() { return NobilityViewPorts::Current(); }
 
 std::string HousePath(std::size_t house) { return "map/houses/house" + std::to_string(house); }
-
-// A touch on a house presses it down and lets it spring back up.
-void PressHouse(Engine::GameObject* house, bool down) {
-    if (auto* clips = house ? house->GetComponent<Engine::Animation>() : nullptr)
-        clips->Play(down ? "A_NobilityCity_StructurePressDown" : "A_NobilityCity_StructurePressUp");
-}
 
 } // namespace
 
@@ -92,13 +83,12 @@ void NobilityCity::CityStart() {
         auto vo = std::make_shared<NobilityHouseVO>();
         vo->faction = faction;
         vo->config = ports.model->GetNobilityRow(static_cast<std::uint32_t>(house + 1));
+        if (auto* drawn = GetGameObject()->GetComponentAt<NobilityHouse>(HousePath(house)))
+            drawn->houseVO(vo);
         houses_.push_back(std::move(vo));
         LV::OnClick(
             GetGameObject(), HousePath(house), [this, house] { OnMaisonClick(house); }, this,
             "OnMaisonClick");
-        if (Engine::GameObject* at = GetGameObject()->FindChild(HousePath(house)))
-            Engine::UIEventListener::Get(at)->onPress = {PressHouse, this, "Press"};
-        DrawHouse(house);
     }
     ports.manager->SendNobilityInfo();
     ports.model->OnInfoChanged = [this] { UpdateNobility(); };
@@ -127,22 +117,6 @@ void NobilityCity::ApplyNotchMargin() {
         at.x -= static_cast<float>(Core::ScreenManager::IPhoneXDis);
         background->SetLocalPosition(at);
     }
-}
-
-void NobilityCity::DrawHouse(std::size_t house) {
-    Engine::GameObject* at = GetGameObject()->FindChild(HousePath(house));
-    const NobilityConfig* row = house < houses_.size() ? houses_[house]->config : nullptr;
-    if (!row) {
-        // A lord without a row: empty labels and the neutral bar.
-        LV::SetLabel(at, "nameLabel", "");
-        LV::SetLabel(at, "stepLabel", "");
-        LV::SetSprite(at, "bgSprite", std::string(kBar) + "8");
-        return;
-    }
-    LV::SetLabel(at, "nameLabel",
-                 Utils::StringUtils::AddColor(GetLordName(*row, houses_[house]->faction), row->color()));
-    LV::SetLabel(at, "stepLabel", Utils::StringUtils::AddColor(row->stepName(), row->color()));
-    LV::SetSprite(at, "bgSprite", kBar + std::to_string(row->color()));
 }
 
 void NobilityCity::UpdateNobility() {

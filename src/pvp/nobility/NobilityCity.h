@@ -49,7 +49,6 @@ private:
     void PlacePlayer(bool moveMap);
     void UpgradeMove();
     Engine::Routine PlayUpgradeMove();
-    void DrawHouse(std::size_t house);
 
     bool isUpgrade_ = false;
     bool started_ = false;

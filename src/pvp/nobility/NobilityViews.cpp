@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "pvp/arena/LadderFigure.h"
 #include "pvp/nobility/NobilityCity.h"
+#include "pvp/nobility/NobilityHouse.h"
 #include "pvp/nobility/NobilityManager.h"
 #include "pvp/nobility/NobilityRankList.h"
 #include "pvp/nobility/NobilityRankView.h"
@@ -24,6 +25,7 @@ NobilityViewPorts& NobilityViewPorts::Current() {
 
 void RegisterNobilityTemplateComponents() {
     UI::RegisterTemplateComponent<NobilityCity>("Vek.Module.NationWar.NobilityCity");
+    UI::RegisterTemplateComponent<NobilityHouse>("Vek.Module.NationWar.NobilityHouse");
     UI::RegisterTemplateComponent<NobilityView>("Vek.Module.NationWar.NobilityView");
     UI::RegisterTemplateComponent<NobilityRankView>("Vek.Module.NationWar.NobilityRankView");
     UI::RegisterTemplateComponent<NobilityRankList>("Vek.Module.NationWar.NobilityRankList");
