@@ -2,6 +2,7 @@
 
 #include "core/CallUtil.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UITweener.h"
 #include "player/account/UserData.h"
 #include "pvp/arena/LadderFigure.h"
 #include "pvp/arena/LadderViewKit.h"
@@ -110,6 +111,18 @@ void NobilityView::UpdateView() {
     }
 }
 
+namespace {
+// The ring that flares once round a holder as it is drawn.
+void PlayRefreshCircle(Engine::GameObject* circle) {
+    if (!circle) return;
+    circle->SetActive(true);
+    for (Engine::UITweener* tween : circle->GetComponents<Engine::UITweener>()) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+}
+} // namespace
+
 void NobilityView::DrawSlot(std::size_t slot) {
     Engine::GameObject* at = GetGameObject()->FindChild(SlotPath(slot));
     const bool held = house_ && slot < house_->players.size();
@@ -124,6 +137,7 @@ void NobilityView::DrawSlot(std::size_t slot) {
     LV::SetLabel(at, "levelLabel", std::to_string(holder.level));
     LadderFigure::Show(at, holder);
     LadderFigure::Play(at, holder, LadderFigure::kPress);
+    PlayRefreshCircle(at->FindChild("refreshCircle"));
     LV::SetShown(at, "selectionCircle", false);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "player/account/UserData.h"
 #include "pvp/nobility/NobilityCity.h"
@@ -23,6 +24,7 @@
 #include "pvp/nobility/NobilityViews.h"
 #include "tests/ui/ShippedWindows.h"
 #include "ui/template/WindowTemplateBuilder.h"
+#include "widgets/icons/CommonPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -251,6 +253,33 @@ TEST_F(NobilityCityTest, AHouseWithAPrivilegeNamesItOnThePrivilegeButton) {
     row.privildgeTip("");
     view->houseVO(house);
     EXPECT_FALSE(Shown(window, "priviledgeButton"));
+    Engine::Object::DestroyImmediate(window);
+}
+
+TEST_F(NobilityCityTest, EachHolderDrawnFlaresItsRefreshRingOnce) {
+    std::string error;
+    GameObject* built = UI::BuildWindowTemplateFromJson(Source("NobilityView"), &error);
+    ASSERT_NE(built, nullptr) << error;
+    GameObject* window = Engine::Object::Instantiate(*built, nullptr);
+    window->SetActive(true);
+    auto* view = window->GetComponent<NobilityView>();
+    ASSERT_NE(view, nullptr);
+    NobilityConfig row;
+    row.lord(2);
+    row.step(1);
+    auto house = std::make_shared<NobilityHouseVO>();
+    house->config = &row;
+    house->players.push_back(std::make_shared<CommonUI::CommonPlayer>());
+    view->houseVO(house);
+    GameObject* ring = window->FindChild("playerList/player0/refreshCircle");
+    ASSERT_NE(ring, nullptr);
+    ASSERT_TRUE(ring->ActiveInHierarchy());
+    auto* fade = ring->GetComponent<Engine::TweenAlpha>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->style, Engine::UITweener::Style::Once);
+    scene.RunFrames(*clock, 30, 0.05);
+    EXPECT_FLOAT_EQ(fade->tweenFactor(), 1.f) << "played to its end once";
+    EXPECT_FALSE(Shown(window, "playerList/player1")) << "no holder, no slot";
     Engine::Object::DestroyImmediate(window);
 }
 
