@@ -12,6 +12,7 @@
 #include "pvp/nobility/NobilityManager.h"
 #include "pvp/nobility/NobilityView.h"
 #include "pvp/nobility/NobilityViewPorts.h"
+#include "ui/framework/GuideHooks.h"
 
 #include <algorithm>
 
@@ -236,6 +237,10 @@ void NobilityCity::OnBuyTimesClick() {
 void NobilityCity::OnMaisonClick(std::size_t house) {
     NobilityViewPorts& ports = Ports();
     LV::SetShown(GetGameObject(), "upgradeHouseEffect", false);
+    // A guide step that points at this house ends with the touch.
+    Engine::GameObject* pressed = GetGameObject()->FindChild(HousePath(house));
+    auto* step = pressed ? pressed->GetComponent<UI::ScenarioObject>() : nullptr;
+    if (step && step->closeOnClick) step->ToNextStep();
     if (!ports.manager || house >= houses_.size()) return;
     ports.manager->SendNobilityList(houses_[house], false, [](NobilityHouseVO& filled) {
         auto shown = std::make_shared<NobilityHouseVO>(filled);

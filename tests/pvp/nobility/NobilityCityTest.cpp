@@ -23,6 +23,7 @@
 #include "pvp/nobility/NobilityViewPorts.h"
 #include "pvp/nobility/NobilityViews.h"
 #include "tests/ui/ShippedWindows.h"
+#include "ui/framework/GuideHooks.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "widgets/icons/CommonPlayer.h"
 
@@ -208,6 +209,21 @@ TEST_F(NobilityCityTest, TheHarvestCountFollowsTheAccumulatedIronEveryFrame) {
     user->Account.ironAccu = 130;
     scene.RunFrames(*clock, 1);
     EXPECT_EQ(harvest->text(), "130");
+}
+
+TEST_F(NobilityCityTest, AHouseThatAGuideStepPointsAtEndsTheStepWhenOpened) {
+    std::vector<int> reported;
+    auto* step = root->FindChild("map/houses/house3")->AddComponent<UI::ScenarioObject>();
+    step->index = 7;
+    step->OnClickHandler.Add([&reported](int index) { reported.push_back(index); });
+    city->OnMaisonClick(2);
+    EXPECT_TRUE(reported.empty()) << "another house";
+    step->closeOnClick = false;
+    city->OnMaisonClick(3);
+    EXPECT_TRUE(reported.empty()) << "a step that ends by itself";
+    step->closeOnClick = true;
+    city->OnMaisonClick(3);
+    EXPECT_EQ(reported, (std::vector<int>{7}));
 }
 
 TEST_F(NobilityCityTest, ATouchedHouseIsPressedDownAndSpringsBackUp) {
