@@ -7,8 +7,8 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "platform/ScreenManager.h"
+#include "pvp/arena/ContestPlayer.h"
 #include "pvp/arena/ContestPlayerTip.h"
-#include "pvp/arena/LadderFigure.h"
 #include "pvp/arena/LadderViewKit.h"
 #include "ui/framework/MUIRootModel.h"
 #include "ui/text/StringUtils.h"
@@ -23,7 +23,6 @@ namespace {
 constexpr int kNoGold = 1, kConfirmOpenBuy = 456;
 constexpr int kClosedText = 112, kCoolDownText = 113, kContestScoreText = 114, kCountText = 115,
               kRankText = 109;
-constexpr const char* kFlag = "T_CommonUI_SmallCountryFlag";
 
 ContestService* Service() { return ContestService::instance; }
 
@@ -44,10 +43,6 @@ void ShowStage(Engine::GameObject* root, int type) {
 }
 
 } // namespace
-
-bool ContestView::isDie(const CommonUI::CommonPlayer* player) {
-    return !player || (player->params1 == 1 && player->name.empty());
-}
 
 void ContestView::Awake() {
     Engine::GameObject* root = GetGameObject();
@@ -79,11 +74,6 @@ void ContestView::Awake() {
             if (ContestService* service = Service()) service->RequestChangeOpponent();
         },
         this, "RequestChangeOpponent");
-    for (int type : {ContestModel::kPreliminary, ContestModel::kFinal})
-        for (std::size_t slot = 0; slot < kSlots; ++slot)
-            LV::OnClick(
-                Stage(type), SlotPath(slot) + "/avatar", [this, slot] { OnPlayerClick(slot); }, this,
-                "OnPlayerClick");
     if (notched()) ApplyNotchMargin();
     OnDeferShow.Add([this] {
         ContestService* service = Service();
@@ -237,31 +227,17 @@ void ContestView::SetSlot(std::size_t slot, std::shared_ptr<CommonUI::CommonPlay
     slots_[slot] = player;
     Engine::GameObject* at = Stage(_type) ? Stage(_type)->FindChild(SlotPath(slot)) : nullptr;
     if (!at) return;
+    // The record goes in before the slot shows, so that the figure draws it as it wakes.
+    if (auto* figure = at->GetComponent<ContestPlayer>()) {
+        figure->playerTip = GetGameObject()->GetComponentAt<ContestPlayerTip>("playerTip");
+        figure->playerVO(player);
+    }
     at->SetActive(player != nullptr);
-    if (!player) return;
-    LV::SetLabel(at, "lableContainer/nameLabel", Utils::StringUtils::AddColor(player->name, 9));
-    LV::SetLabel(at, "lableContainer/bpLabel", LV::Text(kRankText) + std::to_string(player->params1));
-    LV::SetLabel(at, "lableContainer/levelLabel", std::to_string(player->level));
-    LV::SetSprite(at, "countrySprite", kFlag + std::to_string(player->faction));
-    LadderFigure::Show(at, *player);
-    const bool vacant = isDie(player.get());
-    LV::SetShown(at, "lableContainer", !vacant);
-    LV::SetShown(at, "lost", vacant);
-    if (vacant) LadderFigure::Play(at, *player, LadderFigure::kVacant);
 }
 
 void ContestView::OnPlayerClick(std::size_t slot) {
-    if (slot >= slots_.size() || isDie(slots_[slot].get())) return;
-    if (Engine::GameObject* stage = Stage(_type))
-        LadderFigure::Play(stage->FindChild(SlotPath(slot)), *slots_[slot], LadderFigure::kPress);
-    ShowTip(slots_[slot]);
-}
-
-void ContestView::ShowTip(std::shared_ptr<CommonUI::CommonPlayer> player) {
-    auto* tip = GetGameObject()->GetComponentAt<ContestPlayerTip>("playerTip");
-    if (!tip || !player) return;
-    tip->player(std::move(player));
-    tip->GetGameObject()->SetActive(true);
+    Engine::GameObject* at = Stage(_type) ? Stage(_type)->FindChild(SlotPath(slot)) : nullptr;
+    if (auto* figure = at ? at->GetComponent<ContestPlayer>() : nullptr) figure->OnPlayerClick();
 }
 
 void ContestView::OpenBuy() {

@@ -66,8 +66,6 @@ private:
     void onTimeCountDown();
     void SetSlot(std::size_t slot, std::shared_ptr<CommonUI::CommonPlayer> player);
     void CancelFills();
-    void ShowTip(std::shared_ptr<CommonUI::CommonPlayer> player);
-    static bool isDie(const CommonUI::CommonPlayer* player);
 
     int _type = 0;
     std::vector<int> callIndexs;

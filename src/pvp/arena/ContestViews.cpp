@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "pvp/arena/ContestHistoryView.h"
+#include "pvp/arena/ContestPlayer.h"
 #include "pvp/arena/ContestPlayerTip.h"
 #include "pvp/arena/ContestRankList.h"
 #include "pvp/arena/ContestRankView.h"
@@ -15,6 +16,7 @@ namespace Vek::Module::NationWar {
 
 void RegisterContestTemplateComponents() {
     UI::RegisterTemplateComponent<ContestView>("Vek.Module.NationWar.ContestView");
+    UI::RegisterTemplateComponent<ContestPlayer>("Vek.Module.NationWar.ContestPlayer");
     UI::RegisterTemplateComponent<ContestPlayerTip>("Vek.Module.NationWar.ContestPlayerTip");
     UI::RegisterTemplateComponent<ContestReplayView>("Vek.Module.NationWar.ContestReplayView");
     UI::RegisterTemplateComponent<ContestReplayList>("Vek.Module.NationWar.ContestReplayList");
