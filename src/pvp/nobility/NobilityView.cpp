@@ -6,8 +6,8 @@
 #include "player/account/UserData.h"
 #include "pvp/arena/LadderFigure.h"
 #include "pvp/arena/LadderViewKit.h"
-#include "pvp/heads/PlayerHeroes.h"
 #include "pvp/nobility/NobilityManager.h"
+#include "pvp/nobility/NobilityPlayerTip.h"
 #include "pvp/nobility/NobilityViewPorts.h"
 #include "ui/text/StringUtils.h"
 
@@ -43,8 +43,6 @@ void NobilityView::Awake() {
         this, "OnSpeedUpButtonClick");
     LV::OnClick(
         root, "playerTip/attackButton", [this] { OnAttackButtonClick(); }, this, "OnAttackButtonClick");
-    LV::OnClick(
-        root, "playerTip/closeBtn", [root] { LV::SetShown(root, "playerTip", false); }, this, "OnHide");
     for (std::size_t slot = 0; slot < kSlots; ++slot)
         LV::OnClick(
             root, SlotPath(slot), [this, slot] { OnPlayerClick(slot); }, this, "OnPlayerClick");
@@ -158,11 +156,10 @@ void NobilityView::OnPlayerClick(std::size_t slot) {
     LadderFigure::Play(root->FindChild(SlotPath(slot)), *tipPlayer_, LadderFigure::kPress);
     for (std::size_t other = 0; other < kSlots; ++other)
         LV::SetShown(root, SlotPath(other) + "/selectionCircle", other == slot);
-    LV::SetShown(root, "playerTip", true);
-    LV::SetLabel(root, "playerTip/nameLabel", tipPlayer_->StepAndName());
-    PlayerHeroes::Show(root->FindChild("playerTip/heroIconList"), tipPlayer_.get());
-    LV::SetLabel(root, "playerTip/bpLabel",
-                 LV::Text(kViewBattlePointText) + std::to_string(tipPlayer_->battlePoint));
+    if (auto* tip = root->GetComponentAt<NobilityPlayerTip>("playerTip")) {
+        tip->player(tipPlayer_);
+        tip->GetGameObject()->SetActive(true);
+    }
     const std::uint32_t own = ViewPorts().user ? ViewPorts().user->Account.playerId : 0;
     LV::SetShown(root, "playerTip/attackButton", tipPlayer_->playerId != own);
 }

@@ -19,6 +19,7 @@
 #include "player/account/UserData.h"
 #include "pvp/nobility/NobilityCity.h"
 #include "pvp/nobility/NobilityManager.h"
+#include "pvp/nobility/NobilityPlayerTip.h"
 #include "pvp/nobility/NobilityView.h"
 #include "pvp/nobility/NobilityViewPorts.h"
 #include "pvp/nobility/NobilityViews.h"
@@ -296,6 +297,34 @@ TEST_F(NobilityCityTest, EachHolderDrawnFlaresItsRefreshRingOnce) {
     scene.RunFrames(*clock, 30, 0.05);
     EXPECT_FLOAT_EQ(fade->tweenFactor(), 1.f) << "played to its end once";
     EXPECT_FALSE(Shown(window, "playerList/player1")) << "no holder, no slot";
+    Engine::Object::DestroyImmediate(window);
+}
+
+TEST_F(NobilityCityTest, ATouchedHolderFillsTheTipThatTheTemplateCarries) {
+    std::string error;
+    GameObject* built = UI::BuildWindowTemplateFromJson(Source("NobilityView"), &error);
+    ASSERT_NE(built, nullptr) << error;
+    GameObject* window = Engine::Object::Instantiate(*built, nullptr);
+    window->SetActive(true);
+    auto* view = window->GetComponent<NobilityView>();
+    auto* tip = window->GetComponentAt<NobilityPlayerTip>("playerTip");
+    ASSERT_TRUE(view && tip);
+    NobilityConfig row;
+    row.lord(2);
+    row.step(1);
+    auto house = std::make_shared<NobilityHouseVO>();
+    house->config = &row;
+    auto holder = std::make_shared<CommonUI::CommonPlayer>();
+    holder->name = "Guard";
+    holder->playerId = 900;
+    house->players.push_back(holder);
+    view->houseVO(house);
+    view->OnPlayerClick(0);
+    ASSERT_TRUE(Shown(window, "playerTip"));
+    EXPECT_EQ(tip->player(), holder);
+    EXPECT_TRUE(Shown(window, "playerTip/attackButton")) << "another player";
+    tip->OnHide();
+    EXPECT_FALSE(Shown(window, "playerTip"));
     Engine::Object::DestroyImmediate(window);
 }
 
