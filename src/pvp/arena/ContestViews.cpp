@@ -23,6 +23,7 @@ void RegisterContestTemplateComponents() {
     UI::RegisterTemplateComponent<ContestReplayProxyCell>("Vek.Module.NationWar.ContestReplayProxyCell");
     UI::RegisterTemplateComponent<ContestReplayCell>("Vek.Module.NationWar.ContestReplayCell");
     UI::RegisterTemplateComponent<ContestRankView>("Vek.Module.NationWar.ContestRankView");
+    UI::RegisterTemplateComponent<ContestPreRankView>("Vek.Module.NationWar.ContestPreRankView");
     UI::RegisterTemplateComponent<ContestRankList>("Vek.Module.NationWar.ContestRankList");
     UI::RegisterTemplateComponent<ContestRankItemProxy>("Vek.Module.NationWar.ContestRankItemProxy");
     UI::RegisterTemplateComponent<ContestRankItem>("Vek.Module.NationWar.ContestRankItem");
