@@ -1,5 +1,4 @@
 #include "pvp/siege/view/SiegeInvitePanelView.h"
-#include "pvp/siege/view/SiegeInvitePanelMediator.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -7,6 +6,7 @@
 #include "guild/view/GuildViewKit.h"
 #include "pvp/siege/model/SiegeManager.h"
 #include "pvp/siege/model/SiegeSignal.h"
+#include "pvp/siege/view/SiegeInvitePanelMediator.h"
 #include "pvp/siege/view/SiegeViewKit.h"
 #include "ui/text/ColorPalette.h"
 #include "ui/text/StringUtils.h"

@@ -1,5 +1,4 @@
 #include "pvp/siege/view/SiegePanelView.h"
-#include "pvp/siege/view/SiegePanelMediator.h"
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
@@ -7,6 +6,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
 #include "guild/view/GuildViewKit.h"
 #include "pvp/siege/model/SiegeManager.h"
 #include "pvp/siege/model/SiegeSignal.h"
@@ -15,6 +15,7 @@
 #include "pvp/siege/view/SiegeEmptyCity.h"
 #include "pvp/siege/view/SiegeMyCityInfo.h"
 #include "pvp/siege/view/SiegeOccupyTip.h"
+#include "pvp/siege/view/SiegePanelMediator.h"
 #include "pvp/siege/view/SiegeViewKit.h"
 
 #include <algorithm>
@@ -350,6 +351,14 @@ void SiegePanelView::showCollectEffect() {
     Engine::GameObject* number = Engine::Object::Instantiate(*prefab, layer);
     number->SetName("collected");
     Guild::SetLabel(number, "Green20", std::to_string(service->Model().cityVO.itemCount));
+    // The number rises and fades on its own tweens; the end of the fade takes it away.
+    if (auto* fade = number->GetComponentAt<Engine::TweenAlpha>("Green20")) {
+        const Engine::Ref<Engine::GameObject> done = number;
+        fade->onFinished.push_back({[done] {
+                                        if (done) Engine::Object::Destroy(done.Get());
+                                    },
+                                    fade, "OnFlyNumberEnd"});
+    }
     number->SetActive(false);
     if (SiegeEffectPlay* effects = Effects()) effects->showCollectEffect(number);
 }

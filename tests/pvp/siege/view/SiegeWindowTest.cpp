@@ -174,6 +174,23 @@ TEST_F(SiegeWindowTest, ASparkleShowsOnADrawnHeldPlotEveryTenSeconds) {
     EXPECT_FALSE(Shown(effect));
 }
 
+TEST_F(SiegeWindowTest, ACollectFliesItsCountUpFromTheOwnPlotAndTheNumberEnds) {
+    EnterCity();
+    service.Model().cityVO.itemCount = 640;
+    SiegeSignal::collectSignal.Dispatch();
+    Engine::GameObject* number = root->FindChild("mapContainer/effect/collected");
+    ASSERT_NE(number, nullptr);
+    EXPECT_TRUE(number->ActiveSelf());
+    EXPECT_EQ(Label("mapContainer/effect/collected/Green20"), "640");
+    EXPECT_EQ(number->LocalPosition().x, -190.f) << "the own plot, position 5, on the sparkle table";
+    EXPECT_EQ(number->LocalPosition().y, 101.f);
+    scene.RunFrames(*clock, 12, 0.05);
+    ASSERT_NE(root->FindChild("mapContainer/effect/collected"), nullptr);
+    EXPECT_GT(root->FindChild("mapContainer/effect/collected/Green20")->LocalPosition().y, 0.f) << "it rises";
+    scene.RunFrames(*clock, 20, 0.05);
+    EXPECT_EQ(root->FindChild("mapContainer/effect/collected"), nullptr) << "gone once faded";
+}
+
 TEST_F(SiegeWindowTest, TheLeaveCooldownCountsDownOnTheStrip) {
     EnterCity(65);
     EXPECT_TRUE(Shown("cityInfo/cdTime"));
