@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "guild/view/GuildViewKit.h"
 #include "player/account/UserData.h"
@@ -163,6 +164,7 @@ void SiegeBuildItem::createBuild() {
             info->SetLocalScale({scale, scale, 1.f});
         }
     }
+    if (auto* building = self->GetComponentAt<Engine::UISprite>("build_sp")) building->MakePixelPerfect();
     if (!layout) return;
     Place(self, "houseInfo", layout->house);
     Place(self, "playerInfo", layout->player);

@@ -7,8 +7,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "proto/C_Siege_Occupy_0x925.h"
 #include "proto/S_Siege_EnterRes_0x920.h"
 #include "pvp/siege/model/SiegeSignal.h"
@@ -106,6 +108,22 @@ TEST_F(SiegeWindowTest, TheOwnPlotsCollectBubbleBobsAboveItsHouse) {
     EXPECT_GT(moved, start);
     EXPECT_LE(moved, start + 4.f) << "it bobs up to 4 units";
     EXPECT_EQ(bubble->LocalPosition().x, start == 129.f ? -20.f : -12.f);
+}
+
+TEST_F(SiegeWindowTest, APlotsBuildingTakesThePixelSizeOfItsPicture) {
+    auto atlas = std::make_shared<Engine::UIAtlas>();
+    atlas->AddSprite({.name = "T_Siege_City100", .width = 150, .height = 120});
+    atlas->AddSprite({.name = "T_Siege_City3", .width = 210, .height = 180});
+    for (const std::string plot : {"2", "mainPalace"})
+        root->GetComponentAt<Engine::UISprite>(kPlots + plot + "/build_sp")->atlas = atlas;
+    EnterCity();
+    const auto* house = root->GetComponentAt<Engine::UISprite>(kPlots + "2/build_sp");
+    EXPECT_EQ(house->spriteName, "T_Siege_City100") << "a product without a row";
+    EXPECT_EQ(house->width(), 150);
+    EXPECT_EQ(house->height(), 120);
+    const auto* palace = root->GetComponentAt<Engine::UISprite>(kPlots + "mainPalace/build_sp");
+    EXPECT_EQ(palace->width(), 210) << "the palace of quality 3";
+    EXPECT_EQ(palace->height(), 180);
 }
 
 TEST_F(SiegeWindowTest, SearchPressesWithinTwoSecondsStartOneSearch) {
