@@ -3,6 +3,7 @@
 #include "core/CallUtil.h"
 #include "core/TimeManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
@@ -201,6 +202,10 @@ void ContestView::resetLable() {
                   _type == ContestModel::kPreliminary ? "PreliminaryTitle"
                   : m.myTeam != 0                     ? "FinaleTitle1"
                                                       : "FinaleTitle2");
+    // The title is one pixel larger than its picture each way.
+    auto* title = root->GetComponentAt<Engine::UISprite>("title");
+    if (const Engine::UISpriteData* picture = title ? title->GetAtlasSprite() : nullptr)
+        title->SetDimensions(picture->width + 1, picture->height + 1);
 }
 
 void ContestView::RestPlayer(const PlayerList& players, int type, bool hasAction) {

@@ -9,6 +9,7 @@
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
@@ -204,6 +205,23 @@ TEST_F(ContestViewTest, TheFigureGroupSpansTheScreenByItsStagePicture) {
     EXPECT_FLOAT_EQ(container->LocalScale().z, 2.f);
     EXPECT_EQ(container->GetComponent<Engine::UIWidget>()->width(), static_cast<int>(screenWidth));
     EXPECT_TRUE(Shown(window, "playerContainer/preliminaryContent")) << "the stage still stands in the group";
+}
+
+TEST_F(ContestViewTest, TheTitleIsOnePixelLargerThanItsPictureEachWay) {
+    auto atlas = std::make_shared<Engine::UIAtlas>();
+    atlas->AddSprite({.name = "PreliminaryTitle", .width = 200, .height = 50});
+    atlas->AddSprite({.name = "FinaleTitle2", .width = 240, .height = 60});
+    auto* title = root->GetComponentAt<Engine::UISprite>("title");
+    ASSERT_NE(title, nullptr);
+    title->atlas = atlas;
+    view->resetState(0);
+    EXPECT_EQ(title->spriteName, "PreliminaryTitle");
+    EXPECT_EQ(title->width(), 201);
+    EXPECT_EQ(title->height(), 51);
+    view->RestPlayer({}, 1, false);
+    EXPECT_EQ(title->spriteName, "FinaleTitle2") << "the final, team 0";
+    EXPECT_EQ(title->width(), 241);
+    EXPECT_EQ(title->height(), 61);
 }
 
 TEST_F(ContestViewTest, AttackingWhileChallengesAreClosedShowsTheRefusal) {
