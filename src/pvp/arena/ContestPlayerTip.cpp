@@ -9,6 +9,7 @@
 #include "pvp/heads/PlayerHeroes.h"
 #include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 namespace Vek::Module::NationWar {
 
@@ -32,6 +33,7 @@ void ContestPlayerTip::UpdateView() {
     Engine::GameObject* self = GetGameObject();
     ContestService* service = ContestService::instance;
     PlayerHeroes::Show(self->FindChild("heroIconList"), player_.get());
+    if (auto* icon = self->GetComponentAt<CommonUI::PlayerIcon>("playerIcon")) icon->source(player_);
     if (!player_ || !service) {
         for (const char* label : {"nameLabel", "bpLabel", "infoLabel"}) LV::SetLabel(self, label, "");
         LV::SetShown(self, "attackButton", false);

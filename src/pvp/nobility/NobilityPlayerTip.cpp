@@ -4,6 +4,7 @@
 #include "pvp/arena/LadderViewKit.h"
 #include "pvp/heads/PlayerHeroes.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 namespace Vek::Module::NationWar {
 
@@ -23,6 +24,7 @@ void NobilityPlayerTip::player(std::shared_ptr<CommonUI::CommonPlayer> shown) {
 void NobilityPlayerTip::UpdateView() {
     Engine::GameObject* self = GetGameObject();
     PlayerHeroes::Show(self->FindChild("heroIconList"), player_.get());
+    if (auto* icon = self->GetComponentAt<CommonUI::PlayerIcon>("playerIcon")) icon->source(player_);
     LV::SetLabel(self, "nameLabel", player_ ? player_->StepAndName() : "");
     LV::SetLabel(self, "bpLabel",
                  player_ ? LV::Text(kBattlePointText) + std::to_string(player_->battlePoint) : "");

@@ -18,9 +18,11 @@
 #include "pvp/arena/ContestView.h"
 #include "pvp/arena/ContestViews.h"
 #include "tests/ui/ShippedWindows.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +207,23 @@ TEST_F(ContestViewTest, TheFigureGroupSpansTheScreenByItsStagePicture) {
     EXPECT_FLOAT_EQ(container->LocalScale().z, 2.f);
     EXPECT_EQ(container->GetComponent<Engine::UIWidget>()->width(), static_cast<int>(screenWidth));
     EXPECT_TRUE(Shown(window, "playerContainer/preliminaryContent")) << "the stage still stands in the group";
+}
+
+TEST_F(ContestViewTest, TheTipShowsTheTouchedOpponentsPortrait) {
+    UI::RegisterSharedTemplateComponent<CommonUI::PlayerIcon>("Vek.Module.CommonUI.PlayerIcon");
+    std::string error;
+    GameObject* built = UI::BuildWindowTemplateFromJson(Source("ContestView"), &error);
+    ASSERT_NE(built, nullptr) << error;
+    GameObject* window = Engine::Object::Instantiate(*built, nullptr);
+    window->SetActive(true);
+    auto* arena = window->GetComponent<ContestView>();
+    const PlayerList players = Opponents(3, 5);
+    arena->RestPlayer(players, 0, false);
+    arena->OnPlayerClick(2);
+    const auto* icon = window->GetComponentAt<CommonUI::PlayerIcon>("playerTip/playerIcon");
+    ASSERT_NE(icon, nullptr) << "the tip carries a portrait";
+    EXPECT_EQ(icon->source(), players[2]);
+    Engine::Object::DestroyImmediate(window);
 }
 
 TEST_F(ContestViewTest, TheTitleIsOnePixelLargerThanItsPictureEachWay) {
