@@ -7,6 +7,7 @@
 #include "pvp/arena/ContestRankView.h"
 #include "pvp/arena/LadderViewKit.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 namespace Vek::Module::NationWar {
 
@@ -29,6 +30,7 @@ void ContestRankItem::UpdateView() {
     const bool preliminary = window && window->preliminary();
     const int rank = static_cast<int>(player_->params1);
     LV::SetLabel(at, "playerName", player_->name);
+    if (auto* icon = at->GetComponentAt<CommonUI::PlayerIcon>("playerIcon")) icon->source(player_);
     LV::SetLabel(at, "trialLevelLabel",
                  preliminary ? LV::Text(kScoreText) + ":" + std::to_string(player_->params2 >> 2)
                              : LV::Text(kBattlePointText) + ": " + std::to_string(player_->battlePoint));

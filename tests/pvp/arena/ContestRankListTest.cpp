@@ -14,8 +14,10 @@
 #include "pvp/arena/ContestService.h"
 #include "pvp/arena/ContestViews.h"
 #include "tests/ui/ShippedWindows.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 #include <gtest/gtest.h>
 
@@ -71,8 +73,9 @@ TEST(ContestRankListTest, ALongRankListFillsOnlyAFewRowsThatRefillAsItScrolls) {
     Engine::Time::SetClockSource(std::make_shared<Engine::SystemClockSource>());
 }
 
-TEST(ContestRankListTest, TheRankDigitsTakeTheWidthsOfTheirOwnPictures) {
+TEST(ContestRankListTest, ARankRowShowsThePortraitAndTheDigitsInTheWidthsOfTheirOwnPictures) {
     RegisterContestTemplateComponents();
+    UI::RegisterSharedTemplateComponent<CommonUI::PlayerIcon>("Vek.Module.CommonUI.PlayerIcon");
     Engine::Scene scene;
     scene.MakeActive();
     const std::shared_ptr<Engine::VirtualClockSource> clock = Engine::Time::UseVirtualClock();
@@ -108,6 +111,9 @@ TEST(ContestRankListTest, TheRankDigitsTakeTheWidthsOfTheirOwnPictures) {
     EXPECT_FLOAT_EQ(seven->GetGameObject()->LocalPosition().x, -255.f);
     EXPECT_FLOAT_EQ(one->GetGameObject()->LocalPosition().x, -270.f);
     EXPECT_EQ(one->width(), 10) << "drawn in its own size";
+    const auto* icon = row->GetComponentAt<CommonUI::PlayerIcon>("playerIcon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->source(), player);
     service.Cleanup();
     Engine::Time::SetClockSource(std::make_shared<Engine::SystemClockSource>());
 }
