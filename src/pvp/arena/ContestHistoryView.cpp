@@ -64,8 +64,10 @@ void ContestHistoryView::refreshPlayers() {
         at->SetActive(player != nullptr);
         LadderFigure::Hide(at->FindChild("gameWidget"));
         if (!player) continue;
-        LV::SetLabel(at, "nameLabel", player->name);
-        LV::SetLabel(at, "bpLabel", LV::Text(kBefore) + std::to_string(player->params1) + LV::Text(kAfter));
+        // The avatar and the placeholder card carry the same two lines.
+        const std::string stint = LV::Text(kBefore) + std::to_string(player->params1) + LV::Text(kAfter);
+        for (const char* name : {"nameLabel", "ketchWidget/nameLabel1"}) LV::SetLabel(at, name, player->name);
+        for (const char* bp : {"bpLabel", "ketchWidget/bpLabel1"}) LV::SetLabel(at, bp, stint);
         LV::SetSprite(at, "countrySprite", "T_CommonUI_SmallCountryFlag" + std::to_string(player->faction));
         const bool champion = player->faction < kFirstPlaceholderFaction;
         LV::SetShown(at, "gameWidget", champion);

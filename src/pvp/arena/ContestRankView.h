@@ -1,6 +1,6 @@
 #pragma once
-// The arena's rank lists: the preliminary one (menu 123, with the score) and the
-// final one (menu 119, with the reward band of the own rank). One tab per team; the
+// The arena's rank lists: the final one (menu 119, with the reward band of the own rank)
+// and, as ContestPreRankView, the preliminary one (menu 123, with the score). One tab per team; the
 // own team's tab first, whose list is asked for by the version held. The players sit
 // in a recycling list.
 
@@ -22,13 +22,19 @@ public:
     void UpdateView(const PlayerList& players);
     void SelectTab(int team);
     void refreshItems();
-    bool preliminary() const { return MenuId() == kPreliminaryMenu; }
+    virtual bool preliminary() const { return false; }
 
 protected:
     void Awake() override;
 
 private:
     int _index = -1;
+};
+
+class ContestPreRankView : public Engine::CloneableComponent<ContestPreRankView, ContestRankView> {
+public:
+    std::string_view TypeName() const override { return "ContestPreRankView"; }
+    bool preliminary() const override { return true; }
 };
 
 } // namespace Vek::Module::NationWar

@@ -3,15 +3,14 @@
 #include "core/CallUtil.h"
 #include "core/TimeManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "platform/ScreenManager.h"
-#include "player/account/UserData.h"
-#include "pvp/arena/ContestAttack.h"
-#include "pvp/arena/LadderFigure.h"
+#include "pvp/arena/ContestPlayer.h"
+#include "pvp/arena/ContestPlayerTip.h"
 #include "pvp/arena/LadderViewKit.h"
-#include "pvp/heads/PlayerHeroes.h"
 #include "ui/framework/MUIRootModel.h"
 #include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
@@ -24,8 +23,7 @@ namespace {
 
 constexpr int kNoGold = 1, kConfirmOpenBuy = 456;
 constexpr int kClosedText = 112, kCoolDownText = 113, kContestScoreText = 114, kCountText = 115,
-              kRankText = 109, kContestBattlePointText = 110, kInfoText = 111;
-constexpr const char* kFlag = "T_CommonUI_SmallCountryFlag";
+              kRankText = 109;
 
 ContestService* Service() { return ContestService::instance; }
 
@@ -46,10 +44,6 @@ void ShowStage(Engine::GameObject* root, int type) {
 }
 
 } // namespace
-
-bool ContestView::isDie(const CommonUI::CommonPlayer* player) {
-    return !player || (player->params1 == 1 && player->name.empty());
-}
 
 void ContestView::Awake() {
     Engine::GameObject* root = GetGameObject();
@@ -81,15 +75,6 @@ void ContestView::Awake() {
             if (ContestService* service = Service()) service->RequestChangeOpponent();
         },
         this, "RequestChangeOpponent");
-    LV::OnClick(
-        root, "playerTip/attackButton", [this] { OnAttackButtonClick(); }, this, "OnAttackButtonClick");
-    LV::OnClick(
-        root, "playerTip/closeBtn", [root] { LV::SetShown(root, "playerTip", false); }, this, "OnHide");
-    for (int type : {ContestModel::kPreliminary, ContestModel::kFinal})
-        for (std::size_t slot = 0; slot < kSlots; ++slot)
-            LV::OnClick(
-                Stage(type), SlotPath(slot) + "/avatar", [this, slot] { OnPlayerClick(slot); }, this,
-                "OnPlayerClick");
     if (notched()) ApplyNotchMargin();
     OnDeferShow.Add([this] {
         ContestService* service = Service();
@@ -217,6 +202,10 @@ void ContestView::resetLable() {
                   _type == ContestModel::kPreliminary ? "PreliminaryTitle"
                   : m.myTeam != 0                     ? "FinaleTitle1"
                                                       : "FinaleTitle2");
+    // The title is one pixel larger than its picture each way.
+    auto* title = root->GetComponentAt<Engine::UISprite>("title");
+    if (const Engine::UISpriteData* picture = title ? title->GetAtlasSprite() : nullptr)
+        title->SetDimensions(picture->width + 1, picture->height + 1);
 }
 
 void ContestView::RestPlayer(const PlayerList& players, int type, bool hasAction) {
@@ -243,74 +232,17 @@ void ContestView::SetSlot(std::size_t slot, std::shared_ptr<CommonUI::CommonPlay
     slots_[slot] = player;
     Engine::GameObject* at = Stage(_type) ? Stage(_type)->FindChild(SlotPath(slot)) : nullptr;
     if (!at) return;
+    // The record goes in before the slot shows, so that the figure draws it as it wakes.
+    if (auto* figure = at->GetComponent<ContestPlayer>()) {
+        figure->playerTip = GetGameObject()->GetComponentAt<ContestPlayerTip>("playerTip");
+        figure->playerVO(player);
+    }
     at->SetActive(player != nullptr);
-    if (!player) return;
-    LV::SetLabel(at, "lableContainer/nameLabel", Utils::StringUtils::AddColor(player->name, 9));
-    LV::SetLabel(at, "lableContainer/bpLabel", LV::Text(kRankText) + std::to_string(player->params1));
-    LV::SetLabel(at, "lableContainer/levelLabel", std::to_string(player->level));
-    LV::SetSprite(at, "countrySprite", kFlag + std::to_string(player->faction));
-    LadderFigure::Show(at, *player);
-    const bool vacant = isDie(player.get());
-    LV::SetShown(at, "lableContainer", !vacant);
-    LV::SetShown(at, "lost", vacant);
-    if (vacant) LadderFigure::Play(at, *player, LadderFigure::kVacant);
 }
 
 void ContestView::OnPlayerClick(std::size_t slot) {
-    if (slot >= slots_.size() || isDie(slots_[slot].get())) return;
-    if (Engine::GameObject* stage = Stage(_type))
-        LadderFigure::Play(stage->FindChild(SlotPath(slot)), *slots_[slot], LadderFigure::kPress);
-    ShowTip(slots_[slot]);
-}
-
-void ContestView::ShowTip(std::shared_ptr<CommonUI::CommonPlayer> player) {
-    ContestService* service = Service();
-    tipPlayer_ = std::move(player);
-    Engine::GameObject* tip = GetGameObject()->FindChild("playerTip");
-    if (!tip || !service || !tipPlayer_) return;
-    tip->SetActive(true);
-    LV::SetLabel(tip, "nameLabel", tipPlayer_->StepAndName());
-    PlayerHeroes::Show(tip->FindChild("heroIconList"), tipPlayer_.get());
-    LV::SetLabel(tip, "bpLabel",
-                 LV::Text(kContestBattlePointText) +
-                     Utils::StringUtils::NumToString(static_cast<std::int64_t>(tipPlayer_->battlePoint)));
-    const std::uint32_t own = service->userData ? service->userData->Account.playerId : 0;
-    LV::SetShown(tip, "attackButton", tipPlayer_->playerId != own);
-    LV::SetLabel(
-        tip, "infoLabel",
-        service->model().state() == 1 ? LV::Text(kInfoText) + std::to_string(tipPlayer_->params2) : "");
-}
-
-void ContestView::OnAttackButtonClick() {
-    ContestService* service = Service();
-    if (!service || !tipPlayer_) return;
-    const ContestAttack attack = ContestAttack::Decide(service->model(), *tipPlayer_);
-    const std::uint32_t target = tipPlayer_->playerId;
-    Engine::GameObject* root = GetGameObject();
-    switch (attack.step) {
-        case ContestAttack::Step::Refuse:
-            if (service->ports.showSysmsg) service->ports.showSysmsg(attack.sysmsg);
-            return;
-        case ContestAttack::Step::Challenge:
-            LV::SetShown(root, "playerTip", false);
-            service->RequestChallenges(target, [] {});
-            return;
-        case ContestAttack::Step::BuyThenChallenge: {
-            const int price = service->model().BuyGold();
-            if (!confirm) return;
-            const Engine::Ref<Engine::GameObject> window = root;
-            confirm(attack.sysmsg, std::to_string(price), [service, window, target, price] {
-                if ((gold ? gold() : 0) < price) {
-                    if (service->ports.showSysmsg) service->ports.showSysmsg(kNoGold);
-                    return;
-                }
-                if (window) LV::SetShown(window.Get(), "playerTip", false);
-                service->RequestBuyCount(nullptr);
-                service->RequestChallenges(target, [] {});
-            });
-            return;
-        }
-    }
+    Engine::GameObject* at = Stage(_type) ? Stage(_type)->FindChild(SlotPath(slot)) : nullptr;
+    if (auto* figure = at ? at->GetComponent<ContestPlayer>() : nullptr) figure->OnPlayerClick();
 }
 
 void ContestView::OpenBuy() {

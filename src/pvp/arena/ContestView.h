@@ -50,7 +50,6 @@ public:
     void OpenBuy();
     // The opponent in slot `slot` of the shown stage, touched.
     void OnPlayerClick(std::size_t slot);
-    void OnAttackButtonClick();
     // The opponent each slot of the shown stage holds (none for an empty slot).
     const std::vector<std::shared_ptr<CommonUI::CommonPlayer>>& Slots() const { return slots_; }
 
@@ -67,13 +66,10 @@ private:
     void onTimeCountDown();
     void SetSlot(std::size_t slot, std::shared_ptr<CommonUI::CommonPlayer> player);
     void CancelFills();
-    void ShowTip(std::shared_ptr<CommonUI::CommonPlayer> player);
-    static bool isDie(const CommonUI::CommonPlayer* player);
 
     int _type = 0;
     std::vector<int> callIndexs;
     std::vector<std::shared_ptr<CommonUI::CommonPlayer>> slots_;
-    std::shared_ptr<CommonUI::CommonPlayer> tipPlayer_;
     std::vector<Engine::Subscription> listeners_;
     Engine::Subscription countdown_;
 };

@@ -6,6 +6,7 @@
 #include "pvp/arena/LadderViewKit.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/text/StringUtils.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 #include <any>
 
@@ -37,6 +38,7 @@ void LadderReplayCell::UpdateView() {
     const CommonReplayVO& report = *report_;
     LV::SetShown(at, "flagWin", report.isWin);
     LV::SetShown(at, "flagLose", !report.isWin);
+    if (auto* icon = at->GetComponentAt<CommonUI::PlayerIcon>("playerIcon")) icon->source(report.player);
     LV::SetLabel(at, "nameLabel", report.player->StepAndName());
     LV::SetLabel(at, "bpLabel",
                  LV::Text(kBattlePointText) +

@@ -8,10 +8,11 @@
 #include "platform/ScreenManager.h"
 #include "player/account/UserData.h"
 #include "pvp/arena/LadderViewKit.h"
+#include "pvp/nobility/NobilityHouse.h"
 #include "pvp/nobility/NobilityManager.h"
 #include "pvp/nobility/NobilityView.h"
 #include "pvp/nobility/NobilityViewPorts.h"
-#include "ui/text/StringUtils.h"
+#include "ui/framework/GuideHooks.h"
 
 #include <algorithm>
 
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int kNobilityPvE = 3, kNobilityPvP = 4;
 constexpr int kLevelText = 34, kRankedTitle = 334, kUnrankedTitle = 335, kBetween = 164, kConfirmBuy = 329;
-constexpr const char* kBar = "T_Nobility_House_Bar_";
 
 NobilityViewPorts& Ports() { return NobilityViewPorts::Current(); }
 
@@ -84,11 +84,12 @@ void NobilityCity::CityStart() {
         auto vo = std::make_shared<NobilityHouseVO>();
         vo->faction = faction;
         vo->config = ports.model->GetNobilityRow(static_cast<std::uint32_t>(house + 1));
+        if (auto* drawn = GetGameObject()->GetComponentAt<NobilityHouse>(HousePath(house)))
+            drawn->houseVO(vo);
         houses_.push_back(std::move(vo));
         LV::OnClick(
             GetGameObject(), HousePath(house), [this, house] { OnMaisonClick(house); }, this,
             "OnMaisonClick");
-        DrawHouse(house);
     }
     ports.manager->SendNobilityInfo();
     ports.model->OnInfoChanged = [this] { UpdateNobility(); };
@@ -119,22 +120,6 @@ void NobilityCity::ApplyNotchMargin() {
     }
 }
 
-void NobilityCity::DrawHouse(std::size_t house) {
-    Engine::GameObject* at = GetGameObject()->FindChild(HousePath(house));
-    const NobilityConfig* row = house < houses_.size() ? houses_[house]->config : nullptr;
-    if (!row) {
-        // A lord without a row: empty labels and the neutral bar.
-        LV::SetLabel(at, "nameLabel", "");
-        LV::SetLabel(at, "stepLabel", "");
-        LV::SetSprite(at, "bgSprite", std::string(kBar) + "8");
-        return;
-    }
-    LV::SetLabel(at, "nameLabel",
-                 Utils::StringUtils::AddColor(GetLordName(*row, houses_[house]->faction), row->color()));
-    LV::SetLabel(at, "stepLabel", Utils::StringUtils::AddColor(row->stepName(), row->color()));
-    LV::SetSprite(at, "bgSprite", kBar + std::to_string(row->color()));
-}
-
 void NobilityCity::UpdateNobility() {
     NobilityViewPorts& ports = Ports();
     if (!ports.model || !ports.user) return;
@@ -155,6 +140,13 @@ void NobilityCity::UpdateNobility() {
     LV::SetLabel(root, "panel/harvestLabel", std::to_string(ports.model->totalHarvest));
     LV::SetLabel(root, "panel/timesLabel",
                  std::to_string(ports.model->leftTimes) + "/" + std::to_string(ports.model->totalTimes));
+}
+
+void NobilityCity::Update() {
+    Window::Update();
+    const NobilityViewPorts& ports = Ports();
+    if (started_ && ports.user)
+        LV::SetLabel(GetGameObject(), "panel/harvestLabel", std::to_string(ports.user->Account.ironAccu));
 }
 
 void NobilityCity::PlacePlayer(bool moveMap) {
@@ -245,6 +237,10 @@ void NobilityCity::OnBuyTimesClick() {
 void NobilityCity::OnMaisonClick(std::size_t house) {
     NobilityViewPorts& ports = Ports();
     LV::SetShown(GetGameObject(), "upgradeHouseEffect", false);
+    // A guide step that points at this house ends with the touch.
+    Engine::GameObject* pressed = GetGameObject()->FindChild(HousePath(house));
+    auto* step = pressed ? pressed->GetComponent<UI::ScenarioObject>() : nullptr;
+    if (step && step->closeOnClick) step->ToNextStep();
     if (!ports.manager || house >= houses_.size()) return;
     ports.manager->SendNobilityList(houses_[house], false, [](NobilityHouseVO& filled) {
         auto shown = std::make_shared<NobilityHouseVO>(filled);

@@ -39,6 +39,8 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    // The harvest count follows the iron the account accumulates, frame by frame.
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -47,7 +49,6 @@ private:
     void PlacePlayer(bool moveMap);
     void UpgradeMove();
     Engine::Routine PlayUpgradeMove();
-    void DrawHouse(std::size_t house);
 
     bool isUpgrade_ = false;
     bool started_ = false;

@@ -7,6 +7,7 @@
 #include "pvp/nobility/NobilityViewPorts.h"
 #include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 namespace Vek::Module::NationWar {
 
@@ -27,6 +28,7 @@ void NobilityRankCell::UpdateView() {
     if (!at || !player_) return;
     const CommonUI::CommonPlayer& player = *player_;
     lord = player.lord();
+    if (auto* icon = at->GetComponentAt<CommonUI::PlayerIcon>("playerIcon")) icon->source(player_);
     const NobilityModel* model = NobilityViewPorts::Current().model;
     const NobilityRankLook look = NobilityRankLook::Of(player.lord(), player.faction);
     const NobilityConfig* rank = model ? model->GetNobilityRow(player.lord()) : nullptr;

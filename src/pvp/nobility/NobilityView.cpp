@@ -2,11 +2,12 @@
 
 #include "core/CallUtil.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UITweener.h"
 #include "player/account/UserData.h"
 #include "pvp/arena/LadderFigure.h"
 #include "pvp/arena/LadderViewKit.h"
-#include "pvp/heads/PlayerHeroes.h"
 #include "pvp/nobility/NobilityManager.h"
+#include "pvp/nobility/NobilityPlayerTip.h"
 #include "pvp/nobility/NobilityViewPorts.h"
 #include "ui/text/StringUtils.h"
 
@@ -42,8 +43,6 @@ void NobilityView::Awake() {
         this, "OnSpeedUpButtonClick");
     LV::OnClick(
         root, "playerTip/attackButton", [this] { OnAttackButtonClick(); }, this, "OnAttackButtonClick");
-    LV::OnClick(
-        root, "playerTip/closeBtn", [root] { LV::SetShown(root, "playerTip", false); }, this, "OnHide");
     for (std::size_t slot = 0; slot < kSlots; ++slot)
         LV::OnClick(
             root, SlotPath(slot), [this, slot] { OnPlayerClick(slot); }, this, "OnPlayerClick");
@@ -81,10 +80,10 @@ void NobilityView::UpdateView() {
         LV::SetShown(root, "refreshButton", false);
         return;
     }
-    LV::SetLabel(root, "nameLabel",
-                 Utils::StringUtils::AddColor(LV::Text(kHouseText) + row->stepName() +
-                                                  LV::Text(kViewBetween) + GetLordName(*row, house_->faction),
-                                              row->color()));
+    const std::string name = Utils::StringUtils::AddColor(
+        LV::Text(kHouseText) + row->stepName() + LV::Text(kViewBetween) + GetLordName(*row, house_->faction),
+        row->color());
+    LV::SetLabel(root, "nameLabel", name);
     LV::SetLabel(root, "salaryLabel", salaryString(*row));
     LV::SetItem(root, "salaryItemCell", NobilityModel::kSalaryItem, 0, false);
     if (const NobilityModel* model = ViewPorts().model)
@@ -92,7 +91,10 @@ void NobilityView::UpdateView() {
     LV::SetSprite(root, "houseSprite", "T_Nobility_House_" + std::to_string(row->step()));
     const bool privilege = !row->privildgeTip().empty();
     LV::SetShown(root, "priviledgeButton", privilege);
-    if (privilege) LV::SetLabel(root, "priviledgeContentLabel", row->privildgeTip());
+    if (privilege) {
+        LV::SetLabel(root, "priviledgeButton/priviledgeLabel", name);
+        LV::SetLabel(root, "priviledgeButton/priviledgeContentLabel", row->privildgeTip());
+    }
     const bool reach = InReach();
     LV::SetShown(root, "refreshButton", reach && house_->players.size() > kDrawAbove);
     LV::SetShown(root, "attackButton", reach);
@@ -106,6 +108,18 @@ void NobilityView::UpdateView() {
         list->SetLocalPosition({HolderRowX(house_->players.size()), at.y, at.z});
     }
 }
+
+namespace {
+// The ring that flares once round a holder as it is drawn.
+void PlayRefreshCircle(Engine::GameObject* circle) {
+    if (!circle) return;
+    circle->SetActive(true);
+    for (Engine::UITweener* tween : circle->GetComponents<Engine::UITweener>()) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+}
+} // namespace
 
 void NobilityView::DrawSlot(std::size_t slot) {
     Engine::GameObject* at = GetGameObject()->FindChild(SlotPath(slot));
@@ -121,6 +135,7 @@ void NobilityView::DrawSlot(std::size_t slot) {
     LV::SetLabel(at, "levelLabel", std::to_string(holder.level));
     LadderFigure::Show(at, holder);
     LadderFigure::Play(at, holder, LadderFigure::kPress);
+    PlayRefreshCircle(at->FindChild("refreshCircle"));
     LV::SetShown(at, "selectionCircle", false);
 }
 
@@ -141,11 +156,10 @@ void NobilityView::OnPlayerClick(std::size_t slot) {
     LadderFigure::Play(root->FindChild(SlotPath(slot)), *tipPlayer_, LadderFigure::kPress);
     for (std::size_t other = 0; other < kSlots; ++other)
         LV::SetShown(root, SlotPath(other) + "/selectionCircle", other == slot);
-    LV::SetShown(root, "playerTip", true);
-    LV::SetLabel(root, "playerTip/nameLabel", tipPlayer_->StepAndName());
-    PlayerHeroes::Show(root->FindChild("playerTip/heroIconList"), tipPlayer_.get());
-    LV::SetLabel(root, "playerTip/bpLabel",
-                 LV::Text(kViewBattlePointText) + std::to_string(tipPlayer_->battlePoint));
+    if (auto* tip = root->GetComponentAt<NobilityPlayerTip>("playerTip")) {
+        tip->player(tipPlayer_);
+        tip->GetGameObject()->SetActive(true);
+    }
     const std::uint32_t own = ViewPorts().user ? ViewPorts().user->Account.playerId : 0;
     LV::SetShown(root, "playerTip/attackButton", tipPlayer_->playerId != own);
 }

@@ -4,7 +4,9 @@
 #include "engine/scene/GameObject.h"
 #include "pvp/arena/LadderFigure.h"
 #include "pvp/nobility/NobilityCity.h"
+#include "pvp/nobility/NobilityHouse.h"
 #include "pvp/nobility/NobilityManager.h"
+#include "pvp/nobility/NobilityPlayerTip.h"
 #include "pvp/nobility/NobilityRankList.h"
 #include "pvp/nobility/NobilityRankView.h"
 #include "pvp/nobility/NobilityReplayList.h"
@@ -24,7 +26,9 @@ NobilityViewPorts& NobilityViewPorts::Current() {
 
 void RegisterNobilityTemplateComponents() {
     UI::RegisterTemplateComponent<NobilityCity>("Vek.Module.NationWar.NobilityCity");
+    UI::RegisterTemplateComponent<NobilityHouse>("Vek.Module.NationWar.NobilityHouse");
     UI::RegisterTemplateComponent<NobilityView>("Vek.Module.NationWar.NobilityView");
+    UI::RegisterTemplateComponent<NobilityPlayerTip>("Vek.Module.NationWar.NobilityPlayerTip");
     UI::RegisterTemplateComponent<NobilityRankView>("Vek.Module.NationWar.NobilityRankView");
     UI::RegisterTemplateComponent<NobilityRankList>("Vek.Module.NationWar.NobilityRankList");
     UI::RegisterTemplateComponent<NRankCP>("Vek.Module.NationWar.NRankCP");

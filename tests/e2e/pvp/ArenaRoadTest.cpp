@@ -95,6 +95,7 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
                         "click ContestView/historyBtn\n"
                         "expect-text ContestHistoryPanel/player0/nameLabel Lu Bu\n"
                         "expect-shown ContestHistoryPanel/player2/ketchWidget\n"
+                        "expect-text ContestHistoryPanel/player2/ketchWidget/nameLabel1 虚位以待\n"
                         "expect-gone ContestHistoryPanel/toRSprite\n"
                         "click ContestHistoryPanel/closeBtn\n"
                         "wait 0.5\n"

@@ -5,15 +5,19 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
 #include "pvp/arena/ContestRankList.h"
 #include "pvp/arena/ContestRankView.h"
 #include "pvp/arena/ContestService.h"
 #include "pvp/arena/ContestViews.h"
 #include "tests/ui/ShippedWindows.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +69,51 @@ TEST(ContestRankListTest, ALongRankListFillsOnlyAFewRowsThatRefillAsItScrolls) {
     scroll->MoveRelative({0.f, 44.f * 20.f, 0.f});
     scene.RunFrames(*clock, 2, 1.0 / 60.0);
     EXPECT_EQ(RankRowName(grid, "row20"), "ranked 21");
+    service.Cleanup();
+    Engine::Time::SetClockSource(std::make_shared<Engine::SystemClockSource>());
+}
+
+TEST(ContestRankListTest, ARankRowShowsThePortraitAndTheDigitsInTheWidthsOfTheirOwnPictures) {
+    RegisterContestTemplateComponents();
+    UI::RegisterSharedTemplateComponent<CommonUI::PlayerIcon>("Vek.Module.CommonUI.PlayerIcon");
+    Engine::Scene scene;
+    scene.MakeActive();
+    const std::shared_ptr<Engine::VirtualClockSource> clock = Engine::Time::UseVirtualClock();
+    ContestService service;
+    service.constTable = std::make_shared<Core::ConstVarsTable>();
+    service.Initialize();
+    std::string error;
+    GameObject* built =
+        UI::BuildWindowTemplateFromJson(Vek::Testing::ShippedWindowSource("ContestRank"), &error);
+    ASSERT_NE(built, nullptr) << error;
+    // Digit 1 is narrow, digit 7 wide.
+    auto atlas = std::make_shared<Engine::UIAtlas>();
+    atlas->AddSprite({.name = "T_TrialRank_Number1", .width = 10, .height = 30});
+    atlas->AddSprite({.name = "T_TrialRank_Number7", .width = 20, .height = 30});
+    for (Engine::UISprite* sprite : built->GetComponentsInChildren<Engine::UISprite>(true))
+        if (sprite->GetGameObject()->Name().starts_with("digit")) sprite->atlas = atlas;
+    GameObject* root = Engine::Object::Instantiate(*built, nullptr);
+    root->SetActive(true);
+    auto* view = root->GetComponent<ContestRankView>();
+    ASSERT_NE(view, nullptr);
+    auto player = std::make_shared<CommonUI::CommonPlayer>();
+    player->params1 = 17;
+    player->name = "seventeenth";
+    view->UpdateView({player});
+    scene.RunFrames(*clock, 2, 1.0 / 60.0);
+    const GameObject* row = root->FindChild("list/grid/row0/item");
+    ASSERT_NE(row, nullptr);
+    // W = 30, from 15 leftwards: the 7 centred at 15 - 10, the 1 at 5 - 10 - 5, both about -260.
+    const auto* seven = row->GetComponentAt<Engine::UISprite>("digit0");
+    const auto* one = row->GetComponentAt<Engine::UISprite>("digit1");
+    ASSERT_TRUE(seven && one);
+    EXPECT_EQ(seven->spriteName, "T_TrialRank_Number7");
+    EXPECT_FLOAT_EQ(seven->GetGameObject()->LocalPosition().x, -255.f);
+    EXPECT_FLOAT_EQ(one->GetGameObject()->LocalPosition().x, -270.f);
+    EXPECT_EQ(one->width(), 10) << "drawn in its own size";
+    const auto* icon = row->GetComponentAt<CommonUI::PlayerIcon>("playerIcon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->source(), player);
     service.Cleanup();
     Engine::Time::SetClockSource(std::make_shared<Engine::SystemClockSource>());
 }

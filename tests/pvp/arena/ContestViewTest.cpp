@@ -9,16 +9,20 @@
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "pvp/arena/ContestPlayerTip.h"
 #include "pvp/arena/ContestService.h"
 #include "pvp/arena/ContestView.h"
 #include "pvp/arena/ContestViews.h"
 #include "tests/ui/ShippedWindows.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 #include <gtest/gtest.h>
 
@@ -205,12 +209,48 @@ TEST_F(ContestViewTest, TheFigureGroupSpansTheScreenByItsStagePicture) {
     EXPECT_TRUE(Shown(window, "playerContainer/preliminaryContent")) << "the stage still stands in the group";
 }
 
+TEST_F(ContestViewTest, TheTipShowsTheTouchedOpponentsPortrait) {
+    UI::RegisterSharedTemplateComponent<CommonUI::PlayerIcon>("Vek.Module.CommonUI.PlayerIcon");
+    std::string error;
+    GameObject* built = UI::BuildWindowTemplateFromJson(Source("ContestView"), &error);
+    ASSERT_NE(built, nullptr) << error;
+    GameObject* window = Engine::Object::Instantiate(*built, nullptr);
+    window->SetActive(true);
+    auto* arena = window->GetComponent<ContestView>();
+    const PlayerList players = Opponents(3, 5);
+    arena->RestPlayer(players, 0, false);
+    arena->OnPlayerClick(2);
+    const auto* icon = window->GetComponentAt<CommonUI::PlayerIcon>("playerTip/playerIcon");
+    ASSERT_NE(icon, nullptr) << "the tip carries a portrait";
+    EXPECT_EQ(icon->source(), players[2]);
+    Engine::Object::DestroyImmediate(window);
+}
+
+TEST_F(ContestViewTest, TheTitleIsOnePixelLargerThanItsPictureEachWay) {
+    auto atlas = std::make_shared<Engine::UIAtlas>();
+    atlas->AddSprite({.name = "PreliminaryTitle", .width = 200, .height = 50});
+    atlas->AddSprite({.name = "FinaleTitle2", .width = 240, .height = 60});
+    auto* title = root->GetComponentAt<Engine::UISprite>("title");
+    ASSERT_NE(title, nullptr);
+    title->atlas = atlas;
+    view->resetState(0);
+    EXPECT_EQ(title->spriteName, "PreliminaryTitle");
+    EXPECT_EQ(title->width(), 201);
+    EXPECT_EQ(title->height(), 51);
+    view->RestPlayer({}, 1, false);
+    EXPECT_EQ(title->spriteName, "FinaleTitle2") << "the final, team 0";
+    EXPECT_EQ(title->width(), 241);
+    EXPECT_EQ(title->height(), 61);
+}
+
 TEST_F(ContestViewTest, AttackingWhileChallengesAreClosedShowsTheRefusal) {
     view->RestPlayer(Opponents(2, 5), 0, false);
     view->OnPlayerClick(1);
     service.model().state(4);
     service.model().battleCD = 20;
-    view->OnAttackButtonClick();
+    auto* tip = root->GetComponentAt<ContestPlayerTip>("playerTip");
+    ASSERT_NE(tip, nullptr) << "the template carries the tip";
+    tip->OnAttackButtonClick();
     EXPECT_EQ(messages, (std::vector<int>{457}));
 }
 

@@ -10,16 +10,23 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "player/account/UserData.h"
 #include "pvp/nobility/NobilityCity.h"
 #include "pvp/nobility/NobilityManager.h"
+#include "pvp/nobility/NobilityPlayerTip.h"
 #include "pvp/nobility/NobilityView.h"
 #include "pvp/nobility/NobilityViewPorts.h"
 #include "pvp/nobility/NobilityViews.h"
 #include "tests/ui/ShippedWindows.h"
+#include "ui/framework/GuideHooks.h"
 #include "ui/template/WindowTemplateBuilder.h"
+#include "widgets/icons/CommonPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +198,133 @@ TEST_F(NobilityCityTest, TheKingsLetterIsRefusedOnceSentAndBelowTheLevel) {
     user->Account.level = 20;
     view->OnClickSendMail();
     EXPECT_EQ(letters, 1);
+    Engine::Object::DestroyImmediate(window);
+}
+
+TEST_F(NobilityCityTest, TheHarvestCountFollowsTheAccumulatedIronEveryFrame) {
+    const auto* harvest = root->GetComponentAt<Engine::UILabel>("panel/harvestLabel");
+    ASSERT_NE(harvest, nullptr);
+    user->Account.ironAccu = 77;
+    scene.RunFrames(*clock, 1);
+    EXPECT_EQ(harvest->text(), "77");
+    user->Account.ironAccu = 130;
+    scene.RunFrames(*clock, 1);
+    EXPECT_EQ(harvest->text(), "130");
+}
+
+TEST_F(NobilityCityTest, AHouseThatAGuideStepPointsAtEndsTheStepWhenOpened) {
+    std::vector<int> reported;
+    auto* step = root->FindChild("map/houses/house3")->AddComponent<UI::ScenarioObject>();
+    step->index = 7;
+    step->OnClickHandler.Add([&reported](int index) { reported.push_back(index); });
+    city->OnMaisonClick(2);
+    EXPECT_TRUE(reported.empty()) << "another house";
+    step->closeOnClick = false;
+    city->OnMaisonClick(3);
+    EXPECT_TRUE(reported.empty()) << "a step that ends by itself";
+    step->closeOnClick = true;
+    city->OnMaisonClick(3);
+    EXPECT_EQ(reported, (std::vector<int>{7}));
+}
+
+TEST_F(NobilityCityTest, ATouchedHouseIsPressedDownAndSpringsBackUp) {
+    GameObject* house = root->FindChild("map/houses/house5");
+    ASSERT_NE(house, nullptr);
+    auto* clips = house->GetComponent<Engine::Animation>();
+    ASSERT_NE(clips, nullptr);
+    Engine::UIEventListener::Get(house)->onPress(house, true);
+    EXPECT_EQ(clips->clipName, "A_NobilityCity_StructurePressDown");
+    EXPECT_TRUE(clips->isPlaying());
+    Engine::UIEventListener::Get(house)->onPress(house, false);
+    EXPECT_EQ(clips->clipName, "A_NobilityCity_StructurePressUp");
+    EXPECT_TRUE(clips->isPlaying());
+}
+
+TEST_F(NobilityCityTest, AHouseWithAPrivilegeNamesItOnThePrivilegeButton) {
+    std::string error;
+    GameObject* built = UI::BuildWindowTemplateFromJson(Source("NobilityView"), &error);
+    ASSERT_NE(built, nullptr) << error;
+    GameObject* window = Engine::Object::Instantiate(*built, nullptr);
+    window->SetActive(true);
+    auto* view = window->GetComponent<NobilityView>();
+    ASSERT_NE(view, nullptr);
+    const auto text = [window](const std::string& path) {
+        const auto* label = window->GetComponentAt<Engine::UILabel>(path);
+        return label ? label->text() : "<none>";
+    };
+    NobilityConfig row;
+    row.lord(28);
+    row.step(7);
+    row.stepName("Grade 7");
+    row.color(6);
+    row.privildgeTip("The crown's council.");
+    auto house = std::make_shared<NobilityHouseVO>();
+    house->config = &row;
+    house->faction = 1;
+    view->houseVO(house);
+    ASSERT_TRUE(Shown(window, "priviledgeButton"));
+    EXPECT_NE(text("nameLabel"), "");
+    EXPECT_EQ(text("priviledgeButton/priviledgeLabel"), text("nameLabel"))
+        << "the same text in the same colour";
+    EXPECT_EQ(text("priviledgeButton/priviledgeContentLabel"), "The crown's council.");
+    row.privildgeTip("");
+    view->houseVO(house);
+    EXPECT_FALSE(Shown(window, "priviledgeButton"));
+    Engine::Object::DestroyImmediate(window);
+}
+
+TEST_F(NobilityCityTest, EachHolderDrawnFlaresItsRefreshRingOnce) {
+    std::string error;
+    GameObject* built = UI::BuildWindowTemplateFromJson(Source("NobilityView"), &error);
+    ASSERT_NE(built, nullptr) << error;
+    GameObject* window = Engine::Object::Instantiate(*built, nullptr);
+    window->SetActive(true);
+    auto* view = window->GetComponent<NobilityView>();
+    ASSERT_NE(view, nullptr);
+    NobilityConfig row;
+    row.lord(2);
+    row.step(1);
+    auto house = std::make_shared<NobilityHouseVO>();
+    house->config = &row;
+    house->players.push_back(std::make_shared<CommonUI::CommonPlayer>());
+    view->houseVO(house);
+    GameObject* ring = window->FindChild("playerList/player0/refreshCircle");
+    ASSERT_NE(ring, nullptr);
+    ASSERT_TRUE(ring->ActiveInHierarchy());
+    auto* fade = ring->GetComponent<Engine::TweenAlpha>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->style, Engine::UITweener::Style::Once);
+    scene.RunFrames(*clock, 30, 0.05);
+    EXPECT_FLOAT_EQ(fade->tweenFactor(), 1.f) << "played to its end once";
+    EXPECT_FALSE(Shown(window, "playerList/player1")) << "no holder, no slot";
+    Engine::Object::DestroyImmediate(window);
+}
+
+TEST_F(NobilityCityTest, ATouchedHolderFillsTheTipThatTheTemplateCarries) {
+    std::string error;
+    GameObject* built = UI::BuildWindowTemplateFromJson(Source("NobilityView"), &error);
+    ASSERT_NE(built, nullptr) << error;
+    GameObject* window = Engine::Object::Instantiate(*built, nullptr);
+    window->SetActive(true);
+    auto* view = window->GetComponent<NobilityView>();
+    auto* tip = window->GetComponentAt<NobilityPlayerTip>("playerTip");
+    ASSERT_TRUE(view && tip);
+    NobilityConfig row;
+    row.lord(2);
+    row.step(1);
+    auto house = std::make_shared<NobilityHouseVO>();
+    house->config = &row;
+    auto holder = std::make_shared<CommonUI::CommonPlayer>();
+    holder->name = "Guard";
+    holder->playerId = 900;
+    house->players.push_back(holder);
+    view->houseVO(house);
+    view->OnPlayerClick(0);
+    ASSERT_TRUE(Shown(window, "playerTip"));
+    EXPECT_EQ(tip->player(), holder);
+    EXPECT_TRUE(Shown(window, "playerTip/attackButton")) << "another player";
+    tip->OnHide();
+    EXPECT_FALSE(Shown(window, "playerTip"));
     Engine::Object::DestroyImmediate(window);
 }
 

@@ -3,6 +3,7 @@
 #include "activities/schedule/ActControlSignal.h"
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/service/BattlePreviewSignals.h"
+#include "core/CallUtil.h"
 #include "core/Debugger.h"
 #include "core/TimeManager.h"
 #include "data/config/ConfigManager.h"
@@ -176,6 +177,8 @@ void SiegeManager::Initialize() {
 
 void SiegeManager::Cleanup() {
     Clean();
+    Core::CallUtil::Instance().ClearTimeOut(battleOverCall_);
+    battleOverCall_ = 0;
     Handlers(false);
     for (Engine::Subscription& listener : listeners_) listener.Remove();
     listeners_.clear();
@@ -447,9 +450,15 @@ void SiegeManager::robRes(const PB::S_Siege_robRes_0x921& message) {
     if (message.result != 0) return ShowResult(Reply::Rob, message.result);
     resourceNum_ = static_cast<int>(message.resourceNum) * model_.sourceMuti;
     itemId_ = static_cast<int>(message.itemId);
-    // The offer's countdown waits for the battle: it starts when the offer is shown.
-    model_.tipVO.StopCountdown();
+    Core::CallUtil& calls = Core::CallUtil::Instance();
+    calls.ClearTimeOut(battleOverCall_);
+    battleOverCall_ = calls.SetTimeOut([this] { battleOver(); }, kBattleOverDelay);
+}
+
+void SiegeManager::battleOver() {
+    battleOverCall_ = 0;
     model_.tipVO.lave_time = SpecialTipVO::kOccupySeconds;
+    model_.tipVO.StartCountdown(model_.counter);
 }
 
 void SiegeManager::battleEnd(const Battle::BattleVO& battle) {

@@ -5,9 +5,9 @@
 // enters or leaves the red city. It mirrors the server's replies into the model, maps
 // their result codes to system messages and raises the siege signals.
 //
-// The occupy offer after a won rob counts its 20 s from the moment the offer is shown
-// (the battle may outlast any countdown started before it), so no countdown gives up a
-// plot still being fought over.
+// The occupy countdown starts 0.4 s after the rob reply and runs during the battle; a won
+// battle sets it back to 20 s and the offer counts it again from the moment it is shown
+// (a battle may outlast the first 20 s).
 
 #include "core/Hook.h"
 #include "core/IModel.h"
@@ -97,6 +97,7 @@ public:
     static constexpr std::uint32_t kOccupyFree = 0, kOccupyRobbed = 1, kGiveUp = 2;
     static constexpr int kNotEnoughSilver = 11, kLevelTooLow = 23, kNoItemText = 417;
     static constexpr const char* kGrowupMethod = "SetGrowup";
+    static constexpr float kBattleOverDelay = 0.4f;
 
     // The reply whose result codes map to system messages.
     enum class Reply { Enter, Search, Rob, Occupy, Invite, CheckInvite };
@@ -184,6 +185,8 @@ public:
     void red(const Core::PB::S_Siege_Red_0x936& message);
     void intoRedRes(const Core::PB::S_Siege_IntoRedRes_0x937& message);
     void battleEnd(const Battle::BattleVO& battle);
+    // Starts the occupy countdown of the plot being robbed.
+    void battleOver();
     void OpenActivity(int actId, int menuId, bool isOpen);
     void OnChatContentClick(const ChatLinkArgs& args);
 
@@ -202,6 +205,7 @@ private:
     std::shared_ptr<const Core::ConfigSet<std::int32_t, Core::PB::ConstVarsConfig>> constvarConfigset_;
     int flagState_ = 0;
     int resourceNum_ = 0, itemId_ = 0;
+    int battleOverCall_ = 0; // the pending delayed battleOver, 0 for none
     std::vector<SiegeInvite> inviteCountryList, inviteGuildList;
     std::string suffix_;
     std::vector<Engine::Subscription> listeners_;

@@ -3,6 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "guild/view/GuildViewKit.h"
 #include "player/account/UserData.h"
 #include "pvp/siege/model/SiegeManager.h"
@@ -162,10 +164,24 @@ void SiegeBuildItem::createBuild() {
             info->SetLocalScale({scale, scale, 1.f});
         }
     }
+    if (auto* building = self->GetComponentAt<Engine::UISprite>("build_sp")) building->MakePixelPerfect();
     if (!layout) return;
     Place(self, "houseInfo", layout->house);
     Place(self, "playerInfo", layout->player);
-    Place(self, "bubble", layout->from);
+    SetBubblePostition(layout->from.x, layout->from.y, 0.f, layout->to.x, layout->to.y, 0.f);
+}
+
+void SiegeBuildItem::SetBubblePostition(float fromX, float fromY, float fromZ, float toX, float toY,
+                                        float toZ) {
+    Engine::GameObject* bubble = Guild::ChildAt(GetGameObject(), "bubble");
+    if (!bubble) return;
+    bubble->SetLocalPosition({fromX, fromY, fromZ});
+    if (auto* tweenBubble = bubble->GetComponent<Engine::TweenPosition>()) {
+        tweenBubble->from = {fromX, fromY, fromZ};
+        tweenBubble->to = {toX, toY, toZ};
+        tweenBubble->ResetToBeginning();
+        tweenBubble->PlayForward();
+    }
 }
 
 void SiegeBuildItem::setVisible(bool playerInfo, bool houseInfo) {

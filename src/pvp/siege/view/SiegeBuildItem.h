@@ -31,6 +31,8 @@ public:
     void setOccurData(SiegePlot vo, std::uint32_t uid, std::uint32_t cityId);
     const SiegePlot& vo() const { return _vo; }
     void updateTime(std::uint32_t remaining);
+    // Puts the bubble at the start point; its tween bobs it between the two points.
+    void SetBubblePostition(float fromX, float fromY, float fromZ, float toX, float toY, float toZ);
     void setVisible(bool playerInfo, bool houseInfo);
     void hideBubble();
     void send_Siege_OccupyRes();

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/UIEvents.h"
+#include "engine/ui/UISprite.h"
 #include "guild/view/GuildViewKit.h"
 #include "pvp/siege/model/SiegeManager.h"
 #include "pvp/siege/view/SiegeViewKit.h"
@@ -43,6 +44,8 @@ void SiegeEmptyCity::setData(std::uint32_t uid, std::uint32_t pos, std::uint32_t
     if (pos != 0) {
         SetSprite(self, "OccupyEmptyTip/city_sp", service->getHouseName(row->itemId()));
         if (picture) picture->SetLocalPosition({-10.f, 0.f, 0.f});
+        if (auto* house = picture ? picture->GetComponent<Engine::UISprite>() : nullptr)
+            house->MakePixelPerfect();
     } else {
         SetSprite(self, "OccupyEmptyTip/city_sp", "T_Siege_City" + std::to_string(row->city_pon()));
         if (picture) {

@@ -6,6 +6,7 @@
 #include "guild/view/GuildViewKit.h"
 #include "pvp/siege/model/SiegeManager.h"
 #include "pvp/siege/model/SiegeSignal.h"
+#include "pvp/siege/view/SiegeInvitePanelMediator.h"
 #include "pvp/siege/view/SiegeViewKit.h"
 #include "ui/text/ColorPalette.h"
 #include "ui/text/StringUtils.h"
@@ -76,7 +77,7 @@ void SiegeInviteCell::joinInvite() {
 
 void SiegeInvitePanelView::Awake() {
     Window::Awake();
-    Listen();
+    mediator_ = std::make_unique<SiegeInvitePanelMediator>(*this);
     Engine::GameObject* self = GetGameObject();
     Engine::GameObject* container = self->FindChild("cellContainer");
     Engine::GameObject* prefab = self->FindChild("cellContainer/cell");
@@ -98,8 +99,12 @@ void SiegeInvitePanelView::Awake() {
         self, this, {{"inviteBtn", [this] { inviteFaction(); }}, {"closeBtn", [this] { Hide(); }}});
 }
 
+SiegeInvitePanelView::SiegeInvitePanelView() = default;
+SiegeInvitePanelView::SiegeInvitePanelView(const SiegeInvitePanelView& other) : CloneableComponent(other) {}
+SiegeInvitePanelView::~SiegeInvitePanelView() = default;
+
 void SiegeInvitePanelView::OnDestroy() {
-    Unlisten();
+    mediator_.reset();
     Window::OnDestroy();
 }
 
@@ -112,14 +117,6 @@ void SiegeInvitePanelView::Start() {
     service->Model().inviteRedState = 0;
     SiegeSignal::inviteRedSignal.Dispatch();
 }
-
-void SiegeInvitePanelView::Listen() {
-    inviteListener_.Remove();
-    inviteListener_ = Engine::Subscription(&SiegeSignal::inviteSignal,
-                                           SiegeSignal::inviteSignal.AddListener([this] { freshData(); }));
-}
-
-void SiegeInvitePanelView::Unlisten() { inviteListener_.Remove(); }
 
 void SiegeInvitePanelView::OnToggleHandler(int tab) {
     _side = tab;

@@ -7,11 +7,14 @@
 #include "ui/framework/MView.h"
 #include "ui/framework/Window.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace Vek::Module::NationWar {
+
+class SiegeInvitePanelMediator;
 
 class SiegeInviteCell : public Engine::CloneableComponent<SiegeInviteCell, UI::MView> {
 public:
@@ -39,8 +42,9 @@ public:
     static constexpr int kMenuId = 144, kCells = 20, kTabs = 2;
     static constexpr int kSingleHolderMessage = 489, kRedCityMessage = 493;
 
-    SiegeInvitePanelView() = default;
-    SiegeInvitePanelView(const SiegeInvitePanelView& other) : CloneableComponent(other) {}
+    SiegeInvitePanelView();
+    SiegeInvitePanelView(const SiegeInvitePanelView& other);
+    ~SiegeInvitePanelView() override;
     std::string_view TypeName() const override { return "SiegeInvitePanelView"; }
 
     void freshData();
@@ -54,12 +58,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The signals the window follows from its creation to its destruction.
-    void Listen();
-    void Unlisten();
     int _side = 0;
     std::vector<Engine::Ref<SiegeInviteCell>> list_;
-    Engine::Subscription inviteListener_;
+    // Follows the invitations from the window's creation to its destruction.
+    std::unique_ptr<SiegeInvitePanelMediator> mediator_;
 };
 
 } // namespace Vek::Module::NationWar

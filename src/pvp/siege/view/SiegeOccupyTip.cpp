@@ -42,9 +42,9 @@ void SiegeOccupyTip::Awake() {
     Engine::UIEventListener::BindClicks(GetGameObject(), this,
                                         {{"occurTip/OccupyButton", [this] { OccupyClick(); }},
                                          {"occurTip/GiveUpButton", [this] { GiveUpClick(); }},
-                                         {"ExpireTip/CloseButton", [this] { hideTip("ExpireTip"); }},
-                                         {"RobbedTip/CloseButton", [this] { hideTip("RobbedTip"); }},
-                                         {"StaminaTip/CloseButton", [this] { hideTip("StaminaTip"); }}});
+                                         {"ExpireTip/CloseButton", [this] { hideExpireTip(); }},
+                                         {"RobbedTip/CloseButton", [this] { hideRobbedTip(); }},
+                                         {"StaminaTip/CloseButton", [this] { hideStaminaTip(); }}});
     MView::Awake();
 }
 

@@ -39,7 +39,9 @@ public:
     void setClose();
     void OccupyClick() { Choose(kOccupy); }
     void GiveUpClick() { Choose(kGiveUp); }
-    void hideTip(std::string_view notice);
+    void hideExpireTip() { hideTip("ExpireTip"); }
+    void hideRobbedTip() { hideTip("RobbedTip"); }
+    void hideStaminaTip() { hideTip("StaminaTip"); }
     void updateTime(std::uint32_t remaining);
 
 protected:
@@ -51,6 +53,8 @@ private:
     static constexpr std::uint32_t kOccupy = 1, kGiveUp = 2;
     void Choose(std::uint32_t state);
     void StopOffer();
+    // Hides a notice and tells the server it was read.
+    void hideTip(std::string_view notice);
     std::string lastTimeString(std::uint32_t seconds) const;
 
     Engine::Subscription offerListener_;

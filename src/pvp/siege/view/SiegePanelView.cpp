@@ -6,6 +6,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
 #include "guild/view/GuildViewKit.h"
 #include "pvp/siege/model/SiegeManager.h"
 #include "pvp/siege/model/SiegeSignal.h"
@@ -14,6 +15,7 @@
 #include "pvp/siege/view/SiegeEmptyCity.h"
 #include "pvp/siege/view/SiegeMyCityInfo.h"
 #include "pvp/siege/view/SiegeOccupyTip.h"
+#include "pvp/siege/view/SiegePanelMediator.h"
 #include "pvp/siege/view/SiegeViewKit.h"
 
 #include <algorithm>
@@ -63,9 +65,13 @@ std::vector<std::uint32_t> SiegePanelView::GuardedPositions(const std::vector<Si
     return guarded;
 }
 
+SiegePanelView::SiegePanelView() = default;
+SiegePanelView::SiegePanelView(const SiegePanelView& other) : CloneableComponent(other) {}
+SiegePanelView::~SiegePanelView() = default;
+
 void SiegePanelView::Awake() {
     Window::Awake();
-    Listen();
+    mediator_ = std::make_unique<SiegePanelMediator>(*this);
     Engine::GameObject* self = GetGameObject();
     Engine::GameObject* container = self->FindChild(kPlotsPath);
     Engine::GameObject* prefab = self->FindChild(kPlotTemplate);
@@ -90,31 +96,11 @@ void SiegePanelView::Awake() {
     }
     Engine::UIEventListener::BindClicks(self, this,
                                         {{"sreachContainer/searchBtn", [this] { searchBtn(); }},
-                                         {"cityInfo/leftBtn",
-                                          [] {
-                                              if (SiegeManager* service = Service())
-                                                  service->on_CS_SiegeEnter(SiegeManager::kToMain);
-                                          }},
-                                         {"cityInfo/rightBtn",
-                                          [] {
-                                              if (SiegeManager* service = Service())
-                                                  service->on_CS_SiegeEnter(SiegeManager::kSearchEnter);
-                                          }},
-                                         {"guildLeftBtn",
-                                          [] {
-                                              if (SiegeManager* service = Service())
-                                                  service->on_CS_SiegeEnter(SiegeManager::kEnter);
-                                          }},
-                                         {"replayBtn",
-                                          [] {
-                                              if (const auto& open = SiegeViewPorts::Current().openMenu)
-                                                  open(SiegeManager::kReplayMenu);
-                                          }},
-                                         {"inviteBtn",
-                                          [] {
-                                              if (const auto& open = SiegeViewPorts::Current().openMenu)
-                                                  open(SiegeManager::kInviteMenu);
-                                          }},
+                                         {"cityInfo/leftBtn", [this] { changeToMainClick(); }},
+                                         {"cityInfo/rightBtn", [this] { checkToSearchClick(); }},
+                                         {"guildLeftBtn", [this] { siegeEnter(); }},
+                                         {"replayBtn", [this] { OpenReplayView(); }},
+                                         {"inviteBtn", [this] { OpenInviteView(); }},
                                          {"siege_red/enter_red_Button", [this] { RequestonSiegeInfo(); }},
                                          {"siege_red/exit_red_Button", [this] { RequestonSiegeInfo(); }},
                                          {"leaveBtn", [this] { leveScenClick(); }}});
@@ -123,7 +109,7 @@ void SiegePanelView::Awake() {
 }
 
 void SiegePanelView::OnDestroy() {
-    Unlisten();
+    mediator_.reset();
     Window::OnDestroy();
 }
 
@@ -136,38 +122,6 @@ void SiegePanelView::resetAnchor() {
     if (!isChange_) return;
     isChange_ = false;
     ShiftOnNotch(GetGameObject(), {"replayBtn", "inviteBtn", "siege_red"}, -60.f);
-}
-
-void SiegePanelView::Listen() {
-    Unlisten();
-    const auto follow = [this](Engine::Signal<>& signal, std::function<void()> action) {
-        listeners_.emplace_back(&signal, signal.AddListener(std::move(action)));
-    };
-    follow(SiegeSignal::enterSignal, [this] { initData(); });
-    follow(SiegeSignal::searchSignal, [this] { updateSearchData(); });
-    follow(SiegeSignal::occupySignal, [this] { occupyCity(); });
-    follow(SiegeSignal::replaySignal, [this] { updateReplayRed(); });
-    follow(SiegeSignal::inviteRedSignal, [this] { updateInviteRed(); });
-    follow(SiegeSignal::collectSignal, [this] { showCollectEffect(); });
-    follow(SiegeSignal::hideBubbleSignal, [this] { hideBuildItemBubble(); });
-    follow(SiegeSignal::siegeRedChange, [this] { refreshSiegeRedButton(); });
-    follow(SiegeSignal::guildShowSignal, [this] {
-        if (SiegeOccupyTip* tip = Tip()) tip->showFirstEnter();
-        Guild::SetShown(GetGameObject(), "guildLeftBtn", true);
-    });
-    listeners_.emplace_back(&SiegeSignal::robSignal,
-                            SiegeSignal::robSignal.AddListener([this](int amount, int item) {
-                                if (SiegeOccupyTip* tip = Tip()) tip->setData(amount, item);
-                            }));
-    listeners_.emplace_back(&SiegeSignal::ChangeInformSignal,
-                            SiegeSignal::ChangeInformSignal.AddListener([this](int type) {
-                                if (SiegeOccupyTip* tip = Tip()) tip->setTipData(type);
-                            }));
-}
-
-void SiegePanelView::Unlisten() {
-    for (Engine::Subscription& listener : listeners_) listener.Remove();
-    listeners_.clear();
 }
 
 SiegeOccupyTip* SiegePanelView::Tip() const {
@@ -336,10 +290,30 @@ void SiegePanelView::updateInviteRed() {
                     service && service->Model().inviteRedState == 1);
 }
 
+void SiegePanelView::siegeEnter() {
+    if (SiegeManager* service = Service()) service->on_CS_SiegeEnter(SiegeManager::kEnter);
+}
+
+void SiegePanelView::checkToSearchClick() {
+    if (SiegeManager* service = Service()) service->on_CS_SiegeEnter(SiegeManager::kSearchEnter);
+}
+
+void SiegePanelView::changeToMainClick() {
+    if (SiegeManager* service = Service()) service->on_CS_SiegeEnter(SiegeManager::kToMain);
+}
+
+void SiegePanelView::OpenReplayView() {
+    if (const auto& open = SiegeViewPorts::Current().openMenu) open(SiegeManager::kReplayMenu);
+}
+
+void SiegePanelView::OpenInviteView() {
+    if (const auto& open = SiegeViewPorts::Current().openMenu) open(SiegeManager::kInviteMenu);
+}
+
 void SiegePanelView::searchBtn() {
     SiegeManager* service = Service();
     if (!service) return;
-    if (service->Model().cityVO.state == 1) return service->on_CS_SiegeEnter(SiegeManager::kSearchEnter);
+    if (service->Model().cityVO.state == 1) return checkToSearchClick();
     const double now = Engine::Time::RealtimeSinceStartup();
     if (lastSearch_ && now - *lastSearch_ < kSearchInterval) return;
     lastSearch_ = now;
@@ -377,6 +351,14 @@ void SiegePanelView::showCollectEffect() {
     Engine::GameObject* number = Engine::Object::Instantiate(*prefab, layer);
     number->SetName("collected");
     Guild::SetLabel(number, "Green20", std::to_string(service->Model().cityVO.itemCount));
+    // The number rises and fades on its own tweens; the end of the fade takes it away.
+    if (auto* fade = number->GetComponentAt<Engine::TweenAlpha>("Green20")) {
+        const Engine::Ref<Engine::GameObject> done = number;
+        fade->onFinished.push_back({[done] {
+                                        if (done) Engine::Object::Destroy(done.Get());
+                                    },
+                                    fade, "OnFlyNumberEnd"});
+    }
     number->SetActive(false);
     if (SiegeEffectPlay* effects = Effects()) effects->showCollectEffect(number);
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,7 @@ class SiegeBuildItem;
 class SiegeEffectPlay;
 class SiegeMyCityInfo;
 class SiegeOccupyTip;
+class SiegePanelMediator;
 
 class SiegePanelView : public Engine::CloneableComponent<SiegePanelView, UI::Window> {
 public:
@@ -50,8 +52,9 @@ public:
     // The plot positions that get guard marks: holders of the palace holder's faction.
     static std::vector<std::uint32_t> GuardedPositions(const std::vector<SiegePlot>& plots);
 
-    SiegePanelView() = default;
-    SiegePanelView(const SiegePanelView& other) : CloneableComponent(other) {}
+    SiegePanelView();
+    SiegePanelView(const SiegePanelView& other);
+    ~SiegePanelView() override;
     std::string_view TypeName() const override { return "SiegePanelView"; }
 
     void initData();
@@ -61,12 +64,18 @@ public:
     void refreshSiegeRedButton();
     void updateReplayRed();
     void updateInviteRed();
+    void siegeEnter();
+    void checkToSearchClick();
+    void changeToMainClick();
+    void OpenReplayView();
+    void OpenInviteView();
     void searchBtn();
     void leveScenClick();
     void RequestonSiegeInfo();
     void showCollectEffect();
     void hideBuildItemBubble();
     SiegeBuildItem* Plot(int key) const;
+    SiegeOccupyTip* Tip() const;
 
 protected:
     void Awake() override;
@@ -74,16 +83,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The signals the window follows from its creation to its destruction.
-    void Listen();
-    void Unlisten();
     void openPanel();
     void closePanel();
     void buildInfo(const std::vector<SiegePlot>& plots);
     void ShowGrad(const std::vector<SiegePlot>& plots);
     void HideGrad();
     void resetAnchor();
-    SiegeOccupyTip* Tip() const;
     SiegeEffectPlay* Effects() const;
     SiegeMyCityInfo* Strip() const;
 
@@ -92,7 +97,8 @@ private:
     bool isChange_ = true;
     std::uint32_t uid_ = 0, city_id_ = 0;
     std::optional<double> lastSearch_;
-    std::vector<Engine::Subscription> listeners_;
+    // Follows the siege signals from the window's creation to its destruction.
+    std::unique_ptr<SiegePanelMediator> mediator_;
 };
 
 } // namespace Vek::Module::NationWar

@@ -83,17 +83,14 @@ void GlobalPVPStep1View::Initialization() {
     OnHideDestroy();
     if (effectPanel) effectPanel->effectCompeletAct = [this](int effect) { EffectCompelet(effect); };
     if (popUpPanel) {
-        popUpPanel->ClickPopUpAction = [this] {
-            SetShown(popUpPanel->GetGameObject(), false);
-            UpdateUIControler();
-        };
-        popUpPanel->ClickPopUPTextAction = [this] { SetShown(popUpPanel->GetGameObject(), false); };
+        popUpPanel->ClickPopUpAction = [this] { OnCLickPopUpAction(); };
+        popUpPanel->ClickPopUPTextAction = [this] { OnClickPopUpTextAction(); };
     }
     if (avatarControler)
         avatarControler->ClickPlayerAction = [this](std::shared_ptr<CommonUI::CommonPlayer> opponent,
                                                     int slot) { OnClickPlayer(std::move(opponent), slot); };
     if (gateController) {
-        gateController->OpenGateAction = [] {};
+        gateController->OpenGateAction = [this] { OnOpenGateCompelet(); };
         gateController->DarkCompeletAction = [this] { OnDarCompelet(); };
     }
     auto listen = [this](Engine::Signal<>& signal, std::function<void()> handler) {
@@ -102,7 +99,7 @@ void GlobalPVPStep1View::Initialization() {
     listen(GlobalPVPSignal::stage1InfoChangeSignal, [this] { UpdataUI(); });
     listen(GlobalPVPSignal::stage1OpponentChangeSignal, [this] { UpdateAvatar(true); });
     listen(GlobalPVPSignal::stage1RankDwonChangeSignal, [this] { UpdatePopUpPanel(); });
-    listen(GlobalPVPSignal::stage1BuyCountChangeSignal, [] {});
+    listen(GlobalPVPSignal::stage1BuyCountChangeSignal, [this] { UpDateChallageCount(); });
     listen(GlobalPVPSignal::stage1VassalListChangeSignal, [this] { OnVassalList(); });
     if (GlobalPVPService* service = TournamentService()) service->SendStage1Opponent();
     SetShown(noClickBox, false);
@@ -111,6 +108,21 @@ void GlobalPVPStep1View::Initialization() {
     UpdataUI();
     UIIPhoneXUpdate();
 }
+
+void GlobalPVPStep1View::OnCLickPopUpAction() {
+    if (popUpPanel) SetShown(popUpPanel->GetGameObject(), false);
+    UpdateUIControler();
+}
+
+void GlobalPVPStep1View::OnClickPopUpTextAction() {
+    if (popUpPanel) SetShown(popUpPanel->GetGameObject(), false);
+}
+
+// The gate's opening needs no answer: the dark cover that follows it ends the sequence.
+void GlobalPVPStep1View::OnOpenGateCompelet() {}
+
+// A bought challenge arrives with the next stage-1 information, which redraws the panel.
+void GlobalPVPStep1View::UpDateChallageCount() {}
 
 void GlobalPVPStep1View::OnHideDestroy() {
     for (Engine::Subscription& listener : listeners_) listener.Remove();

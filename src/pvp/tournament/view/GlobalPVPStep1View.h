@@ -72,6 +72,10 @@ public:
     void OnChallageAction(int slot);
     void OnCloseTipsAction();
     void FlyCompelet();
+    void OnCLickPopUpAction();
+    void OnClickPopUpTextAction();
+    void OnOpenGateCompelet();
+    void UpDateChallageCount();
     void EffectCompelet(int effect);
 
     // Presenting the model.

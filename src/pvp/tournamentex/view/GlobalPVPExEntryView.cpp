@@ -25,11 +25,11 @@ GlobalPVPExViewPorts& Ports() { return GlobalPVPExViewPorts::Current(); }
 
 void GlobalPVPExEntryView::Awake() {
     Engine::UIEventListener::BindClicks(GetGameObject(), this,
-                                        {{"map/flagEast", [this] { OnGroupClick(1); }},
-                                         {"map/flagWest", [this] { OnGroupClick(2); }},
-                                         {"map/flagSouth", [this] { OnGroupClick(3); }},
-                                         {"map/flagNorth", [this] { OnGroupClick(4); }},
-                                         {"map/sword", [this] { OnGroupClick(5); }},
+                                        {{"map/flagEast", [this] { OnFlagEastClick(); }},
+                                         {"map/flagWest", [this] { OnFlagWestClick(); }},
+                                         {"map/flagSouth", [this] { OnFlagSouthClick(); }},
+                                         {"map/flagNorth", [this] { OnFlagNorthClick(); }},
+                                         {"map/sword", [this] { OnSwordClick(); }},
                                          {"leftUIObj/kingHallBtn", [this] { OnKingHallBtnClick(); }},
                                          {"leftUIObj/rewardBtn", [this] { OnRewardBtnClick(); }},
                                          {"leftUIObj/ruleBtn", [this] { OnRuleBtnClick(); }},

@@ -26,6 +26,11 @@ public:
     void UpdateView();
     // A flag of main group 1-4 (east, west, south, north), or the final's sword (5).
     void OnGroupClick(int mainGroup);
+    void OnFlagEastClick() { OnGroupClick(1); }
+    void OnFlagWestClick() { OnGroupClick(2); }
+    void OnFlagSouthClick() { OnGroupClick(3); }
+    void OnFlagNorthClick() { OnGroupClick(4); }
+    void OnSwordClick() { OnGroupClick(5); }
     void OnKingHallBtnClick();
     void OnRewardBtnClick();
     void OnRuleBtnClick();

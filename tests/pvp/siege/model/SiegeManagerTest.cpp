@@ -4,6 +4,11 @@
 #include "SiegeTestKit.h"
 
 #include "battle/core/record/BattleVO.h"
+#include "core/CallMB.h"
+#include "core/CallUtil.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
 #include "proto/C_Siege_CheckInviate_0x932.h"
 #include "proto/C_Siege_Enter_0x920.h"
 #include "proto/C_Siege_Occupy_0x925.h"
@@ -233,7 +238,10 @@ TEST_F(SiegeManagerTest, ReportsAreListedBySideNewestFirst) {
     EXPECT_EQ(changes, 2);
 }
 
-TEST_F(SiegeManagerTest, OnlyAWonSiegeBattleOffersTheRobbedPlot) {
+TEST_F(SiegeManagerTest, TheRobStartsTheOccupyCountdownOnceAndOnlyAWonSiegeBattleOffersThePlot) {
+    const auto clock = Engine::Time::UseVirtualClock();
+    // The scene that runs the delayed calls.
+    Engine::Scene& scene = *Core::CallUtil::Instance().callMB().GetGameObject()->GetScene();
     SignalCounts signals;
     service.Model().sourceMuti = 2;
     PB::S_Siege_robRes_0x921 rob;
@@ -242,11 +250,17 @@ TEST_F(SiegeManagerTest, OnlyAWonSiegeBattleOffersTheRobbedPlot) {
     rob.itemId = 20002;
     service.robRes(rob);
     service.robRes(rob);
-    EXPECT_EQ(counter.ListenerCount(), 0u) << "no countdown runs during the battle";
+    scene.RunFrames(*clock, 3, 0.1);
+    EXPECT_EQ(counter.ListenerCount(), 0u) << "the countdown waits 0.4 s";
+    scene.RunFrames(*clock, 3, 0.1);
+    EXPECT_EQ(counter.ListenerCount(), 1u) << "hooked once for two replies";
+    EXPECT_EQ(service.Model().tipVO.lave_time, 20u);
+    counter.Dispatch(30);
+    EXPECT_EQ(service.Model().tipVO.lave_time, 0u);
+    EXPECT_EQ(counter.ListenerCount(), 0u) << "unhooked when it ran out";
     service.battleEnd(Fight(8, true));
     service.battleEnd(Fight(12, false));
     EXPECT_TRUE(signals.robs.empty());
-    counter.Dispatch(30);
     service.battleEnd(Fight(12, true));
     EXPECT_EQ(signals.robs, (std::vector<std::pair<int, int>>{{300, 20002}}));
     EXPECT_EQ(service.Model().tipVO.lave_time, 20u) << "the full 20 s wait for the offer";

@@ -7,8 +7,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "proto/C_Siege_Occupy_0x925.h"
 #include "proto/S_Siege_EnterRes_0x920.h"
 #include "pvp/siege/model/SiegeSignal.h"
@@ -95,6 +97,35 @@ TEST_F(SiegeWindowTest, TheCityShowsItsHoldersAndGuardsThePalaceFactionsPlots) {
     EXPECT_FALSE(Shown(kPlots + "2/timePoint"));
 }
 
+TEST_F(SiegeWindowTest, TheOwnPlotsCollectBubbleBobsAboveItsHouse) {
+    EnterCity();
+    Engine::GameObject* bubble = root->FindChild(kPlots + "5/bubble");
+    ASSERT_TRUE(bubble && bubble->ActiveSelf());
+    const float start = bubble->LocalPosition().y;
+    EXPECT_TRUE(start == 129.f || start == 153.f) << "a house's bubble start, not the template's: " << start;
+    scene.RunFrames(*clock, 4, 0.1);
+    const float moved = bubble->LocalPosition().y;
+    EXPECT_GT(moved, start);
+    EXPECT_LE(moved, start + 4.f) << "it bobs up to 4 units";
+    EXPECT_EQ(bubble->LocalPosition().x, start == 129.f ? -20.f : -12.f);
+}
+
+TEST_F(SiegeWindowTest, APlotsBuildingTakesThePixelSizeOfItsPicture) {
+    auto atlas = std::make_shared<Engine::UIAtlas>();
+    atlas->AddSprite({.name = "T_Siege_City100", .width = 150, .height = 120});
+    atlas->AddSprite({.name = "T_Siege_City3", .width = 210, .height = 180});
+    for (const std::string plot : {"2", "mainPalace"})
+        root->GetComponentAt<Engine::UISprite>(kPlots + plot + "/build_sp")->atlas = atlas;
+    EnterCity();
+    const auto* house = root->GetComponentAt<Engine::UISprite>(kPlots + "2/build_sp");
+    EXPECT_EQ(house->spriteName, "T_Siege_City100") << "a product without a row";
+    EXPECT_EQ(house->width(), 150);
+    EXPECT_EQ(house->height(), 120);
+    const auto* palace = root->GetComponentAt<Engine::UISprite>(kPlots + "mainPalace/build_sp");
+    EXPECT_EQ(palace->width(), 210) << "the palace of quality 3";
+    EXPECT_EQ(palace->height(), 180);
+}
+
 TEST_F(SiegeWindowTest, SearchPressesWithinTwoSecondsStartOneSearch) {
     EnterCity();
     Sent();
@@ -159,6 +190,23 @@ TEST_F(SiegeWindowTest, ASparkleShowsOnADrawnHeldPlotEveryTenSeconds) {
     EXPECT_EQ(at.y, -192.f);
     counter.Dispatch(1);
     EXPECT_FALSE(Shown(effect));
+}
+
+TEST_F(SiegeWindowTest, ACollectFliesItsCountUpFromTheOwnPlotAndTheNumberEnds) {
+    EnterCity();
+    service.Model().cityVO.itemCount = 640;
+    SiegeSignal::collectSignal.Dispatch();
+    Engine::GameObject* number = root->FindChild("mapContainer/effect/collected");
+    ASSERT_NE(number, nullptr);
+    EXPECT_TRUE(number->ActiveSelf());
+    EXPECT_EQ(Label("mapContainer/effect/collected/Green20"), "640");
+    EXPECT_EQ(number->LocalPosition().x, -190.f) << "the own plot, position 5, on the sparkle table";
+    EXPECT_EQ(number->LocalPosition().y, 101.f);
+    scene.RunFrames(*clock, 12, 0.05);
+    ASSERT_NE(root->FindChild("mapContainer/effect/collected"), nullptr);
+    EXPECT_GT(root->FindChild("mapContainer/effect/collected/Green20")->LocalPosition().y, 0.f) << "it rises";
+    scene.RunFrames(*clock, 20, 0.05);
+    EXPECT_EQ(root->FindChild("mapContainer/effect/collected"), nullptr) << "gone once faded";
 }
 
 TEST_F(SiegeWindowTest, TheLeaveCooldownCountsDownOnTheStrip) {
