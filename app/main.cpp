@@ -1,4 +1,5 @@
-// The headless client: one scene with the root component, driven by a virtual clock.
+// The client: one scene with the root component, driven by a virtual clock, headless or
+// in a window.
 
 #include "CommandLine.h"
 
@@ -12,6 +13,7 @@
 #include "RunTimeline.h"
 #include "Script.h"
 #include "SimulatedMicrophone.h"
+#include "WindowPlay.h"
 
 #include "core/FlowIds.h"
 #include "core/Hook.h"
@@ -27,6 +29,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/window/GameWindow.h"
 #include "social/VEKMicrophone.h"
 #include "ui/util/ScreenShotTool.h"
 
@@ -44,9 +47,12 @@
 #include <vector>
 
 // Fontconfig (under the screenshot's text rendering) keeps its configuration for the
-// life of the process on purpose; sanitizer builds' leak check is told so.
+// life of the process on purpose, as SDL, Xlib and D-Bus (under the window and its input
+// method) keep their connections' state; sanitizer builds' leak check is told so.
 extern "C" const char* __lsan_default_suppressions();
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libSDL2-2.0.so\nleak:libX11.so\nleak:libdbus-1.so\n";
+}
 
 namespace {
 
@@ -142,6 +148,17 @@ int main(int argc, char** argv) {
         }
     }
 
+    std::unique_ptr<Engine::GameWindow> window;
+    if (line->window) {
+        std::string windowError;
+        window = Engine::GameWindow::Open(
+            {.title = "vek-client", .width = line->screenWidth, .height = line->screenHeight}, windowError);
+        if (!window) {
+            std::fprintf(stderr, "vek-client: --window: %s\n", windowError.c_str());
+            return 1;
+        }
+    }
+
     Engine::TypeRegistry registry;
     App::ClientRoot::RegisterInjectables(registry);
     std::shared_ptr<Engine::VirtualClockSource> clock = Engine::Time::UseVirtualClock();
@@ -163,6 +180,8 @@ int main(int argc, char** argv) {
                                     .accountRoot = line->accountRoot,
                                     .accountFallbackRoot = line->accountFallbackRoot,
                                     .notchedScreen = line->notchedScreen,
+                                    .screenWidth = line->screenWidth,
+                                    .screenHeight = line->screenHeight,
                                     .peers = &peers});
 
     App::HeadlessRun run(scene, *clock, peers, flow);
@@ -183,8 +202,10 @@ int main(int argc, char** argv) {
     run.AddFrameHook([&root] { root.AfterFrame(); });
     App::SimulatedMicrophone microphone(Module::Chat::VEKMicrophone::frequency, 1.0 / App::kFramesPerSecond);
     run.AddFrameHook([&microphone] { microphone.Speak(); });
-    App::AutoPlayer player(flow, {.pressLogin = !line->user.empty(), .roleName = line->roleName});
+    // In a window the person presses the login button.
+    App::AutoPlayer player(flow, {.pressLogin = !line->user.empty() && !window, .roleName = line->roleName});
     run.AddFrameHook([&player, &clock] { player.Step(clock->MonotonicSeconds()); });
+    if (window) App::PlayInWindow(run, *window);
     Module::DevTools::InterfaceWalk* walk = nullptr;
     if (!line->crawlFolder.empty()) {
         walk = Engine::GameObject::Create("InterfaceWalk")->AddComponent<Module::DevTools::InterfaceWalk>();
@@ -226,7 +247,8 @@ int main(int argc, char** argv) {
     }
     const App::RunGoal goal{.maxFrames = line->frames,
                             .frameSeconds = 1.0 / App::kFramesPerSecond,
-                            .untilState = line->untilState};
+                            .untilState = line->untilState,
+                            .realTime = line->window};
     const App::RunReport report = run.Run(goal);
 
     Engine::EngineLog::Write(Engine::LogType::Info,
@@ -272,6 +294,7 @@ int main(int argc, char** argv) {
         for (const std::string& entry : timeline->Lines())
             std::printf("vek-client: timeline %s\n", entry.c_str());
     std::fflush(stdout);
+    if (window && report.end != App::RunReport::End::Quit) App::KeepLastFrameUntilClosed(*window);
     root.Detach();
     scene.Shutdown();
     return status;
