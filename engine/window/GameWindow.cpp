@@ -65,6 +65,13 @@ void GameWindow::State::Handle(const SDL_Event& event) {
             fingerDown = false;
             UICamera::Release(pointer);
             break;
+        case SDL_MOUSEWHEEL: {
+            // Some systems report a turn the other way round and say so.
+            const int notches =
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            if (notches != 0) UICamera::Scroll(pointer, static_cast<float>(notches));
+            break;
+        }
         case SDL_KEYDOWN:
             if (!event.key.repeat &&
                 (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))

@@ -15,6 +15,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +204,53 @@ TEST_F(GameWindowTest, AResizedWindowStillTouchesWhereTheScreenShowsIt) {
     window->PumpEvents();
     EXPECT_EQ(heard, "hover down up click ");
     EXPECT_EQ(UICamera::lastEventPosition(), (Vector2{160, 90}));
+}
+
+TEST_F(GameWindowTest, TheWheelScrollsWhatLiesUnderThePointer) {
+    // A column list beside the button: a 100 x 60 clip over rows of 100 x 60.
+    GameObject* listObject = GameObject::Create("list", button->Parent());
+    listObject->SetLocalPosition({-100.f, 0.f, 0.f});
+    auto* panel = listObject->AddComponent<UIPanel>();
+    panel->clipping = UIPanel::Clipping::SoftClip;
+    panel->baseClipRegion = {0.f, 0.f, 100.f, 60.f};
+    listObject->AddComponent<UIScrollView>()->movement = UIScrollView::Movement::Vertical;
+    GameObject* first = nullptr;
+    for (int row = 0; row < 5; ++row) {
+        GameObject* cell = GameObject::Create("row", listObject);
+        cell->SetLocalPosition({0.f, -60.f * static_cast<float>(row), 0.f});
+        cell->AddComponent<UISprite>()->SetDimensions(100, 60);
+        cell->AddComponent<UICollider>();
+        cell->AddComponent<UIDragScrollView>();
+        if (!first) first = cell;
+    }
+    Frame();
+    const auto wheel = [this](Sint32 notches, Uint32 direction) {
+        SDL_Event event{};
+        event.wheel = {.type = SDL_MOUSEWHEEL,
+                       .windowID = SDL_GetWindowID(sdlWindow),
+                       .y = notches,
+                       .direction = direction};
+        Push(event);
+    };
+    const struct {
+        const char* name;
+        int x, y; // where the pointer stands
+        Sint32 notches;
+        Uint32 direction;
+        float firstRowY;
+    } turns[] = {
+        {"a notch down over the list", 60, 90, -1, SDL_MOUSEWHEEL_NORMAL, UIScrollView::kScrollStep},
+        {"a flipped notch down turns it back", 60, 90, -1, SDL_MOUSEWHEEL_FLIPPED, 0.f},
+        {"over the button the list stays", 160, 90, -1, SDL_MOUSEWHEEL_NORMAL, 0.f},
+    };
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(turn.name);
+        Motion(turn.x, turn.y);
+        wheel(turn.notches, turn.direction);
+        window->PumpEvents();
+        EXPECT_NEAR(first->Position().y, turn.firstRowY, 1e-3);
+    }
+    EXPECT_EQ(heard, "") << "the wheel is no touch";
 }
 
 TEST_F(GameWindowTest, EscapeIsTheBackKey) {
