@@ -282,7 +282,8 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
         });
     }
 
-    parts_->audio = std::make_unique<Engine::AudioSystem>(parts_->audioSink);
+    parts_->audio =
+        std::make_unique<Engine::AudioSystem>(options.audioSink ? *options.audioSink : parts_->audioSink);
     auto* sound = root->AddComponent<Core::AudioClipManagerComponent>(
         Core::AudioClipManager::Setup{.system = parts_->audio.get(),
                                       .chatSource = &parts_->audio->CreateSource("chatSource"),

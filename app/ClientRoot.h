@@ -13,6 +13,7 @@
 
 namespace Vek::Engine {
 class GameObject;
+class IAudioSink;
 class IHttpClient;
 class TypeRegistry;
 } // namespace Vek::Engine
@@ -39,6 +40,8 @@ struct ClientRootOptions {
     int screenHeight = kDesignScreenHeight;
     // Counts the requests in flight; not owned, may be null.
     PeerActivity* peers = nullptr;
+    // Where music and sounds play; not owned. Null: a silent sink that records them.
+    Engine::IAudioSink* audioSink = nullptr;
 };
 
 class ClientRoot {

@@ -20,6 +20,8 @@
 #include "data/AssetManager.h"
 #include "devtools/crawler/InterfaceWalk.h"
 #include "devtools/crawler/WalkShares.h"
+#include "engine/audio/CaptureDevice.h"
+#include "engine/audio/SoundDevice.h"
 #include "engine/inject/Signal.h"
 #include "engine/inject/TypeRegistry.h"
 #include "engine/log/EngineLog.h"
@@ -159,6 +161,19 @@ int main(int argc, char** argv) {
         }
     }
 
+    // A window plays on the machine's sound devices where it has them; the silent sink and
+    // the synthetic microphone stand in for what it lacks, as they do headless.
+    std::unique_ptr<Engine::SoundDevice> speakers;
+    std::unique_ptr<Engine::CaptureDevice> microphoneDevice;
+    if (window) {
+        std::string soundError;
+        speakers = Engine::SoundDevice::Open(soundError);
+        if (!speakers) Engine::EngineLog::Write(Engine::LogType::Warning, "vek-client: " + soundError);
+        microphoneDevice = Engine::CaptureDevice::Open(Module::Chat::VEKMicrophone::frequency, soundError);
+        if (!microphoneDevice)
+            Engine::EngineLog::Write(Engine::LogType::Warning, "vek-client: " + soundError);
+    }
+
     Engine::TypeRegistry registry;
     App::ClientRoot::RegisterInjectables(registry);
     std::shared_ptr<Engine::VirtualClockSource> clock = Engine::Time::UseVirtualClock();
@@ -182,7 +197,8 @@ int main(int argc, char** argv) {
                                     .notchedScreen = line->notchedScreen,
                                     .screenWidth = line->screenWidth,
                                     .screenHeight = line->screenHeight,
-                                    .peers = &peers});
+                                    .peers = &peers,
+                                    .audioSink = speakers.get()});
 
     App::HeadlessRun run(scene, *clock, peers, flow);
     run.SetTimeline(timeline ? &*timeline : nullptr);
@@ -201,7 +217,10 @@ int main(int argc, char** argv) {
     }
     run.AddFrameHook([&root] { root.AfterFrame(); });
     App::SimulatedMicrophone microphone(Module::Chat::VEKMicrophone::frequency, 1.0 / App::kFramesPerSecond);
-    run.AddFrameHook([&microphone] { microphone.Speak(); });
+    if (microphoneDevice)
+        run.AddFrameHook([&microphoneDevice] { microphoneDevice->Deliver(); });
+    else
+        run.AddFrameHook([&microphone] { microphone.Speak(); });
     // In a window the person presses the login button.
     App::AutoPlayer player(flow, {.pressLogin = !line->user.empty() && !window, .roleName = line->roleName});
     run.AddFrameHook([&player, &clock] { player.Step(clock->MonotonicSeconds()); });
