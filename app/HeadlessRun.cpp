@@ -60,7 +60,8 @@ RunReport HeadlessRun::Run(const RunGoal& goal) {
         // The sources are asked again only for the timeline, to name what a wait is for.
         const std::string waitingOn = timeline_ && busy ? peers_.BusyWith() : std::string();
         clock_.Advance(pacer.Pace(paced, before, goal.frameSeconds));
-        if (timeline_ && pacer.SleptSeconds() > sleptBefore)
+        // A window's frames keep to the wall clock waiting on nothing; the timeline names waits.
+        if (timeline_ && busy && pacer.SleptSeconds() > sleptBefore)
             timeline_->Waited(pacer.SleptSeconds() - sleptBefore, waitingOn);
         scene_.RunFrame();
         ++report.frames;
