@@ -2,6 +2,7 @@
 
 #include "HeadlessRun.h"
 
+#include "engine/log/EngineLog.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/UIRenderer.h"
 #include "engine/scene/Application.h"
@@ -28,6 +29,16 @@ void PlayInWindow(HeadlessRun& run, Engine::GameWindow& window) {
 void KeepLastFrameUntilClosed(Engine::GameWindow& window) {
     window.ShowUntilClosed();
     Engine::Prefs::Save();
+}
+
+MachineSound OpenMachineSound(int microphoneFrequency) {
+    MachineSound sound;
+    std::string error;
+    sound.speakers = Engine::SoundDevice::Open(error);
+    if (!sound.speakers) Engine::EngineLog::Write(Engine::LogType::Warning, "vek-client: " + error);
+    sound.microphone = Engine::CaptureDevice::Open(microphoneFrequency, error);
+    if (!sound.microphone) Engine::EngineLog::Write(Engine::LogType::Warning, "vek-client: " + error);
+    return sound;
 }
 
 } // namespace Vek::App

@@ -1,6 +1,12 @@
 #pragma once
 // The frame loop's side of a window: each frame shown in it, and what the person did
-// handed to the next frame. Closing the window is the game's quit.
+// handed to the next frame, and the machine's sound devices. Closing the window is the
+// game's quit.
+
+#include "engine/audio/CaptureDevice.h"
+#include "engine/audio/SoundDevice.h"
+
+#include <memory>
 
 namespace Vek::Engine {
 class GameWindow;
@@ -18,5 +24,14 @@ void PlayInWindow(HeadlessRun& run, Engine::GameWindow& window);
 // Once the run has ended by itself: its last frame stays in the window until the person
 // closes it, which writes the preferences as the quit does.
 void KeepLastFrameUntilClosed(Engine::GameWindow& window);
+
+// The machine's sound output and microphone (recording at `microphoneFrequency`); each
+// null, with a warning logged, where the machine lacks it: the silent sink and the
+// synthetic microphone then stand in, as they do headless.
+struct MachineSound {
+    std::unique_ptr<Engine::SoundDevice> speakers;
+    std::unique_ptr<Engine::CaptureDevice> microphone;
+};
+MachineSound OpenMachineSound(int microphoneFrequency);
 
 } // namespace Vek::App

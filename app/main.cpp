@@ -20,8 +20,6 @@
 #include "data/AssetManager.h"
 #include "devtools/crawler/InterfaceWalk.h"
 #include "devtools/crawler/WalkShares.h"
-#include "engine/audio/CaptureDevice.h"
-#include "engine/audio/SoundDevice.h"
 #include "engine/inject/Signal.h"
 #include "engine/inject/TypeRegistry.h"
 #include "engine/log/EngineLog.h"
@@ -161,18 +159,9 @@ int main(int argc, char** argv) {
         }
     }
 
-    // A window plays on the machine's sound devices where it has them; the silent sink and
-    // the synthetic microphone stand in for what it lacks, as they do headless.
-    std::unique_ptr<Engine::SoundDevice> speakers;
-    std::unique_ptr<Engine::CaptureDevice> microphoneDevice;
-    if (window) {
-        std::string soundError;
-        speakers = Engine::SoundDevice::Open(soundError);
-        if (!speakers) Engine::EngineLog::Write(Engine::LogType::Warning, "vek-client: " + soundError);
-        microphoneDevice = Engine::CaptureDevice::Open(Module::Chat::VEKMicrophone::frequency, soundError);
-        if (!microphoneDevice)
-            Engine::EngineLog::Write(Engine::LogType::Warning, "vek-client: " + soundError);
-    }
+    // A window plays on the machine's sound devices.
+    const App::MachineSound sound =
+        window ? App::OpenMachineSound(Module::Chat::VEKMicrophone::frequency) : App::MachineSound{};
 
     Engine::TypeRegistry registry;
     App::ClientRoot::RegisterInjectables(registry);
@@ -198,7 +187,7 @@ int main(int argc, char** argv) {
                                     .screenWidth = line->screenWidth,
                                     .screenHeight = line->screenHeight,
                                     .peers = &peers,
-                                    .audioSink = speakers.get()});
+                                    .audioSink = sound.speakers.get()});
 
     App::HeadlessRun run(scene, *clock, peers, flow);
     run.SetTimeline(timeline ? &*timeline : nullptr);
@@ -217,8 +206,8 @@ int main(int argc, char** argv) {
     }
     run.AddFrameHook([&root] { root.AfterFrame(); });
     App::SimulatedMicrophone microphone(Module::Chat::VEKMicrophone::frequency, 1.0 / App::kFramesPerSecond);
-    if (microphoneDevice)
-        run.AddFrameHook([&microphoneDevice] { microphoneDevice->Deliver(); });
+    if (sound.microphone)
+        run.AddFrameHook([&sound] { sound.microphone->Deliver(); });
     else
         run.AddFrameHook([&microphone] { microphone.Speak(); });
     // In a window the person presses the login button.
