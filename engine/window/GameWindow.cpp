@@ -111,6 +111,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     // The screen's pixels go to the window's unsmoothed when the sizes match, so the window
     // shows exactly what a screenshot of the frame holds.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // Presenting never waits for the display's refresh: the frame loop keeps its own pace
+    // and drives the transfers in flight between frames.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     // A touch on a window that is not in front is still a touch.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
