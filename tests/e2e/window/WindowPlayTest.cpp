@@ -96,10 +96,14 @@ public:
         });
         return true;
     }
+    // Asked to end first, so that the X server removes its socket and lock file.
     ~Child() {
         if (pid_ > 0 && !status_) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
+            ::kill(pid_, SIGTERM);
+            if (!Wait(5)) {
+                ::kill(pid_, SIGKILL);
+                ::waitpid(pid_, nullptr, 0);
+            }
         }
         if (reader_.joinable()) reader_.join();
     }
