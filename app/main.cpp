@@ -47,11 +47,13 @@
 #include <vector>
 
 // Fontconfig (under the screenshot's text rendering) keeps its configuration for the
-// life of the process on purpose, as SDL, Xlib and D-Bus (under the window and its input
-// method) keep their connections' state; sanitizer builds' leak check is told so.
+// life of the process on purpose, as SDL, Xlib, D-Bus and Mesa's OpenGL (under the window,
+// its input method and its renderer) keep their connections' and drivers' state; sanitizer
+// builds' leak check is told so.
 extern "C" const char* __lsan_default_suppressions();
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libSDL2-2.0.so\nleak:libX11.so\nleak:libdbus-1.so\n";
+    return "leak:libfontconfig.so\nleak:libSDL2-2.0.so\nleak:libX11.so\nleak:libdbus-1.so\n"
+           "leak:libGLX_mesa.so\nleak:libglapi.so\nleak:_dri.so\nleak:libLLVM\n";
 }
 
 namespace {
