@@ -282,7 +282,8 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
         });
     }
 
-    parts_->audio = std::make_unique<Engine::AudioSystem>(parts_->audioSink);
+    parts_->audio =
+        std::make_unique<Engine::AudioSystem>(options.audioSink ? *options.audioSink : parts_->audioSink);
     auto* sound = root->AddComponent<Core::AudioClipManagerComponent>(
         Core::AudioClipManager::Setup{.system = parts_->audio.get(),
                                       .chatSource = &parts_->audio->CreateSource("chatSource"),
@@ -308,10 +309,12 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     recover->Initialize(*packets);
     Core::FlowServices::Current().recover = recover;
 
-    // The window templates are authored for a 1280 x 720 screen.
-    Engine::UIRoot::SetScreenSize({1280, 720});
+    // The window templates are authored for the design screen: its height in UI units spans
+    // the screen's height whatever the screen's size.
+    Engine::UIRoot::SetScreenSize(
+        {static_cast<float>(options.screenWidth), static_cast<float>(options.screenHeight)});
     Engine::GameObject* uiRoot = Engine::GameObject::Create("UIRoot-Mix", root);
-    uiRoot->AddComponent<Engine::UIRoot>()->manualHeight = 720;
+    uiRoot->AddComponent<Engine::UIRoot>()->manualHeight = kDesignScreenHeight;
     uiRoot->AddComponent<Engine::UIPanel>();
     parts_->wiring = std::make_unique<ServiceWiring>(WiringInputs{.root = root,
                                                                   .uiRoot = uiRoot,

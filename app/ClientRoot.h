@@ -3,6 +3,8 @@
 // with the root component, the game flow and the single-instance managers that
 // the application context binds, and the user-interface root below it.
 
+#include "DesignScreen.h"
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -11,6 +13,7 @@
 
 namespace Vek::Engine {
 class GameObject;
+class IAudioSink;
 class IHttpClient;
 class TypeRegistry;
 } // namespace Vek::Engine
@@ -32,8 +35,13 @@ struct ClientRootOptions {
     std::string accountRoot, accountFallbackRoot;
     // The screen the device has: a notched one makes the windows keep clear of the notch.
     bool notchedScreen = false;
+    // Its size in pixels.
+    int screenWidth = kDesignScreenWidth;
+    int screenHeight = kDesignScreenHeight;
     // Counts the requests in flight; not owned, may be null.
     PeerActivity* peers = nullptr;
+    // Where music and sounds play; not owned. Null: a silent sink that records them.
+    Engine::IAudioSink* audioSink = nullptr;
 };
 
 class ClientRoot {

@@ -40,6 +40,20 @@ bool IsHostPort(std::string_view text) {
     return ParseNumber(text.substr(colon + 1), port) && port >= 1 && port <= 65535;
 }
 
+// "WIDTHxHEIGHT", each side within the limits.
+bool ParseScreenSize(std::string_view text, int& width, int& height) {
+    const auto x = text.find('x');
+    int w = 0, h = 0;
+    if (x == std::string_view::npos || !ParseNumber(text.substr(0, x), w) ||
+        !ParseNumber(text.substr(x + 1), h))
+        return false;
+    const auto fits = [](int side) { return side >= kSmallestScreenSide && side <= kLargestScreenSide; };
+    if (!fits(w) || !fits(h)) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 } // namespace
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>& arguments,
@@ -155,11 +169,18 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>&
                 return std::nullopt;
             }
         } else if (option == "--screen") {
-            if (value != "plain" && value != "notched") {
-                error = "--screen is plain or notched, not \"" + std::string(value) + "\"";
+            if (value == "plain" || value == "notched") {
+                line.notchedScreen = value == "notched";
+            } else if (!ParseScreenSize(value, line.screenWidth, line.screenHeight)) {
+                error = "--screen is plain, notched or WIDTHxHEIGHT in pixels (each side " +
+                        std::to_string(kSmallestScreenSide) + " to " + std::to_string(kLargestScreenSide) +
+                        "), not \"" + std::string(value) + "\"";
                 return std::nullopt;
             }
-            line.notchedScreen = value == "notched";
+        } else if (option == "--notch") {
+            line.notchedScreen = true;
+        } else if (option == "--window") {
+            line.window = true;
         } else if (option == "--inject-url") {
             line.injectUrl = std::string(value);
         } else if (option == "--log-level") {
@@ -180,7 +201,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>&
         line.frames = std::min(*frames, *secondsFrames);
     else {
         const bool road = line.untilState || !line.scriptPath.empty();
-        const int cap = !line.crawlFolder.empty() ? kCrawlFrameCap : road ? kRoadFrameCap : kDefaultFrameCap;
+        const int cap = !line.crawlFolder.empty() ? kCrawlFrameCap
+                        : road                    ? kRoadFrameCap
+                        : line.window             ? std::numeric_limits<int>::max()
+                                                  : kDefaultFrameCap;
         line.frames = frames.value_or(secondsFrames.value_or(cap));
     }
     return line;
@@ -188,8 +212,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>&
 
 std::string HelpText(std::string_view program) {
     std::string text = "Usage: " + std::string(program) + " [options]\n";
-    text += R"(Runs the client headless: builds the scene root, applies the binding description
-of the data folder, starts the game flow and runs frames at a fixed virtual 60 Hz.
+    text += R"(Runs the client headless (or in a window, with --window): builds the scene root, applies the
+binding description of the data folder, starts the game flow and runs frames at a fixed virtual 60 Hz.
 
 Options:
   --frames N         stop after N frames
@@ -201,8 +225,8 @@ Options:
   --inject-url URL   fetch the binding description from URL (https only) instead of the shipped one
   --log-level L      console output: info (default), warning, error or off
   --user ID          sign in as this account of the simulated SDK and press the login
-                     button whenever the login view shows (demo accounts of vek-devserver:
-                     "demo" has a lord, "newbie" has none)
+                     button whenever the login view shows (in a window the person presses it;
+                     demo accounts of vek-devserver: "demo" has a lord, "newbie" has none)
   --server N         the server the login view offers first (default: the one it picks itself)
   --role-name NAME   the lord's name when the account has none on the server yet
   --script FILE      play the steps of FILE, one per line:
@@ -221,7 +245,19 @@ Options:
                      exit 1, naming the last state, when the run ends before
   --account A[,B]    the account web API's normal and fallback roots as HOST:PORT
   --screen KIND      the device's screen: plain (default) or notched, whose side controls the
-                     windows keep clear of the notch
+                     windows keep clear of the notch; or its size WIDTHxHEIGHT in pixels
+                     (default )" +
+            std::to_string(kDesignScreenWidth) + "x" + std::to_string(kDesignScreenHeight) +
+            R"(, the size the windows are made for)
+  --notch            the device's screen is notched (as --screen notched)
+  --window           show the screen in a window (as large as the screen, resizable) and play
+                     it: the left mouse button is the finger (tap, drag, hold), the wheel
+                     scrolls the list under the pointer, Escape is the back key, typed text
+                     goes into the selected input field; music, sounds and the microphone use
+                     the machine's sound devices. Frames keep to real time at 60 Hz; closing
+                     the window quits as the game's quit does. Without --frames, --seconds or
+                     --until-state the client runs until the window is closed; a run that ends
+                     before leaves its last frame in the window until it is closed
   --crawl DIR        from play, tap every button of every window the taps reach, breadth first,
                      closing what each tap opened; write a screenshot of each window, report.tsv
                      (each window with the taps that led there), findings.txt, contact.png and

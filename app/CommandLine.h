@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "DesignScreen.h"
+
 #include "engine/log/EngineLog.h"
 
 namespace Vek::App {
@@ -43,15 +45,25 @@ struct CommandLine {
     double crawlSeconds = 0;
     // The device's screen has a notch, so the windows keep their side controls clear of it.
     bool notchedScreen = false;
+    // The simulated screen in pixels.
+    int screenWidth = kDesignScreenWidth;
+    int screenHeight = kDesignScreenHeight;
+    // Show the screen in a window on the desktop and take the person's mouse, keyboard and
+    // sound devices as the device's; frames then keep to real time.
+    bool window = false;
 };
 
 inline constexpr int kFramesPerSecond = 60;
-// Without --frames or --seconds the client runs until it quits, at most this long.
+// Without --frames or --seconds the client runs until it quits, at most this long (with no
+// limit in a window).
 inline constexpr int kDefaultFrameCap = 600;
 // ... or this long when it plays a road (--until-state or --script).
 inline constexpr int kRoadFrameCap = 60 * kFramesPerSecond;
 // ... or this long when it walks every window (--crawl).
 inline constexpr int kCrawlFrameCap = 3 * 3600 * kFramesPerSecond;
+// The simulated screen's smallest and largest side (--screen WxH), in pixels.
+inline constexpr int kSmallestScreenSide = 100;
+inline constexpr int kLargestScreenSide = 8192;
 
 // Null and `error` set when the arguments are not understood.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>& arguments,

@@ -53,13 +53,15 @@ RunReport HeadlessRun::Run(const RunGoal& goal) {
             return report;
         }
         const bool busy = peers_.Busy();
+        const bool paced = busy || goal.realTime;
         const double before = clock_.MonotonicSeconds();
         const double sleptBefore = pacer.SleptSeconds();
         const std::size_t statesBefore = flow_.Entered().size();
         // The sources are asked again only for the timeline, to name what a wait is for.
         const std::string waitingOn = timeline_ && busy ? peers_.BusyWith() : std::string();
-        clock_.Advance(pacer.Pace(busy, before, goal.frameSeconds));
-        if (timeline_ && pacer.SleptSeconds() > sleptBefore)
+        clock_.Advance(pacer.Pace(paced, before, goal.frameSeconds));
+        // A window's frames keep to the wall clock waiting on nothing; the timeline names waits.
+        if (timeline_ && busy && pacer.SleptSeconds() > sleptBefore)
             timeline_->Waited(pacer.SleptSeconds() - sleptBefore, waitingOn);
         scene_.RunFrame();
         ++report.frames;

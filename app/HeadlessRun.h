@@ -1,7 +1,8 @@
 #pragma once
-// The headless frame loop: advances the virtual clock by one frame, paces it to real
-// time while a peer is being waited on, runs the frame, plays the script and stops
-// once the goal state is reached, the frames are used up or the client quits.
+// The frame loop, headless or in a window: advances the virtual clock by one frame, paces
+// it to real time while a peer is being waited on (or always, for a person watching),
+// runs the frame, plays the script and stops once the goal state is reached, the frames
+// are used up or the client quits.
 
 #include "FramePacer.h"
 
@@ -33,6 +34,9 @@ struct RunGoal {
     // Frames run on once the state is reached, so that the screen it leads to has
     // opened and shows its data before the run ends (and its screenshot is taken).
     int settleFrames = 60;
+    // Every frame keeps to the wall clock, not only those that wait on a peer: a person
+    // watches the screen.
+    bool realTime = false;
 };
 
 struct RunReport {

@@ -1,4 +1,5 @@
-// The headless client: one scene with the root component, driven by a virtual clock.
+// The client: one scene with the root component, driven by a virtual clock, headless or
+// in a window.
 
 #include "CommandLine.h"
 
@@ -12,6 +13,7 @@
 #include "RunTimeline.h"
 #include "Script.h"
 #include "SimulatedMicrophone.h"
+#include "WindowPlay.h"
 
 #include "core/FlowIds.h"
 #include "core/Hook.h"
@@ -27,6 +29,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/window/GameWindow.h"
 #include "social/VEKMicrophone.h"
 #include "ui/util/ScreenShotTool.h"
 
@@ -44,9 +47,14 @@
 #include <vector>
 
 // Fontconfig (under the screenshot's text rendering) keeps its configuration for the
-// life of the process on purpose; sanitizer builds' leak check is told so.
+// life of the process on purpose, as SDL, Xlib, D-Bus and Mesa's OpenGL (under the window,
+// its input method and its renderer) keep their connections' and drivers' state; sanitizer
+// builds' leak check is told so.
 extern "C" const char* __lsan_default_suppressions();
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libSDL2-2.0.so\nleak:libX11.so\nleak:libdbus-1.so\n"
+           "leak:libGLX_mesa.so\nleak:libglapi.so\nleak:_dri.so\nleak:libLLVM\n";
+}
 
 namespace {
 
@@ -142,6 +150,21 @@ int main(int argc, char** argv) {
         }
     }
 
+    std::unique_ptr<Engine::GameWindow> window;
+    if (line->window) {
+        std::string windowError;
+        window = Engine::GameWindow::Open(
+            {.title = "vek-client", .width = line->screenWidth, .height = line->screenHeight}, windowError);
+        if (!window) {
+            std::fprintf(stderr, "vek-client: --window: %s\n", windowError.c_str());
+            return 1;
+        }
+    }
+
+    // A window plays on the machine's sound devices.
+    const App::MachineSound sound =
+        window ? App::OpenMachineSound(Module::Chat::VEKMicrophone::frequency) : App::MachineSound{};
+
     Engine::TypeRegistry registry;
     App::ClientRoot::RegisterInjectables(registry);
     std::shared_ptr<Engine::VirtualClockSource> clock = Engine::Time::UseVirtualClock();
@@ -163,7 +186,10 @@ int main(int argc, char** argv) {
                                     .accountRoot = line->accountRoot,
                                     .accountFallbackRoot = line->accountFallbackRoot,
                                     .notchedScreen = line->notchedScreen,
-                                    .peers = &peers});
+                                    .screenWidth = line->screenWidth,
+                                    .screenHeight = line->screenHeight,
+                                    .peers = &peers,
+                                    .audioSink = sound.speakers.get()});
 
     App::HeadlessRun run(scene, *clock, peers, flow);
     run.SetTimeline(timeline ? &*timeline : nullptr);
@@ -182,9 +208,14 @@ int main(int argc, char** argv) {
     }
     run.AddFrameHook([&root] { root.AfterFrame(); });
     App::SimulatedMicrophone microphone(Module::Chat::VEKMicrophone::frequency, 1.0 / App::kFramesPerSecond);
-    run.AddFrameHook([&microphone] { microphone.Speak(); });
-    App::AutoPlayer player(flow, {.pressLogin = !line->user.empty(), .roleName = line->roleName});
+    if (sound.microphone)
+        run.AddFrameHook([&sound] { sound.microphone->Deliver(); });
+    else
+        run.AddFrameHook([&microphone] { microphone.Speak(); });
+    // In a window the person presses the login button.
+    App::AutoPlayer player(flow, {.pressLogin = !line->user.empty() && !window, .roleName = line->roleName});
     run.AddFrameHook([&player, &clock] { player.Step(clock->MonotonicSeconds()); });
+    if (window) App::PlayInWindow(run, *window);
     Module::DevTools::InterfaceWalk* walk = nullptr;
     if (!line->crawlFolder.empty()) {
         walk = Engine::GameObject::Create("InterfaceWalk")->AddComponent<Module::DevTools::InterfaceWalk>();
@@ -226,7 +257,8 @@ int main(int argc, char** argv) {
     }
     const App::RunGoal goal{.maxFrames = line->frames,
                             .frameSeconds = 1.0 / App::kFramesPerSecond,
-                            .untilState = line->untilState};
+                            .untilState = line->untilState,
+                            .realTime = line->window};
     const App::RunReport report = run.Run(goal);
 
     Engine::EngineLog::Write(Engine::LogType::Info,
@@ -272,6 +304,7 @@ int main(int argc, char** argv) {
         for (const std::string& entry : timeline->Lines())
             std::printf("vek-client: timeline %s\n", entry.c_str());
     std::fflush(stdout);
+    if (window && report.end != App::RunReport::End::Quit) App::KeepLastFrameUntilClosed(*window);
     root.Detach();
     scene.Shutdown();
     return status;

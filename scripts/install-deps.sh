@@ -14,11 +14,13 @@ libraries=(
   libssl-dev libcurl4-openssl-dev libzip-dev zlib1g-dev
   libcairo2-dev libpango1.0-dev libpng-dev
   liblua5.1-0-dev lua-lpeg-dev libopencore-amrnb-dev
+  libsdl2-dev libx11-dev libxtst-dev
 )
 packages=(
   build-essential cmake ninja-build ccache pkg-config python3
   googletest protobuf-compiler nlohmann-json3-dev libasio-dev
   fonts-noto-cjk fonts-dejavu-core
+  xvfb
   clang libclang-rt-14-dev clang-format lld universal-ctags
   "${libraries[@]}"
 )

@@ -7,7 +7,7 @@ namespace Vek::Engine {
 void AudioSource::Play() {
     if (!clip) return;
     playing_ = true;
-    if (sink_) sink_->OnEvent({PlayEvent::Kind::Play, name_, clip->Name(), volume, time_});
+    if (sink_) sink_->OnEvent({PlayEvent::Kind::Play, name_, clip->Name(), volume, time_, clip, pitch, loop});
 }
 
 void AudioSource::Stop() {
@@ -18,7 +18,8 @@ void AudioSource::Stop() {
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> shot, float volumeScale) {
     if (shot && sink_)
-        sink_->OnEvent({PlayEvent::Kind::PlayOneShot, name_, shot->Name(), volume * volumeScale, 0});
+        sink_->OnEvent(
+            {PlayEvent::Kind::PlayOneShot, name_, shot->Name(), volume * volumeScale, 0, shot, pitch});
 }
 
 void AudioSource::Advance(float seconds) {

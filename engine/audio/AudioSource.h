@@ -1,6 +1,7 @@
 #pragma once
 // Audio sources and the sink they play into. The system advances every playing source
-// by the frame time; the null sink of headless runs records each start and stop.
+// by the frame time; the null sink of headless runs records each start and stop, the
+// sound device (SoundDevice.h) of a windowed run plays them.
 
 #include "engine/audio/AudioClip.h"
 
@@ -19,6 +20,11 @@ struct PlayEvent {
     std::string clip;
     float volume;
     float time; // position at which it started
+    // What a sink that sounds needs besides: the clip's samples, the source's pitch and
+    // whether it loops (one-shots never do).
+    std::shared_ptr<const AudioClip> sound = nullptr;
+    float pitch = 1.0f;
+    bool loop = false;
 };
 
 class IAudioSink {

@@ -424,14 +424,19 @@ bool RenderToPng(const GameObject& uiRoot, const std::string& path, const Render
     return WritePng(*RenderToTexture(uiRoot, options), path, error);
 }
 
-bool CaptureScreenshot(const std::string& path, std::string* error) {
+std::shared_ptr<Texture2D> RenderScreen(std::string* error) {
     RenderOptions options;
     if (const Camera* camera = Camera::main(); camera != nullptr && camera->orthographic)
         options.worldCamera = camera;
     for (UIRoot* root : UIRoot::list())
-        if (root->IsActiveAndEnabled()) return RenderToPng(*root->GetGameObject(), path, options, error);
+        if (root->IsActiveAndEnabled()) return RenderToTexture(*root->GetGameObject(), options);
     if (error) *error = "no active UI root to capture";
-    return false;
+    return nullptr;
+}
+
+bool CaptureScreenshot(const std::string& path, std::string* error) {
+    const std::shared_ptr<Texture2D> screen = RenderScreen(error);
+    return screen && WritePng(*screen, path, error);
 }
 
 } // namespace Vek::Engine

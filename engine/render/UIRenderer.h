@@ -33,8 +33,10 @@ bool RenderToPng(const GameObject& uiRoot, const std::string& path, const Render
                  std::string* error = nullptr);
 
 // The screen: the view of the active orthographic camera (a shown battle's) beneath the
-// first active UI root, written as a PNG. False (with the reason in
-// `error`) when there is no active root or the file cannot be written.
+// first active UI root. Null (with the reason in `error`) when there is no active root.
+std::shared_ptr<Texture2D> RenderScreen(std::string* error = nullptr);
+// The same, written as a PNG. False (with the reason in `error`) when there is no active
+// root or the file cannot be written.
 bool CaptureScreenshot(const std::string& path, std::string* error = nullptr);
 
 bool WritePng(const Texture2D& texture, const std::string& path, std::string* error = nullptr);

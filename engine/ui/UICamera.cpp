@@ -157,6 +157,10 @@ void UICamera::Tap(Vector2 screen) {
     Release(screen);
 }
 
+void UICamera::Scroll(Vector2 screen, float notches) {
+    if (GameObject* hit = Raycast(screen)) hit->SendMessage("OnScroll", notches);
+}
+
 Vector2 UICamera::lastEventPosition() { return Pointer().lastPosition; }
 GameObject* UICamera::hoveredObject() { return Pointer().hovered.Get(); }
 GameObject* UICamera::pressedObject() { return Pointer().pressed.Get(); }

@@ -34,6 +34,10 @@ public:
     static void Release(Vector2 screen);
     // Press and release at one point.
     static void Tap(Vector2 screen);
+    // A mouse wheel turned by `notches` (up positive) over the point: the top-most touch
+    // target there hears OnScroll, and the scroll view it drags (its own, or the one a
+    // UIDragScrollView on it forwards to) moves its content.
+    static void Scroll(Vector2 screen, float notches);
 
     // Screen position of the last press, move or release (the origin before any).
     static Vector2 lastEventPosition();

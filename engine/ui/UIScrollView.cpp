@@ -83,12 +83,15 @@ void UIScrollView::Press(bool pressed) {
     }
 }
 
+bool UIScrollView::Stays() const {
+    if (!disableDragIfFits || !panel()) return false;
+    const Rect b = bounds();
+    const Vector4 clip = panel()->finalClipRegion();
+    return b.width <= clip.z && b.height <= clip.w;
+}
+
 void UIScrollView::Drag(Vector2 delta) {
-    if (disableDragIfFits && panel()) {
-        Rect b = bounds();
-        Vector4 clip = panel()->finalClipRegion();
-        if (b.width <= clip.z && b.height <= clip.w) return;
-    }
+    if (Stays()) return;
     if (!dragging_) {
         dragging_ = true;
         if (onDragStarted) onDragStarted();
@@ -101,9 +104,23 @@ void UIScrollView::Drag(Vector2 delta) {
     MoveRelative(move);
 }
 
+void UIScrollView::Scroll(float notches) {
+    if (Stays()) return;
+    const Vector3 scale = GetGameObject() ? GetGameObject()->LossyScale() : Vector3::One();
+    if (scale.x == 0.f || scale.y == 0.f) return;
+    // Turning up shows what lies above: the content moves down as a finger pulling it down
+    // would move it (a horizontal list's content moves right).
+    const float step = notches * kScrollStep;
+    MoveRelative(movement == Movement::Horizontal ? Vector3{step / scale.x, 0.f, 0.f}
+                                                  : Vector3{0.f, -step / scale.y, 0.f});
+    RestrictWithinBounds();
+    if (onStoppedMoving) onStoppedMoving();
+}
+
 void UIScrollView::Awake() {
     RegisterMessage("OnPress", [this](const std::any& a) { Press(MessageArgument(a, false)); });
     RegisterMessage("OnDrag", [this](const std::any& a) { Drag(MessageArgument(a, Vector2{})); });
+    RegisterMessage("OnScroll", [this](const std::any& a) { Scroll(MessageArgument(a, 0.f)); });
 }
 
 UIScrollView* UIDragScrollView::Target() {
@@ -117,6 +134,9 @@ void UIDragScrollView::Awake() {
     });
     RegisterMessage("OnDrag", [this](const std::any& a) {
         if (UIScrollView* view = Target()) view->Drag(MessageArgument(a, Vector2{}));
+    });
+    RegisterMessage("OnScroll", [this](const std::any& a) {
+        if (UIScrollView* view = Target()) view->Scroll(MessageArgument(a, 0.f));
     });
 }
 

@@ -43,11 +43,18 @@ public:
     // Pointer input, from UIDragScrollView or the scroll view's own collider.
     void Press(bool pressed);
     void Drag(Vector2 delta);
+    // A wheel turned by `notches` (up positive): the content moves kScrollStep UI units
+    // a notch along the view's movement (up the list, or to its left, for a turn
+    // up), kept within the view.
+    void Scroll(float notches);
+    static constexpr float kScrollStep = 60.f;
 
 protected:
     void Awake() override;
 
 private:
+    // True when the content fits the view and is not to be moved (disableDragIfFits).
+    bool Stays() const;
     Vector2 DragAmountWithin(const Rect& contentBounds) const;
     void SetDragAmountWithin(const Rect& contentBounds, float x, float y);
 

@@ -77,5 +77,23 @@ TEST_F(HeadlessRunTest, TheTimelineHasTheStatesAndTheStretchesPacedWithWhatTheyW
     EXPECT_NE(lines[1].find("state 17 GamePlayState"), std::string::npos) << lines[1];
 }
 
+TEST_F(HeadlessRunTest, ARealTimeRunKeepsEveryFrameToTheWallClockAnIdleHeadlessOneNone) {
+    const struct {
+        bool realTime;
+        double wallSeconds;
+    } cases[] = {{false, 0.0}, {true, 60 / 60.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.realTime ? "real time" : "headless");
+        HeadlessRun run(scene, clock, peers, flow);
+        double wall = 0;
+        run.pacer.realNow = [&wall] { return wall; };
+        run.pacer.sleep = [&wall](double seconds) { wall += seconds; };
+        const double before = clock.MonotonicSeconds();
+        run.Run({.maxFrames = 60, .realTime = c.realTime});
+        EXPECT_NEAR(wall, c.wallSeconds, 1e-6);
+        EXPECT_NEAR(clock.MonotonicSeconds() - before, 1.0, 1e-6) << "game time moves a frame a frame";
+    }
+}
+
 } // namespace
 } // namespace Vek::App

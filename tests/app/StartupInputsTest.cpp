@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 namespace Vek::App {
 namespace {
@@ -119,12 +120,54 @@ TEST(CommandLineTest, ThePlayersOptionsAreReadAndCheckedAndARoadGetsMoreTime) {
         {{"--crawl-part", "2"}, "--crawl-part needs K/N"},
         {{"--crawl-rounds", "0"}, "--crawl-rounds needs a whole number"},
         {{"--crawl-for", "-5"}, "--crawl-for needs a positive number"},
-        {{"--screen", "round"}, "--screen is plain or notched"},
+        {{"--screen", "round"}, "--screen is plain, notched or WIDTHxHEIGHT"},
     };
     for (const auto& c : bad) {
         EXPECT_FALSE(ParseCommandLine(c.arguments, error)) << c.message;
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
+}
+
+TEST(CommandLineTest, TheScreenHasASizeAndTheWindowIsAskedFor) {
+    std::string error;
+    const auto plain = ParseCommandLine({}, error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_EQ(plain->screenWidth, kDesignScreenWidth);
+    EXPECT_EQ(plain->screenHeight, kDesignScreenHeight);
+    EXPECT_FALSE(plain->window) << "headless unless asked";
+    EXPECT_EQ(plain->frames, kDefaultFrameCap);
+
+    // A size and a notch are asked for apart, in either order, and keep each other.
+    for (const std::vector<std::string_view>& arguments :
+         {std::vector<std::string_view>{"--screen", "2340x1080", "--notch"},
+          std::vector<std::string_view>{"--notch", "--screen=2340x1080"}}) {
+        const auto phone = ParseCommandLine(arguments, error);
+        ASSERT_TRUE(phone) << error;
+        EXPECT_EQ(phone->screenWidth, 2340);
+        EXPECT_EQ(phone->screenHeight, 1080);
+        EXPECT_TRUE(phone->notchedScreen);
+    }
+    const auto kept = ParseCommandLine({"--screen", "800x600", "--screen", "notched"}, error);
+    ASSERT_TRUE(kept) << error;
+    EXPECT_EQ(kept->screenWidth, 800) << "naming the kind keeps the size";
+    EXPECT_TRUE(kept->notchedScreen);
+
+    // A window plays until it is closed; a road or a count of frames still ends it.
+    const auto window = ParseCommandLine({"--window"}, error);
+    ASSERT_TRUE(window) << error;
+    EXPECT_TRUE(window->window);
+    EXPECT_EQ(window->frames, std::numeric_limits<int>::max());
+    EXPECT_EQ(ParseCommandLine({"--window", "--until-state", "17"}, error)->frames, kRoadFrameCap);
+    EXPECT_EQ(ParseCommandLine({"--window", "--frames", "30"}, error)->frames, 30);
+
+    for (const std::string_view size : {"0x720", "1280x", "x720", "1280x720x2", "1280X720", "99x720",
+                                        "8193x720", "1280x-720", " 1280x720", "1280 x 720"}) {
+        SCOPED_TRACE(size);
+        EXPECT_FALSE(ParseCommandLine({"--screen", size}, error));
+        EXPECT_NE(error.find("--screen is plain, notched or WIDTHxHEIGHT"), std::string::npos) << error;
+    }
+    EXPECT_TRUE(ParseCommandLine({"--screen", "100x8192"}, error)) << "the limits themselves are sizes";
+    EXPECT_FALSE(ParseCommandLine({"--window=yes"}, error));
 }
 
 } // namespace

@@ -14,8 +14,9 @@ struct ClientRun {
     std::string output; // stdout and stderr together
 };
 
-ClientRun RunClient(const std::string& arguments) {
-    const std::string command = std::string(VEK_BINARY_DIR "/app/vek-client ") + arguments + " 2>&1";
+// `prefix` goes before the program (an environment for it).
+ClientRun RunClient(const std::string& arguments, const std::string& prefix = "") {
+    const std::string command = prefix + VEK_BINARY_DIR "/app/vek-client " + arguments + " 2>&1";
     ClientRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -94,12 +95,23 @@ TEST(ClientRunTest, InvalidOptionsExplainThemselvesWithStatusTwo) {
         {"--help=yes", "unknown option \"--help=yes\""},
         {"--data /nonexistent/folder", "does not exist"},
         {"--save", "--save needs a value"},
+        {"--screen 640x0", "--screen is plain, notched or WIDTHxHEIGHT"},
     };
     for (const auto& c : cases) {
         const ClientRun run = RunClient(c.arguments);
         EXPECT_EQ(run.exitCode, 2) << c.arguments;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << "\n" << run.output;
     }
+}
+
+TEST(ClientRunTest, AWindowWithoutADisplayIsRefusedWithTheReason) {
+    // Whatever display the test's own session has is hidden from the client.
+    const std::string hidden = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ";
+    const ClientRun run = RunClient("--window --frames 5" + kData, hidden);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("vek-client: --window: no display to open a window on"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("ran 5 frames"), std::string::npos) << "nothing runs without its screen";
 }
 
 TEST(ClientRunTest, HelpNamesTheOptions) {

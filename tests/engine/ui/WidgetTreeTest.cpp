@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace Vek::Engine {
 namespace {
 
@@ -244,6 +246,54 @@ TEST_F(WidgetTree, ScrollViewDragMovesContentUnderTheClip) {
     EXPECT_EQ(started, 1);
     EXPECT_EQ(finished, 1);
     EXPECT_GT(clipMoves, 2);
+}
+
+TEST_F(WidgetTree, TheWheelScrollsTheListUnderThePointerWithinItsEnds) {
+    // A 100 x 100 clip over a column of four 100 x 100 rows, the first in view, and beside
+    // it one over a row of three cells; every cell forwards its drags to its list.
+    const auto list = [&](const char* name, Vector3 at, UIScrollView::Movement movement, int cells) {
+        GameObject* object = GameObject::Create(name, root);
+        object->SetLocalPosition(at);
+        auto* panel = object->AddComponent<UIPanel>();
+        panel->clipping = UIPanel::Clipping::SoftClip;
+        panel->baseClipRegion = {0.f, 0.f, 100.f, 100.f};
+        object->AddComponent<UIScrollView>()->movement = movement;
+        std::vector<GameObject*> made;
+        for (int i = 0; i < cells; ++i) {
+            const float step = 100.f * static_cast<float>(i);
+            const Vector3 place = movement == UIScrollView::Movement::Vertical ? Vector3{0.f, -step, 0.f}
+                                                                               : Vector3{step, 0.f, 0.f};
+            GameObject* cell = Widget(name, object, 100, 100, 1, place)->GetGameObject();
+            cell->AddComponent<UICollider>();
+            cell->AddComponent<UIDragScrollView>();
+            made.push_back(cell);
+        }
+        return made.front();
+    };
+    GameObject* firstRow = list("column", {}, UIScrollView::Movement::Vertical, 4);
+    GameObject* firstCell = list("row", {300.f, 0.f, 0.f}, UIScrollView::Movement::Horizontal, 3);
+    Frames(1);
+
+    const struct {
+        const char* name;
+        Vector2 at;
+        float notches;
+        float rowY, cellX; // where the first row and the first cell then stand
+    } turns[] = {
+        {"a notch down moves the column's content up", Screen(0.f, 0.f), -1.f, 60.f, 300.f},
+        {"far down stops at the last row", Screen(0.f, 0.f), -10.f, 300.f, 300.f},
+        {"far up stops at the first row", Screen(0.f, 20.f), 20.f, 0.f, 300.f},
+        {"a notch down over the row moves its content left", Screen(300.f, 0.f), -1.f, 0.f, 240.f},
+        {"a notch up brings it back", Screen(300.f, 0.f), 1.f, 0.f, 300.f},
+        {"a turn up at the start moves nothing", Screen(300.f, 0.f), 1.f, 0.f, 300.f},
+        {"over nothing, nothing moves", Screen(150.f, 200.f), -1.f, 0.f, 300.f},
+    };
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(turn.name);
+        UICamera::Scroll(turn.at, turn.notches);
+        EXPECT_NEAR(firstRow->Position().y, turn.rowY, 1e-3);
+        EXPECT_NEAR(firstCell->Position().x, turn.cellX, 1e-3);
+    }
 }
 
 TEST_F(WidgetTree, AScaledScrollViewKeepsItsClipInPlaceAndFollowsTheFinger) {
