@@ -158,7 +158,7 @@ TEST_F(TimedBodiesTest, SevenDaysGroupTheirRowsAndOnlyReachedDaysOpen) {
     EXPECT_EQ(day2.cells[0]->configVO->serialId, 21);
     EXPECT_EQ(day2.cells[1]->state, kClaimable) << "the record's cell 4 (count 2 + 1)";
 
-    GameObject* root = GameObject::Create("sevenDayView");
+    GameObject* root = GameObject::Create("sevenDay");
     Child(root, "btnParent");
     GameObject* button = Child(root, "btnTemplate");
     for (const char* part : {"yellow", "red", "redPoint"}) Child(button, part);
@@ -319,7 +319,7 @@ TEST_F(TimedBodiesTest, PhoneBindingChecksItsInputAndWaitsAMinuteForANewCode) {
     std::vector<int> messages;
     model.ports.showSysmsg = [&messages](int id, auto) { messages.push_back(id); };
     model.ports.boundPhoneNumber = [] { return std::string("13800000000"); };
-    GameObject* root = GameObject::Create("bindPhoneView");
+    GameObject* root = GameObject::Create("bindPhoneNumberView");
     for (const char* name : {"phoneInput", "codeInput"}) Child(root, name)->AddComponent<Engine::UIInput>();
     GameObject* send = Child(root, "sendCodeBtn");
     Child(send, "Label")->AddComponent<Engine::UILabel>()->text("Send code");
@@ -375,7 +375,7 @@ TEST_F(TimedBodiesTest, AnAuthenticatedAccountClaimsAndARefusalAsksToAuthenticat
     model.ports.accountSite = [&site] { return site; };
     model.ports.setAccountSite = [&site](int value) { site = value; };
     model.ports.accessToken = [] { return std::string("token-1"); };
-    GameObject* root = GameObject::Create("authenticateView");
+    GameObject* root = GameObject::Create("authenticatePubAccountView");
     for (const char* name : {"rewards", "authBtn", "getBtn"}) Child(root, name);
     auto* view = root->AddComponent<AuthenticatePubAccountView>();
     scene.RunFrame();
@@ -479,7 +479,7 @@ TEST_F(TimedBodiesTest, RecruitCardsUnlockOnceEveryTaskIsClaimedAndCloseAfterARe
     heroes.id(421);
     heroes.value = {101, 102, 103, 104, 105};
     configs.constTable->Add(421, std::move(heroes));
-    GameObject* root = GameObject::Create("activeRewardView");
+    GameObject* root = GameObject::Create("activeReward");
     Child(root, "scrollView");
     Child(root, "cardParent");
     GameObject* row = Child(root, "rowTemplate");

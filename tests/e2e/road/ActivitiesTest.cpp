@@ -124,10 +124,10 @@ TEST_F(ActivitiesTest, TheActivityWindowClaimsACellAndExchangesAGiftCode) {
                                                "Tabs/Grid/2\n"
                                                "expect-shown " +
                                                window +
-                                               "Factory/sevenDayView/btnParent/1/yellow\n"
+                                               "Factory/sevenDay/btnParent/1/yellow\n"
                                                "click " +
                                                window +
-                                               "Factory/sevenDayView/list/1/btn\n"
+                                               "Factory/sevenDay/list/1/btn\n"
                                                "expect-text ItemGetView/Confirm/Label OK\n"
                                                "wait 0.5\n"
                                                "screenshot " +
@@ -169,12 +169,12 @@ TEST_F(ActivitiesTest, TheActivityWindowClaimsACellAndExchangesAGiftCode) {
                                                "Tabs/Grid/7/Name Hero recruit\n"
                                                "click " +
                                                window +
-                                               "Factory/activeRewardView/scrollView/1/btn\n"
+                                               "Factory/activeReward/scrollView/1/btn\n"
                                                "expect-text ItemGetView/Confirm/Label OK\n"
                                                "click ItemGetView/Confirm\n"
                                                "click " +
                                                window +
-                                               "Factory/activeRewardView/cardParent/2/recruitBtn\n"
+                                               "Factory/activeReward/cardParent/2/recruitBtn\n"
                                                "click AlertWithButtonView/Buttons/OkButton\n"
                                                "expect-text ItemGetView/Confirm/Label OK\n"
                                                "wait 0.5\n"

@@ -11,6 +11,7 @@
 #include "activities/timed/views/LimitShopView.h"
 #include "activities/timed/views/OpenActItem.h"
 #include "activities/timed/views/OpenActListView.h"
+#include "activities/timed/views/OpenActTextView.h"
 #include "activities/timed/views/OpenActivityPanelView.h"
 #include "activities/timed/views/OrderBuySelectView.h"
 #include "activities/timed/views/OrderBuyView.h"
@@ -47,6 +48,7 @@ void RegisterTimedActivityTemplateComponents() {
     UI::RegisterTemplateComponent<ShareView>("Vek.Module.Activity.ShareView");
     UI::RegisterTemplateComponent<BindPhoneNumberView>("Vek.Module.Activity.BindPhoneNumberView");
     UI::RegisterTemplateComponent<ContactPlayerView>("Vek.Module.Activity.ContactPlayerView");
+    UI::RegisterTemplateComponent<AddChargePlayerView>("Vek.Module.Activity.AddChargePlayerView");
     UI::RegisterTemplateComponent<HeroUpgradeView>("Vek.Module.Activity.HeroUpgradeView");
     UI::RegisterTemplateComponent<HeroUpgradeCardCell>("Vek.Module.Activity.HeroUpgradeCardCell");
     UI::RegisterTemplateComponent<AuthenticatePubAccountView>(
