@@ -95,7 +95,8 @@ void OpenActTextView::setData(OpenActConfigPtr config, OpenActPtr act) {
     Engine::GameObject* self = GetGameObject();
     if (!self || !config || !act) return;
     if (festivalListener_) OpenActSignal::festivalSignal.RemoveListener(*festivalListener_);
-    festivalListener_ = OpenActSignal::festivalSignal.AddListener([this](int serial) { UpdateMoney(serial); });
+    festivalListener_ =
+        OpenActSignal::festivalSignal.AddListener([this](int serial) { UpdateMoney(serial); });
     configVO = std::move(config);
     actVO = std::move(act);
     Reset();
@@ -131,7 +132,8 @@ void OpenActTextView::Reset() {
     AlignHeadText(self, false);
     RowView::SetShown(self, "growPlane", false);
     RowView::SetShown(self, "writingImage", true);
-    if (Engine::GameObject* writing = RowView::Find(self, "writingImage")) writing->SetLocalPosition(kHeadWritingHome);
+    if (Engine::GameObject* writing = RowView::Find(self, "writingImage"))
+        writing->SetLocalPosition(kHeadWritingHome);
 }
 
 void OpenActTextView::ShowTimeAndText() {
@@ -140,7 +142,8 @@ void OpenActTextView::ShowTimeAndText() {
                      ActDateRange(actVO->startTime, actVO->endTime, Text(kDatePattern), Text(kDateJoin)));
     RowView::SetText(self, "act_content",
                      configVO->typeId == kLeadLogic
-                         ? HeadColoured(kHeadLeadColour, Text(kLeadText)) + HeadColoured(kHeadTimeColour, configVO->text_content)
+                         ? HeadColoured(kHeadLeadColour, Text(kLeadText)) +
+                               HeadColoured(kHeadTimeColour, configVO->text_content)
                          : configVO->text_content);
 }
 
@@ -153,10 +156,11 @@ void OpenActTextView::ShowGrowthPlan() {
     RowView::SetShown(self, "growPlane/recharge_had_buy", bought);
     const int left = model ? model->totalGodNumber : 0;
     RowView::SetText(self, "growPlane/recharge_need_lave",
-                     !bought ? configVO->text_content
-                             : HeadColoured(kHeadTimeColour, left > 0 ? Utils::StringUtils::NumToString(left) +
-                                                                    Text(kFundLeftText)
-                                                              : Text(kFundDoneText)));
+                     !bought
+                         ? configVO->text_content
+                         : HeadColoured(kHeadTimeColour,
+                                        left > 0 ? Utils::StringUtils::NumToString(left) + Text(kFundLeftText)
+                                                 : Text(kFundDoneText)));
 }
 
 void OpenActTextView::BuyGrowthPlan() {
@@ -168,17 +172,19 @@ void OpenActTextView::BuyGrowthPlan() {
     }
     const int price = OpenActConfigManager::instance ? OpenActConfigManager::instance->costGoldNum() : 0;
     const auto id = static_cast<std::uint32_t>(configVO->id);
-    Sysmsg::SysmsgManager::Execute(
-        kFundPriceMessage, [id](int) {
-            if (OpenActModel* buyer = OpenActModel::instance) buyer->WonderActivityBuy(id, 0, 0);
-        },
-        {Utils::FormatArg(price)});
+    Sysmsg::SysmsgManager::Execute(kFundPriceMessage,
+                                   [id](int) {
+                                       if (OpenActModel* buyer = OpenActModel::instance)
+                                           buyer->WonderActivityBuy(id, 0, 0);
+                                   },
+                                   {Utils::FormatArg(price)});
 }
 
 void OpenActTextView::UpdateMoney(int) {
     Engine::GameObject* self = GetGameObject();
     if (!self || !configVO || configVO->headType != static_cast<std::uint32_t>(kCurrencyHead)) return;
-    RowView::SetShown(self, "CurrentSp", ShowActCurrencies(self, configVO->get_condition2, kHeaderCurrencies));
+    RowView::SetShown(self, "CurrentSp",
+                      ShowActCurrencies(self, configVO->get_condition2, kHeaderCurrencies));
 }
 
 } // namespace Vek::Module::Activity
