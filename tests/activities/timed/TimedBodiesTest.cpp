@@ -545,3 +545,46 @@ TEST_F(TimedBodiesTest, AOneAwardCellShowsItsGoodsInOneRowAndTheFirstTopUpOpensT
 }
 
 } // namespace
+
+namespace {
+
+TEST(ActGoodsRowTest, EachRowKindPlacesItsGoodsIcons) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    Testing::Table table;
+    OpenActConfigManager configs;
+    table.Load(configs, {{.id = 730, .logic = 1, .goods = {"2,100", "4,5"}}});
+    const OpenActConfigPtr row = configs.allDic.at(73001);
+    const struct {
+        const char* kind;
+        float x1, x2, y, z, scale;
+    } cases[] = {
+        {"common", -120.f, -35.f, -17.f, 0.f, 1.1f},
+        {"one award", -150.f, -60.f, -40.f, 0.f, 1.1f},
+        {"recruit task", -140.f, -60.f, -17.f, 1.f, 1.f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        GameObject* root = GameObject::Create(c.kind);
+        for (const char* part : {"btn", "condition_label", "progress_label", "itemParent"})
+            GameObject::Create(part, root);
+        GameObject::Create("IconTemplate", root)->SetActive(false);
+        OpenActItem* cell = nullptr;
+        if (c.kind == std::string("common")) cell = root->AddComponent<OpenActItem>();
+        if (c.kind == std::string("one award")) {
+            auto* award = root->AddComponent<OpenActOneAwardItem>();
+            award->gapY = -40.f;
+            cell = award;
+        }
+        if (c.kind == std::string("recruit task")) cell = root->AddComponent<ActiveRewardCellItem>();
+        cell->setData(row, kClaimable);
+        const auto goods = root->FindChild("itemParent")->Children();
+        ASSERT_EQ(goods.size(), 2u);
+        EXPECT_EQ(goods[0]->LocalPosition(), (Engine::Vector3{c.x1, c.y, c.z}));
+        EXPECT_FLOAT_EQ(goods[1]->LocalPosition().x, c.x2);
+        EXPECT_FLOAT_EQ(goods[1]->LocalScale().x, c.scale);
+        Engine::Object::DestroyImmediate(root);
+    }
+}
+
+} // namespace

@@ -176,12 +176,18 @@ void OpenActOneAwardItem::updateData() {
 }
 
 void OpenActOneAwardItem::setPosition(Engine::GameObject* icon, int n) {
-    icon->SetLocalPosition({kCellIconStep * static_cast<float>(n) + kCellIconX, gapY, 0.f});
+    icon->SetLocalPosition({kIconStep * static_cast<float>(n) + kIconX, gapY, 0.f});
 }
 
 void OpenActOneAwardItem::setScale(Engine::GameObject* icon) {
-    icon->SetLocalScale({kCellIconScale, kCellIconScale, 1.f});
+    icon->SetLocalScale({kIconScale, kIconScale, 1.f});
 }
+
+void ActiveRewardCellItem::setPosition(Engine::GameObject* icon, int n) {
+    icon->SetLocalPosition({kIconStep * static_cast<float>(n) + kIconX, kIconY, 1.f});
+}
+
+void ActiveRewardCellItem::setScale(Engine::GameObject* icon) { icon->SetLocalScale({1.f, 1.f, 1.f}); }
 
 void OpenActOneAwardItem::firsrRecharge() {
     if (OpenActModel* model = OpenActModel::instance) model->ports.openMenu(kVipMenu);

@@ -69,4 +69,15 @@ protected:
     void setScale(Engine::GameObject* icon) override;
 };
 
+// A task row of the hero recruit: a common row whose goods stand closer, at their own size.
+class ActiveRewardCellItem : public Engine::CloneableComponent<ActiveRewardCellItem, OpenActItem> {
+public:
+    static constexpr float kIconStep = 80.f, kIconX = -220.f, kIconY = -17.f;
+    std::string_view TypeName() const override { return "ActiveRewardCellItem"; }
+
+protected:
+    void setPosition(Engine::GameObject* icon, int n) override;
+    void setScale(Engine::GameObject* icon) override;
+};
+
 } // namespace Vek::Module::Activity

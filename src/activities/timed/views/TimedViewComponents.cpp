@@ -34,6 +34,7 @@ void RegisterTimedActivityTemplateComponents() {
     UI::RegisterTemplateComponent<OpenActListView>("Vek.Module.Activity.OpenActListView");
     UI::RegisterTemplateComponent<OpenActItem>("Vek.Module.Activity.OpenActItem");
     UI::RegisterTemplateComponent<OpenActOneAwardItem>("Vek.Module.Activity.OpenActOneAwardItem");
+    UI::RegisterTemplateComponent<ActiveRewardCellItem>("Vek.Module.Activity.ActiveRewardCellItem");
     UI::RegisterTemplateComponent<ActSpecialView>("Vek.Module.Activity.ActSpecialView");
     UI::RegisterTemplateComponent<ConveneView>("Vek.Module.Activity.ConveneView");
     UI::RegisterTemplateComponent<ActiveRewardView>("Vek.Module.Activity.ActiveRewardView");
