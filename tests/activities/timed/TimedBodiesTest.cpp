@@ -562,6 +562,7 @@ TEST(ActGoodsRowTest, EachRowKindPlacesItsGoodsIcons) {
         {"common", -120.f, -35.f, -17.f, 0.f, 1.1f},
         {"one award", -150.f, -60.f, -40.f, 0.f, 1.1f},
         {"recruit task", -140.f, -60.f, -17.f, 1.f, 1.f},
+        {"invite reward", -54.f, 31.f, -27.f, 1.f, 1.1f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -577,6 +578,7 @@ TEST(ActGoodsRowTest, EachRowKindPlacesItsGoodsIcons) {
             cell = award;
         }
         if (c.kind == std::string("recruit task")) cell = root->AddComponent<ActiveRewardCellItem>();
+        if (c.kind == std::string("invite reward")) cell = root->AddComponent<ConveneCell>();
         cell->setData(row, kClaimable);
         const auto goods = root->FindChild("itemParent")->Children();
         ASSERT_EQ(goods.size(), 2u);

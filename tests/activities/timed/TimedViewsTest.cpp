@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "proto/C_WonderActivity_Buy_0x943.h"
+#include "proto/C_WonderActivity_CheckShare_0x946.h"
 #include "proto/C_WonderActivity_GetAward_0x942.h"
 #include "tests/login/LoginTestKit.h"
 #include "ui/sysmsg/SysmsgManager.h"
@@ -77,6 +78,27 @@ TEST_F(TimedViewsTest, AFestivalCellClaimsWithTheLastDigitOfItsSerial) {
         EXPECT_EQ(sent.back()->activityId, expected);
         AckAll();
     }
+}
+
+TEST_F(TimedViewsTest, AnInviteRowClaimsItsWholeSerialAndAShareRowAsksFirst) {
+    table.Load(configs, {{.id = 120, .serialId = 23, .logic = 14},
+                         {.id = 660, .serialId = 2, .secondId = 3, .logic = 18}});
+    ConveneCell invite;
+    invite.configVO = configs.allDic.at(12023);
+    invite.state = kClaimable;
+    invite.ReceiveGoodsClick();
+    const auto claims = Sent<Core::PB::C_WonderActivity_GetAward_0x942>();
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0]->activityId, 12023u) << "the invite row keeps the festival's whole serial";
+    AckAll();
+
+    OpenActItem share;
+    share.configVO = configs.allDic.at(OpenActKey(660, 2, 3));
+    share.state = kNotReached;
+    share.ReceiveGoodsClick();
+    const auto asked = Sent<Core::PB::C_WonderActivity_CheckShare_0x946>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]->sid, 203u) << "second id + serial × 100";
 }
 
 TEST(OpenActItemLookTest, ProgressByKindAndState) {

@@ -141,6 +141,7 @@ void OpenActItem::ReceiveGoodsClick() {
     OpenActModel* model = OpenActModel::instance;
     if (!model || !configVO) return;
     if (state == kNotReached) {
+        if (configVO->typeId == kShareLogic) model->CheckShare(configVO->secondId + configVO->serialId * 100);
         if (configVO->typeId == kMenuLogic) {
             model->SelectTitleId = configVO->id;
             model->ports.openMenu(Utils::StringUtils::ToInt32(configVO->get_condition2));
@@ -181,6 +182,15 @@ void OpenActOneAwardItem::setPosition(Engine::GameObject* icon, int n) {
 
 void OpenActOneAwardItem::setScale(Engine::GameObject* icon) {
     icon->SetLocalScale({kIconScale, kIconScale, 1.f});
+}
+
+void ConveneCell::setPosition(Engine::GameObject* icon, int n) {
+    icon->SetLocalPosition({kIconStep * static_cast<float>(n - 1) + kIconX, kIconY, 1.f});
+}
+
+void ConveneCell::ReceiveGoodsClick() {
+    OpenActModel* model = OpenActModel::instance;
+    if (model && configVO) model->WonderActivityGetAward(configVO->serialId + configVO->id * 100);
 }
 
 void ActiveRewardCellItem::setPosition(Engine::GameObject* icon, int n) {

@@ -35,6 +35,7 @@ void RegisterTimedActivityTemplateComponents() {
     UI::RegisterTemplateComponent<OpenActItem>("Vek.Module.Activity.OpenActItem");
     UI::RegisterTemplateComponent<OpenActOneAwardItem>("Vek.Module.Activity.OpenActOneAwardItem");
     UI::RegisterTemplateComponent<ActiveRewardCellItem>("Vek.Module.Activity.ActiveRewardCellItem");
+    UI::RegisterTemplateComponent<ConveneCell>("Vek.Module.Activity.ConveneCell");
     UI::RegisterTemplateComponent<ActSpecialView>("Vek.Module.Activity.ActSpecialView");
     UI::RegisterTemplateComponent<ConveneView>("Vek.Module.Activity.ConveneView");
     UI::RegisterTemplateComponent<ActiveRewardView>("Vek.Module.Activity.ActiveRewardView");
