@@ -37,6 +37,8 @@ public:
     // Back from the hero choice: its hero word and the ticks carried there and back.
     void OnBeFormSelectPanel(int type, std::uint64_t heroStatus, std::uint64_t upStatus);
     void initUpStatusCheckBox();
+    // The window's height, hero row and confirm button by the shop.
+    void initHerosUI();
     void onCheckStatus(std::size_t cell);
     void OnClickSubmit();
     // To the hero choice with the shown heroes and the unsaved ticks.

@@ -10,6 +10,9 @@
 #include "activities/shop/store/PromoteView.h"
 #include "activities/shop/store/ShopAutoBuyPanel.h"
 #include "activities/shop/vip/VipService.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UISprite.h"
 #include "proto/C_Store_Fresh_0x172.h"
 
 namespace Vek::Module::Shop::Testing {
@@ -120,6 +123,34 @@ TEST_F(ShopManagerTestForPanel, TicksFollowTheShopAndConfirmSendsTheWord) {
     EXPECT_EQ(panel.Switches(), (std::array<int, 6>{0, 1, 0, 0, 0, 0}));
     panel.OnClickSubmit();
     EXPECT_EQ(manager.updateBoxState(), 0b10u | (4u << 8) | (3u << 16));
+}
+
+TEST_F(ShopManagerTestForPanel, TheHoroscopeShopsWindowIsShorterAndHasNoHeroRow) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    Engine::GameObject* root = Engine::GameObject::Create("ShopAutoBuy");
+    for (const char* part : {"bgMaster", "bgMask"})
+        Engine::GameObject::Create(part, root)->AddComponent<Engine::UISprite>();
+    Engine::GameObject::Create("heroContainer", root);
+    Engine::GameObject::Create("sureBtn", root);
+    auto* panel = root->AddComponent<ShopAutoBuyPanel>();
+    panel->manager = &manager;
+    const struct {
+        int type;
+        int mask, master;
+        bool heroes;
+        float sureY;
+    } cases[] = {{ShopManager::Horoscope, 290, 424, false, -130.f},
+                 {ShopManager::Mysterious, 383, 494, true, -198.45f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        panel->OnInitPanel(c.type);
+        EXPECT_EQ(root->FindChild("bgMask")->GetComponent<Engine::UISprite>()->height(), c.mask);
+        EXPECT_EQ(root->FindChild("bgMaster")->GetComponent<Engine::UISprite>()->height(), c.master);
+        EXPECT_EQ(root->FindChild("heroContainer")->ActiveSelf(), c.heroes);
+        EXPECT_EQ(root->FindChild("sureBtn")->LocalPosition(), (Engine::Vector3{4.f, c.sureY, 0.f}));
+    }
+    Engine::Object::DestroyImmediate(root);
 }
 
 TEST(ImperialShop, GoodsShowFromTheirLevelUntilTheyDisappear) {
