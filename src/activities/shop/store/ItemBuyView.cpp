@@ -5,6 +5,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "ui/text/ColorPalette.h"
 #include "widgets/controls/CountField.h"
 
 #include <algorithm>
@@ -22,6 +23,9 @@ constexpr const char* kHeroValue = "e88d21";
 constexpr const char* kLineBreak = "\n\r";
 
 bool IsEquipmentType(int type) { return type >= 21 && type <= 26; }
+
+// The currency stands beside the single price, or under the counted one.
+constexpr Engine::Vector3 kSingleMoneyIcon{-13.f, -139.f, 0.f}, kCountedMoneyIcon{-4.f, -159.f, 0.f};
 
 } // namespace
 
@@ -79,6 +83,10 @@ void ItemBuyView::SetLabel(const char* path, const std::string& text) const {
     if (auto* label = child ? child->GetComponent<Engine::UILabel>() : nullptr) label->text(text);
 }
 
+void ItemBuyView::PlaceMoneyIcon(Engine::Vector3 at) const {
+    if (Engine::GameObject* icon = GetGameObject()->FindChild("moneyIcon")) icon->SetLocalPosition(at);
+}
+
 void ItemBuyView::ShowChild(const char* path, bool shown) const {
     if (Engine::GameObject* child = GetGameObject()->FindChild(path)) child->SetActive(shown);
 }
@@ -123,10 +131,12 @@ void ItemBuyView::SetGrowup(ShopVOPtr vo, int index) {
         SetLabel("manyPriLabel", " ");
         SetLabel("limilLabel", "");
         maximum_ = 1;
+        PlaceMoneyIcon(kSingleMoneyIcon);
     } else {
         ShowChild("MainCityCtn", true);
         ShowChild("MyseriousCtn", false);
         SetLabel("onePriLabel", " ");
+        PlaceMoneyIcon(kCountedMoneyIcon);
         maximum_ = BuyMaximum(vo_->maxNum, vo_->hadNum, ownMoney_, vo_->currentPrice);
         if (vo_->maxNum != 0) {
             const int left = std::max(0, vo_->maxNum - vo_->hadNum);
@@ -140,7 +150,8 @@ void ItemBuyView::SetGrowup(ShopVOPtr vo, int index) {
     }
     if (countField_) countField_->InitData(std::max(1, maximum_), 1, count_);
     if (item) {
-        SetLabel("nameLabel", item->name);
+        SetLabel("nameLabel",
+                 BuyColoured(Utils::ColorPalette::QualityText(item->quality).data(), item->name));
         const Description description = Describe(vo_->itemId, *item, m->ports.text);
         SetLabel("desclabel", description.text);
         SetLabel("hadNumLabel", description.owned.value_or(std::string()));

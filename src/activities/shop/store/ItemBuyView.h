@@ -62,6 +62,7 @@ protected:
 private:
     ShopManager* Manager() const;
     void SetLabel(const char* path, const std::string& text) const;
+    void PlaceMoneyIcon(Engine::Vector3 at) const;
     void ShowChild(const char* path, bool shown) const;
     std::string Text(int id) const;
 

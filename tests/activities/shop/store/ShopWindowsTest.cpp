@@ -12,6 +12,7 @@
 #include "activities/shop/vip/VipService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "proto/C_Store_Fresh_0x172.h"
 
@@ -149,6 +150,33 @@ TEST_F(ShopManagerTestForPanel, TheHoroscopeShopsWindowIsShorterAndHasNoHeroRow)
         EXPECT_EQ(root->FindChild("bgMaster")->GetComponent<Engine::UISprite>()->height(), c.master);
         EXPECT_EQ(root->FindChild("heroContainer")->ActiveSelf(), c.heroes);
         EXPECT_EQ(root->FindChild("sureBtn")->LocalPosition(), (Engine::Vector3{4.f, c.sureY, 0.f}));
+    }
+    Engine::Object::DestroyImmediate(root);
+}
+
+TEST_F(ShopManagerTestForPanel, TheBuyWindowNamesTheGoodInItsQualityAndPlacesItsCurrencyByLayout) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    manager.ports.describeItem = [](int id) {
+        return std::optional<ShopGoods>(ShopGoods{.name = "good " + std::to_string(id), .quality = 3});
+    };
+    Engine::GameObject* root = Engine::GameObject::Create("ItemBuy");
+    for (const char* part : {"nameLabel", "desclabel", "hadNumLabel", "onePriLabel"})
+        Engine::GameObject::Create(part, root)->AddComponent<Engine::UILabel>();
+    Engine::GameObject::Create("moneyIcon", root)->AddComponent<Engine::UISprite>();
+    auto* view = root->AddComponent<ItemBuyView>();
+    view->manager = &manager;
+    const struct {
+        int shopType;
+        Engine::Vector3 money;
+    } cases[] = {{ShopManager::Mysterious, {-13.f, -139.f, 0.f}}, {2, {-4.f, -159.f, 0.f}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shopType);
+        auto good = std::make_shared<ShopVO>(Row(c.shopType, 9, 509, "2,10,10"));
+        view->SetGrowup(good, 0);
+        EXPECT_EQ(root->FindChild("nameLabel")->GetComponent<Engine::UILabel>()->text(),
+                  "[10AFEA]good 509[-]");
+        EXPECT_EQ(root->FindChild("moneyIcon")->LocalPosition(), c.money);
     }
     Engine::Object::DestroyImmediate(root);
 }
