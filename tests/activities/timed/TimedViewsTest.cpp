@@ -2,6 +2,7 @@
 #include "activities/timed/OpenActModel.h"
 #include "activities/timed/OpenActSignal.h"
 #include "activities/timed/views/ActDates.h"
+#include "activities/timed/views/ActFactory.h"
 #include "activities/timed/views/ConveneView.h"
 #include "activities/timed/views/OpenActItem.h"
 #include "activities/timed/views/OpenActTextView.h"
@@ -99,6 +100,36 @@ TEST_F(TimedViewsTest, AnInviteRowClaimsItsWholeSerialAndAShareRowAsksFirst) {
     const auto asked = Sent<Core::PB::C_WonderActivity_CheckShare_0x946>();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0]->sid, 203u) << "second id + serial × 100";
+}
+
+TEST_F(TimedViewsTest, TheFactoryShowsTheBodyOfItsKindOnTheBackgroundOfItsRow) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    table.Load(configs, {{.id = 720, .logic = 1, .showType = {"1", "4", "0"}}});
+    auto row = std::const_pointer_cast<OpenActConfigVO>(configs.titleDic.at(720));
+    row->bgId = 3;
+    Engine::GameObject* root = Engine::GameObject::Create("Factory");
+    Engine::GameObject::Create("backImage", root)->AddComponent<Engine::UISprite>();
+    Engine::GameObject* gift = Engine::GameObject::Create("bigGift", root);
+    auto* award = gift->AddComponent<OpenActOneAwardItem>();
+    Engine::GameObject::Create("listView", root);
+    auto* factory = root->AddComponent<ActFactory>();
+
+    OpenActPtr act = Act(720, 1, row);
+    factory->CreateModule(true, act, row);
+    EXPECT_EQ(root->FindChild("backImage")->GetComponent<Engine::UISprite>()->spriteName, "T_OpenAct_BG3");
+    EXPECT_TRUE(gift->ActiveSelf());
+    EXPECT_FALSE(root->FindChild("listView")->ActiveSelf());
+    EXPECT_EQ(award->configVO, nullptr) << "a big gift without a cell gets no call";
+
+    auto cell = std::make_shared<OpenActCellVO>();
+    cell->state = kClaimed;
+    act->cellList.push_back(cell);
+    factory->CreateModule(true, act, row);
+    EXPECT_EQ(award->configVO, row);
+    EXPECT_EQ(award->state, kClaimed);
+    EXPECT_EQ(award->type, OpenActOneAwardItem::kNamedType);
+    Engine::Object::DestroyImmediate(root);
 }
 
 TEST(OpenActItemLookTest, ProgressByKindAndState) {

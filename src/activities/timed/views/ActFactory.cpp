@@ -133,12 +133,12 @@ void ActFactory::CreateModule(bool isFirstOpen, const OpenActPtr& actVO,
             break;
         case ActType::FirstCharge:
         case ActType::BigGift:
-            if (auto* award = BodyView<OpenActOneAwardItem>(self, kind)) {
+            // The cell's state comes from the record: a record without cells has nothing to show.
+            if (auto* award = BodyView<OpenActOneAwardItem>(self, kind); award && !actVO->cellList.empty()) {
                 // The big gift names its condition and goods; the first top-up shows only goods.
                 award->type = kind == ActType::BigGift ? OpenActOneAwardItem::kNamedType : 0;
                 award->gapY = kOneAwardGapY;
-                award->setData(titleConfig,
-                               actVO->cellList.empty() ? kNotReached : actVO->cellList.front()->state);
+                award->setData(titleConfig, actVO->cellList.front()->state);
             }
             break;
         case ActType::ActiveReward:
