@@ -128,7 +128,6 @@ TEST_F(TimedViewsTest, TheFactoryShowsTheBodyOfItsKindOnTheBackgroundOfItsRow) {
     factory->CreateModule(true, act, row);
     EXPECT_EQ(award->configVO, row);
     EXPECT_EQ(award->state, kClaimed);
-    EXPECT_EQ(award->type, OpenActOneAwardItem::kNamedType);
     Engine::Object::DestroyImmediate(root);
 }
 

@@ -59,9 +59,6 @@ constexpr Body kBodies[] = {{ActType::Common, "listView"},
                             {ActType::OrderBuy, "orderBuyView"},
                             {ActType::LimitShop, "limitShopView"}};
 
-// The one-award bodies' goods row, below their texts.
-constexpr float kOneAwardGapY = -40.f;
-
 template <class View>
 View* BodyView(Engine::GameObject* root, ActType kind) {
     Engine::GameObject* body = RowView::Find(root, BodyObjectOf(kind));
@@ -134,12 +131,8 @@ void ActFactory::CreateModule(bool isFirstOpen, const OpenActPtr& actVO,
         case ActType::FirstCharge:
         case ActType::BigGift:
             // The cell's state comes from the record: a record without cells has nothing to show.
-            if (auto* award = BodyView<OpenActOneAwardItem>(self, kind); award && !actVO->cellList.empty()) {
-                // The big gift names its condition and goods; the first top-up shows only goods.
-                award->type = kind == ActType::BigGift ? OpenActOneAwardItem::kNamedType : 0;
-                award->gapY = kOneAwardGapY;
+            if (auto* award = BodyView<OpenActOneAwardItem>(self, kind); award && !actVO->cellList.empty())
                 award->setData(titleConfig, actVO->cellList.front()->state);
-            }
             break;
         case ActType::ActiveReward:
             if (auto* recruit = BodyView<ActiveRewardView>(self, kind)) recruit->setData(actVO, isFirstOpen);

@@ -23,6 +23,7 @@
 #include "activities/timed/views/TurnTableView.h"
 #include "engine/scene/GameObject.h"
 #include "ui/template/TemplateComponents.h"
+#include "ui/text/StringUtils.h"
 
 namespace Vek::Module::Activity {
 
@@ -33,7 +34,18 @@ void RegisterTimedActivityTemplateComponents() {
     UI::RegisterTemplateComponent<OpenActTextView>("Vek.Module.Activity.OpenActTextView");
     UI::RegisterTemplateComponent<OpenActListView>("Vek.Module.Activity.OpenActListView");
     UI::RegisterTemplateComponent<OpenActItem>("Vek.Module.Activity.OpenActItem");
-    UI::RegisterTemplateComponent<OpenActOneAwardItem>("Vek.Module.Activity.OpenActOneAwardItem");
+    // A one-award body names its kind ("awardType": 4 shows the condition and name) and the
+    // height of its goods row.
+    UI::RegisterTemplateComponentWithTexts(
+        "Vek.Module.Activity.OpenActOneAwardItem",
+        [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
+            auto* award = node.AddComponent<OpenActOneAwardItem>();
+            if (const auto kind = texts.find("awardType"); kind != texts.end())
+                award->type = Utils::StringUtils::ToInt32(kind->second);
+            if (const auto gap = texts.find("gapY"); gap != texts.end())
+                award->gapY = static_cast<float>(Utils::StringUtils::ToInt32(gap->second));
+            return award;
+        });
     UI::RegisterTemplateComponent<ActiveRewardCellItem>("Vek.Module.Activity.ActiveRewardCellItem");
     UI::RegisterTemplateComponent<ConveneCell>("Vek.Module.Activity.ConveneCell");
     UI::RegisterTemplateComponent<ActSpecialView>("Vek.Module.Activity.ActSpecialView");
