@@ -1,4 +1,5 @@
 #include "TimedTestKit.h"
+#include "activities/quests/QuestPorts.h"
 #include "activities/timed/OpenActModel.h"
 #include "activities/timed/OpenActSignal.h"
 #include "activities/timed/views/ActDates.h"
@@ -129,6 +130,32 @@ TEST_F(TimedViewsTest, TheFactoryShowsTheBodyOfItsKindOnTheBackgroundOfItsRow) {
     EXPECT_EQ(award->configVO, row);
     EXPECT_EQ(award->state, kClaimed);
     Engine::Object::DestroyImmediate(root);
+}
+
+TEST_F(TimedViewsTest, AMenuRowNotReachedOpensItsMenuOrTheContest) {
+    table.Load(configs,
+               {{.id = 830, .logic = 11, .condition2 = "118"}, {.id = 840, .logic = 11, .condition2 = "28"}});
+    const QuestPorts saved = QuestPorts::Current();
+    int contests = 0;
+    std::vector<int> menus;
+    QuestPorts::Current().openContest = [&contests] { ++contests; };
+    model.ports.openMenu = [&menus](int menu) { menus.push_back(menu); };
+    const struct {
+        int key;
+        int contests;
+        std::vector<int> menus;
+    } cases[] = {{83001, 1, {}}, {84001, 1, {28}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        OpenActItem cell;
+        cell.configVO = configs.allDic.at(c.key);
+        cell.state = kNotReached;
+        cell.ReceiveGoodsClick();
+        EXPECT_EQ(contests, c.contests);
+        EXPECT_EQ(menus, c.menus);
+        EXPECT_EQ(model.SelectTitleId, c.key / 100) << "the panel opens on this activity again";
+    }
+    QuestPorts::Current() = saved;
 }
 
 TEST(OpenActItemLookTest, ProgressByKindAndState) {

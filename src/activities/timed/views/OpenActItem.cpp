@@ -1,6 +1,8 @@
 #include "activities/timed/views/OpenActItem.h"
 
 #include "activities/quests/ItemIconNum.h"
+#include "activities/quests/QuestOperater.h"
+#include "activities/quests/QuestPorts.h"
 #include "activities/quests/RowViewKit.h"
 #include "activities/timed/OpenActModel.h"
 #include "engine/scene/GameObject.h"
@@ -144,7 +146,12 @@ void OpenActItem::ReceiveGoodsClick() {
         if (configVO->typeId == kShareLogic) model->CheckShare(configVO->secondId + configVO->serialId * 100);
         if (configVO->typeId == kMenuLogic) {
             model->SelectTitleId = configVO->id;
-            model->ports.openMenu(Utils::StringUtils::ToInt32(configVO->get_condition2));
+            const int menu = Utils::StringUtils::ToInt32(configVO->get_condition2);
+            // The contest opens through its service, which asks for its state first.
+            if (menu == QuestOperater::kContestMenu)
+                QuestPorts::Current().openContest();
+            else
+                model->ports.openMenu(menu);
         }
         return;
     }
