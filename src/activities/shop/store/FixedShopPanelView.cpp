@@ -78,11 +78,10 @@ void ImperialShopPanelView::ShowMoneys(int tab) {
 void ImperialShopPanelView::initData() {
     ShopManager* m = Manager();
     if (!m) return;
-    const auto moneys = m->Consts().GetStringValues(kMoneysConst);
-    moneys_.assign(moneys.begin(), moneys.end());
+    moneys_ = m->getImpMoney();
     lastLevel_ = m->LordLevel();
     tabDic_ = SplitData(m->Model().imperialShopDic, lastLevel_);
-    const auto levels = m->Consts().GetIntValues(kTabLevelsConst);
+    const auto levels = m->TabLevels();
     for (int tab = 0; GetGameObject() && tab < kTabs; ++tab)
         if (Engine::GameObject* button = GetGameObject()->FindChild("tab" + std::to_string(tab)))
             button->SetActive(static_cast<std::size_t>(tab) >= levels.size() ||
@@ -94,7 +93,7 @@ void ImperialShopPanelView::onTabToggle(int id) {
     ShopManager* m = Manager();
     if (!m || id < 0 || id >= kTabs) return;
     ShowMoneys(id);
-    const auto levels = m->Consts().GetIntValues(kTabLevelsConst);
+    const auto levels = m->TabLevels();
     if (static_cast<std::size_t>(id) < levels.size() &&
         m->LordLevel() < levels[static_cast<std::size_t>(id)]) {
         if (m->ports.showSysmsgWith)

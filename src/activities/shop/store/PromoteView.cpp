@@ -137,7 +137,7 @@ void PromoteView::setTimeData() {
 void PromoteView::onTimeCountDown() {
     ShopManager* m = Manager();
     if (!m) return;
-    ShowRefreshCountdown(GetGameObject(), m->mstsVO(), m->Consts().GetIntValue(kFreeLimitConst),
+    ShowRefreshCountdown(GetGameObject(), m->mstsVO(), m->freeLimit(),
                          m->ports.text ? m->ports.text(kTimeText) : std::string());
 }
 

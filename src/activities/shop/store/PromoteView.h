@@ -22,7 +22,7 @@ public:
     static constexpr float kClickGap = 1.f;
     static constexpr int kFreeText = 410, kGoldText = 411, kUsedText = 412, kCostText = 413,
                          kGoldUnitText = 349, kTokenText = 416, kTimeText = 409, kTimesText = 87;
-    static constexpr int kTokenConst = 412, kFreeLimitConst = 124;
+    static constexpr int kTokenConst = 412;
     static constexpr int kNoGoldMessage = 1, kNoRefreshLeftMessage = 271, kNothingBoughtMessage = 2380;
 
     PromoteView() = default;

@@ -66,8 +66,8 @@ void ShopAutoBuyPanel::OnInitPanel(int type) {
     type_ = type;
     upStatus_ = 0;
     if (m && GetGameObject()) {
-        const auto labels = m->Consts().GetStringValues(type == ShopManager::Mysterious ? kMysteriousLabels
-                                                                                        : kHoroscopeLabels);
+        const std::vector<std::string> labels =
+            type == ShopManager::Mysterious ? m->GetMystAutoBuyLabels() : m->GetHScopeAutoBuyLabels();
         for (std::size_t i = 0; i < kSwitches; ++i) {
             Engine::GameObject* cell = GetGameObject()->FindChild("cell" + std::to_string(i));
             if (!cell) continue;

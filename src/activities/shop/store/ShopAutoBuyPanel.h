@@ -19,7 +19,6 @@ class ShopAutoBuyPanel : public Engine::CloneableComponent<ShopAutoBuyPanel, UI:
 public:
     static constexpr int kMenuId = static_cast<int>(UI::MenuType::ShopAutoBuy);
     static constexpr std::size_t kSwitches = 6, kHeroSlots = 5;
-    static constexpr int kMysteriousLabels = 126, kHoroscopeLabels = 127;
 
     ShopAutoBuyPanel() = default;
     ShopAutoBuyPanel(const ShopAutoBuyPanel& other) : CloneableComponent(other) {}
