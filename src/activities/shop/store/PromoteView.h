@@ -9,6 +9,9 @@
 #include <optional>
 #include <vector>
 
+namespace Vek::Core::PB {
+class S_Store_AutoBuyRes_0x174;
+}
 namespace Vek::Module::Vip {
 class VipService;
 }
@@ -41,6 +44,8 @@ public:
     void OnClickAutoBtn();
     void OnSecond();
     void onTimeRefersh();
+    // The automatic buying's goods of an automatic refresh, kept to be shown at its end.
+    void onHeroRefresh(const Core::PB::S_Store_AutoBuyRes_0x174& res);
     void showRefershItems();
     void setClose();
     void Open();
@@ -59,6 +64,7 @@ private:
     void ShowChild(const char* path, bool shown) const;
     void updateAutoBtnLabel();
     void updateBtnState();
+    void setAutoResh();
     int VipRefreshes() const;
     std::optional<int> TokenItem() const;
 
