@@ -181,6 +181,40 @@ TEST_F(ShopManagerTestForPanel, TheBuyWindowNamesTheGoodInItsQualityAndPlacesIts
     Engine::Object::DestroyImmediate(root);
 }
 
+TEST_F(ShopManagerTestForPanel, AGuildGoodAboveTheGuildsLevelNamesTheLevelItNeeds) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    manager.ports.describeItem = [](int) { return std::optional<ShopGoods>(ShopGoods{.name = "good"}); };
+    manager.ports.text = [](int id) {
+        return id == 407 ? std::string("Guild level ") : std::string(" needed");
+    };
+    Engine::GameObject* root = Engine::GameObject::Create("cell");
+    for (const char* part : {"nameLabel", "priceLabel"})
+        Engine::GameObject::Create(part, root)->AddComponent<Engine::UILabel>();
+    for (const char* part : {"moneyImage", "sellUP"}) Engine::GameObject::Create(part, root);
+    auto* cell = root->AddComponent<GuildShopItem>();
+    cell->manager = &manager;
+    auto good = std::make_shared<ShopVO>(Row(3, 7, 507, "2,120,120"));
+    good->buyLevel = 3;
+    const struct {
+        int guildLevel;
+        std::string price;
+        Engine::Vector3 at;
+        bool currency;
+    } cases[] = {{2, "[ff645c]Guild level 3 needed[-]", {-63.f, -63.f, 0.f}, false},
+                 {3, "[d7bd70]120[-]", {-9.f, -63.f, 0.f}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.guildLevel);
+        manager.Model().guildShopLv = c.guildLevel;
+        cell->setNum(0, good);
+        Engine::GameObject* price = root->FindChild("priceLabel");
+        EXPECT_EQ(price->GetComponent<Engine::UILabel>()->text(), c.price);
+        EXPECT_EQ(price->LocalPosition(), c.at);
+        EXPECT_EQ(root->FindChild("moneyImage")->ActiveSelf(), c.currency);
+    }
+    Engine::Object::DestroyImmediate(root);
+}
+
 TEST(ImperialShop, GoodsShowFromTheirLevelUntilTheyDisappear) {
     ShopDic rows;
     const auto good = [&rows](int id, int tab, int minLevel, int disappear) {
