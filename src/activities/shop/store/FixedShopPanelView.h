@@ -35,6 +35,8 @@ public:
     static std::map<int, std::vector<ShopVOPtr>> SplitData(const ShopDic& rows, int level);
 
     void initData();
+    // The tab buttons, each shown from its lord level.
+    void createTab();
     void onTabToggle(int id);
     void resetData();
     int tabId() const { return tabId_; }
