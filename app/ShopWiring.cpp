@@ -78,7 +78,8 @@ void PlugShop(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Time
         const auto item =
             factory && itemId > 0 ? factory->MakeItem(static_cast<std::uint32_t>(itemId)) : nullptr;
         if (!item) return std::nullopt;
-        Module::Shop::ShopGoods goods{item->FullName(), item->AssetName(), item->Description()};
+        Module::Shop::ShopGoods goods{item->FullName(), item->AssetName(), item->Description(),
+                                      item->Color()};
         const auto* row = dynamic_cast<const Module::Inventory::Item*>(item.get());
         const Core::PB::ItemConfig* itemRow = row ? row->Config() : nullptr;
         goods.type = itemRow ? itemRow->type() : 0;

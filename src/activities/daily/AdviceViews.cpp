@@ -15,6 +15,27 @@ namespace {
 
 constexpr int kItemMarkerText = 29, kClosedText = 30;
 constexpr float kLargeTop = -130.f, kLargeStep = 137.f, kSmallTop = -118.f, kSmallStep = 116.f;
+constexpr const char* kMenuAtlas = "MenuButtonAtlas";
+constexpr const char* kItemIcon = "eq0018";
+constexpr const char* kHorseIcon = "T_Advice_Normal_Horse";
+
+// A row's picture by its atlas: none is a picture of its own, the menu buttons' atlas the
+// menu sprite, any other the second sprite; the two others are hidden.
+void ShowAdviceIcon(Engine::GameObject* root, const AdviceConfig& row) {
+    const std::string& atlas = row.atlasNames();
+    const char* shown = atlas.empty() ? "Icon_image" : atlas == kMenuAtlas ? "Icon_Menu" : "Icon_Horse";
+    for (const char* part : {"Icon_image", "Icon_Menu", "Icon_Horse"}) {
+        const bool on = std::string_view(part) == shown;
+        RowView::SetShown(root, part, on);
+        if (on) RowView::SetSprite(root, part, row.icons());
+    }
+}
+
+// The expand button's sprite lies turned over while its section is closed.
+void TurnButton(Engine::GameObject* title, int btnState) {
+    if (Engine::GameObject* button = RowView::Find(title, "Btn/btnSp"))
+        button->SetLocalEulerAngles({btnState == 1 ? 180.f : 0.f, 0.f, 0.f});
+}
 
 // The byte length of the UTF-8 character that starts with this byte.
 std::size_t CharLength(unsigned char lead) {
@@ -54,6 +75,13 @@ void FillEntry(Engine::GameObject* entry, const AdviceConfig& row, bool large) {
                 if (menu != 0 && QuestPorts::Current().openMenu) QuestPorts::Current().openMenu(menu, {});
             },
             nullptr, "GoMenuClick");
+        ShowAdviceIcon(entry, row);
+        const bool itemIcon = row.atlasNames().empty() && row.icons() == kItemIcon;
+        RowView::SetShown(entry, "Item_Mark", itemIcon);
+        // The horse faces the other way in the small entries.
+        if (Engine::GameObject* picture = RowView::Find(entry, "Icon_image"))
+            picture->SetLocalEulerAngles(
+                {0.f, !itemIcon && row.atlasNames().empty() && row.icons() == kHorseIcon ? 180.f : 0.f, 0.f});
         return;
     }
     Engine::GameObject* holder = RowView::Find(entry, "Items");
@@ -65,8 +93,11 @@ void FillEntry(Engine::GameObject* entry, const AdviceConfig& row, bool large) {
         cell->SetLocalPosition({-102.f + 80.f * static_cast<float>(p), -22.f, 0.f});
         Inventory::ItemFactory* factory = Inventory::ItemFactory::instance;
         auto item = factory ? factory->MakeItem(row.dataArrays[p], 0) : nullptr;
-        if (item) RowView::SetText(cell, "Label", AdviceItemLabel(item->FullName(), marker));
+        if (!item) continue;
+        RowView::SetSprite(cell, "image", item->AssetName());
+        RowView::SetText(cell, "Label", AdviceItemLabel(item->FullName(), marker));
     }
+    RowView::SetSprite(entry, "image", row.icons());
 }
 
 } // namespace
@@ -102,8 +133,10 @@ void AdviceTitleItem::SetConfig(int rowId) {
     Engine::GameObject* self = GetGameObject();
     RowView::SetText(self, "Title", row->titles());
     RowView::SetText(self, "Content", row->descriptions());
+    ShowAdviceIcon(self, *row);
     btnState = 1;
     RowView::SetText(self, "Btn/Label", Utils::Localized::Instance().Replace(kClosedText));
+    TurnButton(self, btnState);
 }
 
 void AdviceTitleItem::OnBtnClick() {
@@ -116,6 +149,7 @@ void AdviceTitleItem::OnBtnClick() {
     }
     RowView::SetText(GetGameObject(), "Btn/Label", Utils::Localized::Instance().Replace(29 + btnState));
     if (manager) manager->rightClickSignal.Dispatch(index, height, btnState);
+    TurnButton(GetGameObject(), btnState);
 }
 
 void AdviceTitleItem::createCell() {
@@ -169,6 +203,7 @@ void AqItem::SetData(std::shared_ptr<AqVO> vo) {
     refreshState();
     Engine::GameObject* self = GetGameObject();
     RowView::SetShown(self, "ItemMark", VO->config->iconType() == 1);
+    RowView::SetSprite(self, "Image", VO->config->iconAssets());
     const auto& rewards = VO->config->items;
     if (rewards.empty()) return;
     for (int k = 0; k < AdvicePanelView::kRewardCells; ++k) {

@@ -29,8 +29,10 @@ void OpenActConfigManager::Initialize() {
     status_ = Core::InitState::Inited;
 }
 
-std::shared_ptr<TurnTableConfigSet> OpenActConfigManager::TurnTableConfigSet_() {
-    return configManager ? configManager->GetConfig<std::int32_t, TurnTableConfig>() : nullptr;
+const TurnTableConfig* OpenActConfigManager::getTurnTableInfo(int id) {
+    if (!turnTableTable && configManager)
+        turnTableTable = configManager->GetConfig<std::int32_t, TurnTableConfig>();
+    return turnTableTable ? (*turnTableTable)[id] : nullptr;
 }
 
 std::shared_ptr<OrderBuyConfigSet> OpenActConfigManager::OrderBuyConfigSet_() {
@@ -41,6 +43,7 @@ void OpenActConfigManager::Cleanup() {
     table.reset();
     constTable.reset();
     wonderVipTable.reset();
+    turnTableTable.reset();
     allDic.clear();
     titleDic.clear();
     sevenDayDic.clear();

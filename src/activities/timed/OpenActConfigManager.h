@@ -49,6 +49,7 @@ public:
     std::shared_ptr<OpenActConfigSet> table;
     std::shared_ptr<Core::ConstVarsTable> constTable;
     std::shared_ptr<WonderVipConfigSet> wonderVipTable;
+    std::shared_ptr<TurnTableConfigSet> turnTableTable;
     int totalGoldNum = 0;
     std::string shortUrl;
     std::map<int, OpenActConfigPtr> allDic, titleDic, sevenDayDic;
@@ -68,15 +69,17 @@ public:
     std::vector<int> recruitHeroIds() const { return List(421); }
     int giveGoldId() const { return First(422); }
     std::vector<int> VipGiftLvs() const { return List(1010); }
-    // The paid refreshes the limit shop allows.
+    // The limit shop's refresh price and the paid refreshes it allows.
+    int shopCost() const { return First(478); }
     int shopFreshNum() const { return First(479); }
     const WonderVipConfig* GetWonderVipConfig(int key) const;
     std::string InviteWebsite() const;
     std::vector<int> heroUpgradeHeroList() const { return List(1580); }
-    // The turntable's slots (loaded on request), the gold price of a spin and its ticket item.
-    std::shared_ptr<TurnTableConfigSet> TurnTableConfigSet_();
-    int turnTablePrice() const { return First(556); }
-    int turnTableTicket() const { return First(557); }
+    // A turntable slot (the table is loaded on the first request and kept), the gold price
+    // of a spin and its ticket item.
+    const TurnTableConfig* getTurnTableInfo(int id);
+    int turnTabelGoldPrice() const { return First(556); }
+    int turnTabelCost() const { return First(557); }
     // The ordered purchase's choice pools (loaded on request), its pairs (product idx,
     // slots) and its pairs (server open day, pool band).
     std::shared_ptr<OrderBuyConfigSet> OrderBuyConfigSet_();

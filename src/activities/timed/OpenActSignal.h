@@ -29,6 +29,9 @@ struct OpenActSignal {
     static inline Engine::Signal<const std::vector<std::uint64_t>&>& RefineBoxTakeSignal =
         *new Engine::Signal<const std::vector<std::uint64_t>&>();
     static inline Engine::Signal<>& orderBuyItemInfoSignal = *new Engine::Signal<>();
+    // A good of the ordered purchase's choice was clicked: its item id and side (0 the pool,
+    // 1 the chosen row).
+    static inline Engine::Signal<int, int>& orderUpdateSelectItemView = *new Engine::Signal<int, int>();
     static inline Engine::Signal<int>& ActiveRewardCardClick = *new Engine::Signal<int>();
     // A seven-day button was pressed: its day index.
     static inline Engine::Signal<int>& SevenDayLoginBtnClick = *new Engine::Signal<int>();

@@ -1,6 +1,9 @@
 #include "activities/daily/AdviceManager.h"
 #include "activities/daily/AdviceViews.h"
 #include "activities/quests/QuestPorts.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UISprite.h"
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
 #include "proto/S_AdviceQuest_Complete_0x1CA.h"
@@ -177,6 +180,75 @@ TEST(AdviceLabelTest, QuestTextCountsAgainstTheGoal) {
     EXPECT_EQ(AqItemText(vo), "Win (3/5)");
     vo.state = 1;
     EXPECT_EQ(AqItemText(vo), "Win (5/5)");
+}
+
+} // namespace
+
+namespace {
+
+// A section title and its small entries show the row's picture by its atlas; the expand
+// button lies turned over while the section is closed.
+TEST_F(AdviceManagerTest, TitlesAndEntriesShowTheirPictureByAtlas) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    const auto add = [this](int id, const char* atlas, const char* icon, int children = 0) {
+        AdviceConfig row;
+        row.id(id);
+        row.atlasNames(atlas);
+        row.icons(icon);
+        row.types(2);
+        row.childrenNums(children);
+        manager.adviceConfigSet->Add(id, std::move(row));
+    };
+    add(5010, "", "T_Advice_Normal_Horse", 2);
+    add(5011, "", "T_Advice_Normal_Horse");
+    add(5012, "", "eq0018");
+    add(5020, "MenuButtonAtlas", "Btn_Mail");
+    add(5030, "HorseAtlas", "Horse_1");
+    Engine::GameObject* root = Engine::GameObject::Create("title");
+    for (const char* part :
+         {"Title", "Content", "Btn", "Btn/Label", "Btn/btnSp", "Entries", "Icon_image", "Icon_Menu",
+          "Icon_Horse", "SmallTemplate", "SmallTemplate/Label", "SmallTemplate/Icon_image",
+          "SmallTemplate/Icon_Menu", "SmallTemplate/Icon_Horse", "SmallTemplate/Item_Mark"}) {
+        const std::string path(part);
+        const std::size_t slash = path.rfind('/');
+        Engine::GameObject* parent =
+            slash == std::string::npos ? root : root->FindChild(path.substr(0, slash));
+        Engine::GameObject* made = Engine::GameObject::Create(path.substr(slash + 1), parent);
+        if (path.find("Icon") != std::string::npos || path.find("Mark") != std::string::npos)
+            made->AddComponent<Engine::UISprite>();
+    }
+    root->FindChild("SmallTemplate")->SetActive(false);
+    auto* title = root->AddComponent<AdviceTitleItem>();
+    title->manager = &manager;
+
+    const struct {
+        int row;
+        const char* shown;
+    } cases[] = {{5010, "Icon_image"}, {5020, "Icon_Menu"}, {5030, "Icon_Horse"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        title->SetConfig(c.row);
+        for (const char* part : {"Icon_image", "Icon_Menu", "Icon_Horse"})
+            EXPECT_EQ(root->FindChild(part)->ActiveSelf(), std::string_view(part) == c.shown) << part;
+        EXPECT_EQ(root->FindChild(c.shown)->GetComponent<Engine::UISprite>()->spriteName,
+                  (*manager.adviceConfigSet)[c.row]->icons());
+        EXPECT_FLOAT_EQ(root->FindChild("Btn/btnSp")->LocalEulerAngles().x, 180.f) << "closed";
+    }
+
+    title->SetConfig(5010);
+    title->OnBtnClick();
+    EXPECT_FLOAT_EQ(root->FindChild("Btn/btnSp")->LocalEulerAngles().x, 0.f) << "open";
+    const auto entries = root->FindChild("Entries")->Children();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_FLOAT_EQ(entries[0]->FindChild("Icon_image")->LocalEulerAngles().y, 180.f)
+        << "the horse faces left";
+    EXPECT_FALSE(entries[0]->FindChild("Item_Mark")->ActiveSelf());
+    EXPECT_FLOAT_EQ(entries[1]->FindChild("Icon_image")->LocalEulerAngles().y, 0.f);
+    EXPECT_TRUE(entries[1]->FindChild("Item_Mark")->ActiveSelf()) << "an item picture carries the item mark";
+    title->OnBtnClick();
+    EXPECT_FLOAT_EQ(root->FindChild("Btn/btnSp")->LocalEulerAngles().x, 180.f);
+    Engine::Object::DestroyImmediate(root);
 }
 
 } // namespace

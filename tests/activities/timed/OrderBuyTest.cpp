@@ -4,6 +4,7 @@
 // choice.
 
 #include "activities/timed/OpenActModel.h"
+#include "activities/timed/OpenActSignal.h"
 #include "activities/timed/views/OrderBuySelectView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -133,6 +134,12 @@ TEST(OrderBuySelectViewTest, EightGoodsOnTwoLinesAndTheConfirmWaitsForTwo) {
     EXPECT_EQ(view->ChosenCells()[1]->id, 0) << "the freed slot is empty again";
     EXPECT_EQ(view->PoolCells()[0]->status, 0);
     EXPECT_FALSE(collider->Enabled());
+
+    // The goods tell the window through the activity signal, which it stops hearing once gone.
+    OpenActSignal::orderUpdateSelectItemView.Dispatch(502, OrderChoice::kPoolSide);
+    EXPECT_EQ(view->choice.items, (std::vector<int>{504, 502}));
+    Engine::Object::DestroyImmediate(root);
+    OpenActSignal::orderUpdateSelectItemView.Dispatch(503, OrderChoice::kPoolSide);
 }
 
 TEST(OrderBuySelectViewTest, ALongPressShowsTheGoodsTipUntilReleased) {

@@ -158,7 +158,7 @@ TEST_F(TimedBodiesTest, SevenDaysGroupTheirRowsAndOnlyReachedDaysOpen) {
     EXPECT_EQ(day2.cells[0]->configVO->serialId, 21);
     EXPECT_EQ(day2.cells[1]->state, kClaimable) << "the record's cell 4 (count 2 + 1)";
 
-    GameObject* root = GameObject::Create("sevenDayView");
+    GameObject* root = GameObject::Create("sevenDay");
     Child(root, "btnParent");
     GameObject* button = Child(root, "btnTemplate");
     for (const char* part : {"yellow", "red", "redPoint"}) Child(button, part);
@@ -319,7 +319,7 @@ TEST_F(TimedBodiesTest, PhoneBindingChecksItsInputAndWaitsAMinuteForANewCode) {
     std::vector<int> messages;
     model.ports.showSysmsg = [&messages](int id, auto) { messages.push_back(id); };
     model.ports.boundPhoneNumber = [] { return std::string("13800000000"); };
-    GameObject* root = GameObject::Create("bindPhoneView");
+    GameObject* root = GameObject::Create("bindPhoneNumberView");
     for (const char* name : {"phoneInput", "codeInput"}) Child(root, name)->AddComponent<Engine::UIInput>();
     GameObject* send = Child(root, "sendCodeBtn");
     Child(send, "Label")->AddComponent<Engine::UILabel>()->text("Send code");
@@ -375,7 +375,7 @@ TEST_F(TimedBodiesTest, AnAuthenticatedAccountClaimsAndARefusalAsksToAuthenticat
     model.ports.accountSite = [&site] { return site; };
     model.ports.setAccountSite = [&site](int value) { site = value; };
     model.ports.accessToken = [] { return std::string("token-1"); };
-    GameObject* root = GameObject::Create("authenticateView");
+    GameObject* root = GameObject::Create("authenticatePubAccountView");
     for (const char* name : {"rewards", "authBtn", "getBtn"}) Child(root, name);
     auto* view = root->AddComponent<AuthenticatePubAccountView>();
     scene.RunFrame();
@@ -479,7 +479,7 @@ TEST_F(TimedBodiesTest, RecruitCardsUnlockOnceEveryTaskIsClaimedAndCloseAfterARe
     heroes.id(421);
     heroes.value = {101, 102, 103, 104, 105};
     configs.constTable->Add(421, std::move(heroes));
-    GameObject* root = GameObject::Create("activeRewardView");
+    GameObject* root = GameObject::Create("activeReward");
     Child(root, "scrollView");
     Child(root, "cardParent");
     GameObject* row = Child(root, "rowTemplate");
@@ -542,6 +542,51 @@ TEST_F(TimedBodiesTest, AOneAwardCellShowsItsGoodsInOneRowAndTheFirstTopUpOpensT
     }
     cell->firsrRecharge();
     EXPECT_EQ(opened, std::vector<int>{OpenActOneAwardItem::kVipMenu});
+}
+
+} // namespace
+
+namespace {
+
+TEST(ActGoodsRowTest, EachRowKindPlacesItsGoodsIcons) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    Testing::Table table;
+    OpenActConfigManager configs;
+    table.Load(configs, {{.id = 730, .logic = 1, .goods = {"2,100", "4,5"}}});
+    const OpenActConfigPtr row = configs.allDic.at(73001);
+    const struct {
+        const char* kind;
+        float x1, x2, y, z, scale;
+    } cases[] = {
+        {"common", -120.f, -35.f, -17.f, 0.f, 1.1f},
+        {"one award", -150.f, -60.f, -40.f, 0.f, 1.1f},
+        {"recruit task", -140.f, -60.f, -17.f, 1.f, 1.f},
+        {"invite reward", -54.f, 31.f, -27.f, 1.f, 1.1f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        GameObject* root = GameObject::Create(c.kind);
+        for (const char* part : {"btn", "condition_label", "progress_label", "itemParent"})
+            GameObject::Create(part, root);
+        GameObject::Create("IconTemplate", root)->SetActive(false);
+        OpenActItem* cell = nullptr;
+        if (c.kind == std::string("common")) cell = root->AddComponent<OpenActItem>();
+        if (c.kind == std::string("one award")) {
+            auto* award = root->AddComponent<OpenActOneAwardItem>();
+            award->gapY = -40.f;
+            cell = award;
+        }
+        if (c.kind == std::string("recruit task")) cell = root->AddComponent<ActiveRewardCellItem>();
+        if (c.kind == std::string("invite reward")) cell = root->AddComponent<ConveneCell>();
+        cell->setData(row, kClaimable);
+        const auto goods = root->FindChild("itemParent")->Children();
+        ASSERT_EQ(goods.size(), 2u);
+        EXPECT_EQ(goods[0]->LocalPosition(), (Engine::Vector3{c.x1, c.y, c.z}));
+        EXPECT_FLOAT_EQ(goods[1]->LocalPosition().x, c.x2);
+        EXPECT_FLOAT_EQ(goods[1]->LocalScale().x, c.scale);
+        Engine::Object::DestroyImmediate(root);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The quests and the sign-in as a player reaches them: the HUD's quest button opens
 // the quest window, its tabs switch the list shown, the completed palace quest is
-// claimed and its rewards show; the sign-in button opens the calendar, today's cell
+// claimed and its rewards show; the advice button opens the guide, whose section
+// shows its entries with their pictures; the sign-in button opens the calendar, today's cell
 // signs in and the day's reward shows;
 // the activity button opens the timed activities, a reached cell is claimed and a gift
 // code is exchanged, each showing its rewards, the seven-day login's reached day is
@@ -42,6 +43,33 @@ TEST_F(ActivitiesTest, TheQuestWindowClaimsACompletedQuest) {
     const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "quests");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Count(0x1C2), 1u) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
+}
+
+TEST_F(ActivitiesTest, TheAdviceWindowOpensASectionWithItsPictures) {
+    const std::string shot = kBuild + "/tests/e2e/road/advice-guide.png";
+    std::filesystem::remove(shot);
+    // The first guide category: a section of menu buttons, then one of goods.
+    const std::string title = "AdvicePanel/Right/Scroll/0/";
+    const std::string script = WriteScript("advice",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click Menu202\n"
+                                           "expect-shown " +
+                                               title +
+                                               "Icon_Menu\n"
+                                               "expect-shown AdvicePanel/Right/Scroll/1/Icon_image\n"
+                                               "click " +
+                                               title +
+                                               "Btn\n"
+                                               "expect-shown " +
+                                               title +
+                                               "Entries/1/Icon_Menu\n"
+                                               "wait 0.5\n"
+                                               "screenshot " +
+                                               shot + "\n");
+    const ClientRun run = RunClient(peers, "--user demo --script " + script + " --until-state 17", "advice");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 
@@ -124,10 +152,10 @@ TEST_F(ActivitiesTest, TheActivityWindowClaimsACellAndExchangesAGiftCode) {
                                                "Tabs/Grid/2\n"
                                                "expect-shown " +
                                                window +
-                                               "Factory/sevenDayView/btnParent/1/yellow\n"
+                                               "Factory/sevenDay/btnParent/1/yellow\n"
                                                "click " +
                                                window +
-                                               "Factory/sevenDayView/list/1/btn\n"
+                                               "Factory/sevenDay/list/1/btn\n"
                                                "expect-text ItemGetView/Confirm/Label OK\n"
                                                "wait 0.5\n"
                                                "screenshot " +
@@ -169,12 +197,12 @@ TEST_F(ActivitiesTest, TheActivityWindowClaimsACellAndExchangesAGiftCode) {
                                                "Tabs/Grid/7/Name Hero recruit\n"
                                                "click " +
                                                window +
-                                               "Factory/activeRewardView/scrollView/1/btn\n"
+                                               "Factory/activeReward/scrollView/1/btn\n"
                                                "expect-text ItemGetView/Confirm/Label OK\n"
                                                "click ItemGetView/Confirm\n"
                                                "click " +
                                                window +
-                                               "Factory/activeRewardView/cardParent/2/recruitBtn\n"
+                                               "Factory/activeReward/cardParent/2/recruitBtn\n"
                                                "click AlertWithButtonView/Buttons/OkButton\n"
                                                "expect-text ItemGetView/Confirm/Label OK\n"
                                                "wait 0.5\n"

@@ -176,7 +176,7 @@ TEST_F(ActivityPurchaseTest, ALimitShopGoodIsBoughtAndSoldOut) {
                                                              "/Name Limit shop\n"
                                                              "expect-text " +
                                                              goods +
-                                                             "0/nameLabel Silk\n"
+                                                             "0/nameLabel [10AFEA]Silk[-]\n"
                                                              "expect-gone " +
                                                              goods +
                                                              "5\n"

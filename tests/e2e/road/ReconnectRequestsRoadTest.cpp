@@ -35,7 +35,7 @@ std::string ReconnectShopOpened() {
            "click ImperialCity/Map/StructureContainer/13/Image\n"
            "expect-text " +
            cells +
-           "0/nameLabel Bread\n"
+           "0/nameLabel [FFFFFF]Bread[-]\n"
            "click " +
            cells +
            "0\n"

@@ -25,7 +25,7 @@ TEST_F(ShopTest, AGoodIsBoughtAndTheShopRefreshed) {
                                            "click ImperialCity/Map/StructureContainer/13/Image\n"
                                            "expect-text " +
                                                cells +
-                                               "0/nameLabel Bread\n"
+                                               "0/nameLabel [FFFFFF]Bread[-]\n"
                                                "click " +
                                                cells +
                                                "0\n"
@@ -42,7 +42,7 @@ TEST_F(ShopTest, AGoodIsBoughtAndTheShopRefreshed) {
                                                "click MysteriousShop/proView/refreshBtn\n"
                                                "expect-text " +
                                                cells +
-                                               "0/nameLabel Wine×2\n"
+                                               "0/nameLabel [11d311]Wine×2[-]\n"
                                                "click MysteriousShop/shopkeeper\n"
                                                "click MysteriousShop/heroSoulBtn\n"
                                                "expect-shown GetSoulWay/ownLabel\n"
@@ -67,7 +67,7 @@ TEST_F(ShopTest, AHoroscopeGoodIsBoughtOnceAndTheSelectionRedrawn) {
                                            "click ImperialCity/OptionView/Cells/150\n"
                                            "expect-text " +
                                                cells +
-                                               "0/nameLabel War loot×1\n"
+                                               "0/nameLabel [11d311]War loot×1[-]\n"
                                                "expect-shown " +
                                                cells +
                                                "5\n"
@@ -86,7 +86,7 @@ TEST_F(ShopTest, AHoroscopeGoodIsBoughtOnceAndTheSelectionRedrawn) {
                                                "\n"
                                                "click HoroscopeShop/bottomView/refreshBtn\n"
                                                "expect-text " +
-                                               cells + "0/nameLabel Hero's choice box×1\n");
+                                               cells + "0/nameLabel [E88d21]Hero's choice box×1[-]\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "horoscope-shop");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -107,7 +107,7 @@ TEST_F(ShopTest, TheImperialShopFromThePalaceSellsTheGoodsOfItsFirstTab) {
                                            "click ImperialCity/OptionView/Cells/149\n"
                                            "expect-text " +
                                                cells +
-                                               "0/nameLabel Bread\n"
+                                               "0/nameLabel [FFFFFF]Bread[-]\n"
                                                "click " +
                                                cells +
                                                "0\n"

@@ -4,6 +4,7 @@
 #include "activities/shop/store/ShopManager.h"
 #include "activities/shop/store/ShopMoneyCell.h"
 #include "activities/shop/store/ShopSignal.h"
+#include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
@@ -78,23 +79,33 @@ void ImperialShopPanelView::ShowMoneys(int tab) {
 void ImperialShopPanelView::initData() {
     ShopManager* m = Manager();
     if (!m) return;
-    const auto moneys = m->Consts().GetStringValues(kMoneysConst);
-    moneys_.assign(moneys.begin(), moneys.end());
+    moneys_ = m->getImpMoney();
     lastLevel_ = m->LordLevel();
     tabDic_ = SplitData(m->Model().imperialShopDic, lastLevel_);
-    const auto levels = m->Consts().GetIntValues(kTabLevelsConst);
-    for (int tab = 0; GetGameObject() && tab < kTabs; ++tab)
-        if (Engine::GameObject* button = GetGameObject()->FindChild("tab" + std::to_string(tab)))
-            button->SetActive(static_cast<std::size_t>(tab) >= levels.size() ||
-                              lastLevel_ >= levels[static_cast<std::size_t>(tab)]);
+    createTab();
     resetData();
+}
+
+void ImperialShopPanelView::createTab() {
+    ShopManager* m = Manager();
+    if (!m) return;
+    const auto levels = m->TabLevels();
+    for (int tab = 0; GetGameObject() && tab < kTabs; ++tab) {
+        Engine::GameObject* button = GetGameObject()->FindChild("tab" + std::to_string(tab));
+        if (!button) {
+            Core::Debugger::LogError("tabButtonList.buttonList[i] == null");
+            continue;
+        }
+        button->SetActive(static_cast<std::size_t>(tab) >= levels.size() ||
+                          lastLevel_ >= levels[static_cast<std::size_t>(tab)]);
+    }
 }
 
 void ImperialShopPanelView::onTabToggle(int id) {
     ShopManager* m = Manager();
     if (!m || id < 0 || id >= kTabs) return;
     ShowMoneys(id);
-    const auto levels = m->Consts().GetIntValues(kTabLevelsConst);
+    const auto levels = m->TabLevels();
     if (static_cast<std::size_t>(id) < levels.size() &&
         m->LordLevel() < levels[static_cast<std::size_t>(id)]) {
         if (m->ports.showSysmsgWith)

@@ -25,7 +25,7 @@ class ImperialShopPanelView : public Engine::CloneableComponent<ImperialShopPane
 public:
     // The demo menu table's row of this window.
     static constexpr int kMenuId = 149;
-    static constexpr int kTabs = 3, kTabLevelsConst = 553, kLockedTabMessage = 204, kMoneysConst = 118;
+    static constexpr int kTabs = 3, kLockedTabMessage = 204;
     static constexpr int kFirstLine = 5, kLinesEnd = 9;
 
     ImperialShopPanelView() = default;
@@ -35,6 +35,8 @@ public:
     static std::map<int, std::vector<ShopVOPtr>> SplitData(const ShopDic& rows, int level);
 
     void initData();
+    // The tab buttons, each shown from its lord level.
+    void createTab();
     void onTabToggle(int id);
     void resetData();
     int tabId() const { return tabId_; }

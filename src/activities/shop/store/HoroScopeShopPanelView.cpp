@@ -11,7 +11,7 @@ namespace Vek::Module::Shop {
 
 bool HoroScopeShopPanelView::AutoBuyOpen() const {
     ShopManager* m = Manager();
-    return m && m->LordLevel() >= m->Consts().GetIntValue(kOpenLevelConst);
+    return m && m->LordLevel() >= m->GetHscopeOpenLevel();
 }
 
 HoroscopeBottom* HoroScopeShopPanelView::Bar() const {

@@ -16,7 +16,7 @@ class HoroScopeShopPanelView : public Engine::CloneableComponent<HoroScopeShopPa
 public:
     // The demo menu table's row of this window.
     static constexpr int kMenuId = 150;
-    static constexpr int kCells = 6, kOpenLevelConst = 128, kLockedText = 744, kAutoBuyText = 415;
+    static constexpr int kCells = 6, kLockedText = 744, kAutoBuyText = 415;
     static constexpr int kSealHoroscopeMenu = 227, kWarnTipMenu = 201;
     static constexpr int kFirstLine = 1, kLinesEnd = 5;
 

@@ -48,12 +48,11 @@ void HoroscopeBottom::setData() {
         SetLabel("numBg/numLabel", std::to_string(record.freeFreshNum));
         return;
     }
-    const Core::ConstVars consts = m->Consts();
     SetLabel("refreshBtn/btnLabel", text(kGoldText));
-    SetLabel("gold_cost/refreshed_num_label", text(kUsedText) + std::to_string(record.goldFreshNum) + "/" +
-                                                  std::to_string(consts.GetIntValue(kPaidRefreshesConst)));
+    SetLabel("gold_cost/refreshed_num_label",
+             text(kUsedText) + std::to_string(record.goldFreshNum) + "/" + std::to_string(m->hsTotalNum()));
     SetLabel("gold_cost/frersh_cost_label",
-             text(kCostText) + std::to_string(consts.GetIntValue(kPriceConst)) + text(kGoldUnitText));
+             text(kCostText) + std::to_string(m->hsFreshCost()) + text(kGoldUnitText));
 }
 
 void HoroscopeBottom::setTimeData() {
@@ -66,7 +65,7 @@ void HoroscopeBottom::setTimeData() {
 void HoroscopeBottom::onTimeCountDown() {
     ShopManager* m = Manager();
     if (!m) return;
-    ShowRefreshCountdown(GetGameObject(), m->horoscoreShopVo(), m->Consts().GetIntValue(kFreeLimitConst),
+    ShowRefreshCountdown(GetGameObject(), m->horoscoreShopVo(), m->hsFreeLimit(),
                          m->ports.text ? m->ports.text(kTimeText) : std::string());
 }
 
@@ -78,14 +77,12 @@ void HoroscopeBottom::clickRefresh(double now) {
         m->sendFreshGoods(ShopManager::Horoscope, 0, record.ver);
         return;
     }
-    const Core::ConstVars consts = m->Consts();
     const std::int64_t gold = m->userData ? static_cast<std::int64_t>(m->userData->Account.gold) : 0;
     const auto refuse = [m](int message) {
         if (m->ports.showSysmsg) m->ports.showSysmsg(message);
     };
-    if (gold < consts.GetIntValue(kPriceConst)) return refuse(kNoGoldMessage);
-    if (static_cast<int>(record.goldFreshNum) >= consts.GetIntValue(kPaidRefreshesConst))
-        return refuse(kNoRefreshLeftMessage);
+    if (gold < m->hsFreshCost()) return refuse(kNoGoldMessage);
+    if (static_cast<int>(record.goldFreshNum) >= m->hsTotalNum()) return refuse(kNoRefreshLeftMessage);
     if (lastClick_ && now - *lastClick_ < kClickGap) return;
     lastClick_ = now;
     ++record.goldFreshNum;

@@ -16,7 +16,6 @@ public:
     static constexpr float kClickGap = 1.f;
     static constexpr int kFreeText = 410, kGoldText = 411, kUsedText = 412, kCostText = 413,
                          kGoldUnitText = 349, kTimeText = 409;
-    static constexpr int kPriceConst = 584, kFreeLimitConst = 585, kPaidRefreshesConst = 587;
     static constexpr int kNoGoldMessage = 1, kNoRefreshLeftMessage = 271;
 
     HoroscopeBottom() = default;

@@ -5,6 +5,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "ui/text/ColorPalette.h"
 #include "widgets/controls/CountField.h"
 
 #include <algorithm>
@@ -22,6 +23,9 @@ constexpr const char* kHeroValue = "e88d21";
 constexpr const char* kLineBreak = "\n\r";
 
 bool IsEquipmentType(int type) { return type >= 21 && type <= 26; }
+
+// The currency stands beside the single price, or under the counted one.
+constexpr Engine::Vector3 kSingleMoneyIcon{-13.f, -139.f, 0.f}, kCountedMoneyIcon{-4.f, -159.f, 0.f};
 
 } // namespace
 
@@ -79,6 +83,10 @@ void ItemBuyView::SetLabel(const char* path, const std::string& text) const {
     if (auto* label = child ? child->GetComponent<Engine::UILabel>() : nullptr) label->text(text);
 }
 
+void ItemBuyView::PlaceMoneyIcon(Engine::Vector3 at) const {
+    if (Engine::GameObject* icon = GetGameObject()->FindChild("moneyIcon")) icon->SetLocalPosition(at);
+}
+
 void ItemBuyView::ShowChild(const char* path, bool shown) const {
     if (Engine::GameObject* child = GetGameObject()->FindChild(path)) child->SetActive(shown);
 }
@@ -103,51 +111,72 @@ void ItemBuyView::Awake() {
 void ItemBuyView::SetGrowup(ShopVOPtr vo, int index) {
     vo_ = std::move(vo);
     index_ = index;
+    if (!vo_ || !Manager()) return;
+    updateData();
+    updataBuyType();
+    descriptionLabel();
+}
+
+void ItemBuyView::updateData() {
     ShopManager* m = Manager();
-    if (!vo_ || !m) return;
-    // The good and what pays for it.
-    const auto item = m->ports.describeItem ? m->ports.describeItem(vo_->itemId) : std::nullopt;
     const auto money = m->ports.describeItem ? m->ports.describeItem(vo_->moneyId) : std::nullopt;
     ownMoney_ = m->ports.itemCount ? m->ports.itemCount(vo_->moneyId) : 0;
     if (Engine::GameObject* icon = GetGameObject()->FindChild("moneyIcon"))
         if (auto* sprite = icon->GetComponent<Engine::UISprite>(); sprite && money)
             sprite->spriteName = money->icon;
+    restrictionNum = vo_->maxNum;
+}
+
+void ItemBuyView::updataBuyType() {
     count_ = 1;
-    if (SingleLot(vo_->shopType)) {
-        ShowChild("MyseriousCtn", true);
-        ShowChild("MainCityCtn", false);
-        SetLabel("MyseriousCtn/itemNumLabel", BuyColoured(kPale, Text(kLotText) + " ") +
-                                                  BuyColoured(kGreen, std::to_string(vo_->itemNum)) +
-                                                  BuyColoured(kPale, " " + Text(kPieceText)));
-        SetLabel("onePriLabel", std::to_string(vo_->currentPrice));
-        SetLabel("manyPriLabel", " ");
-        SetLabel("limilLabel", "");
-        maximum_ = 1;
-    } else {
-        ShowChild("MainCityCtn", true);
-        ShowChild("MyseriousCtn", false);
-        SetLabel("onePriLabel", " ");
-        maximum_ = BuyMaximum(vo_->maxNum, vo_->hadNum, ownMoney_, vo_->currentPrice);
-        if (vo_->maxNum != 0) {
-            const int left = std::max(0, vo_->maxNum - vo_->hadNum);
-            SetLabel("MainCityCtn/limilLabel", BuyColoured(kPale, Text(kLimitText) + " ") +
-                                                   BuyColoured(kGreen, std::to_string(left)) +
-                                                   BuyColoured(kPale, " " + Text(kPieceText)));
-        } else {
-            SetLabel("MainCityCtn/limilLabel", "");
-        }
-        SetLabel("MainCityCtn/manyPriLabel", std::to_string(count_ * vo_->currentPrice));
-    }
+    if (SingleLot(vo_->shopType))
+        mstsShop();
+    else
+        mainCityShop();
     if (countField_) countField_->InitData(std::max(1, maximum_), 1, count_);
-    if (item) {
-        SetLabel("nameLabel", item->name);
-        const Description description = Describe(vo_->itemId, *item, m->ports.text);
-        SetLabel("desclabel", description.text);
-        SetLabel("hadNumLabel", description.owned.value_or(std::string()));
-        ShowChild("hadNumLabel", description.owned.has_value() || vo_->itemId != kNoCountItem);
-        if (Engine::GameObject* icon = GetGameObject()->FindChild("itemIcon"))
-            if (auto* sprite = icon->GetComponent<Engine::UISprite>()) sprite->spriteName = item->icon;
+}
+
+void ItemBuyView::mstsShop() {
+    ShowChild("MyseriousCtn", true);
+    ShowChild("MainCityCtn", false);
+    SetLabel("MyseriousCtn/itemNumLabel", BuyColoured(kPale, Text(kLotText) + " ") +
+                                              BuyColoured(kGreen, std::to_string(vo_->itemNum)) +
+                                              BuyColoured(kPale, " " + Text(kPieceText)));
+    SetLabel("onePriLabel", std::to_string(vo_->currentPrice));
+    SetLabel("manyPriLabel", " ");
+    SetLabel("limilLabel", "");
+    maximum_ = 1;
+    PlaceMoneyIcon(kSingleMoneyIcon);
+}
+
+void ItemBuyView::mainCityShop() {
+    ShowChild("MainCityCtn", true);
+    ShowChild("MyseriousCtn", false);
+    SetLabel("onePriLabel", " ");
+    PlaceMoneyIcon(kCountedMoneyIcon);
+    maximum_ = BuyMaximum(restrictionNum, vo_->hadNum, ownMoney_, vo_->currentPrice);
+    if (restrictionNum != 0) {
+        const int left = std::max(0, restrictionNum - vo_->hadNum);
+        SetLabel("MainCityCtn/limilLabel", BuyColoured(kPale, Text(kLimitText) + " ") +
+                                               BuyColoured(kGreen, std::to_string(left)) +
+                                               BuyColoured(kPale, " " + Text(kPieceText)));
+    } else {
+        SetLabel("MainCityCtn/limilLabel", "");
     }
+    SetLabel("MainCityCtn/manyPriLabel", std::to_string(count_ * vo_->currentPrice));
+}
+
+void ItemBuyView::descriptionLabel() {
+    ShopManager* m = Manager();
+    const auto item = m->ports.describeItem ? m->ports.describeItem(vo_->itemId) : std::nullopt;
+    if (!item) return;
+    SetLabel("nameLabel", BuyColoured(Utils::ColorPalette::QualityText(item->quality).data(), item->name));
+    const Description description = Describe(vo_->itemId, *item, m->ports.text);
+    SetLabel("desclabel", description.text);
+    SetLabel("hadNumLabel", description.owned.value_or(std::string()));
+    ShowChild("hadNumLabel", description.owned.has_value() || vo_->itemId != kNoCountItem);
+    if (Engine::GameObject* icon = GetGameObject()->FindChild("itemIcon"))
+        if (auto* sprite = icon->GetComponent<Engine::UISprite>()) sprite->spriteName = item->icon;
 }
 
 void ItemBuyView::updateCountField(int count) {
@@ -169,8 +198,8 @@ void ItemBuyView::buyButton() {
 void ItemBuyView::onFlyEnd() {
     ShopManager* m = Manager();
     if (!m || !vo_) return;
-    const std::int64_t total = static_cast<std::int64_t>(vo_->currentPrice) * count_;
-    if (ownMoney_ < total) {
+    totalGoodsPrice = static_cast<std::int64_t>(vo_->currentPrice) * count_;
+    if (ownMoney_ < totalGoodsPrice) {
         if (m->ports.showSysmsg) m->ports.showSysmsg(vo_->sysmsgId);
         return;
     }

@@ -34,6 +34,10 @@ public:
     ItemBuyView(const ItemBuyView& other) : CloneableComponent(other) {}
 
     ShopManager* manager = nullptr;
+    // The good's purchase limit (0: none) and the price of the last purchase tried; the
+    // price is kept wide, so that many lots of a dear good cannot wrap around.
+    int restrictionNum = 0;
+    std::int64_t totalGoodsPrice = 0;
 
     // Lots that can be bought: within the remaining limit (never below 0) and what the
     // money pays for; a limit of 0 is no limit, a price of 0 pays for nothing.
@@ -49,6 +53,13 @@ public:
                                 const std::function<std::string(int)>& text);
 
     void SetGrowup(ShopVOPtr vo, int index);
+    // The steps of a filling: the good's currency and limit, the layout of its shop (one lot
+    // or a counted purchase) and the good's description.
+    void updateData();
+    void updataBuyType();
+    void mstsShop();
+    void mainCityShop();
+    void descriptionLabel();
     void updateCountField(int count);
     void buyButton();
     void onFlyEnd();
@@ -62,6 +73,7 @@ protected:
 private:
     ShopManager* Manager() const;
     void SetLabel(const char* path, const std::string& text) const;
+    void PlaceMoneyIcon(Engine::Vector3 at) const;
     void ShowChild(const char* path, bool shown) const;
     std::string Text(int id) const;
 

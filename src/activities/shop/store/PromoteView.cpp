@@ -62,12 +62,14 @@ void PromoteView::Open() {
     if (secondHook_ < 0 && m->ports.addCounter)
         secondHook_ = m->ports.addCounter([this](std::uint32_t) { OnSecond(); });
     if (heroListener_ < 0)
-        heroListener_ =
-            ShopSignal::heroRefresh.AddListener([this](const Core::PB::S_Store_AutoBuyRes_0x174& res) {
-                ShopManager* sm = Manager();
-                if (res.type == ShopManager::Mysterious && sm && sm->mstsVO().isStarAutoRefresh)
-                    refershGetItems_.insert(refershGetItems_.end(), res.items.begin(), res.items.end());
-            });
+        heroListener_ = ShopSignal::heroRefresh.AddListener(
+            [this](const Core::PB::S_Store_AutoBuyRes_0x174& res) { onHeroRefresh(res); });
+}
+
+void PromoteView::onHeroRefresh(const Core::PB::S_Store_AutoBuyRes_0x174& res) {
+    ShopManager* m = Manager();
+    if (res.type == ShopManager::Mysterious && m && m->mstsVO().isStarAutoRefresh)
+        refershGetItems_.insert(refershGetItems_.end(), res.items.begin(), res.items.end());
 }
 
 void PromoteView::setData() {
@@ -107,6 +109,10 @@ void PromoteView::setData() {
         SetLabel("gold_cost/frersh_cost_label",
                  text(kCostText) + std::to_string(record.freshPrice) + text(kGoldUnitText));
     }
+    setAutoResh();
+}
+
+void PromoteView::setAutoResh() {
     updateAutoBtnLabel();
     updateBtnState();
 }
@@ -137,7 +143,7 @@ void PromoteView::setTimeData() {
 void PromoteView::onTimeCountDown() {
     ShopManager* m = Manager();
     if (!m) return;
-    ShowRefreshCountdown(GetGameObject(), m->mstsVO(), m->Consts().GetIntValue(kFreeLimitConst),
+    ShowRefreshCountdown(GetGameObject(), m->mstsVO(), m->freeLimit(),
                          m->ports.text ? m->ports.text(kTimeText) : std::string());
 }
 

@@ -9,6 +9,9 @@
 #include <optional>
 #include <vector>
 
+namespace Vek::Core::PB {
+class S_Store_AutoBuyRes_0x174;
+}
 namespace Vek::Module::Vip {
 class VipService;
 }
@@ -22,7 +25,7 @@ public:
     static constexpr float kClickGap = 1.f;
     static constexpr int kFreeText = 410, kGoldText = 411, kUsedText = 412, kCostText = 413,
                          kGoldUnitText = 349, kTokenText = 416, kTimeText = 409, kTimesText = 87;
-    static constexpr int kTokenConst = 412, kFreeLimitConst = 124;
+    static constexpr int kTokenConst = 412;
     static constexpr int kNoGoldMessage = 1, kNoRefreshLeftMessage = 271, kNothingBoughtMessage = 2380;
 
     PromoteView() = default;
@@ -41,6 +44,8 @@ public:
     void OnClickAutoBtn();
     void OnSecond();
     void onTimeRefersh();
+    // The automatic buying's goods of an automatic refresh, kept to be shown at its end.
+    void onHeroRefresh(const Core::PB::S_Store_AutoBuyRes_0x174& res);
     void showRefershItems();
     void setClose();
     void Open();
@@ -59,6 +64,7 @@ private:
     void ShowChild(const char* path, bool shown) const;
     void updateAutoBtnLabel();
     void updateBtnState();
+    void setAutoResh();
     int VipRefreshes() const;
     std::optional<int> TokenItem() const;
 

@@ -66,8 +66,8 @@ void ShopAutoBuyPanel::OnInitPanel(int type) {
     type_ = type;
     upStatus_ = 0;
     if (m && GetGameObject()) {
-        const auto labels = m->Consts().GetStringValues(type == ShopManager::Mysterious ? kMysteriousLabels
-                                                                                        : kHoroscopeLabels);
+        const std::vector<std::string> labels =
+            type == ShopManager::Mysterious ? m->GetMystAutoBuyLabels() : m->GetHScopeAutoBuyLabels();
         for (std::size_t i = 0; i < kSwitches; ++i) {
             Engine::GameObject* cell = GetGameObject()->FindChild("cell" + std::to_string(i));
             if (!cell) continue;
@@ -75,11 +75,28 @@ void ShopAutoBuyPanel::OnInitPanel(int type) {
             cell->SetActive(!name.empty());
             if (auto* label = cell->GetComponentInChildren<Engine::UILabel>(true)) label->text(name);
         }
-        if (Engine::GameObject* heroes = GetGameObject()->FindChild("heroContainer"))
-            heroes->SetActive(type == ShopManager::Mysterious);
     }
     initUpStatusCheckBox();
+    initHerosUI();
     updateHeroList(m ? HeroWord(m->mstsVO().selectHeroList) : 0);
+}
+
+void ShopAutoBuyPanel::initHerosUI() {
+    Engine::GameObject* self = GetGameObject();
+    if (!self) return;
+    // The mysterious shop's window is taller: it holds the hero row above the confirm.
+    const bool heroes = type_ == ShopManager::Mysterious;
+    const auto setHeight = [self](const char* part, int height) {
+        if (Engine::GameObject* bg = self->FindChild(part))
+            if (auto* sprite = bg->GetComponent<Engine::UISprite>()) sprite->height(height);
+    };
+    setHeight("bgMask", heroes ? 383 : 290);
+    setHeight("bgMaster", heroes ? 494 : 424);
+    if (Engine::GameObject* row = self->FindChild("heroContainer")) row->SetActive(heroes);
+    if (Engine::GameObject* sure = self->FindChild("sureBtn")) {
+        sure->SetActive(true);
+        sure->SetLocalPosition({4.f, heroes ? -198.45f : -130.f, 0.f});
+    }
 }
 
 void ShopAutoBuyPanel::OnBeFormSelectPanel(int type, std::uint64_t heroStatus, std::uint64_t upStatus) {

@@ -19,7 +19,6 @@ class ShopAutoBuyPanel : public Engine::CloneableComponent<ShopAutoBuyPanel, UI:
 public:
     static constexpr int kMenuId = static_cast<int>(UI::MenuType::ShopAutoBuy);
     static constexpr std::size_t kSwitches = 6, kHeroSlots = 5;
-    static constexpr int kMysteriousLabels = 126, kHoroscopeLabels = 127;
 
     ShopAutoBuyPanel() = default;
     ShopAutoBuyPanel(const ShopAutoBuyPanel& other) : CloneableComponent(other) {}
@@ -37,6 +36,8 @@ public:
     // Back from the hero choice: its hero word and the ticks carried there and back.
     void OnBeFormSelectPanel(int type, std::uint64_t heroStatus, std::uint64_t upStatus);
     void initUpStatusCheckBox();
+    // The window's height, hero row and confirm button by the shop.
+    void initHerosUI();
     void onCheckStatus(std::size_t cell);
     void OnClickSubmit();
     // To the hero choice with the shown heroes and the unsaved ticks.

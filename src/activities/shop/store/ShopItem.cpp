@@ -6,6 +6,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "ui/text/ColorPalette.h"
 
 namespace Vek::Module::Shop {
 
@@ -74,7 +75,8 @@ void ShopItem::updateLabel() {
     std::string name = item->name;
     if (countAlways_ || vo_->itemNum != 1)
         name += (m->ports.text ? m->ports.text(87) : std::string()) + std::to_string(vo_->itemNum);
-    SetLabel("nameLabel", name);
+    SetLabel("nameLabel",
+             "[" + std::string(Utils::ColorPalette::QualityText(item->quality)) + "]" + name + "[-]");
     SetLabel("priceLabel", std::to_string(vo_->currentPrice));
     Engine::GameObject* icon = GetGameObject()->FindChild("itemIcon");
     if (auto* sprite = icon ? icon->GetComponent<Engine::UISprite>() : nullptr)

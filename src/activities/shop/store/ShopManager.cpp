@@ -30,6 +30,8 @@ namespace {
 
 constexpr int kMysteriousCells = 120, kInterval = 121, kFreshCost = 122, kFreeLimit = 124, kOpenIf = 129,
               kImpMoney = 118, kLimitPeriod = 477, kHsInterval = 583, kHsFreeLimit = 585, kShardItems = 1731;
+constexpr int kMystLabels = 126, kHsLabels = 127, kHsOpenLevel = 128, kTabLevels = 553, kHsFreshCost = 584,
+              kHsTotalNum = 587;
 constexpr int kHeroCardType = 31, kHeroSoulType = 34;
 constexpr std::uint32_t kCellMask = 0xFFu;
 
@@ -313,13 +315,10 @@ void ShopManager::RestartCountdown(int type) {
     }
     const bool mysterious = type == Mysterious;
     handle = ports.addCounter([this, unhook, mysterious](std::uint32_t delta) {
-        const Core::ConstVars consts = Consts();
         MysteriousShopVO& record = mysterious ? msts_ : horoscope_;
-        const auto limit = static_cast<std::uint32_t>(
-            std::max(0, consts.GetIntValue(mysterious ? kFreeLimit : kHsFreeLimit)));
-        const auto interval =
-            static_cast<std::uint32_t>(std::max(0, consts.GetIntValue(mysterious ? kInterval : kHsInterval)));
-        if (!record.CountDown(delta, limit, interval)) unhook();
+        const auto limit = static_cast<std::uint32_t>(std::max(0, mysterious ? freeLimit() : hsFreeLimit()));
+        const auto period = static_cast<std::uint32_t>(std::max(0, mysterious ? interval() : hsInterval()));
+        if (!record.CountDown(delta, limit, period)) unhook();
     });
 }
 
@@ -463,8 +462,7 @@ void ShopManager::onStoreFreshUpdate(const Core::PB::S_Store_FreshUpdate_0x172& 
         case Limit:
             limit_.buyedList.clear();
             if (m.sysSpecified())
-                limit_.nextFreshTime =
-                    static_cast<std::uint32_t>(std::max(0, Consts().GetIntValue(kLimitPeriod)));
+                limit_.nextFreshTime = static_cast<std::uint32_t>(std::max(0, limitShopFreshTime()));
             limit_.shopList = m.lists;
             limit_.alreadyFreshNum = static_cast<int>(m.freshNum);
             RestartCountdown(Limit);
@@ -572,6 +570,31 @@ std::vector<std::string> ShopManager::getImpMoney() {
 }
 
 int ShopManager::MystShopCount() { return Consts().GetIntValue(kMysteriousCells); }
+int ShopManager::interval() { return Consts().GetIntValue(kInterval); }
+int ShopManager::freeLimit() { return Consts().GetIntValue(kFreeLimit); }
+
+std::vector<std::string> ShopManager::GetMystAutoBuyLabels() {
+    const auto values = Consts().GetStringValues(kMystLabels);
+    return {values.begin(), values.end()};
+}
+
+std::vector<std::string> ShopManager::GetHScopeAutoBuyLabels() {
+    const auto values = Consts().GetStringValues(kHsLabels);
+    return {values.begin(), values.end()};
+}
+
+int ShopManager::GetHscopeOpenLevel() { return Consts().GetIntValue(kHsOpenLevel); }
+int ShopManager::limitShopFreshTime() { return Consts().GetIntValue(kLimitPeriod); }
+
+std::vector<int> ShopManager::TabLevels() {
+    const auto values = Consts().GetIntValues(kTabLevels);
+    return {values.begin(), values.end()};
+}
+
+int ShopManager::hsInterval() { return Consts().GetIntValue(kHsInterval); }
+int ShopManager::hsFreshCost() { return Consts().GetIntValue(kHsFreshCost); }
+int ShopManager::hsFreeLimit() { return Consts().GetIntValue(kHsFreeLimit); }
+int ShopManager::hsTotalNum() { return Consts().GetIntValue(kHsTotalNum); }
 
 int ShopManager::freshCost(int goldFreshNum) {
     const auto costs = Consts().GetIntValues(kFreshCost);

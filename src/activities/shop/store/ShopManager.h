@@ -108,6 +108,20 @@ public:
     std::vector<std::string> getImpMoney();
     int MystShopCount();
     int freshCost(int goldFreshNum);
+    // The rotating shops' constants: free-refresh periods and caps, the auto-buy switches'
+    // labels, the horoscope shop's auto-buy level and paid refreshes, the limit shop's
+    // period and the imperial shop's tab levels.
+    int interval();
+    int freeLimit();
+    std::vector<std::string> GetMystAutoBuyLabels();
+    std::vector<std::string> GetHScopeAutoBuyLabels();
+    int GetHscopeOpenLevel();
+    int limitShopFreshTime();
+    std::vector<int> TabLevels();
+    int hsInterval();
+    int hsFreshCost();
+    int hsFreeLimit();
+    int hsTotalNum();
     bool MystAutoBuyOpen();
     int VipLevel() const;
     int LordLevel() const;

@@ -24,6 +24,8 @@ class ShopVO;
 // An item as a shop cell and the buy window show it.
 struct ShopGoods {
     std::string name, icon, description;
+    // The item's quality, which colours its name.
+    int quality = 1;
     // The item table's type and the player's count of the item.
     int type = 0;
     std::int64_t count = 0;

@@ -11,6 +11,7 @@
 #include "activities/timed/views/LimitShopView.h"
 #include "activities/timed/views/OpenActItem.h"
 #include "activities/timed/views/OpenActListView.h"
+#include "activities/timed/views/OpenActTextView.h"
 #include "activities/timed/views/OrderBuyView.h"
 #include "activities/timed/views/PackViews.h"
 #include "activities/timed/views/RefineBoxView.h"
@@ -32,7 +33,7 @@ struct Body {
 constexpr Body kBodies[] = {{ActType::Common, "listView"},
                             {ActType::GiftCode, "giftCode"},
                             {ActType::Convene, "conveneView"},
-                            {ActType::SevenDay, "sevenDayView"},
+                            {ActType::SevenDay, "sevenDay"},
                             {ActType::Regress, "regressView"},
                             {ActType::Questionnaire, "questionnaireView"},
                             {ActType::VipGift, "vipGiftView"},
@@ -40,26 +41,23 @@ constexpr Body kBodies[] = {{ActType::Common, "listView"},
                             {ActType::GodTreasure, "godTreasureView"},
                             {ActType::LimitGift, "limitGiftView"},
                             {ActType::FirstFight, "firstFightView"},
-                            {ActType::BindPhoneNumber, "bindPhoneView"},
+                            {ActType::BindPhoneNumber, "bindPhoneNumberView"},
                             {ActType::HeroUpgrade, "heroUpgradeView"},
-                            {ActType::ActiveReward, "activeRewardView"},
+                            {ActType::ActiveReward, "activeReward"},
                             {ActType::FirstCharge, "firstRecharge"},
                             {ActType::BigGift, "bigGift"},
-                            {ActType::AuthenticatePubAccount, "authenticateView"},
-                            {ActType::ContactPlayer, "contactView"},
-                            {ActType::AddChargePlayer, "addChargeView"},
-                            {ActType::CashCharge, "cashRechargeView"},
+                            {ActType::AuthenticatePubAccount, "authenticatePubAccountView"},
+                            {ActType::ContactPlayer, "contactPlayerView"},
+                            {ActType::AddChargePlayer, "addChargePlayerView"},
+                            {ActType::CashCharge, "cashReView"},
                             {ActType::CashBag, "cashBagView"},
-                            {ActType::MonthCard, "monthCardView"},
+                            {ActType::MonthCard, "monthCard"},
                             {ActType::GroupBuy, "groupBuyView"},
                             {ActType::TurnTable, "turnTableView"},
                             {ActType::RefineBox, "refineBoxView"},
                             {ActType::Festival, "festivalView"},
                             {ActType::OrderBuy, "orderBuyView"},
                             {ActType::LimitShop, "limitShopView"}};
-
-// The one-award bodies' goods row, below their texts.
-constexpr float kOneAwardGapY = -40.f;
 
 template <class View>
 View* BodyView(Engine::GameObject* root, ActType kind) {
@@ -92,8 +90,9 @@ void ActFactory::CreateModule(bool isFirstOpen, const OpenActPtr& actVO,
     Engine::GameObject* self = GetGameObject();
     const auto kind = static_cast<ActType>(titleConfig->bottomType);
     SetViewVisible(kind);
+    RowView::SetSprite(self, "backImage", "T_OpenAct_BG" + std::to_string(titleConfig->bgId));
     if (Engine::GameObject* head = RowView::Find(self, "headView"))
-        if (auto* header = head->GetComponent<OpenActTextView>()) header->setData(*titleConfig, *actVO);
+        if (auto* header = head->GetComponent<OpenActTextView>()) header->setData(titleConfig, actVO);
     switch (kind) {
         case ActType::Common:
             if (auto* list = BodyView<OpenActListView>(self, kind)) list->setData(actVO, isFirstOpen);
@@ -131,21 +130,18 @@ void ActFactory::CreateModule(bool isFirstOpen, const OpenActPtr& actVO,
             break;
         case ActType::FirstCharge:
         case ActType::BigGift:
-            if (auto* award = BodyView<OpenActOneAwardItem>(self, kind)) {
-                // The big gift names its condition and goods; the first top-up shows only goods.
-                award->type = kind == ActType::BigGift ? OpenActOneAwardItem::kNamedType : 0;
-                award->gapY = kOneAwardGapY;
-                award->setData(titleConfig,
-                               actVO->cellList.empty() ? kNotReached : actVO->cellList.front()->state);
-            }
+            // The cell's state comes from the record: a record without cells has nothing to show.
+            if (auto* award = BodyView<OpenActOneAwardItem>(self, kind); award && !actVO->cellList.empty())
+                award->setData(titleConfig, actVO->cellList.front()->state);
             break;
         case ActType::ActiveReward:
             if (auto* recruit = BodyView<ActiveRewardView>(self, kind)) recruit->setData(actVO, isFirstOpen);
             break;
         case ActType::ContactPlayer:
-        case ActType::AddChargePlayer:
-            // Both pages show a text and open a link: one view serves both.
             if (auto* contact = BodyView<ContactPlayerView>(self, kind)) contact->setData(actVO, false);
+            break;
+        case ActType::AddChargePlayer:
+            if (auto* contact = BodyView<AddChargePlayerView>(self, kind)) contact->setData(actVO, false);
             break;
         case ActType::Regress:
             if (auto* regress = BodyView<RegressView>(self, kind)) regress->setData(actVO, isFirstOpen);

@@ -146,7 +146,7 @@ void ActiveRewardView::CreateRows() {
         copy->SetActive(true);
         copy->SetLocalPosition({kRowX, kRowTop - kRowStep * static_cast<float>(i), 0.f});
         auto* item = copy->GetComponent<OpenActItem>();
-        rows_.push_back(item ? item : copy->AddComponent<OpenActItem>());
+        rows_.push_back(item ? item : copy->AddComponent<ActiveRewardCellItem>());
     }
 }
 

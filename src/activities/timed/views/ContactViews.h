@@ -90,4 +90,10 @@ protected:
     void Awake() override;
 };
 
+// The top-up players' contact page: the same text and link, under its own kind.
+class AddChargePlayerView : public Engine::CloneableComponent<AddChargePlayerView, ContactPlayerView> {
+public:
+    std::string_view TypeName() const override { return "AddChargePlayerView"; }
+};
+
 } // namespace Vek::Module::Activity

@@ -64,7 +64,7 @@ void ConveneView::setData(OpenActPtr act, bool isCreate) {
             copy->SetActive(true);
             copy->SetLocalPosition({kRowX, -kRowStep * static_cast<float>(i), 0.f});
             auto* item = copy->GetComponent<OpenActItem>();
-            rows_.push_back(item ? item : copy->AddComponent<OpenActItem>());
+            rows_.push_back(item ? item : copy->AddComponent<ConveneCell>());
         }
     }
     std::size_t shown = 0;

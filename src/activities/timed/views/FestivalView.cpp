@@ -4,6 +4,7 @@
 #include "activities/quests/RowViewKit.h"
 #include "activities/timed/OpenActModel.h"
 #include "activities/timed/OpenActSignal.h"
+#include "activities/timed/views/ActCurrency.h"
 #include "activities/timed/views/ActDates.h"
 #include "activities/timed/views/RewardIcons.h"
 #include "core/Debugger.h"
@@ -20,21 +21,12 @@ namespace Vek::Module::Activity {
 namespace {
 
 constexpr int kExchangeText = 354, kCountText = 355;
-constexpr int kHeroCurrencyType = 31;
 constexpr const char* kPlus = "T_OpenAct_Plus";
 constexpr const char* kEqual = "T_OpenAct_Equal";
 constexpr float kDateX = -73.f, kDateYWithCurrency = 142.f, kDateYWithout = 112.f;
+const CurrencyPlaces kFestivalCurrencies{{"currency0", "currency1"}, {"currencyLabel0", "currencyLabel1"}};
 
 using Utils::Text;
-
-std::vector<std::string> SplitAtCommas(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1)
-        parts.push_back(text.substr(start, comma - start));
-    parts.push_back(text.substr(start));
-    return parts;
-}
 
 // Hero cards: hero id + 17000, below the soul shards at hero id + 18500.
 bool IsHeroItem(int itemId) { return itemId > OpenActModel::kRecruitCardOffset && itemId < 18500; }
@@ -188,7 +180,6 @@ void FestivalView::updateLabel() {
     if (!actVO || actVO->cellList.empty() || !actVO->cellList.front()->configVO) return;
     const OpenActConfigVO& first = *actVO->cellList.front()->configVO;
     Engine::GameObject* self = GetGameObject();
-    const std::vector<std::string> ids = SplitAtCommas(first.get_condition2);
     RowView::SetText(self, "descLabel", first.text_content);
     Engine::GameObject* date = RowView::Find(self, "dateLabel");
     if (date && first.secondId != 0)
@@ -197,31 +188,9 @@ void FestivalView::updateLabel() {
                                .value_or(label->color);
     RowView::SetText(self, "dateLabel",
                      ActDateRange(actVO->startTime, actVO->endTime, Text(kDatePattern), Text(kDateJoin)));
-    const bool withCurrency = !ids.empty() && Utils::StringUtils::ToInt32(ids.front()) != 0;
+    const bool withCurrency = NamesCurrency(first.get_condition2);
     if (date) date->SetLocalPosition({kDateX, withCurrency ? kDateYWithCurrency : kDateYWithout, 0.f});
-    const OpenActModel* model = OpenActModel::instance;
-    for (int k = 0; k < 2; ++k) {
-        const std::string image = "currency" + std::to_string(k), label = "currencyLabel" + std::to_string(k);
-        const bool listed = withCurrency && k < static_cast<int>(ids.size()) && !ids[k].empty();
-        if (!listed) {
-            RowView::SetShown(self, image, false);
-            RowView::SetShown(self, label, false);
-            continue;
-        }
-        const int id = Utils::StringUtils::ToInt32(ids[k]);
-        const auto item = model ? model->ports.ownedItem(id) : std::nullopt;
-        if (!item) {
-            Core::Debugger::LogWarning("FestivelView _item ==null");
-            return;
-        }
-        const std::int64_t amount = item->typeId == kHeroCurrencyType
-                                        ? model->ports.heroCurrency(id - OpenActModel::kRecruitCardOffset)
-                                        : item->count;
-        RowView::SetSprite(self, image, item->asset);
-        RowView::SetText(self, label, "x" + Utils::StringUtils::NumToString(amount));
-        RowView::SetShown(self, image, true);
-        RowView::SetShown(self, label, true);
-    }
+    ShowActCurrencies(self, first.get_condition2, kFestivalCurrencies);
 }
 
 void FestivalView::Start() {

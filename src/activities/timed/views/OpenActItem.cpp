@@ -1,6 +1,8 @@
 #include "activities/timed/views/OpenActItem.h"
 
 #include "activities/quests/ItemIconNum.h"
+#include "activities/quests/QuestOperater.h"
+#include "activities/quests/QuestPorts.h"
 #include "activities/quests/RowViewKit.h"
 #include "activities/timed/OpenActModel.h"
 #include "engine/scene/GameObject.h"
@@ -141,9 +143,15 @@ void OpenActItem::ReceiveGoodsClick() {
     OpenActModel* model = OpenActModel::instance;
     if (!model || !configVO) return;
     if (state == kNotReached) {
+        if (configVO->typeId == kShareLogic) model->CheckShare(configVO->secondId + configVO->serialId * 100);
         if (configVO->typeId == kMenuLogic) {
             model->SelectTitleId = configVO->id;
-            model->ports.openMenu(Utils::StringUtils::ToInt32(configVO->get_condition2));
+            const int menu = Utils::StringUtils::ToInt32(configVO->get_condition2);
+            // The contest opens through its service, which asks for its state first.
+            if (menu == QuestOperater::kContestMenu)
+                QuestPorts::Current().openContest();
+            else
+                model->ports.openMenu(menu);
         }
         return;
     }
@@ -176,12 +184,27 @@ void OpenActOneAwardItem::updateData() {
 }
 
 void OpenActOneAwardItem::setPosition(Engine::GameObject* icon, int n) {
-    icon->SetLocalPosition({kCellIconStep * static_cast<float>(n) + kCellIconX, gapY, 0.f});
+    icon->SetLocalPosition({kIconStep * static_cast<float>(n) + kIconX, gapY, 0.f});
 }
 
 void OpenActOneAwardItem::setScale(Engine::GameObject* icon) {
-    icon->SetLocalScale({kCellIconScale, kCellIconScale, 1.f});
+    icon->SetLocalScale({kIconScale, kIconScale, 1.f});
 }
+
+void ConveneCell::setPosition(Engine::GameObject* icon, int n) {
+    icon->SetLocalPosition({kIconStep * static_cast<float>(n - 1) + kIconX, kIconY, 1.f});
+}
+
+void ConveneCell::ReceiveGoodsClick() {
+    OpenActModel* model = OpenActModel::instance;
+    if (model && configVO) model->WonderActivityGetAward(configVO->serialId + configVO->id * 100);
+}
+
+void ActiveRewardCellItem::setPosition(Engine::GameObject* icon, int n) {
+    icon->SetLocalPosition({kIconStep * static_cast<float>(n) + kIconX, kIconY, 1.f});
+}
+
+void ActiveRewardCellItem::setScale(Engine::GameObject* icon) { icon->SetLocalScale({1.f, 1.f, 1.f}); }
 
 void OpenActOneAwardItem::firsrRecharge() {
     if (OpenActModel* model = OpenActModel::instance) model->ports.openMenu(kVipMenu);

@@ -34,7 +34,7 @@ public:
 
     void setData(OpenActConfigPtr vo, int cellState);
     virtual void updateData();
-    void ReceiveGoodsClick();
+    virtual void ReceiveGoodsClick();
     std::string_view TypeName() const override { return "OpenActItem"; }
 
 protected:
@@ -65,6 +65,29 @@ public:
 
 protected:
     void Awake() override;
+    void setPosition(Engine::GameObject* icon, int n) override;
+    void setScale(Engine::GameObject* icon) override;
+};
+
+// An invite reward row: its goods start further right, and its button claims the row
+// whatever its kind.
+class ConveneCell : public Engine::CloneableComponent<ConveneCell, OpenActItem> {
+public:
+    static constexpr float kIconStep = 85.f, kIconX = -54.f, kIconY = -27.f;
+    void ReceiveGoodsClick() override;
+    std::string_view TypeName() const override { return "ConveneCell"; }
+
+protected:
+    void setPosition(Engine::GameObject* icon, int n) override;
+};
+
+// A task row of the hero recruit: a common row whose goods stand closer, at their own size.
+class ActiveRewardCellItem : public Engine::CloneableComponent<ActiveRewardCellItem, OpenActItem> {
+public:
+    static constexpr float kIconStep = 80.f, kIconX = -220.f, kIconY = -17.f;
+    std::string_view TypeName() const override { return "ActiveRewardCellItem"; }
+
+protected:
     void setPosition(Engine::GameObject* icon, int n) override;
     void setScale(Engine::GameObject* icon) override;
 };

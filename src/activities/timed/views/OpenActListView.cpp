@@ -2,12 +2,10 @@
 
 #include "activities/quests/RowViewKit.h"
 #include "activities/timed/OpenActModel.h"
-#include "activities/timed/views/ActDates.h"
 #include "activities/timed/views/OpenActItem.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIInput.h"
-#include "ui/text/Localized.h"
 
 namespace Vek::Module::Activity {
 
@@ -54,15 +52,6 @@ void ActSpecialView::sendExchenge() {
     if (!field || field->value().empty() || !OpenActModel::instance) return;
     OpenActModel::instance->on_CS_PlayerGiftCode(field->value());
     field->value("");
-}
-
-void OpenActTextView::setData(const OpenActConfigVO& config, const OpenActVO& act) {
-    Engine::GameObject* self = GetGameObject();
-    const Utils::Localized& texts = Utils::Localized::Instance();
-    RowView::SetText(
-        self, "act_time",
-        ActDateRange(act.startTime, act.endTime, texts.Replace(kDatePattern), texts.Replace(kDateJoin)));
-    RowView::SetText(self, "act_content", config.text_content);
 }
 
 } // namespace Vek::Module::Activity

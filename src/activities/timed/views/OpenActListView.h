@@ -40,11 +40,4 @@ protected:
     void Awake() override;
 };
 
-// The header of every activity: "act_time" (the dates) and "act_content" (the row's text).
-class OpenActTextView : public Engine::CloneableComponent<OpenActTextView> {
-public:
-    void setData(const OpenActConfigVO& config, const OpenActVO& act);
-    std::string_view TypeName() const override { return "OpenActTextView"; }
-};
-
 } // namespace Vek::Module::Activity

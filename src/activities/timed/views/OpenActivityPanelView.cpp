@@ -7,6 +7,7 @@
 #include "activities/timed/views/TurnTableView.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UISprite.h"
 #include "ui/framework/MenuManager.h"
 
 #include <set>
@@ -59,9 +60,12 @@ void OpenActTitleItem::Awake() {
         GetGameObject(), "", [this] { clickTitle(); }, this, "clickTitle");
 }
 
-void OpenActTitleItem::setId(int id, int mark) {
+void OpenActTitleItem::setId(int id, int iconId, int mark) {
     if (id != 0) titleId = id;
     configVO = TitleOf(titleId);
+    RowView::SetSprite(GetGameObject(), "icon", "T_Act_Icon" + std::to_string(iconId));
+    if (Engine::GameObject* icon = RowView::Find(GetGameObject(), "icon"))
+        if (auto* sprite = icon->GetComponent<Engine::UISprite>()) sprite->MakePixelPerfect();
     RowView::SetText(GetGameObject(), "Name", configVO ? configVO->act_name : std::to_string(titleId));
     freshMarkPoint(mark);
 }
@@ -108,13 +112,10 @@ void OpenActivityPanelView::Awake() {
                             OpenActSignal::receiveSignal.AddListener([this] { updateData(); }));
     // The turntable's draw and the freeing of its buttons reach its body while it is shown.
     listeners_.emplace_back(&OpenActSignal::turnTableSignal,
-                            OpenActSignal::turnTableSignal.AddListener([this] {
-                                if (TurnTableView* wheel = ShownTurnTable()) wheel->updateData();
-                            }));
-    listeners_.emplace_back(&OpenActSignal::turnTableClickSignal,
-                            OpenActSignal::turnTableClickSignal.AddListener([this] {
-                                if (TurnTableView* wheel = ShownTurnTable()) wheel->isClick = true;
-                            }));
+                            OpenActSignal::turnTableSignal.AddListener([this] { onTurnTable(); }));
+    listeners_.emplace_back(
+        &OpenActSignal::turnTableClickSignal,
+        OpenActSignal::turnTableClickSignal.AddListener([this] { turnTableClickSignal(); }));
     OnDeferShow.Add([this] { openPanel(); });
     // The warning tip this window may have opened goes with it; on hiding rather than on
     // destruction, when the menu manager may already be gone (program shutdown).
@@ -130,6 +131,14 @@ TurnTableView* OpenActivityPanelView::ShownTurnTable() {
     Engine::GameObject* body = RowView::Find(
         GetGameObject(), std::string("Factory/") + std::string(BodyObjectOf(ActType::TurnTable)));
     return body ? body->GetComponent<TurnTableView>() : nullptr;
+}
+
+void OpenActivityPanelView::onTurnTable() {
+    if (TurnTableView* wheel = ShownTurnTable()) wheel->updateData();
+}
+
+void OpenActivityPanelView::turnTableClickSignal() {
+    if (TurnTableView* wheel = ShownTurnTable()) wheel->isClick = true;
 }
 
 void OpenActivityPanelView::OnDestroy() {
@@ -161,7 +170,8 @@ void OpenActivityPanelView::addItem() {
         copy->SetLocalPosition({0.f, kTabTop - kTabStep * static_cast<float>(n), 0.f});
         auto* item = copy->GetComponent<OpenActTitleItem>();
         if (!item) item = copy->AddComponent<OpenActTitleItem>();
-        item->setId(act->id, static_cast<int>(OpenActModel::CalcMarkPoint(act->redState, act->newState)));
+        item->setId(act->id, act->iconId,
+                    static_cast<int>(OpenActModel::CalcMarkPoint(act->redState, act->newState)));
         titleList_.push_back(item);
         ++n;
     }

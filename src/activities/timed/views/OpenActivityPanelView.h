@@ -23,7 +23,7 @@ public:
     OpenActPtr actVO;
     OpenActConfigPtr configVO;
 
-    void setId(int id, int mark);
+    void setId(int id, int iconId, int mark);
     void freshMarkPoint(int mark);
     void setData(OpenActPtr vo, bool isCreate);
     void clickTitle();
@@ -50,6 +50,8 @@ public:
     void openPanel();
     void clickStateFun(int id);
     void updateData();
+    void onTurnTable();
+    void turnTableClickSignal();
     const std::vector<OpenActTitleItem*>& Tabs() const { return titleList_; }
     std::string_view TypeName() const override { return "OpenActivityPanelView"; }
 

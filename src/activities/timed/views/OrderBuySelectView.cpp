@@ -3,6 +3,7 @@
 #include "activities/quests/ItemIconNum.h"
 #include "activities/quests/RowViewKit.h"
 #include "activities/timed/OpenActModel.h"
+#include "activities/timed/OpenActSignal.h"
 #include "activities/timed/views/CashViews.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
@@ -70,7 +71,7 @@ void OrderBuyItemCell::setData(int itemId, int itemCount, int itemStatus, int it
 }
 
 void OrderBuyItemCell::OnClickItem() {
-    if (id != 0 && onClick) onClick(id, side);
+    if (id != 0) OpenActSignal::orderUpdateSelectItemView.Dispatch(id, side);
 }
 
 // ---- the window ----
@@ -81,7 +82,16 @@ void OrderBuySelectView::Awake() {
         self, "confirmBtn", [this] { OnClickConfirmItems(); }, this, "OnClickConfirmItems");
     RowView::OnClick(
         self, "closeBtn", [this] { OnclickCloseMenu(); }, this, "OnclickCloseMenu");
+    if (!selectListener_)
+        selectListener_ = OpenActSignal::orderUpdateSelectItemView.AddListener(
+            [this](int itemId, int side) { ChangeSelectItem(itemId, side); });
     Window::Awake();
+}
+
+void OrderBuySelectView::OnDestroy() {
+    if (selectListener_) OpenActSignal::orderUpdateSelectItemView.RemoveListener(*selectListener_);
+    selectListener_.reset();
+    Window::OnDestroy();
 }
 
 void OrderBuySelectView::SetParams(const Params& params) {
@@ -121,10 +131,6 @@ void OrderBuySelectView::BuildCells() {
     build("chosenTemplate", "chosenParent", selectItemList_, maxItemCount, [](int i) {
         return Engine::Vector3{100.f * static_cast<float>(i) - 250.f, 0.f, 0.f};
     });
-    for (OrderBuyItemCell* cell : rewardPoolList_)
-        cell->onClick = [this](int id, int side) { ChangeSelectItem(id, side); };
-    for (OrderBuyItemCell* cell : selectItemList_)
-        cell->onClick = [this](int id, int side) { ChangeSelectItem(id, side); };
 }
 
 void OrderBuySelectView::Fill() {

@@ -15,8 +15,8 @@
 namespace Vek::Module::Activity {
 
 // One good of the pool (side 0) or of the chosen row (side 1): "icon" (ItemIconNum),
-// "emptyImage", "chosenMark", "deleteMark"; a click tells the window, a long press shows
-// the good's item tip until the press ends.
+// "emptyImage", "chosenMark", "deleteMark"; a click raises `orderUpdateSelectItemView`
+// with the good and its side, a long press shows the good's item tip until the press ends.
 class OrderBuyItemCell : public Engine::CloneableComponent<OrderBuyItemCell> {
 public:
     static constexpr const char* kEmptySprite = "T_ItemIcon_BG5";
@@ -24,8 +24,6 @@ public:
     int id = 0, count = 0, status = 0, side = 0;
     // The item tip's hide flags.
     int tipHideFlag = 0;
-    // Tells the window about a click on a good.
-    std::function<void(int itemId, int side)> onClick;
 
     void setData(int itemId, int itemCount, int itemStatus, int itemSide);
     void OnClickItem();
@@ -62,12 +60,14 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void BuildCells();
     void Fill();
 
     std::vector<OrderBuyItemCell*> rewardPoolList_, selectItemList_;
+    std::optional<Engine::ListenerId> selectListener_;
 };
 
 } // namespace Vek::Module::Activity

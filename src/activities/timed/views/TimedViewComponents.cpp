@@ -11,6 +11,7 @@
 #include "activities/timed/views/LimitShopView.h"
 #include "activities/timed/views/OpenActItem.h"
 #include "activities/timed/views/OpenActListView.h"
+#include "activities/timed/views/OpenActTextView.h"
 #include "activities/timed/views/OpenActivityPanelView.h"
 #include "activities/timed/views/OrderBuySelectView.h"
 #include "activities/timed/views/OrderBuyView.h"
@@ -22,6 +23,7 @@
 #include "activities/timed/views/TurnTableView.h"
 #include "engine/scene/GameObject.h"
 #include "ui/template/TemplateComponents.h"
+#include "ui/text/StringUtils.h"
 
 namespace Vek::Module::Activity {
 
@@ -32,7 +34,20 @@ void RegisterTimedActivityTemplateComponents() {
     UI::RegisterTemplateComponent<OpenActTextView>("Vek.Module.Activity.OpenActTextView");
     UI::RegisterTemplateComponent<OpenActListView>("Vek.Module.Activity.OpenActListView");
     UI::RegisterTemplateComponent<OpenActItem>("Vek.Module.Activity.OpenActItem");
-    UI::RegisterTemplateComponent<OpenActOneAwardItem>("Vek.Module.Activity.OpenActOneAwardItem");
+    // A one-award body names its kind ("awardType": 4 shows the condition and name) and the
+    // height of its goods row.
+    UI::RegisterTemplateComponentWithTexts(
+        "Vek.Module.Activity.OpenActOneAwardItem",
+        [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
+            auto* award = node.AddComponent<OpenActOneAwardItem>();
+            if (const auto kind = texts.find("awardType"); kind != texts.end())
+                award->type = Utils::StringUtils::ToInt32(kind->second);
+            if (const auto gap = texts.find("gapY"); gap != texts.end())
+                award->gapY = static_cast<float>(Utils::StringUtils::ToInt32(gap->second));
+            return award;
+        });
+    UI::RegisterTemplateComponent<ActiveRewardCellItem>("Vek.Module.Activity.ActiveRewardCellItem");
+    UI::RegisterTemplateComponent<ConveneCell>("Vek.Module.Activity.ConveneCell");
     UI::RegisterTemplateComponent<ActSpecialView>("Vek.Module.Activity.ActSpecialView");
     UI::RegisterTemplateComponent<ConveneView>("Vek.Module.Activity.ConveneView");
     UI::RegisterTemplateComponent<ActiveRewardView>("Vek.Module.Activity.ActiveRewardView");
@@ -47,6 +62,7 @@ void RegisterTimedActivityTemplateComponents() {
     UI::RegisterTemplateComponent<ShareView>("Vek.Module.Activity.ShareView");
     UI::RegisterTemplateComponent<BindPhoneNumberView>("Vek.Module.Activity.BindPhoneNumberView");
     UI::RegisterTemplateComponent<ContactPlayerView>("Vek.Module.Activity.ContactPlayerView");
+    UI::RegisterTemplateComponent<AddChargePlayerView>("Vek.Module.Activity.AddChargePlayerView");
     UI::RegisterTemplateComponent<HeroUpgradeView>("Vek.Module.Activity.HeroUpgradeView");
     UI::RegisterTemplateComponent<HeroUpgradeCardCell>("Vek.Module.Activity.HeroUpgradeCardCell");
     UI::RegisterTemplateComponent<AuthenticatePubAccountView>(

@@ -30,12 +30,12 @@ OpenActConfigManager* TurnTableConfigs() { return OpenActConfigManager::instance
 std::optional<OpenActPorts::OwnedItem> Ticket() {
     const OpenActModel* model = OpenActModel::instance;
     const OpenActConfigManager* configs = TurnTableConfigs();
-    auto ticket = model && configs ? model->ports.ownedItem(configs->turnTableTicket()) : std::nullopt;
+    auto ticket = model && configs ? model->ports.ownedItem(configs->turnTabelCost()) : std::nullopt;
     if (!ticket) Core::Debugger::Log("TurnTableView orderItem == null ");
     return ticket;
 }
 
-int Price() { return TurnTableConfigs() ? TurnTableConfigs()->turnTablePrice() : 0; }
+int Price() { return TurnTableConfigs() ? TurnTableConfigs()->turnTabelGoldPrice() : 0; }
 
 } // namespace
 
@@ -73,12 +73,12 @@ void TurnTableView::setData(OpenActPtr vo, bool isCreate) {
     actVO = std::move(vo);
     Engine::GameObject* wheel = RowView::Find(self, "wheel");
     Engine::GameObject* icon = RowView::Find(self, "iconTemplate");
-    const auto slots = TurnTableConfigs() ? TurnTableConfigs()->TurnTableConfigSet_() : nullptr;
+    OpenActConfigManager* configs = TurnTableConfigs();
     if (isCreate && wheel && icon) {
         for (Engine::GameObject* child : wheel->Children())
             if (child != icon) Engine::Object::DestroyImmediate(child);
-        for (int id = 1; slots && id <= kSlots; ++id) {
-            const TurnTableConfig* row = (*slots)[id];
+        for (int id = 1; configs && id <= kSlots; ++id) {
+            const TurnTableConfig* row = configs->getTurnTableInfo(id);
             if (!row) continue;
             Engine::GameObject* copy = Engine::Object::Instantiate(*icon, wheel);
             copy->SetName("slot" + std::to_string(id));

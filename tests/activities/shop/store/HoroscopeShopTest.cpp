@@ -82,7 +82,8 @@ TEST_F(HoroscopeShopTest, SixCellsShowTheSelectionAndItsCounts) {
     // Every good names its count, a single one too.
     EXPECT_EQ(
         view->itemArr()[0]->GetGameObject()->FindChild("nameLabel")->GetComponent<Engine::UILabel>()->text(),
-        "good 801x1");
+        "[FFFFFF]good 801x1[-]")
+        << "the name in its quality's colour";
     Select({1, 2, 3, 4, 5, 6});
     view->initData();
     for (int k = 0; k < 6; ++k) EXPECT_TRUE(Shown(k)) << k;

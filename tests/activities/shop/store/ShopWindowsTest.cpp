@@ -10,6 +10,10 @@
 #include "activities/shop/store/PromoteView.h"
 #include "activities/shop/store/ShopAutoBuyPanel.h"
 #include "activities/shop/vip/VipService.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "proto/C_Store_Fresh_0x172.h"
 
 namespace Vek::Module::Shop::Testing {
@@ -120,6 +124,95 @@ TEST_F(ShopManagerTestForPanel, TicksFollowTheShopAndConfirmSendsTheWord) {
     EXPECT_EQ(panel.Switches(), (std::array<int, 6>{0, 1, 0, 0, 0, 0}));
     panel.OnClickSubmit();
     EXPECT_EQ(manager.updateBoxState(), 0b10u | (4u << 8) | (3u << 16));
+}
+
+TEST_F(ShopManagerTestForPanel, TheHoroscopeShopsWindowIsShorterAndHasNoHeroRow) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    Engine::GameObject* root = Engine::GameObject::Create("ShopAutoBuy");
+    for (const char* part : {"bgMaster", "bgMask"})
+        Engine::GameObject::Create(part, root)->AddComponent<Engine::UISprite>();
+    Engine::GameObject::Create("heroContainer", root);
+    Engine::GameObject::Create("sureBtn", root);
+    auto* panel = root->AddComponent<ShopAutoBuyPanel>();
+    panel->manager = &manager;
+    const struct {
+        int type;
+        int mask, master;
+        bool heroes;
+        float sureY;
+    } cases[] = {{ShopManager::Horoscope, 290, 424, false, -130.f},
+                 {ShopManager::Mysterious, 383, 494, true, -198.45f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        panel->OnInitPanel(c.type);
+        EXPECT_EQ(root->FindChild("bgMask")->GetComponent<Engine::UISprite>()->height(), c.mask);
+        EXPECT_EQ(root->FindChild("bgMaster")->GetComponent<Engine::UISprite>()->height(), c.master);
+        EXPECT_EQ(root->FindChild("heroContainer")->ActiveSelf(), c.heroes);
+        EXPECT_EQ(root->FindChild("sureBtn")->LocalPosition(), (Engine::Vector3{4.f, c.sureY, 0.f}));
+    }
+    Engine::Object::DestroyImmediate(root);
+}
+
+TEST_F(ShopManagerTestForPanel, TheBuyWindowNamesTheGoodInItsQualityAndPlacesItsCurrencyByLayout) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    manager.ports.describeItem = [](int id) {
+        return std::optional<ShopGoods>(ShopGoods{.name = "good " + std::to_string(id), .quality = 3});
+    };
+    Engine::GameObject* root = Engine::GameObject::Create("ItemBuy");
+    for (const char* part : {"nameLabel", "desclabel", "hadNumLabel", "onePriLabel"})
+        Engine::GameObject::Create(part, root)->AddComponent<Engine::UILabel>();
+    Engine::GameObject::Create("moneyIcon", root)->AddComponent<Engine::UISprite>();
+    auto* view = root->AddComponent<ItemBuyView>();
+    view->manager = &manager;
+    const struct {
+        int shopType;
+        Engine::Vector3 money;
+    } cases[] = {{ShopManager::Mysterious, {-13.f, -139.f, 0.f}}, {2, {-4.f, -159.f, 0.f}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shopType);
+        auto good = std::make_shared<ShopVO>(Row(c.shopType, 9, 509, "2,10,10"));
+        view->SetGrowup(good, 0);
+        EXPECT_EQ(root->FindChild("nameLabel")->GetComponent<Engine::UILabel>()->text(),
+                  "[10AFEA]good 509[-]");
+        EXPECT_EQ(root->FindChild("moneyIcon")->LocalPosition(), c.money);
+    }
+    Engine::Object::DestroyImmediate(root);
+}
+
+TEST_F(ShopManagerTestForPanel, AGuildGoodAboveTheGuildsLevelNamesTheLevelItNeeds) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    manager.ports.describeItem = [](int) { return std::optional<ShopGoods>(ShopGoods{.name = "good"}); };
+    manager.ports.text = [](int id) {
+        return id == 407 ? std::string("Guild level ") : std::string(" needed");
+    };
+    Engine::GameObject* root = Engine::GameObject::Create("cell");
+    for (const char* part : {"nameLabel", "priceLabel"})
+        Engine::GameObject::Create(part, root)->AddComponent<Engine::UILabel>();
+    for (const char* part : {"moneyImage", "sellUP"}) Engine::GameObject::Create(part, root);
+    auto* cell = root->AddComponent<GuildShopItem>();
+    cell->manager = &manager;
+    auto good = std::make_shared<ShopVO>(Row(3, 7, 507, "2,120,120"));
+    good->buyLevel = 3;
+    const struct {
+        int guildLevel;
+        std::string price;
+        Engine::Vector3 at;
+        bool currency;
+    } cases[] = {{2, "[ff645c]Guild level 3 needed[-]", {-63.f, -63.f, 0.f}, false},
+                 {3, "[d7bd70]120[-]", {-9.f, -63.f, 0.f}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.guildLevel);
+        manager.Model().guildShopLv = c.guildLevel;
+        cell->setNum(0, good);
+        Engine::GameObject* price = root->FindChild("priceLabel");
+        EXPECT_EQ(price->GetComponent<Engine::UILabel>()->text(), c.price);
+        EXPECT_EQ(price->LocalPosition(), c.at);
+        EXPECT_EQ(root->FindChild("moneyImage")->ActiveSelf(), c.currency);
+    }
+    Engine::Object::DestroyImmediate(root);
 }
 
 TEST(ImperialShop, GoodsShowFromTheirLevelUntilTheyDisappear) {
