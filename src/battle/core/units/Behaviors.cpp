@@ -345,7 +345,7 @@ void HitBack::Landed() {
     if (isDie) {
         if (shown != nullptr) shown->SetAction("down");
         unit->state(UnitState::DIE);
-        auto* dying = unit->behaviorMaster->Get<Die>();
+        auto* dying = unit->behaviorMaster->GetBehavior<Die>();
         dying->isDisableRender = isDisableRender;
         isDie = false;
         Exit();

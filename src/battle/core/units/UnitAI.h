@@ -140,6 +140,7 @@ public:
     Engine::Signal<> OnWaypointStep;
     Engine::Signal<UnitAI*> OnWaypointComplete;
     Engine::Signal<UnitAI*> OnAttack;
+    Engine::Signal<UnitAI*> OnCombat;
     // What is laid on the unit: a buff or stack applied or removed (its own hit record),
     // an ally's death, a purge of its shields and its purge of another's, and a shield
     // starting on it (its points, which factor effects may scale).
@@ -154,11 +155,11 @@ public:
     Engine::Signal<UnitAI*, int> OnSkillCastExt;
     Engine::Signal<> OnSkillCast;
     // The phases of the unit's casts of active records, and every cast's end.
-    Engine::Signal<UnitAI*> SkillPre;
-    Engine::Signal<UnitAI*> SkillHold;
-    Engine::Signal<UnitAI*> SkillPost;
-    Engine::Signal<UnitAI*> OriginSkillPost;
-    Engine::Signal<UnitAI*> SkillComplete;
+    Engine::Signal<UnitAI*> OnSkillPre;
+    Engine::Signal<UnitAI*> OnSkillHold;
+    Engine::Signal<UnitAI*> OnSkillPost;
+    Engine::Signal<UnitAI*> OnOriginSkillPost;
+    Engine::Signal<UnitAI*> OnSkillComplete;
     Engine::Signal<UnitAI*> OnAfterAttack;
     Engine::Signal<UnitAI*> OnBreakAction;        // a broken PvP cast gave its gauge back
     Engine::Signal<UnitAI*> OnSkillpost;          // the unit's main cast ended (its POST or a break)
@@ -228,11 +229,11 @@ public:
     void SetHp(double value) { SetHp(value, hpMax); }
     void SetHp(double value, double max);
     // The unit a copy forwards its hits, gauge and strike events to.
-    UnitAI* Root();
-    const UnitAI* Root() const;
+    UnitAI* GetRootSummoner();
+    const UnitAI* GetRootSummoner() const;
     void DamageToDeath(HitVO& hit);
     void KillEnemey(UnitAI* killed);
-    void Strike(HitVO& hit) { Root()->BeforeStrike.Dispatch(&hit); }
+    void Strike(HitVO& hit) { GetRootSummoner()->BeforeStrike.Dispatch(&hit); }
     void CalcDamage(HitVO& hit) { BeforeCalcDamage.Dispatch(&hit); }
     void CalcIgnorePropertyDamage(HitVO& hit) { IgnoreProperty.Dispatch(&hit); }
     // The gauge a unit gains from damage taken and from a kill; the hero completes them.

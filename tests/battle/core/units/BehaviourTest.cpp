@@ -147,7 +147,7 @@ TEST_F(BehaviourTest, TheRevivePauseLastsInBattleTimeAndFollowsWhenNoEnemyLives)
     enemy->state(UnitState::DIE);
     unit->enemies = {enemy};
     unit->ReviveCD();
-    auto* pause = unit->behaviorMaster->Get<ReviveCd>();
+    auto* pause = unit->behaviorMaster->GetBehavior<ReviveCd>();
     const int steps = static_cast<int>(1.3f / clock->deltaTime()); // the last step ends it
     stepper.Steps(steps);
     EXPECT_TRUE(pause->isOpen);
