@@ -6,6 +6,7 @@
 namespace Vek::Module::Battle {
 
 enum class SearchType : int { RADAR = 0, FOLLOW = 1, CHESSBOARD = 2 };
+enum class MoveType : int { DIRECT = 0, STEERING = 1 };
 enum class SkillType : int { INSTANT = 0, PROJECTILE = 1, WAVE = 2, SUMMON = 3, CHAIN = 4, GUIDE = 5 };
 enum class HeroRangeType : int { Melee = 0, ShortRange = 1, LongRange = 2 };
 // The 50 target anchors of a skill's searches, by their stored numbers.

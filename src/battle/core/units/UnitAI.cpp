@@ -37,7 +37,7 @@ void UnitAI::AddDigest(DigestSink& sink) const {
     sink.Add(damageCount);
     sink.Add(AttackTimes);
     sink.Add(AttackedTimes);
-    for (const SkillAI* cast : {currentAttack, currentSkill}) {
+    for (const SkillAI* cast : {attackAI, currentSkill}) {
         if (cast == nullptr || BaseAI::IsNothing(cast))
             sink.Add(-1);
         else
@@ -96,7 +96,7 @@ void UnitAI::Die() {
     behaviorMaster->ChangeBehavior<Battle::Die>();
     OnDie.Dispatch(this);
     if (buffContainer != nullptr) buffContainer->RemoveAll();
-    if (currentAttack != nullptr && !BaseAI::IsNothing(currentAttack)) currentAttack->state(SkillState::IDLE);
+    if (attackAI != nullptr && !BaseAI::IsNothing(attackAI)) attackAI->state(SkillState::IDLE);
     // A running cast ends as a normal end, never a break: a dying caster gets no refund.
     if (currentSkill != nullptr && !BaseAI::IsNothing(currentSkill) &&
         currentSkill->state() != SkillState::COMPLETE)
@@ -247,7 +247,7 @@ void UnitAI::resetForward() {
 
 void UnitAI::RotateTo(Engine::Vector3 euler) {
     Engine::GameObject* object = GetGameObject();
-    if (!isSteering) {
+    if (moveType != MoveType::STEERING) {
         object->SetLocalEulerAngles(euler);
         return;
     }

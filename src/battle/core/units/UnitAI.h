@@ -78,13 +78,13 @@ public:
     Engine::Vector3 moveToPosition;
     std::vector<Engine::Vector3> followWaypoints;
     int followWaypointsIndex = 0;
-    Engine::Vector3 pushDirection;
+    Engine::Vector3 pushDirection{1.0f, 0.0f, 0.0f};
     // A steering mover turns at angleSpeed degrees per second; a direct mover at once.
-    bool isSteering = false;
-    float angleSpeed = 360.0f;
+    MoveType moveType = MoveType::DIRECT;
+    float angleSpeed = 120.0f;
     bool isReviving = false;
     // The casts a control interrupts: the basic attack under way and the active skill.
-    SkillAI* currentAttack = nullptr;
+    SkillAI* attackAI = nullptr;
     SkillAI* currentSkill = nullptr;
     BuffContainer* buffContainer = nullptr;
     // Effect definitions the unit's active skill carries besides its record's.
@@ -219,6 +219,16 @@ public:
     void BuffRemoved(HitVO& hit) { OnBuffRemove.Dispatch(&hit); }
     void BuffAtivate(HitVO& hit) { OnActivate.Dispatch(&hit); }
     void HandleOnAllianceDead(UnitAI* dead) { OnAllianceDie.Dispatch(dead); }
+    // The phases of the unit's casts of active records; OriginSkillPost only for casts
+    // that are not sub-skills.
+    void SkillPre() { OnSkillPre.Dispatch(this); }
+    void SkillHold() { OnSkillHold.Dispatch(this); }
+    void SkillPost() { OnSkillPost.Dispatch(this); }
+    void OriginSkillPost() { OnOriginSkillPost.Dispatch(this); }
+    void SkillComplete() { OnSkillComplete.Dispatch(this); }
+    void ShieldFactor(double* shieldPoint) { OnShieldFactor.Dispatch(shieldPoint); }
+    // The move-to or follow-path behaviour arrived at its last point.
+    void NotifyWayPointComplete() { OnWaypointComplete.Dispatch(this); }
     // A main cast began: the battle's first one tells OnFirstSkillComplete when it completes.
     void CountMainCast(SkillAI& cast);
 
