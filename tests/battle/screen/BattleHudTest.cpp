@@ -19,6 +19,9 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/text/TimeToString.h"
+#include "ui/util/ColorUtil.h"
+#include "widgets/controls/ColorEffect.h"
+#include "widgets/icons/UIImage.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +175,56 @@ TEST(DarkHeadTest, ADarkHeroShowsItsFrameOrnamentAndBoxGreyOnceDead) {
          {BattleUIHeroCell::kDarkBgPath, BattleUIHeroCell::kDarkFixPath, BattleUIHeroCell::kDarkBoxPath})
         EXPECT_FALSE(shown(path)) << path;
     BattleUIHeroCell::lookOf = nullptr;
+}
+
+// A head shows its hero's portrait by asset name and a frame of its quality colour, sounds
+// when its gauge fills, and is darkened as a whole once its hero is dead.
+TEST(HeadLookTest, PortraitQualityFrameFullGaugeSoundAndADarkenedDeadHead) {
+    Engine::Scene scene;
+    const Engine::Color grey{0.5f, 0.5f, 0.5f, 1.f}, blue{0.f, 0.f, 1.f, 1.f}, gold{1.f, 0.8f, 0.f, 1.f};
+    Utils::ColorUtil::InitializeColorData(Utils::ColorData{{grey, blue, gold}, {}, {}});
+    GameObject* object = GameObject::Create("Head");
+    object->AddComponent<Engine::UISprite>();
+    for (const char* part : {BattleUIHeroCell::kFramePath, BattleUIHeroCell::kMpPath})
+        GameObject::Create(part, object)->AddComponent<Engine::UISprite>()->width(100);
+    auto* portrait =
+        GameObject::Create(BattleUIHeroCell::kHeadIconPath, object)->AddComponent<CommonUI::UIImage>();
+    BattleUIHeroCell* head = object->AddComponent<BattleUIHeroCell>();
+    BattleUIHeroCell::lookOf = [](int) {
+        HeadLook look;
+        look.portrait = "hero_7";
+        look.color = 3;
+        return look;
+    };
+    std::vector<std::string> sounds;
+    BattleUIHeroCell::playSound = [&sounds](const char* clip) { sounds.emplace_back(clip); };
+    HeroAI* hero = GameObject::Create("Hero")->AddComponent<HeroAI>();
+    head->Heroai(hero);
+    EXPECT_EQ(portrait->LoadAssetName(), "hero_7");
+    auto* frame = object->GetComponentAt<Engine::UISprite>(BattleUIHeroCell::kFramePath);
+    EXPECT_EQ(frame->color, gold) << "the quality colour of the hero's quality";
+
+    head->hpMax = head->hp = 100.0;
+    head->mpMax = 10.0;
+    head->mp = 10.0;
+    head->Redraw();
+    EXPECT_EQ(sounds, std::vector<std::string>{BattleUIHeroCell::kGaugeFullSound});
+    auto* tint = object->GetComponent<Widgets::ColorEffect>();
+    ASSERT_NE(tint, nullptr);
+    EXPECT_EQ(tint->etype, Widgets::ColorEffectType::Normal);
+
+    head->hp = 0.0;
+    head->Redraw();
+    EXPECT_EQ(tint->etype, Widgets::ColorEffectType::Addtive);
+    EXPECT_EQ(tint->colparam, (Widgets::Color32{0, 0, 0, 127}));
+    EXPECT_EQ(frame->color, grey) << "a dead head's frame takes quality 1's colour";
+    head->hp = 40.0;
+    head->Redraw();
+    EXPECT_EQ(tint->etype, Widgets::ColorEffectType::Normal) << "revived";
+
+    BattleUIHeroCell::lookOf = nullptr;
+    BattleUIHeroCell::playSound = nullptr;
+    Utils::ColorUtil::InitializeColorData(std::nullopt);
 }
 
 TEST_F(HeadRowTest, FiveHeadsHintTheMiddleThreeAndThreeHeadsEachOneStepOn) {
