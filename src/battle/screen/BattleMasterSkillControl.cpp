@@ -6,6 +6,7 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UISprite.h"
+#include "widgets/icons/UIImage.h"
 
 #include <algorithm>
 #include <string>
@@ -17,7 +18,7 @@ BattleMasterSkillControl::~BattleMasterSkillControl() { Unwatch(); }
 void BattleMasterSkillControl::Awake() {
     Engine::GameObject* self = GetGameObject();
     gauge_ = self->GetComponentAt<Engine::UISprite>(kGaugePath);
-    portrait_ = self->GetComponentAt<Engine::UISprite>(kPortraitPath);
+    portrait_ = self->GetComponentAt<CommonUI::UIImage>(kPortraitPath);
     panel_ = self->FindChild(kPanelPath);
     template_ = self->FindChild(kTemplatePath);
     if (gauge_ != nullptr) gaugeWidth_ = gauge_->width();
@@ -34,7 +35,7 @@ void BattleMasterSkillControl::InitSkillDataList(const std::vector<const SkillDa
     cast_.clear();
     Core::Debugger::Log("BattleMasterSkillControl: " + std::to_string(skills.size()) + " lord skills" +
                         (lord == nullptr ? ", no lord yet" : ""));
-    if (portrait_ != nullptr) portrait_->spriteName = "T_UserBoard_" + std::to_string(sex);
+    if (portrait_ != nullptr) portrait_->AssetName("T_UserBoard_" + std::to_string(sex));
     // Whoever casts (a press, auto-play or a replay), the lord's cast event names the skill.
     watched_ = lord;
     if (lord != nullptr)

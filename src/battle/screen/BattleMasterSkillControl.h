@@ -17,6 +17,10 @@ class GameObject;
 class UISprite;
 } // namespace Vek::Engine
 
+namespace Vek::Module::CommonUI {
+class UIImage;
+}
+
 namespace Vek::Module::Battle {
 
 class BattleMasterSkillCell;
@@ -64,7 +68,7 @@ protected:
 
 private:
     Engine::UISprite* gauge_ = nullptr;
-    Engine::UISprite* portrait_ = nullptr;
+    CommonUI::UIImage* portrait_ = nullptr;
     Engine::GameObject* panel_ = nullptr;
     Engine::GameObject* template_ = nullptr;
     int gaugeWidth_ = 0;

@@ -258,9 +258,13 @@ TEST(LordPanelTest, AFullGaugeOpensOneButtonPerSkillAndACastSkillGreysItsButton)
     background->AddComponent<Engine::UISprite>()->spriteName = BattleMasterSkillControl::kBackgroundSprite;
     GameObject* button = GameObject::Create("SkillTemplate", panel);
     GameObject::Create(BattleMasterSkillCell::kGlowPath, button);
+    GameObject::Create(BattleMasterSkillCell::kIconPath, button)->AddComponent<CommonUI::UIImage>();
     button->AddComponent<BattleMasterSkillCell>();
+    auto* portrait = GameObject::Create(BattleMasterSkillControl::kPortraitPath, lordObject)
+                         ->AddComponent<CommonUI::UIImage>();
     auto* control = lordObject->AddComponent<BattleMasterSkillControl>();
     SkillData first, second, third;
+    first.id = 14;
     MasterAI* lord = GameObject::Create("Lord")->AddComponent<MasterAI>();
     lord->masterSkills = {&first, &second, &third};
     lord->ResetMasterSkillState(3); // as the battle world resets every lord
@@ -270,6 +274,12 @@ TEST(LordPanelTest, AFullGaugeOpensOneButtonPerSkillAndACastSkillGreysItsButton)
     control->ChangeMasterMp();
     ASSERT_EQ(control->skillListCells.size(), 3u);
     EXPECT_TRUE(control->PanelShown());
+    EXPECT_EQ(portrait->LoadAssetName(), "T_UserBoard_1") << "the lord's portrait by its sex";
+    const auto icon = [&](std::size_t i) {
+        return control->skillListCells[i]->GetGameObject()->GetComponentAt<CommonUI::UIImage>(
+            BattleMasterSkillCell::kIconPath);
+    };
+    EXPECT_EQ(icon(0)->LoadAssetName(), "T_MasterSkill_14");
     EXPECT_EQ(background->GetComponent<Engine::UISprite>()->height(), 366);
     EXPECT_FLOAT_EQ(control->skillListCells[1]->GetGameObject()->LocalPosition().y, -230.f);
     EXPECT_FLOAT_EQ(control->skillListCells[2]->GetGameObject()->LocalPosition().y, -326.f);
@@ -286,6 +296,10 @@ TEST(LordPanelTest, AFullGaugeOpensOneButtonPerSkillAndACastSkillGreysItsButton)
     control->ChangeMasterMp();
     EXPECT_TRUE(control->skillListCells[0]->isGray);
     EXPECT_FALSE(control->skillListCells[1]->isGray);
+    const auto* tint = control->skillListCells[0]->GetGameObject()->GetComponent<Widgets::ColorEffect>();
+    ASSERT_NE(tint, nullptr) << "a used skill's button is darkened as a whole";
+    EXPECT_EQ(tint->etype, Widgets::ColorEffectType::Addtive);
+    EXPECT_EQ(tint->colparam, (Widgets::Color32{0, 0, 0, 127}));
 }
 
 TEST(PopUpTextTest, OneTextPerKeyAndFrameAndTheTwoDimensionalFlagCoversOneRequest) {
