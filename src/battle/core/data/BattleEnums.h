@@ -187,7 +187,7 @@ enum class EffectPosition : int {
     TroopCenterAlive = 4,
     RowCenter = 5
 };
-enum class EffectRotation : int {};
+enum class EffectRotation : int { None = 0, Target = 1, Caster = 2, CasterToTarget = 3, BySide = 4 };
 enum class EffectSpace : int { World = 0, Self = 1 };
 enum class ProjectType : int { Line = 0, Parabolic = 1 };
 enum class PropertyHeroRangeType : int { None = 0, Melee = 1, ShortRange = 2, LongRange = 3 };
