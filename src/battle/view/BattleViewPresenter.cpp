@@ -4,6 +4,7 @@
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/units/SkillAI.h"
+#include "battle/core/world/BattleScreen.h"
 #include "battle/core/world/BattleUtility.h"
 #include "battle/view/AvatarSprite.h"
 #include "battle/view/BattleView.h"
@@ -165,6 +166,11 @@ void BattleViewPresenter::Hold(const std::string& kind, const std::string& what,
     int style = -1;
     const auto [end, error] = std::from_chars(what.data(), what.data() + what.size(), style);
     if (error != std::errc() || end != what.data() + what.size()) style = -1; // no banner, still released
+    // Over a battle screen the banner is the screen's full-screen text.
+    if (BattleScreen* screen = BattleUtility::quxo(); screen != nullptr && style >= 0) {
+        screen->PlayFullscreenText(static_cast<FullTextStyle>(style), std::move(release));
+        return;
+    }
     view->ShowBanner(style, std::move(release));
 }
 

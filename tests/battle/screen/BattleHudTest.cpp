@@ -1,6 +1,7 @@
 // The battle screen's layout numbers, the skill hint's steps, the lord panel's buttons,
 // the per-key pop-up queues and the loot tray's slots.
 
+#include "battle/core/data/BattleEnums.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/record/HeroInfo.h"
 #include "battle/core/units/HeroAI.h"
@@ -12,8 +13,11 @@
 #include "battle/screen/BattleMasterSkillControl.h"
 #include "battle/screen/BattlePreview.h"
 #include "battle/screen/BattleUIHeroCell.h"
+#include "battle/screen/BattleUIPanelView.h"
+#include "battle/screen/BattleUIScreen.h"
 #include "battle/screen/PopUpTextContainer.h"
 #include "battle/screen/SetITemAnimation.h"
+#include "battle/view/FullscreenText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
@@ -248,6 +252,37 @@ TEST_F(HeadRowTest, FiveHeadsHintTheMiddleThreeAndThreeHeadsEachOneStepOn) {
     control->heroCellList[0]->CastingSkillSuccess(true);
     EXPECT_EQ(done, std::set<int>{2});
     EXPECT_EQ(HintOf(0), 0);
+}
+
+// A relief's banner on the battle screen: the style's text over the dark mask, the
+// completion run once when the text has gone, and at once for a style without a text.
+TEST(FullScreenTextTest, TheScreenShowsTheStylesTextOverItsMaskAndCompletesOnceItHasGone) {
+    Engine::Scene scene;
+    GameObject* ui = GameObject::Create("BattleUI");
+    GameObject* holder = GameObject::Create(BattleUIPanelView::kFullScreenTextPath, ui);
+    GameObject* mask = GameObject::Create(BattleUIPanelView::kFullScreenMaskPath, holder);
+    GameObject::Create("Relief", holder)->AddComponent<Engine::UILabel>()->text("Reinforcements!");
+    auto* panel = ui->AddComponent<BattleUIPanelView>();
+    auto* screen = ui->AddComponent<BattleUIScreen>();
+    ASSERT_NE(panel->fullScreenText, nullptr);
+    EXPECT_FALSE(mask->ActiveSelf());
+    int done = 0;
+    screen->PlayFullscreenText(FullTextStyle::Relief, [&done] { ++done; });
+    EXPECT_TRUE(mask->ActiveSelf());
+    ASSERT_NE(panel->fullScreenText->playText, nullptr);
+    EXPECT_EQ(panel->fullScreenText->playText->GetComponent<Engine::UILabel>()->text(), "Reinforcements!");
+    panel->fullScreenText->Step(1.0f);
+    EXPECT_EQ(done, 0) << "still showing";
+    panel->fullScreenText->Step(0.6f);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(mask->ActiveSelf());
+    panel->fullScreenText->Step(2.0f);
+    EXPECT_EQ(done, 1) << "once";
+
+    screen->PlayFullscreenText(FullTextStyle::EnemyRelief, [&done] { ++done; });
+    EXPECT_EQ(panel->fullScreenText->playText, nullptr) << "this screen has no enemy-relief text";
+    panel->fullScreenText->Step(0.0f);
+    EXPECT_EQ(done, 2) << "a style without a text completes without waiting";
 }
 
 TEST(LordPanelTest, AFullGaugeOpensOneButtonPerSkillAndACastSkillGreysItsButton) {
