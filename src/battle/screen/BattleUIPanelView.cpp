@@ -323,6 +323,8 @@ void BattleUIPanelView::ExitBattle() {
         _vo->resultVO.isCancel = true;
         _vo->Exit();
     }
+    // A text still showing is left to end by itself; the screen shows no further one.
+    fullScreenText = nullptr;
     if (menuManager != nullptr) menuManager->CloseMenu(kBattleStopMenuId);
 }
 
