@@ -5,6 +5,7 @@
 #include "battle/screen/BattleMasterSkillCell.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UISprite.h"
 #include "widgets/icons/UIImage.h"
 
@@ -20,6 +21,7 @@ void BattleMasterSkillControl::Awake() {
     gauge_ = self->GetComponentAt<Engine::UISprite>(kGaugePath);
     portrait_ = self->GetComponentAt<CommonUI::UIImage>(kPortraitPath);
     panel_ = self->FindChild(kPanelPath);
+    if (panel_ != nullptr) panelTween_ = panel_->GetComponent<Engine::UIPlayTween>();
     template_ = self->FindChild(kTemplatePath);
     if (gauge_ != nullptr) gaugeWidth_ = gauge_->width();
     if (template_ != nullptr) template_->SetActive(false);
@@ -100,6 +102,10 @@ void BattleMasterSkillControl::ChangeMasterMp() {
     if (!left) return;
     InitSkillListCells();
     if (panel_ != nullptr) panel_->SetActive(true);
+    if (panelTween_ != nullptr) {
+        panelTween_->resetOnPlay = true;
+        panelTween_->Play(true);
+    }
     isOpenMasterSkill = true;
     Core::Debugger::Log("BattleMasterSkillControl: the lord's panel opens with " +
                         std::to_string(skillListCells.size()) + " buttons");

@@ -14,6 +14,7 @@
 
 namespace Vek::Engine {
 class GameObject;
+class UIPlayTween;
 class UISprite;
 } // namespace Vek::Engine
 
@@ -70,6 +71,8 @@ private:
     Engine::UISprite* gauge_ = nullptr;
     CommonUI::UIImage* portrait_ = nullptr;
     Engine::GameObject* panel_ = nullptr;
+    // Slides the panel in each time it opens.
+    Engine::UIPlayTween* panelTween_ = nullptr;
     Engine::GameObject* template_ = nullptr;
     int gaugeWidth_ = 0;
     std::set<int> cast_;

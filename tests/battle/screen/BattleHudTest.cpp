@@ -21,7 +21,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "ui/text/TimeToString.h"
 #include "ui/util/ColorUtil.h"
 #include "widgets/controls/ColorEffect.h"
@@ -289,6 +291,11 @@ TEST(LordPanelTest, AFullGaugeOpensOneButtonPerSkillAndACastSkillGreysItsButton)
     Engine::Scene scene;
     GameObject* lordObject = GameObject::Create("Master");
     GameObject* panel = GameObject::Create(BattleMasterSkillControl::kPanelPath, lordObject);
+    auto* slide = panel->AddComponent<Engine::TweenPosition>();
+    slide->from = {-160.f, 0.f, 0.f};
+    slide->duration = 0.3f;
+    slide->SetEnabled(false);
+    panel->AddComponent<Engine::UIPlayTween>()->trigger = Engine::UIPlayTween::Trigger::None;
     GameObject* background = GameObject::Create("Bg", panel);
     background->AddComponent<Engine::UISprite>()->spriteName = BattleMasterSkillControl::kBackgroundSprite;
     GameObject* button = GameObject::Create("SkillTemplate", panel);
@@ -309,6 +316,9 @@ TEST(LordPanelTest, AFullGaugeOpensOneButtonPerSkillAndACastSkillGreysItsButton)
     control->ChangeMasterMp();
     ASSERT_EQ(control->skillListCells.size(), 3u);
     EXPECT_TRUE(control->PanelShown());
+    EXPECT_TRUE(slide->Enabled()) << "the panel slides in";
+    EXPECT_EQ(slide->tweenFactor(), 0.f) << "from its start";
+    EXPECT_EQ(panel->LocalPosition().x, -160.f);
     EXPECT_EQ(portrait->LoadAssetName(), "T_UserBoard_1") << "the lord's portrait by its sex";
     const auto icon = [&](std::size_t i) {
         return control->skillListCells[i]->GetGameObject()->GetComponentAt<CommonUI::UIImage>(
