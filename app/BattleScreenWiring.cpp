@@ -28,6 +28,7 @@
 #include "guild/model/GuildModel.h"
 #include "heroes/core/HeroConfigManager.h"
 #include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroManager.h"
 #include "heroes/core/UserHeroData.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemKinds.h"
@@ -157,7 +158,11 @@ void PlugBattleScreen(Core::ModuleContext& context) {
         Battle::BattleStatistics::Units units;
         if (const auto alive = weak.lock())
             for (const auto& [side, members] : alive->_heroInfos)
-                for (const auto& [id, unit] : members) units[side][id] = {unit.name, unit.kind};
+                for (const auto& [id, unit] : members) {
+                    // A row names its hero in the hero's colour; the battle's own name without a hero record.
+                    const std::string coloured = Hero::HeroManager::getHeroHtmlName(unit.heroId);
+                    units[side][id] = {coloured.empty() ? unit.name : coloured, unit.kind};
+                }
         return units;
     };
     Battle::BattleResultDataView::valueOf = [weak = std::weak_ptr(manager)](int id,

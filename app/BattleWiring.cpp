@@ -15,6 +15,7 @@
 #include "battle/core/world/BattleUtility.h"
 #include "battle/results/BattleResultView1.h"
 #include "battle/screen/BattlePreview.h"
+#include "battle/screen/BattleUIHeroCell.h"
 #include "battle/screen/BattleUIPanelView.h"
 #include "battle/screen/StopBattle.h"
 #include "battle/view/AvatarAnimation.h"
@@ -184,6 +185,7 @@ void PlugBattle(Core::ModuleContext& context, Core::AssetManager* assets, Core::
         manager->playGameMusic = [sound] { sound->PlayGameMusic(); };
         manager->playBattleMusic = [sound] { sound->PlayBattleMusic(); };
         Battle::BattleResultView1::playSound = [sound](const char* clip) { sound->LoadAndPlayAudio(clip); };
+        Battle::BattleUIHeroCell::playSound = [sound](const char* clip) { sound->LoadAndPlayAudio(clip); };
     }
     auto formation = binder.GetOrBindSingle<Module::UIFormation::FormationModel>();
     auto skills = binder.GetOrBindSingle<Module::MasterSkill::MasterSkillService>();

@@ -3,6 +3,7 @@
 #include "core/CallUtil.h"
 #include "core/Hook.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/UILabel.h"
 #include "ui/framework/MenuManager.h"
 #include "widgets/effects/TextPopup.h"
@@ -20,12 +21,30 @@ void BattlePointView::Awake() {
             if (BattlePointView* view = self.Get()) view->toHide();
         });
     }
+    animation_ = GetGameObject()->GetComponent<Engine::Animation>();
     Window::Awake();
+}
+
+void BattlePointView::Show() {
+    Window::Show();
+    PlayAnimation(kShowAnimation, &BattlePointView::playPopup);
+}
+
+void BattlePointView::PlayAnimation(const char* clip, void (BattlePointView::*atEnd)()) {
+    if (animation_ == nullptr) {
+        (this->*atEnd)();
+        return;
+    }
+    animation_->Stop();
+    Engine::Ref<BattlePointView> self(this);
+    animation_->onClipEnd = [self, atEnd] {
+        if (BattlePointView* view = self.Get()) (view->*atEnd)();
+    };
+    if (!animation_->Play(clip)) (this->*atEnd)();
 }
 
 void BattlePointView::SetText(const std::string& text) {
     if (battlePointText_ != nullptr) battlePointText_->SetFrameText(text, -1);
-    playPopup();
 }
 
 void BattlePointView::playPopup() {
@@ -41,7 +60,9 @@ void BattlePointView::toHide() {
         kHideDelay);
 }
 
-void BattlePointView::playHide() {
+void BattlePointView::playHide() { PlayAnimation(kHideAnimation, &BattlePointView::HidePanel); }
+
+void BattlePointView::HidePanel() {
     if (menuManager != nullptr) menuManager->CloseMenu(MenuId());
 }
 

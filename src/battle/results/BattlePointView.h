@@ -1,6 +1,6 @@
 #pragma once
-// The battle-point pop-up (menu 65): the number rolls up from the old total to the
-// current one over twenty frames, rests half a second and the window closes.
+// The battle-point pop-up (menu 65): the window plays in, the number rolls up from the old
+// total to the current one over twenty frames, rests half a second, plays out and closes.
 
 #include "core/Hook.h"
 #include "ui/framework/Window.h"
@@ -9,6 +9,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+
+namespace Vek::Engine {
+class Animation;
+}
 
 namespace Vek::Module::Effects {
 class TextRandomPopup;
@@ -25,14 +29,20 @@ public:
     static constexpr int kMenuId = 65;
     static constexpr const char* kPointsPath = "Points";
     static constexpr float kHideDelay = 0.5f;
+    static constexpr const char* kShowAnimation = "BattlePointShowAnimation";
+    static constexpr const char* kHideAnimation = "BattlePointHideAnimation";
 
     // The fighting heroes' current total.
     static Core::Hook<std::uint64_t()> currentTotal;
 
+    // The window shows, then plays its show animation, at whose end the number counts up.
+    void Show() override;
     void SetText(const std::string& text);
     void playPopup();
     void toHide();
     void playHide();
+    // The end of the hide animation: the window closes.
+    void HidePanel();
     std::string_view TypeName() const override { return "BattlePointView"; }
 
 protected:
@@ -40,6 +50,10 @@ protected:
 
 private:
     Effects::TextRandomPopup* battlePointText_ = nullptr;
+    Engine::Animation* animation_ = nullptr;
+    // Plays the clip, stopping any other; the end step runs when it has played (at once
+    // without the clip).
+    void PlayAnimation(const char* clip, void (BattlePointView::*atEnd)());
 };
 
 } // namespace Vek::Module::Battle

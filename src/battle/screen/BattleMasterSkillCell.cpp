@@ -6,6 +6,8 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "widgets/controls/ColorEffect.h"
+#include "widgets/icons/UIImage.h"
 
 #include <string>
 
@@ -13,7 +15,7 @@ namespace Vek::Module::Battle {
 
 namespace {
 // A used skill's button is darkened as a whole.
-constexpr Engine::Color kGrey{0.45f, 0.45f, 0.45f, 1.f};
+constexpr Widgets::Color32 kGrey{0, 0, 0, 127};
 } // namespace
 
 void BattleMasterSkillCell::Awake() {
@@ -23,7 +25,7 @@ void BattleMasterSkillCell::Awake() {
 }
 
 void BattleMasterSkillCell::Bind() {
-    if (icon_ == nullptr) icon_ = GetGameObject()->GetComponentAt<Engine::UISprite>(kIconPath);
+    if (icon_ == nullptr) icon_ = GetGameObject()->GetComponentAt<CommonUI::UIImage>(kIconPath);
     if (glow_ == nullptr) glow_ = GetGameObject()->FindChild(kGlowPath);
 }
 
@@ -35,8 +37,7 @@ void BattleMasterSkillCell::VO(BattleVO* record) {
 void BattleMasterSkillCell::SkillData(const Battle::SkillData* skill) {
     Bind();
     skillData_ = skill;
-    if (icon_ != nullptr && skill != nullptr)
-        icon_->spriteName = "T_MasterSkill_" + std::to_string(skill->id);
+    if (icon_ != nullptr && skill != nullptr) icon_->AssetName("T_MasterSkill_" + std::to_string(skill->id));
     if (vo_ != nullptr) UpDateGray();
 }
 
@@ -48,8 +49,10 @@ void BattleMasterSkillCell::OnClick() {
 void BattleMasterSkillCell::UpDateGray() {
     Bind();
     if (control != nullptr && control->CheckMasterSkillState(skillIndex)) {
-        if (auto* sprite = GetGameObject()->GetComponent<Engine::UISprite>()) sprite->color = kGrey;
-        if (icon_ != nullptr) icon_->color = kGrey;
+        // The buttons are made afresh whenever the panel opens, so the tint is never lifted.
+        auto* tint = GetGameObject()->GetComponent<Widgets::ColorEffect>();
+        if (tint == nullptr) tint = GetGameObject()->AddComponent<Widgets::ColorEffect>();
+        tint->ToAddtive(true, kGrey);
         ShowGlow(false);
         isGray = true;
         return;

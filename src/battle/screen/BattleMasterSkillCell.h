@@ -11,6 +11,10 @@ class GameObject;
 class UISprite;
 } // namespace Vek::Engine
 
+namespace Vek::Module::CommonUI {
+class UIImage;
+}
+
 namespace Vek::Module::Battle {
 
 class BattleMasterSkillControl;
@@ -52,7 +56,7 @@ protected:
 private:
     BattleVO* vo_ = nullptr;
     const Battle::SkillData* skillData_ = nullptr;
-    Engine::UISprite* icon_ = nullptr;
+    CommonUI::UIImage* icon_ = nullptr;
     Engine::GameObject* glow_ = nullptr;
     bool paused_ = false;
     void Bind();

@@ -5,7 +5,9 @@
 #include "battle/screen/BattleMasterSkillCell.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UISprite.h"
+#include "widgets/icons/UIImage.h"
 
 #include <algorithm>
 #include <string>
@@ -17,8 +19,9 @@ BattleMasterSkillControl::~BattleMasterSkillControl() { Unwatch(); }
 void BattleMasterSkillControl::Awake() {
     Engine::GameObject* self = GetGameObject();
     gauge_ = self->GetComponentAt<Engine::UISprite>(kGaugePath);
-    portrait_ = self->GetComponentAt<Engine::UISprite>(kPortraitPath);
+    portrait_ = self->GetComponentAt<CommonUI::UIImage>(kPortraitPath);
     panel_ = self->FindChild(kPanelPath);
+    if (panel_ != nullptr) panelTween_ = panel_->GetComponent<Engine::UIPlayTween>();
     template_ = self->FindChild(kTemplatePath);
     if (gauge_ != nullptr) gaugeWidth_ = gauge_->width();
     if (template_ != nullptr) template_->SetActive(false);
@@ -34,7 +37,7 @@ void BattleMasterSkillControl::InitSkillDataList(const std::vector<const SkillDa
     cast_.clear();
     Core::Debugger::Log("BattleMasterSkillControl: " + std::to_string(skills.size()) + " lord skills" +
                         (lord == nullptr ? ", no lord yet" : ""));
-    if (portrait_ != nullptr) portrait_->spriteName = "T_UserBoard_" + std::to_string(sex);
+    if (portrait_ != nullptr) portrait_->AssetName("T_UserBoard_" + std::to_string(sex));
     // Whoever casts (a press, auto-play or a replay), the lord's cast event names the skill.
     watched_ = lord;
     if (lord != nullptr)
@@ -99,6 +102,10 @@ void BattleMasterSkillControl::ChangeMasterMp() {
     if (!left) return;
     InitSkillListCells();
     if (panel_ != nullptr) panel_->SetActive(true);
+    if (panelTween_ != nullptr) {
+        panelTween_->resetOnPlay = true;
+        panelTween_->Play(true);
+    }
     isOpenMasterSkill = true;
     Core::Debugger::Log("BattleMasterSkillControl: the lord's panel opens with " +
                         std::to_string(skillListCells.size()) + " buttons");

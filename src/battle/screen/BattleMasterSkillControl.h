@@ -14,8 +14,13 @@
 
 namespace Vek::Engine {
 class GameObject;
+class UIPlayTween;
 class UISprite;
 } // namespace Vek::Engine
+
+namespace Vek::Module::CommonUI {
+class UIImage;
+}
 
 namespace Vek::Module::Battle {
 
@@ -64,8 +69,10 @@ protected:
 
 private:
     Engine::UISprite* gauge_ = nullptr;
-    Engine::UISprite* portrait_ = nullptr;
+    CommonUI::UIImage* portrait_ = nullptr;
     Engine::GameObject* panel_ = nullptr;
+    // Slides the panel in each time it opens.
+    Engine::UIPlayTween* panelTween_ = nullptr;
     Engine::GameObject* template_ = nullptr;
     int gaugeWidth_ = 0;
     std::set<int> cast_;

@@ -7,28 +7,24 @@
 #include "core/Hook.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "ui/util/ColorUtil.h"
+#include "widgets/controls/ColorEffect.h"
+#include "widgets/icons/UIImage.h"
 
 #include <algorithm>
-#include <iterator>
 #include <vector>
 
 namespace Vek::Module::Battle {
 
 Core::Hook<HeadLook(int heroId)> BattleUIHeroCell::lookOf{"BattleUIHeroCell.lookOf"};
+Core::Hook<void(const char*)> BattleUIHeroCell::playSound{"BattleUIHeroCell.playSound"};
 
 namespace {
-// The frames of heads by quality; a dead head's frame takes quality 1's.
-constexpr Engine::Color kQualityColours[] = {{0.8f, 0.8f, 0.8f, 1.f},  {0.3f, 0.8f, 0.3f, 1.f},
-                                             {0.3f, 0.5f, 0.95f, 1.f}, {0.7f, 0.35f, 0.9f, 1.f},
-                                             {0.95f, 0.6f, 0.2f, 1.f}, {0.9f, 0.25f, 0.2f, 1.f}};
-Engine::Color QualityColour(int quality) {
-    const int index = std::clamp(quality - 1, 0, static_cast<int>(std::size(kQualityColours)) - 1);
-    return kQualityColours[index];
-}
-// A dead head is darkened as a whole.
-constexpr Engine::Color kDeadTint{0.45f, 0.45f, 0.45f, 1.f};
+// A dead head's frame takes quality 1's colour.
+Engine::Color QualityColour(int quality) { return Utils::ColorUtil::GetColorByQuality(quality); }
+// A dead head is darkened as a whole, children included.
+constexpr Widgets::Color32 kDeadTint{0, 0, 0, 127};
 
 void Show(Engine::GameObject* object, bool shown) {
     if (object != nullptr && object->ActiveSelf() != shown) object->SetActive(shown);
@@ -62,7 +58,9 @@ void BattleUIHeroCell::Bind() {
     mpBar_ = self->GetComponentAt<Engine::UISprite>(kMpPath);
     vgBar_ = self->GetComponentAt<Engine::UISprite>(kVgPath);
     frame_ = self->GetComponentAt<Engine::UISprite>(kFramePath);
-    name_ = self->GetComponentAt<Engine::UILabel>(kNamePath);
+    headIcon_ = self->GetComponentAt<CommonUI::UIImage>(kHeadIconPath);
+    changeColor_ = self->GetComponent<Widgets::ColorEffect>();
+    if (changeColor_ == nullptr) changeColor_ = self->AddComponent<Widgets::ColorEffect>();
     drop_ = self->FindChild(kDropPath);
     fullMp_ = self->FindChild(kFullMpPath);
     fullVgRoll_ = self->FindChild(kFullVgRollPath);
@@ -88,7 +86,7 @@ void BattleUIHeroCell::Heroai(HeroAI* hero) {
     heroai_ = hero;
     look_ = hero != nullptr && lookOf ? lookOf(hero->heroId) : HeadLook{};
     heroName = hero != nullptr && hero->heroData() != nullptr ? hero->heroData()->iconName : std::string();
-    if (name_ != nullptr) name_->text(heroName);
+    if (headIcon_ != nullptr) headIcon_->AssetName(look_.portrait);
     ChangeHeadBg();
     CreatStart();
 }
@@ -174,14 +172,13 @@ void BattleUIHeroCell::Redraw() {
 
 void BattleUIHeroCell::ChangeHp() {
     SetFill(hpBar_, hpWidth_, BattleHudLayout::Fill(hp, hpMax));
-    auto* sprite = GetGameObject()->GetComponent<Engine::UISprite>();
     if (Dead()) {
         SetFill(mpBar_, mpWidth_, 0.f);
         buttonEnabled = false;
         RollEffetcCotroller(false, false);
         SetFill(vgBar_, vgWidth_, 0.f);
         Show(fullVg_, false);
-        if (sprite != nullptr) sprite->color = kDeadTint;
+        changeColor_->ToAddtive(true, kDeadTint);
         CastingSkillSuccess(false);
         if (frame_ != nullptr) {
             frame_->spriteName = "waikuang";
@@ -195,7 +192,7 @@ void BattleUIHeroCell::ChangeHp() {
         return;
     }
     buttonEnabled = true;
-    if (sprite != nullptr) sprite->color = Engine::Color::White();
+    changeColor_->ToNormal(true);
     if (look_.isDark) ShowDarkParts(true);
     if (vgBar_ != nullptr && heroai_ != nullptr && heroai_->isViolet) vgBar_->spriteName = "UI_Battle_vgBg";
     ChangeHeadBg();
@@ -228,6 +225,7 @@ void BattleUIHeroCell::ChangeVgMpObject() {
     SetFill(vgBar_, vgWidth_, BattleHudLayout::Fill(vgMp, vgMpMax));
     isShowVGEffect = vgMp >= vgMpMax;
     Show(fullVg_, isShowVGEffect);
+    if (isShowVGEffect && playSound) playSound(kGaugeFullSound);
 }
 
 void BattleUIHeroCell::ChangeMp() {
@@ -235,6 +233,7 @@ void BattleUIHeroCell::ChangeMp() {
     if (mpMax > 0.0 && mp >= mpMax) {
         MpFullAction.Dispatch(cellIndex, this);
         RollEffetcCotroller(true, isShowVGEffect);
+        if (playSound) playSound(kGaugeFullSound);
     } else {
         RollEffetcCotroller(false, false);
     }

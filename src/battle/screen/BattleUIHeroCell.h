@@ -13,9 +13,15 @@
 
 namespace Vek::Engine {
 class GameObject;
-class UILabel;
 class UISprite;
 } // namespace Vek::Engine
+
+namespace Vek::Module::CommonUI {
+class UIImage;
+}
+namespace Vek::Module::Widgets {
+class ColorEffect;
+}
 
 namespace Vek::Module::Battle {
 
@@ -47,13 +53,17 @@ public:
     static constexpr const char* kReinforcementPath = "Reinforcement";
     static constexpr const char* kStarsPath = "Stars";
     static constexpr const char* kStarPath = "Star";
-    static constexpr const char* kNamePath = "Name";
+    // The portrait, loaded by the hero's head asset name.
+    static constexpr const char* kHeadIconPath = "Head";
+    static constexpr const char* kGaugeFullSound = "audio_BattleUI_HeroMp";
     // A dark hero's frame, ornament and gauge box, shown only on its head.
     static constexpr const char* kDarkBgPath = "DarkBg";
     static constexpr const char* kDarkFixPath = "DarkFix";
     static constexpr const char* kDarkBoxPath = "DarkBox";
     // The head's look of a hero id; a plain head without it.
     static Core::Hook<HeadLook(int heroId)> lookOf;
+    // Plays a sound by its key.
+    static Core::Hook<void(const char*)> playSound;
 
     // A dark hero's part picture ("Bg", "Fix" or "Box") of its quality colour and destiny;
     // the ornament and the box turn grey once the hero is dead.
@@ -102,7 +112,9 @@ private:
     Engine::UISprite *hpBar_ = nullptr, *mpBar_ = nullptr, *vgBar_ = nullptr, *frame_ = nullptr;
     Engine::GameObject *drop_ = nullptr, *fullMp_ = nullptr, *fullVgRoll_ = nullptr, *fullVg_ = nullptr;
     Engine::GameObject *triangle_ = nullptr, *reinforcement_ = nullptr, *stars_ = nullptr, *star_ = nullptr;
-    Engine::UILabel* name_ = nullptr;
+    CommonUI::UIImage* headIcon_ = nullptr;
+    // Tints the whole head once its hero is dead.
+    Widgets::ColorEffect* changeColor_ = nullptr;
     Engine::UISprite *darkBg_ = nullptr, *darkFix_ = nullptr, *darkBox_ = nullptr;
     int hpWidth_ = 0, mpWidth_ = 0, vgWidth_ = 0;
     void Bind();

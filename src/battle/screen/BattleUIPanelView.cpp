@@ -17,6 +17,7 @@
 #include "battle/screen/PopUpTextContainer.h"
 #include "battle/screen/SetITemAnimation.h"
 #include "battle/screen/StopBattle.h"
+#include "battle/view/FullscreenText.h"
 #include "core/CallUtil.h"
 #include "core/Debugger.h"
 #include "core/Hook.h"
@@ -48,12 +49,24 @@ void BattleUIPanelView::Awake() {
     helper = self->GetComponentInChildren<BattleHelperController>(true);
     popText = self->GetComponentInChildren<PopUpTextContainer>(true);
     flyItemAnimation = self->GetComponentInChildren<SetITemAnimation>(true);
+    if (Engine::GameObject* holder = self->FindChild(kFullScreenTextPath)) {
+        fullScreenText = holder->AddComponent<FullscreenText>();
+        fullScreenText->darkMask = holder->FindChild(kFullScreenMaskPath);
+        if (fullScreenText->darkMask != nullptr) fullScreenText->darkMask->SetActive(false);
+        for (const char* path : kFullScreenStylePaths) {
+            Engine::GameObject* style = holder->FindChild(path);
+            // The templates wait hidden; a text shows a copy.
+            if (style != nullptr) style->SetActive(false);
+            // A style the template lacks shows nothing and does not keep its waiter waiting.
+            fullScreenText->entries.push_back({style, style != nullptr ? kFullScreenTextSeconds : 0.0f});
+        }
+    }
     if (exitBtn != nullptr)
         Engine::UIEventListener::Get(exitBtn)->onClick = {[this](Engine::GameObject*) { ShowPausePanel(); },
                                                           this, "ShowPausePanel"};
     if (Engine::GameObject* touch = self->FindChild(kScreenTouchPath))
         Engine::UIEventListener::Get(touch)->onClick = {
-            [this](Engine::GameObject*) { OnClickScreenEvent.Invoke(); }, this, "OnClickScreenEvent"};
+            [this](Engine::GameObject*) { OnClickScreenCompelet(); }, this, "OnClickScreenCompelet"};
     Window::Awake();
 }
 
@@ -76,6 +89,17 @@ void BattleUIPanelView::Start() {
         });
     if (_vo == nullptr && battleTimerContainer != nullptr) battleTimerContainer->SetActive(false);
 }
+
+void BattleUIPanelView::PlayFullScreenStyle(FullTextStyle style, std::function<void()> completion) {
+    if (fullScreenText == nullptr) {
+        if (completion) completion();
+        return;
+    }
+    fullScreenText->compelet = std::move(completion);
+    fullScreenText->PlayFullscreenText(static_cast<int>(style));
+}
+
+void BattleUIPanelView::OnClickScreenCompelet() { OnClickScreenEvent.Invoke(); }
 
 bool BattleUIPanelView::Is(int type) const { return _vo != nullptr && _vo->battleType == type; }
 
@@ -299,6 +323,8 @@ void BattleUIPanelView::ExitBattle() {
         _vo->resultVO.isCancel = true;
         _vo->Exit();
     }
+    // A text still showing is left to end by itself; the screen shows no further one.
+    fullScreenText = nullptr;
     if (menuManager != nullptr) menuManager->CloseMenu(kBattleStopMenuId);
 }
 

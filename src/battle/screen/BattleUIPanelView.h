@@ -35,11 +35,13 @@ class BattleHelperController;
 class StopBattle;
 class BattleVO;
 class BattleWorld;
+class FullscreenText;
 class HeroAI;
 class Legion;
 class PopUpTextContainer;
 class SetITemAnimation;
 enum class BattleTextChannel : int;
+enum class FullTextStyle : int;
 
 class BattleUIPanelView : public Engine::CloneableComponent<BattleUIPanelView, UI::Window> {
 public:
@@ -64,6 +66,11 @@ public:
     static constexpr const char* kChestPath = "Chest";
     // The full-screen touch area under the window's controls.
     static constexpr const char* kScreenTouchPath = "ScreenTouch";
+    // The full-screen text: its dark mask and one template per style, by the style's name.
+    static constexpr const char* kFullScreenTextPath = "FullScreenText";
+    static constexpr const char* kFullScreenMaskPath = "Mask";
+    static constexpr const char* kFullScreenStylePaths[] = {"Relief", "EnemyRelief"};
+    static constexpr float kFullScreenTextSeconds = 1.5f;
     static constexpr const char* kFastForwardSprite = "T_CommonUI_FastForwardBtn1";
     static constexpr const char* kCloseSprite = "T_CommonUI_CloseBtn3";
 
@@ -78,6 +85,7 @@ public:
     BattleAutoPalyerControl* autoBtn = nullptr;
     BattleHelperController* helper = nullptr;
     PopUpTextContainer* popText = nullptr;
+    FullscreenText* fullScreenText = nullptr;
     SetITemAnimation* flyItemAnimation = nullptr;
     Engine::Ref<StopBattle> stopBattle;
     UI::MenuManager* menuManager = nullptr;
@@ -94,6 +102,11 @@ public:
     void Reinforcements(HeroAI* hero, bool atEnd);
     void SetHudText(const std::string& name, BattleTextChannel channel, Engine::Vector3 position,
                     const std::string& text);
+    // Shows the style's full-screen text; the completion runs once it has gone (at once
+    // without the text).
+    void PlayFullScreenStyle(FullTextStyle style, std::function<void()> completion);
+    // A touch on the screen beside its controls.
+    void OnClickScreenCompelet();
     void FlySchedularItem(const std::vector<std::int64_t>& items, Engine::Vector3 position);
     void FinishFlyAnimation();
     void ClearnFlyAnimation();

@@ -35,8 +35,11 @@ void BattleUIScreen::FlyGoods(const std::vector<std::int64_t>& items, Engine::Ve
     if (BattleUIPanelView* panel = Panel()) panel->FlySchedularItem(items, ToInterface(position));
 }
 
-void BattleUIScreen::PlayFullscreenText(FullTextStyle, std::function<void()> onComplete) {
-    if (onComplete) onComplete();
+void BattleUIScreen::PlayFullscreenText(FullTextStyle style, std::function<void()> onComplete) {
+    if (BattleUIPanelView* panel = Panel())
+        panel->PlayFullScreenStyle(style, std::move(onComplete));
+    else if (onComplete)
+        onComplete();
 }
 
 void BattleUIScreen::AddHeroCell(HeroAI* hero) {

@@ -19,7 +19,7 @@ public:
     void PopText(const std::string& text, BattleTextChannel channel, Engine::Vector3 position,
                  const std::string& key) override;
     void FlyGoods(const std::vector<std::int64_t>& items, Engine::Vector3 position) override;
-    // The screen has no full-screen banner: whoever waits for it goes on at once.
+    // The screen's full-screen text of the style; whoever waits for it goes on once it has gone.
     void PlayFullscreenText(FullTextStyle style, std::function<void()> onComplete) override;
     void AddHeroCell(HeroAI* hero) override;
     // The view darkens and shakes the battle itself.

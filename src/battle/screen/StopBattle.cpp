@@ -17,8 +17,8 @@ void Raise(const std::function<void()>& action) {
 
 void StopBattle::Awake() {
     Engine::GameObject* self = GetGameObject();
-    stop_ = self->FindChild(kStopPath);
-    jump_ = self->FindChild(kJumpPath);
+    stopContain = self->FindChild(kStopPath);
+    jumpContain = self->FindChild(kJumpPath);
     BindButton(kQuitPath, &StopBattle::QuitBattleClick, "QuitBattleClick");
     BindButton(kGoOnPath, &StopBattle::GoOnBattleClick, "GoOnBattleClick");
     BindButton(kResultPath, &StopBattle::ResultBattleClick, "ResultBattleClick");
@@ -42,8 +42,8 @@ void StopBattle::GoOnBattleClick() { Raise(ContinueBattleAction); }
 void StopBattle::ResultBattleClick() { Raise(QuickBattleAction); }
 
 void StopBattle::ClearContents() {
-    if (stop_ != nullptr) stop_->SetActive(false);
-    if (jump_ != nullptr) jump_->SetActive(false);
+    if (stopContain != nullptr) stopContain->SetActive(false);
+    if (jumpContain != nullptr) jumpContain->SetActive(false);
 }
 
 void StopBattle::ClearTweenUIwidget() {
@@ -53,8 +53,8 @@ void StopBattle::ClearTweenUIwidget() {
 
 void StopBattle::OnEventShow() {
     ClearTweenUIwidget();
-    Engine::GameObject* shown = type == static_cast<int>(StopBattleType::STOP)   ? stop_
-                                : type == static_cast<int>(StopBattleType::JUMP) ? jump_
+    Engine::GameObject* shown = type == static_cast<int>(StopBattleType::STOP)   ? stopContain
+                                : type == static_cast<int>(StopBattleType::JUMP) ? jumpContain
                                                                                  : nullptr;
     if (shown == nullptr) return;
     if (UI::MenuTween* tween = MTween())

@@ -35,6 +35,9 @@ public:
     std::function<void()> ContinueBattleAction;
     std::function<void()> QuickBattleAction;
     int type = static_cast<int>(StopBattleType::STOP);
+    // The dialog's two contents.
+    Engine::GameObject* jumpContain = nullptr;
+    Engine::GameObject* stopContain = nullptr;
 
     void QuitBattleClick();
     void GoOnBattleClick();
@@ -52,8 +55,6 @@ protected:
     void OnDisable() override;
 
 private:
-    Engine::GameObject* stop_ = nullptr;
-    Engine::GameObject* jump_ = nullptr;
     void BindButton(const char* path, void (StopBattle::*press)(), const char* name);
 };
 

@@ -102,7 +102,7 @@ void BattleMapControl::LoadMap(const BattleMapData::Map& map, Engine::GameObject
     copy->SetActive(true);
     borders = copy->GetComponentsInChildren<mapBorder>(true);
     if (cameraControl != nullptr) {
-        cameraControl->SetEnabled(map.isCameraMove);
+        cameraControl->Enable(map.isCameraMove);
         for (mapBorder* border : borders)
             border->onVisible = [control = cameraControl](bool on) { control->CanMoveCamera(on); };
     }

@@ -4,6 +4,7 @@
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/units/SkillAI.h"
+#include "battle/core/world/BattleScreen.h"
 #include "battle/core/world/BattleUtility.h"
 #include "battle/view/AvatarSprite.h"
 #include "battle/view/BattleView.h"
@@ -75,6 +76,28 @@ void BattleViewPresenter::Visual(const FxData* fx, const UnitAI& on) {
         view->ShowVisual(fx, *on.GetGameObject(), {0.0f, Height(on) * 0.5f, 0.0f});
 }
 
+void BattleViewPresenter::CasterVisual(const FxData* fx, const UnitAI& on, UnitAI& caster) {
+    BattleView* view = view_.Get();
+    if (view == nullptr) return;
+    Engine::GameObject* shown = view->ShowVisual(fx, *on.GetGameObject(), {0.0f, Height(on) * 0.5f, 0.0f});
+    if (fx == nullptr || !fx->isBreakOrDieClearEffect) return;
+    // Whichever of the two comes first ends the visual and drops both handlers.
+    struct Watch {
+        Engine::ListenerId broken = 0, died = 0;
+    };
+    auto watch = std::make_shared<Watch>();
+    auto clear = [watch, visual = Engine::Ref<Engine::GameObject>(shown),
+                  unit = Engine::Ref<UnitAI>(&caster)] {
+        if (UnitAI* hero = unit.Get()) {
+            hero->OnBreakAction.RemoveListener(watch->broken);
+            hero->OnDie.RemoveListener(watch->died);
+        }
+        if (Engine::GameObject* object = visual.Get()) Engine::Object::Destroy(object);
+    };
+    watch->broken = caster.OnBreakAction.AddListener([clear](UnitAI*) { clear(); });
+    watch->died = caster.OnDie.AddListener([clear](UnitAI*) { clear(); });
+}
+
 void BattleViewPresenter::TrackedVisual(const FxData* fx, int objectId, Engine::Vector3 at) {
     if (BattleView* view = view_.Get()) view->TrackVisual(fx, objectId, at);
 }
@@ -143,6 +166,11 @@ void BattleViewPresenter::Hold(const std::string& kind, const std::string& what,
     int style = -1;
     const auto [end, error] = std::from_chars(what.data(), what.data() + what.size(), style);
     if (error != std::errc() || end != what.data() + what.size()) style = -1; // no banner, still released
+    // Over a battle screen the banner is the screen's full-screen text.
+    if (BattleScreen* screen = BattleUtility::quxo(); screen != nullptr && style >= 0) {
+        screen->PlayFullscreenText(static_cast<FullTextStyle>(style), std::move(release));
+        return;
+    }
     view->ShowBanner(style, std::move(release));
 }
 

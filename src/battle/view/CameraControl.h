@@ -47,6 +47,9 @@ public:
     void MoveWithType1();
     void SetMoveDirection(Engine::Vector3 value);
     void CanMoveCamera(bool stop) { isStopMove = stop; }
+    // Following on or off: a disabled control takes no per-frame step.
+    bool Enable() const { return Enabled(); }
+    void Enable(bool on) { SetEnabled(on); }
 
 protected:
     void Start() override { Begin(); }

@@ -4,6 +4,7 @@
 
 #include "battle/core/model/BattleTypeConfig.h"
 #include "battle/core/record/BattleVO.h"
+#include "battle/results/BattlePointView.h"
 #include "battle/results/BattlePointViewManager.h"
 #include "battle/results/BattleResultPanel.h"
 #include "battle/results/BattleResultPrizes.h"
@@ -13,6 +14,9 @@
 #include "battle/results/ShareReplayView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "proto/C_Battle_ReplayShare_0x215.h"
@@ -300,6 +304,37 @@ TEST_F(ShareTest, AShareWithAMissingPlayerSendsNothing) {
     EXPECT_FALSE(share->BuildRequest(0));
     share->OnClickShare(0);
     EXPECT_TRUE(sent.empty());
+}
+
+// The battle-point pop-up plays in before its number counts up from the old total, and
+// plays out before it closes.
+TEST(BattlePointPopUpTest, TheNumberCountsUpOnceThePopUpHasPlayedInAndThePopUpPlaysOut) {
+    Engine::Scene scene;
+    auto clock = std::make_shared<Engine::VirtualClockSource>();
+    Engine::Time::SetClockSource(clock);
+    Engine::GameObject* root = Engine::GameObject::Create("BattlePoint");
+    auto* label =
+        Engine::GameObject::Create(BattlePointView::kPointsPath, root)->AddComponent<Engine::UILabel>();
+    auto* animation = root->AddComponent<Engine::Animation>();
+    animation->playAutomatically = false;
+    animation->clips = {{BattlePointView::kShowAnimation, 0.25f}, {BattlePointView::kHideAnimation, 0.25f}};
+    auto* view = root->AddComponent<BattlePointView>();
+    BattlePointView::currentTotal = [] { return std::uint64_t{1350}; };
+    view->Show();
+    view->SetText("1200");
+    EXPECT_TRUE(animation->isPlaying());
+    EXPECT_EQ(animation->clipName, BattlePointView::kShowAnimation);
+    scene.RunFrames(*clock, 2);
+    EXPECT_EQ(label->text(), "1200") << "no count while the pop-up plays in";
+    for (int frame = 0; frame < 120 && label->text() != "1350"; ++frame) scene.RunFrames(*clock, 1);
+    EXPECT_FALSE(animation->isPlaying());
+    EXPECT_EQ(label->text(), "1350");
+
+    view->playHide();
+    EXPECT_TRUE(animation->isPlaying());
+    EXPECT_EQ(animation->clipName, BattlePointView::kHideAnimation);
+    BattlePointView::currentTotal = nullptr;
+    Engine::Time::SetClockSource(nullptr);
 }
 
 TEST(BattlePointWatchTest, ARiseOpensThePopUpOnceAFallIsRememberedSilently) {

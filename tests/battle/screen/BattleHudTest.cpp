@@ -1,6 +1,7 @@
 // The battle screen's layout numbers, the skill hint's steps, the lord panel's buttons,
 // the per-key pop-up queues and the loot tray's slots.
 
+#include "battle/core/data/BattleEnums.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/record/HeroInfo.h"
 #include "battle/core/units/HeroAI.h"
@@ -12,13 +13,21 @@
 #include "battle/screen/BattleMasterSkillControl.h"
 #include "battle/screen/BattlePreview.h"
 #include "battle/screen/BattleUIHeroCell.h"
+#include "battle/screen/BattleUIPanelView.h"
+#include "battle/screen/BattleUIScreen.h"
 #include "battle/screen/PopUpTextContainer.h"
 #include "battle/screen/SetITemAnimation.h"
+#include "battle/view/FullscreenText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "ui/text/TimeToString.h"
+#include "ui/util/ColorUtil.h"
+#include "widgets/controls/ColorEffect.h"
+#include "widgets/icons/UIImage.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +183,56 @@ TEST(DarkHeadTest, ADarkHeroShowsItsFrameOrnamentAndBoxGreyOnceDead) {
     BattleUIHeroCell::lookOf = nullptr;
 }
 
+// A head shows its hero's portrait by asset name and a frame of its quality colour, sounds
+// when its gauge fills, and is darkened as a whole once its hero is dead.
+TEST(HeadLookTest, PortraitQualityFrameFullGaugeSoundAndADarkenedDeadHead) {
+    Engine::Scene scene;
+    const Engine::Color grey{0.5f, 0.5f, 0.5f, 1.f}, blue{0.f, 0.f, 1.f, 1.f}, gold{1.f, 0.8f, 0.f, 1.f};
+    Utils::ColorUtil::InitializeColorData(Utils::ColorData{{grey, blue, gold}, {}, {}});
+    GameObject* object = GameObject::Create("Head");
+    object->AddComponent<Engine::UISprite>();
+    for (const char* part : {BattleUIHeroCell::kFramePath, BattleUIHeroCell::kMpPath})
+        GameObject::Create(part, object)->AddComponent<Engine::UISprite>()->width(100);
+    auto* portrait =
+        GameObject::Create(BattleUIHeroCell::kHeadIconPath, object)->AddComponent<CommonUI::UIImage>();
+    BattleUIHeroCell* head = object->AddComponent<BattleUIHeroCell>();
+    BattleUIHeroCell::lookOf = [](int) {
+        HeadLook look;
+        look.portrait = "hero_7";
+        look.color = 3;
+        return look;
+    };
+    std::vector<std::string> sounds;
+    BattleUIHeroCell::playSound = [&sounds](const char* clip) { sounds.emplace_back(clip); };
+    HeroAI* hero = GameObject::Create("Hero")->AddComponent<HeroAI>();
+    head->Heroai(hero);
+    EXPECT_EQ(portrait->LoadAssetName(), "hero_7");
+    auto* frame = object->GetComponentAt<Engine::UISprite>(BattleUIHeroCell::kFramePath);
+    EXPECT_EQ(frame->color, gold) << "the quality colour of the hero's quality";
+
+    head->hpMax = head->hp = 100.0;
+    head->mpMax = 10.0;
+    head->mp = 10.0;
+    head->Redraw();
+    EXPECT_EQ(sounds, std::vector<std::string>{BattleUIHeroCell::kGaugeFullSound});
+    auto* tint = object->GetComponent<Widgets::ColorEffect>();
+    ASSERT_NE(tint, nullptr);
+    EXPECT_EQ(tint->etype, Widgets::ColorEffectType::Normal);
+
+    head->hp = 0.0;
+    head->Redraw();
+    EXPECT_EQ(tint->etype, Widgets::ColorEffectType::Addtive);
+    EXPECT_EQ(tint->colparam, (Widgets::Color32{0, 0, 0, 127}));
+    EXPECT_EQ(frame->color, grey) << "a dead head's frame takes quality 1's colour";
+    head->hp = 40.0;
+    head->Redraw();
+    EXPECT_EQ(tint->etype, Widgets::ColorEffectType::Normal) << "revived";
+
+    BattleUIHeroCell::lookOf = nullptr;
+    BattleUIHeroCell::playSound = nullptr;
+    Utils::ColorUtil::InitializeColorData(std::nullopt);
+}
+
 TEST_F(HeadRowTest, FiveHeadsHintTheMiddleThreeAndThreeHeadsEachOneStepOn) {
     control->InitHeroList(Heroes(5));
     helper->SetData([this](int step) { return done.contains(step); }, [this](int step) { done.insert(step); },
@@ -197,17 +256,57 @@ TEST_F(HeadRowTest, FiveHeadsHintTheMiddleThreeAndThreeHeadsEachOneStepOn) {
     EXPECT_EQ(HintOf(0), 0);
 }
 
+// A relief's banner on the battle screen: the style's text over the dark mask, the
+// completion run once when the text has gone, and at once for a style without a text.
+TEST(FullScreenTextTest, TheScreenShowsTheStylesTextOverItsMaskAndCompletesOnceItHasGone) {
+    Engine::Scene scene;
+    GameObject* ui = GameObject::Create("BattleUI");
+    GameObject* holder = GameObject::Create(BattleUIPanelView::kFullScreenTextPath, ui);
+    GameObject* mask = GameObject::Create(BattleUIPanelView::kFullScreenMaskPath, holder);
+    GameObject::Create("Relief", holder)->AddComponent<Engine::UILabel>()->text("Reinforcements!");
+    auto* panel = ui->AddComponent<BattleUIPanelView>();
+    auto* screen = ui->AddComponent<BattleUIScreen>();
+    ASSERT_NE(panel->fullScreenText, nullptr);
+    EXPECT_FALSE(mask->ActiveSelf());
+    int done = 0;
+    screen->PlayFullscreenText(FullTextStyle::Relief, [&done] { ++done; });
+    EXPECT_TRUE(mask->ActiveSelf());
+    ASSERT_NE(panel->fullScreenText->playText, nullptr);
+    EXPECT_EQ(panel->fullScreenText->playText->GetComponent<Engine::UILabel>()->text(), "Reinforcements!");
+    panel->fullScreenText->Step(1.0f);
+    EXPECT_EQ(done, 0) << "still showing";
+    panel->fullScreenText->Step(0.6f);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(mask->ActiveSelf());
+    panel->fullScreenText->Step(2.0f);
+    EXPECT_EQ(done, 1) << "once";
+
+    screen->PlayFullscreenText(FullTextStyle::EnemyRelief, [&done] { ++done; });
+    EXPECT_EQ(panel->fullScreenText->playText, nullptr) << "this screen has no enemy-relief text";
+    panel->fullScreenText->Step(0.0f);
+    EXPECT_EQ(done, 2) << "a style without a text completes without waiting";
+}
+
 TEST(LordPanelTest, AFullGaugeOpensOneButtonPerSkillAndACastSkillGreysItsButton) {
     Engine::Scene scene;
     GameObject* lordObject = GameObject::Create("Master");
     GameObject* panel = GameObject::Create(BattleMasterSkillControl::kPanelPath, lordObject);
+    auto* slide = panel->AddComponent<Engine::TweenPosition>();
+    slide->from = {-160.f, 0.f, 0.f};
+    slide->duration = 0.3f;
+    slide->SetEnabled(false);
+    panel->AddComponent<Engine::UIPlayTween>()->trigger = Engine::UIPlayTween::Trigger::None;
     GameObject* background = GameObject::Create("Bg", panel);
     background->AddComponent<Engine::UISprite>()->spriteName = BattleMasterSkillControl::kBackgroundSprite;
     GameObject* button = GameObject::Create("SkillTemplate", panel);
     GameObject::Create(BattleMasterSkillCell::kGlowPath, button);
+    GameObject::Create(BattleMasterSkillCell::kIconPath, button)->AddComponent<CommonUI::UIImage>();
     button->AddComponent<BattleMasterSkillCell>();
+    auto* portrait = GameObject::Create(BattleMasterSkillControl::kPortraitPath, lordObject)
+                         ->AddComponent<CommonUI::UIImage>();
     auto* control = lordObject->AddComponent<BattleMasterSkillControl>();
     SkillData first, second, third;
+    first.id = 14;
     MasterAI* lord = GameObject::Create("Lord")->AddComponent<MasterAI>();
     lord->masterSkills = {&first, &second, &third};
     lord->ResetMasterSkillState(3); // as the battle world resets every lord
@@ -217,6 +316,15 @@ TEST(LordPanelTest, AFullGaugeOpensOneButtonPerSkillAndACastSkillGreysItsButton)
     control->ChangeMasterMp();
     ASSERT_EQ(control->skillListCells.size(), 3u);
     EXPECT_TRUE(control->PanelShown());
+    EXPECT_TRUE(slide->Enabled()) << "the panel slides in";
+    EXPECT_EQ(slide->tweenFactor(), 0.f) << "from its start";
+    EXPECT_EQ(panel->LocalPosition().x, -160.f);
+    EXPECT_EQ(portrait->LoadAssetName(), "T_UserBoard_1") << "the lord's portrait by its sex";
+    const auto icon = [&](std::size_t i) {
+        return control->skillListCells[i]->GetGameObject()->GetComponentAt<CommonUI::UIImage>(
+            BattleMasterSkillCell::kIconPath);
+    };
+    EXPECT_EQ(icon(0)->LoadAssetName(), "T_MasterSkill_14");
     EXPECT_EQ(background->GetComponent<Engine::UISprite>()->height(), 366);
     EXPECT_FLOAT_EQ(control->skillListCells[1]->GetGameObject()->LocalPosition().y, -230.f);
     EXPECT_FLOAT_EQ(control->skillListCells[2]->GetGameObject()->LocalPosition().y, -326.f);
@@ -233,6 +341,10 @@ TEST(LordPanelTest, AFullGaugeOpensOneButtonPerSkillAndACastSkillGreysItsButton)
     control->ChangeMasterMp();
     EXPECT_TRUE(control->skillListCells[0]->isGray);
     EXPECT_FALSE(control->skillListCells[1]->isGray);
+    const auto* tint = control->skillListCells[0]->GetGameObject()->GetComponent<Widgets::ColorEffect>();
+    ASSERT_NE(tint, nullptr) << "a used skill's button is darkened as a whole";
+    EXPECT_EQ(tint->etype, Widgets::ColorEffectType::Addtive);
+    EXPECT_EQ(tint->colparam, (Widgets::Color32{0, 0, 0, 127}));
 }
 
 TEST(PopUpTextTest, OneTextPerKeyAndFrameAndTheTwoDimensionalFlagCoversOneRequest) {

@@ -9,6 +9,7 @@
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/scene/BattleWorld.h"
 #include "battle/core/units/Avatar.h"
+#include "battle/core/units/HeroAI.h"
 #include "battle/core/units/UnitAI.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
@@ -65,6 +66,51 @@ TEST(BattleViewEffectsTest, AVisualSortsHoldsWithItsPausedHeroAndEndsWhenPlayed)
     Engine::Object::DestroyImmediate(world->GetGameObject());
     EXPECT_NE(dynamic_cast<HeadlessPresenter*>(&BattlePresenter::Current()), nullptr) << "headless again";
     BattleUtility::battleTime = nullptr;
+}
+
+// A strike's visual whose record asks for it ends when its caster's action is broken or
+// the caster dies; any other visual plays on.
+TEST(BattleViewEffectsTest, ACastersVisualEndsWithABreakOrTheCastersDeathWhenItsRecordSaysSo) {
+    struct Case {
+        const char* name;
+        bool clears;
+        bool byDeath;
+        bool gone;
+    };
+    const Case cases[] = {
+        {"broken action", true, false, true},
+        {"death", true, true, true},
+        {"a record that keeps it", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Scene scene;
+        BattleUtility::battleTime = Engine::GameObject::Create("clock")->AddComponent<BattleTime>();
+        auto* world = Engine::GameObject::Create("world")->AddComponent<BattleWorld>();
+        world->SetEnabled(false);
+        BattleView::Install(*world, nullptr);
+        auto* target = Engine::GameObject::Create("target")->AddComponent<UnitAI>();
+        Engine::GameObject::Create("avatar", target->GetGameObject())->AddComponent<Avatar>();
+        auto* caster = Engine::GameObject::Create("caster")->AddComponent<HeroAI>();
+        world->allUnits = {target, caster};
+        FxData fx;
+        fx.isBreakOrDieClearEffect = c.clears;
+        const auto heard = [caster] {
+            return caster->OnDie.ListenerCount() + caster->OnBreakAction.ListenerCount();
+        };
+        const std::size_t before = heard();
+        BattlePresenter::Current().CasterVisual(&fx, *target, *caster);
+        ASSERT_NE(target->GetGameObject()->GetComponentInChildren<EffectPlayer>(), nullptr);
+        if (c.byDeath)
+            caster->OnDie.Dispatch(caster);
+        else
+            caster->OnBreakAction.Dispatch(caster);
+        scene.RunFrame();
+        EXPECT_EQ(target->GetGameObject()->GetComponentInChildren<EffectPlayer>() == nullptr, c.gone);
+        EXPECT_EQ(heard(), before) << "both handlers are dropped together";
+        Engine::Object::DestroyImmediate(world->GetGameObject());
+        BattleUtility::battleTime = nullptr;
+    }
 }
 
 TEST(BattleViewEffectsTest, ALinkShowsAfterItsDelayFollowsBothUnitsAndGoesWithEither) {

@@ -34,8 +34,9 @@ TEST(LordBattleRoadTest, TheLordsStoryCastsItsSkillsPlaysItsScenesAndBringsTheRe
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string fight = kHere + "/lord-battle-fight.png";
     const std::string bubble = kHere + "/lord-battle-bubble.png";
+    const std::string banner = kHere + "/lord-battle-banner.png";
     const std::string result = kHere + "/lord-battle-result.png";
-    for (const std::string& shot : {fight, bubble, result}) std::filesystem::remove(shot);
+    for (const std::string& shot : {fight, bubble, banner, result}) std::filesystem::remove(shot);
     const std::string script = WriteScript("lord_battle_road",
                                            "wait-state 17\n"
                                            "expect-shown BattleUI/HeadRow/Heads/Head0\n"
@@ -49,7 +50,13 @@ TEST(LordBattleRoadTest, TheLordsStoryCastsItsSkillsPlaysItsScenesAndBringsTheRe
                                                "screenshot " +
                                                bubble +
                                                "\n"
-                                               "wait 34\n"
+                                               // The relief's banner: the screen's full-screen text.
+                                               "expect-shown BattleUI/FullScreenText/Mask\n"
+                                               "wait 0.3\n"
+                                               "screenshot " +
+                                               banner +
+                                               "\n"
+                                               "wait 30\n"
                                                "expect-shown BattleResult/Close\n"
                                                "wait 2\n"
                                                "screenshot " +
@@ -83,14 +90,14 @@ TEST(LordBattleRoadTest, TheLordsStoryCastsItsSkillsPlaysItsScenesAndBringsTheRe
     // The death's cut-scene (a bubble over side A, the dying side's face), the relief's banner.
     EXPECT_NE(run.output.find("Battle hold Bubble"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Battle hold Face"), std::string::npos) << run.output;
-    const std::size_t banner = run.output.find("Battle hold Banner");
-    ASSERT_NE(banner, std::string::npos) << run.output;
-    EXPECT_LT(run.output.find("Reinforcements are here!"), banner) << "the relief's own scene comes first";
+    const std::size_t held = run.output.find("Battle hold Banner");
+    ASSERT_NE(held, std::string::npos) << run.output;
+    EXPECT_LT(run.output.find("Reinforcements are here!"), held) << "the relief's own scene comes first";
     EXPECT_NE(run.output.find("Open Menu : 52"), std::string::npos) << "the result window";
     // The relief hero is counted in the statistics like the heroes who began the battle.
     EXPECT_EQ(run.output.find("UniqueID 没找到 Hero_Vek.Module.Battle.HeroData_heroID:103"),
               std::string::npos);
-    for (const std::string& shot : {fight, bubble, result})
+    for (const std::string& shot : {fight, bubble, banner, result})
         EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
 }
 

@@ -103,7 +103,7 @@ void DamageEffect::CounterDamage(const DamageParam& param) {
     const double basis = incoming.isShield ? incoming.valueBeforeShield : incoming.value;
     figure.value = basis * (param.factor != 0.0f ? param.factor : data.factor);
     figure.value = Restrict(counter, counter, figure.value);
-    DoDamage(reply, counter, *param.caster->Root());
+    DoDamage(reply, counter, *param.caster->GetRootSummoner());
 }
 
 double DamageEffect::Restrict(const UnitAI& target, const UnitAI& source, double value) const {

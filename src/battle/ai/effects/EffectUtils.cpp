@@ -144,8 +144,12 @@ void DamagePreModStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitA
     DamagePreModEffect::Start(static_cast<const DamagePreModData&>(repl), DamageParamOf(hit, unit));
 }
 
-void FxStart(EffectOccasion, HitVO&, const EffectData& repl, UnitAI& unit, const MarkUse&) {
-    BattlePresenter::Current().Visual(&static_cast<const FxData&>(repl), unit);
+void FxStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
+    const auto* fx = &static_cast<const FxData&>(repl);
+    if (hit.caster != nullptr && hit.caster->AsHero() != nullptr)
+        BattlePresenter::Current().CasterVisual(fx, unit, *hit.caster);
+    else
+        BattlePresenter::Current().Visual(fx, unit);
 }
 
 void MasterFxStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {

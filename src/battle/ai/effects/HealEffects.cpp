@@ -114,7 +114,7 @@ bool ShieldEffect::Start(const ShieldParam& param) {
     }
     target = param.target;
     buff = param.buff;
-    target->OnShieldFactor.Dispatch(&shieldPoint_);
+    target->ShieldFactor(&shieldPoint_);
     beforeDamage_.On(target->BeforeDamage, [this](HitVO* hit) { HandleBeforeDamage(*hit); });
     purge_.On(target->OnShieldPurge, [this] { PurgeShield(); });
     if (buff != nullptr) removal_.On(buff->OnRemove, [this] { HandleOnRemove(); });

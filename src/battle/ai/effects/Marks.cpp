@@ -136,7 +136,7 @@ void MarkSystem::UnRegMark(int ownerId, int carrierId, const MarkData* record) {
 
 std::shared_ptr<MarkSystem::Places> MarkSystem::GetSkillMark(UnitAI* caster, const SkillData* skill) {
     if (BaseAI::IsNothing(caster) || skill == nullptr) return nullptr;
-    const auto found = markdict_.find(MakeKey(*caster->Root(), *skill));
+    const auto found = markdict_.find(MakeKey(*caster->GetRootSummoner(), *skill));
     return found != markdict_.end() ? found->second : nullptr;
 }
 

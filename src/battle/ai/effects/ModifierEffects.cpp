@@ -23,7 +23,7 @@ void DamagePreModEffect::Start(const DamagePreModData& data, const DamageParam& 
 
 void DamageModEffect::Start(const DamageModData& data, const DamageParam& param) {
     if (param.hitVO == nullptr || param.target == nullptr) return;
-    const UnitAI* caster = param.caster != nullptr ? param.caster->Root() : nullptr;
+    const UnitAI* caster = param.caster != nullptr ? param.caster->GetRootSummoner() : nullptr;
     const UnitAI* victim = param.target;
     if (!CheckEffectAvoidance(data, param.target)) return;
     const auto below = [&data](const UnitAI* unit) {

@@ -23,8 +23,7 @@ Engine::Vector3 Lerp(Engine::Vector3 a, Engine::Vector3 b, float t) {
 void DestroyDelivery(BaseAI& delivery) {
     Engine::GameObject* object = delivery.GetGameObject();
     BattlePresenter::Current().EndTrackedVisual(delivery.uniqueId);
-    for (BaseAI* part : object->GetComponents<BaseAI>()) part->isDestroyed = true;
-    Engine::Object::Destroy(object);
+    BaseAI::DestroyObjAndAIs(object);
 }
 
 void Projectile::StartRoutine() {

@@ -14,7 +14,7 @@ void SiegeAI::StartRoutine() {
     if (heroAI == nullptr) return;
     duration = heroAI->heroProp ? heroAI->heroProp->Full(kHpAdd) : 0.0;
     heroAI->SetHp(kHp, kHp);
-    heroAI->behaviorMaster->Get<Combat>()->autoSkill = 1;
+    heroAI->behaviorMaster->GetBehavior<Combat>()->autoSkill = 1;
 }
 
 void SiegeAI::DoUpdate() {

@@ -90,16 +90,16 @@ double SkillAIUtil::HpLoseShare(const UnitAI& unit) {
     return (unit.hpMax - unit.hp) / unit.hpMax;
 }
 
-bool SkillAIUtil::MaxHpLose(const UnitAI* a, const UnitAI* b) { return HpLoseShare(*a) > HpLoseShare(*b); }
-bool SkillAIUtil::MaxMp(const UnitAI* a, const UnitAI* b) { return a->mp > b->mp; }
-bool SkillAIUtil::MinMp(const UnitAI* a, const UnitAI* b) { return a->mp < b->mp; }
+bool SkillAIUtil::maxHpLose(const UnitAI* a, const UnitAI* b) { return HpLoseShare(*a) > HpLoseShare(*b); }
+bool SkillAIUtil::maxMp(const UnitAI* a, const UnitAI* b) { return a->mp > b->mp; }
+bool SkillAIUtil::minMp(const UnitAI* a, const UnitAI* b) { return a->mp < b->mp; }
 
-bool SkillAIUtil::MaxAtkPower(const UnitAI* a, const UnitAI* b) {
+bool SkillAIUtil::maxAtkPower(const UnitAI* a, const UnitAI* b) {
     if (HasProps(a) && HasProps(b)) return Prop(a, kAtk) > Prop(b, kAtk);
     return a->mp > b->mp;
 }
 
-bool SkillAIUtil::MinAtkPower(const UnitAI* a, const UnitAI* b) {
+bool SkillAIUtil::minAtkPower(const UnitAI* a, const UnitAI* b) {
     if (HasProps(a) && HasProps(b)) return Prop(a, kAtk) < Prop(b, kAtk);
     return a->mp > b->mp;
 }
@@ -147,7 +147,7 @@ Units SkillAIUtil::GetHpLeastUnits(const Units& units, int n, bool exceptMe, con
 Units SkillAIUtil::GetMaxHpLoseUnitsAndTarget(UnitAI* unit, const Units& units, int n) {
     Units others = Filter(units, [unit](const UnitAI* other) { return Alive(other) && other != unit; });
     if (n < static_cast<int>(others.size())) {
-        std::stable_sort(others.begin(), others.end(), MaxHpLose);
+        std::stable_sort(others.begin(), others.end(), maxHpLose);
         others.resize(static_cast<std::size_t>(std::max(n, 0)));
     }
     if (!Contains(&others, unit)) others.push_back(unit);
@@ -303,7 +303,7 @@ UnitAI* SkillAIUtil::SearchMainTarget(SkillCastAI& skill, AOEArchor anchor, int 
         case AOEArchor::EnemeyMinHp:
             return first(GetHpLeastUnits(enemies, p, false, caster));
         case AOEArchor::EnemyMaxAtkPower:
-            return first(GetUnits(enemies, p, MaxAtkPower));
+            return first(GetUnits(enemies, p, maxAtkPower));
         case AOEArchor::EnemeyPosition:
             return GetAnchorFormationByPosition(enemies, caster->side);
         case AOEArchor::Marked:
@@ -437,22 +437,22 @@ bool SkillAIUtil::Select(SkillCastAI& skill, AOEArchor anchor, int p, Units& out
             Append(out, GetUnitsByRange(ListDifferent(enemies, exclude), p));
             return true;
         case AOEArchor::AllianceMaxHpLose:
-            Append(out, GetUnits(ListDifferent(allies, exclude), p, MaxHpLose));
+            Append(out, GetUnits(ListDifferent(allies, exclude), p, maxHpLose));
             return true;
         case AOEArchor::EnemeyMaxHpLose:
-            Append(out, GetUnits(ListDifferent(enemies, exclude), p, MaxHpLose));
+            Append(out, GetUnits(ListDifferent(enemies, exclude), p, maxHpLose));
             return true;
         case AOEArchor::EnemeyMaxMp:
-            Append(out, GetUnits(ListDifferent(enemies, exclude), p, MaxMp));
+            Append(out, GetUnits(ListDifferent(enemies, exclude), p, maxMp));
             return true;
         case AOEArchor::AllianceMaxMp:
-            Append(out, GetUnits(ListDifferent(allies, exclude), p, MaxMp));
+            Append(out, GetUnits(ListDifferent(allies, exclude), p, maxMp));
             return true;
         case AOEArchor::EnemyMaxAtkPower:
-            Append(out, GetUnits(ListDifferent(enemies, exclude), p, MaxAtkPower));
+            Append(out, GetUnits(ListDifferent(enemies, exclude), p, maxAtkPower));
             return true;
         case AOEArchor::AllianceMaxAtkPower:
-            Append(out, GetUnits(ListDifferent(allies, exclude), p, MaxAtkPower));
+            Append(out, GetUnits(ListDifferent(allies, exclude), p, maxAtkPower));
             return true;
         case AOEArchor::AllianceMidAndBackRowRandom:
             Append(out, GetUnitsByRangeMinAndBack(ListDifferent(allies, exclude), p));
@@ -461,10 +461,10 @@ bool SkillAIUtil::Select(SkillCastAI& skill, AOEArchor anchor, int p, Units& out
             Append(out, GetUnitsByRangeMinAndBack(ListDifferent(enemies, exclude), p));
             return true;
         case AOEArchor::AllianceMpLess:
-            Append(out, GetUnits(ListDifferent(allies, exclude), p, MinMp));
+            Append(out, GetUnits(ListDifferent(allies, exclude), p, minMp));
             return true;
         case AOEArchor::EnemyMpLess:
-            Append(out, GetUnits(ListDifferent(enemies, exclude), p, MinMp));
+            Append(out, GetUnits(ListDifferent(enemies, exclude), p, minMp));
             return true;
         case AOEArchor::AlliancePosition:
             positions(0);
@@ -503,10 +503,10 @@ bool SkillAIUtil::Select(SkillCastAI& skill, AOEArchor anchor, int p, Units& out
             defence(enemies, 2, true);
             return true;
         case AOEArchor::EnemyMinAtkPower:
-            Append(out, GetUnits(ListDifferent(enemies, exclude), p, MinAtkPower));
+            Append(out, GetUnits(ListDifferent(enemies, exclude), p, minAtkPower));
             return true;
         case AOEArchor::AllianceMinAtkPower:
-            Append(out, GetUnits(ListDifferent(allies, exclude), p, MinAtkPower));
+            Append(out, GetUnits(ListDifferent(allies, exclude), p, minAtkPower));
             return true;
         default:
             break;

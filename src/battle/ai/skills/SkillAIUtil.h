@@ -29,11 +29,11 @@ public:
     static void SearchAoeExtras(SkillCastAI& skill, AOEArchor anchor, int p, HitVO& hit);
 
     // The orders of the search.
-    static bool MaxHpLose(const UnitAI* a, const UnitAI* b);
-    static bool MaxMp(const UnitAI* a, const UnitAI* b);
-    static bool MinMp(const UnitAI* a, const UnitAI* b);
-    static bool MaxAtkPower(const UnitAI* a, const UnitAI* b);
-    static bool MinAtkPower(const UnitAI* a, const UnitAI* b);
+    static bool maxHpLose(const UnitAI* a, const UnitAI* b);
+    static bool maxMp(const UnitAI* a, const UnitAI* b);
+    static bool minMp(const UnitAI* a, const UnitAI* b);
+    static bool maxAtkPower(const UnitAI* a, const UnitAI* b);
+    static bool minAtkPower(const UnitAI* a, const UnitAI* b);
     // (hpMax - hp) / hpMax, 0 for a unit without an HP maximum.
     static double HpLoseShare(const UnitAI& unit);
 

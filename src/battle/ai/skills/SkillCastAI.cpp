@@ -229,7 +229,7 @@ void SkillCastAI::DoSkillPre() {
             View().Aim(*this, *hitVO.mainTarget, projectile->AimFxdata);
     }
     Play(EffectOccasion::SkillPre);
-    if (IsActive()) caster->SkillPre.Dispatch(caster);
+    if (IsActive()) caster->SkillPre();
 }
 
 void SkillCastAI::DoSkillHold() {
@@ -237,7 +237,7 @@ void SkillCastAI::DoSkillHold() {
     if (skillData != nullptr && skillData->type == SkillType::GUIDE)
         skillHoldCd += skillData->repeatCd * static_cast<float>(skillData->repeat);
     Play(EffectOccasion::SkillHold);
-    if (IsActive() && !BaseAI::IsNothing(caster)) caster->SkillHold.Dispatch(caster);
+    if (IsActive() && !BaseAI::IsNothing(caster)) caster->SkillHold();
     if (skillData != nullptr && !BaseAI::IsNothing(caster)) {
         if (skillHoldCd != 0.0f && !skillData->actionHold.empty())
             View().AvatarAction(*caster, skillData->actionHold);
@@ -505,8 +505,8 @@ void SkillCastAI::DoSkillPost() {
     Play(EffectOccasion::SkillPost);
     if (BaseAI::IsNothing(caster)) return;
     if (IsActive()) {
-        caster->SkillPost.Dispatch(caster);
-        if (!isSubSkill) caster->OriginSkillPost.Dispatch(caster);
+        caster->SkillPost();
+        if (!isSubSkill) caster->OriginSkillPost();
     }
     if (skillPostCd != 0.0f && skillData != nullptr)
         View().AvatarAction(*caster, skillData->actionPost.empty() ? "skill1post" : skillData->actionPost);
@@ -521,7 +521,7 @@ void SkillCastAI::DoSkillComplete() {
     }
     if (IsActive()) ++caster->SkillUseTime;
     Play(EffectOccasion::SkillComplete);
-    if (IsActive()) caster->SkillComplete.Dispatch(caster);
+    if (IsActive()) caster->SkillComplete();
     caster->isAttackCastingSkill = false;
     if (skillData != nullptr && skillData->enlargeCaster) {
         View().Enlarge(*caster, false);

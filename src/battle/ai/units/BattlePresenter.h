@@ -73,6 +73,9 @@ public:
     // A visual record played on a unit, and one that follows a moving simulation object
     // (a projectile, a wave) by the object's unique id until it ends.
     virtual void Visual(const FxData* fx, const UnitAI& on) = 0;
+    // A visual a hero's strike played: one whose record says so ends when that hero's
+    // action is broken or the hero dies.
+    virtual void CasterVisual(const FxData* fx, const UnitAI& on, UnitAI& /*caster*/) { Visual(fx, on); }
     virtual void TrackedVisual(const FxData* fx, int objectId, Engine::Vector3 at) = 0;
     virtual void EndTrackedVisual(int objectId) = 0;
     virtual void PopUp(const UnitAI& unit, const std::string& text) = 0;

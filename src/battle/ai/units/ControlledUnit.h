@@ -19,7 +19,7 @@ public:
     EffectStateVO effectState;
     UnitControl control{*this, effectState};
 
-    void Chase() override { this->behaviorMaster->template Enter<Battle::Chase>(); }
+    void Chase() override { this->behaviorMaster->template ChangeBehavior<Battle::Chase>(); }
     void Search() override {
         control.ClearControlLayerUnlessHeld();
         Base::Search();

@@ -15,9 +15,9 @@ void TroopSoldiers::Drive(HeroAI& hero, const SoldierData* soldier, int count) {
     soldiers_.assign(static_cast<std::size_t>(std::max(count, 0)), Soldier{});
     if (soldiers_.empty()) return;
     BattlePresenter::Current().SoldierFigures(hero, soldier, count);
-    stateListener_ = hero.AddStateChange([this] { OnHeroState(); });
+    stateListener_ = hero.AddStateChange([this] { OnHeroStateChange(); });
     subscriptions_.emplace_back(&hero.OnHpChange,
-                                hero.OnHpChange.AddListener([this](double delta) { OnHpChange(delta); }));
+                                hero.OnHpChange.AddListener([this](double delta) { OnHeroHpChange(delta); }));
     subscriptions_.emplace_back(&hero.OnAttack,
                                 hero.OnAttack.AddListener([this](UnitAI*) { OnHeroAttack(); }));
     subscriptions_.emplace_back(&hero.OnBattleEnd,
@@ -28,7 +28,7 @@ void TroopSoldiers::Drive(HeroAI& hero, const SoldierData* soldier, int count) {
             states->OnStateChange.AddListener(
                 [this](StateEffectType type, bool on, UnitAI*) { OnEffectState(type, on); }));
     // A troop that starts wounded shows only its hero's share.
-    if (hero.hp > 0.0) OnHpChange(-1.0);
+    if (hero.hp > 0.0) OnHeroHpChange(-1.0);
 }
 
 void TroopSoldiers::DisableDelegate() {
@@ -65,7 +65,7 @@ void TroopSoldiers::Tell(const SoldierOrder& order) const {
     if (const HeroAI* hero = hero_.Get()) BattlePresenter::Current().Soldiers(*hero, order);
 }
 
-void TroopSoldiers::OnHeroState() {
+void TroopSoldiers::OnHeroStateChange() {
     const HeroAI* hero = hero_.Get();
     if (hero == nullptr) return;
     switch (hero->state()) {
@@ -90,13 +90,13 @@ void TroopSoldiers::OnHeroState() {
     }
 }
 
-void TroopSoldiers::OnHpChange(double delta) {
+void TroopSoldiers::OnHeroHpChange(double delta) {
     const HeroAI* hero = hero_.Get();
     if (hero == nullptr || !hero->IsAlive()) return;
     const int target = StandingFor(hero->hp, hero->hpMax, static_cast<int>(soldiers_.size()));
     const int alive = Alive();
-    if (delta < 0.0 && alive > target) Kill(alive - target);
-    if (delta >= 0.0 && alive < target) Revive(target - alive);
+    if (delta < 0.0 && alive > target) KillSoldier(alive - target);
+    if (delta >= 0.0 && alive < target) ReviveSoldier(target - alive);
 }
 
 void TroopSoldiers::OnHeroAttack() {
@@ -128,7 +128,7 @@ int Pick(const Soldiers& soldiers, bool dead) {
 }
 } // namespace
 
-void TroopSoldiers::Kill(int count) {
+void TroopSoldiers::KillSoldier(int count) {
     for (int n = 0; n < count; ++n) {
         const int picked = Pick(soldiers_, false);
         if (picked < 0) return;
@@ -137,7 +137,7 @@ void TroopSoldiers::Kill(int count) {
     }
 }
 
-void TroopSoldiers::Revive(int count) {
+void TroopSoldiers::ReviveSoldier(int count) {
     const HeroAI* hero = hero_.Get();
     for (int n = 0; n < count; ++n) {
         const int picked = Pick(soldiers_, true);

@@ -46,13 +46,13 @@ private:
         bool dead = false;
         bool revived = false; // stood up again, with a little less than full HP
     };
-    void OnHeroState();
-    void OnHpChange(double delta);
+    void OnHeroStateChange();
+    void OnHeroHpChange(double delta);
     void OnHeroAttack();
     void OnEffectState(StateEffectType type, bool on);
     void OnBattleEnd(bool isWin);
-    void Kill(int count);
-    void Revive(int count);
+    void KillSoldier(int count);
+    void ReviveSoldier(int count);
     int Alive() const;
     void Tell(const SoldierOrder& order) const;
 

@@ -34,7 +34,7 @@ bool IsControlType(StateEffectType type) {
 }
 } // namespace
 
-void UnitControl::ClearControlLayer() { unit_.behaviorMaster->ExitLayer(BehaviorLayer::EffectState); }
+void UnitControl::ClearControlLayer() { unit_.behaviorMaster->ClearLayer(BehaviorLayer::EffectState); }
 
 void UnitControl::Freeze(bool frozen) { BattlePresenter::Current().Freeze(unit_, frozen); }
 
@@ -48,16 +48,16 @@ void UnitControl::ClearControlLayerUnlessHeld() {
 
 void UnitControl::Stun() {
     unit_.Control();
-    unit_.behaviorMaster->Enter<Battle::Stun>();
+    unit_.behaviorMaster->ChangeBehavior<Battle::Stun>();
 }
 
 void UnitControl::Chaos() {
     unit_.Control();
     if (unit_.AsHero() != nullptr) {
-        unit_.behaviorMaster->Enter<Battle::Stun>();
+        unit_.behaviorMaster->ChangeBehavior<Battle::Stun>();
         return;
     }
-    auto* wander = unit_.behaviorMaster->Get<Battle::Chaos>();
+    auto* wander = unit_.behaviorMaster->GetBehavior<Battle::Chaos>();
     wander->chaosTransformPosition = unit_.GetGameObject()->Position();
     wander->speed = PresentationRandom(1.0f, 2.5f);
     unit_.behaviorMaster->Enter(*wander);
@@ -66,10 +66,10 @@ void UnitControl::Chaos() {
 void UnitControl::Hitback(UnitAI* caster) {
     unit_.Control();
     if (unit_.AsHero() != nullptr) {
-        unit_.behaviorMaster->Enter<Battle::Stun>();
+        unit_.behaviorMaster->ChangeBehavior<Battle::Stun>();
         return;
     }
-    auto* thrown = unit_.behaviorMaster->Get<Battle::HitBack>();
+    auto* thrown = unit_.behaviorMaster->GetBehavior<Battle::HitBack>();
     thrown->distance = PresentationRandom(1.5f, 3.0f);
     thrown->speed = PresentationRandom(5.0f, 9.0f);
     thrown->caster = caster;

@@ -6,6 +6,7 @@
 namespace Vek::Module::Battle {
 
 enum class SearchType : int { RADAR = 0, FOLLOW = 1, CHESSBOARD = 2 };
+enum class MoveType : int { DIRECT = 0, STEERING = 1 };
 enum class SkillType : int { INSTANT = 0, PROJECTILE = 1, WAVE = 2, SUMMON = 3, CHAIN = 4, GUIDE = 5 };
 enum class HeroRangeType : int { Melee = 0, ShortRange = 1, LongRange = 2 };
 // The 50 target anchors of a skill's searches, by their stored numbers.
@@ -186,7 +187,7 @@ enum class EffectPosition : int {
     TroopCenterAlive = 4,
     RowCenter = 5
 };
-enum class EffectRotation : int {};
+enum class EffectRotation : int { None = 0, Target = 1, Caster = 2, CasterToTarget = 3, BySide = 4 };
 enum class EffectSpace : int { World = 0, Self = 1 };
 enum class ProjectType : int { Line = 0, Parabolic = 1 };
 enum class PropertyHeroRangeType : int { None = 0, Melee = 1, ShortRange = 2, LongRange = 3 };

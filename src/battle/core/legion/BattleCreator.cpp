@@ -254,7 +254,7 @@ HeroAI* BattleCreator::CreateHero(const HeroData& heroData, int side, Board* boa
     hero->attackAIBase = CreateSkill(attack, hero, object);
     hero->attackAIBase->isAttack = true;
     hero->attackAIBase->SetEnabled(false);
-    hero->currentAttack = hero->attackAIBase;
+    hero->attackAI = hero->attackAIBase;
     if (heroData.attackDataEx != nullptr) {
         hero->attackAIEx = CreateSkill(heroData.attackDataEx, hero, object);
         hero->attackAIEx->isAttack = true;

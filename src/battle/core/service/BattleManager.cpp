@@ -8,6 +8,7 @@
 #include "battle/core/model/BattlePreviewConfig.h"
 #include "battle/core/model/BattleTypeConfig.h"
 #include "battle/core/record/BattleVO.h"
+#include "battle/core/record/HeroInfo.h"
 #include "battle/core/scene/BattleWorld.h"
 #include "battle/core/service/BattleBundleLoad.h"
 #include "battle/core/session/BattleAssetLoader.h"
@@ -48,8 +49,10 @@ int BattleManager::battle_version = 0;
 
 namespace {
 
+// The hero table's name of the hero; the unit's object name for a hero the table lacks.
 std::string NameOf(const HeroAI& hero) {
-    return hero.unitData != nullptr ? std::string(hero.unitData->Name()) : hero.GetGameObject()->Name();
+    const HeroPropertyRow* row = HeroPropertyTable::Get(hero.heroId);
+    return row != nullptr && !row->name.empty() ? row->name : hero.GetGameObject()->Name();
 }
 
 // Runs the battle queue once per engine frame.
@@ -333,7 +336,7 @@ void BattleManager::RegisterLegion(const Legion* legion, int side) {
     auto add = [&](const HeroAI* hero, int kind) {
         if (hero == nullptr || _recordData.contains(hero->uniqueId)) return;
         _recordData[hero->uniqueId];
-        _heroInfos[side][hero->uniqueId] = {NameOf(*hero), kind};
+        _heroInfos[side][hero->uniqueId] = {NameOf(*hero), kind, hero->heroId};
     };
     for (const HeroAI* hero : legion->heroes) add(hero, 0);
     if (legion->siege != nullptr) add(legion->siege->hero, 1);
@@ -342,7 +345,7 @@ void BattleManager::RegisterLegion(const Legion* legion, int side) {
 void BattleManager::RegisterRelief(const HeroAI* hero, int side) {
     if (hero == nullptr || _recordData.contains(hero->uniqueId)) return;
     _recordData[hero->uniqueId];
-    _heroInfos[side][hero->uniqueId] = {NameOf(*hero), 2};
+    _heroInfos[side][hero->uniqueId] = {NameOf(*hero), 2, hero->heroId};
 }
 
 void BattleManager::RecordValue(const HitVO& hit, double value) {

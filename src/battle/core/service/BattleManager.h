@@ -275,8 +275,9 @@ public:
     // Statistics of the running battle: totals per unit of side A (and, in a PvP
     // battle, side B) by kind of value.
     struct StatUnit {
-        std::string name; // the hero record's name, kept: the unit goes with its battle
+        std::string name; // the hero's name, kept: the unit goes with its battle
         int kind = 0;     // 0 hero, 1 siege engine, 2 reinforcement
+        int heroId = 0;
     };
     void RegisterLegion(const Legion* legion, int side);
     void RegisterRelief(const HeroAI* hero, int side);

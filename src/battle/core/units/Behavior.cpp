@@ -7,48 +7,51 @@ namespace Vek::Module::Battle {
 void Behavior::OnCreate() { unit = GetGameObject()->GetComponent<UnitAI>(); }
 
 void Behavior::Enter() {
-    if (entered) return;
+    if (_isEntered) return;
     SetEnabled(true);
-    entered = true;
+    _isEntered = true;
     HandleEnter();
     OnEnter.Dispatch(this);
 }
 
 void Behavior::Exit() {
-    if (!entered) return;
-    entered = false;
+    if (!_isEntered) return;
+    _isEntered = false;
     SetEnabled(false);
     HandleExit();
     OnExit.Dispatch(this);
-    if (auto* master = GetGameObject()->GetComponent<BehaviorMaster>()) master->Exited(*this);
+    if (auto* master = GetGameObject()->GetComponent<BehaviorMaster>()) master->OnBehaviorExit(*this);
 }
 
 void Behavior::Pause() {
+    if (_isPaused) return;
+    _isPaused = true;
     SetEnabled(false);
-    paused = true;
 }
 
 void Behavior::Resume() {
-    if (!paused) return;
+    if (!_isPaused) return;
+    _isPaused = false;
     SetEnabled(true);
-    paused = false;
 }
 
 void BehaviorMaster::Enter(Behavior& behavior) {
-    if (behavior.entered) return;
+    if (behavior.isEntered()) return;
     const int layer = static_cast<int>(behavior.layer);
     behavior.Enter();
     if (Behavior* previous = current_[layer]; previous != nullptr && previous != &behavior) previous->Exit();
     current_[layer] = &behavior;
 }
 
-void BehaviorMaster::Exited(Behavior& behavior) {
+void BehaviorMaster::OnBehaviorExit(Behavior& behavior) {
     Behavior*& current = current_[static_cast<int>(behavior.layer)];
     if (current == &behavior) current = nullptr;
 }
 
-void BehaviorMaster::ExitLayer(BehaviorLayer layer) {
-    if (Behavior* current = current_[static_cast<int>(layer)]) current->Exit();
+Behavior* BehaviorMaster::ClearLayer(BehaviorLayer layer) {
+    Behavior* current = current_[static_cast<int>(layer)];
+    if (current != nullptr && current->isEntered()) current->Exit();
+    return current;
 }
 
 void BehaviorMaster::Pause() {

@@ -58,8 +58,6 @@ public:
     Engine::Signal<Behavior*> OnEnter;
     Engine::Signal<Behavior*> OnExit;
     BehaviorLayer layer = BehaviorLayer::General;
-    bool entered = false;
-    bool paused = false;
     UnitAI* unit = nullptr;
 
     virtual BehaviorKind kind() const = 0;
@@ -67,12 +65,18 @@ public:
     virtual void Exit();
     virtual void Pause();
     virtual void Resume();
+    bool isEntered() const { return _isEntered; }
+    bool isPaused() const { return _isPaused; }
 
 protected:
     void OnCreate() override;
     // The behaviour's own entry and exit work.
     virtual void HandleEnter() {}
     virtual void HandleExit() {}
+
+private:
+    bool _isEntered = false;
+    bool _isPaused = false;
 };
 
 class BehaviorMaster : public Engine::Component {
@@ -80,7 +84,7 @@ public:
     // The unit's behaviour of kind B, made on first use; entering it replaces the
     // current behaviour of its layer.
     template <class B>
-    B* Get() {
+    B* GetBehavior() {
         for (Behavior* behavior : made_)
             if (behavior->kind() == B::Kind) return static_cast<B*>(behavior);
         auto* made = GetGameObject()->AddComponent<B>();
@@ -90,15 +94,16 @@ public:
         return made;
     }
     template <class B>
-    B* Enter() {
-        B* behavior = Get<B>();
+    B* ChangeBehavior() {
+        B* behavior = GetBehavior<B>();
         Enter(*behavior);
         return behavior;
     }
     void Enter(Behavior& behavior);
     // The exit of a current behaviour clears its layer.
-    void Exited(Behavior& behavior);
-    void ExitLayer(BehaviorLayer layer);
+    void OnBehaviorExit(Behavior& behavior);
+    // Exits the layer's current behaviour and answers it; none on an empty layer.
+    Behavior* ClearLayer(BehaviorLayer layer);
     Behavior* Current(BehaviorLayer layer) const { return current_[static_cast<int>(layer)]; }
     void Pause();
     void Resume();

@@ -81,7 +81,7 @@ void Combat::DoUpdate() {
     // A completed active cast is let go, and the basic attack it held back with it.
     if (hero->currentSkill != nullptr && hero->currentSkill->state() == SkillState::COMPLETE) {
         hero->currentSkill = nullptr;
-        if (hero->currentAttack != nullptr) hero->currentAttack->state(SkillState::COMPLETE);
+        if (hero->attackAI != nullptr) hero->attackAI->state(SkillState::COMPLETE);
     }
     // The cool-down counts the battle step, and stands still while a cast runs.
     if (hero->currentSkill != nullptr && hero->currentSkill->IsRunning()) return;
@@ -123,7 +123,7 @@ void MoveTo::DoUpdate() {
     if (BattleUtility::battleTime == nullptr || BattleUtility::battleTime->deltaTime() == 0.0f) return;
     unit->isMoving = false;
     if (unit->GoTo(unit->moveToPosition, 0.0f, true) > 0.0f) return;
-    unit->OnWaypointComplete.Dispatch(unit);
+    unit->NotifyWayPointComplete();
     if (unit->searchType != SearchType::CHESSBOARD) {
         unit->Idle();
         return;
@@ -345,7 +345,7 @@ void HitBack::Landed() {
     if (isDie) {
         if (shown != nullptr) shown->SetAction("down");
         unit->state(UnitState::DIE);
-        auto* dying = unit->behaviorMaster->Get<Die>();
+        auto* dying = unit->behaviorMaster->GetBehavior<Die>();
         dying->isDisableRender = isDisableRender;
         isDie = false;
         Exit();
@@ -386,7 +386,7 @@ void FollowPath::DoUpdate() {
         }
     } else {
         unit->Idle();
-        if (unit->followWaypointsIndex >= count) unit->OnWaypointComplete.Dispatch(unit);
+        if (unit->followWaypointsIndex >= count) unit->NotifyWayPointComplete();
     }
     if (Avatar* shown = AvatarOf(*GetGameObject())) shown->SetAction(unit->isMoving ? "run" : "idle");
 }
@@ -406,7 +406,7 @@ void Push::DoUpdate() {
 
 void Control::HandleEnter() {
     SetStateUnlessDead(unit, UnitState::CONTROLLED);
-    if (unit->currentAttack != nullptr) unit->currentAttack->state(SkillState::IDLE);
+    if (unit->attackAI != nullptr) unit->attackAI->state(SkillState::IDLE);
     if (unit->currentSkill != nullptr) {
         unit->currentSkill->Stun();
         unit->currentSkill = nullptr;

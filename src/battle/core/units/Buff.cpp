@@ -107,7 +107,7 @@ void Buff::BuffAdd(BuffContainer& by) {
     OccasionSet heard;
     heard.Add(effects);
     Subscribe(*target, heard);
-    hitVO.caster = param.caster != nullptr ? param.caster->Root() : nullptr;
+    hitVO.caster = param.caster != nullptr ? param.caster->GetRootSummoner() : nullptr;
     hitVO.mainTarget = target;
     hitVO.hitBuff = this;
     hitVO.carryBuff = this;

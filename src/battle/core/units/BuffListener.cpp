@@ -178,19 +178,19 @@ void BuffListener::Subscribe(UnitAI& unit, const OccasionSet& heard) {
         Listen(unit.OnBuffRemove, [borrowed](HitVO* hit) { borrowed(UnitRemoveBuff, hit); });
     if (heard.Has(Arouse)) Listen(unit.OnActivate, [borrowed](HitVO* hit) { borrowed(Arouse, hit); });
     if (heard.Has(targetSkillPre))
-        ListenDropping(unit.SkillPre,
+        ListenDropping(unit.OnSkillPre,
                        [](BuffListener& self, UnitAI*) { return self.PlayOwn(targetSkillPre); });
     if (heard.Has(targetSkillHold))
-        ListenDropping(unit.SkillHold,
+        ListenDropping(unit.OnSkillHold,
                        [](BuffListener& self, UnitAI*) { return self.PlayOwn(targetSkillHold); });
     if (heard.Has(targetSkillPost))
-        ListenDropping(unit.SkillPost,
+        ListenDropping(unit.OnSkillPost,
                        [](BuffListener& self, UnitAI*) { return self.PlayOwn(targetSkillPost); });
     if (heard.Has(targetOriginSkillPost))
-        ListenDropping(unit.OriginSkillPost,
+        ListenDropping(unit.OnOriginSkillPost,
                        [](BuffListener& self, UnitAI*) { return self.PlayOwn(targetOriginSkillPost); });
     if (heard.Has(targetSkillComplete))
-        ListenDropping(unit.SkillComplete,
+        ListenDropping(unit.OnSkillComplete,
                        [](BuffListener& self, UnitAI*) { return self.PlayOwn(targetSkillComplete); });
     if (heard.Has(PurgeOtherShield)) Listen(unit.OnPurgeOtherShield, [own] { own(PurgeOtherShield); });
 }

@@ -40,7 +40,7 @@ void BuffStack::BuffApply(BuffContainer& by) {
         heard.Add(data->effects);
         for (const EffectStack& entry : data->effectStack) heard.Add(entry.effects);
         Subscribe(*target, heard);
-        hitVO.caster = param.caster != nullptr ? param.caster->Root() : nullptr;
+        hitVO.caster = param.caster != nullptr ? param.caster->GetRootSummoner() : nullptr;
         hitVO.mainTarget = target;
         hitVO.carryStackBuff = this;
         hitVO.hitStackBuff = this;

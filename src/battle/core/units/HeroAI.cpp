@@ -142,14 +142,14 @@ bool HeroAI::Attack(UnitAI* target) {
         ++attackCountEx;
         ++attackAllTotalEx;
     }
-    currentAttack = attackAIBase;
+    attackAI = attackAIBase;
     if (isTriggerAttackEx && attackAIEx != nullptr) {
         isTriggerAttackEx = false;
-        currentAttack = attackAIEx;
+        attackAI = attackAIEx;
         attackCountEx = 0.0f;
         damageCount = 0;
     }
-    currentAttack->Begin(target);
+    attackAI->Begin(target);
     attackCd = attackCdMax;
     resetForward();
     OnAttack.Dispatch(this);
@@ -298,8 +298,7 @@ bool HeroAI::AcceptMainCast(const SkillData& record, int masterSkillIndex) {
     isCastingSuccess = false;
     ChangeGauge(-mpMax);
     if (unitData != nullptr && &record == unitData->skillViolet) energy = 0.0;
-    if (currentAttack != nullptr && currentAttack->state() != SkillState::IDLE)
-        currentAttack->state(SkillState::IDLE);
+    if (attackAI != nullptr && attackAI->state() != SkillState::IDLE) attackAI->state(SkillState::IDLE);
     if (state() != UnitState::COMBAT) Combat();
     // The caster turns the way its side faces.
     if (legion != nullptr) GetGameObject()->SetLocalEulerAngles(legion->GetGameObject()->LocalEulerAngles());

@@ -37,7 +37,7 @@ void UnitAI::AddDigest(DigestSink& sink) const {
     sink.Add(damageCount);
     sink.Add(AttackTimes);
     sink.Add(AttackedTimes);
-    for (const SkillAI* cast : {currentAttack, currentSkill}) {
+    for (const SkillAI* cast : {attackAI, currentSkill}) {
         if (cast == nullptr || BaseAI::IsNothing(cast))
             sink.Add(-1);
         else
@@ -67,46 +67,49 @@ void UnitAI::Search() {
     state(UnitState::SEARCH);
     switch (searchType) {
         case SearchType::FOLLOW:
-            behaviorMaster->Enter<SearchFollow>();
+            behaviorMaster->ChangeBehavior<SearchFollow>();
             break;
         case SearchType::CHESSBOARD:
-            behaviorMaster->Enter<SearchChessBoard>();
+            behaviorMaster->ChangeBehavior<SearchChessBoard>();
             break;
         default:
-            behaviorMaster->Enter<SearchRadar>();
+            behaviorMaster->ChangeBehavior<SearchRadar>();
             break;
     }
 }
 
-void UnitAI::Idle() { behaviorMaster->Enter<Battle::Idle>(); }
+void UnitAI::Idle() { behaviorMaster->ChangeBehavior<Battle::Idle>(); }
 void UnitAI::Chase() { state(UnitState::CHASE); }
-void UnitAI::Combat() { behaviorMaster->Enter<Battle::Combat>(); }
+void UnitAI::Combat() {
+    OnCombat.Dispatch(this);
+    behaviorMaster->ChangeBehavior<Battle::Combat>();
+}
 
 void UnitAI::MoveTo(Engine::Vector3 position) {
     moveToPosition = position;
-    behaviorMaster->Enter<Battle::MoveTo>();
+    behaviorMaster->ChangeBehavior<Battle::MoveTo>();
 }
 
 void UnitAI::Die() {
     state(UnitState::DIE);
     isDiedThisBattle = true;
-    behaviorMaster->Enter<Battle::Die>();
+    behaviorMaster->ChangeBehavior<Battle::Die>();
     OnDie.Dispatch(this);
     if (buffContainer != nullptr) buffContainer->RemoveAll();
-    if (currentAttack != nullptr && !BaseAI::IsNothing(currentAttack)) currentAttack->state(SkillState::IDLE);
+    if (attackAI != nullptr && !BaseAI::IsNothing(attackAI)) attackAI->state(SkillState::IDLE);
     // A running cast ends as a normal end, never a break: a dying caster gets no refund.
     if (currentSkill != nullptr && !BaseAI::IsNothing(currentSkill) &&
         currentSkill->state() != SkillState::COMPLETE)
         currentSkill->ForceComplete(false);
 }
 
-UnitAI* UnitAI::Root() {
+UnitAI* UnitAI::GetRootSummoner() {
     UnitAI* unit = this;
     while (unit->AsHero() != nullptr && unit->AsHero()->summonBy != nullptr) unit = unit->AsHero()->summonBy;
     return unit;
 }
 
-const UnitAI* UnitAI::Root() const { return const_cast<UnitAI*>(this)->Root(); }
+const UnitAI* UnitAI::GetRootSummoner() const { return const_cast<UnitAI*>(this)->GetRootSummoner(); }
 
 void UnitAI::SetHp(double value, double max) {
     if (value == hp && max == hpMax) return;
@@ -133,7 +136,7 @@ std::string BattleLogNote(const HitVO& hit, const UnitAI& taker) {
 } // namespace
 
 double UnitAI::Damage(HitVO& hit) {
-    UnitAI* taker = Root();
+    UnitAI* taker = GetRootSummoner();
     if (taker != this) return taker->Damage(hit);
     OnDamageFactor.Dispatch(&hit);
     BeforeDamage.Dispatch(&hit);
@@ -213,12 +216,12 @@ void UnitAI::GetResumed(std::vector<BaseAI*>&) {}
 void UnitAI::FollowPath(std::vector<Engine::Vector3> waypoints, int startIndex) {
     followWaypoints = std::move(waypoints);
     followWaypointsIndex = startIndex;
-    behaviorMaster->Enter<Battle::FollowPath>();
+    behaviorMaster->ChangeBehavior<Battle::FollowPath>();
 }
 
-void UnitAI::Push() { behaviorMaster->Enter<Battle::Push>(); }
-void UnitAI::Control() { behaviorMaster->Enter<Battle::Control>(); }
-void UnitAI::ReviveCD() { behaviorMaster->Enter<Battle::ReviveCd>(); }
+void UnitAI::Push() { behaviorMaster->ChangeBehavior<Battle::Push>(); }
+void UnitAI::Control() { behaviorMaster->ChangeBehavior<Battle::Control>(); }
+void UnitAI::ReviveCD() { behaviorMaster->ChangeBehavior<Battle::ReviveCd>(); }
 
 void UnitAI::Revive(int reviveNo, UnitState heroState) {
     if (AsHero() != nullptr) return;
@@ -226,7 +229,7 @@ void UnitAI::Revive(int reviveNo, UnitState heroState) {
     state(heroState);
     Engine::GameObject* object = GetGameObject();
     object->SetName(object->Name() + "___Revive");
-    behaviorMaster->Enter<Battle::Revive>();
+    behaviorMaster->ChangeBehavior<Battle::Revive>();
 }
 
 void UnitAI::resetForward() {
@@ -244,7 +247,7 @@ void UnitAI::resetForward() {
 
 void UnitAI::RotateTo(Engine::Vector3 euler) {
     Engine::GameObject* object = GetGameObject();
-    if (!isSteering) {
+    if (moveType != MoveType::STEERING) {
         object->SetLocalEulerAngles(euler);
         return;
     }
@@ -258,7 +261,7 @@ void UnitAI::RotateTo(Engine::Vector3 euler) {
 
 void UnitAI::Follow(Engine::GameObject* anchor) {
     followTransform = anchor;
-    behaviorMaster->Enter<Battle::Follow>();
+    behaviorMaster->ChangeBehavior<Battle::Follow>();
 }
 
 float UnitAI::GoTo(Engine::Vector3 point, float arrive, bool turn) {

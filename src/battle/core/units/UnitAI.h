@@ -78,13 +78,13 @@ public:
     Engine::Vector3 moveToPosition;
     std::vector<Engine::Vector3> followWaypoints;
     int followWaypointsIndex = 0;
-    Engine::Vector3 pushDirection;
+    Engine::Vector3 pushDirection{1.0f, 0.0f, 0.0f};
     // A steering mover turns at angleSpeed degrees per second; a direct mover at once.
-    bool isSteering = false;
-    float angleSpeed = 360.0f;
+    MoveType moveType = MoveType::DIRECT;
+    float angleSpeed = 120.0f;
     bool isReviving = false;
     // The casts a control interrupts: the basic attack under way and the active skill.
-    SkillAI* currentAttack = nullptr;
+    SkillAI* attackAI = nullptr;
     SkillAI* currentSkill = nullptr;
     BuffContainer* buffContainer = nullptr;
     // Effect definitions the unit's active skill carries besides its record's.
@@ -140,6 +140,7 @@ public:
     Engine::Signal<> OnWaypointStep;
     Engine::Signal<UnitAI*> OnWaypointComplete;
     Engine::Signal<UnitAI*> OnAttack;
+    Engine::Signal<UnitAI*> OnCombat;
     // What is laid on the unit: a buff or stack applied or removed (its own hit record),
     // an ally's death, a purge of its shields and its purge of another's, and a shield
     // starting on it (its points, which factor effects may scale).
@@ -154,11 +155,11 @@ public:
     Engine::Signal<UnitAI*, int> OnSkillCastExt;
     Engine::Signal<> OnSkillCast;
     // The phases of the unit's casts of active records, and every cast's end.
-    Engine::Signal<UnitAI*> SkillPre;
-    Engine::Signal<UnitAI*> SkillHold;
-    Engine::Signal<UnitAI*> SkillPost;
-    Engine::Signal<UnitAI*> OriginSkillPost;
-    Engine::Signal<UnitAI*> SkillComplete;
+    Engine::Signal<UnitAI*> OnSkillPre;
+    Engine::Signal<UnitAI*> OnSkillHold;
+    Engine::Signal<UnitAI*> OnSkillPost;
+    Engine::Signal<UnitAI*> OnOriginSkillPost;
+    Engine::Signal<UnitAI*> OnSkillComplete;
     Engine::Signal<UnitAI*> OnAfterAttack;
     Engine::Signal<UnitAI*> OnBreakAction;        // a broken PvP cast gave its gauge back
     Engine::Signal<UnitAI*> OnSkillpost;          // the unit's main cast ended (its POST or a break)
@@ -218,6 +219,16 @@ public:
     void BuffRemoved(HitVO& hit) { OnBuffRemove.Dispatch(&hit); }
     void BuffAtivate(HitVO& hit) { OnActivate.Dispatch(&hit); }
     void HandleOnAllianceDead(UnitAI* dead) { OnAllianceDie.Dispatch(dead); }
+    // The phases of the unit's casts of active records; OriginSkillPost only for casts
+    // that are not sub-skills.
+    void SkillPre() { OnSkillPre.Dispatch(this); }
+    void SkillHold() { OnSkillHold.Dispatch(this); }
+    void SkillPost() { OnSkillPost.Dispatch(this); }
+    void OriginSkillPost() { OnOriginSkillPost.Dispatch(this); }
+    void SkillComplete() { OnSkillComplete.Dispatch(this); }
+    void ShieldFactor(double* shieldPoint) { OnShieldFactor.Dispatch(shieldPoint); }
+    // The move-to or follow-path behaviour arrived at its last point.
+    void NotifyWayPointComplete() { OnWaypointComplete.Dispatch(this); }
     // A main cast began: the battle's first one tells OnFirstSkillComplete when it completes.
     void CountMainCast(SkillAI& cast);
 
@@ -228,11 +239,11 @@ public:
     void SetHp(double value) { SetHp(value, hpMax); }
     void SetHp(double value, double max);
     // The unit a copy forwards its hits, gauge and strike events to.
-    UnitAI* Root();
-    const UnitAI* Root() const;
+    UnitAI* GetRootSummoner();
+    const UnitAI* GetRootSummoner() const;
     void DamageToDeath(HitVO& hit);
     void KillEnemey(UnitAI* killed);
-    void Strike(HitVO& hit) { Root()->BeforeStrike.Dispatch(&hit); }
+    void Strike(HitVO& hit) { GetRootSummoner()->BeforeStrike.Dispatch(&hit); }
     void CalcDamage(HitVO& hit) { BeforeCalcDamage.Dispatch(&hit); }
     void CalcIgnorePropertyDamage(HitVO& hit) { IgnoreProperty.Dispatch(&hit); }
     // The gauge a unit gains from damage taken and from a kill; the hero completes them.

@@ -57,6 +57,14 @@ void BaseAI::OnDestroy() {
     isDestroyed = true;
 }
 
+void BaseAI::DestroyObjAndAIs(Engine::GameObject* object) {
+    for (BaseAI* part : object->GetComponents<BaseAI>()) {
+        part->isDestroyed = true;
+        Engine::Object::Destroy(part);
+    }
+    Engine::Object::Destroy(object);
+}
+
 void BaseAI::enabled(bool on) {
     const bool was = Enabled();
     SetEnabled(on);

@@ -39,6 +39,9 @@ public:
     static bool IsNothing(const BaseAI* object) {
         return object == nullptr || object->isDestroyed || object->IsDestroying();
     }
+    // Flags every battle object on the scene object destroyed, so it counts as gone for
+    // the rest of the step, and destroys them and the scene object.
+    static void DestroyObjAndAIs(Engine::GameObject* object);
     // Counts the objects that joined or left the registries or were destroyed: a snapshot
     // taken at the same count, of registries of the same size, holds the same units.
     static std::uint64_t RegistryChanges() { return registryChanges_; }

@@ -18,12 +18,17 @@ namespace Vek::Module::Battle {
 enum class BattleTextChannel : int {
     SelfAttackDamageNumber = 0,
     SelfSkillDamageNumber = 1,
+    SelfPoisonDamageNumber = 2,
+    SelfBurnDamageNumber = 3,
     EnemeyAttackDamageNumber = 4,
     EnemeySkillDamageNumber = 5,
+    EnemeyPoisonDamageNumber = 6,
+    EnemeyBurnDamageNumber = 7,
     HealAdd = 8,
     BonusText = 9,
     DebuffText = 10,
     PrizesText = 11,
+    OtherText = 12, // also the imperial city's harvest numbers
     CritText = 13,
     DodgeText = 14,
     ParryText = 15,

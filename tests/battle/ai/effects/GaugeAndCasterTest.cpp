@@ -106,7 +106,7 @@ TEST_F(GaugeAndCasterTest, OnlyALegendHeroAwakensAndItsNextAttackIsTheExtraOne) 
     e1->attackAIEx = e1->GetGameObject()->AddComponent<SkillAI>();
     e1->attackAIEx->skillData = &extra;
     ASSERT_TRUE(e1->Attack(a1));
-    EXPECT_EQ(e1->currentAttack, e1->attackAIEx);
+    EXPECT_EQ(e1->attackAI, e1->attackAIEx);
     EXPECT_FALSE(e1->isTriggerAttackEx) << "one extra attack per awakening trigger";
 }
 

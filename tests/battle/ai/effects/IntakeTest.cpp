@@ -148,8 +148,8 @@ TEST_F(IntakeTest, ADyingUnitsCastEndsAsANormalEndAndItsAttackStops) {
     SkillAI* cast = victim->CastSkill(&record, false, 0, false, false, nullptr);
     ASSERT_NE(cast, nullptr);
     ASSERT_TRUE(cast->IsRunning());
-    victim->currentAttack = victim->GetGameObject()->AddComponent<SkillAI>();
-    victim->currentAttack->state(SkillState::PRE);
+    victim->attackAI = victim->GetGameObject()->AddComponent<SkillAI>();
+    victim->attackAI->state(SkillState::PRE);
     int refunds = 0;
     victim->OnBreakAction.AddListener([&refunds](UnitAI*) { ++refunds; });
     HitVO hit = Hit(2000.0);
@@ -159,7 +159,7 @@ TEST_F(IntakeTest, ADyingUnitsCastEndsAsANormalEndAndItsAttackStops) {
     EXPECT_FALSE(cast->broken);
     EXPECT_FALSE(victim->isCastingSkill);
     EXPECT_EQ(refunds, 0);
-    EXPECT_EQ(victim->currentAttack->state(), SkillState::IDLE);
+    EXPECT_EQ(victim->attackAI->state(), SkillState::IDLE);
 }
 
 } // namespace

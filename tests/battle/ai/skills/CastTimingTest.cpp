@@ -163,7 +163,7 @@ TEST_F(CastTimingTest, AStunInHoldReportsTheBreakAndKeepsTheUseCount) {
 TEST_F(CastTimingTest, TheAttackCoolDownStandsStillWhileACastRunsAndSilenceRefusesCasts) {
     record.tAtkPre = 0.5f;
     caster->state(UnitState::COMBAT);
-    caster->behaviorMaster->Enter<Combat>();
+    caster->behaviorMaster->ChangeBehavior<Combat>();
     caster->attackCd = 1.0;
     caster->currentSkill = Cast();
     field.stepper.Steps(10);

@@ -169,7 +169,7 @@ TEST_F(TargetSearchTest, TheBestNDrawsAmongTheTiedAsTheTieRuleSays) {
             units.back()->state(UnitState::IDLE);
         }
         const std::uint64_t before = field.clock->BattleRandom->State();
-        const auto chosen = SkillAIUtil::GetUnits(units, c.n, SkillAIUtil::MaxMp);
+        const auto chosen = SkillAIUtil::GetUnits(units, c.n, SkillAIUtil::maxMp);
         EXPECT_EQ(field.OutputsSince(before), c.outputs);
         EXPECT_EQ(static_cast<int>(chosen.size()), c.n);
         for (UnitAI* unit : chosen)
@@ -209,8 +209,8 @@ TEST_F(TargetSearchTest, ADeadAttackTargetIsKeptAtAStrikeButNeverAtTheWindUp) {
 
 TEST_F(TargetSearchTest, ALostShareWithoutAnHpMaximumIsZero) {
     EXPECT_EQ(SkillAIUtil::HpLoseShare(*field["A5"]), 0.0);
-    EXPECT_FALSE(SkillAIUtil::MaxHpLose(field["A5"], field["A1"]));
-    EXPECT_FALSE(SkillAIUtil::MaxHpLose(field["A1"], field["A5"]));
+    EXPECT_FALSE(SkillAIUtil::maxHpLose(field["A5"], field["A1"]));
+    EXPECT_FALSE(SkillAIUtil::maxHpLose(field["A1"], field["A5"]));
 }
 
 } // namespace

@@ -41,9 +41,9 @@ TEST(BehaviorLayerTest, TheNewBehaviourEntersBeforeTheOldOneLeaves) {
     AiField field;
     UnitAI* unit = field.Add({"A1", 0, 1, 1});
     std::vector<std::string> order;
-    auto* idle = unit->behaviorMaster->Get<Idle>();
-    auto* follow = unit->behaviorMaster->Get<Follow>();
-    auto* stun = unit->behaviorMaster->Get<Stun>();
+    auto* idle = unit->behaviorMaster->GetBehavior<Idle>();
+    auto* follow = unit->behaviorMaster->GetBehavior<Follow>();
+    auto* stun = unit->behaviorMaster->GetBehavior<Stun>();
     for (auto [behavior, name] :
          {std::pair<Behavior*, const char*>{idle, "idle"}, {follow, "follow"}, {stun, "stun"}}) {
         behavior->OnEnter.AddListener(
@@ -70,9 +70,26 @@ TEST(BehaviorLayerTest, TheNewBehaviourEntersBeforeTheOldOneLeaves) {
         EXPECT_EQ(Kind(*unit, BehaviorLayer::EffectState), step.control);
     }
     EXPECT_EQ(stun->layer, BehaviorLayer::EffectState);
-    EXPECT_EQ(unit->behaviorMaster->Get<HitBack>()->layer, BehaviorLayer::EffectState);
-    EXPECT_EQ(unit->behaviorMaster->Get<Chaos>()->layer, BehaviorLayer::EffectState);
-    EXPECT_EQ(unit->behaviorMaster->Get<Combat>()->layer, BehaviorLayer::General);
+    EXPECT_EQ(unit->behaviorMaster->ClearLayer(BehaviorLayer::EffectState), stun);
+    EXPECT_FALSE(stun->isEntered());
+    EXPECT_EQ(unit->behaviorMaster->ClearLayer(BehaviorLayer::EffectState), nullptr) << "an empty layer";
+    EXPECT_EQ(unit->behaviorMaster->GetBehavior<HitBack>()->layer, BehaviorLayer::EffectState);
+    EXPECT_EQ(unit->behaviorMaster->GetBehavior<Chaos>()->layer, BehaviorLayer::EffectState);
+    EXPECT_EQ(unit->behaviorMaster->GetBehavior<Combat>()->layer, BehaviorLayer::General);
+}
+
+TEST(BehaviorLayerTest, CombatIsAnnouncedBeforeTheFightBegins) {
+    AiField field;
+    UnitAI* unit = field.Add({"A1", 0, 1, 1});
+    std::vector<int> heard;
+    unit->OnCombat.AddListener([&](UnitAI* fighter) {
+        EXPECT_EQ(fighter, unit);
+        heard.push_back(Kind(*unit, BehaviorLayer::General));
+    });
+    unit->Idle();
+    unit->Combat();
+    EXPECT_EQ(heard, std::vector<int>{K(BehaviorKind::Idle)});
+    EXPECT_EQ(Kind(*unit, BehaviorLayer::General), K(BehaviorKind::Combat));
 }
 
 struct Op {

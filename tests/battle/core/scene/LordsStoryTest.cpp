@@ -93,8 +93,7 @@ TEST(LordsStoryTest, ALegendHeroAwakensOnItsFullGaugeAndStrikesWithItsExtraAttac
             for (const HeroAI* hero : run.world->legionA->heroes) {
                 if (hero->heroId != 101) continue;
                 awoke = awoke || hero->isAwake;
-                struckEx =
-                    struckEx || (hero->attackAIEx != nullptr && hero->currentAttack == hero->attackAIEx);
+                struckEx = struckEx || (hero->attackAIEx != nullptr && hero->attackAI == hero->attackAIEx);
             }
         };
         run.world->_qrCycles = 5399;

@@ -4,8 +4,10 @@
 
 #include "../scene/BattleRun.h"
 
+#include "battle/core/record/HeroInfo.h"
 #include "battle/core/service/BattleManager.h"
 #include "battle/core/world/HitVO.h"
+#include "engine/scene/GameObject.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,16 @@ TEST(BattleStatisticsTest, HitsCountForTheRegisteredUnits) {
         ASSERT_EQ(manager.battleWorld, run.world);
         ASSERT_EQ(manager._heroInfos.size(), pvp ? 2u : 1u);
         EXPECT_EQ(manager._heroInfos[0].size(), 5u);
+        for (const auto& [id, unit] : manager._heroInfos[0]) {
+            const HeroAI* hero = run.world->legionA->heroes[0];
+            for (const HeroAI* each : run.world->legionA->heroes)
+                if (each->uniqueId == id) hero = each;
+            EXPECT_EQ(unit.heroId, hero->heroId);
+            EXPECT_EQ(unit.name.find("Vek.Module"), std::string::npos) << unit.name;
+            const HeroPropertyRow* row = HeroPropertyTable::Get(hero->heroId);
+            EXPECT_EQ(unit.name, row != nullptr ? row->name : hero->GetGameObject()->Name())
+                << "the hero's name, never its record's type";
+        }
 
         HeroAI* dealer = run.world->legionA->heroes[0];
         HeroAI* enemy = run.world->legionB->heroes[1];

@@ -82,7 +82,7 @@ TEST_F(BehaviourTest, AControlStopsTheAttackAndDropsTheActiveSkill) {
     auto* skill = unit->GetGameObject()->AddComponent<SkillAI>();
     attack->state(SkillState::PRE);
     skill->state(SkillState::HOLD);
-    unit->currentAttack = attack;
+    unit->attackAI = attack;
     unit->currentSkill = skill;
     unit->Control();
     EXPECT_EQ(unit->state(), UnitState::CONTROLLED);
@@ -147,7 +147,7 @@ TEST_F(BehaviourTest, TheRevivePauseLastsInBattleTimeAndFollowsWhenNoEnemyLives)
     enemy->state(UnitState::DIE);
     unit->enemies = {enemy};
     unit->ReviveCD();
-    auto* pause = unit->behaviorMaster->Get<ReviveCd>();
+    auto* pause = unit->behaviorMaster->GetBehavior<ReviveCd>();
     const int steps = static_cast<int>(1.3f / clock->deltaTime()); // the last step ends it
     stepper.Steps(steps);
     EXPECT_TRUE(pause->isOpen);
@@ -160,11 +160,11 @@ TEST_F(BehaviourTest, TheRevivePauseLastsInBattleTimeAndFollowsWhenNoEnemyLives)
 TEST_F(BehaviourTest, ASteeringMoverTurnsByItsAngleSpeedTheShortWay) {
     UnitAI* unit = Soldier();
     unit->GetGameObject()->SetLocalEulerAngles({0.0f, 350.0f, 0.0f});
-    unit->isSteering = true;
+    unit->moveType = MoveType::STEERING;
     unit->angleSpeed = 600.0f; // about ten degrees a step
     unit->RotateTo({0.0f, 30.0f, 0.0f});
     EXPECT_FLOAT_EQ(unit->GetGameObject()->LocalEulerAngles().y, 350.0f + 600.0f * clock->deltaTime());
-    unit->isSteering = false;
+    unit->moveType = MoveType::DIRECT;
     unit->RotateTo({0.0f, 30.0f, 0.0f});
     EXPECT_EQ(unit->GetGameObject()->LocalEulerAngles().y, 30.0f);
 }

@@ -46,7 +46,7 @@ protected:
 
 TEST_F(KnockBackTest, AShortThrowFollowsTheUnitsOwnFacing) {
     UnitAI* unit = Unit(90.0f);
-    auto* throwBack = unit->behaviorMaster->Get<HitBack>();
+    auto* throwBack = unit->behaviorMaster->GetBehavior<HitBack>();
     throwBack->distance = 0.2f;
     unit->behaviorMaster->Enter(*throwBack);
     EXPECT_NEAR(throwBack->targetPosition.x, 0.2f, 1e-6f);
@@ -55,7 +55,7 @@ TEST_F(KnockBackTest, AShortThrowFollowsTheUnitsOwnFacing) {
 
 // The unit's positions through a knock-back thrown away from the origin.
 std::vector<Engine::Vector3> Throw(UnitAI* unit, int steps, Testing::TestStepper& stepper) {
-    auto* throwBack = unit->behaviorMaster->Get<HitBack>();
+    auto* throwBack = unit->behaviorMaster->GetBehavior<HitBack>();
     throwBack->distance = 2.0f;
     unit->GetGameObject()->SetPosition({1.0f, 0.0f, 1.0f});
     unit->behaviorMaster->Enter(*throwBack);
@@ -73,7 +73,7 @@ TEST_F(KnockBackTest, TheLandingPoseTurnsTheAvatarOnlyAndOnlyWhenShown) {
         BattleUtility::LogicOnly = headless;
         UnitAI* unit = Unit(30.0f);
         paths[headless ? 0 : 1] = Throw(unit, 60, stepper);
-        EXPECT_TRUE(unit->behaviorMaster->Get<HitBack>()->isStopMoving) << "landed";
+        EXPECT_TRUE(unit->behaviorMaster->GetBehavior<HitBack>()->isStopMoving) << "landed";
         EXPECT_EQ(unit->GetGameObject()->LocalEulerAngles().y, 30.0f) << "the unit keeps its facing";
         Engine::Object::DestroyImmediate(unit->GetGameObject());
     }

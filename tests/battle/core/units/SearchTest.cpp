@@ -56,7 +56,7 @@ protected:
     }
     void SearchOnce(UnitAI* hero) {
         hero->Search();
-        hero->behaviorMaster->Get<SearchChessBoard>()->DoUpdate();
+        hero->behaviorMaster->GetBehavior<SearchChessBoard>()->DoUpdate();
     }
 
     Engine::Scene scene;
@@ -159,17 +159,17 @@ TEST_F(SearchTest, TheRadarGoesIdleWhenEveryEnemyIsDead) {
     hero->enemies = {nullptr, dead};
     hero->attackTarget = dead;
     hero->Search();
-    auto* radar = hero->behaviorMaster->Get<SearchRadar>();
+    auto* radar = hero->behaviorMaster->GetBehavior<SearchRadar>();
     radar->DoUpdate();
     EXPECT_EQ(hero->state(), UnitState::IDLE);
     EXPECT_EQ(hero->attackTarget, nullptr);
-    EXPECT_FALSE(radar->entered);
+    EXPECT_FALSE(radar->isEntered());
 }
 
 TEST_F(SearchTest, AWalkWaitsForTheClockAndAFollowerWithoutAnchorStands) {
     UnitAI* hero = Hero(0, 0, 0, 0);
     hero->MoveTo({2.0f, 0.0f, 0.0f});
-    auto* walk = hero->behaviorMaster->Get<MoveTo>();
+    auto* walk = hero->behaviorMaster->GetBehavior<MoveTo>();
     clock->Pause();
     walk->DoUpdate();
     EXPECT_EQ(hero->GetGameObject()->Position(), (Engine::Vector3{0.0f, 0.0f, 0.0f}));
@@ -181,7 +181,7 @@ TEST_F(SearchTest, AWalkWaitsForTheClockAndAFollowerWithoutAnchorStands) {
     UnitAI* follower = Piece(5, 0, 0);
     follower->formationTransform = follower->GetGameObject();
     follower->Follow(nullptr);
-    follower->behaviorMaster->Get<Follow>()->DoUpdate();
+    follower->behaviorMaster->GetBehavior<Follow>()->DoUpdate();
     EXPECT_EQ(follower->state(), UnitState::IDLE);
 }
 

@@ -201,5 +201,23 @@ TEST_F(KernelTest, AnObjectEnabledDuringTheStartPhaseStartsAtOnce) {
     EXPECT_TRUE(sleeper->isStarted);
 }
 
+TEST_F(KernelTest, AnObjectDestroyedWithItsAIsIsGoneForTheRestOfTheStep) {
+    std::vector<std::string> journal;
+    auto* a = Make<Journal>("a");
+    auto* b = Make<Journal>("b");
+    auto* bPart = b->GetGameObject()->AddComponent<Journal>();
+    for (Journal* unit : {a, b, bPart}) unit->journal = &journal;
+    stepper.Step();
+    journal.clear();
+    a->onUpdate = [&] {
+        BaseAI::DestroyObjAndAIs(b->GetGameObject());
+        EXPECT_TRUE(b->isDestroyed);
+        EXPECT_TRUE(bPart->isDestroyed) << "every battle object of the scene object";
+        EXPECT_TRUE(BaseAI::IsNothing(b));
+    };
+    stepper.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"update a"}));
+}
+
 } // namespace
 } // namespace Vek::Module::Battle
