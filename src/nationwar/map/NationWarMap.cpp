@@ -11,6 +11,7 @@
 #include "nationwar/map/NationWarMiniMap.h"
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarPlayer.h"
+#include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarRoad.h"
 #include "nationwar/map/NationWarWorld.h"
 
@@ -65,7 +66,21 @@ void NationWarMap::FindParts() {
 
 void NationWarMap::OnEnable() {
     ShowPending();
+    if (LimitsMemory()) MapEnableManager();
     MView::OnEnable();
+}
+
+void NationWarMap::OnDisable() {
+    if (LimitsMemory())
+        for (auto& column : mapCells)
+            for (MapCell* cell : column)
+                if (cell) cell->SetActive(false);
+    MView::OnDisable();
+}
+
+bool NationWarMap::LimitsMemory() const {
+    const NationWarPorts* ports = world && world->master ? world->master->ports : nullptr;
+    return ports && ports->limitMemory && ports->limitMemory();
 }
 
 void NationWarMap::ShowPending() {
@@ -100,10 +115,7 @@ void NationWarMap::InjectCityVOAndMiniCityToCity() {
     }
     NationWarModel& model = *world->model;
     LoadMapCell();
-    if (cartPathContainer)
-        cartPathContainer->SetModel(&model);
-    else
-        Core::Debugger::LogError("cartPathContainer is null!");
+    LoadCartPath();
     if (cities.empty()) LoadingCity();
     for (NationWarCity* city : cities) {
         const CityPtr record = model.GetNationWarCityVO(city->id);
@@ -138,6 +150,13 @@ void NationWarMap::LoadMapCell() {
         mapCells[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = cell;
         cell->citiesInCell.clear();
     }
+}
+
+void NationWarMap::LoadCartPath() {
+    if (cartPathContainer && world)
+        cartPathContainer->SetModel(world->model);
+    else
+        Core::Debugger::LogError("cartPathContainer is null!");
 }
 
 void NationWarMap::LoadingCity() {

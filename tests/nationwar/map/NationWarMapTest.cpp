@@ -97,6 +97,22 @@ TEST_F(NationWarMapTest, AtTheOriginTheGridKeepsCellsFromZeroUp) {
     EXPECT_EQ(ActiveCells(), 12);
 }
 
+TEST_F(NationWarMapTest, OnADeviceThatLimitsMemoryTheCellsLoadOnlyWhileTheMapShows) {
+    ASSERT_NE(map, nullptr);
+    mapObject->SetLocalPosition({0, 0, 0});
+    map->MapEnableManager();
+    bool limited = false;
+    ports.limitMemory = [&limited] { return limited; };
+    mapObject->SetActive(false);
+    mapObject->SetActive(true);
+    EXPECT_EQ(ActiveCells(), 12) << "a device with room keeps the cells as they were";
+    limited = true;
+    mapObject->SetActive(false);
+    EXPECT_EQ(ActiveCells(), 0);
+    mapObject->SetActive(true);
+    EXPECT_EQ(ActiveCells(), 12) << "shown again, the window's cells load back";
+}
+
 TEST_F(NationWarMapTest, TheMapGlidesToTheOwnUnitThenComputesItsBorder) {
     world->moveMap = true;
     mapObject->SetLocalPosition({0, 0, 0});
