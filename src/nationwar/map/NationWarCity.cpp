@@ -82,6 +82,13 @@ void NationWarCity::OnCityClicked() {
     touched->master->OpenNationWarEnterCity(this);
 }
 
+void NationWarCity::OnPlayerArriveCity(ArriveResult result, int cityId) {
+    NationWar* arrived = world();
+    if (result != ArriveResult::Success || cityId != id || isCapital || !arrived || !arrived->master) return;
+    if (cityVO && cityVO->status() == CityStatus::Ruin) return;
+    arrived->master->OpenNationWarSeigeView(this);
+}
+
 void NationWarCity::Bind(CityPtr record, const std::vector<NationWarCity*>& cities) {
     // A touch on the city (its picture takes the touches) opens the action ring on it.
     Engine::GameObject* picture = GetGameObject()->FindChild("sprite");
@@ -323,7 +330,7 @@ void NationWarCity::UpdateCall(std::optional<int> index) {
     if (callSprite) {
         callSprite->SetActive(index.has_value());
         if (auto* sprite = callSprite->GetComponent<Engine::UISprite>(); sprite && index)
-            sprite->spriteName = kCallNames[static_cast<std::size_t>(*index)];
+            sprite->spriteName = callNames[static_cast<std::size_t>(*index)];
     }
     if (NationWarMiniCity* mini = miniCity()) mini->ShowCallMarker(index);
     if (index) return;
