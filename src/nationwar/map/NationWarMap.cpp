@@ -16,6 +16,7 @@
 #include "nationwar/map/NationWarWorld.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace Vek::Module::NationWar {
@@ -215,23 +216,34 @@ void NationWarMap::CalculatePlayerBorder() {
     maxY = seen.y + halfHeight - playerHeight;
 }
 
+std::optional<Engine::Vector3> NationWarMap::SelfPosition() const {
+    const NationWarPlayer* self = world && world->model ? world->model->selfPlayer.get() : nullptr;
+    if (!self) return std::nullopt;
+    // The figure walks between the cities; it stands in the player panel.
+    if (self->figure) {
+        const Engine::Vector3 panel = playerPanel ? playerPanel->LocalPosition() : Engine::Vector3::Zero();
+        return self->figure->LocalPosition() + panel;
+    }
+    if (!self->currCity) return std::nullopt;
+    return Engine::Vector3{self->currCity->X(), self->currCity->Y(), 0};
+}
+
 bool NationWarMap::isPlayerOutOfView() const {
-    if (!world || !world->model || !world->model->selfPlayer) return false;
-    const NationWarCity* city = world->model->selfPlayer->currCity;
-    if (!city) return false;
-    const float x = city->X(), y = city->Y();
-    return x > maxX || x < minX || y > maxY || y < minY;
+    const std::optional<Engine::Vector3> at = SelfPosition();
+    if (!at) return false;
+    return at->x > maxX || at->x < minX || at->y > maxY || at->y < minY;
 }
 
 void NationWarMap::Step(float seconds) {
     if (world && world->moveMap && world->model && world->model->selfPlayer) {
         world->isOutOfScreen = isPlayerOutOfView();
-        const NationWarCity* city = world->model->selfPlayer->currCity;
-        if (world->isOutOfScreen && city) {
+        const std::optional<Engine::Vector3> self = SelfPosition();
+        if (world->isOutOfScreen && self) {
             const Engine::Vector3 map = Position();
-            const Engine::Vector3 target{-city->X(), -city->Y(), map.z};
+            const Engine::Vector3 target{-self->x, -self->y, map.z};
             if (std::hypot(map.x - target.x, map.y - target.y) < kCentred) {
-                cityID = city->id;
+                const NationWarCity* city = world->model->selfPlayer->currCity;
+                cityID = city ? city->id : 0;
                 CalculatePlayerBorder();
             } else if (world->master) {
                 const Engine::Vector3 next = map + (target - map) * seconds;

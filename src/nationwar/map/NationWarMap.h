@@ -8,6 +8,7 @@
 #include "ui/framework/MView.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,8 @@ protected:
 
 private:
     Engine::Vector3 Position() const;
+    // The own unit in the map's space: its figure while it has one, else its city.
+    std::optional<Engine::Vector3> SelfPosition() const;
     DragMessage* DragFlag() const;
     bool LimitsMemory() const;
     // The cell window has been worked out once, so the units can be culled by it.

@@ -134,6 +134,21 @@ TEST_F(NationWarMapTest, TheMapGlidesToTheOwnUnitThenComputesItsBorder) {
     EXPECT_FALSE(world->isOutOfScreen) << "inside its new border";
 }
 
+TEST_F(NationWarMapTest, TheMapFollowsTheMarchingFigureNotTheCityItLeft) {
+    world->moveMap = true;
+    mapObject->SetLocalPosition({0, 0, 0});
+    master->mapBorder = {-2000, 2000, -2000, 2000};
+    Engine::GameObject* figure = Engine::GameObject::Create("self", mapObject);
+    figure->SetLocalPosition({900, 0, 0});
+    model->selfPlayer->figure = figure;
+    map->Step(0.5f);
+    EXPECT_FLOAT_EQ(mapObject->LocalPosition().x, -450.f) << "half way to the figure, far past its city";
+    mapObject->SetLocalPosition({-900.05f, 0, 0});
+    map->Step(0.5f);
+    EXPECT_FLOAT_EQ(map->minX, 900.05f - 640 + 64) << "centred on the figure, the border is made there";
+    model->selfPlayer->figure = nullptr;
+}
+
 TEST_F(NationWarMapTest, ADragOnTheLayerMovesTheMapInItsLimitsAndTheMinimapRectangleOnceClamped) {
     map->mapWidth = 2400;
     map->mapHeight = 1760;
