@@ -232,10 +232,10 @@ void NationWarCityInfoView::ShowSeniorPlayer() {
                               ? nobility->GetNobilityConfig(officer->comPlayer->lord())
                               : nullptr;
         if (rank) {
-            const std::string step =
-                Utils::StringUtils::AddColor(nobility->StepToString(rank->step), kStepColour);
-            label->text(
-                Filled(kOfficerFormat, {Utils::FormatArg(step), Utils::FormatArg(name)}, step + name));
+            const std::string step = nobility->StepToString(rank->step);
+            label->text(Utils::StringUtils::AddColor(Filled(kOfficerFormat, {Utils::FormatArg(step)}, step),
+                                                     kStepColour) +
+                        name);
         } else {
             label->text(name);
         }
