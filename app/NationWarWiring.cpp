@@ -93,6 +93,7 @@ std::vector<NW::NationWarCardConfig> CardRows(Core::ConfigManager* config) {
             cards.push_back({.id = row.id(),
                              .name = row.cardName(),
                              .description = row.description(),
+                             .icon = row.icon(),
                              .maxUse = row.maxUse(),
                              .cost = row.cost(),
                              .freeCount = row.freeCount(),

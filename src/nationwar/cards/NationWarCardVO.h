@@ -10,6 +10,8 @@ struct NationWarCardConfig {
     int id = 0;
     std::string name;
     std::string description;
+    // The card's picture.
+    std::string icon;
     int maxUse = 0;
     int cost = 0;
     int freeCount = 0;

@@ -6,12 +6,27 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
+#include "widgets/controls/ColorEffect.h"
+#include "widgets/icons/UIColorLabel.h"
+#include "widgets/icons/UIImage.h"
 
 #include <algorithm>
 #include <iterator>
 #include <string>
 
 namespace Vek::Module::NationWar {
+namespace {
+
+// A caption's colour by id, keeping its gradient unless one is given; a plain label keeps
+// its own colour.
+void Colour(Engine::GameObject* root, const char* path, int colour, int gradient = -1) {
+    auto* label = root->GetComponentAt<CommonUI::UIColorLabel>(path);
+    if (!label) return;
+    label->UpdateColorLabel(gradient < 0 ? label->MGradientId() : gradient, label->MOutlineId(),
+                            label->MShadowId(), colour);
+}
+
+} // namespace
 
 void StrategyCardCell::Awake() {
     Engine::UIEventListener::Get(GetGameObject())->onClick = {[this](Engine::GameObject*) { OnClick(); },
@@ -62,24 +77,43 @@ void StrategyCardCell::UpdateView() {
     Engine::GameObject* self = GetGameObject();
     auto* name = self->GetComponentAt<Engine::UILabel>("nameLabel");
     auto* free = self->GetComponentAt<Engine::UILabel>("freeLabel");
-    if (name) name->text(source_ ? source_->config.name : std::string());
+    if (!source_) {
+        if (name) name->text("");
+        if (free) free->text("0");
+        return;
+    }
+    if (name) name->text(source_->config.name);
     // The free uses left; none left shows nothing.
-    const int left = source_ ? source_->config.freeCount - source_->usedCount : 0;
+    const int left = source_->config.freeCount - source_->usedCount;
     if (free) free->text(left > 0 ? std::to_string(left) : std::string());
-    if (!source_) return;
+    if (auto* picture = self->GetComponentAt<CommonUI::UIImage>("image"))
+        picture->AssetName(source_->config.icon);
     const bool disabled = source_->isDisable();
+    if (auto* gray = self->GetComponentAt<Widgets::ColorEffect>("image")) {
+        if (disabled)
+            gray->ToGray(true, 0.f, 0.f);
+        else
+            gray->ToNormal(true);
+    }
     if (auto* title = self->GetComponentAt<Engine::UISprite>("titleSprite"))
         title->spriteName = disabled ? "NW_Card_Title_Disable" : "NW_Card_Title";
     if (auto* countBg = self->GetComponentAt<Engine::UISprite>("countBgSprite"))
         countBg->spriteName = disabled ? "NW_Card_Num_Bg_Disable" : "NW_Card_Num_Bg";
+    Colour(self, "freeLabel", disabled ? kDisabledColour : kCountColour);
+    Colour(self, "nameLabel", disabled ? kDisabledColour : kNameColour,
+           disabled ? kDisabledGradient : kNameGradient);
 }
 
 void StrategyCardCell::RefreshFrame() {
+    if (!source_ || source_->config.cd <= 0.f) return;
+    const float cooling = std::max(static_cast<float>(source_->cd), 0.f);
+    // The count background fills as the cool-down passes; the shade covers the card meanwhile.
+    if (auto* countBg = GetGameObject()->GetComponentAt<Engine::UISprite>("countBgSprite"))
+        countBg->fillAmount = (source_->config.cd - cooling) / source_->config.cd;
     auto* fill = GetGameObject()->GetComponentAt<Engine::UISprite>("cdFill");
     if (!fill) return;
-    const bool cooling = source_ && source_->cd > 0.f && source_->config.cd > 0.f;
-    fill->GetGameObject()->SetActive(cooling);
-    if (cooling) fill->fillAmount = std::min(source_->cd / source_->config.cd, 1.f);
+    fill->GetGameObject()->SetActive(cooling > 0.f);
+    if (cooling > 0.f) fill->fillAmount = std::min(cooling / source_->config.cd, 1.f);
 }
 
 } // namespace Vek::Module::NationWar

@@ -1,12 +1,14 @@
 #pragma once
-// The list cell of a strategy card: its name ("nameLabel"), the free uses left
-// ("freeLabel", empty when none are left), the title and count-background sprites of an
-// enabled or a used-up card ("titleSprite", "countBgSprite"), and the cool-down share of
-// its count background ("cdFill"), refreshed every frame. Larger cards extend both
-// refreshes. A cell in a card window is picked with its toggle: a click flips it while
-// the toggle is enabled, and every change is sent up the object tree as "OnToggleCard"
-// with the cell as its argument. In the fan of a card list the picked card is lifted above
-// the others and enlarged; the others keep their place in the fan's drawing order.
+// The list cell of a strategy card: its picture ("image", grayed once the card is used
+// up), its name ("nameLabel"), the free uses left ("freeLabel", empty when none are left,
+// 0 without a card), the captions' colours and the title and count-background sprites of
+// an enabled or a used-up card ("titleSprite", "countBgSprite"); every frame the count
+// background fills as the cool-down passes and a shade ("cdFill") covers the card while it
+// cools. Larger cards extend both refreshes. A cell in a card window is picked with its
+// toggle: a click flips it while the toggle is enabled, and every change is sent up the
+// object tree as "OnToggleCard" with the cell as its argument. In the fan of a card list
+// the picked card is lifted above the others and enlarged; the others keep their place in
+// the fan's drawing order.
 
 #include "engine/scene/Component.h"
 #include "nationwar/cards/NationWarCardVO.h"
@@ -35,6 +37,9 @@ public:
     void OnClick();
 
     static constexpr int kPickedDepth = 100, kDepthPerCard = 6;
+    // Caption colours by id: the count and the name of a usable card, and of a used-up one.
+    static constexpr int kCountColour = 9, kNameColour = 0, kNameGradient = 2, kDisabledColour = 8,
+                         kDisabledGradient = 0;
     static constexpr float kPickedScale = 0.45f, kFanScale = 0.42f, kScaleSeconds = 0.25f;
     int originDepth = 0;
     int index = 0;

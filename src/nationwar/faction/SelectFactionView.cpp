@@ -36,10 +36,10 @@ SelectFactionPorts& SelectFactionPorts::Current() {
 void SelectFactionView::Awake() {
     Engine::GameObject* self = GetGameObject();
     Engine::UIEventListener::BindClicks(self, this,
-                                        {{"widget/choice0", [this] { SelectCountry(0); }},
-                                         {"widget/choice1", [this] { SelectCountry(1); }},
-                                         {"widget/choice2", [this] { SelectCountry(2); }},
-                                         {"widget/choice3", [this] { SelectCountry(3); }},
+                                        {{"widget/choice0", [this] { SelectCountry1(); }},
+                                         {"widget/choice1", [this] { SelectCountry2(); }},
+                                         {"widget/choice2", [this] { SelectCountry3(); }},
+                                         {"widget/choice3", [this] { SelectCountry4(); }},
                                          {"widget/confirmBtn", [this] { Select(); }}});
     Window::Awake();
 }

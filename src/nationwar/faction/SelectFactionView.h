@@ -46,6 +46,11 @@ public:
     std::array<std::string, kChoices> factionIntroduce;
 
     void SelectCountry(std::uint32_t id);
+    // The four choices' buttons.
+    void SelectCountry1() { SelectCountry(0); }
+    void SelectCountry2() { SelectCountry(1); }
+    void SelectCountry3() { SelectCountry(2); }
+    void SelectCountry4() { SelectCountry(3); }
     void Select();
     void changeFaction(std::uint32_t faction);
     void PlayCountryAnimation(std::uint32_t faction, std::function<void()> action,

@@ -71,10 +71,14 @@ void BuyFoodView::Recompute() {
     const int unit = FoodUnit();
     currentCount = std::clamp(currentCount, 1, FoodOrder::MostCount(unit));
     foodCount = unit * currentCount;
+    CalculatePrivce();
+    UpdateLabel();
+}
+
+void BuyFoodView::CalculatePrivce() {
     const NationWarModel* model = Model();
     const int bought = model && model->selfPlayerVO ? model->selfPlayerVO->foodBuyCount : 0;
     currentPrice = FoodOrder::Price(Constant(kFoodPrices), bought, currentCount);
-    UpdateLabel();
 }
 
 void BuyFoodView::UpdateLabel() {

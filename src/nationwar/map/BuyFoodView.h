@@ -35,6 +35,8 @@ protected:
 
 private:
     void Recompute();
+    // The price of the count asked for, after the purchases already made.
+    void CalculatePrivce();
     void UpdateLabel();
 };
 

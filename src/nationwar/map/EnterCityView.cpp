@@ -134,10 +134,12 @@ void EnterCityView::UpdateButtons() {
     SetButton("call", call != 0, (call & 1u) != 0);
     const bool rush = city_ && city_->canRush;
     SetButton("rush", rush, rush);
-    if (!IsOpenNW()) {
-        const std::uint32_t sos = SosEnable();
-        SetButton("sos", sos != 0, (sos & 1u) != 0);
-    }
+    if (!IsOpenNW()) OnUpdateSosStatus();
+}
+
+void EnterCityView::OnUpdateSosStatus() {
+    const std::uint32_t sos = SosEnable();
+    SetButton("sos", sos != 0, (sos & 1u) != 0);
 }
 
 void EnterCityView::SetButton(const char* name, bool usable, bool glow) {

@@ -63,6 +63,8 @@ private:
     bool IsOpenNW() const;
     void SortPosition();
     void UpdateButtons();
+    // The SOS button by the city's SOS call and whether one may be published.
+    void OnUpdateSosStatus();
     void SetButton(const char* name, bool usable, bool glow);
     NationWarCity* city_ = nullptr;
     int mapClickListener_ = 0;

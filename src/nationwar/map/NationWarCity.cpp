@@ -6,6 +6,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "nationwar/map/NationWarBoxCell.h"
 #include "nationwar/map/NationWarCityEffect.h"
 #include "nationwar/map/NationWarFactory.h"
@@ -31,7 +32,7 @@ constexpr const char* kFlagPrefix = "T_CommonUI_SmallCountryFlag";
 constexpr const char* kRuinSprite = "ruin";
 // The flag's tint by country, so that the flag reads without its atlas.
 constexpr std::uint32_t kFlagTints[] = {0x3f6fd8ff, 0x3fa84aff, 0xc8453aff, 0xffffffff, 0xd7bd70ff};
-constexpr Engine::Vector3 kCallMarkerAt{0, 61, 0};
+constexpr Engine::Vector3 kCallMarkerAt{0, 61, 0}, kCallMarkerRise{0, 10, 0};
 constexpr float kBoxLeft = 55, kBoxDown = 20;
 
 template <class W>
@@ -80,6 +81,13 @@ void NationWarCity::OnCityClicked() {
         return;
     touched->moveMap = false;
     touched->master->OpenNationWarEnterCity(this);
+}
+
+void NationWarCity::OnPlayerArriveCity(ArriveResult result, int cityId) {
+    NationWar* arrived = world();
+    if (result != ArriveResult::Success || cityId != id || isCapital || !arrived || !arrived->master) return;
+    if (cityVO && cityVO->status() == CityStatus::Ruin) return;
+    arrived->master->OpenNationWarSeigeView(this);
 }
 
 void NationWarCity::Bind(CityPtr record, const std::vector<NationWarCity*>& cities) {
@@ -227,6 +235,11 @@ void NationWarCity::LoadCityEffect() {
         callSprite->SetName("callSprite");
         callSprite->SetLocalPosition(kCallMarkerAt);
         callSprite->SetLocalScale(Engine::Vector3::One());
+        // The marker bobs above the city from its place to a little higher.
+        if (auto* bob = callSprite->GetComponent<Engine::TweenPosition>()) {
+            bob->from = kCallMarkerAt;
+            bob->to = kCallMarkerAt + kCallMarkerRise;
+        }
         callSprite->SetActive(false);
     }
 }
@@ -323,7 +336,7 @@ void NationWarCity::UpdateCall(std::optional<int> index) {
     if (callSprite) {
         callSprite->SetActive(index.has_value());
         if (auto* sprite = callSprite->GetComponent<Engine::UISprite>(); sprite && index)
-            sprite->spriteName = kCallNames[static_cast<std::size_t>(*index)];
+            sprite->spriteName = callNames[static_cast<std::size_t>(*index)];
     }
     if (NationWarMiniCity* mini = miniCity()) mini->ShowCallMarker(index);
     if (index) return;

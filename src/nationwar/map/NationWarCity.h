@@ -26,6 +26,9 @@ class NationWarCityEffect;
 class NationWarMiniCity;
 class NationWarRoad;
 
+// The server's answer to the own unit's arrival.
+enum class ArriveResult : int { Success = 0 };
+
 class NationWarCity : public Engine::CloneableComponent<NationWarCity, UI::MView> {
 public:
     struct Neighbour {
@@ -101,6 +104,9 @@ public:
     // A touch on the city: the action ring on it, except on a capital, on a ruin or under
     // the city battle; the map stops following the own unit.
     void OnCityClicked();
+    // The server took the own unit's arrival here: a city neither capital nor ruined opens
+    // its battle.
+    void OnPlayerArriveCity(ArriveResult result, int cityId);
 
 protected:
     void Start() override;

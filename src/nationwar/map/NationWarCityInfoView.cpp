@@ -78,8 +78,11 @@ int NationWarCityInfoView::Width(int shown) const {
 void NationWarCityInfoView::UpdatePanel() {
     if (!city || !city->cityVO) return;
     Engine::GameObject* root = GetGameObject();
-    UpdateOwner(city->cityVO->owner);
     const NationWar* world = NationWarUtility::world;
+    if (!world || !world->model || world->model->IsOpenNW)
+        UpdateNormalOwner(city->cityVO->owner);
+    else
+        UpdateUnionOwner(city->cityVO->owner);
     const NationWarPorts& ports =
         world && world->service && world->service->ports ? *world->service->ports : NationWarPorts::Shared();
     SetLabel(root, "labelAttrKey", ports.cityBuffText ? ports.cityBuffText(city->id) : std::string());
@@ -94,32 +97,40 @@ void NationWarCityInfoView::UpdatePanel() {
     ShowSeniorPlayer();
 }
 
-void NationWarCityInfoView::UpdateOwner(Country country) {
-    const NationWar* world = NationWarUtility::world;
-    const bool ordinary = !world || !world->model || world->model->IsOpenNW;
+namespace {
+
+void ShowOwner(Engine::GameObject* root, const std::string& name, const std::string& colour) {
+    SetLabel(root, "labelOwner", Utils::StringUtils::AddColor(name, colour));
+    SetLabel(root, "labelDefaultOwner",
+             Filled(NationWarCityInfoView::kOwnerFormat, {Utils::FormatArg(name)}, name));
+}
+
+void ShowNoOwner(Engine::GameObject* root) {
+    SetLabel(root, "labelOwner",
+             Utils::StringUtils::AddColor(Text(NationWarCityInfoView::kNeutralOwner), kNeutralColour));
+    SetLabel(root, "labelDefaultOwner", Text(NationWarCityInfoView::kNoOwner));
+}
+
+} // namespace
+
+void NationWarCityInfoView::UpdateNormalOwner(Country country) {
     const int index = Index(country);
-    Engine::GameObject* root = GetGameObject();
-    const auto show = [root](const std::string& name, const std::string& colour) {
-        SetLabel(root, "labelOwner", Utils::StringUtils::AddColor(name, colour));
-        SetLabel(root, "labelDefaultOwner", Filled(kOwnerFormat, {Utils::FormatArg(name)}, name));
-    };
-    const auto neutral = [root] {
-        SetLabel(root, "labelOwner", Utils::StringUtils::AddColor(Text(kNeutralOwner), kNeutralColour));
-        SetLabel(root, "labelDefaultOwner", Text(kNoOwner));
-    };
-    if (ordinary) {
-        if (index >= 0 && index < static_cast<int>(Utils::ColorUtil::FACTION_COLOR.size()))
-            show(CommonUI::CommonPlayer::FactionName3()[static_cast<std::size_t>(index)],
-                 std::string(Utils::ColorUtil::FACTION_COLOR[static_cast<std::size_t>(index)]));
-        else
-            neutral();
-        return;
-    }
+    const auto& names = CommonUI::CommonPlayer::FactionName3();
+    if (index >= 0 && index < static_cast<int>(Utils::ColorUtil::FACTION_COLOR.size()) &&
+        index < static_cast<int>(names.size()))
+        ShowOwner(GetGameObject(), names[static_cast<std::size_t>(index)],
+                  std::string(Utils::ColorUtil::FACTION_COLOR[static_cast<std::size_t>(index)]));
+    else
+        ShowNoOwner(GetGameObject());
+}
+
+void NationWarCityInfoView::UpdateUnionOwner(Country country) {
+    const int index = Index(country);
     if (country == Country::Neutral)
-        neutral();
+        ShowNoOwner(GetGameObject());
     else if (index >= 0 && index < static_cast<int>(kUnionNames.size()))
-        show(Text(kUnionNames[static_cast<std::size_t>(index)]),
-             kUnionColours[static_cast<std::size_t>(index)]);
+        ShowOwner(GetGameObject(), Text(kUnionNames[static_cast<std::size_t>(index)]),
+                  kUnionColours[static_cast<std::size_t>(index)]);
 }
 
 void NationWarCityInfoView::UpdateGrid() {
@@ -221,10 +232,10 @@ void NationWarCityInfoView::ShowSeniorPlayer() {
                               ? nobility->GetNobilityConfig(officer->comPlayer->lord())
                               : nullptr;
         if (rank) {
-            const std::string step =
-                Utils::StringUtils::AddColor(nobility->StepToString(rank->step), kStepColour);
-            label->text(
-                Filled(kOfficerFormat, {Utils::FormatArg(step), Utils::FormatArg(name)}, step + name));
+            const std::string step = nobility->StepToString(rank->step);
+            label->text(Utils::StringUtils::AddColor(Filled(kOfficerFormat, {Utils::FormatArg(step)}, step),
+                                                     kStepColour) +
+                        name);
         } else {
             label->text(name);
         }

@@ -50,7 +50,10 @@ protected:
     void Awake() override;
 
 private:
-    void UpdateOwner(Country country);
+    // The owner lines: the shared faction names and colours in the ordinary war, the
+    // window's own in the union war.
+    void UpdateNormalOwner(Country country);
+    void UpdateUnionOwner(Country country);
     void UpdateGrid();
     void CreateGrid(const std::vector<Country>& countries, Engine::UIGrid& grid,
                     std::vector<NationwarSideCell*>& cells, Side side);

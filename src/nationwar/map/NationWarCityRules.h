@@ -10,8 +10,8 @@
 namespace Vek::Module::NationWar {
 
 // The marker sprite of each marker index.
-inline constexpr std::array<const char*, 6> kCallNames{"NW_Call",      "NW_Group", "NW_Sos",
-                                                       "NW_Champions", "NW_King",  "NW_Sos_Grey"};
+inline constexpr std::array<const char*, 6> callNames{"NW_Call",      "NW_Group", "NW_Sos",
+                                                      "NW_Champions", "NW_King",  "NW_Sos_Grey"};
 
 // What of the war a city's rules read.
 struct CityRuleContext {

@@ -49,6 +49,15 @@ void NationWarMainUIView::Awake() {
                                          {"food/buyBtn", [this] { OnBuyFoodClick(); }},
                                          {"gold/buyBtn", [this] { OnBuyGoldClick(); }},
                                          {"revivePanel/reviveBtn", [this] { OnReviveInstantClick(); }}});
+    // The streak badge plays its flourish from its own animator.
+    if (Engine::GameObject* badge = GetGameObject()->FindChild("combo")) {
+        auto* animator = badge->GetComponent<Engine::Animator>();
+        if (!animator) animator = badge->AddComponent<Engine::Animator>();
+        // The badge rests in its idle state and returns there once the flourish has played.
+        if (animator->states.empty()) animator->AddState(kComboIdleState, 1.f, true);
+        if (!animator->states.contains(Engine::Animator::StringToHash(kComboState)))
+            animator->AddState(kComboState, kComboSeconds);
+    }
     MView::Awake();
 }
 

@@ -16,6 +16,8 @@ class NationWarMainUIView : public Engine::CloneableComponent<NationWarMainUIVie
 public:
     static constexpr int kReviveQuestion = 515, kReviveFood = 309;
     static constexpr const char* kComboState = "Base Layer.lianzhan";
+    static constexpr const char* kComboIdleState = "Base Layer.idle";
+    static constexpr float kComboSeconds = 0.5f;
 
     NationWarMainUIView() = default;
     NationWarMainUIView(const NationWarMainUIView& other) : CloneableComponent(other) {}

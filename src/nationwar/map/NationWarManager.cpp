@@ -243,9 +243,20 @@ void NationWarManager::StartWorld() {
     // The city ring's template stays hidden; the controller copies it.
     world->enterCityView = GetGameObject()->FindChild("enterCityView");
     if (world->enterCityView) world->enterCityView->SetActive(false);
+    // An editor-set panel ("NationWarPanel") or the window's own gives the window size.
+    world->NationWarPanel = GetGameObject()->GetComponentAt<Engine::UIPanel>("NationWarPanel");
+    if (!world->NationWarPanel) world->NationWarPanel = GetGameObject()->GetComponent<Engine::UIPanel>();
+    if (world->NationWarPanel) {
+        const Engine::Vector2 view = world->NationWarPanel->GetViewSize();
+        world->panelWidth = static_cast<int>(view.x);
+        world->panelHeight = static_cast<int>(view.y);
+    }
     world->mAssetList = assetList;
     world->loadingPanel = panel;
-    if (panel) panel->Refresh();
+    if (panel) {
+        if (assetList) panel->mAssetList = assetList;
+        panel->Refresh();
+    }
 }
 
 void NationWarManager::Hide() {
@@ -271,7 +282,7 @@ void NationWarManager::OnDestroy() {
 
 void NationWarEntry::Awake() {
     BindClick(
-        GetGameObject(), "enterBtn", [this] { OnClickEnterButton(); }, this, "OnClickEnterButton");
+        GetGameObject(), kEnterButton, [this] { OnClickEnterButton(); }, this, "OnClickEnterButton");
     BindClick(
         GetGameObject(), "CloseButton", [this] { Hide(); }, this, "Hide");
     BindClick(
@@ -312,9 +323,8 @@ void NationWarEntry::OnDestroy() {
 }
 
 void NationWarEntry::OnSetBtnVisible(bool enter) {
-    if (Engine::GameObject* button = GetGameObject()->FindChild("enterBtn")) button->SetActive(enter);
-    if (Engine::GameObject* button = GetGameObject()->FindChild("NormalDisableBtn"))
-        button->SetActive(!enter);
+    if (Engine::GameObject* button = GetGameObject()->FindChild(kEnterButton)) button->SetActive(enter);
+    if (Engine::GameObject* button = GetGameObject()->FindChild(kDisabledButton)) button->SetActive(!enter);
 }
 
 std::optional<std::string> NationWarEntry::AllyText(int target, std::array<int, 2> allies, int ownFaction,
@@ -374,12 +384,17 @@ void NationWarEntry::UpdateView() {
 
 void NationWarEntry::OnClickEnterButton() {
     auto assetList = std::make_shared<NationWarAssetList>();
-    assetList->remain = 91;
+    assetList->remain = kEnterRemain;
+    auto* panel = GetGameObject()->GetComponentAt<NationWarLoadingPanelView>(kLoadingPanel);
+    if (panel) {
+        panel->mAssetList = assetList;
+        panel->Show();
+    }
     const NationWarPorts& ports = NationWarPorts::Shared();
     ports.Close(kDailyMenu);
     if (menuManager)
         menuManager->OpenMenu(NationWarManager::kMenuId, std::make_shared<std::vector<std::any>>(
-                                                             std::vector<std::any>{std::any(), assetList}));
+                                                             std::vector<std::any>{panel, assetList}));
 }
 
 void NationWarEntry::OnClickRankButton() { NationWarPorts::Shared().OpenRank(true); }

@@ -54,8 +54,13 @@ public:
     static constexpr int kDailyMenu = 88, kTaskMenu = 173;
     static constexpr int kServersText = 28, kAllyText = 323, kTargetAllyText = 324;
     static constexpr int kOpened = 2;
+    static constexpr int kEnterRemain = 91;
     // The rule list, where the template has one.
     static constexpr const char* kRuleList = "ruleList";
+    static constexpr const char* kEnterButton = "NormalEnterBtn";
+    static constexpr const char* kDisabledButton = "NormalDisableBtn";
+    // The loading panel that follows the counter an enter makes.
+    static constexpr const char* kLoadingPanel = "loadingPanel";
 
     NationWarEntry() = default;
     NationWarEntry(const NationWarEntry& other) : CloneableComponent(other) {}

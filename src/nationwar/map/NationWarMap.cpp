@@ -11,10 +11,12 @@
 #include "nationwar/map/NationWarMiniMap.h"
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarPlayer.h"
+#include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarRoad.h"
 #include "nationwar/map/NationWarWorld.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace Vek::Module::NationWar {
@@ -65,7 +67,21 @@ void NationWarMap::FindParts() {
 
 void NationWarMap::OnEnable() {
     ShowPending();
+    if (LimitsMemory()) MapEnableManager();
     MView::OnEnable();
+}
+
+void NationWarMap::OnDisable() {
+    if (LimitsMemory())
+        for (auto& column : mapCells)
+            for (MapCell* cell : column)
+                if (cell) cell->SetActive(false);
+    MView::OnDisable();
+}
+
+bool NationWarMap::LimitsMemory() const {
+    const NationWarPorts* ports = world && world->master ? world->master->ports : nullptr;
+    return ports && ports->limitMemory && ports->limitMemory();
 }
 
 void NationWarMap::ShowPending() {
@@ -100,10 +116,7 @@ void NationWarMap::InjectCityVOAndMiniCityToCity() {
     }
     NationWarModel& model = *world->model;
     LoadMapCell();
-    if (cartPathContainer)
-        cartPathContainer->SetModel(&model);
-    else
-        Core::Debugger::LogError("cartPathContainer is null!");
+    LoadCartPath();
     if (cities.empty()) LoadingCity();
     for (NationWarCity* city : cities) {
         const CityPtr record = model.GetNationWarCityVO(city->id);
@@ -138,6 +151,13 @@ void NationWarMap::LoadMapCell() {
         mapCells[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = cell;
         cell->citiesInCell.clear();
     }
+}
+
+void NationWarMap::LoadCartPath() {
+    if (cartPathContainer && world)
+        cartPathContainer->SetModel(world->model);
+    else
+        Core::Debugger::LogError("cartPathContainer is null!");
 }
 
 void NationWarMap::LoadingCity() {
@@ -196,23 +216,34 @@ void NationWarMap::CalculatePlayerBorder() {
     maxY = seen.y + halfHeight - playerHeight;
 }
 
+std::optional<Engine::Vector3> NationWarMap::SelfPosition() const {
+    const NationWarPlayer* self = world && world->model ? world->model->selfPlayer.get() : nullptr;
+    if (!self) return std::nullopt;
+    // The figure walks between the cities; it stands in the player panel.
+    if (self->figure) {
+        const Engine::Vector3 panel = playerPanel ? playerPanel->LocalPosition() : Engine::Vector3::Zero();
+        return self->figure->LocalPosition() + panel;
+    }
+    if (!self->currCity) return std::nullopt;
+    return Engine::Vector3{self->currCity->X(), self->currCity->Y(), 0};
+}
+
 bool NationWarMap::isPlayerOutOfView() const {
-    if (!world || !world->model || !world->model->selfPlayer) return false;
-    const NationWarCity* city = world->model->selfPlayer->currCity;
-    if (!city) return false;
-    const float x = city->X(), y = city->Y();
-    return x > maxX || x < minX || y > maxY || y < minY;
+    const std::optional<Engine::Vector3> at = SelfPosition();
+    if (!at) return false;
+    return at->x > maxX || at->x < minX || at->y > maxY || at->y < minY;
 }
 
 void NationWarMap::Step(float seconds) {
     if (world && world->moveMap && world->model && world->model->selfPlayer) {
         world->isOutOfScreen = isPlayerOutOfView();
-        const NationWarCity* city = world->model->selfPlayer->currCity;
-        if (world->isOutOfScreen && city) {
+        const std::optional<Engine::Vector3> self = SelfPosition();
+        if (world->isOutOfScreen && self) {
             const Engine::Vector3 map = Position();
-            const Engine::Vector3 target{-city->X(), -city->Y(), map.z};
+            const Engine::Vector3 target{-self->x, -self->y, map.z};
             if (std::hypot(map.x - target.x, map.y - target.y) < kCentred) {
-                cityID = city->id;
+                const NationWarCity* city = world->model->selfPlayer->currCity;
+                cityID = city ? city->id : 0;
                 CalculatePlayerBorder();
             } else if (world->master) {
                 const Engine::Vector3 next = map + (target - map) * seconds;

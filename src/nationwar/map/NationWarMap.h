@@ -8,6 +8,7 @@
 #include "ui/framework/MView.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,8 @@ public:
     void FindParts();
     void InjectCityVOAndMiniCityToCity();
     void LoadMapCell();
+    // Hands the model to the cart roads.
+    void LoadCartPath();
     void LoadingCity();
     void MapEnableManager();
     // The marching units show only while they stand in the loaded cells.
@@ -88,13 +91,18 @@ public:
 
 protected:
     void Awake() override;
+    // On a device that limits memory the cells load only while the map shows.
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void LateUpdate() override;
 
 private:
     Engine::Vector3 Position() const;
+    // The own unit in the map's space: its figure while it has one, else its city.
+    std::optional<Engine::Vector3> SelfPosition() const;
     DragMessage* DragFlag() const;
+    bool LimitsMemory() const;
     // The cell window has been worked out once, so the units can be culled by it.
     bool windowKnown_ = false;
 };

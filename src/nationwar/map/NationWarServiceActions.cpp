@@ -177,8 +177,7 @@ void NationWarService::OnNationWarArriveCity(const PB::S_NationWar_ArriveCity_0x
     // A city at war opens its battle; the own unit takes it as its city first, so that the
     // screen follows it.
     if (self) self->ChangeCurrCity(city);
-    if (message.result == 0 && !city->isCapital && !ruin && world->master)
-        world->master->OpenNationWarSeigeView(city);
+    city->OnPlayerArriveCity(static_cast<ArriveResult>(message.result), city->id);
     if (city->isCapital || ruin) {
         if (self) self->TranslateToCity(city);
         if (world->master) world->master->CloseNationWarSeigeView();

@@ -19,7 +19,8 @@ class AssetManager;
 
 namespace Vek::Engine {
 class GameObject;
-}
+class UIPanel;
+} // namespace Vek::Engine
 
 namespace Vek::Module::NationWar {
 
@@ -70,12 +71,14 @@ public:
     // The template of the action ring on a touched city.
     Engine::GameObject* enterCityView = nullptr;
     std::shared_ptr<NationWarAssetList> mAssetList;
-    // The entry's loading panel over the world while it loads; none from the ordinary entry.
+    // The entry's loading panel, which follows the counter while the world loads.
     Engine::Ref<NationWarLoadingPanelView> loadingPanel;
     bool moveMap = true;
     // The own unit is outside the map's follow border.
     bool isOutOfScreen = false;
     bool isMapShown = false;
+    // The window's panel; its view size is the window size every map border is made from.
+    Engine::UIPanel* NationWarPanel = nullptr;
     // The window's size and the map's size (the map border's inputs).
     int panelWidth = 1280, panelHeight = 720;
     int mapWidth = 3840, mapHeight = 2816;

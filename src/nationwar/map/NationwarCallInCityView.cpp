@@ -79,8 +79,8 @@ void NationwarCallCell::UpdateCell() {
     SetCallLabel(self, "labelCityName", call.cityName);
     ShowChild(self, "sosSprite", call.type == TypeOf(CallType::Sos));
     ShowChild(self, "callSprite", call.type > 0);
-    if (call.type >= 0 && static_cast<std::size_t>(call.type) < std::size(kCallNames))
-        SetCallSprite(self, "callSprite", kCallNames[call.type]);
+    if (call.type >= 0 && static_cast<std::size_t>(call.type) < callNames.size())
+        SetCallSprite(self, "callSprite", callNames[static_cast<std::size_t>(call.type)]);
     const NationWar* world = World();
     const int own = world && world->model ? world->model->SelfCountry() : -1;
     ShowChild(self, "GotoBtn", call.type != TypeOf(CallType::Sos) || call.countryId != own);

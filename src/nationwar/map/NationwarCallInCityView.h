@@ -24,8 +24,6 @@ class NationWar;
 class NationwarCallCell : public Engine::CloneableComponent<NationwarCallCell>,
                           public Widgets::ISource<CallPtr> {
 public:
-    static constexpr const char* kCallNames[] = {"NW_Call",      "NW_Group", "NW_Sos",
-                                                 "NW_Champions", "NW_King",  "NW_Sos_Grey"};
     static constexpr int kRankTexts[] = {325, 326, 327};
 
     NationwarCallCell() = default;

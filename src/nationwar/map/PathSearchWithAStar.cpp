@@ -7,12 +7,7 @@
 namespace Vek::Module::NationWar {
 namespace {
 
-struct CityNode {
-    CityNode* parent = nullptr;
-    NationWarCity::Neighbour step; // the parent's neighbour entry that leads here
-    float gn = 0, fn = 0;
-    NationWarCity* currentCity = nullptr;
-};
+using CityNode = PathSearchWithAStar::CityNode;
 
 Country OwnerOf(const NationWarCity* city) { return city->cityVO ? city->cityVO->owner : Country::Neutral; }
 CityStatus StatusOf(const NationWarCity* city) {
@@ -40,6 +35,14 @@ float PathSearchWithAStar::HeuristicCostEstimate(NationWarCity* from, NationWarC
     return kPenalty;
 }
 
+bool PathSearchWithAStar::CompareListByFn(const CityNode* a, const CityNode* b) {
+    if (!a) return b != nullptr;
+    if (!b) return false;
+    return a->fn < b->fn;
+}
+
+bool PathSearchWithAStar::IsValiad(const CityNode& node, Country) { return node.fn < kLimit; }
+
 std::vector<NationWarCity::Neighbour> PathSearchWithAStar::SearchPath(NationWarCity* start,
                                                                       NationWarCity* end, Country country) {
     if (!start || !end || start == end) return {};
@@ -48,16 +51,15 @@ std::vector<NationWarCity::Neighbour> PathSearchWithAStar::SearchPath(NationWarC
         nodes.push_back(std::make_unique<CityNode>(node));
         return nodes.back().get();
     };
-    CityNode* first = make({nullptr, {}, 0, HeuristicCostEstimate(start, start, country, start), start});
-    if (first->fn >= kLimit) return {};
+    CityNode* first = make({{}, 0, HeuristicCostEstimate(start, start, country, start), start});
+    if (!IsValiad(*first, country)) return {};
     std::vector<CityNode*> open{first}, closed;
     CityNode* reached = nullptr;
     while (!reached) {
         // Equal totals keep the order they were found in.
-        std::stable_sort(open.begin(), open.end(),
-                         [](const CityNode* a, const CityNode* b) { return a->fn < b->fn; });
-        const auto pick =
-            std::find_if(open.begin(), open.end(), [](const CityNode* n) { return n->fn < kLimit; });
+        std::stable_sort(open.begin(), open.end(), &CompareListByFn);
+        const auto pick = std::find_if(open.begin(), open.end(),
+                                       [country](const CityNode* n) { return IsValiad(*n, country); });
         if (pick == open.end()) return {};
         CityNode* node = *pick;
         if (node->currentCity == end) {
@@ -79,14 +81,15 @@ std::vector<NationWarCity::Neighbour> PathSearchWithAStar::SearchPath(NationWarC
                 if ((*done)->fn <= fn) continue;
                 closed.erase(done);
             }
-            open.push_back(make({node, entry, gn, fn, entry.city}));
+            open.push_back(make({{node, entry}, gn, fn, entry.city}));
         }
         open.erase(std::find(open.begin(), open.end(), node));
         closed.push_back(node);
         if (open.empty()) return {};
     }
     std::vector<NationWarCity::Neighbour> path;
-    for (const CityNode* at = reached; at->parent; at = at->parent) path.push_back(at->step);
+    for (const CityNode* at = reached; at->parent.cityNode; at = at->parent.cityNode)
+        path.push_back(at->parent.neighbour);
     std::reverse(path.begin(), path.end());
     return path;
 }

@@ -26,6 +26,18 @@ class PathSearchWithAStar final : public INationWarPathSearch {
 public:
     static constexpr float kPenalty = 10000.f, kLimit = 20000.f;
 
+    struct CityNode;
+    // The node expanded and its city's entry that leads to the new node.
+    struct Parent {
+        CityNode* cityNode = nullptr;
+        NationWarCity::Neighbour neighbour;
+    };
+    struct CityNode {
+        Parent parent; // no node for the start
+        float gn = 0, fn = 0;
+        NationWarCity* currentCity = nullptr;
+    };
+
     // The war mode and the union's target decide the union passage.
     PathSearchWithAStar(bool isOpenNW, int targetCountry) : isOpenNW_(isOpenNW), target_(targetCountry) {}
 
@@ -33,6 +45,10 @@ public:
                                                      Country country) override;
     float HeuristicCostEstimate(NationWarCity* from, NationWarCity* to, Country country,
                                 NationWarCity* searchStart) const;
+    // By total, ascending; a missing node sorts first.
+    static bool CompareListByFn(const CityNode* a, const CityNode* b);
+    // A node under the limit may still be walked on.
+    static bool IsValiad(const CityNode& node, Country country);
 
 private:
     bool isOpenNW_;

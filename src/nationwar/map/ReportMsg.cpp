@@ -32,7 +32,9 @@ void ReportMsg::Start() {
     MView::Start();
 }
 
-void ReportMsg::AddMsg(const std::string& text) {
+void ReportMsg::AddMsg(const std::string& text) { RefershMsg(text); }
+
+void ReportMsg::RefershMsg(const std::string& text) {
     if (!cell) return;
     const std::size_t shown = listCells.size();
     if (shown == 0) ShowBg();

@@ -42,6 +42,8 @@ protected:
     void Start() override;
 
 private:
+    // The new line enters at the bottom and the older ones move up.
+    void RefershMsg(const std::string& text);
     void UpOldCells();
 };
 

@@ -10,7 +10,7 @@ void NationWarStatus::state(int value) {
     OnStateChange();
 }
 
-void NationWarStatus::unionState(int value) {
+void NationWarStatus::UnionStatus(int value) {
     if (value == unionState_) return;
     unionState_ = value;
     OnUnionStateChange();
@@ -33,7 +33,7 @@ void NationWarStatus::openCd(double seconds) {
 
 void NationWarStatus::Clear() {
     state(kClosed);
-    unionState(kUnionClosed);
+    UnionStatus(kUnionClosed);
     allyCountry = {3, 3};
     targetCountry_ = kNoTarget;
     openCd_ = 0;

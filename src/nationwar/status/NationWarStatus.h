@@ -28,8 +28,8 @@ public:
 
     int state() const { return state_; }
     void state(int value);
-    int unionState() const { return unionState_; }
-    void unionState(int value);
+    int UnionStatus() const { return unionState_; }
+    void UnionStatus(int value);
     int targetCountry() const { return targetCountry_; }
     void targetCountry(int value);
     // Seconds until the war opens: the value set minus the real time elapsed since; it

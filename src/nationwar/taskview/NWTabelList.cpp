@@ -22,15 +22,14 @@ void NWTabelList::Hook() {
     const auto& constant = TaskViewPorts::Current().constant;
     const std::optional<int> eventSwitch = constant ? constant(kEventSwitch) : std::nullopt;
     const bool eventHidden = eventSwitch && *eventSwitch == kEventHidden;
+    const std::function<void()> clicks[] = {[this] { NationClickBtn(); }, [this] { MyselfClickBtn(); },
+                                            [this] { EvtClickBtn(); }};
     for (std::int32_t type = 1; type <= kEventTab; ++type) {
         NWTabelBtn* tab = Tab(type);
         if (!tab) continue;
         const bool hooked = type != kEventTab || !eventHidden;
         tab->GetGameObject()->SetActive(hooked);
-        if (hooked)
-            tab->isClick = [this, type] { Click(type); };
-        else
-            tab->isClick = nullptr;
+        tab->isClick = hooked ? clicks[type - 1] : nullptr;
     }
 }
 

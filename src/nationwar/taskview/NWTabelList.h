@@ -23,6 +23,10 @@ public:
     std::function<void(std::int32_t tab)> TabelClick;
 
     void Hook();
+    // The three tabs' clicks: each selects its own tab and reports its number.
+    void NationClickBtn() { Click(1); }
+    void MyselfClickBtn() { Click(2); }
+    void EvtClickBtn() { Click(3); }
     void SetTabel(std::int32_t type);
     void SetRedPoint(std::int32_t type, bool show);
     void remvoe();

@@ -112,9 +112,9 @@ void NWUnionService::OnNationWarStatus(const PB::S_NationWar_Status_0x800& messa
     record.allyCountry = kAllies[static_cast<std::size_t>(target)];
     record.targetCountry(target);
     record.state(NationWarStatus::kClosed);
-    record.unionState(NationWarStatus::kUnionClosed);
+    record.UnionStatus(NationWarStatus::kUnionClosed);
     if (country > 3)
-        record.unionState(static_cast<int>(country));
+        record.UnionStatus(static_cast<int>(country));
     else
         record.state(static_cast<int>(country));
     if (message.spawnsSpecified()) {
@@ -240,13 +240,13 @@ void NWUnionService::ApplyBubbleRule(ThousPeopleStage stage) {
 bool NWUnionService::isShow() const {
     if (IsOpenNW) return false;
     return nationWarStatus().state() == kEnded ||
-           nationWarStatus().unionState() != NationWarStatus::kUnionClosed;
+           nationWarStatus().UnionStatus() != NationWarStatus::kUnionClosed;
 }
 
 bool NWUnionService::isEnterNationWar() const {
     return nationWarStatus().state() == kOpened ||
            (ports.battlefieldCanEnter && ports.battlefieldCanEnter()) ||
-           nationWarStatus().unionState() == kUnionOpening || thpStage == ThousPeopleStage::Open;
+           nationWarStatus().UnionStatus() == kUnionOpening || thpStage == ThousPeopleStage::Open;
 }
 
 bool NWUnionService::IsCapital(int cityId) const {

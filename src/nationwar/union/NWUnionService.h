@@ -117,8 +117,8 @@ public:
     bool IsCapital(int cityId) const;
     // The entry queries of the three modes.
     bool isShow() const;
-    bool CanEnter() const { return !IsOpenNW && nationWarStatus().unionState() == kUnionOpening; }
-    bool isEnd() const { return !IsOpenNW && nationWarStatus().unionState() == kUnionEnd; }
+    bool CanEnter() const { return !IsOpenNW && nationWarStatus().UnionStatus() == kUnionOpening; }
+    bool isEnd() const { return !IsOpenNW && nationWarStatus().UnionStatus() == kUnionEnd; }
     bool CanNWEnter() const { return IsOpenNW && nationWarStatus().state() == kOpened; }
     bool isEnterNationWar() const;
     std::vector<int> GetUnionConfig(int pathId) const;

@@ -103,7 +103,7 @@ void NWUnionEntry::UpdateView() {
         Flag(self, k + 1, ally);
         ServerName(self, k + 1, ally, *service);
     }
-    OnSetBtnVisible(status.unionState() == NWUnionService::kUnionOpening);
+    OnSetBtnVisible(status.UnionStatus() == NWUnionService::kUnionOpening);
 }
 
 void NWUnionEntry::OnSetBtnVisible(bool visible) {

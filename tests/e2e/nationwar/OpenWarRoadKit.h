@@ -26,9 +26,9 @@ inline const std::string kEnterTheWar =
     "wait-state 17\n"
     "wait 1\n"
     "open-menu 174\n"
-    "expect-shown NationWarEntry/enterBtn\n"
+    "expect-shown NationWarEntry/NormalEnterBtn\n"
     "wait 0.5\n"
-    "click NationWarEntry/enterBtn\n"
+    "click NationWarEntry/NormalEnterBtn\n"
     "expect-shown NationWar/mainUI\n"
     "wait 0.5\n";
 

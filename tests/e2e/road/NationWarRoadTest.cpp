@@ -32,9 +32,9 @@ TEST_F(NationWarRoadTest, TheEntryOpensTheWorldWhichLoadsItsCitiesAndShowsTheMai
                                            "wait-state 17\n"
                                            "wait 1\n"
                                            "open-menu 174\n"
-                                           "expect-shown NationWarEntry/enterBtn\n"
+                                           "expect-shown NationWarEntry/NormalEnterBtn\n"
                                            "wait 0.5\n"
-                                           "click NationWarEntry/enterBtn\n"
+                                           "click NationWarEntry/NormalEnterBtn\n"
                                            "expect-shown NationWar/mainUI\n"
                                            "expect-text NationWar/mainUI/food/value 120\n"
                                            "expect-text NationWar/mainUI/honor/value 340\n"
@@ -80,12 +80,12 @@ TEST_F(NationWarRoadTest, AWarEndingBeforeTheCitiesArriveReturnsToTheEntry) {
                                            "wait-state 17\n"
                                            "wait 1\n"
                                            "open-menu 174\n"
-                                           "expect-shown NationWarEntry/enterBtn\n"
+                                           "expect-shown NationWarEntry/NormalEnterBtn\n"
                                            "wait 0.5\n"
-                                           "click NationWarEntry/enterBtn\n"
+                                           "click NationWarEntry/NormalEnterBtn\n"
                                            "wait 1\n"
                                            "expect-gone NationWar\n"
-                                           "expect-shown NationWarEntry/enterBtn\n");
+                                           "expect-shown NationWarEntry/NormalEnterBtn\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "nation-war-over");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -101,12 +101,12 @@ TEST_F(NationWarRoadTest, LeavingTheWorldReturnsToTheEntryAndClosingTheEntryToTh
                                            "wait-state 17\n"
                                            "wait 1\n"
                                            "open-menu 174\n"
-                                           "expect-shown NationWarEntry/enterBtn\n"
+                                           "expect-shown NationWarEntry/NormalEnterBtn\n"
                                            // The entry is a screen of its own: the home city is put away.
                                            "expect-gone UIRoot-Mix/ImperialCity\n"
                                            "expect-gone UIRoot-Mix/MainUI\n"
                                            "wait 0.5\n"
-                                           "click NationWarEntry/enterBtn\n"
+                                           "click NationWarEntry/NormalEnterBtn\n"
                                            "expect-shown NationWar/mainUI\n"
                                            "expect-gone NationWarEntry\n"
                                            "wait 0.5\n"
@@ -114,7 +114,7 @@ TEST_F(NationWarRoadTest, LeavingTheWorldReturnsToTheEntryAndClosingTheEntryToTh
                                            "expect-text AlertWithButtonView/Label Leave the nation war?\n"
                                            "click AlertWithButtonView/Buttons/OkButton\n"
                                            "expect-gone NationWar\n"
-                                           "expect-shown NationWarEntry/enterBtn\n"
+                                           "expect-shown NationWarEntry/NormalEnterBtn\n"
                                            "expect-gone UIRoot-Mix/ImperialCity\n"
                                            "expect-gone UIRoot-Mix/MainUI\n"
                                            "wait 0.5\n"

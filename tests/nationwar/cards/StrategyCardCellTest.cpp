@@ -10,6 +10,9 @@
 #include "engine/ui/UISprite.h"
 #include "nationwar/cards/StrategyCardCell.h"
 #include "nationwar/cards/StrategyCardList.h"
+#include "widgets/controls/ColorEffect.h"
+#include "widgets/icons/UIColorLabel.h"
+#include "widgets/icons/UIImage.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +52,72 @@ TEST(StrategyCardCell, SpentFreeUsesShowNothingAndAUsedUpCardTakesTheDisabledSpr
         EXPECT_EQ(root->GetComponentAt<Engine::UISprite>("countBgSprite")->spriteName, c.countBg);
         Engine::Object::DestroyImmediate(root);
     }
+}
+
+// The card's picture and captions: a usable card in its colours, a used-up one grayed with
+// gray captions, and an empty cell with a count of 0.
+TEST(StrategyCardCell, AUsedUpCardGraysItsPictureAndCaptions) {
+    struct Case {
+        const char* name;
+        bool card;
+        int usedCount;
+        const char* free;
+        int freeColour, nameColour, nameGradient;
+        Widgets::ColorEffectType picture;
+    } const cases[] = {
+        {"usable", true, 0, "2", 9, 0, 2, Widgets::ColorEffectType::Normal},
+        {"used up", true, 3, "", 8, 8, 0, Widgets::ColorEffectType::Gray},
+        {"no card", false, 0, "0", 7, 7, 3, Widgets::ColorEffectType::Normal},
+    };
+    Engine::Scene scene;
+    scene.MakeActive();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* root = GameObject::Create("card");
+        for (const char* label : {"nameLabel", "freeLabel"}) {
+            auto* caption = GameObject::Create(label, root)->AddComponent<CommonUI::UIColorLabel>();
+            caption->UpdateColorLabel(3, 0, 0, 7);
+        }
+        GameObject* image = GameObject::Create("image", root);
+        auto* picture = image->AddComponent<CommonUI::UIImage>();
+        auto* gray = image->AddComponent<Widgets::ColorEffect>();
+        auto* cell = root->AddComponent<StrategyCardCell>();
+        if (c.card) {
+            auto card = std::make_shared<NationWarCardVO>();
+            card->config = {.id = 1, .name = "Fire", .icon = "NW_Card_Fire", .maxUse = 3, .freeCount = 2};
+            card->usedCount = c.usedCount;
+            cell->source(card);
+        } else {
+            cell->source(nullptr);
+        }
+        const auto* free = root->GetComponentAt<CommonUI::UIColorLabel>("freeLabel");
+        const auto* name = root->GetComponentAt<CommonUI::UIColorLabel>("nameLabel");
+        EXPECT_EQ(free->text(), c.free);
+        EXPECT_EQ(free->MColorId(), c.freeColour);
+        EXPECT_EQ(name->MColorId(), c.nameColour);
+        EXPECT_EQ(name->MGradientId(), c.nameGradient);
+        EXPECT_EQ(gray->etype, c.picture);
+        EXPECT_EQ(picture->LoadAssetName(), c.card ? "NW_Card_Fire" : "");
+        Engine::Object::DestroyImmediate(root);
+    }
+}
+
+TEST(StrategyCardCell, TheCountBackgroundFillsAsTheCoolDownPasses) {
+    const auto clock = Engine::Time::UseVirtualClock();
+    GameObject* root = GameObject::Create("card");
+    auto* countBg = GameObject::Create("countBgSprite", root)->AddComponent<Engine::UISprite>();
+    auto* cell = root->AddComponent<StrategyCardCell>();
+    auto card = std::make_shared<NationWarCardVO>();
+    card->config = {.id = 1, .maxUse = 3, .cd = 20.f};
+    card->cd = 15.f;
+    cell->source(card);
+    cell->RefreshFrame();
+    EXPECT_FLOAT_EQ(countBg->fillAmount, 0.25f) << "five of twenty seconds passed";
+    card->cd = -3.f;
+    cell->RefreshFrame();
+    EXPECT_FLOAT_EQ(countBg->fillAmount, 1.f) << "a cool-down past its end is full";
+    Engine::Object::DestroyImmediate(root);
+    Engine::Time::SetClockSource(std::make_shared<Engine::SystemClockSource>());
 }
 
 TEST(StrategyCardList, ThePickedCardRisesAboveTheFanAndADeselectedOneReturnsToItsPlace) {

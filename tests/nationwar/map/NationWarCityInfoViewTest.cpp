@@ -3,11 +3,14 @@
 // officers with their nobility steps.
 
 #include "NationWarTestKit.h"
+
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "nationwar/map/NationWarCityInfoView.h"
 #include "nationwar/map/NationwarSideCell.h"
+#include "ui/text/Localized.h"
+#include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/PlayerNeighbours.h"
 
@@ -130,6 +133,12 @@ TEST_F(NationWarCityInfoViewTest, OfficersShowTheirStepOnlyWithANobilityRow) {
         return row->GetComponentAt<Engine::UILabel>("label")->text();
     };
     EXPECT_NE(text(rows[0]).find("Step2"), std::string::npos);
+    // The rank format takes the step alone; the name follows it in its own colour.
+    Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0, "321;<{0}>\n");
+    view->SetCityData(world->FindCity(2), 0);
+    EXPECT_EQ(text(rows[0]),
+              Utils::StringUtils::AddColor("<Step2>", 6) + Utils::StringUtils::AddColor("Ranked", 9));
+    Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0, "");
     EXPECT_EQ(text(rows[1]).find("Step"), std::string::npos) << "no row, no step name";
     EXPECT_NE(text(rows[1]).find("Unranked"), std::string::npos);
     EXPECT_EQ(rows[1]->GetComponentAt<Engine::UISprite>("flag")->spriteName, "") << "faction 3 shows no flag";

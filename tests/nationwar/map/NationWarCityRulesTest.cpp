@@ -4,6 +4,8 @@
 
 #include "NationWarTestKit.h"
 
+#include "engine/ui/UITweener.h"
+
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -162,6 +164,19 @@ TEST_F(NationWarCityTest, TreasureBoxesShowOnlyInTheUnionWar) {
     EXPECT_TRUE(city->UnionBox->ActiveSelf());
     model->GetNationWarCity(1)->LoadBox();
     EXPECT_EQ(model->GetNationWarCity(1)->UnionBox, nullptr) << "no box record for city 1";
+}
+
+TEST_F(NationWarCityTest, ACitysCallMarkerBobsFromItsPlaceTenHigher) {
+    Engine::GameObject* templates = Engine::GameObject::Create("templates", mapObject);
+    Engine::GameObject::Create("_fire", Engine::GameObject::Create("fire0", templates));
+    Engine::GameObject::Create("callSprite", templates)->AddComponent<Engine::TweenPosition>();
+    Enter({{1, 1, 3, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 5, 0}}, 1);
+    const NationWarCity* city = model->GetNationWarCity(2);
+    ASSERT_NE(city->callSprite, nullptr);
+    const auto* bob = city->callSprite->GetComponent<Engine::TweenPosition>();
+    ASSERT_NE(bob, nullptr);
+    EXPECT_EQ(bob->from, (Engine::Vector3{0, 61, 0}));
+    EXPECT_EQ(bob->to, (Engine::Vector3{0, 71, 0}));
 }
 
 class NationWarBoxCellTest : public NationWarFixture {

@@ -4,6 +4,8 @@
 #include "NationWarTestKit.h"
 
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "nationwar/map/NationWarLoadingPanelView.h"
 #include "nationwar/map/NationWarManager.h"
 
 namespace Vek::Module::NationWar::Testing {
@@ -41,11 +43,14 @@ protected:
         NationWarPorts::Shared().userData = user;
         NationWarPorts::Shared().battlefieldTurn = [this] { return battlefieldTurn; };
         root = Engine::GameObject::Create("NationWarEntry");
-        Engine::GameObject::Create("enterBtn", root);
+        Engine::GameObject::Create("NormalEnterBtn", root);
         Engine::GameObject::Create("NormalDisableBtn", root);
         Engine::GameObject::Create("rankBtn", root);
         Engine::GameObject* ally = Engine::GameObject::Create("allyGO", root);
         Engine::GameObject::Create("allyLabel", ally)->AddComponent<Engine::UILabel>();
+        Engine::GameObject* loading = Engine::GameObject::Create("loadingPanel", root);
+        loadingPanel = loading->AddComponent<NationWarLoadingPanelView>();
+        loading->SetActive(false);
         entry = root->AddComponent<NationWarEntry>();
     }
     void TearDown() override {
@@ -59,22 +64,23 @@ protected:
     bool Shown(const char* path) const { return root->FindChild(path)->ActiveSelf(); }
     Engine::GameObject* root = nullptr;
     NationWarEntry* entry = nullptr;
+    NationWarLoadingPanelView* loadingPanel = nullptr;
     bool battlefieldTurn = false;
 };
 
 TEST_F(NationWarEntryTest, TheEnterButtonShowsOnlyWhileTheWarIsOpenAndTheBattlefieldIsNotOn) {
     user->nationWarStatus.state(NationWarEntry::kOpened);
     entry->UpdateView();
-    EXPECT_TRUE(Shown("enterBtn"));
+    EXPECT_TRUE(Shown("NormalEnterBtn"));
     EXPECT_FALSE(Shown("NormalDisableBtn"));
     battlefieldTurn = true;
     entry->UpdateView();
-    EXPECT_FALSE(Shown("enterBtn"));
+    EXPECT_FALSE(Shown("NormalEnterBtn"));
     EXPECT_TRUE(Shown("NormalDisableBtn"));
     battlefieldTurn = false;
     user->nationWarStatus.state(0);
     entry->UpdateView();
-    EXPECT_FALSE(Shown("enterBtn"));
+    EXPECT_FALSE(Shown("NormalEnterBtn"));
     user->nationWarStatus.targetCountry(3);
     entry->UpdateView();
     EXPECT_FALSE(Shown("allyGO")) << "a target of 3 hides the alliance";
@@ -86,6 +92,18 @@ TEST_F(NationWarEntryTest, ItsRankButtonOpensTheRankingInTheOrdinaryWarsMode) {
     root->FindChild("rankBtn")->SendMessage("OnClick");
     NationWarPorts::Shared().openRank = nullptr;
     EXPECT_EQ(modes, std::vector<bool>{true});
+}
+
+TEST_F(NationWarEntryTest, EnteringShowsTheLoadingPanelOnANewCounterOfNinetyOneLeft) {
+    root->FindChild("NormalEnterBtn")->SendMessage("OnClick");
+    const std::shared_ptr<NationWarAssetList> first = loadingPanel->mAssetList;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->tag, "NationWar");
+    EXPECT_EQ(first->count, 100);
+    EXPECT_EQ(first->remain, 91);
+    EXPECT_TRUE(loadingPanel->GetGameObject()->ActiveSelf());
+    root->FindChild("NormalEnterBtn")->SendMessage("OnClick");
+    EXPECT_NE(loadingPanel->mAssetList, first) << "each enter counts on a counter of its own";
 }
 
 TEST_F(NationWarEntryTest, ItsRulesAreTheRowsBelowTheUnionWarsCut) {
@@ -100,6 +118,32 @@ TEST_F(NationWarEntryTest, ItsRulesAreTheRowsBelowTheUnionWarsCut) {
     std::vector<int> ids;
     for (const NationWarRuleRow& row : other->configs()) ids.push_back(row.id);
     EXPECT_EQ(ids, (std::vector<int>{1, 2}));
+}
+
+// The world window takes the entry's counter (65 units of it), hands it to the loading panel
+// and sizes the map's geometry from its own panel's view.
+TEST(NationWarManagerStart, TheWorldTakesTheEntrysCounterAndItsPanelsSize) {
+    Engine::GameObject* root = Engine::GameObject::Create("NationWar");
+    auto* panel = root->AddComponent<Engine::UIPanel>();
+    panel->clipping = Engine::UIPanel::Clipping::SoftClip;
+    panel->baseClipRegion = {0.f, 0.f, 1000.f, 600.f};
+    NationWar* world = Engine::GameObject::Create("world", root)->AddComponent<NationWar>();
+    auto* loading =
+        Engine::GameObject::Create("loadingPanel", root)->AddComponent<NationWarLoadingPanelView>();
+    auto* manager = root->AddComponent<NationWarManager>();
+    auto counter = std::make_shared<NationWarAssetList>();
+    counter->remain = NationWarEntry::kEnterRemain;
+    manager->parameters = std::make_shared<std::vector<std::any>>(std::vector<std::any>{loading, counter});
+    manager->StartWorld();
+    EXPECT_EQ(counter->remain, 26);
+    EXPECT_EQ(loading->mAssetList, counter);
+    EXPECT_EQ(world->mAssetList, counter);
+    EXPECT_EQ(world->NationWarPanel, panel);
+    EXPECT_EQ(world->panelWidth, 1000);
+    EXPECT_EQ(world->panelHeight, 600);
+    EXPECT_EQ(static_cast<NationWar*>(NationWarUtility::world), world);
+    Engine::Object::DestroyImmediate(root);
+    EXPECT_EQ(static_cast<NationWar*>(NationWarUtility::world), nullptr);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "engine/ui/UISprite.h"
 #include "nationwar/map/NationWarHeroCell.h"
 #include "nationwar/map/NationWarHeroList.h"
+#include "nationwar/map/NationWarManager.h"
+#include "tests/ui/ShippedWindows.h"
 #include "widgets/icons/HeadHero.h"
 
 namespace Vek::Module::NationWar::Testing {
@@ -119,6 +121,36 @@ TEST_F(NationWarHeroListTest, CellsAreHiddenWhenTheRowShrinksAndReusedWhenItGrow
     model->heros[6] = 0.25f;
     list->FollowModel();
     EXPECT_FLOAT_EQ(list->cells[5]->Fill(), 0.25f);
+}
+
+// The shipped screens' heads darken when their hero falls and clear when it stands again.
+TEST(NationWarHeroCellLooks, AShippedHeadDarkensWhenItsHeroFallsAndClearsWhenItStands) {
+    RegisterNationWarTemplateComponents();
+    for (const char* path : {"NationWar:mainUI/headList/cellTemplate", "NationWarSiege:"}) {
+        SCOPED_TRACE(path);
+        const std::string spec = path;
+        const std::string window = spec.substr(0, spec.find(':')), at = spec.substr(spec.find(':') + 1);
+        Engine::GameObject* shipped = Vek::Testing::InstantiateShippedWindow(window, false);
+        ASSERT_NE(shipped, nullptr);
+        NationWarHeroCell* cell = nullptr;
+        if (at.empty()) {
+            const auto cells = shipped->GetComponentsInChildren<NationWarHeroCell>(true);
+            cell = cells.empty() ? nullptr : cells.front();
+        } else {
+            cell = shipped->GetComponentAt<NationWarHeroCell>(at);
+        }
+        ASSERT_NE(cell, nullptr);
+        auto* head = cell->GetGameObject()->GetComponentAt<Engine::UISprite>("headIcon");
+        ASSERT_NE(head, nullptr);
+        auto atlas = std::make_shared<Engine::UIAtlas>();
+        atlas->name = "heads of " + window;
+        head->atlas = atlas;
+        cell->SetCellGray();
+        EXPECT_NE(head->atlas->name, atlas->name) << "the fallen head draws from its darkened copy";
+        cell->SetCellNormal();
+        EXPECT_EQ(head->atlas->name, atlas->name);
+        Engine::Object::DestroyImmediate(shipped);
+    }
 }
 
 } // namespace

@@ -23,10 +23,6 @@ protected:
                 ->AddComponent<Engine::UILabel>();
         Engine::GameObject* combo = Engine::GameObject::Create("combo", object);
         Engine::GameObject::Create("Label", combo)->AddComponent<Engine::UILabel>();
-        animator = combo->AddComponent<Engine::Animator>();
-        animator->AddState("Base Layer.idle", 1.f);
-        animator->AddState(NationWarMainUIView::kComboState, 1.f);
-        animator->Play(Engine::Animator::StringToHash("Base Layer.idle"));
         Engine::GameObject* revive = Engine::GameObject::Create("revivePanel", object);
         Engine::GameObject::Create("reviveCD", revive)->AddComponent<Engine::UILabel>();
         revive->SetActive(false);
@@ -41,11 +37,13 @@ protected:
         view = object->AddComponent<NationWarMainUIView>();
         view->model = model;
         view->ports = &ports;
+        // The badge of the shipped screen carries no animator: the view gives it its state.
+        animator = combo->GetComponent<Engine::Animator>();
     }
     Engine::GameObject* Part(const char* path) const { return view->GetGameObject()->FindChild(path); }
     bool Played() const {
-        return animator->currentStateHash() ==
-               Engine::Animator::StringToHash(NationWarMainUIView::kComboState);
+        return animator && animator->currentStateHash() ==
+                               Engine::Animator::StringToHash(NationWarMainUIView::kComboState);
     }
     Engine::Animator* animator = nullptr;
     Engine::Signal<bool> taskRedPoint;

@@ -97,6 +97,22 @@ TEST_F(NationWarMapTest, AtTheOriginTheGridKeepsCellsFromZeroUp) {
     EXPECT_EQ(ActiveCells(), 12);
 }
 
+TEST_F(NationWarMapTest, OnADeviceThatLimitsMemoryTheCellsLoadOnlyWhileTheMapShows) {
+    ASSERT_NE(map, nullptr);
+    mapObject->SetLocalPosition({0, 0, 0});
+    map->MapEnableManager();
+    bool limited = false;
+    ports.limitMemory = [&limited] { return limited; };
+    mapObject->SetActive(false);
+    mapObject->SetActive(true);
+    EXPECT_EQ(ActiveCells(), 12) << "a device with room keeps the cells as they were";
+    limited = true;
+    mapObject->SetActive(false);
+    EXPECT_EQ(ActiveCells(), 0);
+    mapObject->SetActive(true);
+    EXPECT_EQ(ActiveCells(), 12) << "shown again, the window's cells load back";
+}
+
 TEST_F(NationWarMapTest, TheMapGlidesToTheOwnUnitThenComputesItsBorder) {
     world->moveMap = true;
     mapObject->SetLocalPosition({0, 0, 0});
@@ -116,6 +132,21 @@ TEST_F(NationWarMapTest, TheMapGlidesToTheOwnUnitThenComputesItsBorder) {
     EXPECT_FLOAT_EQ(map->maxY, 360 - 128);
     map->Step(0.5f);
     EXPECT_FALSE(world->isOutOfScreen) << "inside its new border";
+}
+
+TEST_F(NationWarMapTest, TheMapFollowsTheMarchingFigureNotTheCityItLeft) {
+    world->moveMap = true;
+    mapObject->SetLocalPosition({0, 0, 0});
+    master->mapBorder = {-2000, 2000, -2000, 2000};
+    Engine::GameObject* figure = Engine::GameObject::Create("self", mapObject);
+    figure->SetLocalPosition({900, 0, 0});
+    model->selfPlayer->figure = figure;
+    map->Step(0.5f);
+    EXPECT_FLOAT_EQ(mapObject->LocalPosition().x, -450.f) << "half way to the figure, far past its city";
+    mapObject->SetLocalPosition({-900.05f, 0, 0});
+    map->Step(0.5f);
+    EXPECT_FLOAT_EQ(map->minX, 900.05f - 640 + 64) << "centred on the figure, the border is made there";
+    model->selfPlayer->figure = nullptr;
 }
 
 TEST_F(NationWarMapTest, ADragOnTheLayerMovesTheMapInItsLimitsAndTheMinimapRectangleOnceClamped) {

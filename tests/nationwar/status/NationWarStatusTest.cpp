@@ -25,16 +25,16 @@ struct EventLog {
 TEST(NationWarStatus, StartsClosedWithoutTargetAndEqualWritesRaiseNothing) {
     NationWarStatus status;
     EXPECT_EQ(status.state(), 0);
-    EXPECT_EQ(status.unionState(), 100);
+    EXPECT_EQ(status.UnionStatus(), 100);
     EXPECT_EQ(status.targetCountry(), 4);
     EXPECT_EQ(status.allyCountry, (std::array<int, 2>{3, 3}));
     EventLog log(status);
     status.state(0);
-    status.unionState(100);
+    status.UnionStatus(100);
     status.targetCountry(4);
     EXPECT_EQ(log.events, "");
     status.state(2);
-    status.unionState(5);
+    status.UnionStatus(5);
     status.targetCountry(1);
     status.state(2);
     EXPECT_EQ(log.events, "state union ally ");
@@ -46,7 +46,7 @@ TEST(NationWarStatus, ClearRaisesTheStateBeforeTheUnionAndNeverTheAllies) {
     status.Clear();
     EXPECT_EQ(log.events, "") << "a record in its initial state raises nothing";
     status.state(3);
-    status.unionState(6);
+    status.UnionStatus(6);
     status.targetCountry(0);
     status.allyCountry = {1, 2};
     log.events.clear();
@@ -55,7 +55,7 @@ TEST(NationWarStatus, ClearRaisesTheStateBeforeTheUnionAndNeverTheAllies) {
     EXPECT_EQ(status.targetCountry(), 4);
     EXPECT_EQ(status.allyCountry, (std::array<int, 2>{3, 3}));
     EXPECT_EQ(status.state(), 0);
-    EXPECT_EQ(status.unionState(), 100);
+    EXPECT_EQ(status.UnionStatus(), 100);
 }
 
 TEST(NationWarStatus, TheOpeningCountdownRunsOnRealTimeAndGoesNegative) {

@@ -115,7 +115,7 @@ TEST(NWUnionService, TheStatusWordGivesModeStageAlliesStatesAndTheEventsEachRais
         EXPECT_EQ(record.targetCountry(), c.target);
         EXPECT_EQ(record.allyCountry, c.allies);
         EXPECT_EQ(record.state(), c.state);
-        EXPECT_EQ(record.unionState(), c.unionState);
+        EXPECT_EQ(record.UnionStatus(), c.unionState);
         EXPECT_EQ(events, c.events);
         EXPECT_EQ(fixture.hidden, c.thpHidden);
         EXPECT_EQ(fixture.bubble, c.bubble);

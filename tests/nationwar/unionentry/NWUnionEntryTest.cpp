@@ -52,7 +52,7 @@ protected:
         NationWarStatus& status = service.nationWarStatus();
         status.targetCountry(target);
         status.allyCountry = {ally0, ally1};
-        status.unionState(state);
+        status.UnionStatus(state);
         status.OnAllyChange.Invoke();
     }
     static GameObject* Labelled(const std::string& name, GameObject* parent, const char* text = "kept") {
@@ -123,7 +123,7 @@ TEST_F(NWUnionEntryTest, TheEnterButtonTurnsUsableInPlaceWhenTheUnionWarOpens) {
     EXPECT_EQ(service.NWType, 1);
     EXPECT_FALSE(root->FindChild("UnionEnterBtn")->ActiveSelf());
     EXPECT_TRUE(root->FindChild("UnionDisableBtn")->ActiveSelf());
-    service.nationWarStatus().unionState(5);
+    service.nationWarStatus().UnionStatus(5);
     EXPECT_TRUE(root->FindChild("UnionEnterBtn")->ActiveSelf());
     EXPECT_FALSE(root->FindChild("UnionDisableBtn")->ActiveSelf());
     std::vector<int> ids;
