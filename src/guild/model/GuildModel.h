@@ -157,8 +157,11 @@ public:
     void Raid(std::function<void()> done);
     // The trial's level, teams and used heroes (answered by 0x4C8).
     void RequestRetrial();
-    // The join window for a team (its id) once today's joins allow it, else message 426.
+    // The join window for a team (its id) once today's joins allow it, else message 426;
+    // the formation window for a team's first battle of a level once today's battle is
+    // not fought, else message 426.
     void SelectJoin(std::uint32_t teamId);
+    void RetrialFormation(std::shared_ptr<RetrialGroupData> team);
     // A new team, or joining one, with two own heroes (their uids).
     void CreateTeam(std::uint32_t hero1, std::uint32_t hero2);
     void JoinRetrial(std::uint32_t teamId, std::uint32_t hero1, std::uint32_t hero2);
@@ -167,6 +170,9 @@ public:
     void RetrialBattle(std::uint32_t heroselect, std::vector<std::uint32_t> heroself, std::uint32_t info);
     // The won raid's reward, shown once in the trial's reward list.
     void RaidViewShow();
+    // The guild mail, once a day, from the account level of constant 1230 in a guild above
+    // level 1; otherwise the system message that says why not.
+    void BroadcastMail();
 
     // The mirrored state.
     std::shared_ptr<Core::PB::S_Guild_Info_0x481> selfGuild;
@@ -269,6 +275,7 @@ private:
     Core::InitState status = Core::InitState::None;
     std::shared_ptr<GuildConfig> levels_;
     std::vector<std::int32_t> raidRewards_;
+    std::int32_t mailLevel_ = 0;
     std::shared_ptr<GuildRetrialSet> retrialConfig_;
     Engine::ListenerId userChangeListener_ = 0;
     Engine::ListenerId passdayListener_ = 0;

@@ -392,7 +392,7 @@ TEST_F(RetrialWindowsTest, TodaysEntriesGateCreatingAndJoining) {
     auto* open = hall->GetGameObject()->GetComponentAt<RetrialTeamItem>("scroll_panel/teamList/Team0");
     auto* full = hall->GetGameObject()->GetComponentAt<RetrialTeamItem>("scroll_panel/teamList/Team1");
     full->OnClickJoin();
-    EXPECT_EQ(messages, (std::vector<int>{RetrialTeamItem::kFullMessage}));
+    EXPECT_EQ(messages, (std::vector<int>{RetrialGroupData::kFullMessage}));
     open->OnClickJoin();
     EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{RetrialJoinView::kMenuId, 7}}));
     // Two entries today (bits 3-4): neither a join nor a new team.
@@ -401,6 +401,28 @@ TEST_F(RetrialWindowsTest, TodaysEntriesGateCreatingAndJoining) {
     open->OnClickJoin();
     hall->OnClickCreate();
     EXPECT_EQ(messages, (std::vector<int>{RetrialView::kDailyMessage, RetrialView::kDailyMessage}));
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(RetrialWindowsTest, AFirstBattleOpensTheFormationWithTheTeamUntilTodaysBattleIsFought) {
+    std::vector<std::pair<int, std::shared_ptr<RetrialGroupData>>> opened;
+    model.ports.openMenuWith = [&](int menu, std::any parameter) {
+        opened.emplace_back(menu, std::any_cast<std::shared_ptr<RetrialGroupData>>(parameter));
+    };
+    model.ports.showSysmsg = [this](int id) { messages.push_back(id); };
+    Trial(0, {{7, {kOwn}, {1, 2}}});
+    auto* hall = Open<RetrialView>("Retrial");
+    hall->InitView(-1);
+    auto* mine = hall->GetGameObject()->GetComponentAt<RetrialTeamItem>("scroll_panel/teamList/Team0");
+    ASSERT_NE(mine, nullptr);
+    mine->OnClickFight();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].first, RetrialFormationView::kMenuId);
+    EXPECT_EQ(opened[0].second, model.retrialTeam[0]);
+    // Today's battle fought (bit 2): the daily message, no window.
+    user->Account.guildStatus = 1u << 2;
+    mine->OnClickFight();
+    EXPECT_EQ(messages, (std::vector<int>{426}));
     EXPECT_EQ(opened.size(), 1u);
 }
 
