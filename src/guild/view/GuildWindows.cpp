@@ -11,6 +11,7 @@
 #include "guild/view/GuildListView.h"
 #include "guild/view/GuildManageView.h"
 #include "guild/view/GuildMemberView.h"
+#include "guild/view/GuildPlayerWidgets.h"
 #include "guild/view/GuildRaidView.h"
 #include "guild/view/GuildRecentPanel.h"
 #include "guild/view/GuildViewNew.h"
@@ -67,6 +68,7 @@ void RegisterGuildTemplateComponents() {
     // Shared widgets the trial windows hold; other windows may have named them first.
     UI::RegisterSharedTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
     UI::RegisterSharedTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
+    RegisterPlayerWidgets();
     UI::RegisterTemplateComponent<GuildListView>("Vek.Module.Guild.GuildListView");
     UI::RegisterTemplateComponent<GuildListItem>("Vek.Module.Guild.GuildListItem");
     UI::RegisterTemplateComponent<GuildFoundView>("Vek.Module.Guild.GuildFoundView");

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "guild/model/GuildLevelTable.h"
 #include "guild/model/GuildModel.h"
 #include "guild/model/RaidGroupData.h"
@@ -275,6 +276,27 @@ TEST_F(GuildMainWindowTest, RaidRowsOfferJoinAttackOrNothingAndTheDailyBitCloses
     EXPECT_TRUE(Shown(root, "btnWine"));
     EXPECT_FALSE(Shown(root, "itemContain/Group0/Slot2/nameLabel")) << "an empty slot shows its idle icon";
     EXPECT_TRUE(Shown(root, "itemContain/Group0/Slot2/idleIcon"));
+    // The gold team first: its banner and currency, the members' heads, and the price row
+    // centred with a gap of 2 between the currency and the price.
+    ASSERT_TRUE(view->groups()[0]->rdata()->isGold);
+    const auto sprite = [root](const std::string& path) {
+        auto* found = root->GetComponentAt<Engine::UISprite>(path);
+        return found ? found->spriteName : "(none)";
+    };
+    EXPECT_EQ(sprite("itemContain/Group0/bannerSprite"), "T_GuildRaid_Icon0");
+    EXPECT_EQ(sprite("itemContain/Group0/costGroup/costSprite"), "T_CommonUI_MoneyIcon0");
+    EXPECT_EQ(sprite("itemContain/Group1/bannerSprite"), "T_GuildRaid_Icon1");
+    EXPECT_EQ(sprite("itemContain/Group1/costGroup/costSprite"), "T_CommonUI_MoneyIcon1");
+    EXPECT_EQ(sprite("itemContain/Group0/Slot1/icon").rfind("T_PlayerIcon_", 0), 0u);
+    auto* costSprite = root->GetComponentAt<Engine::UISprite>("itemContain/Group0/costGroup/costSprite");
+    auto* costLabel = root->GetComponentAt<Engine::UILabel>("itemContain/Group0/costGroup/costLabel");
+    ASSERT_TRUE(costSprite && costLabel);
+    const float spriteRight = costSprite->GetGameObject()->LocalPosition().x + costSprite->width() / 2.0f;
+    const float left = costSprite->GetGameObject()->LocalPosition().x - costSprite->width() / 2.0f;
+    const float labelLeft = costLabel->GetGameObject()->LocalPosition().x - costLabel->width() / 2.0f;
+    const float right = costLabel->GetGameObject()->LocalPosition().x + costLabel->width() / 2.0f;
+    EXPECT_NEAR(left, -right, 1.0f);
+    EXPECT_NEAR(labelLeft - spriteRight, GuildRaidGroup::kCostGap, 1.0f);
 
     // The lord joins team 3: its row attacks, the other offers nothing, no openings.
     PB::S_Guild_RaidNotify_0x4C2 notice;
