@@ -18,6 +18,7 @@
 namespace Vek::Module::Guild {
 namespace {
 
+// Applying and founding ask for the real-name panel of the same kind.
 constexpr int kRealNameApply = 1;
 constexpr float kFirstRowY = -60;
 constexpr float kEdgeTolerance = 1;
@@ -104,6 +105,7 @@ void GuildListView::OnSearch() {
 }
 
 void GuildListView::OnCreate() {
+    if (services && services->realNameGate && services->realNameGate(kRealNameApply)) return;
     if (services && services->mm) services->mm->OpenMenu(kFoundMenu);
 }
 

@@ -9,6 +9,7 @@
 #include "guild/model/TreasureData.h"
 #include "guild/view/GuildActionItem.h"
 #include "guild/view/GuildEntryItems.h"
+#include "guild/view/GuildPlayerWidgets.h"
 #include "guild/view/GuildViewKit.h"
 #include "guild/view/GuildViewServices.h"
 #include "items/core/Item.h"
@@ -230,9 +231,8 @@ void GuildViewNew::UpdateView() {
     SetShown(self, "renameObj", model->RenameFlg());
     if (model->selfplayer) {
         SetLabel(self, "playerNameLabel", model->selfplayer->name());
-        if (Engine::GameObject* icon = ChildAt(self, "playerIcon"))
-            if (auto* portrait = icon->GetComponent<CommonUI::PlayerIcon>())
-                portrait->source(CommonUI::CommonPlayer::ParsePlayerInfo(*model->selfplayer, nullptr, false));
+        if (auto* portrait = PlayerIconAt(ChildAt(self, "playerIcon")))
+            portrait->source(CommonUI::CommonPlayer::ParsePlayerInfo(*model->selfplayer, nullptr, false));
     }
     const Core::UserData* user = services->userData;
     checked_ = !user || ((user->Account.guildStatus >> kCheckBit) & 1) == 0;

@@ -166,6 +166,9 @@ TEST_F(GuildMainWindowTest, TheCheckBoxIsSentOnlyWhenChangedAndAKeptWindowFollow
     EXPECT_TRUE(view->checked()) << "bit 11 clear";
     EXPECT_EQ(Text(view->GetGameObject(), "labelName"), "Oak  Lv 2");
     EXPECT_TRUE(Shown(view->GetGameObject(), "btnMail")) << "the leader mails";
+    auto* portrait = view->GetGameObject()->GetComponentAt<Engine::UISprite>("playerIcon");
+    ASSERT_NE(portrait, nullptr) << "the own portrait";
+    EXPECT_EQ(portrait->spriteName.rfind("T_PlayerIcon_", 0), 0u);
     view->OnToggleCheck();
     view->OnToggleCheck();
     view->OnDeferHide();

@@ -167,5 +167,33 @@ TEST_F(GWMapMotionTest, TheBarFollowsTheGuildsChangesUntilItIsGone) {
     change();
 }
 
+TEST_F(GWMapMotionTest, TheFacilitiesHintsFollowTheGuildRecordAndTheRedPoints) {
+    auto* panel = root->GetComponent<GuildWarPanelView>();
+    ASSERT_NE(panel, nullptr);
+    panel->OnShow();
+    const auto camp = [this](int campId) -> GuildWarCity* {
+        for (int i = 0; i < 16; ++i)
+            if (GuildWarCity* city = map->City(i); city && city->campId() == campId) return city;
+        return nullptr;
+    };
+    GuildWarCity* members = camp(2);
+    GuildWarCity* signUp = camp(9);
+    ASSERT_TRUE(members && signUp);
+    const auto hint = [](GuildWarCity* city) {
+        const Engine::GameObject* reward = city->GetGameObject()->FindChild("effect/reward");
+        return reward && reward->ActiveInHierarchy();
+    };
+    ASSERT_FALSE(hint(members));
+    ASSERT_FALSE(hint(signUp));
+    // The guild record now counts applicants: the members' camp hints at them.
+    guild.selfGuild->appliers(2);
+    guild.infoChange->Dispatch();
+    EXPECT_TRUE(hint(members));
+    // The war's red point goes up with the sign-up.
+    service.Model().signUp = true;
+    GWSignal::redPointSignal.Dispatch();
+    EXPECT_TRUE(hint(signUp));
+}
+
 } // namespace
 } // namespace Vek::Module::GuildWar::Testing
