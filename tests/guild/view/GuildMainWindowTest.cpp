@@ -32,6 +32,7 @@
 #include "proto/S_Guild_TreasureTake_0x49D.h"
 #include "tests/net/NetTestKit.h"
 #include "ui/template/WindowTemplateBuilder.h"
+#include "widgets/effects/TweenerEx.h"
 
 #include <gtest/gtest.h>
 
@@ -237,6 +238,21 @@ TEST(DonateProgressTest, TheWayToTheNextLevelOrAFullBar) {
         EXPECT_FLOAT_EQ(progress.value, c.value) << c.level;
         EXPECT_EQ(progress.remaining, c.remaining) << c.level;
     }
+}
+
+TEST_F(GuildMainWindowTest, ABookedDonationTweensTheBarWithThePlayerOfItsKind) {
+    auto* view = Build<GuildDonateView>("GuildDonate");
+    ASSERT_NE(view, nullptr);
+    const float before = view->progressValue();
+    model.selfGuild->level(model.selfGuild->level() + 1);
+    view->Donate(2);
+    const auto* senior = view->GetGameObject()->GetComponentAt<TweenEx::ProgressTweenerEx>("senior");
+    const auto* common = view->GetGameObject()->GetComponentAt<TweenEx::ProgressTweenerEx>("common");
+    ASSERT_TRUE(senior && common);
+    EXPECT_FLOAT_EQ(common->toValue, TweenEx::ProgressTweenerEx{}.toValue) << "the common player stays still";
+    EXPECT_FLOAT_EQ(senior->fromValue, before);
+    EXPECT_FLOAT_EQ(senior->toValue, before + 1);
+    EXPECT_FLOAT_EQ(view->progressValue(), before + 1);
 }
 
 TEST_F(GuildMainWindowTest, ADonationIsCheckedFirstAndTheDoneMarksFollowTheDailyFlag) {
