@@ -69,6 +69,10 @@ void RegisterGuildTemplateComponents() {
     UI::RegisterSharedTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
     UI::RegisterSharedTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
     RegisterPlayerWidgets();
+    UI::RegisterSharedTemplateComponent<Widgets::CellContainer>("Vek.Module.Widgets.CellContainer");
+    UI::RegisterSharedTemplateComponent<Widgets::CellProxy>("Vek.Module.Widgets.CellProxy");
+    UI::RegisterTemplateComponent<GuildRecentList>("Vek.Module.Guild.GuildRecentList");
+    UI::RegisterTemplateComponent<GuildRecentItem>("Vek.Module.Guild.GuildRecentItem");
     UI::RegisterTemplateComponent<GuildListView>("Vek.Module.Guild.GuildListView");
     UI::RegisterTemplateComponent<GuildListItem>("Vek.Module.Guild.GuildListItem");
     UI::RegisterTemplateComponent<GuildFoundView>("Vek.Module.Guild.GuildFoundView");

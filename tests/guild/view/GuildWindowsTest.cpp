@@ -13,6 +13,7 @@
 #include "guild/view/GuildApplyView.h"
 #include "guild/view/GuildListView.h"
 #include "guild/view/GuildManageView.h"
+#include "guild/view/GuildRecentPanel.h"
 #include "guild/view/GuildMemberView.h"
 #include "guild/view/GuildViewServices.h"
 #include "guild/view/GuildWindows.h"
@@ -197,6 +198,26 @@ TEST_F(GuildWindowsTest, TheFoundButtonOpensTheRealNamePanelFirstWhenItIsDue) {
     ASSERT_NE(list, nullptr);
     list->OnCreate();
     EXPECT_EQ(asked, (std::vector<int>{1}));
+}
+
+TEST_F(GuildWindowsTest, HappeningsAreARecyclingListThatMakesOnlyTheLinesInView) {
+    Guild(3, 1);
+    GameObject* window = Build("GuildMember");
+    ASSERT_NE(window, nullptr);
+    GameObject* page = window->FindChild("pages/Page1");
+    page->SetActive(true);
+    auto* list = page->GetComponentAt<GuildRecentList>("itemList");
+    ASSERT_NE(list, nullptr);
+    std::vector<std::any> lines;
+    for (int i = 0; i < 30; ++i) lines.emplace_back("happening " + std::to_string(i));
+    list->source(lines);
+    scene.RunFrame();
+    ASSERT_EQ(list->cells.size(), 30u);
+    auto* first = page->GetComponentAt<Engine::UILabel>("itemList/grid/Line0/line/contentLabel");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text(), "happening 0");
+    EXPECT_NE(page->FindChild("itemList/grid/Line5/line"), nullptr);
+    EXPECT_EQ(page->FindChild("itemList/grid/Line29/line"), nullptr) << "a line far below the view is not made";
 }
 
 } // namespace
