@@ -13,8 +13,8 @@
 #include "guild/view/GuildApplyView.h"
 #include "guild/view/GuildListView.h"
 #include "guild/view/GuildManageView.h"
-#include "guild/view/GuildRecentPanel.h"
 #include "guild/view/GuildMemberView.h"
+#include "guild/view/GuildRecentPanel.h"
 #include "guild/view/GuildViewServices.h"
 #include "guild/view/GuildWindows.h"
 #include "player/account/UserData.h"
@@ -217,7 +217,8 @@ TEST_F(GuildWindowsTest, HappeningsAreARecyclingListThatMakesOnlyTheLinesInView)
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->text(), "happening 0");
     EXPECT_NE(page->FindChild("itemList/grid/Line5/line"), nullptr);
-    EXPECT_EQ(page->FindChild("itemList/grid/Line29/line"), nullptr) << "a line far below the view is not made";
+    EXPECT_EQ(page->FindChild("itemList/grid/Line29/line"), nullptr)
+        << "a line far below the view is not made";
 }
 
 } // namespace
