@@ -35,6 +35,9 @@
 #include "tests/login/LoginTestKit.h"
 #include "ui/template/WindowTemplateBuilder.h"
 
+#include "engine/time/Time.h"
+#include "engine/ui/UIWidget.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -368,6 +371,37 @@ TEST_F(RetrialWindowsTest, TheFormationSendsTeammatesByBitOwnHeroesByUidAndTheTe
     EXPECT_EQ(sent[0]->heroselect, 1u << 1);
     EXPECT_EQ(sent[0]->heroself, (std::vector<std::uint32_t>{12}));
     EXPECT_EQ(sent[0]->info, 1u | 5u << 16);
+}
+
+TEST_F(RetrialWindowsTest, AChangedFormationPlaysItsEffectAndTheHeroesArriveAfterItFadingIn) {
+    const auto clock = Engine::Time::UseVirtualClock();
+    const auto frames = [&](double seconds) {
+        for (int i = 0, n = static_cast<int>(seconds * 60.0 + 0.5); i < n; ++i) {
+            clock->Advance(1.0 / 60.0);
+            scene.RunFrame();
+        }
+    };
+    Owned(1, 11);
+    Trial(0, {{5, {kOwn}, {1, 2}}});
+    auto* formation = Open<RetrialFormationView>("RetrialFormation", {model.retrialTeam[0]});
+    formation->OnDeferShow.Invoke();
+    formation->OnClickHero(formation->listHeroes()[0]);
+    GameObject* self = formation->GetGameObject();
+    const auto alpha = [self] {
+        const auto* figure = self->GetComponentAt<Engine::UIWidget>("field/heroes/hero0/figure");
+        return figure ? figure->finalAlpha() : -1.f;
+    };
+    ASSERT_TRUE(Visible(self, "field/heroes/hero0"));
+    EXPECT_LT(alpha(), 0.1f) << "a placed hero fades in";
+    frames(1.0);
+    EXPECT_FLOAT_EQ(alpha(), 1.f);
+
+    formation->MoveRight();
+    EXPECT_TRUE(Visible(self, "field/effectAlter"));
+    EXPECT_FALSE(Visible(self, "field/heroes/hero0")) << "the heroes leave while the formation changes";
+    frames(0.4);
+    EXPECT_TRUE(Visible(self, "field/heroes/hero0"));
+    EXPECT_LT(alpha(), 0.5f);
 }
 
 TEST_F(RetrialWindowsTest, AHeroKeyNamingNoHeroKeepsItsPlaceInTheTeam) {
