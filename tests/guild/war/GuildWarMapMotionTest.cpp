@@ -195,5 +195,26 @@ TEST_F(GWMapMotionTest, TheFacilitiesHintsFollowTheGuildRecordAndTheRedPoints) {
     EXPECT_TRUE(hint(signUp));
 }
 
+TEST_F(GWMapMotionTest, TheDeploymentModeSlidesTheBottomBlockInAndTheEnemyBlockOut) {
+    service.Model().guildState = Deploying;
+    service.Model().myJob = 3;
+    auto* bar = root->GetComponentAt<GWMainUIView>("mainUIView");
+    ASSERT_NE(bar, nullptr);
+    const auto at = [this](const char* path) { return Part(path)->LocalPosition(); };
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(at("mainUIView/EnemyBtnObject").x, 560.f) << "still until the mode changes";
+    bar->UIModelChange();
+    Seconds(0.1);
+    EXPECT_GT(at("mainUIView/BottomObject").y, -380.f);
+    EXPECT_LT(at("mainUIView/BottomObject").y, -300.f) << "sliding in";
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(at("mainUIView/BottomObject").y, -300.f);
+    EXPECT_FLOAT_EQ(at("mainUIView/EnemyBtnObject").x, 760.f);
+    bar->UIModelChange();
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(at("mainUIView/BottomObject").y, -380.f);
+    EXPECT_FLOAT_EQ(at("mainUIView/EnemyBtnObject").x, 560.f);
+}
+
 } // namespace
 } // namespace Vek::Module::GuildWar::Testing
