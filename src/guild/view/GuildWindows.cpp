@@ -23,6 +23,7 @@
 #include "guild/view/RetrialView.h"
 #include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/UIImage.h"
 
@@ -69,6 +70,7 @@ void RegisterGuildTemplateComponents() {
     UI::RegisterSharedTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
     UI::RegisterSharedTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
     RegisterPlayerWidgets();
+    UI::RegisterSharedTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
     UI::RegisterSharedTemplateComponent<Widgets::CellContainer>("Vek.Module.Widgets.CellContainer");
     UI::RegisterSharedTemplateComponent<Widgets::CellProxy>("Vek.Module.Widgets.CellProxy");
     UI::RegisterTemplateComponent<GuildRecentList>("Vek.Module.Guild.GuildRecentList");

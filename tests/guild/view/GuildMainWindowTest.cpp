@@ -6,6 +6,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "guild/model/GuildLevelTable.h"
@@ -32,6 +33,7 @@
 #include "proto/S_Guild_TreasureTake_0x49D.h"
 #include "tests/net/NetTestKit.h"
 #include "ui/template/WindowTemplateBuilder.h"
+#include "widgets/controls/ColorEffect.h"
 #include "widgets/effects/TweenerEx.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +48,13 @@ namespace PB = Core::PB;
 using Engine::GameObject;
 using Testing::kOwn;
 using Testing::Shown;
+
+// A closed action of a window: greyed by its colour effect and deaf to touches.
+bool Greyed(GameObject* root, const std::string& button) {
+    const auto* effect = root->GetComponentAt<Widgets::ColorEffect>(button);
+    const auto* collider = root->GetComponentAt<Engine::UICollider>(button);
+    return effect && collider && effect->etype == Widgets::ColorEffectType::Gray && !collider->Enabled();
+}
 using Testing::Source;
 
 std::string Text(GameObject* root, const std::string& path) {
@@ -364,7 +373,8 @@ TEST_F(GuildMainWindowTest, OutpostsShowEmptyOwnOrAnotherDefenderPraiseOnceAndCo
     ASSERT_NE(own, nullptr);
     own->setData(1, kOwn, 2, 0, 1);
     EXPECT_FALSE(own->challengeable());
-    EXPECT_TRUE(Shown(own->GetGameObject(), "challengeBtn/grey"));
+    EXPECT_TRUE(Greyed(own->GetGameObject(), "challengeBtn"));
+    EXPECT_FALSE(Greyed(own->GetGameObject(), "flowerBtn"));
     EXPECT_TRUE(own->flowerable());
 
     auto* view = Build<GuildDefenceView>("GuildDefence");
@@ -384,7 +394,7 @@ TEST_F(GuildMainWindowTest, OutpostsShowEmptyOwnOrAnotherDefenderPraiseOnceAndCo
     GuildWar::GWSignal::praiseSignal.Dispatch(0);
     EXPECT_EQ(Text(view->GetGameObject(), "flowerLabel"), "6");
     EXPECT_FALSE(view->flowerable());
-    EXPECT_TRUE(Shown(view->GetGameObject(), "flowerBtn/grey"));
+    EXPECT_TRUE(Greyed(view->GetGameObject(), "flowerBtn"));
 
     PB::S_Battle_Request_0x210 request;
     request.result = 1;
