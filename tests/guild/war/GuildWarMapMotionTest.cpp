@@ -7,6 +7,7 @@
 
 #include "GWViewTestKit.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/UIWidget.h"
 #include "guild/war/view/GWMainUIView.h"
 #include "guild/war/view/GuildWarCity.h"
 #include "guild/war/view/GuildWarMap.h"
@@ -97,17 +98,26 @@ TEST_F(GWMapMotionTest, AWindowLeftInTheDeploymentViewOpensAgainInTheViewMode) {
     EXPECT_FLOAT_EQ(container->LocalScale().x, GuildWarMap::kNormalScale.x);
     panel->Show();
     Seconds(0.1);
+    const auto plateAlpha = [plate] { return plate->GetComponent<Engine::UIWidget>()->alpha(); };
     root->GetComponentAt<GWMainUIView>("mainUIView")->UIModelChange();
     ASSERT_TRUE(service.isDeployUI);
+    // The map shrinks and moves to the deployment view's place while the name plates fade.
+    Seconds(GuildWarMap::kModeSeconds / 2);
+    EXPECT_LT(container->LocalScale().x, GuildWarMap::kNormalScale.x);
+    EXPECT_GT(container->LocalScale().x, GuildWarMap::kDeployScale.x);
+    EXPECT_GT(plateAlpha(), 0.f);
+    EXPECT_LT(plateAlpha(), 1.f);
+    Seconds(GuildWarMap::kModeSeconds);
     EXPECT_FLOAT_EQ(container->LocalScale().x, GuildWarMap::kDeployScale.x);
-    EXPECT_FALSE(plate->ActiveSelf());
+    EXPECT_FLOAT_EQ(container->LocalPosition().x, GuildWarMap::moveArr[2].x);
+    EXPECT_FLOAT_EQ(plateAlpha(), 0.f);
 
     // Closed in the deployment view and shown again, as the window manager does it.
     panel->OnDeferHide();
     panel->OnShow();
     EXPECT_FALSE(service.isDeployUI);
     EXPECT_FLOAT_EQ(container->LocalScale().x, GuildWarMap::kNormalScale.x);
-    EXPECT_TRUE(plate->ActiveSelf());
+    EXPECT_FLOAT_EQ(plateAlpha(), 1.f);
 }
 
 TEST_F(GWMapMotionTest, OnlyAClosingOfItsOwnTakesTheLordOffTheMap) {
