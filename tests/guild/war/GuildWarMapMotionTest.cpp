@@ -199,6 +199,17 @@ TEST_F(GWMapMotionTest, TheFacilitiesHintsFollowTheGuildRecordAndTheRedPoints) {
     guild.selfGuild->appliers(2);
     guild.infoChange->Dispatch();
     EXPECT_TRUE(hint(members));
+    // A hint that is on leaves with the deployment view and fades in again after it.
+    auto* bar = root->GetComponentAt<GWMainUIView>("mainUIView");
+    bar->UIModelChange();
+    EXPECT_FALSE(hint(members));
+    bar->UIModelChange();
+    EXPECT_TRUE(hint(members));
+    const auto* marker = members->GetGameObject()->GetComponentAt<Engine::UIWidget>("effect");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_LT(marker->alpha(), 0.5f);
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(marker->alpha(), 1.f);
     // The war's red point goes up with the sign-up.
     service.Model().signUp = true;
     GWSignal::redPointSignal.Dispatch();
