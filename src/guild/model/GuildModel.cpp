@@ -207,7 +207,7 @@ void GuildModel::Initialize() {
         mailLevel_ = mail.size() > 1 ? mail[1] : 0;
         if (mail.size() < 2) Core::Debugger::LogWarning("GuildModel: constant 1230 has no mail level");
         retrialConfig_ = cm->GetConfig<std::int32_t, GuildRetrialConfig>();
-        levels_ = cm->GetCustomConfig<GuildConfig>();
+        guildConfig_ = cm->GetCustomConfig<GuildConfig>();
     }
     status = Core::InitState::Inited;
 }
@@ -220,7 +220,7 @@ void GuildModel::Cleanup() {
     passdayListener_ = 0;
     if (luaSignalListener_) luaSignal->RemoveListener(luaSignalListener_);
     luaSignalListener_ = 0;
-    levels_.reset();
+    guildConfig_.reset();
     retrialConfig_.reset();
     status = Core::InitState::None;
 }

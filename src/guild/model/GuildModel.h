@@ -136,7 +136,7 @@ public:
     const Core::PB::CommonPlayerInfo* FindMember(std::uint32_t userId,
                                                  const std::vector<Core::PB::CommonPlayerInfo>* extra) const;
     // The level table the model read at its start (null before).
-    const GuildConfig* levels() const { return levels_.get(); }
+    const GuildConfig* guildConfig() const { return guildConfig_.get(); }
 
     // Requests.
     bool Sync();
@@ -273,7 +273,7 @@ private:
     void SortRetrial();
 
     Core::InitState status = Core::InitState::None;
-    std::shared_ptr<GuildConfig> levels_;
+    std::shared_ptr<GuildConfig> guildConfig_;
     std::vector<std::int32_t> raidRewards_;
     std::int32_t mailLevel_ = 0;
     std::shared_ptr<GuildRetrialSet> retrialConfig_;

@@ -99,7 +99,7 @@ void GuildDonateView::Awake() {
                                 model->userChange->AddListener([this] { UserInfoChange(); }));
         if (model->selfGuild)
             progress_ = DonateProgress::Of(static_cast<int>(model->selfGuild->level()),
-                                           model->selfGuild->exp(), model->levels());
+                                           model->selfGuild->exp(), model->guildConfig());
     }
     ShowBar(progress_.value);
     Engine::GameObject* bar = ChildAt(self, "progress");
@@ -141,7 +141,7 @@ void GuildDonateView::UpdateView() {
     if (model && model->selfGuild) {
         const auto& guild = *model->selfGuild;
         const int level = static_cast<int>(guild.level());
-        progress_ = DonateProgress::Of(level, guild.exp(), model->levels());
+        progress_ = DonateProgress::Of(level, guild.exp(), model->guildConfig());
         SetLabel(self, "level_label", std::to_string(level) + Text(kLevelText));
         SetShown(self, "remain_label", !progress_.fullLevel);
         if (progress_.fullLevel) {
@@ -184,14 +184,14 @@ void GuildDonateView::Donate(int type) {
     const float from = progress_.value;
     if (model && model->selfGuild)
         progress_ = DonateProgress::Of(static_cast<int>(model->selfGuild->level()), model->selfGuild->exp(),
-                                       model->levels());
+                                       model->guildConfig());
     UpdateView();
     const std::size_t kind = type == 1 ? 0 : 1;
     TweenEx::ProgressTweenerEx* tween = progressTweens_[kind].Get();
     TweenEx::TweenPlayerEx* player = players_[kind].Get();
     if (!tween || !player) return ShowBar(progress_.value);
     // The tween counts levels: the bar wraps at each whole one and stays full at the top.
-    tween->limit = static_cast<float>(model && model->levels() ? model->levels()->Count() : 0);
+    tween->limit = static_cast<float>(model && model->guildConfig() ? model->guildConfig()->Count() : 0);
     tween->fromValue = from;
     tween->toValue = progress_.value;
     // The bar's effect of the booked kind plays along.

@@ -207,7 +207,7 @@ void GuildViewNew::UpdateView() {
     SetLabel(self, "labelName",
              Utils::StringUtils::GetOriginalName(guild.name()) + "  Lv " + std::to_string(guild.level()));
     int limit = 0;
-    if (const GuildConfig* levels = model->levels(); levels && levels->Count() > 0) {
+    if (const GuildConfig* levels = model->guildConfig(); levels && levels->Count() > 0) {
         const int last = static_cast<int>(levels->Count()) - 1;
         const int level =
             guild.level() == 0 ? 1 : static_cast<int>(std::min<std::uint32_t>(guild.level(), 0x7FFFFFFF));

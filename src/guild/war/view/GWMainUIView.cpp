@@ -162,7 +162,7 @@ void GWMainUIView::updateGuildInfo() {
     SetLabel(self, "guildInfoPanel/labelName",
              Utils::StringUtils::GetOriginalName(record.name()) + "  Lv " + std::to_string(record.level()));
     int lev = record.level() == 0 ? 1 : static_cast<int>(record.level());
-    const Guild::GuildConfig* levels = guild->levels();
+    const Guild::GuildConfig* levels = guild->guildConfig();
     const int rows = levels ? static_cast<int>(levels->Count()) : 0;
     float progress = 1.f;
     std::string expText = Utils::StringLangUtil::Instance().STR_ALREADY_FULL_LEVEL();
