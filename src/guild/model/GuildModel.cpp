@@ -180,13 +180,12 @@ void GuildModel::Handlers(bool add) {
     Bind(*pm, this, &GuildModel::onGuildTreasureTake, add);
     Bind(*pm, this, &GuildModel::OnGuildBuild, add);
     Bind(*pm, this, &GuildModel::OnBattleRequest, add);
+    Bind(*pm, this, &GuildModel::OnGuildRecent, add);
+}
+
+void GuildModel::OnGuildRecent(const PB::S_Guild_Happenings_0x489& message) {
     // The happenings go to the member window as they came.
-    if (add)
-        pm->AddCallback<PB::S_Guild_Happenings_0x489>(
-            this,
-            [this](const PB::S_Guild_Happenings_0x489& message) { recentSignal->Dispatch(Copy(message)); });
-    else
-        pm->RemoveCallback<PB::S_Guild_Happenings_0x489>(this);
+    recentSignal->Dispatch(Copy(message));
 }
 
 void GuildModel::Initialize() {

@@ -48,6 +48,7 @@ class S_Guild_InfoChange_0x484;
 class S_Guild_JobChange_0x485;
 class S_Guild_PlayerJoin_0x486;
 class S_Guild_PlayerLeave_0x487;
+class S_Guild_Happenings_0x489;
 class S_Guild_PlayerOnline_0x48B;
 class S_Guild_Found_0x490;
 class S_Guild_Accept_0x491;
@@ -228,6 +229,7 @@ public:
     void OnGuildJobChange(const Core::PB::S_Guild_JobChange_0x485& message);
     void OnGuildPlayerJoin(const Core::PB::S_Guild_PlayerJoin_0x486& message);
     void OnGuildPlayerLeave(const Core::PB::S_Guild_PlayerLeave_0x487& message);
+    void OnGuildRecent(const Core::PB::S_Guild_Happenings_0x489& message);
     void OnGuildOnline(const Core::PB::S_Guild_PlayerOnline_0x48B& message);
     void OnGuildFound(const Core::PB::S_Guild_Found_0x490& message);
     void OnGuildAccept(const Core::PB::S_Guild_Accept_0x491& message);
