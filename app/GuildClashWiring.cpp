@@ -61,6 +61,7 @@ void PlugGuildClash(Core::ModuleContext& context, Module::UI::UiWiring& ui, Modu
         [weak_guild =
              std::weak_ptr<Module::Guild::GuildModel>(binder.GetOrBindSingle<Module::Guild::GuildModel>())] {
             if (const auto alive = weak_guild.lock()) alive->UpdateMark();
+            Module::GuildWar::GuildWarViews::clashRedPointChange.Dispatch();
         });
 
     GP::GuildPldViews& views = GP::GuildPldViews::Shared();

@@ -151,12 +151,14 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
             return filter ? filter->HarmonyReplace(text) : text;
         };
     }
-    if (Core::PlatformSdkEvents* sdk = platform ? platform->sdkEvents : nullptr)
+    if (Core::PlatformSdkEvents* sdk = platform ? platform->sdkEvents : nullptr) {
         views.realNameGate = [sdk](int action) {
             if (!sdk->IsOpenRealNamePanel(action)) return false;
             sdk->OpenRealNamePanel();
             return true;
         };
+        ports.realNameGate = views.realNameGate;
+    }
     views.checkOpenMenu = [] {
         if (Module::GuildWar::GuildWarViews* war = Module::GuildWar::GuildWarViews::current)
             if (war->service) war->service->checkOpenMenu();
@@ -166,9 +168,12 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
             if (chat->openChat)
                 chat->openChat(static_cast<int>(Module::UI::MenuType::Chat), kPrivateChannel, member);
         };
-    views.broadcastMail = [windows] {
+    ports.openGuildMail = [windows] {
         if (Module::UI::MenuManager* menus = windows->Menus())
             Module::Mail::SendMailView::Open(*menus, Module::Mail::SendMailView::SendState::guild);
+    };
+    views.broadcastMail = [weak = std::weak_ptr<Module::Guild::GuildModel>(model)] {
+        if (const auto guild = weak.lock()) guild->BroadcastMail();
     };
     views.saveAnnounce = [persist](const std::string& announce) {
         if (const auto service = persist.lock()) service->Save(kAnnounceFile, announce);

@@ -66,6 +66,9 @@ namespace PB = Core::PB;
 
 constexpr int kRaidRewardsConst = 203;
 constexpr int kTreasureItemsConst = 1670;
+// The guild mail: its real-name action, the account level (element 1 of the constant),
+// and the refusals when it was sent today or the account or the guild is too young.
+constexpr int kRealNameMail = 1, kMailLevelConst = 1230, kMailSentToday = 1451, kMailTooYoung = 1454;
 // A build of a type the donation window does not offer.
 constexpr int kBuildTypeMessage = 433;
 // Menus the own departure closes, in this order.
@@ -75,7 +78,7 @@ constexpr int kFoundMenu = 101;
 constexpr int kTrialRefusedMessage = 1000;
 // Today's team creations and joins are used up.
 constexpr int kTrialDailyMessage = 426;
-constexpr int kRetrialJoinMenu = 161;
+constexpr int kRetrialJoinMenu = 161, kRetrialFormationMenu = 162;
 constexpr int kTrialRefusedArgument = 4;
 
 template <class T>
@@ -177,13 +180,12 @@ void GuildModel::Handlers(bool add) {
     Bind(*pm, this, &GuildModel::onGuildTreasureTake, add);
     Bind(*pm, this, &GuildModel::OnGuildBuild, add);
     Bind(*pm, this, &GuildModel::OnBattleRequest, add);
+    Bind(*pm, this, &GuildModel::OnGuildRecent, add);
+}
+
+void GuildModel::OnGuildRecent(const PB::S_Guild_Happenings_0x489& message) {
     // The happenings go to the member window as they came.
-    if (add)
-        pm->AddCallback<PB::S_Guild_Happenings_0x489>(
-            this,
-            [this](const PB::S_Guild_Happenings_0x489& message) { recentSignal->Dispatch(Copy(message)); });
-    else
-        pm->RemoveCallback<PB::S_Guild_Happenings_0x489>(this);
+    recentSignal->Dispatch(Copy(message));
 }
 
 void GuildModel::Initialize() {
@@ -200,8 +202,11 @@ void GuildModel::Initialize() {
         raidRewards_.assign(rewards.begin(), rewards.end());
         const auto chests = Core::ConstVars(constants.get()).GetIntValues(kTreasureItemsConst);
         treasureItems.assign(chests.begin(), chests.end());
+        const auto mail = Core::ConstVars(constants.get()).GetIntValues(kMailLevelConst);
+        mailLevel_ = mail.size() > 1 ? mail[1] : 0;
+        if (mail.size() < 2) Core::Debugger::LogWarning("GuildModel: constant 1230 has no mail level");
         retrialConfig_ = cm->GetConfig<std::int32_t, GuildRetrialConfig>();
-        levels_ = cm->GetCustomConfig<GuildConfig>();
+        guildConfig_ = cm->GetCustomConfig<GuildConfig>();
     }
     status = Core::InitState::Inited;
 }
@@ -214,7 +219,7 @@ void GuildModel::Cleanup() {
     passdayListener_ = 0;
     if (luaSignalListener_) luaSignal->RemoveListener(luaSignalListener_);
     luaSignalListener_ = 0;
-    levels_.reset();
+    guildConfig_.reset();
     retrialConfig_.reset();
     status = Core::InitState::None;
 }
@@ -375,6 +380,11 @@ void GuildModel::RequestRetrial() {
     if (pm) pm->Session().Empty<PB::C_Guild_TrialInfo_0x4C8>().Wait({0x4C8}).Exec();
 }
 
+void GuildModel::RetrialFormation(std::shared_ptr<RetrialGroupData> team) {
+    if (!RetrialFightable()) return Show(kTrialDailyMessage);
+    if (ports.openMenuWith) ports.openMenuWith(kRetrialFormationMenu, std::move(team));
+}
+
 void GuildModel::SelectJoin(std::uint32_t teamId) {
     if (!RetrialJoinable()) return Show(kTrialDailyMessage);
     if (ports.openMenuWith) ports.openMenuWith(kRetrialJoinMenu, static_cast<int>(teamId));
@@ -408,6 +418,21 @@ void GuildModel::RaidViewShow() {
     if (!reward_temp) return;
     if (ports.showTrialRewards) ports.showTrialRewards({*reward_temp}, nullptr);
     reward_temp.reset();
+}
+
+void GuildModel::BroadcastMail() {
+    if (ports.realNameGate && ports.realNameGate(kRealNameMail)) return;
+    if (!userData) return;
+    const auto& account = userData->Account;
+    if (account.isSendMailGuild == 1) {
+        Show(kMailSentToday);
+        return;
+    }
+    if (account.level >= mailLevel_ && guildLevel() > 1) {
+        ports.openGuildMail();
+        return;
+    }
+    Show(kMailTooYoung);
 }
 
 std::uint64_t GuildModel::Priority(const PB::CommonPlayerInfo& member) const {
@@ -789,7 +814,7 @@ void GuildModel::OnRetrialInfo(const PB::S_Guild_TrialInfo_0x4C8& message) {
     retrialTeam.clear();
     retrialTabel.reset();
     for (const PB::GuildTrialTeamInfo& info : message.teams) {
-        auto team = std::make_shared<RetrialGroupData>(info.teamId, OwnId());
+        auto team = std::make_shared<RetrialGroupData>(info.teamId, OwnId(), this);
         FillTeam(*team, info, message.otherinf);
         retrialTeam.push_back(std::move(team));
     }
@@ -810,7 +835,7 @@ void GuildModel::OnRetrialChange(const PB::S_Guild_TrialTeamInfoChange_0x4CA& me
     const auto it = std::find_if(retrialTeam.begin(), retrialTeam.end(),
                                  [&info](const auto& team) { return team->id == info.teamId; });
     if (it == retrialTeam.end()) {
-        auto team = std::make_shared<RetrialGroupData>(info.teamId, OwnId());
+        auto team = std::make_shared<RetrialGroupData>(info.teamId, OwnId(), this);
         FillTeam(*team, info, message.otherinf);
         team->playAnim = team->SelfPosition();
         MarkOwnHeroes(*team);

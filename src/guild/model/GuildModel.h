@@ -48,6 +48,7 @@ class S_Guild_InfoChange_0x484;
 class S_Guild_JobChange_0x485;
 class S_Guild_PlayerJoin_0x486;
 class S_Guild_PlayerLeave_0x487;
+class S_Guild_Happenings_0x489;
 class S_Guild_PlayerOnline_0x48B;
 class S_Guild_Found_0x490;
 class S_Guild_Accept_0x491;
@@ -136,7 +137,7 @@ public:
     const Core::PB::CommonPlayerInfo* FindMember(std::uint32_t userId,
                                                  const std::vector<Core::PB::CommonPlayerInfo>* extra) const;
     // The level table the model read at its start (null before).
-    const GuildConfig* levels() const { return levels_.get(); }
+    const GuildConfig* guildConfig() const { return guildConfig_.get(); }
 
     // Requests.
     bool Sync();
@@ -157,8 +158,11 @@ public:
     void Raid(std::function<void()> done);
     // The trial's level, teams and used heroes (answered by 0x4C8).
     void RequestRetrial();
-    // The join window for a team (its id) once today's joins allow it, else message 426.
+    // The join window for a team (its id) once today's joins allow it, else message 426;
+    // the formation window for a team's first battle of a level once today's battle is
+    // not fought, else message 426.
     void SelectJoin(std::uint32_t teamId);
+    void RetrialFormation(std::shared_ptr<RetrialGroupData> team);
     // A new team, or joining one, with two own heroes (their uids).
     void CreateTeam(std::uint32_t hero1, std::uint32_t hero2);
     void JoinRetrial(std::uint32_t teamId, std::uint32_t hero1, std::uint32_t hero2);
@@ -167,6 +171,9 @@ public:
     void RetrialBattle(std::uint32_t heroselect, std::vector<std::uint32_t> heroself, std::uint32_t info);
     // The won raid's reward, shown once in the trial's reward list.
     void RaidViewShow();
+    // The guild mail, once a day, from the account level of constant 1230 in a guild above
+    // level 1; otherwise the system message that says why not.
+    void BroadcastMail();
 
     // The mirrored state.
     std::shared_ptr<Core::PB::S_Guild_Info_0x481> selfGuild;
@@ -222,6 +229,7 @@ public:
     void OnGuildJobChange(const Core::PB::S_Guild_JobChange_0x485& message);
     void OnGuildPlayerJoin(const Core::PB::S_Guild_PlayerJoin_0x486& message);
     void OnGuildPlayerLeave(const Core::PB::S_Guild_PlayerLeave_0x487& message);
+    void OnGuildRecent(const Core::PB::S_Guild_Happenings_0x489& message);
     void OnGuildOnline(const Core::PB::S_Guild_PlayerOnline_0x48B& message);
     void OnGuildFound(const Core::PB::S_Guild_Found_0x490& message);
     void OnGuildAccept(const Core::PB::S_Guild_Accept_0x491& message);
@@ -267,8 +275,9 @@ private:
     void SortRetrial();
 
     Core::InitState status = Core::InitState::None;
-    std::shared_ptr<GuildConfig> levels_;
+    std::shared_ptr<GuildConfig> guildConfig_;
     std::vector<std::int32_t> raidRewards_;
+    std::int32_t mailLevel_ = 0;
     std::shared_ptr<GuildRetrialSet> retrialConfig_;
     Engine::ListenerId userChangeListener_ = 0;
     Engine::ListenerId passdayListener_ = 0;

@@ -42,6 +42,10 @@ struct GuildPorts {
     }};
     // The announcement last seen, kept in the player's "GuildAnnounce" file.
     Core::Hook<std::optional<std::string>()> storedAnnounce{"GuildPorts.storedAnnounce"};
+    // Whether the real-name panel must open instead of the action (and opens it); the
+    // mail window (menu 500) set to write to the whole guild.
+    Core::Hook<bool(int action)> realNameGate{"GuildPorts.realNameGate"};
+    Core::Hook<void()> openGuildMail{"GuildPorts.openGuildMail"};
 
     // The guild war: the state of the status word's low bits, a building's experience
     // (answering its level), the largest level raised on, the mole flag, and the entry

@@ -72,11 +72,13 @@ std::string LastSeenText(std::int64_t seconds, const std::function<std::string(i
 }
 
 ManageLayout ArrangeManage(const GuildAccessConfig& row, int buttonCount) {
-    static constexpr Vec2 kBtnPos2[] = {{-95, -24}, {95, -24}};
-    static constexpr Vec2 kBtnPos4[] = {{-95, 21}, {95, 21}, {-95, -68}, {95, -68}};
-    static constexpr Vec2 kSizeWin[] = {{408, 226}, {408, 226}, {408, 288}, {408, 288}};
-    static constexpr Vec2 kSizeDark[] = {{362, 124}, {362, 124}, {362, 186}, {362, 186}};
-    static constexpr Vec2 kDescPos[] = {{-168, 73}, {-168, 73}, {-168, 104}, {-168, 104}};
+    // The window's layout tables by the number of actions offered, n - 1 (n from 1 to 4).
+    static constexpr Vec2 BtnPos2[] = {{-95, -24}, {95, -24}};
+    static constexpr Vec2 BtnPos4[] = {{-95, 21}, {95, 21}, {-95, -68}, {95, -68}};
+    static constexpr const Vec2* btnPos[] = {BtnPos2, BtnPos2, BtnPos4, BtnPos4};
+    static constexpr Vec2 size_win[] = {{408, 226}, {408, 226}, {408, 288}, {408, 288}};
+    static constexpr Vec2 size_dark[] = {{362, 124}, {362, 124}, {362, 186}, {362, 186}};
+    static constexpr Vec2 desc_pos[] = {{-168, 73}, {-168, 73}, {-168, 104}, {-168, 104}};
     ManageLayout layout;
     for (const std::int32_t action : row.access) {
         // At most four actions fit the window; an index without a button is skipped.
@@ -86,11 +88,10 @@ ManageLayout ArrangeManage(const GuildAccessConfig& row, int buttonCount) {
     }
     const std::size_t n = layout.buttons.size();
     if (n == 0) return layout;
-    const Vec2* positions = n <= 2 ? kBtnPos2 : kBtnPos4;
-    layout.positions.assign(positions, positions + n);
-    layout.window = kSizeWin[n - 1];
-    layout.dark = kSizeDark[n - 1];
-    layout.desc = kDescPos[n - 1];
+    layout.positions.assign(btnPos[n - 1], btnPos[n - 1] + n);
+    layout.window = size_win[n - 1];
+    layout.dark = size_dark[n - 1];
+    layout.desc = desc_pos[n - 1];
     return layout;
 }
 

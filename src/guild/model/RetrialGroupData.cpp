@@ -1,5 +1,7 @@
 #include "guild/model/RetrialGroupData.h"
 
+#include "guild/model/GuildModel.h"
+
 namespace Vek::Module::Guild {
 
 int RetrialGroupData::SelfPosition() const {
@@ -20,5 +22,27 @@ void RetrialGroupData::NotifyChange() {
     if (OnChange) OnChange();
     dirty = true;
 }
+
+void RetrialGroupData::Fight() {
+    if (model) model->RetrialFormation(shared_from_this());
+}
+
+void RetrialGroupData::Raid(std::function<void()> cb) {
+    if (model) model->Raid(std::move(cb));
+}
+
+void RetrialGroupData::Join() {
+    if (!model) return;
+    if (playeres.size() < kMembers)
+        model->SelectJoin(id);
+    else if (model->ports.showSysmsg)
+        model->ports.showSysmsg(kFullMessage);
+}
+
+bool RetrialGroupData::IsFirstTimeRetrial() const { return model && model->isFirstTimeRetrial; }
+
+bool RetrialGroupData::Fightable() const { return model && model->RetrialFightable(); }
+
+bool RetrialGroupData::Joinable() const { return model && model->RetrialJoinable(); }
 
 } // namespace Vek::Module::Guild

@@ -1,11 +1,14 @@
 #include "guild/view/GuildApplyView.h"
 
 #include "guild/model/GuildModel.h"
+#include "guild/view/GuildPlayerWidgets.h"
 #include "guild/view/GuildViewKit.h"
 #include "guild/view/GuildViewServices.h"
 #include "proto/Codec.h"
 #include "proto/CommonPlayerInfo.h"
 #include "ui/text/Localized.h"
+#include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 namespace Vek::Module::Guild {
 
@@ -21,6 +24,8 @@ void GuildApplyItem::Awake() {
 void GuildApplyItem::UpdateView(const Core::PB::CommonPlayerInfo& applicant) {
     data = std::make_shared<Core::PB::CommonPlayerInfo>();
     Core::PB::Decode(*data, Core::PB::Encode(applicant));
+    if (auto* portrait = PlayerIconAt(ChildAt(GetGameObject(), "playerIcon")))
+        portrait->source(CommonUI::CommonPlayer::ParsePlayerInfo(applicant, nullptr, false));
     SetLabel(GetGameObject(), "nameLabel", applicant.name());
     SetLabel(
         GetGameObject(), "bpLabel",

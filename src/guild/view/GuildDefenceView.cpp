@@ -1,5 +1,8 @@
 #include "guild/view/GuildDefenceView.h"
 
+#include "engine/ui/UIEvents.h"
+#include "widgets/controls/ColorEffect.h"
+
 #include "engine/ui/UISprite.h"
 #include "guild/model/GuildModel.h"
 #include "guild/model/GuildTexts.h"
@@ -98,7 +101,16 @@ void GuildDefenceView::setData(int outpost, std::uint32_t defender, int winCount
 }
 
 void GuildDefenceView::Grey(const char* button, bool grey) {
-    SetShown(GetGameObject(), std::string(button) + "/grey", grey);
+    Engine::GameObject* face = ChildAt(GetGameObject(), button);
+    if (!face) return;
+    // A closed action greys out and stops taking touches.
+    if (auto* effect = face->GetComponent<Widgets::ColorEffect>()) {
+        if (grey)
+            effect->ToGray(true, 0.f, 0.f);
+        else
+            effect->ToNormal(true);
+    }
+    if (auto* collider = face->GetComponent<Engine::UICollider>()) collider->SetEnabled(!grey);
 }
 
 void GuildDefenceView::UpdateView() {

@@ -14,6 +14,8 @@
 #include "proto/C_Guild_Build_0x4A0.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
+#include "widgets/effects/TweenPlayerEx.h"
+#include "widgets/effects/TweenerEx.h"
 
 #include <cmath>
 
@@ -33,6 +35,10 @@ std::vector<std::int32_t> Constant(Core::ConfigManager* cm, int id) {
 }
 
 std::string ItemPath(int index) { return "donate_items/Item" + std::to_string(index); }
+
+// The tween players of the two kinds: the bar's progress and its effect.
+constexpr const char* kTweenNames[] = {"common", "senior"};
+constexpr float kTweenSeconds = 0.6f;
 
 } // namespace
 
@@ -93,9 +99,18 @@ void GuildDonateView::Awake() {
                                 model->userChange->AddListener([this] { UserInfoChange(); }));
         if (model->selfGuild)
             progress_ = DonateProgress::Of(static_cast<int>(model->selfGuild->level()),
-                                           model->selfGuild->exp(), model->levels());
+                                           model->selfGuild->exp(), model->guildConfig());
     }
     ShowBar(progress_.value);
+    Engine::GameObject* bar = ChildAt(self, "progress");
+    for (std::size_t kind = 0; kind < players_.size(); ++kind)
+        if (Engine::GameObject* holder = ChildAt(self, kTweenNames[kind])) {
+            auto* tween = holder->AddComponent<TweenEx::ProgressTweenerEx>();
+            tween->duration = kTweenSeconds;
+            if (bar) tween->targets = {bar};
+            progressTweens_[kind] = tween;
+            players_[kind] = holder->AddComponent<TweenEx::TweenPlayerEx>();
+        }
     OnShow.Add([this] { UpdateView(); });
     Window::Awake();
     UpdateView();
@@ -126,7 +141,7 @@ void GuildDonateView::UpdateView() {
     if (model && model->selfGuild) {
         const auto& guild = *model->selfGuild;
         const int level = static_cast<int>(guild.level());
-        progress_ = DonateProgress::Of(level, guild.exp(), model->levels());
+        progress_ = DonateProgress::Of(level, guild.exp(), model->guildConfig());
         SetLabel(self, "level_label", std::to_string(level) + Text(kLevelText));
         SetShown(self, "remain_label", !progress_.fullLevel);
         if (progress_.fullLevel) {
@@ -166,19 +181,28 @@ void GuildDonateView::Construct(int index) {
 
 void GuildDonateView::Donate(int type) {
     const GuildModel* model = services ? services->model.get() : nullptr;
+    const float from = progress_.value;
     if (model && model->selfGuild)
         progress_ = DonateProgress::Of(static_cast<int>(model->selfGuild->level()), model->selfGuild->exp(),
-                                       model->levels());
+                                       model->guildConfig());
     UpdateView();
-    ShowBar(progress_.value);
-    // The bar's effect of the booked kind plays once.
-    if (Engine::GameObject* effect = ChildAt(GetGameObject(), type == 1 ? "common" : "senior")) {
+    const std::size_t kind = type == 1 ? 0 : 1;
+    TweenEx::ProgressTweenerEx* tween = progressTweens_[kind].Get();
+    TweenEx::TweenPlayerEx* player = players_[kind].Get();
+    if (!tween || !player) return ShowBar(progress_.value);
+    // The tween counts levels: the bar wraps at each whole one and stays full at the top.
+    tween->limit = static_cast<float>(model && model->guildConfig() ? model->guildConfig()->Count() : 0);
+    tween->fromValue = from;
+    tween->toValue = progress_.value;
+    // The bar's effect of the booked kind plays along.
+    if (Engine::GameObject* effect = tween->GetGameObject()) {
         effect->SetActive(true);
-        if (auto* tween = effect->GetComponent<Engine::UITweener>()) {
-            tween->ResetToBeginning();
-            tween->PlayForward();
+        if (auto* glow = effect->GetComponent<Engine::UITweener>()) {
+            glow->ResetToBeginning();
+            glow->PlayForward();
         }
     }
+    player->Begin(true);
 }
 
 } // namespace Vek::Module::Guild

@@ -18,6 +18,7 @@
 namespace Vek::Module::Guild {
 namespace {
 
+// Applying and founding ask for the real-name panel of the same kind.
 constexpr int kRealNameApply = 1;
 constexpr float kFirstRowY = -60;
 constexpr float kEdgeTolerance = 1;
@@ -47,7 +48,7 @@ void GuildListItem::Data(std::shared_ptr<const Core::PB::GuildBrief> record) {
     SetShown(self, "request", !requesting);
     SetShown(self, "requesting", requesting);
     int limit = 0;
-    if (const GuildConfig* levels = model ? model->levels() : nullptr)
+    if (const GuildConfig* levels = model ? model->guildConfig() : nullptr)
         limit = levels->Item(static_cast<int>(std::min<std::uint32_t>(brief->level, 0x7FFFFFFF))).members;
     SetLabel(self, "members", "(" + std::to_string(brief->playerCount) + "/" + std::to_string(limit) + ")");
 }
@@ -104,6 +105,7 @@ void GuildListView::OnSearch() {
 }
 
 void GuildListView::OnCreate() {
+    if (services && services->realNameGate && services->realNameGate(kRealNameApply)) return;
     if (services && services->mm) services->mm->OpenMenu(kFoundMenu);
 }
 

@@ -10,6 +10,7 @@
 #include "guild/model/GuildTexts.h"
 #include "guild/view/GuildApplyView.h"
 #include "guild/view/GuildManageView.h"
+#include "guild/view/GuildPlayerWidgets.h"
 #include "guild/view/GuildRecentPanel.h"
 #include "guild/view/GuildViewKit.h"
 #include "guild/view/GuildViewServices.h"
@@ -18,6 +19,7 @@
 #include "ui/text/ColorPalette.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 #include <cmath>
 
@@ -71,6 +73,7 @@ void GuildMemberItem::SetData(const PB::CommonPlayerInfo& own, const PB::CommonP
     self = CommonUI::CommonPlayer::ParsePlayerInfo(own, nullptr, false);
     player = CommonUI::CommonPlayer::ParsePlayerInfo(member, nullptr, false);
     Engine::GameObject* root = GetGameObject();
+    if (auto* portrait = PlayerIconAt(ChildAt(root, "body/playerIcon"))) portrait->source(player);
     SetLabel(root, "body/nameLabel", player->name);
     const int job = JobOf(player->params1);
     SetShown(root, "body/jobLabel", job >= 1 && job <= 3);

@@ -5,11 +5,14 @@
 #include "engine/ui/UISprite.h"
 #include "guild/model/GuildModel.h"
 #include "guild/model/RaidGroupData.h"
+#include "guild/view/GuildPlayerWidgets.h"
 #include "guild/view/GuildViewKit.h"
 #include "guild/view/GuildViewServices.h"
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
 #include "ui/text/Localized.h"
+#include "ui/util/RuleManager.h"
+#include "ui/util/TransformUtils.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/PlayerWidgets.h"
 
@@ -65,13 +68,17 @@ void GuildRaidGroup::UpdateView(std::shared_ptr<RaidGroupData> team) {
         SetShown(self, Slot(i) + "nameLabel", player != nullptr);
         if (!player) continue;
         SetLabel(self, Slot(i) + "nameLabel", player->name);
-        if (Engine::GameObject* icon = ChildAt(self, Slot(i) + "icon"))
-            if (auto* portrait = icon->GetComponent<CommonUI::PlayerIcon>()) portrait->source(player);
+        if (auto* portrait = PlayerIconAt(ChildAt(self, Slot(i) + "icon"))) portrait->source(player);
     }
     SetSprite(self, "bannerSprite", rdata_->isGold ? "T_GuildRaid_Icon0" : "T_GuildRaid_Icon1");
     SetSprite(self, "costGroup/costSprite",
               rdata_->isGold ? "T_CommonUI_MoneyIcon0" : "T_CommonUI_MoneyIcon1");
     SetLabel(self, "costGroup/costLabel", rdata_->isGold ? gold_text : silv_text);
+    std::vector<Engine::UIWidget*> costitems;
+    if (Engine::GameObject* cost = ChildAt(self, "costGroup"))
+        for (Engine::GameObject* child : cost->Children())
+            if (auto* widget = child->GetComponent<Engine::UIWidget>()) costitems.push_back(widget);
+    Utils::TransformUtils::HorizonQueueAlignCenter(costitems, 0, kCostItems, kCostGap, 0);
 }
 
 void GuildRaidGroup::UpdateStatus(int status) {
@@ -102,6 +109,8 @@ void GuildRaidView::Awake() {
         self, "btnFire", [this] { OnClickFire(); }, this, "OnClickFire");
     BindClick(
         self, "btnWine", [this] { OnClickWine(); }, this, "OnClickWine");
+    BindClick(
+        self, "btnRule", [this] { OnClickRule(); }, this, "OnClickRule");
     SetShown(self, kRowTemplate, false);
     Core::ConfigManager* cm = services ? services->cm() : nullptr;
     const auto constants = cm ? cm->GetConfig<std::int32_t, Core::PB::ConstVarsConfig>() : nullptr;
@@ -189,6 +198,8 @@ void GuildRaidView::UpdateTimes() {
     if (used)
         for (GuildRaidGroup* row : groups_) row->UpdateStatus(GuildRaidGroup::Idle);
 }
+
+void GuildRaidView::OnClickRule() { Rule::RuleManager::OpenRule(kRulePage); }
 
 void GuildRaidView::OnClickFire() {
     if (!services) return;

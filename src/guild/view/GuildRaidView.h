@@ -24,6 +24,8 @@ public:
     enum Status { Joinable = 0, Own = 1, Idle = 2 };
     static constexpr int kSlots = 3;
     static constexpr int kMultiplySign = 87;
+    // The price row: its first three widgets, centred with this gap.
+    static constexpr int kCostItems = 3, kCostGap = 2;
 
     GuildRaidGroup() = default;
     GuildRaidGroup(const GuildRaidGroup& other) : CloneableComponent(other) {}
@@ -52,6 +54,7 @@ public:
     static constexpr int kSilverPrices = 201, kGoldPrices = 202;
     static constexpr int kUsedMessage = 420;
     static constexpr float kRowStep = 150, kFirstRowY = -75;
+    static constexpr int kRulePage = 2;
 
     GuildRaidView() = default;
     GuildRaidView(const GuildRaidView& other) : CloneableComponent(other) {}
@@ -64,6 +67,7 @@ public:
     void UpdateTimes();
     void OnClickFire();
     void OnClickWine();
+    void OnClickRule();
     int selfTeam() const { return selfTeam_; }
     const std::vector<GuildRaidGroup*>& groups() const { return groups_; }
 

@@ -17,6 +17,32 @@ std::string Named(std::string_view id) { return Utils::Localized::Instance().Rep
 
 } // namespace
 
+void GuildRecentItem::Awake() {
+    auto* proxy = GetGameObject()->GetComponent<Widgets::CellProxy>();
+    if (!proxy) return;
+    proxy->OnSourceChange = [this](const std::any&, const std::any& source) { Show(source); };
+    Show(proxy->source());
+}
+
+void GuildRecentItem::Show(const std::any& source) {
+    const auto* text = std::any_cast<std::string>(&source);
+    SetLabel(GetGameObject(), "contentLabel", text ? *text : std::string());
+}
+
+void GuildRecentList::Configure() {
+    Engine::GameObject* line = GetGameObject()->FindChild("line");
+    if (line) line->SetActive(false);
+    SimpleProxyList::Configure();
+    if (auto* proxy = cellPrefab ? cellPrefab->GetComponent<Widgets::CellContainer>() : nullptr)
+        proxy->cellPrefab = line;
+}
+
+void GuildRecentList::UpdateCells() {
+    SimpleProxyList::UpdateCells();
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (cells[i]) cells[i]->GetGameObject()->SetName("Line" + std::to_string(i));
+}
+
 void GuildRecentPanel::Awake() {
     if (!services) services = GuildViewServices::current;
     if (services && services->cm()) {
@@ -50,17 +76,9 @@ void GuildRecentPanel::InitData(const Core::PB::S_Guild_Happenings_0x489& messag
     const auto table =
         services && services->cm() ? services->cm()->GetConfig<std::int32_t, GuildRecentConfig>() : nullptr;
     lines_ = RecentLines(message, table.get(), services ? services->model.get() : nullptr, Formatter());
-    Engine::GameObject* list = ChildAt(GetGameObject(), "lines");
-    Engine::GameObject* cell = ChildAt(GetGameObject(), "line");
-    if (!list || !cell) return;
-    for (Engine::GameObject* child : list->Children()) Engine::Object::DestroyImmediate(child);
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        Engine::GameObject* copy = Engine::Object::Instantiate(*cell, list);
-        copy->SetName("Line" + std::to_string(i));
-        copy->SetLocalPosition({0, -kLineHeight * static_cast<float>(i), 0});
-        copy->SetActive(true);
-        SetLabel(copy, "contentLabel", lines_[i]);
-    }
+    auto* list = GetGameObject()->GetComponentAt<GuildRecentList>("itemList");
+    if (!list) return;
+    list->source(std::vector<std::any>(lines_.begin(), lines_.end()));
 }
 
 } // namespace Vek::Module::Guild

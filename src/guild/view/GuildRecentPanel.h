@@ -4,7 +4,9 @@
 
 #include "guild/model/GuildRecentFormater.h"
 #include "ui/framework/MView.h"
+#include "widgets/controls/ProxyList.h"
 
+#include <any>
 #include <string>
 #include <vector>
 
@@ -16,10 +18,32 @@ namespace Vek::Module::Guild {
 
 struct GuildViewServices;
 
+// One line of the happenings: shows the text its list cell carries.
+class GuildRecentItem : public Engine::CloneableComponent<GuildRecentItem> {
+public:
+    std::string_view TypeName() const override { return "GuildRecentItem"; }
+
+protected:
+    void Awake() override;
+
+private:
+    void Show(const std::any& source);
+};
+
+// The recycling list of the lines, newest first; its proxies make their lines from the
+// hidden "line" child and are named Line0, Line1, ... in list order.
+class GuildRecentList : public Engine::CloneableComponent<GuildRecentList, Widgets::SimpleProxyList> {
+public:
+    std::string_view TypeName() const override { return "GuildRecentList"; }
+
+protected:
+    void Configure() override;
+    void UpdateCells() override;
+};
+
 class GuildRecentPanel : public Engine::CloneableComponent<GuildRecentPanel, UI::MView> {
 public:
     static constexpr int kDonateValueConst = 207, kHonorValueConst = 208;
-    static constexpr float kLineHeight = 40;
 
     GuildRecentPanel() = default;
     GuildRecentPanel(const GuildRecentPanel& other) : CloneableComponent(other) {}

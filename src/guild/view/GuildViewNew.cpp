@@ -9,6 +9,7 @@
 #include "guild/model/TreasureData.h"
 #include "guild/view/GuildActionItem.h"
 #include "guild/view/GuildEntryItems.h"
+#include "guild/view/GuildPlayerWidgets.h"
 #include "guild/view/GuildViewKit.h"
 #include "guild/view/GuildViewServices.h"
 #include "items/core/Item.h"
@@ -206,7 +207,7 @@ void GuildViewNew::UpdateView() {
     SetLabel(self, "labelName",
              Utils::StringUtils::GetOriginalName(guild.name()) + "  Lv " + std::to_string(guild.level()));
     int limit = 0;
-    if (const GuildConfig* levels = model->levels(); levels && levels->Count() > 0) {
+    if (const GuildConfig* levels = model->guildConfig(); levels && levels->Count() > 0) {
         const int last = static_cast<int>(levels->Count()) - 1;
         const int level =
             guild.level() == 0 ? 1 : static_cast<int>(std::min<std::uint32_t>(guild.level(), 0x7FFFFFFF));
@@ -230,9 +231,8 @@ void GuildViewNew::UpdateView() {
     SetShown(self, "renameObj", model->RenameFlg());
     if (model->selfplayer) {
         SetLabel(self, "playerNameLabel", model->selfplayer->name());
-        if (Engine::GameObject* icon = ChildAt(self, "playerIcon"))
-            if (auto* portrait = icon->GetComponent<CommonUI::PlayerIcon>())
-                portrait->source(CommonUI::CommonPlayer::ParsePlayerInfo(*model->selfplayer, nullptr, false));
+        if (auto* portrait = PlayerIconAt(ChildAt(self, "playerIcon")))
+            portrait->source(CommonUI::CommonPlayer::ParsePlayerInfo(*model->selfplayer, nullptr, false));
     }
     const Core::UserData* user = services->userData;
     checked_ = !user || ((user->Account.guildStatus >> kCheckBit) & 1) == 0;

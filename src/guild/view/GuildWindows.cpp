@@ -11,6 +11,7 @@
 #include "guild/view/GuildListView.h"
 #include "guild/view/GuildManageView.h"
 #include "guild/view/GuildMemberView.h"
+#include "guild/view/GuildPlayerWidgets.h"
 #include "guild/view/GuildRaidView.h"
 #include "guild/view/GuildRecentPanel.h"
 #include "guild/view/GuildViewNew.h"
@@ -22,6 +23,7 @@
 #include "guild/view/RetrialView.h"
 #include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/UIImage.h"
 
@@ -67,6 +69,12 @@ void RegisterGuildTemplateComponents() {
     // Shared widgets the trial windows hold; other windows may have named them first.
     UI::RegisterSharedTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
     UI::RegisterSharedTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
+    RegisterPlayerWidgets();
+    UI::RegisterSharedTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
+    UI::RegisterSharedTemplateComponent<Widgets::CellContainer>("Vek.Module.Widgets.CellContainer");
+    UI::RegisterSharedTemplateComponent<Widgets::CellProxy>("Vek.Module.Widgets.CellProxy");
+    UI::RegisterTemplateComponent<GuildRecentList>("Vek.Module.Guild.GuildRecentList");
+    UI::RegisterTemplateComponent<GuildRecentItem>("Vek.Module.Guild.GuildRecentItem");
     UI::RegisterTemplateComponent<GuildListView>("Vek.Module.Guild.GuildListView");
     UI::RegisterTemplateComponent<GuildListItem>("Vek.Module.Guild.GuildListItem");
     UI::RegisterTemplateComponent<GuildFoundView>("Vek.Module.Guild.GuildFoundView");

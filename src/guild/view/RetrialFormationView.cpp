@@ -2,6 +2,8 @@
 
 #include "battle/core/data/UnitRecords.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/UITweener.h"
 #include "guild/model/GuildModel.h"
 #include "guild/model/RetrialGroupData.h"
 #include "guild/view/GuildViewKit.h"
@@ -23,6 +25,26 @@ using UIFormation::FormHeroPtr;
 
 constexpr const char* kIdle = "idle";
 constexpr int kFacing = 90;
+// The heroes of a changed formation arrive after the change's effect; an arriving hero
+// fades in.
+constexpr double kAlterWait = 0.3;
+constexpr float kFadeInSeconds = 0.6f;
+
+// Plays an effect from its start: shown anew, its particles restarted.
+void PlayOnce(Engine::GameObject* effect) {
+    if (!effect) return;
+    effect->SetActive(false);
+    effect->SetActive(true);
+    for (Engine::ParticleSystem* system : effect->GetComponentsInChildren<Engine::ParticleSystem>(true))
+        system->Play(false);
+}
+
+void FadeIn(Engine::GameObject* object) {
+    if (Engine::TweenAlpha* fade = Engine::TweenAlpha::Begin(object, kFadeInSeconds, 1.f)) {
+        fade->from = 0.f;
+        fade->value(0.f);
+    }
+}
 
 UIFormation::FormationModel* Formations() {
     const UIFormation::FormationWindowServices* shared = UIFormation::FormationWindowServices::current;
@@ -122,12 +144,20 @@ void RetrialFormationView::MoveLeft() { Step(-1); }
 void RetrialFormationView::MoveRight() { Step(1); }
 
 void RetrialFormationView::AlterFormation() {
+    StopRoutine(alter_);
+    alter_ = StartRoutine(AlterRoutine());
+}
+
+Engine::Routine RetrialFormationView::AlterRoutine() {
     UpdateInfo();
     UpdateArrow();
     if (auto* pager = GetGameObject()->GetComponentAt<Widgets::PagePoints>("pager"))
         pager->CurrentIdx(currentIndex_);
-    SetShown(GetGameObject(), "field/effectAlter", true);
+    PlayOnce(ChildAt(GetGameObject(), "field/effectAlter"));
     ShowPositionEffect();
+    for (int k = 0; k < kMaxHeroes; ++k)
+        SetShown(GetGameObject(), "field/heroes/hero" + std::to_string(k), false);
+    co_await Engine::WaitSeconds{kAlterWait};
     UpdateFieldHeroes();
     // Every hero arrives anew on a changed formation.
     const Field none{};
@@ -152,6 +182,7 @@ void RetrialFormationView::OnClickHero(const FormHeroPtr& record) {
             return;
     }
     resort_ = true;
+    StopRoutine(alter_);
     AdjustHeroes();
 }
 
@@ -202,14 +233,19 @@ void RetrialFormationView::ShowAvatars(const Field* before) {
         const FormHeroPtr& record = fieldHeroCache_[c];
         if (!record) continue;
         const std::string n = std::to_string(k);
+        const bool arriving = before && (*before)[c] != record;
         if (auto* avatar = self->GetComponentAt<UIFormation::FormationAvatar>("field/heroes/hero" + n)) {
             avatar->GetGameObject()->SetActive(true);
             avatar->UpdateView(*record->heroInfo(), kIdle, kFacing, true, "");
             Place(avatar->GetGameObject(), formationPoint()[c]);
+            if (arriving) FadeIn(avatar->GetGameObject());
         }
         Engine::GameObject* effect = ChildAt(self, "field/effectOnField/e" + n);
         Place(effect, formationPoint()[c]);
-        if (effect) effect->SetActive(before && (*before)[c] != record);
+        if (arriving)
+            PlayOnce(effect);
+        else if (effect)
+            effect->SetActive(false);
         ++k;
     }
     for (; k < kMaxHeroes; ++k) {

@@ -4,6 +4,7 @@
 // his unlocked formations and starts the battle. Opened with the trial team as its
 // parameter.
 
+#include "engine/scene/Routine.h"
 #include "guild/view/RetrialHeroChoice.h"
 #include "guild/view/RetrialHeroList.h"
 #include "heroes/formationview/FormationLayout.h"
@@ -65,6 +66,8 @@ protected:
 
 private:
     void AlterFormation();
+    // The formation's change: its effect, the markers, then the heroes arriving anew.
+    Engine::Routine AlterRoutine();
     void AdjustHeroes();
     // Shows avatar k on the k-th cell with a hero; `before` marks the cells whose hero
     // is new, which play their placement effect.
@@ -83,6 +86,7 @@ private:
     int selected_ = 0;
     bool resort_ = false;
     RetrialHeroList list_;
+    Engine::RoutineHandle alter_;
 };
 
 } // namespace Vek::Module::Guild

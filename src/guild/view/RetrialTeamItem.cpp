@@ -76,10 +76,9 @@ void RetrialTeamItem::InitView() {
 
 void RetrialTeamItem::UpdateState() {
     if (!data_) return;
-    GuildModel* model = services ? services->model.get() : nullptr;
     const bool mine = data_->SelfPosition() >= 0;
-    const bool fightable = model && model->RetrialFightable();
-    const bool first = model && model->isFirstTimeRetrial;
+    const bool fightable = data_->Fightable();
+    const bool first = data_->IsFirstTimeRetrial();
     Engine::GameObject* self = GetGameObject();
     const bool fight = mine && fightable && first;
     const bool raid = mine && fightable && !first;
@@ -90,29 +89,17 @@ void RetrialTeamItem::UpdateState() {
 }
 
 void RetrialTeamItem::OnClickJoin() {
-    if (!services || !data_) return;
-    if (data_->playeres.size() >= kSlots) {
-        if (services->showSysmsg) services->showSysmsg(kFullMessage);
-        return;
-    }
-    if (services->model) services->model->SelectJoin(data_->id);
+    if (data_) data_->Join();
 }
 
 void RetrialTeamItem::OnClickFight() {
-    if (!services || !data_) return;
-    if (!services->model || !services->model->RetrialFightable()) {
-        if (services->showSysmsg) services->showSysmsg(kDailyMessage);
-        return;
-    }
-    if (services->mm)
-        services->mm->OpenMenu(kFormationMenu,
-                               std::make_shared<std::vector<std::any>>(std::vector<std::any>{data_}));
+    if (data_) data_->Fight();
 }
 
 void RetrialTeamItem::OnRaid() {
-    if (!services || !services->model) return;
+    if (!data_) return;
     const Engine::Ref<RetrialTeamItem> row(this);
-    services->model->Raid([row] {
+    data_->Raid([row] {
         if (RetrialTeamItem* alive = row.Get()) alive->RaidComplete();
     });
 }

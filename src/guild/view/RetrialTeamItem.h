@@ -16,8 +16,6 @@ class RetrialTeamItem : public Engine::CloneableComponent<RetrialTeamItem, UI::M
 public:
     static constexpr int kSlots = 3;
     static constexpr int kTeamText = 558;
-    static constexpr int kFullMessage = 429, kDailyMessage = 426;
-    static constexpr int kFormationMenu = 162;
 
     RetrialTeamItem() = default;
     RetrialTeamItem(const RetrialTeamItem& other) : CloneableComponent(other) {}

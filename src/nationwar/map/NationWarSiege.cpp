@@ -57,7 +57,7 @@ void NationWarSiege::Awake() {
          {"previewButton", [this] { OnClickPreviewButton(); }},
          {"retreatButton", [this] { OnClickRetreatButton(); }},
          {"strategyButton", [this] { OnClickStrategyButton(); }},
-         {"callButton", [this] { OnClickCallButton(); }},
+         {"commandButton", [this] { OnClickCommandButton(); }},
          {"SelectBtn", [this] { OnClickSelectButton(); }},
          {"pkButton", [this] { OnClickPKButton(); }},
          {"formationButton", [this] { OnClickFormationButton(); }},
@@ -504,7 +504,7 @@ void NationWarSiege::Update() {
     const NationWarModel* model = running ? running->model : nullptr;
     const NationWarCity* city = model && model->selfPlayer ? model->selfPlayer->currCity : nullptr;
     ShowChild("retreatButton", city && city->cityVO && city->cityVO->status() != CityStatus::Peace);
-    ShowChild("callButton/commandButtonPoint", model && !model->Calls.empty());
+    ShowChild("commandButton/commandButtonPoint", model && !model->Calls.empty());
     UpdateAtkCd();
     UpdateTiredCD();
 }
@@ -568,7 +568,7 @@ void NationWarSiege::OnClickStrategyButton() {
     });
 }
 
-void NationWarSiege::OnClickCallButton() {
+void NationWarSiege::OnClickCommandButton() {
     NationWar* running = World();
     NationWarModel* model = running ? running->model : nullptr;
     if (running && running->master && model && model->selfPlayer)

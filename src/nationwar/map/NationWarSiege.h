@@ -64,8 +64,8 @@ public:
     // Opens the strategy cards (menu 153) with the world's service and cards.
     void OnClickStrategyButton();
     // Opens the call list of the city (menu 158) through the controller; its red point
-    // ("callButton/commandButtonPoint") shows while the war holds a call.
-    void OnClickCallButton();
+    // ("commandButton/commandButtonPoint") shows while the war holds a call.
+    void OnClickCommandButton();
     // Opens the ranking (menu 175) for the war being fought.
     void OnClickPKButton();
     // Opens the tasks (menu 173).

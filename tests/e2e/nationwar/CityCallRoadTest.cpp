@@ -28,9 +28,9 @@ TEST_F(CityCallRoadTest, APublishedCallComesBackIntoTheCitysCallList) {
     const std::string script = WriteScript(
         "city-calls", kEnterTheWar +
                           "act nationwar-move 2\n"
-                          "expect-shown NationWarSiege/callButton\n"
+                          "expect-shown NationWarSiege/commandButton\n"
                           "wait 0.5\n"
-                          "click NationWarSiege/callButton\n"
+                          "click NationWarSiege/commandButton\n"
                           "expect-shown NationWarCallInCity/NotExistCall\n"
                           "wait 0.5\n"
                           "click NationWarCallInCity/callBtn\n"
@@ -44,7 +44,7 @@ TEST_F(CityCallRoadTest, APublishedCallComesBackIntoTheCitysCallList) {
                           "click NationWarCallInCity/callList/grid/cell/GotoBtn\n"
                           "wait 0.5\n"
                           "expect-gone NationWarCallInCity/callBtn\n"
-                          "expect-shown NationWarSiege/callButton\n");
+                          "expect-shown NationWarSiege/commandButton\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "city-calls");
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -65,7 +65,7 @@ TEST_F(CountryCallsRoadTest, AWonMatchInTheCalledCityTakesItForTheCountry) {
                                       "click NationWarMatchBattle/CloseButton\n"
                                       "expect-gone NationWarMatchBattle/CloseButton\n"
                                       "wait 0.5\n"
-                                      "click NationWarSiege/callButton\n"
+                                      "click NationWarSiege/commandButton\n"
                                       "expect-shown NationWarCallInCity\n"
                                       "wait 0.5\n"
                                       "click NationWarSiege/randomButton\n"

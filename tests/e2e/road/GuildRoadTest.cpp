@@ -119,7 +119,7 @@ TEST_F(GuildRoadTest, TheDemoLeaderSeesMembersHappeningsAndAcceptsAnApplicant) {
                         "click GuildMember/tabList/Tab1\n"
                         "expect-text " +
                         page +
-                        "Page1/lines/Line0/contentLabel The guild reached level 4.\n"
+                        "Page1/itemList/grid/Line0/line/contentLabel The guild reached level 4.\n"
                         "wait 0.3\n"
                         "screenshot " +
                         shot +

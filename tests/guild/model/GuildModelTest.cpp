@@ -2,6 +2,8 @@
 // rules, the paged search, applications and their refusals, the red point, the raid's
 // teams and the day change.
 
+#include "data/config/ConfigManager.h"
+#include "engine/scene/GameObject.h"
 #include "guild/model/GuildModel.h"
 #include "hud/MainUISignals.h"
 #include "net/PacketManager.h"
@@ -25,6 +27,7 @@
 #include "proto/S_Guild_TrialInfo_0x4C8.h"
 #include "proto/S_Guild_TrialTeamInfoChange_0x4CA.h"
 #include "startup/AppSignals.h"
+#include "tests/data/config/ConfigTestSupport.h"
 #include "tests/net/NetTestKit.h"
 
 #include <gtest/gtest.h>
@@ -544,6 +547,55 @@ TEST_F(GuildModelTest, OnlyTheRaidsGrantedBattleStartsAndAWinLeavesTheTeamsRewar
     model.RaidViewShow();
     // The demo's constant 203 is absent here: the silver team's count is 0.
     EXPECT_EQ(shown, (std::vector<std::vector<std::uint64_t>>{{GuildModel::kRaidRewardItem}}));
+}
+
+TEST_F(GuildModelTest, TheGuildMailOpensOnceADayFromTheMailLevelInAGuildAboveLevelOne) {
+    Engine::GameObject* root = Engine::GameObject::Create("GuildMailTest");
+    auto* config = root->AddComponent<Core::ConfigManager>();
+    const auto bundle = Core::Testing::BundleBuilder()
+                            .Table("const_vars", Core::Testing::Rows(Core::Testing::Const(1230, {10, 30})))
+                            .Asset();
+    config->assetLoader = [bundle](const std::string& name, bool, auto callback) { callback(name, bundle); };
+    config->Initialize();
+    model.Cleanup();
+    model.cm = config;
+    model.Initialize();
+    int mails = 0;
+    bool realName = false;
+    model.ports.openGuildMail = [&] { ++mails; };
+    model.ports.realNameGate = [&](int action) { return action == 1 && realName; };
+
+    struct Case {
+        const char* what;
+        bool realName;
+        std::uint32_t sentToday;
+        int accountLevel;
+        std::uint32_t guildLevel;
+        int message; // 0: the mail window opens
+    };
+    const Case cases[] = {
+        {"open", false, 0, 30, 2, 0},
+        {"the real-name panel first", true, 0, 30, 2, -1},
+        {"sent today", false, 1, 30, 2, 1451},
+        {"below element 1 of the constant", false, 0, 29, 2, 1454},
+        {"a guild of level 1", false, 0, 30, 1, 1454},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model.OnGuildInfo(Record(model.ver + 1, {{kOwn, 1, 3}}, c.guildLevel));
+        realName = c.realName;
+        user->Account.isSendMailGuild = c.sentToday;
+        user->Account.level = c.accountLevel;
+        messages.clear();
+        mails = 0;
+        model.BroadcastMail();
+        EXPECT_EQ(mails, c.message == 0 ? 1 : 0);
+        EXPECT_EQ(messages, c.message > 0 ? std::vector<int>{c.message} : std::vector<int>{});
+    }
+    model.Cleanup();
+    model.cm = nullptr;
+    model.Initialize();
+    Engine::Object::DestroyImmediate(root);
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "guild/model/GuildLevelTable.h"
 #include "guild/model/GuildModel.h"
 #include "guild/model/RaidGroupData.h"
@@ -31,6 +33,8 @@
 #include "proto/S_Guild_TreasureTake_0x49D.h"
 #include "tests/net/NetTestKit.h"
 #include "ui/template/WindowTemplateBuilder.h"
+#include "widgets/controls/ColorEffect.h"
+#include "widgets/effects/TweenerEx.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +48,13 @@ namespace PB = Core::PB;
 using Engine::GameObject;
 using Testing::kOwn;
 using Testing::Shown;
+
+// A closed action of a window: greyed by its colour effect and deaf to touches.
+bool Greyed(GameObject* root, const std::string& button) {
+    const auto* effect = root->GetComponentAt<Widgets::ColorEffect>(button);
+    const auto* collider = root->GetComponentAt<Engine::UICollider>(button);
+    return effect && collider && effect->etype == Widgets::ColorEffectType::Gray && !collider->Enabled();
+}
 using Testing::Source;
 
 std::string Text(GameObject* root, const std::string& path) {
@@ -165,6 +176,9 @@ TEST_F(GuildMainWindowTest, TheCheckBoxIsSentOnlyWhenChangedAndAKeptWindowFollow
     EXPECT_TRUE(view->checked()) << "bit 11 clear";
     EXPECT_EQ(Text(view->GetGameObject(), "labelName"), "Oak  Lv 2");
     EXPECT_TRUE(Shown(view->GetGameObject(), "btnMail")) << "the leader mails";
+    auto* portrait = view->GetGameObject()->GetComponentAt<Engine::UISprite>("playerIcon");
+    ASSERT_NE(portrait, nullptr) << "the own portrait";
+    EXPECT_EQ(portrait->spriteName.rfind("T_PlayerIcon_", 0), 0u);
     view->OnToggleCheck();
     view->OnToggleCheck();
     view->OnDeferHide();
@@ -235,6 +249,21 @@ TEST(DonateProgressTest, TheWayToTheNextLevelOrAFullBar) {
     }
 }
 
+TEST_F(GuildMainWindowTest, ABookedDonationTweensTheBarWithThePlayerOfItsKind) {
+    auto* view = Build<GuildDonateView>("GuildDonate");
+    ASSERT_NE(view, nullptr);
+    const float before = view->progressValue();
+    model.selfGuild->level(model.selfGuild->level() + 1);
+    view->Donate(2);
+    const auto* senior = view->GetGameObject()->GetComponentAt<TweenEx::ProgressTweenerEx>("senior");
+    const auto* common = view->GetGameObject()->GetComponentAt<TweenEx::ProgressTweenerEx>("common");
+    ASSERT_TRUE(senior && common);
+    EXPECT_FLOAT_EQ(common->toValue, TweenEx::ProgressTweenerEx{}.toValue) << "the common player stays still";
+    EXPECT_FLOAT_EQ(senior->fromValue, before);
+    EXPECT_FLOAT_EQ(senior->toValue, before + 1);
+    EXPECT_FLOAT_EQ(view->progressValue(), before + 1);
+}
+
 TEST_F(GuildMainWindowTest, ADonationIsCheckedFirstAndTheDoneMarksFollowTheDailyFlag) {
     std::vector<int> messages;
     services.showSysmsg = [&](int id) { messages.push_back(id); };
@@ -275,6 +304,27 @@ TEST_F(GuildMainWindowTest, RaidRowsOfferJoinAttackOrNothingAndTheDailyBitCloses
     EXPECT_TRUE(Shown(root, "btnWine"));
     EXPECT_FALSE(Shown(root, "itemContain/Group0/Slot2/nameLabel")) << "an empty slot shows its idle icon";
     EXPECT_TRUE(Shown(root, "itemContain/Group0/Slot2/idleIcon"));
+    // The gold team first: its banner and currency, the members' heads, and the price row
+    // centred with a gap of 2 between the currency and the price.
+    ASSERT_TRUE(view->groups()[0]->rdata()->isGold);
+    const auto sprite = [root](const std::string& path) {
+        auto* found = root->GetComponentAt<Engine::UISprite>(path);
+        return found ? found->spriteName : "(none)";
+    };
+    EXPECT_EQ(sprite("itemContain/Group0/bannerSprite"), "T_GuildRaid_Icon0");
+    EXPECT_EQ(sprite("itemContain/Group0/costGroup/costSprite"), "T_CommonUI_MoneyIcon0");
+    EXPECT_EQ(sprite("itemContain/Group1/bannerSprite"), "T_GuildRaid_Icon1");
+    EXPECT_EQ(sprite("itemContain/Group1/costGroup/costSprite"), "T_CommonUI_MoneyIcon1");
+    EXPECT_EQ(sprite("itemContain/Group0/Slot1/icon").rfind("T_PlayerIcon_", 0), 0u);
+    auto* costSprite = root->GetComponentAt<Engine::UISprite>("itemContain/Group0/costGroup/costSprite");
+    auto* costLabel = root->GetComponentAt<Engine::UILabel>("itemContain/Group0/costGroup/costLabel");
+    ASSERT_TRUE(costSprite && costLabel);
+    const float spriteRight = costSprite->GetGameObject()->LocalPosition().x + costSprite->width() / 2.0f;
+    const float left = costSprite->GetGameObject()->LocalPosition().x - costSprite->width() / 2.0f;
+    const float labelLeft = costLabel->GetGameObject()->LocalPosition().x - costLabel->width() / 2.0f;
+    const float right = costLabel->GetGameObject()->LocalPosition().x + costLabel->width() / 2.0f;
+    EXPECT_NEAR(left, -right, 1.0f);
+    EXPECT_NEAR(labelLeft - spriteRight, GuildRaidGroup::kCostGap, 1.0f);
 
     // The lord joins team 3: its row attacks, the other offers nothing, no openings.
     PB::S_Guild_RaidNotify_0x4C2 notice;
@@ -323,7 +373,8 @@ TEST_F(GuildMainWindowTest, OutpostsShowEmptyOwnOrAnotherDefenderPraiseOnceAndCo
     ASSERT_NE(own, nullptr);
     own->setData(1, kOwn, 2, 0, 1);
     EXPECT_FALSE(own->challengeable());
-    EXPECT_TRUE(Shown(own->GetGameObject(), "challengeBtn/grey"));
+    EXPECT_TRUE(Greyed(own->GetGameObject(), "challengeBtn"));
+    EXPECT_FALSE(Greyed(own->GetGameObject(), "flowerBtn"));
     EXPECT_TRUE(own->flowerable());
 
     auto* view = Build<GuildDefenceView>("GuildDefence");
@@ -343,7 +394,7 @@ TEST_F(GuildMainWindowTest, OutpostsShowEmptyOwnOrAnotherDefenderPraiseOnceAndCo
     GuildWar::GWSignal::praiseSignal.Dispatch(0);
     EXPECT_EQ(Text(view->GetGameObject(), "flowerLabel"), "6");
     EXPECT_FALSE(view->flowerable());
-    EXPECT_TRUE(Shown(view->GetGameObject(), "flowerBtn/grey"));
+    EXPECT_TRUE(Greyed(view->GetGameObject(), "flowerBtn"));
 
     PB::S_Battle_Request_0x210 request;
     request.result = 1;

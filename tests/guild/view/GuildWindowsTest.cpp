@@ -7,10 +7,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "guild/model/GuildModel.h"
+#include "guild/view/GuildApplyView.h"
+#include "guild/view/GuildListView.h"
 #include "guild/view/GuildManageView.h"
 #include "guild/view/GuildMemberView.h"
+#include "guild/view/GuildRecentPanel.h"
 #include "guild/view/GuildViewServices.h"
 #include "guild/view/GuildWindows.h"
 #include "player/account/UserData.h"
@@ -132,6 +136,31 @@ TEST_F(GuildWindowsTest, MemberRowsOfferTheActionsTheOwnJobAllows) {
     EXPECT_EQ(buttonsOf(kOwn), (std::vector<int>{3})) << "the own row: leave only";
     EXPECT_EQ(buttonsOf(501), (std::vector<int>{0, 1, 2})) << "a lower job: view, chat, manage";
     EXPECT_EQ(buttonsOf(502), (std::vector<int>{0, 1})) << "an equal job: view and chat";
+    // Every row shows its member's portrait.
+    for (GameObject* row : window->FindChild(rows)->Children()) {
+        if (!row->ActiveSelf() || !row->GetComponent<GuildMemberItem>()) continue;
+        auto* portrait = row->GetComponentAt<Engine::UISprite>("body/playerIcon");
+        ASSERT_NE(portrait, nullptr);
+        EXPECT_EQ(portrait->spriteName.rfind("T_PlayerIcon_", 0), 0u) << row->Name();
+    }
+}
+
+TEST_F(GuildWindowsTest, ApplicationRowsShowTheApplicantsPortraitNameAndBattlePoints) {
+    GameObject* window = Build("GuildApply");
+    ASSERT_NE(window, nullptr);
+    auto* view = window->GetComponent<GuildApplyView>();
+    ASSERT_NE(view, nullptr);
+    std::vector<PB::CommonPlayerInfo> applicants;
+    applicants.push_back(Member(601, 0));
+    applicants.back().battlePoint = 4321;
+    view->UpdateApplies(&applicants);
+    ASSERT_FALSE(window->FindChild("container")->Children().empty());
+    GameObject* row = window->FindChild("container")->Children().front();
+    auto* portrait = row->GetComponentAt<Engine::UISprite>("playerIcon");
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_EQ(portrait->spriteName.rfind("T_PlayerIcon_", 0), 0u);
+    EXPECT_EQ(row->GetComponentAt<Engine::UILabel>("nameLabel")->text(), "m601");
+    EXPECT_NE(row->GetComponentAt<Engine::UILabel>("bpLabel")->text().find(":4321"), std::string::npos);
 }
 
 TEST_F(GuildWindowsTest, TheLeadersOwnRowOffersLeaveAndMailSideBySide) {
@@ -155,6 +184,41 @@ TEST_F(GuildWindowsTest, FortyMembersMakeOnlyTheFiveRowWindow) {
     for (GuildMemberItem* row : panel->Rows()) made += row ? 1 : 0;
     EXPECT_EQ(made, 5);
     EXPECT_EQ(panel->Rows().size(), 40u);
+}
+
+TEST_F(GuildWindowsTest, TheFoundButtonOpensTheRealNamePanelFirstWhenItIsDue) {
+    std::vector<int> asked;
+    services.realNameGate = [&](int action) {
+        asked.push_back(action);
+        return true;
+    };
+    GameObject* root = Build("GuildList");
+    ASSERT_NE(root, nullptr);
+    auto* list = root->GetComponent<GuildListView>();
+    ASSERT_NE(list, nullptr);
+    list->OnCreate();
+    EXPECT_EQ(asked, (std::vector<int>{1}));
+}
+
+TEST_F(GuildWindowsTest, HappeningsAreARecyclingListThatMakesOnlyTheLinesInView) {
+    Guild(3, 1);
+    GameObject* window = Build("GuildMember");
+    ASSERT_NE(window, nullptr);
+    GameObject* page = window->FindChild("pages/Page1");
+    page->SetActive(true);
+    auto* list = page->GetComponentAt<GuildRecentList>("itemList");
+    ASSERT_NE(list, nullptr);
+    std::vector<std::any> lines;
+    for (int i = 0; i < 30; ++i) lines.emplace_back("happening " + std::to_string(i));
+    list->source(lines);
+    scene.RunFrame();
+    ASSERT_EQ(list->cells.size(), 30u);
+    auto* first = page->GetComponentAt<Engine::UILabel>("itemList/grid/Line0/line/contentLabel");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text(), "happening 0");
+    EXPECT_NE(page->FindChild("itemList/grid/Line5/line"), nullptr);
+    EXPECT_EQ(page->FindChild("itemList/grid/Line29/line"), nullptr)
+        << "a line far below the view is not made";
 }
 
 } // namespace

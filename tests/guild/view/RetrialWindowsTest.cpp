@@ -35,6 +35,9 @@
 #include "tests/login/LoginTestKit.h"
 #include "ui/template/WindowTemplateBuilder.h"
 
+#include "engine/time/Time.h"
+#include "engine/ui/UIWidget.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -370,6 +373,37 @@ TEST_F(RetrialWindowsTest, TheFormationSendsTeammatesByBitOwnHeroesByUidAndTheTe
     EXPECT_EQ(sent[0]->info, 1u | 5u << 16);
 }
 
+TEST_F(RetrialWindowsTest, AChangedFormationPlaysItsEffectAndTheHeroesArriveAfterItFadingIn) {
+    const auto clock = Engine::Time::UseVirtualClock();
+    const auto frames = [&](double seconds) {
+        for (int i = 0, n = static_cast<int>(seconds * 60.0 + 0.5); i < n; ++i) {
+            clock->Advance(1.0 / 60.0);
+            scene.RunFrame();
+        }
+    };
+    Owned(1, 11);
+    Trial(0, {{5, {kOwn}, {1, 2}}});
+    auto* formation = Open<RetrialFormationView>("RetrialFormation", {model.retrialTeam[0]});
+    formation->OnDeferShow.Invoke();
+    formation->OnClickHero(formation->listHeroes()[0]);
+    GameObject* self = formation->GetGameObject();
+    const auto alpha = [self] {
+        const auto* figure = self->GetComponentAt<Engine::UIWidget>("field/heroes/hero0/figure");
+        return figure ? figure->finalAlpha() : -1.f;
+    };
+    ASSERT_TRUE(Visible(self, "field/heroes/hero0"));
+    EXPECT_LT(alpha(), 0.1f) << "a placed hero fades in";
+    frames(1.0);
+    EXPECT_FLOAT_EQ(alpha(), 1.f);
+
+    formation->MoveRight();
+    EXPECT_TRUE(Visible(self, "field/effectAlter"));
+    EXPECT_FALSE(Visible(self, "field/heroes/hero0")) << "the heroes leave while the formation changes";
+    frames(0.4);
+    EXPECT_TRUE(Visible(self, "field/heroes/hero0"));
+    EXPECT_LT(alpha(), 0.5f);
+}
+
 TEST_F(RetrialWindowsTest, AHeroKeyNamingNoHeroKeepsItsPlaceInTheTeam) {
     Trial(0, {{5, {kMate, kOwn}, {77, 1, 2, 3}}});
     const auto& heroes = model.retrialTeam[0]->heroes;
@@ -392,7 +426,7 @@ TEST_F(RetrialWindowsTest, TodaysEntriesGateCreatingAndJoining) {
     auto* open = hall->GetGameObject()->GetComponentAt<RetrialTeamItem>("scroll_panel/teamList/Team0");
     auto* full = hall->GetGameObject()->GetComponentAt<RetrialTeamItem>("scroll_panel/teamList/Team1");
     full->OnClickJoin();
-    EXPECT_EQ(messages, (std::vector<int>{RetrialTeamItem::kFullMessage}));
+    EXPECT_EQ(messages, (std::vector<int>{RetrialGroupData::kFullMessage}));
     open->OnClickJoin();
     EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{RetrialJoinView::kMenuId, 7}}));
     // Two entries today (bits 3-4): neither a join nor a new team.
@@ -401,6 +435,28 @@ TEST_F(RetrialWindowsTest, TodaysEntriesGateCreatingAndJoining) {
     open->OnClickJoin();
     hall->OnClickCreate();
     EXPECT_EQ(messages, (std::vector<int>{RetrialView::kDailyMessage, RetrialView::kDailyMessage}));
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(RetrialWindowsTest, AFirstBattleOpensTheFormationWithTheTeamUntilTodaysBattleIsFought) {
+    std::vector<std::pair<int, std::shared_ptr<RetrialGroupData>>> opened;
+    model.ports.openMenuWith = [&](int menu, std::any parameter) {
+        opened.emplace_back(menu, std::any_cast<std::shared_ptr<RetrialGroupData>>(parameter));
+    };
+    model.ports.showSysmsg = [this](int id) { messages.push_back(id); };
+    Trial(0, {{7, {kOwn}, {1, 2}}});
+    auto* hall = Open<RetrialView>("Retrial");
+    hall->InitView(-1);
+    auto* mine = hall->GetGameObject()->GetComponentAt<RetrialTeamItem>("scroll_panel/teamList/Team0");
+    ASSERT_NE(mine, nullptr);
+    mine->OnClickFight();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].first, RetrialFormationView::kMenuId);
+    EXPECT_EQ(opened[0].second, model.retrialTeam[0]);
+    // Today's battle fought (bit 2): the daily message, no window.
+    user->Account.guildStatus = 1u << 2;
+    mine->OnClickFight();
+    EXPECT_EQ(messages, (std::vector<int>{426}));
     EXPECT_EQ(opened.size(), 1u);
 }
 

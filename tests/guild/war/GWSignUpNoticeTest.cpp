@@ -7,6 +7,7 @@
 #include "guild/war/view/GWEntryPanelView.h"
 #include "guild/war/view/GWNoticeView.h"
 #include "proto/C_GuildWar_SignUp_0x862.h"
+#include "widgets/controls/ColorEffect.h"
 
 namespace Vek::Module::GuildWar::Testing {
 namespace {
@@ -45,6 +46,11 @@ TEST_F(GWSignUpNoticeTest, TheSignUpButtonFollowsTheWarState) {
         EXPECT_EQ(Shown(root, "btn"), c.button) << c.state;
         EXPECT_EQ(Shown(root, "applyed"), c.mark) << c.state;
         EXPECT_EQ(LabelText(root, "btn/btnLabel"), Text(c.text)) << c.state;
+        const auto* effect = root->GetComponentAt<Widgets::ColorEffect>("btn");
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(effect->etype,
+                  c.state == SignUpOpen ? Widgets::ColorEffectType::Normal : Widgets::ColorEffectType::Gray)
+            << "greyed unless the sign-up is open, state " << c.state;
         const std::size_t before = Requests<PB::C_GuildWar_SignUp_0x862>(0x862).size();
         entry->onClickApply();
         packets.Update();

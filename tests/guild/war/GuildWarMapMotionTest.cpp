@@ -7,6 +7,7 @@
 
 #include "GWViewTestKit.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/UIWidget.h"
 #include "guild/war/view/GWMainUIView.h"
 #include "guild/war/view/GuildWarCity.h"
 #include "guild/war/view/GuildWarMap.h"
@@ -97,17 +98,26 @@ TEST_F(GWMapMotionTest, AWindowLeftInTheDeploymentViewOpensAgainInTheViewMode) {
     EXPECT_FLOAT_EQ(container->LocalScale().x, GuildWarMap::kNormalScale.x);
     panel->Show();
     Seconds(0.1);
+    const auto plateAlpha = [plate] { return plate->GetComponent<Engine::UIWidget>()->alpha(); };
     root->GetComponentAt<GWMainUIView>("mainUIView")->UIModelChange();
     ASSERT_TRUE(service.isDeployUI);
+    // The map shrinks and moves to the deployment view's place while the name plates fade.
+    Seconds(GuildWarMap::kModeSeconds / 2);
+    EXPECT_LT(container->LocalScale().x, GuildWarMap::kNormalScale.x);
+    EXPECT_GT(container->LocalScale().x, GuildWarMap::kDeployScale.x);
+    EXPECT_GT(plateAlpha(), 0.f);
+    EXPECT_LT(plateAlpha(), 1.f);
+    Seconds(GuildWarMap::kModeSeconds);
     EXPECT_FLOAT_EQ(container->LocalScale().x, GuildWarMap::kDeployScale.x);
-    EXPECT_FALSE(plate->ActiveSelf());
+    EXPECT_FLOAT_EQ(container->LocalPosition().x, GuildWarMap::moveArr[2].x);
+    EXPECT_FLOAT_EQ(plateAlpha(), 0.f);
 
     // Closed in the deployment view and shown again, as the window manager does it.
     panel->OnDeferHide();
     panel->OnShow();
     EXPECT_FALSE(service.isDeployUI);
     EXPECT_FLOAT_EQ(container->LocalScale().x, GuildWarMap::kNormalScale.x);
-    EXPECT_TRUE(plate->ActiveSelf());
+    EXPECT_FLOAT_EQ(plateAlpha(), 1.f);
 }
 
 TEST_F(GWMapMotionTest, OnlyAClosingOfItsOwnTakesTheLordOffTheMap) {
@@ -165,6 +175,66 @@ TEST_F(GWMapMotionTest, TheBarFollowsTheGuildsChangesUntilItIsGone) {
     Engine::Object::DestroyImmediate(root);
     root = nullptr;
     change();
+}
+
+TEST_F(GWMapMotionTest, TheFacilitiesHintsFollowTheGuildRecordAndTheRedPoints) {
+    auto* panel = root->GetComponent<GuildWarPanelView>();
+    ASSERT_NE(panel, nullptr);
+    panel->OnShow();
+    const auto camp = [this](int campId) -> GuildWarCity* {
+        for (int i = 0; i < 16; ++i)
+            if (GuildWarCity* city = map->City(i); city && city->campId() == campId) return city;
+        return nullptr;
+    };
+    GuildWarCity* members = camp(2);
+    GuildWarCity* signUp = camp(9);
+    ASSERT_TRUE(members && signUp);
+    const auto hint = [](GuildWarCity* city) {
+        const Engine::GameObject* reward = city->GetGameObject()->FindChild("effect/reward");
+        return reward && reward->ActiveInHierarchy();
+    };
+    ASSERT_FALSE(hint(members));
+    ASSERT_FALSE(hint(signUp));
+    // The guild record now counts applicants: the members' camp hints at them.
+    guild.selfGuild->appliers(2);
+    guild.infoChange->Dispatch();
+    EXPECT_TRUE(hint(members));
+    // A hint that is on leaves with the deployment view and fades in again after it.
+    auto* bar = root->GetComponentAt<GWMainUIView>("mainUIView");
+    bar->UIModelChange();
+    EXPECT_FALSE(hint(members));
+    bar->UIModelChange();
+    EXPECT_TRUE(hint(members));
+    const auto* marker = members->GetGameObject()->GetComponentAt<Engine::UIWidget>("effect");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_LT(marker->alpha(), 0.5f);
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(marker->alpha(), 1.f);
+    // The war's red point goes up with the sign-up.
+    service.Model().signUp = true;
+    GWSignal::redPointSignal.Dispatch();
+    EXPECT_TRUE(hint(signUp));
+}
+
+TEST_F(GWMapMotionTest, TheDeploymentModeSlidesTheBottomBlockInAndTheEnemyBlockOut) {
+    service.Model().guildState = Deploying;
+    service.Model().myJob = 3;
+    auto* bar = root->GetComponentAt<GWMainUIView>("mainUIView");
+    ASSERT_NE(bar, nullptr);
+    const auto at = [this](const char* path) { return Part(path)->LocalPosition(); };
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(at("mainUIView/EnemyBtnObject").x, 560.f) << "still until the mode changes";
+    bar->UIModelChange();
+    Seconds(0.1);
+    EXPECT_GT(at("mainUIView/BottomObject").y, -380.f);
+    EXPECT_LT(at("mainUIView/BottomObject").y, -300.f) << "sliding in";
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(at("mainUIView/BottomObject").y, -300.f);
+    EXPECT_FLOAT_EQ(at("mainUIView/EnemyBtnObject").x, 760.f);
+    bar->UIModelChange();
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(at("mainUIView/BottomObject").y, -380.f);
+    EXPECT_FLOAT_EQ(at("mainUIView/EnemyBtnObject").x, 560.f);
 }
 
 } // namespace

@@ -361,7 +361,7 @@ TEST_F(NationWarSiegeTest, APlayedCardsEffectShowsAfterItsDelayOnTheOwnFigureOrO
 }
 
 TEST_F(NationWarSiegeTest, TheCallButtonsRedPointShowsWhileTheWarHoldsACall) {
-    Engine::GameObject* button = Engine::GameObject::Create("callButton", screen->GetGameObject());
+    Engine::GameObject* button = Engine::GameObject::Create("commandButton", screen->GetGameObject());
     Engine::GameObject* point = Engine::GameObject::Create("commandButtonPoint", button);
     screen->Show();
     scene.RunFrames(*clock, 1, 0.1);

@@ -5,6 +5,7 @@
 #include "engine/ui/SpriteFrameAnimation.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "guild/model/GuildModel.h"
 #include "guild/view/GuildViewKit.h"
 #include "guild/war/model/GuildWarService.h"
@@ -77,7 +78,15 @@ void GWCityEffect::updateEffect() {
 void GWCityEffect::OnModelChange() {
     GuildWarService* service = views ? views->service : nullptr;
     if (!service) return;
-    if (hasReward || hasBubble) SetShown(GetGameObject(), "reward", !service->isDeployUI);
+    if (hasReward || hasBubble) {
+        SetShown(GetGameObject(), "reward", !service->isDeployUI);
+        // Back in the view mode the bubble fades in again.
+        if (!service->isDeployUI)
+            if (auto* fade = GetGameObject()->GetComponent<Engine::TweenAlpha>()) {
+                fade->ResetToBeginning();
+                fade->PlayForward();
+            }
+    }
     Flag();
     updateHammer(_vo);
 }

@@ -10,6 +10,7 @@
 #include "guild/war/view/GuildWarCity.h"
 #include "guild/war/view/GuildWarViews.h"
 #include "ui/text/Localized.h"
+#include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/UIColorLabel.h"
 
 #include <algorithm>
@@ -20,8 +21,6 @@ namespace {
 using Guild::ChildAt;
 using Guild::SetLabel;
 using Guild::SetShown;
-
-constexpr std::uint32_t kGold = 0xb8862bff, kGrey = 0x808080ff;
 
 std::string FirstText(GuildWarService& service, int id) {
     const Core::PB::ConstVarsConfig* row = service.ConstRow(id);
@@ -71,9 +70,12 @@ void GWEntryPanelView::checkState(int) {
     setBtn(s == SignUpOpen, s == SignUpOpen ? 1 : 0);
     SetLabel(self, "btn/btnLabel", Utils::Localized::Instance().Replace(text));
     // Grey unless the guild may sign up now.
-    if (Engine::GameObject* face = ChildAt(self, "btn"))
-        if (auto* sprite = face->GetComponent<Engine::UISprite>())
-            sprite->color = Engine::Color::FromRgba32(s == SignUpOpen ? kGold : kGrey);
+    if (auto* effect = self->GetComponentAt<Widgets::ColorEffect>("btn")) {
+        if (s == SignUpOpen)
+            effect->ToNormal(true);
+        else
+            effect->ToGray(true, 0.f, 0.f);
+    }
 }
 
 void GWEntryPanelView::openLabel() {

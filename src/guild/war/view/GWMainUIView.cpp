@@ -1,8 +1,10 @@
 #include "guild/war/view/GWMainUIView.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "guild/model/GuildModel.h"
 #include "guild/view/GuildViewKit.h"
 #include "guild/war/model/GuildWarService.h"
@@ -84,6 +86,15 @@ void GWMainUIView::Awake() {
             if (views->confirm) views->confirm(436, [service] { service->sendAllDeploy(1); });
         },
         this, "setUnloadAllCamp");
+    Engine::GameObject* bottom = ChildAt(self, "BottomObject");
+    Engine::GameObject* enemy = ChildAt(self, "EnemyBtnObject");
+    for (Engine::UIPlayTween* play : self->GetComponentsInChildren<Engine::UIPlayTween>(true)) {
+        Engine::GameObject* target = play->tweenTarget.Get();
+        if (!target || (target != bottom && target != enemy)) continue;
+        (target == bottom ? bottomPlayTween : enemyBtnPlayTween) = play;
+        // The blocks stand still until the mode changes.
+        for (Engine::UITweener* tween : target->GetComponents<Engine::UITweener>()) tween->SetEnabled(false);
+    }
     if (views && views->Notched())
         for (const char* report : {"readyReport", "honorWidget", "battleReport"})
             GuildWarViews::ShiftSideways(self, report, kNotchShift);
@@ -151,7 +162,7 @@ void GWMainUIView::updateGuildInfo() {
     SetLabel(self, "guildInfoPanel/labelName",
              Utils::StringUtils::GetOriginalName(record.name()) + "  Lv " + std::to_string(record.level()));
     int lev = record.level() == 0 ? 1 : static_cast<int>(record.level());
-    const Guild::GuildConfig* levels = guild->levels();
+    const Guild::GuildConfig* levels = guild->guildConfig();
     const int rows = levels ? static_cast<int>(levels->Count()) : 0;
     float progress = 1.f;
     std::string expText = Utils::StringLangUtil::Instance().STR_ALREADY_FULL_LEVEL();
@@ -243,6 +254,10 @@ void GWMainUIView::UIModelChange() {
     if (guildWarMap) guildWarMap->UIModelChange();
     updateCount();
     ShowDeployAllButtons();
+    const GWModel& model = service->Model();
+    if (model.guildState == Deploying && model.myJob != 0 && bottomPlayTween)
+        bottomPlayTween->Play(service->isDeployUI);
+    if (enemyBtnPlayTween) enemyBtnPlayTween->Play(service->isDeployUI);
 }
 
 void GWMainUIView::ShowDeployAllButtons() {

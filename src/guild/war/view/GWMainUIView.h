@@ -14,6 +14,10 @@ namespace Vek::Core::PB {
 class S_Guild_InfoChange_0x484;
 }
 
+namespace Vek::Engine {
+class UIPlayTween;
+}
+
 namespace Vek::Module::GuildWar {
 
 struct GuildWarViews;
@@ -86,6 +90,10 @@ protected:
 
 private:
     void HearGuild(bool on);
+    // The slide tweens of the deployment mode's two blocks, found among the bar's
+    // play-tweens by their targets.
+    Engine::UIPlayTween* enemyBtnPlayTween = nullptr;
+    Engine::UIPlayTween* bottomPlayTween = nullptr;
 };
 
 } // namespace Vek::Module::GuildWar

@@ -7,6 +7,7 @@
 #include "engine/ui/Animation.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "guild/view/GuildViewKit.h"
 #include "guild/war/model/GuildWarService.h"
 #include "guild/war/view/GWCityEffect.h"
@@ -164,7 +165,7 @@ void GuildWarMap::UIModelChange() {
     GuildWarService* service = views ? views->service : nullptr;
     if (!service) return;
     const bool deploy = service->isDeployUI;
-    ShowViewMode(deploy);
+    TweenViewMode(deploy);
     if (deploy) {
         if (GuildWarCity* thirteenth = City(12))
             if (Engine::GameObject* raid = ChildAt(GetGameObject(), "tuxiEffect")) {
@@ -179,14 +180,35 @@ void GuildWarMap::UIModelChange() {
         if (GuildWarCity* city = City(i))
             if (GWCityEffect* marker = city->cityEffect()) marker->OnModelChange();
     for (int camp = 0; camp < kCities; ++camp) updatePlayerIcon(camp);
-    updatePosition();
 }
 
 void GuildWarMap::ShowViewMode(bool deploy) {
-    if (Engine::GameObject* container = ChildAt(GetGameObject(), "GWMapContainer"))
+    if (Engine::GameObject* container = ChildAt(GetGameObject(), "GWMapContainer")) {
+        for (Engine::UITweener* tween : container->GetComponents<Engine::UITweener>())
+            tween->SetEnabled(false);
         container->SetLocalScale(deploy ? kDeployScale : kNormalScale);
+    }
+    for (int i = 0; i < kCities; ++i) {
+        GuildWarCity* city = City(i);
+        Engine::GameObject* plate = city ? ChildAt(city->GetGameObject(), "city_name") : nullptr;
+        if (!plate) continue;
+        if (auto* fade = plate->GetComponent<Engine::TweenAlpha>()) fade->SetEnabled(false);
+        if (auto* widget = plate->GetComponent<Engine::UIWidget>()) widget->alpha(deploy ? 0.f : 1.f);
+    }
+}
+
+void GuildWarMap::TweenViewMode(bool deploy) {
+    if (Engine::GameObject* container = ChildAt(GetGameObject(), "GWMapContainer")) {
+        if (Engine::TweenScale* scale =
+                Engine::TweenScale::Begin(container, kModeSeconds, deploy ? kDeployScale : kNormalScale))
+            scale->from = deploy ? kNormalScale : kDeployScale;
+        // The own half: the deployment view's place, or the view mode's.
+        Engine::TweenPosition::Begin(container, kModeSeconds, deploy ? moveArr[2] : moveArr[1]);
+    }
     for (int i = 0; i < kCities; ++i)
-        if (GuildWarCity* city = City(i)) SetShown(city->GetGameObject(), "city_name", !deploy);
+        if (GuildWarCity* city = City(i))
+            if (Engine::GameObject* plate = ChildAt(city->GetGameObject(), "city_name"))
+                Engine::TweenAlpha::Begin(plate, kModeSeconds, deploy ? 0.f : 1.f);
 }
 
 void GuildWarMap::updatePath() {

@@ -24,6 +24,7 @@ public:
     static constexpr int kRewardMenu = 209;
     static constexpr int kTotalScoreConst = 480;
     static constexpr Engine::Vector3 kNormalScale{0.9f, 0.9f, 0}, kDeployScale{0.7f, 0.7f, 0};
+    static constexpr float kModeSeconds = 0.3f;
     static constexpr std::array<Engine::Vector3, 4> moveArr{
         {{535, 70, 0}, {528, -146, 0}, {290, -99, 0}, {24, -339, 0}}};
     static constexpr Engine::Vector3 kIconOffset{-40, 30, 0}, kRaidOffset{-16, -30, 0};
@@ -73,8 +74,10 @@ private:
     void guildInfo(int redScores, int blueScores);
     void PlaceIcon(const char* icon, int first, int last, int ownCamp);
     void PlayAnimation(const std::string& path, const char* clip = nullptr);
-    // The map's scale and the camps' name plates of the view or the deployment mode.
+    // The map's scale and the camps' name plates of the view or the deployment mode: at
+    // once (a window shown again), or tweened when the player switches the mode.
     void ShowViewMode(bool deploy);
+    void TweenViewMode(bool deploy);
     void CancelDelays();
     // Runs one of the map's delayed steps after a while, dropping the one still pending in
     // its handle; the handle is cleared when the step runs.

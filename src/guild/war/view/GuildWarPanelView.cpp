@@ -112,10 +112,17 @@ void GuildWarPanelView::StartWar() {
         }
         if (GWMainUIView* b = mainUIView()) b->updateBuffIcons();
     });
+    // The camps double as the guild's facilities: their effects follow the guild record
+    // and every red point they show.
+    const auto refreshEffects = [this] {
+        if (GuildWarMap* m = map()) m->UpdateCityEffect();
+    };
     if (views->guildModel && views->guildModel->guildRedPointSignal)
-        Listen(*views->guildModel->guildRedPointSignal, [this] {
-            if (GuildWarMap* m = map()) m->UpdateCityEffect();
-        });
+        Listen(*views->guildModel->guildRedPointSignal, refreshEffects);
+    if (views->guildModel && views->guildModel->infoChange)
+        Listen(*views->guildModel->infoChange, refreshEffects);
+    Listen(GWSignal::redPointSignal, refreshEffects);
+    Listen(GuildWarViews::clashRedPointChange, refreshEffects);
 }
 
 void GuildWarPanelView::OnState(int state) {

@@ -5,6 +5,7 @@
 // defaults until bound.
 
 #include "core/Hook.h"
+#include "engine/inject/Signal.h"
 #include "ui/text/FormatArg.h"
 
 #include <any>
@@ -46,6 +47,8 @@ struct GuildWarViews {
     Core::Hook<bool(int menu)> menuUnlocked{"GuildWarViews.menuUnlocked"};
     // The guild clash's red point and its guild level (the clash camp's hint).
     Core::Hook<bool()> clashRedPoint{"GuildWarViews.clashRedPoint"};
+    // Raised when that red point changes (the clash wiring forwards its signal).
+    static inline Engine::Signal<> clashRedPointChange;
     // The own account's picture sprite (the map's own-position icons).
     Core::Hook<std::string()> ownIcon{"GuildWarViews.ownIcon"};
     // Loads and plays a stored battle (a camp report's replay).

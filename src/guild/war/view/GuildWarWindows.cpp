@@ -22,7 +22,9 @@
 #include "guild/war/view/GuildWarManager.h"
 #include "guild/war/view/GuildWarMap.h"
 #include "guild/war/view/GuildWarPanelView.h"
+#include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
+#include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/UIColorLabel.h"
 
 namespace Vek::Module::GuildWar {
@@ -63,6 +65,7 @@ void RegisterGuildWarTemplateComponents() {
     UI::RegisterTemplateComponent<GWMainCard>("Vek.Module.GuildWar.GWMainCard");
     Guild::RegisterPlayerWidgets();
     CommonUI::RegisterColorLabelTemplate();
+    UI::RegisterSharedTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
 }
 
 } // namespace Vek::Module::GuildWar
