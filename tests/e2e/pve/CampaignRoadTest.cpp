@@ -21,6 +21,8 @@ const std::string kCells = "DungeonLevel/panelContainer/mapContainer/cellContain
 std::string Attack(const std::string& cell, const std::string& name) {
     return "click " + kCells + cell + "/TouchArea\n" + "expect-text DungeonInfo/bossNameLabel " + name +
            "\n"
+           // The arrow gives way to the level's info window.
+           "expect-gone DungeonLevel/arrowEffect\n"
            "wait 3\n"
            "click DungeonInfo/attackButton\n"
            "expect-shown BattleUI/Wave\n"
@@ -62,6 +64,7 @@ TEST_F(CampaignRoadTest, TheDemoLordClaimsAGiftSweepsPassesAChapterAndBuysTries)
         "expect-shown " +
         kCells +
         "1001/TouchArea\n"
+        "expect-shown DungeonLevel/panelContainer/mapContainer/mapEffectContainer/fu_ben_chang_jing_1/Mist0\n"
         "wait 1\n"
         "click " +
         kCells +
@@ -85,7 +88,8 @@ TEST_F(CampaignRoadTest, TheDemoLordClaimsAGiftSweepsPassesAChapterAndBuysTries)
         "expect-shown " +
         kCells +
         "2003/TouchArea\n"
-        "wait 1\n" +
+        "wait 1\n"
+        "expect-shown DungeonLevel/arrowEffect\n" +
         Attack("2003", "Gatehouse") +
         "expect-shown DungeonChapterPass/chapterPassEffect\n"
         "screenshot " +

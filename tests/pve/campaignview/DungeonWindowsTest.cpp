@@ -1,12 +1,16 @@
-// Campaign windows over hand-made templates: a locked chapter card turning grey and back,
+// Campaign windows over hand-made templates: the level map taking its picture's size and
+// its chapter's scenery, a locked chapter card turning grey and back,
 // the sweep window playing its rounds one after the other, the chapter-pass window
 // releasing the held level-up window a second later, the common sweep's four recycled
 // cells over one placeholder per round, a level cell's figures and touch area, and the
 // boss shown on the cell's figures as the hero and as its soldiers.
 
+#include "battle/core/service/BattleManager.h"
 #include "battle/view/UIAvatar.h"
+#include "engine/bundle/Asset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/TextureAsset.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
@@ -20,7 +24,9 @@
 #include "pve/campaignview/DungeonLevelPanelView.h"
 #include "pve/campaignview/DungeonViewKit.h"
 #include "pve/campaignview/DungeonWipePanelView.h"
+#include "ui/template/WindowTemplateBuilder.h"
 #include "widgets/controls/ColorEffect.h"
+#include "widgets/controls/RenderQueue.h"
 #include "widgets/icons/AssetLoad.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +39,14 @@ using Engine::GameObject;
 GameObject* Labelled(const char* name, GameObject* parent) {
     GameObject* object = GameObject::Create(name, parent);
     object->AddComponent<Engine::UILabel>();
+    return object;
+}
+
+GameObject* Area(const char* name, GameObject* parent, int width, int height) {
+    GameObject* object = GameObject::Create(name, parent);
+    auto* widget = object->AddComponent<Engine::UIWidget>();
+    widget->width(width);
+    widget->height(height);
     return object;
 }
 
@@ -84,6 +98,73 @@ TEST_F(DungeonWindowsTest, TheChapterPassWindowReleasesTheLevelUpWindowASecondLa
     EXPECT_TRUE(unlocks.empty());
     delayed[1].first();
     EXPECT_EQ(unlocks, (std::vector<std::pair<int, int>>{{25, 93}}));
+}
+
+TEST_F(DungeonWindowsTest, TheLevelMapTakesItsPicturesSizeAndItsChaptersSceneryUnderTheCells) {
+    Battle::BattleManager battles;
+    service.battleManager = &battles;
+    service.chapterConfigs = std::make_shared<DungeonChapterConfigSet>();
+    for (const auto& [chapter, map] : {std::pair{1, "T_Map1"}, std::pair{2, "T_Gone"}}) {
+        DungeonChapterConfig row;
+        row.id(chapter);
+        row.map(map);
+        service.chapterConfigs->Add(MakeKey(chapter, 0), std::move(row));
+    }
+    service.Model().level_currentChapterId = 1;
+    std::vector<std::string> asked;
+    CommonUI::WidgetAssetLoaderHook() = [&asked](const std::string& name, bool, Core::LoadCallback done) {
+        asked.push_back(name);
+        if (name == "T_Map1")
+            done(name, std::make_shared<Engine::TextureAsset>(
+                           name, std::make_shared<Engine::Texture2D>(1600, 900)));
+        else if (name == "fu_ben_chang_jing_1")
+            done(name,
+                 std::make_shared<Engine::TextAsset>(
+                     name, UI::CompileWindowTemplate(
+                               R"({"prefab": "Effect/Mist", "root": {"name": "Mist", "components": []}})",
+                               "Mist.json", nullptr, nullptr)));
+        else
+            done(name, nullptr);
+    };
+    GameObject* root = GameObject::Create("DungeonLevel");
+    root->AddComponent<Engine::UIPanel>();
+    GameObject* map = Area("mapContainer", Area("panelContainer", root, 1280, 720), 1280, 720);
+    GameObject* image = GameObject::Create("mapImage", map);
+    auto* picture = image->AddComponent<Engine::UITexture>();
+    GameObject* scenery = GameObject::Create("mapEffectContainer", map);
+    GameObject* cells = Area("cellContainer", map, 1280, 720);
+    auto* view = root->AddComponent<DungeonLevelPanelView>();
+
+    view->InitMap();
+    ASSERT_TRUE(picture->mainTexture);
+    EXPECT_EQ(picture->width(), 1600);
+    EXPECT_EQ(picture->height(), 900);
+    for (GameObject* sized : {map, cells}) {
+        EXPECT_EQ(sized->GetComponent<Engine::UIWidget>()->width(), 1600) << sized->Name();
+        EXPECT_EQ(sized->GetComponent<Engine::UIWidget>()->height(), 900) << sized->Name();
+    }
+    // The map's bottom left corner on the visible area's.
+    EXPECT_FLOAT_EQ(map->LocalPosition().x, -640.f);
+    EXPECT_FLOAT_EQ(map->LocalPosition().y, 900.f - 360.f);
+    ASSERT_EQ(scenery->Children().size(), 1u);
+    GameObject* mist = scenery->Children()[0];
+    EXPECT_FLOAT_EQ(mist->LocalScale().x, 320.f);
+    const auto* order = mist->GetComponent<Widgets::SetRenderQueue>();
+    ASSERT_NE(order, nullptr) << "the scenery follows the cells' panel";
+    EXPECT_EQ(order->gapToPanel, -2);
+    EXPECT_TRUE(order->isIncludeChildren);
+
+    asked.clear();
+    view->InitMap();
+    EXPECT_TRUE(asked.empty()) << "the chapter's map is already up";
+    // A chapter whose picture is missing keeps what the window had.
+    view->Clean();
+    service.Model().level_currentChapterId = 2;
+    view->InitMap();
+    EXPECT_EQ(asked, (std::vector<std::string>{"T_Gone"}));
+    EXPECT_EQ(map->GetComponent<Engine::UIWidget>()->width(), 1600);
+    EXPECT_EQ(scenery->Children().size(), 1u);
+    CommonUI::WidgetAssetLoaderHook() = nullptr;
 }
 
 TEST_F(DungeonWindowsTest, ALockedChapterCardIsGreyOverItsTree) {
