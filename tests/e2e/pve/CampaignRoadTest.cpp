@@ -165,6 +165,13 @@ TEST_F(CampaignRoadTest, ANewLordWinsTheFirstLevelAndRisesALevel) {
                         "expect-sprite " +
                         cell +
                         "/Boss hero_201_stand_0\n"
+                        // Its star row: three dark stars before the first win.
+                        "expect-shown " +
+                        cell +
+                        "/Title/Stars/Container/StarCell/Dark\n"
+                        "expect-gone " +
+                        cell +
+                        "/Title/Stars/Container/StarCell/Light\n"
                         "expect-sprite " +
                         cell + "/SoldierAvatar0 archer_stand_0\n" + Attack("1001", "Outpost") +
                         // The won level raised the lord a level.

@@ -28,6 +28,7 @@
 #include "widgets/controls/ColorEffect.h"
 #include "widgets/controls/RenderQueue.h"
 #include "widgets/icons/AssetLoad.h"
+#include "widgets/icons/StarList.h"
 
 #include <gtest/gtest.h>
 
@@ -309,7 +310,16 @@ TEST_F(DungeonWindowsTest, ALevelCellsFiguresAndTouchArea) {
         Sized("Soldier", object, 60, 80)->SetActive(false);
         GameObject* title = GameObject::Create("Title", object);
         Labelled("Label", title);
-        Labelled("Stars", title);
+        // The star row as the cell template carries it: three stars of a dark and a lit sprite.
+        GameObject* stars = GameObject::Create("Stars", title);
+        stars->AddComponent<Engine::UIWidget>();
+        GameObject::Create("Container", stars)->AddComponent<Engine::UIWidget>();
+        GameObject* star = GameObject::Create("StarCell", stars);
+        star->AddComponent<Engine::UIWidget>();
+        Sized("Dark", star, 16, 16);
+        Sized("Light", star, 16, 16);
+        star->AddComponent<CommonUI::StarCell>();
+        stars->AddComponent<CommonUI::StarList>();
         GameObject::Create("Circle", object);
         return object->AddComponent<DungeonLevelCell>();
     };
@@ -349,7 +359,13 @@ TEST_F(DungeonWindowsTest, ALevelCellsFiguresAndTouchArea) {
     boss->vo = &open;
     boss->UpdateView();
     EXPECT_TRUE(boss->GetGameObject()->FindChild("Title")->ActiveSelf());
-    EXPECT_EQ(boss->GetGameObject()->GetComponentAt<Engine::UILabel>("Title/Stars")->text(), "**");
+    const auto* row = boss->GetGameObject()->GetComponentAt<CommonUI::StarList>("Title/Stars");
+    ASSERT_EQ(row->Cells().size(), 3u);
+    std::vector<bool> lit;
+    for (const CommonUI::StarCell* cell : row->Cells())
+        lit.push_back(cell->starLight->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(lit, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(row->Cells()[0]->starLight->spriteName, "T_CommonUI_Star5");
     boss->OnClickHandler();
     EXPECT_EQ(service.Model().level_selectLevelId, 1001);
     DungeonLevelVO noStars{.id = 1002, .isOpen = true, .config = &ordinary};
