@@ -71,6 +71,8 @@ TEST_F(CampaignRoadTest, TheDemoLordClaimsAGiftSweepsPassesAChapterAndBuysTries)
         "1001/TouchArea\n"
         "expect-shown DungeonInfo/wipeButton\n"
         "expect-gone DungeonInfo/buyButton\n"
+        // The level's three stars are lit in its star row.
+        "expect-shown DungeonInfo/mStarList/Container/StarCell/Light\n"
         "wait 3\n"
         "click DungeonInfo/wipeButton\n"
         "click DungeonWipe/wipeOneButton\n"
