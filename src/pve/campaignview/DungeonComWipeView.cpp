@@ -3,7 +3,6 @@
 #include "core/TimeManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIPanel.h"
-#include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "items/core/Item.h"
@@ -11,6 +10,7 @@
 #include "pve/campaign/DungeonService.h"
 #include "pve/campaign/DungeonSignals.h"
 #include "pve/campaignview/DungeonViewKit.h"
+#include "widgets/icons/UIImage.h"
 
 #include <cmath>
 
@@ -30,8 +30,8 @@ void DungeonComWipeCell::ReportFinish() { DungeonSignal::dungeonComWipeCell.Disp
 
 void DungeonComWipeView::Awake() {
     SetShown(GetGameObject(), kCellTemplate, false);
-    if (Engine::GameObject* back = GetGameObject()->FindChild("backImage"))
-        if (auto* sprite = back->GetComponent<Engine::UISprite>()) sprite->spriteName = kBackName;
+    if (auto* back = GetGameObject()->GetComponentAt<CommonUI::UIImage>("backImage"))
+        back->LoadImage(kBackName, false, false, nullptr);
     OnClick(
         GetGameObject(), "wipeButton", [this] { OnWipeButtonClick(); }, this, "OnWipeButtonClick");
     OnClick(

@@ -29,6 +29,7 @@
 #include "widgets/controls/RenderQueue.h"
 #include "widgets/icons/AssetLoad.h"
 #include "widgets/icons/StarList.h"
+#include "widgets/icons/UIImage.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,28 @@ TEST_F(DungeonWindowsTest, TheLevelMapTakesItsPicturesSizeAndItsChaptersSceneryU
     EXPECT_EQ(asked, (std::vector<std::string>{"T_Gone"}));
     EXPECT_EQ(map->GetComponent<Engine::UIWidget>()->width(), 1600);
     EXPECT_EQ(scenery->Children().size(), 1u);
+    CommonUI::WidgetAssetLoaderHook() = nullptr;
+}
+
+TEST_F(DungeonWindowsTest, TheSweepWindowsDrawTheirBackgroundPicture) {
+    CommonUI::WidgetAssetLoaderHook() = [](const std::string& name, bool, Core::LoadCallback done) {
+        done(name, name == "T_DungeonLevel_Map2" ? std::make_shared<Engine::TextureAsset>(
+                                                       name, std::make_shared<Engine::Texture2D>(16, 9))
+                                                 : nullptr);
+    };
+    const std::pair<const char*, std::function<void(GameObject*)>> windows[] = {
+        {"DungeonWipe", [](GameObject* root) { root->AddComponent<DungeonWipePanelView>(); }},
+        {"DungeonComWipe", [](GameObject* root) { root->AddComponent<DungeonComWipeView>(); }},
+    };
+    for (const auto& [name, make] : windows) {
+        SCOPED_TRACE(name);
+        GameObject* root = GameObject::Create(name);
+        root->AddComponent<Engine::UIPanel>();
+        auto* back = GameObject::Create("backImage", root)->AddComponent<CommonUI::UIImage>();
+        make(root);
+        ASSERT_TRUE(back->mainTexture);
+        EXPECT_EQ(back->mainTexture->width(), 16);
+    }
     CommonUI::WidgetAssetLoaderHook() = nullptr;
 }
 
