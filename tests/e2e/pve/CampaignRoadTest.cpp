@@ -131,7 +131,15 @@ TEST_F(CampaignRoadTest, TheDemoLordClaimsAGiftSweepsPassesAChapterAndBuysTries)
         "expect-shown DungeonComWipe/mScrollView/cellContainer/Round0/item0\n"
         "wait 0.5\n"
         "screenshot " +
-        sweepAll + "\n";
+        sweepAll +
+        "\n"
+        // Played to its last round, the result scrolls back to its first, which a
+        // recycled cell shows again.
+        "expect-shown DungeonComWipe/mScrollView/cellContainer/Round8\n"
+        "wait 1\n"
+        "expect-gone DungeonComWipe/mScrollView/cellContainer/Round0\n"
+        "drag DungeonComWipe/mScrollView -2000\n"
+        "expect-shown DungeonComWipe/mScrollView/cellContainer/Round0/item0\n";
     const ClientRun run = PlayScript("campaign", script, " --log-level info");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Dungeon().Stars("demo", 2003), 3u) << run.output;

@@ -208,7 +208,12 @@ TEST_F(DungeonWindowsTest, ALockedChapterCardIsGreyOverItsTree) {
 
 TEST_F(DungeonWindowsTest, TenSweepRoundsLiveInFourRecycledCells) {
     GameObject* root = GameObject::Create("DungeonComWipe");
-    GameObject::Create("cellContainer", GameObject::Create("mScrollView", root));
+    GameObject* scroll = GameObject::Create("mScrollView", root);
+    auto* panel = scroll->AddComponent<Engine::UIPanel>();
+    panel->clipping = Engine::UIPanel::Clipping::SoftClip;
+    // Tall enough that the playback never scrolls the column.
+    panel->baseClipRegion = {0, 0, 580, 2000};
+    GameObject::Create("cellContainer", scroll);
     GameObject* cell = GameObject::Create("ResultCell", root);
     Sized("background", cell, 560, 80);
     for (const char* part : {"titleLabel", "finishLabel"}) Labelled(part, cell);
@@ -234,8 +239,10 @@ TEST_F(DungeonWindowsTest, TenSweepRoundsLiveInFourRecycledCells) {
     EXPECT_EQ(view->widgetList()[3]->Name(), "Widget-3");
     EXPECT_FLOAT_EQ(view->widgetList()[1]->LocalPosition().y, -95.f);
 
-    // Scrolled back to the top: three placeholders visible, the fourth cell hides.
-    view->OnScrollPanelMove({0, 1, 2});
+    // Scrolled back to the top: three placeholders (rounds 95 apart, 80 high) reach into
+    // the panel, the fourth cell hides.
+    panel->baseClipRegion = {0, 0, 580, 260};
+    panel->clipOffset({290, -140});
     names.clear();
     for (const GameObject* live : view->cellList())
         if (live->ActiveSelf()) names.push_back(live->Name());
