@@ -35,8 +35,10 @@ TEST_F(CampaignRoadTest, TheDemoLordClaimsAGiftSweepsPassesAChapterAndBuysTries)
     std::filesystem::create_directories(kHere);
     const std::string gifts = kHere + "/campaign-gifts.png", sweep = kHere + "/campaign-sweep.png",
                       passed = kHere + "/campaign-chapter-passed.png", buy = kHere + "/campaign-buy.png",
-                      sweepAll = kHere + "/campaign-sweep-all.png";
-    for (const std::string& shot : {gifts, sweep, passed, buy, sweepAll}) std::filesystem::remove(shot);
+                      sweepAll = kHere + "/campaign-sweep-all.png",
+                      giftPage = kHere + "/campaign-gift-page.png";
+    for (const std::string& shot : {gifts, giftPage, sweep, passed, buy, sweepAll})
+        std::filesystem::remove(shot);
     const std::string script =
         "wait-state 17\n"
         "wait 1\n"
@@ -56,6 +58,15 @@ TEST_F(CampaignRoadTest, TheDemoLordClaimsAGiftSweepsPassesAChapterAndBuysTries)
         "wait 0.5\n"
         "click ItemGetView/Confirm\n"
         "expect-shown DungeonReward/hadGotIcon\n"
+        // The next chapter's gift slides in as icons.
+        "click DungeonReward/rightArrow\n"
+        "expect-text DungeonReward/starCountLabel 3/6\n"
+        "wait 0.5\n"
+        "expect-shown DungeonReward/rewardClip/itemContainer1/2\n"
+        "expect-shown DungeonReward/hintLabel\n"
+        "screenshot " +
+        giftPage +
+        "\n"
         "click DungeonReward/CloseButton\n"
         "expect-gone DungeonReward\n"
         "expect-gone DungeonChapter/rewardBox/boxEffect\n"
@@ -147,7 +158,7 @@ TEST_F(CampaignRoadTest, TheDemoLordClaimsAGiftSweepsPassesAChapterAndBuysTries)
     EXPECT_EQ(peers.game.Count(0x105), 1u) << "one gift claimed";
     // One round of the sweep, one of the common sweep for each of the eight won levels.
     EXPECT_EQ(peers.game.Dungeon().SweptRounds("demo"), 9u);
-    for (const std::string& shot : {gifts, sweep, passed, buy, sweepAll})
+    for (const std::string& shot : {gifts, giftPage, sweep, passed, buy, sweepAll})
         EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
 }
 

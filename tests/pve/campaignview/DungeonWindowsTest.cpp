@@ -10,9 +10,11 @@
 #include "engine/bundle/Asset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "engine/ui/TextureAsset.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
@@ -22,12 +24,14 @@
 #include "pve/campaignview/DungeonLevelCell.h"
 #include "pve/campaignview/DungeonLevelData.h"
 #include "pve/campaignview/DungeonLevelPanelView.h"
+#include "pve/campaignview/DungeonRewardPanelView.h"
 #include "pve/campaignview/DungeonViewKit.h"
 #include "pve/campaignview/DungeonWipePanelView.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "widgets/controls/ColorEffect.h"
 #include "widgets/controls/RenderQueue.h"
 #include "widgets/icons/AssetLoad.h"
+#include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/StarList.h"
 #include "widgets/icons/UIImage.h"
 
@@ -189,6 +193,56 @@ TEST_F(DungeonWindowsTest, TheSweepWindowsDrawTheirBackgroundPicture) {
         EXPECT_EQ(back->mainTexture->width(), 16);
     }
     CommonUI::WidgetAssetLoaderHook() = nullptr;
+}
+
+TEST_F(DungeonWindowsTest, TheStarGiftPagesWithItsRowsSlidingOnePagePerSlide) {
+    const auto clock = Engine::Time::UseVirtualClock();
+    service.chapterConfigs = std::make_shared<DungeonChapterConfigSet>();
+    for (int chapter = 1; chapter <= 3; ++chapter) {
+        DungeonChapterConfig row;
+        row.id(chapter);
+        row.stars(6);
+        Core::PB::ItemNum gift;
+        gift.id(500 + chapter);
+        gift.num(2);
+        row.rewards.push_back(std::move(gift));
+        service.chapterConfigs->Add(MakeKey(chapter, 0), std::move(row));
+    }
+    service.Model().grades = {DungeonGrade{
+        .maxOpenChapterId = 3, .getStarCounts = {6, 0, 0}, .getRewardStats = {true, false, false}}};
+    GameObject* root = GameObject::Create("DungeonReward");
+    root->AddComponent<Engine::UIPanel>();
+    for (const char* label : {"chapterNameLabel", "starCountLabel"}) Labelled(label, root);
+    GameObject* clip = GameObject::Create("rewardClip", root);
+    GameObject* rows[3];
+    for (int n = 0; n < 3; ++n) {
+        rows[n] = Area(("itemContainer" + std::to_string(n + 1)).c_str(), clip, 440, 90);
+        if (n == 0) continue;
+        rows[n]->AddComponent<Engine::TweenPosition>()->duration = 0.3f;
+        rows[n]->AddComponent<Engine::UIPlayTween>()->trigger = Engine::UIPlayTween::Trigger::None;
+    }
+    GameObject* icon = Sized("ItemIcon", root, 60, 60);
+    icon->AddComponent<CommonUI::ItemIcon>()->floor = icon->GetComponent<Engine::UISprite>();
+    auto* view = root->AddComponent<DungeonRewardPanelView>();
+    const auto names = [](GameObject* row) {
+        std::vector<std::string> shown;
+        for (const GameObject* child : row->Children()) shown.push_back(child->Name());
+        return shown;
+    };
+
+    view->UpdateView();
+    EXPECT_EQ(names(rows[0]), (std::vector<std::string>{"501"}));
+    view->RightArrowButtonClick();
+    view->RightArrowButtonClick();
+    EXPECT_EQ(view->chapterId(), 2) << "one page per slide";
+    EXPECT_EQ(names(rows[1]), (std::vector<std::string>{"501"})) << "the shown gift slides out";
+    EXPECT_EQ(names(rows[2]), (std::vector<std::string>{"502"})) << "the next one slides in";
+    EXPECT_FLOAT_EQ(rows[2]->LocalPosition().x, 440.f) << "from the right";
+    scene.RunFrames(*clock, 60);
+    EXPECT_EQ(names(rows[0]), (std::vector<std::string>{"502"}));
+    EXPECT_TRUE(names(rows[2]).empty());
+    view->LeftArrowButtonClick();
+    EXPECT_EQ(view->chapterId(), 1) << "the arrows take presses again";
 }
 
 TEST_F(DungeonWindowsTest, ALockedChapterCardIsGreyOverItsTree) {
