@@ -43,7 +43,7 @@ TEST_F(CampaignRoadTest, TheDemoLordClaimsAGiftSweepsPassesAChapterAndBuysTries)
         "wait-state 17\n"
         "wait 1\n"
         "click Menu5\n"
-        "expect-text DungeonChapter/chapterCellContainer/1/mLabel2 The Border Road\n"
+        "expect-text DungeonChapter/mScrollView/chapterCellContainer/1/mLabel2 The Border Road\n"
         // The first chapter's gift waits on the chapter cards.
         "expect-shown DungeonChapter/rewardBox/boxEffect\n"
         "click DungeonChapter/rewardBox\n"
@@ -71,7 +71,7 @@ TEST_F(CampaignRoadTest, TheDemoLordClaimsAGiftSweepsPassesAChapterAndBuysTries)
         "expect-gone DungeonReward\n"
         "expect-gone DungeonChapter/rewardBox/boxEffect\n"
         // A won level is swept once.
-        "click DungeonChapter/chapterCellContainer/1\n"
+        "click DungeonChapter/mScrollView/chapterCellContainer/1\n"
         "expect-shown " +
         kCells +
         "1001/TouchArea\n"
@@ -97,7 +97,7 @@ TEST_F(CampaignRoadTest, TheDemoLordClaimsAGiftSweepsPassesAChapterAndBuysTries)
         "click DungeonLevel/CloseButton\n"
         "expect-gone DungeonLevel\n"
         // The second chapter's last level closes the chapter.
-        "click DungeonChapter/chapterCellContainer/2\n"
+        "click DungeonChapter/mScrollView/chapterCellContainer/2\n"
         "expect-shown " +
         kCells +
         "2003/TouchArea\n"
@@ -114,7 +114,7 @@ TEST_F(CampaignRoadTest, TheDemoLordClaimsAGiftSweepsPassesAChapterAndBuysTries)
         "expect-gone DungeonLevel\n"
         // Elite levels have daily tries, and more are bought.
         "click DungeonChapter/Grade1\n"
-        "click DungeonChapter/chapterCellContainer/1\n"
+        "click DungeonChapter/mScrollView/chapterCellContainer/1\n"
         "expect-shown " +
         kCells +
         "1101/TouchArea\n"
@@ -172,13 +172,13 @@ TEST_F(CampaignRoadTest, ANewLordWinsTheFirstLevelAndRisesALevel) {
                     "wait-state 17\n"
                     "wait 1\n"
                     "click Menu5\n"
-                    "expect-text DungeonChapter/chapterCellContainer/1/mLabel2 The Border Road\n"
+                    "expect-text DungeonChapter/mScrollView/chapterCellContainer/1/mLabel2 The Border Road\n"
                     // The chapter gifts open once the first level is won.
                     "click DungeonChapter/rewardBox\n"
                     "expect-text AlertPanelView/Tween/Label Win the Outpost to open the chapter gifts.\n"
                     "wait 1\n"
                     "expect-gone DungeonReward/CloseButton\n"
-                    "click DungeonChapter/chapterCellContainer/1\n"
+                    "click DungeonChapter/mScrollView/chapterCellContainer/1\n"
                     "expect-text " +
                         cell +
                         "/Title/Label Outpost\n"

@@ -15,6 +15,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIPlayTween.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
@@ -243,6 +244,48 @@ TEST_F(DungeonWindowsTest, TheStarGiftPagesWithItsRowsSlidingOnePagePerSlide) {
     EXPECT_TRUE(names(rows[2]).empty());
     view->LeftArrowButtonClick();
     EXPECT_EQ(view->chapterId(), 1) << "the arrows take presses again";
+}
+
+TEST_F(DungeonWindowsTest, ChapterCardsShowTheirPicturesAndTheRowScrollsToTheCurrentOne) {
+    CommonUI::WidgetAssetLoaderHook() = [](const std::string& name, bool, Core::LoadCallback done) {
+        done(name,
+             std::make_shared<Engine::TextureAsset>(name, std::make_shared<Engine::Texture2D>(200, 300)));
+    };
+    service.chapterConfigs = std::make_shared<DungeonChapterConfigSet>();
+    for (int chapter = 1; chapter <= 10; ++chapter) {
+        DungeonChapterConfig row;
+        row.id(chapter);
+        row.assets("T_Card_" + std::to_string(chapter));
+        service.chapterConfigs->Add(MakeKey(chapter, 0), std::move(row));
+    }
+    service.Model().grades = {DungeonGrade{.maxOpenChapterId = 9}};
+    GameObject* root = GameObject::Create("DungeonChapter");
+    root->AddComponent<Engine::UIPanel>();
+    GameObject* scroll = GameObject::Create("mScrollView", root);
+    auto* panel = scroll->AddComponent<Engine::UIPanel>();
+    panel->clipping = Engine::UIPanel::Clipping::SoftClip;
+    panel->baseClipRegion = {0, 0, 900, 520};
+    scroll->AddComponent<Engine::UIScrollView>()->movement = Engine::UIScrollView::Movement::Horizontal;
+    Area("chapterCellContainer", scroll, 900, 520)->GetComponent<Engine::UIWidget>()->pivot =
+        Engine::Pivot::TopLeft;
+    GameObject* card = GameObject::Create("ChapterCell", root);
+    card->AddComponent<CommonUI::UIImage>()->SetDimensions(200, 300);
+    card->AddComponent<DungeonChapterCell>();
+    GameObject::Create("effectPanel", root);
+    GameObject::Create("arrowEffect", root)->AddComponent<Engine::UIWidget>();
+    auto* view = root->AddComponent<DungeonChapterPanelView>();
+
+    view->initView();
+    view->UpdateView();
+    ASSERT_EQ(view->chapterCells().size(), 10u);
+    const auto* picture = view->chapterCells()[8]->GetGameObject()->GetComponent<CommonUI::UIImage>();
+    ASSERT_TRUE(picture->mainTexture);
+    EXPECT_EQ(picture->mainTexture->name, "T_Card_9");
+    // Chapter 9 is current, at 1700 on a row that ends with the shown chapter 10 at 2000:
+    // the row scrolls to its end.
+    EXPECT_FLOAT_EQ(panel->clipOffset().x, 1100.f);
+    EXPECT_FLOAT_EQ(scroll->LocalPosition().x, -1100.f);
+    CommonUI::WidgetAssetLoaderHook() = nullptr;
 }
 
 TEST_F(DungeonWindowsTest, ALockedChapterCardIsGreyOverItsTree) {
