@@ -20,6 +20,7 @@
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "pve/campaign/DungeonService.h"
+#include "pve/campaignview/DungeonBuyPanelView.h"
 #include "pve/campaignview/DungeonChapterPanelView.h"
 #include "pve/campaignview/DungeonComWipeView.h"
 #include "pve/campaignview/DungeonLevelCell.h"
@@ -30,6 +31,7 @@
 #include "pve/campaignview/DungeonWipePanelView.h"
 #include "ui/template/WindowTemplateBuilder.h"
 #include "widgets/controls/ColorEffect.h"
+#include "widgets/controls/OnPressDownHandler.h"
 #include "widgets/controls/RenderQueue.h"
 #include "widgets/icons/AssetLoad.h"
 #include "widgets/icons/ItemIcon.h"
@@ -286,6 +288,32 @@ TEST_F(DungeonWindowsTest, ChapterCardsShowTheirPicturesAndTheRowScrollsToTheCur
     EXPECT_FLOAT_EQ(panel->clipOffset().x, 1100.f);
     EXPECT_FLOAT_EQ(scroll->LocalPosition().x, -1100.f);
     CommonUI::WidgetAssetLoaderHook() = nullptr;
+}
+
+TEST_F(DungeonWindowsTest, HoldingPlusRaisesTheTriesToBuyOncePerRepeatUpToTheMost) {
+    DungeonViewPorts::Current().maxCanBuyCount = [] { return 3; };
+    std::vector<int> refusals;
+    DungeonViewPorts::Current().showSysmsg = [&refusals](int id, std::vector<std::string>) {
+        refusals.push_back(id);
+    };
+    DungeonLevelConfig row;
+    row.id(1101);
+    row.dailyFreeCount(3);
+    service.Model().level_levelVODict[1101] = DungeonLevelVO{.id = 1101, .leftCount = 0, .config = &row};
+    service.Model().level_selectLevelId = 1101;
+    GameObject* root = GameObject::Create("DungeonBuy");
+    root->AddComponent<Engine::UIPanel>();
+    for (const char* label : {"boughtLabel", "countLabel", "priceLabel"}) Labelled(label, root);
+    GameObject* plus = Sized("plusButton", root, 50, 50);
+    plus->AddComponent<Widgets::OnPressDownHandler>();
+    auto* view = root->AddComponent<DungeonBuyPanelView>();
+    view->UpdateView();
+
+    plus->SendMessage("OnPress", true);
+    for (int frame = 0; frame < 5; ++frame) scene.RunFrame();
+    plus->SendMessage("OnPress", false);
+    EXPECT_EQ(root->GetComponentAt<Engine::UILabel>("countLabel")->text(), "3");
+    EXPECT_TRUE(refusals.empty()) << "held past the most, plus stays silent";
 }
 
 TEST_F(DungeonWindowsTest, ALockedChapterCardIsGreyOverItsTree) {
