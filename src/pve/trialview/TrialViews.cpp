@@ -4,6 +4,7 @@
 #include "pve/campaignview/PairedMediator.h"
 #include "pve/trialview/TrialAwardView.h"
 #include "pve/trialview/TrialCommands.h"
+#include "pve/trialview/TrialEliteBtn.h"
 #include "pve/trialview/TrialRankView.h"
 #include "pve/trialview/TrialRewardList.h"
 #include "pve/trialview/TrialView.h"
@@ -15,6 +16,7 @@ namespace Vek::Module::Trial {
 void RegisterTrialTemplateComponents() {
     UI::RegisterTemplateComponent<TrialView>("Vek.Module.Trial.TrialView");
     UI::RegisterTemplateComponent<TrialRewardList>("Vek.Module.Trial.TrialRewardList");
+    UI::RegisterTemplateComponent<TrialEliteBtn>("Vek.Module.Trial.TrialEliteBtn");
     UI::RegisterTemplateComponent<TrialWipeView>("Vek.Module.Trial.TrialWipeView");
     UI::RegisterTemplateComponent<TrialRankView>("Vek.Module.Trial.TrialRankView");
     UI::RegisterTemplateComponent<TrialRankList>("Vek.Module.Trial.TrialRankList");

@@ -9,8 +9,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UISprite.h"
 #include "proto/TrialConfig.h"
+#include "pve/trial/TrialSignals.h"
 #include "pve/trialview/TrialCommands.h"
+#include "pve/trialview/TrialEliteBtn.h"
 #include "pve/trialview/TrialRewardList.h"
 #include "pve/trialview/TrialRules.h"
 #include "pve/trialview/TrialView.h"
@@ -43,6 +46,25 @@ protected:
     std::shared_ptr<Engine::VirtualClockSource> clock;
     Engine::Scene scene;
 };
+
+TEST_F(TrialWindowsTest, ALayerButtonShowsItsLayerUpOrDownAndRaisesItOnATouch) {
+    GameObject* object = GameObject::Create("0");
+    auto* picture = object->AddComponent<Engine::UISprite>();
+    GameObject* effect = GameObject::Create("effect", object);
+    auto* button = object->AddComponent<TrialEliteBtn>();
+    button->SetDate(2);
+    EXPECT_EQ(picture->spriteName, "trial_btnDown_2");
+    button->SetSelected(true);
+    EXPECT_EQ(picture->spriteName, "trial_btnUp_2");
+    button->ShowEffect(false);
+    EXPECT_FALSE(effect->ActiveSelf());
+    std::vector<int> raised;
+    const auto listener =
+        TrialEliteSignal::TrialEliteOnClick.AddListener([&raised](int layer) { raised.push_back(layer); });
+    button->OnClick();
+    TrialEliteSignal::TrialEliteOnClick.RemoveListener(listener);
+    EXPECT_EQ(raised, (std::vector<int>{2}));
+}
 
 TEST_F(TrialWindowsTest, ARewardTextKeepsTheEntriesWithIdAndCount) {
     struct Case {

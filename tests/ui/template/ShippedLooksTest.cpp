@@ -225,7 +225,7 @@ TEST_F(ShippedLooksTest, DialogsOverAScreenHideWhatTheyCover) {
         }
     });
     for (const char* dialog :
-         {"DungeonInfo/Bg", "DungeonWipe/backImage", "DungeonComWipe/backImage", "DungeonReward/Bg",
+         {"DungeonInfo/Bg", "DungeonWipe/Bg", "DungeonComWipe/Bg", "DungeonReward/Bg",
           "GuildList/Bg", "TrialRank/background", "TowerRank/background", "HeroView/Bg"})
         EXPECT_TRUE(checked.count(dialog)) << dialog << " is not seen as a surface";
     for (const SeeThroughByDesign& listed : kSeeThroughByDesign)
