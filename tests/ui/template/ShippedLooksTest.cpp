@@ -224,9 +224,8 @@ TEST_F(ShippedLooksTest, DialogsOverAScreenHideWhatTheyCover) {
                               << " (alpha " << alpha << ")";
         }
     });
-    for (const char* dialog :
-         {"DungeonInfo/Bg", "DungeonWipe/Bg", "DungeonComWipe/Bg", "DungeonReward/Bg",
-          "GuildList/Bg", "TrialRank/background", "TowerRank/background", "HeroView/Bg"})
+    for (const char* dialog : {"DungeonInfo/Bg", "DungeonWipe/Bg", "DungeonComWipe/Bg", "DungeonReward/Bg",
+                               "GuildList/Bg", "TrialRank/background", "TowerRank/background", "HeroView/Bg"})
         EXPECT_TRUE(checked.count(dialog)) << dialog << " is not seen as a surface";
     for (const SeeThroughByDesign& listed : kSeeThroughByDesign)
         EXPECT_TRUE(excused.count(&listed)) << listed.window << "/" << listed.name << " needs no exception";
