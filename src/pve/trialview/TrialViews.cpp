@@ -8,6 +8,7 @@
 #include "pve/trialview/TrialRankView.h"
 #include "pve/trialview/TrialRewardList.h"
 #include "pve/trialview/TrialView.h"
+#include "pve/trialview/TrialWipeScrollItem.h"
 #include "pve/trialview/TrialWipeView.h"
 #include "ui/template/TemplateComponents.h"
 
@@ -18,6 +19,7 @@ void RegisterTrialTemplateComponents() {
     UI::RegisterTemplateComponent<TrialRewardList>("Vek.Module.Trial.TrialRewardList");
     UI::RegisterTemplateComponent<TrialEliteBtn>("Vek.Module.Trial.TrialEliteBtn");
     UI::RegisterTemplateComponent<TrialWipeView>("Vek.Module.Trial.TrialWipeView");
+    UI::RegisterTemplateComponent<TrialWipeScrollItem>("Vek.Module.Trial.TrialWipeScrollItem");
     UI::RegisterTemplateComponent<TrialRankView>("Vek.Module.Trial.TrialRankView");
     UI::RegisterTemplateComponent<TrialRankList>("Vek.Module.Trial.TrialRankList");
     UI::RegisterTemplateComponent<TrialRankItemProxy>("Vek.Module.Trial.TrialRankItemProxy");

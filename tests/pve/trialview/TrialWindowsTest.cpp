@@ -9,7 +9,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
+#include "items/core/ItemFactory.h"
 #include "proto/TrialConfig.h"
 #include "pve/trial/TrialSignals.h"
 #include "pve/trialview/TrialCommands.h"
@@ -18,7 +23,9 @@
 #include "pve/trialview/TrialRules.h"
 #include "pve/trialview/TrialView.h"
 #include "pve/trialview/TrialViewKit.h"
+#include "pve/trialview/TrialWipeScrollItem.h"
 #include "pve/trialview/TrialWipeView.h"
+#include "widgets/icons/ItemIcon.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +71,60 @@ TEST_F(TrialWindowsTest, ALayerButtonShowsItsLayerUpOrDownAndRaisesItOnATouch) {
     button->OnClick();
     TrialEliteSignal::TrialEliteOnClick.RemoveListener(listener);
     EXPECT_EQ(raised, (std::vector<int>{2}));
+}
+
+TEST_F(TrialWindowsTest, TheSweepGrowsItsFirstRowsAndRecyclesAFewObjectsDownTheList) {
+    Inventory::ItemFactory factory;
+    GameObject* root = GameObject::Create("TrialWipe");
+    root->AddComponent<Engine::UIPanel>();
+    GameObject* scroll = GameObject::Create("scroll", root);
+    auto* panel = scroll->AddComponent<Engine::UIPanel>();
+    panel->clipping = Engine::UIPanel::Clipping::SoftClip;
+    panel->baseClipRegion = {0, -160, 600, 360};
+    auto* view = scroll->AddComponent<Engine::UIScrollView>();
+    view->movement = Engine::UIScrollView::Movement::Vertical;
+    GameObject* container = GameObject::Create("levelContain", scroll);
+    auto* column = container->AddComponent<Engine::UIWidget>();
+    column->width(560);
+    column->pivot = Engine::Pivot::TopLeft;
+    GameObject* prefab = GameObject::Create("itemPrefab", root);
+    auto* frame = GameObject::Create("widget", prefab)->AddComponent<Engine::UIWidget>();
+    frame->width(560);
+    frame->height(104);
+    GameObject::Create("labelLevel", prefab)->AddComponent<Engine::UILabel>();
+    GameObject* icon = GameObject::Create("iconPrefab", prefab);
+    icon->AddComponent<Engine::UIWidget>();
+    icon->AddComponent<CommonUI::ItemIcon>();
+    icon->SetActive(false);
+    prefab->AddComponent<TrialWipeScrollItem>();
+    prefab->SetActive(false);
+    auto* window = root->AddComponent<TrialWipeView>();
+    GameObject::Create("returnBtn", root);
+
+    WipeViewData data;
+    for (int level = 1; level <= 10; ++level)
+        data.levels.push_back({"level " + std::to_string(level), {factory.MakeItem(501, level)}});
+    window->ExecWipe(std::move(data));
+    ASSERT_EQ(window->AnimItems().size(), 3u);
+    ASSERT_EQ(window->StableItems().size(), 4u);
+    EXPECT_EQ(container->Children().size(), 7u) << "seven row objects for ten rows";
+    EXPECT_FALSE(root->FindChild("returnBtn")->ActiveSelf()) << "hidden while the first rows grow in";
+    TrialWipeScrollItem* first = window->AnimItems()[0];
+    ASSERT_EQ(first->Icons().size(), 1u);
+    EXPECT_FLOAT_EQ(first->GetGameObject()->FindChild("widget")->LocalScale().x, 0.8f)
+        << "the frame swells in";
+    Seconds(3);
+    EXPECT_TRUE(window->AnimItems()[2]->Done());
+    EXPECT_FLOAT_EQ(first->Icons()[0]->LocalScale().x, 1.f);
+    EXPECT_TRUE(root->FindChild("returnBtn")->ActiveSelf());
+    // Scrolled to the end, the recycled objects show the last rows complete.
+    std::vector<std::string> shown;
+    for (TrialWipeScrollItem* row : window->StableItems())
+        if (row->GetGameObject()->ActiveSelf())
+            shown.push_back(row->GetGameObject()->GetComponentAt<Engine::UILabel>("labelLevel")->text());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "level 10");
+    EXPECT_FLOAT_EQ(window->StableItems()[0]->GetGameObject()->FindChild("widget")->LocalScale().x, 1.f);
 }
 
 TEST_F(TrialWindowsTest, ARewardTextKeepsTheEntriesWithIdAndCount) {
@@ -162,6 +223,10 @@ TEST_F(TrialWindowsTest, SweepRowsTakeTheirSlotsDownTheList) {
         EXPECT_EQ(RowSlotHeight(c.items), c.slot) << c.items;
     }
     EXPECT_EQ(RowYs({0, 5, 6}), (std::vector<int>{-40, -164, -288}));
+    // In a frame 560 x 174, the sixth icon opens the second line.
+    EXPECT_EQ(WipeIconPlace(0, 560, 174), (std::pair{-228, 35}));
+    EXPECT_EQ(WipeIconPlace(4, 560, 174), (std::pair{52, 35}));
+    EXPECT_EQ(WipeIconPlace(5, 560, 174), (std::pair{-228, -35}));
 }
 
 int Width(const std::string& name) { return name.ends_with("1") ? 20 : 30; }

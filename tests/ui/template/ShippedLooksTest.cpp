@@ -161,7 +161,6 @@ const SeeThroughByDesign kSeeThroughByDesign[] = {
     {"GuildPldMainUI", "Info"},
     {"GlobalPVPStage2Round", "leftUI"},
     {"GlobalPVPStage3", "leftUIbg"},
-    {"Trial", "reward_contain"},
     // The cities' name plates on the guild war's map.
     {"GuildWarMain", "city_name"},
     // Effects played over a map or a screen: smoke, fire, flashes.
