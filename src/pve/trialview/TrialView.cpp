@@ -17,6 +17,7 @@
 #include "pve/trialview/TrialRewardList.h"
 #include "pve/trialview/TrialViewKit.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/text/ColorPalette.h"
 #include "widgets/icons/ItemIcon.h"
 
 #include <algorithm>
@@ -115,7 +116,8 @@ void TrialReinforce::UpdateView(const Core::PB::TrialConfig& row) {
         const TrialHero hero = ports.hero(heroId);
         SetSprite(slot.object, "head", "T_Hero_Head_" + hero.asset);
         SetSprite(slot.object, "back", "T_FormRein_Icon" + std::to_string(hero.color));
-        SetLabel(slot.object, "name", hero.name);
+        SetLabel(slot.object, "name",
+                 "[" + std::string(Utils::ColorPalette::QualityText(hero.color)) + "]" + hero.name + "[-]");
         const auto ranges =
             ports.constTexts ? ports.constTexts(kRangeTypesConst) : std::vector<std::string>{};
         const auto types = ports.constTexts ? ports.constTexts(kHeroTypesConst) : std::vector<std::string>{};
@@ -134,6 +136,10 @@ void TrialReinforce::UpdateView(const Core::PB::TrialConfig& row) {
 void TrialReinforce::Select(std::size_t slot, bool on) {
     slots_[slot].isSelect = on;
     SetShown(slots_[slot].object, "check", on);
+    for (const char* part : {"back", "head"})
+        if (Engine::GameObject* object = slots_[slot].object)
+            if (auto* widget = object->GetComponentAt<Engine::UIWidget>(part))
+                widget->color = on ? enableTint : Engine::Color::White();
 }
 
 void TrialReinforce::ClickReinforce(std::size_t slot) {

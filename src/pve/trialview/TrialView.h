@@ -7,6 +7,7 @@
 // out, the reward list comes first when the victory brought rewards, and the next
 // level's boss comes into view. Input is blocked while the heroes move.
 
+#include "engine/ui/Color.h"
 #include "pve/trialview/TrialRules.h"
 #include "ui/framework/Window.h"
 
@@ -46,6 +47,8 @@ class TrialReinforce {
 public:
     static constexpr std::size_t kSlots = 3;
     static constexpr int kFightText = 215, kRangeTypesConst = 13, kHeroTypesConst = 1;
+    // The slot's picture and frame take this tint while it is the selected one.
+    static constexpr Engine::Color enableTint{1.f, 0.86f, 0.45f, 1.f};
 
     void Bind(Engine::GameObject* panel, Engine::Component* owner);
     void UpdateView(const Core::PB::TrialConfig& row);

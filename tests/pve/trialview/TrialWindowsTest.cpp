@@ -25,6 +25,7 @@
 #include "pve/trialview/TrialViewKit.h"
 #include "pve/trialview/TrialWipeScrollItem.h"
 #include "pve/trialview/TrialWipeView.h"
+#include "ui/text/ColorPalette.h"
 #include "widgets/icons/ItemIcon.h"
 
 #include <gtest/gtest.h>
@@ -293,10 +294,14 @@ TEST_F(TrialWindowsTest, EachCommandRaisesItsViewSignal) {
 TEST_F(TrialWindowsTest, TheReinforcementPanelPicksPerLevel) {
     TrialViewPorts::Current().reliefHero = [](int id) { return id == 0 ? 0 : 100 + id; };
     TrialViewPorts::Current().hero = [](int heroId) {
-        return TrialHero{.name = "hero " + std::to_string(heroId)};
+        return TrialHero{.name = "hero " + std::to_string(heroId), .color = 4};
     };
     GameObject* panel = GameObject::Create("reinforce");
-    for (int i = 0; i < 3; ++i) GameObject::Create("slot" + std::to_string(i), panel);
+    for (int i = 0; i < 3; ++i) {
+        GameObject* slot = GameObject::Create("slot" + std::to_string(i), panel);
+        GameObject::Create("back", slot)->AddComponent<Engine::UISprite>();
+        GameObject::Create("name", slot)->AddComponent<Engine::UILabel>();
+    }
     TrialReinforce reinforce;
     reinforce.Bind(panel, nullptr);
     std::vector<int> chosen;
@@ -307,6 +312,11 @@ TEST_F(TrialWindowsTest, TheReinforcementPanelPicksPerLevel) {
     reinforce.UpdateView(first);
     EXPECT_EQ(reinforce.ReinforceId(2), 9) << "three slots take the first three";
     EXPECT_TRUE(reinforce.IsSelect(0));
+    EXPECT_EQ(panel->GetComponentAt<Engine::UILabel>("slot0/name")->text(),
+              "[" + std::string(Utils::ColorPalette::QualityText(4)) + "]hero 107[-]")
+        << "the hero's name in its quality colour";
+    EXPECT_EQ(panel->GetComponentAt<Engine::UISprite>("slot0/back")->color, TrialReinforce::enableTint);
+    EXPECT_EQ(panel->GetComponentAt<Engine::UISprite>("slot1/back")->color, Engine::Color::White());
     reinforce.ClickReinforce(2);
     reinforce.UpdateView(first);
     EXPECT_TRUE(reinforce.IsSelect(2)) << "the same level keeps the last pick";
