@@ -16,8 +16,8 @@ class TrialDupRoadTest : public DemoRoadTest {};
 TEST_F(TrialDupRoadTest, TheFirstUnitIsFoughtAndItsRewardsListed) {
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/trialdup-result.png", select = kHere + "/trialdup-select.png",
-                      map = kHere + "/trialdup-map.png";
-    for (const std::string& picture : {shot, select, map}) std::filesystem::remove(picture);
+                      map = kHere + "/trialdup-map.png", info = kHere + "/trialdup-info.png";
+    for (const std::string& picture : {shot, select, map, info}) std::filesystem::remove(picture);
     const std::string script =
         WriteScript("trialdup",
                     "wait-state 17\n"
@@ -40,8 +40,13 @@ TEST_F(TrialDupRoadTest, TheFirstUnitIsFoughtAndItsRewardsListed) {
                         "\n"
                         "click TrialDup/mapPanel/map/units/unit0\n"
                         "expect-text TrialDupInfo/bossName Bronze·Watchtower\n"
-                        // The boss's head (hero 201) over its name.
+                        // The boss's head (hero 201), its name left to the window's title.
                         "expect-sprite TrialDupInfo/bossHead/border T_Head_Icon5\n"
+                        "expect-gone TrialDupInfo/bossHead/name\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        info +
+                        "\n"
                         "click TrialDupInfo/button\n"
                         "expect-shown BattleUI/Wave\n"
                         "expect-shown BattleResult/Close\n"
@@ -62,7 +67,8 @@ TEST_F(TrialDupRoadTest, TheFirstUnitIsFoughtAndItsRewardsListed) {
     EXPECT_EQ(peers.game.Count(0x566), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x211), 1u) << "the battle's end reached the server";
     EXPECT_EQ(peers.game.Trial().DupTries("demo"), TrialDesk::kDailyTries - 1) << run.output;
-    for (const std::string& picture : {shot, select, map}) EXPECT_GT(std::filesystem::file_size(picture), 0u);
+    for (const std::string& picture : {shot, select, map, info})
+        EXPECT_GT(std::filesystem::file_size(picture), 0u);
 }
 
 } // namespace
