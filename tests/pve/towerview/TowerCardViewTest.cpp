@@ -11,9 +11,11 @@
 #include "engine/ui/UIWidget.h"
 #include "pve/tower/TowerService.h"
 #include "pve/towerview/TowerCardView.h"
+#include "pve/towerview/TowerRankView.h"
 #include "pve/towerview/TowerViewKit.h"
 #include "ui/util/ColorUtil.h"
 #include "widgets/icons/AssetLoad.h"
+#include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/UIImage.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +100,28 @@ TEST_F(TowerCardViewTest, ACardShowsItsPictureInAFrameOfItsGradesQualityColour) 
         Engine::Object::DestroyImmediate(object);
     }
     CommonUI::WidgetAssetLoaderHook() = nullptr;
+}
+
+TEST_F(TowerCardViewTest, ARankedPlayerShowsTheirPortrait) {
+    auto player = std::make_shared<CommonUI::CommonPlayer>();
+    player->sex = 1;
+    player->level = 42;
+    service.model().players = {player};
+    GameObject* window = GameObject::Create("TowerRank");
+    GameObject::Create("scrollPanel", window)->AddComponent<Engine::UIWidget>();
+    GameObject* cell = GameObject::Create("cellTemplate", window);
+    cell->AddComponent<Engine::UIWidget>();
+    GameObject* portrait = GameObject::Create("playerIcon", cell);
+    portrait->AddComponent<Engine::UISprite>();
+    GameObject::Create("levelLabel", portrait)->AddComponent<Engine::UILabel>();
+    cell->SetActive(false);
+    auto* rank = window->AddComponent<TowerRankView>();
+    rank->Refresh();
+    EXPECT_EQ(window->GetComponentAt<Engine::UISprite>("scrollPanel/cell0/playerIcon")->spriteName,
+              "T_PlayerIcon_1");
+    EXPECT_EQ(window->GetComponentAt<Engine::UILabel>("scrollPanel/cell0/playerIcon/levelLabel")->text(),
+              "42");
+    Engine::Object::DestroyImmediate(window);
 }
 
 TEST_F(TowerCardViewTest, CardsStandInACentredRowAndAMissingOneLeavesItsGap) {
