@@ -80,6 +80,12 @@ MapOffset ScrollTarget(int x, int y, int hw, int hh, int w, int h) {
     return target;
 }
 
+float ChapterScrollOffset(float cardX, float rowWidth, float panelWidth) {
+    if (cardX < panelWidth * 0.5f) return 0.f;
+    if (rowWidth - cardX < panelWidth * 0.5f) return rowWidth - panelWidth;
+    return cardX - panelWidth * 0.5f;
+}
+
 bool PressGate::Accept(float now) {
     if (now - last_ < interval_) return false;
     last_ = now;

@@ -61,6 +61,11 @@ struct MapOffset {
 };
 MapOffset ScrollTarget(int x, int y, int hw, int hh, int w, int h);
 
+// How far the chapter cards scroll to bring the card at `cardX` (from the row's start)
+// into a panel `panelWidth` wide over a row `rowWidth` wide: the row's start or end when
+// the card is within half a panel of it, else the card in the middle.
+float ChapterScrollOffset(float cardX, float rowWidth, float panelWidth);
+
 // Ignores presses within `interval` seconds of the last accepted one; a refused press
 // does not restart it.
 class PressGate {

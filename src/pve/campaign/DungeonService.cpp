@@ -59,6 +59,7 @@ DungeonService::DungeonService()
       chapterPassDeferSignal(std::make_shared<DungeonChapterPassDeferSignal>()),
       starCountChangeSignal(std::make_shared<DungeonStarCountChangeSignal>()),
       chapterUpdateSignal(std::make_shared<DungeonChapterUpdateSignal>()),
+      levelUpdateSignal(std::make_shared<DungeonLevelUpdateSignal>()),
       wipeResultSignal(std::make_shared<DungeonWipeResultSignal>()),
       wipeCellTweenFinishSignal(std::make_shared<DungeonWipeCellTweenFinishSignal>()),
       buySignal(std::make_shared<DungeonBuySignal>()),
@@ -86,6 +87,7 @@ void DungeonService::Inject(Engine::Injector& injector) {
     chapterPassDeferSignal = Core::ContextSignal<DungeonChapterPassDeferSignal>(injector);
     starCountChangeSignal = Core::ContextSignal<DungeonStarCountChangeSignal>(injector);
     chapterUpdateSignal = Core::ContextSignal<DungeonChapterUpdateSignal>(injector);
+    levelUpdateSignal = Core::ContextSignal<DungeonLevelUpdateSignal>(injector);
     wipeResultSignal = Core::ContextSignal<DungeonWipeResultSignal>(injector);
     wipeCellTweenFinishSignal = Core::ContextSignal<DungeonWipeCellTweenFinishSignal>(injector);
     buySignal = Core::ContextSignal<DungeonBuySignal>(injector);

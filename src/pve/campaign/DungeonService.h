@@ -104,6 +104,8 @@ public:
     std::shared_ptr<DungeonChapterPassDeferSignal> chapterPassDeferSignal;
     std::shared_ptr<DungeonStarCountChangeSignal> starCountChangeSignal;
     std::shared_ptr<DungeonChapterUpdateSignal> chapterUpdateSignal;
+    // Raised by no campaign code; the level map window redraws on it.
+    std::shared_ptr<DungeonLevelUpdateSignal> levelUpdateSignal;
     std::shared_ptr<DungeonWipeResultSignal> wipeResultSignal;
     // Raised by a sweep window's result cell when its pop-in is over.
     std::shared_ptr<DungeonWipeCellTweenFinishSignal> wipeCellTweenFinishSignal;

@@ -5,6 +5,7 @@
 #include "player/account/UserData.h"
 #include "pve/campaign/DungeonService.h"
 #include "pve/campaignview/DungeonViewKit.h"
+#include "widgets/controls/OnPressDownHandler.h"
 
 #include <algorithm>
 
@@ -21,6 +22,13 @@ void DungeonBuyPanelView::Awake() {
         GetGameObject(), "buyButton", [this] { OnBuyButtonClick(); }, this, "OnBuyButtonClick");
     OnClick(
         GetGameObject(), "CloseButton", [this] { Hide(); }, this, "Hide");
+    // Holding minus or plus repeats the step.
+    for (const auto& [path, repeat] : {std::pair<const char*, void (DungeonBuyPanelView::*)()>{
+                                           "minusButton", &DungeonBuyPanelView::OnMinusLongPress},
+                                       std::pair<const char*, void (DungeonBuyPanelView::*)()>{
+                                           "plusButton", &DungeonBuyPanelView::OnPlusLongPress}})
+        if (auto* repeater = GetGameObject()->GetComponentAt<Widgets::OnPressDownHandler>(path))
+            repeater->OnPressDown = [this, step = repeat] { (this->*step)(); };
     SetLabel(GetGameObject(), "boughtLabel", Text(kBoughtText));
     OnDeferShow.Add([this] { UpdateView(); });
     Window::Awake();
@@ -58,6 +66,10 @@ void DungeonBuyPanelView::OnMinusButtonClick() {
     --count_;
     UpdateView();
 }
+
+void DungeonBuyPanelView::OnPlusLongPress() { OnPlusButtonClick(); }
+
+void DungeonBuyPanelView::OnMinusLongPress() { OnMinusButtonClick(); }
 
 void DungeonBuyPanelView::OnMaxButtonClick() {
     count_ = maxCount_;

@@ -24,6 +24,9 @@ public:
     void UpdateView();
     void OnPlusButtonClick();
     void OnMinusButtonClick();
+    // Each repeat while plus or minus is held down.
+    void OnPlusLongPress();
+    void OnMinusLongPress();
     void OnMaxButtonClick();
     void OnBuyButtonClick();
     int count() const { return count_; }

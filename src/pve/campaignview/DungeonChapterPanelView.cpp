@@ -2,6 +2,8 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "player/account/UserData.h"
@@ -13,12 +15,19 @@
 #include "ui/framework/MenuConfig.h"
 #include "ui/framework/MenuManager.h"
 #include "widgets/controls/ColorEffect.h"
+#include "widgets/icons/UIImage.h"
 
 namespace Vek::Module::Dungeon {
 namespace {
 
-constexpr const char* kCards = "chapterCellContainer";
+constexpr const char* kCardScroll = "mScrollView";
+constexpr const char* kCards = "mScrollView/chapterCellContainer";
 constexpr const char* kCardTemplate = "ChapterCell";
+
+int CardWidth(const DungeonChapterCell& cell) {
+    const auto* widget = cell.GetGameObject()->GetComponent<Engine::UIWidget>();
+    return widget ? widget->width() : 0;
+}
 
 int LordLevel(const DungeonService& service) {
     return service.userData ? service.userData->Account.level : 0;
@@ -93,6 +102,7 @@ DungeonChapterPanelMediator::~DungeonChapterPanelMediator() {
 DungeonChapterPanelView::~DungeonChapterPanelView() = default;
 
 void DungeonChapterPanelView::Awake() {
+    arrowEffect_ = Engine::Ref<Engine::GameObject>(GetGameObject()->FindChild("arrowEffect"));
     SetShown(GetGameObject(), "arrowEffect", false);
     SetShown(GetGameObject(), kCardTemplate, false);
     for (int grade = 0; grade < kGrades; ++grade)
@@ -125,10 +135,14 @@ void DungeonChapterPanelView::initView() {
     Engine::GameObject* row = GetGameObject()->FindChild(kCards);
     Engine::GameObject* cardTemplate = GetGameObject()->FindChild(kCardTemplate);
     if (!service || !row || !cardTemplate) return;
+    if (Engine::GameObject* arrow = arrowEffect_.Get())
+        arrow->SetParent(GetGameObject()->FindChild("effectPanel"));
     DestroyChildren(row);
     chapterCells_.clear();
     const auto* cardWidget = cardTemplate->GetComponent<Engine::UIWidget>();
     const int width = cardWidget ? cardWidget->width() : 0;
+    const auto* rowWidget = row->GetComponent<Engine::UIWidget>();
+    const float rowHalf = rowWidget ? static_cast<float>(rowWidget->height() / 2) : 0.f;
     float offset = 0;
     for (const DungeonChapterConfig* chapter : service->ChapterOfPower(DungeonModel::CHAPTER_NORMAL)) {
         if (chapter->level() == kNeverListed) continue;
@@ -138,7 +152,9 @@ void DungeonChapterPanelView::initView() {
         copy->SetLayer(row->Layer());
         const bool even = chapterCells_.size() % 2 == 0;
         copy->SetLocalPosition(
-            {offset + static_cast<float>(width / 2), even ? kCardStagger : -kCardStagger, 0});
+            {offset + static_cast<float>(width / 2), (even ? kCardStagger : -kCardStagger) - rowHalf, 0});
+        if (auto* picture = copy->GetComponent<CommonUI::UIImage>())
+            picture->LoadImage(chapter->assets(), true, false, nullptr);
         SetLabel(copy, "mLabel1",
                  Text(DungeonChapterCell::kNthText) + ChapterNumber(chapter->id()) +
                      Text(DungeonChapterCell::kChapterText));
@@ -146,6 +162,8 @@ void DungeonChapterPanelView::initView() {
         if (auto* cell = copy->GetComponent<DungeonChapterCell>()) chapterCells_.push_back(cell);
         offset += static_cast<float>(width);
     }
+    if (auto* scroll = GetGameObject()->GetComponentAt<Engine::UIScrollView>(kCardScroll))
+        scroll->ResetPosition();
 }
 
 void DungeonChapterPanelView::UpdateView() {
@@ -169,6 +187,9 @@ void DungeonChapterPanelView::UpdateView() {
         vo.isNext = state.next;
         cell->GetGameObject()->SetActive(state.shown);
         cell->Vo(vo);
+        if (state.shown)
+            if (auto* row = GetGameObject()->GetComponentAt<Engine::UIWidget>(kCards))
+                row->width(static_cast<int>(cell->GetGameObject()->LocalPosition().x) + CardWidth(*cell) / 2);
     }
     for (int tab = 0; tab < kGrades; ++tab)
         if (auto* sprite = GetGameObject()->GetComponentAt<Engine::UISprite>("Grade" + std::to_string(tab)))
@@ -181,19 +202,33 @@ void DungeonChapterPanelView::UpdateView() {
 }
 
 void DungeonChapterPanelView::updateArrow() {
-    Engine::GameObject* arrow = GetGameObject()->FindChild("arrowEffect");
+    // The arrow moves between the card row and the effect panel.
+    Engine::GameObject* arrow = arrowEffect_.Get();
     DungeonService* service = Service();
     if (!arrow || !service) return;
+    Engine::GameObject* scroll = GetGameObject()->FindChild(kCardScroll);
+    auto* panel = scroll ? scroll->GetComponent<Engine::UIPanel>() : nullptr;
+    const Engine::Vector2 view = panel ? panel->GetViewSize() : Engine::Vector2{};
+    const auto* row = GetGameObject()->GetComponentAt<Engine::UIWidget>(kCards);
+    float offset = 0.f;
+    arrow->SetActive(false);
     for (DungeonChapterCell* cell : chapterCells_)
         if (cell->Vo().isCurrent && cell->Vo().isOpen) {
-            const bool idle = service->Model().scenarioState == ScenarioState::Idle;
-            arrow->SetActive(idle);
+            arrow->SetActive(service->Model().scenarioState == ScenarioState::Idle);
             const Engine::Vector3 at = cell->GetGameObject()->LocalPosition();
             arrow->SetParent(cell->GetGameObject()->Parent());
             arrow->SetLocalPosition({at.x, at.y + 200, 0});
-            return;
+            offset = ChapterScrollOffset(at.x, row ? static_cast<float>(row->width()) : 0.f, view.x);
+            break;
         }
-    arrow->SetActive(false);
+    if (panel) {
+        const Engine::Vector3 p = scroll->LocalPosition();
+        scroll->SetLocalPosition({-offset, p.y, p.z});
+        panel->clipOffset({offset, 0});
+        panel->baseClipRegion = {0, 0, view.x, view.y};
+    }
+    Core::Debugger::Log("DungeonChapterPanelView Current ScenarioState : " +
+                        std::to_string(static_cast<int>(service->Model().scenarioState)));
 }
 
 void DungeonChapterPanelView::UpdateRewardBox() {
@@ -230,6 +265,8 @@ void DungeonChapterPanelView::ChapterButtonClick(int grade) {
         return;
     }
     service->Model().chapter_chapterType = static_cast<std::uint32_t>(grade);
+    if (auto* scroll = GetGameObject()->GetComponentAt<Engine::UIScrollView>(kCardScroll))
+        scroll->ResetPosition();
     UpdateView();
 }
 

@@ -81,6 +81,7 @@ protected:
 
 private:
     std::vector<DungeonChapterCell*> chapterCells_;
+    Engine::Ref<Engine::GameObject> arrowEffect_;
     int scenarioListener_ = 0;
 };
 

@@ -3,7 +3,7 @@
 #include "core/TimeManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIPanel.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "items/core/Item.h"
@@ -11,7 +11,9 @@
 #include "pve/campaign/DungeonService.h"
 #include "pve/campaign/DungeonSignals.h"
 #include "pve/campaignview/DungeonViewKit.h"
+#include "widgets/icons/UIImage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vek::Module::Dungeon {
@@ -30,13 +32,19 @@ void DungeonComWipeCell::ReportFinish() { DungeonSignal::dungeonComWipeCell.Disp
 
 void DungeonComWipeView::Awake() {
     SetShown(GetGameObject(), kCellTemplate, false);
-    if (Engine::GameObject* back = GetGameObject()->FindChild("backImage"))
-        if (auto* sprite = back->GetComponent<Engine::UISprite>()) sprite->spriteName = kBackName;
+    if (auto* back = GetGameObject()->GetComponentAt<CommonUI::UIImage>("backImage"))
+        back->LoadImage(kBackName, false, false, nullptr);
     OnClick(
         GetGameObject(), "wipeButton", [this] { OnWipeButtonClick(); }, this, "OnWipeButtonClick");
     OnClick(
         GetGameObject(), "closeButton", [this] { Hide(); }, this, "Hide");
     OnDeferShow.Add([this] { ResetCellContainer(); });
+    if (Engine::GameObject* scroll = GetGameObject()->FindChild(kScroll)) {
+        scrollPanelPos_ = scroll->LocalPosition();
+        if (auto* panel = scroll->GetComponent<Engine::UIPanel>())
+            panel->onClipMove = {[this](Engine::UIPanel* moved) { OnScrollPanelMove(moved); }, this,
+                                 "OnScrollPanelMove"};
+    }
     Window::Awake();
 }
 
@@ -64,6 +72,15 @@ void DungeonComWipeView::ResetCellContainer() {
     widgetList_.clear();
     totalHeight_ = 0;
     playindex_ = 0;
+    if (Engine::GameObject* scroll = GetGameObject()->FindChild(kScroll)) {
+        EnableScroll(true);
+        if (auto* view = scroll->GetComponent<Engine::UIScrollView>()) view->ResetPosition();
+        scroll->SetLocalPosition(scrollPanelPos_);
+        if (auto* panel = scroll->GetComponent<Engine::UIPanel>()) {
+            const Engine::Vector2 size = panel->GetViewSize();
+            panel->clipOffset({size.x * 0.5f, size.y * -0.5f});
+        }
+    }
     if (!column) return;
     column->SetLocalPosition({0.f, 0.f, 0.f});
     if (auto* widget = column->GetComponent<Engine::UIWidget>()) widget->height(0);
@@ -78,6 +95,7 @@ void DungeonComWipeView::OnWipeResult(const Rounds& ids, const Rounds& nums) {
     if (ids.size() != nums.size()) {
         playindex_ = 0;
         isplaytween_ = true;
+        EnableScroll(true);
         return;
     }
     ResetCellContainer();
@@ -91,6 +109,7 @@ void DungeonComWipeView::OnWipeResult(const Rounds& ids, const Rounds& nums) {
         }
     playindex_ = 0;
     isplaytween_ = true;
+    EnableScroll(false);
     ShowWipeResult();
 }
 
@@ -98,6 +117,12 @@ void DungeonComWipeView::ShowWipeResult() {
     if (static_cast<std::size_t>(playindex_) < itemsList_.size()) return addWipeCell(playindex_);
     playindex_ = 0;
     isplaytween_ = true;
+    EnableScroll(true);
+}
+
+void DungeonComWipeView::EnableScroll(bool enabled) {
+    if (auto* view = GetGameObject()->GetComponentAt<Engine::UIScrollView>(kScroll))
+        view->SetEnabled(enabled);
 }
 
 float DungeonComWipeView::PanelHeight() const {
@@ -135,6 +160,8 @@ void DungeonComWipeView::addWipeCell(std::size_t round) {
     holder->SetLayer(cell->Layer());
     holder->SetLocalPosition(cell->LocalPosition());
     auto* placeholder = holder->AddComponent<Engine::UIWidget>();
+    // A cell is drawn down and to the right of its origin.
+    placeholder->pivot = Engine::Pivot::TopLeft;
     placeholder->width(widget ? widget->width() : 0);
     placeholder->height(height);
     widgetList_.push_back(holder);
@@ -178,6 +205,7 @@ void DungeonComWipeView::OnCellTweenFinish() {
     if (static_cast<std::size_t>(playindex_) < itemsList_.size()) return ShowWipeResult();
     playindex_ = 0;
     isplaytween_ = true;
+    EnableScroll(true);
 }
 
 void DungeonComWipeView::OnGamePause(bool paused) {
@@ -188,18 +216,31 @@ void DungeonComWipeView::OnGamePause(bool paused) {
     ShowWipeResult();
 }
 
-void DungeonComWipeView::OnScrollPanelMove(const std::vector<int>& visibleRounds) {
+void DungeonComWipeView::OnScrollPanelMove(Engine::UIPanel* panel) {
+    if (!panel || !panel->GetGameObject()) return;
+    // The rounds whose placeholders reach into the panel's clip region, in round order.
+    const Engine::Vector4 region = panel->finalClipRegion();
+    std::vector<std::size_t> visible;
+    for (std::size_t round = 0; round < widgetList_.size(); ++round) {
+        float low = 0.f, high = 0.f;
+        bool first = true;
+        for (const Engine::Vector3& corner : Engine::WorldCornersOf(*widgetList_[round])) {
+            const float y = panel->GetGameObject()->InverseTransformPoint(corner).y;
+            low = first ? y : std::min(low, y);
+            high = first ? y : std::max(high, y);
+            first = false;
+        }
+        if (high >= region.y - region.w * 0.5f && low <= region.y + region.w * 0.5f) visible.push_back(round);
+    }
     for (std::size_t k = 0; k < cellList_.size(); ++k) {
         Engine::GameObject* cell = cellList_[k];
-        if (k >= visibleRounds.size() || visibleRounds[k] < 0 ||
-            static_cast<std::size_t>(visibleRounds[k]) >= widgetList_.size()) {
+        if (k >= visible.size()) {
             cell->SetActive(false);
             continue;
         }
-        const auto round = static_cast<std::size_t>(visibleRounds[k]);
         cell->SetActive(true);
-        cell->SetLocalPosition(widgetList_[round]->LocalPosition());
-        Bind(*cell, round, false);
+        cell->SetLocalPosition(widgetList_[visible[k]]->LocalPosition());
+        Bind(*cell, visible[k], false);
     }
 }
 

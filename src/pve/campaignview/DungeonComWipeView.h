@@ -45,9 +45,9 @@ public:
     void ResetCellContainer();
     void OnWipeButtonClick();
     void OnWipeResult(const Rounds& ids, const Rounds& nums);
-    // The placeholders the panel shows now, by round: the live cells take those rounds
-    // in order, cells left over hide.
-    void OnScrollPanelMove(const std::vector<int>& visibleRounds);
+    // The panel was scrolled: the live cells take, in order, the rounds whose placeholders
+    // it shows now; cells left over hide.
+    void OnScrollPanelMove(Engine::UIPanel* panel);
 
     const std::vector<Engine::GameObject*>& cellList() const { return cellList_; }
     const std::vector<Engine::GameObject*>& widgetList() const { return widgetList_; }
@@ -66,12 +66,15 @@ private:
     void OnCellTweenFinish();
     void OnGamePause(bool paused);
     float PanelHeight() const;
+    // The scroll view takes drags only while no result is being played.
+    void EnableScroll(bool enabled);
 
     std::vector<std::vector<std::shared_ptr<CommonUI::Item>>> itemsList_;
     std::vector<Engine::GameObject*> cellList_, widgetList_;
     int totalHeight_ = 0;
     int playindex_ = 0;
     bool isplaytween_ = true;
+    Engine::Vector3 scrollPanelPos_{};
     std::vector<Engine::Subscription> listeners_;
 };
 

@@ -11,6 +11,10 @@
 #include "pve/campaignview/DungeonViewKit.h"
 #include "pve/campaignview/PairedMediator.h"
 #include "ui/framework/MenuManager.h"
+#include "widgets/icons/ItemIcon.h"
+#include "widgets/icons/ItemModel.h"
+#include "widgets/icons/StarList.h"
+#include "widgets/icons/UIImage.h"
 
 namespace Vek::Module::Dungeon {
 namespace {
@@ -55,6 +59,11 @@ void DungeonInfoPanelView::Awake() {
     Window::Awake();
 }
 
+void DungeonInfoPanelView::OnDisable() {
+    if (auto* boss = GetGameObject()->GetComponentAt<CommonUI::UIImage>("bossImage")) boss->Clean();
+    Window::OnDisable();
+}
+
 void DungeonInfoPanelView::OnDestroy() {
     RemoveFromMediators(this);
     Window::OnDestroy();
@@ -64,8 +73,8 @@ void DungeonInfoPanelView::UpdateView() {
     Engine::GameObject* self = GetGameObject();
     DungeonService* service = Service();
     const DungeonLevelVO* vo = service ? service->Model().SelectedLevel() : nullptr;
-    auto* boss = self->GetComponentAt<Engine::UISprite>("bossImage");
-    if (boss) boss->spriteName.clear();
+    auto* boss = self->GetComponentAt<CommonUI::UIImage>("bossImage");
+    if (boss) boss->mainTexture = nullptr;
     Engine::GameObject* drops = self->FindChild(kDrops);
     DestroyChildren(drops);
     if (!vo) {
@@ -83,28 +92,39 @@ void DungeonInfoPanelView::UpdateView() {
     }
     SetLabel(self, "costLabel", std::to_string(row.consumeItemNum()));
     Engine::GameObject* dropTemplate = self->FindChild(kDropTemplate);
-    const auto* dropWidget = dropTemplate ? dropTemplate->GetComponent<Engine::UIWidget>() : nullptr;
-    const int width = dropWidget ? dropWidget->width() : 0;
     int offset = 0;
     auto* factory = Inventory::ItemFactory::instance.get();
     for (const int itemId : row.lootItemIds) {
         if (!drops || !dropTemplate) break;
-        Engine::GameObject* icon = Engine::Object::Instantiate(*dropTemplate, drops);
-        icon->SetActive(true);
-        icon->SetName(std::to_string(itemId));
-        icon->SetLayer(drops->Layer());
-        icon->SetLocalPosition({static_cast<float>(offset + width / 2), 0, 0});
-        const auto item = factory ? factory->MakeItem(itemId, 1) : nullptr;
-        SetLabel(icon, "Name", item ? item->Name() : std::to_string(itemId));
+        Engine::GameObject* copy = Engine::Object::Instantiate(*dropTemplate, drops);
+        copy->SetActive(true);
+        copy->SetName(std::to_string(itemId));
+        copy->SetLayer(drops->Layer());
+        auto* icon = copy->GetComponent<CommonUI::ItemIcon>();
+        const int width = icon ? icon->Width() : 0;
+        copy->SetLocalPosition({static_cast<float>(offset + width / 2), 0, 0});
+        copy->SetLocalEulerAngles(Engine::Vector3::Zero());
+        copy->SetLocalScale(Engine::Vector3::One());
+        if (icon) {
+            icon->ItmHideFlag(CommonUI::ItemHideFlag::ItemCount);
+            if (factory) icon->MItem(factory->MakeItem(itemId, 1));
+            icon->IsSelected(false);
+        }
         offset += width + kDropGap;
     }
-    SetLabel(self, "starLabel", std::to_string(vo->openStar) + "/" + std::to_string(row.maxStar()));
+    if (auto* stars = self->GetComponentAt<CommonUI::StarList>("mStarList")) {
+        stars->skinType = kStarSkin;
+        stars->count = row.maxStar();
+        stars->InitStarList();
+        stars->UpdateStarList(vo->openStar, kStarColor);
+    }
     SetLabel(self, "bossNameLabel", row.name());
     SetLabel(self, "descriptionLabel", row.description());
     SetShown(self, "wipeButton", vo->openStar >= row.wipeOpenStar());
     if (boss)
-        boss->spriteName = row.isProgress() ? "Hero_FullBody_" + Hero::HeroManager::getAssetId(row.bossId())
-                                            : std::string("Hero_FullBody_xiaobing");
+        boss->LoadImage(row.isProgress() ? "Hero_FullBody_" + Hero::HeroManager::getAssetId(row.bossId())
+                                         : std::string("Hero_FullBody_xiaobing"),
+                        false, false, nullptr);
 }
 
 bool DungeonInfoPanelView::PassTryGate() {

@@ -34,6 +34,7 @@ public:
     static constexpr int kTriesText = 126;
     static constexpr float kPressInterval = 3.0f;
     static constexpr int kDropGap = 7;
+    static constexpr int kStarSkin = 2, kStarColor = 5;
 
     DungeonInfoPanelView() = default;
     DungeonInfoPanelView(const DungeonInfoPanelView& other) : CloneableComponent(other) {}
@@ -47,6 +48,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

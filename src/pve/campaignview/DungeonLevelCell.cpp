@@ -9,6 +9,7 @@
 #include "pve/campaignview/DungeonLevelData.h"
 #include "pve/campaignview/DungeonViewKit.h"
 #include "ui/framework/MenuManager.h"
+#include "widgets/icons/StarList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,12 @@ constexpr const char* kSoldierPicture = "Soldier";
 constexpr const char* kTitle = "Title";
 constexpr const char* kTouchArea = "TouchArea";
 constexpr const char* kStars = "Title/Stars";
+constexpr int kStarColor = 5;
+
+CommonUI::StarList* StarRow(Engine::GameObject* cell) {
+    Engine::GameObject* row = cell->FindChild(kStars);
+    return row ? row->GetComponent<CommonUI::StarList>() : nullptr;
+}
 
 // The figure's reach from the cell's centre, horizontal and vertical.
 std::pair<int, int> Reach(const Engine::GameObject& figure) {
@@ -82,6 +89,7 @@ void DungeonLevelCell::Build(const DungeonLevelCellData& data, const DungeonLeve
     }
     if (Engine::GameObject* circle = CircleAnchor()) data.circleEffectTran.ApplyTo(*circle);
     if (Engine::GameObject* title = self->FindChild(kTitle)) data.titleTran.ApplyTo(*title);
+    if (CommonUI::StarList* stars = StarRow(self)) stars->InitStarList();
     LayoutLevelCell();
 }
 
@@ -122,8 +130,7 @@ void DungeonLevelCell::UpdateView() {
     const DungeonLevelConfig* row = vo ? vo->config : nullptr;
     Engine::GameObject* self = GetGameObject();
     SetLabel(self, "Title/Label", row ? row->name() : std::string());
-    const int stars = vo ? vo->openStar : 0;
-    SetLabel(self, kStars, std::string(static_cast<std::size_t>(std::max(stars, 0)), '*'));
+    if (CommonUI::StarList* stars = StarRow(self)) stars->UpdateStarList(vo ? vo->openStar : 0, kStarColor);
     SetShown(self, kTitle, row && row->maxStar() > 0 && vo->isOpen);
     if (vo && vo->isOpen && vo->isCurrent && selectSignal) selectSignal->Dispatch(this);
 }

@@ -1,9 +1,14 @@
 #include "pve/campaignview/DungeonLevelPanelView.h"
 
+#include "core/CallUtil.h"
 #include "core/Debugger.h"
+#include "data/AssetManager.h"
+#include "engine/bundle/Asset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/TextureAsset.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
@@ -16,6 +21,8 @@
 #include "startup/AppSignals.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/MenuSignal.h"
+#include "widgets/controls/RenderQueue.h"
+#include "widgets/icons/AssetLoad.h"
 
 #include <algorithm>
 #include <any>
@@ -26,6 +33,8 @@ namespace {
 
 constexpr const char* kCellContainer = "panelContainer/mapContainer/cellContainer";
 constexpr const char* kMapContainer = "panelContainer/mapContainer";
+constexpr const char* kMapImage = "panelContainer/mapContainer/mapImage";
+constexpr const char* kMapEffectContainer = "panelContainer/mapContainer/mapEffectContainer";
 constexpr const char* kLevelCellTemplate = "LevelCell";
 
 std::string Replaced(std::string text, const std::vector<std::string>& args) {
@@ -51,6 +60,13 @@ int HeightOf(const Engine::GameObject* object) {
     return widget ? widget->height() : 0;
 }
 
+void Resize(Engine::GameObject* object, int width, int height) {
+    if (auto* widget = object ? object->GetComponent<Engine::UIWidget>() : nullptr) {
+        widget->width(width);
+        widget->height(height);
+    }
+}
+
 } // namespace
 
 DungeonLevelPanelMediator::DungeonLevelPanelMediator(DungeonLevelPanelView& view) : view_(view) {
@@ -59,6 +75,11 @@ DungeonLevelPanelMediator::DungeonLevelPanelMediator(DungeonLevelPanelView& view
     const auto follow = [this](Engine::SignalBase* signal, Engine::ListenerId id) {
         listeners_.emplace_back(signal, id);
     };
+    follow(service->levelUpdateSignal.get(), service->levelUpdateSignal->AddListener([this] {
+        if (!view_.IsHadStarted()) return;
+        view_.CheckDungeonChapterPassEffect();
+        view_.UpdateView();
+    }));
     follow(service->levelPassSignal.get(),
            service->levelPassSignal->AddListener([this](int) { view_.UpdateTimes(); }));
     follow(service->wipeResultSignal.get(), service->wipeResultSignal->AddListener([this] {
@@ -119,7 +140,35 @@ void DungeonLevelPanelView::Awake() {
 
 void DungeonLevelPanelView::OnDestroy() {
     RemoveFromMediators(this);
+    CancelMapClean();
     Window::OnDestroy();
+}
+
+void DungeonLevelPanelView::AddListener() {
+    RemoveListener();
+    menuOpenListener_ =
+        UI::MenuSignal::menuOpenSignal.Add([this](int menu) { OnCheckDungeonInfoOpen(menu); });
+    scenarioListener_ =
+        DungeonSignal::dungeonScenariosStateChange.AddListener([this] { ShowArrowEffect(currentCell_); });
+}
+
+void DungeonLevelPanelView::RemoveListener() {
+    UI::MenuSignal::menuOpenSignal.Remove(menuOpenListener_);
+    DungeonSignal::dungeonScenariosStateChange.RemoveListener(scenarioListener_);
+    menuOpenListener_ = scenarioListener_ = 0;
+}
+
+void DungeonLevelPanelView::OnCheckDungeonInfoOpen(int) {
+    UI::MenuManager* menus = UI::MenuManager::instance;
+    if (menus && menus->CheckMenuVisible(kInfoMenu))
+        SetShown(GetGameObject(), "arrowEffect", false);
+    else
+        ShowArrowEffect(currentCell_);
+}
+
+void DungeonLevelPanelView::CancelMapClean() {
+    if (_time != 0) Core::CallUtil::Instance().ClearTimeOut(_time);
+    _time = 0;
 }
 
 void DungeonLevelPanelView::ToHide() { Hide(); }
@@ -151,21 +200,54 @@ void DungeonLevelPanelView::InitMap() {
     currentChapterId_ = chapter;
     currentPower_ = power;
     const DungeonChapterConfig* row = service->ChapterConfigSet(power, chapter);
-    if (auto* map = GetGameObject()->GetComponentAt<Engine::UISprite>("panelContainer/mapContainer/mapImage"))
-        map->spriteName = row ? row->map() : std::string();
+    CancelMapClean();
+    const std::string name = row ? row->map() : std::string();
+    Engine::Ref<DungeonLevelPanelView> self(this);
+    CommonUI::LoadWidgetAsset(name, true, [self](const std::string& asked, Engine::AssetPtr asset) {
+        if (DungeonLevelPanelView* view = self.Get()) view->OnMapTexture(asked, asset);
+    });
+}
+
+void DungeonLevelPanelView::OnMapTexture(const std::string& name, const Engine::AssetPtr& asset) {
+    const auto* picture = dynamic_cast<const Engine::TextureAsset*>(asset.get());
+    if (!picture || !picture->texture()) {
+        Core::Debugger::LogWarning("Map Texture is NULL : " + name);
+        return;
+    }
+    Engine::GameObject* image = Part(kMapImage);
+    Engine::GameObject* map = Part(kMapContainer);
+    Engine::GameObject* cells = Part(kCellContainer);
+    const int width = picture->texture()->width(), height = picture->texture()->height();
+    if (auto* texture = image ? image->GetComponent<Engine::UITexture>() : nullptr) {
+        texture->mainTexture = picture->texture();
+        texture->MakePixelPerfect();
+    }
+    Resize(map, width, height);
+    Resize(cells, width, height);
+    if (image) image->SetLocalPosition(Engine::Vector3::Zero());
+    if (cells) cells->SetLocalPosition(Engine::Vector3::Zero());
     StopRoutine(reveal_);
-    DestroyChildren(Part(kCellContainer));
+    DestroyChildren(cells);
     levelCells_.clear();
     currentCell_ = nullptr;
+    Engine::GameObject* panel = Part("panelContainer");
+    if (map)
+        map->SetLocalPosition(
+            {static_cast<float>(-(WidthOf(panel) / 2)), static_cast<float>(height - HeightOf(panel) / 2), 0});
+    LoadLayout(static_cast<int>(Service() ? Service()->Model().level_currentChapterId : 0));
+    LoadScenery(currentChapterId_);
+    Core::Debugger::Log("InitMap Finish !!!");
+}
+
+void DungeonLevelPanelView::LoadLayout(int chapter) {
     const DungeonViewPorts& ports = DungeonViewPorts::Current();
-    const std::string name = kLevelDataPrefix + std::to_string(chapter);
     if (!ports.loadText) {
         Core::Debugger::LogWarning("DungeonLevelPanelView InitMap : LevelData is NULL : " +
                                    std::to_string(chapter));
         return;
     }
     Engine::Ref<DungeonLevelPanelView> self(this);
-    ports.loadText(name, [self, chapter](const std::string& text) {
+    ports.loadText(kLevelDataPrefix + std::to_string(chapter), [self, chapter](const std::string& text) {
         DungeonLevelPanelView* view = self.Get();
         if (!view) return;
         std::string error;
@@ -178,7 +260,27 @@ void DungeonLevelPanelView::InitMap() {
         view->BuildCells(*layout);
         view->UpdateView();
     });
-    Core::Debugger::Log("InitMap Finish !!!");
+}
+
+void DungeonLevelPanelView::LoadScenery(int chapter) {
+    Engine::GameObject* container = Part(kMapEffectContainer);
+    if (!container) return;
+    DestroyChildren(container);
+    Engine::Ref<DungeonLevelPanelView> self(this);
+    // A chapter without scenery only logs the missing asset.
+    CommonUI::LoadWidgetObject(container, kSceneryPrefix + std::to_string(chapter),
+                               [self](Engine::GameObject* made) {
+                                   DungeonLevelPanelView* view = self.Get();
+                                   if (!view) return;
+                                   made->SetLocalEulerAngles(Engine::Vector3::Zero());
+                                   made->SetLocalScale({kSceneryScale, kSceneryScale, kSceneryScale});
+                                   auto* order = made->GetComponent<Widgets::SetRenderQueue>();
+                                   if (!order) order = made->AddComponent<Widgets::SetRenderQueue>();
+                                   // The cells draw on the window's own panel.
+                                   order->mPanel = view->MPanel();
+                                   order->gapToPanel = kSceneryQueueGap;
+                                   order->isIncludeChildren = true;
+                               });
 }
 
 void DungeonLevelPanelView::BuildCells(const DungeonLevelData& layout) {
@@ -398,6 +500,17 @@ void DungeonLevelPanelView::Clean() {
     DestroyChildren(Part(kCellContainer));
     levelCells_.clear();
     currentCell_ = nullptr;
+    if (Core::AssetManager* assets = Core::AssetManager::instance) assets->UnloadAssets(true, true);
+    CancelMapClean();
+    _time = Core::CallUtil::Instance().SetTimeOut(
+        [self = Engine::Ref<DungeonLevelPanelView>(this)] {
+            DungeonLevelPanelView* view = self.Get();
+            if (!view) return;
+            view->_time = 0;
+            if (Engine::GameObject* image = view->Part(kMapImage))
+                if (auto* texture = image->GetComponent<Engine::UITexture>()) texture->mainTexture = nullptr;
+        },
+        kMapCleanDelaySeconds);
 }
 
 void DungeonChapterPassPanel::Awake() {
@@ -409,6 +522,9 @@ void DungeonChapterPassPanel::Awake() {
 
 void DungeonChapterPassPanel::ShowPass() {
     SetShown(GetGameObject(), "chapterPassEffect", true);
+    if (Engine::GameObject* effect = GetGameObject()->FindChild("chapterPassEffect"))
+        for (Engine::ParticleSystem* particle : effect->GetComponentsInChildren<Engine::ParticleSystem>(true))
+            particle->Play();
     if (DungeonService* service = Service()) service->Model().level_isShowChapterPassEffect = false;
     const int serial = ++showSerial_;
     Engine::Ref<DungeonChapterPassPanel> self(this);

@@ -11,10 +11,12 @@
 #include "ui/framework/Window.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace Vek::Engine {
+class Asset;
 class GameObject;
 class ParticleSystem;
 class TweenPosition;
@@ -47,12 +49,20 @@ public:
     // The transfer effect plays this long before an ordinary current level shows, and as
     // long again after it.
     static constexpr float kRevealStepSeconds = 0.3f;
+    // The chapter's scenery effect is modelled at unit size and drawn just under the cells.
+    static constexpr const char* kSceneryPrefix = "fu_ben_chang_jing_";
+    static constexpr float kSceneryScale = 320.f;
+    static constexpr int kSceneryQueueGap = -2;
+    // The map picture is let go this long after a hide, unless the window shows again.
+    static constexpr float kMapCleanDelaySeconds = 0.5f;
 
     DungeonLevelPanelView() = default;
     DungeonLevelPanelView(const DungeonLevelPanelView& other) : CloneableComponent(other) {}
     ~DungeonLevelPanelView() override;
 
     void InitMap();
+    // The chapter's map picture has arrived (no object: it is missing).
+    void OnMapTexture(const std::string& name, const std::shared_ptr<Engine::Asset>& asset);
     void BuildCells(const DungeonLevelData& layout);
     void UpdateView();
     void UpdateTimes();
@@ -64,6 +74,8 @@ public:
     void Clean();
     void ToHide();
     void RewardBoxButtonClick();
+    // Any window shown: the arrow gives way to the level info window.
+    void OnCheckDungeonInfoOpen(int menuId);
 
     const std::vector<DungeonLevelCell*>& levelCells() const { return levelCells_; }
     DungeonLevelCell* currentCell() const { return currentCell_; }
@@ -73,9 +85,14 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    void AddListener() override;
+    void RemoveListener() override;
 
 private:
     Engine::GameObject* Part(const char* path) const;
+    void LoadLayout(int chapter);
+    void LoadScenery(int chapter);
+    void CancelMapClean();
     // Brings an ordinary current level in behind the transfer effect, then marks it.
     Engine::Routine RevealCurrentCell();
     void OnMapScrolled();
@@ -89,6 +106,10 @@ private:
     Engine::Ref<Engine::TweenPosition> mapContainerTween_;
     std::vector<Engine::Ref<Engine::ParticleSystem>> particles_;
     Engine::RoutineHandle reveal_;
+    int menuOpenListener_ = 0;
+    Engine::ListenerId scenarioListener_ = 0;
+    // The pending delayed release of the map picture (0: none).
+    int _time = 0;
 };
 
 // The chapter-pass window (menu 25): plays its effect, clears the campaign's

@@ -2,6 +2,9 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIPlayTween.h"
+#include "engine/ui/UITweener.h"
+#include "engine/ui/UIWidget.h"
 #include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemGetView.h"
@@ -9,11 +12,14 @@
 #include "pve/campaignview/DungeonViewKit.h"
 #include "pve/campaignview/PairedMediator.h"
 #include "ui/framework/MenuManager.h"
+#include "widgets/icons/ItemIcon.h"
 
 #include <algorithm>
 
 namespace Vek::Module::Dungeon {
 namespace {
+
+constexpr const char* kIconTemplate = "ItemIcon";
 
 int StarsOf(const DungeonGrade& grade, int chapter) {
     return chapter >= 1 && static_cast<std::size_t>(chapter) <= grade.getStarCounts.size()
@@ -52,7 +58,26 @@ DungeonRewardPanelMediator::~DungeonRewardPanelMediator() {
     for (Engine::Subscription& subscription : listeners_) subscription.Remove();
 }
 
+Engine::GameObject* DungeonRewardPanelView::Row(int n) const {
+    return GetGameObject()->FindChild("rewardClip/itemContainer" + std::to_string(n));
+}
+
 void DungeonRewardPanelView::Awake() {
+    SetShown(GetGameObject(), kIconTemplate, false);
+    if (Engine::GameObject* row = Row(2)) {
+        mTweenPosition2 = Engine::Ref<Engine::TweenPosition>(row->GetComponent<Engine::TweenPosition>());
+        // The rows slide only on a page turn.
+        if (Engine::TweenPosition* tween = mTweenPosition2.Get()) tween->SetEnabled(false);
+        mPlayTween2 = Engine::Ref<Engine::UIPlayTween>(row->GetComponent<Engine::UIPlayTween>());
+    }
+    if (Engine::GameObject* row = Row(3)) {
+        mTweenPosition3 = Engine::Ref<Engine::TweenPosition>(row->GetComponent<Engine::TweenPosition>());
+        if (Engine::TweenPosition* tween = mTweenPosition3.Get()) tween->SetEnabled(false);
+        mPlayTween3 = Engine::Ref<Engine::UIPlayTween>(row->GetComponent<Engine::UIPlayTween>());
+    }
+    if (Engine::UIPlayTween* entering = mPlayTween3.Get())
+        entering->onFinished.push_back({[this] { OnPlayTweenFinish(); }, this, "OnPlayTweenFinish"});
+    EnablePlayers(false);
     SetShown(GetGameObject(), "hintLabel", false);
     SetShown(GetGameObject(), "hadGotIcon", false);
     OnClick(
@@ -100,29 +125,66 @@ void DungeonRewardPanelView::UpdateView() {
         Core::Debugger::LogWarning("DungeonRewardPanelView UpdateView chapterConfig is null");
         return;
     }
+    for (int n = 1; n <= 3; ++n) DestroyChildren(Row(n));
+    ShowState(*row, *grade);
+    FillRow(Row(1), *row);
+    ShowArrows(*grade);
+    isArrowEnable = true;
+    EnablePlayers(false);
+}
+
+void DungeonRewardPanelView::ShowState(const DungeonChapterConfig& row, const DungeonGrade& grade) {
+    DungeonService* service = Service();
     Engine::GameObject* self = GetGameObject();
     SetLabel(self, "chapterNameLabel",
-             Text(kTitleTexts[0]) + ChapterNumber(chapterId_) + Text(kTitleTexts[1]) + row->name() +
-                 Text(kTitleTexts[2]) + service->GradeName(static_cast<std::size_t>(chapterType_)) +
+             Text(kTitleTexts[0]) + ChapterNumber(chapterId_) + Text(kTitleTexts[1]) + row.name() +
+                 Text(kTitleTexts[2]) +
+                 (service ? service->GradeName(static_cast<std::size_t>(chapterType_)) : std::string()) +
                  Text(kTitleTexts[3]));
-    const int stars = StarsOf(*grade, chapterId_);
-    SetLabel(self, "starCountLabel", std::to_string(stars) + "/" + std::to_string(row->stars()));
-    const bool taken = Taken(*grade, chapterId_);
-    SetShown(self, "button", !taken && stars >= row->stars());
+    const int stars = StarsOf(grade, chapterId_);
+    SetLabel(self, "starCountLabel", std::to_string(stars) + "/" + std::to_string(row.stars()));
+    const bool taken = Taken(grade, chapterId_);
+    SetShown(self, "button", !taken && stars >= row.stars());
     SetShown(self, "hadGotIcon", taken);
-    SetShown(self, "hintLabel", !taken && stars < row->stars());
+    SetShown(self, "hintLabel", !taken && stars < row.stars());
     SetLabel(self, "hintLabel", Text(kHintText));
-    std::string gift;
+}
+
+void DungeonRewardPanelView::FillRow(Engine::GameObject* container, const DungeonChapterConfig& row) {
+    Engine::GameObject* iconTemplate = GetGameObject()->FindChild(kIconTemplate);
+    Engine::GameObject* shown = Row(1);
+    if (!container || !iconTemplate || !shown) return;
+    const auto* shownWidget = shown->GetComponent<Engine::UIWidget>();
+    const int width = shownWidget ? shownWidget->width() : 0;
     auto* factory = Inventory::ItemFactory::instance.get();
-    for (const auto& entry : row->rewards) {
-        const auto item = factory ? factory->MakeItem(entry.id(), entry.num()) : nullptr;
-        gift += (gift.empty() ? "" : "  ") + (item ? item->Name() : std::to_string(entry.id())) + " x" +
-                std::to_string(entry.num());
+    int offset = 0;
+    for (const auto& entry : row.rewards) {
+        Engine::GameObject* copy = Engine::Object::Instantiate(*iconTemplate, container);
+        copy->SetActive(true);
+        copy->SetName(std::to_string(entry.id()));
+        copy->SetLayer(shown->Layer());
+        auto* icon = copy->GetComponent<CommonUI::ItemIcon>();
+        const int iconWidth = icon ? icon->Width() : 0;
+        copy->SetLocalPosition({static_cast<float>(-width / 2 + offset + iconWidth / 2), 0, 0});
+        copy->SetLocalEulerAngles(Engine::Vector3::Zero());
+        copy->SetLocalScale(Engine::Vector3::One());
+        if (icon) {
+            if (factory) icon->MItem(factory->MakeItem(entry.id(), entry.num()));
+            icon->IsSelected(false);
+        }
+        offset += iconWidth + kIconGap;
     }
-    SetLabel(self, "itemContainer1", gift);
-    const int open = static_cast<int>(grade->maxOpenChapterId);
-    SetShown(self, "leftArrow", chapterId_ != 1);
-    SetShown(self, "rightArrow", chapterId_ == 1 ? open > 1 : chapterId_ != open);
+}
+
+void DungeonRewardPanelView::ShowArrows(const DungeonGrade& grade) {
+    const int open = static_cast<int>(grade.maxOpenChapterId);
+    SetShown(GetGameObject(), "leftArrow", chapterId_ != 1);
+    SetShown(GetGameObject(), "rightArrow", chapterId_ == 1 ? open > 1 : chapterId_ != open);
+}
+
+void DungeonRewardPanelView::EnablePlayers(bool enabled) {
+    for (Engine::UIPlayTween* player : {mPlayTween2.Get(), mPlayTween3.Get()})
+        if (player) player->SetEnabled(enabled);
 }
 
 void DungeonRewardPanelView::GetRewardButtonClick() {
@@ -140,18 +202,66 @@ void DungeonRewardPanelView::GetRewardButtonClick() {
 }
 
 void DungeonRewardPanelView::LeftArrowButtonClick() {
-    if (chapterId_ <= 1) return;
+    if (!isArrowEnable || chapterId_ <= 1) return;
+    isArrowEnable = false;
+    isLeftClick = true;
     --chapterId_;
-    UpdateView();
+    PlayTween();
 }
 
 void DungeonRewardPanelView::RightArrowButtonClick() {
     DungeonService* service = Service();
     const DungeonGrade* grade =
         service ? service->Model().Grade(static_cast<std::size_t>(chapterType_)) : nullptr;
-    if (!grade || chapterId_ >= static_cast<int>(grade->maxOpenChapterId)) return;
+    if (!isArrowEnable || !grade || chapterId_ >= static_cast<int>(grade->maxOpenChapterId)) return;
+    isArrowEnable = false;
+    isLeftClick = false;
     ++chapterId_;
-    UpdateView();
+    PlayTween();
+}
+
+void DungeonRewardPanelView::PlayTween() {
+    DungeonService* service = Service();
+    if (!service) return;
+    const DungeonChapterConfig* row =
+        service->ChapterConfigSet(static_cast<int>(service->Model().chapter_chapterType), chapterId_);
+    const DungeonGrade* grade = service->Model().Grade(static_cast<std::size_t>(chapterType_));
+    Engine::GameObject *shown = Row(1), *leaving = Row(2), *entering = Row(3);
+    Engine::TweenPosition *out = mTweenPosition2.Get(), *in = mTweenPosition3.Get();
+    if (!row || !grade || !shown || !leaving || !entering || !out || !in) return UpdateView();
+    DestroyChildren(leaving);
+    DestroyChildren(entering);
+    ShowState(*row, *grade);
+    const auto* shownWidget = shown->GetComponent<Engine::UIWidget>();
+    const float w = shownWidget ? static_cast<float>(shownWidget->width()) : 0.f;
+    const Engine::Vector3 p = shown->LocalPosition();
+    const float side = isLeftClick ? 1.f : -1.f;
+    leaving->SetLocalPosition(p);
+    entering->SetLocalPosition({p.x - side * w, p.y, p.z});
+    out->from = p;
+    out->to = {p.x + side * w, p.y, p.z};
+    in->from = entering->LocalPosition();
+    in->to = p;
+    for (Engine::GameObject* icon : shown->Children()) icon->SetParent(leaving);
+    FillRow(entering, *row);
+    out->ResetToBeginning();
+    in->ResetToBeginning();
+    EnablePlayers(true);
+    for (Engine::UIPlayTween* player : {mPlayTween2.Get(), mPlayTween3.Get()})
+        if (player) {
+            player->resetOnPlay = true;
+            player->Play(true);
+        }
+    ShowArrows(*grade);
+}
+
+void DungeonRewardPanelView::OnPlayTweenFinish() {
+    Core::Debugger::Log("DungeonRewardPanelView OnPlayTweenFinish");
+    if (Engine::GameObject* shown = Row(1))
+        if (Engine::GameObject* entering = Row(3))
+            for (Engine::GameObject* icon : entering->Children()) icon->SetParent(shown);
+    isArrowEnable = true;
+    EnablePlayers(false);
 }
 
 } // namespace Vek::Module::Dungeon

@@ -1,14 +1,21 @@
 #pragma once
 // The chapter star-gift window (menu 23): one chapter of the shown grade at a time,
 // its stars against the target, its gift and the claim button, a claimed mark or a
-// hint; arrows page through the open chapters. It opens on the first chapter whose
+// hint; arrows page through the open chapters, the gift's row sliding out as the next
+// one slides in. It opens on the first chapter whose
 // gift can be claimed; a claimed gift shows in the item window titled with text 129.
 
 #include "engine/inject/Signal.h"
+#include "pve/campaign/DungeonModel.h"
 #include "ui/framework/Window.h"
 
 #include <utility>
 #include <vector>
+
+namespace Vek::Engine {
+class TweenPosition;
+class UIPlayTween;
+} // namespace Vek::Engine
 
 namespace Vek::Module::Dungeon {
 
@@ -35,6 +42,7 @@ public:
     static constexpr int kItemTitleText = 129;
     static constexpr int kTitleTexts[4] = {116, 127, 130, 131};
     static constexpr int kHintText = 132;
+    static constexpr int kIconGap = 10;
 
     DungeonRewardPanelView() = default;
     DungeonRewardPanelView(const DungeonRewardPanelView& other) : CloneableComponent(other) {}
@@ -44,6 +52,10 @@ public:
     void GetRewardButtonClick();
     void LeftArrowButtonClick();
     void RightArrowButtonClick();
+    // Slides the shown gift out and the gift of `chapterId` in, towards the arrow pressed.
+    void PlayTween();
+    // The row animation is over: the entering gift becomes the shown one.
+    void OnPlayTweenFinish();
     int chapterId() const { return chapterId_; }
     std::string_view TypeName() const override { return "DungeonRewardPanelView"; }
 
@@ -52,8 +64,20 @@ protected:
     void OnDestroy() override;
 
 private:
+    Engine::GameObject* Row(int n) const;
+    // Title, stars and the claim button, claimed mark or hint of the chapter `row`.
+    void ShowState(const DungeonChapterConfig& row, const DungeonGrade& grade);
+    // The gift's icons into `container`, laid out across the shown row's width.
+    void FillRow(Engine::GameObject* container, const DungeonChapterConfig& row);
+    void ShowArrows(const DungeonGrade& grade);
+    void EnablePlayers(bool enabled);
+
     int chapterType_ = 0;
     int chapterId_ = 1;
+    bool isArrowEnable = true;
+    bool isLeftClick = true;
+    Engine::Ref<Engine::TweenPosition> mTweenPosition2, mTweenPosition3;
+    Engine::Ref<Engine::UIPlayTween> mPlayTween2, mPlayTween3;
 };
 
 } // namespace Vek::Module::Dungeon

@@ -4,7 +4,6 @@
 #include "core/TimeManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIPanel.h"
-#include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "items/core/Item.h"
@@ -16,6 +15,7 @@
 #include "pve/campaignview/PairedMediator.h"
 #include "startup/AppSignals.h"
 #include "ui/framework/MenuManager.h"
+#include "widgets/icons/UIImage.h"
 
 namespace Vek::Module::Dungeon {
 namespace {
@@ -52,8 +52,8 @@ void DungeonWipeResultCell::ReportFinish() {
 
 void DungeonWipePanelView::Awake() {
     SetShown(GetGameObject(), kWipeCellTemplate, false);
-    if (Engine::GameObject* back = GetGameObject()->FindChild("backImage"))
-        if (auto* sprite = back->GetComponent<Engine::UISprite>()) sprite->spriteName = kBackName;
+    if (auto* back = GetGameObject()->GetComponentAt<CommonUI::UIImage>("backImage"))
+        back->LoadImage(kBackName, false, false, nullptr);
     OnClick(
         GetGameObject(), "wipeOneButton", [this] { OnWipeOneButtonClick(); }, this, "OnWipeOneButtonClick");
     OnClick(

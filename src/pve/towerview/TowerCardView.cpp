@@ -7,6 +7,10 @@
 #include "engine/ui/UIWidget.h"
 #include "pve/tower/TowerService.h"
 #include "pve/towerview/TowerViewKit.h"
+#include "ui/util/ColorUtil.h"
+#include "widgets/icons/UIImage.h"
+
+#include <algorithm>
 
 namespace Vek::Module {
 namespace {
@@ -69,7 +73,10 @@ void TowerCardCell::Refresh() {
     Engine::GameObject* self = GetGameObject();
     self->SetLocalScale(Engine::Vector3::One());
     SetShown(self, "selectSp", false);
-    if (auto* image = self->GetComponentAt<Engine::UISprite>("image")) image->spriteName = Conf->asset();
+    if (auto* frame = self->GetComponentAt<Engine::UIWidget>("bg"))
+        frame->color = Utils::ColorUtil::GetColorByHeroQuality(std::max(Conf->type(), kLowestFrameGrade));
+    if (auto* image = self->GetComponentAt<CommonUI::UIImage>("image"))
+        image->LoadImage(Conf->asset(), false, false, nullptr);
     if (auto* title = self->GetComponentAt<Engine::UISprite>("titleBG"))
         title->spriteName = "T_GW_Card_Title" + std::to_string(Conf->type() - 1);
     SetLabel(self, "titleLabel", Conf->name());

@@ -20,6 +20,8 @@ public:
     static constexpr const char* kSelectAnim = "Base Layer.Tower_Card_Select_Anim";
     static constexpr const char* kUseAnim = "Base Layer.Tower_Card_Use_Anim";
     static constexpr float kAnimSeconds = 0.3f;
+    // The frame's colour is the hero-quality colour of the card's grade, at least this one.
+    static constexpr int kLowestFrameGrade = 2;
 
     TowerCardCell() = default;
     TowerCardCell(const TowerCardCell& other) : CloneableComponent(other) {}

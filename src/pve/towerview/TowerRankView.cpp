@@ -8,6 +8,7 @@
 #include "pve/towerview/TowerViewKit.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerWidgets.h"
 
 #include <algorithm>
 
@@ -81,6 +82,8 @@ void TowerRankView::Refresh() {
         if (auto* bg = cell->GetComponentAt<Engine::UISprite>("bg"))
             bg->spriteName = i < std::size(kBackgrounds) ? kBackgrounds[i] : "T_CommonUI_List_ItemBg0";
         SetLabel(cell, "rankLabel", std::to_string(i + 1));
+        if (auto* icon = CommonUI::PlayerIcon::On(cell->FindChild("playerIcon")))
+            icon->player(model.players[i]);
         if (auto* flag = cell->GetComponentAt<Engine::UISprite>("countryIcon"))
             flag->spriteName = "T_CommonUI_SmallCountryFlag" + std::to_string(std::min(player.faction, 2u));
         SetLabel(cell, "nameLabel",

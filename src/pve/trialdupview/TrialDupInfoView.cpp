@@ -8,6 +8,8 @@
 #include "ui/framework/MenuManager.h"
 #include "widgets/controls/CountField.h"
 #include "widgets/icons/HeadIcon.h"
+#include "widgets/icons/ItemIcon.h"
+#include "widgets/icons/ItemModel.h"
 
 #include <any>
 
@@ -78,16 +80,16 @@ void TrialDupInfoView::LayOut() {
     const TrialDupConfig& row = *unit_->config;
     const std::size_t step = StepIndex(*unit_);
     const int boss = step < row.bossids.size() ? row.bossids[step] : 0;
-    const auto& heroName = TrialDupViewPorts::Current().heroName;
-    SetLabel(self, "bossHead/name", heroName ? heroName(boss) : std::string());
     const auto& bossHero = TrialDupViewPorts::Current().bossHero;
     if (auto* head = self->GetComponentAt<CommonUI::HeadIcon>("bossHead"); head && bossHero) {
-        // The boss alone: no arrows, red point or stars.
+        // The boss alone: no arrows, red point or stars, and no name under it (the window's
+        // own title names the step and the unit).
         head->source(bossHero(boss));
         head->updateArrows(false);
         head->updatePointRed(false);
         head->updateStar(0, 0);
     }
+    SetShown(self, "bossHead/name", false);
     SetLabel(self, "bossName", UnitTitle(*unit_));
     SetLabel(self, "bossDescription", row.description());
     const UnitLayout layout = LayoutOf(unit_->state, row.bossids.size());
@@ -114,9 +116,13 @@ void TrialDupInfoView::ShowDrops() {
         icon->SetName(std::to_string(items[i].id()));
         icon->SetLayer(parent->Layer());
         icon->SetLocalPosition({DropX(i), kDropY, 0.f});
+        icon->SetLocalEulerAngles(Engine::Vector3::Zero());
+        icon->SetLocalScale(Engine::Vector3::One());
         icon->SetActive(true);
-        const auto item = factory ? factory->MakeItem(items[i].id(), 1) : nullptr;
-        SetLabel(icon, "Name", item ? item->Name() : std::to_string(items[i].id()));
+        if (auto* shown = icon->GetComponent<CommonUI::ItemIcon>()) {
+            shown->ItmHideFlag(CommonUI::ItemHideFlag::ItemCount);
+            if (factory) shown->MItem(factory->MakeItem(items[i].id(), 1));
+        }
         drops_.push_back(icon);
     }
 }

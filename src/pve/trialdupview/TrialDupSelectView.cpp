@@ -5,6 +5,7 @@
 #include "pve/trialdup/TrialDupService.h"
 #include "pve/trialview/TrialViewKit.h"
 #include "ui/framework/MenuManager.h"
+#include "widgets/icons/UIImage.h"
 
 #include <algorithm>
 #include <any>
@@ -53,7 +54,8 @@ void TrialDupSelectView::Rebuild() {
         const int level = AtOrLast(levels, i, kOpenLevelConst);
         SetLabel(building, "name", BuildingCaption(chapter->isOpen, level, chapter->chapterName));
         SetLabelColor(building, "name", BuildingCaptionColor(chapter->isOpen, level));
-        Trial::SetSprite(building, "image", chapter->buildingImage);
+        if (auto* image = building->GetComponentAt<CommonUI::UIImage>("image"))
+            image->LoadImage(chapter->buildingImage, true, false, nullptr);
         OnClick(
             building, "", [this, chapter] { OnBuildingClick(chapter); }, this, "OnBuildingClick");
         buildings_.push_back(building);

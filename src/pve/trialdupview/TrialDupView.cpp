@@ -7,6 +7,7 @@
 #include "pve/trialdup/TrialDupService.h"
 #include "pve/trialview/TrialViewKit.h"
 #include "ui/framework/MenuManager.h"
+#include "widgets/icons/UIImage.h"
 
 #include <algorithm>
 #include <any>
@@ -99,8 +100,9 @@ void TrialDupView::ShowView() {
     UpdataLabel();
     if (map_.Get() && mapIDStr_ != chapter_->mapIDStr) DestroyMap();
     if (!map_.Get()) return LoadMap();
-    Trial::SetSprite(GetGameObject(), "mapPanel/map/background",
-                     "T_DungeonLevel_Map" + std::to_string(chapter_->battleMapId));
+    if (auto* background = GetGameObject()->GetComponentAt<CommonUI::UIImage>("mapPanel/map/background"))
+        background->LoadImage("T_DungeonLevel_Map" + std::to_string(chapter_->battleMapId), false, false,
+                              nullptr);
     InitTier();
 }
 

@@ -10,6 +10,7 @@
 #include "pve/trialdup/TrialDupService.h"
 #include "pve/trialdup/TrialDupSignals.h"
 #include "pve/trialview/TrialViewKit.h"
+#include "widgets/icons/UIImage.h"
 
 #include <any>
 
@@ -42,7 +43,8 @@ void TrialDupWipCell::ReportFinish() { TrialDupSignal::BossWipeCellTweenFinishSi
 void TrialDupWipView::Awake() {
     OnClick(
         GetGameObject(), "closeButton", [this] { Hide(); }, this, "CloseWipView");
-    Trial::SetSprite(GetGameObject(), "background", kBackName);
+    if (auto* back = GetGameObject()->GetComponentAt<CommonUI::UIImage>("background"))
+        back->LoadImage(kBackName, false, false, nullptr);
     OnDeferShow.Add([this] { OpenPanel(); });
     Window::Awake();
 }

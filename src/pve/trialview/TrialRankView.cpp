@@ -31,16 +31,7 @@ void TrialRankItem::source(const RankedPlayer& value) {
 void TrialRankItem::UpdateView() {
     Engine::GameObject* self = GetGameObject();
     if (!player_ || !self) return;
-    if (Engine::GameObject* icon = self->FindChild("playerIcon")) {
-        auto* view = icon->GetComponent<CommonUI::PlayerIcon>();
-        if (!view) {
-            view = icon->AddComponent<CommonUI::PlayerIcon>();
-            view->headSprite = icon->GetComponent<Engine::UISprite>();
-            Engine::GameObject* level = icon->FindChild("levelLabel");
-            view->levelLabel = level ? level->GetComponent<Engine::UILabel>() : nullptr;
-        }
-        view->player(player_);
-    }
+    if (auto* icon = CommonUI::PlayerIcon::On(self->FindChild("playerIcon"))) icon->player(player_);
     SetLabel(self, "nameLabel", player_->StepAndName());
     SetLabel(
         self, "trialLevelLabel",

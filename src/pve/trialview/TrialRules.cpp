@@ -97,6 +97,11 @@ int IconLines(int items) { return std::max(1, (items - 1) / kColumns + 1); }
 int RowFrameHeight(int items) { return IconLines(items) * kLineHeight + kFramePadding; }
 int RowSlotHeight(int items) { return RowFrameHeight(items) + kSlotGap; }
 
+std::pair<int, int> WipeIconPlace(int i, int w, int h) {
+    constexpr int kMargin = 52;
+    return {kMargin + kLineHeight * (i % kColumns) - w / 2, h / 2 - kLineHeight * (i / kColumns) - kMargin};
+}
+
 std::vector<int> RowYs(const std::vector<int>& itemCounts) {
     std::vector<int> ys;
     int y = kRulesFirstRowY;

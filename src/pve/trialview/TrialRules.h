@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vek::Module::Trial {
@@ -34,6 +35,9 @@ int IconLines(int items);
 int RowFrameHeight(int items);
 int RowSlotHeight(int items);
 std::vector<int> RowYs(const std::vector<int>& itemCounts);
+// Where icon i of a row sits in a frame w wide and h high: five a line from the frame's
+// top left.
+std::pair<int, int> WipeIconPlace(int i, int w, int h);
 
 // The rank cell's sprites: the rank sprite for 1 to 3, else one digit sprite per
 // decimal digit placed left to right centred on x = -200.

@@ -9,12 +9,16 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
+#include "items/core/ItemFactory.h"
 #include "player/account/UserSignals.h"
 #include "pve/campaignview/PairedMediator.h"
 #include "pve/trial/TrialModel.h"
+#include "pve/trialview/TrialEliteBtn.h"
 #include "pve/trialview/TrialRewardList.h"
 #include "pve/trialview/TrialViewKit.h"
 #include "ui/framework/MenuManager.h"
+#include "ui/text/ColorPalette.h"
+#include "widgets/icons/ItemIcon.h"
 
 #include <algorithm>
 
@@ -112,7 +116,8 @@ void TrialReinforce::UpdateView(const Core::PB::TrialConfig& row) {
         const TrialHero hero = ports.hero(heroId);
         SetSprite(slot.object, "head", "T_Hero_Head_" + hero.asset);
         SetSprite(slot.object, "back", "T_FormRein_Icon" + std::to_string(hero.color));
-        SetLabel(slot.object, "name", hero.name);
+        SetLabel(slot.object, "name",
+                 "[" + std::string(Utils::ColorPalette::QualityText(hero.color)) + "]" + hero.name + "[-]");
         const auto ranges =
             ports.constTexts ? ports.constTexts(kRangeTypesConst) : std::vector<std::string>{};
         const auto types = ports.constTexts ? ports.constTexts(kHeroTypesConst) : std::vector<std::string>{};
@@ -131,6 +136,10 @@ void TrialReinforce::UpdateView(const Core::PB::TrialConfig& row) {
 void TrialReinforce::Select(std::size_t slot, bool on) {
     slots_[slot].isSelect = on;
     SetShown(slots_[slot].object, "check", on);
+    for (const char* part : {"back", "head"})
+        if (Engine::GameObject* object = slots_[slot].object)
+            if (auto* widget = object->GetComponentAt<Engine::UIWidget>(part))
+                widget->color = on ? enableTint : Engine::Color::White();
 }
 
 void TrialReinforce::ClickReinforce(std::size_t slot) {
@@ -328,15 +337,24 @@ void TrialView::SetLevel() {
     Engine::GameObject* grid = Find(self, "ui/reward_contain/grid");
     Engine::GameObject* prefab = Find(self, "ui/reward_contain/itemPrefab");
     while (grid && prefab && rewardIcons_.size() < rewards.size()) {
-        Engine::GameObject* icon = Engine::Object::Instantiate(*prefab, grid);
-        icon->SetName(std::to_string(rewardIcons_.size()));
-        icon->SetLocalPosition({70.f * static_cast<float>(rewardIcons_.size()), 0.f, 0.f});
-        rewardIcons_.push_back(icon);
+        Engine::GameObject* copy = Engine::Object::Instantiate(*prefab, grid);
+        copy->SetName(std::to_string(rewardIcons_.size()));
+        copy->SetLocalPosition(
+            {static_cast<float>(kRewardPitch) * static_cast<float>(rewardIcons_.size()), 0.f, 0.f});
+        copy->SetLocalScale(Engine::Vector3::One());
+        if (auto* icon = copy->GetComponent<CommonUI::ItemIcon>()) {
+            icon->Resize(kRewardIconSize, kRewardIconSize);
+            icon->SetMouseEnable(true);
+            icon->ToolTipsEnable(true);
+        }
+        rewardIcons_.push_back(copy);
     }
+    auto* factory = Inventory::ItemFactory::instance.get();
     for (std::size_t k = 0; k < rewardIcons_.size(); ++k) {
         const bool shown = k < rewards.size();
         rewardIcons_[k]->SetActive(shown);
-        if (shown) SetLabel(rewardIcons_[k], "count", std::to_string(rewards[k].num));
+        auto* icon = rewardIcons_[k]->GetComponent<CommonUI::ItemIcon>();
+        if (shown && icon && factory) icon->MItem(factory->MakeItem(rewards[k].id, rewards[k].num));
     }
     SetShown(self, "ui/reward_contain/first_sign", row->firstreward != nullptr);
 }
@@ -551,21 +569,37 @@ void TrialView::onClickElite(int index) {
     TrialModel* model = Model();
     if (!model) return;
     model->trialStep = index;
+    setEliteBtns();
     Engine::GameObject* self = GetGameObject();
-    for (std::size_t i = 0; i < eliteBtns_.size(); ++i)
-        SetSprite(eliteBtns_[i], "",
-                  (static_cast<int>(i) == index ? "trial_btnUp_" : "trial_btnDown_") + std::to_string(i));
-    const bool normal = index == 0;
-    for (const char* path : {"ui/btn1", "ui/btn2", "ui/btn3", "ui/title"}) SetShown(self, path, normal);
-    SetShown(self, "ui/title2", !normal);
-    if (!normal) SetSprite(self, "ui/title2", "trial_title_" + std::to_string(index));
-    if (normal) SetShown(self, "ui/btnReset", model->ResetTotal() > 1);
+    SetSprite(self, "content/Back", "T_Trial_Back_" + std::to_string(index));
+    if (index == 0) {
+        OnClickCommon();
+    } else {
+        for (const char* path : {"ui/btn1", "ui/btn2", "ui/btn3", "ui/title"}) SetShown(self, path, false);
+        SetSprite(self, "ui/title2", "trial_title_" + std::to_string(index));
+        SetShown(self, "ui/title2", true);
+    }
     if (self->ActiveInHierarchy()) InitView();
+}
+
+void TrialView::OnClickCommon() {
+    Engine::GameObject* self = GetGameObject();
+    SetShown(self, "ui/title2", false);
+    for (const char* path : {"ui/btn1", "ui/btn2", "ui/btn3", "ui/title"}) SetShown(self, path, true);
+    if (TrialModel* model = Model()) SetShown(self, "ui/btnReset", model->ResetTotal() > 1);
+}
+
+void TrialView::setEliteBtns() {
+    TrialModel* model = Model();
+    for (TrialEliteBtn* button : eliteBtns_) {
+        button->SetSelected(model && button->index == model->trialStep);
+        button->ShowEffect(false);
+    }
 }
 
 void TrialView::initEliteBtns() {
     Engine::GameObject* self = GetGameObject();
-    for (Engine::GameObject* button : eliteBtns_) button->SetActive(false);
+    for (TrialEliteBtn* button : eliteBtns_) button->GetGameObject()->SetActive(false);
     SetShown(self, "ui/titleSelecBg", false);
     TrialModel* model = Model();
     const TrialElite* te = nullptr;
@@ -577,24 +611,26 @@ void TrialView::initEliteBtns() {
     Engine::GameObject* prefab = Find(self, "ui/eliteBtnPrefab");
     for (std::size_t i = 0; i < te->topBtnPos.size(); ++i) {
         if (i >= eliteBtns_.size()) {
-            if (!parent || !prefab) return;
-            Engine::GameObject* button = Engine::Object::Instantiate(*prefab, parent);
-            button->SetName(std::to_string(i));
-            const int index = static_cast<int>(i);
-            OnClick(
-                button, "", [index] { TrialEliteSignal::TrialEliteOnClick.Dispatch(index); }, this,
-                "OnClick");
+            Engine::GameObject* copy =
+                parent && prefab ? Engine::Object::Instantiate(*prefab, parent) : nullptr;
+            auto* button = copy ? copy->GetComponent<TrialEliteBtn>() : nullptr;
+            if (!button) {
+                Core::Debugger::LogWarning("TrialView: the layer strip has no button template");
+                if (copy) Engine::Object::DestroyImmediate(copy);
+                return;
+            }
+            copy->SetName(std::to_string(i));
+            copy->SetLocalScale(Engine::Vector3::One());
             eliteBtns_.push_back(button);
         }
-        eliteBtns_[i]->SetLocalPosition(te->topBtnPos[i]);
-        eliteBtns_[i]->SetActive(true);
-        SetSprite(eliteBtns_[i], "",
-                  (static_cast<int>(i) == model->trialStep ? "trial_btnUp_" : "trial_btnDown_") +
-                      std::to_string(i));
-        SetShown(eliteBtns_[i], "effect", false);
+        TrialEliteBtn* button = eliteBtns_[i];
+        button->GetGameObject()->SetLocalPosition(te->topBtnPos[i]);
+        button->SetDate(static_cast<int>(i));
+        button->GetGameObject()->SetActive(true);
     }
+    setEliteBtns();
     if (!eliteBtns_.empty() && model->JudgeEffectOnce(n))
-        SetShown(eliteBtns_[te->topBtnPos.size() - 1], "effect", true);
+        eliteBtns_[te->topBtnPos.size() - 1]->ShowEffect(true);
 }
 
 // ---- marches ----

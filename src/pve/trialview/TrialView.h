@@ -7,6 +7,7 @@
 // out, the reward list comes first when the victory brought rewards, and the next
 // level's boss comes into view. Input is blocked while the heroes move.
 
+#include "engine/ui/Color.h"
 #include "pve/trialview/TrialRules.h"
 #include "ui/framework/Window.h"
 
@@ -25,6 +26,7 @@ class TrialConfig;
 
 namespace Vek::Module::Trial {
 
+class TrialEliteBtn;
 class TrialView;
 
 // Connects the window to the trial's view signals; none reaches a window that is gone.
@@ -45,6 +47,8 @@ class TrialReinforce {
 public:
     static constexpr std::size_t kSlots = 3;
     static constexpr int kFightText = 215, kRangeTypesConst = 13, kHeroTypesConst = 1;
+    // The slot's picture and frame take this tint while it is the selected one.
+    static constexpr Engine::Color enableTint{1.f, 0.86f, 0.45f, 1.f};
 
     void Bind(Engine::GameObject* panel, Engine::Component* owner);
     void UpdateView(const Core::PB::TrialConfig& row);
@@ -71,6 +75,8 @@ private:
 
 class TrialView : public Engine::CloneableComponent<TrialView, UI::Window> {
 public:
+    // The reward strip's icons: 60 x 60, a pitch of 70.
+    static constexpr int kRewardIconSize = 60, kRewardPitch = 70;
     static constexpr int kMenuId = 61, kAwardMenu = 62, kRankMenu = 63, kRewardListMenu = 64;
     static constexpr int kPassedMessage = 162, kNoResetMessage = 163, kNoWipeMessage = 164,
                          kFirstLevelMessage = 165, kResetConfirmMessage = 166;
@@ -103,6 +109,11 @@ public:
     void OnClickReward();
     void OnClickQuit();
     void onClickElite(int index);
+    // The normal trial's buttons and title back.
+    void OnClickCommon();
+    // Rebuilds the layer strip (a layer may have opened).
+    void updateInitUpBtns() { initEliteBtns(); }
+    const std::vector<TrialEliteBtn*>& EliteBtns() const { return eliteBtns_; }
 
     // The march of every hero from one table to another; the callback rides on the
     // first hero's tween. The answer is the march's duration (0 without heroes).
@@ -139,6 +150,8 @@ private:
     void CheckPassday();
     void UpdateResetWidgets();
     void initEliteBtns();
+    // The shown layer's button up, the others down, no trail effect.
+    void setEliteBtns();
     Engine::Routine MoveToNextCoroutine();
     Engine::Routine MoveToNextCoroutine2();
     Engine::Routine ResetReEnter();
@@ -149,7 +162,7 @@ private:
     std::array<Engine::Ref<Engine::GameObject>, kHeroSlots> heroSlots_{};
     std::vector<int> slotCells_;
     std::vector<Engine::GameObject*> rewardIcons_;
-    std::vector<Engine::GameObject*> eliteBtns_;
+    std::vector<TrialEliteBtn*> eliteBtns_;
     int finalLevel_ = 400;
     int cachedBoss_ = -1;
     float gate_ = 0.f;

@@ -8,6 +8,7 @@
 #include "pve/campaignview/DungeonViewKit.h"
 #include "pve/triones/TrionesModel.h"
 #include "ui/framework/MenuManager.h"
+#include "widgets/icons/UIImage.h"
 
 #include <algorithm>
 #include <any>
@@ -71,6 +72,8 @@ void TrionesMap::InitView() {
         units_.emplace_back(unit);
     }
     inited_ = true;
+    if (auto* back = GetGameObject()->GetComponentAt<CommonUI::UIImage>("mapwidget/backImage"))
+        back->LoadImage(backName, false, false, nullptr);
     if (tier_) InitTier(*tier_);
 }
 

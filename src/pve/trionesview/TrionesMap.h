@@ -54,8 +54,11 @@ public:
     static constexpr int kNotAheadMessage = 702;
 
     TrionesMap() = default;
-    TrionesMap(const TrionesMap& other) : CloneableComponent(other) {}
+    TrionesMap(const TrionesMap& other) : CloneableComponent(other), backName(other.backName) {}
     std::string_view TypeName() const override { return "TrionesMap"; }
+
+    // The picture under the map's units, named on the template.
+    std::string backName;
 
     // Set by the map window.
     Engine::GameObject* panel = nullptr;

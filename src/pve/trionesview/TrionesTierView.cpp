@@ -7,6 +7,7 @@
 #include "pve/triones/TrionesModel.h"
 #include "startup/AppSignals.h"
 #include "ui/framework/MenuManager.h"
+#include "widgets/icons/UIImage.h"
 
 #include <any>
 
@@ -89,8 +90,8 @@ void TrionesTierView::UpdateState(Engine::GameObject* card, const TrionesTier& t
                               ? Dungeon::Text(kProgressText) + ":" + std::to_string(tier.level) + "/5"
                               : Dungeon::Text(kPassedText));
     Dungeon::SetLabel(card, "title", row->title());
-    if (Engine::GameObject* icon = card->FindChild("icon"))
-        if (auto* sprite = icon->GetComponent<Engine::UISprite>()) sprite->spriteName = row->icon();
+    if (auto* icon = card->GetComponentAt<CommonUI::UIImage>("icon"))
+        icon->LoadImage(row->icon(), false, false, nullptr);
 }
 
 void TrionesTierView::EnterLevel(int i) {

@@ -16,7 +16,13 @@ namespace Vek::Module::Triones {
 void RegisterTrionesTemplateComponents() {
     UI::RegisterTemplateComponent<TrionesTierView>("Vek.Module.Triones.TrionesTierView");
     UI::RegisterTemplateComponent<TrionesView>("Vek.Module.Triones.TrionesView");
-    UI::RegisterTemplateComponent<TrionesMap>("Vek.Module.Triones.TrionesMap");
+    UI::RegisterTemplateComponentWithTexts("Vek.Module.Triones.TrionesMap",
+                                           [](Engine::GameObject& node, const UI::TemplateTexts& texts) {
+                                               auto* map = node.AddComponent<TrionesMap>();
+                                               if (auto found = texts.find("backName"); found != texts.end())
+                                                   map->backName = found->second;
+                                               return map;
+                                           });
     UI::RegisterTemplateComponent<TrionesUnit>("Vek.Module.Triones.TrionesUnit");
     UI::RegisterTemplateComponent<TrionesStepView>("Vek.Module.Triones.TrionesStepView");
     UI::RegisterTemplateComponent<TrionesRewardView>("Vek.Module.Triones.TrionesRewardView");

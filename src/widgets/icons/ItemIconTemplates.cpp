@@ -17,6 +17,7 @@
 #include "widgets/icons/ItemSelect.h"
 #include "widgets/icons/MarkedContents.h"
 #include "widgets/icons/SoulContents.h"
+#include "widgets/icons/StarList.h"
 #include "widgets/icons/UIColorLabel.h"
 #include "widgets/icons/UIImage.h"
 
@@ -92,6 +93,8 @@ void RegisterItemIconTemplates() {
     IconTemplatePart<SealCircleContent>("SealCircleContent");
     IconTemplatePart<NormalItemSelect>("NormalItemSelect");
     IconTemplatePart<CheckItemSelect>("CheckItemSelect");
+    IconTemplatePart<StarList>("StarList");
+    IconTemplatePart<StarCell>("StarCell");
     UI::RegisterTemplateComponentWithTexts("Vek.Module.CommonUI.ItemIncomeList",
                                            [](Engine::GameObject& node, const UI::TemplateTexts& texts) {
                                                auto* list = node.AddComponent<ItemIncomeList>();

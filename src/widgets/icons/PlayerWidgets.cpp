@@ -18,6 +18,15 @@ void PlayerIcon::RemapReferences(const Engine::CloneMap& map) {
     countryLabel = map.Map(countryLabel);
 }
 
+PlayerIcon* PlayerIcon::On(Engine::GameObject* object) {
+    if (!object) return nullptr;
+    if (auto* icon = object->GetComponent<PlayerIcon>()) return icon;
+    auto* icon = object->AddComponent<PlayerIcon>();
+    icon->headSprite = object->GetComponent<Engine::UISprite>();
+    icon->levelLabel = object->GetComponentAt<Engine::UILabel>("levelLabel");
+    return icon;
+}
+
 void PlayerIcon::source(CommonPlayerPtr value) {
     _player = std::move(value);
     UpdateView();

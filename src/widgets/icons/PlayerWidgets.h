@@ -38,6 +38,10 @@ public:
 
     void RemapReferences(const Engine::CloneMap& map) override;
 
+    // The icon on `object`; a plain portrait widget gets one that draws on its own sprite
+    // and its "levelLabel" child. Null without an object.
+    static PlayerIcon* On(Engine::GameObject* object);
+
 protected:
     CommonPlayerPtr _player;
 };

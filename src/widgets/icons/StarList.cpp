@@ -15,6 +15,15 @@ void StarCell::RemapReferences(const Engine::CloneMap& map) {
     starDark = map.Map(starDark);
 }
 
+void StarCell::Awake() {
+    UI::MView::Awake();
+    Engine::GameObject* self = GetGameObject();
+    for (auto [sprite, path] : {std::pair{&starLight, "Light"}, std::pair{&starDark, "Dark"}})
+        if (*sprite == nullptr)
+            if (Engine::GameObject* part = self->FindChild(path))
+                *sprite = part->GetComponent<Engine::UISprite>();
+}
+
 void StarCell::InitCell(int skin) {
     int w = 0, h = 0;
     for (auto [sprite, prefix] :
@@ -40,6 +49,13 @@ void StarList::RemapReferences(const Engine::CloneMap& map) {
 
 void StarList::Awake() {
     UI::MView::Awake();
+    Engine::GameObject* self = GetGameObject();
+    if (cellTemplate == nullptr)
+        for (Engine::GameObject* child : self->Children())
+            if ((cellTemplate = child->GetComponent<StarCell>())) break;
+    if (container == nullptr)
+        if (Engine::GameObject* box = self->FindChild("Container"))
+            container = box->GetComponent<Engine::UIWidget>();
     if (cellTemplate) cellTemplate->GetGameObject()->SetActive(false);
 }
 

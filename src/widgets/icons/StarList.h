@@ -23,8 +23,14 @@ public:
     void InitCell(int skin);
     void LightStar(bool lit);
     void RemapReferences(const Engine::CloneMap& map) override;
+
+protected:
+    void Awake() override;
 };
 
+// On a template, a list without references takes the StarCell among its children as
+// the cell template and its "Container" child as the row; a cell takes its "Light" and
+// "Dark" children's sprites.
 class StarList : public Engine::CloneableComponent<StarList, UI::MView> {
 public:
     std::string_view TypeName() const override { return "StarList"; }

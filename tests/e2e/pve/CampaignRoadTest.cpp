@@ -21,6 +21,8 @@ const std::string kCells = "DungeonLevel/panelContainer/mapContainer/cellContain
 std::string Attack(const std::string& cell, const std::string& name) {
     return "click " + kCells + cell + "/TouchArea\n" + "expect-text DungeonInfo/bossNameLabel " + name +
            "\n"
+           // The arrow gives way to the level's info window.
+           "expect-gone DungeonLevel/arrowEffect\n"
            "wait 3\n"
            "click DungeonInfo/attackButton\n"
            "expect-shown BattleUI/Wave\n"
@@ -33,13 +35,15 @@ TEST_F(CampaignRoadTest, TheDemoLordClaimsAGiftSweepsPassesAChapterAndBuysTries)
     std::filesystem::create_directories(kHere);
     const std::string gifts = kHere + "/campaign-gifts.png", sweep = kHere + "/campaign-sweep.png",
                       passed = kHere + "/campaign-chapter-passed.png", buy = kHere + "/campaign-buy.png",
-                      sweepAll = kHere + "/campaign-sweep-all.png";
-    for (const std::string& shot : {gifts, sweep, passed, buy, sweepAll}) std::filesystem::remove(shot);
+                      sweepAll = kHere + "/campaign-sweep-all.png",
+                      giftPage = kHere + "/campaign-gift-page.png";
+    for (const std::string& shot : {gifts, giftPage, sweep, passed, buy, sweepAll})
+        std::filesystem::remove(shot);
     const std::string script =
         "wait-state 17\n"
         "wait 1\n"
         "click Menu5\n"
-        "expect-text DungeonChapter/chapterCellContainer/1/mLabel2 The Border Road\n"
+        "expect-text DungeonChapter/mScrollView/chapterCellContainer/1/mLabel2 The Border Road\n"
         // The first chapter's gift waits on the chapter cards.
         "expect-shown DungeonChapter/rewardBox/boxEffect\n"
         "click DungeonChapter/rewardBox\n"
@@ -54,20 +58,32 @@ TEST_F(CampaignRoadTest, TheDemoLordClaimsAGiftSweepsPassesAChapterAndBuysTries)
         "wait 0.5\n"
         "click ItemGetView/Confirm\n"
         "expect-shown DungeonReward/hadGotIcon\n"
+        // The next chapter's gift slides in as icons.
+        "click DungeonReward/rightArrow\n"
+        "expect-text DungeonReward/starCountLabel 3/6\n"
+        "wait 0.5\n"
+        "expect-shown DungeonReward/rewardClip/itemContainer1/2\n"
+        "expect-shown DungeonReward/hintLabel\n"
+        "screenshot " +
+        giftPage +
+        "\n"
         "click DungeonReward/CloseButton\n"
         "expect-gone DungeonReward\n"
         "expect-gone DungeonChapter/rewardBox/boxEffect\n"
         // A won level is swept once.
-        "click DungeonChapter/chapterCellContainer/1\n"
+        "click DungeonChapter/mScrollView/chapterCellContainer/1\n"
         "expect-shown " +
         kCells +
         "1001/TouchArea\n"
+        "expect-shown DungeonLevel/panelContainer/mapContainer/mapEffectContainer/fu_ben_chang_jing_1/Mist0\n"
         "wait 1\n"
         "click " +
         kCells +
         "1001/TouchArea\n"
         "expect-shown DungeonInfo/wipeButton\n"
         "expect-gone DungeonInfo/buyButton\n"
+        // The level's three stars are lit in its star row.
+        "expect-shown DungeonInfo/mStarList/Container/StarCell/Light\n"
         "wait 3\n"
         "click DungeonInfo/wipeButton\n"
         "click DungeonWipe/wipeOneButton\n"
@@ -81,11 +97,12 @@ TEST_F(CampaignRoadTest, TheDemoLordClaimsAGiftSweepsPassesAChapterAndBuysTries)
         "click DungeonLevel/CloseButton\n"
         "expect-gone DungeonLevel\n"
         // The second chapter's last level closes the chapter.
-        "click DungeonChapter/chapterCellContainer/2\n"
+        "click DungeonChapter/mScrollView/chapterCellContainer/2\n"
         "expect-shown " +
         kCells +
         "2003/TouchArea\n"
-        "wait 1\n" +
+        "wait 1\n"
+        "expect-shown DungeonLevel/arrowEffect\n" +
         Attack("2003", "Gatehouse") +
         "expect-shown DungeonChapterPass/chapterPassEffect\n"
         "screenshot " +
@@ -97,7 +114,7 @@ TEST_F(CampaignRoadTest, TheDemoLordClaimsAGiftSweepsPassesAChapterAndBuysTries)
         "expect-gone DungeonLevel\n"
         // Elite levels have daily tries, and more are bought.
         "click DungeonChapter/Grade1\n"
-        "click DungeonChapter/chapterCellContainer/1\n"
+        "click DungeonChapter/mScrollView/chapterCellContainer/1\n"
         "expect-shown " +
         kCells +
         "1101/TouchArea\n"
@@ -125,7 +142,15 @@ TEST_F(CampaignRoadTest, TheDemoLordClaimsAGiftSweepsPassesAChapterAndBuysTries)
         "expect-shown DungeonComWipe/mScrollView/cellContainer/Round0/item0\n"
         "wait 0.5\n"
         "screenshot " +
-        sweepAll + "\n";
+        sweepAll +
+        "\n"
+        // Played to its last round, the result scrolls back to its first, which a
+        // recycled cell shows again.
+        "expect-shown DungeonComWipe/mScrollView/cellContainer/Round8\n"
+        "wait 1\n"
+        "expect-gone DungeonComWipe/mScrollView/cellContainer/Round0\n"
+        "drag DungeonComWipe/mScrollView -2000\n"
+        "expect-shown DungeonComWipe/mScrollView/cellContainer/Round0/item0\n";
     const ClientRun run = PlayScript("campaign", script, " --log-level info");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(peers.game.Dungeon().Stars("demo", 2003), 3u) << run.output;
@@ -133,7 +158,7 @@ TEST_F(CampaignRoadTest, TheDemoLordClaimsAGiftSweepsPassesAChapterAndBuysTries)
     EXPECT_EQ(peers.game.Count(0x105), 1u) << "one gift claimed";
     // One round of the sweep, one of the common sweep for each of the eight won levels.
     EXPECT_EQ(peers.game.Dungeon().SweptRounds("demo"), 9u);
-    for (const std::string& shot : {gifts, sweep, passed, buy, sweepAll})
+    for (const std::string& shot : {gifts, giftPage, sweep, passed, buy, sweepAll})
         EXPECT_GT(std::filesystem::file_size(shot), 0u) << shot;
 }
 
@@ -147,13 +172,13 @@ TEST_F(CampaignRoadTest, ANewLordWinsTheFirstLevelAndRisesALevel) {
                     "wait-state 17\n"
                     "wait 1\n"
                     "click Menu5\n"
-                    "expect-text DungeonChapter/chapterCellContainer/1/mLabel2 The Border Road\n"
+                    "expect-text DungeonChapter/mScrollView/chapterCellContainer/1/mLabel2 The Border Road\n"
                     // The chapter gifts open once the first level is won.
                     "click DungeonChapter/rewardBox\n"
                     "expect-text AlertPanelView/Tween/Label Win the Outpost to open the chapter gifts.\n"
                     "wait 1\n"
                     "expect-gone DungeonReward/CloseButton\n"
-                    "click DungeonChapter/chapterCellContainer/1\n"
+                    "click DungeonChapter/mScrollView/chapterCellContainer/1\n"
                     "expect-text " +
                         cell +
                         "/Title/Label Outpost\n"
@@ -161,6 +186,13 @@ TEST_F(CampaignRoadTest, ANewLordWinsTheFirstLevelAndRisesALevel) {
                         "expect-sprite " +
                         cell +
                         "/Boss hero_201_stand_0\n"
+                        // Its star row: three dark stars before the first win.
+                        "expect-shown " +
+                        cell +
+                        "/Title/Stars/Container/StarCell/Dark\n"
+                        "expect-gone " +
+                        cell +
+                        "/Title/Stars/Container/StarCell/Light\n"
                         "expect-sprite " +
                         cell + "/SoldierAvatar0 archer_stand_0\n" + Attack("1001", "Outpost") +
                         // The won level raised the lord a level.

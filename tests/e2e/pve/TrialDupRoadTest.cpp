@@ -15,34 +15,47 @@ class TrialDupRoadTest : public DemoRoadTest {};
 
 TEST_F(TrialDupRoadTest, TheFirstUnitIsFoughtAndItsRewardsListed) {
     std::filesystem::create_directories(kHere);
-    const std::string shot = kHere + "/trialdup-result.png";
-    std::filesystem::remove(shot);
+    const std::string shot = kHere + "/trialdup-result.png", select = kHere + "/trialdup-select.png",
+                      map = kHere + "/trialdup-map.png", info = kHere + "/trialdup-info.png";
+    for (const std::string& picture : {shot, select, map, info}) std::filesystem::remove(picture);
     const std::string script =
         WriteScript("trialdup",
                     "wait-state 17\n"
                     "wait 1\n"
                     "click Menu352\n"
                     "expect-shown TrialDupSelect/container/building0\n"
-                    "click TrialDupSelect/container/building0\n"
-                    "expect-text TrialDup/chapterName The Red Hills\n"
-                    "expect-shown TrialDup/mapPanel/map/units/unit0/name\n"
-                    // The unit's boss (hero 201) leads its archers.
-                    "expect-sprite TrialDup/mapPanel/map/units/unit0/hero hero_201_stand_0\n"
-                    "expect-sprite TrialDup/mapPanel/map/units/unit0/soldier1 archer_stand_0\n"
-                    "wait 0.5\n"
-                    "click TrialDup/mapPanel/map/units/unit0\n"
-                    "expect-text TrialDupInfo/bossName Bronze·Watchtower\n"
-                    // The boss's head (hero 201) over its name.
-                    "expect-sprite TrialDupInfo/bossHead/border T_Head_Icon5\n"
-                    "click TrialDupInfo/button\n"
-                    "expect-shown BattleUI/Wave\n"
-                    "expect-shown BattleResult/Close\n"
-                    "click BattleResult/Close\n"
-                    "expect-gone BattleUI/Wave\n"
-                    "expect-shown TrialDupWip/closeButton\n"
-                    "expect-shown TrialDupWip/scroll/container/cell0/item0\n"
                     "wait 0.5\n"
                     "screenshot " +
+                        select +
+                        "\n"
+                        "click TrialDupSelect/container/building0\n"
+                        "expect-text TrialDup/chapterName The Red Hills\n"
+                        "expect-shown TrialDup/mapPanel/map/units/unit0/name\n"
+                        // The unit's boss (hero 201) leads its archers.
+                        "expect-sprite TrialDup/mapPanel/map/units/unit0/hero hero_201_stand_0\n"
+                        "expect-sprite TrialDup/mapPanel/map/units/unit0/soldier1 archer_stand_0\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        map +
+                        "\n"
+                        "click TrialDup/mapPanel/map/units/unit0\n"
+                        "expect-text TrialDupInfo/bossName Bronze·Watchtower\n"
+                        // The boss's head (hero 201), its name left to the window's title.
+                        "expect-sprite TrialDupInfo/bossHead/border T_Head_Icon5\n"
+                        "expect-gone TrialDupInfo/bossHead/name\n"
+                        "wait 0.5\n"
+                        "screenshot " +
+                        info +
+                        "\n"
+                        "click TrialDupInfo/button\n"
+                        "expect-shown BattleUI/Wave\n"
+                        "expect-shown BattleResult/Close\n"
+                        "click BattleResult/Close\n"
+                        "expect-gone BattleUI/Wave\n"
+                        "expect-shown TrialDupWip/closeButton\n"
+                        "expect-shown TrialDupWip/scroll/container/cell0/item0\n"
+                        "wait 0.5\n"
+                        "screenshot " +
                         shot +
                         "\n"
                         "click TrialDupWip/closeButton\n"
@@ -54,7 +67,8 @@ TEST_F(TrialDupRoadTest, TheFirstUnitIsFoughtAndItsRewardsListed) {
     EXPECT_EQ(peers.game.Count(0x566), 1u) << run.output;
     EXPECT_EQ(peers.game.Count(0x211), 1u) << "the battle's end reached the server";
     EXPECT_EQ(peers.game.Trial().DupTries("demo"), TrialDesk::kDailyTries - 1) << run.output;
-    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    for (const std::string& picture : {shot, select, map, info})
+        EXPECT_GT(std::filesystem::file_size(picture), 0u);
 }
 
 } // namespace

@@ -120,5 +120,38 @@ TEST_F(TrialRoadTest, TheSweepPassesTheLevelsOfTheBestRun) {
     EXPECT_GT(std::filesystem::file_size(sweep), 0u);
 }
 
+TEST_F(TrialRoadTest, TheOpenEliteLayerIsReachedFromTheLayerStrip) {
+    std::filesystem::create_directories(kHere);
+    const std::string elite = kHere + "/trial-elite.png";
+    std::filesystem::remove(elite);
+    // The demo lord's best run of two levels opens the first elite layer.
+    const std::string script = WriteScript("trial-elite",
+                                           "wait-state 17\n"
+                                           "wait 1\n"
+                                           "click Menu61\n"
+                                           "expect-sprite Trial/ui/eliteBtns/0 trial_btnUp_0\n"
+                                           "expect-sprite Trial/ui/eliteBtns/1 trial_btnDown_1\n"
+                                           "expect-shown Trial/ui/title\n"
+                                           "click Trial/ui/eliteBtns/1\n"
+                                           "expect-sprite Trial/ui/eliteBtns/1 trial_btnUp_1\n"
+                                           "expect-sprite Trial/ui/eliteBtns/0 trial_btnDown_0\n"
+                                           "expect-sprite Trial/content/Back T_Trial_Back_1\n"
+                                           "expect-sprite Trial/ui/title2 trial_title_1\n"
+                                           "expect-gone Trial/ui/title\n"
+                                           "wait 0.5\n"
+                                           "screenshot " +
+                                               elite +
+                                               "\n"
+                                               // Back on the normal trial, its title returns.
+                                               "click Trial/ui/eliteBtns/0\n"
+                                               "expect-shown Trial/ui/title\n"
+                                               "expect-gone Trial/ui/title2\n"
+                                               "expect-sprite Trial/content/Back T_Trial_Back_0\n");
+    const ClientRun run =
+        RunClient(peers, "--user demo --script " + script + " --until-state 17", "trial-elite");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(elite), 0u);
+}
+
 } // namespace
 } // namespace Vek::DevServer

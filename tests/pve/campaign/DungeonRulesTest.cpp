@@ -157,5 +157,18 @@ TEST(DungeonRules, TheMapScrollStaysInsideTheMap) {
     for (const Case& c : cases) EXPECT_EQ(ScrollTarget(c.x, c.y, 640, 360, 2000, 1200), c.target) << c.x;
 }
 
+TEST(DungeonRules, TheChapterRowScrollsToTheCurrentCardNeverPastItsEnd) {
+    // A panel 900 wide over a row of ten cards 220 wide.
+    struct Case {
+        float cardX, offset;
+    };
+    const Case cases[] = {
+        {110, 0},     // within half a panel of the start: the row's start
+        {1210, 760},  // in the middle: the card centred
+        {2090, 1300}, // near the end: the row's end, not past it
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(ChapterScrollOffset(c.cardX, 2200, 900), c.offset) << c.cardX;
+}
+
 } // namespace
 } // namespace Vek::Module::Dungeon

@@ -1,27 +1,42 @@
-// Campaign windows over hand-made templates: a locked chapter card turning grey and back,
+// Campaign windows over hand-made templates: the level map taking its picture's size and
+// its chapter's scenery, a locked chapter card turning grey and back,
 // the sweep window playing its rounds one after the other, the chapter-pass window
 // releasing the held level-up window a second later, the common sweep's four recycled
 // cells over one placeholder per round, a level cell's figures and touch area, and the
 // boss shown on the cell's figures as the hero and as its soldiers.
 
+#include "battle/core/service/BattleManager.h"
 #include "battle/view/UIAvatar.h"
+#include "engine/bundle/Asset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "engine/ui/TextureAsset.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIPlayTween.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "pve/campaign/DungeonService.h"
+#include "pve/campaignview/DungeonBuyPanelView.h"
 #include "pve/campaignview/DungeonChapterPanelView.h"
 #include "pve/campaignview/DungeonComWipeView.h"
 #include "pve/campaignview/DungeonLevelCell.h"
 #include "pve/campaignview/DungeonLevelData.h"
 #include "pve/campaignview/DungeonLevelPanelView.h"
+#include "pve/campaignview/DungeonRewardPanelView.h"
 #include "pve/campaignview/DungeonViewKit.h"
 #include "pve/campaignview/DungeonWipePanelView.h"
+#include "ui/template/WindowTemplateBuilder.h"
 #include "widgets/controls/ColorEffect.h"
+#include "widgets/controls/OnPressDownHandler.h"
+#include "widgets/controls/RenderQueue.h"
 #include "widgets/icons/AssetLoad.h"
+#include "widgets/icons/ItemIcon.h"
+#include "widgets/icons/StarList.h"
+#include "widgets/icons/UIImage.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +48,14 @@ using Engine::GameObject;
 GameObject* Labelled(const char* name, GameObject* parent) {
     GameObject* object = GameObject::Create(name, parent);
     object->AddComponent<Engine::UILabel>();
+    return object;
+}
+
+GameObject* Area(const char* name, GameObject* parent, int width, int height) {
+    GameObject* object = GameObject::Create(name, parent);
+    auto* widget = object->AddComponent<Engine::UIWidget>();
+    widget->width(width);
+    widget->height(height);
     return object;
 }
 
@@ -86,6 +109,213 @@ TEST_F(DungeonWindowsTest, TheChapterPassWindowReleasesTheLevelUpWindowASecondLa
     EXPECT_EQ(unlocks, (std::vector<std::pair<int, int>>{{25, 93}}));
 }
 
+TEST_F(DungeonWindowsTest, TheLevelMapTakesItsPicturesSizeAndItsChaptersSceneryUnderTheCells) {
+    Battle::BattleManager battles;
+    service.battleManager = &battles;
+    service.chapterConfigs = std::make_shared<DungeonChapterConfigSet>();
+    for (const auto& [chapter, map] : {std::pair{1, "T_Map1"}, std::pair{2, "T_Gone"}}) {
+        DungeonChapterConfig row;
+        row.id(chapter);
+        row.map(map);
+        service.chapterConfigs->Add(MakeKey(chapter, 0), std::move(row));
+    }
+    service.Model().level_currentChapterId = 1;
+    std::vector<std::string> asked;
+    CommonUI::WidgetAssetLoaderHook() = [&asked](const std::string& name, bool, Core::LoadCallback done) {
+        asked.push_back(name);
+        if (name == "T_Map1")
+            done(name, std::make_shared<Engine::TextureAsset>(
+                           name, std::make_shared<Engine::Texture2D>(1600, 900)));
+        else if (name == "fu_ben_chang_jing_1")
+            done(name,
+                 std::make_shared<Engine::TextAsset>(
+                     name, UI::CompileWindowTemplate(
+                               R"({"prefab": "Effect/Mist", "root": {"name": "Mist", "components": []}})",
+                               "Mist.json", nullptr, nullptr)));
+        else
+            done(name, nullptr);
+    };
+    GameObject* root = GameObject::Create("DungeonLevel");
+    root->AddComponent<Engine::UIPanel>();
+    GameObject* map = Area("mapContainer", Area("panelContainer", root, 1280, 720), 1280, 720);
+    GameObject* image = GameObject::Create("mapImage", map);
+    auto* picture = image->AddComponent<Engine::UITexture>();
+    GameObject* scenery = GameObject::Create("mapEffectContainer", map);
+    GameObject* cells = Area("cellContainer", map, 1280, 720);
+    auto* view = root->AddComponent<DungeonLevelPanelView>();
+
+    view->InitMap();
+    ASSERT_TRUE(picture->mainTexture);
+    EXPECT_EQ(picture->width(), 1600);
+    EXPECT_EQ(picture->height(), 900);
+    for (GameObject* sized : {map, cells}) {
+        EXPECT_EQ(sized->GetComponent<Engine::UIWidget>()->width(), 1600) << sized->Name();
+        EXPECT_EQ(sized->GetComponent<Engine::UIWidget>()->height(), 900) << sized->Name();
+    }
+    // The map's bottom left corner on the visible area's.
+    EXPECT_FLOAT_EQ(map->LocalPosition().x, -640.f);
+    EXPECT_FLOAT_EQ(map->LocalPosition().y, 900.f - 360.f);
+    ASSERT_EQ(scenery->Children().size(), 1u);
+    GameObject* mist = scenery->Children()[0];
+    EXPECT_FLOAT_EQ(mist->LocalScale().x, 320.f);
+    const auto* order = mist->GetComponent<Widgets::SetRenderQueue>();
+    ASSERT_NE(order, nullptr) << "the scenery follows the cells' panel";
+    EXPECT_EQ(order->gapToPanel, -2);
+    EXPECT_TRUE(order->isIncludeChildren);
+
+    asked.clear();
+    view->InitMap();
+    EXPECT_TRUE(asked.empty()) << "the chapter's map is already up";
+    // A chapter whose picture is missing keeps what the window had.
+    view->Clean();
+    service.Model().level_currentChapterId = 2;
+    view->InitMap();
+    EXPECT_EQ(asked, (std::vector<std::string>{"T_Gone"}));
+    EXPECT_EQ(map->GetComponent<Engine::UIWidget>()->width(), 1600);
+    EXPECT_EQ(scenery->Children().size(), 1u);
+    CommonUI::WidgetAssetLoaderHook() = nullptr;
+}
+
+TEST_F(DungeonWindowsTest, TheSweepWindowsDrawTheirBackgroundPicture) {
+    CommonUI::WidgetAssetLoaderHook() = [](const std::string& name, bool, Core::LoadCallback done) {
+        done(name, name == "T_DungeonLevel_Map2" ? std::make_shared<Engine::TextureAsset>(
+                                                       name, std::make_shared<Engine::Texture2D>(16, 9))
+                                                 : nullptr);
+    };
+    const std::pair<const char*, std::function<void(GameObject*)>> windows[] = {
+        {"DungeonWipe", [](GameObject* root) { root->AddComponent<DungeonWipePanelView>(); }},
+        {"DungeonComWipe", [](GameObject* root) { root->AddComponent<DungeonComWipeView>(); }},
+    };
+    for (const auto& [name, make] : windows) {
+        SCOPED_TRACE(name);
+        GameObject* root = GameObject::Create(name);
+        root->AddComponent<Engine::UIPanel>();
+        auto* back = GameObject::Create("backImage", root)->AddComponent<CommonUI::UIImage>();
+        make(root);
+        ASSERT_TRUE(back->mainTexture);
+        EXPECT_EQ(back->mainTexture->width(), 16);
+    }
+    CommonUI::WidgetAssetLoaderHook() = nullptr;
+}
+
+TEST_F(DungeonWindowsTest, TheStarGiftPagesWithItsRowsSlidingOnePagePerSlide) {
+    const auto clock = Engine::Time::UseVirtualClock();
+    service.chapterConfigs = std::make_shared<DungeonChapterConfigSet>();
+    for (int chapter = 1; chapter <= 3; ++chapter) {
+        DungeonChapterConfig row;
+        row.id(chapter);
+        row.stars(6);
+        Core::PB::ItemNum gift;
+        gift.id(500 + chapter);
+        gift.num(2);
+        row.rewards.push_back(std::move(gift));
+        service.chapterConfigs->Add(MakeKey(chapter, 0), std::move(row));
+    }
+    service.Model().grades = {DungeonGrade{
+        .maxOpenChapterId = 3, .getStarCounts = {6, 0, 0}, .getRewardStats = {true, false, false}}};
+    GameObject* root = GameObject::Create("DungeonReward");
+    root->AddComponent<Engine::UIPanel>();
+    for (const char* label : {"chapterNameLabel", "starCountLabel"}) Labelled(label, root);
+    GameObject* clip = GameObject::Create("rewardClip", root);
+    GameObject* rows[3];
+    for (int n = 0; n < 3; ++n) {
+        rows[n] = Area(("itemContainer" + std::to_string(n + 1)).c_str(), clip, 440, 90);
+        if (n == 0) continue;
+        rows[n]->AddComponent<Engine::TweenPosition>()->duration = 0.3f;
+        rows[n]->AddComponent<Engine::UIPlayTween>()->trigger = Engine::UIPlayTween::Trigger::None;
+    }
+    GameObject* icon = Sized("ItemIcon", root, 60, 60);
+    icon->AddComponent<CommonUI::ItemIcon>()->floor = icon->GetComponent<Engine::UISprite>();
+    auto* view = root->AddComponent<DungeonRewardPanelView>();
+    const auto names = [](GameObject* row) {
+        std::vector<std::string> shown;
+        for (const GameObject* child : row->Children()) shown.push_back(child->Name());
+        return shown;
+    };
+
+    view->UpdateView();
+    EXPECT_EQ(names(rows[0]), (std::vector<std::string>{"501"}));
+    view->RightArrowButtonClick();
+    view->RightArrowButtonClick();
+    EXPECT_EQ(view->chapterId(), 2) << "one page per slide";
+    EXPECT_EQ(names(rows[1]), (std::vector<std::string>{"501"})) << "the shown gift slides out";
+    EXPECT_EQ(names(rows[2]), (std::vector<std::string>{"502"})) << "the next one slides in";
+    EXPECT_FLOAT_EQ(rows[2]->LocalPosition().x, 440.f) << "from the right";
+    scene.RunFrames(*clock, 60);
+    EXPECT_EQ(names(rows[0]), (std::vector<std::string>{"502"}));
+    EXPECT_TRUE(names(rows[2]).empty());
+    view->LeftArrowButtonClick();
+    EXPECT_EQ(view->chapterId(), 1) << "the arrows take presses again";
+}
+
+TEST_F(DungeonWindowsTest, ChapterCardsShowTheirPicturesAndTheRowScrollsToTheCurrentOne) {
+    CommonUI::WidgetAssetLoaderHook() = [](const std::string& name, bool, Core::LoadCallback done) {
+        done(name,
+             std::make_shared<Engine::TextureAsset>(name, std::make_shared<Engine::Texture2D>(200, 300)));
+    };
+    service.chapterConfigs = std::make_shared<DungeonChapterConfigSet>();
+    for (int chapter = 1; chapter <= 10; ++chapter) {
+        DungeonChapterConfig row;
+        row.id(chapter);
+        row.assets("T_Card_" + std::to_string(chapter));
+        service.chapterConfigs->Add(MakeKey(chapter, 0), std::move(row));
+    }
+    service.Model().grades = {DungeonGrade{.maxOpenChapterId = 9}};
+    GameObject* root = GameObject::Create("DungeonChapter");
+    root->AddComponent<Engine::UIPanel>();
+    GameObject* scroll = GameObject::Create("mScrollView", root);
+    auto* panel = scroll->AddComponent<Engine::UIPanel>();
+    panel->clipping = Engine::UIPanel::Clipping::SoftClip;
+    panel->baseClipRegion = {0, 0, 900, 520};
+    scroll->AddComponent<Engine::UIScrollView>()->movement = Engine::UIScrollView::Movement::Horizontal;
+    Area("chapterCellContainer", scroll, 900, 520)->GetComponent<Engine::UIWidget>()->pivot =
+        Engine::Pivot::TopLeft;
+    GameObject* card = GameObject::Create("ChapterCell", root);
+    card->AddComponent<CommonUI::UIImage>()->SetDimensions(200, 300);
+    card->AddComponent<DungeonChapterCell>();
+    GameObject::Create("effectPanel", root);
+    GameObject::Create("arrowEffect", root)->AddComponent<Engine::UIWidget>();
+    auto* view = root->AddComponent<DungeonChapterPanelView>();
+
+    view->initView();
+    view->UpdateView();
+    ASSERT_EQ(view->chapterCells().size(), 10u);
+    const auto* picture = view->chapterCells()[8]->GetGameObject()->GetComponent<CommonUI::UIImage>();
+    ASSERT_TRUE(picture->mainTexture);
+    EXPECT_EQ(picture->mainTexture->name, "T_Card_9");
+    // Chapter 9 is current, at 1700 on a row that ends with the shown chapter 10 at 2000:
+    // the row scrolls to its end.
+    EXPECT_FLOAT_EQ(panel->clipOffset().x, 1100.f);
+    EXPECT_FLOAT_EQ(scroll->LocalPosition().x, -1100.f);
+    CommonUI::WidgetAssetLoaderHook() = nullptr;
+}
+
+TEST_F(DungeonWindowsTest, HoldingPlusRaisesTheTriesToBuyOncePerRepeatUpToTheMost) {
+    DungeonViewPorts::Current().maxCanBuyCount = [] { return 3; };
+    std::vector<int> refusals;
+    DungeonViewPorts::Current().showSysmsg = [&refusals](int id, std::vector<std::string>) {
+        refusals.push_back(id);
+    };
+    DungeonLevelConfig row;
+    row.id(1101);
+    row.dailyFreeCount(3);
+    service.Model().level_levelVODict[1101] = DungeonLevelVO{.id = 1101, .leftCount = 0, .config = &row};
+    service.Model().level_selectLevelId = 1101;
+    GameObject* root = GameObject::Create("DungeonBuy");
+    root->AddComponent<Engine::UIPanel>();
+    for (const char* label : {"boughtLabel", "countLabel", "priceLabel"}) Labelled(label, root);
+    GameObject* plus = Sized("plusButton", root, 50, 50);
+    plus->AddComponent<Widgets::OnPressDownHandler>();
+    auto* view = root->AddComponent<DungeonBuyPanelView>();
+    view->UpdateView();
+
+    plus->SendMessage("OnPress", true);
+    for (int frame = 0; frame < 5; ++frame) scene.RunFrame();
+    plus->SendMessage("OnPress", false);
+    EXPECT_EQ(root->GetComponentAt<Engine::UILabel>("countLabel")->text(), "3");
+    EXPECT_TRUE(refusals.empty()) << "held past the most, plus stays silent";
+}
+
 TEST_F(DungeonWindowsTest, ALockedChapterCardIsGreyOverItsTree) {
     DungeonChapterConfig row;
     row.id(2);
@@ -103,7 +333,12 @@ TEST_F(DungeonWindowsTest, ALockedChapterCardIsGreyOverItsTree) {
 
 TEST_F(DungeonWindowsTest, TenSweepRoundsLiveInFourRecycledCells) {
     GameObject* root = GameObject::Create("DungeonComWipe");
-    GameObject::Create("cellContainer", GameObject::Create("mScrollView", root));
+    GameObject* scroll = GameObject::Create("mScrollView", root);
+    auto* panel = scroll->AddComponent<Engine::UIPanel>();
+    panel->clipping = Engine::UIPanel::Clipping::SoftClip;
+    // Tall enough that the playback never scrolls the column.
+    panel->baseClipRegion = {0, 0, 580, 2000};
+    GameObject::Create("cellContainer", scroll);
     GameObject* cell = GameObject::Create("ResultCell", root);
     Sized("background", cell, 560, 80);
     for (const char* part : {"titleLabel", "finishLabel"}) Labelled(part, cell);
@@ -129,8 +364,10 @@ TEST_F(DungeonWindowsTest, TenSweepRoundsLiveInFourRecycledCells) {
     EXPECT_EQ(view->widgetList()[3]->Name(), "Widget-3");
     EXPECT_FLOAT_EQ(view->widgetList()[1]->LocalPosition().y, -95.f);
 
-    // Scrolled back to the top: three placeholders visible, the fourth cell hides.
-    view->OnScrollPanelMove({0, 1, 2});
+    // Scrolled back to the top: three placeholders (rounds 95 apart, 80 high) reach into
+    // the panel, the fourth cell hides.
+    panel->baseClipRegion = {0, 0, 580, 260};
+    panel->clipOffset({290, -140});
     names.clear();
     for (const GameObject* live : view->cellList())
         if (live->ActiveSelf()) names.push_back(live->Name());
@@ -228,7 +465,16 @@ TEST_F(DungeonWindowsTest, ALevelCellsFiguresAndTouchArea) {
         Sized("Soldier", object, 60, 80)->SetActive(false);
         GameObject* title = GameObject::Create("Title", object);
         Labelled("Label", title);
-        Labelled("Stars", title);
+        // The star row as the cell template carries it: three stars of a dark and a lit sprite.
+        GameObject* stars = GameObject::Create("Stars", title);
+        stars->AddComponent<Engine::UIWidget>();
+        GameObject::Create("Container", stars)->AddComponent<Engine::UIWidget>();
+        GameObject* star = GameObject::Create("StarCell", stars);
+        star->AddComponent<Engine::UIWidget>();
+        Sized("Dark", star, 16, 16);
+        Sized("Light", star, 16, 16);
+        star->AddComponent<CommonUI::StarCell>();
+        stars->AddComponent<CommonUI::StarList>();
         GameObject::Create("Circle", object);
         return object->AddComponent<DungeonLevelCell>();
     };
@@ -268,7 +514,13 @@ TEST_F(DungeonWindowsTest, ALevelCellsFiguresAndTouchArea) {
     boss->vo = &open;
     boss->UpdateView();
     EXPECT_TRUE(boss->GetGameObject()->FindChild("Title")->ActiveSelf());
-    EXPECT_EQ(boss->GetGameObject()->GetComponentAt<Engine::UILabel>("Title/Stars")->text(), "**");
+    const auto* row = boss->GetGameObject()->GetComponentAt<CommonUI::StarList>("Title/Stars");
+    ASSERT_EQ(row->Cells().size(), 3u);
+    std::vector<bool> lit;
+    for (const CommonUI::StarCell* cell : row->Cells())
+        lit.push_back(cell->starLight->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(lit, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(row->Cells()[0]->starLight->spriteName, "T_CommonUI_Star5");
     boss->OnClickHandler();
     EXPECT_EQ(service.Model().level_selectLevelId, 1001);
     DungeonLevelVO noStars{.id = 1002, .isOpen = true, .config = &ordinary};

@@ -5,11 +5,18 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/TextureAsset.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "pve/tower/TowerService.h"
 #include "pve/towerview/TowerCardView.h"
+#include "pve/towerview/TowerRankView.h"
 #include "pve/towerview/TowerViewKit.h"
+#include "ui/util/ColorUtil.h"
+#include "widgets/icons/AssetLoad.h"
+#include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/UIImage.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +75,54 @@ protected:
     TowerCardView* view = nullptr;
     std::vector<int> sysmsgs;
 };
+
+TEST_F(TowerCardViewTest, ACardShowsItsPictureInAFrameOfItsGradesQualityColour) {
+    CommonUI::WidgetAssetLoaderHook() = [](const std::string& name, bool, Core::LoadCallback done) {
+        done(name, std::make_shared<Engine::TextureAsset>(name, std::make_shared<Engine::Texture2D>(16, 16)));
+    };
+    struct Case {
+        int type, grade;
+    };
+    for (const Case& c : {Case{4, 4}, Case{1, 2}}) {
+        SCOPED_TRACE(c.type);
+        TowerCardConfig row;
+        row.type(c.type);
+        row.asset("T_Tower_Card" + std::to_string(c.type));
+        GameObject* object = GameObject::Create("card");
+        auto* frame = GameObject::Create("bg", object)->AddComponent<Engine::UISprite>();
+        auto* picture = GameObject::Create("image", object)->AddComponent<CommonUI::UIImage>();
+        auto* cell = object->AddComponent<TowerCardCell>();
+        cell->Conf = &row;
+        cell->Refresh();
+        EXPECT_EQ(frame->color, Utils::ColorUtil::GetColorByHeroQuality(c.grade));
+        ASSERT_TRUE(picture->mainTexture);
+        EXPECT_EQ(picture->mainTexture->name, row.asset());
+        Engine::Object::DestroyImmediate(object);
+    }
+    CommonUI::WidgetAssetLoaderHook() = nullptr;
+}
+
+TEST_F(TowerCardViewTest, ARankedPlayerShowsTheirPortrait) {
+    auto player = std::make_shared<CommonUI::CommonPlayer>();
+    player->sex = 1;
+    player->level = 42;
+    service.model().players = {player};
+    GameObject* window = GameObject::Create("TowerRank");
+    GameObject::Create("scrollPanel", window)->AddComponent<Engine::UIWidget>();
+    GameObject* cell = GameObject::Create("cellTemplate", window);
+    cell->AddComponent<Engine::UIWidget>();
+    GameObject* portrait = GameObject::Create("playerIcon", cell);
+    portrait->AddComponent<Engine::UISprite>();
+    GameObject::Create("levelLabel", portrait)->AddComponent<Engine::UILabel>();
+    cell->SetActive(false);
+    auto* rank = window->AddComponent<TowerRankView>();
+    rank->Refresh();
+    EXPECT_EQ(window->GetComponentAt<Engine::UISprite>("scrollPanel/cell0/playerIcon")->spriteName,
+              "T_PlayerIcon_1");
+    EXPECT_EQ(window->GetComponentAt<Engine::UILabel>("scrollPanel/cell0/playerIcon/levelLabel")->text(),
+              "42");
+    Engine::Object::DestroyImmediate(window);
+}
 
 TEST_F(TowerCardViewTest, CardsStandInACentredRowAndAMissingOneLeavesItsGap) {
     view->Refresh();

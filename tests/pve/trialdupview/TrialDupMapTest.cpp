@@ -1,12 +1,15 @@
 // The red-hero chapter window's map: each chapter's own map template is loaded into the
 // map panel behind the mask, kept while the next chapter names the same template,
 // replaced when it names another, and gone when the window is closed; an answer for a
-// map no longer wanted builds nothing.
+// map no longer wanted builds nothing; the map draws the picture of the chapter's battle map.
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/TextureAsset.h"
 #include "pve/trialdup/TrialDupModel.h"
 #include "pve/trialdupview/TrialDupView.h"
+#include "widgets/icons/AssetLoad.h"
+#include "widgets/icons/UIImage.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +27,7 @@ protected:
         scene.MakeActive();
         for (const char* name : {"TrialDupMap1", "TrialDupMap2"}) {
             GameObject* map = GameObject::Create(name);
+            GameObject::Create("background", map)->AddComponent<CommonUI::UIImage>();
             GameObject* units = GameObject::Create("units", map);
             for (int i = 0; i < 3; ++i) GameObject::Create("unit" + std::to_string(i), units);
             GameObject::Create("arrow", map);
@@ -93,6 +97,21 @@ TEST_F(TrialDupMapTest, EachChapterShowsItsOwnMapTemplate) {
     view->CloseView();
     EXPECT_EQ(view->Map(), nullptr);
     EXPECT_EQ(MapsInPanel(), 0u);
+}
+
+TEST_F(TrialDupMapTest, TheMapDrawsThePictureOfTheChaptersBattleMap) {
+    CommonUI::WidgetAssetLoaderHook() = [](const std::string& name, bool, Core::LoadCallback done) {
+        done(name,
+             std::make_shared<Engine::TextureAsset>(name, std::make_shared<Engine::Texture2D>(140, 80)));
+    };
+    red.battleMapId = 7;
+    Open(red);
+    Answer();
+    const auto* background = window->GetComponentAt<CommonUI::UIImage>("mapPanel/map/background");
+    ASSERT_NE(background, nullptr);
+    ASSERT_TRUE(background->mainTexture);
+    EXPECT_EQ(background->mainTexture->name, "T_DungeonLevel_Map7");
+    CommonUI::WidgetAssetLoaderHook() = nullptr;
 }
 
 TEST_F(TrialDupMapTest, AnAnswerForAMapNoLongerWantedBuildsNothing) {

@@ -6,6 +6,7 @@
 #include "core/TimeManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/TextureAsset.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
@@ -16,6 +17,8 @@
 #include "pve/trialdup/TrialDupService.h"
 #include "pve/trialdup/TrialDupTables.h"
 #include "pve/trialdupview/TrialDupWipView.h"
+#include "widgets/icons/AssetLoad.h"
+#include "widgets/icons/UIImage.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +41,12 @@ protected:
         TrialDupViewPorts::Current().heroName = [](int) { return std::string("Bronze"); };
         row.bossids = {201};
         unit.config = &row;
+        CommonUI::WidgetAssetLoaderHook() = [](const std::string& name, bool, Core::LoadCallback done) {
+            done(name,
+                 std::make_shared<Engine::TextureAsset>(name, std::make_shared<Engine::Texture2D>(64, 56)));
+        };
         window = GameObject::Create("TrialDupWip");
+        backImage = GameObject::Create("background", window)->AddComponent<CommonUI::UIImage>();
         Labelled("levelNameLabel", window);
         GameObject* scroll = GameObject::Create("scroll", window);
         auto* panel = scroll->AddComponent<Engine::UIPanel>();
@@ -63,6 +71,7 @@ protected:
         scene.RunFrame();
     }
     void TearDown() override {
+        CommonUI::WidgetAssetLoaderHook() = nullptr;
         Dungeon::DungeonViewPorts::Current() = savedDungeon;
         TrialDupViewPorts::Current() = savedDup;
     }
@@ -99,8 +108,14 @@ protected:
     TrialDupUintVO unit;
     GameObject* window = nullptr;
     TrialDupWipView* view = nullptr;
+    CommonUI::UIImage* backImage = nullptr;
     std::vector<std::pair<std::function<void()>, float>> delayed;
 };
+
+TEST_F(TrialDupWipViewTest, TheWindowDrawsItsBackgroundPicture) {
+    ASSERT_TRUE(backImage->mainTexture);
+    EXPECT_EQ(backImage->mainTexture->name, "T_DungeonLevel_Map2");
+}
 
 TEST_F(TrialDupWipViewTest, RoundsFollowOneAnotherAndTheCloseButtonWaitsForTheLast) {
     Rounds({2, 1, 0});

@@ -9,13 +9,24 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
+#include "items/core/ItemFactory.h"
 #include "proto/TrialConfig.h"
+#include "pve/trial/TrialSignals.h"
 #include "pve/trialview/TrialCommands.h"
+#include "pve/trialview/TrialEliteBtn.h"
 #include "pve/trialview/TrialRewardList.h"
 #include "pve/trialview/TrialRules.h"
 #include "pve/trialview/TrialView.h"
 #include "pve/trialview/TrialViewKit.h"
+#include "pve/trialview/TrialWipeScrollItem.h"
 #include "pve/trialview/TrialWipeView.h"
+#include "ui/text/ColorPalette.h"
+#include "widgets/icons/ItemIcon.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +54,79 @@ protected:
     std::shared_ptr<Engine::VirtualClockSource> clock;
     Engine::Scene scene;
 };
+
+TEST_F(TrialWindowsTest, ALayerButtonShowsItsLayerUpOrDownAndRaisesItOnATouch) {
+    GameObject* object = GameObject::Create("0");
+    auto* picture = object->AddComponent<Engine::UISprite>();
+    GameObject* effect = GameObject::Create("effect", object);
+    auto* button = object->AddComponent<TrialEliteBtn>();
+    button->SetDate(2);
+    EXPECT_EQ(picture->spriteName, "trial_btnDown_2");
+    button->SetSelected(true);
+    EXPECT_EQ(picture->spriteName, "trial_btnUp_2");
+    button->ShowEffect(false);
+    EXPECT_FALSE(effect->ActiveSelf());
+    std::vector<int> raised;
+    const auto listener =
+        TrialEliteSignal::TrialEliteOnClick.AddListener([&raised](int layer) { raised.push_back(layer); });
+    button->OnClick();
+    TrialEliteSignal::TrialEliteOnClick.RemoveListener(listener);
+    EXPECT_EQ(raised, (std::vector<int>{2}));
+}
+
+TEST_F(TrialWindowsTest, TheSweepGrowsItsFirstRowsAndRecyclesAFewObjectsDownTheList) {
+    Inventory::ItemFactory factory;
+    GameObject* root = GameObject::Create("TrialWipe");
+    root->AddComponent<Engine::UIPanel>();
+    GameObject* scroll = GameObject::Create("scroll", root);
+    auto* panel = scroll->AddComponent<Engine::UIPanel>();
+    panel->clipping = Engine::UIPanel::Clipping::SoftClip;
+    panel->baseClipRegion = {0, -160, 600, 360};
+    auto* view = scroll->AddComponent<Engine::UIScrollView>();
+    view->movement = Engine::UIScrollView::Movement::Vertical;
+    GameObject* container = GameObject::Create("levelContain", scroll);
+    auto* column = container->AddComponent<Engine::UIWidget>();
+    column->width(560);
+    column->pivot = Engine::Pivot::TopLeft;
+    GameObject* prefab = GameObject::Create("itemPrefab", root);
+    auto* frame = GameObject::Create("widget", prefab)->AddComponent<Engine::UIWidget>();
+    frame->width(560);
+    frame->height(104);
+    GameObject::Create("labelLevel", prefab)->AddComponent<Engine::UILabel>();
+    GameObject* icon = GameObject::Create("iconPrefab", prefab);
+    icon->AddComponent<Engine::UIWidget>();
+    icon->AddComponent<CommonUI::ItemIcon>();
+    icon->SetActive(false);
+    prefab->AddComponent<TrialWipeScrollItem>();
+    prefab->SetActive(false);
+    auto* window = root->AddComponent<TrialWipeView>();
+    GameObject::Create("returnBtn", root);
+
+    WipeViewData data;
+    for (int level = 1; level <= 10; ++level)
+        data.levels.push_back({"level " + std::to_string(level), {factory.MakeItem(501, level)}});
+    window->ExecWipe(std::move(data));
+    ASSERT_EQ(window->AnimItems().size(), 3u);
+    ASSERT_EQ(window->StableItems().size(), 4u);
+    EXPECT_EQ(container->Children().size(), 7u) << "seven row objects for ten rows";
+    EXPECT_FALSE(root->FindChild("returnBtn")->ActiveSelf()) << "hidden while the first rows grow in";
+    TrialWipeScrollItem* first = window->AnimItems()[0];
+    ASSERT_EQ(first->Icons().size(), 1u);
+    EXPECT_FLOAT_EQ(first->GetGameObject()->FindChild("widget")->LocalScale().x, 0.8f)
+        << "the frame swells in";
+    Seconds(3);
+    EXPECT_TRUE(window->AnimItems()[2]->Done());
+    EXPECT_FLOAT_EQ(first->Icons()[0]->LocalScale().x, 1.f);
+    EXPECT_TRUE(root->FindChild("returnBtn")->ActiveSelf());
+    // Scrolled to the end, the recycled objects show the last rows complete.
+    std::vector<std::string> shown;
+    for (TrialWipeScrollItem* row : window->StableItems())
+        if (row->GetGameObject()->ActiveSelf())
+            shown.push_back(row->GetGameObject()->GetComponentAt<Engine::UILabel>("labelLevel")->text());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "level 10");
+    EXPECT_FLOAT_EQ(window->StableItems()[0]->GetGameObject()->FindChild("widget")->LocalScale().x, 1.f);
+}
 
 TEST_F(TrialWindowsTest, ARewardTextKeepsTheEntriesWithIdAndCount) {
     struct Case {
@@ -140,6 +224,10 @@ TEST_F(TrialWindowsTest, SweepRowsTakeTheirSlotsDownTheList) {
         EXPECT_EQ(RowSlotHeight(c.items), c.slot) << c.items;
     }
     EXPECT_EQ(RowYs({0, 5, 6}), (std::vector<int>{-40, -164, -288}));
+    // In a frame 560 x 174, the sixth icon opens the second line.
+    EXPECT_EQ(WipeIconPlace(0, 560, 174), (std::pair{-228, 35}));
+    EXPECT_EQ(WipeIconPlace(4, 560, 174), (std::pair{52, 35}));
+    EXPECT_EQ(WipeIconPlace(5, 560, 174), (std::pair{-228, -35}));
 }
 
 int Width(const std::string& name) { return name.ends_with("1") ? 20 : 30; }
@@ -206,10 +294,14 @@ TEST_F(TrialWindowsTest, EachCommandRaisesItsViewSignal) {
 TEST_F(TrialWindowsTest, TheReinforcementPanelPicksPerLevel) {
     TrialViewPorts::Current().reliefHero = [](int id) { return id == 0 ? 0 : 100 + id; };
     TrialViewPorts::Current().hero = [](int heroId) {
-        return TrialHero{.name = "hero " + std::to_string(heroId)};
+        return TrialHero{.name = "hero " + std::to_string(heroId), .color = 4};
     };
     GameObject* panel = GameObject::Create("reinforce");
-    for (int i = 0; i < 3; ++i) GameObject::Create("slot" + std::to_string(i), panel);
+    for (int i = 0; i < 3; ++i) {
+        GameObject* slot = GameObject::Create("slot" + std::to_string(i), panel);
+        GameObject::Create("back", slot)->AddComponent<Engine::UISprite>();
+        GameObject::Create("name", slot)->AddComponent<Engine::UILabel>();
+    }
     TrialReinforce reinforce;
     reinforce.Bind(panel, nullptr);
     std::vector<int> chosen;
@@ -220,6 +312,11 @@ TEST_F(TrialWindowsTest, TheReinforcementPanelPicksPerLevel) {
     reinforce.UpdateView(first);
     EXPECT_EQ(reinforce.ReinforceId(2), 9) << "three slots take the first three";
     EXPECT_TRUE(reinforce.IsSelect(0));
+    EXPECT_EQ(panel->GetComponentAt<Engine::UILabel>("slot0/name")->text(),
+              "[" + std::string(Utils::ColorPalette::QualityText(4)) + "]hero 107[-]")
+        << "the hero's name in its quality colour";
+    EXPECT_EQ(panel->GetComponentAt<Engine::UISprite>("slot0/back")->color, TrialReinforce::enableTint);
+    EXPECT_EQ(panel->GetComponentAt<Engine::UISprite>("slot1/back")->color, Engine::Color::White());
     reinforce.ClickReinforce(2);
     reinforce.UpdateView(first);
     EXPECT_TRUE(reinforce.IsSelect(2)) << "the same level keeps the last pick";

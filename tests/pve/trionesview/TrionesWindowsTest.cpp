@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/TextureAsset.h"
 #include "engine/ui/UISprite.h"
 #include "items/core/ItemFactory.h"
 #include "player/account/UserData.h"
@@ -13,6 +14,8 @@
 #include "pve/trionesview/TrionesStepView.h"
 #include "pve/trionesview/TrionesViews.h"
 #include "ui/template/WindowTemplateBuilder.h"
+#include "widgets/icons/AssetLoad.h"
+#include "widgets/icons/UIImage.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +127,19 @@ TEST_F(TrionesWindowsTest, TheBossesStandBeatenNextOrAheadAndTheMapScrollsToTheN
     map->OnClickUnit(*map->units()[4].Get());
     map->OnClickUnit(*map->units()[1].Get());
     EXPECT_EQ(messages, (std::vector<int>{TrionesMap::kNotAheadMessage}));
+}
+
+TEST_F(TrionesWindowsTest, TheMapDrawsThePictureItsTemplateNames) {
+    CommonUI::WidgetAssetLoaderHook() = [](const std::string& name, bool, Core::LoadCallback done) {
+        done(name, std::make_shared<Engine::TextureAsset>(name, std::make_shared<Engine::Texture2D>(14, 8)));
+    };
+    TrionesMap* map = Map(0);
+    CommonUI::WidgetAssetLoaderHook() = nullptr;
+    ASSERT_NE(map, nullptr);
+    const auto* back = map->GetGameObject()->GetComponentAt<CommonUI::UIImage>("mapwidget/backImage");
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(back->mainTexture);
+    EXPECT_EQ(back->mainTexture->name, "T_Triones_Back0");
 }
 
 TEST_F(TrionesWindowsTest, TheFifthBossPassesTheTierInsteadOfScrolling) {

@@ -161,7 +161,6 @@ const SeeThroughByDesign kSeeThroughByDesign[] = {
     {"GuildPldMainUI", "Info"},
     {"GlobalPVPStage2Round", "leftUI"},
     {"GlobalPVPStage3", "leftUIbg"},
-    {"Trial", "reward_contain"},
     // The cities' name plates on the guild war's map.
     {"GuildWarMain", "city_name"},
     // Effects played over a map or a screen: smoke, fire, flashes.
@@ -224,9 +223,8 @@ TEST_F(ShippedLooksTest, DialogsOverAScreenHideWhatTheyCover) {
                               << " (alpha " << alpha << ")";
         }
     });
-    for (const char* dialog :
-         {"DungeonInfo/Bg", "DungeonWipe/backImage", "DungeonComWipe/backImage", "DungeonReward/Bg",
-          "GuildList/Bg", "TrialRank/background", "TowerRank/background", "HeroView/Bg"})
+    for (const char* dialog : {"DungeonInfo/Bg", "DungeonWipe/Bg", "DungeonComWipe/Bg", "DungeonReward/Bg",
+                               "GuildList/Bg", "TrialRank/background", "TowerRank/background", "HeroView/Bg"})
         EXPECT_TRUE(checked.count(dialog)) << dialog << " is not seen as a surface";
     for (const SeeThroughByDesign& listed : kSeeThroughByDesign)
         EXPECT_TRUE(excused.count(&listed)) << listed.window << "/" << listed.name << " needs no exception";
