@@ -109,7 +109,7 @@ struct Roster {
     Roster() {
         InstallWeights();
         Hero::HeroUpstepModel::Plug();
-        Hero::HeroWatcherTree::Plug();
+        Hero::HeroWatcher::Plug();
         Hero::IHeroItems::Plug(items);
         const Vek::Engine::AssetPtr asset = Tables();
         config.assetLoader = [asset](const std::string& name, bool, auto callback) { callback(name, asset); };
