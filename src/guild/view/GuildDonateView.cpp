@@ -37,8 +37,6 @@ std::vector<std::int32_t> Constant(Core::ConfigManager* cm, int id) {
 std::string ItemPath(int index) { return "donate_items/Item" + std::to_string(index); }
 
 // The tween players of the two kinds: the bar's progress and its effect.
-constexpr const char* kTweenNames[] = {"common", "senior"};
-constexpr float kTweenSeconds = 0.6f;
 
 } // namespace
 
@@ -102,15 +100,7 @@ void GuildDonateView::Awake() {
                                            model->selfGuild->exp(), model->guildConfig());
     }
     ShowBar(progress_.value);
-    Engine::GameObject* bar = ChildAt(self, "progress");
-    for (std::size_t kind = 0; kind < players_.size(); ++kind)
-        if (Engine::GameObject* holder = ChildAt(self, kTweenNames[kind])) {
-            auto* tween = holder->AddComponent<TweenEx::ProgressTweenerEx>();
-            tween->duration = kTweenSeconds;
-            if (bar) tween->targets = {bar};
-            progressTweens_[kind] = tween;
-            players_[kind] = holder->AddComponent<TweenEx::TweenPlayerEx>();
-        }
+    levelTweens_.Attach(self, ChildAt(self, "progress"));
     OnShow.Add([this] { UpdateView(); });
     Window::Awake();
     UpdateView();
@@ -187,8 +177,8 @@ void GuildDonateView::Donate(int type) {
                                        model->guildConfig());
     UpdateView();
     const std::size_t kind = type == 1 ? 0 : 1;
-    TweenEx::ProgressTweenerEx* tween = progressTweens_[kind].Get();
-    TweenEx::TweenPlayerEx* player = players_[kind].Get();
+    TweenEx::ProgressTweenerEx* tween = levelTweens_.Tween(kind);
+    TweenEx::TweenPlayerEx* player = levelTweens_.Player(kind);
     if (!tween || !player) return ShowBar(progress_.value);
     // The tween counts levels: the bar wraps at each whole one and stays full at the top.
     tween->limit = static_cast<float>(model && model->guildConfig() ? model->guildConfig()->Count() : 0);

@@ -5,18 +5,13 @@
 
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
+#include "guild/view/LevelBarTweens.h"
 #include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-namespace Vek::Module::TweenEx {
-class TweenPlayerEx;
-class ProgressTweenerEx;
-} // namespace Vek::Module::TweenEx
 
 namespace Vek::Module::Guild {
 
@@ -84,8 +79,7 @@ private:
     GuildDonateItem* Item(int index) const;
     std::int64_t normalCost = 0, advancCost = 0;
     DonateProgress progress_;
-    std::array<Engine::Ref<TweenEx::TweenPlayerEx>, 2> players_{};
-    std::array<Engine::Ref<TweenEx::ProgressTweenerEx>, 2> progressTweens_{};
+    Guild::LevelBarTweens levelTweens_;
     std::vector<std::pair<std::shared_ptr<Engine::SignalBase>, Engine::ListenerId>> listeners_;
 };
 

@@ -27,7 +27,6 @@ using Guild::ChildAt;
 using Guild::SetLabel;
 using Guild::SetShown;
 
-constexpr const char* kTweenNames[] = {"common", "senior"};
 constexpr const char* kBarPath = "silder/bar";
 
 std::vector<int> IntsOf(GuildWarService& service, int id) {
@@ -96,15 +95,7 @@ void GWBuildItem::updateItem() {
 void GWBuildView::Awake() {
     if (!views) views = GuildWarViews::current;
     Engine::GameObject* self = GetGameObject();
-    Engine::GameObject* bar = ChildAt(self, kBarPath);
-    for (std::size_t kind = 0; kind < players_.size(); ++kind)
-        if (Engine::GameObject* holder = ChildAt(self, kTweenNames[kind])) {
-            auto* tween = holder->AddComponent<TweenEx::ProgressTweenerEx>();
-            tween->duration = kTweenSeconds;
-            if (bar) tween->targets = {bar};
-            progressTweens_[kind] = tween;
-            players_[kind] = holder->AddComponent<TweenEx::TweenPlayerEx>();
-        }
+    levelTweens_.Attach(self, ChildAt(self, kBarPath));
     Guild::BindClick(
         self, "CloseButton", [this] { Hide(); }, this, "Hide");
     Guild::BindClick(
@@ -274,13 +265,13 @@ void GWBuildView::ShowProgress() {
 }
 
 TweenEx::ProgressTweenerEx* GWBuildView::progressTween(int kind) const {
-    return kind == 0 || kind == 1 ? progressTweens_[static_cast<std::size_t>(kind)].Get() : nullptr;
+    return kind < 0 ? nullptr : levelTweens_.Tween(static_cast<std::size_t>(kind));
 }
 
 void GWBuildView::playAnimation(int type) {
     if (type < 0 || type > 1 || !vo_) return;
     TweenEx::ProgressTweenerEx* tween = progressTween(type);
-    TweenEx::TweenPlayerEx* player = players_[static_cast<std::size_t>(type)].Get();
+    TweenEx::TweenPlayerEx* player = levelTweens_.Player(static_cast<std::size_t>(type));
     if (tween && player) {
         // The tween counts levels: the bar wraps at each whole one and stays full from the top.
         tween->limit = static_cast<float>(vo_->config ? vo_->config->buildLevel() : 0);

@@ -7,18 +7,13 @@
 #include "engine/inject/Signal.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
+#include "guild/view/LevelBarTweens.h"
 #include "ui/framework/MView.h"
 #include "ui/framework/Window.h"
 
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace Vek::Module::TweenEx {
-class ProgressTweenerEx;
-class TweenPlayerEx;
-} // namespace Vek::Module::TweenEx
 
 namespace Vek::Module::GuildWar {
 
@@ -70,7 +65,7 @@ public:
     static constexpr int kDailyBit = 1;
 
     // How long a construction's progress runs up to its new value.
-    static constexpr float kTweenSeconds = 0.6f;
+    static constexpr float kTweenSeconds = Guild::LevelBarTweens::kSeconds;
 
     GWBuildView() = default;
     GWBuildView(const GWBuildView& other) : CloneableComponent(other) {}
@@ -113,8 +108,7 @@ private:
 
     // The tween player and progress tweener of each construction kind, made when the
     // window wakes on its "common" and "senior" objects.
-    std::array<Engine::Ref<TweenEx::TweenPlayerEx>, 2> players_{};
-    std::array<Engine::Ref<TweenEx::ProgressTweenerEx>, 2> progressTweens_{};
+    Guild::LevelBarTweens levelTweens_;
     std::shared_ptr<GWCampVO> vo_;
     float lastValue_ = 0.f, progressValue_ = 0.f;
     int clickType_ = -1;
