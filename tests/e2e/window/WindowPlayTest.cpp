@@ -285,11 +285,14 @@ TEST_F(WindowPlayTest, ClickedThroughTheXServerItPlaysAndTheWindowShowsTheScreen
     fs::remove_all(save);
     fs::remove(shot);
     Child client;
+    // Libraries that SDL loads at run time for the display and the sound are unloaded again
+    // before the leak check runs, which then can neither name nor suppress what they keep;
+    // the headless roads check the client's own memory.
     ASSERT_TRUE(client.Start(
         {kBuild + "/app/vek-client", "--window", "--data", kBuild + "/content", "--save", save, "--account",
          peers.account.Root(AccountRoot::Normal) + "," + peers.account.Root(AccountRoot::Fallback), "--user",
          "demo", "--until-state", "17", "--screenshot", shot},
-        {"DISPLAY=" + displayName}, true));
+        {"DISPLAY=" + displayName, "ASAN_OPTIONS=detect_leaks=0"}, true));
 
     Window window = 0;
     ASSERT_TRUE(WaitFor(30, [&] { return (window = FindWindow(display, "vek-client")) != 0; }))

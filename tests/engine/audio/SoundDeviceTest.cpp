@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -78,7 +79,9 @@ protected:
         return sounded;
     }
 
-    const std::string output = kHere + "/sound-out.raw";
+    // One file per test: ctest runs the tests of this file side by side.
+    const std::string output =
+        kHere + "/sound-out-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw";
 };
 
 TEST_F(SoundDeviceTest, AClipSoundsAtItsSourcesVolumeAndPitchForItsLength) {
@@ -121,7 +124,11 @@ TEST_F(SoundDeviceTest, StopEndsTheSourcesLoopAndItsOneShotPlaysOut) {
         music.loop = true;
         music.Play();
         music.PlayOneShot(shot);
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        // Stop once both have been mixed together, however busy the machine is.
+        WaitFor(2.0, [this] {
+            const std::vector<float> samples = ReadFloats(output);
+            return std::find(samples.begin(), samples.end(), 0.5f) != samples.end();
+        });
         music.Stop();
         voicesAfterStop = device.voices();
     });
@@ -151,7 +158,8 @@ TEST_F(SoundDeviceTest, ANewPlayOfASourceReplacesItsOldOne) {
 
 TEST(CaptureDeviceTest, WhatTheMicrophoneHearsGoesIntoTheRunningRecording) {
     // The file driver records from this file: 8000 Hz, one channel, a rising ramp.
-    const std::string input = kHere + "/microphone-in.raw";
+    const std::string input =
+        kHere + "/microphone-in-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw";
     std::vector<float> ramp(4000);
     for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i) / 4000.f;
     std::ofstream(input, std::ios::binary)

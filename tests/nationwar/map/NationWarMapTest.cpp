@@ -111,6 +111,8 @@ TEST_F(NationWarMapTest, OnADeviceThatLimitsMemoryTheCellsLoadOnlyWhileTheMapSho
     EXPECT_EQ(ActiveCells(), 0);
     mapObject->SetActive(true);
     EXPECT_EQ(ActiveCells(), 12) << "shown again, the window's cells load back";
+    // The map asks again when the fixture disables it, after `limited` is gone.
+    ports.limitMemory = [] { return false; };
 }
 
 TEST_F(NationWarMapTest, TheMapGlidesToTheOwnUnitThenComputesItsBorder) {
