@@ -49,11 +49,17 @@
 // Fontconfig (under the screenshot's text rendering) keeps its configuration for the
 // life of the process on purpose, as SDL, Xlib, D-Bus and Mesa's OpenGL (under the window,
 // its input method and its renderer) keep their connections' and drivers' state; sanitizer
-// builds' leak check is told so.
+// builds' leak check is told so. At the end of a long walk through the windows the check
+// also reports a handful of cairo's surface patterns, made while a screenshot's pictures are
+// painted (TreePainter::PaintImage), as lost inside cairo. The painter holds none of them:
+// its surfaces and context are released when each screenshot is done. cairo is built
+// without frame pointers, so the check's stacks stop inside it, and only its library name
+// can leave them out.
 extern "C" const char* __lsan_default_suppressions();
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\nleak:libSDL2-2.0.so\nleak:libX11.so\nleak:libdbus-1.so\n"
-           "leak:libGLX_mesa.so\nleak:libglapi.so\nleak:_dri.so\nleak:libLLVM\n";
+           "leak:libGLX_mesa.so\nleak:libglapi.so\nleak:_dri.so\nleak:libLLVM\n"
+           "leak:libcairo.so\n";
 }
 
 namespace {
