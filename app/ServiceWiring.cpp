@@ -475,7 +475,7 @@ void ServiceWiring::PlugContextServices() {
                 return service ? static_cast<std::int64_t>(service->Model().leftTime) : std::int64_t{0};
             };
         views.loadTemplate = [wiring = ui_->wiring.get()](const std::string& name) {
-            return wiring->Templates().Cached(name);
+            return wiring->Templates().TryLoad(name);
         };
         ui_->cityView = std::make_unique<Module::ImperialCity::CityViewWiring>(views);
         ui_->cityView->Features().openRedHeroEntry =

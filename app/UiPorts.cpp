@@ -27,12 +27,9 @@ namespace Vek::App {
 void PlugInterface(Core::PlatformManager* platform, Core::IPreferences* prefs, Module::UI::UiWiring& ui,
                    Core::AudioClipManager* sound) {
     PlugSysmsgNotice(platform, prefs);
-    // The asset manager's immediate load: the template built before, or built now when its
-    // asset answers at once (built-in resources do).
+    // The asset manager's immediate load.
     Module::CommonUI::ItemIcon::loadTemplate = [templates = &ui.Templates()](const std::string& name) {
-        if (Engine::GameObject* ready = templates->Cached(name)) return ready;
-        templates->Load(name, {});
-        return templates->Cached(name);
+        return templates->TryLoad(name);
     };
     if (!sound) return;
     const auto play = [sound](const std::string& name) { sound->LoadAndPlayAudio(name); };

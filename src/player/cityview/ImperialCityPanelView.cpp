@@ -1,5 +1,6 @@
 #include "player/cityview/ImperialCityPanelView.h"
 
+#include "battle/screen/PopUpTextContainer.h"
 #include "core/Debugger.h"
 #include "data/config/ConstVars.h"
 #include "engine/scene/GameObject.h"
@@ -12,21 +13,29 @@
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "hud/MainUIPanelView.h"
+#include "hud/MainUISignals.h"
 #include "player/account/UserData.h"
+#include "player/account/UserSignals.h"
 #include "player/city/ImperialCityService.h"
 #include "player/cityview/CityViewServices.h"
 #include "player/cityview/ImperialCityAnimationEvent.h"
 #include "player/cityview/ImperialCityData.h"
 #include "player/cityview/ImperialCityMerchant.h"
+#include "player/cityview/ImperialCityOptionCell.h"
 #include "player/cityview/ImperialCityOptionView.h"
 #include "player/cityview/ImperialCityPanelMediator.h"
 #include "player/cityview/ImperialCitySoldierAnimation.h"
 #include "player/cityview/ImperialCityStructureCell.h"
 #include "player/cityview/SoldierParadeData.h"
 #include "proto/ConstVarsConfig.h"
+#include "startup/AppSignals.h"
 #include "ui/framework/GuideHooks.h"
+#include "ui/framework/MenuConfig.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/framework/MenuType.h"
 #include "ui/template/TemplateComponents.h"
 
+#include <any>
 #include <iterator>
 
 namespace Vek::Module::ImperialCity {
@@ -56,12 +65,11 @@ void ImperialCityPanelView::FindParts() {
         if (Engine::GameObject* image = cellTemplate_->FindChild("Image"))
             DragsMap(image->GetComponent<Engine::UIDragObject>());
     }
-    if (Engine::GameObject* popUp = self->FindChild("PopUpText")) {
-        popUpLabel_ = popUp->GetComponent<Engine::UILabel>();
-        popUp->SetActive(false);
-    }
+    popUpTextContainer_ = self->GetComponentAt<Battle::PopUpTextContainer>("PopUpTextContainer");
+    animContainer_ = self->FindChild("Map/AnimContainer");
+    seasonFxContainer_ = self->FindChild("Map/SeasonFx");
     if (Engine::GameObject* option = self->FindChild("OptionView"))
-        mOptionView_ = option->GetComponent<ImperialCityOptionView>();
+        optionView_ = option->GetComponent<ImperialCityOptionView>();
     if (Engine::GameObject* map = self->FindChild("Map")) {
         Engine::UIEventListener::Get(map)->onClick = {[this](Engine::GameObject*) { OnMapContainerClick(); },
                                                       this, "OnMapContainerClick"};
@@ -87,15 +95,50 @@ void ImperialCityPanelView::OnDestroy() {
 
 void ImperialCityPanelView::Init() {
     Window::Init();
-    if (mOptionView_) mOptionView_->HideView();
+    FindParts();
+    if (optionView_) optionView_->HideView();
+    if (auto* soldiers = soldierAnimation_.Get()) soldiers->GetGameObject()->SetActive(false);
+    if (auto* merchant = merchant_.Get()) merchant->GetGameObject()->SetActive(false);
     if (Engine::GameObject* map = GetGameObject()->FindChild("Map"))
         cachedMapContainerPos_ = nostalgic ? Engine::Vector3::Zero() : map->LocalPosition();
+    if (animContainer_)
+        animContainer_->SetLocalPosition(nostalgic ? kNostalgicAnimContainerAt : kAnimContainerAt);
     OnDeferShow.Add([this] { ShowMap(); });
+}
+
+void ImperialCityPanelView::AddListener() {
+    Window::AddListener();
+    listeners_.emplace_back(&MainUI::MainUISignal::mainUIShowSignal,
+                            MainUI::MainUISignal::mainUIShowSignal.AddListener(
+                                [this](MainUI::MainUIPanelView* hud) { OnMainUIShow(hud); }));
+    listeners_.emplace_back(&MainUI::MainUISignal::mainUIHideSignal,
+                            MainUI::MainUISignal::mainUIHideSignal.AddListener([this] { OnMainUIHide(); }));
+    // The service stores the asset first (it listens from its initialisation on).
+    listeners_.emplace_back(
+        &ImperialCitySignal::merchantBubble,
+        ImperialCitySignal::merchantBubble.AddListener([this](const std::string&) { checkAnimation(); }));
+    if (!services) return;
+    if (ImperialCityService* service = services->service; service && service->userLevelChangeSignal) {
+        accountUserLevelChangeSignal = service->userLevelChangeSignal;
+        listeners_.emplace_back(
+            accountUserLevelChangeSignal.get(),
+            accountUserLevelChangeSignal->AddListener([this](int, int) { checkAnimation(); }));
+    }
+    if ((solarTermsOverSignal = services->solarTermsOver))
+        listeners_.emplace_back(solarTermsOverSignal.get(),
+                                solarTermsOverSignal->AddListener([this] { OnSolarTermsOver(); }));
+}
+
+void ImperialCityPanelView::RemoveListener() {
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
+    listeners_.clear();
+    ClearAnimation();
+    Window::RemoveListener();
 }
 
 void ImperialCityPanelView::ShowMap() {
     InitMap();
-    if (mOptionView_) mOptionView_->HideView();
+    if (optionView_) optionView_->HideView();
     const bool zoom = MapZoomDue();
     Engine::GameObject* map = GetGameObject()->FindChild("Map");
     if (zoom) {
@@ -114,16 +157,16 @@ bool ImperialCityPanelView::MapZoomDue() const {
 }
 
 void ImperialCityPanelView::ShowMainUIPanel(bool shown) {
-    if (MainUI::MainUIPanelView* hud = mainUI_.Get())
+    if (MainUI::MainUIPanelView* hud = mainUIPanelView_.Get())
         if (Engine::GameObject* container = hud->PanelContainer()) container->SetActive(shown);
 }
 
 void ImperialCityPanelView::OnMainUIShow(MainUI::MainUIPanelView* hud) {
-    mainUI_ = Engine::Ref<MainUI::MainUIPanelView>(hud);
+    mainUIPanelView_ = Engine::Ref<MainUI::MainUIPanelView>(hud);
     ShowMainUIPanel(isShowMainUI_);
 }
 
-void ImperialCityPanelView::OnMainUIHide() { mainUI_ = {}; }
+void ImperialCityPanelView::OnMainUIHide() { mainUIPanelView_ = {}; }
 
 void ImperialCityPanelView::SetMapScale() {
     isShowMainUI_ = false;
@@ -138,7 +181,7 @@ void ImperialCityPanelView::PlayMapTween() {
         tween->onFinished.clear();
         tween->onFinished.push_back({[this] { OnMapTweenScaleFinish(); }, this, "OnMapTweenScaleFinish"});
     }
-    if (MainUI::MainUIPanelView* hud = mainUI_.Get()) {
+    if (MainUI::MainUIPanelView* hud = mainUIPanelView_.Get()) {
         ShowMainUIPanel(true);
         hud->PlayMainUIAlphaTween();
     }
@@ -184,13 +227,13 @@ void ImperialCityPanelView::InitMap() {
 }
 
 void ImperialCityPanelView::ConfigureSoldiers(const SoldierParadeData& parade) {
-    Engine::GameObject* soldiers = GetGameObject()->FindChild("Map/AnimContainer/Soldier");
-    if (!soldiers) return;
-    if (auto* column = soldiers->GetComponent<ImperialCitySoldierAnimation>()) {
-        column->Configure(parade);
-        column->CountryStr(countryStr_);
-    }
-    if (auto* events = soldiers->GetComponent<ImperialCityAnimationEvent>()) events->clips = parade.clips;
+    // Kept for the columns made later: the column is made again after every hide.
+    parade_ = std::make_unique<SoldierParadeData>(parade);
+    ImperialCitySoldierAnimation* column = soldierAnimation_.Get();
+    if (!column) return;
+    column->Configure(parade);
+    column->CountryStr(countryStr_);
+    if (auto* events = column->GetComponent<ImperialCityAnimationEvent>()) events->clips = parade.clips;
 }
 
 std::string ImperialCityPanelView::MapAsset(bool nostalgic, std::int32_t season) {
@@ -209,46 +252,93 @@ void ImperialCityPanelView::ShowSeasonDecoration() {
     // Requested once per window, with the season of that moment.
     if (isSeasonFxInited_ || !services || !services->service || !services->loadTemplate) return;
     isSeasonFxInited_ = true;
-    Engine::GameObject* container = GetGameObject()->FindChild("Map/SeasonFx");
     Engine::GameObject* decoration =
-        container ? services->loadTemplate(SeasonDecorationAsset(services->service->Model().season))
-                  : nullptr;
+        seasonFxContainer_ ? services->loadTemplate(SeasonDecorationAsset(services->service->Model().season))
+                           : nullptr;
     if (!decoration) return;
-    Engine::GameObject* copy = Engine::Object::Instantiate(*decoration, container);
+    Engine::GameObject* copy = Engine::Object::Instantiate(*decoration, seasonFxContainer_);
     copy->SetActive(true);
     copy->SetLocalScale(Engine::Vector3::One());
     copy->SetLocalPosition(kSeasonDecorationAt);
 }
 
 namespace {
-// Over the structure, where a pointer bobs down onto it.
-constexpr Engine::Vector3 kAboveStructure{0.f, 70.f, 0.f};
+
+// Where the guide's pointer of a step sits on its target, in the classic and the nostalgic
+// edition; a step not listed keeps its template's offset.
+struct PointerPlace {
+    int step;
+    Engine::Vector3 classic, nostalgic;
+};
+constexpr PointerPlace kPointerPlaces[] = {
+    {1103, {-16, 42, 0}, {-66, 11, 0}},  {5001, {-16, 42, 0}, {-66, 11, 0}},
+    {20004, {-16, 42, 0}, {-66, 11, 0}}, {1203, {-12, 10, 0}, {-71, 36, 0}},
+    {1703, {-12, 10, 0}, {-71, 36, 0}},  {2104, {-12, 10, 0}, {-71, 36, 0}},
+    {2201, {-12, 10, 0}, {-71, 36, 0}},  {2303, {-15, 16, 0}, {-67, 34, 0}},
+    {2503, {-24, 40, 0}, {-66, 40, 0}},  {2603, {-8, 18, 0}, {-83, 18, 0}},
+    {3003, {-30, 60, 0}, {-62, 44, 0}},  {20008, {-30, 60, 0}, {-62, 44, 0}},
+    {20009, {-30, 60, 0}, {-62, 44, 0}}, {4001, {18, 70, 0}, {-58, 58, 0}},
+    {20012, {18, 70, 0}, {-58, 58, 0}},
+};
+
+// Element numbers below this are structures; from it on, the option of menu (number - it).
+constexpr int kOptionGuideBase = 100;
+
 } // namespace
 
-void ImperialCityPanelView::setView(const std::vector<UI::IQuideView*>& views, UI::IGuideScenario& vo) {
-    for (UI::IQuideView* view : views) {
-        ImperialCityStructureCell* cell = GetStructureCell(view->varId());
-        Engine::GameObject* image = cell ? cell->GetGameObject()->FindChild("Image") : nullptr;
-        Engine::GameObject* shown = view->ViewObject();
-        if (!image || !shown) continue;
-        view->sObject(UI::ScenarioObject::Of(image));
-        shown->SetPosition(image->TransformPoint(kAboveStructure));
-        if (!vo.BindView(view->Step(), *view)) continue;
-        UI::GuideViewRef placed = view;
-        vo.OnEnd([placed] {
-            if (UI::IQuideView* ended = placed.Get()) ended->End();
-        });
+Engine::GameObject* ImperialCityPanelView::GuideTarget(int varId) const {
+    if (varId < kOptionGuideBase) {
+        ImperialCityStructureCell* cell = GetStructureCell(varId);
+        return cell ? cell->GetGameObject()->FindChild("Image") : nullptr;
     }
+    ImperialCityOptionCell* option =
+        optionView_ ? optionView_->GetOptionCell(varId - kOptionGuideBase) : nullptr;
+    return option ? option->GetGameObject() : nullptr;
+}
+
+void ImperialCityPanelView::setView(const std::vector<UI::IQuideView*>& views, UI::IGuideScenario& vo) {
+    std::vector<UI::GuideViewRef> placed;
+    for (UI::IQuideView* view : views) {
+        Engine::GameObject* shown = view->ViewObject();
+        if (!shown || !vo.BindView(view->Step(), *view)) continue;
+        placed.push_back(view);
+        Engine::GameObject* target = GuideTarget(view->varId());
+        if (!target) continue;
+        UI::ScenarioObject* clicked = UI::ScenarioObject::Of(target);
+        view->sObject(clicked);
+        if (view->varId() < kOptionGuideBase) clicked->closeOnClick = true;
+        Engine::Vector3 offset = shown->LocalPosition();
+        for (const PointerPlace& place : kPointerPlaces)
+            if (place.step == view->Step()) offset = nostalgic ? place.nostalgic : place.classic;
+        shown->SetPosition(target->TransformPoint({offset.x, offset.y, 0.f}));
+    }
+    // The scenario's end takes the pointers and their targets' markers away.
+    Engine::Ref<ImperialCityPanelView> self(this);
+    vo.OnEnd([self, placed] {
+        ImperialCityPanelView* screen = self.Get();
+        if (!screen) return;
+        for (const UI::GuideViewRef& ref : placed) {
+            UI::IQuideView* view = ref.Get();
+            if (!view) continue;
+            if (Engine::GameObject* target = screen->GuideTarget(view->varId()))
+                if (auto* marker = target->GetComponent<UI::ScenarioObject>())
+                    Engine::Object::Destroy(marker);
+            if (Engine::GameObject* pointer = view->ViewObject()) Engine::Object::Destroy(pointer);
+        }
+    });
 }
 
 void ImperialCityPanelView::setAutoGuideView(const std::vector<UI::IAutoGuideView*>& views,
                                              UI::IAutoGuideData& data) {
     for (UI::IAutoGuideView* view : views) {
-        ImperialCityStructureCell* cell = GetStructureCell(view->varId());
-        Engine::GameObject* image = cell ? cell->GetGameObject()->FindChild("Image") : nullptr;
-        if (!image || !data.BindView(view->step(), *view)) continue;
-        view->AsComponent().GetGameObject()->SetPosition(image->TransformPoint(kAboveStructure));
-        if (!image->GetComponent<UI::AutoGuideObj>()) image->AddComponent<UI::AutoGuideObj>();
+        Engine::GameObject* target = GuideTarget(view->varId());
+        if (!target || !data.BindView(view->step(), *view)) continue;
+        // Structure pointers ride on their cell, option pointers on the option menu.
+        Engine::GameObject* holder =
+            view->varId() < kOptionGuideBase ? target->Parent() : optionView_->GetGameObject();
+        Engine::GameObject* pointer = view->AsComponent().GetGameObject();
+        if (holder && pointer->Parent() != holder) pointer->SetParent(holder);
+        if (!target->GetComponent<UI::AutoGuideObj>()) target->AddComponent<UI::AutoGuideObj>();
     }
 }
 
@@ -332,7 +422,7 @@ void ImperialCityPanelView::UpdateView() {
         cell->UpdateView();
         cell->GetGameObject()->SetActive(services->structureVisible(cell->id));
     }
-    CheckAnimation();
+    checkAnimation();
     Core::Debugger::Log("ImperialCityPanelView UpdateView Finish");
 }
 
@@ -343,17 +433,14 @@ ImperialCityStructureCell* ImperialCityPanelView::GetStructureCell(std::int32_t 
 }
 
 void ImperialCityPanelView::PopUpNumber(std::int32_t structureId, std::uint32_t count) {
-    if (!popUpLabel_) return;
     ImperialCityStructureCell* cell = GetStructureCell(structureId);
-    Engine::GameObject* label = popUpLabel_->GetGameObject();
-    if (cell) {
-        // Over the cell wherever the map has been dragged.
-        const Engine::Vector3 world = cell->GetGameObject()->Position();
-        const Engine::Vector3 at = label->Parent() ? label->Parent()->InverseTransformPoint(world) : world;
-        label->SetLocalPosition({at.x, at.y + 60.0f, 0});
-    }
-    popUpLabel_->text(std::to_string(count));
-    label->SetActive(true);
+    if (!popUpTextContainer_ || !cell) return;
+    // The layer places its texts in its own space: the cell's point there, wherever the map
+    // has been dragged.
+    const Engine::Vector3 world = cell->GetGameObject()->Position() + Engine::Vector3{0.f, 0.1f, 0.f};
+    popUpTextContainer_->SetHudText2D(kCollectTextKey, Battle::BattleTextChannel::OtherText,
+                                      popUpTextContainer_->GetGameObject()->InverseTransformPoint(world),
+                                      std::to_string(count));
 }
 
 void ImperialCityPanelView::ShowSeasonIfPending() {
@@ -370,6 +457,15 @@ void ImperialCityPanelView::SetShowSolarView() {
     const ImperialCityModel& model = services->service->Model();
     if (services->solarTermsOpen)
         services->solarTermsOpen->Dispatch(model.solarTermsId, model.totalLoginDays);
+    // The HUD opens over the city with the city's boards, on the city's layer.
+    if (UI::MenuManager* menus = services->menuManager) {
+        const UI::MenuConfig* row = menus->GetMenuConfig(UI::MenuId(UI::MenuType::ImperialCity));
+        using BoardIds = decltype(row->moneyBoardIds);
+        menus->OpenMenu(UI::MenuId(UI::MenuType::MainUI),
+                        std::make_shared<std::vector<std::any>>(
+                            std::vector<std::any>{true, row ? row->moneyBoardIds : BoardIds{},
+                                                  row ? row->menuBoardIds : BoardIds{}, MLayer()}));
+    }
     ShowMainUIPanel(false);
 }
 
@@ -385,8 +481,9 @@ void ImperialCityPanelView::OnSolarTermsOver() {
             Core::Debugger::LogWarning("Cannot find the VO in the Dictionary : " + std::to_string(cell->id));
         }
     }
-    if (merchant_ && merchant_->GetGameObject()->ActiveSelf()) ChangeMerchantBubble();
-    if (MainUI::MainUIPanelView* hud = mainUI_.Get(); hud && !MapZoomDue()) {
+    if (ImperialCityMerchant* merchant = merchant_.Get())
+        merchant->ChangeBubble(service->Model().merchantBubbleAssets);
+    if (MainUI::MainUIPanelView* hud = mainUIPanelView_.Get(); hud && !MapZoomDue()) {
         isShowMainUI_ = true;
         if (auto* panel = hud->GetComponent<Engine::UIPanel>()) panel->alpha = kMainUIFadeFrom;
         ShowMainUIPanel(true);
@@ -394,31 +491,71 @@ void ImperialCityPanelView::OnSolarTermsOver() {
     }
 }
 
-void ImperialCityPanelView::CheckAnimation() {
+void ImperialCityPanelView::checkAnimation() {
     ImperialCityService* service = services ? services->service.get() : nullptr;
     const auto table = service ? service->ConstvarConfigset() : nullptr;
     const Core::PB::ConstVarsConfig* row = table ? (*table)[kMerchantLevelConst] : nullptr;
-    const bool merchantTime = row && !row->value.empty() && service->LordLevel() >= row->value.front();
-    if (Engine::GameObject* soldiers = GetGameObject()->FindChild("Map/AnimContainer/Soldier");
-        soldiers && merchantTime)
-        soldiers->SetActive(false);
-    if (Engine::GameObject* merchant = GetGameObject()->FindChild("Map/AnimContainer/Merchant")) {
-        merchant->SetActive(merchantTime);
-        merchant_ = merchant->GetComponent<ImperialCityMerchant>();
-    }
-    if (!merchantTime) {
+    if (row && !row->value.empty() && service->LordLevel() >= row->value.front()) {
+        ClearAnimation();
+        UpdateMerchant();
+    } else {
         UpdateSoldierAnimation();
-        return;
     }
-    if (merchant_) DragsMap(merchant_->Drag());
-    ChangeMerchantBubble();
 }
 
-void ImperialCityPanelView::ChangeMerchantBubble() {
-    if (merchant_ && services && services->service) {
-        merchant_->services = services;
-        merchant_->ChangeBubble(services->service->Model().merchantBubbleAssets);
+void ImperialCityPanelView::UpdateMerchant() {
+    ImperialCityMerchant* merchant = Merchant();
+    if (!merchant) return;
+    merchant->GetGameObject()->SetActive(true);
+    DragsMap(merchant->Drag());
+    if (services && services->service) {
+        merchant->services = services;
+        merchant->ChangeBubble(services->service->Model().merchantBubbleAssets);
     }
+}
+
+void ImperialCityPanelView::ClearAnimation() {
+    if (ImperialCitySoldierAnimation* soldiers = soldierAnimation_.Get())
+        Engine::Object::Destroy(soldiers->GetGameObject());
+    if (ImperialCityMerchant* merchant = merchant_.Get()) Engine::Object::Destroy(merchant->GetGameObject());
+    soldierAnimation_ = {};
+    merchant_ = {};
+}
+
+Engine::GameObject* ImperialCityPanelView::CopyAnimation(const char* templateName, Engine::Vector3 at) {
+    Engine::GameObject* source =
+        services && services->loadTemplate ? services->loadTemplate(templateName) : nullptr;
+    if (!source || !animContainer_) return nullptr;
+    Engine::GameObject* copy = Engine::Object::Instantiate(*source, animContainer_);
+    copy->SetActive(false);
+    copy->SetLocalEulerAngles(Engine::Vector3::Zero());
+    copy->SetLocalScale(Engine::Vector3::One());
+    copy->SetLocalPosition(at);
+    return copy;
+}
+
+ImperialCitySoldierAnimation* ImperialCityPanelView::soldierAnimation() {
+    if (ImperialCitySoldierAnimation* existing = soldierAnimation_.Get()) return existing;
+    Engine::GameObject* copy = CopyAnimation(kSoldierTemplate, kSoldierAt);
+    if (!copy) return nullptr;
+    // Named as the parade's parts name it.
+    copy->SetName("Soldier");
+    auto* column = copy->GetComponent<ImperialCitySoldierAnimation>();
+    if (!column) column = copy->AddComponent<ImperialCitySoldierAnimation>();
+    soldierAnimation_ = Engine::Ref<ImperialCitySoldierAnimation>(column);
+    if (parade_) ConfigureSoldiers(SoldierParadeData(*parade_));
+    return column;
+}
+
+ImperialCityMerchant* ImperialCityPanelView::Merchant() {
+    if (ImperialCityMerchant* existing = merchant_.Get()) return existing;
+    Engine::GameObject* copy = CopyAnimation(kMerchantTemplate, Engine::Vector3::Zero());
+    if (!copy) return nullptr;
+    copy->SetName("Merchant");
+    auto* merchant = copy->GetComponent<ImperialCityMerchant>();
+    if (!merchant) merchant = copy->AddComponent<ImperialCityMerchant>();
+    merchant_ = Engine::Ref<ImperialCityMerchant>(merchant);
+    return merchant;
 }
 
 void ImperialCityPanelView::UpdateSoldierAnimation() {
@@ -426,17 +563,17 @@ void ImperialCityPanelView::UpdateSoldierAnimation() {
     const std::uint32_t faction =
         services && services->userData ? services->userData->Account.faction : std::size(kCountries);
     countryStr_ = faction < std::size(kCountries) ? kCountries[faction] : "";
-    if (Engine::GameObject* soldiers = GetGameObject()->FindChild("Map/AnimContainer/Soldier")) {
-        soldiers->SetActive(!countryStr_.empty());
-        if (auto* label = soldiers->GetComponent<Engine::UILabel>(); label && !countryStr_.empty())
-            label->text(countryStr_);
-        if (auto* column = soldiers->GetComponent<ImperialCitySoldierAnimation>())
-            column->CountryStr(countryStr_);
-    }
+    ImperialCitySoldierAnimation* column = soldierAnimation();
+    if (!column) return;
+    Engine::GameObject* soldiers = column->GetGameObject();
+    soldiers->SetActive(!countryStr_.empty());
+    if (countryStr_.empty()) return;
+    if (auto* label = soldiers->GetComponent<Engine::UILabel>()) label->text(countryStr_);
+    column->CountryStr(countryStr_);
 }
 
 void ImperialCityPanelView::OnMapContainerClick() {
-    if (mOptionView_) mOptionView_->HideView();
+    if (optionView_) optionView_->HideView();
     ImperialCitySignal::imperialCityMapClick.Dispatch();
 }
 

@@ -3,6 +3,7 @@
 // per structure of the layout, the option menu of a structure and the number that
 // rises when goods are collected. Its mediator follows the home-city signals.
 
+#include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vector.h"
 #include "player/city/ImperialCityTypes.h"
@@ -13,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace Vek::Core {
+class SolarTermsOverSignal;
+class UserLevelChangeSignal;
+} // namespace Vek::Core
 namespace Vek::Engine {
 class GameObject;
 class UIDragObject;
@@ -22,12 +27,16 @@ class UILabel;
 namespace Vek::Module::MainUI {
 class MainUIPanelView;
 }
+namespace Vek::Module::Battle {
+class PopUpTextContainer;
+}
 
 namespace Vek::Module::ImperialCity {
 
 class ImperialCityStructureCell;
 class ImperialCityMerchant;
 class ImperialCityOptionView;
+class ImperialCitySoldierAnimation;
 class ImperialCityPanelMediator;
 struct CityViewServices;
 struct ImperialCityData;
@@ -38,6 +47,14 @@ public:
     static constexpr const char* kLayoutAsset = "ImperialCityData";
     static constexpr const char* kNostalgicLayoutAsset = "ImperialCityData_Nostalgic";
     static constexpr const char* kSoldierAsset = "ImperialCitySoldierData";
+    // The soldier column and the merchant, copied onto the map on first use.
+    static constexpr const char* kSoldierTemplate = "ImperialCity_Soldier";
+    static constexpr const char* kMerchantTemplate = "ImperialCity_Merchant";
+    static constexpr Engine::Vector3 kSoldierAt{-8, -34, 0};
+    static constexpr Engine::Vector3 kAnimContainerAt{-170, -45, 0};
+    static constexpr Engine::Vector3 kNostalgicAnimContainerAt{0, 25, 0};
+    // The harvest number's queue on the pop-up layer.
+    static constexpr const char* kCollectTextKey = "hehe";
     static constexpr Engine::Vector3 kSeasonDecorationAt{-112, 266, 0};
     // The map picture of the season (0 spring to 3 winter) and edition.
     static std::string MapAsset(bool nostalgic, std::int32_t season);
@@ -53,6 +70,10 @@ public:
 
     CityViewServices* services = nullptr;
     bool nostalgic = false;
+    // Followed while the screen is enabled: a lord's new level may bring the merchant, the
+    // end of the seasonal view lets the HUD in.
+    std::shared_ptr<Core::UserLevelChangeSignal> accountUserLevelChangeSignal;
+    std::shared_ptr<Core::SolarTermsOverSignal> solarTermsOverSignal;
 
     void Init() override;
     // Builds the map once (the layout arrives through the asset loader).
@@ -73,17 +94,20 @@ public:
     void ShowMainUIPanel(bool shown);
     void UpdateView();
     ImperialCityStructureCell* GetStructureCell(std::int32_t id) const;
-    ImperialCityOptionView* OptionView() const { return mOptionView_; }
+    ImperialCityOptionView* OptionView() const { return optionView_; }
     const std::vector<ImperialCityStructureCell*>& StructureCells() const { return structureCells_; }
     bool IsImperialCityInited() const { return isImperialCityInited_; }
 
-    // The guide's highlights point at structures: a view's element number is the
-    // structure id; its target is the structure's image.
+    // The guide's highlights point at a structure (element numbers below 100, the structure
+    // id; its image is the target) or at an option of the option menu (the number less 100
+    // is the option's menu id), placed on it by their step.
     void setView(const std::vector<UI::IQuideView*>& views, UI::IGuideScenario& vo) override;
-    // An automatic guide's pointers move onto the structure their element number names,
-    // whose image becomes the target its mask passes touches to.
+    // An automatic guide's pointers move onto the structure or the option their element
+    // number names, which becomes the target its mask passes touches to.
     void setAutoGuideView(const std::vector<UI::IAutoGuideView*>& views, UI::IAutoGuideData& data) override;
-    // The collected count rising over a cell.
+    // The element a guide's number names: a structure's image or an option; none when absent.
+    Engine::GameObject* GuideTarget(int varId) const;
+    // The collected count, queued on the pop-up layer just above the cell.
     void PopUpNumber(std::int32_t structureId, std::uint32_t count);
     void OnMapContainerClick();
     // Shows the soldier column of the player's country ("wei", "shu" or "wu" for
@@ -107,17 +131,24 @@ public:
     static constexpr float kMainUIFadeFrom = 0.1f;
     void SetShowSolarView();
     void OnSolarTermsOver();
-    // Soldiers below the merchant's lord level (constant 881), the merchant from it on.
-    void CheckAnimation();
-    // The model's merchant bubble, passed on to the merchant while it is shown.
-    void ChangeMerchantBubble();
-    ImperialCityMerchant* Merchant() const { return merchant_; }
+    // Soldiers below the merchant's lord level (constant 881), a fresh merchant from it on.
+    void checkAnimation();
+    // Shows the merchant, dragging the map, with the model's bubble.
+    void UpdateMerchant();
+    // Destroys the soldier column and the merchant; the next check makes them again.
+    void ClearAnimation();
+    // The soldier column and the merchant, copied from their templates on first use; none
+    // without the templates.
+    ImperialCitySoldierAnimation* soldierAnimation();
+    ImperialCityMerchant* Merchant();
     const std::string& SoldierCountry() const { return countryStr_; }
     std::string_view TypeName() const override { return "ImperialCityPanelView"; }
 
 protected:
     void Awake() override;
     void OnDestroy() override;
+    void AddListener() override;
+    void RemoveListener() override;
 
 private:
     void FindParts();
@@ -125,17 +156,25 @@ private:
     void DragsMap(Engine::UIDragObject* drag);
 
     std::unique_ptr<ImperialCityPanelMediator> mediator_;
+    // A copy of a template under the animation container, inactive; none without it.
+    Engine::GameObject* CopyAnimation(const char* templateName, Engine::Vector3 at);
+
+    std::unique_ptr<SoldierParadeData> parade_;
+    std::vector<Engine::Subscription> listeners_;
     Engine::GameObject* structureContainer_ = nullptr;
     Engine::GameObject* cellTemplate_ = nullptr;
-    Engine::UILabel* popUpLabel_ = nullptr;
-    ImperialCityOptionView* mOptionView_ = nullptr;
-    ImperialCityMerchant* merchant_ = nullptr;
+    Engine::GameObject* animContainer_ = nullptr;
+    Engine::GameObject* seasonFxContainer_ = nullptr;
+    Battle::PopUpTextContainer* popUpTextContainer_ = nullptr;
+    ImperialCityOptionView* optionView_ = nullptr;
+    Engine::Ref<ImperialCitySoldierAnimation> soldierAnimation_;
+    Engine::Ref<ImperialCityMerchant> merchant_;
     std::vector<ImperialCityStructureCell*> structureCells_;
     bool isImperialCityInited_ = false;
     bool isSeasonFxInited_ = false;
     bool isShowMainUI_ = true;
     Engine::Vector3 cachedMapContainerPos_{};
-    Engine::Ref<MainUI::MainUIPanelView> mainUI_;
+    Engine::Ref<MainUI::MainUIPanelView> mainUIPanelView_;
     bool partsFound_ = false;
     std::string countryStr_;
 };

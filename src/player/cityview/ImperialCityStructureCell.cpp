@@ -14,6 +14,9 @@
 #include "player/cityview/CityViewServices.h"
 #include "player/cityview/ImperialCityStructureEffect.h"
 #include "proto/ManorStructure.h"
+#include "ui/framework/GuideHooks.h"
+#include "ui/framework/MenuManager.h"
+#include "ui/framework/MenuType.h"
 #include "ui/text/TimeToString.h"
 
 #include <algorithm>
@@ -281,11 +284,22 @@ void ImperialCityStructureCell::OnClick() {
         if (services->service) services->service->SendManorCollect(id);
         if (info.typeId() == kMine) PlaySound("audio_ImperialCity_build_mine");
         if (info.typeId() == kDwellings) PlaySound("audio_ImperialCity_build_dwellings");
+    } else if (!OpenOptions(info)) {
         return;
     }
+    // A guide's highlight on the structure ends its step once the touch has done its work.
+    if (Engine::GameObject* image = GetGameObject()->FindChild("Image"))
+        if (auto* highlight = image->GetComponent<UI::ScenarioObject>(); highlight && highlight->closeOnClick)
+            highlight->ToNextStep();
+    if (UI::MenuManager* menus = services->menuManager;
+        menus && menus->CheckMenuVisible(UI::MenuId(UI::MenuType::OpenActivity)))
+        menus->CloseMenu(UI::MenuType::OpenActivity);
+}
+
+bool ImperialCityStructureCell::OpenOptions(const Core::PB::ImperialCityStructureInfoConfig& info) {
     if (info.optionIds.empty()) {
         Core::Debugger::LogWarning("the optionIds in null or empty !!!");
-        return;
+        return false;
     }
     const auto& hidden =
         services->service ? services->service->Model().hideMenuIdList : std::vector<std::int32_t>{};
@@ -294,10 +308,11 @@ void ImperialCityStructureCell::OnClick() {
     });
     if (visible > 1) {
         if (services->openOptionView) services->openOptionView->Dispatch(id);
-        return;
+        return true;
     }
     const std::int32_t first = info.optionIds.front();
     services->OpenMenu(first, first == kImperialCityUpLevelMenu ? id : -1);
+    return true;
 }
 
 void ImperialCityStructureCell::updateTime1(std::uint32_t costTm) {

@@ -16,6 +16,9 @@ class UILabel;
 class UISprite;
 class GameObject;
 } // namespace Vek::Engine
+namespace Vek::Core::PB {
+class ImperialCityStructureInfoConfig;
+}
 
 namespace Vek::Module::ImperialCity {
 
@@ -83,6 +86,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The options of a touch without goods to collect: the option view, or the one option's
+    // window; false when the structure has none.
+    bool OpenOptions(const Core::PB::ImperialCityStructureInfoConfig& info);
     void Subscribe();
     void Unsubscribe();
     std::int32_t Lord() const;

@@ -20,6 +20,12 @@ Engine::GameObject* AssetWindowTemplateSource::Cached(const std::string& prefabN
     return it == built_.end() ? nullptr : it->second.Get();
 }
 
+Engine::GameObject* AssetWindowTemplateSource::TryLoad(const std::string& prefabName) {
+    if (Engine::GameObject* ready = Cached(prefabName)) return ready;
+    Load(prefabName, {});
+    return Cached(prefabName);
+}
+
 void AssetWindowTemplateSource::Load(const std::string& prefabName, Callback callback) {
     if (Engine::GameObject* ready = Cached(prefabName)) {
         if (callback) callback(prefabName, ready);

@@ -38,6 +38,9 @@ public:
 
     // The template built for the name, or null (not loaded, failed, or destroyed since).
     Engine::GameObject* Cached(const std::string& prefabName) const;
+    // The template built before, or built now when its asset answers at once (built-in
+    // resources do); null otherwise, the load then left running for a later request.
+    Engine::GameObject* TryLoad(const std::string& prefabName);
 
 private:
     void OnLoaded(const std::string& prefabName, const std::shared_ptr<Engine::Asset>& asset);

@@ -125,7 +125,8 @@ TEST_F(GuideRoadTest, AnAutomaticGuidesPointerLetsThroughOnlyATouchWhereItPoints
     peers.game.Roles().Put(RoleBook::kDemoUser, *demo);
     const std::string shot = kBuild + "/tests/e2e/road/guide-auto.png";
     std::filesystem::remove(shot);
-    const std::string pointer = "ImperialCity/AutoGuides/AutoGuide_1001_8";
+    // The pointer rides on the farmland it points at.
+    const std::string pointer = "ImperialCity/Map/StructureContainer/8/AutoGuide_1001_8";
     const std::string script =
         WriteScript("guide-auto",
                     "wait-state 17\n"

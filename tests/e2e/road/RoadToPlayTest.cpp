@@ -102,7 +102,7 @@ TEST_F(RoadToPlayTest, TheHomeCityCollectsFromTheDwellingAndUpgradesThePalace) {
                         "click " +
                         cell +
                         "1/Image\n"
-                        "expect-text ImperialCity/PopUpText 20\n"
+                        "expect-text ImperialCity/PopUpTextContainer/Pop12 20\n"
                         "click " +
                         cell +
                         "0/Image\n"

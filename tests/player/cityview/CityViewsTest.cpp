@@ -1,5 +1,6 @@
 #include "tests/player/city/CityTestSupport.h"
 
+#include "battle/screen/PopUpTextContainer.h"
 #include "engine/inject/InjectionBinder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -15,12 +16,14 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
+#include "player/account/UserSignals.h"
 #include "player/cityview/CityViewServices.h"
 #include "player/cityview/ImperialCityData.h"
 #include "player/cityview/ImperialCityMerchant.h"
 #include "player/cityview/ImperialCityOptionCell.h"
 #include "player/cityview/ImperialCityOptionView.h"
 #include "player/cityview/ImperialCityPanelView.h"
+#include "player/cityview/ImperialCitySoldierAnimation.h"
 #include "player/cityview/ImperialCityStructureCell.h"
 #include "player/cityview/ImperialCityStructureEffect.h"
 #include "player/cityview/ImperialCityUnlockCell.h"
@@ -139,6 +142,26 @@ protected:
         return view;
     }
 
+    // The templates the screen copies the parade from: the soldier column and the merchant
+    // on his horse with his bubble.
+    void ParadeTemplates() {
+        Engine::GameObject* soldiers = Engine::GameObject::Create(ImperialCityPanelView::kSoldierTemplate);
+        soldiers->AddComponent<Engine::UILabel>();
+        soldiers->AddComponent<ImperialCitySoldierAnimation>();
+        Engine::GameObject* merchant = Engine::GameObject::Create(ImperialCityPanelView::kMerchantTemplate);
+        Engine::GameObject::Create("Horse", merchant)->AddComponent<Engine::UIDragObject>();
+        Engine::GameObject* bubble = Engine::GameObject::Create(
+            "Bubble", Engine::GameObject::Create("ImperialCityStructureEffect", merchant));
+        bubble->SetActive(false);
+        Engine::GameObject::Create("Icon", bubble)->AddComponent<Engine::UISprite>();
+        merchant->AddComponent<ImperialCityMerchant>();
+        for (Engine::GameObject* source : {soldiers, merchant}) source->SetActive(false);
+        views.loadTemplate = [soldiers, merchant](const std::string& name) -> Engine::GameObject* {
+            if (name == ImperialCityPanelView::kSoldierTemplate) return soldiers;
+            return name == ImperialCityPanelView::kMerchantTemplate ? merchant : nullptr;
+        };
+    }
+
     Engine::Scene scene;
     CityViewServices views;
     double now = 10;
@@ -238,6 +261,29 @@ TEST_F(CityViewsTest, AStructureWithSeveralVisibleOptionsAsksForTheOptionView) {
     now += 1;
     forge->OnClick();
     EXPECT_EQ(asked, std::vector<std::int32_t>({12}));
+}
+
+TEST_F(CityViewsTest, AGuidesHighlightOnAStructureEndsItsStepOnlyAfterTheTouchHasOpenedItsOptions) {
+    ImperialCityStructureCell* forge = Cell(12);
+    auto* highlight = UI::ScenarioObject::Of(Engine::GameObject::Create("Image", forge->GetGameObject()));
+    highlight->closeOnClick = true;
+    std::vector<std::int32_t> asked;
+    views.openOptionView->AddListener([&](std::int32_t id) { asked.push_back(id); });
+    int reported = 0;
+    highlight->OnClickHandler.Add([&](int) { ++reported; });
+    highlight->OnClick(); // the image's own touch leaves the report to the cell
+    EXPECT_EQ(reported, 0);
+    forge->OnClick();
+    EXPECT_EQ(asked, std::vector<std::int32_t>({12}));
+    EXPECT_EQ(reported, 1);
+    // A structure without options does nothing, and so ends no step.
+    ImperialCityStructureCell* palace = Cell(0);
+    highlight = UI::ScenarioObject::Of(Engine::GameObject::Create("Image", palace->GetGameObject()));
+    highlight->closeOnClick = true;
+    highlight->OnClickHandler.Add([&](int) { ++reported; });
+    now += 1;
+    palace->OnClick();
+    EXPECT_EQ(reported, 1);
 }
 
 TEST_F(CityViewsTest, AHiddenMenuLeavesNoGapAndIsNotCounted) {
@@ -357,11 +403,10 @@ TEST_F(CityViewsTest, OptionsOfOtherSubsystemsStartThemThroughTheirPortsAndTourn
 }
 
 TEST_F(CityViewsTest, TheSoldierColumnCarriesTheCountryOfTheFactionAndHidesForOthers) {
+    ParadeTemplates();
     Engine::GameObject* root = Engine::GameObject::Create("ImperialCity");
     Engine::GameObject* map = Engine::GameObject::Create("Map", root);
     Engine::GameObject* container = Engine::GameObject::Create("AnimContainer", map);
-    Engine::GameObject* soldiers = Engine::GameObject::Create("Soldier", container);
-    soldiers->AddComponent<Engine::UILabel>();
     auto* view = root->AddComponent<ImperialCityPanelView>();
     view->services = &views;
     for (const auto& [faction, country] :
@@ -369,7 +414,15 @@ TEST_F(CityViewsTest, TheSoldierColumnCarriesTheCountryOfTheFactionAndHidesForOt
         user->Account.faction = faction;
         view->UpdateSoldierAnimation();
         EXPECT_EQ(view->SoldierCountry(), country);
+        // One column, copied on first use below the merchant's place.
+        ASSERT_EQ(container->Children().size(), 1u);
+        Engine::GameObject* soldiers = container->FindChild("Soldier");
+        ASSERT_NE(soldiers, nullptr);
+        EXPECT_EQ(soldiers->LocalPosition(), ImperialCityPanelView::kSoldierAt);
         EXPECT_EQ(soldiers->ActiveSelf(), !country.empty()) << faction;
+        if (!country.empty()) {
+            EXPECT_EQ(soldiers->GetComponent<Engine::UILabel>()->text(), country);
+        }
     }
 }
 
@@ -443,22 +496,27 @@ TEST_F(MerchantTest, TheBubbleShowsItsAssetAndHidesWhenClearedOrWhileTheSeasonIs
 }
 
 TEST_F(MerchantTest, TheMerchantReplacesTheSoldiersFromTheLevelOfConstant881AndCarriesTheSignalledBubble) {
+    ParadeTemplates();
     Engine::GameObject* root = Engine::GameObject::Create("ImperialCity");
     Engine::GameObject* map = Engine::GameObject::Create("Map", root);
     Engine::GameObject* container = Engine::GameObject::Create("AnimContainer", map);
-    Engine::GameObject* soldiers = Engine::GameObject::Create("Soldier", container);
-    merchant->GetGameObject()->SetParent(container);
     auto* view = root->AddComponent<ImperialCityPanelView>();
     view->services = &views;
     ImperialCitySignal::merchantBubble.Dispatch("T_ImperialCity_BubbleIcon23");
     user->Account.level = 29;
-    view->CheckAnimation();
-    EXPECT_FALSE(merchant->GetGameObject()->ActiveSelf());
+    view->checkAnimation();
+    EXPECT_NE(container->FindChild("Soldier"), nullptr);
+    ASSERT_EQ(container->FindChild("Merchant"), nullptr) << "no merchant below his level";
     user->Account.level = 30;
-    view->CheckAnimation();
-    EXPECT_TRUE(merchant->GetGameObject()->ActiveSelf());
-    EXPECT_FALSE(soldiers->ActiveSelf());
-    EXPECT_TRUE(merchant->BubbleShown());
+    view->checkAnimation();
+    scene.RunFrame();
+    // The soldiers are gone and a fresh merchant stands at the container's origin.
+    EXPECT_EQ(container->FindChild("Soldier"), nullptr);
+    Engine::GameObject* shown = container->FindChild("Merchant");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->ActiveSelf());
+    EXPECT_EQ(shown->LocalPosition(), Engine::Vector3::Zero());
+    EXPECT_TRUE(shown->GetComponent<ImperialCityMerchant>()->BubbleShown());
     ImperialCitySignal::merchantBubble.Dispatch("");
 }
 
@@ -517,11 +575,8 @@ TEST_F(CityViewsTest, TheMapStructuresAndMerchantDragTheMapWhichKeepsTheWindowCo
     map->AddComponent<Engine::UITexture>()->SetDimensions(2014, 1164);
     auto* mapDrag = map->AddComponent<Engine::UIDragObject>();
     Engine::GameObject::Create("StructureContainer", map);
-    Engine::GameObject* parade = Engine::GameObject::Create("AnimContainer", map);
-    Engine::GameObject* merchantObject = Engine::GameObject::Create("Merchant", parade);
-    auto* horseDrag =
-        Engine::GameObject::Create("Horse", merchantObject)->AddComponent<Engine::UIDragObject>();
-    merchantObject->AddComponent<ImperialCityMerchant>()->services = &views;
+    Engine::GameObject::Create("AnimContainer", map);
+    ParadeTemplates();
     Engine::GameObject* cellTemplate = Engine::GameObject::Create("CellTemplate", root);
     Engine::GameObject::Create("Image", cellTemplate)->AddComponent<Engine::UIDragObject>();
     cellTemplate->AddComponent<ImperialCityStructureCell>();
@@ -534,7 +589,9 @@ TEST_F(CityViewsTest, TheMapStructuresAndMerchantDragTheMapWhichKeepsTheWindowCo
     layout.cellDatas[0].cellTrans.p = {620.f, 240.f, 0.f};
     view->BuildMap(layout);
     user->Account.level = 30; // the merchant's time
-    view->CheckAnimation();
+    view->checkAnimation();
+    Engine::GameObject* merchantObject = view->Merchant()->GetGameObject();
+    auto* horseDrag = merchantObject->GetComponentAt<Engine::UIDragObject>("Horse");
     auto* cellDrag =
         view->GetStructureCell(12)->GetGameObject()->FindChild("Image")->GetComponent<Engine::UIDragObject>();
 
@@ -553,9 +610,68 @@ TEST_F(CityViewsTest, TheMapStructuresAndMerchantDragTheMapWhichKeepsTheWindowCo
     }
     // The structure and the merchant came along; showing the city puts the map back to rest.
     EXPECT_FLOAT_EQ(view->GetStructureCell(12)->GetGameObject()->Position().y, 240.f - slackY);
-    EXPECT_FLOAT_EQ(merchantObject->Position().x, -slackX);
+    EXPECT_FLOAT_EQ(merchantObject->Position().x, -slackX + ImperialCityPanelView::kAnimContainerAt.x);
     view->UpdateView();
     EXPECT_EQ(map->LocalPosition(), Engine::Vector3::Zero());
+}
+
+TEST_F(CityViewsTest, TheShownScreenFollowsTheLordsLevelToTheMerchantAndDropsTheParadeWhenHidden) {
+    ParadeTemplates();
+    Engine::GameObject* root = Engine::GameObject::Create("ImperialCity");
+    Engine::GameObject* container =
+        Engine::GameObject::Create("AnimContainer", Engine::GameObject::Create("Map", root));
+    auto* view = root->AddComponent<ImperialCityPanelView>();
+    view->services = &views;
+    user->Account.level = 29;
+    scene.RunFrame(); // started: the screen listens
+    view->checkAnimation();
+    ASSERT_NE(container->FindChild("Soldier"), nullptr);
+    user->Account.level = 30;
+    service->userLevelChangeSignal->Dispatch(29, 30);
+    scene.RunFrame();
+    EXPECT_EQ(container->FindChild("Soldier"), nullptr);
+    ASSERT_NE(container->FindChild("Merchant"), nullptr);
+    EXPECT_TRUE(container->FindChild("Merchant")->ActiveSelf());
+    // Hidden, the screen lets the parade go and no longer follows the level.
+    root->SetActive(false);
+    scene.RunFrame();
+    EXPECT_TRUE(container->Children().empty());
+    service->userLevelChangeSignal->Dispatch(30, 31);
+    scene.RunFrame();
+    EXPECT_TRUE(container->Children().empty());
+}
+
+TEST_F(CityViewsTest, ACollectionQueuesItsCountOnThePopUpLayerJustAboveTheCell) {
+    Engine::GameObject* root = Engine::GameObject::Create("ImperialCity");
+    Engine::GameObject* map = Engine::GameObject::Create("Map", root);
+    Engine::GameObject::Create("StructureContainer", map);
+    Engine::GameObject* cellTemplate = Engine::GameObject::Create("CellTemplate", root);
+    cellTemplate->AddComponent<ImperialCityStructureCell>();
+    Engine::GameObject* layer = Engine::GameObject::Create("PopUpTextContainer", root);
+    layer->SetLocalPosition({10, 0, 0});
+    Engine::GameObject::Create("Channel12", layer)->AddComponent<Engine::UILabel>();
+    auto* popUps = layer->AddComponent<Battle::PopUpTextContainer>();
+    auto* view = root->AddComponent<ImperialCityPanelView>();
+    view->services = &views;
+    view->InitMap();
+    ImperialCityData layout;
+    layout.cellDatas.resize(1);
+    layout.cellDatas[0].id = 0;
+    layout.cellDatas[0].cellTrans.p = {300, 200, 0};
+    view->BuildMap(layout);
+    view->PopUpNumber(7, 20); // no cell, no number
+    view->PopUpNumber(0, 20);
+    ASSERT_EQ(popUps->hudTextDict.size(), 1u);
+    const auto& queued = popUps->hudTextDict.at(ImperialCityPanelView::kCollectTextKey);
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued.front().type, Battle::BattleTextChannel::OtherText);
+    EXPECT_EQ(queued.front().text, "20");
+    EXPECT_FLOAT_EQ(queued.front().pos.x, 290.f);
+    EXPECT_FLOAT_EQ(queued.front().pos.y, 200.1f);
+    scene.RunFrame();
+    Engine::GameObject* shown = layer->FindChild("Pop12");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetComponent<Engine::UILabel>()->text(), "20");
 }
 
 TEST_F(CityViewsTest, APendingSeasonAsksForItsViewOnShowUnlessTheFirstZoomIsDueAndItsEndClearsIt) {
@@ -866,7 +982,9 @@ TEST_F(CityViewsTest, AnAutomaticGuidesPointerMovesOntoItsStructureWhoseImageTak
 
     Engine::GameObject* pointers = Engine::GameObject::Create("AutoGuides", root);
     auto pointer = [pointers](int itemId, int element) {
-        auto* made = Engine::GameObject::Create("AutoGuide", pointers)->AddComponent<FakeCityAutoView>();
+        Engine::GameObject* object = Engine::GameObject::Create("AutoGuide", pointers);
+        object->SetLocalPosition({0, 70, 0}); // above its target, as the templates place it
+        auto* made = object->AddComponent<FakeCityAutoView>();
         made->itemId = itemId;
         made->element = element;
         return made;
@@ -884,9 +1002,90 @@ TEST_F(CityViewsTest, AnAutomaticGuidesPointerMovesOntoItsStructureWhoseImageTak
     EXPECT_EQ(
         view->GetStructureCell(0)->GetGameObject()->FindChild("Image")->GetComponent<UI::AutoGuideObj>(),
         nullptr);
+    EXPECT_EQ(onForge->GetGameObject()->Parent(), view->GetStructureCell(12)->GetGameObject());
     EXPECT_FLOAT_EQ(onForge->GetGameObject()->Position().x, forgeImage->Position().x);
     EXPECT_FLOAT_EQ(onForge->GetGameObject()->Position().y, forgeImage->Position().y + 70.f);
-    EXPECT_EQ(otherGuide->GetGameObject()->LocalPosition(), Engine::Vector3::Zero());
+    EXPECT_EQ(otherGuide->GetGameObject()->Parent(), pointers);
+}
+
+// A guide's highlight as a window template holds it, and a scenario that binds every step
+// and keeps its end.
+class FakeCityGuideView : public Engine::CloneableComponent<FakeCityGuideView>, public UI::IQuideView {
+public:
+    int element = 0, step = 0;
+    Engine::Ref<UI::ScenarioObject> target;
+    UI::ScenarioObject* sObject() const override { return target.Get(); }
+    void sObject(UI::ScenarioObject* value) override { target = value; }
+    int varId() const override { return element; }
+    int Step() const override { return step; }
+    int StepIndex() const override { return 0; }
+    void StepIndex(int) override {}
+    Engine::GameObject* ViewObject() const override { return GetGameObject(); }
+    Engine::Component& AsComponent() override { return *this; }
+    void Play() override {}
+    void End() override {}
+};
+
+struct FakeCityScenario : UI::IGuideScenario {
+    bool BindView(int, UI::IQuideView&) override { return true; }
+    void OnEnd(std::function<void()> action) override { end = std::move(action); }
+    std::function<void()> end;
+};
+
+TEST_F(CityViewsTest, GuidePointersSitOnTheirStructureOrOptionByTheirStepAndGoWithTheScenario) {
+    Engine::GameObject* root = Engine::GameObject::Create("ImperialCity");
+    Engine::GameObject* map = Engine::GameObject::Create("Map", root);
+    Engine::GameObject::Create("StructureContainer", map);
+    Engine::GameObject* cellTemplate = Engine::GameObject::Create("CellTemplate", root);
+    Engine::GameObject::Create("Image", cellTemplate);
+    cellTemplate->AddComponent<ImperialCityStructureCell>();
+    ImperialCityOptionView* options = OptionView();
+    options->GetGameObject()->SetParent(root);
+    auto* view = root->AddComponent<ImperialCityPanelView>();
+    view->services = &views;
+    view->InitMap();
+    ImperialCityData layout;
+    layout.cellDatas.resize(1);
+    layout.cellDatas[0].id = 12;
+    layout.cellDatas[0].cellTrans.p = {200.f, -100.f, 0.f};
+    view->BuildMap(layout);
+    options->ShowView(12, std::vector<std::int32_t>{18, 75});
+
+    const auto pointer = [root](int element, int step, Engine::Vector3 at) {
+        Engine::GameObject* object = Engine::GameObject::Create("Quide", root);
+        object->SetLocalPosition(at);
+        auto* made = object->AddComponent<FakeCityGuideView>();
+        made->element = element;
+        made->step = step;
+        return made;
+    };
+    FakeCityGuideView* onForge = pointer(12, 2303, {});          // a listed step: its place
+    FakeCityGuideView* onOption = pointer(175, 301, {0, 70, 0}); // option 75, its template's offset
+    FakeCityGuideView* nowhere = pointer(13, 1103, {5, 5, 0});   // no such structure: left alone
+    FakeCityScenario scenario;
+    view->setView({onForge, onOption, nowhere}, scenario);
+
+    Engine::GameObject* forgeImage = view->GetStructureCell(12)->GetGameObject()->FindChild("Image");
+    Engine::GameObject* option75 = options->GetOptionCell(75)->GetGameObject();
+    ASSERT_NE(onForge->sObject(), nullptr);
+    EXPECT_EQ(onForge->sObject()->GetGameObject(), forgeImage);
+    EXPECT_TRUE(onForge->sObject()->closeOnClick) << "a structure's highlight ends its step on a click";
+    EXPECT_FLOAT_EQ(onForge->GetGameObject()->Position().x, forgeImage->Position().x - 15.f);
+    EXPECT_FLOAT_EQ(onForge->GetGameObject()->Position().y, forgeImage->Position().y + 16.f);
+    ASSERT_NE(onOption->sObject(), nullptr);
+    EXPECT_EQ(onOption->sObject()->GetGameObject(), option75);
+    EXPECT_FALSE(onOption->sObject()->closeOnClick);
+    EXPECT_FLOAT_EQ(onOption->GetGameObject()->Position().y, option75->Position().y + 70.f);
+    EXPECT_EQ(nowhere->sObject(), nullptr);
+    EXPECT_EQ(nowhere->GetGameObject()->LocalPosition(), (Engine::Vector3{5, 5, 0}));
+
+    // The scenario's end takes the pointers and the targets' markers away.
+    ASSERT_TRUE(scenario.end);
+    scenario.end();
+    scene.RunFrame();
+    EXPECT_EQ(forgeImage->GetComponent<UI::ScenarioObject>(), nullptr);
+    EXPECT_EQ(option75->GetComponent<UI::ScenarioObject>(), nullptr);
+    EXPECT_EQ(root->FindChild("Quide"), nullptr);
 }
 
 } // namespace
