@@ -25,14 +25,14 @@ void ImperialCityUnlockCell::Awake() {
 
 void ImperialCityUnlockCell::Init() {
     MView::Init();
-    auto* press = GetGameObject()->GetComponent<Widgets::LongPressedHandler>();
-    if (!press) press = GetGameObject()->AddComponent<Widgets::LongPressedHandler>();
-    press->OnLongPressHandler = [this] { ShowTips(); };
-    press->OnPressUpHandler = [this] { HideTips(); };
+    longPressHandler_ = GetGameObject()->GetComponent<Widgets::LongPressedHandler>();
+    if (!longPressHandler_) longPressHandler_ = GetGameObject()->AddComponent<Widgets::LongPressedHandler>();
+    longPressHandler_->OnLongPressHandler = [this] { ShowTips(); };
+    longPressHandler_->OnPressUpHandler = [this] { HideTips(); };
 }
 
 void ImperialCityUnlockCell::Set(const UnlockEntry& entry, const std::string& levelWord) {
-    mType = entry.type;
+    type_ = entry.type;
     data = entry.data;
     Engine::GameObject* self = GetGameObject();
     if (Engine::GameObject* icon = self->FindChild("Icon"))
@@ -51,15 +51,15 @@ void ImperialCityUnlockCell::ShowTips() {
     HideTips();
     Engine::GameObject* tip = nullptr;
     if (const auto* skill = std::get_if<const MasterSkill::MasterSkillConfig*>(&data);
-        skill && *skill && mType == ImperialCityUnlockCellType::MasterSkill && masterSkillTips) {
+        skill && *skill && type_ == ImperialCityUnlockCellType::MasterSkill && masterSkillTips) {
         tip = masterSkillTips;
         if (services) services->unlockTips.fillLordSkillTip(tip, **skill);
     } else if (const auto* tech = std::get_if<const BarrackTech::LevelConfig*>(&data);
-               tech && *tech && mType == ImperialCityUnlockCellType::BarrackTech && barrackTechTips) {
+               tech && *tech && type_ == ImperialCityUnlockCellType::BarrackTech && barrackTechTips) {
         tip = barrackTechTips;
         if (services) services->unlockTips.fillBarrackTechTip(tip, **tech);
     } else if (const auto* level = std::get_if<const LevelConfig*>(&data);
-               level && *level && mType == ImperialCityUnlockCellType::ImperialCityStructure &&
+               level && *level && type_ == ImperialCityUnlockCellType::ImperialCityStructure &&
                imperialCityStructureTips) {
         tip = imperialCityStructureTips;
         if (auto* tips = tip->GetComponent<ImperialCityStructureTips>()) tips->LevelConfig(*level);

@@ -8,6 +8,9 @@
 namespace Vek::Engine {
 class GameObject;
 }
+namespace Vek::Module::Widgets {
+class LongPressedHandler;
+}
 
 namespace Vek::Module::ImperialCity {
 
@@ -19,7 +22,6 @@ public:
     static constexpr float kTipGap = 35, kTipRise = 50;
 
     CityViewServices* services = nullptr;
-    ImperialCityUnlockCellType mType = ImperialCityUnlockCellType::None;
     UnlockRow data;
     // The panel's three tips; any may be missing.
     Engine::GameObject* imperialCityStructureTips = nullptr;
@@ -31,12 +33,17 @@ public:
     void Set(const UnlockEntry& entry, const std::string& levelWord);
     void ShowTips();
     void HideTips();
+    ImperialCityUnlockCellType MType() const { return type_; }
 
 protected:
     void Awake() override;
 
 private:
     void Place(Engine::GameObject* tip);
+
+    ImperialCityUnlockCellType type_ = ImperialCityUnlockCellType::None;
+    // The press handler of the cell's object: a long press shows the tip, the release hides it.
+    Widgets::LongPressedHandler* longPressHandler_ = nullptr;
 };
 
 } // namespace Vek::Module::ImperialCity

@@ -43,21 +43,38 @@ ImperialCityUpLevelPanelView::~ImperialCityUpLevelPanelView() = default;
 void ImperialCityUpLevelPanelView::Awake() {
     if (services == nullptr) services = CityViewServices::current;
     Engine::GameObject* self = GetGameObject();
-    title_ = Label(self, "Title");
-    info_ = Label(self, "UpLevelInfo");
-    time_ = Label(self, "UpLevelTime");
-    cost_ = Label(self, "Cost");
-    warning_ = Label(self, "Warning");
+    structureIcon_ = self->GetComponentAt<CommonUI::UIImage>("StructureIcon");
+    windowTitleLabel_ = Label(self, "Title");
+    upLevelInfoLabel_ = Label(self, "UpLevelInfo");
+    timeIcon_ = self->FindChild("TimeIcon");
+    upLevelTimeLabel_ = Label(self, "UpLevelTime");
+    goldWindowLine_ = self->FindChild("GoldWindow");
+    leftProduceTimeLabel_ = Label(self, "GoldWindow/Label");
+    leftProduceProgressBar_ = self->GetComponentAt<Engine::UIProgressBar>("GoldWindow/Bar");
+    leftProduceProgressLabel_ = Label(self, "GoldWindow/Bar/Label");
+    contentTitleLabel_ = Label(self, "ContentTitle");
+    currencyLabel_ = Label(self, "Cost");
+    currencyIcon_ = self->GetComponentAt<Engine::UISprite>("CurrencyIcon");
+    upLevelButton_ = self->FindChild("UpLevel");
+    speedUpButton_ = self->FindChild("SpeedUp");
+    warningLabel_ = Label(self, "Warning");
+    produceContentContainer_ = self->FindChild("Produce");
+    produceSpeedLabel_ = Label(self, "Produce/Speed");
+    maxCapacityLabel_ = Label(self, "Produce/Capacity");
+    unlockContentContainer_ = self->FindChild("Unlock");
+    mScrollView_ = self->GetComponentAt<Engine::UIScrollView>("Unlock/Scroll");
+    leftArrow_ = self->FindChild("Unlock/LeftArrow");
+    rightArrow_ = self->FindChild("Unlock/RightArrow");
     struct Click {
-        const char* path;
+        Engine::GameObject* button;
         void (ImperialCityUpLevelPanelView::*method)();
         const char* name;
     };
     for (Click click :
-         {Click{"UpLevel", &ImperialCityUpLevelPanelView::OnUpLevelButtonClick, "OnUpLevelButtonClick"},
-          Click{"SpeedUp", &ImperialCityUpLevelPanelView::OnSpeedUpButtonClick, "OnSpeedUpButtonClick"}})
-        if (Engine::GameObject* button = self->FindChild(click.path))
-            Engine::UIEventListener::Get(button)->onClick = {
+         {Click{upLevelButton_, &ImperialCityUpLevelPanelView::OnUpLevelButtonClick, "OnUpLevelButtonClick"},
+          Click{speedUpButton_, &ImperialCityUpLevelPanelView::OnSpeedUpButtonClick, "OnSpeedUpButtonClick"}})
+        if (click.button)
+            Engine::UIEventListener::Get(click.button)->onClick = {
                 [this, m = click.method](Engine::GameObject*) { (this->*m)(); }, this, click.name};
     if (Engine::GameObject* close = self->FindChild("Close"))
         Engine::UIEventListener::Get(close)->onClick = {[this](Engine::GameObject*) { Hide(); }, this,
@@ -73,34 +90,39 @@ void ImperialCityUpLevelPanelView::OnDestroy() {
 
 void ImperialCityUpLevelPanelView::Init() {
     Window::Init();
-    if (title_) title_->spacingX = kTitleSpacing;
+    if (windowTitleLabel_) windowTitleLabel_->spacingX = kTitleSpacing;
     OnDeferShow.Add([this] { UpdateView(); });
-    if (Engine::GameObject* scroll = GetGameObject()->FindChild("Unlock/Scroll"))
-        if (auto* view = scroll->GetComponent<Engine::UIScrollView>())
-            view->onStoppedMoving = [this] { OnScrollViewStop(); };
+    if (mScrollView_) mScrollView_->onStoppedMoving = [this] { onScrollViewStop(); };
     Listen();
 }
 
-void ImperialCityUpLevelPanelView::OnScrollViewStop() {
+void ImperialCityUpLevelPanelView::onScrollViewStop() {
     if (unlockCells_.size() <= kUnlockCellsInView) return;
-    Engine::GameObject* scroll = GetGameObject()->FindChild("Unlock/Scroll");
-    const auto* panel = scroll ? scroll->GetComponent<Engine::UIPanel>() : nullptr;
+    const auto* panel = mScrollView_ ? mScrollView_->GetComponent<Engine::UIPanel>() : nullptr;
     if (!panel) return;
     const auto iconShown = [panel](ImperialCityUnlockCell* cell) {
         Engine::GameObject* icon = cell->GetGameObject()->FindChild("Icon");
         return panel->IsVisible((icon ? icon : cell->GetGameObject())->Position());
     };
     const bool first = iconShown(unlockCells_.front()), last = iconShown(unlockCells_.back());
-    ShowChild("Unlock/LeftArrow", !first);
-    ShowChild("Unlock/RightArrow", first || !last);
+    Show(leftArrow_, !first);
+    Show(rightArrow_, first || !last);
 }
 
 void ImperialCityUpLevelPanelView::Listen() {
     if (!services || !services->service || changeListener_) return;
     changeSignal_ = services->service->voChangeSignal;
-    changeListener_ = changeSignal_->AddListener([this](ImperialCityStructureVO* vo) {
-        if (vo && vo->id == structureId_ && GetGameObject()->ActiveInHierarchy()) UpdateView();
-    });
+    changeListener_ =
+        changeSignal_->AddListener([this](ImperialCityStructureVO* vo) { onStructureVOChange(vo); });
+}
+
+void ImperialCityUpLevelPanelView::onStructureVOChange(ImperialCityStructureVO* vo) {
+    if (vo) OnStructureVoChange(vo->id);
+}
+
+void ImperialCityUpLevelPanelView::OnStructureVoChange(std::int32_t id) {
+    if (IsHadStarted() && GetGameObject()->ActiveInHierarchy() && structureId_ >= 0 && id == structureId_)
+        UpdateView();
 }
 
 void ImperialCityUpLevelPanelView::Unlisten() {
@@ -125,8 +147,8 @@ void ImperialCityUpLevelPanelView::SetParameters(UI::Parameters values) {
     UpdateView();
 }
 
-void ImperialCityUpLevelPanelView::ShowChild(const char* path, bool shown) {
-    if (Engine::GameObject* part = GetGameObject()->FindChild(path)) part->SetActive(shown);
+void ImperialCityUpLevelPanelView::Show(Engine::GameObject* part, bool shown) {
+    if (part) part->SetActive(shown);
 }
 
 void ImperialCityUpLevelPanelView::Text(Engine::UILabel* label, const std::string& text) {
@@ -186,59 +208,65 @@ void ImperialCityUpLevelPanelView::UpdateView() {
     ShowPicture();
     ShowGoldWindow();
     PlaceLines(vo_->IsGold() ? kGoldPlaces : kPlainPlaces);
-    Text(title_, name + services->Text(kTitleText));
+    Text(windowTitleLabel_, name + services->Text(kTitleText));
     layout_ = Decide();
     UpdateContent();
     const LevelConfig* next = vo_->nextLevelConfig;
     const bool locked = layout_ == Layout::LockedByLord || layout_ == Layout::LockedByPalace;
-    ShowChild("UpLevel", layout_ == Layout::UpLevel);
-    ShowChild("SpeedUp", layout_ == Layout::SpeedUp);
-    ShowChild("TimeIcon", layout_ != Layout::Highest);
-    ShowChild("CurrencyIcon", layout_ == Layout::UpLevel || layout_ == Layout::SpeedUp);
+    Show(upLevelButton_, layout_ == Layout::UpLevel);
+    Show(speedUpButton_, layout_ == Layout::SpeedUp);
+    Show(timeIcon_, layout_ != Layout::Highest);
+    Show(currencyIcon_ ? currencyIcon_->GetGameObject() : nullptr,
+         layout_ == Layout::UpLevel || layout_ == Layout::SpeedUp);
     const std::string levelWord = services->Text(kLevelWord);
     if (layout_ == Layout::Highest) {
-        Text(info_, vo_->IsGold() ? std::string() : std::to_string(vo_->ms->level) + levelWord + name);
-        Text(time_, "");
-        Text(cost_, "");
-        Text(warning_, services->Text(kHighestText));
+        Text(upLevelInfoLabel_,
+             vo_->IsGold() ? std::string() : std::to_string(vo_->ms->level) + levelWord + name);
+        Text(upLevelTimeLabel_, "");
+        Text(currencyLabel_, "");
+        Text(warningLabel_, services->Text(kHighestText));
         return;
     }
     const Core::PB::VipConfig* vip = service.currentVip ? service.currentVip() : nullptr;
     const std::uint32_t buildTime = ImperialCityStructureCell::BuildTotal(
         next->upLevelTime(), vip ? vip->barrackAndStructureUpgradeDiscount() : 0);
-    Text(info_, services->Text(kUpLevelText) + std::to_string(vo_->ms->level + 1) + levelWord + name);
-    Text(time_, services->Text(kTimeText) +
-                    Utils::TimeToString::ToDHMS(layout_ == Layout::SpeedUp ? vo_->ms->buildTm : buildTime));
+    Text(upLevelInfoLabel_,
+         services->Text(kUpLevelText) + std::to_string(vo_->ms->level + 1) + levelWord + name);
+    Text(upLevelTimeLabel_,
+         services->Text(kTimeText) +
+             Utils::TimeToString::ToDHMS(layout_ == Layout::SpeedUp ? vo_->ms->buildTm : buildTime));
     if (locked) {
-        Text(cost_, "");
+        Text(currencyLabel_, "");
         const std::string required = std::to_string(next->openLevel());
-        Text(warning_, layout_ == Layout::LockedByLord ? services->Text(kLordLevelLock) + required + levelWord
-                                                       : services->Text(kPalaceLockPrefix) + required +
-                                                             services->Text(kPalaceLockSuffix));
+        Text(warningLabel_,
+             layout_ == Layout::LockedByLord
+                 ? services->Text(kLordLevelLock) + required + levelWord
+                 : services->Text(kPalaceLockPrefix) + required + services->Text(kPalaceLockSuffix));
         return;
     }
-    Text(warning_, "");
+    Text(warningLabel_, "");
     if (layout_ == Layout::SpeedUp) {
         ShowCurrencyIcon(kGoldItem);
-        Text(cost_,
+        Text(currencyLabel_,
              services->Text(kSpeedUpText) + std::to_string(service.GetSpeedUpTotalPrice(structureId_)));
         // The countdown follows the record while the panel shows it.
         vo_->OnBuildSecond.push_back({[this](std::uint32_t left) { updateTime(left); }, this});
     } else {
         ShowCurrencyIcon(next->upLevelItemId());
-        Text(cost_, services->Text(kCostText) + Utils::StringUtils::NumToString(next->upLevelItemCount()));
+        Text(currencyLabel_,
+             services->Text(kCostText) + Utils::StringUtils::NumToString(next->upLevelItemCount()));
     }
 }
 
 void ImperialCityUpLevelPanelView::updateTime(std::uint32_t left) {
-    Text(time_, services->Text(kTimeText) + Utils::TimeToString::ToDHMS(left));
+    Text(upLevelTimeLabel_, services->Text(kTimeText) + Utils::TimeToString::ToDHMS(left));
     if (services->service)
-        Text(cost_, services->Text(kSpeedUpText) +
-                        std::to_string(services->service->GetSpeedUpTotalPrice(structureId_)));
+        Text(currencyLabel_, services->Text(kSpeedUpText) +
+                                 std::to_string(services->service->GetSpeedUpTotalPrice(structureId_)));
 }
 
 void ImperialCityUpLevelPanelView::ShowPicture() {
-    auto* picture = GetGameObject()->GetComponentAt<CommonUI::UIImage>("StructureIcon");
+    CommonUI::UIImage* picture = structureIcon_;
     if (!picture) return;
     const InfoConfig& info = *vo_->infoConfig;
     picture->IsMakePixelPerfect(true);
@@ -252,32 +280,31 @@ void ImperialCityUpLevelPanelView::ShowPicture() {
 }
 
 void ImperialCityUpLevelPanelView::PlaceLines(const LinePlaces& places) {
-    const auto place = [this](const char* path, Engine::Vector3 at) {
-        if (Engine::GameObject* part = GetGameObject()->FindChild(path)) part->SetLocalPosition(at);
+    const auto place = [](Engine::GameObject* part, Engine::Vector3 at) {
+        if (part) part->SetLocalPosition(at);
     };
-    place("TimeIcon", places.timeIcon);
-    place("UpLevelTime", places.timeLine);
-    place("UpLevelInfo", places.upLevelLine);
+    const auto objectOf = [](Engine::UILabel* label) { return label ? label->GetGameObject() : nullptr; };
+    place(timeIcon_, places.timeIcon);
+    place(objectOf(upLevelTimeLabel_), places.timeLine);
+    place(objectOf(upLevelInfoLabel_), places.upLevelLine);
 }
 
 void ImperialCityUpLevelPanelView::ShowCurrencyIcon(std::int32_t itemId) {
-    if (auto* icon = GetGameObject()->GetComponentAt<Engine::UISprite>("CurrencyIcon"))
-        icon->spriteName = kCurrencyIconPrefix + std::to_string(CurrencySlot(itemId));
+    if (currencyIcon_) currencyIcon_->spriteName = kCurrencyIconPrefix + std::to_string(CurrencySlot(itemId));
 }
 
 void ImperialCityUpLevelPanelView::ShowGoldWindow() {
     if (!vo_->IsGold()) {
-        ShowChild("GoldWindow", false);
+        Show(goldWindowLine_, false);
         return;
     }
     const ImperialCityService& service = *services->service;
     const Core::PB::VipConfig* row = service.currentVip ? service.currentVip() : nullptr;
     goldWindow_ = GoldWindowLine(vo_->ms->endTmSpecified() ? std::optional(vo_->ms->endTm()) : std::nullopt,
                                  row ? row->goldStructureMaxHours() : 0);
-    ShowChild("GoldWindow", true);
-    if (Engine::UILabel* line = Label(GetGameObject(), "GoldWindow/Label"))
-        line->text(services->Text(goldWindow_.text));
-    ShowChild("GoldWindow/Bar", goldWindow_.barShown);
+    Show(goldWindowLine_, true);
+    Text(leftProduceTimeLabel_, services->Text(goldWindow_.text));
+    Show(leftProduceProgressBar_ ? leftProduceProgressBar_->GetGameObject() : nullptr, goldWindow_.barShown);
     UpdateProgressbar(vo_->ms->endTmSpecified() ? vo_->ms->endTm() : 0);
     // The bar follows the window while it runs; the record drops the panel's listeners
     // with Release.
@@ -289,9 +316,8 @@ void ImperialCityUpLevelPanelView::UpdateProgressbar(std::uint32_t endTm) {
     const ImperialCityService& service = *services->service;
     const Core::PB::VipConfig* row = service.currentVip ? service.currentVip() : nullptr;
     const GoldWindow line = GoldWindowLine(endTm, row ? row->goldStructureMaxHours() : 0);
-    if (auto* bar = GetGameObject()->GetComponentAt<Engine::UIProgressBar>("GoldWindow/Bar"))
-        bar->value(line.fill);
-    if (Engine::UILabel* label = Label(GetGameObject(), "GoldWindow/Bar/Label")) label->text(line.label);
+    if (leftProduceProgressBar_) leftProduceProgressBar_->value(line.fill);
+    Text(leftProduceProgressLabel_, line.label);
 }
 
 std::int64_t ImperialCityUpLevelPanelView::ProduceRate(const LevelConfig& row) {
@@ -304,16 +330,14 @@ void ImperialCityUpLevelPanelView::UpdateContent() {
     const std::int32_t kind = vo_->infoConfig->levelUpTypeId();
     const bool produce = kind == LEVEL_UP_PRODUCE_TYPE || kind == LEVEL_UP_GOLD_TYPE;
     const bool unlock = kind == LEVEL_UP_UNLOCK_TYPE;
-    ShowChild("Produce", produce);
-    ShowChild("Unlock", unlock);
-    if (produce) UpdateProduceContent();
-    if (unlock) UpdateUnlockContent();
-    if (produce || unlock)
-        if (Engine::UILabel* title = Label(GetGameObject(), "ContentTitle"))
-            title->text(services->Text(produce ? kProduceTitle : kUnlockTitle));
+    Show(produceContentContainer_, produce);
+    Show(unlockContentContainer_, unlock);
+    if (produce) updateProduceContent();
+    if (unlock) updateUnlockContent();
+    if (produce || unlock) Text(contentTitleLabel_, services->Text(produce ? kProduceTitle : kUnlockTitle));
 }
 
-void ImperialCityUpLevelPanelView::UpdateProduceContent() {
+void ImperialCityUpLevelPanelView::updateProduceContent() {
     const LevelConfig* current = vo_->currentLevelConfig;
     if (!current) return;
     const LevelConfig* next = vo_->nextLevelConfig;
@@ -335,15 +359,15 @@ void ImperialCityUpLevelPanelView::UpdateProduceContent() {
     if (next)
         capacity += "  [11D311]+" +
                     std::to_string((studFarm ? next->maxSummon() : next->maxCapacity()) - held) + "[-]";
-    if (Engine::UILabel* line = Label(GetGameObject(), "Produce/Speed")) line->text(rate);
-    if (Engine::UILabel* line = Label(GetGameObject(), "Produce/Capacity")) line->text(capacity);
+    Text(produceSpeedLabel_, rate);
+    Text(maxCapacityLabel_, capacity);
 }
 
-void ImperialCityUpLevelPanelView::UpdateUnlockContent() {
+void ImperialCityUpLevelPanelView::updateUnlockContent() {
     Engine::GameObject* scroll = GetGameObject()->FindChild("Unlock/Scroll");
     Engine::GameObject* cellTemplate = GetGameObject()->FindChild("Unlock/Template");
-    ShowChild("Unlock/LeftArrow", false);
-    ShowChild("Unlock/RightArrow", false);
+    Show(leftArrow_, false);
+    Show(rightArrow_, false);
     if (!scroll || !cellTemplate) return;
     cellTemplate->SetActive(false);
     for (Engine::GameObject* child : scroll->Children()) Engine::Object::Destroy(child);
@@ -387,8 +411,8 @@ void ImperialCityUpLevelPanelView::UpdateUnlockContent() {
         t += width + kUnlockGap;
         unlockCells_.push_back(cell);
     }
-    ShowChild("Unlock/RightArrow", unlockCells_.size() > kUnlockCellsInView);
-    if (auto* view = scroll->GetComponent<Engine::UIScrollView>()) view->ResetPosition();
+    Show(rightArrow_, unlockCells_.size() > kUnlockCellsInView);
+    if (mScrollView_) mScrollView_->ResetPosition();
 }
 
 void ImperialCityUpLevelPanelView::OnUpLevelButtonClick() {

@@ -19,7 +19,13 @@
 namespace Vek::Engine {
 class GameObject;
 class UILabel;
+class UIProgressBar;
+class UIScrollView;
+class UISprite;
 } // namespace Vek::Engine
+namespace Vek::Module::CommonUI {
+class UIImage;
+}
 
 namespace Vek::Module::ImperialCity {
 
@@ -89,7 +95,11 @@ public:
     static constexpr int kUnlockGap = 18;
     static constexpr std::size_t kUnlockCellsInView = 4;
     // The arrows say on which side more unlock cells lie once the list stops moving.
-    void OnScrollViewStop();
+    void onScrollViewStop();
+    // The shown structure's record changed (by record or by id): the started, shown panel
+    // follows it.
+    void onStructureVOChange(ImperialCityStructureVO* vo);
+    void OnStructureVoChange(std::int32_t id);
     static constexpr std::int32_t kBarrackStructure = 7;
     const std::vector<ImperialCityUnlockCell*>& UnlockCells() const { return unlockCells_; }
     const GoldWindow& CurrentGoldWindow() const { return goldWindow_; }
@@ -105,11 +115,11 @@ private:
     Layout Decide() const;
     // The production or unlock section by the structure's upgrade kind.
     void UpdateContent();
-    void UpdateProduceContent();
-    void UpdateUnlockContent();
+    void updateProduceContent();
+    void updateUnlockContent();
     void Listen();
     void Unlisten();
-    void ShowChild(const char* path, bool shown);
+    static void Show(Engine::GameObject* part, bool shown);
     void Text(Engine::UILabel* label, const std::string& text);
     void Release();
     void ShowPicture();
@@ -125,11 +135,29 @@ private:
     Layout layout_ = Layout::None;
     std::vector<ImperialCityUnlockCell*> unlockCells_;
     GoldWindow goldWindow_;
-    Engine::UILabel* title_ = nullptr;
-    Engine::UILabel* info_ = nullptr;
-    Engine::UILabel* time_ = nullptr;
-    Engine::UILabel* cost_ = nullptr;
-    Engine::UILabel* warning_ = nullptr;
+    CommonUI::UIImage* structureIcon_ = nullptr;
+    Engine::UILabel* windowTitleLabel_ = nullptr;
+    Engine::UILabel* upLevelInfoLabel_ = nullptr;
+    Engine::GameObject* timeIcon_ = nullptr;
+    Engine::UILabel* upLevelTimeLabel_ = nullptr;
+    // The gold structure's production window: its line, its state, bar and the bar's time.
+    Engine::GameObject* goldWindowLine_ = nullptr;
+    Engine::UILabel* leftProduceTimeLabel_ = nullptr;
+    Engine::UIProgressBar* leftProduceProgressBar_ = nullptr;
+    Engine::UILabel* leftProduceProgressLabel_ = nullptr;
+    Engine::UILabel* contentTitleLabel_ = nullptr;
+    Engine::UILabel* currencyLabel_ = nullptr;
+    Engine::UISprite* currencyIcon_ = nullptr;
+    Engine::GameObject* upLevelButton_ = nullptr;
+    Engine::GameObject* speedUpButton_ = nullptr;
+    Engine::UILabel* warningLabel_ = nullptr;
+    Engine::GameObject* produceContentContainer_ = nullptr;
+    Engine::UILabel* produceSpeedLabel_ = nullptr;
+    Engine::UILabel* maxCapacityLabel_ = nullptr;
+    Engine::GameObject* unlockContentContainer_ = nullptr;
+    Engine::UIScrollView* mScrollView_ = nullptr;
+    Engine::GameObject* leftArrow_ = nullptr;
+    Engine::GameObject* rightArrow_ = nullptr;
     std::shared_ptr<ImperialCityStructureVOChangeSignal> changeSignal_;
     std::uint64_t changeListener_ = 0;
 };

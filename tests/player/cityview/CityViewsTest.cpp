@@ -810,7 +810,7 @@ TEST(ImperialCityUpLevelContent, WhenTheUnlockListStopsItsArrowsPointWhereMoreCe
         for (std::size_t i = 0; i < panel->UnlockCells().size(); ++i)
             panel->UnlockCells()[i]->GetGameObject()->SetLocalPosition(
                 {40 - 220 + 98 * static_cast<float>(i) + c.shift, 0, 0});
-        panel->OnScrollViewStop();
+        panel->onScrollViewStop();
         EXPECT_EQ(left->ActiveSelf(), c.left) << c.shift;
         EXPECT_EQ(right->ActiveSelf(), c.right) << c.shift;
     }
