@@ -28,6 +28,25 @@ public:
     };
 
     std::vector<Step> steps;
+
+    // The steps as the messages' words, and back.
+    static std::vector<std::uint32_t> PackReplaySteps(const std::vector<Step>& steps);
+    static std::vector<Step> ParseReplaySteps(const std::vector<std::uint32_t>& words);
 };
+
+inline std::vector<std::uint32_t> BattleReplayVO::PackReplaySteps(const std::vector<Step>& steps) {
+    std::vector<std::uint32_t> words;
+    words.reserve(steps.size());
+    for (const Step& step : steps) words.push_back(step.Pack());
+    return words;
+}
+
+inline std::vector<BattleReplayVO::Step> BattleReplayVO::ParseReplaySteps(
+    const std::vector<std::uint32_t>& words) {
+    std::vector<Step> steps;
+    steps.reserve(words.size());
+    for (std::uint32_t word : words) steps.push_back(Step::Unpack(word));
+    return steps;
+}
 
 } // namespace Vek::Module::Battle

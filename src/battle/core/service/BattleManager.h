@@ -237,6 +237,8 @@ public:
     // Replays. The battle's replay message at its start (empty without a server request).
     std::shared_ptr<Core::PB::C_Battle_ReplaySave_0x212> PackReplayData(const BattleVO& battle) const;
     static Core::PB::CommonBattleHeroAttr PackHeroAttr(const HeroInfo& hero);
+    // Appends the record of each hero of the list.
+    static void FillHeroAttrs(std::vector<Core::PB::CommonBattleHeroAttr>& records, const HeroInfos& heroes);
     static Core::PB::CommonMasterAttr PackMasterAttr(const MasterData& master);
     // Asks the server for a replay; 0x212 or 0x214 releases the request.
     void SendReplayRequest(std::uint32_t replayId);

@@ -83,6 +83,12 @@ Core::PB::CommonBattleHeroAttr BattleManager::PackHeroAttr(const HeroInfo& hero)
     return record;
 }
 
+void BattleManager::FillHeroAttrs(std::vector<Core::PB::CommonBattleHeroAttr>& records,
+                                  const HeroInfos& heroes) {
+    for (const std::shared_ptr<HeroInfo>& hero : heroes)
+        if (hero) records.push_back(PackHeroAttr(*hero));
+}
+
 Core::PB::CommonMasterAttr BattleManager::PackMasterAttr(const MasterData& master) {
     Core::PB::CommonMasterAttr record;
     record.masterId = static_cast<std::uint32_t>(master.sex);
@@ -105,8 +111,7 @@ std::shared_ptr<Core::PB::C_Battle_ReplaySave_0x212> BattleManager::PackReplayDa
     replay->selfFormation = PackFormation(FormationIdOf(sideA), battle.formationLevelA);
     replay->randSeed = static_cast<std::uint32_t>(battle.seed);
     replay->scene = static_cast<std::uint32_t>(battle.battleMapId);
-    for (const std::shared_ptr<HeroInfo>& hero : battle.heroInfosA)
-        if (hero) replay->selfHeroAttrs.push_back(PackHeroAttr(*hero));
+    FillHeroAttrs(replay->selfHeroAttrs, battle.heroInfosA);
     if (battle.refHeroInfoA) replay->selfHeroAttrs.push_back(PackHeroAttr(*battle.refHeroInfoA));
     if (sideA != nullptr && sideA->masterData != nullptr)
         replay->selfMaster = std::make_unique<Core::PB::CommonMasterAttr>(PackMasterAttr(*sideA->masterData));
@@ -234,8 +239,7 @@ void BattleManager::OnBattleReplayLoad(const Core::PB::S_Battle_ReplayLoad_0x212
     if (message.optionalDataSpecified())
         built.data.optionalData = _bundleprov->GetOptionalData(static_cast<int>(message.optionalData()));
     battle->replayVO = std::make_shared<BattleReplayVO>();
-    for (std::uint32_t word : message.actions)
-        battle->replayVO->steps.push_back(BattleReplayVO::Step::Unpack(word));
+    battle->replayVO->steps = BattleReplayVO::ParseReplaySteps(message.actions);
     battle->isReplay = true;
     // A replay is watched, not fought: the server has no battle of it to end.
     battle->bSendResult = false;

@@ -288,6 +288,13 @@ void BattleSession::Update() {
     if (battleVO->OnComplete) battleVO->OnComplete();
 }
 
+void BattleSession::PackReplayStepsToMessage(const BattleVO& battle,
+                                             Core::PB::C_Battle_ReplaySave_0x212& message) {
+    if (!battle.replayVO) return;
+    const std::vector<std::uint32_t> words = BattleReplayVO::PackReplaySteps(battle.replayVO->steps);
+    message.actions.insert(message.actions.end(), words.begin(), words.end());
+}
+
 void BattleSession::SaveReplay() {
     Core::PB::C_Battle_ReplaySave_0x212* replay = battleVO->replayMsg.get();
     if (replay == nullptr) {
@@ -296,9 +303,7 @@ void BattleSession::SaveReplay() {
     }
     replay->replayVersion = static_cast<std::uint32_t>(battleVersion);
     replay->actions.clear();
-    if (battleVO->replayVO)
-        for (const BattleReplayVO::Step& step : battleVO->replayVO->steps)
-            replay->actions.push_back(step.Pack());
+    PackReplayStepsToMessage(*battleVO, *replay);
     replay->npcOrEnemyBattlePoint(static_cast<std::uint64_t>(battleVO->battlePointBNpc));
     if (battleVO->resultVO.isWin) replay->battleType += 256;
     if (battleVO->config != nullptr && battleVO->config->sendHarmHp()) {

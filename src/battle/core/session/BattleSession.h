@@ -87,6 +87,10 @@ public:
     void AddTimer();
     void RemoveTimer();
 
+    // Appends the words of the battle's manual steps to the replay message's actions.
+    static void PackReplayStepsToMessage(const BattleVO& battle,
+                                         Core::PB::C_Battle_ReplaySave_0x212& message);
+
 protected:
     void Update() override;
 

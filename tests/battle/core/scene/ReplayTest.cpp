@@ -42,13 +42,19 @@ TEST(ReplayTest, ARecordedBattleReplaysFrameByFrame) {
     for (const BattleReplayVO::Step& step : replay->steps) {
         handCasts += step.side == 0 && step.target == 0;
         lordCasts += step.side == 0 && step.target == 1;
-        EXPECT_EQ(BattleReplayVO::Step::Unpack(step.Pack()), step) << "each step travels as one word";
     }
     EXPECT_GT(handCasts, 0);
     EXPECT_GT(lordCasts, 0);
 
-    BattleRun again(
-        {.fixture = "battle_5v5_lord", .seed = 31, .autoPlayA = false, .autoPlayB = false, .replay = replay});
+    // The replay is played from the words its message carries, one a step.
+    auto travelled = std::make_shared<BattleReplayVO>();
+    travelled->steps = BattleReplayVO::ParseReplaySteps(BattleReplayVO::PackReplaySteps(replay->steps));
+    EXPECT_EQ(travelled->steps, replay->steps);
+    BattleRun again({.fixture = "battle_5v5_lord",
+                     .seed = 31,
+                     .autoPlayA = false,
+                     .autoPlayB = false,
+                     .replay = travelled});
     again.RunShown(kReplayBudget);
     ASSERT_EQ(again.ends, 1);
     ASSERT_EQ(again.digests.size(), live.size());
