@@ -97,9 +97,7 @@ void BattleAssetLoader::LoadHeroData(const HeroData* hero, Cells& cells, const H
         return;
     }
     if (!LoadHeroCheck(hero, false)) return;
-    AssetLoader& avatar = const_cast<HeroData*>(hero)->assetLoader;
-    LoadHeroAsset(avatar, cells, true, HeroAvatarName(avatar.assetGUID, *info));
-    LoadUnitData(hero, cells, true, false);
+    LoadHeroUnitData(hero, cells, HeroAvatarName(hero->assetLoader.assetGUID, *info), true, true);
 }
 
 void BattleAssetLoader::LoadHeroAsset(AssetLoader& loader, Cells& cells, bool force,
@@ -126,6 +124,17 @@ void BattleAssetLoader::LoadHeroAsset(AssetLoader& loader, Cells& cells, bool fo
 void BattleAssetLoader::LoadUnitData(const UnitData* unit, Cells& cells, bool force, bool withAvatar) {
     if (unit == nullptr) return;
     if (withAvatar) LoadAsset(const_cast<UnitData*>(unit)->assetLoader, cells, force);
+    LoadUnitSkills(unit, cells, force);
+}
+
+void BattleAssetLoader::LoadHeroUnitData(const UnitData* unit, Cells& cells, const std::string& avatarName,
+                                         bool force, bool withAvatar) {
+    if (unit == nullptr) return;
+    if (withAvatar) LoadHeroAsset(const_cast<UnitData*>(unit)->assetLoader, cells, force, avatarName);
+    LoadUnitSkills(unit, cells, force);
+}
+
+void BattleAssetLoader::LoadUnitSkills(const UnitData* unit, Cells& cells, bool force) {
     if (unit->attackData != nullptr) LoadSkillData(unit->attackData, cells, force);
     if (unit->skillData != nullptr) LoadSkillData(unit->skillData, cells, force);
 }
@@ -166,14 +175,16 @@ void BattleAssetLoader::LoadEffectList(const std::vector<EffectData*>& effects, 
     for (const EffectData* effect : effects) LoadEffectData(effect, cells, force);
 }
 
+void BattleAssetLoader::LoadHealShieldData(const HealShieldData* healShield, Cells& cells, bool force) {
+    LoadFxData(healShield->fxData, cells, force);
+    LoadFxData(healShield->healFxData, cells, force);
+}
+
 void BattleAssetLoader::LoadEffectData(const EffectData* effect, Cells& cells, bool force) {
     if (effect == nullptr) return;
     if (const auto* fx = dynamic_cast<const FxData*>(effect)) return LoadFxData(fx, cells, force);
-    if (const auto* healShield = dynamic_cast<const HealShieldData*>(effect)) {
-        LoadFxData(healShield->fxData, cells, force);
-        LoadFxData(healShield->healFxData, cells, force);
-        return;
-    }
+    if (const auto* healShield = dynamic_cast<const HealShieldData*>(effect))
+        return LoadHealShieldData(healShield, cells, force);
     if (!LoadCheck(effect)) return;
     if (const auto* buff = dynamic_cast<const BuffData*>(effect)) {
         LoadEffectList(buff->effects, cells, force);

@@ -20,6 +20,7 @@ class AssetLoader;
 class EffectData;
 class EffectEntry;
 class FxData;
+class HealShieldData;
 class HeroData;
 class LibraryData;
 class MasterData;
@@ -68,6 +69,9 @@ public:
                                 bool isNewSoldier);
     // A unit's avatar (when asked) and its basic attack and active skill.
     static void LoadUnitData(const UnitData* unit, Cells& cells, bool force, bool withAvatar);
+    // The same, the avatar loaded under the given name (a hero's form).
+    static void LoadHeroUnitData(const UnitData* unit, Cells& cells, const std::string& avatarName,
+                                 bool force, bool withAvatar);
     // A lord as a unit with its avatar, then each of its skills with their lord effects.
     static void LoadMasterData(const MasterData* master, Cells& cells, bool force);
     static void LoadLibraryData(const LibraryData* library, Cells& cells, bool force);
@@ -75,6 +79,8 @@ public:
     static void LoadEffectList(const std::vector<EffectData*>& effects, Cells& cells, bool force);
     // Walks a definition by its kind down to the visual effects it shows.
     static void LoadEffectData(const EffectData* effect, Cells& cells, bool force);
+    // A heal shield's shield and heal effects, each when present.
+    static void LoadHealShieldData(const HealShieldData* healShield, Cells& cells, bool force);
     static void LoadFxData(const FxData* fx, Cells& cells, bool force);
     static void LoadEffectEntries(const std::vector<std::shared_ptr<EffectEntry>>& entries, Cells& cells,
                                   bool force);
@@ -86,6 +92,10 @@ public:
                               std::function<void(Engine::AssetPtr map)> onMap);
     static void LoadBattleAudio(Cells& cells);
     static void UnloadAllAssets();
+
+private:
+    // A unit's basic attack and active skill, each when present.
+    static void LoadUnitSkills(const UnitData* unit, Cells& cells, bool force);
 };
 
 } // namespace Vek::Module::Battle
