@@ -146,6 +146,8 @@ void BattleSession::OnOpenBattleUI(UI::Window& window) {
 
 void BattleSession::InitBattleUI(BattleUIPanelView& screen) {
     battleUI = &screen;
+    battleMasterSkillUI =
+        screen.heroHeadControl != nullptr ? screen.heroHeadControl->battleUIMasterSkill : nullptr;
     screen.world = battleWorld;
     screen.menuManager = menuManager;
     screen.battleVO(battleVO);
@@ -165,8 +167,7 @@ void BattleSession::InitHeroList() {
     if (battleUI == nullptr || battleWorld == nullptr) return;
     battleUI->InitHeroList(battleWorld->legionA);
     const LegionData* sideA = battleData != nullptr ? battleData->legionA : nullptr;
-    BattleMasterSkillControl* lord =
-        battleUI->heroHeadControl != nullptr ? battleUI->heroHeadControl->battleUIMasterSkill : nullptr;
+    BattleMasterSkillControl* lord = battleMasterSkillUI;
     if (lord == nullptr || sideA == nullptr || sideA->masterData == nullptr) return;
     const std::vector<const SkillData*> skills(sideA->masterData->skills.begin(),
                                                sideA->masterData->skills.end());
@@ -198,17 +199,24 @@ void BattleSession::CreateBattleWorld() {
     battleFrameTimer = battleWorld->GetGameObject()->AddComponent<BattleFrameTimer>();
     battleWorld->battleVO = battleVO;
     battleWorld->battleData = battleData;
-    battleWorld->OnBattleEnter = [this] { UpdateBattleWave(); };
-    // The lord's buttons glow only while the battle runs.
-    battleWorld->OnBattleStateChange = [this] {
-        if (battleUI == nullptr || battleUI->heroHeadControl == nullptr || battleWorld == nullptr) return;
-        if (BattleMasterSkillControl* lord = battleUI->heroHeadControl->battleUIMasterSkill)
-            lord->ControlerMasterMP(battleWorld->state() == BattleState::BATTLE);
-    };
-    battleWorld->OnBattleNext = [this] {
-        if (battleUI != nullptr) battleUI->FinishFlyAnimation();
-    };
+    battleWorld->OnBattleEnter = [this] { OnWorldBattleEnter(); };
+    battleWorld->OnBattleStateChange = [this] { OnWorldStateChange(); };
+    battleWorld->OnBattleNext = [this] { OnBattleNext(); };
     AddTimer();
+}
+
+void BattleSession::OnWorldBattleEnter() {
+    if (battleUI != nullptr) UpdateBattleWave();
+}
+
+void BattleSession::OnBattleNext() {
+    if (battleUI != nullptr) battleUI->FinishFlyAnimation();
+}
+
+void BattleSession::OnWorldStateChange() {
+    // The lord's energy runs only while the battle runs.
+    if (battleMasterSkillUI != nullptr && battleWorld != nullptr)
+        battleMasterSkillUI->ControlerMasterMP(battleWorld->state() == BattleState::BATTLE);
 }
 
 void BattleSession::AddTimer() {
@@ -321,12 +329,17 @@ void BattleSession::OnReceiveBattleEnd(const Core::PB::S_Battle_End_0x211& messa
         message.battleNum != static_cast<std::uint32_t>(battleVO->id))
         return;
     waitingForEnd = false;
-    battleVO->resultVO.loots.clear();
-    for (std::uint64_t item : message.items)
-        if ((item & 0xFFFFu) != kSilver) battleVO->resultVO.loots.push_back(item);
+    battleVO->resultVO.loots = FilterSilver(message.items);
     battleVO->SToCBattleEndResult = message.result;
     if (onCompleted) onCompleted();
     if (battleVO->OnComplete) battleVO->OnComplete();
+}
+
+std::vector<std::uint64_t> BattleSession::FilterSilver(const std::vector<std::uint64_t>& items) {
+    std::vector<std::uint64_t> kept;
+    for (std::uint64_t item : items)
+        if ((item & 0xFFFFu) != kSilver) kept.push_back(item);
+    return kept;
 }
 
 void BattleSession::OnBattleComplete() {

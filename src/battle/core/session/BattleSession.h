@@ -33,6 +33,7 @@ class Window;
 
 namespace Vek::Module::Battle {
 
+class BattleMasterSkillControl;
 class BattleUIPanelView;
 class BattleData;
 class BattleFrameTimer;
@@ -48,7 +49,8 @@ public:
     const BattleTemplate* worldTemplate = nullptr;
     BattleWorld* battleWorld = nullptr;
     BattleFrameTimer* battleFrameTimer = nullptr;
-    BattleUIPanelView* battleUI = nullptr; // none for a headless battle
+    BattleUIPanelView* battleUI = nullptr;                   // none for a headless battle
+    BattleMasterSkillControl* battleMasterSkillUI = nullptr; // the screen's lord-skill control
     // Opens the battle screen and closes the battle's windows at the clear.
     UI::MenuManager* menuManager = nullptr;
     bool isTimerRunning = false;
@@ -88,6 +90,8 @@ public:
     void RemoveTimer();
 
     // Appends the words of the battle's manual steps to the replay message's actions.
+    // The loot words without the silver ones (the item id is the low 16 bits).
+    static std::vector<std::uint64_t> FilterSilver(const std::vector<std::uint64_t>& items);
     static void PackReplayStepsToMessage(const BattleVO& battle,
                                          Core::PB::C_Battle_ReplaySave_0x212& message);
 
@@ -106,6 +110,10 @@ private:
     void UpdataFrameTimer();
     void UpdataTimer();
     void CreateBattleWorld();
+    // The world's callbacks: a wave entered, the next wave's fly-in, a change of its state.
+    void OnWorldBattleEnter();
+    void OnBattleNext();
+    void OnWorldStateChange();
     void OnBattleEnd();
     void SetHeroesHp();
     void SaveReplay();

@@ -5,6 +5,7 @@
 #include "../scene/BattleRun.h"
 
 #include "battle/core/session/BattleEndReport.h"
+#include "battle/core/session/BattleSession.h"
 #include "proto/BattleTypeConfig.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,15 @@ TEST(BattleEndReportTest, ResultWordByStars) {
     EXPECT_EQ(BattleEndReport::ResultWord(true, 2), 9u);
     EXPECT_EQ(BattleEndReport::ResultWord(true, 3), 13u);
     EXPECT_EQ(BattleEndReport::ResultWord(false, 3), 0u);
+}
+
+TEST(BattleEndReportTest, TheEndsLootLeavesOutTheSilverWhateverItsCount) {
+    // Item id in the low 16 bits, count above: silver (20002) twice, gold once, a box once.
+    const std::vector<std::uint64_t> items = {std::uint64_t{500} << 16 | 20002,
+                                              std::uint64_t{3} << 16 | 20001, std::uint64_t{1} << 32 | 20002,
+                                              std::uint64_t{1} << 16 | 31005};
+    EXPECT_EQ(BattleSession::FilterSilver(items),
+              (std::vector<std::uint64_t>{std::uint64_t{3} << 16 | 20001, std::uint64_t{1} << 16 | 31005}));
 }
 
 TEST(BattleEndReportTest, BossHarmInTenThousandths) {
