@@ -50,6 +50,9 @@ const std::map<int, std::string> kOpenedOtherwise = {
     {94,
      "the lord panel's rename button, shown to a lord whose name carries the rename mark "
      "(RoadToPlayTest.TheLordPanelFromTheHudRenamesTheLordThroughTheServer)"},
+    {142,
+     "the end of a hero-soul boss battle "
+     "(HeroSoulRoadTest.TheAttacksDamageComesUpInTheRewardWindow)"},
     {171,
      "a lost match of the nation war's city battle "
      "(WarEndRoadTest.AMatchFoughtWithWornHeroesIsLostAndTheLordsDefeatBoardShows)"},
