@@ -11,7 +11,6 @@
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroManager.h"
 #include "heroes/core/HeroTableRows.h"
-#include "heroes/treasure/PreciousService.h"
 #include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemGetView.h"
@@ -125,9 +124,6 @@ void PlugDragonHuntWindows(Engine::InjectionBinder& binder, Module::UI::UiWiring
         const auto model = items.lock();
         const auto item = model ? model->GetItemOrMake(id) : nullptr;
         return item ? item->Count() : std::int64_t{0};
-    };
-    views.openTreasure = [treasure = std::weak_ptr(binder.GetOrBindSingle<Module::PreciousService>())] {
-        if (const auto service = treasure.lock()) service->OpenPreciousView(nullptr, false, 0);
     };
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
+#include "heroes/treasure/PreciousService.h"
 #include "items/core/Item.h"
 #include "pve/bosses/TryPrices.h"
 #include "pve/campaignview/DungeonViewKit.h"
@@ -79,11 +80,7 @@ void DragonHuntView::Awake() {
     OnClick(
         self, "refreshBtn", [this] { ClickRefresh(); }, this, "ClickRefresh");
     OnClick(
-        self, "preciousBtn",
-        [] {
-            if (const auto& open = DragonHuntViewPorts::Current().openTreasure) open();
-        },
-        this, "ClickPrecious");
+        self, "preciousBtn", [this] { ClickPrecious(); }, this, "ClickPrecious");
     OnDeferShow.Add([this] {
         Listen();
         if (DragonHuntService* service = DragonHuntService::instance) service->SendSeachDragon();
@@ -178,6 +175,11 @@ void DragonHuntView::ClickRefresh() {
     confirm(kRefreshMessage, {std::to_string(service->refreshGold)}, [] {
         if (DragonHuntService* current = DragonHuntService::instance) current->SendRefesh();
     });
+}
+
+void DragonHuntView::ClickPrecious() {
+    PreciousService* treasure = preciousService ? preciousService : PreciousService::instance.get();
+    if (treasure) treasure->OpenPreciousView(nullptr, false, 0);
 }
 
 void DragonHuntView::ShowCase(DragonHuntCardVO* card) {

@@ -18,6 +18,9 @@
 #include <string>
 #include <vector>
 
+namespace Vek::Module {
+class PreciousService;
+}
 namespace Vek::Module::Widgets {
 class CountField;
 }
@@ -31,8 +34,6 @@ struct DragonHuntViewPorts {
         "DragonHuntViewPorts.confirm"};
     Core::Hook<void(int menuId)> openMenu{"DragonHuntViewPorts.openMenu"};
     Core::Hook<void(int menuId)> closeMenu{"DragonHuntViewPorts.closeMenu"};
-    // The treasure window of the player's own red heroes.
-    Core::Hook<void()> openTreasure{"DragonHuntViewPorts.openTreasure"};
     // The held count of an item; the item store makes the record when absent.
     Core::Hook<std::int64_t(int itemId)> itemCount{"DragonHuntViewPorts.itemCount"};
     static DragonHuntViewPorts& Current();
@@ -50,12 +51,16 @@ public:
     DragonHuntView(const DragonHuntView& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "DragonHuntView"; }
 
+    // Opens the treasure window of the player's own red heroes; the running one when unset.
+    PreciousService* preciousService = nullptr;
+
     DragonCardPanel* cardPanel() const;
     DragonShowCardPanel* showCardPanel() const;
     void UpdateCounters();
     // The multiplier badge: shown while a held sign is in use.
     void UpdateMultiplier();
     void ClickRefresh();
+    void ClickPrecious();
 
 protected:
     void Awake() override;

@@ -33,6 +33,7 @@ TEST_F(DragonHuntRoadTest, CardsFlipTheDragonShowsAndATryIsBought) {
                                                "\n"
                                                "click DragonHunt/cardPanel/cards/card2\n"
                                                "expect-shown DragonHunt/showCardPanel\n"
+                                               "expect-shown DragonHunt/showCardPanel/reward0/itemIcon\n"
                                                "wait 0.5\n"
                                                "screenshot " +
                                                shot +
