@@ -185,7 +185,6 @@ void PlugHeroSoul(HeroSoulDup::HSDupModel& model, Module::UI::UiWiring* windows,
         if (!hero) return std::nullopt;
         return hero->config.name();
     };
-    GemBoss::BossViewPorts::Current().heroName = heroName;
 }
 
 } // namespace
