@@ -50,7 +50,7 @@ Engine::Vector2 SizeOf(Engine::GameObject* object) {
 
 void EquipBossPanel::Awake() {
     Engine::GameObject* self = GetGameObject();
-    for (const char* part : {"grid", "hintLabel", "hintLabel2", "mStarList"}) SetShown(self, part, false);
+    for (const char* part : {"grid", "hintLabel"}) SetShown(self, part, false);
     if (Engine::GameObject* name = self->FindChild("bossNameLabel")) {
         Engine::Vector3 at = name->LocalPosition();
         at.y -= kNameDrop;

@@ -85,17 +85,17 @@ public:
 
     void OpenPanel();
     void UpdateView();
-    void updateCountField(int count);
+    void updateCountField(int chosen);
     void OnBuyButtonClick();
-    int Count() const { return count_; }
-    int TotalPrice() const { return totalPrice_; }
+    int Count() const { return count; }
+    int TotalPrice() const { return totalPrice; }
 
 protected:
     void Awake() override;
 
 private:
-    int count_ = 1, totalPrice_ = 0, maxCanBuyCount_ = 0;
-    Dungeon::PressGate gate_{kPressInterval};
+    int count = 1, totalPrice = 0, maxCanBuyCount = 0, currentCanBuyCount = 0;
+    Dungeon::PressGate lastClickTime{kPressInterval};
     Engine::Ref<Widgets::CountField> countField_;
     Engine::Subscription listener_;
 };
