@@ -68,9 +68,9 @@ void DragonHuntView::Awake() {
     Engine::GameObject* self = GetGameObject();
     OnClick(
         self, "closeBtn",
-        [this] {
+        [] {
             if (DragonHuntService* service = DragonHuntService::instance) service->ClearState();
-            Hide();
+            CloseMenu(kMenuId);
         },
         this, "CloseView");
     OnClick(
