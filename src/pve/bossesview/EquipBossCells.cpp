@@ -70,7 +70,8 @@ void EquipBossLevelCell::UpdateView() {
     const bool locked = LordLevel() < config->openLevel();
     SetShown(self, "lockIcon", locked);
     // Passed levels and the next level to fight look normal; the rest are darkened.
-    const int reach = std::max(IndexIn(equipBossConfigList, service->Model().maxPassLevelId), -1) + 1;
+    const EquipBossConfig* maxPass = service->MaxPassConfig();
+    const int reach = (maxPass ? IndexIn(equipBossConfigList, maxPass->id()) : -1) + 1;
     if (locked || IndexIn(equipBossConfigList, config->id()) > reach)
         effect->ToAddtive(true, kDarkened);
     else

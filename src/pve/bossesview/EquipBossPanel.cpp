@@ -225,8 +225,9 @@ void EquipBossPanel::UpdateView() {
     ShowDrops(row);
     const int lord = LordLevel();
     const bool passed = model.maxPassLevelId >= model.currentSelectLevelId;
+    const EquipBossConfig* maxPass = service->MaxPassConfig();
     const EquipBossArea area =
-        AreaFor(lord, row.openLevel(), left, selected, IndexOf(model.maxPassLevelId), passed);
+        AreaFor(lord, row.openLevel(), left, selected, maxPass ? IndexOf(maxPass->id()) : -1, passed);
     SetShown(self, "hintLabel", area.hint != EquipBossArea::Hint::None);
     SetShown(self, "grid", area.hint == EquipBossArea::Hint::None);
     switch (area.hint) {
