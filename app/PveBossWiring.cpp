@@ -11,7 +11,6 @@
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroManager.h"
 #include "heroes/core/HeroTableRows.h"
-#include "heroes/treasure/PreciousService.h"
 #include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemGetView.h"
@@ -126,9 +125,6 @@ void PlugDragonHuntWindows(Engine::InjectionBinder& binder, Module::UI::UiWiring
         const auto item = model ? model->GetItemOrMake(id) : nullptr;
         return item ? item->Count() : std::int64_t{0};
     };
-    views.openTreasure = [treasure = std::weak_ptr(binder.GetOrBindSingle<Module::PreciousService>())] {
-        if (const auto service = treasure.lock()) service->OpenPreciousView(nullptr, false, 0);
-    };
 }
 
 // The daily board reads the bosses' counts and refreshes their cards on the modes' signals.
@@ -189,7 +185,6 @@ void PlugHeroSoul(HeroSoulDup::HSDupModel& model, Module::UI::UiWiring* windows,
         if (!hero) return std::nullopt;
         return hero->config.name();
     };
-    GemBoss::BossViewPorts::Current().heroName = heroName;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// Plugs the story formation window into the client: the scripts' table through the Lua
-// signal bridge, and the squad request through the packet manager.
+// Plugs the story formation window into the client: the squad request goes through the
+// packet manager.
 
 namespace Vek::Core {
 class PacketManager;

@@ -7,8 +7,8 @@ std::array<FieldPoint, 9> FieldPoints(FieldPoint center) {
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
             points[static_cast<std::size_t>(3 * r + c)] = {
-                center.x + 100.f * static_cast<float>(c - r),
-                center.y + 100.f - 50.f * static_cast<float>(r + c)};
+                center.x + 2.f * Unit_Distance * static_cast<float>(c - r),
+                center.y + Unit_Distance * static_cast<float>(2 - r - c)};
     return points;
 }
 

@@ -14,7 +14,10 @@ struct FieldPoint {
     friend bool operator==(const FieldPoint&, const FieldPoint&) = default;
 };
 
-// Cell 3r + c stands at centre + (100 (c - r), 100 - 50 (r + c)).
+// The step of the field's diamond.
+constexpr float Unit_Distance = 50.f;
+
+// Cell 3r + c stands at centre + Unit_Distance (2 (c - r), 2 - (r + c)).
 std::array<FieldPoint, 9> FieldPoints(FieldPoint center);
 // n extras centred on `point`, each `padding` after the one before.
 std::vector<FieldPoint> ExtraPoints(int n, FieldPoint point, FieldPoint padding);

@@ -12,7 +12,6 @@ namespace Vek::Module::GemBoss {
 
 struct BossViewPorts {
     Core::Hook<int()> lordLevel{"BossViewPorts.lordLevel"};
-    Core::Hook<std::string(int heroId)> heroName{"BossViewPorts.heroName"};
     static BossViewPorts& Current();
 };
 

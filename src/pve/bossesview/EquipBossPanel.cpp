@@ -1,17 +1,22 @@
 #include "pve/bossesview/EquipBossPanel.h"
 
+#include "core/ModuleContext.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
+#include "heroes/core/HeroInfo.h"
+#include "heroes/core/HeroManager.h"
 #include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
+#include "player/account/UserSignals.h"
 #include "pve/bosses/EquipBossService.h"
 #include "pve/bossesview/BossViewKit.h"
+#include "pve/bossesview/EquipBossCells.h"
 #include "pve/bossesview/EquipBossRules.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
-#include "widgets/controls/ColorEffect.h"
 #include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/ItemModel.h"
 
@@ -22,8 +27,6 @@
 namespace Vek::Module::EquipBoss {
 namespace {
 
-constexpr Widgets::Color32 kDarkened{0, 0, 0, 153}; // black at alpha 0.6
-
 using GemBoss::DestroyChildren;
 using GemBoss::LordLevel;
 using GemBoss::OnClick;
@@ -32,10 +35,7 @@ using GemBoss::SetShown;
 using GemBoss::ShowSysmsg;
 using GemBoss::Text;
 
-std::string HeroName(int heroId) {
-    const auto& name = GemBoss::BossViewPorts::Current().heroName;
-    return name ? name(heroId) : std::string();
-}
+constexpr float kNameDrop = 30.f;
 
 // A text of the table named by a key rather than a number.
 std::string Named(std::string_view key) { return Utils::Localized::Instance().Replace(key); }
@@ -50,30 +50,51 @@ Engine::Vector2 SizeOf(Engine::GameObject* object) {
 
 void EquipBossPanel::Awake() {
     Engine::GameObject* self = GetGameObject();
-    SetShown(self, "grid", false);
-    SetShown(self, "hintLabel", false);
+    for (const char* part : {"grid", "hintLabel"}) SetShown(self, part, false);
+    if (Engine::GameObject* name = self->FindChild("bossNameLabel")) {
+        Engine::Vector3 at = name->LocalPosition();
+        at.y -= kNameDrop;
+        name->SetLocalPosition(at);
+    }
     OnClick(
         self, "grid/fightButton", [this] { OnFightButtonClick(); }, this, "OnFightButtonClick");
     OnClick(
         self, "grid/fightButton2", [this] { OnFightMoreButtonClick(); }, this, "OnFightMoreButtonClick");
     OnClick(
         self, "closeBtn", [this] { Hide(); }, this, "Hide");
+    if (!accountUserVipChangeSignal)
+        accountUserVipChangeSignal = Core::ModuleContext::GetInstance<Core::UserVipChangeSignal>();
+    if (!accountUserLevelChangeSignal)
+        accountUserLevelChangeSignal = Core::ModuleContext::GetInstance<Core::UserLevelChangeSignal>();
     OnDeferShow.Add([this] {
-        for (Engine::Subscription& listener : listeners_) listener.Remove();
-        listeners_.clear();
-        listeners_.emplace_back(&EquipBossSignal::equipBossInitSignal,
-                                EquipBossSignal::equipBossInitSignal.AddListener([this] { UpdateView(); }));
-        listeners_.emplace_back(&EquipBossSignal::currentBossChange,
-                                EquipBossSignal::currentBossChange.AddListener([this] { UpdateView(); }));
         InitView();
         UpdateView();
     });
-    OnDeferHide.Add([this] {
-        for (Engine::Subscription& listener : listeners_) listener.Remove();
-        listeners_.clear();
-    });
     Window::Awake();
 }
+
+void EquipBossPanel::AddListener() {
+    RemoveListener();
+    const auto redraw = [this] { UpdateView(); };
+    listeners_.emplace_back(&EquipBossSignal::equipBossInitSignal,
+                            EquipBossSignal::equipBossInitSignal.AddListener(redraw));
+    listeners_.emplace_back(&EquipBossSignal::currentBossChange,
+                            EquipBossSignal::currentBossChange.AddListener(redraw));
+    if (accountUserVipChangeSignal)
+        listeners_.emplace_back(accountUserVipChangeSignal.get(),
+                                accountUserVipChangeSignal->AddListener(redraw));
+    if (accountUserLevelChangeSignal)
+        listeners_.emplace_back(accountUserLevelChangeSignal.get(),
+                                accountUserLevelChangeSignal->AddListener(
+                                    [this](int old, int now) { OnUserLevelChange(old, now); }));
+}
+
+void EquipBossPanel::RemoveListener() {
+    for (Engine::Subscription& listener : listeners_) listener.Remove();
+    listeners_.clear();
+}
+
+void EquipBossPanel::OnUserLevelChange(int, int) { UpdateView(); }
 
 void EquipBossPanel::Hide() {
     Window::Hide();
@@ -82,33 +103,44 @@ void EquipBossPanel::Hide() {
 }
 
 int EquipBossPanel::IndexOf(int levelId) const {
-    const auto found = std::find_if(rows_.begin(), rows_.end(),
+    const auto found = std::find_if(equipBossConfigList.begin(), equipBossConfigList.end(),
                                     [levelId](const EquipBossConfig* row) { return row->id() == levelId; });
-    return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
+    return found == equipBossConfigList.end() ? -1 : static_cast<int>(found - equipBossConfigList.begin());
 }
 
 void EquipBossPanel::InitView() {
+    chapterCells.clear();
     EquipBossService* service = EquipBossService::instance;
     Engine::GameObject* scroll = GetGameObject()->FindChild("scrollView");
     DestroyChildren(scroll);
     if (!service) return;
-    rows_ = service->EquipBossConfigList();
+    equipBossConfigList = service->EquipBossConfigList();
+    std::map<int, std::vector<const EquipBossConfig*>> chapters;
+    for (const EquipBossConfig* row : equipBossConfigList) chapters[row->id() / 1000].push_back(row);
     int& selected = service->Model().currentSelectLevelId;
     selected = service->Model().maxPassLevelId;
     if (selected < service->FirstLevelId() || selected > service->LastLevelId())
         selected = service->FirstLevelId();
-    std::map<int, std::vector<const EquipBossConfig*>> chapters;
-    for (const EquipBossConfig* row : rows_) chapters[row->id() / 1000].push_back(row);
-    float offset = 0.f, selectedTop = 0.f;
-    for (const auto& entry : chapters) {
-        const auto& chapterRows = entry.second;
-        if (std::all_of(chapterRows.begin(), chapterRows.end(),
-                        [](const EquipBossConfig* row) { return row->openLevel() == kNotOffered; }))
+    float offset = 0.f;
+    for (auto& [chapter, rows] : chapters) {
+        if (chapter < 1 || std::all_of(rows.begin(), rows.end(), [](const EquipBossConfig* row) {
+                return row->openLevel() == EquipBossLevelCell::kNotOffered;
+            }))
             continue;
-        if (entry.first == selected / 1000) selectedTop = offset;
-        PlaceChapter(chapterRows, offset);
+        if (EquipBossChapterCell* cell = PlaceChapter(chapter, rows, offset)) {
+            offset += cell->Height();
+            chapterCells.emplace_back(cell);
+        }
     }
-    ScrollToChapter(selectedTop, offset);
+    float content = 0.f, selectedTop = 0.f;
+    for (const Engine::Ref<EquipBossChapterCell>& ref : chapterCells) {
+        EquipBossChapterCell* cell = ref.Get();
+        if (!cell) continue;
+        cell->UpdateView();
+        if (cell->ChapterId() == selected / 1000) selectedTop = content;
+        content += cell->Height();
+    }
+    ScrollToChapter(selectedTop, content);
 }
 
 void EquipBossPanel::ScrollToChapter(float chapterTop, float contentHeight) {
@@ -126,67 +158,26 @@ void EquipBossPanel::ScrollToChapter(float chapterTop, float contentHeight) {
     panel->clipOffset({0.f, -scrolled_});
 }
 
-void EquipBossPanel::PlaceChapter(const std::vector<const EquipBossConfig*>& rows, float& offset) {
+EquipBossChapterCell* EquipBossPanel::PlaceChapter(int chapter, std::vector<const EquipBossConfig*> rows,
+                                                   float offset) {
     Engine::GameObject* self = GetGameObject();
     Engine::GameObject* scroll = self->FindChild("scrollView");
     Engine::GameObject* prefab = self->FindChild("chapterTemplate");
-    if (!scroll || !prefab) return;
+    if (!scroll || !prefab) return nullptr;
     auto* panel = scroll->GetComponent<Engine::UIPanel>();
     const float panelWidth = panel ? panel->baseClipRegion.z : 0.f,
                 panelHeight = panel ? panel->baseClipRegion.w : 0.f;
-    Engine::GameObject* chapter = Engine::Object::Instantiate(*prefab, scroll);
-    chapter->SetName("chapter" + std::to_string(rows.front()->id() / 1000));
-    chapter->SetActive(true);
-    chapter->SetLocalPosition({-panelWidth / 2.f, panelHeight / 2.f - offset, 0.f});
-    SetLabel(chapter, "chapterNameLabel", rows.front()->chapterName());
-    Engine::GameObject* container = chapter->FindChild("levelCellContainer");
-    Engine::GameObject* cell = chapter->FindChild("levelTemplate");
-    const Engine::Vector2 size = SizeOf(cell);
-    int placed = 0;
-    for (const EquipBossConfig* row : rows) {
-        if (row->openLevel() == kNotOffered || !container || !cell) continue;
-        Engine::GameObject* copy = Engine::Object::Instantiate(*cell, container);
-        copy->SetName("level" + std::to_string(row->id()));
-        copy->SetActive(true);
-        const CellPlace place = LevelCellPlace(placed++, size.x, size.y);
-        copy->SetLocalPosition({place.x, place.y, 0.f});
-        SetLabel(copy, "name", HeroName(row->bossId()));
-        OnClick(
-            copy, "", [this, id = row->id()] { SelectLevel(id); }, this, "OnClick");
-    }
-    const float containerY = container ? std::fabs(container->LocalPosition().y) : 0.f;
-    offset += containerY + LevelContainerHeight(static_cast<int>(rows.size()), size.y);
-}
-
-void EquipBossPanel::SelectLevel(int levelId) {
-    EquipBossService* service = EquipBossService::instance;
-    if (!service) return;
-    service->Model().currentSelectLevelId = levelId;
-    EquipBossSignal::currentBossChange.Dispatch();
-}
-
-void EquipBossPanel::ShowLevelCells() {
-    EquipBossService* service = EquipBossService::instance;
-    Engine::GameObject* scroll = GetGameObject()->FindChild("scrollView");
-    if (!service || !scroll) return;
-    const int lord = LordLevel();
-    const int maxPass = IndexOf(service->Model().maxPassLevelId);
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const EquipBossConfig& row = *rows_[i];
-        Engine::GameObject* cell = scroll->FindChild("chapter" + std::to_string(row.id() / 1000) +
-                                                     "/levelCellContainer/level" + std::to_string(row.id()));
-        if (!cell) continue;
-        const bool locked = lord < row.openLevel();
-        SetShown(cell, "lockIcon", locked);
-        // Passed levels and the next level to fight look normal; the rest are darkened.
-        if (auto* effect = cell->GetComponent<Widgets::ColorEffect>()) {
-            if (locked || static_cast<int>(i) > std::max(maxPass, -1) + 1)
-                effect->ToAddtive(true, kDarkened);
-            else
-                effect->ToNormal(true);
-        }
-        SetShown(cell, "selectIcon", row.id() == service->Model().currentSelectLevelId);
-    }
+    Engine::GameObject* copy = Engine::Object::Instantiate(*prefab, scroll);
+    copy->SetName("chapter" + std::to_string(chapter));
+    copy->SetActive(true);
+    auto* cell = copy->GetComponent<EquipBossChapterCell>();
+    if (!cell) return nullptr;
+    cell->ChapterConfigs(std::move(rows));
+    cell->ChapterId(chapter);
+    cell->InitView(equipBossConfigList);
+    copy->SetLocalPosition({-panelWidth / 2.f, panelHeight / 2.f - offset, 0.f});
+    copy->SetLocalScale(Engine::Vector3::One());
+    return cell;
 }
 
 void EquipBossPanel::ShowDrops(const EquipBossConfig& row) {
@@ -215,7 +206,7 @@ void EquipBossPanel::ShowDrops(const EquipBossConfig& row) {
 
 void EquipBossPanel::UpdateView() {
     EquipBossService* service = EquipBossService::instance;
-    if (!service || rows_.empty()) return;
+    if (!service || equipBossConfigList.empty()) return;
     EquipBossModel& model = service->Model();
     Engine::GameObject* self = GetGameObject();
     const int left = service->LeftFightCount();
@@ -225,15 +216,18 @@ void EquipBossPanel::UpdateView() {
         model.currentSelectLevelId = service->FirstLevelId();
     const int selected = IndexOf(model.currentSelectLevelId);
     if (selected < 0) return;
-    const EquipBossConfig& row = *rows_[static_cast<std::size_t>(selected)];
-    SetLabel(self, "bossNameLabel", HeroName(row.bossId()));
+    currentConfig = equipBossConfigList[static_cast<std::size_t>(selected)];
+    const EquipBossConfig& row = *currentConfig;
+    currentHero = Hero::HeroManager::createHero(row.bossId());
+    ShowBossHead(self->FindChild("currentBossHead"), currentHero);
+    SetLabel(self, "bossNameLabel", currentHero ? currentHero->config.name() : std::string());
     SetLabel(self, "bossDescriptionLabel", row.description());
     ShowDrops(row);
-    ShowLevelCells();
     const int lord = LordLevel();
     const bool passed = model.maxPassLevelId >= model.currentSelectLevelId;
+    const EquipBossConfig* maxPass = service->MaxPassConfig();
     const EquipBossArea area =
-        AreaFor(lord, row.openLevel(), left, selected, IndexOf(model.maxPassLevelId), passed);
+        AreaFor(lord, row.openLevel(), left, selected, maxPass ? IndexOf(maxPass->id()) : -1, passed);
     SetShown(self, "hintLabel", area.hint != EquipBossArea::Hint::None);
     SetShown(self, "grid", area.hint == EquipBossArea::Hint::None);
     switch (area.hint) {
@@ -250,11 +244,12 @@ void EquipBossPanel::UpdateView() {
         case EquipBossArea::Hint::None:
             break;
     }
-    SetLabel(self, "grid/fightButton/Label", Text(area.fight ? kFightText : kSweepText));
+    SetLabel(self, "grid/fightButton/fightButtonLabel", Text(area.fight ? kFightText : kSweepText));
     SetShown(self, "grid/fightButton2", area.sweepAll);
     if (area.sweepAll)
-        SetLabel(self, "grid/fightButton2/Label",
+        SetLabel(self, "grid/fightButton2/fightButtonLabel2",
                  Utils::StringUtils::Format(Named("EqBoss1"), {left}).value_or(Named("EqBoss1")));
+    if (auto* grid = self->GetComponentAt<Engine::UIGrid>("grid")) grid->Reposition();
 }
 
 void EquipBossPanel::OnFightButtonClick() {
@@ -279,6 +274,8 @@ void EquipBossPanel::OnFightMoreButtonClick() {
 
 void RegisterEquipBossTemplateComponents() {
     UI::RegisterTemplateComponent<EquipBossPanel>("Vek.Module.EquipBoss.EquipBossPanel");
+    UI::RegisterTemplateComponent<EquipBossChapterCell>("Vek.Module.EquipBoss.EquipBossChapterCell");
+    UI::RegisterTemplateComponent<EquipBossLevelCell>("Vek.Module.EquipBoss.EquipBossLevelCell");
 }
 
 } // namespace Vek::Module::EquipBoss

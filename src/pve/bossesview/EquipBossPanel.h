@@ -7,43 +7,65 @@
 // service's model, which drops it when the window hides.
 
 #include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
 #include "pve/bosses/BossTables.h"
 #include "ui/framework/Window.h"
 
+#include <memory>
 #include <vector>
 
+namespace Vek::Core {
+class UserLevelChangeSignal;
+class UserVipChangeSignal;
+} // namespace Vek::Core
+namespace Vek::Module::Hero {
+class HeroInfo;
+}
+
 namespace Vek::Module::EquipBoss {
+
+class EquipBossChapterCell;
 
 class EquipBossPanel : public Engine::CloneableComponent<EquipBossPanel, UI::Window> {
 public:
     static constexpr int kMenuId = 26, kNoTriesMessage = 350;
     static constexpr int kTriesText = 139, kSweepText = 140, kFightText = 141, kLevelText = 142,
                          kLevelTextEnd = 143, kNotReachedText = 144;
-    static constexpr int kNotOffered = 9999;
     static constexpr float kIconGap = 9.f;
 
     EquipBossPanel() = default;
     EquipBossPanel(const EquipBossPanel& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "EquipBossPanel"; }
 
+    // The account's signals; the running client's when unset.
+    std::shared_ptr<Core::UserVipChangeSignal> accountUserVipChangeSignal;
+    std::shared_ptr<Core::UserLevelChangeSignal> accountUserLevelChangeSignal;
+
+    // The table's rows in ascending id order, the chapters shown, the selected row and
+    // the boss hero made for it.
+    std::vector<const EquipBossConfig*> equipBossConfigList;
+    std::vector<Engine::Ref<EquipBossChapterCell>> chapterCells;
+    const EquipBossConfig* currentConfig = nullptr;
+    std::shared_ptr<Hero::HeroInfo> currentHero;
+
     void Hide() override;
+    void AddListener() override;
+    void RemoveListener() override;
     void InitView();
     void UpdateView();
-    void SelectLevel(int levelId);
     void OnFightButtonClick();
     void OnFightMoreButtonClick();
+    void OnUserLevelChange(int oldLevel, int newLevel);
 
 protected:
     void Awake() override;
 
 private:
-    void PlaceChapter(const std::vector<const EquipBossConfig*>& rows, float& offset);
+    EquipBossChapterCell* PlaceChapter(int chapter, std::vector<const EquipBossConfig*> rows, float offset);
     void ScrollToChapter(float chapterTop, float contentHeight);
     void ShowDrops(const EquipBossConfig& row);
-    void ShowLevelCells();
     int IndexOf(int levelId) const;
 
-    std::vector<const EquipBossConfig*> rows_;
     // How far the list is scrolled to the selected chapter.
     float scrolled_ = 0.f;
     std::vector<Engine::Subscription> listeners_;

@@ -78,7 +78,7 @@ void GemBossButtonCell::OnButtonClick() {
     if (!row || LordLevel() < row->openLevels[static_cast<std::size_t>(idx_)]) return;
     const GemBossVO& vo = *Vo();
     if (idx_ > vo.maxDifficulty) return ShowSysmsg(kNotReachedMessage);
-    if (!gate_.Accept(Now())) return;
+    if (!lastClickTime.Accept(Now())) return;
     if (GemBossService* service = GemBossService::instance)
         service->SendGemBossFight(vo.id, idx_,
                                   idx_ < vo.maxDifficulty ? GemBossModel::WIPE : GemBossModel::FIGHT);

@@ -43,7 +43,7 @@ private:
 
     int idx_ = -1;
     int bossId_ = 0;
-    Dungeon::PressGate gate_{kPressInterval};
+    Dungeon::PressGate lastClickTime{kPressInterval};
 };
 
 class GemBossInfoView : public Engine::CloneableComponent<GemBossInfoView, UI::Window> {

@@ -96,7 +96,8 @@ void GemBossPanelView::Awake() {
     Engine::GameObject* self = GetGameObject();
     if (Engine::GameObject* cells = self->FindChild(kCells))
         for (Engine::GameObject* child : cells->Children())
-            if (auto* cell = child->GetComponent<GemBossCell>()) cells_.emplace_back(cell);
+            if (auto* cell = child->GetComponent<GemBossCell>()) cellList.emplace_back(cell);
+    getAllObj = self->FindChild(kGetAll);
     GemBoss::OnClick(
         self, kGetAll, [this] { onClickFlagButton(); }, this, "onClickFlagButton");
     GemBoss::OnClick(
@@ -116,7 +117,9 @@ void GemBossPanelView::OnDestroy() {
     Window::OnDestroy();
 }
 
-void GemBossPanelView::checkFlag() { SetShown(GetGameObject(), kGetAll, LordLevel() >= kGetAllLevel); }
+void GemBossPanelView::checkFlag() {
+    if (getAllObj) getAllObj->SetActive(LordLevel() >= kGetAllLevel);
+}
 
 void GemBossPanelView::onClickFlagButton() {
     if (GemBossService* service = GemBossService::instance)
@@ -128,16 +131,16 @@ void GemBossPanelView::UpdateView() {
     if (!service) return;
     std::vector<GemBossVO>& vos = service->Model().vos;
     if (vos.empty()) return;
-    if (vos.size() != cells_.size()) {
+    if (vos.size() != cellList.size()) {
         Core::Debugger::LogWarning("GemBossPanelView UpdateView data is error");
         return;
     }
     for (std::size_t i = 0; i < vos.size(); ++i)
-        if (GemBossCell* cell = cells_[i].Get()) cell->Vo(&vos[i]);
+        if (GemBossCell* cell = cellList[i].Get()) cell->Vo(&vos[i]);
 }
 
 GemBossCell* GemBossPanelView::GetGemBossCell(int id) {
-    for (const Engine::Ref<GemBossCell>& ref : cells_)
+    for (const Engine::Ref<GemBossCell>& ref : cellList)
         if (GemBossCell* cell = ref.Get(); cell && cell->Vo() && cell->Vo()->id == id) return cell;
     return nullptr;
 }

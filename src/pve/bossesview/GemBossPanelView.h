@@ -70,7 +70,11 @@ public:
     GemBossCell* GetGemBossCell(int id);
     void checkFlag();
     void onClickFlagButton();
-    std::size_t CellCount() const { return cells_.size(); }
+    std::size_t CellCount() const { return cellList.size(); }
+
+    // The boss cells of the template, in ascending id order, and the get-all button.
+    std::vector<Engine::Ref<GemBossCell>> cellList;
+    Engine::GameObject* getAllObj = nullptr;
 
 protected:
     void Awake() override;
@@ -78,7 +82,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::vector<Engine::Ref<GemBossCell>> cells_;
     std::unique_ptr<GemBossPanelMediator> mediator_;
 };
 

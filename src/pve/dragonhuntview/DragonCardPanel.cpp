@@ -30,7 +30,7 @@ void DragonUICard::Awake() {
 }
 
 void DragonUICard::OnDestroy() {
-    if (Engine::GameObject* pop = popText_.Get()) Engine::Object::Destroy(pop);
+    if (Engine::GameObject* pop = popText.Get()) Engine::Object::Destroy(pop);
     MView::OnDestroy();
 }
 
@@ -65,7 +65,7 @@ void DragonUICard::SetFace(const DragonHuntCardVO& card, const std::vector<FaceM
 }
 
 void DragonUICard::OnClick() {
-    if (!gate_.Accept(Dungeon::Now())) return;
+    if (!lastClickTime.Accept(Dungeon::Now())) return;
     if (vo && !vo->isOpen) DragonHuntSignal::DHCardOnClickSignal.Dispatch(this, uiPopUpPoint());
 }
 
@@ -76,7 +76,7 @@ void DragonUICard::ShowPop() {
 
 Engine::Routine DragonUICard::PopRoutine() {
     co_await Engine::WaitSeconds{kPopDelay};
-    if (Engine::GameObject* previous = popText_.Get()) Engine::Object::Destroy(previous);
+    if (Engine::GameObject* previous = popText.Get()) Engine::Object::Destroy(previous);
     Engine::GameObject* prefab = GetGameObject()->FindChild("popItem");
     if (!vo || !vo->isOpen || vo->itemlist.empty() || !prefab) co_return;
     Engine::GameObject* pop = Engine::Object::Instantiate(*prefab, GetGameObject());
@@ -86,9 +86,9 @@ Engine::Routine DragonUICard::PopRoutine() {
     pop->SetLocalScale(Engine::Vector3::One());
     pop->SetActive(true);
     if (auto* line = pop->GetComponent<DragonPopText>()) line->ShowItem(vo->itemlist.front(), true);
-    popText_ = Engine::Ref<Engine::GameObject>(pop);
+    popText = Engine::Ref<Engine::GameObject>(pop);
     co_await Engine::WaitSeconds{kPopStay};
-    if (Engine::GameObject* shown = popText_.Get()) Engine::Object::Destroy(shown);
+    if (Engine::GameObject* shown = popText.Get()) Engine::Object::Destroy(shown);
 }
 
 // ---- board ----

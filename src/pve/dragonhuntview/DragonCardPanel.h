@@ -54,8 +54,8 @@ protected:
 private:
     Engine::Routine PopRoutine();
 
-    Dungeon::PressGate gate_{kTouchInterval};
-    Engine::Ref<Engine::GameObject> popText_;
+    Dungeon::PressGate lastClickTime{kTouchInterval};
+    Engine::Ref<Engine::GameObject> popText;
     Engine::RoutineHandle pop_;
 };
 

@@ -26,13 +26,28 @@ std::vector<Engine::MaterialPtr> FacesOf(const std::vector<FaceMaterial>& list,
     return faces;
 }
 
-void DragonHuntCard::Awake() {
+std::vector<Engine::Renderer*> CardMeshes(Engine::GameObject& card) {
+    std::vector<Engine::Renderer*> meshes = card.GetComponentsInChildren<Engine::Renderer>(true);
+    if (!meshes.empty()) return meshes;
+    Engine::GameObject* face = card.FindChild("face");
+    return {(face ? face : &card)->AddComponent<Engine::Renderer>()};
+}
+
+void DragonHuntCard::FindParts() {
+    // A card given its face before it ever woke (one dealt while its board is hidden)
+    // finds its parts then.
+    if (found_) return;
+    found_ = true;
     Engine::GameObject* self = GetGameObject();
-    EnsureMesh();
+    for (std::size_t i = 0; i < kHooks.size(); ++i) animationObjs[i] = self->FindChild(kHooks[i]);
+    skMeshRs = CardMeshes(*self);
+}
+
+void DragonHuntCard::Awake() {
+    FindParts();
     for (std::size_t i = 0; i < kHooks.size(); ++i) {
         RegisterMessage(kHooks[i], [this, i](const std::any&) { PlayAnimation(static_cast<int>(i)); });
-        Engine::GameObject* object = self->FindChild(kHooks[i]);
-        auto* clip = object ? object->GetComponent<Engine::Animation>() : nullptr;
+        auto* clip = animationObjs[i] ? animationObjs[i]->GetComponent<Engine::Animation>() : nullptr;
         if (!clip || kAfterClip[i] < 0) continue;
         clip->onClipEnd = [ref = Engine::Ref<DragonHuntCard>(this), next = kAfterClip[i]] {
             if (DragonHuntCard* card = ref.Get()) card->PlayAnimation(next);
@@ -42,30 +57,18 @@ void DragonHuntCard::Awake() {
 
 void DragonHuntCard::PlayAnimation(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= kHooks.size()) return;
+    FindParts();
     state_ = index;
-    Engine::GameObject* self = GetGameObject();
-    for (std::size_t i = 0; i < kHooks.size(); ++i)
-        if (Engine::GameObject* object = self->FindChild(kHooks[i]))
-            object->SetActive(i == static_cast<std::size_t>(index));
-    Engine::GameObject* shown = self->FindChild(kHooks[static_cast<std::size_t>(index)]);
+    for (std::size_t i = 0; i < animationObjs.size(); ++i)
+        if (animationObjs[i]) animationObjs[i]->SetActive(i == static_cast<std::size_t>(index));
+    Engine::GameObject* shown = animationObjs[static_cast<std::size_t>(index)];
     if (auto* clip = shown ? shown->GetComponent<Engine::Animation>() : nullptr) clip->Play();
-}
-
-void DragonHuntCard::EnsureMesh() {
-    // A renderer of its own when the artwork brings none, on the face the artwork sizes to
-    // the card where it has one. A card given its face before it ever woke (the showcase's,
-    // filled while hidden) makes it then.
-    Engine::GameObject* self = GetGameObject();
-    if (!self->GetComponentsInChildren<Engine::Renderer>(true).empty()) return;
-    Engine::GameObject* face = self->FindChild("face");
-    (face ? face : self)->AddComponent<Engine::Renderer>();
 }
 
 void DragonHuntCard::SetMaterial(const std::vector<Engine::MaterialPtr>& materials) {
     if (materials.empty()) return;
-    EnsureMesh();
-    for (Engine::Renderer* renderer : GetGameObject()->GetComponentsInChildren<Engine::Renderer>(true))
-        renderer->materials = materials;
+    FindParts();
+    for (Engine::Renderer* renderer : skMeshRs) renderer->materials = materials;
 }
 
 void DragonHuntAnimator::Awake() {

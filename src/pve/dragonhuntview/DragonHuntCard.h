@@ -7,6 +7,11 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Material.h"
 
+namespace Vek::Engine {
+class GameObject;
+class Renderer;
+} // namespace Vek::Engine
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -25,6 +30,10 @@ struct FaceMaterial {
 std::vector<Engine::MaterialPtr> FacesOf(const std::vector<FaceMaterial>& list,
                                          std::string_view materialName);
 
+// The mesh renderers of a card object. When the artwork brings none, the card gets one of
+// its own, on the face the artwork sizes to the card where it has one.
+std::vector<Engine::Renderer*> CardMeshes(Engine::GameObject& card);
+
 class DragonHuntCard : public Engine::CloneableComponent<DragonHuntCard> {
 public:
     enum State : int { FaceUp = 0, FaceDown = 1, Flip = 2, DragonFlip = 3, DragonBack = 4, Redeal = 5 };
@@ -32,6 +41,9 @@ public:
     static constexpr std::array<const char*, 6> kHooks{"Idel2",   "Idel1",     "PlayXiao",
                                                        "PlayBig", "PlayBacke", "Refresh"};
 
+    DragonHuntCard() = default;
+    // A copy finds the parts of its own object.
+    DragonHuntCard(const DragonHuntCard& other) : CloneableComponent(other), state_(other.state_) {}
     std::string_view TypeName() const override { return "DragonHuntCard"; }
 
     void Idel2() { PlayAnimation(FaceUp); }
@@ -40,6 +52,11 @@ public:
     void PlayBig() { PlayAnimation(DragonFlip); }
     void PlayBacke() { PlayAnimation(DragonBack); }
     void Refresh() { PlayAnimation(Redeal); }
+
+    // The card's mesh renderers, which take its face materials.
+    std::vector<Engine::Renderer*> skMeshRs;
+    // One object per state, by the state's index; exactly one is shown.
+    std::array<Engine::GameObject*, kHooks.size()> animationObjs{};
 
     // Shows state object `index` alone and plays its clip from the start.
     void PlayAnimation(int index);
@@ -51,7 +68,8 @@ protected:
     void Awake() override;
 
 private:
-    void EnsureMesh();
+    void FindParts();
+    bool found_ = false;
     int state_ = FaceDown;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
+#include "heroes/treasure/PreciousService.h"
 #include "items/core/Item.h"
 #include "pve/bosses/TryPrices.h"
 #include "pve/campaignview/DungeonViewKit.h"
@@ -67,9 +68,9 @@ void DragonHuntView::Awake() {
     Engine::GameObject* self = GetGameObject();
     OnClick(
         self, "closeBtn",
-        [this] {
+        [] {
             if (DragonHuntService* service = DragonHuntService::instance) service->ClearState();
-            Hide();
+            CloseMenu(kMenuId);
         },
         this, "CloseView");
     OnClick(
@@ -79,11 +80,7 @@ void DragonHuntView::Awake() {
     OnClick(
         self, "refreshBtn", [this] { ClickRefresh(); }, this, "ClickRefresh");
     OnClick(
-        self, "preciousBtn",
-        [] {
-            if (const auto& open = DragonHuntViewPorts::Current().openTreasure) open();
-        },
-        this, "ClickPrecious");
+        self, "preciousBtn", [this] { ClickPrecious(); }, this, "ClickPrecious");
     OnDeferShow.Add([this] {
         Listen();
         if (DragonHuntService* service = DragonHuntService::instance) service->SendSeachDragon();
@@ -180,6 +177,11 @@ void DragonHuntView::ClickRefresh() {
     });
 }
 
+void DragonHuntView::ClickPrecious() {
+    PreciousService* treasure = preciousService ? preciousService : PreciousService::instance.get();
+    if (treasure) treasure->OpenPreciousView(nullptr, false, 0);
+}
+
 void DragonHuntView::ShowCase(DragonHuntCardVO* card) {
     DragonShowCardPanel* showcase = showCardPanel();
     if (!showcase) return;
@@ -215,13 +217,13 @@ void DragonHuntBuyView::OpenPanel() {
     }
     SetLabel(GetGameObject(), "boughtLabel", Text(kBoughtText));
     SetLabel(GetGameObject(), "priceLabel", "");
-    gate_.Reset();
-    maxCanBuyCount_ = service->dragonHuntVipCount();
-    const int buyable = std::max(0, maxCanBuyCount_ - service->model().todayBuyCount);
-    count_ = 1;
+    lastClickTime.Reset();
+    maxCanBuyCount = service->dragonHuntVipCount();
+    currentCanBuyCount = std::max(0, maxCanBuyCount - service->model().todayBuyCount);
+    count = 1;
     if (Widgets::CountField* field = countField_.Get()) {
         field->CountNow(1);
-        field->CountMax(buyable);
+        field->CountMax(currentCanBuyCount);
     }
     UpdateView();
 }
@@ -231,22 +233,22 @@ void DragonHuntBuyView::UpdateView() {
     if (!service) return;
     const int bought = service->model().todayBuyCount;
     SetLabel(GetGameObject(), "boughtLabel",
-             Text(kBoughtText) + std::to_string(bought) + "/" + std::to_string(maxCanBuyCount_));
-    totalPrice_ =
-        TryPriceSum(service->Consts().GetIntValues(kPricesConst), bought, count_, "DragonHuntBuyCounts");
-    SetLabel(GetGameObject(), "priceLabel", std::to_string(totalPrice_));
+             Text(kBoughtText) + std::to_string(bought) + "/" + std::to_string(maxCanBuyCount));
+    totalPrice =
+        TryPriceSum(service->Consts().GetIntValues(kPricesConst), bought, count, "DragonHuntBuyCounts");
+    SetLabel(GetGameObject(), "priceLabel", std::to_string(totalPrice));
 }
 
-void DragonHuntBuyView::updateCountField(int count) {
+void DragonHuntBuyView::updateCountField(int chosen) {
     // The chooser may stand at 0 when nothing can be bought: the count stays at least 1.
-    count_ = std::max(1, count);
+    count = std::max(1, chosen);
     UpdateView();
 }
 
 void DragonHuntBuyView::OnBuyButtonClick() {
-    if (!gate_.Accept(Now())) return;
+    if (!lastClickTime.Accept(Now())) return;
     if (DragonHuntService* service = DragonHuntService::instance)
-        service->SendBuyCount(static_cast<std::uint32_t>(count_));
+        service->SendBuyCount(static_cast<std::uint32_t>(count));
     CloseMenu(kMenuId);
 }
 

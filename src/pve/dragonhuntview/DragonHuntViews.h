@@ -18,6 +18,9 @@
 #include <string>
 #include <vector>
 
+namespace Vek::Module {
+class PreciousService;
+}
 namespace Vek::Module::Widgets {
 class CountField;
 }
@@ -31,8 +34,6 @@ struct DragonHuntViewPorts {
         "DragonHuntViewPorts.confirm"};
     Core::Hook<void(int menuId)> openMenu{"DragonHuntViewPorts.openMenu"};
     Core::Hook<void(int menuId)> closeMenu{"DragonHuntViewPorts.closeMenu"};
-    // The treasure window of the player's own red heroes.
-    Core::Hook<void()> openTreasure{"DragonHuntViewPorts.openTreasure"};
     // The held count of an item; the item store makes the record when absent.
     Core::Hook<std::int64_t(int itemId)> itemCount{"DragonHuntViewPorts.itemCount"};
     static DragonHuntViewPorts& Current();
@@ -50,12 +51,16 @@ public:
     DragonHuntView(const DragonHuntView& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "DragonHuntView"; }
 
+    // Opens the treasure window of the player's own red heroes; the running one when unset.
+    PreciousService* preciousService = nullptr;
+
     DragonCardPanel* cardPanel() const;
     DragonShowCardPanel* showCardPanel() const;
     void UpdateCounters();
     // The multiplier badge: shown while a held sign is in use.
     void UpdateMultiplier();
     void ClickRefresh();
+    void ClickPrecious();
 
 protected:
     void Awake() override;
@@ -80,17 +85,17 @@ public:
 
     void OpenPanel();
     void UpdateView();
-    void updateCountField(int count);
+    void updateCountField(int chosen);
     void OnBuyButtonClick();
-    int Count() const { return count_; }
-    int TotalPrice() const { return totalPrice_; }
+    int Count() const { return count; }
+    int TotalPrice() const { return totalPrice; }
 
 protected:
     void Awake() override;
 
 private:
-    int count_ = 1, totalPrice_ = 0, maxCanBuyCount_ = 0;
-    Dungeon::PressGate gate_{kPressInterval};
+    int count = 1, totalPrice = 0, maxCanBuyCount = 0, currentCanBuyCount = 0;
+    Dungeon::PressGate lastClickTime{kPressInterval};
     Engine::Ref<Widgets::CountField> countField_;
     Engine::Subscription listener_;
 };

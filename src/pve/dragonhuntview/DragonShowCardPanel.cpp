@@ -2,6 +2,7 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Renderer.h"
 #include "items/core/Item.h"
 #include "pve/campaignview/DungeonViewKit.h"
 #include "widgets/icons/ItemIcon.h"
@@ -44,8 +45,12 @@ void DragonShowCardPanel::UpdateView(DragonHuntCardVO* card) {
     }
     cardVO = card;
     Engine::GameObject* self = GetGameObject();
-    if (DragonHuntCard* shown = self->GetComponentAt<DragonHuntCard>("card"); shown && card->config)
-        shown->SetMaterial(FacesOf(materialList, card->config->materialName()));
+    // Found on the first fill, which may come while the panel is hidden and not yet awake.
+    if (Engine::GameObject* shown = self->FindChild("card"); shown && !skMeshR)
+        skMeshR = CardMeshes(*shown).front();
+    if (skMeshR && card->config)
+        if (auto faces = FacesOf(materialList, card->config->materialName()); !faces.empty())
+            skMeshR->materials = std::move(faces);
     ClearLines();
     Engine::GameObject* prefab = self->FindChild("propItem");
     if (!prefab) return;

@@ -11,6 +11,10 @@
 
 #include <vector>
 
+namespace Vek::Engine {
+class Renderer;
+}
+
 namespace Vek::Module::DragonHunt {
 
 class DragonPopText : public Engine::CloneableComponent<DragonPopText, UI::MView> {
@@ -33,6 +37,8 @@ public:
     std::string_view TypeName() const override { return "DragonShowCardPanel"; }
 
     DragonHuntCardVO* cardVO = nullptr;
+    // The mesh renderer of the showcase's card, which takes the card's face.
+    Engine::Renderer* skMeshR = nullptr;
     // The board's face materials, handed over by the board window.
     std::vector<FaceMaterial> materialList;
 

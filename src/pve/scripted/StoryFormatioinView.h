@@ -9,12 +9,17 @@
 #include "heroes/formationview/AdjustFormationView.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
-namespace Vek::Core::PB {
-class C_Story_Squad_0xA43;
+namespace Vek::Core {
+class PacketManager;
+}
+namespace Vek::Engine {
+class LuaTable;
+}
+namespace Vek::Module {
+class LuaSignalBridge;
 }
 
 namespace Vek::Module::Story {
@@ -28,14 +33,8 @@ struct StoryHeroTable {
     std::optional<std::string> formations; // formation ids to offer, separated by ","
 };
 
-// What the window asks of the client; set by the client's wiring.
-struct StoryFormationServices {
-    static inline Core::Hook<StoryFormationServices*> current{"StoryFormationServices.current"};
-    // The scripts' table; none while the scripts give none.
-    Core::Hook<std::optional<StoryHeroTable>()> storyHeros{"StoryFormationServices.storyHeros"};
-    // Sends the squad, waiting for 0xA43.
-    Core::Hook<void(const Core::PB::C_Story_Squad_0xA43&)> sendSquad{"StoryFormationServices.sendSquad"};
-};
+// The table as the window reads it; a value of the wrong kind is logged and read as absent.
+StoryHeroTable ReadStoryHeroTable(const Engine::LuaTable& table);
 
 class StoryFormatioinView
     : public Engine::CloneableComponent<StoryFormatioinView, UIFormation::AdjustFormationView> {
@@ -44,6 +43,11 @@ public:
 
     std::string_view TypeName() const override { return "StoryFormatioinView"; }
     void Init() override;
+
+    // The packet manager the squad goes through, set by the client's wiring.
+    static inline Core::Hook<Core::PacketManager*> pm{"StoryFormatioinView.pm"};
+    // The scripts' signal bridge that hands over the table; the running client's when unset.
+    LuaSignalBridge* luaBridge = nullptr;
 
     int mapId() const { return _mapid; }
 

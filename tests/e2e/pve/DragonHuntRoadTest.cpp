@@ -17,7 +17,9 @@ TEST_F(DragonHuntRoadTest, CardsFlipTheDragonShowsAndATryIsBought) {
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/dragonhunt-board.png";
     const std::string faces = kHere + "/dragonhunt-face.png";
-    for (const std::string& file : {shot, faces}) std::filesystem::remove(file);
+    const std::string sign = kHere + "/dragonhunt-sign.png";
+    const std::string signed_ = kHere + "/dragonhunt-signed.png";
+    for (const std::string& file : {shot, faces, sign, signed_}) std::filesystem::remove(file);
     const std::string script = WriteScript("dragonhunt",
                                            "wait-state 17\n"
                                            "wait 1\n"
@@ -33,6 +35,7 @@ TEST_F(DragonHuntRoadTest, CardsFlipTheDragonShowsAndATryIsBought) {
                                                "\n"
                                                "click DragonHunt/cardPanel/cards/card2\n"
                                                "expect-shown DragonHunt/showCardPanel\n"
+                                               "expect-shown DragonHunt/showCardPanel/reward0/itemIcon\n"
                                                "wait 0.5\n"
                                                "screenshot " +
                                                shot +
@@ -43,7 +46,20 @@ TEST_F(DragonHuntRoadTest, CardsFlipTheDragonShowsAndATryIsBought) {
                                                "expect-text DragonHuntBuy/priceLabel 10\n"
                                                "click DragonHuntBuy/buyBtn\n"
                                                "expect-gone DragonHuntBuy/buyBtn\n"
-                                               "expect-text DragonHunt/labelSeachCount 2\n");
+                                               "expect-text DragonHunt/labelSeachCount 2\n"
+                                               "click DragonHunt/signBtn\n"
+                                               "expect-text DragonHuntSign/labelSign 2\n"
+                                               "screenshot " +
+                                               sign +
+                                               "\n"
+                                               "click DragonHuntSign/useBtn\n"
+                                               "click AlertWithButtonView/Buttons/OkButton\n"
+                                               "expect-shown DragonHunt/cardPanel/dragonIcon\n"
+                                               "expect-gone DragonHuntSign/useBtn\n"
+                                               "wait 2\n"
+                                               "expect-shown DragonHunt/spMultiplying\n"
+                                               "screenshot " +
+                                               signed_ + "\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "dragonhunt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -51,7 +67,9 @@ TEST_F(DragonHuntRoadTest, CardsFlipTheDragonShowsAndATryIsBought) {
     EXPECT_EQ(peers.game.Count(0x997), 2u) << run.output;
     EXPECT_EQ(peers.game.Count(0x995), 1u);
     EXPECT_EQ(peers.game.PveBosses().FlipsLeft("demo"), 2u) << "three flips, two used, one bought";
-    for (const std::string& file : {shot, faces}) EXPECT_GT(std::filesystem::file_size(file), 0u) << file;
+    EXPECT_EQ(peers.game.Count(0x998), 1u) << "the sign was used once";
+    for (const std::string& file : {shot, faces, sign, signed_})
+        EXPECT_GT(std::filesystem::file_size(file), 0u) << file;
 }
 
 } // namespace

@@ -21,7 +21,7 @@ TEST_F(EquipBossRoadTest, TheFirstLevelIsFoughtWithTheDaysTry) {
                     "wait-state 17\n"
                     "wait 1\n"
                     "open-menu 26\n"
-                    "expect-text EquipBoss/grid/fightButton/Label 挑战\n"
+                    "expect-text EquipBoss/grid/fightButton/fightButtonLabel 挑战\n"
                     "expect-shown EquipBoss/scrollView/chapter1/levelCellContainer/level1003\n"
                     "click EquipBoss/scrollView/chapter1/levelCellContainer/level1003\n"
                     "expect-text EquipBoss/hintLabel 请先通关上一关\n"

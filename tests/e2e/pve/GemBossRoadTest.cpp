@@ -15,24 +15,32 @@ class GemBossRoadTest : public DemoRoadTest {};
 TEST_F(GemBossRoadTest, TheFirstBossIsFoughtAndItsLootShown) {
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/gemboss-loot.png";
-    std::filesystem::remove(shot);
+    const std::string list = kHere + "/gemboss-list.png";
+    const std::string info = kHere + "/gemboss-info.png";
+    for (const std::string& file : {shot, list, info}) std::filesystem::remove(file);
     const std::string script = WriteScript("gemboss",
                                            "wait-state 17\n"
                                            "wait 3\n"
                                            "click Menu22\n"
                                            "expect-text GemBoss/cells/cell0/nameLabel Easy·Ruby Golem\n"
                                            "expect-shown GemBoss/cells/cell2/lockIcon\n"
-                                           "click GemBoss/cells/cell0\n"
-                                           "expect-text GemBossInfo/targetInfoLabel 第一层Ruby Golem\n"
-                                           "expect-shown GemBossInfo/scrollView/button2/hintLabel\n"
-                                           "click GemBossInfo/scrollView/button0/buttonSprite\n"
-                                           "expect-shown BattleUI/Wave\n"
-                                           "expect-shown BattleResult/Close\n"
-                                           "click BattleResult/Close\n"
-                                           "expect-gone BattleUI/Wave\n"
-                                           "expect-shown ItemGetView/Confirm\n"
-                                           "wait 2\n"
                                            "screenshot " +
+                                               list +
+                                               "\n"
+                                               "click GemBoss/cells/cell0\n"
+                                               "expect-text GemBossInfo/targetInfoLabel 第一层Ruby Golem\n"
+                                               "expect-shown GemBossInfo/scrollView/button2/hintLabel\n"
+                                               "screenshot " +
+                                               info +
+                                               "\n"
+                                               "click GemBossInfo/scrollView/button0/buttonSprite\n"
+                                               "expect-shown BattleUI/Wave\n"
+                                               "expect-shown BattleResult/Close\n"
+                                               "click BattleResult/Close\n"
+                                               "expect-gone BattleUI/Wave\n"
+                                               "expect-shown ItemGetView/Confirm\n"
+                                               "wait 2\n"
+                                               "screenshot " +
                                                shot + "\n");
     const ClientRun run =
         RunClient(peers, "--user demo --script " + script + " --until-state 17 --log-level info", "gemboss");
@@ -41,7 +49,8 @@ TEST_F(GemBossRoadTest, TheFirstBossIsFoughtAndItsLootShown) {
     EXPECT_EQ(peers.game.Count(0x211), 1u) << "the battle's end reached the server";
     EXPECT_EQ(peers.game.GemBoss().Attempts("demo", 0), 1u) << run.output;
     EXPECT_EQ(peers.game.GemBoss().MaxDifficulty("demo", 0), 1u);
-    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    for (const std::string& file : {shot, list, info})
+        EXPECT_GT(std::filesystem::file_size(file), 0u) << file;
 }
 
 } // namespace

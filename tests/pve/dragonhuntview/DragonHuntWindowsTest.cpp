@@ -4,7 +4,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "heroes/treasure/PreciousService.h"
 #include "net/PacketManager.h"
 #include "net/SocketManager.h"
 #include "proto/C_Precious_BuyCount_0x995.h"
@@ -106,6 +108,28 @@ TEST_F(DragonHuntWindowsTest, WithTheAllowanceUsedUpTheCountStaysOne) {
     EXPECT_EQ(field->CountMax(), 0);
     EXPECT_EQ(view->Count(), 1);
     EXPECT_EQ(view->TotalPrice(), 50) << "the price of purchase number 3";
+}
+
+TEST_F(DragonHuntWindowsTest, TheBoardsCloseButtonClosesItsMenuAndItsTreasureButtonOpensTheOwnTreasures) {
+    GameObject* root = GameObject::Create("DragonHunt");
+    for (const char* name : {"closeBtn", "preciousBtn"}) GameObject::Create(name, root);
+    auto* view = root->AddComponent<DragonHuntView>();
+    PreciousService treasure;
+    std::vector<int> opened;
+    // The own player's road asks the window manager first; another player's never does.
+    treasure.ports.checkMenuOpen = [&opened](int menu) {
+        opened.push_back(menu);
+        return false;
+    };
+    view->preciousService = &treasure;
+    service.dhRefresh = service.isAuToRefersh = true;
+    for (const char* name : {"closeBtn", "preciousBtn"}) {
+        GameObject* button = root->FindChild(name);
+        Engine::UIEventListener::Get(button)->onClick(button);
+    }
+    EXPECT_EQ(closed, std::vector<int>{DragonHuntView::kMenuId});
+    EXPECT_FALSE(service.dhRefresh || service.isAuToRefersh);
+    EXPECT_EQ(opened.size(), 1u) << "the treasure window of the player's own red heroes";
 }
 
 TEST_F(DragonHuntWindowsTest, ASignInUseCannotBeUsedAgain) {
