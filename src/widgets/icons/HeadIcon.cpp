@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "widgets/icons/HeadWatchers.h"
 #include "widgets/icons/UIImage.h"
@@ -23,6 +24,8 @@ HeadIcon::HeadIcon(const HeadIcon& other)
       selectSp(other.selectSp),
       bgDarkHero(other.bgDarkHero),
       fixDarkHero(other.fixDarkHero),
+      isCanDragScroll(other.isCanDragScroll),
+      mDragScrollView(other.mDragScrollView),
       heroImage(other.heroImage),
       heroName(other.heroName),
       hasUnitType(other.hasUnitType),
@@ -49,6 +52,7 @@ void HeadIcon::RemapReferences(const Engine::CloneMap& map) {
         *s = map.Map(*s);
     for (UIImage** i : {&bgDarkHero, &fixDarkHero, &heroImage}) *i = map.Map(*i);
     heroName = map.Map(heroName);
+    mDragScrollView = map.Map(mDragScrollView);
     for (auto*& s : stars) s = map.Map(s);
     for (HeadWatcher** w : {&starWatcher, &redPointWatcher, &arrowWatcher}) *w = map.Map(*w);
 }
@@ -78,6 +82,11 @@ void HeadIcon::Awake() {
     }
     for (HeadWatcher* watcher : {starWatcher, redPointWatcher, arrowWatcher})
         if (watcher) watcher->binder(this);
+    if (!mDragScrollView) mDragScrollView = GetComponent<Engine::UIDragScrollView>();
+}
+
+void HeadIcon::Start() {
+    if (mDragScrollView) mDragScrollView->SetEnabled(isCanDragScroll);
 }
 
 // Watchers may go first when their object is destroyed with the icon's.

@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace Vek::Engine {
+class UIDragScrollView;
 class UILabel;
 class UISprite;
 } // namespace Vek::Engine
@@ -34,6 +35,10 @@ public:
     Engine::UISprite* selectSp = nullptr;
     UIImage* bgDarkHero = nullptr;
     UIImage* fixDarkHero = nullptr;
+    // Whether dragging the icon scrolls its list; on unless a list turns it off, so
+    // heads in a scroll view drag it as their templates expect.
+    bool isCanDragScroll = true;
+    Engine::UIDragScrollView* mDragScrollView = nullptr; // the icon's own when unset
     UIImage* heroImage = nullptr;
     Engine::UILabel* heroName = nullptr;
     bool hasUnitType = false;
@@ -72,6 +77,7 @@ protected:
     // "heroName", "select", the stars "star0" to "star4" and the red point "pointRed", and
     // binds a watcher on its own object as the red-point watcher.
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
