@@ -27,6 +27,7 @@ public:
     HeadIcon() = default;
     HeadIcon(const HeadIcon& other);
     static constexpr int kTemplateStars = 5;
+    static constexpr const char* kPressSound = "audio_common_ui_tabbutton";
 
     std::string_view TypeName() const override { return "HeadIcon"; }
 
@@ -57,6 +58,7 @@ public:
     HeadWatcher* starWatcher = nullptr;
     HeadWatcher* redPointWatcher = nullptr;
     HeadWatcher* arrowWatcher = nullptr;
+    bool playAudio = true; // a press plays the tab sound
 
     const std::shared_ptr<IHeadHero>& source() const override { return _heroInfo; }
     void source(const std::shared_ptr<IHeadHero>& hero) override;
@@ -69,6 +71,9 @@ public:
     bool isSelect() const { return _isSelect; }
     void isSelect(bool value);
     Engine::UISprite* VioletGoldFixSprite() const { return _violetGoldFixSprite; }
+    // Touch input: a press down plays the tab sound, a click raises OnClickHandler.
+    void OnPress(bool pressed);
+    void OnClick();
 
     void RemapReferences(const Engine::CloneMap& map) override;
 

@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "widgets/controls/UISound.h"
 #include "widgets/icons/UIImage.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,23 @@ TEST_F(HeadTest, AStartedIconDragsItsListOnlyWhenAllowed) {
         EXPECT_EQ(icon->mDragScrollView, drag);
         EXPECT_EQ(drag->Enabled(), allowed);
     }
+}
+
+TEST_F(HeadTest, APressPlaysTheTabSoundUnlessSwitchedOffAndAClickReportsTheIcon) {
+    std::vector<std::string> sounds;
+    Widgets::UISound::SetPlayer([&](const std::string& clip) { sounds.push_back(clip); });
+    HeadIcon* icon = MakeIcon();
+    std::vector<HeadIcon*> clicked;
+    icon->OnClickHandler = [&](HeadIcon* head) { clicked.push_back(head); };
+    GameObject* object = icon->GetGameObject();
+    object->SendMessage("OnPress", true);
+    object->SendMessage("OnPress", false);
+    object->SendMessage("OnClick");
+    icon->playAudio = false;
+    object->SendMessage("OnPress", true);
+    Widgets::UISound::SetPlayer({});
+    EXPECT_EQ(sounds, (std::vector<std::string>{"audio_common_ui_tabbutton"}));
+    EXPECT_EQ(clicked, (std::vector<HeadIcon*>{icon}));
 }
 
 TEST_F(HeadTest, SelectionByHeroIndexAndUid) {
