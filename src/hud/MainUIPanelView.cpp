@@ -26,6 +26,11 @@ const T* Parameter(const UI::Parameters& parameters, std::size_t index) {
 
 } // namespace
 
+MainUIPanelView::MainUIPanelView() = default;
+MainUIPanelView::MainUIPanelView(const MainUIPanelView& other)
+    : CloneableComponent(other), services(other.services) {}
+MainUIPanelView::~MainUIPanelView() = default;
+
 void MainUIPanelView::Awake() {
     if (services == nullptr) services = HudServices::current;
     FindBoards();
@@ -36,27 +41,27 @@ void MainUIPanelView::Awake() {
 void MainUIPanelView::FindBoards() {
     Engine::GameObject* self = GetGameObject();
     panelContainer_ = self->FindChild(kContainerPath);
-    mUserBoardView_ = self->GetComponentAt<UserBoardPanelView>(kUserBoardPath);
-    mMoneyBoardView_ = self->GetComponentAt<MoneyBoardPanelView>(kMoneyBoardPath);
-    mMenuBoardView_ = self->GetComponentAt<MenuBoardPanelView>(kMenuBoardPath);
+    mUserBoardView = self->GetComponentAt<UserBoardPanelView>(kUserBoardPath);
+    mMoneyBoardView = self->GetComponentAt<MoneyBoardPanelView>(kMoneyBoardPath);
+    mMenuBoardView = self->GetComponentAt<MenuBoardPanelView>(kMenuBoardPath);
     mainUIAnimation_ = self->GetComponent<Engine::TweenAlpha>();
 }
 
 void MainUIPanelView::UpdateView() {
-    if (const bool* showUser = Parameter<bool>(parameters, 0); showUser && mUserBoardView_)
-        mUserBoardView_->GetGameObject()->SetActive(*showUser);
-    if (const BoardIds* money = Parameter<BoardIds>(parameters, 1); money && mMoneyBoardView_)
-        mMoneyBoardView_->UpdateView(*money);
-    if (const BoardIds* menus = Parameter<BoardIds>(parameters, 2); menus && mMenuBoardView_)
-        mMenuBoardView_->UpdateView(*menus);
+    if (const bool* showUser = Parameter<bool>(parameters, 0); showUser && mUserBoardView)
+        mUserBoardView->GetGameObject()->SetActive(*showUser);
+    if (const BoardIds* money = Parameter<BoardIds>(parameters, 1); money && mMoneyBoardView)
+        mMoneyBoardView->UpdateView(*money);
+    if (const BoardIds* menus = Parameter<BoardIds>(parameters, 2); menus && mMenuBoardView)
+        mMenuBoardView->UpdateView(*menus);
     if (const int* layer = Parameter<int>(parameters, 3)) MLayer(*layer);
     MainUISignal::mainUIShowSignal.Dispatch(this);
 }
 
 void MainUIPanelView::UpdateMoneyBoardView() {
-    if (!parameters || parameters->size() < 2 || mMoneyBoardView_ == nullptr) return;
+    if (!parameters || parameters->size() < 2 || mMoneyBoardView == nullptr) return;
     const BoardIds* money = Parameter<BoardIds>(parameters, 1);
-    mMoneyBoardView_->UpdateView(money ? *money : BoardIds{});
+    mMoneyBoardView->UpdateView(money ? *money : BoardIds{});
 }
 
 void MainUIPanelView::ResetData() {
@@ -74,22 +79,26 @@ void MainUIPanelView::PlayMainUIAlphaTween() {
 }
 
 void MainUIPanelView::AddListener() {
-    if (services && services->userVoucherChangeSignal && subscribed_ == nullptr) {
-        subscribed_ = services->userVoucherChangeSignal;
-        voucherListener_ = subscribed_->AddListener([this] { UpdateMoneyBoardView(); });
-    }
+    if (services && services->userVoucherChangeSignal && !mediator_)
+        mediator_ = std::make_unique<MainUIPanelMediator>(*this, *services->userVoucherChangeSignal);
 }
 
-void MainUIPanelView::RemoveListener() {
-    if (subscribed_) subscribed_->RemoveListener(voucherListener_);
-    subscribed_ = nullptr;
+void MainUIPanelView::RemoveListener() { mediator_.reset(); }
+
+MainUIPanelMediator::MainUIPanelMediator(MainUIPanelView& view, Core::UserVoucherChangeSignal& voucherChange)
+    : view_(&view), userVoucherChangeSignal_(voucherChange) {
+    voucherListener_ = userVoucherChangeSignal_.AddListener([this] {
+        if (MainUIPanelView* shown = view_.Get()) shown->UpdateMoneyBoardView();
+    });
 }
+
+MainUIPanelMediator::~MainUIPanelMediator() { userVoucherChangeSignal_.RemoveListener(voucherListener_); }
 
 void MainUIPanelView::setView(const std::vector<UI::IQuideView*>& views, UI::IGuideScenario& vo) {
     // Beside the button, where the pointer bobs onto it.
     constexpr Engine::Vector3 kBesideButton{0.f, 60.f, 0.f};
     for (UI::IQuideView* view : views) {
-        MenuButtonCell* cell = mMenuBoardView_ ? mMenuBoardView_->FindCell(view->varId()) : nullptr;
+        MenuButtonCell* cell = mMenuBoardView ? mMenuBoardView->FindCell(view->varId()) : nullptr;
         Engine::GameObject* button = cell ? cell->GetGameObject() : nullptr;
         Engine::GameObject* shown = view->ViewObject();
         if (!button || !shown) continue;

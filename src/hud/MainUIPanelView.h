@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,7 @@ class UserVoucherChangeSignal;
 
 namespace Vek::Module::MainUI {
 
+class MainUIPanelMediator;
 class MenuBoardPanelView;
 class MoneyBoardPanelView;
 class UserBoardPanelView;
@@ -26,6 +28,10 @@ struct HudServices;
 
 class MainUIPanelView : public Engine::CloneableComponent<MainUIPanelView, UI::Window> {
 public:
+    MainUIPanelView();
+    MainUIPanelView(const MainUIPanelView& other);
+    ~MainUIPanelView() override;
+
     static constexpr const char* kContainerPath = "Container";
     static constexpr const char* kUserBoardPath = "Container/UserBoard";
     static constexpr const char* kMoneyBoardPath = "Container/MoneyBoard";
@@ -45,9 +51,9 @@ public:
     void RemoveListener() override;
 
     Engine::GameObject* PanelContainer() const { return panelContainer_; }
-    MenuBoardPanelView* MenuBoard() const { return mMenuBoardView_; }
-    MoneyBoardPanelView* MoneyBoard() const { return mMoneyBoardView_; }
-    UserBoardPanelView* UserBoard() const { return mUserBoardView_; }
+    MenuBoardPanelView* MenuBoard() const { return mMenuBoardView; }
+    MoneyBoardPanelView* MoneyBoard() const { return mMoneyBoardView; }
+    UserBoardPanelView* UserBoard() const { return mUserBoardView; }
     std::string_view TypeName() const override { return "MainUIPanelView"; }
 
     // A guide highlight points at the menu button of its element number (a menu id); the
@@ -62,11 +68,25 @@ private:
     void FindBoards();
 
     Engine::GameObject* panelContainer_ = nullptr;
-    MenuBoardPanelView* mMenuBoardView_ = nullptr;
-    MoneyBoardPanelView* mMoneyBoardView_ = nullptr;
-    UserBoardPanelView* mUserBoardView_ = nullptr;
+    MenuBoardPanelView* mMenuBoardView = nullptr;
+    MoneyBoardPanelView* mMoneyBoardView = nullptr;
+    UserBoardPanelView* mUserBoardView = nullptr;
     Engine::TweenAlpha* mainUIAnimation_ = nullptr;
-    Core::UserVoucherChangeSignal* subscribed_ = nullptr;
+    // Paired with the window while it listens.
+    std::unique_ptr<MainUIPanelMediator> mediator_;
+};
+
+// Refreshes the HUD's money board on every voucher change while the HUD listens.
+class MainUIPanelMediator {
+public:
+    MainUIPanelMediator(MainUIPanelView& view, Core::UserVoucherChangeSignal& voucherChange);
+    ~MainUIPanelMediator();
+    MainUIPanelMediator(const MainUIPanelMediator&) = delete;
+    MainUIPanelMediator& operator=(const MainUIPanelMediator&) = delete;
+
+private:
+    Engine::Ref<MainUIPanelView> view_;
+    Core::UserVoucherChangeSignal& userVoucherChangeSignal_;
     Engine::ListenerId voucherListener_ = 0;
 };
 

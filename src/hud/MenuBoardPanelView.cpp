@@ -70,10 +70,9 @@ constexpr std::array<AreaRule, MenuBoardPanelView::kAreaCount> kAreaRules{{
      AdvanceByWidth},
 }};
 
-constexpr int kBottom = 1;
-constexpr int kRight = 4;
-
 } // namespace
+
+MenuBoardPanelView::~MenuBoardPanelView() = default;
 
 MenuBoardPanelView::MenuBoardPanelView(const MenuBoardPanelView& other)
     : CloneableComponent(other),
@@ -105,6 +104,16 @@ std::vector<Vector3> MenuBoardPanelView::AreaPositions(int posType,
     return positions;
 }
 
+const std::array<MenuBoardPanelView::AreaMembers, MenuBoardPanelView::kAreaCount>
+    MenuBoardPanelView::kAreaMembers{{
+        {&MenuBoardPanelView::bottomContainer_, &MenuBoardPanelView::bottomMenuCells_},
+        {&MenuBoardPanelView::topContainer_, &MenuBoardPanelView::topMenuCells_},
+        {&MenuBoardPanelView::leftContainer_, &MenuBoardPanelView::leftMenuCells_},
+        {&MenuBoardPanelView::rightContainer_, &MenuBoardPanelView::rightMenuCells_},
+        {&MenuBoardPanelView::bottomLeftContainer_, &MenuBoardPanelView::bottomLeftMenuCells_},
+        {&MenuBoardPanelView::topRightContainer_, &MenuBoardPanelView::topRightMenuCells_},
+    }};
+
 void MenuBoardPanelView::Init() {
     if (IsHadInited()) return;
     MView::Init();
@@ -114,7 +123,7 @@ void MenuBoardPanelView::Init() {
         if (menuManager == nullptr) menuManager = services->menuManager;
     }
     Engine::GameObject* self = GetGameObject();
-    for (int i = 0; i < kAreaCount; ++i) containers_[i] = self->FindChild(kAreaPaths[i]);
+    for (int i = 0; i < kAreaCount; ++i) this->*kAreaMembers[i].container = self->FindChild(kAreaPaths[i]);
     buttonTemplate_ = self->FindChild(kButtonTemplatePath);
     hideButton_ = self->FindChild(kHideButtonPath);
     chatLatestMsgBg_ = self->FindChild(kChatStripPath);
@@ -133,9 +142,9 @@ void MenuBoardPanelView::Init() {
     if (hideButton_) {
         for (Engine::UIPlayTween* play : hideButton_->GetComponents<Engine::UIPlayTween>()) {
             Engine::GameObject* target = play->tweenTarget ? play->tweenTarget.Get() : hideButton_;
-            if (target == containers_[kBottom - 1])
+            if (target == bottomContainer_)
                 bottomPlayTween_ = play;
-            else if (target == containers_[kRight - 1])
+            else if (target == rightContainer_)
                 rightPlayTween_ = play;
             else if (target == hideButton_)
                 buttonPlayTween_ = play;
@@ -148,9 +157,8 @@ void MenuBoardPanelView::Init() {
         finish(rightPlayTween_, &MenuBoardPanelView::OnRightShrinkFinish, "OnRightShrinkFinish");
         finish(buttonPlayTween_, &MenuBoardPanelView::OnButtonShrinkFinish, "OnButtonShrinkFinish");
     }
-    if (containers_[kBottom - 1])
-        bottomTween_ = containers_[kBottom - 1]->GetComponent<Engine::TweenPosition>();
-    if (containers_[kRight - 1]) rightTween_ = containers_[kRight - 1]->GetComponent<Engine::TweenPosition>();
+    if (bottomContainer_) bottomTween_ = bottomContainer_->GetComponent<Engine::TweenPosition>();
+    if (rightContainer_) rightTween_ = rightContainer_->GetComponent<Engine::TweenPosition>();
     // The fold tweens run only when the fold button plays them.
     for (Engine::TweenPosition* tween : {bottomTween_, rightTween_})
         if (tween) tween->SetEnabled(false);
@@ -162,7 +170,7 @@ void MenuBoardPanelView::MakeAllCells() {
     UI::IMenuConfigSource* table = menuManager ? menuManager->MenuConfigSet() : nullptr;
     if (table == nullptr || buttonTemplate_ == nullptr) return;
     for (UI::MenuConfig* row : table->Values()) {
-        if (row->posType < 1 || row->posType > kMaxButtonPlace) continue;
+        if (row->PosType() < 1 || row->PosType() > kMaxButtonPlace) continue;
         Engine::GameObject* copy = Engine::Object::Instantiate(*buttonTemplate_, GetGameObject());
         copy->SetName("Menu" + std::to_string(row->menuId));
         copy->SetLocalPosition({});
@@ -210,27 +218,27 @@ void MenuBoardPanelView::UpdateView(const std::optional<std::vector<std::int32_t
     ShowChatStrip(chat);
     if (!ids || ids->empty()) return;
 
-    for (auto& list : areaCells_) list.clear();
+    for (const AreaMembers& area : kAreaMembers) (this->*area.cells).clear();
     for (std::int32_t id : *ids) {
         MenuButtonCell* cell = FindCell(id);
         if (cell == nullptr || !MayShow(id)) continue;
-        int place = cell->Config()->posType;
-        if (place >= 1 && place <= kAreaCount) areaCells_[place - 1].push_back(cell);
+        int place = cell->Config()->PosType();
+        if (place >= 1 && place <= kAreaCount) (this->*kAreaMembers[place - 1].cells).push_back(cell);
     }
-    for (auto& list : areaCells_)
-        std::stable_sort(list.begin(), list.end(), [](MenuButtonCell* a, MenuButtonCell* b) {
-            return a->Config()->posSortId < b->Config()->posSortId;
-        });
-    if (hideButton_)
-        hideButton_->SetActive(!areaCells_[kBottom - 1].empty() || !areaCells_[kRight - 1].empty());
+    for (const AreaMembers& area : kAreaMembers)
+        std::stable_sort((this->*area.cells).begin(), (this->*area.cells).end(),
+                         [](MenuButtonCell* a, MenuButtonCell* b) {
+                             return a->Config()->PosSortId() < b->Config()->PosSortId();
+                         });
+    if (hideButton_) hideButton_->SetActive(!bottomMenuCells_.empty() || !rightMenuCells_.empty());
     chatMsgChange();
     for (int place = 1; place <= kAreaCount; ++place) PlaceArea(place);
     UpdateShrink();
 }
 
 void MenuBoardPanelView::PlaceArea(int posType) {
-    std::vector<MenuButtonCell*>& cells = areaCells_[posType - 1];
-    Engine::GameObject* container = containers_[posType - 1];
+    std::vector<MenuButtonCell*>& cells = this->*kAreaMembers[posType - 1].cells;
+    Engine::GameObject* container = Container(posType);
     std::vector<std::pair<int, int>> sizes;
     for (MenuButtonCell* cell : cells) {
         cell->GetGameObject()->SetActive(true);
@@ -250,7 +258,7 @@ MenuButtonCell* MenuBoardPanelView::FindCell(std::int32_t menuId) const {
 Engine::GameObject* MenuBoardPanelView::HideButton() const { return hideButton_; }
 
 Engine::GameObject* MenuBoardPanelView::Area(int posType) const {
-    return posType >= 1 && posType <= kAreaCount ? containers_[posType - 1] : nullptr;
+    return posType >= 1 && posType <= kAreaCount ? Container(posType) : nullptr;
 }
 
 bool MenuBoardPanelView::IsShrink() const { return service && service->Model().isMainUIShrink; }
@@ -261,8 +269,8 @@ void MenuBoardPanelView::UpdateShrink() {
     auto place = [folded](Engine::GameObject* container, Engine::TweenPosition* tween) {
         if (container && tween) container->SetLocalPosition(folded ? tween->to : tween->from);
     };
-    place(containers_[kBottom - 1], bottomTween_);
-    place(containers_[kRight - 1], rightTween_);
+    place(bottomContainer_, bottomTween_);
+    place(rightContainer_, rightTween_);
     if (hideButton_) hideButton_->SetLocalEulerAngles({0.f, 0.f, folded ? 90.f : 0.f});
     const auto direction =
         folded ? Engine::UITweener::Direction::Reverse : Engine::UITweener::Direction::Forward;
@@ -323,15 +331,20 @@ void MenuBoardPanelView::chatMsgChange() {
 }
 
 void MenuBoardPanelView::AddListeners() {
-    if (chatListener_ || !services || !services->chatInsertNewMsgSignal) return;
-    chatSignal_ = services->chatInsertNewMsgSignal;
-    chatListener_ = chatSignal_->AddListener([this] { chatMsgChange(); });
+    if (!mediator_ && services && services->chatInsertNewMsgSignal)
+        mediator_ = std::make_unique<MenuBoardPanelMediator>(*this, *services->chatInsertNewMsgSignal);
 }
 
-void MenuBoardPanelView::RemoveListeners() {
-    if (chatSignal_ && chatListener_) chatSignal_->RemoveListener(chatListener_);
-    chatSignal_ = nullptr;
-    chatListener_ = 0;
+void MenuBoardPanelView::RemoveListeners() { mediator_.reset(); }
+
+MenuBoardPanelMediator::MenuBoardPanelMediator(MenuBoardPanelView& view,
+                                               Engine::Signal<>& chatInsertNewMsgSignal)
+    : view_(&view), chatInsertNewMsgSignal_(chatInsertNewMsgSignal) {
+    chatListener_ = chatInsertNewMsgSignal_.AddListener([this] {
+        if (MenuBoardPanelView* shown = view_.Get()) shown->chatMsgChange();
+    });
 }
+
+MenuBoardPanelMediator::~MenuBoardPanelMediator() { chatInsertNewMsgSignal_.RemoveListener(chatListener_); }
 
 } // namespace Vek::Module::MainUI

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ namespace Vek::Module::MainUI {
 
 struct HudServices;
 class MainUIService;
+class MenuBoardPanelMediator;
 class MenuButtonCell;
 class SpeedChat;
 
@@ -59,6 +61,7 @@ public:
 
     MenuBoardPanelView() = default;
     MenuBoardPanelView(const MenuBoardPanelView& other);
+    ~MenuBoardPanelView() override;
 
     // Collaborators: the service and the window manager, and the shared set that answers
     // the chat strip's lines and voice muting, the new-line notice, and whether the
@@ -85,7 +88,9 @@ public:
                                                       const std::vector<std::pair<int, int>>& sizes, int gap);
 
     const std::vector<MenuButtonCell*>& AllCells() const { return allCells_; }
-    const std::vector<MenuButtonCell*>& AreaCells(int posType) const { return areaCells_[posType - 1]; }
+    const std::vector<MenuButtonCell*>& AreaCells(int posType) const {
+        return this->*kAreaMembers[posType - 1].cells;
+    }
     Engine::GameObject* HideButton() const;
     Engine::GameObject* Area(int posType) const;
     const std::vector<SpeedChat*>& SpeedChats() const { return speedChat_; }
@@ -106,8 +111,26 @@ private:
 
     bool isHadInitAllCells_ = false;
     std::vector<MenuButtonCell*> allCells_;
-    std::array<std::vector<MenuButtonCell*>, kAreaCount> areaCells_;
-    std::array<Engine::GameObject*, kAreaCount> containers_{};
+    // The six areas: their containers and the buttons each shows for the current window.
+    Engine::GameObject* bottomContainer_ = nullptr;
+    Engine::GameObject* topContainer_ = nullptr;
+    Engine::GameObject* leftContainer_ = nullptr;
+    Engine::GameObject* rightContainer_ = nullptr;
+    Engine::GameObject* bottomLeftContainer_ = nullptr;
+    Engine::GameObject* topRightContainer_ = nullptr;
+    std::vector<MenuButtonCell*> bottomMenuCells_;
+    std::vector<MenuButtonCell*> topMenuCells_;
+    std::vector<MenuButtonCell*> leftMenuCells_;
+    std::vector<MenuButtonCell*> rightMenuCells_;
+    std::vector<MenuButtonCell*> bottomLeftMenuCells_;
+    std::vector<MenuButtonCell*> topRightMenuCells_;
+    struct AreaMembers {
+        Engine::GameObject* MenuBoardPanelView::*container;
+        std::vector<MenuButtonCell*> MenuBoardPanelView::*cells;
+    };
+    // Area posType - 1's members, in the order of kAreaPaths.
+    static const std::array<AreaMembers, kAreaCount> kAreaMembers;
+    Engine::GameObject* Container(int posType) const { return this->*kAreaMembers[posType - 1].container; }
     Engine::GameObject* buttonTemplate_ = nullptr;
     Engine::GameObject* hideButton_ = nullptr;
     Engine::GameObject* chatLatestMsgBg_ = nullptr;
@@ -118,8 +141,21 @@ private:
     Engine::UIPlayTween* buttonPlayTween_ = nullptr;
     Engine::TweenPosition* bottomTween_ = nullptr;
     Engine::TweenPosition* rightTween_ = nullptr;
-    // The chat signal the strip listens to, while it does.
-    Engine::Signal<>* chatSignal_ = nullptr;
+    // Paired with the board while it listens.
+    std::unique_ptr<MenuBoardPanelMediator> mediator_;
+};
+
+// Refreshes the board's chat strip on every new chat line while the board listens.
+class MenuBoardPanelMediator {
+public:
+    MenuBoardPanelMediator(MenuBoardPanelView& view, Engine::Signal<>& chatInsertNewMsgSignal);
+    ~MenuBoardPanelMediator();
+    MenuBoardPanelMediator(const MenuBoardPanelMediator&) = delete;
+    MenuBoardPanelMediator& operator=(const MenuBoardPanelMediator&) = delete;
+
+private:
+    Engine::Ref<MenuBoardPanelView> view_;
+    Engine::Signal<>& chatInsertNewMsgSignal_;
     Engine::ListenerId chatListener_ = 0;
 };
 

@@ -40,9 +40,9 @@ void MoneyItemView::Awake() {
 
 void MoneyItemView::Start() {
     MView::Start();
-    if (services && services->userCurrencyChangeSignal && subscribed_ == nullptr) {
-        subscribed_ = services->userCurrencyChangeSignal;
-        currencyListener_ = subscribed_->AddListener(
+    if (services && services->userCurrencyChangeSignal && accountCurrencyChangeSignal_ == nullptr) {
+        accountCurrencyChangeSignal_ = services->userCurrencyChangeSignal;
+        currencyListener_ = accountCurrencyChangeSignal_->AddListener(
             [this](CurrencyType type, std::int64_t amount) { UpdateMoneyBoard(type, amount); });
     }
     if (services && services->userData && count_) {
@@ -103,8 +103,8 @@ void MoneyItemView::OnPress(bool isDown) {
 }
 
 void MoneyItemView::OnDestroy() {
-    if (subscribed_) subscribed_->RemoveListener(currencyListener_);
-    subscribed_ = nullptr;
+    if (accountCurrencyChangeSignal_) accountCurrencyChangeSignal_->RemoveListener(currencyListener_);
+    accountCurrencyChangeSignal_ = nullptr;
     MView::OnDestroy();
 }
 

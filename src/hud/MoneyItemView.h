@@ -56,7 +56,7 @@ private:
     Engine::UIPlayTween* mPlayTween_ = nullptr;
     bool isLongPressed_ = false;
     float meTime_ = 0.f;
-    Core::UserCurrencyChangeSignal* subscribed_ = nullptr;
+    Core::UserCurrencyChangeSignal* accountCurrencyChangeSignal_ = nullptr;
     Engine::ListenerId currencyListener_ = 0;
 };
 

@@ -62,7 +62,7 @@ void PreLoadManager::StartPreLoad() {
     assetCells = std::make_shared<std::vector<AssetCell>>();
     if (menuConfigSet) {
         for (const Module::UI::MenuConfig* row : menuConfigSet->Values()) {
-            if (!row || !row->isPreLoad) continue;
+            if (!row || !row->IsPreLoad()) continue;
             AssetCell cell;
             cell.name = row->PrefabName();
             cell.cb = [run, row = *row](const std::string& name, Engine::AssetPtr object) {

@@ -9,7 +9,7 @@ namespace Vek::Module::Inventory {
 
 ItemView* ItemMediator::Shown() const {
     ItemView* view = view_.Get();
-    return view && view->GetGameObject()->ActiveInHierarchy() && !view->isToClose ? view : nullptr;
+    return view && view->GetGameObject()->ActiveInHierarchy() && !view->IsToClose() ? view : nullptr;
 }
 
 ItemMediator::ItemMediator(ItemView& view, const BagServices& services) : view_(&view) {

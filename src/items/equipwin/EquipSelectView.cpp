@@ -159,7 +159,7 @@ EquipSelectMediator::EquipSelectMediator(EquipSelectView& view, std::shared_ptr<
     if (!signal_) return;
     id_ = signal_->AddListener([ref = Engine::Ref<EquipSelectView>(&view)] {
         EquipSelectView* shown = ref.Get();
-        if (shown && shown->GetGameObject()->ActiveInHierarchy() && !shown->isToClose) shown->UpdateList();
+        if (shown && shown->GetGameObject()->ActiveInHierarchy() && !shown->IsToClose()) shown->UpdateList();
     });
 }
 

@@ -198,7 +198,7 @@ JewelMountMediator::JewelMountMediator(JewelMountView& view, std::shared_ptr<Upd
     if (!signal_) return;
     id_ = signal_->AddListener([ref = Engine::Ref<JewelMountView>(&view)] {
         JewelMountView* shown = ref.Get();
-        if (shown && shown->GetGameObject()->ActiveInHierarchy() && !shown->isToClose) shown->UpdateView();
+        if (shown && shown->GetGameObject()->ActiveInHierarchy() && !shown->IsToClose()) shown->UpdateView();
     });
 }
 

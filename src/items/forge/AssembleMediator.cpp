@@ -8,7 +8,7 @@ namespace Vek::Module::Forge {
 
 AssembleView* AssembleMediator::Open() const {
     AssembleView* view = view_.Get();
-    return view && !view->isToClose ? view : nullptr;
+    return view && !view->IsToClose() ? view : nullptr;
 }
 
 AssembleMediator::AssembleMediator(AssembleView& view, const ForgeServices& services) : view_(&view) {

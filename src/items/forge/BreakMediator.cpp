@@ -9,7 +9,7 @@ namespace Vek::Module::Forge {
 
 BreakView* BreakMediator::Open() const {
     BreakView* view = view_.Get();
-    return view && !view->isToClose ? view : nullptr;
+    return view && !view->IsToClose() ? view : nullptr;
 }
 
 BreakMediator::BreakMediator(BreakView& view, const ForgeServices& services) : view_(&view) {

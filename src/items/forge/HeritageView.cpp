@@ -69,7 +69,7 @@ HeritageMediator::HeritageMediator(HeritageView& view, const std::shared_ptr<Cor
     : view_(&view) {
     heritage_ = Engine::Subscription(signal.get(), signal->AddListener([this] {
         HeritageView* open = view_.Get();
-        if (open && !open->isToClose) open->ReheritageCompelete();
+        if (open && !open->IsToClose()) open->ReheritageCompelete();
     }));
 }
 

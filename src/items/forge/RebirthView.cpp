@@ -67,7 +67,7 @@ void RebirthView::OnDestroy() {
 
 RebirthView* RebirthMediator::Open() const {
     RebirthView* view = view_.Get();
-    return view && !view->isToClose ? view : nullptr;
+    return view && !view->IsToClose() ? view : nullptr;
 }
 
 RebirthMediator::RebirthMediator(RebirthView& view) : view_(&view) {

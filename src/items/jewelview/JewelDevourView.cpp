@@ -52,7 +52,7 @@ JewelViewServices JewelViewServices::current;
 JewelDevourMediator::JewelDevourMediator(JewelDevourView& view) : view_(&view) {
     if (auto signal = JewelViewServices::current.updatePackView)
         listener_ = signal->AddListener([this] {
-            if (!view_->isToClose) view_->ItemListChange();
+            if (!view_->IsToClose()) view_->ItemListChange();
         });
 }
 

@@ -19,11 +19,11 @@ using Engine::UIRoot;
 
 namespace {
 struct Cache {
-    Ref<UIRoot> root;
-    Ref<UIPanel> rootPanel;
-    Ref<UICamera> camera3D;
-    Ref<UICamera> camera2D;
-    std::vector<UIRoot*> roots;
+    Ref<UIRoot> mUIRoot;
+    Ref<UIPanel> mRootPanel;
+    Ref<UICamera> m3DCamera;
+    Ref<UICamera> m2DCamera;
+    std::vector<UIRoot*> mUIRootList;
 };
 Cache& State() {
     static Cache cache;
@@ -41,32 +41,32 @@ UICamera* FindCamera(std::string_view name) {
 
 UIRoot* MUIRootModel::MUIRoot() {
     Cache& c = State();
-    if (!c.root)
+    if (!c.mUIRoot)
         for (UIRoot* root : UIRoot::list())
             if (root->GetGameObject() && root->GetGameObject()->Name() == UIROOT_NAME) {
-                c.root = root;
+                c.mUIRoot = root;
                 break;
             }
-    return c.root.Get();
+    return c.mUIRoot.Get();
 }
 
 UIPanel* MUIRootModel::MRootPanel() {
     Cache& c = State();
-    if (!c.rootPanel)
-        if (UIRoot* root = MUIRoot()) c.rootPanel = root->GetGameObject()->GetComponent<UIPanel>();
-    return c.rootPanel.Get();
+    if (!c.mRootPanel)
+        if (UIRoot* root = MUIRoot()) c.mRootPanel = root->GetGameObject()->GetComponent<UIPanel>();
+    return c.mRootPanel.Get();
 }
 
 UICamera* MUIRootModel::M3DCamera() {
     Cache& c = State();
-    if (!c.camera3D) c.camera3D = FindCamera(M3D_CAMERA_NAME);
-    return c.camera3D.Get();
+    if (!c.m3DCamera) c.m3DCamera = FindCamera(M3D_CAMERA_NAME);
+    return c.m3DCamera.Get();
 }
 
 UICamera* MUIRootModel::M2DCamera() {
     Cache& c = State();
-    if (!c.camera2D) c.camera2D = FindCamera(M2D_CAMERA_NAME);
-    return c.camera2D.Get();
+    if (!c.m2DCamera) c.m2DCamera = FindCamera(M2D_CAMERA_NAME);
+    return c.m2DCamera.Get();
 }
 
 Engine::Vector2 MUIRootModel::ActualViewSize() {
@@ -80,8 +80,8 @@ Engine::Vector2 MUIRootModel::ActualViewSize() {
 
 void MUIRootModel::ResetUIRootAndCamera() {
     Cache& c = State();
-    c.roots = UIRoot::list();
-    for (UIRoot* root : c.roots) {
+    c.mUIRootList = UIRoot::list();
+    for (UIRoot* root : c.mUIRootList) {
         GameObject* object = root->GetGameObject();
         bool keep = object->Name() == UIROOT_NAME;
         if (object->ActiveSelf() != keep) object->SetActive(keep);

@@ -44,7 +44,19 @@ struct MenuConfig {
     // `problems` so a loader can log them.
     void ParseCsv(const std::vector<std::string>& cells, std::vector<std::string>* problems = nullptr);
 
+    // The row as the window manager, the HUD and the scripts read it.
     std::int32_t Key() const { return menuId; }
+    std::int32_t OpenLevel() const { return openLevel; }
+    std::int32_t ShowType() const { return showType; }
+    std::int32_t StackMutexId() const { return stackMutexId; }
+    std::int32_t ModuleId() const { return moduleId; }
+    bool IsShowUserBoard() const { return isShowUserBoard; }
+    const std::optional<std::vector<std::int32_t>>& MoneyBoardIds() const { return moneyBoardIds; }
+    const std::optional<std::vector<std::int32_t>>& MenuBoardIds() const { return menuBoardIds; }
+    std::int32_t PosType() const { return posType; }
+    std::int32_t PosSortId() const { return posSortId; }
+    bool IsPreLoad() const { return isPreLoad; }
+    std::int32_t SysmsgId() const { return sysmsgId; }
     std::string PrefabName() const { return isLua ? prefabName + std::string(kLuaSuffix) : prefabName; }
     MenuDestroyType DestroyType() const { return static_cast<MenuDestroyType>(destroyType); }
     MenuShowType ShowClass() const { return GetMenuShowType(showType); }

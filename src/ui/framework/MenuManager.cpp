@@ -157,9 +157,9 @@ bool MenuManager::checkLevel(std::int32_t level) const {
 
 bool MenuManager::CheckMenuOpen(std::int32_t menuId, bool isRollMsg) {
     const MenuConfig* row = GetMenuConfig(menuId);
-    bool open = row && checkLevel(row->openLevel);
+    bool open = row && checkLevel(row->OpenLevel());
     if (!open && row && isRollMsg && sysmsg)
-        sysmsg->ShowSysmsg(row->sysmsgId != 0 ? row->sysmsgId : kDefaultSysmsg);
+        sysmsg->ShowSysmsg(row->SysmsgId() != 0 ? row->SysmsgId() : kDefaultSysmsg);
     return open;
 }
 
@@ -183,7 +183,7 @@ bool MenuManager::CheckICStructureVisibleByICS(std::int32_t structureId) const {
 
 bool MenuManager::CheckCanOpen(std::int32_t menuId) {
     const MenuConfig* row = GetMenuConfig(menuId);
-    return row && row->openLevel != 9999;
+    return row && row->OpenLevel() != 9999;
 }
 
 int MenuManager::IndexInWaitOpenList(std::int32_t menuId) const {
@@ -203,7 +203,7 @@ bool MenuManager::IsMenuOpening(std::int32_t menuId) const {
 
 bool MenuManager::IsLocalLockTargeMenu(std::int32_t menuId) const {
     const MenuConfig* row = GetMenuConfig(menuId);
-    return row && moduleManager && moduleManager->IsLocalLockTargetModule(row->moduleId);
+    return row && moduleManager && moduleManager->IsLocalLockTargetModule(row->ModuleId());
 }
 
 // ---- life cycle -------------------------------------------------------------------------
@@ -281,8 +281,9 @@ void MenuManager::OnMenuChange(const MenuChangeVOPtr& vo) {
         return;
     }
     if (ModuleVOPtr lock = moduleManager ? moduleManager->GlobalLockModuleVO() : nullptr) {
-        MenuShowType type = GetMenuShowType(row->showType);
-        if (row->moduleId != lock->moduleId && type != MenuShowType::Special && type != MenuShowType::Stick) {
+        MenuShowType type = GetMenuShowType(row->ShowType());
+        if (row->ModuleId() != lock->moduleId && type != MenuShowType::Special &&
+            type != MenuShowType::Stick) {
             LogWarning("There is someone Module mark Lock. The Menu Want to Open : " +
                        std::to_string(vo->menuId));
             return;
@@ -291,7 +292,7 @@ void MenuManager::OnMenuChange(const MenuChangeVOPtr& vo) {
     if (vo->isToOpen) {
         if (!vo->isIgnoreLevel && !CheckMenuOpen(vo->menuId, true)) {
             LogWarning("The menu is not enable : " + std::to_string(vo->menuId) + "   " +
-                       std::to_string(row->openLevel));
+                       std::to_string(row->OpenLevel()));
             return;
         }
         if (!CheckICStructureVisibleByMenu(vo->menuId)) {
@@ -323,8 +324,8 @@ void MenuManager::CheckMenu(const MenuChangeVOPtr& vo) {
     if (int queued = IndexInWaitOpenList(id); queued >= 0)
         model_.waitOpenList.erase(model_.waitOpenList.begin() + queued);
     if (Window* window = GetWindow(id)) {
-        window->isToClose = true;
-        window->isToDestroy = vo->isToDestroy;
+        window->IsToClose(true);
+        window->IsToDestroy(vo->isToDestroy);
         CloseWindow(*window, true);
     }
 }
@@ -355,7 +356,7 @@ void MenuManager::ServeQueues() {
     std::int32_t id = model_.waitCloseList.front();
     Window* window = GetWindow(id);
     if (window && GetMenuConfig(id)) {
-        bool own = window->isInitiativeClose;
+        bool own = window->IsInitiativeClose();
         DropByDestroyRule(*window, own);
         FinishClose(*window, own);
     }
@@ -478,8 +479,8 @@ void MenuManager::OpenMainUIFor(Window& window) {
     const MenuConfig* row = window.MMenuConfig();
     if (!row) return;
     auto vo = NewRequest(kMainUI, true);
-    vo->parameters = std::make_shared<std::vector<std::any>>(
-        std::vector<std::any>{row->isShowUserBoard, row->moneyBoardIds, row->menuBoardIds, window.MLayer()});
+    vo->parameters = std::make_shared<std::vector<std::any>>(std::vector<std::any>{
+        row->IsShowUserBoard(), row->MoneyBoardIds(), row->MenuBoardIds(), window.MLayer()});
     OnMenuChange(vo);
 }
 
@@ -497,8 +498,8 @@ void MenuManager::OpenWindow(Window& window, const MenuChangeVOPtr& request, boo
         FreePipeline(id);
         return;
     }
-    window.isToClose = false;
-    MenuShowType type = GetMenuShowType(row->showType);
+    window.IsToClose(false);
+    MenuShowType type = GetMenuShowType(row->ShowType());
 
     // Windows this one replaces.
     std::vector<Engine::Ref<Window>> toClose;
@@ -506,7 +507,7 @@ void MenuManager::OpenWindow(Window& window, const MenuChangeVOPtr& request, boo
         Window* other = GetWindow(otherId);
         const MenuConfig* otherRow = other ? GetMenuConfig(otherId) : nullptr;
         if (!other || otherId == id || !otherRow || Contains(model_.waitCloseList, otherId)) continue;
-        MenuShowType otherType = GetMenuShowType(otherRow->showType);
+        MenuShowType otherType = GetMenuShowType(otherRow->ShowType());
         if (otherType == MenuShowType::Stick || otherType == MenuShowType::MainUI) continue;
         MenuTween* tween = other->MTween();
         bool countsOpen = (other->GetGameObject()->ActiveSelf() && (!tween || tween->IsCloseTweenFinish())) ||
@@ -515,7 +516,7 @@ void MenuManager::OpenWindow(Window& window, const MenuChangeVOPtr& request, boo
         bool collect =
             type == MenuShowType::FullScreen ||
             ((type == MenuShowType::Popup || type == MenuShowType::Special || type == MenuShowType::Stick) &&
-             otherRow->showType == row->showType);
+             otherRow->ShowType() == row->ShowType());
         if (collect) toClose.push_back(other);
     }
     for (auto& ref : toClose)
@@ -525,7 +526,7 @@ void MenuManager::OpenWindow(Window& window, const MenuChangeVOPtr& request, boo
     if (id != kMainUI) {
         if (row->isShowMainUI)
             OpenMainUIFor(window);
-        else if (row->showType == 0)
+        else if (row->ShowType() == 0)
             CloseMainUIForced();
     }
 
@@ -550,22 +551,22 @@ void MenuManager::OpenWindow(Window& window, const MenuChangeVOPtr& request, boo
     if (StackedClass(type) && moduleManager) {
         ModuleVOPtr latest = moduleManager->LastestModuleVo();
         ModuleVOPtr module;
-        if (moduleManager->IsModuleExist(row->moduleId)) {
-            if (latest && latest->moduleId != row->moduleId) {
-                module = moduleManager->AdjustModuleVoStack(row->moduleId);
+        if (moduleManager->IsModuleExist(row->ModuleId())) {
+            if (latest && latest->moduleId != row->ModuleId()) {
+                module = moduleManager->AdjustModuleVoStack(row->ModuleId());
                 module->menuStack.clear();
             } else {
-                module = latest ? latest : moduleManager->GetModuleVo(row->moduleId);
+                module = latest ? latest : moduleManager->GetModuleVo(row->ModuleId());
             }
         } else {
-            module = moduleManager->AddModuleVo(row->moduleId);
+            module = moduleManager->AddModuleVo(row->ModuleId());
         }
-        if (row->stackMutexId != MenuModel::UNSTACK) {
+        if (row->StackMutexId() != MenuModel::UNSTACK) {
             auto& stack = module->menuStack;
             if (!stack.empty()) {
                 const MenuStackVO& top = stack.back();
-                bool sameMutex =
-                    row->stackMutexId >= 2 && top.config && top.config->stackMutexId == row->stackMutexId;
+                bool sameMutex = row->StackMutexId() >= 2 && top.config &&
+                                 top.config->StackMutexId() == row->StackMutexId();
                 if (top.menuId == id || sameMutex) {
                     std::int32_t popped = top.menuId;
                     stack.pop_back();
@@ -612,7 +613,7 @@ bool MenuManager::DropByDestroyRule(Window& window, bool own) {
     MenuDestroyType type = row ? row->DestroyType() : MenuDestroyType::DontDestroy;
     bool drop = (own && type == MenuDestroyType::InitiativeDestroy) ||
                 type == MenuDestroyType::ForceDestroy ||
-                (own && type == MenuDestroyType::FreeDestroy && window.isToDestroy);
+                (own && type == MenuDestroyType::FreeDestroy && window.IsToDestroy());
     if (drop) model_.windowDict.erase(window.MenuId());
     return drop;
 }
@@ -635,13 +636,13 @@ void MenuManager::CloseWindow(Window& window, bool isInitiativeClose) {
         LogWarning("The MenuConfig is NULL : " + std::to_string(id));
         return;
     }
-    ModuleVOPtr module = moduleManager ? moduleManager->GetModuleVo(row->moduleId) : nullptr;
+    ModuleVOPtr module = moduleManager ? moduleManager->GetModuleVo(row->ModuleId()) : nullptr;
     if (Contains(model_.waitCloseList, id)) {
         LogWarning("The menu is already in the model.waitCloseList : " + std::to_string(id));
         return;
     }
-    window.isInitiativeClose = isInitiativeClose;
-    MenuShowType type = GetMenuShowType(row->showType);
+    window.IsInitiativeClose(isInitiativeClose);
+    MenuShowType type = GetMenuShowType(row->ShowType());
     if (type == MenuShowType::FullScreen) model_.waitCloseList.push_back(id);
     window.ResetData();
     window.OnDeferHide();
@@ -649,7 +650,7 @@ void MenuManager::CloseWindow(Window& window, bool isInitiativeClose) {
     if (StackedClass(type)) {
         if (module) {
             auto& stack = module->menuStack;
-            if (isInitiativeClose && row->stackMutexId != MenuModel::UNSTACK && !stack.empty()) {
+            if (isInitiativeClose && row->StackMutexId() != MenuModel::UNSTACK && !stack.empty()) {
                 std::vector<MenuStackVO> aside;
                 while (!stack.empty()) {
                     MenuStackVO entry = stack.back();
@@ -664,7 +665,7 @@ void MenuManager::CloseWindow(Window& window, bool isInitiativeClose) {
             module->isActive = moduleManager->ComputeActive(*module);
             if (!module->isActive) module->OnExit();
             if (module->menuStack.empty() || id == kBattleResult)
-                moduleManager->RemoveModuleVo(row->moduleId);
+                moduleManager->RemoveModuleVo(row->ModuleId());
         } else if (Contains(model_.openedList, id)) {
             // Only a window still counted as open has a back stack to leave: one closed
             // before, or closed by the clear (which forgets every open window and module
@@ -681,7 +682,7 @@ void MenuManager::CloseWindow(Window& window, bool isInitiativeClose) {
             for (std::int32_t openId : std::vector<std::int32_t>(model_.openedList))
                 if (!Contains(model_.waitCloseList, openId))
                     if (Window* other = GetWindow(openId)) {
-                        other->isInitiativeClose = false;
+                        other->IsInitiativeClose(false);
                         model_.waitCloseList.push_back(openId);
                     }
             moduleManager->RemoveAll();
@@ -727,7 +728,7 @@ void MenuManager::ReplayBackStacks(std::int32_t closingMenuId) {
             MenuStackVO entry = stack.back();
             stack.pop_back();
             collected.push_back(entry.vo);
-            if (entry.config && entry.config->showType == 0)
+            if (entry.config && entry.config->ShowType() == 0)
                 fullScreenFound = true;
             else
                 LogInfo("ModuleVO MenuStack Pop And To Open Menu : " + std::to_string(entry.menuId) +
@@ -781,7 +782,7 @@ void MenuManager::OnRemoveWindow(Window& window, bool own) {
         destroy = known == MenuDestroyType::ForceDestroy;
     } else {
         destroy = known == MenuDestroyType::InitiativeDestroy || known == MenuDestroyType::ForceDestroy ||
-                  (known == MenuDestroyType::FreeDestroy && window.isToDestroy);
+                  (known == MenuDestroyType::FreeDestroy && window.IsToDestroy());
     }
     if (destroy) {
         if (GetWindow(id) == &window) model_.windowDict.erase(id);

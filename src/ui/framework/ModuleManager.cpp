@@ -103,12 +103,12 @@ bool ModuleManager::IsLocalLockTargetModule(std::int32_t moduleId) const {
 
 bool ModuleManager::IsLocalLockTargetModuleByMenu(std::int32_t menuId) const {
     const MenuConfig* row = menuManager ? menuManager->GetMenuConfig(menuId) : nullptr;
-    return row && IsLocalLockTargetModule(row->moduleId);
+    return row && IsLocalLockTargetModule(row->ModuleId());
 }
 
 bool ModuleManager::RemoveMenuFromStack(std::int32_t menuId) {
     const MenuConfig* row = menuManager ? menuManager->GetMenuConfig(menuId) : nullptr;
-    ModuleVOPtr vo = row ? GetModuleVo(row->moduleId) : nullptr;
+    ModuleVOPtr vo = row ? GetModuleVo(row->ModuleId()) : nullptr;
     if (!vo) return false;
     auto it = std::find_if(vo->menuStack.rbegin(), vo->menuStack.rend(),
                            [menuId](const MenuStackVO& entry) { return entry.menuId == menuId; });

@@ -18,16 +18,16 @@ bool ModuleVO::IsLocalLockTargetModule(std::int32_t id) const {
 }
 
 void ModuleVO::AddLocalLockTargetModuleByMenu(const IMenuConfigSource& menus, std::int32_t menuId) {
-    if (const MenuConfig* row = menus.Get(menuId)) AddLocalLockTargetModule(row->moduleId);
+    if (const MenuConfig* row = menus.Get(menuId)) AddLocalLockTargetModule(row->ModuleId());
 }
 
 void ModuleVO::RemoveLocalLockTargetModuleByMenu(const IMenuConfigSource& menus, std::int32_t menuId) {
-    if (const MenuConfig* row = menus.Get(menuId)) RemoveLocalLockTargetModule(row->moduleId);
+    if (const MenuConfig* row = menus.Get(menuId)) RemoveLocalLockTargetModule(row->ModuleId());
 }
 
 bool ModuleVO::IsLocalLockTargetModuleByMenu(const IMenuConfigSource& menus, std::int32_t menuId) const {
     const MenuConfig* row = menus.Get(menuId);
-    return row && IsLocalLockTargetModule(row->moduleId);
+    return row && IsLocalLockTargetModule(row->ModuleId());
 }
 
 } // namespace Vek::Module::UI

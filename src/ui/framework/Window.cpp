@@ -106,7 +106,7 @@ void Window::Show() {
 void Window::RunDeferredShow() {
     OnDeferShow();
     MenuTween* tween = MTween();
-    if (!tween || !isInitiativeClose)
+    if (!tween || !isInitiativeClose_)
         FinishOpen();
     else if (isPlayTweenAuto)
         tween->PlayOpenTween();
@@ -144,12 +144,12 @@ const MenuConfig* Window::MMenuConfig() const {
 std::shared_ptr<ModuleVO> Window::MModuleVO() const {
     const MenuConfig* row = MMenuConfig();
     ModuleManager* modules = moduleManager ? moduleManager : ModuleManager::instance;
-    return row && modules ? modules->GetModuleVo(row->moduleId) : nullptr;
+    return row && modules ? modules->GetModuleVo(row->ModuleId()) : nullptr;
 }
 
 MenuShowType Window::MMenuShowType() const {
     const MenuConfig* row = MMenuConfig();
-    return row ? GetMenuShowType(row->showType) : MenuShowType::None;
+    return row ? GetMenuShowType(row->ShowType()) : MenuShowType::None;
 }
 
 UIPanel* Window::MPanel() {
@@ -163,7 +163,7 @@ const std::vector<UIPanel*>& Window::AllPanels() {
         allPanels_ = GetGameObject()->GetComponentsInChildren<UIPanel>(true);
         for (UIPanel* panel : allPanels_)
             if (panel->renderQueue == UIPanel::RenderQueue::StartAt) {
-                allPanelsStartAt_.push_back(panel);
+                allPanels_StartAt_.push_back(panel);
                 startAtPanelRenderQueue_.push_back(panel->startingRenderQueue);
             }
     }
@@ -172,17 +172,17 @@ const std::vector<UIPanel*>& Window::AllPanels() {
 
 const std::vector<UIPanel*>& Window::AllPanels_DepthSorted() {
     AllPanels();
-    if (!depthSorted_) {
-        depthSorted_ = true;
+    if (!allPanels_DepthSorted_) {
         std::stable_sort(allPanels_.begin(), allPanels_.end(),
                          [](const UIPanel* a, const UIPanel* b) { return a->depth() < b->depth(); });
+        allPanels_DepthSorted_ = &allPanels_;
     }
-    return allPanels_;
+    return *allPanels_DepthSorted_;
 }
 
 const std::vector<UIPanel*>& Window::AllPanels_StartAt() {
     AllPanels();
-    return allPanelsStartAt_;
+    return allPanels_StartAt_;
 }
 
 const std::vector<int>& Window::StartAtPanelRenderQueue() {

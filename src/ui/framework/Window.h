@@ -64,9 +64,6 @@ public:
     Parameters parameters;
     MenuManager* menuManager = nullptr;
     ModuleManager* moduleManager = nullptr;
-    bool isInitiativeClose = true;
-    bool isToDestroy = true;
-    bool isToClose = false;
     float lastClickTimeForWindow = 0.f;
 
     // IWindow
@@ -119,6 +116,15 @@ public:
     bool IsHadShowed() const { return isHadShowed_; }
     bool IsHadOpenFinished() const { return isHadOpenFinished_; }
     void IsHadOpenFinished(bool value) { isHadOpenFinished_ = value; }
+    // The last close was asked for this window itself, not forced by another's opening.
+    bool IsInitiativeClose() const { return isInitiativeClose_; }
+    void IsInitiativeClose(bool value) { isInitiativeClose_ = value; }
+    // The last close request asked for destruction.
+    bool IsToDestroy() const { return isToDestroy_; }
+    void IsToDestroy(bool value) { isToDestroy_ = value; }
+    // A close of this window was accepted and it has not opened since: views skip updates.
+    bool IsToClose() const { return isToClose_; }
+    void IsToClose(bool value) { isToClose_ = value; }
 
     int MLayer();
     void MLayer(int layer);
@@ -155,12 +161,16 @@ private:
     bool isHadInited_ = false;
     bool isHadOpenFinished_ = false;
     bool isHadShowed_ = false;
+    bool isInitiativeClose_ = true;
+    bool isToDestroy_ = true;
+    bool isToClose_ = false;
     bool panelsRead_ = false;
-    bool depthSorted_ = false;
     Engine::Ref<Engine::UIPanel> mPanel_;
     Engine::Ref<Engine::UIPanel> lastDepthPanel_;
     std::vector<Engine::UIPanel*> allPanels_;
-    std::vector<Engine::UIPanel*> allPanelsStartAt_;
+    // Sorted in place on first use, so from then on it is allPanels_ itself.
+    const std::vector<Engine::UIPanel*>* allPanels_DepthSorted_ = nullptr;
+    std::vector<Engine::UIPanel*> allPanels_StartAt_;
     std::vector<int> startAtPanelRenderQueue_;
     std::vector<std::pair<std::string, NamedOperation>> operations_;
 };

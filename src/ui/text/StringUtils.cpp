@@ -26,6 +26,8 @@ struct State {
         static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count())};
     TextBuilder builder;
     TextBuilder b;
+    TextBuilder serverfullName;
+    TextBuilder serverFullName2;
     std::string serverName;
     const TextGameData* data = nullptr;
     CustomerFormatter formatter;
@@ -86,8 +88,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
-std::string Joined(std::string_view server, std::string_view name) {
-    return std::string(server) + "." + std::string(name);
+std::string Joined(TextBuilder& builder, std::string_view server, std::string_view name) {
+    return builder.Start().Str(server).Str(".").Str(name).Get();
 }
 
 } // namespace
@@ -242,14 +244,14 @@ std::string StringUtils::GetServerFullName(std::string_view fullName, char sprit
     if (!IsServerQualified(fullName, spritChar)) return std::string(fullName);
     auto parts = Split(fullName, spritChar);
     if (parts[0].empty() || parts[0] == serverName()) return std::string(parts[1]);
-    return Joined(parts[0], parts[1]);
+    return Joined(S().serverfullName, parts[0], parts[1]);
 }
 
 std::string StringUtils::GetServerFullName2(std::string_view fullName, char spritChar) {
     if (!IsServerQualified(fullName, spritChar)) return std::string(fullName);
     auto parts = Split(fullName, spritChar);
     if (parts[0].empty()) return std::string(parts[1]);
-    return Joined(parts[0], parts[1]);
+    return Joined(S().serverFullName2, parts[0], parts[1]);
 }
 
 std::string StringUtils::GetServerName(std::string_view fullName, char spritChar) {

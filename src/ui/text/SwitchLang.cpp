@@ -33,11 +33,4 @@ std::string_view SwitchLang::GetType(std::string_view name) {
     return "GameObject";
 }
 
-std::string ObjectPath(const Engine::GameObject* object) {
-    std::string path;
-    for (const Engine::GameObject* o = object; o; o = o->Parent())
-        path = o->Name() + (path.empty() ? "" : "/" + path);
-    return path;
-}
-
 } // namespace Vek::Utils

@@ -51,7 +51,4 @@ public:
     static std::string_view GetType(std::string_view name);
 };
 
-// The names from the root object down to the object, joined by "/".
-std::string ObjectPath(const Engine::GameObject* object);
-
 } // namespace Vek::Utils

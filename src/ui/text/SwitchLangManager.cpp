@@ -135,6 +135,21 @@ void SwitchLangManager::FindAllTemplates() {
     Engine::EngineLog::Write(Engine::LogType::Warning, "mission compelete");
 }
 
+void SwitchLangManager::HasText() {
+    std::ofstream list(projectFolder / "HasText.txt", std::ios::app);
+    if (!list) Engine::EngineLog::Write(Engine::LogType::Error, "cannot open HasText.txt");
+    FindAllTemplates();
+}
+
+void SwitchLangManager::AddScript() { FindAllTemplates(); }
+
+void SwitchLangManager::SaveAllTemplates() {
+    RefreshSetting();
+    FindAllTemplates();
+}
+
+void SwitchLangManager::SwitchAllTemplates() { FindAllTemplates(); }
+
 void SwitchLangManager::Traverse(const fs::path& path, const FileAction& file, const FolderAction& folder) {
     InitConfig();
     std::deque<fs::path> pending{path};

@@ -43,8 +43,14 @@ public:
     void SavePath(const std::filesystem::path& path);
     void SaveResourceSelected() {}
     void SwitchCodeLanguage();
-    // The walk over every window template belongs to the authoring tool.
-    void FindAllTemplates();
+    // The walk over every window template belongs to the authoring tool; here it only
+    // reports that it is done, so the per-template steps below change no template.
+    static void FindAllTemplates();
+    // Lists the templates that hold a label in "HasText.txt" of the project folder.
+    void HasText();
+    void AddScript();
+    void SaveAllTemplates();
+    void SwitchAllTemplates();
 
     using FileAction = std::function<void(const std::filesystem::path& fullPath)>;
     using FolderAction = std::function<void(const std::filesystem::path& folder)>;

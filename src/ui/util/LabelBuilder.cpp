@@ -1,6 +1,7 @@
 #include "ui/util/LabelBuilder.h"
 
 #include "engine/scene/GameObject.h"
+#include "ui/util/NewQuxoTools.h"
 
 namespace Vek::Utils {
 
@@ -10,18 +11,19 @@ LabelBuilder& Shared() {
     return builder;
 }
 
-LabelBuilder& Start(Engine::GameObject* parent, bool hidden) {
-    LabelBuilder& builder = Shared();
-    Engine::GameObject* child = Engine::GameObject::Create("UILabel", parent);
-    if (parent) child->SetLayer(parent->Layer());
-    if (hidden) child->SetActive(false);
-    builder.label = child->AddComponent<Engine::UILabel>();
-    return builder;
-}
 } // namespace
 
-LabelBuilder& LabelBuilder::BuildLabel(Engine::GameObject* parent) { return Start(parent, false); }
-LabelBuilder& LabelBuilder::BuildLabelText(Engine::GameObject* parent) { return Start(parent, true); }
+LabelBuilder& LabelBuilder::BuildLabel(Engine::GameObject* parent) {
+    LabelBuilder& builder = BuildLabelText(parent);
+    builder.label->GetGameObject()->SetActive(true);
+    return builder;
+}
+
+LabelBuilder& LabelBuilder::BuildLabelText(Engine::GameObject* parent) {
+    LabelBuilder& builder = Shared();
+    builder.label = NewQuxoTools::AddChildHide<Engine::UILabel>(parent);
+    return builder;
+}
 
 LabelBuilder& LabelBuilder::TTF(std::string font) {
     if (label) label->trueTypeFont = std::move(font);

@@ -45,15 +45,15 @@ void ToolTipPanelView::Awake() {
     for (UI::MView* view : GetGameObject()->GetComponentsInChildren<UI::MView>(true)) {
         auto* tip = dynamic_cast<ITooltip*>(view);
         if (tip == nullptr) continue;
-        mTooltipDict_[tip->TipType()] = view;
+        tooltipDict_[tip->TipType()] = view;
         view->GetGameObject()->SetActive(false);
     }
     OnDeferShow.Add([this] { showTooltip(); });
 }
 
 UI::MView* ToolTipPanelView::SubView(TooltipType type) const {
-    auto it = mTooltipDict_.find(type);
-    return it == mTooltipDict_.end() ? nullptr : it->second;
+    auto it = tooltipDict_.find(type);
+    return it == tooltipDict_.end() ? nullptr : it->second;
 }
 
 void ToolTipPanelView::showTooltip() {

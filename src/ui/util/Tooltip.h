@@ -106,7 +106,7 @@ protected:
     void Awake() override;
 
 private:
-    std::map<TooltipType, UI::MView*> mTooltipDict_;
+    std::map<TooltipType, UI::MView*> tooltipDict_;
     std::shared_ptr<ITooltipData> tipData_;
     Engine::UIPanel* mP_ = nullptr;
 };

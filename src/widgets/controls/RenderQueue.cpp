@@ -6,8 +6,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/template/TemplateComponents.h"
-
-#include <cstdlib>
+#include "widgets/controls/TemplateNumbers.h"
 
 namespace Vek::Module::Widgets {
 
@@ -78,12 +77,15 @@ void RegisterRenderQueueTemplate() {
         "Vek.Module.Widgets.SetRenderQueue",
         [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
             auto* order = node.AddComponent<SetRenderQueue>();
-            const auto number = [&texts](const char* key, int fallback) {
-                const auto found = texts.find(key);
-                return found == texts.end() ? fallback : std::atoi(found->second.c_str());
+            const auto flag = [&](const char* key, bool fallback) {
+                return NumberText(texts, key, fallback ? 1 : 0, node) != 0;
             };
-            order->isIncludeChildren = number("isIncludeChildren", 0) != 0;
-            order->renderQueue = number("renderQueue", order->renderQueue);
+            order->isIncludeChildren = flag("isIncludeChildren", order->isIncludeChildren);
+            order->runOnlyOnce = flag("runOnlyOnce", order->runOnlyOnce);
+            order->isSetOrder = flag("isSetOrder", order->isSetOrder);
+            order->gapToPanel = NumberText(texts, "gapToPanel", order->gapToPanel, node);
+            order->sortingOrder = NumberText(texts, "sortingOrder", order->sortingOrder, node);
+            order->renderQueue = NumberText(texts, "renderQueue", order->renderQueue, node);
             return order;
         });
 }

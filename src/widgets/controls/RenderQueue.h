@@ -61,8 +61,8 @@ private:
     bool renderQSought_ = false;
 };
 
-// "Vek.Module.Widgets.SetRenderQueue" on window templates, with its "isIncludeChildren" and
-// "renderQueue" texts.
+// "Vek.Module.Widgets.SetRenderQueue" on window templates, with its texts "isIncludeChildren",
+// "runOnlyOnce", "isSetOrder" (0 or 1), "gapToPanel", "sortingOrder" and "renderQueue".
 void RegisterRenderQueueTemplate();
 
 } // namespace Vek::Module::Widgets

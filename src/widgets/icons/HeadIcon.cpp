@@ -1,11 +1,15 @@
 #include "widgets/icons/HeadIcon.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIDefs.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "widgets/controls/UISound.h"
 #include "widgets/icons/HeadWatchers.h"
 #include "widgets/icons/UIImage.h"
 
+#include <any>
 #include <string>
 
 namespace Vek::Module::CommonUI {
@@ -23,6 +27,8 @@ HeadIcon::HeadIcon(const HeadIcon& other)
       selectSp(other.selectSp),
       bgDarkHero(other.bgDarkHero),
       fixDarkHero(other.fixDarkHero),
+      isCanDragScroll(other.isCanDragScroll),
+      mDragScrollView(other.mDragScrollView),
       heroImage(other.heroImage),
       heroName(other.heroName),
       hasUnitType(other.hasUnitType),
@@ -41,6 +47,7 @@ HeadIcon::HeadIcon(const HeadIcon& other)
       starWatcher(other.starWatcher),
       redPointWatcher(other.redPointWatcher),
       arrowWatcher(other.arrowWatcher),
+      playAudio(other.playAudio),
       _violetGoldFixSprite(other._violetGoldFixSprite) {}
 
 void HeadIcon::RemapReferences(const Engine::CloneMap& map) {
@@ -49,6 +56,7 @@ void HeadIcon::RemapReferences(const Engine::CloneMap& map) {
         *s = map.Map(*s);
     for (UIImage** i : {&bgDarkHero, &fixDarkHero, &heroImage}) *i = map.Map(*i);
     heroName = map.Map(heroName);
+    mDragScrollView = map.Map(mDragScrollView);
     for (auto*& s : stars) s = map.Map(s);
     for (HeadWatcher** w : {&starWatcher, &redPointWatcher, &arrowWatcher}) *w = map.Map(*w);
 }
@@ -78,6 +86,22 @@ void HeadIcon::Awake() {
     }
     for (HeadWatcher* watcher : {starWatcher, redPointWatcher, arrowWatcher})
         if (watcher) watcher->binder(this);
+    if (!mDragScrollView) mDragScrollView = GetComponent<Engine::UIDragScrollView>();
+    RegisterMessage("OnPress",
+                    [this](const std::any& argument) { OnPress(Engine::MessageArgument(argument, false)); });
+    RegisterMessage("OnClick", [this](const std::any&) { OnClick(); });
+}
+
+void HeadIcon::OnPress(bool pressed) {
+    if (pressed && playAudio) Widgets::UISound::Play(kPressSound);
+}
+
+void HeadIcon::OnClick() {
+    if (OnClickHandler) OnClickHandler(this);
+}
+
+void HeadIcon::Start() {
+    if (mDragScrollView) mDragScrollView->SetEnabled(isCanDragScroll);
 }
 
 // Watchers may go first when their object is destroyed with the icon's.

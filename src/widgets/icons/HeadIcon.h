@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace Vek::Engine {
+class UIDragScrollView;
 class UILabel;
 class UISprite;
 } // namespace Vek::Engine
@@ -26,6 +27,7 @@ public:
     HeadIcon() = default;
     HeadIcon(const HeadIcon& other);
     static constexpr int kTemplateStars = 5;
+    static constexpr const char* kPressSound = "audio_common_ui_tabbutton";
 
     std::string_view TypeName() const override { return "HeadIcon"; }
 
@@ -34,6 +36,10 @@ public:
     Engine::UISprite* selectSp = nullptr;
     UIImage* bgDarkHero = nullptr;
     UIImage* fixDarkHero = nullptr;
+    // Whether dragging the icon scrolls its list; on unless a list turns it off, so
+    // heads in a scroll view drag it as their templates expect.
+    bool isCanDragScroll = true;
+    Engine::UIDragScrollView* mDragScrollView = nullptr; // the icon's own when unset
     UIImage* heroImage = nullptr;
     Engine::UILabel* heroName = nullptr;
     bool hasUnitType = false;
@@ -52,6 +58,7 @@ public:
     HeadWatcher* starWatcher = nullptr;
     HeadWatcher* redPointWatcher = nullptr;
     HeadWatcher* arrowWatcher = nullptr;
+    bool playAudio = true; // a press plays the tab sound
 
     const std::shared_ptr<IHeadHero>& source() const override { return _heroInfo; }
     void source(const std::shared_ptr<IHeadHero>& hero) override;
@@ -64,6 +71,9 @@ public:
     bool isSelect() const { return _isSelect; }
     void isSelect(bool value);
     Engine::UISprite* VioletGoldFixSprite() const { return _violetGoldFixSprite; }
+    // Touch input: a press down plays the tab sound, a click raises OnClickHandler.
+    void OnPress(bool pressed);
+    void OnClick();
 
     void RemapReferences(const Engine::CloneMap& map) override;
 
@@ -72,6 +82,7 @@ protected:
     // "heroName", "select", the stars "star0" to "star4" and the red point "pointRed", and
     // binds a watcher on its own object as the red-point watcher.
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:

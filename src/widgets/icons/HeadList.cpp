@@ -28,12 +28,15 @@ void HeadList::refreshSelect() {
 }
 
 void HeadList::Choose(HeroPtr hero) {
-    if (hero != _selectInfo) {
-        _selectInfo = std::move(hero);
-        refreshSelect();
-    }
-    if (OnSelectHandler) OnSelectHandler(_selectInfo);
-    if (_selectInfo) PlayVoice(_selectInfo->HeroAudioClip());
+    if (hero != _selectInfo) _selectInfo = std::move(hero);
+    OnToggleHeroHandler(_selectInfo);
+}
+
+void HeadList::OnToggleHeroHandler(const HeroPtr& hero) {
+    if (!hero) return;
+    refreshSelect();
+    if (OnSelectHandler) OnSelectHandler(hero);
+    PlayVoice(hero->HeroAudioClip());
 }
 
 bool HeadList::SetSelect(const HeroPtr& h) {
@@ -51,12 +54,11 @@ bool HeadList::SetSelectIndex(std::uint32_t index) {
     return true;
 }
 
-// Answers whether a listed hero had the id, so callers can tell a missing hero.
+// Unlike SetSelect and SetSelectIndex, an id that no listed hero has still answers true.
 bool HeadList::SetSelectUid(std::uint32_t uid) {
     auto it =
         std::find_if(heroes_.begin(), heroes_.end(), [&](const HeroPtr& x) { return x && x->uid() == uid; });
-    if (it == heroes_.end()) return false;
-    Choose(*it);
+    if (it != heroes_.end()) Choose(*it);
     return true;
 }
 
@@ -80,7 +82,7 @@ void HeadList::OnToggleHandler(HeadIcon* head) {
 }
 
 void HeadList::PlayVoice(const std::string& clipName) {
-    voice_.Play(clipName, audioSystem ? audioSystem : sharedAudioSystem, *this);
+    uiPlaySound_.Play(clipName, audioSystem ? audioSystem : sharedAudioSystem, *this);
 }
 
 } // namespace Vek::Module::CommonUI

@@ -46,6 +46,8 @@ public:
     void MoveTo(std::int32_t uid);
     void MoveToIndex(std::int32_t index);
     void OnToggleHandler(HeadIcon* head);
+    // The toggle steps: the selection marks, OnSelectHandler, then the hero's voice line.
+    void OnToggleHeroHandler(const HeroPtr& hero);
     void Clean() { _selectInfo.reset(); }
     void refreshSelect();
 
@@ -54,7 +56,7 @@ public:
 
 private:
     void Choose(HeroPtr hero);
-    VoiceLine voice_{"HeadListVoice"};
+    VoiceLine uiPlaySound_{"HeadListVoice"};
     std::vector<HeroPtr> heroes_;
     HeroPtr _selectInfo;
 };

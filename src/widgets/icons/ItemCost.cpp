@@ -23,7 +23,7 @@ ItemCostCell::ItemCostCell() : symbolStr(Utils::Localized::Instance().Replace(ST
 ItemCostCell::ItemCostCell(const ItemCostCell& other)
     : CloneableComponent(other),
       itemModel(other.itemModel),
-      itemFactory(other.itemFactory),
+      itemTools(other.itemTools),
       icon(other.icon),
       countLabel(other.countLabel),
       hintLabel(other.hintLabel),
@@ -61,7 +61,7 @@ void ItemCostCell::MItem(std::shared_ptr<Item> value) {
 
 void ItemCostCell::item(std::shared_ptr<ItemNum> value) {
     _item = std::move(value);
-    MItem(_item ? _item->item(itemFactory) : nullptr);
+    MItem(_item ? _item->item(itemTools) : nullptr);
 }
 
 void ItemCostCell::UpdateView() {

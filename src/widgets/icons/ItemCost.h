@@ -48,7 +48,7 @@ public:
     std::string_view TypeName() const override { return "ItemCostCell"; }
 
     ICostItemModel* itemModel = nullptr; // injected
-    ItemFactory* itemFactory = nullptr;  // injected
+    ItemFactory* itemTools = nullptr;    // injected: makes the item of an id
     Engine::UITexture* icon = nullptr;
     Engine::UILabel* countLabel = nullptr;
     Engine::UILabel* hintLabel = nullptr; // the caption in front of the count

@@ -125,12 +125,12 @@ TEST_F(GWMapMotionTest, OnlyAClosingOfItsOwnTakesTheLordOffTheMap) {
     panel->Show();
     Seconds(0.1);
     // Hidden under a screen opened over it (a camp's battle), as the window manager does it.
-    panel->isInitiativeClose = false;
+    panel->IsInitiativeClose(false);
     panel->OnDeferHide();
     EXPECT_TRUE(Requests<PB::C_GuildWar_Enter_0x850>(0x850).empty());
     EXPECT_TRUE(service.Model().isInGuildWar);
     panel->OnShow();
-    panel->isInitiativeClose = true;
+    panel->IsInitiativeClose(true);
     panel->OnDeferHide();
     const auto sent = Requests<PB::C_GuildWar_Enter_0x850>(0x850);
     ASSERT_EQ(sent.size(), 1u);

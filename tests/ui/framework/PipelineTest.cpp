@@ -18,7 +18,7 @@ TEST_F(Pipeline, PopupsReplaceOnlyPopupsOfTheSameShowNumber) {
     OpenNow(42); // 6
     OpenNow(41); // 5: closes 40 as a forced close
     EXPECT_FALSE(Visible(40));
-    EXPECT_FALSE(Win(40)->isInitiativeClose);
+    EXPECT_FALSE(Win(40)->IsInitiativeClose());
     EXPECT_TRUE(Visible(42));
     EXPECT_TRUE(Visible(41));
 }

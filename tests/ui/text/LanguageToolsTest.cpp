@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 #include <fstream>
+#include <functional>
 
 namespace Vek::Utils {
 namespace {
@@ -128,7 +129,31 @@ TEST(SwitchLangTest, WalksTheTemplateAndResetsCommonFontSpacing) {
     EXPECT_TRUE(tool->pathlist.empty());
     EXPECT_EQ(SwitchLang::GetType("UILabel"), "UILabel");
     EXPECT_EQ(SwitchLang::GetType("Camera"), "GameObject");
-    EXPECT_EQ(ObjectPath(title), "Win/panel/title");
+    EXPECT_EQ(Module::SwitchLang::ShrinkText::getPath(title), "Win/panel/title");
+}
+
+TEST_F(SwitchLangFilesTest, TemplateStepsOnlyReportTheEndOfTheWalk) {
+    SwitchLangManager manager;
+    manager._LanguageNext = Language::Vietnam;
+    SwitchLangManager::languageNext = Language::SimpleChinese;
+    fs::create_directories(root);
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"HasText", [&] { manager.HasText(); }},
+        {"AddScript", [&] { manager.AddScript(); }},
+        {"SwitchAllTemplates", [&] { manager.SwitchAllTemplates(); }},
+        {"FindPic", [] { Module::SwitchLang::ShrinkText::FindPic(); }},
+        {"SaveAllTemplates", [&] { manager.SaveAllTemplates(); }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        Testing::LogRecorder log;
+        step();
+        EXPECT_TRUE(log.Has("mission compelete"));
+    }
+    EXPECT_TRUE(fs::exists(root / "HasText.txt"));
+    EXPECT_EQ(Read("HasText.txt"), "");
+    EXPECT_EQ(SwitchLangManager::languageNext, Language::Vietnam) << "saving takes the next language first";
+    SwitchLangManager::languageNext = Language::SimpleChinese;
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/util/ClassUtil.h"
 #include "ui/util/LabelBuilder.h"
+#include "ui/util/NewQuxoTools.h"
 #include "ui/util/QuxoUtil.h"
 #include "ui/util/TransformUtils.h"
 
@@ -192,6 +194,18 @@ TEST_F(WidgetUtilsTest, LabelBuilderSetsUpAChildLabel) {
     EXPECT_EQ(label->leftAnchor.absolute, 4);
     EXPECT_EQ(label->effectStyle, Engine::UILabel::Effect::Outline);
     EXPECT_EQ(label->GetGameObject()->LocalPosition().y, 4);
+}
+
+TEST_F(WidgetUtilsTest, AHiddenChildIsNamedAfterItsComponentAndTakesTheParentsLayer) {
+    root->SetLayer(17);
+    auto* sprite = NewQuxoTools::AddChildHide<Engine::UISprite>(root);
+    GameObject* child = sprite->GetGameObject();
+    EXPECT_EQ(child->Parent(), root);
+    EXPECT_EQ(child->Name(), "UISprite");
+    EXPECT_FALSE(child->ActiveSelf());
+    EXPECT_EQ(child->Layer(), 17);
+    EXPECT_EQ(LabelBuilder::BuildLabel(root).label->GetGameObject()->Name(), "UILabel");
+    EXPECT_TRUE(LabelBuilder::BuildLabel(root).label->GetGameObject()->ActiveSelf());
 }
 
 TEST(CopyUtilTest, CopiesThroughTheClipboardClassAndConfirms) {

@@ -1,9 +1,14 @@
 #include "ListTestScene.h"
 
+#include "engine/log/EngineLog.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Renderer.h"
 #include "engine/ui/UISprite.h"
+#include "ui/template/WindowTemplateBuilder.h"
 #include "widgets/controls/RenderQueue.h"
+
+#include <string>
+#include <vector>
 
 namespace Vek::Module::Widgets {
 namespace {
@@ -102,6 +107,48 @@ TEST_F(RenderQueueTest, TraceSetsTheEffectQueueToItsTexturesDrawCallOnGeometryUp
     texture->GetGameObject()->SetActive(true);
     Engine::UIPanel::AssignRenderQueues();
     EXPECT_EQ(queue->renderQueue, 3300);
+}
+
+TEST_F(RenderQueueTest, ATemplateSetsEveryNumberAndSwitchAndAMalformedNumberIsLoggedAndLeftAtItsDefault) {
+    RegisterRenderQueueTemplate();
+    struct Case {
+        std::string texts;
+        bool includeChildren, runOnlyOnce, setOrder;
+        int gap, order, queue;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"", false, false, true, 0, 0, 3000, false},
+        {R"("isIncludeChildren": "1", "runOnlyOnce": "1", "isSetOrder": "0", "gapToPanel": "5",
+            "sortingOrder": "-2", "renderQueue": "3100")",
+         true, true, false, 5, -2, 3100, false},
+        {R"("gapToPanel": "five", "renderQueue": "3100")", false, false, true, 0, 0, 3100, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.texts);
+        const std::string json = R"({"prefab": "UI/Test/Fx", "root": {"name": "Fx", "components": [
+            {"type": "Vek.Module.Widgets.SetRenderQueue")" +
+                                 (c.texts.empty() ? "" : ", " + c.texts) + "}]}}";
+        std::vector<std::string> warnings;
+        const int listener = Engine::EngineLog::AddListener(
+            [&](Engine::LogType type, std::string_view text, std::string_view, bool) {
+                if (type == Engine::LogType::Warning) warnings.emplace_back(text);
+            });
+        std::string error;
+        GameObject* built = UI::BuildWindowTemplateFromJson(json, &error);
+        Engine::EngineLog::RemoveListener(listener);
+        ASSERT_NE(built, nullptr) << error;
+        auto* queue = built->GetComponent<SetRenderQueue>();
+        ASSERT_NE(queue, nullptr);
+        EXPECT_EQ(queue->isIncludeChildren, c.includeChildren);
+        EXPECT_EQ(queue->runOnlyOnce, c.runOnlyOnce);
+        EXPECT_EQ(queue->isSetOrder, c.setOrder);
+        EXPECT_EQ(queue->gapToPanel, c.gap);
+        EXPECT_EQ(queue->sortingOrder, c.order);
+        EXPECT_EQ(queue->renderQueue, c.queue);
+        EXPECT_EQ(!warnings.empty(), c.logged);
+        Engine::Object::DestroyImmediate(built);
+    }
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIAudio.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "widgets/controls/UISound.h"
 #include "widgets/icons/UIImage.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +147,38 @@ TEST_F(HeadTest, AHeroIconListShowsOneHeadPerRecordAndAnEmptyListHidesThem) {
     for (HeadIcon* cell : list->cells) EXPECT_FALSE(cell->GetGameObject()->ActiveSelf());
 }
 
+TEST_F(HeadTest, AStartedIconDragsItsListOnlyWhenAllowed) {
+    for (const bool allowed : {true, false}) {
+        SCOPED_TRACE(allowed);
+        auto* root = GameObject::Create("head");
+        root->SetActive(false);
+        auto* drag = root->AddComponent<Engine::UIDragScrollView>();
+        auto* icon = root->AddComponent<HeadIcon>();
+        icon->isCanDragScroll = allowed;
+        root->SetActive(true);
+        scene->RunFrame();
+        EXPECT_EQ(icon->mDragScrollView, drag);
+        EXPECT_EQ(drag->Enabled(), allowed);
+    }
+}
+
+TEST_F(HeadTest, APressPlaysTheTabSoundUnlessSwitchedOffAndAClickReportsTheIcon) {
+    std::vector<std::string> sounds;
+    Widgets::UISound::SetPlayer([&](const std::string& clip) { sounds.push_back(clip); });
+    HeadIcon* icon = MakeIcon();
+    std::vector<HeadIcon*> clicked;
+    icon->OnClickHandler = [&](HeadIcon* head) { clicked.push_back(head); };
+    GameObject* object = icon->GetGameObject();
+    object->SendMessage("OnPress", true);
+    object->SendMessage("OnPress", false);
+    object->SendMessage("OnClick");
+    icon->playAudio = false;
+    object->SendMessage("OnPress", true);
+    Widgets::UISound::SetPlayer({});
+    EXPECT_EQ(sounds, (std::vector<std::string>{"audio_common_ui_tabbutton"}));
+    EXPECT_EQ(clicked, (std::vector<HeadIcon*>{icon}));
+}
+
 TEST_F(HeadTest, SelectionByHeroIndexAndUid) {
     auto* list = GameObject::Create("list")->AddComponent<HeadList>();
     auto a = Hero(10), b = Hero(20), c = Hero(30);
@@ -158,7 +192,7 @@ TEST_F(HeadTest, SelectionByHeroIndexAndUid) {
     EXPECT_TRUE(notified.empty()) << "the first selection notifies nobody";
 
     EXPECT_FALSE(list->SetSelectIndex(3));
-    EXPECT_FALSE(list->SetSelectUid(99)) << "no listed hero has the id";
+    EXPECT_TRUE(list->SetSelectUid(99)) << "an id no listed hero has still answers true";
     EXPECT_FALSE(list->SetSelect(Hero(99)));
     EXPECT_FALSE(list->SetSelect(nullptr));
     EXPECT_EQ(list->SelectHero(), a);

@@ -49,7 +49,7 @@ protected:
         auto* root = GameObject::Create("cell", parent);
         auto* cell = root->AddComponent<ItemCostCell>();
         cell->itemModel = &store;
-        cell->itemFactory = &store;
+        cell->itemTools = &store;
         cell->symbolStr = "x";
         cell->icon = GameObject::Create("icon", root)->AddComponent<Engine::UITexture>();
         cell->countLabel = GameObject::Create("count", root)->AddComponent<Engine::UILabel>();

@@ -41,7 +41,7 @@ void GuildWarPanelView::Awake() {
     // on the map, which the window manager shows again when that screen closes.
     OnShow.Add([this] { StartWar(); });
     OnDeferHide.Add([this] {
-        if (isInitiativeClose) StopWar();
+        if (IsInitiativeClose()) StopWar();
     });
     Window::Awake();
 }
