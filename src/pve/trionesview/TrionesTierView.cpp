@@ -4,6 +4,7 @@
 #include "engine/ui/UISprite.h"
 #include "player/account/UserData.h"
 #include "pve/campaignview/DungeonViewKit.h"
+#include "pve/campaignview/PairedMediator.h"
 #include "pve/triones/TrionesModel.h"
 #include "startup/AppSignals.h"
 #include "ui/framework/MenuManager.h"
@@ -22,32 +23,40 @@ int LordLevel(const TrionesModel& model) {
 
 } // namespace
 
+TrionesTierMediator::TrionesTierMediator(TrionesTierView& view) {
+    TrionesModel* model = TrionesModel::instance;
+    if (!model) return;
+    listeners_.emplace_back(model->infoSignal.get(),
+                            model->infoSignal->AddListener([&view] { view.UpdateView(); }));
+    listeners_.emplace_back(
+        model->pd.get(),
+        model->pd->AddListener([&view](const std::vector<std::uint64_t>&) { view.UpdateView(); }));
+    // The state may be known already: the request then raises the info signal at once.
+    model->RequestData();
+    listeners_.emplace_back(model->trionesUpdate.get(),
+                            model->trionesUpdate->AddListener([&view] { view.UpdateView(); }));
+}
+
+TrionesTierMediator::~TrionesTierMediator() {
+    for (Engine::Subscription& listener : listeners_) listener.Remove();
+}
+
 void TrionesTierView::Awake() {
     Dungeon::OnClick(
         GetGameObject(), "closeBtn", [this] { Hide(); }, this, "Hide");
-    OnDeferShow.Add([this] { Register(); });
+    // The list follows the mode only while it is shown, and asks for the state each time.
+    OnDeferShow.Add([this] { Dungeon::RegisterWithMediators(*this); });
     Window::Awake();
 }
 
 void TrionesTierView::OnDisable() {
-    for (Engine::Subscription& listener : listeners_) listener.Remove();
-    listeners_.clear();
+    Dungeon::RemoveFromMediators(this);
     Window::OnDisable();
 }
 
-void TrionesTierView::Register() {
-    TrionesModel* model = TrionesModel::instance;
-    if (!model) return;
-    for (Engine::Subscription& listener : listeners_) listener.Remove();
-    listeners_.clear();
-    listeners_.emplace_back(model->infoSignal.get(),
-                            model->infoSignal->AddListener([this] { UpdateView(); }));
-    listeners_.emplace_back(
-        model->pd.get(), model->pd->AddListener([this](const std::vector<std::uint64_t>&) { UpdateView(); }));
-    // The state may be known already: the request then raises the info signal at once.
-    model->RequestData();
-    listeners_.emplace_back(model->trionesUpdate.get(),
-                            model->trionesUpdate->AddListener([this] { UpdateView(); }));
+void TrionesTierView::OnDestroy() {
+    Dungeon::RemoveFromMediators(this);
+    Window::OnDestroy();
 }
 
 void TrionesTierView::UpdateView() {

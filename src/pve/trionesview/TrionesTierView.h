@@ -15,6 +15,21 @@ namespace Vek::Module::Triones {
 struct TrionesTier;
 class TrionesModel;
 
+class TrionesTierView;
+
+// While registered (from the window's showing to its hiding): the model's state, result
+// and daily signals redraw the tier list; registering asks the model for the state.
+class TrionesTierMediator {
+public:
+    explicit TrionesTierMediator(TrionesTierView& view);
+    ~TrionesTierMediator();
+    TrionesTierMediator(const TrionesTierMediator&) = delete;
+    TrionesTierMediator& operator=(const TrionesTierMediator&) = delete;
+
+private:
+    std::vector<Engine::Subscription> listeners_;
+};
+
 class TrionesTierView : public Engine::CloneableComponent<TrionesTierView, UI::Window> {
 public:
     static constexpr int kMenuId = 185, kMapMenu = 180;
@@ -31,13 +46,12 @@ public:
 protected:
     void Awake() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
-    void Register();
     void UpdateState(Engine::GameObject* card, const TrionesTier& tier, const TrionesTierConfig* row);
 
     std::vector<Engine::GameObject*> items_;
-    std::vector<Engine::Subscription> listeners_;
 };
 
 } // namespace Vek::Module::Triones
