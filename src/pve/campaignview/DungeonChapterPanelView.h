@@ -15,6 +15,8 @@
 
 namespace Vek::Module::Dungeon {
 
+class DungeonService;
+
 class DungeonChapterPanelView;
 
 class DungeonChapterCell : public Engine::CloneableComponent<DungeonChapterCell, UI::MView> {
@@ -80,6 +82,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The campaign's service, taken when the window wakes.
+    DungeonService* dungeonService = nullptr;
     std::vector<DungeonChapterCell*> chapterCells_;
     Engine::Ref<Engine::GameObject> arrowEffect_;
     int scenarioListener_ = 0;

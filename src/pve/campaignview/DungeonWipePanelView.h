@@ -16,6 +16,8 @@
 
 namespace Vek::Module::Dungeon {
 
+class DungeonService;
+
 class DungeonWipePanelView;
 
 // A sweep round's cell, reporting its end through the service's
@@ -75,6 +77,8 @@ protected:
     void RemoveListener() override;
 
 private:
+    // The campaign's service, taken when the window wakes.
+    DungeonService* dungeonService = nullptr;
     void Sweep(std::uint32_t kind);
     void Ready(bool ready);
     void ShowWipeResult();
