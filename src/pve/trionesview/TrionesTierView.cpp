@@ -65,42 +65,45 @@ void TrionesTierView::UpdateView() {
     Engine::GameObject* prefab = GetGameObject()->FindChild("cardTemplate");
     if (!model || !container || !prefab) return;
     const auto count = static_cast<std::size_t>(model->TierCount());
-    for (std::size_t i = items_.size(); i < count; ++i) {
+    for (std::size_t i = items.size(); i < count; ++i) {
         Engine::GameObject* card = Engine::Object::Instantiate(*prefab, container);
+        auto* item = card->GetComponent<TrionesTierItem>();
+        if (!item) item = card->AddComponent<TrionesTierItem>();
         card->SetName("card" + std::to_string(i));
         card->SetLayer(container->Layer());
         card->SetLocalPosition({kCardStartX + kCardGap * static_cast<float>(i), 0.f, 0.f});
+        item->tier = static_cast<int>(i);
         Dungeon::OnClick(
-            card, "enter", [this, tier = static_cast<int>(i)] { EnterLevel(tier); }, this, "EnterLevel");
-        items_.push_back(card);
+            card, "enter", [this, item] { EnterLevel(item->tier); }, this, "EnterLevel");
+        items.push_back(item);
     }
-    for (std::size_t i = 0; i < items_.size(); ++i) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
         const TrionesTierConfig* row = i < count ? model->GetConfig(static_cast<int>(i)) : nullptr;
         const bool shown = row && i < model->Tiers().size() && LordLevel(*model) >= row->validLv();
-        items_[i]->SetActive(shown);
-        if (shown) UpdateState(items_[i], model->Tiers()[i], row);
+        items[i]->GetGameObject()->SetActive(shown);
+        if (shown) items[i]->UpdateState(model->Tiers()[i], *row);
     }
     Dungeon::SetLabel(GetGameObject(), "timelabel",
                       Dungeon::Text(kTriesText) + std::to_string(model->LeftTimes()));
 }
 
-void TrionesTierView::UpdateState(Engine::GameObject* card, const TrionesTier& tier,
-                                  const TrionesTierConfig* row) {
-    const bool open = tier.isOpen == TrionesTier::OPENED;
+void TrionesTierItem::UpdateState(const TrionesTier& state, const TrionesTierConfig& row) {
+    Engine::GameObject* card = GetGameObject();
+    const bool open = state.isOpen == TrionesTier::OPENED;
     Dungeon::SetShown(card, "passObj", open);
     Dungeon::SetShown(card, "enter", open);
     Dungeon::SetShown(card, "closeObj", !open);
     Dungeon::SetShown(card, "texMask", !open);
     Dungeon::SetLabel(card, "closeObj/closeLabel",
-                      Dungeon::Text(tier.isOpen == TrionesTier::TOMORROW ? kTomorrowText : kLaterText));
+                      Dungeon::Text(state.isOpen == TrionesTier::TOMORROW ? kTomorrowText : kLaterText));
     if (open)
         Dungeon::SetLabel(card, "passObj/passLabel",
-                          tier.level < static_cast<int>(TrionesTier::kBosses)
-                              ? Dungeon::Text(kProgressText) + ":" + std::to_string(tier.level) + "/5"
+                          state.level < static_cast<int>(TrionesTier::kBosses)
+                              ? Dungeon::Text(kProgressText) + ":" + std::to_string(state.level) + "/5"
                               : Dungeon::Text(kPassedText));
-    Dungeon::SetLabel(card, "title", row->title());
+    Dungeon::SetLabel(card, "title", row.title());
     if (auto* icon = card->GetComponentAt<CommonUI::UIImage>("icon"))
-        icon->LoadImage(row->icon(), false, false, nullptr);
+        icon->LoadImage(row.icon(), false, false, nullptr);
 }
 
 void TrionesTierView::EnterLevel(int i) {

@@ -17,6 +17,18 @@ class TrionesModel;
 
 class TrionesTierView;
 
+// One tier's card: open with its progress and the enter button, or closed with when it
+// opens.
+class TrionesTierItem : public Engine::CloneableComponent<TrionesTierItem> {
+public:
+    TrionesTierItem() = default;
+    TrionesTierItem(const TrionesTierItem& other) : CloneableComponent(other), tier(other.tier) {}
+    std::string_view TypeName() const override { return "TrionesTierItem"; }
+
+    int tier = 0;
+    void UpdateState(const TrionesTier& state, const TrionesTierConfig& row);
+};
+
 // While registered (from the window's showing to its hiding): the model's state, result
 // and daily signals redraw the tier list; registering asks the model for the state.
 class TrionesTierMediator {
@@ -41,7 +53,7 @@ public:
 
     void UpdateView();
     void EnterLevel(int i);
-    const std::vector<Engine::GameObject*>& Items() const { return items_; }
+    const std::vector<TrionesTierItem*>& Items() const { return items; }
 
 protected:
     void Awake() override;
@@ -49,9 +61,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void UpdateState(Engine::GameObject* card, const TrionesTier& tier, const TrionesTierConfig* row);
-
-    std::vector<Engine::GameObject*> items_;
+    // The cards made so far, one per tier.
+    std::vector<TrionesTierItem*> items;
 };
 
 } // namespace Vek::Module::Triones

@@ -16,6 +16,7 @@ namespace Vek::Module::Triones {
 
 void RegisterTrionesTemplateComponents() {
     UI::RegisterTemplateComponent<TrionesTierView>("Vek.Module.Triones.TrionesTierView");
+    UI::RegisterTemplateComponent<TrionesTierItem>("Vek.Module.Triones.TrionesTierItem");
     UI::RegisterTemplateComponent<TrionesView>("Vek.Module.Triones.TrionesView");
     UI::RegisterTemplateComponentWithTexts("Vek.Module.Triones.TrionesMap",
                                            [](Engine::GameObject& node, const UI::TemplateTexts& texts) {
