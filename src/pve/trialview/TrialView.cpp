@@ -87,12 +87,57 @@ TrialMediator::~TrialMediator() {
 
 // ---- reinforcement panel ----
 
+void TrialReinforceItem::Bind(Engine::GameObject* slot, Engine::Component* owner) {
+    object_ = slot;
+    headIcon = Find(slot, "head");
+    headBack = Find(slot, "back");
+    checkFrame = Find(slot, "check");
+    OnClick(
+        slot, "",
+        [this] {
+            if (OnClickReinforce) OnClickReinforce();
+        },
+        owner, "OnClickReinforce");
+}
+
+void TrialReinforceItem::UpdateView(int id) {
+    reinforceId = id;
+    const TrialViewPorts& ports = TrialViewPorts::Current();
+    const int heroId = ports.reliefHero ? ports.reliefHero(id) : 0;
+    if (heroId == 0 || !ports.hero) {
+        Core::Debugger::LogError("relief " + std::to_string(id) + " not found");
+        return;
+    }
+    const TrialHero hero = ports.hero(heroId);
+    SetSprite(object_, "head", "T_Hero_Head_" + hero.asset);
+    SetSprite(object_, "back", "T_FormRein_Icon" + std::to_string(hero.color));
+    SetLabel(object_, "name",
+             "[" + std::string(Utils::ColorPalette::QualityText(hero.color)) + "]" + hero.name + "[-]");
+    const auto ranges =
+        ports.constTexts ? ports.constTexts(TrialReinforce::kRangeTypesConst) : std::vector<std::string>{};
+    const auto types =
+        ports.constTexts ? ports.constTexts(TrialReinforce::kHeroTypesConst) : std::vector<std::string>{};
+    const auto at = [](const std::vector<std::string>& list, int k) {
+        return k >= 0 && static_cast<std::size_t>(k) < list.size() ? list[static_cast<std::size_t>(k)]
+                                                                   : std::string();
+    };
+    SetLabel(object_, "job",
+             at(ranges, hero.rangeType) + at(types, hero.type) + Text(TrialReinforce::kFightText));
+}
+
+void TrialReinforceItem::IsSelect(bool value) {
+    isSelect = value;
+    if (checkFrame) checkFrame->SetActive(value);
+    for (Engine::GameObject* part : {headBack, headIcon})
+        if (auto* widget = part ? part->GetComponent<Engine::UIWidget>() : nullptr)
+            widget->color = value ? enableTint : Engine::Color::White();
+}
+
 void TrialReinforce::Bind(Engine::GameObject* panel, Engine::Component* owner) {
     panel_ = panel;
     for (std::size_t i = 0; i < kSlots; ++i) {
-        slots_[i].object = Find(panel, "slot" + std::to_string(i));
-        OnClick(
-            slots_[i].object, "", [this, i] { ClickReinforce(i); }, owner, "ClickReinforce");
+        reinforces[i].Bind(Find(panel, "slot" + std::to_string(i)), owner);
+        reinforces[i].OnClickReinforce = [this, i] { ClickReinforce(i); };
     }
     OnClick(
         panel, "confirm", [this] { ClickConfirm(); }, owner, "ClickConfirm");
@@ -101,56 +146,27 @@ void TrialReinforce::Bind(Engine::GameObject* panel, Engine::Component* owner) {
 }
 
 void TrialReinforce::UpdateView(const Core::PB::TrialConfig& row) {
-    const TrialViewPorts& ports = TrialViewPorts::Current();
     for (std::size_t i = 0; i < kSlots; ++i) {
-        Slot& slot = slots_[i];
+        TrialReinforceItem& slot = reinforces[i];
         const bool offered = i < row.reinforces.size();
-        if (slot.object) slot.object->SetActive(offered);
-        if (!offered) continue;
-        slot.reinforceId = row.reinforces[i];
-        const int heroId = ports.reliefHero ? ports.reliefHero(slot.reinforceId) : 0;
-        if (heroId == 0 || !ports.hero) {
-            Core::Debugger::LogError("relief " + std::to_string(slot.reinforceId) + " not found");
-            continue;
-        }
-        const TrialHero hero = ports.hero(heroId);
-        SetSprite(slot.object, "head", "T_Hero_Head_" + hero.asset);
-        SetSprite(slot.object, "back", "T_FormRein_Icon" + std::to_string(hero.color));
-        SetLabel(slot.object, "name",
-                 "[" + std::string(Utils::ColorPalette::QualityText(hero.color)) + "]" + hero.name + "[-]");
-        const auto ranges =
-            ports.constTexts ? ports.constTexts(kRangeTypesConst) : std::vector<std::string>{};
-        const auto types = ports.constTexts ? ports.constTexts(kHeroTypesConst) : std::vector<std::string>{};
-        const auto at = [](const std::vector<std::string>& list, int k) {
-            return k >= 0 && static_cast<std::size_t>(k) < list.size() ? list[static_cast<std::size_t>(k)]
-                                                                       : std::string();
-        };
-        SetLabel(slot.object, "job", at(ranges, hero.rangeType) + at(types, hero.type) + Text(kFightText));
+        if (Engine::GameObject* object = slot.Object()) object->SetActive(offered);
+        if (offered) slot.UpdateView(row.reinforces[i]);
     }
     // Another level starts from the first slot; the same level keeps the last pick.
     if (&row != currentLevel_)
-        for (std::size_t i = 0; i < kSlots; ++i) Select(i, i == 0);
+        for (std::size_t i = 0; i < kSlots; ++i) reinforces[i].IsSelect(i == 0);
     currentLevel_ = &row;
 }
 
-void TrialReinforce::Select(std::size_t slot, bool on) {
-    slots_[slot].isSelect = on;
-    SetShown(slots_[slot].object, "check", on);
-    for (const char* part : {"back", "head"})
-        if (Engine::GameObject* object = slots_[slot].object)
-            if (auto* widget = object->GetComponentAt<Engine::UIWidget>(part))
-                widget->color = on ? enableTint : Engine::Color::White();
-}
-
 void TrialReinforce::ClickReinforce(std::size_t slot) {
-    for (std::size_t i = 0; i < kSlots; ++i) Select(i, i == slot);
+    for (std::size_t i = 0; i < kSlots; ++i) reinforces[i].IsSelect(i == slot);
 }
 
 void TrialReinforce::ClickConfirm() {
     if (panel_) panel_->SetActive(false);
     if (!OnReinforceSelect) return;
-    for (const Slot& slot : slots_)
-        if (slot.isSelect) return OnReinforceSelect(slot.reinforceId);
+    for (const TrialReinforceItem& slot : reinforces)
+        if (slot.IsSelect()) return OnReinforceSelect(slot.reinforceId);
 }
 
 void TrialReinforce::CloseView() {
