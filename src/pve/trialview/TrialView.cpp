@@ -192,7 +192,7 @@ void TrialView::Awake() {
     OnClick(
         self, "ui/btnWipe", [this] { OnClickWipe(); }, this, "OnClickWipe");
     OnClick(
-        self, "ui/btnReset", [this] { OnClickReset(); }, this, "OnClickReset");
+        self, "ui/resetBtn", [this] { OnClickReset(); }, this, "OnClickReset");
     OnClick(
         self, "ui/btnRank", [this] { OnClickRank(); }, this, "OnClickRank");
     OnClick(
@@ -205,7 +205,7 @@ void TrialView::Awake() {
     initialized_ = true;
     Window::Awake();
     initEliteBtns();
-    if (TrialModel* model = Model()) SetShown(self, "ui/btnReset", model->ResetTotal() > 1);
+    if (TrialModel* model = Model()) SetShown(self, "ui/resetBtn", model->ResetTotal() > 1);
 }
 
 void TrialView::OnEnable() {
@@ -218,7 +218,7 @@ void TrialView::OnDisable() {
         if (auto* avatar = AvatarOf(slot.Get())) avatar->Clean();
     if (auto* boss = AvatarOf(Find(GetGameObject(), "content/enemy"))) boss->Clean();
     ShowTroop(false);
-    cachedBoss_ = -1;
+    cacheEnemy_ = -1;
     Window::OnDisable();
 }
 
@@ -254,8 +254,8 @@ void TrialView::InitView() {
 void TrialView::UpdateResetWidgets() {
     TrialModel* model = Model();
     if (!model) return;
-    SetShown(GetGameObject(), "ui/btnReset/resetDot", model->ResetCount() != 0 && model->ResetTotal() > 1);
-    SetLabel(GetGameObject(), "ui/btnReset/resetCount", std::to_string(model->ResetCount()));
+    SetShown(GetGameObject(), "ui/resetBtn/resetDot", model->ResetCount() != 0 && model->ResetTotal() > 1);
+    SetLabel(GetGameObject(), "ui/resetBtn/resetCount", std::to_string(model->ResetCount()));
 }
 
 void TrialView::CheckPassday() {
@@ -293,10 +293,10 @@ void TrialView::ShowBoss(bool shown) {
     TrialModel* model = Model();
     const Core::PB::TrialConfig* row = model ? model->CurrentTrial() : nullptr;
     if (!row) return;
-    if (row->enemy() != cachedBoss_)
+    if (row->enemy() != cacheEnemy_)
         if (auto* boss = AvatarOf(Find(self, "content/enemy"))) {
             boss->UpdateViewByName(row->enemy(), kIdle, kBossFacing, true, true);
-            cachedBoss_ = row->enemy();
+            cacheEnemy_ = row->enemy();
         }
 }
 
@@ -602,7 +602,7 @@ void TrialView::OnClickCommon() {
     Engine::GameObject* self = GetGameObject();
     SetShown(self, "ui/title2", false);
     for (const char* path : {"ui/btn1", "ui/btn2", "ui/btn3", "ui/title"}) SetShown(self, path, true);
-    if (TrialModel* model = Model()) SetShown(self, "ui/btnReset", model->ResetTotal() > 1);
+    if (TrialModel* model = Model()) SetShown(self, "ui/resetBtn", model->ResetTotal() > 1);
 }
 
 void TrialView::setEliteBtns() {
@@ -623,8 +623,8 @@ void TrialView::initEliteBtns() {
     if (n < 1 || !te) return;
     SetSprite(self, "ui/titleSelecBg", "trial_select_" + std::to_string(n));
     SetShown(self, "ui/titleSelecBg", true);
-    Engine::GameObject* parent = Find(self, "ui/eliteBtns");
-    Engine::GameObject* prefab = Find(self, "ui/eliteBtnPrefab");
+    Engine::GameObject* parent = Find(self, "ui/eliteBtnsParent");
+    Engine::GameObject* prefab = Find(self, "ui/eliteBtnProfab");
     for (std::size_t i = 0; i < te->topBtnPos.size(); ++i) {
         if (i >= eliteBtns_.size()) {
             Engine::GameObject* copy =
@@ -670,7 +670,7 @@ void TrialView::VipChange() {
     TrialModel* model = Model();
     if (!model || model->trialStep != 0) return;
     UpdateResetWidgets();
-    SetShown(GetGameObject(), "ui/btnReset", model->ResetTotal() > 1);
+    SetShown(GetGameObject(), "ui/resetBtn", model->ResetTotal() > 1);
 }
 
 Engine::Routine TrialView::MoveToNextCoroutine() {

@@ -180,7 +180,8 @@ private:
     std::vector<Engine::GameObject*> rewardIcons_;
     std::vector<TrialEliteBtn*> eliteBtns_;
     int finalLevel_ = 400;
-    int cachedBoss_ = -1;
+    // The boss shown: its avatar is made again only when the boss changes.
+    int cacheEnemy_ = -1;
     float gate_ = 0.f;
     // The gates' closed places, taken from the layout.
     Engine::Vector3 leftGateAt_{}, rightGateAt_{};
