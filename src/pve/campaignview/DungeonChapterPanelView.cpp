@@ -106,10 +106,13 @@ void DungeonChapterPanelView::Awake() {
     arrowEffect_ = Engine::Ref<Engine::GameObject>(GetGameObject()->FindChild("arrowEffect"));
     SetShown(GetGameObject(), "arrowEffect", false);
     SetShown(GetGameObject(), kCardTemplate, false);
-    for (int grade = 0; grade < kGrades; ++grade)
+    for (int grade = 0; grade < kGrades; ++grade) {
+        Engine::GameObject* button = GetGameObject()->FindChild("Grade" + std::to_string(grade));
+        gradeButtons.push_back(button);
+        gradeButtonSprite.push_back(button ? button->GetComponent<Engine::UISprite>() : nullptr);
         OnClick(
-            GetGameObject(), "Grade" + std::to_string(grade), [this, grade] { ChapterButtonClick(grade); },
-            this, "ChapterButtonClick");
+            button, "", [this, grade] { ChapterButtonClick(grade); }, this, "ChapterButtonClick");
+    }
     OnClick(
         GetGameObject(), "rewardBox", [this] { RewardBoxButtonClick(); }, this, "RewardBoxButtonClick");
     OnClick(
@@ -190,11 +193,10 @@ void DungeonChapterPanelView::UpdateView() {
             if (auto* row = GetGameObject()->GetComponentAt<Engine::UIWidget>(kCards))
                 row->width(static_cast<int>(cell->GetGameObject()->LocalPosition().x) + CardWidth(*cell) / 2);
     }
-    for (int tab = 0; tab < kGrades; ++tab)
-        if (auto* sprite = GetGameObject()->GetComponentAt<Engine::UISprite>("Grade" + std::to_string(tab)))
-            sprite->spriteName = "T_Dungeon_Chapter_Button_" +
-                                 std::string(tab == static_cast<int>(grade) ? "Light" : "Dark") + "_" +
-                                 std::to_string(tab);
+    for (std::size_t tab = 0; tab < gradeButtonSprite.size(); ++tab)
+        if (Engine::UISprite* sprite = gradeButtonSprite[tab])
+            sprite->spriteName = "T_Dungeon_Chapter_Button_" + std::string(tab == grade ? "Light" : "Dark") +
+                                 "_" + std::to_string(tab);
     updateArrow();
     UpdateRewardBox();
     UpdateComWipeBtn();

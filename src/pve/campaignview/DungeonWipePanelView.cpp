@@ -52,6 +52,10 @@ void DungeonWipeResultCell::ReportFinish() {
 
 void DungeonWipePanelView::Awake() {
     dungeonService = Service();
+    if (dungeonService) {
+        dungeonWipeResultSignal = dungeonService->wipeResultSignal;
+        dungeonWipeCellTweenFinishSignal = dungeonService->wipeCellTweenFinishSignal;
+    }
     SetShown(GetGameObject(), kWipeCellTemplate, false);
     if (auto* back = GetGameObject()->GetComponentAt<CommonUI::UIImage>("backImage"))
         back->LoadImage(kBackName, false, false, nullptr);
@@ -79,12 +83,13 @@ void DungeonWipePanelView::OnDestroy() {
 
 void DungeonWipePanelView::AddListener() {
     RemoveListener();
-    if (!dungeonService) return;
-    showListeners_.emplace_back(dungeonService->wipeResultSignal.get(),
-                                dungeonService->wipeResultSignal->AddListener([this] { OnWipeResult(); }));
-    showListeners_.emplace_back(
-        dungeonService->wipeCellTweenFinishSignal.get(),
-        dungeonService->wipeCellTweenFinishSignal->AddListener([this] { OnCellTweenFinish(); }));
+    if (dungeonWipeResultSignal)
+        showListeners_.emplace_back(dungeonWipeResultSignal.get(),
+                                    dungeonWipeResultSignal->AddListener([this] { OnWipeResult(); }));
+    if (dungeonWipeCellTweenFinishSignal)
+        showListeners_.emplace_back(
+            dungeonWipeCellTweenFinishSignal.get(),
+            dungeonWipeCellTweenFinishSignal->AddListener([this] { OnCellTweenFinish(); }));
     if (Core::TimeManager* time = Core::TimeManager::Instance())
         showListeners_.emplace_back(
             &time->gamePauseSignal,
