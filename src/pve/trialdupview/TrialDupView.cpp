@@ -1,5 +1,6 @@
 #include "pve/trialdupview/TrialDupView.h"
 
+#include "activities/quests/QuestManager.h"
 #include "battle/view/UIAvatar.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
@@ -66,6 +67,7 @@ void TrialDupView::Awake() {
         } else if (TrialDupService* service = Service()) {
             service->SendTrialDupInfo(chapter_->chapterid);
         }
+        InitQuestRed();
     });
     Window::Awake();
 }
@@ -78,8 +80,9 @@ void TrialDupView::OnDestroy() {
 void TrialDupView::Subscribe() {
     Unsubscribe();
     listeners_ = {TrialDupSignal::TrialDupVOChangeSignal.AddListener([this] { ShowView(); }),
-                  TrialDupSignal::TrialDupUintStateChangeSignal.AddListener([this] { ShowView(); }),
-                  TrialDupSignal::TrialDupChallengeCountSignal.AddListener([this] { UpdataLabel(); })};
+                  TrialDupSignal::TrialDupUintStateChangeSignal.AddListener([this] { UpdateLevel(); }),
+                  TrialDupSignal::TrialDupChallengeCountSignal.AddListener([this] { UpdataLabel(); }),
+                  TrialDupSignal::TrialDupCheckQuestSignal.AddListener([this] { InitQuestRed(); })};
 }
 
 void TrialDupView::Unsubscribe() {
@@ -87,6 +90,7 @@ void TrialDupView::Unsubscribe() {
     TrialDupSignal::TrialDupVOChangeSignal.RemoveListener(listeners_[0]);
     TrialDupSignal::TrialDupUintStateChangeSignal.RemoveListener(listeners_[1]);
     TrialDupSignal::TrialDupChallengeCountSignal.RemoveListener(listeners_[2]);
+    TrialDupSignal::TrialDupCheckQuestSignal.RemoveListener(listeners_[3]);
     listeners_.clear();
 }
 
@@ -147,6 +151,21 @@ void TrialDupView::DestroyMap() {
     mapIDStr_.clear();
 }
 
+void TrialDupView::UpdateLevel() {
+    if (!chapter_) return;
+    SetLabel(GetGameObject(), "chapterName", chapter_->chapterName);
+    UpdataLabel();
+    if (map_.Get()) RefreshMapHeros();
+}
+
+void TrialDupView::InitQuestRed() {
+    Activity::QuestManager* quests = Activity::QuestManager::instance;
+    const bool waiting =
+        chapter_ && quests &&
+        (quests->CheckTrialDupRed(chapter_->chapterid) & Activity::QuestManager::kTrialDupMark) != 0;
+    SetShown(GetGameObject(), "questEffect", waiting);
+}
+
 void TrialDupView::UpdataLabel() {
     TrialDupService* service = Service();
     SetLabel(GetGameObject(), "leftCount", std::to_string(service ? service->Model().challengeCount : 0));
@@ -176,6 +195,19 @@ void TrialDupView::InitTier() {
     }
     for (std::size_t i = 0; i < figures; ++i) SetShown(Figure(i), "select", i == focused_);
     Centre(focused_);
+}
+
+void TrialDupView::RefreshMapHeros() {
+    for (std::size_t i = 0; i < kFigures; ++i) {
+        Engine::GameObject* figure = Figure(i);
+        if (!figure) break;
+        figure->SetActive(true);
+        if (i >= chapter_->list.size()) {
+            Core::Debugger::LogError("units.length > dupVO.list.Count");
+            break;
+        }
+        UpdataInfo(i);
+    }
 }
 
 Engine::Routine TrialDupView::FillFigure(std::size_t figure, float delay) {
@@ -233,6 +265,7 @@ void TrialDupView::ClickBox() {
 void TrialDupView::CloseView() {
     Unsubscribe();
     DestroyMap();
+    SetShown(GetGameObject(), "questEffect", false);
     if (UI::MenuManager* menus = UI::MenuManager::instance) menus->CloseMenu(kMenuId);
 }
 

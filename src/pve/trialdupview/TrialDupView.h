@@ -47,6 +47,10 @@ public:
 
     void ShowView();
     void UpdataLabel();
+    // A unit's state changed: the labels again, and the figures as they now stand.
+    void UpdateLevel();
+    // The tasks' effect shows while a finished task of the chapter waits to be claimed.
+    void InitQuestRed();
     void OnClickUnit(std::size_t figure);
     void AddLeftCount();
     void ClickBox();
@@ -66,6 +70,7 @@ private:
     void LoadMap();
     void DestroyMap();
     void InitTier();
+    void RefreshMapHeros();
     Engine::Routine FillFigure(std::size_t figure, float delay);
     void UpdataInfo(std::size_t figure);
     void Centre(std::size_t figure);
