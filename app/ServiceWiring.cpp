@@ -150,6 +150,7 @@
 #include "pve/trialdup/TrialDupInjectables.h"
 #include "pve/trialview/TrialViews.h"
 #include "pve/triones/TrionesInjectables.h"
+#include "pve/trionesview/TrionesViews.h"
 #include "social/ChatService.h"
 #include "social/ChatSignals.h"
 #include "social/HarmonyService.h"
@@ -281,6 +282,7 @@ void ServiceWiring::RegisterInjectables(Engine::TypeRegistry& registry) {
         &Module::HorseRacing::RegisterRaceInjectables,
         &Module::RegisterTowerInjectables,
         &Module::Triones::RegisterTrionesInjectables,
+        &Module::Triones::RegisterTrionesMediation,
         &RegisterArenaInjectables,
         &RegisterNationWarInjectables,
         &RegisterNationWarTaskInjectables,

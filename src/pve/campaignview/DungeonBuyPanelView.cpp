@@ -12,6 +12,7 @@
 namespace Vek::Module::Dungeon {
 
 void DungeonBuyPanelView::Awake() {
+    dungeonService = Service();
     OnClick(
         GetGameObject(), "minusButton", [this] { OnMinusButtonClick(); }, this, "OnMinusButtonClick");
     OnClick(
@@ -35,14 +36,13 @@ void DungeonBuyPanelView::Awake() {
 }
 
 void DungeonBuyPanelView::UpdateView() {
-    DungeonService* service = Service();
-    const DungeonLevelVO* vo = service ? service->Model().SelectedLevel() : nullptr;
+    const DungeonLevelVO* vo = dungeonService ? dungeonService->Model().SelectedLevel() : nullptr;
     if (!vo) return;
     const auto& maxBuy = DungeonViewPorts::Current().maxCanBuyCount;
     maxCanBuyCount_ = maxBuy ? maxBuy() : 0;
     maxCount_ = BuyMaxCount(maxCanBuyCount_, *vo);
     count_ = std::max(0, std::min(count_, maxCount_));
-    const auto prices = service->Consts().GetIntValues(kPricesConst);
+    const auto prices = dungeonService->Consts().GetIntValues(kPricesConst);
     totalPrice_ = BuyPrice(prices, vo->boughtCount, count_);
     SetLabel(GetGameObject(), "boughtLabel",
              Text(kBoughtText) + std::to_string(vo->boughtCount) + "/" + std::to_string(maxCanBuyCount_));
@@ -56,8 +56,7 @@ void DungeonBuyPanelView::OnPlusButtonClick() {
         UpdateView();
         return;
     }
-    DungeonService* service = Service();
-    const DungeonLevelVO* vo = service ? service->Model().SelectedLevel() : nullptr;
+    const DungeonLevelVO* vo = dungeonService ? dungeonService->Model().SelectedLevel() : nullptr;
     if (vo && maxCount_ < 1) ShowSysmsg(BuyRefusal(maxCanBuyCount_, *vo));
 }
 
@@ -78,21 +77,21 @@ void DungeonBuyPanelView::OnMaxButtonClick() {
 
 void DungeonBuyPanelView::OnBuyButtonClick() {
     if (!pressGate_.Accept(Now())) return;
-    DungeonService* service = Service();
-    const DungeonLevelVO* vo = service ? service->Model().SelectedLevel() : nullptr;
+    const DungeonLevelVO* vo = dungeonService ? dungeonService->Model().SelectedLevel() : nullptr;
     if (!vo) return;
     if (maxCount_ < 1) {
         ShowSysmsg(BuyRefusal(maxCanBuyCount_, *vo));
         return;
     }
-    const std::int64_t gold = service->userData ? service->userData->Account.gold : 0;
+    const std::int64_t gold = dungeonService->userData ? dungeonService->userData->Account.gold : 0;
     if (gold < totalPrice_) {
         ShowSysmsg(kNotEnoughGold);
         return;
     }
-    service->Model().buy_currentCount = static_cast<std::uint32_t>(count_);
-    service->SendDungeonBuyCount(static_cast<std::uint32_t>(service->Model().level_selectLevelId),
-                                 static_cast<std::uint32_t>(count_));
+    dungeonService->Model().buy_currentCount = static_cast<std::uint32_t>(count_);
+    dungeonService->SendDungeonBuyCount(
+        static_cast<std::uint32_t>(dungeonService->Model().level_selectLevelId),
+        static_cast<std::uint32_t>(count_));
 }
 
 } // namespace Vek::Module::Dungeon

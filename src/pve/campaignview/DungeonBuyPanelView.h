@@ -10,6 +10,8 @@
 
 namespace Vek::Module::Dungeon {
 
+class DungeonService;
+
 class DungeonBuyPanelView : public Engine::CloneableComponent<DungeonBuyPanelView, UI::Window> {
 public:
     static constexpr int kMenuId = 8;
@@ -38,6 +40,8 @@ protected:
     void Awake() override;
 
 private:
+    // The campaign's service, taken when the window wakes.
+    DungeonService* dungeonService = nullptr;
     int count_ = 1;
     int maxCount_ = 0;
     int maxCanBuyCount_ = 0;

@@ -102,13 +102,17 @@ DungeonChapterPanelMediator::~DungeonChapterPanelMediator() {
 DungeonChapterPanelView::~DungeonChapterPanelView() = default;
 
 void DungeonChapterPanelView::Awake() {
+    dungeonService = Service();
     arrowEffect_ = Engine::Ref<Engine::GameObject>(GetGameObject()->FindChild("arrowEffect"));
     SetShown(GetGameObject(), "arrowEffect", false);
     SetShown(GetGameObject(), kCardTemplate, false);
-    for (int grade = 0; grade < kGrades; ++grade)
+    for (int grade = 0; grade < kGrades; ++grade) {
+        Engine::GameObject* button = GetGameObject()->FindChild("Grade" + std::to_string(grade));
+        gradeButtons.push_back(button);
+        gradeButtonSprite.push_back(button ? button->GetComponent<Engine::UISprite>() : nullptr);
         OnClick(
-            GetGameObject(), "Grade" + std::to_string(grade), [this, grade] { ChapterButtonClick(grade); },
-            this, "ChapterButtonClick");
+            button, "", [this, grade] { ChapterButtonClick(grade); }, this, "ChapterButtonClick");
+    }
     OnClick(
         GetGameObject(), "rewardBox", [this] { RewardBoxButtonClick(); }, this, "RewardBoxButtonClick");
     OnClick(
@@ -131,10 +135,9 @@ void DungeonChapterPanelView::OnDestroy() {
 }
 
 void DungeonChapterPanelView::initView() {
-    DungeonService* service = Service();
     Engine::GameObject* row = GetGameObject()->FindChild(kCards);
     Engine::GameObject* cardTemplate = GetGameObject()->FindChild(kCardTemplate);
-    if (!service || !row || !cardTemplate) return;
+    if (!dungeonService || !row || !cardTemplate) return;
     if (Engine::GameObject* arrow = arrowEffect_.Get())
         arrow->SetParent(GetGameObject()->FindChild("effectPanel"));
     DestroyChildren(row);
@@ -144,7 +147,7 @@ void DungeonChapterPanelView::initView() {
     const auto* rowWidget = row->GetComponent<Engine::UIWidget>();
     const float rowHalf = rowWidget ? static_cast<float>(rowWidget->height() / 2) : 0.f;
     float offset = 0;
-    for (const DungeonChapterConfig* chapter : service->ChapterOfPower(DungeonModel::CHAPTER_NORMAL)) {
+    for (const DungeonChapterConfig* chapter : dungeonService->ChapterOfPower(DungeonModel::CHAPTER_NORMAL)) {
         if (chapter->level() == kNeverListed) continue;
         Engine::GameObject* copy = Engine::Object::Instantiate(*cardTemplate, row);
         copy->SetActive(true);
@@ -167,18 +170,17 @@ void DungeonChapterPanelView::initView() {
 }
 
 void DungeonChapterPanelView::UpdateView() {
-    DungeonService* service = Service();
-    if (!service) return;
-    const std::uint32_t grade = service->Model().chapter_chapterType;
-    const DungeonGrade* record = service->Model().Grade(grade);
+    if (!dungeonService) return;
+    const std::uint32_t grade = dungeonService->Model().chapter_chapterType;
+    const DungeonGrade* record = dungeonService->Model().Grade(grade);
     const int maxOpen = record ? static_cast<int>(record->maxOpenChapterId) : 0;
-    const int lord = LordLevel(*service);
+    const int lord = LordLevel(*dungeonService);
     for (std::size_t i = 0; i < chapterCells_.size(); ++i) {
         DungeonChapterCell* cell = chapterCells_[i];
         const int chapter = static_cast<int>(i) + 1;
         DungeonChapterVO vo;
         vo.chapterType = grade;
-        vo.config = service->ChapterConfigSet(static_cast<int>(grade), chapter);
+        vo.config = dungeonService->ChapterConfigSet(static_cast<int>(grade), chapter);
         SetLabel(cell->GetGameObject(), "mLabel1", CardTitle(chapter, grade));
         const ChapterCardState state =
             vo.config ? ChapterCard(vo.config->id(), vo.config->level(), maxOpen, lord) : ChapterCardState{};
@@ -191,11 +193,10 @@ void DungeonChapterPanelView::UpdateView() {
             if (auto* row = GetGameObject()->GetComponentAt<Engine::UIWidget>(kCards))
                 row->width(static_cast<int>(cell->GetGameObject()->LocalPosition().x) + CardWidth(*cell) / 2);
     }
-    for (int tab = 0; tab < kGrades; ++tab)
-        if (auto* sprite = GetGameObject()->GetComponentAt<Engine::UISprite>("Grade" + std::to_string(tab)))
-            sprite->spriteName = "T_Dungeon_Chapter_Button_" +
-                                 std::string(tab == static_cast<int>(grade) ? "Light" : "Dark") + "_" +
-                                 std::to_string(tab);
+    for (std::size_t tab = 0; tab < gradeButtonSprite.size(); ++tab)
+        if (Engine::UISprite* sprite = gradeButtonSprite[tab])
+            sprite->spriteName = "T_Dungeon_Chapter_Button_" + std::string(tab == grade ? "Light" : "Dark") +
+                                 "_" + std::to_string(tab);
     updateArrow();
     UpdateRewardBox();
     UpdateComWipeBtn();
@@ -204,8 +205,7 @@ void DungeonChapterPanelView::UpdateView() {
 void DungeonChapterPanelView::updateArrow() {
     // The arrow moves between the card row and the effect panel.
     Engine::GameObject* arrow = arrowEffect_.Get();
-    DungeonService* service = Service();
-    if (!arrow || !service) return;
+    if (!arrow || !dungeonService) return;
     Engine::GameObject* scroll = GetGameObject()->FindChild(kCardScroll);
     auto* panel = scroll ? scroll->GetComponent<Engine::UIPanel>() : nullptr;
     const Engine::Vector2 view = panel ? panel->GetViewSize() : Engine::Vector2{};
@@ -214,7 +214,7 @@ void DungeonChapterPanelView::updateArrow() {
     arrow->SetActive(false);
     for (DungeonChapterCell* cell : chapterCells_)
         if (cell->Vo().isCurrent && cell->Vo().isOpen) {
-            arrow->SetActive(service->Model().scenarioState == ScenarioState::Idle);
+            arrow->SetActive(dungeonService->Model().scenarioState == ScenarioState::Idle);
             const Engine::Vector3 at = cell->GetGameObject()->LocalPosition();
             arrow->SetParent(cell->GetGameObject()->Parent());
             arrow->SetLocalPosition({at.x, at.y + 200, 0});
@@ -228,20 +228,19 @@ void DungeonChapterPanelView::updateArrow() {
         panel->baseClipRegion = {0, 0, view.x, view.y};
     }
     Core::Debugger::Log("DungeonChapterPanelView Current ScenarioState : " +
-                        std::to_string(static_cast<int>(service->Model().scenarioState)));
+                        std::to_string(static_cast<int>(dungeonService->Model().scenarioState)));
 }
 
 void DungeonChapterPanelView::UpdateRewardBox() {
-    DungeonService* service = Service();
-    if (!service) return;
-    const std::uint32_t grade = service->Model().chapter_chapterType;
-    const DungeonGrade* record = service->Model().Grade(grade);
+    if (!dungeonService) return;
+    const std::uint32_t grade = dungeonService->Model().chapter_chapterType;
+    const DungeonGrade* record = dungeonService->Model().Grade(grade);
     SetShown(GetGameObject(), "rewardBox", record && record->maxOpenChapterId != 0);
     if (!record || record->getStarCounts.empty()) return;
     bool glow = false;
     for (std::size_t c = 1; c <= record->getStarCounts.size() && !glow; ++c) {
         const DungeonChapterConfig* row =
-            service->ChapterConfigSet(static_cast<int>(grade), static_cast<int>(c));
+            dungeonService->ChapterConfigSet(static_cast<int>(grade), static_cast<int>(c));
         glow = row && record->getStarCounts[c - 1] >= row->stars() &&
                !(c - 1 < record->getRewardStats.size() && record->getRewardStats[c - 1]);
     }
@@ -249,22 +248,21 @@ void DungeonChapterPanelView::UpdateRewardBox() {
 }
 
 void DungeonChapterPanelView::UpdateComWipeBtn() {
-    DungeonService* service = Service();
     UI::MenuManager* menus = UI::MenuManager::instance;
     const UI::MenuConfig* row = menus ? menus->GetMenuConfig(kComWipeMenu) : nullptr;
-    SetShown(GetGameObject(), "comWipeBtn", service && row && LordLevel(*service) >= row->openLevel);
+    SetShown(GetGameObject(), "comWipeBtn",
+             dungeonService && row && LordLevel(*dungeonService) >= row->openLevel);
 }
 
 void DungeonChapterPanelView::ChapterButtonClick(int grade) {
-    DungeonService* service = Service();
-    if (!service || grade == static_cast<int>(service->Model().chapter_chapterType)) return;
-    const auto& rows = service->ChapterOfPower(static_cast<std::size_t>(grade));
+    if (!dungeonService || grade == static_cast<int>(dungeonService->Model().chapter_chapterType)) return;
+    const auto& rows = dungeonService->ChapterOfPower(static_cast<std::size_t>(grade));
     const int entry = rows.empty() ? 0 : rows.front()->level();
-    if (LordLevel(*service) < entry) {
+    if (LordLevel(*dungeonService) < entry) {
         ShowSysmsg(kGradeLockedMessage);
         return;
     }
-    service->Model().chapter_chapterType = static_cast<std::uint32_t>(grade);
+    dungeonService->Model().chapter_chapterType = static_cast<std::uint32_t>(grade);
     if (auto* scroll = GetGameObject()->GetComponentAt<Engine::UIScrollView>(kCardScroll))
         scroll->ResetPosition();
     UpdateView();
@@ -279,8 +277,7 @@ void DungeonChapterPanelView::ComWipeBtnClick() {
 }
 
 void DungeonChapterPanelView::Hide() {
-    if (DungeonService* service = Service())
-        service->Model().chapter_chapterType = DungeonModel::CHAPTER_NORMAL;
+    if (dungeonService) dungeonService->Model().chapter_chapterType = DungeonModel::CHAPTER_NORMAL;
     Window::Hide();
 }
 

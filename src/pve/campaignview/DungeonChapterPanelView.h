@@ -13,7 +13,13 @@
 #include <utility>
 #include <vector>
 
+namespace Vek::Engine {
+class UISprite;
+}
+
 namespace Vek::Module::Dungeon {
+
+class DungeonService;
 
 class DungeonChapterPanelView;
 
@@ -80,6 +86,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The campaign's service, taken when the window wakes.
+    DungeonService* dungeonService = nullptr;
+    // The grade tabs and their pictures, by grade.
+    std::vector<Engine::GameObject*> gradeButtons;
+    std::vector<Engine::UISprite*> gradeButtonSprite;
     std::vector<DungeonChapterCell*> chapterCells_;
     Engine::Ref<Engine::GameObject> arrowEffect_;
     int scenarioListener_ = 0;

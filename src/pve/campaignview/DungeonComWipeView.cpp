@@ -70,6 +70,7 @@ void DungeonComWipeView::ResetCellContainer() {
     DestroyChildren(column);
     cellList_.clear();
     widgetList_.clear();
+    lastShowList.clear();
     totalHeight_ = 0;
     playindex_ = 0;
     if (Engine::GameObject* scroll = GetGameObject()->FindChild(kScroll)) {
@@ -220,7 +221,7 @@ void DungeonComWipeView::OnScrollPanelMove(Engine::UIPanel* panel) {
     if (!panel || !panel->GetGameObject()) return;
     // The rounds whose placeholders reach into the panel's clip region, in round order.
     const Engine::Vector4 region = panel->finalClipRegion();
-    std::vector<std::size_t> visible;
+    lastShowList.clear();
     for (std::size_t round = 0; round < widgetList_.size(); ++round) {
         float low = 0.f, high = 0.f;
         bool first = true;
@@ -230,17 +231,18 @@ void DungeonComWipeView::OnScrollPanelMove(Engine::UIPanel* panel) {
             high = first ? y : std::max(high, y);
             first = false;
         }
-        if (high >= region.y - region.w * 0.5f && low <= region.y + region.w * 0.5f) visible.push_back(round);
+        if (high >= region.y - region.w * 0.5f && low <= region.y + region.w * 0.5f)
+            lastShowList.push_back(round);
     }
     for (std::size_t k = 0; k < cellList_.size(); ++k) {
         Engine::GameObject* cell = cellList_[k];
-        if (k >= visible.size()) {
+        if (k >= lastShowList.size()) {
             cell->SetActive(false);
             continue;
         }
         cell->SetActive(true);
-        cell->SetLocalPosition(widgetList_[visible[k]]->LocalPosition());
-        Bind(*cell, visible[k], false);
+        cell->SetLocalPosition(widgetList_[lastShowList[k]]->LocalPosition());
+        Bind(*cell, lastShowList[k], false);
     }
 }
 

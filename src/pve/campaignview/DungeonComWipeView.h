@@ -71,6 +71,8 @@ private:
 
     std::vector<std::vector<std::shared_ptr<CommonUI::Item>>> itemsList_;
     std::vector<Engine::GameObject*> cellList_, widgetList_;
+    // The rounds whose placeholders the panel showed at its last move, in order.
+    std::vector<std::size_t> lastShowList;
     int totalHeight_ = 0;
     int playindex_ = 0;
     bool isplaytween_ = true;

@@ -45,6 +45,7 @@ DungeonInfoPanelMediator::~DungeonInfoPanelMediator() {
 DungeonInfoPanelView::~DungeonInfoPanelView() = default;
 
 void DungeonInfoPanelView::Awake() {
+    dungeonService = Service();
     SetShown(GetGameObject(), kDropTemplate, false);
     OnClick(
         GetGameObject(), "attackButton", [this] { OnAttackButtonClick(); }, this, "OnAttackButtonClick");
@@ -71,8 +72,7 @@ void DungeonInfoPanelView::OnDestroy() {
 
 void DungeonInfoPanelView::UpdateView() {
     Engine::GameObject* self = GetGameObject();
-    DungeonService* service = Service();
-    const DungeonLevelVO* vo = service ? service->Model().SelectedLevel() : nullptr;
+    const DungeonLevelVO* vo = dungeonService ? dungeonService->Model().SelectedLevel() : nullptr;
     auto* boss = self->GetComponentAt<CommonUI::UIImage>("bossImage");
     if (boss) boss->mainTexture = nullptr;
     Engine::GameObject* drops = self->FindChild(kDrops);
@@ -129,14 +129,14 @@ void DungeonInfoPanelView::UpdateView() {
 
 bool DungeonInfoPanelView::PassTryGate() {
     if (!pressGate_.Accept(Now())) return false;
-    DungeonService* service = Service();
-    const DungeonLevelVO* vo = service ? service->Model().SelectedLevel() : nullptr;
+    const DungeonLevelVO* vo = dungeonService ? dungeonService->Model().SelectedLevel() : nullptr;
     if (!vo) return false;
     const auto grade = static_cast<std::size_t>(vo->difficulty());
-    const DungeonGrade* record = service->Model().Grade(grade);
-    const std::int64_t stamina = service->userData ? service->userData->Account.stamina : 0;
-    const TryVerdict verdict = CheckTry(*vo, service->GradeCap(grade), record ? record->dailychallenge : 0,
-                                        service->Model().chapter_chapterType, stamina);
+    const DungeonGrade* record = dungeonService->Model().Grade(grade);
+    const std::int64_t stamina = dungeonService->userData ? dungeonService->userData->Account.stamina : 0;
+    const TryVerdict verdict =
+        CheckTry(*vo, dungeonService->GradeCap(grade), record ? record->dailychallenge : 0,
+                 dungeonService->Model().chapter_chapterType, stamina);
     if (verdict.kind == TryVerdict::Sysmsg) ShowSysmsg(verdict.id);
     if (verdict.kind == TryVerdict::OpenMenu) OpenMenu(verdict.id);
     return verdict.kind == TryVerdict::Go;
@@ -144,9 +144,8 @@ bool DungeonInfoPanelView::PassTryGate() {
 
 void DungeonInfoPanelView::OnAttackButtonClick() {
     if (!PassTryGate()) return;
-    DungeonService* service = Service();
-    service->SendDungeonLevelPass(static_cast<std::uint32_t>(service->Model().level_selectLevelId),
-                                  DungeonModel::LEVEL_ATTACK);
+    dungeonService->SendDungeonLevelPass(
+        static_cast<std::uint32_t>(dungeonService->Model().level_selectLevelId), DungeonModel::LEVEL_ATTACK);
 }
 
 void DungeonInfoPanelView::OnWipeButtonClick() {

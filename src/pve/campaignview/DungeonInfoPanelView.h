@@ -14,6 +14,8 @@
 
 namespace Vek::Module::Dungeon {
 
+class DungeonService;
+
 class DungeonInfoPanelView;
 
 class DungeonInfoPanelMediator {
@@ -52,6 +54,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The campaign's service, taken when the window wakes.
+    DungeonService* dungeonService = nullptr;
     // The gate both buttons pass; true when the request may go.
     bool PassTryGate();
 

@@ -11,6 +11,7 @@
 #include "pve/campaign/DungeonService.h"
 #include "pve/campaignview/DungeonViewKit.h"
 #include "pve/campaignview/PairedMediator.h"
+#include "pve/campaignview/RewardRowSlide.h"
 #include "ui/framework/MenuManager.h"
 #include "widgets/icons/ItemIcon.h"
 
@@ -232,34 +233,17 @@ void DungeonRewardPanelView::PlayTween() {
     DestroyChildren(leaving);
     DestroyChildren(entering);
     ShowState(*row, *grade);
-    const auto* shownWidget = shown->GetComponent<Engine::UIWidget>();
-    const float w = shownWidget ? static_cast<float>(shownWidget->width()) : 0.f;
-    const Engine::Vector3 p = shown->LocalPosition();
-    const float side = isLeftClick ? 1.f : -1.f;
-    leaving->SetLocalPosition(p);
-    entering->SetLocalPosition({p.x - side * w, p.y, p.z});
-    out->from = p;
-    out->to = {p.x + side * w, p.y, p.z};
-    in->from = entering->LocalPosition();
-    in->to = p;
-    for (Engine::GameObject* icon : shown->Children()) icon->SetParent(leaving);
+    BeginRowSlide({shown, leaving, entering}, *out, *in, isLeftClick);
     FillRow(entering, *row);
     out->ResetToBeginning();
     in->ResetToBeginning();
-    EnablePlayers(true);
-    for (Engine::UIPlayTween* player : {mPlayTween2.Get(), mPlayTween3.Get()})
-        if (player) {
-            player->resetOnPlay = true;
-            player->Play(true);
-        }
+    PlayRowSlide(mPlayTween2.Get(), mPlayTween3.Get());
     ShowArrows(*grade);
 }
 
 void DungeonRewardPanelView::OnPlayTweenFinish() {
     Core::Debugger::Log("DungeonRewardPanelView OnPlayTweenFinish");
-    if (Engine::GameObject* shown = Row(1))
-        if (Engine::GameObject* entering = Row(3))
-            for (Engine::GameObject* icon : entering->Children()) icon->SetParent(shown);
+    EndRowSlide({Row(1), Row(2), Row(3)});
     isArrowEnable = true;
     EnablePlayers(false);
 }

@@ -51,6 +51,11 @@ void DungeonWipeResultCell::ReportFinish() {
 }
 
 void DungeonWipePanelView::Awake() {
+    dungeonService = Service();
+    if (dungeonService) {
+        dungeonWipeResultSignal = dungeonService->wipeResultSignal;
+        dungeonWipeCellTweenFinishSignal = dungeonService->wipeCellTweenFinishSignal;
+    }
     SetShown(GetGameObject(), kWipeCellTemplate, false);
     if (auto* back = GetGameObject()->GetComponentAt<CommonUI::UIImage>("backImage"))
         back->LoadImage(kBackName, false, false, nullptr);
@@ -61,9 +66,10 @@ void DungeonWipePanelView::Awake() {
     OnClick(
         GetGameObject(), "closeButton", [this] { Hide(); }, this, "Hide");
     OnDeferShow.Add([this] { InitView(); });
-    if (DungeonService* service = Service())
-        listeners_.emplace_back(&service->wipeRequestEnded, service->wipeRequestEnded.AddListener(
-                                                                [this] { OnWipeEndedWithoutResult(); }));
+    if (dungeonService)
+        listeners_.emplace_back(
+            &dungeonService->wipeRequestEnded,
+            dungeonService->wipeRequestEnded.AddListener([this] { OnWipeEndedWithoutResult(); }));
     RegisterWithMediators(*this);
     Window::Awake();
 }
@@ -77,13 +83,13 @@ void DungeonWipePanelView::OnDestroy() {
 
 void DungeonWipePanelView::AddListener() {
     RemoveListener();
-    DungeonService* service = Service();
-    if (!service) return;
-    showListeners_.emplace_back(service->wipeResultSignal.get(),
-                                service->wipeResultSignal->AddListener([this] { OnWipeResult(); }));
-    showListeners_.emplace_back(
-        service->wipeCellTweenFinishSignal.get(),
-        service->wipeCellTweenFinishSignal->AddListener([this] { OnCellTweenFinish(); }));
+    if (dungeonWipeResultSignal)
+        showListeners_.emplace_back(dungeonWipeResultSignal.get(),
+                                    dungeonWipeResultSignal->AddListener([this] { OnWipeResult(); }));
+    if (dungeonWipeCellTweenFinishSignal)
+        showListeners_.emplace_back(
+            dungeonWipeCellTweenFinishSignal.get(),
+            dungeonWipeCellTweenFinishSignal->AddListener([this] { OnCellTweenFinish(); }));
     if (Core::TimeManager* time = Core::TimeManager::Instance())
         showListeners_.emplace_back(
             &time->gamePauseSignal,
@@ -96,14 +102,13 @@ void DungeonWipePanelView::RemoveListener() {
 }
 
 void DungeonWipePanelView::InitView() {
-    DungeonService* service = Service();
-    const DungeonLevelVO* vo = service ? service->Model().SelectedLevel() : nullptr;
+    const DungeonLevelVO* vo = dungeonService ? dungeonService->Model().SelectedLevel() : nullptr;
     if (!vo) return;
     UpdateTimes();
-    const DungeonModel& model = service->Model();
+    const DungeonModel& model = dungeonService->Model();
     SetLabel(GetGameObject(), "levelNameLabel",
              Text(kTitleTexts[0]) + vo->config->name() + Text(kTitleTexts[1]) +
-                 service->GradeName(model.level_currentChapterType) + Text(kTitleTexts[2]));
+                 dungeonService->GradeName(model.level_currentChapterType) + Text(kTitleTexts[2]));
     Engine::GameObject* column = GetGameObject()->FindChild(kWipeColumn);
     DestroyChildren(column);
     cellList_.clear();
@@ -115,13 +120,12 @@ void DungeonWipePanelView::InitView() {
 }
 
 void DungeonWipePanelView::UpdateTimes() {
-    DungeonService* service = Service();
-    const DungeonLevelVO* vo = service ? service->Model().SelectedLevel() : nullptr;
+    const DungeonLevelVO* vo = dungeonService ? dungeonService->Model().SelectedLevel() : nullptr;
     if (!vo) return;
-    DungeonModel& model = service->Model();
+    DungeonModel& model = dungeonService->Model();
     const DungeonGrade* grade = model.Grade(model.chapter_chapterType);
-    model.wipe_count =
-        WipeAllCount(*vo, service->GradeCap(model.chapter_chapterType), grade ? grade->dailychallenge : 0);
+    model.wipe_count = WipeAllCount(*vo, dungeonService->GradeCap(model.chapter_chapterType),
+                                    grade ? grade->dailychallenge : 0);
     SetLabel(GetGameObject(), "wipeAllButton/wipeAllButtonLabel",
              Text(kWipeAllTexts[0]) + std::to_string(model.wipe_count) + Text(kWipeAllTexts[1]));
 }
@@ -131,13 +135,12 @@ void DungeonWipePanelView::OnWipeOneButtonClick() { Sweep(DungeonModel::WIPE_ONE
 void DungeonWipePanelView::OnWipeAllButtonClick() { Sweep(DungeonModel::WIPE_ALL); }
 
 void DungeonWipePanelView::Sweep(std::uint32_t kind) {
-    DungeonService* service = Service();
-    if (!service || !service->Model().wipe_isWipeFinish) return;
-    DungeonModel& model = service->Model();
+    if (!dungeonService || !dungeonService->Model().wipe_isWipeFinish) return;
+    DungeonModel& model = dungeonService->Model();
     const DungeonLevelVO* vo = model.SelectedLevel();
     if (!vo) return;
     const int rounds = kind == DungeonModel::WIPE_ONE ? 1 : model.wipe_count;
-    const std::int64_t stamina = service->userData ? service->userData->Account.stamina : 0;
+    const std::int64_t stamina = dungeonService->userData ? dungeonService->userData->Account.stamina : 0;
     const TryVerdict verdict = CheckWipe(*vo, model.wipe_count, rounds, model.chapter_chapterType, stamina);
     if (verdict.kind == TryVerdict::Sysmsg) {
         ShowSysmsg(verdict.id);
@@ -150,20 +153,20 @@ void DungeonWipePanelView::Sweep(std::uint32_t kind) {
     }
     Ready(false);
     model.wipe_wipeType = kind;
-    service->SendDungeonWipe(
+    dungeonService->SendDungeonWipe(
         static_cast<std::uint32_t>(model.level_selectLevelId), DungeonModel::LEVEL_WIPE,
         static_cast<std::uint32_t>(kind == DungeonModel::WIPE_ONE ? 1 : model.wipe_count));
 }
 
 void DungeonWipePanelView::Ready(bool ready) {
-    if (DungeonService* service = Service()) service->Model().wipe_isWipeFinish = ready;
+    if (dungeonService) dungeonService->Model().wipe_isWipeFinish = ready;
     SetShown(GetGameObject(), "closeButton", ready);
 }
 
 void DungeonWipePanelView::OnWipeEndedWithoutResult() { Ready(true); }
 
 void DungeonWipePanelView::OnWipeResult() {
-    if (!Service() || !GetGameObject()->FindChild("closeButton")) return;
+    if (!dungeonService || !GetGameObject()->FindChild("closeButton")) return;
     playindex_ = 0;
     isplaytween_ = true;
     Ready(false);
@@ -171,9 +174,8 @@ void DungeonWipePanelView::OnWipeResult() {
 }
 
 void DungeonWipePanelView::ShowWipeResult() {
-    DungeonService* service = Service();
-    if (!service) return;
-    const DungeonModel& model = service->Model();
+    if (!dungeonService) return;
+    const DungeonModel& model = dungeonService->Model();
     const auto round = static_cast<std::size_t>(playindex_);
     // A result of another level is not shown; the window only becomes ready again.
     if (static_cast<std::uint32_t>(model.level_selectLevelId) != model.wipe_currentLevelId ||
@@ -232,10 +234,10 @@ void DungeonWipePanelView::AddWipeCell(std::vector<std::shared_ptr<CommonUI::Ite
 }
 
 void DungeonWipePanelView::OnCellTweenFinish() {
-    DungeonService* service = Service();
-    if (!service) return;
+    if (!dungeonService) return;
     ++playindex_;
-    if (playindex_ < static_cast<int>(service->Model().wipe_wipeItemIds.size())) return ShowWipeResult();
+    if (playindex_ < static_cast<int>(dungeonService->Model().wipe_wipeItemIds.size()))
+        return ShowWipeResult();
     Ready(true);
     const float panelHeight = PanelHeight();
     Engine::GameObject* column = GetGameObject()->FindChild(kWipeColumn);

@@ -7,6 +7,7 @@
 // result gives them back, and a resumed game lays the result out again at once.
 
 #include "engine/inject/Signal.h"
+#include "pve/campaign/DungeonSignals.h"
 #include "ui/framework/Window.h"
 #include "widgets/icons/WipeRoundCell.h"
 
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace Vek::Module::Dungeon {
+
+class DungeonService;
 
 class DungeonWipePanelView;
 
@@ -88,6 +91,10 @@ private:
     std::vector<Engine::Subscription> listeners_;
     // The result, the cells' ends and the game pause, while the window is enabled.
     std::vector<Engine::Subscription> showListeners_;
+    // The campaign's service and the two signals the window follows, taken when it wakes.
+    DungeonService* dungeonService = nullptr;
+    std::shared_ptr<DungeonWipeResultSignal> dungeonWipeResultSignal;
+    std::shared_ptr<DungeonWipeCellTweenFinishSignal> dungeonWipeCellTweenFinishSignal;
     std::vector<DungeonWipeResultCell*> cellList_;
     int totalHeight_ = 0;
     int playindex_ = 0;

@@ -6,14 +6,18 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "engine/ui/UIWidget.h"
 #include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
 #include "pve/campaignview/DungeonViewKit.h"
+#include "pve/herosoulview/UIProgressBarPre.h"
+#include "ui/framework/MUIRootModel.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "ui/text/StringUtils.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/ItemIncomeList.h"
 #include "widgets/icons/UIImage.h"
 
@@ -35,6 +39,15 @@ std::string Coloured(std::string_view colour, const std::string& text) {
     return "[" + std::string(colour) + "]" + text + "[-]";
 }
 
+// A full-screen backdrop covers the view with a margin, whatever the screen's shape.
+void CoverScreen(Engine::GameObject* root, std::string_view path) {
+    auto* widget = root->GetComponentAt<Engine::UIWidget>(path);
+    if (!widget) return;
+    const Engine::Vector2 view = UI::MUIRootModel::ActualViewSize();
+    widget->width(static_cast<int>(view.x) + 5);
+    widget->height(static_cast<int>(view.y) + 5);
+}
+
 } // namespace
 
 HSDupViewPorts& HSDupViewPorts::Current() {
@@ -44,7 +57,7 @@ HSDupViewPorts& HSDupViewPorts::Current() {
 
 // ---- ranking row ----
 
-void HSDupItem::UpdataCell(const CommonUI::CommonPlayer* player, int rank) {
+void HSDupItem::UpdataCell(CommonUI::CommonPlayer* player, int rank) {
     Engine::GameObject* self = GetGameObject();
     for (const char* part : {"label", "countryIcon", "playerName", "playerHart"})
         SetShown(self, part, player);
@@ -52,7 +65,7 @@ void HSDupItem::UpdataCell(const CommonUI::CommonPlayer* player, int rank) {
     if (Engine::GameObject* flag = self->FindChild("countryIcon"))
         if (auto* sprite = flag->GetComponent<Engine::UISprite>())
             sprite->spriteName = "T_CommonUI_SmallCountryFlag" + std::to_string(player->faction);
-    SetLabel(self, "playerName", player->name);
+    SetLabel(self, "playerName", player->StepAndName());
     SetLabel(self, "playerHart", HartPercent(player->params1));
     UpdataRank(rank);
 }
@@ -112,7 +125,8 @@ void HSDupView::OnEventHide() {
 void HSDupView::HerSoulDupCompelet() {
     HSDupModel* model = HSDupModel::instance;
     if (!model || !model->boss) return;
-    const HSDupBossData& boss = *model->boss;
+    bossData = *model->boss;
+    const HSDupBossData& boss = *bossData;
     Engine::GameObject* self = GetGameObject();
     SetLabel(self, "myRank", boss.myRank == 0 ? Text(kNotRankedText) : std::to_string(boss.myRank));
     SetLabel(self, "myHartPre", HartPercent(boss.myHart));
@@ -172,14 +186,29 @@ void HSDRewardCell::UpdataCell(const HSDRewardConfig* row, int index) {
     auto* factory = Inventory::ItemFactory::instance.get();
     const auto item = factory ? factory->MakeItem(row->goodsId(), count) : nullptr;
     if (!item) return;
-    SetLabel(self, "itemName", item->FullName());
+    if (auto* bigItem = self->GetComponentAt<CommonUI::ItemIcon>("bigItem")) {
+        bigItem->ToolTipsEnable(true);
+        bigItem->SetMouseEnable(true);
+        bigItem->AutoRefresh(true);
+        // The count stands in the label beside the icon.
+        bigItem->ItmHideFlag(CommonUI::ItemHideFlag::ItemCount);
+        bigItem->MItem(item);
+    }
+    if (auto* smallItem = self->GetComponentAt<CommonUI::UIImage>("smallItem"))
+        smallItem->AssetName(item->AssetName());
+    if (auto* bg = self->GetComponentAt<Engine::UIWidget>("bg")) bg->height(40);
 }
 
 void HSDRewardListView::Awake() {
     OnClick(
         GetGameObject(), "closeBtn", [this] { Hide(); }, this, "OnCloseListView");
-    OnDeferShow.Add([this] { UpdataList(); });
+    OnDeferShow.Add([this] { OnEventShow(); });
     Window::Awake();
+}
+
+void HSDRewardListView::OnEventShow() {
+    UpdataList();
+    CoverScreen(GetGameObject(), "fullScreen");
 }
 
 void HSDRewardListView::UpdataList() {
@@ -207,14 +236,30 @@ void HSDRewardListView::UpdataList() {
 // ---- battle reward ----
 
 void HSDRewardView::Awake() {
+    Engine::GameObject* self = GetGameObject();
     OnClick(
-        GetGameObject(), "closeBtn", [this] { Hide(); }, this, "OnCloseReward");
+        self, "closeBtn", [this] { Hide(); }, this, "OnCloseReward");
+    barTween = Engine::Ref<Engine::TweenPosition>(self->GetComponentAt<Engine::TweenPosition>("barPre"));
+    if (Engine::TweenPosition* tween = barTween.Get()) tween->SetEnabled(false);
+    if (auto* list = self->GetComponentAt<CommonUI::ItemIncomeList>("incomList"))
+        list->OnComplete.Add([this] { ShowButton(); });
     Window::Awake();
+}
+
+void HSDRewardView::ShowButton() {
+    Engine::GameObject* button = GetGameObject()->FindChild("btn");
+    if (!button) return;
+    button->SetActive(true);
+    if (auto* fade = button->GetComponent<Engine::TweenAlpha>()) {
+        fade->ResetToBeginning();
+        fade->PlayForward();
+    }
 }
 
 void HSDRewardView::UpdataReward(const Battle::BattleVO& battle, const HSDupBossData& boss) {
     Engine::GameObject* self = GetGameObject();
-    loots_ = battle.resultVO.loots;
+    vo = battle;
+    bossData = boss;
     // The window is reused: every battle starts its own fill from an empty bar.
     if (boss.myHart < kFillFrom) {
         fill_.Reset(0, boss.myHart);
@@ -230,6 +275,8 @@ void HSDRewardView::UpdataReward(const Battle::BattleVO& battle, const HSDupBoss
         Coloured("ee73f3", std::to_string(boss.stage) + Text(kStageText) + HeroName(boss.bossId));
     const std::string line = Utils::StringUtils::Format(Text(kHartText), {named}).value_or(named);
     SetLabel(self, "bossHartLabel", Coloured("d7bd70", line));
+    CoverScreen(self, "fullScreen");
+    CoverScreen(self, "fullScreen2");
     const auto& owned = HSDupViewPorts::Current().ownedHeroName;
     const std::optional<std::string> ownName = owned ? owned(static_cast<int>(boss.bossId)) : std::nullopt;
     if (auto* head = ownName ? self->GetComponentAt<CommonUI::UIImage>("headImage") : nullptr)
@@ -242,7 +289,8 @@ void HSDRewardView::UpDataItem() {
     auto* factory = Inventory::ItemFactory::instance.get();
     if (!list || !factory) return;
     std::vector<std::shared_ptr<CommonUI::Item>> items;
-    for (const std::uint64_t word : loots_)
+    if (!vo) return;
+    for (const std::uint64_t word : vo->resultVO.loots)
         if (auto item = factory->MakeItem(word)) items.push_back(std::move(item));
     list->Income(std::move(items));
 }
@@ -253,16 +301,14 @@ void HSDRewardView::Update() {
     const HSDRewardFill::Step step = fill_.Advance(Engine::Time::DeltaTime());
     SetBar(step.bar);
     if (step.ended)
-        if (auto* tween = GetGameObject()->GetComponentAt<Engine::UITweener>("barPre")) {
+        if (Engine::TweenPosition* tween = barTween.Get()) {
             tween->ResetToBeginning();
             tween->PlayForward();
         }
 }
 
 void HSDRewardView::SetBar(float value) {
-    Engine::GameObject* self = GetGameObject();
-    if (auto* bar = self->GetComponentAt<Engine::UIProgressBar>("barPre")) bar->value(value);
-    SetLabel(self, "barPre/pre", BarPercent(value));
+    if (auto* bar = GetGameObject()->GetComponentAt<Engine::UIProgressBar>("barPre")) bar->value(value);
 }
 
 float HSDRewardView::Bar() const {
@@ -276,6 +322,8 @@ void RegisterHSDupTemplateComponents() {
     UI::RegisterTemplateComponent<HSDRewardView>("Vek.Module.HeroSoulDup.HSDRewardView");
     UI::RegisterTemplateComponent<HSDRewardListView>("Vek.Module.HeroSoulDup.HSDRewardListView");
     UI::RegisterTemplateComponent<HSDRewardCell>("Vek.Module.HeroSoulDup.HSDRewardCell");
+    UI::RegisterTemplateComponent<UIProgressBarPre>("Vek.Module.HeroSoulDup.UIProgressBarPre");
+    UI::RegisterSharedTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
     // The reward window's head image; other windows may have named the class first.
     UI::RegisterSharedTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
 }

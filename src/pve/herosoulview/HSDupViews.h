@@ -18,6 +18,10 @@
 #include <optional>
 #include <string>
 
+namespace Vek::Engine {
+class TweenPosition;
+}
+
 namespace Vek::Module::HeroSoulDup {
 
 // Set by the application's wiring; tests set their own.
@@ -35,7 +39,7 @@ public:
     std::string_view TypeName() const override { return "HSDupItem"; }
 
     // Without a player the row stays empty.
-    void UpdataCell(const CommonUI::CommonPlayer* player, int rank);
+    void UpdataCell(CommonUI::CommonPlayer* player, int rank);
     void UpdataRank(int rank);
 };
 
@@ -61,6 +65,8 @@ private:
     void OnEventShow();
     void OnEventHide();
 
+    // The boss and the player's standing of the last info drawn.
+    std::optional<HSDupBossData> bossData;
     int completion_ = 0;
     Engine::Ref<CommonUI::UIAvatar> bossAvatar_;
 };
@@ -93,6 +99,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    void OnEventShow();
 };
 
 class HSDRewardView : public Engine::CloneableComponent<HSDRewardView, UI::Window>, public IHSDRewardView {
@@ -114,8 +123,12 @@ protected:
 
 private:
     void SetBar(float value);
+    void ShowButton();
 
-    std::vector<std::uint64_t> loots_;
+    // The battle shown and the boss with the player's standing.
+    std::optional<Battle::BattleVO> vo;
+    std::optional<HSDupBossData> bossData;
+    Engine::Ref<Engine::TweenPosition> barTween;
     HSDRewardFill fill_;
 };
 

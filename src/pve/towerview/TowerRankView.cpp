@@ -1,6 +1,7 @@
 #include "pve/towerview/TowerRankView.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "player/account/UserData.h"
@@ -53,6 +54,27 @@ std::string OwnProgressText(const TowerModel& model, int maxLevel) {
            TowerModel::DifficultyName(model.difficulty) + "[-]";
 }
 
+void TowerRankCell::Awake() {
+    OnShow.Add([this] { Refresh(); });
+    MView::Awake();
+}
+
+void TowerRankCell::Refresh() {
+    if (!RPlayer) return;
+    Engine::GameObject* self = GetGameObject();
+    const CommonUI::CommonPlayer& player = *RPlayer;
+    if (auto* bg = self->GetComponentAt<Engine::UISprite>("bg"))
+        bg->spriteName = Idx < std::size(kBackgrounds) ? kBackgrounds[Idx] : "T_CommonUI_List_ItemBg0";
+    if (auto* rank = self->GetComponentAt<Engine::UILabel>("rankLabel"))
+        rank->trueTypeFont = Idx < std::size(kBackgrounds) ? numberFont2 : numberFont1;
+    SetLabel(self, "rankLabel", std::to_string(Idx + 1));
+    if (auto* icon = CommonUI::PlayerIcon::On(self->FindChild("playerIcon"))) icon->player(RPlayer);
+    if (auto* flag = self->GetComponentAt<Engine::UISprite>("countryIcon"))
+        flag->spriteName = "T_CommonUI_SmallCountryFlag" + std::to_string(std::min(player.faction, 2u));
+    SetLabel(self, "nameLabel", Text(kOpenText) + player.serverShortName + Text(kCloseText) + player.name);
+    SetLabel(self, "progressLabel", RankProgressText(player.params2, Idx));
+}
+
 void TowerRankView::Awake() {
     OnClick(
         GetGameObject(), "closeBtn", [this] { Hide(); }, this, "Hide");
@@ -71,7 +93,6 @@ void TowerRankView::Refresh() {
     const TowerModel& model = service->model();
     const float panelHeight = HeightOf(panel), cellHeight = HeightOf(prefab);
     for (std::size_t i = 0; i < model.players.size(); ++i) {
-        const CommonUI::CommonPlayer& player = *model.players[i];
         Engine::GameObject* cell = Engine::Object::Instantiate(*prefab, panel);
         cell->SetName("cell" + std::to_string(i));
         cell->SetLayer(panel->Layer());
@@ -79,16 +100,11 @@ void TowerRankView::Refresh() {
         cell->SetLocalPosition(
             {0.f, panelHeight / 2.f - cellHeight / 2.f - (cellHeight + kRowGap) * static_cast<float>(i),
              0.f});
-        if (auto* bg = cell->GetComponentAt<Engine::UISprite>("bg"))
-            bg->spriteName = i < std::size(kBackgrounds) ? kBackgrounds[i] : "T_CommonUI_List_ItemBg0";
-        SetLabel(cell, "rankLabel", std::to_string(i + 1));
-        if (auto* icon = CommonUI::PlayerIcon::On(cell->FindChild("playerIcon")))
-            icon->player(model.players[i]);
-        if (auto* flag = cell->GetComponentAt<Engine::UISprite>("countryIcon"))
-            flag->spriteName = "T_CommonUI_SmallCountryFlag" + std::to_string(std::min(player.faction, 2u));
-        SetLabel(cell, "nameLabel",
-                 Text(kOpenText) + player.serverShortName + Text(kCloseText) + player.name);
-        SetLabel(cell, "progressLabel", RankProgressText(player.params2, i));
+        if (auto* row = cell->GetComponent<TowerRankCell>()) {
+            row->Idx = i;
+            row->RPlayer = model.players[i];
+            if (row->IsHadStarted()) row->Refresh();
+        }
     }
     const std::uint32_t own = service->userData ? service->userData->Account.playerId : 0;
     const auto found = std::find_if(model.players.begin(), model.players.end(),

@@ -8,7 +8,6 @@
 #include "engine/ui/NamedCalls.h"
 #include "engine/ui/PathTween.h"
 #include "engine/ui/SpriteFrameAnimation.h"
-#include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
@@ -19,6 +18,8 @@
 #include "pve/tower/TowerService.h"
 #include "pve/towerview/TowerViewKit.h"
 #include "ui/text/Localized.h"
+#include "widgets/controls/PressControls.h"
+#include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/UIAvatar.h"
 
 #include <cmath>
@@ -49,6 +50,27 @@ void Restart(Engine::GameObject* effect) {
     if (!effect) return;
     effect->SetActive(false);
     effect->SetActive(true);
+}
+
+// A figure's animator with its "idle" and "run" loops; a figure authored without one
+// gets a bare pair, so the scene plays the same states headless.
+Engine::Animator* FigureAnimator(Engine::GameObject* figure) {
+    if (!figure) return nullptr;
+    if (auto* animator = figure->GetComponent<Engine::Animator>()) return animator;
+    auto* animator = figure->AddComponent<Engine::Animator>();
+    for (const char* state : {"Base Layer.idle", "Base Layer.run"}) animator->AddState(state, 1.f, true);
+    animator->defaultState = Engine::Animator::StringToHash("Base Layer.idle");
+    return animator;
+}
+
+// An avatar's frame animation, bound to its renderer with no frames yet.
+Engine::SpriteFrameAnimation* BoundFrames(Engine::GameObject* avatar) {
+    if (!avatar) return nullptr;
+    auto* frames = avatar->GetComponent<Engine::SpriteFrameAnimation>();
+    if (!frames) return nullptr;
+    frames->sprite = avatar->GetComponent<Engine::UISprite>();
+    frames->Clear();
+    return frames;
 }
 
 } // namespace
@@ -92,9 +114,12 @@ void TowerView::Awake() {
         self, "panel/ruleBtn", [this] { OnRuleBtnClick(); }, this, "OnRuleBtnClick");
     OnClick(
         self, "closeBtn", [this] { Hide(); }, this, "Hide");
-    if (Engine::GameObject* buff = Find("panel/buffBtn"))
-        Engine::UIEventListener::Get(buff)->onPress = {
-            [this](Engine::GameObject*, bool down) { ShowCardTip(down); }, this, "OnBuffPress"};
+    if (Engine::GameObject* buff = Find("panel/buffBtn")) {
+        longPressHandler = buff->GetComponent<Widgets::LongPressedHandler>();
+        if (!longPressHandler) longPressHandler = buff->AddComponent<Widgets::LongPressedHandler>();
+        longPressHandler->OnPressDownHandler = [this] { ShowCardTip(true); };
+        longPressHandler->OnPressUpHandler = [this] { ShowCardTip(false); };
+    }
     RegisterMessage("OnAvatarEnterRunComplete", [this](const std::any&) {
         if (TowerService* service = TowerServiceOf()) service->model().isAvatarMove = false;
         ArriveAtBoss(bossAvatarPos1);
@@ -131,16 +156,21 @@ void TowerView::Awake() {
     }
     towerlevel_ = 1;
     isFirstIn_ = true;
+    femaleAnimator = FigureAnimator(Find("towerScene/female3DAvatar"));
+    maleAnimator = FigureAnimator(Find("towerScene/male3DAvatar"));
+    PlayFigure("idle");
     for (const char* name : {"towerScene/female3DAvatar", "towerScene/male3DAvatar"})
         if (Engine::GameObject* figure = Find(name)) {
             figure->SetActive(false);
             figure->SetPosition(PathPoint(0));
         }
+    bossAnim = BoundFrames(Find("towerScene/bossAvatar"));
+    soldierAnim1 = BoundFrames(Find("towerScene/soldierAvatar1"));
+    soldierAnim2 = BoundFrames(Find("towerScene/soldierAvatar2"));
     for (const char* name :
          {"towerScene/bossAvatar", "towerScene/soldierAvatar1", "towerScene/soldierAvatar2"})
         if (Engine::GameObject* avatar = Find(name)) {
             if (auto* sprite = avatar->GetComponent<Engine::UISprite>()) sprite->spriteName.clear();
-            if (auto* frames = avatar->GetComponent<Engine::SpriteFrameAnimation>()) frames->Clear();
             avatar->SetActive(false);
         }
     SetShownObject(Find("towerScene/circleEffect"), false);
@@ -152,6 +182,9 @@ void TowerView::Awake() {
 
 void TowerView::Start() {
     Window::Start();
+    // Taken here, after the camera's own event component has set up its animator.
+    if (Engine::GameObject* camera = Find("towerScene/towerCamera"))
+        towerCameraAnim = camera->GetComponent<Engine::Animator>();
     if (Engine::GameObject* figure = Figure()) figure->SetActive(true);
     Run(0, kLowerWait, "OnAvatarEnterRunComplete");
     SetShownObject(Find("panel/attackBtn"), false);
@@ -159,7 +192,7 @@ void TowerView::Start() {
     Engine::GameObject* pivot = Find("towerScene/towerContainer");
     if (camera && pivot) {
         Engine::Vector3 euler = camera->LocalEulerAngles();
-        euler.y = kCameraAngle;
+        euler.y = towerCameraRot1.y;
         camera->SetLocalEulerAngles(euler);
         Engine::RotateAroundVertical(camera, pivot->Position(), kCameraTurn);
     }
@@ -171,7 +204,7 @@ void TowerView::Update() {
     Engine::GameObject* pivot = Find("towerScene/towerContainer");
     if (!camera || !pivot) return;
     const float angle = camera->LocalEulerAngles().y;
-    if (angle > kCameraAngle && angle < kCameraAngle + kCameraSwing)
+    if (angle > towerCameraRot1.y && angle < towerCameraRot1.y + kCameraSwing)
         Engine::RotateAroundVertical(camera, pivot->Position(),
                                      kCameraSwingSpeed * Engine::Time::DeltaTime());
 }
@@ -213,10 +246,9 @@ void TowerView::Run(std::size_t from, std::size_t to, const char* completion) {
 }
 
 void TowerView::PlayFigure(const char* state) {
-    for (const char* name : {"towerScene/female3DAvatar", "towerScene/male3DAvatar"})
-        if (Engine::GameObject* figure = Find(name))
-            if (auto* animator = figure->GetComponent<Engine::Animator>())
-                animator->Play(Engine::Animator::StringToHash(std::string("Base Layer.") + state));
+    const int hash = Engine::Animator::StringToHash(std::string("Base Layer.") + state);
+    for (Engine::Animator* animator : {femaleAnimator, maleAnimator})
+        if (animator) animator->Play(hash);
 }
 
 void TowerView::FaceBoss() {
@@ -290,10 +322,10 @@ void TowerView::RefreshScene() {
     ShowCardTip(false);
     const int boss = static_cast<int>(model.bossId);
     LoadAvatar(CommonUI::UIAvatarBase::kPrefix + Hero::HeroManager::getAssetId(boss), bossAssetId_,
-               {"towerScene/bossAvatar"});
+               {bossAnim});
     if (!IsTopFloor())
         LoadAvatar(CommonUI::UIAvatarBase::kPrefix + Hero::HeroManager::getUnitType(boss), soldierAssetId_,
-                   {"towerScene/soldierAvatar1", "towerScene/soldierAvatar2"});
+                   {soldierAnim1, soldierAnim2});
     if (isFirstIn_) return;
     Engine::GameObject* camera = Find("towerScene/towerCamera");
     std::size_t at = kLowerWait;
@@ -313,7 +345,7 @@ void TowerView::RefreshScene() {
 }
 
 void TowerView::LoadAvatar(const std::string& asset, std::string& remembered,
-                           std::vector<std::string> targets) {
+                           std::vector<Engine::SpriteFrameAnimation*> targets) {
     if (asset == remembered) return;
     remembered = asset;
     const auto& load = TowerViewPorts::Current().loadAsset;
@@ -327,22 +359,19 @@ void TowerView::LoadAvatar(const std::string& asset, std::string& remembered,
 }
 
 void TowerView::OnAvatarLoaded(const std::string& name, const Engine::AssetPtr& asset,
-                               const std::string& remembered, const std::vector<std::string>& targets) {
+                               const std::string& remembered,
+                               const std::vector<Engine::SpriteFrameAnimation*>& targets) {
     // An older request's answer, or no clip data: nothing to show.
     if (name != remembered) return;
     const auto* clip = dynamic_cast<const CommonUI::UIAvatarClipData*>(asset.get());
     if (!clip || clip->frameClips.empty()) return;
-    for (const std::string& path : targets) {
-        Engine::GameObject* avatar = Find(path);
-        if (!avatar) continue;
-        if (auto* sprite = avatar->GetComponent<Engine::UISprite>())
-            sprite->spriteName = clip->frameClips.front();
-        if (auto* frames = avatar->GetComponent<Engine::SpriteFrameAnimation>()) {
-            frames->frames = clip->frameClips;
-            frames->framesPerSecond = static_cast<float>(clip->frameClips.size());
-            frames->RebuildSpriteList();
-            frames->Play();
-        }
+    for (Engine::SpriteFrameAnimation* frames : targets) {
+        if (!frames) continue;
+        // One cycle of the clip a second.
+        frames->frames = clip->frameClips;
+        frames->framesPerSecond = static_cast<float>(clip->frameClips.size());
+        frames->ResetToBeginning();
+        frames->Play();
     }
 }
 
@@ -424,9 +453,10 @@ void TowerView::PlaceRewards() {
         icon->SetLocalEulerAngles(Engine::Vector3::Zero());
         icon->SetLocalScale(Engine::Vector3::One());
         icon->SetActive(true);
-        const auto item = factory ? factory->MakeItem(entries[j].first.id, entries[j].first.num) : nullptr;
-        SetLabel(icon, "Name", item ? item->Name() : std::to_string(entries[j].first.id));
-        SetLabel(icon, "Count", std::to_string(entries[j].first.num));
+        if (auto* itemIcon = icon->GetComponent<CommonUI::ItemIcon>()) {
+            itemIcon->MItem(factory ? factory->MakeItem(entries[j].first.id, entries[j].first.num) : nullptr);
+            itemIcon->IsSelected(false);
+        }
         if (!entries[j].second || !markerTemplate) continue;
         if (m == itemWordList_.size()) {
             Engine::GameObject* marker = Engine::Object::Instantiate(*markerTemplate, container);
@@ -510,9 +540,8 @@ void TowerView::OnTowerRewardClose() {
     service->model().isLevelPass = false;
     Run(kLowerBoss, kUpperWait, "OnAvatarClimbComplete");
     SetShownObject(Find("panel/attackBtn"), false);
-    if (Engine::GameObject* camera = Find("towerScene/towerCamera"))
-        if (auto* animator = camera->GetComponent<Engine::Animator>())
-            animator->Play(Engine::Animator::StringToHash("Base Layer.Tower_Camera_Move"));
+    if (towerCameraAnim)
+        towerCameraAnim->Play(Engine::Animator::StringToHash("Base Layer.Tower_Camera_Move"));
 }
 
 void TowerView::OnCardBtnClick() {

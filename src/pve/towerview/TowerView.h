@@ -17,7 +17,13 @@
 #include <vector>
 
 namespace Vek::Engine {
+class Animator;
 class GameObject;
+class SpriteFrameAnimation;
+} // namespace Vek::Engine
+
+namespace Vek::Module::Widgets {
+class LongPressedHandler;
 }
 
 namespace Vek::Module {
@@ -27,14 +33,14 @@ public:
     static constexpr int kMenuId = 385, kSelectMenu = 386, kCardMenu = 387, kRulePage = 15;
     static constexpr std::size_t kPathPoints = 13;
     static constexpr float kRunSpeed = 15.f;
-    static constexpr float kCameraAngle = 14.56f, kCameraTurn = 60.f, kCameraSwing = 61.f,
-                           kCameraSwingSpeed = -25.f;
+    static constexpr float kCameraTurn = 60.f, kCameraSwing = 61.f, kCameraSwingSpeed = -25.f;
     static constexpr float kRequestBattleDelay = 0.9f, kShowBossDelay = 0.3f, kHideCircleDelay = 0.6f;
+    // Of the camera's resting rotation only its turn about the vertical axis is used.
     static constexpr Engine::Vector3 towerCameraPos1{43.1f, 54.5f, -17.4f},
-        towerCameraPos2{44.4f, 66.9f, -16.8f}, bossAvatarPos1{5.41f, 16.5f, -9.33f},
-        bossAvatarPos2{5.41f, 28.5f, -9.33f}, soldierAvatar1Pos1{7.76f, 16.9f, -7.09f},
-        soldierAvatar1Pos2{7.76f, 28.9f, -7.09f}, soldierAvatar2Pos1{7.99f, 16.9f, -8.05f},
-        soldierAvatar2Pos2{7.99f, 28.9f, -8.05f};
+        towerCameraPos2{44.4f, 66.9f, -16.8f}, towerCameraRot1{23.f, 14.56f, 2.3f},
+        bossAvatarPos1{5.41f, 16.5f, -9.33f}, bossAvatarPos2{5.41f, 28.5f, -9.33f},
+        soldierAvatar1Pos1{7.76f, 16.9f, -7.09f}, soldierAvatar1Pos2{7.76f, 28.9f, -7.09f},
+        soldierAvatar2Pos1{7.99f, 16.9f, -8.05f}, soldierAvatar2Pos2{7.99f, 28.9f, -8.05f};
 
     TowerView() = default;
     TowerView(const TowerView& other) : CloneableComponent(other) {}
@@ -70,9 +76,10 @@ private:
     void RefreshScene();
     void RefreshPanel();
     void UpdateTime();
-    void LoadAvatar(const std::string& asset, std::string& remembered, std::vector<std::string> targets);
+    void LoadAvatar(const std::string& asset, std::string& remembered,
+                    std::vector<Engine::SpriteFrameAnimation*> targets);
     void OnAvatarLoaded(const std::string& name, const Engine::AssetPtr& asset, const std::string& remembered,
-                        const std::vector<std::string>& targets);
+                        const std::vector<Engine::SpriteFrameAnimation*>& targets);
     void ArriveAtBoss(Engine::Vector3 circleAt);
     void ShowAttackIfOpen();
     void OnTowerShowBoss();
@@ -80,6 +87,15 @@ private:
     void PlaceRewards();
     bool IsTopFloor();
     bool Busy() const;
+
+    // The scene's players, taken from the template once on waking.
+    Engine::Animator* femaleAnimator = nullptr;
+    Engine::Animator* maleAnimator = nullptr;
+    Engine::Animator* towerCameraAnim = nullptr;
+    Engine::SpriteFrameAnimation* bossAnim = nullptr;
+    Engine::SpriteFrameAnimation* soldierAnim1 = nullptr;
+    Engine::SpriteFrameAnimation* soldierAnim2 = nullptr;
+    Widgets::LongPressedHandler* longPressHandler = nullptr;
 
     int towerlevel_ = 1;
     bool isFirstIn_ = true;

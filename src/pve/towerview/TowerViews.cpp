@@ -18,6 +18,16 @@ void RegisterTowerTemplateComponents() {
     UI::RegisterTemplateComponent<TowerCardView>("Vek.Module.TowerCardView");
     UI::RegisterTemplateComponent<TowerCardCell>("Vek.Module.TowerCardCell");
     UI::RegisterTemplateComponent<TowerRankView>("Vek.Module.TowerRankView");
+    UI::RegisterTemplateComponentWithTexts(
+        "Vek.Module.TowerRankCell",
+        [](Engine::GameObject& node, const UI::TemplateTexts& texts) -> Engine::Component* {
+            auto* cell = node.AddComponent<TowerRankCell>();
+            if (const auto font = texts.find("numberFont1"); font != texts.end())
+                cell->numberFont1 = font->second;
+            if (const auto font = texts.find("numberFont2"); font != texts.end())
+                cell->numberFont2 = font->second;
+            return cell;
+        });
 }
 
 } // namespace Vek::Module

@@ -16,11 +16,8 @@ void TrialDupSelectView::Awake() {
     OnClick(
         GetGameObject(), "CloseView", [this] { Hide(); }, this, "CloseView");
     OnDeferShow.Add([this] {
-        selectListener_ = TrialDupSignal::TRialDupSelectSignal.AddListener([](TrialDupVO* chapter) {
-            if (UI::MenuManager* menus = UI::MenuManager::instance)
-                menus->OpenMenu(kChapterMenu,
-                                std::make_shared<std::vector<std::any>>(std::vector<std::any>{chapter}));
-        });
+        selectListener_ = TrialDupSignal::TRialDupSelectSignal.AddListener(
+            [this](TrialDupVO* chapter) { OnOpenDup(chapter); });
         Rebuild();
     });
     OnHide.Add([this] {
@@ -51,24 +48,41 @@ void TrialDupSelectView::Rebuild() {
         const float y = chapter->posArr.size() > 1 ? static_cast<float>(chapter->posArr[1]) : 0.f;
         building->SetLocalPosition({x, y, 0.f});
         building->SetActive(true);
-        const int level = AtOrLast(levels, i, kOpenLevelConst);
-        SetLabel(building, "name", BuildingCaption(chapter->isOpen, level, chapter->chapterName));
-        SetLabelColor(building, "name", BuildingCaptionColor(chapter->isOpen, level));
-        if (auto* image = building->GetComponentAt<CommonUI::UIImage>("image"))
-            image->LoadImage(chapter->buildingImage, true, false, nullptr);
-        OnClick(
-            building, "", [this, chapter] { OnBuildingClick(chapter); }, this, "OnBuildingClick");
+        auto* item = building->GetComponent<TrialBuildingItem>();
+        if (!item) item = building->AddComponent<TrialBuildingItem>();
+        item->UpdataView(chapter, AtOrLast(levels, i, kOpenLevelConst));
         buildings_.push_back(building);
     }
 }
 
-void TrialDupSelectView::OnBuildingClick(TrialDupVO* chapter) {
+void TrialDupSelectView::OnOpenDup(TrialDupVO* chapter) {
+    if (UI::MenuManager* menus = UI::MenuManager::instance)
+        menus->OpenMenu(kChapterMenu,
+                        std::make_shared<std::vector<std::any>>(std::vector<std::any>{chapter}));
+}
+
+void TrialBuildingItem::Awake() {
+    OnClick(
+        GetGameObject(), "", [this] { OnBuildingClick(); }, this, "OnBuildingClick");
+}
+
+void TrialBuildingItem::UpdataView(TrialDupVO* chapter, int level) {
+    gate_.Reset();
+    chapter_ = chapter;
     if (!chapter) {
         Core::Debugger::LogError("TrialDupVO = null");
         return;
     }
-    if (!chapter->isOpen || !gate_.Accept(Now())) return;
-    TrialDupSignal::TRialDupSelectSignal.Dispatch(chapter);
+    Engine::GameObject* building = GetGameObject();
+    SetLabel(building, "name", BuildingCaption(chapter->isOpen, level, chapter->chapterName));
+    SetLabelColor(building, "name", BuildingCaptionColor(chapter->isOpen, level));
+    if (auto* image = building->GetComponentAt<CommonUI::UIImage>("image"))
+        image->LoadImage(chapter->buildingImage, true, false, nullptr);
+}
+
+void TrialBuildingItem::OnBuildingClick() {
+    if (!chapter_ || !chapter_->isOpen || !gate_.Accept(Now())) return;
+    TrialDupSignal::TRialDupSelectSignal.Dispatch(chapter_);
 }
 
 } // namespace Vek::Module::TrialDup

@@ -1,5 +1,6 @@
 #include "pve/trialdupview/TrialDupView.h"
 
+#include "activities/quests/QuestManager.h"
 #include "battle/view/UIAvatar.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
@@ -66,6 +67,7 @@ void TrialDupView::Awake() {
         } else if (TrialDupService* service = Service()) {
             service->SendTrialDupInfo(chapter_->chapterid);
         }
+        InitQuestRed();
     });
     Window::Awake();
 }
@@ -78,8 +80,9 @@ void TrialDupView::OnDestroy() {
 void TrialDupView::Subscribe() {
     Unsubscribe();
     listeners_ = {TrialDupSignal::TrialDupVOChangeSignal.AddListener([this] { ShowView(); }),
-                  TrialDupSignal::TrialDupUintStateChangeSignal.AddListener([this] { ShowView(); }),
-                  TrialDupSignal::TrialDupChallengeCountSignal.AddListener([this] { UpdataLabel(); })};
+                  TrialDupSignal::TrialDupUintStateChangeSignal.AddListener([this] { UpdateLevel(); }),
+                  TrialDupSignal::TrialDupChallengeCountSignal.AddListener([this] { UpdataLabel(); }),
+                  TrialDupSignal::TrialDupCheckQuestSignal.AddListener([this] { InitQuestRed(); })};
 }
 
 void TrialDupView::Unsubscribe() {
@@ -87,11 +90,17 @@ void TrialDupView::Unsubscribe() {
     TrialDupSignal::TrialDupVOChangeSignal.RemoveListener(listeners_[0]);
     TrialDupSignal::TrialDupUintStateChangeSignal.RemoveListener(listeners_[1]);
     TrialDupSignal::TrialDupChallengeCountSignal.RemoveListener(listeners_[2]);
+    TrialDupSignal::TrialDupCheckQuestSignal.RemoveListener(listeners_[3]);
     listeners_.clear();
 }
 
 Engine::GameObject* TrialDupView::Figure(std::size_t figure) const {
     return GetGameObject()->FindChild("mapPanel/map/units/unit" + std::to_string(figure));
+}
+
+TrialDupHero* TrialDupView::Hero(std::size_t figure) const {
+    Engine::GameObject* object = Figure(figure);
+    return object ? object->GetComponent<TrialDupHero>() : nullptr;
 }
 
 void TrialDupView::ShowView() {
@@ -134,17 +143,40 @@ void TrialDupView::OnLoadMap(const std::string& name, Engine::GameObject* loaded
     map_ = made;
     mapIDStr_ = name;
     for (std::size_t i = 0; i < kFigures; ++i)
-        if (Engine::GameObject* figure = Figure(i))
+        if (Engine::GameObject* figure = Figure(i)) {
+            if (!figure->GetComponent<TrialDupHero>()) figure->AddComponent<TrialDupHero>();
             OnClick(
                 figure, "", [this, i] { OnClickUnit(i); }, this, "OnClickUnit");
+        }
     ShowView();
     SetShown(GetGameObject(), "mask", false);
 }
 
 void TrialDupView::DestroyMap() {
+    for (std::size_t i = 0; i < kFigures; ++i)
+        if (TrialDupHero* hero = Hero(i)) {
+            hero->ClearHero();
+            hero->GetGameObject()->SetActive(false);
+        }
+    SetShown(GetGameObject(), "mapPanel/map/arrow", false);
     if (Engine::GameObject* map = map_.Get()) Engine::Object::DestroyImmediate(map);
     map_ = nullptr;
     mapIDStr_.clear();
+}
+
+void TrialDupView::UpdateLevel() {
+    if (!chapter_) return;
+    SetLabel(GetGameObject(), "chapterName", chapter_->chapterName);
+    UpdataLabel();
+    if (map_.Get()) RefreshMapHeros();
+}
+
+void TrialDupView::InitQuestRed() {
+    Activity::QuestManager* quests = Activity::QuestManager::instance;
+    const bool waiting =
+        chapter_ && quests &&
+        (quests->CheckTrialDupRed(chapter_->chapterid) & Activity::QuestManager::kTrialDupMark) != 0;
+    SetShown(GetGameObject(), "questEffect", waiting);
 }
 
 void TrialDupView::UpdataLabel() {
@@ -159,7 +191,8 @@ void TrialDupView::InitTier() {
             Core::Debugger::LogError("units.length > dupVO.list.Count");
             break;
         }
-        StartRoutine(FillFigure(i, kFigureDelay * static_cast<float>(i)));
+        if (TrialDupHero* hero = Hero(i))
+            hero->Init(&chapter_->list[i], kFigureDelay * static_cast<float>(i));
         figures = i + 1;
     }
     const bool pointed = monsterIndex_ >= 1 && monsterIndex_ <= 99;
@@ -174,29 +207,65 @@ void TrialDupView::InitTier() {
             arrow->SetLocalPosition({at.x, at.y + kArrowHeight, at.z});
         }
     }
-    for (std::size_t i = 0; i < figures; ++i) SetShown(Figure(i), "select", i == focused_);
+    for (std::size_t i = 0; i < figures; ++i)
+        if (TrialDupHero* hero = Hero(i)) hero->Select(i == focused_);
     Centre(focused_);
 }
 
-Engine::Routine TrialDupView::FillFigure(std::size_t figure, float delay) {
-    if (delay > 0.f) co_await Engine::WaitSeconds{delay};
-    UpdataInfo(figure);
+void TrialDupView::RefreshMapHeros() {
+    for (std::size_t i = 0; i < kFigures; ++i) {
+        Engine::GameObject* figure = Figure(i);
+        if (!figure) break;
+        figure->SetActive(true);
+        if (i >= chapter_->list.size()) {
+            Core::Debugger::LogError("units.length > dupVO.list.Count");
+            break;
+        }
+        if (TrialDupHero* hero = Hero(i)) hero->Init(&chapter_->list[i], 0.f);
+    }
 }
 
-void TrialDupView::UpdataInfo(std::size_t figure) {
-    Engine::GameObject* object = Figure(figure);
-    if (!object || !chapter_ || figure >= chapter_->list.size()) return;
+void TrialDupHero::Init(const TrialDupUintVO* unit, float delay) {
+    unit_ = unit;
+    StopRoutine(fill_);
+    if (delay <= 0.f) return UpdataInfo();
+    fill_ = StartRoutine(FillIn(delay));
+}
+
+Engine::Routine TrialDupHero::FillIn(float delay) {
+    co_await Engine::WaitSeconds{delay};
+    UpdataInfo();
+}
+
+void TrialDupHero::UpdataInfo() {
+    if (!unit_) return;
+    Engine::GameObject* object = GetGameObject();
     object->SetActive(true);
-    const TrialDupUintVO& unit = chapter_->list[figure];
     // The unit's hero leads, its soldiers stand around it.
     for (const char* path : {"hero", "soldier0", "soldier1"})
-        if (auto* avatar = object->GetComponentAt<CommonUI::UIAvatar>(path))
-            avatar->UpdateView(unit.heroid, path == std::string_view("hero"), false);
-    SetLabel(object, "name", UnitTitle(unit));
-    SetLabelColor(object, "name", UnitNameColor(unit));
-    SetLabel(object, "state", std::to_string(unit.state));
-    SetShown(object, "state", false);
-    SetShown(object, "name", true);
+        if (auto* avatar = object->GetComponentAt<CommonUI::UIAvatar>(path)) {
+            avatar->GetGameObject()->SetActive(true);
+            avatar->UpdateView(unit_->heroid, path == std::string_view("hero"), false);
+        }
+    SetLabel(object, "name", UnitTitle(*unit_));
+    SetLabelColor(object, "name", UnitNameColor(*unit_));
+    SetLabel(object, "state", std::to_string(unit_->state));
+    UpdateState(0);
+}
+
+void TrialDupHero::UpdateState(int state) {
+    Engine::GameObject* object = GetGameObject();
+    SetShown(object, "titleBack", state >= 0);
+    SetShown(object, "name", state == 0);
+    // The selection stays: a figure filled in after its delay keeps the mark the map gave it.
+    SetShown(object, "state", state > 0);
+}
+
+void TrialDupHero::Select(bool on) { SetShown(GetGameObject(), "select", on); }
+
+void TrialDupHero::ClearHero() {
+    for (const char* path : {"hero", "soldier0", "soldier1"})
+        if (Engine::GameObject* avatar = GetGameObject()->FindChild(path)) avatar->SetActive(false);
 }
 
 void TrialDupView::Centre(std::size_t figure) {
@@ -216,7 +285,8 @@ void TrialDupView::OnClickUnit(std::size_t figure) {
         return;
     }
     SetShown(GetGameObject(), "mapPanel/map/arrow", false);
-    for (std::size_t i = 0; i < chapter_->list.size(); ++i) SetShown(Figure(i), "select", i == figure);
+    for (std::size_t i = 0; i < chapter_->list.size(); ++i)
+        if (TrialDupHero* hero = Hero(i)) hero->Select(i == figure);
     Open(kUnitMenu, {chapter_, &chapter_->list[figure]});
 }
 
@@ -233,6 +303,7 @@ void TrialDupView::ClickBox() {
 void TrialDupView::CloseView() {
     Unsubscribe();
     DestroyMap();
+    SetShown(GetGameObject(), "questEffect", false);
     if (UI::MenuManager* menus = UI::MenuManager::instance) menus->CloseMenu(kMenuId);
 }
 

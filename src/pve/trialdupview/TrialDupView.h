@@ -9,6 +9,7 @@
 
 #include "core/Hook.h"
 #include "pve/trialdupview/TrialDupViewKit.h"
+#include "ui/framework/MView.h"
 #include "ui/framework/Window.h"
 
 #include <functional>
@@ -19,6 +20,31 @@ namespace Vek::Module::TrialDup {
 
 struct TrialDupVO;
 struct TrialDupUintVO;
+
+// One unit's figure on the chapter map: its hero and soldiers, its step and name, whether
+// it is beaten, and the selection marker.
+class TrialDupHero : public Engine::CloneableComponent<TrialDupHero, UI::MView> {
+public:
+    TrialDupHero() = default;
+    TrialDupHero(const TrialDupHero& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "TrialDupHero"; }
+
+    // Takes the unit and fills the figure in after `delay` seconds.
+    void Init(const TrialDupUintVO* unit, float delay);
+    void UpdataInfo();
+    // 0 the next unit (title and name), above 0 beaten (title and state), below 0 ahead
+    // (neither).
+    void UpdateState(int state);
+    void Select(bool on);
+    void ClearHero();
+    const TrialDupUintVO* Unit() const { return unit_; }
+
+private:
+    Engine::Routine FillIn(float delay);
+
+    const TrialDupUintVO* unit_ = nullptr;
+    Engine::RoutineHandle fill_;
+};
 
 // Where the map moves to centre a figure at `figure` (local to the map), the map staying
 // over the whole view.
@@ -47,6 +73,10 @@ public:
 
     void ShowView();
     void UpdataLabel();
+    // A unit's state changed: the labels again, and the figures as they now stand.
+    void UpdateLevel();
+    // The tasks' effect shows while a finished task of the chapter waits to be claimed.
+    void InitQuestRed();
     void OnClickUnit(std::size_t figure);
     void AddLeftCount();
     void ClickBox();
@@ -66,10 +96,10 @@ private:
     void LoadMap();
     void DestroyMap();
     void InitTier();
-    Engine::Routine FillFigure(std::size_t figure, float delay);
-    void UpdataInfo(std::size_t figure);
+    void RefreshMapHeros();
     void Centre(std::size_t figure);
     Engine::GameObject* Figure(std::size_t figure) const;
+    TrialDupHero* Hero(std::size_t figure) const;
 
     TrialDupVO* chapter_ = nullptr;
     Engine::Ref<Engine::GameObject> map_;

@@ -16,7 +16,7 @@ constexpr int kOpenLevelText = 147, kNotOpenedText = 564, kDotText = 128;
 constexpr int kStepNamesConst = 824;
 constexpr int kNotOfferedLevel = 1000;
 constexpr int kOpenCaptionColor = 11, kClosedCaptionColor = 7;
-constexpr std::array<int, 3> kStepNameColors{1, 6, 9};
+constexpr std::array<int, 3> colorArr{1, 6, 9};
 
 } // namespace
 
@@ -62,7 +62,7 @@ std::string UnitTitle(const TrialDupUintVO& unit) {
 }
 
 int UnitNameColor(const TrialDupUintVO& unit) {
-    return kStepNameColors[std::min(StepIndex(unit), kStepNameColors.size() - 1)];
+    return colorArr[std::min(StepIndex(unit), colorArr.size() - 1)];
 }
 
 void SetLabelColor(Engine::GameObject* root, std::string_view path, int colorId) {

@@ -12,7 +12,9 @@ namespace Vek::Module::TrialDup {
 
 void RegisterTrialDupTemplateComponents() {
     UI::RegisterTemplateComponent<TrialDupSelectView>("Vek.Module.TrialDup.TrialDupSelectView");
+    UI::RegisterTemplateComponent<TrialBuildingItem>("Vek.Module.TrialDup.TrialBuildingItem");
     UI::RegisterTemplateComponent<TrialDupView>("Vek.Module.TrialDup.TrialDupView");
+    UI::RegisterTemplateComponent<TrialDupHero>("Vek.Module.TrialDup.TrialDupHero");
     UI::RegisterTemplateComponent<TrialDupInfoView>("Vek.Module.TrialDup.TrialDupInfoView");
     UI::RegisterTemplateComponent<TrialDupWipView>("Vek.Module.TrialDup.TrialDupWipView");
     UI::RegisterTemplateComponent<TrialDupWipCell>("Vek.Module.TrialDup.TrialDupWipCell");

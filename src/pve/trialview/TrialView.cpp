@@ -87,12 +87,57 @@ TrialMediator::~TrialMediator() {
 
 // ---- reinforcement panel ----
 
+void TrialReinforceItem::Bind(Engine::GameObject* slot, Engine::Component* owner) {
+    object_ = slot;
+    headIcon = Find(slot, "head");
+    headBack = Find(slot, "back");
+    checkFrame = Find(slot, "check");
+    OnClick(
+        slot, "",
+        [this] {
+            if (OnClickReinforce) OnClickReinforce();
+        },
+        owner, "OnClickReinforce");
+}
+
+void TrialReinforceItem::UpdateView(int id) {
+    reinforceId = id;
+    const TrialViewPorts& ports = TrialViewPorts::Current();
+    const int heroId = ports.reliefHero ? ports.reliefHero(id) : 0;
+    if (heroId == 0 || !ports.hero) {
+        Core::Debugger::LogError("relief " + std::to_string(id) + " not found");
+        return;
+    }
+    const TrialHero hero = ports.hero(heroId);
+    SetSprite(object_, "head", "T_Hero_Head_" + hero.asset);
+    SetSprite(object_, "back", "T_FormRein_Icon" + std::to_string(hero.color));
+    SetLabel(object_, "name",
+             "[" + std::string(Utils::ColorPalette::QualityText(hero.color)) + "]" + hero.name + "[-]");
+    const auto ranges =
+        ports.constTexts ? ports.constTexts(TrialReinforce::kRangeTypesConst) : std::vector<std::string>{};
+    const auto types =
+        ports.constTexts ? ports.constTexts(TrialReinforce::kHeroTypesConst) : std::vector<std::string>{};
+    const auto at = [](const std::vector<std::string>& list, int k) {
+        return k >= 0 && static_cast<std::size_t>(k) < list.size() ? list[static_cast<std::size_t>(k)]
+                                                                   : std::string();
+    };
+    SetLabel(object_, "job",
+             at(ranges, hero.rangeType) + at(types, hero.type) + Text(TrialReinforce::kFightText));
+}
+
+void TrialReinforceItem::IsSelect(bool value) {
+    isSelect = value;
+    if (checkFrame) checkFrame->SetActive(value);
+    for (Engine::GameObject* part : {headBack, headIcon})
+        if (auto* widget = part ? part->GetComponent<Engine::UIWidget>() : nullptr)
+            widget->color = value ? enableTint : Engine::Color::White();
+}
+
 void TrialReinforce::Bind(Engine::GameObject* panel, Engine::Component* owner) {
     panel_ = panel;
     for (std::size_t i = 0; i < kSlots; ++i) {
-        slots_[i].object = Find(panel, "slot" + std::to_string(i));
-        OnClick(
-            slots_[i].object, "", [this, i] { ClickReinforce(i); }, owner, "ClickReinforce");
+        reinforces[i].Bind(Find(panel, "slot" + std::to_string(i)), owner);
+        reinforces[i].OnClickReinforce = [this, i] { ClickReinforce(i); };
     }
     OnClick(
         panel, "confirm", [this] { ClickConfirm(); }, owner, "ClickConfirm");
@@ -101,56 +146,27 @@ void TrialReinforce::Bind(Engine::GameObject* panel, Engine::Component* owner) {
 }
 
 void TrialReinforce::UpdateView(const Core::PB::TrialConfig& row) {
-    const TrialViewPorts& ports = TrialViewPorts::Current();
     for (std::size_t i = 0; i < kSlots; ++i) {
-        Slot& slot = slots_[i];
+        TrialReinforceItem& slot = reinforces[i];
         const bool offered = i < row.reinforces.size();
-        if (slot.object) slot.object->SetActive(offered);
-        if (!offered) continue;
-        slot.reinforceId = row.reinforces[i];
-        const int heroId = ports.reliefHero ? ports.reliefHero(slot.reinforceId) : 0;
-        if (heroId == 0 || !ports.hero) {
-            Core::Debugger::LogError("relief " + std::to_string(slot.reinforceId) + " not found");
-            continue;
-        }
-        const TrialHero hero = ports.hero(heroId);
-        SetSprite(slot.object, "head", "T_Hero_Head_" + hero.asset);
-        SetSprite(slot.object, "back", "T_FormRein_Icon" + std::to_string(hero.color));
-        SetLabel(slot.object, "name",
-                 "[" + std::string(Utils::ColorPalette::QualityText(hero.color)) + "]" + hero.name + "[-]");
-        const auto ranges =
-            ports.constTexts ? ports.constTexts(kRangeTypesConst) : std::vector<std::string>{};
-        const auto types = ports.constTexts ? ports.constTexts(kHeroTypesConst) : std::vector<std::string>{};
-        const auto at = [](const std::vector<std::string>& list, int k) {
-            return k >= 0 && static_cast<std::size_t>(k) < list.size() ? list[static_cast<std::size_t>(k)]
-                                                                       : std::string();
-        };
-        SetLabel(slot.object, "job", at(ranges, hero.rangeType) + at(types, hero.type) + Text(kFightText));
+        if (Engine::GameObject* object = slot.Object()) object->SetActive(offered);
+        if (offered) slot.UpdateView(row.reinforces[i]);
     }
     // Another level starts from the first slot; the same level keeps the last pick.
     if (&row != currentLevel_)
-        for (std::size_t i = 0; i < kSlots; ++i) Select(i, i == 0);
+        for (std::size_t i = 0; i < kSlots; ++i) reinforces[i].IsSelect(i == 0);
     currentLevel_ = &row;
 }
 
-void TrialReinforce::Select(std::size_t slot, bool on) {
-    slots_[slot].isSelect = on;
-    SetShown(slots_[slot].object, "check", on);
-    for (const char* part : {"back", "head"})
-        if (Engine::GameObject* object = slots_[slot].object)
-            if (auto* widget = object->GetComponentAt<Engine::UIWidget>(part))
-                widget->color = on ? enableTint : Engine::Color::White();
-}
-
 void TrialReinforce::ClickReinforce(std::size_t slot) {
-    for (std::size_t i = 0; i < kSlots; ++i) Select(i, i == slot);
+    for (std::size_t i = 0; i < kSlots; ++i) reinforces[i].IsSelect(i == slot);
 }
 
 void TrialReinforce::ClickConfirm() {
     if (panel_) panel_->SetActive(false);
     if (!OnReinforceSelect) return;
-    for (const Slot& slot : slots_)
-        if (slot.isSelect) return OnReinforceSelect(slot.reinforceId);
+    for (const TrialReinforceItem& slot : reinforces)
+        if (slot.IsSelect()) return OnReinforceSelect(slot.reinforceId);
 }
 
 void TrialReinforce::CloseView() {
@@ -176,7 +192,7 @@ void TrialView::Awake() {
     OnClick(
         self, "ui/btnWipe", [this] { OnClickWipe(); }, this, "OnClickWipe");
     OnClick(
-        self, "ui/btnReset", [this] { OnClickReset(); }, this, "OnClickReset");
+        self, "ui/resetBtn", [this] { OnClickReset(); }, this, "OnClickReset");
     OnClick(
         self, "ui/btnRank", [this] { OnClickRank(); }, this, "OnClickRank");
     OnClick(
@@ -189,7 +205,7 @@ void TrialView::Awake() {
     initialized_ = true;
     Window::Awake();
     initEliteBtns();
-    if (TrialModel* model = Model()) SetShown(self, "ui/btnReset", model->ResetTotal() > 1);
+    if (TrialModel* model = Model()) SetShown(self, "ui/resetBtn", model->ResetTotal() > 1);
 }
 
 void TrialView::OnEnable() {
@@ -202,7 +218,7 @@ void TrialView::OnDisable() {
         if (auto* avatar = AvatarOf(slot.Get())) avatar->Clean();
     if (auto* boss = AvatarOf(Find(GetGameObject(), "content/enemy"))) boss->Clean();
     ShowTroop(false);
-    cachedBoss_ = -1;
+    cacheEnemy_ = -1;
     Window::OnDisable();
 }
 
@@ -238,8 +254,8 @@ void TrialView::InitView() {
 void TrialView::UpdateResetWidgets() {
     TrialModel* model = Model();
     if (!model) return;
-    SetShown(GetGameObject(), "ui/btnReset/resetDot", model->ResetCount() != 0 && model->ResetTotal() > 1);
-    SetLabel(GetGameObject(), "ui/btnReset/resetCount", std::to_string(model->ResetCount()));
+    SetShown(GetGameObject(), "ui/resetBtn/resetDot", model->ResetCount() != 0 && model->ResetTotal() > 1);
+    SetLabel(GetGameObject(), "ui/resetBtn/resetCount", std::to_string(model->ResetCount()));
 }
 
 void TrialView::CheckPassday() {
@@ -277,10 +293,10 @@ void TrialView::ShowBoss(bool shown) {
     TrialModel* model = Model();
     const Core::PB::TrialConfig* row = model ? model->CurrentTrial() : nullptr;
     if (!row) return;
-    if (row->enemy() != cachedBoss_)
+    if (row->enemy() != cacheEnemy_)
         if (auto* boss = AvatarOf(Find(self, "content/enemy"))) {
             boss->UpdateViewByName(row->enemy(), kIdle, kBossFacing, true, true);
-            cachedBoss_ = row->enemy();
+            cacheEnemy_ = row->enemy();
         }
 }
 
@@ -586,7 +602,7 @@ void TrialView::OnClickCommon() {
     Engine::GameObject* self = GetGameObject();
     SetShown(self, "ui/title2", false);
     for (const char* path : {"ui/btn1", "ui/btn2", "ui/btn3", "ui/title"}) SetShown(self, path, true);
-    if (TrialModel* model = Model()) SetShown(self, "ui/btnReset", model->ResetTotal() > 1);
+    if (TrialModel* model = Model()) SetShown(self, "ui/resetBtn", model->ResetTotal() > 1);
 }
 
 void TrialView::setEliteBtns() {
@@ -607,8 +623,8 @@ void TrialView::initEliteBtns() {
     if (n < 1 || !te) return;
     SetSprite(self, "ui/titleSelecBg", "trial_select_" + std::to_string(n));
     SetShown(self, "ui/titleSelecBg", true);
-    Engine::GameObject* parent = Find(self, "ui/eliteBtns");
-    Engine::GameObject* prefab = Find(self, "ui/eliteBtnPrefab");
+    Engine::GameObject* parent = Find(self, "ui/eliteBtnsParent");
+    Engine::GameObject* prefab = Find(self, "ui/eliteBtnProfab");
     for (std::size_t i = 0; i < te->topBtnPos.size(); ++i) {
         if (i >= eliteBtns_.size()) {
             Engine::GameObject* copy =
@@ -654,7 +670,7 @@ void TrialView::VipChange() {
     TrialModel* model = Model();
     if (!model || model->trialStep != 0) return;
     UpdateResetWidgets();
-    SetShown(GetGameObject(), "ui/btnReset", model->ResetTotal() > 1);
+    SetShown(GetGameObject(), "ui/resetBtn", model->ResetTotal() > 1);
 }
 
 Engine::Routine TrialView::MoveToNextCoroutine() {

@@ -41,14 +41,37 @@ private:
     std::vector<std::function<void()>> remove_;
 };
 
+// One slot of the reinforcement panel: the hero who leads the reinforcement, with its
+// head, frame, name and troop kind, tinted and checked while it is the chosen one.
+class TrialReinforceItem {
+public:
+    // The slot's picture and frame take this tint while it is the selected one.
+    static constexpr Engine::Color enableTint{1.f, 0.86f, 0.45f, 1.f};
+
+    void Bind(Engine::GameObject* slot, Engine::Component* owner);
+    void UpdateView(int id);
+    void IsSelect(bool value);
+    bool IsSelect() const { return isSelect; }
+    Engine::GameObject* Object() const { return object_; }
+
+    int reinforceId = 0;
+    // The slot's press; the panel binds it to its choice.
+    std::function<void()> OnClickReinforce;
+
+private:
+    Engine::GameObject* object_ = nullptr;
+    Engine::GameObject* headIcon = nullptr;
+    Engine::GameObject* headBack = nullptr;
+    Engine::GameObject* checkFrame = nullptr;
+    bool isSelect = false;
+};
+
 // The reinforcement panel of the map: one slot per offered reinforcement, shown as
 // the hero who leads it; the confirmed slot's id becomes the battle's optional data.
 class TrialReinforce {
 public:
     static constexpr std::size_t kSlots = 3;
     static constexpr int kFightText = 215, kRangeTypesConst = 13, kHeroTypesConst = 1;
-    // The slot's picture and frame take this tint while it is the selected one.
-    static constexpr Engine::Color enableTint{1.f, 0.86f, 0.45f, 1.f};
 
     void Bind(Engine::GameObject* panel, Engine::Component* owner);
     void UpdateView(const Core::PB::TrialConfig& row);
@@ -57,19 +80,12 @@ public:
     void CloseView();
     std::function<void(int id)> OnReinforceSelect;
 
-    int ReinforceId(std::size_t slot) const { return slots_[slot].reinforceId; }
-    bool IsSelect(std::size_t slot) const { return slots_[slot].isSelect; }
+    int ReinforceId(std::size_t slot) const { return reinforces[slot].reinforceId; }
+    bool IsSelect(std::size_t slot) const { return reinforces[slot].IsSelect(); }
 
 private:
-    struct Slot {
-        Engine::GameObject* object = nullptr;
-        int reinforceId = 0;
-        bool isSelect = false;
-    };
-    void Select(std::size_t slot, bool on);
-
     Engine::GameObject* panel_ = nullptr;
-    std::array<Slot, kSlots> slots_{};
+    std::array<TrialReinforceItem, kSlots> reinforces{};
     const Core::PB::TrialConfig* currentLevel_ = nullptr;
 };
 
@@ -164,7 +180,8 @@ private:
     std::vector<Engine::GameObject*> rewardIcons_;
     std::vector<TrialEliteBtn*> eliteBtns_;
     int finalLevel_ = 400;
-    int cachedBoss_ = -1;
+    // The boss shown: its avatar is made again only when the boss changes.
+    int cacheEnemy_ = -1;
     float gate_ = 0.f;
     // The gates' closed places, taken from the layout.
     Engine::Vector3 leftGateAt_{}, rightGateAt_{};

@@ -5,9 +5,30 @@
 // button asks the server for the reward.
 
 #include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
+#include "pve/triones/TrionesTables.h"
 #include "ui/framework/Window.h"
 
+namespace Vek::Engine {
+class TweenPosition;
+class UIPlayTween;
+} // namespace Vek::Engine
+
 namespace Vek::Module::Triones {
+
+class TrionesRewardView;
+
+// While registered: a claimed pass reward redraws the claim state.
+class TrionesRewardMediator {
+public:
+    explicit TrionesRewardMediator(TrionesRewardView& view);
+    ~TrionesRewardMediator();
+    TrionesRewardMediator(const TrionesRewardMediator&) = delete;
+    TrionesRewardMediator& operator=(const TrionesRewardMediator&) = delete;
+
+private:
+    Engine::Subscription reward_;
+};
 
 class TrionesRewardView : public Engine::CloneableComponent<TrionesRewardView, UI::Window> {
 public:
@@ -25,6 +46,10 @@ public:
     void GetRewardButtonClick();
     void LeftArrowButtonClick();
     void RightArrowButtonClick();
+    // Slides the shown reward out and the reward of `tierId` in, towards the arrow pressed.
+    void PlayTween();
+    // The row animation is over: the entering reward becomes the shown one.
+    void OnPlayTweenFinish();
 
     int tierId() const { return tierId_; }
 
@@ -33,12 +58,18 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Turn(int by);
+    Engine::GameObject* Row(int n) const;
+    void ShowTitle();
+    void FillRow(Engine::GameObject* container, const TrionesTierConfig& row);
+    void ShowArrows();
+    void EnablePlayers(bool enabled);
 
     int tierId_ = 0;
     int rewardmax_ = 0;
-    bool isArrowEnable_ = true;
-    Engine::Subscription rewardListener_;
+    bool isArrowEnable = true;
+    bool isLeftClick = true;
+    Engine::Ref<Engine::TweenPosition> mTweenPosition2, mTweenPosition3;
+    Engine::Ref<Engine::UIPlayTween> mPlayTween2, mPlayTween3;
 };
 
 } // namespace Vek::Module::Triones

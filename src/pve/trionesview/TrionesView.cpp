@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "player/account/UserData.h"
 #include "pve/campaignview/DungeonViewKit.h"
+#include "pve/campaignview/PairedMediator.h"
 #include "pve/triones/TrionesModel.h"
 #include "pve/trionesview/TrionesMap.h"
 #include "startup/AppSignals.h"
@@ -26,6 +27,24 @@ const TrionesTier* TierOf(const TrionesModel& model, int tier) {
 
 } // namespace
 
+TrionesMediator::TrionesMediator(TrionesView& view) {
+    TrionesModel* model = TrionesModel::instance;
+    if (!model) return;
+    listeners_.emplace_back(
+        model->pd.get(),
+        model->pd->AddListener([&view](const std::vector<std::uint64_t>&) { view.InitLevel(); }));
+    listeners_.emplace_back(model->trionesReward.get(),
+                            model->trionesReward->AddListener([&view] { view.UpdateChest(); }));
+    listeners_.emplace_back(model->trionesWipe.get(),
+                            model->trionesWipe->AddListener([&view] { view.OnWipe(); }));
+    listeners_.emplace_back(model->trionesWipeAll.get(),
+                            model->trionesWipeAll->AddListener([&view] { view.OnWipeAll(); }));
+}
+
+TrionesMediator::~TrionesMediator() {
+    for (Engine::Subscription& listener : listeners_) listener.Remove();
+}
+
 void TrionesView::Awake() {
     Engine::GameObject* self = GetGameObject();
     Dungeon::OnClick(
@@ -37,23 +56,14 @@ void TrionesView::Awake() {
     if (TrionesModel* model = TrionesModel::instance) {
         const auto lv = Core::ConstVars(model->constTable.get()).GetIntValues(kWipeLevelConst);
         wipelv_ = lv.empty() ? 0 : lv.front();
-        listeners_.emplace_back(
-            model->pd.get(),
-            model->pd->AddListener([this](const std::vector<std::uint64_t>&) { InitLevel(); }));
-        listeners_.emplace_back(model->trionesReward.get(),
-                                model->trionesReward->AddListener([this] { UpdateChest(); }));
-        listeners_.emplace_back(model->trionesWipe.get(),
-                                model->trionesWipe->AddListener([this] { OnWipe(); }));
-        listeners_.emplace_back(model->trionesWipeAll.get(),
-                                model->trionesWipeAll->AddListener([this] { UpdateLevelLoot(); }));
     }
     OnDeferShow.Add([this] { DeferShow(); });
+    Dungeon::RegisterWithMediators(*this);
     Window::Awake();
 }
 
 void TrionesView::OnDestroy() {
-    for (Engine::Subscription& listener : listeners_) listener.Remove();
-    listeners_.clear();
+    Dungeon::RemoveFromMediators(this);
     Window::OnDestroy();
 }
 
@@ -136,6 +146,9 @@ void TrionesView::Redraw(bool checkpass) {
 void TrionesView::UpdateLevel() { Redraw(false); }
 
 void TrionesView::UpdateLevelLoot() { Redraw(true); }
+
+// The model shows the sweep-all rewards itself; the map only redraws.
+void TrionesView::OnWipeAll() { UpdateLevelLoot(); }
 
 void TrionesView::UpdateChest() {
     TrionesModel* model = TrionesModel::instance;

@@ -16,6 +16,20 @@
 namespace Vek::Module::Triones {
 
 class TrionesMap;
+class TrionesView;
+
+// While registered: the daily data reloads the tier's map, a claimed pass reward redraws
+// the chest, a single sweep shows its results and the sweep of the whole tier redraws.
+class TrionesMediator {
+public:
+    explicit TrionesMediator(TrionesView& view);
+    ~TrionesMediator();
+    TrionesMediator(const TrionesMediator&) = delete;
+    TrionesMediator& operator=(const TrionesMediator&) = delete;
+
+private:
+    std::vector<Engine::Subscription> listeners_;
+};
 
 class TrionesView : public Engine::CloneableComponent<TrionesView, UI::Window> {
 public:
@@ -42,6 +56,7 @@ public:
     void OpenReward();
     void WipeAll();
     void OnWipe();
+    void OnWipeAll();
     void OnTierPass();
 
     TrionesMap* currentMap() const { return currentMap_.Get(); }
@@ -58,7 +73,6 @@ private:
     int currentTier_ = 0;
     int wipelv_ = 0;
     std::string strTemp_;
-    std::vector<Engine::Subscription> listeners_;
 };
 
 } // namespace Vek::Module::Triones

@@ -1,6 +1,7 @@
 #include "pve/trionesview/TrionesViews.h"
 
 #include "engine/scene/GameObject.h"
+#include "pve/campaignview/PairedMediator.h"
 #include "pve/trionesview/TrionesMap.h"
 #include "pve/trionesview/TrionesRewardView.h"
 #include "pve/trionesview/TrionesStepView.h"
@@ -15,6 +16,7 @@ namespace Vek::Module::Triones {
 
 void RegisterTrionesTemplateComponents() {
     UI::RegisterTemplateComponent<TrionesTierView>("Vek.Module.Triones.TrionesTierView");
+    UI::RegisterTemplateComponent<TrionesTierItem>("Vek.Module.Triones.TrionesTierItem");
     UI::RegisterTemplateComponent<TrionesView>("Vek.Module.Triones.TrionesView");
     UI::RegisterTemplateComponentWithTexts("Vek.Module.Triones.TrionesMap",
                                            [](Engine::GameObject& node, const UI::TemplateTexts& texts) {
@@ -29,6 +31,15 @@ void RegisterTrionesTemplateComponents() {
     // Shared widgets the boss and reward windows hold; other windows may have named them first.
     UI::RegisterSharedTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
     UI::RegisterSharedTemplateComponent<CommonUI::UIImage>("Vek.Module.CommonUI.UIImage");
+}
+
+void RegisterTrionesMediation(Engine::TypeRegistry& registry) {
+    Dungeon::RegisterPair<TrionesTierView, TrionesTierMediator>(
+        registry, "Vek.Module.Triones.TrionesTierView", "Vek.Module.Triones.TrionesTierMediator");
+    Dungeon::RegisterPair<TrionesView, TrionesMediator>(registry, "Vek.Module.Triones.TrionesView",
+                                                        "Vek.Module.Triones.TrionesMediator");
+    Dungeon::RegisterPair<TrionesRewardView, TrionesRewardMediator>(
+        registry, "Vek.Module.Triones.TrionesRewardView", "Vek.Module.Triones.TrionesRewardMediator");
 }
 
 } // namespace Vek::Module::Triones

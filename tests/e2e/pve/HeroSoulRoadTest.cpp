@@ -27,6 +27,9 @@ TEST_F(HeroSoulRoadTest, TheAttacksDamageComesUpInTheRewardWindow) {
                     "click HSDup/rewardBtn\n"
                     "expect-text HSDRewardList/leftList/row0/hartAndRankLabel 伤害达到[E88d21]Damage 5%[-]\n"
                     "expect-shown HSDRewardList/rightList/row1\n"
+                    // The reward is an item icon; its count stands in the row's label.
+                    "expect-shown HSDRewardList/leftList/row0/bigItem/Style13/Icon\n"
+                    "expect-gone HSDRewardList/leftList/row0/bigItem/Style13/Count\n"
                     "wait 0.5\n"
                     "click HSDRewardList/closeBtn\n"
                     "expect-gone HSDRewardList/closeBtn\n"
@@ -42,6 +45,10 @@ TEST_F(HeroSoulRoadTest, TheAttacksDamageComesUpInTheRewardWindow) {
                     "expect-shown HSDReward/barPre\n"
                     "wait 1.5\n"
                     "expect-text HSDReward/barPre/pre 12.34%\n"
+                    // The loot has come in: the button to leave shows.
+                    "expect-shown HSDReward/btn\n"
+                    "expect-shown HSDReward/fullScreen\n"
+                    "wait 0.5\n"
                     "screenshot " +
                         shot + "\n");
     const ClientRun run =

@@ -129,12 +129,12 @@ TEST_F(TrialRoadTest, TheOpenEliteLayerIsReachedFromTheLayerStrip) {
                                            "wait-state 17\n"
                                            "wait 1\n"
                                            "click Menu61\n"
-                                           "expect-sprite Trial/ui/eliteBtns/0 trial_btnUp_0\n"
-                                           "expect-sprite Trial/ui/eliteBtns/1 trial_btnDown_1\n"
+                                           "expect-sprite Trial/ui/eliteBtnsParent/0 trial_btnUp_0\n"
+                                           "expect-sprite Trial/ui/eliteBtnsParent/1 trial_btnDown_1\n"
                                            "expect-shown Trial/ui/title\n"
-                                           "click Trial/ui/eliteBtns/1\n"
-                                           "expect-sprite Trial/ui/eliteBtns/1 trial_btnUp_1\n"
-                                           "expect-sprite Trial/ui/eliteBtns/0 trial_btnDown_0\n"
+                                           "click Trial/ui/eliteBtnsParent/1\n"
+                                           "expect-sprite Trial/ui/eliteBtnsParent/1 trial_btnUp_1\n"
+                                           "expect-sprite Trial/ui/eliteBtnsParent/0 trial_btnDown_0\n"
                                            "expect-sprite Trial/content/Back T_Trial_Back_1\n"
                                            "expect-sprite Trial/ui/title2 trial_title_1\n"
                                            "expect-gone Trial/ui/title\n"
@@ -143,7 +143,7 @@ TEST_F(TrialRoadTest, TheOpenEliteLayerIsReachedFromTheLayerStrip) {
                                                elite +
                                                "\n"
                                                // Back on the normal trial, its title returns.
-                                               "click Trial/ui/eliteBtns/0\n"
+                                               "click Trial/ui/eliteBtnsParent/0\n"
                                                "expect-shown Trial/ui/title\n"
                                                "expect-gone Trial/ui/title2\n"
                                                "expect-sprite Trial/content/Back T_Trial_Back_0\n");

@@ -9,6 +9,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "pve/herosoulview/HSDupRules.h"
 #include "pve/herosoulview/HSDupViews.h"
+#include "pve/herosoulview/UIProgressBarPre.h"
 
 #include "widgets/icons/UIImage.h"
 
@@ -59,6 +60,7 @@ protected:
         Engine::GameObject* bar = Engine::GameObject::Create("barPre", root);
         bar->AddComponent<Engine::UIProgressBar>();
         Engine::GameObject::Create("pre", bar)->AddComponent<Engine::UILabel>();
+        bar->AddComponent<UIProgressBarPre>();
         Engine::GameObject::Create("bossHartLabel", root)->AddComponent<Engine::UILabel>();
         Engine::GameObject::Create("btn", root);
         Engine::GameObject::Create("headImage", root)->AddComponent<CommonUI::UIImage>();

@@ -102,25 +102,50 @@ TEST_F(TowerCardViewTest, ACardShowsItsPictureInAFrameOfItsGradesQualityColour) 
     CommonUI::WidgetAssetLoaderHook() = nullptr;
 }
 
-TEST_F(TowerCardViewTest, ARankedPlayerShowsTheirPortrait) {
-    auto player = std::make_shared<CommonUI::CommonPlayer>();
-    player->sex = 1;
-    player->level = 42;
-    service.model().players = {player};
+TEST_F(TowerCardViewTest, RankRowsShowThePortraitAndSetThePodiumApart) {
+    std::vector<std::shared_ptr<CommonUI::CommonPlayer>> players;
+    for (int i = 0; i < 4; ++i) {
+        auto player = std::make_shared<CommonUI::CommonPlayer>();
+        player->sex = 1;
+        player->level = 40 + i;
+        players.push_back(player);
+    }
+    service.model().players = players;
     GameObject* window = GameObject::Create("TowerRank");
     GameObject::Create("scrollPanel", window)->AddComponent<Engine::UIWidget>();
     GameObject* cell = GameObject::Create("cellTemplate", window);
     cell->AddComponent<Engine::UIWidget>();
+    GameObject::Create("bg", cell)->AddComponent<Engine::UISprite>();
+    GameObject::Create("rankLabel", cell)->AddComponent<Engine::UILabel>();
     GameObject* portrait = GameObject::Create("playerIcon", cell);
     portrait->AddComponent<Engine::UISprite>();
     GameObject::Create("levelLabel", portrait)->AddComponent<Engine::UILabel>();
+    auto* row = cell->AddComponent<TowerRankCell>();
+    row->numberFont1 = "plain";
+    row->numberFont2 = "podium";
     cell->SetActive(false);
     auto* rank = window->AddComponent<TowerRankView>();
     rank->Refresh();
-    EXPECT_EQ(window->GetComponentAt<Engine::UISprite>("scrollPanel/cell0/playerIcon")->spriteName,
-              "T_PlayerIcon_1");
-    EXPECT_EQ(window->GetComponentAt<Engine::UILabel>("scrollPanel/cell0/playerIcon/levelLabel")->text(),
-              "42");
+    scene->RunFrame();
+    const struct {
+        int idx;
+        const char* background;
+        const char* font;
+    } kRows[] = {{0, "T_CommonUI_List_ItemBg2", "podium"},
+                 {1, "T_CommonUI_List_ItemBg1", "podium"},
+                 {2, "T_CommonUI_List_ItemBg3", "podium"},
+                 {3, "T_CommonUI_List_ItemBg0", "plain"}};
+    for (const auto& c : kRows) {
+        SCOPED_TRACE(c.idx);
+        const std::string at = "scrollPanel/cell" + std::to_string(c.idx) + "/";
+        EXPECT_EQ(window->GetComponentAt<Engine::UISprite>(at + "bg")->spriteName, c.background);
+        const auto* number = window->GetComponentAt<Engine::UILabel>(at + "rankLabel");
+        EXPECT_EQ(number->trueTypeFont, c.font);
+        EXPECT_EQ(number->text(), std::to_string(c.idx + 1));
+        EXPECT_EQ(window->GetComponentAt<Engine::UISprite>(at + "playerIcon")->spriteName, "T_PlayerIcon_1");
+        EXPECT_EQ(window->GetComponentAt<Engine::UILabel>(at + "playerIcon/levelLabel")->text(),
+                  std::to_string(40 + c.idx));
+    }
     Engine::Object::DestroyImmediate(window);
 }
 

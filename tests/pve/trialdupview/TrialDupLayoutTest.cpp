@@ -6,6 +6,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
 #include "pve/trialdup/TrialDupModel.h"
+#include "pve/trialdup/TrialDupSignals.h"
+#include "pve/trialdupview/TrialDupSelectView.h"
 #include "pve/trialdupview/TrialDupView.h"
 #include "pve/trialdupview/TrialDupViewKit.h"
 #include "ui/util/ColorUtil.h"
@@ -72,6 +74,34 @@ TEST(TrialDupLayoutTest, BuildingsNameOpenChaptersAndTheLevelClosedOnesOpenAt) {
     EXPECT_EQ(BuildingCaptionColor(true, 10), 11);
     EXPECT_EQ(BuildingCaptionColor(false, 30), 7);
     EXPECT_EQ(BuildingCaptionColor(true, 1001), 7) << "not offered yet";
+}
+
+TEST(TrialDupLayoutTest, ABuildingSelectsAnOpenChapterOnceWithinItsPressInterval) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    float now = 10.f;
+    TrialDupViewPorts::Current().now = [&now] { return now; };
+    std::vector<TrialDupVO*> selected;
+    const auto listener = TrialDupSignal::TRialDupSelectSignal.AddListener(
+        [&](TrialDupVO* chapter) { selected.push_back(chapter); });
+    Engine::GameObject* building = Engine::GameObject::Create("building");
+    auto* item = building->AddComponent<TrialBuildingItem>();
+    TrialDupVO open, closed;
+    open.isOpen = true;
+    item->UpdataView(&open, 10);
+    item->OnBuildingClick();
+    now += 0.5f;
+    item->OnBuildingClick();
+    EXPECT_EQ(selected.size(), 1u) << "a second press 0.5 s later is refused";
+    now += 0.3f;
+    item->OnBuildingClick();
+    EXPECT_EQ(selected.size(), 2u);
+    item->UpdataView(&closed, 30);
+    now += 1.f;
+    item->OnBuildingClick();
+    EXPECT_EQ(selected.size(), 2u) << "a closed chapter's building does nothing";
+    TrialDupSignal::TRialDupSelectSignal.RemoveListener(listener);
+    TrialDupViewPorts::Current().now = nullptr;
 }
 
 TEST(TrialDupLayoutTest, AUnitShowsTheStepOfItsStateTheLastOncePassed) {

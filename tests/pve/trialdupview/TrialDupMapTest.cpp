@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/TextureAsset.h"
 #include "pve/trialdup/TrialDupModel.h"
+#include "pve/trialdup/TrialDupSignals.h"
 #include "pve/trialdupview/TrialDupView.h"
 #include "widgets/icons/AssetLoad.h"
 #include "widgets/icons/UIImage.h"
@@ -29,7 +30,8 @@ protected:
             GameObject* map = GameObject::Create(name);
             GameObject::Create("background", map)->AddComponent<CommonUI::UIImage>();
             GameObject* units = GameObject::Create("units", map);
-            for (int i = 0; i < 3; ++i) GameObject::Create("unit" + std::to_string(i), units);
+            for (int i = 0; i < 3; ++i)
+                GameObject::Create("select", GameObject::Create("unit" + std::to_string(i), units));
             GameObject::Create("arrow", map);
             map->SetActive(false);
             templates[name] = map;
@@ -123,6 +125,20 @@ TEST_F(TrialDupMapTest, AnAnswerForAMapNoLongerWantedBuildsNothing) {
     EXPECT_EQ(MapsInPanel(), 1u);
     view->OnLoadMap("TrialDupMap9", nullptr);
     EXPECT_EQ(MapsInPanel(), 1u);
+}
+
+TEST_F(TrialDupMapTest, AUnitsNewStateRedrawsTheFiguresWhereTheyStand) {
+    Open(red);
+    Answer();
+    view->OnClickUnit(2);
+    const auto selected = [this](int i) {
+        return window->FindChild("mapPanel/map/units/unit" + std::to_string(i) + "/select")->ActiveSelf();
+    };
+    ASSERT_TRUE(selected(2));
+    TrialDupSignal::TrialDupUintStateChangeSignal.Dispatch();
+    EXPECT_TRUE(selected(2)) << "the pick stays";
+    EXPECT_FALSE(selected(0)) << "the map does not fall back to the first unit";
+    view->CloseView();
 }
 
 } // namespace

@@ -315,9 +315,11 @@ TEST_F(TrialWindowsTest, TheReinforcementPanelPicksPerLevel) {
     EXPECT_EQ(panel->GetComponentAt<Engine::UILabel>("slot0/name")->text(),
               "[" + std::string(Utils::ColorPalette::QualityText(4)) + "]hero 107[-]")
         << "the hero's name in its quality colour";
-    EXPECT_EQ(panel->GetComponentAt<Engine::UISprite>("slot0/back")->color, TrialReinforce::enableTint);
+    EXPECT_EQ(panel->GetComponentAt<Engine::UISprite>("slot0/back")->color, TrialReinforceItem::enableTint);
     EXPECT_EQ(panel->GetComponentAt<Engine::UISprite>("slot1/back")->color, Engine::Color::White());
-    reinforce.ClickReinforce(2);
+    panel->FindChild("slot2")->SendMessage("OnClick");
+    EXPECT_TRUE(reinforce.IsSelect(2)) << "a pressed slot is the chosen one";
+    EXPECT_FALSE(reinforce.IsSelect(0));
     reinforce.UpdateView(first);
     EXPECT_TRUE(reinforce.IsSelect(2)) << "the same level keeps the last pick";
     reinforce.ClickConfirm();

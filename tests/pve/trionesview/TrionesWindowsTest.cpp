@@ -2,12 +2,16 @@
 // the tier's level, its scroll to the next boss inside the panel, the completion after
 // the fifth boss, and the pass-reward window's claim states and pages.
 
+#include "engine/inject/Context.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "engine/ui/TextureAsset.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "items/core/ItemFactory.h"
 #include "player/account/UserData.h"
+#include "pve/campaignview/PairedMediator.h"
 #include "pve/triones/TrionesModel.h"
 #include "pve/trionesview/TrionesMap.h"
 #include "pve/trionesview/TrionesRewardView.h"
@@ -54,7 +58,8 @@ protected:
             row.id(id);
             row.validLv(1);
             for (int k = 0; k < 3; ++k) row.lev0rew.emplace_back().id(501 + k);
-            row.passrew.emplace_back().id(4);
+            // Tier i's pass reward has i + 1 items.
+            for (int k = 0; k <= id; ++k) row.passrew.emplace_back().id(4 + k);
             model.tierTable->Add(id, std::move(row));
         }
         model.udata = user;
@@ -97,6 +102,10 @@ protected:
         return map;
     }
 
+    // Runs the frames of a page turn's slide and a little more.
+    void SlideOver() { scene.RunFrames(*clock, 40); }
+
+    std::shared_ptr<Engine::VirtualClockSource> clock = Engine::Time::UseVirtualClock();
     Engine::Scene scene;
     TrionesModel model;
     std::shared_ptr<Core::UserData> user = std::make_shared<Core::UserData>();
@@ -179,12 +188,62 @@ TEST_F(TrionesWindowsTest, ThePassRewardIsClaimableOnlyOnceTheTierIsPassed) {
     view->RightArrowButtonClick();
     EXPECT_EQ(view->tierId(), 2);
     EXPECT_FALSE(Shown(root, "rightArrow"));
+    SlideOver();
     view->RightArrowButtonClick();
     EXPECT_EQ(view->tierId(), 2);
     view->LeftArrowButtonClick();
+    SlideOver();
     view->LeftArrowButtonClick();
     EXPECT_EQ(view->tierId(), 0);
     EXPECT_FALSE(Shown(root, "leftArrow"));
+}
+
+TEST_F(TrionesWindowsTest, AClaimedRewardRedrawsThePassRewardThroughItsMediator) {
+    // Paired as the binding description pairs them in the client.
+    Engine::Context context(false);
+    context.mediationBinder()
+        .Bind<TrionesRewardView, Dungeon::PairedMediator<TrionesRewardView, TrionesRewardMediator>>();
+    model.Tiers()[0].level = 5;
+    GameObject* root = Build("TrionesReward");
+    auto* view = root->GetComponent<TrionesRewardView>();
+    ASSERT_NE(view, nullptr);
+    view->InitData();
+    view->UpdateView();
+    ASSERT_TRUE(Shown(root, "button"));
+    model.Tiers()[0].level = 11;
+    model.trionesReward->Dispatch();
+    EXPECT_FALSE(Shown(root, "button"));
+    EXPECT_TRUE(Shown(root, "hadGotIcon"));
+    Engine::Object::DestroyImmediate(root);
+    model.trionesReward->Dispatch();
+}
+
+TEST_F(TrionesWindowsTest, APageTurnSlidesTheRewardRowsAndLocksTheArrowsUntilItEnds) {
+    GameObject* root = Build("TrionesReward");
+    auto* view = root->GetComponent<TrionesRewardView>();
+    ASSERT_NE(view, nullptr);
+    view->parameters = std::make_shared<std::vector<std::any>>(std::vector<std::any>{2});
+    view->InitData();
+    view->UpdateView();
+    GameObject* shown = root->FindChild("itemContainer1");
+    GameObject* leaving = root->FindChild("itemContainer2");
+    GameObject* entering = root->FindChild("itemContainer3");
+    ASSERT_EQ(shown->ChildCount(), 3u);
+    const float x = shown->LocalPosition().x;
+    const float w = static_cast<float>(shown->GetComponent<Engine::UIWidget>()->width());
+    view->LeftArrowButtonClick();
+    EXPECT_EQ(view->tierId(), 1);
+    EXPECT_EQ(leaving->ChildCount(), 3u) << "the shown reward slides out";
+    EXPECT_EQ(entering->ChildCount(), 2u) << "the previous tier's reward slides in";
+    EXPECT_FLOAT_EQ(entering->LocalPosition().x, x - w) << "from the left, the side of the arrow";
+    view->LeftArrowButtonClick();
+    EXPECT_EQ(view->tierId(), 1) << "the arrows wait for the slide";
+    SlideOver();
+    EXPECT_EQ(shown->ChildCount(), 2u);
+    EXPECT_EQ(entering->ChildCount(), 0u);
+    EXPECT_FLOAT_EQ(leaving->LocalPosition().x, x + w) << "the old reward left to the right";
+    view->LeftArrowButtonClick();
+    EXPECT_EQ(view->tierId(), 0);
 }
 
 TEST_F(TrionesWindowsTest, TheBossWindowLaysOutTheBossRewards) {
