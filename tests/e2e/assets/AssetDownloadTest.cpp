@@ -74,6 +74,7 @@ protected:
         env.originRevision = [] { return std::string("1.0.0"); };
         env.cachedRevision = [cachedRevision] { return cachedRevision; };
         manager_ = std::make_unique<AssetManager>(env);
+        manager_->checkCrc = true; // as the client places it
         return *manager_;
     }
 
@@ -306,6 +307,7 @@ TEST_F(AssetsEndToEnd, TheRuntimeWiresTheClientFolders) {
     options.cachedRevision = [] { return std::string(); };
     Core::AssetRuntime runtime(options);
     manager_ = std::make_unique<AssetManager>(runtime.Environment());
+    manager_->checkCrc = true;
     Prepare();
     ASSERT_EQ(manager_->Status(), AssetManager::ST_InitListOK);
     EXPECT_EQ(server_->CountRequests("/pnq/load/tw_1.0.1/tw/android/asset_list.bytes"), 1);
