@@ -35,8 +35,6 @@ bool ModulePlanRow::Owns(std::uint32_t opcode) const {
     });
 }
 
-std::span<const ModulePlanRow> ModulePlan() { return kPlan; }
-
 const ModulePlanRow* PlanOfClass(std::string_view className) {
     const std::string_view word = ModuleWord(className);
     if (word.empty()) return nullptr;

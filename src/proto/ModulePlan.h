@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string_view>
 
 namespace Vek::Core::PB {
@@ -118,8 +117,6 @@ struct ModulePlanRow {
 
     bool Owns(std::uint32_t opcode) const;
 };
-
-std::span<const ModulePlanRow> ModulePlan();
 
 // The row of a message class by the module word of its name ("S_Gateway_Kick_0x7001"
 // or its full name); null for a record class or an unknown module word.
