@@ -213,6 +213,8 @@ ClientRoot::ClientRoot(const Engine::TypeRegistry& registry, const ClientRootOpt
     Core::AssetEnvironment assetEnvironment = parts_->assets->Environment();
     Core::AssetManager* assets =
         root->AddComponent<Core::AssetManagerComponent>(assetEnvironment)->manager.get();
+    // A damaged or tampered download is never installed.
+    assets->checkCrc = true;
     // Sprites in window templates draw from the atlases that the asset list holds, and
     // texture widgets and renderer materials from its pictures; names it does not list
     // keep their flat placeholder. Templates naming one sheet or picture share it while

@@ -121,7 +121,7 @@ bool AssetManager::ValidateAssets() {
     bool missing = false;
     for (auto& info : updateList_) {
         auto url = GetBundleUrl(ver_, info->url, info->ver);
-        if (url && env_.cache && env_.cache->IsCached(*url, info->ver, info->crc))
+        if (url && env_.cache && env_.cache->IsCached(*url, info->ver, CacheCrc(*info)))
             info->status = AssetStatus::Cached;
         else
             missing = true;
@@ -234,7 +234,8 @@ StepRoutine AssetManager::LoadAssetInfo(bool optionWanted) {
             if (!wanted) return;
             auto url = GetBundleUrl(ver_, info->url, info->ver);
             if (!url) throw std::runtime_error("no bundle URL for " + info->name);
-            if (!env_.cache || !env_.cache->IsCached(*url, info->ver, info->crc)) updateList_.push_back(info);
+            if (!env_.cache || !env_.cache->IsCached(*url, info->ver, CacheCrc(*info)))
+                updateList_.push_back(info);
         };
         updateList_.clear();
         if (!ParseInfo(&*baseBytes, &*updateBytes, choose, &error)) throw std::runtime_error(error);
@@ -335,7 +336,7 @@ StepRoutine AssetManager::CoDownloadUpdates() {
                     co_await wait3;
                 }
                 std::unique_ptr<Engine::BundleRequest> request =
-                    env_.cache->Request(url, info->ver, info->crc);
+                    env_.cache->Request(url, info->ver, CacheCrc(*info));
                 if (!request->IsDone()) {
                     WaitFor wait4{[&] { return request->IsDone(); }};
                     co_await wait4;
@@ -364,8 +365,9 @@ StepRoutine AssetManager::CoDownloadUpdates() {
         }
     }
     if (status_ == ST_DownloadUpdate) status_ = ST_DownloadUpdateOK;
-    // The optional pack counts as installed only when its download went through.
-    if (status_ == ST_DownloadUpdateOK) SetOptionInstalled();
+    // Also after a failure: the retry downloads the whole list again, and every later
+    // preparation lists the pack's bundles the cache still lacks.
+    SetOptionInstalled();
 }
 
 std::string FormatProgressBar(const UpdateProgress& progress, int width) {

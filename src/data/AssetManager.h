@@ -94,10 +94,11 @@ public:
     AssetManager(const AssetManager&) = delete;
     AssetManager& operator=(const AssetManager&) = delete;
 
-    // Component setting: no update check and no download; remote bundles are read from the
-    // application data folder's "Bundle" folder. Downloads are always checked against the
-    // entry's checksum, so there is no setting that turns the check off.
+    // Component settings. ignoreUpdate: no update check and no download; remote bundles are
+    // read from the application data folder's "Bundle" folder. checkCrc: the download cache
+    // checks each bundle against its entry's checksum; off, it is handed 0 and checks nothing.
     bool ignoreUpdate = false;
+    bool checkCrc = false;
 
     // Runs once per merge, when the name table is ready: the client installs Load as the
     // UI toolkit's asset-load hook here.
@@ -172,6 +173,8 @@ private:
     std::optional<std::string> ReadCachedList(const std::filesystem::path& path);
 
     double Now() const;
+    // The checksum handed to the download cache for an entry: its crc while checkCrc is on.
+    std::uint32_t CacheCrc(const AssetInfo& info) const { return checkCrc ? info.crc : 0; }
     std::string Revision(const std::function<std::string()>& source) const;
     std::shared_ptr<AsyncState> MakeBundleState(const std::string& name,
                                                 const std::shared_ptr<AssetInfo>& info);
@@ -184,7 +187,10 @@ private:
     void LoadBegin(AsyncState& state);
     bool LoadCheck(const std::shared_ptr<AsyncState>& state);
     void ListCheck(const std::shared_ptr<AsyncState>& state);
-    void KeepBundle(const std::shared_ptr<AsyncState>& state);
+    // Closes the kept bundle of an entry without an extension in its url delayTime seconds
+    // from now; the objects already taken from it stay unless unloadAllLoadedObjects.
+    void UnloadAssetBundleAsyn(const std::shared_ptr<AsyncState>& state, bool unloadAllLoadedObjects,
+                               double delayTime);
     void RunCallbacks(AsyncState& state, const Engine::AssetPtr& object);
     bool PushListItem(AssetCell& cell, Engine::AssetPtr& object, std::string& error);
     bool IsRetained(std::int32_t hash) const;
@@ -208,9 +214,11 @@ private:
     int bundlesMax_ = 0;
     int pendingMax_ = 0;
 
+    static constexpr double kBundleReleaseDelay = 1.0;
     struct DelayedRelease {
         std::weak_ptr<AsyncState> state;
         double at;
+        bool unloadAllLoadedObjects;
     };
     std::list<DelayedRelease> releases_;
 

@@ -20,7 +20,7 @@ std::string ExtensionOf(const std::string& url) {
     return url.substr(dot);
 }
 
-void Guarded(const LoadCallback& cb, const std::string& name, const Engine::AssetPtr& object) {
+void CallWithCheck(const LoadCallback& cb, const std::string& name, const Engine::AssetPtr& object) {
     if (!cb) return;
     try {
         cb(name, object);
@@ -31,7 +31,7 @@ void Guarded(const LoadCallback& cb, const std::string& name, const Engine::Asse
     }
 }
 
-void GuardedAction(const std::function<void()>& action) {
+void CallWithCheckAction(const std::function<void()>& action) {
     if (!action) return;
     try {
         action();
@@ -90,15 +90,17 @@ void AssetManager::AddBundle(const std::shared_ptr<AsyncState>& state) {
     bundlesMax_ = std::max(bundlesMax_, int(bundles_.size()));
 }
 
-void AssetManager::KeepBundle(const std::shared_ptr<AsyncState>& state) {
-    // Bundles whose entries carry no extension give up their archive one second after
-    // the main asset was taken; only the loaded object stays in memory.
-    if (state->cacheBundle && state->extension.empty()) releases_.push_back({state, Now() + 1.0});
+void AssetManager::UnloadAssetBundleAsyn(const std::shared_ptr<AsyncState>& state,
+                                         bool unloadAllLoadedObjects, double delayTime) {
+    // Bundles whose entries carry no extension give up their archive once the main asset
+    // was taken; only the loaded object stays in memory.
+    if (state->cacheBundle && state->extension.empty())
+        releases_.push_back({state, Now() + delayTime, unloadAllLoadedObjects});
 }
 
 void AssetManager::RunCallbacks(AsyncState& state, const Engine::AssetPtr& object) {
     std::vector<LoadCallback> callbacks = state.cb;
-    for (const auto& cb : callbacks) Guarded(cb, state.name, object);
+    for (const auto& cb : callbacks) CallWithCheck(cb, state.name, object);
 }
 
 void AssetManager::Load(const std::string& name, bool isResourceAsync, LoadCallback cb) {
@@ -149,7 +151,7 @@ void AssetManager::Load(const std::string& name, bool isResourceAsync, LoadCallb
     AddBundle(state);
     if (state->TryLoad()) {
         state->LastVisit = Now();
-        KeepBundle(state);
+        UnloadAssetBundleAsyn(state, false, kBundleReleaseDelay);
         RunCallbacks(*state, state->Obj());
         state->Clean();
     } else {
@@ -195,7 +197,7 @@ bool AssetManager::PushListItem(AssetCell& cell, Engine::AssetPtr& object, std::
         return false;
     }
     state->LastVisit = Now();
-    KeepBundle(state);
+    UnloadAssetBundleAsyn(state, false, kBundleReleaseDelay);
     state->Clean();
     object = state->Obj();
     return true;
@@ -219,7 +221,7 @@ std::shared_ptr<AssetList> AssetManager::LoadList(const std::string& tag, AssetC
         std::string error;
         if (PushListItem(cell, object, error)) {
             LoadCallback callback = cell.cb;
-            Guarded(callback, cell.name, object);
+            CallWithCheck(callback, cell.name, object);
             (*ls)[i].isDone = true;
             (*ls)[i].error = error;
         } else {
@@ -236,7 +238,7 @@ std::shared_ptr<AssetList> AssetManager::LoadList(const std::string& tag, AssetC
         allLists_.push_back(group);
         return group;
     }
-    GuardedAction(group->cb);
+    CallWithCheckAction(group->cb);
     if (group->isSaving) --saving_;
     return nullptr;
 }
@@ -324,7 +326,7 @@ void AssetManager::LoadBegin(AsyncState& state) {
         if (ignoreUpdate)
             remote->www = Engine::BundleCache::RequestFile(state.resourcePath);
         else if (env_.cache)
-            remote->www = env_.cache->Request(state.resourcePath, state.info->ver, state.info->crc);
+            remote->www = env_.cache->Request(state.resourcePath, state.info->ver, CacheCrc(*state.info));
     } else if (auto* file = dynamic_cast<UncompBundleState*>(&state)) {
         file->Load();
     }
@@ -349,10 +351,10 @@ bool AssetManager::LoadCheck(const std::shared_ptr<AsyncState>& state) {
             } else {
                 state->cacheBundle = bundle;
                 state->SetObj(main);
-                KeepBundle(state);
+                UnloadAssetBundleAsyn(state, false, kBundleReleaseDelay);
             }
         } else if (state->cacheBundle) {
-            KeepBundle(state);
+            UnloadAssetBundleAsyn(state, false, kBundleReleaseDelay);
         }
         object = state->Obj();
         state->LastVisit = Now();
@@ -371,7 +373,7 @@ bool AssetManager::LoadCheck(const std::shared_ptr<AsyncState>& state) {
 void AssetManager::FinishGroup(const std::shared_ptr<AssetList>& group) {
     allLists_.erase(std::remove(allLists_.begin(), allLists_.end(), group), allLists_.end());
     if (group->isSaving) --saving_;
-    GuardedAction(group->cb);
+    CallWithCheckAction(group->cb);
 }
 
 void AssetManager::ListCheck(const std::shared_ptr<AsyncState>& state) {
@@ -386,7 +388,7 @@ void AssetManager::ListCheck(const std::shared_ptr<AsyncState>& state) {
             LoadCallback callback = cell.cb;
             (*cells)[i].isDone = true;
             --group->remainCount;
-            Guarded(callback, state->name, object);
+            CallWithCheck(callback, state->name, object);
         }
         bool allDone = std::all_of(cells->begin(), cells->end(), [](const AssetCell& c) { return c.isDone; });
         bool waiting = std::find(allLists_.begin(), allLists_.end(), group) != allLists_.end();
@@ -404,7 +406,7 @@ void AssetManager::Update() {
             continue;
         }
         if (auto state = it->state.lock(); state && state->cacheBundle) {
-            state->cacheBundle->Close(false);
+            state->cacheBundle->Close(it->unloadAllLoadedObjects);
             state->cacheBundle.reset();
             DataLog::Info("卸载资源：" + state->resourcePath);
         }

@@ -64,8 +64,8 @@ void UncompBundleState::Clean() {
     www.reset();
 }
 
-bool UncompBundleState::TryLoad() {
-    if (step == STEP_DONE) return mainObj != nullptr;
+void UncompBundleState::CompleteSync() {
+    if (step == STEP_DONE) return;
     DataLog::Info("开始加载资源：" + resourcePath + " " +
                   std::string(AssetSourceName(info ? info->source : AssetSource::Resource)));
     step = STEP_DONE;
@@ -76,17 +76,16 @@ bool UncompBundleState::TryLoad() {
     if (!bundle) {
         error = "load bundle error!!!!";
         DataLog::Error("加载资源 " + resourcePath + " 异常");
-        return false;
+        return;
     }
     mainObj = bundle->MainAsset();
     if (!mainObj) {
         error = "load bundle asset error!!!!";
         DataLog::Error("加载资源 " + resourcePath + " : " + AssetBundlePath::GetAssetFullPath(url) + " 异常");
         bundle->Close(true);
-        return false;
+        return;
     }
     cacheBundle = std::move(bundle);
-    return true;
 }
 
 } // namespace Vek::Core

@@ -82,9 +82,15 @@ public:
     Engine::AssetPtr Obj() override { return mainObj; }
     void SetObj(Engine::AssetPtr object) override { mainObj = std::move(object); }
     void Clean() override;
-    // Opens the bundle file now; true when the main asset was taken.
-    bool TryLoad();
-    void Load() { TryLoad(); }
+    // Opens the bundle file now, once: the main asset is taken and the bundle kept, or the
+    // error is set.
+    void CompleteSync();
+    // CompleteSync; true when the main asset was taken.
+    bool TryLoad() {
+        CompleteSync();
+        return mainObj != nullptr;
+    }
+    void Load() { CompleteSync(); }
 };
 
 } // namespace Vek::Core

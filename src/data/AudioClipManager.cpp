@@ -75,7 +75,7 @@ void AudioClipManager::Pause() {
     _isPause = true;
     if (s_.audioSource && !_musicMute) s_.audioSource->Stop();
     if (_conflictAudioSource) _conflictAudioSource->Stop();
-    if (s_.ui) s_.ui->playSoundSource().Stop();
+    if (auto* ui = PlaySoundComponent()) ui->Stop();
     DataLog::Info("AudioClipManager Pause");
 }
 
@@ -94,7 +94,7 @@ void AudioClipManager::set_musicMute(bool mute) {
             s_.audioSource->Stop();
             s_.audioSource->clip.reset();
         }
-        if (s_.ui) s_.ui->playSoundSource().clip.reset();
+        if (auto* ui = PlaySoundComponent()) ui->clip.reset();
         gameMusic.reset();
         battleMusic.reset();
     } else {
@@ -121,11 +121,11 @@ void AudioClipManager::LoadAndPlayAudio(const std::string& key) {
 }
 
 void AudioClipManager::PlayOneShot(std::shared_ptr<Engine::AudioClip> clip, float volume) {
-    if (_isPause || !s_.ui) return;
-    auto& source = s_.ui->playSoundSource();
-    source.volume = volume;
-    source.clip = std::move(clip);
-    source.Play();
+    Engine::AudioSource* source = _isPause ? nullptr : PlaySoundComponent();
+    if (!source) return;
+    source->volume = volume;
+    source->clip = std::move(clip);
+    source->Play();
 }
 
 void AudioClipManager::PlayConflictAudio(const std::string& key) {
@@ -142,6 +142,11 @@ void AudioClipManager::PlayConflictAudio(const std::string& key) {
         _conflictAudioSource->set_time(0);
         _conflictAudioSource->Play();
     });
+}
+
+Engine::AudioSource* AudioClipManager::PlaySoundComponent() {
+    if (!uiPlaySound && s_.ui) uiPlaySound = &s_.ui->playSoundSource();
+    return uiPlaySound;
 }
 
 void AudioClipManager::CancelWaitResume() {

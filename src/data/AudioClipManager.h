@@ -98,6 +98,8 @@ private:
     void SwitchMusic(const char* name, float volume, std::shared_ptr<Engine::AudioClip>& slot,
                      float& resumeAt, float& otherTime);
     void RaiseChatPlayEnd(const std::shared_ptr<IVoiceMessage>& vo);
+    // The UI toolkit's play-sound component, found on first use; null without a toolkit.
+    Engine::AudioSource* PlaySoundComponent();
     void CancelWaitResume();
 
     Setup s_;
@@ -108,6 +110,7 @@ private:
     bool _isPause = false;
     bool _musicMute = false;
     Engine::AudioSource* _conflictAudioSource = nullptr;
+    Engine::AudioSource* uiPlaySound = nullptr;
     int _waitResume = -1;
 
     struct DelayedCall {

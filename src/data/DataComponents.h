@@ -38,8 +38,10 @@ namespace Vek::Utils {
 
 class BehaviourEx {
 public:
-    // Starts `routine` on `behaviour`; inside it, `co_await BehaviourEx::Wait(request)`
-    // polls the request at once and then once per frame until it is done.
+    // Starts `routine` on `behaviour`; inside it, awaiting BehaviourEx::Wait(request) polls
+    // the request at once and then once per frame until it is done. Keep the wait in a
+    // named local (`auto wait = BehaviourEx::Wait(r); co_await wait;`): GCC 12 destroys a
+    // temporary awaiter that holds a lambda twice when it is built inside the co_await.
     static Engine::RoutineHandle StartRoutineEx(Engine::Component& behaviour, Engine::Routine routine) {
         return behaviour.StartRoutine(std::move(routine));
     }

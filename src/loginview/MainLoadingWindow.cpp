@@ -1,10 +1,12 @@
 #include "loginview/MainLoadingWindow.h"
 
+#include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "loginview/LoginViewHost.h"
 
 #include <any>
 
@@ -54,8 +56,13 @@ void MainLoadingWindow::SetHint(const std::string& text) {
 }
 
 void MainLoadingWindow::SetBackground(const std::string& textureName) {
-    if (auto* background = GetGameObject()->GetComponentAt<Engine::UISprite>("bg"))
-        background->spriteName = textureName;
+    auto* background = GetGameObject()->GetComponentAt<Engine::UITexture>("bg");
+    if (!background) return;
+    // Without the picture the template's own dark cover stays.
+    if (auto texture = Core::ILoginViewHost::Current().Texture(textureName))
+        background->mainTexture = std::move(texture);
+    else
+        Core::Debugger::LogError("Texture is NULL : " + textureName);
 }
 
 } // namespace Vek::Module::Loading

@@ -1,8 +1,8 @@
 #pragma once
 // The main loading window (menu 21): the loading logic of the data layer's panel on the
 // window's progress bar ("mProgressBar"), hint line ("hintInfoLabel") and background
-// picture ("bg"). The pre-load after the game login opens it with (false, its group);
-// a battle's asset load with (true, its group).
+// picture ("bg", a texture loaded by its list name). The pre-load after the game login opens it with (false,
+// its group); a battle's asset load with (true, its group).
 
 #include "core/Hook.h"
 #include "data/MainLoading.h"

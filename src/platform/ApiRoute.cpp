@@ -45,8 +45,4 @@ std::shared_ptr<Utils::WWWex> BuildRequest(const ApiRoute& route, std::string pa
     return request;
 }
 
-Engine::WaitUntil UntilDone(std::shared_ptr<Utils::WWWex> request) {
-    return Engine::WaitUntil([request = std::move(request)] { return request->isDone(); });
-}
-
 } // namespace Vek::Core

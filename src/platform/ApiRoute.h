@@ -34,9 +34,4 @@ std::shared_ptr<Utils::WWWex> BuildRequest(const ApiRoute& route, std::string pa
                                            std::optional<Engine::HttpForm> form,
                                            std::shared_ptr<Utils::IWWWexReporter> reporter);
 
-// A wait until the request is done. Routines keep it in a named local (`auto wait =
-// UntilDone(r); co_await wait;`): GCC 12 destroys a temporary awaiter that holds a
-// lambda twice when it is built inside the co_await expression.
-Engine::WaitUntil UntilDone(std::shared_ptr<Utils::WWWex> request);
-
 } // namespace Vek::Core

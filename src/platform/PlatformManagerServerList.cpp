@@ -3,6 +3,7 @@
 
 #include "core/Debugger.h"
 #include "core/TimeManager.h"
+#include "data/DataComponents.h"
 #include "data/Preferences.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
@@ -54,7 +55,7 @@ Engine::Routine PlatformManager::CoRequestServerList() {
             "platform/list?channel=" + channel + "&revision=" + Client_Full_Revision().value_or("");
         auto request =
             BuildRequest(*route, std::move(query), &ValidateJson, std::nullopt, NetworkReporter::instance());
-        Engine::WaitUntil finished = UntilDone(request);
+        Engine::WaitUntil finished = Utils::BehaviourEx::Wait(request);
         co_await finished;
         if (request->error().empty()) {
             const std::string reply = request->Data();

@@ -2,6 +2,7 @@
 // token, the game-server login key and the list of servers where the account has roles.
 
 #include "core/Debugger.h"
+#include "data/DataComponents.h"
 #include "platform/ApiRoute.h"
 #include "platform/IPlatformService.h"
 #include "platform/JsonRead.h"
@@ -53,7 +54,7 @@ Engine::Routine PlatformManager::CoRequestPubAuth(std::shared_ptr<Acc> account) 
     form.AddField("channel", service->PlatformChannelId());
     auto request =
         BuildRequest(*route, "user/pubauth", &ValidateJson, std::move(form), NetworkReporter::instance());
-    Engine::WaitUntil finished = UntilDone(request);
+    Engine::WaitUntil finished = Utils::BehaviourEx::Wait(request);
     co_await finished;
     if (!request->error().empty()) {
         codestatus = CS_Error;
@@ -112,7 +113,7 @@ Engine::Routine PlatformManager::CoRequestCode(std::shared_ptr<Acc> account, int
     form.AddField("sid", std::to_string(serverId));
     auto request =
         BuildRequest(*route, "user/login", &ValidateJson, std::move(form), NetworkReporter::instance());
-    Engine::WaitUntil finished = UntilDone(request);
+    Engine::WaitUntil finished = Utils::BehaviourEx::Wait(request);
     co_await finished;
     if (!request->error().empty()) {
         codestatus = CS_Error;
@@ -176,7 +177,7 @@ Engine::Routine PlatformManager::CoRequestUserAuthList(
     form.AddField("token", token);
     auto request =
         BuildRequest(*route, "user/pubauthlist", &ValidateJson, std::move(form), NetworkReporter::instance());
-    Engine::WaitUntil finished = UntilDone(request);
+    Engine::WaitUntil finished = Utils::BehaviourEx::Wait(request);
     co_await finished;
     if (!request->error().empty()) {
         Debugger::LogError("User Auth List Request Failed: " + request->error());

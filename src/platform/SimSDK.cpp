@@ -1,6 +1,7 @@
 #include "platform/SimSDK.h"
 
 #include "core/Debugger.h"
+#include "data/DataComponents.h"
 #include "engine/scene/GameObject.h"
 #include "platform/ApiRoute.h"
 #include "platform/Channels.h"
@@ -104,7 +105,7 @@ Engine::Routine SimSDK::LoginRoutine() {
     if (route) {
         if (!error.empty()) Debugger::LogWarning(error);
         auto request = BuildRequest(*route, "user/su", {}, std::move(form), {});
-        Engine::WaitUntil finished = UntilDone(request);
+        Engine::WaitUntil finished = Utils::BehaviourEx::Wait(request);
         co_await finished;
         ok = request->error().empty();
         if (ok)

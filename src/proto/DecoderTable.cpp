@@ -3,6 +3,7 @@
 #include "engine/log/EngineLog.h"
 #include "proto/MessageCatalog.h"
 #include "proto/MessageDescriptor.h"
+#include "proto/ModulePlan.h"
 #include "proto/OpcodeRule.h"
 #include "proto/ScriptOnlyClasses.h"
 
@@ -21,7 +22,7 @@ DecoderTable DecoderTable::FromCatalog(const MessageCatalog& catalog) {
 
 bool DecoderTable::Register(const MessageDescriptor& descriptor) {
     const auto opcode = OpcodeFromClassName(descriptor.name);
-    if (!opcode) return false;
+    if (!opcode || !AcceptedByModulePlan(descriptor.fullName)) return false;
     const DecoderEntry entry{&descriptor, *opcode,
                              descriptor.name.find("BigPacket") != std::string_view::npos};
     if (!entries_.emplace(*opcode, entry).second) {

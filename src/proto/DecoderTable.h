@@ -30,7 +30,8 @@ public:
 
     // Adds the class under the opcode its name gives. A second class for an
     // opcode already present is refused with the error log
-    // "duplicate proto key ==== " and its full name; the first one stays.
+    // "duplicate proto key ==== " and its full name; the first one stays. A class
+    // whose name puts it outside its module's opcodes is refused too.
     bool Register(const MessageDescriptor& descriptor);
 
     const DecoderEntry* Find(std::uint32_t opcode) const;

@@ -2,6 +2,7 @@
 
 #include "proto/MessageCatalog.h"
 #include "proto/MessageDescriptor.h"
+#include "proto/ModulePlan.h"
 #include "proto/OpcodeRule.h"
 #include "proto/ScriptOnlyClasses.h"
 
@@ -32,7 +33,7 @@ void RequestTable::InitialRT(const MessageCatalog& catalog) {
 
 bool RequestTable::RegisterCS(const MessageDescriptor& descriptor) {
     const auto opcode = OpcodeFromClassName(descriptor.name);
-    if (!opcode) return false;
+    if (!opcode || !AcceptedByModulePlan(descriptor.fullName)) return false;
     const RequestEntry entry{&descriptor, *opcode, ConnectionOfClass(descriptor.name)};
     return entries_.emplace(std::string(descriptor.fullName), entry).second;
 }

@@ -36,7 +36,8 @@ public:
     void InitialCS(const MessageCatalog& catalog);
     void InitialRT(const MessageCatalog& catalog);
     // Adds the class under its full name with the opcode its name gives. False
-    // (and nothing added) when the name is already present or gives no opcode.
+    // (and nothing added) when the name is already present, gives no opcode or
+    // puts the class outside its module's opcodes.
     // Both names add an entry alike; the connection follows from the class name.
     bool RegisterCS(const MessageDescriptor& descriptor);
     bool RegisterRT(const MessageDescriptor& descriptor) { return RegisterCS(descriptor); }

@@ -161,6 +161,7 @@ protected:
             env.cachedRevision = [this] { return cachedRevision_; };
             env.gameVariantFlags = [this] { return variantFlags_; };
             manager_ = std::make_unique<Core::AssetManager>(env);
+            manager_->checkCrc = checkCrc_;
         }
         return *manager_;
     }
@@ -229,6 +230,7 @@ protected:
     double now_ = 100;
     int device_ = 3;
     int variantFlags_ = 0;
+    bool checkCrc_ = true; // the client's setting
     std::string serverRevision_ = "1.2.3";
     std::string originRevision_ = "1.2.3";
     std::string cachedRevision_ = "";

@@ -246,7 +246,8 @@ TEST_F(DownloadTest, BundleFailingThreeTimesStopsTheDownload) {
     }
     EXPECT_EQ(http_.Count("/b/a.abpack"), 3);
     EXPECT_EQ(http_.Count("/b/b.abpack"), 0) << "entries after the failed one are not attempted";
-    EXPECT_EQ(prefs_.GetInt("option_state"), 1) << "a failed download does not install the optional pack";
+    EXPECT_EQ(prefs_.GetInt("option_state"), 2)
+        << "the end of the download marks the pack, whatever the outcome";
 }
 
 TEST_F(DownloadTest, FailedAttemptsArePausedHalfASecond) {
@@ -284,6 +285,33 @@ TEST_F(DownloadTest, BundleWithAWrongChecksumIsNeverInstalled) {
     EXPECT_EQ(Manager().Status(), AssetManager::ST_DownloadUpdateError);
     EXPECT_EQ(Manager().ErrorList().front().second, "checksum mismatch");
     EXPECT_FALSE(cache_->IsCached(BundleUrl(a), 2));
+}
+
+TEST_F(DownloadTest, TheChecksumIsTestedOnlyWhileTheCheckIsOn) {
+    struct Case {
+        bool checkCrc;
+        int status;
+        bool cached;
+    };
+    const Case cases[] = {
+        {true, AssetManager::ST_DownloadUpdateError, false},
+        {false, AssetManager::ST_DownloadUpdateOK, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.checkCrc);
+        manager_.reset();
+        std::filesystem::remove_all(dir_ / "Cache");
+        checkCrc_ = c.checkCrc;
+        AssetInfo a = Entry("aaa", AssetSource::BundleRemote, 2, "b/a", 10);
+        a.crc = ServeBundle(a) + 1;
+        Prepare({a});
+        EXPECT_EQ(Manager().TotalUpdate(), 1);
+        Manager().DownloadUpdates();
+        RunWhile(AssetManager::ST_DownloadUpdate);
+        EXPECT_EQ(Manager().Status(), c.status);
+        EXPECT_EQ(cache_->IsCached(BundleUrl(a), 2), c.cached);
+        EXPECT_EQ(Manager().ValidateAssets(), !c.cached);
+    }
 }
 
 TEST_F(DownloadTest, FailedPreparationAfterSuccessKeepsUpdating) {

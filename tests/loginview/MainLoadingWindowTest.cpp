@@ -74,8 +74,8 @@ TEST_F(MainLoadingWindowTest, FollowsItsGroupWithAHintAndTheEditionsBackground) 
     GameObject* root = window->GetGameObject();
     EXPECT_FLOAT_EQ(root->GetComponentAt<Engine::UIProgressBar>("mProgressBar")->value(), 0.75f);
     EXPECT_EQ(root->GetComponentAt<Engine::UILabel>("hintInfoLabel")->text(), "first hint");
-    EXPECT_EQ(root->GetComponentAt<Engine::UISprite>("bg")->spriteName, "T_Loading_BG3")
-        << "the nostalgic edition's picture";
+    ASSERT_NE(root->GetComponentAt<Engine::UITexture>("bg"), nullptr) << "the background is a picture";
+    EXPECT_EQ(host.textures, std::vector<std::string>{"T_Loading_BG3"}) << "the nostalgic edition's picture";
     ASSERT_EQ(reports->events.size(), 1u) << "the start of the wait";
     EXPECT_EQ(reports->events[0].at("tag"), "preload");
     EXPECT_EQ(reports->events[0].at("count"), "4");

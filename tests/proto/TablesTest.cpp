@@ -6,12 +6,14 @@
 #include "proto/Message.h"
 #include "proto/MessageCatalog.h"
 #include "proto/MessageDescriptor.h"
+#include "proto/ModulePlan.h"
 #include "proto/OpcodeRule.h"
 #include "proto/RequestTable.h"
 #include "proto/S_Item_Break_0x3A.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -142,6 +144,89 @@ TEST(DecoderTable, SecondClassForAnOpcodeIsRefusedWithAnError) {
     EXPECT_EQ(logged[0].first, Engine::LogType::Error);
     EXPECT_EQ(logged[0].second, "duplicate proto key ==== Vek.Core.PB.C_Item_Break_0x3A");
     EXPECT_EQ(table.Find(0x3A)->descriptor, &S_Item_Break_0x3A::kDescriptor);
+}
+
+TEST(ModulePlan, PlacesAClassByItsModuleWordAndOpcode) {
+    struct Case {
+        const char* name;
+        std::optional<ProtoModule> module;
+    };
+    const Case cases[] = {
+        {"S_Gateway_Kick_0x7001", ProtoModule::Gateway},
+        {"C_Gateway_Connect_0x7FFE", ProtoModule::Gateway}, // the module's second range
+        {"Vek.Core.PB.S_WonderActivity_Data_0x939", ProtoModule::WonderActivity},
+        {"S_WonderActivity_Any_0x1072", ProtoModule::WonderActivity},
+        {"S_WonderActivity_Any_0x956", std::nullopt}, // between its two ranges
+        {"T_User_Encrypt_0x8010", ProtoModule::User},
+        {"C_Error_Report_0x560", ProtoModule::Error}, // a range of one opcode
+        {"C_Error_Report_0x561", std::nullopt},
+        {"S_SuperVip_Any_0x1041", std::nullopt}, // WelfareAct's first opcode
+        {"S_Nowhere_Any_0x100", std::nullopt},   // no such module
+        {"CommonPlayerInfo", std::nullopt},
+        {"S__0x100", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ModuleOfClass(c.name), c.module);
+    }
+}
+
+TEST(ModulePlan, HoldsEveryMessageClassOfTheCatalog) {
+    for (const MessageDescriptor* d : MessageCatalog::Instance().All()) {
+        if (d->IsRecord()) continue;
+        EXPECT_TRUE(ModuleOfClass(d->name)) << d->name;
+    }
+}
+
+TEST(ModulePlan, DecoderTableLeavesOutTheServerClassesOnlyTheScriptsReceive) {
+    // Server classes of a module in the decoder table, where not all of them are.
+    // Player's eleven script-only replies stay out; its account-authentication
+    // reply is decoded, as the open activity's handler waits for it.
+    const std::map<std::string_view, std::pair<int, int>> partly = {
+        {"Player", {19, 30}}, {"Goldhero", {5, 9}},     {"Violet", {0, 3}},  {"Carmot", {5, 8}},
+        {"Workshop", {0, 7}}, {"PickHeroPVP", {0, 16}}, {"BField", {1, 42}}, {"Flame", {0, 15}},
+        {"Quiz", {2, 10}},    {"Warfare", {0, 31}},     {"Story", {1, 6}},   {"Library", {0, 6}},
+        {"Dragon", {1, 17}},  {"HeroFight", {1, 8}},    {"Http", {0, 1}},
+    };
+    std::map<std::string_view, std::pair<int, int>> counted;
+    for (const MessageDescriptor* d : MessageCatalog::Instance().All()) {
+        if (d->direction != 'S' && d->direction != 'T' && d->name != "I_Http_TransRep_0x9002") continue;
+        auto& [decoded, all] = counted[PlanOfClass(d->name)->word];
+        ++all;
+        const DecoderEntry* entry = DecoderTable::Instance().Find(static_cast<std::uint32_t>(d->opcode));
+        if (entry && entry->descriptor == d) ++decoded;
+    }
+    for (const auto& [word, count] : counted) {
+        SCOPED_TRACE(std::string(word));
+        const auto it = partly.find(word);
+        if (it == partly.end())
+            EXPECT_EQ(count.first, count.second);
+        else
+            EXPECT_EQ(count, it->second);
+    }
+}
+
+TEST(ModulePlan, TablesRefuseAClassOutsideItsModuleWithAnError) {
+    std::vector<std::string> logged;
+    const int listener = Engine::EngineLog::AddListener(
+        [&](Engine::LogType, std::string_view text, std::string_view, bool) { logged.emplace_back(text); });
+
+    MessageDescriptor misplaced = S_Item_Break_0x3A::kDescriptor;
+    misplaced.name = "S_Item_Break_0x100";
+    misplaced.fullName = "Vek.Core.PB.S_Item_Break_0x100";
+    DecoderTable decoders;
+    EXPECT_FALSE(decoders.Register(misplaced));
+    misplaced.name = "C_Item_Break_0x100";
+    misplaced.fullName = "Vek.Core.PB.C_Item_Break_0x100";
+    RequestTable requests;
+    EXPECT_FALSE(requests.RegisterCS(misplaced));
+    Engine::EngineLog::RemoveListener(listener);
+
+    EXPECT_EQ(decoders.Find(0x100), nullptr);
+    EXPECT_EQ(requests.Find("Vek.Core.PB.C_Item_Break_0x100"), nullptr);
+    EXPECT_EQ(logged,
+              (std::vector<std::string>{"proto key outside its module ==== Vek.Core.PB.S_Item_Break_0x100",
+                                        "proto key outside its module ==== Vek.Core.PB.C_Item_Break_0x100"}));
 }
 
 } // namespace

@@ -80,8 +80,8 @@ void ConfigManager::parseBinary(const std::string& assetName, const Engine::Asse
                                                  " does not decode (" +
                                                  std::string(PB::DecodeErrorText(result.error)) + ")");
         } else {
-            bundle_ = std::make_unique<ConfigBundle>(std::move(list));
-            if (propsPool) propsPool(bundle_->TakeProps());
+            infoList_ = std::make_unique<ConfigBundle>(std::move(list));
+            if (propsPool) propsPool(infoList_->TakeProps());
         }
     }
     ++ConfigTableBase::currentLoad_;
@@ -90,7 +90,7 @@ void ConfigManager::parseBinary(const std::string& assetName, const Engine::Asse
 
 void ConfigManager::Cleanup() {
     configs_.clear();
-    bundle_.reset();
+    infoList_.reset();
     if (propsPool) propsPool({});
     status_ = InitState::None;
 }
@@ -112,7 +112,7 @@ std::vector<ConfigManager::RegisteredTable> ConfigManager::RegisteredTables() co
 
 bool ConfigManager::RequestRegistered(std::string_view fullName) {
     const auto it = configs_.find(fullName);
-    if (!bundle_ || it == configs_.end()) return false;
+    if (!infoList_ || it == configs_.end()) return false;
     if (auto* table = dynamic_cast<ConfigTableBase*>(it->second.get())) {
         if (!table->Done() && !table->Failed()) Fill(*table);
     } else if (auto* custom = dynamic_cast<IConfig*>(it->second.get())) {
@@ -122,7 +122,7 @@ bool ConfigManager::RequestRegistered(std::string_view fullName) {
 }
 
 void ConfigManager::Fill(ConfigTableBase& table) {
-    const PB::ConfigInfo* info = bundle_->findInfo(table.assetName());
+    const PB::ConfigInfo* info = infoList_->findInfo(table.assetName());
     if (info == nullptr) return;
     ParseResult result = table.ParseBinary(info);
     if (result == ParseResult::DuplicateKey || result == ParseResult::Undecodable) {
@@ -135,15 +135,15 @@ void ConfigManager::Fill(ConfigTableBase& table) {
                              (result == ParseResult::DuplicateKey ? "repeats a key" : "does not decode") +
                              "; the table stays empty");
     }
-    bundle_->deleteInfo(table.assetName());
+    infoList_->deleteInfo(table.assetName());
     table.confVer = confVer();
 }
 
 void ConfigManager::FillCustom(IConfig& table) {
-    const PB::ConfigInfo* info = bundle_->findInfo(table.assetName());
+    const PB::ConfigInfo* info = infoList_->findInfo(table.assetName());
     if (info == nullptr) return;
     table.ParseBinary(*info);
-    bundle_->deleteInfo(table.assetName());
+    infoList_->deleteInfo(table.assetName());
     table.ConfVer(confVer());
 }
 

@@ -97,10 +97,9 @@ public:
 
     // The table of rows T keyed by K, parsed on first request; null while no bundle
     // is loaded (or when T's name is registered for another kind of table).
-    template <class K, class T>
+    template <class K, IKey<K> T>
     std::shared_ptr<ConfigSet<K, T>> GetConfig() {
-        static_assert(std::is_same_v<K, typename ConfigRow<T>::Key>, "the row class has another key type");
-        if (!bundle_) return nullptr;
+        if (!infoList_) return nullptr;
         auto it = configs_.find(ConfigRow<T>::fullName);
         if (it == configs_.end()) {
             auto table = std::make_shared<ConfigSet<K, T>>();
@@ -119,7 +118,7 @@ public:
 
     template <class T>
     std::shared_ptr<T> GetCustomConfig() {
-        if (!bundle_) return nullptr;
+        if (!infoList_) return nullptr;
         auto it = configs_.find(T::fullName);
         if (it == configs_.end()) {
             it = configs_.emplace(std::string(T::fullName), std::make_shared<T>()).first;
@@ -148,7 +147,7 @@ private:
 
     InitState status_ = InitState::None;
     std::unordered_map<std::string, std::shared_ptr<ISustain>, NameHash, std::equal_to<>> configs_;
-    std::unique_ptr<ConfigBundle> bundle_;
+    std::unique_ptr<ConfigBundle> infoList_;
 };
 
 } // namespace Vek::Core

@@ -59,11 +59,14 @@ constexpr RowClassInfo RowClassInfoOf() {
             }};
 }
 
-template <class T>
-concept ConfigRowClass = requires(const T& row) {
+// A row class whose rows give keys of type K: its ConfigRow names its table and blob,
+// and Key is the row's key.
+template <class T, class K>
+concept IKey = requires(const T& row) {
     { ConfigRow<T>::fullName } -> std::convertible_to<std::string_view>;
     { ConfigRow<T>::path } -> std::convertible_to<ConfigPathAttribute>;
-    { ConfigRow<T>::KeyOf(row) } -> std::convertible_to<typename ConfigRow<T>::Key>;
+    requires std::same_as<typename ConfigRow<T>::Key, K>;
+    { ConfigRow<T>::KeyOf(row) } -> std::convertible_to<K>;
 };
 
 } // namespace Vek::Core

@@ -80,9 +80,9 @@ VEK_CONFIG_ROW(HeroAvatarConfig, "Vek.Core", "hero_avatar", std::int32_t, row.id
 VEK_CONFIG_ROW(HeroCardAssets, "Vek.Core", "hero_card", std::int32_t, row.id());
 VEK_CONFIG_ROW(GlobalPVPRuleConfig, "", "GlobalPVP_rule", std::uint32_t, row.id());
 VEK_CONFIG_ROW(GlobalPVPRewardConfig, "", "GlobalPVP_reward", std::uint32_t, row.id());
-VEK_CONFIG_ROW(GlobaPVPUtRewardConfig, "", "GlobalPVPUt_reward", std::int32_t, row.Id());
+VEK_CONFIG_ROW(GlobaPVPUtRewardConfig, "Vek.Module", "globalpvput_reward", std::int32_t, row.Id());
 VEK_CONFIG_ROW(GlobalPVPUtCityAreaConfig, "", "GlobalPVPUt_cityarea", std::int32_t, row.Id());
-VEK_CONFIG_ROW(GlobalPVPUtCityConfig, "Vek.Module", "GlobalPVPUt_city", std::int32_t, row.cityId());
+VEK_CONFIG_ROW(GlobalPVPUtCityConfig, "Vek.Module", "globalpvput_city", std::int32_t, row.cityId());
 VEK_CONFIG_ROW(GlobalPVPUtCityGroupConfig, "", "GlobalPVPUt_citygroup", std::int32_t, row.Id());
 VEK_CONFIG_ROW(GlobalPVPUtLevelConfig, "", "GlobalPVPUt_level", std::int32_t, row.Id());
 VEK_CONFIG_ROW(GlobalPVPUtNpcConfig, "", "GlobalPVPUt_npc", std::int32_t, row.npcId());

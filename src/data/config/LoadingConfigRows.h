@@ -5,4 +5,4 @@
 #include "data/config/ConfigRow.h"
 #include "proto/MainLoadingConfig.h"
 
-VEK_CONFIG_ROW(MainLoadingConfig, "Vek.Core", "MainLoadingText", std::int32_t, row.id());
+VEK_CONFIG_ROW(MainLoadingConfig, "Vek.Module.Loading", "MainLoadingText", std::int32_t, row.id());

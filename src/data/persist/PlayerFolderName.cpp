@@ -5,8 +5,8 @@ namespace Vek::Core {
 std::string MarshalId(std::uint32_t id) {
     std::string digits;
     do {
-        digits.insert(digits.begin(), kBase62Digits[id % 62]);
-        id /= 62;
+        digits.insert(digits.begin(), codeTable[id % codeTable.size()]);
+        id /= static_cast<std::uint32_t>(codeTable.size());
     } while (id != 0);
     return digits;
 }

@@ -14,8 +14,8 @@
 
 namespace Vek::Core {
 
-// The 62 digits of the id part.
-inline constexpr std::string_view kBase62Digits =
+// The digits of the id part; their count is the base.
+inline constexpr std::string_view codeTable =
     "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 std::string MarshalId(std::uint32_t id);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Vek::Core {
 namespace {
 
@@ -15,6 +17,11 @@ using Testing::LogCapture;
 using Testing::Rows;
 
 constexpr std::string_view kStale = "this config must be cleaned up already";
+
+// A table is asked for with its row class's own key type only.
+static_assert(IKey<PB::Exp, std::int32_t>);
+static_assert(!IKey<PB::Exp, std::uint32_t>);
+static_assert(IKey<PB::GlobalPVPRuleConfig, std::uint32_t>);
 
 using Core::Testing::Const;
 
@@ -220,6 +227,26 @@ TEST_F(ConfigManagerTest, RegistrationAndLogout) {
     manager.Logout();
     EXPECT_EQ((manager.GetConfig<std::int32_t, PB::Exp>()), table);
     EXPECT_TRUE(table->Done());
+}
+
+TEST_F(ConfigManagerTest, RegisteredTablesAreNamedByTheirRowClassesAndBlobs) {
+    Start(nullptr);
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Vek.Core.Exp", "hero_exp"},
+        {"GlobalPVPRewardConfig", "GlobalPVP_reward"},
+        {"Vek.Module.GlobalPVPUtCityConfig", "globalpvput_city"},
+        {"Vek.Module.GlobaPVPUtRewardConfig", "globalpvput_reward"},
+        {"Vek.Module.Loading.MainLoadingConfig", "MainLoadingText"},
+        {"Module.Library.LibraryPageConfig", "library_page"},
+    };
+    const auto tables = manager.RegisteredTables();
+    for (const auto& [fullName, blob] : cases) {
+        SCOPED_TRACE(fullName);
+        const auto it = std::find_if(tables.begin(), tables.end(),
+                                     [&](const auto& table) { return table.fullName == fullName; });
+        ASSERT_NE(it, tables.end());
+        EXPECT_EQ(it->assetName, blob);
+    }
 }
 
 TEST_F(ConfigManagerTest, ThePropsBlobsGoToTheAttributePool) {

@@ -74,6 +74,7 @@ protected:
         env.originRevision = [] { return std::string("1.0.0"); };
         env.cachedRevision = [cachedRevision] { return cachedRevision; };
         manager_ = std::make_unique<AssetManager>(env);
+        manager_->checkCrc = true; // as the client places it
         return *manager_;
     }
 
@@ -125,23 +126,23 @@ TEST_F(AssetsEndToEnd, FirstStartDownloadsWithProgressAndTheSecondFindsEverythin
     ASSERT_EQ(first.Status(), AssetManager::ST_InitListOK);
     EXPECT_EQ(server_->CountRequests("/cdnroot/65537/android/asset_list.bytes"), 1)
         << "the list URL packs revision 1.0.1";
-    ASSERT_EQ(first.TotalUpdate(), 8)
-        << "eight remote bundles (the scripts and their schemas, both editions' battle data among them); the "
-           "optional pack is not wanted";
+    ASSERT_EQ(first.TotalUpdate(), 5) << "five remote bundles (the scripts and their schemas, both editions' "
+                                         "battle data, the battle music); "
+                                         "the optional pack is not wanted";
     EXPECT_TRUE(first.ValidateAssets());
 
     std::vector<Core::UpdateProgress> progress;
     Download(&progress);
     ASSERT_EQ(first.Status(), AssetManager::ST_DownloadUpdateOK)
         << (first.ErrorList().empty() ? "" : first.ErrorList()[0].second);
-    EXPECT_EQ(server_->CountRequests("/Bundle/"), 8);
+    EXPECT_EQ(server_->CountRequests("/Bundle/"), 5);
     ASSERT_FALSE(progress.empty());
     EXPECT_GT(progress.front().totalBytes, 0);
     for (std::size_t i = 1; i < progress.size(); ++i) {
         EXPECT_GE(progress[i].updated, progress[i - 1].updated);
         EXPECT_GE(progress[i].updatedBytes, progress[i - 1].updatedBytes);
     }
-    EXPECT_EQ(progress.back().updated, 8);
+    EXPECT_EQ(progress.back().updated, 5);
     EXPECT_EQ(progress.back().updatedBytes, progress.back().totalBytes);
     EXPECT_FALSE(progress.back().updating);
     EXPECT_EQ(Core::FormatProgressBar(progress.back(), 4).substr(0, 6), "[####]");
@@ -157,7 +158,7 @@ TEST_F(AssetsEndToEnd, FirstStartDownloadsWithProgressAndTheSecondFindsEverythin
     EXPECT_TRUE(std::dynamic_pointer_cast<Engine::AudioClip>(LoadNow("battle_back_music")));
     EXPECT_TRUE(LoadNow("ui_common")) << "a bundle shipped in the streaming folder";
     EXPECT_TRUE(std::dynamic_pointer_cast<Engine::AudioClip>(LoadNow("back_music"))) << "a built-in resource";
-    EXPECT_EQ(server_->CountRequests("/Bundle/"), 8) << "loads come from the download cache";
+    EXPECT_EQ(server_->CountRequests("/Bundle/"), 5) << "loads come from the download cache";
 
     // Second start: the flow stored the server revision as the applied one.
     int requestsBefore = int(server_->Requests().size());
@@ -306,12 +307,13 @@ TEST_F(AssetsEndToEnd, TheRuntimeWiresTheClientFolders) {
     options.cachedRevision = [] { return std::string(); };
     Core::AssetRuntime runtime(options);
     manager_ = std::make_unique<AssetManager>(runtime.Environment());
+    manager_->checkCrc = true;
     Prepare();
     ASSERT_EQ(manager_->Status(), AssetManager::ST_InitListOK);
     EXPECT_EQ(server_->CountRequests("/pnq/load/tw_1.0.1/tw/android/asset_list.bytes"), 1);
     Download();
     EXPECT_EQ(manager_->Status(), AssetManager::ST_DownloadUpdateOK);
-    EXPECT_EQ(server_->CountRequests("/pnq/load/tw_1.0.1/tw/android/Bundle/"), 8);
+    EXPECT_EQ(server_->CountRequests("/pnq/load/tw_1.0.1/tw/android/Bundle/"), 5);
     EXPECT_TRUE(std::dynamic_pointer_cast<Engine::AudioClip>(LoadNow("battle_back_music")));
     manager_.reset();
 }
