@@ -68,7 +68,7 @@ Engine::GameObject* CloneUnder(Engine::GameObject* templ, Engine::GameObject* pa
 void FillEntry(Engine::GameObject* entry, const AdviceConfig& row, bool large) {
     RowView::SetText(entry, "Label", row.descriptions());
     if (!large) {
-        const int menu = row.dataArrays.empty() ? 0 : row.dataArrays[0];
+        const int menu = dataArray(row).empty() ? 0 : dataArray(row)[0];
         RowView::OnClick(
             entry, "Go",
             [menu] {
@@ -87,12 +87,12 @@ void FillEntry(Engine::GameObject* entry, const AdviceConfig& row, bool large) {
     Engine::GameObject* holder = RowView::Find(entry, "Items");
     Engine::GameObject* itemTemplate = RowView::Find(entry, "ItemTemplate");
     const std::string marker = Utils::Localized::Instance().Replace(kItemMarkerText);
-    for (std::size_t p = 0; p < row.dataArrays.size(); ++p) {
+    for (std::size_t p = 0; p < dataArray(row).size(); ++p) {
         Engine::GameObject* cell = CloneUnder(itemTemplate, holder, std::to_string(p));
         if (!cell) break;
         cell->SetLocalPosition({-102.f + 80.f * static_cast<float>(p), -22.f, 0.f});
         Inventory::ItemFactory* factory = Inventory::ItemFactory::instance;
-        auto item = factory ? factory->MakeItem(row.dataArrays[p], 0) : nullptr;
+        auto item = factory ? factory->MakeItem(dataArray(row)[p], 0) : nullptr;
         if (!item) continue;
         RowView::SetSprite(cell, "image", item->AssetName());
         RowView::SetText(cell, "Label", AdviceItemLabel(item->FullName(), marker));
@@ -161,7 +161,7 @@ void AdviceTitleItem::createCell() {
     Engine::GameObject* self = GetGameObject();
     Engine::GameObject* holder = RowView::Find(self, "Entries");
     Engine::GameObject* templ = RowView::Find(self, large ? "LargeTemplate" : "SmallTemplate");
-    for (int k = 1; k <= title->childrenNums(); ++k) {
+    for (int k = 1; k <= childrenNum(*title); ++k) {
         const AdviceConfig* row = (*table)[id + k];
         Engine::GameObject* entry = CloneUnder(templ, holder, std::to_string(k));
         if (!entry) break;

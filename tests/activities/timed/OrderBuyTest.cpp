@@ -63,8 +63,11 @@ TEST(OrderPoolTest, APoolOffersEachGoodOnceInTableOrder) {
     EXPECT_EQ(pool.Goods()[0].rowId, 1);
     EXPECT_EQ(pool.Goods()[0].count, 20);
     EXPECT_EQ(pool.Goods()[1].itemId, 502);
-    EXPECT_EQ(pool.ByItem(501)->rowId, 1);
-    EXPECT_EQ(pool.ByRow(3), nullptr);
+    EXPECT_EQ(pool.itemAndIdDic.at(501), 1);
+    EXPECT_EQ(pool.rewardsDic.at(501), 20);
+    EXPECT_FALSE(pool.idAndItemDic.contains(3)) << "the choice window skips a repeated good's row";
+    // A pack row still shows a chosen repeated row as its good, at the first row's count.
+    EXPECT_EQ(pool.orderItem.at(3), 501);
     EXPECT_EQ(OrderPoolRows(&table, 10, 2).size(), 1u);
     EXPECT_TRUE(OrderPoolRows(nullptr, 10, 1).empty());
 }
@@ -78,9 +81,9 @@ TEST(OrderChoiceTest, TwoSlotsTakeTwoGoodsAndTheChosenRowFreesThem) {
     EXPECT_TRUE(choice.Complete());
     EXPECT_FALSE(choice.Click(503, OrderChoice::kPoolSide)) << "no room for a third";
     EXPECT_TRUE(choice.Click(501, OrderChoice::kChosenSide));
-    EXPECT_EQ(choice.items, std::vector<int>{502});
+    EXPECT_EQ(choice.selectRewardList, std::vector<int>{502});
     EXPECT_TRUE(choice.Click(503, OrderChoice::kPoolSide));
-    EXPECT_EQ(choice.items, (std::vector<int>{502, 503}));
+    EXPECT_EQ(choice.selectRewardList, (std::vector<int>{502, 503}));
 }
 
 // A good cell with the parts it fills.
@@ -124,20 +127,20 @@ TEST(OrderBuySelectViewTest, EightGoodsOnTwoLinesAndTheConfirmWaitsForTwo) {
     view->PoolCells()[0]->OnClickItem();
     view->PoolCells()[3]->OnClickItem();
     view->PoolCells()[4]->OnClickItem();
-    EXPECT_EQ(view->choice.items, (std::vector<int>{501, 504}));
+    EXPECT_EQ(view->choice.selectRewardList, (std::vector<int>{501, 504}));
     EXPECT_EQ(view->PoolCells()[3]->status, 1);
     EXPECT_EQ(view->ChosenCells()[1]->id, 504);
     EXPECT_TRUE(collider->Enabled());
 
     view->ChosenCells()[0]->OnClickItem();
-    EXPECT_EQ(view->choice.items, std::vector<int>{504});
+    EXPECT_EQ(view->choice.selectRewardList, std::vector<int>{504});
     EXPECT_EQ(view->ChosenCells()[1]->id, 0) << "the freed slot is empty again";
     EXPECT_EQ(view->PoolCells()[0]->status, 0);
     EXPECT_FALSE(collider->Enabled());
 
     // The goods tell the window through the activity signal, which it stops hearing once gone.
     OpenActSignal::orderUpdateSelectItemView.Dispatch(502, OrderChoice::kPoolSide);
-    EXPECT_EQ(view->choice.items, (std::vector<int>{504, 502}));
+    EXPECT_EQ(view->choice.selectRewardList, (std::vector<int>{504, 502}));
     Engine::Object::DestroyImmediate(root);
     OpenActSignal::orderUpdateSelectItemView.Dispatch(503, OrderChoice::kPoolSide);
 }

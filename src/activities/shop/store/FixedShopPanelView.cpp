@@ -1,5 +1,7 @@
 #include "activities/shop/store/FixedShopPanelView.h"
 
+#include "activities/shop/store/ShopPanelMediators.h"
+
 #include "activities/shop/store/ImperialShopItem.h"
 #include "activities/shop/store/ShopManager.h"
 #include "activities/shop/store/ShopMoneyCell.h"
@@ -47,7 +49,8 @@ void ImperialShopPanelView::Awake() {
         ShowMoneys(tabId_ - 1);
     });
     OnDeferHide.Add([this] { playExitMusic(); });
-    Listen(ShopSignal::imperShopUpdate, [this] { initData(); });
+    if (ShopManager* m = Manager())
+        mediator_ = std::make_unique<ImperialShopPanelMediator>(*this, m, m->accInfoChange);
     for (int tab = 0; tab < kTabs; ++tab)
         OnClick(
             "tab" + std::to_string(tab), [this, tab] { onTabToggle(tab); }, "onTabToggle");
@@ -84,6 +87,24 @@ void ImperialShopPanelView::initData() {
     tabDic_ = SplitData(m->Model().imperialShopDic, lastLevel_);
     createTab();
     resetData();
+}
+
+ImperialShopPanelView::ImperialShopPanelView() = default;
+ImperialShopPanelView::ImperialShopPanelView(const ImperialShopPanelView& other)
+    : CloneableComponent(other) {}
+ImperialShopPanelView::~ImperialShopPanelView() = default;
+
+void ImperialShopPanelView::updateData() {
+    ShopManager* m = Manager();
+    if (!m) return;
+    lastLevel_ = m->LordLevel();
+    tabDic_ = SplitData(m->Model().imperialShopDic, lastLevel_);
+    resetData();
+}
+
+void ImperialShopPanelView::OnDestroy() {
+    mediator_.reset();
+    ShopBasicPanelView::OnDestroy();
 }
 
 void ImperialShopPanelView::createTab() {
@@ -148,9 +169,17 @@ void ImperialShopPanelView::resetData() {
 void GuildShopPanelView::Awake() {
     OnDeferShow.Add([this] { openPanel(); });
     OnDeferHide.Add([this] { playExitMusic(); });
-    Listen(ShopSignal::initGuildShop, [this] { createItem(); });
-    Listen(ShopSignal::updateGuildShop, [this] { updateBuyData(); });
+    mediator_ = std::make_unique<GuildShopPanelMediator>(*this);
     ShopBasicPanelView::Awake();
+}
+
+GuildShopPanelView::GuildShopPanelView() = default;
+GuildShopPanelView::GuildShopPanelView(const GuildShopPanelView& other) : CloneableComponent(other) {}
+GuildShopPanelView::~GuildShopPanelView() = default;
+
+void GuildShopPanelView::OnDestroy() {
+    mediator_.reset();
+    ShopBasicPanelView::OnDestroy();
 }
 
 void GuildShopPanelView::openPanel() {

@@ -108,7 +108,8 @@ void OrderBuySelectView::SetParams(const Params& params) {
     if (!order) Core::Debugger::Log("not contianer  topupId " + std::to_string(topupId));
     if (order)
         for (const int rowId : order->itemIds)
-            if (const OrderPoolGood* good = pool.ByRow(rowId)) choice.items.push_back(good->itemId);
+            if (const auto item = pool.idAndItemDic.find(rowId); item != pool.idAndItemDic.end())
+                choice.selectRewardList.push_back(item->second);
     BuildCells();
     Fill();
 }
@@ -139,16 +140,17 @@ void OrderBuySelectView::Fill() {
         rewardPoolList_[k]->setData(goods[k].itemId, goods[k].count, choice.Contains(goods[k].itemId) ? 1 : 0,
                                     OrderChoice::kPoolSide);
     for (std::size_t k = 0; k < selectItemList_.size(); ++k) {
-        if (k >= choice.items.size()) {
+        if (k >= choice.selectRewardList.size()) {
             selectItemList_[k]->setData(0, 0, 0, OrderChoice::kChosenSide);
             continue;
         }
-        const OrderPoolGood* good = pool.ByItem(choice.items[k]);
-        if (!good) {
-            Core::Debugger::Log("not contianer key " + std::to_string(choice.items[k]));
+        const int item = choice.selectRewardList[k];
+        const auto count = pool.rewardsDic.find(item);
+        if (count == pool.rewardsDic.end()) {
+            Core::Debugger::Log("not contianer key " + std::to_string(item));
             continue;
         }
-        selectItemList_[k]->setData(good->itemId, good->count, 1, OrderChoice::kChosenSide);
+        selectItemList_[k]->setData(item, count->second, 1, OrderChoice::kChosenSide);
     }
     ShowBuyButton(RowView::Find(GetGameObject(), "confirmBtn"), nullptr, choice.Complete());
 }
@@ -165,8 +167,9 @@ void OrderBuySelectView::OnClickConfirmItems() {
     OpenActModel* model = OpenActModel::instance;
     if (!model) return;
     std::vector<int> rows;
-    for (const int item : choice.items)
-        if (const OrderPoolGood* good = pool.ByItem(item)) rows.push_back(good->rowId);
+    for (const int item : choice.selectRewardList)
+        if (const auto row = pool.itemAndIdDic.find(item); row != pool.itemAndIdDic.end())
+            rows.push_back(row->second);
     model->On_CS_Send_OrderRes(OrderChoiceUid(model->orderActId, index - 1), rows);
 }
 

@@ -74,12 +74,12 @@ TEST_F(AutoHeroSelectTest, TheSettingsWindowGoesToTheChoiceWithItsHeroesAndTicks
     manager.ports.openHeroSelect = [&opened](std::uint64_t heroes, std::uint64_t ticks) {
         opened.emplace_back(heroes, ticks);
     };
-    ShopAutoBuyPanel panel;
-    panel.manager = &manager;
+    ShopAutoBuyPanel& panel = *AutoBuyWindow(manager);
     panel.OnBeFormSelectPanel(ShopManager::Mysterious, 12 | (30u << 8), 0b100);
-    panel.onCheckStatus(0);
+    panel.lists[0]->onCheckStatus();
     panel.OnClickSelectHero();
     EXPECT_EQ(opened, (std::vector<std::pair<std::uint64_t, std::uint64_t>>{{12 | (30u << 8), 0b101}}));
+    Engine::Object::DestroyImmediate(panel.GetGameObject());
 }
 
 } // namespace
