@@ -62,6 +62,7 @@ void RegisterFireworkParts() {
     };
     Module::UI::RegisterTemplateComponent<Firework::FireworkRewardIcon>(
         "Vek.Module.Firework.FireworkRewardIcon");
+    Module::UI::RegisterTemplateComponent<Firework::FireworkRankItem>("Vek.Module.Firework.FireworkRankItem");
     Module::UI::RegisterTemplateComponentWithTexts(
         "Vek.Module.Firework.TileMap",
         [](Engine::GameObject& node, const Module::UI::TemplateTexts& texts) -> Engine::Component* {

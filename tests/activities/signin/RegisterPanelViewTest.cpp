@@ -56,12 +56,14 @@ protected:
         scene.MakeActive();
         GameObject* root = GameObject::Create("RegisterView");
         GameObject* month = GameObject::Create("MonthView", root);
+        month->AddComponent<MonthRegisterPanelView>();
         GameObject::Create("Grid", month)->AddComponent<Engine::UIPanel>();
         GameObject* cell = GameObject::Create("CellTemplate", month);
         for (const char* part : {"AlreadyBuy", "AgainBuy", "Effect", "VipSprite", "VipLabel"})
             GameObject::Create(part, cell);
         cell->SetActive(false);
         GameObject* addUp = GameObject::Create("AddUpView", root);
+        addUp->AddComponent<AddUpRegisterPanelView>();
         GameObject::Create("Grid", addUp);
         GameObject* row = GameObject::Create("RowTemplate", addUp);
         for (const char* part : {"AlreadyBuy", "Effect", "TotalLabel"}) GameObject::Create(part, row);
@@ -96,6 +98,10 @@ TEST_F(RegisterPanelViewTest, TheCalendarShowsTheMonthsDaysWithTodaysCellToClick
     EXPECT_TRUE(view->Cells()[8]->state.already);
     EXPECT_FALSE(view->Cells()[10]->state.already);
     EXPECT_FLOAT_EQ(view->GetGameObject()->FindChild("MonthView/Grid")->LocalPosition().y, -36.f);
+    // Every redraw gives the calendar its clipping again.
+    const auto* panel = view->GetGameObject()->GetComponentAt<Engine::UIPanel>("MonthView/Grid");
+    EXPECT_EQ(panel->baseClipRegion, (Engine::Vector4{0.f, 0.f, 580.f, 410.f}));
+    EXPECT_EQ(panel->clipSoftness, (Engine::Vector2{1.f, 2.f}));
 }
 
 TEST_F(RegisterPanelViewTest, CumulativeRowsFollowTheWordsAndTheClaimedOneSlidesOut) {

@@ -10,12 +10,18 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
 
 #include <algorithm>
 
 namespace Vek::Module::Shop {
 namespace {
+
+// Where a tab's scroll view stands when shown, and its panel's clip offset.
+constexpr Engine::Vector3 kScrollViewAt{18.f, 7.f, 0.f};
+constexpr Engine::Vector2 kScrollClipOffset{43.f, 0.f};
 
 // Two rows filled column by column; the two placeholders after the goods stay invisible.
 void Place(Engine::GameObject* cell, int k, float x0, float yEven, float yOdd) {
@@ -41,6 +47,9 @@ std::map<int, std::vector<ShopVOPtr>> ImperialShopPanelView::SplitData(const Sho
 }
 
 void ImperialShopPanelView::Awake() {
+    for (int tab = 1; tab <= kTabs; ++tab)
+        if (Engine::GameObject* view = GetGameObject()->FindChild("scrollView" + std::to_string(tab)))
+            scrollViews.push_back(view);
     OnDeferShow.Add([this] {
         minNum = kFirstLine;
         maxNum = kLinesEnd;
@@ -134,16 +143,24 @@ void ImperialShopPanelView::onTabToggle(int id) {
         return;
     }
     tabId_ = id + 1;
-    for (int tab = 1; GetGameObject() && tab <= kTabs; ++tab)
-        if (Engine::GameObject* view = GetGameObject()->FindChild("scrollView" + std::to_string(tab)))
-            view->SetActive(tab == tabId_);
+    for (std::size_t tab = 0; tab < scrollViews.size(); ++tab) {
+        Engine::GameObject* view = scrollViews[tab];
+        const bool shown = static_cast<int>(tab) == id;
+        view->SetActive(shown);
+        if (!shown) continue;
+        // The shown tab starts from its first goods.
+        if (auto* scroll = view->GetComponent<Engine::UIScrollView>()) scroll->ResetPosition();
+        view->SetLocalPosition(kScrollViewAt);
+        if (auto* panel = view->GetComponent<Engine::UIPanel>()) panel->clipOffset(kScrollClipOffset);
+    }
     resetData();
 }
 
 void ImperialShopPanelView::resetData() {
     const auto goods = tabDic_.find(tabId_);
-    Engine::GameObject* scroll =
-        GetGameObject() ? GetGameObject()->FindChild("scrollView" + std::to_string(tabId_)) : nullptr;
+    Engine::GameObject* scroll = tabId_ >= 1 && static_cast<std::size_t>(tabId_) <= scrollViews.size()
+                                     ? scrollViews[tabId_ - 1]
+                                     : nullptr;
     Engine::GameObject* cellTemplate = GetGameObject() ? GetGameObject()->FindChild("shopItem") : nullptr;
     if (goods == tabDic_.end() || !scroll || !cellTemplate) return;
     std::vector<Engine::GameObject*>& kept = tabArrDic_[tabId_];

@@ -35,6 +35,9 @@ public:
     ImperialShopPanelView(const ImperialShopPanelView& other);
     ~ImperialShopPanelView() override;
 
+    // The scroll view of each tab, in tab order ("scrollView1" to "scrollView3").
+    std::vector<Engine::GameObject*> scrollViews;
+
     // Tab 1 to 3 to its goods at a lord level, in the rows' order.
     static std::map<int, std::vector<ShopVOPtr>> SplitData(const ShopDic& rows, int level);
 

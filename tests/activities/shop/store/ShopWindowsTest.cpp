@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "player/account/UserSignals.h"
 #include "proto/C_Store_Fresh_0x172.h"
@@ -286,13 +287,28 @@ TEST_F(ShopManagerTestForPanel, ALockedImperialTabSaysItsLevel) {
     user->Account.level = 12;
     std::vector<std::pair<int, std::string>> shown;
     manager.ports.showSysmsgWith = [&shown](int id, std::string arg) { shown.emplace_back(id, arg); };
-    ImperialShopPanelView view;
+    Engine::Scene scene;
+    scene.MakeActive();
+    Engine::GameObject* root = Engine::GameObject::Create("ImperialShop");
+    for (int tab = 1; tab <= 3; ++tab) {
+        Engine::GameObject* view = Engine::GameObject::Create("scrollView" + std::to_string(tab), root);
+        view->AddComponent<Engine::UIPanel>();
+    }
+    auto& view = *root->AddComponent<ImperialShopPanelView>();
     view.manager = &manager;
     view.onTabToggle(1);
     EXPECT_EQ(view.tabId(), 2);
+    ASSERT_EQ(view.scrollViews.size(), 3u);
+    EXPECT_TRUE(view.scrollViews[1]->ActiveSelf());
+    EXPECT_FALSE(view.scrollViews[0]->ActiveSelf());
+    EXPECT_EQ(view.scrollViews[1]->LocalPosition(), (Engine::Vector3{18.f, 7.f, 0.f}));
+    EXPECT_EQ(view.scrollViews[1]->GetComponent<Engine::UIPanel>()->clipOffset(),
+              (Engine::Vector2{43.f, 0.f}));
     view.onTabToggle(2);
     EXPECT_EQ(view.tabId(), 2);
+    EXPECT_TRUE(view.scrollViews[1]->ActiveSelf()) << "a locked tab leaves the shown one";
     EXPECT_EQ(shown, (std::vector<std::pair<int, std::string>>{{204, "20"}}));
+    Engine::Object::DestroyImmediate(root);
 }
 
 TEST_F(ShopManagerTestForPanel, TheImperialGoodsFollowTheLordsLevelWhileTheWindowLives) {
