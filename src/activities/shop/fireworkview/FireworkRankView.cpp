@@ -117,6 +117,24 @@ void FireworkRankItem::SetPlayer(const std::string& name) {
         label->text(Utils::StringUtils::Format(Text(FireworkRankView::kPasserText), {name}).value_or(name));
 }
 
+void FireworkRankItem::source(const std::string& value) {
+    if (!value.empty()) SetPlayer(value);
+}
+
+void FireworkRankList::Configure() {
+    Engine::GameObject* item = GetGameObject()->FindChild("itemTemplate");
+    if (item) item->SetActive(false);
+    ProxyList::Configure();
+    if (auto* proxy = cellPrefab ? cellPrefab->GetComponent<FireworkRankItemProxy>() : nullptr)
+        proxy->cellPrefab = item;
+}
+
+void FireworkRankList::UpdateCells() {
+    ProxyList::UpdateCells();
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        cells[i]->GetGameObject()->SetName("row" + std::to_string(i));
+}
+
 void FireworkRankView::UpdateView() {
     FireworkModel* model = Model();
     if (!model) return;
@@ -124,13 +142,7 @@ void FireworkRankView::UpdateView() {
     static const std::vector<std::string> kNoPassers;
     const std::vector<std::string>& names = model->PassList() ? *model->PassList() : kNoPassers;
     ShowRankPart(self, "nontips", names.empty());
-    // One row per passer, as many as the list holds rows.
-    if (Engine::GameObject* list = self->FindChild("proxylist"))
-        for (std::size_t i = 0; Engine::GameObject* row = list->FindChild("row" + std::to_string(i)); ++i) {
-            row->SetActive(i < names.size());
-            if (i >= names.size()) continue;
-            if (auto* item = row->GetComponent<FireworkRankItem>()) item->SetPlayer(names[i]);
-        }
+    if (auto* list = self->GetComponentAt<FireworkRankList>("proxylist")) list->source(names);
     ShowBar(model->PassNum());
     const std::vector<int>& stages = model->RewarsStep();
     for (std::size_t k = 0; k < stages.size() && k < icons_.size() && k < 32; ++k)

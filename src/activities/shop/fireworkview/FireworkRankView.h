@@ -7,6 +7,7 @@
 #include "engine/inject/Signal.h"
 #include "ui/framework/MView.h"
 #include "ui/framework/Window.h"
+#include "widgets/controls/ProxyList.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,12 +31,33 @@ std::string StageTipText(std::span<const std::int32_t> pairs,
                          const std::function<std::string(int itemId)>& name);
 
 // One passer of the list: the passer's name in "content" through the passer text.
-class FireworkRankItem : public Engine::CloneableComponent<FireworkRankItem> {
+class FireworkRankItem : public Engine::CloneableComponent<FireworkRankItem>,
+                         public Widgets::ISource<std::string> {
 public:
     std::string_view TypeName() const override { return "FireworkRankItem"; }
 
     std::string Player;
     void SetPlayer(const std::string& name);
+    // An empty name (a hidden proxy) leaves the cell as it was.
+    void source(const std::string& value) override;
+    const std::string& source() const override { return Player; }
+};
+
+class FireworkRankItemProxy
+    : public Engine::CloneableComponent<FireworkRankItemProxy,
+                                        Widgets::ProxyListCell<FireworkRankItem, std::string>> {};
+
+// The recycling list of the passers ("proxylist"); its proxies make their cells from its
+// hidden "itemTemplate" child, and are named "row0", "row1"... in list order.
+class FireworkRankList
+    : public Engine::CloneableComponent<
+          FireworkRankList, Widgets::ProxyList<FireworkRankItemProxy, FireworkRankItem, std::string>> {
+public:
+    std::string_view TypeName() const override { return "FireworkRankList"; }
+
+protected:
+    void Configure() override;
+    void UpdateCells() override;
 };
 
 class FireworkRewardIcon : public Engine::CloneableComponent<FireworkRewardIcon, UI::MView> {

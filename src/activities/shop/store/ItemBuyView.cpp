@@ -72,7 +72,6 @@ ItemBuyView::Description ItemBuyView::Describe(int itemId, const ShopGoods& good
                      BuyColoured(kHeroValue, std::to_string(goods.hero->potential));
         return shown;
     }
-    shown.currentNum = goods.count;
     if (itemId != kNoCountItem)
         shown.owned = BuyColoured(kPale, label(kOwnText) + label(kCountText)) +
                       BuyColoured(kGreen, Utils::StringUtils::NumToString(goods.count));
@@ -180,7 +179,6 @@ void ItemBuyView::descriptionLabel() {
     if (!item) return;
     SetLabel("nameLabel", BuyColoured(Utils::ColorPalette::QualityText(item->quality).data(), item->name));
     const Description description = Describe(vo_->itemId, *item, m->ports.text);
-    if (description.currentNum) currentNum = *description.currentNum;
     SetLabel("desclabel", description.text);
     SetLabel("hadNumLabel", description.owned.value_or(std::string()));
     ShowChild("hadNumLabel", description.owned.has_value() || vo_->itemId != kNoCountItem);

@@ -43,9 +43,8 @@ public:
     // price is kept wide, so that many lots of a dear good cannot wrap around.
     int restrictionNum = 0;
     std::int64_t totalGoodsPrice = 0;
-    // The player's item of the currency the good costs, and the count of a common good.
+    // The player's item of the currency the good costs.
     std::shared_ptr<CommonUI::Item> moneyItem;
-    std::int64_t currentNum = 0;
 
     // Lots that can be bought: within the remaining limit (never below 0) and what the
     // money pays for; a limit of 0 is no limit, a price of 0 pays for nothing.
@@ -56,8 +55,6 @@ public:
     struct Description {
         std::string text;
         std::optional<std::string> owned;
-        // The player's count of a common item, shown or not.
-        std::optional<std::int64_t> currentNum;
     };
     static Description Describe(int itemId, const ShopGoods& goods,
                                 const std::function<std::string(int)>& text);

@@ -219,7 +219,12 @@ void ShopAutoBuyPanel::refreshStatus(int) {
 void ShopAutoBuyPanel::OnClickSubmit() {
     ShopManager* m = Manager();
     if (!m) return;
-    m->sendStoreChangeBuyState(UpState(type_, Switches(), status_), type_);
+    // The heroes the slots hold: a hero the directory does not know is not bought for.
+    std::uint64_t heroes = 0;
+    for (const ShopAutoBuyHeroCell* slot : heroLists)
+        if (slot->heroid() != 0 && slot->index >= 8)
+            heroes |= static_cast<std::uint64_t>(slot->heroid() & 0xFF) << (slot->index - 8);
+    m->sendStoreChangeBuyState(UpState(type_, Switches(), heroes), type_);
     if (m->ports.closeMenu) m->ports.closeMenu(kMenuId);
 }
 

@@ -114,7 +114,6 @@ void VipGiftView::UpdateTime(std::uint32_t) {
     if (!config || !model) return;
     endTime = model->vipGiftTime;
     curTime = model->ports.serverNow();
-    laveTime = curTime < endTime ? endTime - curTime : 0;
     const std::optional<std::string> left = VipGiftCountdown(endTime, curTime);
     Engine::GameObject* self = GetGameObject();
     const std::string icon = std::to_string(config->iconId());

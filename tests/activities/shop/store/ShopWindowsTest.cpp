@@ -139,7 +139,7 @@ TEST_F(ShopManagerTestForPanel, TicksFollowTheShopAndConfirmSendsTheWord) {
     EXPECT_EQ(panel.heroLists[0]->GetGameObject()->GetComponent<Engine::UISprite>()->spriteName,
               "T_ItemIcon_BG1");
     panel.OnClickSubmit();
-    EXPECT_EQ(manager.updateBoxState(), 0b10u | (4u << 8) | (3u << 16));
+    EXPECT_EQ(manager.updateBoxState(), 0b10u) << "heroes the directory lacks are not bought for";
     Engine::Object::DestroyImmediate(panel.GetGameObject());
 }
 
