@@ -7,6 +7,7 @@
 #include "activities/signin/RegisterManager.h"
 #include "activities/signin/RegisterPanelView.h"
 #include "activities/signin/RegisterPorts.h"
+#include "activities/signin/RegisterSignal.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
@@ -128,6 +129,24 @@ TEST_F(RegisterPanelViewTest, CumulativeRowsFollowTheWordsAndTheClaimedOneSlides
     EXPECT_FLOAT_EQ(risen->to.y, rows[3]->GetGameObject()->LocalPosition().y + 150.f);
     EXPECT_EQ(rows[5]->GetGameObject()->GetComponent<Engine::TweenPosition>(), nullptr)
         << "only the rows of the award list move";
+}
+
+TEST_F(RegisterPanelViewTest, TheServicesSignalsReachTheWindowOnlyWhileItExists) {
+    manager.Model().alreadySignDay = 3;
+    manager.Model().registerState = 1;
+    view->OpenPanel();
+    EXPECT_EQ(view->Cells()[3]->state.clickState, 0);
+    // The day turns: today's sign-in is open again.
+    manager.Model().registerState = 0;
+    RegisterSignal::registerPassDay.Dispatch();
+    EXPECT_EQ(view->Cells()[3]->state.clickState, 1);
+    RegisterSignal::registerCheck.Dispatch({}, {});
+    EXPECT_EQ(shown, 1) << "a sign-in shows its rewards";
+    Engine::Object::DestroyImmediate(view->GetGameObject());
+    view = nullptr;
+    RegisterSignal::registerCheck.Dispatch({}, {});
+    RegisterSignal::registerPassDay.Dispatch();
+    EXPECT_EQ(shown, 1) << "a closed window follows the service no more";
 }
 
 TEST_F(RegisterPanelViewTest, ALongPressShowsTheCellsRewardTipsUntilReleased) {

@@ -95,6 +95,25 @@ Engine::GameObject* GoodTemplate(const char* name, Engine::GameObject* root) {
     return cell;
 }
 
+TEST(OrderBuySelectViewTest, EveryPoolRowHasACellAndARepeatedGoodsCellKeepsItsTemplateState) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    Engine::GameObject* root = Engine::GameObject::Create("OrderBuySelect");
+    Engine::GameObject::Create("poolParent", root);
+    Engine::GameObject::Create("chosenParent", root);
+    GoodTemplate("poolTemplate", root);
+    GoodTemplate("chosenTemplate", root);
+    auto* view = root->AddComponent<OrderBuySelectView>();
+    const OrderBuyConfig rows[] = {PoolRow(1, 10, "501,5", 1), PoolRow(2, 10, "501,9", 1),
+                                   PoolRow(3, 10, "502,1", 1)};
+    view->SetParams({{&rows[0], &rows[1], &rows[2]}, 1, 0, 10});
+    ASSERT_EQ(view->PoolCells().size(), 3u);
+    EXPECT_EQ(view->PoolCells()[0]->id, 501);
+    EXPECT_EQ(view->PoolCells()[1]->id, 502) << "the distinct goods fill the first cells";
+    EXPECT_EQ(view->PoolCells()[2]->id, 0) << "the cell left by the repeated good stays as made";
+    Engine::Object::DestroyImmediate(root);
+}
+
 TEST(OrderBuySelectViewTest, EightGoodsOnTwoLinesAndTheConfirmWaitsForTwo) {
     Engine::Scene scene;
     scene.MakeActive();

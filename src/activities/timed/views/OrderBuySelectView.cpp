@@ -98,7 +98,8 @@ void OrderBuySelectView::SetParams(const Params& params) {
     maxItemCount = params.slots;
     index = params.row + 1;
     topupId = params.topupId;
-    pool = OrderPool(params.configs);
+    configs = params.configs;
+    pool = OrderPool(configs);
     choice = OrderChoice(maxItemCount);
     const OpenActModel* model = OpenActModel::instance;
     const OrderBuyVO* order = nullptr;
@@ -125,7 +126,7 @@ void OrderBuySelectView::BuildCells() {
         for (Engine::GameObject* child : parent->Children()) Engine::Object::DestroyImmediate(child);
         for (int i = 0; i < count; ++i) cells.push_back(CellFrom(*templ, parent, i, placeOf(i)));
     };
-    build("poolTemplate", "poolParent", rewardPoolList_, static_cast<int>(pool.Goods().size()), [](int i) {
+    build("poolTemplate", "poolParent", rewardPoolList_, static_cast<int>(configs.size()), [](int i) {
         return Engine::Vector3{-250.f + 100.f * static_cast<float>(i % 6),
                                50.f - 100.f * static_cast<float>(i / 6), 0.f};
     });

@@ -91,7 +91,7 @@ void OrderBuyCell::ShowGoods() {
         ShowIcon(Place(*icon, parent, {-150.f + 80.f * static_cast<float>(i), 14.f, 0.f}), good);
     }
     Place(*plus, parent, {80.f * n - 175.f, 15.f, 0.f});
-    if (pool.Goods().empty()) return;
+    if (orderBuyConfigList.empty()) return;
     const bool chosen = orderBuyVO && !orderBuyVO->itemIds.empty();
     for (int j = 0; j < selectItemCount; ++j) {
         const Engine::Vector3 place{80.f * (n + static_cast<float>(j)) - 120.f, 14.f, 0.f};
