@@ -54,6 +54,9 @@ void BindPress(Engine::GameObject* cell, std::function<void()> click,
 
 void MonthRegisterItem::Awake() {
     vipSprite = RowView::Find(GetGameObject(), "VipSprite");
+    // A cell shows no mark until it has a day.
+    RowView::SetShown(vipSprite, false);
+    checkBool(false, false, false);
     BindPress(
         GetGameObject(), [this] { onClickHandler(); },
         [this] {
@@ -99,6 +102,8 @@ void MonthRegisterItem::onClickHandler() {
 // ---- cumulative row ----
 
 void AddUpRegisterItem::Awake() {
+    RowView::SetShown(GetGameObject(), "AlreadyBuy", false);
+    RowView::SetShown(GetGameObject(), "Effect", false);
     BindPress(
         GetGameObject(), [this] { onClickHandler(); },
         [this] {
