@@ -62,6 +62,10 @@ void RegisterFireworkParts() {
     };
     Module::UI::RegisterTemplateComponent<Firework::FireworkRewardIcon>(
         "Vek.Module.Firework.FireworkRewardIcon");
+    Module::UI::RegisterTemplateComponent<Firework::FireworkRankItem>("Vek.Module.Firework.FireworkRankItem");
+    Module::UI::RegisterTemplateComponent<Firework::FireworkRankItemProxy>(
+        "Vek.Module.Firework.FireworkRankItemProxy");
+    Module::UI::RegisterTemplateComponent<Firework::FireworkRankList>("Vek.Module.Firework.FireworkRankList");
     Module::UI::RegisterTemplateComponentWithTexts(
         "Vek.Module.Firework.TileMap",
         [](Engine::GameObject& node, const Module::UI::TemplateTexts& texts) -> Engine::Component* {

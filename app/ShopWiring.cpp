@@ -91,7 +91,7 @@ void PlugShop(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Time
                 equipment->EquipGrade(), equipment->BattlePoint(),
                 base.empty() ? std::nullopt : std::optional<Module::Widgets::Prop>(base.front())};
         }
-        if (itemRow && goods.type == Module::Shop::ItemBuyView::kHeroCardType && !itemRow->infos.empty())
+        if (itemRow && goods.type == Module::Shop::ItemBuyView::heroArr.front() && !itemRow->infos.empty())
             if (const auto hero = Module::Hero::HeroManager::createHero(itemRow->infos.front())) {
                 const auto heroes = heroModel.lock();
                 const auto type = static_cast<std::size_t>(hero->type());
@@ -141,7 +141,8 @@ void PlugShop(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Time
         if (!rows) return heroes;
         for (const auto& row : rows->Values())
             if (const auto hero = Module::Hero::HeroManager::createHero(row.id()))
-                heroes.push_back({row.id(), row.name(), hero->AssetHead(), hero->color()});
+                heroes.push_back(
+                    {row.id(), row.name(), hero->AssetHead(), hero->color(), row.potential() > 100});
         return heroes;
     };
     ports.openHeroSelect = [windows](std::uint64_t heroWord, std::uint64_t switches) {

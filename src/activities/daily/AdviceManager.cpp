@@ -48,23 +48,27 @@ void AdviceManager::Inject(Engine::Injector& injector) {
 void AdviceManager::Initialize() {
     if (status_ != Core::InitState::None) Cleanup();
     instance = this;
-    adviceDic_.clear();
-    if (AdviceConfigSet* table = AdviceConfigSet_())
-        for (const AdviceConfig& row : table->Values())
-            if (IsSectionTitle(row.id())) adviceDic_.push_back(&row);
+    parseConfig();
     if (packetManager) {
         packetManager->AddCallback<Core::PB::S_AdviceQuest_List_0x1C8>(
-            this, [this](const auto& m) { OnQuestList(m); });
+            this, [this](const auto& m) { questList(m); });
         packetManager->AddCallback<Core::PB::S_AdviceQuest_Update_0x1C9>(
-            this, [this](const auto& m) { OnQuestUpdate(m); });
+            this, [this](const auto& m) { questUpdate(m); });
         packetManager->AddCallback<Core::PB::S_AdviceQuest_Complete_0x1CA>(
-            this, [this](const auto& m) { OnQuestComplete(m); });
+            this, [this](const auto& m) { questSubmit(m); });
     } else {
         Core::Debugger::LogError("AdviceManager: no packet manager, advice quests are not followed");
     }
     accountListener_ = accInfoChange->AddListener([this] { OnAccountInfoChange(); });
     listening_ = true;
     status_ = Core::InitState::Inited;
+}
+
+void AdviceManager::parseConfig() {
+    adviceDic_.clear();
+    if (AdviceConfigSet* table = AdviceConfigSet_())
+        for (const AdviceConfig& row : table->Values())
+            if (IsSectionTitle(row.id())) adviceDic_.push_back(&row);
 }
 
 void AdviceManager::Cleanup() {
@@ -124,7 +128,7 @@ AqVO* AdviceManager::Find(int questId) {
     return nullptr;
 }
 
-void AdviceManager::OnQuestList(const Core::PB::S_AdviceQuest_List_0x1C8& message) {
+void AdviceManager::questList(const Core::PB::S_AdviceQuest_List_0x1C8& message) {
     list_.clear();
     AqConfigSet* table = aqConfig();
     for (const std::uint64_t word : message.quests) {
@@ -144,7 +148,7 @@ void AdviceManager::OnQuestList(const Core::PB::S_AdviceQuest_List_0x1C8& messag
     OnAccountInfoChange();
 }
 
-void AdviceManager::OnQuestUpdate(const Core::PB::S_AdviceQuest_Update_0x1C9& message) {
+void AdviceManager::questUpdate(const Core::PB::S_AdviceQuest_Update_0x1C9& message) {
     AqVO* vo = Find(static_cast<std::int32_t>(message.quest & 0xFFFFFFFFull));
     if (!vo) return;
     parseQuest(message.quest, *vo);
@@ -153,7 +157,7 @@ void AdviceManager::OnQuestUpdate(const Core::PB::S_AdviceQuest_Update_0x1C9& me
     AdviceQuestUpdate.Dispatch();
 }
 
-void AdviceManager::OnQuestComplete(const Core::PB::S_AdviceQuest_Complete_0x1CA& message) {
+void AdviceManager::questSubmit(const Core::PB::S_AdviceQuest_Complete_0x1CA& message) {
     if (message.result != 0) return;
     AqVO* claimed = Find(static_cast<int>(message.questId));
     AqConfigSet* table = aqConfig();

@@ -99,11 +99,13 @@ public:
     void removeVO(int questId);
     void OnAccountInfoChange();
 
-    void OnQuestList(const Core::PB::S_AdviceQuest_List_0x1C8& message);
-    void OnQuestUpdate(const Core::PB::S_AdviceQuest_Update_0x1C9& message);
-    void OnQuestComplete(const Core::PB::S_AdviceQuest_Complete_0x1CA& message);
+    void questList(const Core::PB::S_AdviceQuest_List_0x1C8& message);
+    void questUpdate(const Core::PB::S_AdviceQuest_Update_0x1C9& message);
+    void questSubmit(const Core::PB::S_AdviceQuest_Complete_0x1CA& message);
 
 private:
+    // The section titles of the guide, in table order.
+    void parseConfig();
     void Sort();
     AqVO* Find(int questId);
     Core::ConstVars Consts();

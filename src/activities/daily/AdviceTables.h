@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 VEK_CONFIG_ROW(AdviceConfig, "Vek.Module.Activity", "advice", std::int32_t, row.id());
 VEK_CONFIG_ROW(AqConfig, "Vek.Module.Activity", "advice_quest", std::int32_t, row.id());
@@ -27,6 +28,9 @@ using AqConfigSet = Core::ConfigSet<std::int32_t, AqConfig>;
 
 constexpr bool IsSectionTitle(int id) { return id % 1000 % 10 == 0; }
 constexpr int CategoryOf(int id) { return id / 1000; }
+// A title's number of entries, and an entry's values (item ids, or the menu it opens).
+inline int childrenNum(const AdviceConfig& row) { return row.childrenNums(); }
+inline const std::vector<std::int32_t>& dataArray(const AdviceConfig& row) { return row.dataArrays; }
 
 void RegisterAdviceTables(Core::ConfigManager& manager);
 std::span<const Core::RowClassInfo> AdviceTableRowClasses();

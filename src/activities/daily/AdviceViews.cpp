@@ -9,6 +9,7 @@
 #include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
 #include "ui/text/Localized.h"
+#include "ui/text/StringUtils.h"
 
 namespace Vek::Module::Activity {
 namespace {
@@ -65,39 +66,18 @@ Engine::GameObject* CloneUnder(Engine::GameObject* templ, Engine::GameObject* pa
     return copy;
 }
 
-void FillEntry(Engine::GameObject* entry, const AdviceConfig& row, bool large) {
-    RowView::SetText(entry, "Label", row.descriptions());
-    if (!large) {
-        const int menu = row.dataArrays.empty() ? 0 : row.dataArrays[0];
-        RowView::OnClick(
-            entry, "Go",
-            [menu] {
-                if (menu != 0 && QuestPorts::Current().openMenu) QuestPorts::Current().openMenu(menu, {});
-            },
-            nullptr, "GoMenuClick");
-        ShowAdviceIcon(entry, row);
-        const bool itemIcon = row.atlasNames().empty() && row.icons() == kItemIcon;
-        RowView::SetShown(entry, "Item_Mark", itemIcon);
-        // The horse faces the other way in the small entries.
-        if (Engine::GameObject* picture = RowView::Find(entry, "Icon_image"))
-            picture->SetLocalEulerAngles(
-                {0.f, !itemIcon && row.atlasNames().empty() && row.icons() == kHorseIcon ? 180.f : 0.f, 0.f});
-        return;
-    }
-    Engine::GameObject* holder = RowView::Find(entry, "Items");
-    Engine::GameObject* itemTemplate = RowView::Find(entry, "ItemTemplate");
-    const std::string marker = Utils::Localized::Instance().Replace(kItemMarkerText);
-    for (std::size_t p = 0; p < row.dataArrays.size(); ++p) {
-        Engine::GameObject* cell = CloneUnder(itemTemplate, holder, std::to_string(p));
-        if (!cell) break;
-        cell->SetLocalPosition({-102.f + 80.f * static_cast<float>(p), -22.f, 0.f});
-        Inventory::ItemFactory* factory = Inventory::ItemFactory::instance;
-        auto item = factory ? factory->MakeItem(row.dataArrays[p], 0) : nullptr;
-        if (!item) continue;
-        RowView::SetSprite(cell, "image", item->AssetName());
-        RowView::SetText(cell, "Label", AdviceItemLabel(item->FullName(), marker));
-    }
-    RowView::SetSprite(entry, "image", row.icons());
+// The component an entry clone fills, made when its template carries none.
+AdviceBaseCell* EntryCell(Engine::GameObject* entry, bool large) {
+    if (auto* cell = entry->GetComponent<AdviceBaseCell>()) return cell;
+    if (large) return entry->AddComponent<AdviceLargeItem>();
+    return entry->AddComponent<AdviceSmallItem>();
+}
+
+template <class T>
+T* ComponentOn(Engine::GameObject* object) {
+    if (!object) return nullptr;
+    auto* found = object->GetComponent<T>();
+    return found ? found : object->AddComponent<T>();
 }
 
 } // namespace
@@ -116,6 +96,84 @@ std::string AqItemText(const AqVO& vo) {
     if (num < 1) return vo.config->describe();
     const int count = vo.state == 1 ? num : vo.progress;
     return vo.config->describe() + " (" + std::to_string(count) + "/" + std::to_string(num) + ")";
+}
+
+// ---- tabs ----
+
+void AdviceLeftItem::Awake() {
+    Engine::GameObject* self = GetGameObject();
+    index = Utils::StringUtils::ToInt32(self->Name());
+    selectFrame = RowView::Find(self, "Select");
+    redPoint = RowView::Find(self, "RedPoint");
+    RowView::OnClick(
+        self, "", [this] { OnBtnClick(); }, this, "OnBtnClick");
+}
+
+void AdviceLeftItem::OnBtnClick() {
+    if (!manager || manager->btnIndex == index) return;
+    manager->btnIndex = index;
+    manager->clickSignal.Dispatch(index);
+}
+
+// ---- entries ----
+
+void AdviceIem::id(int itemId) {
+    id_ = itemId;
+    Inventory::ItemFactory* factory = Inventory::ItemFactory::instance;
+    auto item = factory ? factory->MakeItem(itemId, 0) : nullptr;
+    if (!item) return;
+    Engine::GameObject* self = GetGameObject();
+    RowView::SetSprite(self, "image", item->AssetName());
+    RowView::SetText(
+        self, "Label",
+        AdviceItemLabel(item->FullName(), Utils::Localized::Instance().Replace(kItemMarkerText)));
+}
+
+void AdviceBaseCell::id(int rowId) {
+    id_ = rowId;
+    AdviceConfigSet* table = manager ? manager->AdviceConfigSet_() : nullptr;
+    if (const AdviceConfig* row = table ? (*table)[rowId] : nullptr) config = row;
+    if (!config) return;
+    RowView::SetText(GetGameObject(), "Label", config->descriptions());
+    updateData();
+}
+
+void AdviceLargeItem::updateData() {
+    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* holder = RowView::Find(self, "Items");
+    Engine::GameObject* itemTemplate = RowView::Find(self, "ItemTemplate");
+    if (holder)
+        for (Engine::GameObject* child : holder->Children()) Engine::Object::DestroyImmediate(child);
+    const std::vector<std::int32_t>& items = dataArray(*config);
+    for (std::size_t p = 0; p < items.size(); ++p) {
+        Engine::GameObject* cell = CloneUnder(itemTemplate, holder, std::to_string(p));
+        if (!cell) break;
+        cell->SetLocalPosition({-102.f + 80.f * static_cast<float>(p), -22.f, 0.f});
+        ComponentOn<AdviceIem>(cell)->id(items[p]);
+    }
+    RowView::SetSprite(self, "image", config->icons());
+}
+
+void AdviceSmallItem::Awake() {
+    RowView::OnClick(
+        GetGameObject(), "Go", [this] { GoMenuClick(); }, this, "GoMenuClick");
+}
+
+void AdviceSmallItem::GoMenuClick() {
+    if (!config || dataArray(*config).empty()) return;
+    if (QuestPorts::Current().openMenu) QuestPorts::Current().openMenu(dataArray(*config)[0], {});
+}
+
+void AdviceSmallItem::updateData() {
+    Engine::GameObject* self = GetGameObject();
+    ShowAdviceIcon(self, *config);
+    const bool itemIcon = config->atlasNames().empty() && config->icons() == kItemIcon;
+    RowView::SetShown(self, "Item_Mark", itemIcon);
+    // The horse faces the other way in the small entries.
+    if (Engine::GameObject* picture = RowView::Find(self, "Icon_image"))
+        picture->SetLocalEulerAngles(
+            {0.f, !itemIcon && config->atlasNames().empty() && config->icons() == kHorseIcon ? 180.f : 0.f,
+             0.f});
 }
 
 // ---- guide titles ----
@@ -161,14 +219,15 @@ void AdviceTitleItem::createCell() {
     Engine::GameObject* self = GetGameObject();
     Engine::GameObject* holder = RowView::Find(self, "Entries");
     Engine::GameObject* templ = RowView::Find(self, large ? "LargeTemplate" : "SmallTemplate");
-    for (int k = 1; k <= title->childrenNums(); ++k) {
-        const AdviceConfig* row = (*table)[id + k];
+    for (int k = 1; k <= childrenNum(*title); ++k) {
         Engine::GameObject* entry = CloneUnder(templ, holder, std::to_string(k));
         if (!entry) break;
         const float step = large ? kLargeStep : kSmallStep;
         entry->SetLocalPosition(
             {17.f, (large ? kLargeTop : kSmallTop) - step * static_cast<float>(k - 1), 0.f});
-        if (row) FillEntry(entry, *row, large);
+        AdviceBaseCell* cell = EntryCell(entry, large);
+        cell->manager = manager;
+        cell->id(id + k);
         height += static_cast<int>(step);
     }
 }
@@ -178,10 +237,65 @@ void AdviceTitleItem::destroyCell() {
         for (Engine::GameObject* child : holder->Children()) Engine::Object::DestroyImmediate(child);
 }
 
+// ---- guide pane ----
+
+void AdviceRightView::Start() {
+    if (!manager) manager = AdviceManager::instance;
+    if (manager)
+        listeners_.emplace_back(&manager->rightClickSignal, manager->rightClickSignal.AddListener(
+                                                                [this](int index, int height, int state) {
+                                                                    moveTitles(index, height, state);
+                                                                }));
+}
+
+void AdviceRightView::OnDestroy() {
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
+    listeners_.clear();
+}
+
+void AdviceRightView::id(int category) {
+    id_ = category;
+    addCell();
+}
+
+void AdviceRightView::addCell() {
+    Engine::GameObject* scroll = RowView::Find(GetGameObject(), "Scroll");
+    Engine::GameObject* templ = RowView::Find(GetGameObject(), "TitleTemplate");
+    if (!scroll || !templ || !manager) return;
+    for (Engine::GameObject* child : scroll->Children()) Engine::Object::DestroyImmediate(child);
+    list.clear();
+    scroll->SetLocalPosition({80.f, -9.f, 0.f});
+    for (const AdviceConfig* row : manager->adviceDic()) {
+        if (CategoryOf(row->id()) != id_) continue;
+        const int n = static_cast<int>(list.size());
+        Engine::GameObject* copy = CloneUnder(templ, scroll, std::to_string(n));
+        copy->SetLocalPosition({-0.5f, kTitleTop - kTitleStep * static_cast<float>(n), 0.f});
+        auto* title = ComponentOn<AdviceTitleItem>(copy);
+        title->manager = manager;
+        title->index = n;
+        title->SetConfig(row->id());
+        list.push_back(title);
+    }
+}
+
+void AdviceRightView::moveTitles(int index, int height, int state) {
+    for (int i = index + 1; i < static_cast<int>(list.size()); ++i) {
+        Engine::GameObject* title = list[static_cast<std::size_t>(i)]->GetGameObject();
+        const Engine::Vector3 at = title->LocalPosition();
+        const float y = state == 2 ? at.y - static_cast<float>(height) : at.y + static_cast<float>(height);
+        Engine::TweenPosition* tween = Engine::TweenPosition::Begin(title, 0.1f, {-0.5f, y, 0.f});
+        tween->from = {-0.5f, at.y, 0.f};
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+}
+
 // ---- quest rows ----
 
 void AqItem::Awake() {
     Engine::GameObject* self = GetGameObject();
+    itemMark = RowView::Find(self, "ItemMark");
+    gotoButton = RowView::Find(self, "Goto");
     RowView::OnClick(
         self, "Goto", [this] { AdviceOperater::Execute(VO.get()); }, this, "Goto");
     RowView::OnClick(
@@ -202,11 +316,11 @@ void AqItem::SetData(std::shared_ptr<AqVO> vo) {
     if (!VO) return;
     refreshState();
     Engine::GameObject* self = GetGameObject();
-    RowView::SetShown(self, "ItemMark", VO->config->iconType() == 1);
+    RowView::SetShown(itemMark, VO->config->iconType() == 1);
     RowView::SetSprite(self, "Image", VO->config->iconAssets());
     const auto& rewards = VO->config->items;
     if (rewards.empty()) return;
-    for (int k = 0; k < AdvicePanelView::kRewardCells; ++k) {
+    for (int k = 0; k < AqView::kRewardCells; ++k) {
         Engine::GameObject* cell = RowView::Find(self, "Rewards/" + std::to_string(k));
         const bool shown = k < static_cast<int>(rewards.size());
         RowView::SetShown(cell, shown);
@@ -220,7 +334,7 @@ void AqItem::refreshState() {
     Engine::GameObject* self = GetGameObject();
     RowView::SetText(self, "Name", AqItemText(*VO));
     RowView::SetShown(self, "GetReward", VO->state == 1);
-    RowView::SetShown(self, "Goto", VO->state != 1);
+    RowView::SetShown(gotoButton, VO->state != 1);
 }
 
 void AqItem::Clean() {
@@ -228,144 +342,69 @@ void AqItem::Clean() {
     VO.reset();
 }
 
-// ---- window ----
+// ---- quest pane ----
 
-void AdvicePanelView::Awake() {
+void AqView::Start() {
     if (!manager) manager = AdviceManager::instance;
-    Engine::GameObject* self = GetGameObject();
-    for (int tab = 1; tab <= kTabs; ++tab)
-        RowView::OnClick(
-            self, "Tabs/" + std::to_string(tab),
-            [this, tab] {
-                if (manager && manager->btnIndex != tab) {
-                    manager->btnIndex = tab;
-                    manager->clickSignal.Dispatch(tab);
-                }
-            },
-            this, "OnBtnClick");
-    if (manager) {
-        alive_.emplace_back(&manager->rightClickSignal,
-                            manager->rightClickSignal.AddListener([this](int index, int height, int state) {
-                                moveTitles(index, height, state);
-                            }));
-        alive_.emplace_back(&manager->AdvieceQuestComplete,
+    if (!manager) return;
+    listeners_.emplace_back(&manager->AdvieceQuestComplete,
                             manager->AdvieceQuestComplete.AddListener([this](int id) { questComplete(id); }));
-        alive_.emplace_back(&manager->AdviceQuestUpdate,
-                            manager->AdviceQuestUpdate.AddListener([this] { resetData(); }));
-    }
-    OnDeferShow.Add([this] { OpenPanel(); });
-    OnDeferHide.Add([this] { closePanel(); });
-    Window::Awake();
+    listeners_.emplace_back(&manager->AdviceQuestUpdate,
+                            manager->AdviceQuestUpdate.AddListener([this] { questUpdate(); }));
 }
 
-void AdvicePanelView::OnDestroy() {
+void AqView::OnDestroy() {
     *living_ = false;
-    closePanel();
-    for (Engine::Subscription& subscription : alive_) subscription.Remove();
-    alive_.clear();
+    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
+    listeners_.clear();
     // The rows are children: they may be gone already.
-    questRows_.clear();
-    Window::OnDestroy();
+    questList.clear();
 }
 
-void AdvicePanelView::initTabs() {
+void AqView::setData() { resetData(); }
+
+void AqView::questUpdate() { resetData(); }
+
+void AqView::resetData() {
     if (!manager) return;
-    Engine::GameObject* quests = RowView::Find(GetGameObject(), "Tabs/4");
-    RowView::SetShown(RowView::Find(quests, "RedPoint"), manager->checkRedPoint());
-    RowView::SetShown(quests, !manager->voList().empty() && manager->LordLevel() >= manager->openMinLevel());
-}
-
-void AdvicePanelView::OpenPanel() {
-    if (!manager) return;
-    manager->btnIndex = 1;
-    initTabs();
-    if (!isMemory) clickSignal(1);
-    closePanel();
-    shown_.emplace_back(&manager->clickSignal,
-                        manager->clickSignal.AddListener([this](int i) { clickSignal(i); }));
-    shown_.emplace_back(&manager->AdviceRemove, manager->AdviceRemove.AddListener([this] { initTabs(); }));
-}
-
-void AdvicePanelView::closePanel() {
-    for (Engine::Subscription& subscription : shown_) subscription.Remove();
-    shown_.clear();
-}
-
-void AdvicePanelView::clickSignal(int index) {
-    Engine::GameObject* self = GetGameObject();
-    for (int tab = 1; tab <= kTabs; ++tab)
-        RowView::SetShown(self, "Tabs/" + std::to_string(tab) + "/Select", tab == index);
-    isMemory = true;
-    RowView::SetShown(self, "Right", index != kQuestTab);
-    RowView::SetShown(self, "Quests", index == kQuestTab);
-    if (index == kQuestTab)
-        resetData();
-    else
-        addCell(index);
-}
-
-void AdvicePanelView::addCell(int category) {
-    Engine::GameObject* scroll = RowView::Find(GetGameObject(), "Right/Scroll");
-    Engine::GameObject* templ = RowView::Find(GetGameObject(), "Right/TitleTemplate");
-    if (!scroll || !templ || !manager) return;
-    for (Engine::GameObject* child : scroll->Children()) Engine::Object::DestroyImmediate(child);
-    titles_.clear();
-    scroll->SetLocalPosition({80.f, -9.f, 0.f});
-    for (const AdviceConfig* row : manager->adviceDic()) {
-        if (CategoryOf(row->id()) != category) continue;
-        const int n = static_cast<int>(titles_.size());
-        Engine::GameObject* copy = CloneUnder(templ, scroll, std::to_string(n));
-        copy->SetLocalPosition({-0.5f, kTitleTop - kTitleStep * static_cast<float>(n), 0.f});
-        auto* title = copy->GetComponent<AdviceTitleItem>();
-        if (!title) title = copy->AddComponent<AdviceTitleItem>();
-        title->manager = manager;
-        title->index = n;
-        title->SetConfig(row->id());
-        titles_.push_back(title);
-    }
-}
-
-void AdvicePanelView::moveTitles(int index, int height, int state) {
-    for (int i = index + 1; i < static_cast<int>(titles_.size()); ++i) {
-        Engine::GameObject* title = titles_[static_cast<std::size_t>(i)]->GetGameObject();
-        const Engine::Vector3 at = title->LocalPosition();
-        const float y = state == 2 ? at.y - static_cast<float>(height) : at.y + static_cast<float>(height);
-        Engine::TweenPosition* tween = Engine::TweenPosition::Begin(title, 0.1f, {-0.5f, y, 0.f});
-        tween->from = {-0.5f, at.y, 0.f};
-        tween->ResetToBeginning();
-        tween->PlayForward();
-    }
-}
-
-void AdvicePanelView::resetData() {
-    if (!manager) return;
-    Engine::GameObject* scroll = RowView::Find(GetGameObject(), "Quests/Scroll");
-    Engine::GameObject* templ = RowView::Find(GetGameObject(), "Quests/QuestTemplate");
-    for (AqItem* row : questRows_) {
+    Engine::GameObject* scroll = RowView::Find(GetGameObject(), "Scroll");
+    Engine::GameObject* templ = RowView::Find(GetGameObject(), "QuestTemplate");
+    for (AqItem* row : questList) {
         row->GetGameObject()->SetActive(false);
         row->Clean();
     }
     if (!scroll || !templ) return;
     std::size_t used = 0;
-    const auto& list = manager->voList();
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!QuestPorts::Current().checkLevel(list[i]->config->level())) continue;
-        if (used >= questRows_.size()) {
-            Engine::GameObject* copy = CloneUnder(templ, scroll, std::to_string(questRows_.size()));
-            auto* item = copy->GetComponent<AqItem>();
-            questRows_.push_back(item ? item : copy->AddComponent<AqItem>());
-        }
-        AqItem* row = questRows_[used++];
-        row->SetData(list[i]);
+    const auto& quests = manager->voList();
+    for (std::size_t i = 0; i < quests.size(); ++i) {
+        if (!QuestPorts::Current().checkLevel(quests[i]->config->level())) continue;
+        if (used >= questList.size())
+            questList.push_back(
+                ComponentOn<AqItem>(CloneUnder(templ, scroll, std::to_string(questList.size()))));
+        AqItem* row = questList[used++];
+        row->SetData(quests[i]);
         row->GetGameObject()->SetActive(true);
         // A quest below its level keeps its place: the slot stays empty.
         row->GetGameObject()->SetLocalPosition({0.f, kQuestTop - kQuestStep * static_cast<float>(i), 0.f});
     }
 }
 
-void AdvicePanelView::questComplete(int questId) {
+void AqView::findAndPlayAnimation(const std::vector<AqItem*>& rows, int questId) {
+    bool found = false;
+    for (AqItem* row : rows) {
+        if (!row->GetGameObject()->ActiveSelf()) continue;
+        if (found)
+            RowView::PlayMoveUp(row->GetGameObject(), kQuestStep);
+        else if (row->questId() == questId) {
+            RowView::PlayHide(row->GetGameObject());
+            found = true;
+        }
+    }
+}
+
+void AqView::questComplete(int questId) {
     std::shared_ptr<AqVO> vo;
-    for (AqItem* row : questRows_)
+    for (AqItem* row : questList)
         if (row->questId() == questId) vo = row->VO;
     if (!vo) return;
     std::vector<Inventory::ItemNum> rewards;
@@ -378,16 +417,7 @@ void AdvicePanelView::questComplete(int questId) {
             const auto alive = living.lock();
             if (!alive || !*alive) return;
             resetData();
-            bool found = false;
-            for (AqItem* row : questRows_) {
-                if (!row->GetGameObject()->ActiveSelf()) continue;
-                if (found)
-                    RowView::PlayMoveUp(row->GetGameObject(), kQuestStep);
-                else if (row->questId() == questId) {
-                    RowView::PlayHide(row->GetGameObject());
-                    found = true;
-                }
-            }
+            findAndPlayAnimation(questList, questId);
             if (manager) manager->removeVO(questId);
         };
         if (QuestPorts::Current().delay)
@@ -395,6 +425,72 @@ void AdvicePanelView::questComplete(int questId) {
         else
             removal();
     });
+}
+
+// ---- window ----
+
+void AdvicePanelView::Awake() {
+    if (!manager) manager = AdviceManager::instance;
+    Engine::GameObject* self = GetGameObject();
+    for (int tab = 1; tab <= kTabs; ++tab)
+        if (auto* item = ComponentOn<AdviceLeftItem>(RowView::Find(self, "Tabs/" + std::to_string(tab)))) {
+            item->manager = manager;
+            item->index = tab;
+            itemList.push_back(item);
+        }
+    rightView = ComponentOn<AdviceRightView>(RowView::Find(self, "Right"));
+    aqView = ComponentOn<AqView>(RowView::Find(self, "Quests"));
+    if (rightView) rightView->manager = manager;
+    if (aqView) aqView->manager = manager;
+    OnDeferShow.Add([this] { OpenPanel(); });
+    OnDeferHide.Add([this] { closePanel(); });
+    Window::Awake();
+}
+
+void AdvicePanelView::OnDestroy() {
+    closePanel();
+    Window::OnDestroy();
+}
+
+void AdvicePanelView::initTabs() {
+    if (!manager || itemList.size() < static_cast<std::size_t>(kQuestTab)) return;
+    AdviceLeftItem* quests = itemList[kQuestTab - 1];
+    RowView::SetShown(quests->redPoint, manager->checkRedPoint());
+    RowView::SetShown(quests->GetGameObject(),
+                      !manager->voList().empty() && manager->LordLevel() >= manager->openMinLevel());
+}
+
+void AdvicePanelView::saveData() {
+    if (!isMemory) clickSignal(1);
+}
+
+void AdvicePanelView::OpenPanel() {
+    if (!manager) return;
+    manager->btnIndex = 1;
+    initTabs();
+    saveData();
+    closePanel();
+    shown_.emplace_back(&manager->clickSignal,
+                        manager->clickSignal.AddListener([this](int i) { clickSignal(i); }));
+    shown_.emplace_back(&manager->AdviceRemove, manager->AdviceRemove.AddListener([this] { initTabs(); }));
+}
+
+void AdvicePanelView::closePanel() {
+    for (Engine::Subscription& subscription : shown_) subscription.Remove();
+    shown_.clear();
+}
+
+void AdvicePanelView::clickSignal(int index) {
+    for (AdviceLeftItem* tab : itemList) RowView::SetShown(tab->selectFrame, tab->index == index);
+    isMemory = true;
+    Engine::GameObject* self = GetGameObject();
+    RowView::SetShown(self, "Right", index != kQuestTab);
+    RowView::SetShown(self, "Quests", index == kQuestTab);
+    if (index == kQuestTab) {
+        if (aqView) aqView->setData();
+    } else if (rightView) {
+        rightView->id(index);
+    }
 }
 
 } // namespace Vek::Module::Activity

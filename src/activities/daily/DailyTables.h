@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 VEK_CONFIG_ROW(DailyConfig, "Vek.Module.Activity", "daily", std::int32_t, row.id());
 
@@ -23,6 +24,7 @@ using DailyConfigSet = Core::ConfigSet<std::int32_t, DailyConfig>;
 
 inline int Rank(const DailyConfig& row) { return row.rank(); }
 inline int OpenMenuId(const DailyConfig& row) { return row.opid(); }
+inline const std::string& DescribeDaily(const DailyConfig& row) { return row.describe(); }
 inline bool EffectIsShow(const DailyConfig& row) { return row.isEffect() == 1; }
 inline bool RankIsShow(const DailyConfig& row) { return row.isrank() == 1; }
 inline bool TipsEffectShow(const DailyConfig& row) { return row.isTipEffect() == 1; }

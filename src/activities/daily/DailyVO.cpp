@@ -63,7 +63,7 @@ std::string DailyVO::GetDescribe() const {
 }
 
 void DailyVO::UpDate() {
-    if (config) describes = SplitDescribe(config->describe());
+    if (config) describes = SplitDescribe(DescribeDaily(*config));
 }
 
 void DyGemDupVO::UpDate() {

@@ -205,7 +205,7 @@ void DailyDefendCity::UpdateView() {
         Core::Debugger::LogWarning("DyDefendCityVO.Config = null !!!!!!!!");
         return;
     }
-    SetLabel(vo->config->describe());
+    SetLabel(DescribeDaily(*vo->config));
 }
 
 void DailyArena::UpdateCard(DailyVO* entry) {
@@ -220,7 +220,7 @@ void DailyArena::UpdateView() {
         Core::Debugger::LogWarning("DyArenaVO.Config = null !!!!!!!!");
         return;
     }
-    SetLabel(vo->config->describe());
+    SetLabel(DescribeDaily(*vo->config));
 }
 
 void DailyDeposer::UpdateView() {
@@ -400,8 +400,8 @@ void DailyView::Initialization() {
 }
 
 void DailyView::OnSetCardsPanelPos() {
-    if (Engine::GameObject* strip = RowView::Find(GetGameObject(), "CardsPanel"))
-        if (auto* scroll = strip->GetComponent<Engine::UIScrollView>()) scroll->ResetPosition();
+    if (Engine::GameObject* cardsPanel = RowView::Find(GetGameObject(), "CardsPanel"))
+        if (auto* scroll = cardsPanel->GetComponent<Engine::UIScrollView>()) scroll->ResetPosition();
 }
 
 void DailyView::SetInitializationCards() {

@@ -14,8 +14,9 @@ QuestPanelItem::~QuestPanelItem() { StopListening(); }
 
 void QuestPanelItem::Awake() {
     Engine::GameObject* self = GetGameObject();
+    gotoButton = RowView::Find(self, "Goto");
     RowView::OnClick(
-        self, "Goto", [this] { Goto(); }, this, "Goto");
+        gotoButton, "", [this] { Goto(); }, this, "Goto");
     RowView::OnClick(
         self, "GetReward", [this] { GetReward(); }, this, "GetReward");
 }
@@ -72,7 +73,7 @@ void QuestPanelItem::refreshState() {
     const bool complete = VO->state == QuestState::Complete;
     const auto& args = VO->config->args;
     RowView::SetShown(self, "GetReward", complete);
-    RowView::SetShown(self, "Goto", !complete && !args.empty() && Utils::StringUtils::ToInt32(args[0]) != -1);
+    RowView::SetShown(gotoButton, !complete && !args.empty() && Utils::StringUtils::ToInt32(args[0]) != -1);
 }
 
 void QuestPanelItem::Goto() {

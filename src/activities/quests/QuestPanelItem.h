@@ -20,6 +20,7 @@ public:
     ~QuestPanelItem() override;
 
     std::shared_ptr<QuestVO> VO;
+    Engine::GameObject* gotoButton = nullptr;
     int questId() const;
 
     void SetData(std::shared_ptr<QuestVO> vo, int level);

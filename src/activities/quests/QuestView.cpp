@@ -59,10 +59,12 @@ void QuestView::Awake() {
     listeners_.emplace_back(&QuestManager::QuestReset,
                             QuestManager::QuestReset.AddListener([this] { resetData(); }));
     Engine::GameObject* self = GetGameObject();
+    oneKeySprite = RowView::Find(self, "OneKey");
+    helperContainer = RowView::Find(self, "Helper");
     RowView::OnClick(
-        self, "OneKey", [this] { onClickGetAll(); }, this, "onClickGetAll");
+        oneKeySprite, "", [this] { onClickGetAll(); }, this, "onClickGetAll");
     OnDeferShow.Add([this] { OnShown(); });
-    OnHide.Add([this] { RowView::SetShown(GetGameObject(), "Helper", false); });
+    OnHide.Add([this] { RowView::SetShown(helperContainer, false); });
     Window::Awake();
 }
 
@@ -190,12 +192,12 @@ void QuestView::RefreshContainer(int k, bool activityCheck, int filter) {
 void QuestView::UpdateHelper(int container) {
     bool any = false;
     for (QuestPanelItem* row : itemIcons_[container]) any = any || row->GetGameObject()->ActiveSelf();
-    RowView::SetShown(GetGameObject(), "Helper", !any);
+    RowView::SetShown(helperContainer, !any);
 }
 
 void QuestView::UpdateOneKey() {
     const bool shown = questManager && questManager->LordLevel() >= kOneKeyLevel && TabsShown();
-    RowView::SetShown(GetGameObject(), "OneKey", shown);
+    RowView::SetShown(oneKeySprite, shown);
 }
 
 void QuestView::checkPoint() {

@@ -38,6 +38,9 @@ public:
     // Built on the first show in the tab mode, from the tabs placed under "Tabs".
     Widgets::TabButtonList* tabList = nullptr;
     int curtab = 0;
+    // The claim-all button, and the hint shown while the shown list has no row.
+    Engine::GameObject* oneKeySprite = nullptr;
+    Engine::GameObject* helperContainer = nullptr;
 
     void resetData();
     void QuestComplete(int questId);

@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kVipTooLowMsg = 220, kVipMenu = 28;
 constexpr int kCountBefore = 381, kCountAfter = 382, kTotalBefore = 383, kTotalAfter = 384;
+// The calendar's clipping, set again on every redraw.
+constexpr Engine::Vector2 kCalendarSoftness{1.f, 2.f};
+constexpr Engine::Vector4 kCalendarClipRegion{0.f, 0.f, 580.f, 410.f};
 
 using Utils::Text;
 std::string Colored(const std::string& text, const char* colour) {
@@ -50,6 +53,10 @@ void BindPress(Engine::GameObject* cell, std::function<void()> click,
 // ---- day cell ----
 
 void MonthRegisterItem::Awake() {
+    vipSprite = RowView::Find(GetGameObject(), "VipSprite");
+    // A cell shows no mark until it has a day.
+    RowView::SetShown(vipSprite, false);
+    checkBool(false, false, false);
     BindPress(
         GetGameObject(), [this] { onClickHandler(); },
         [this] {
@@ -65,12 +72,17 @@ void MonthRegisterItem::setData(const RegisterVO& vo, int index) {
     Engine::GameObject* self = GetGameObject();
     ShowIcon(self, vo.itemId, vo.itemNum);
     const bool vipHidden = RegisterPorts::Current().isEditionMode() || vo.vip == 0;
-    RowView::SetShown(self, "VipSprite", !vipHidden);
+    RowView::SetShown(vipSprite, !vipHidden);
     RowView::SetText(self, "VipLabel", vipHidden ? " " : std::to_string(vo.vip));
     state = DayCell(vo, manager->Model().alreadySignDay, manager->Model().registerState);
-    RowView::SetShown(self, "AlreadyBuy", state.already);
-    RowView::SetShown(self, "AgainBuy", state.again);
-    RowView::SetShown(self, "Effect", state.effect);
+    checkBool(state.already, state.again, state.effect);
+}
+
+void MonthRegisterItem::checkBool(bool already, bool again, bool effect) {
+    Engine::GameObject* self = GetGameObject();
+    RowView::SetShown(self, "AlreadyBuy", already);
+    RowView::SetShown(self, "AgainBuy", again);
+    RowView::SetShown(self, "Effect", effect);
 }
 
 void MonthRegisterItem::onClickHandler() {
@@ -90,6 +102,8 @@ void MonthRegisterItem::onClickHandler() {
 // ---- cumulative row ----
 
 void AddUpRegisterItem::Awake() {
+    RowView::SetShown(GetGameObject(), "AlreadyBuy", false);
+    RowView::SetShown(GetGameObject(), "Effect", false);
     BindPress(
         GetGameObject(), [this] { onClickHandler(); },
         [this] {
@@ -117,119 +131,101 @@ void AddUpRegisterItem::onClickHandler() {
     manager->sendGetAddUpAward(_vo.id);
 }
 
-// ---- window ----
+// ---- calendar ----
 
-void RegisterPanelView::Awake() {
-    if (!manager) manager = RegisterManager::instance;
-    listeners_.emplace_back(&RegisterSignal::registerPassDay,
-                            RegisterSignal::registerPassDay.AddListener([this] { OpenPanel(); }));
-    listeners_.emplace_back(&RegisterSignal::registerCheck,
-                            RegisterSignal::registerCheck.AddListener(
-                                [this](std::vector<std::uint64_t> items, std::vector<std::uint32_t> inst) {
-                                    registerCheck(items, inst);
-                                }));
-    listeners_.emplace_back(&RegisterSignal::getAddUpAward,
-                            RegisterSignal::getAddUpAward.AddListener(
-                                [this](std::vector<std::uint64_t> items, std::vector<std::uint32_t> inst) {
-                                    getTotalAward(items, inst);
-                                }));
-    createItems();
-    if (Engine::GameObject* grid = RowView::Find(GetGameObject(), "MonthView/Grid"))
+Engine::GameObject* MonthRegisterPanelView::gridContainer() const {
+    return RowView::Find(GetGameObject(), "Grid");
+}
+
+void MonthRegisterPanelView::Start() {
+    const auto [year, month] = RegisterPorts::Current().serverYearMonth();
+    totalDay = RegisterManager::getDay(year, month);
+    if (Engine::GameObject* grid = gridContainer())
         if (auto* panel = grid->GetComponent<Engine::UIPanel>())
             panel->onClipMove = {[this](Engine::UIPanel*) { onClipMove(); }, this, "onClipMove"};
-    OnDeferShow.Add([this] { OpenPanel(); });
-    Window::Awake();
 }
 
-void RegisterPanelView::OnDestroy() {
-    *alive_ = false;
-    for (Engine::Subscription& subscription : listeners_) subscription.Remove();
-    listeners_.clear();
-    Window::OnDestroy();
-}
-
-void RegisterPanelView::createItems() {
-    Engine::GameObject* self = GetGameObject();
-    const struct {
-        const char* grid;
-        const char* cell;
-        int count;
-    } lists[] = {{"MonthView/Grid", "MonthView/CellTemplate", kCells},
-                 {"AddUpView/Grid", "AddUpView/RowTemplate", kRows}};
-    for (const auto& list : lists) {
-        Engine::GameObject* grid = RowView::Find(self, list.grid);
-        Engine::GameObject* cell = RowView::Find(self, list.cell);
-        if (!grid || !cell) continue;
-        for (Engine::GameObject* child : grid->Children()) Engine::Object::DestroyImmediate(child);
-        for (int i = 0; i < list.count; ++i) {
-            Engine::GameObject* copy = Engine::Object::Instantiate(*cell, grid);
-            copy->SetName(std::to_string(i));
-            copy->SetActive(false);
-            if (list.count == kCells) {
-                copy->SetLocalPosition({static_cast<float>(i % 4) * kCellStep - 200.f,
-                                        136.f - static_cast<float>(i / 4) * kCellStep, 0.f});
-                auto* item = copy->GetComponent<MonthRegisterItem>();
-                cells_.push_back(item ? item : copy->AddComponent<MonthRegisterItem>());
-            } else {
-                copy->SetLocalPosition({-2.f, 132.f - kRowStep * static_cast<float>(i), 0.f});
-                auto* item = copy->GetComponent<AddUpRegisterItem>();
-                rows_.push_back(item ? item : copy->AddComponent<AddUpRegisterItem>());
-            }
-        }
+void MonthRegisterPanelView::createItem() {
+    Engine::GameObject* grid = gridContainer();
+    Engine::GameObject* cell = RowView::Find(GetGameObject(), "CellTemplate");
+    itemArr.clear();
+    if (!grid || !cell) return;
+    for (Engine::GameObject* child : grid->Children()) Engine::Object::DestroyImmediate(child);
+    for (int i = 0; i < kCells; ++i) {
+        Engine::GameObject* copy = Engine::Object::Instantiate(*cell, grid);
+        copy->SetName(std::to_string(i));
+        copy->SetActive(false);
+        copy->SetLocalPosition({static_cast<float>(i % 4) * kCellStep - 200.f,
+                                136.f - static_cast<float>(i / 4) * kCellStep, 0.f});
+        auto* item = copy->GetComponent<MonthRegisterItem>();
+        itemArr.push_back(item ? item : copy->AddComponent<MonthRegisterItem>());
     }
 }
 
-void RegisterPanelView::OpenPanel() {
-    infoAndUpdate();
-    RowView::SetText(GetGameObject(), "Month",
-                     std::to_string(RegisterPorts::Current().serverYearMonth().second));
-}
-
-void RegisterPanelView::infoAndUpdate() {
+void MonthRegisterPanelView::updateData(int rangNum) {
+    RegisterManager* manager = RegisterManager::instance;
     if (!manager) return;
-    RowView::SetText(GetGameObject(), "TotalDay",
-                     Colored(Text(kCountBefore), "d7bd70") +
-                         Colored(std::to_string(manager->Model().alreadySignDay), "47af2f") +
-                         Colored(Text(kCountAfter), "d7bd70"));
-    updateAddUp();
-    updateMonth(ComputRange(manager->signLevels(), RegisterPorts::Current().lordLevel()));
-}
-
-void RegisterPanelView::updateMonth(int rangNum) {
     const auto [year, month] = RegisterPorts::Current().serverYearMonth();
-    totalDay_ = RegisterManager::getDay(year, month);
-    for (int d = 1; d <= static_cast<int>(cells_.size()); ++d) {
-        MonthRegisterItem* cell = cells_[static_cast<std::size_t>(d - 1)];
-        if (d > totalDay_) {
+    totalDay = RegisterManager::getDay(year, month);
+    for (int d = 1; d <= static_cast<int>(itemArr.size()); ++d) {
+        MonthRegisterItem* cell = itemArr[static_cast<std::size_t>(d - 1)];
+        if (d > totalDay) {
             cell->GetGameObject()->SetActive(false);
             continue;
         }
         cell->GetGameObject()->SetActive(true);
         cell->setData(manager->getMonthInfo(month, d, rangNum), d);
     }
+    changePosition();
+}
+
+void MonthRegisterPanelView::changePosition() {
+    RegisterManager* manager = RegisterManager::instance;
+    Engine::GameObject* grid = gridContainer();
+    if (!manager || !grid) return;
     const CalendarPlace place = CalendarPlaceFor(manager->Model().alreadySignDay);
-    Engine::GameObject* grid = RowView::Find(GetGameObject(), "MonthView/Grid");
-    if (!grid) return;
     grid->SetLocalPosition({107.f, place.y, 0.f});
     if (auto* panel = grid->GetComponent<Engine::UIPanel>()) panel->clipOffset({0.f, place.clipY});
 }
 
-void RegisterPanelView::onClipMove() {
-    Engine::GameObject* grid = RowView::Find(GetGameObject(), "MonthView/Grid");
+void MonthRegisterPanelView::onClipMove() {
+    Engine::GameObject* grid = gridContainer();
     auto* panel = grid ? grid->GetComponent<Engine::UIPanel>() : nullptr;
     if (!panel) return;
-    const VisibleCells range = VisibleFor(panel->clipOffset().y);
-    for (int i = 0; i < static_cast<int>(cells_.size()); ++i)
-        cells_[static_cast<std::size_t>(i)]->GetGameObject()->SetActive(i < totalDay_ && i >= range.from &&
-                                                                        i <= range.to);
+    const VisibleCells range = VisibleFor(panel->clipOffset().y, cellHeight);
+    from = range.from;
+    to = range.to;
+    for (int i = 0; i < static_cast<int>(itemArr.size()); ++i)
+        itemArr[static_cast<std::size_t>(i)]->GetGameObject()->SetActive(i < totalDay && i >= from &&
+                                                                         i <= to);
 }
 
-void RegisterPanelView::updateAddUp() {
+// ---- cumulative list ----
+
+void AddUpRegisterPanelView::createItem() {
+    Engine::GameObject* grid = RowView::Find(GetGameObject(), "Grid");
+    Engine::GameObject* row = RowView::Find(GetGameObject(), "RowTemplate");
+    itemArr.clear();
+    if (!grid || !row) return;
+    for (Engine::GameObject* child : grid->Children()) Engine::Object::DestroyImmediate(child);
+    for (int k = 0; k < kRows; ++k) {
+        Engine::GameObject* copy = Engine::Object::Instantiate(*row, grid);
+        copy->SetName(std::to_string(k));
+        copy->SetActive(false);
+        copy->SetLocalPosition({-2.f, 132.f - kRowStep * static_cast<float>(k), 0.f});
+        auto* item = copy->GetComponent<AddUpRegisterItem>();
+        itemArr.push_back(item ? item : copy->AddComponent<AddUpRegisterItem>());
+    }
+}
+
+void AddUpRegisterPanelView::updateData() {
+    RegisterManager* manager = RegisterManager::instance;
+    if (!manager) return;
     const std::vector<std::uint32_t>& words = manager->Model().allAward;
-    allAwardCount_ = words.size();
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        if (i >= allAwardCount_) {
-            rows_[i]->GetGameObject()->SetActive(false);
+    allAwardCount = words.size();
+    for (std::size_t i = 0; i < itemArr.size(); ++i) {
+        if (i >= allAwardCount) {
+            itemArr[i]->GetGameObject()->SetActive(false);
             continue;
         }
         const auto it = manager->Model().addUpDic.find(AwardIdOf(words[i]));
@@ -237,14 +233,86 @@ void RegisterPanelView::updateAddUp() {
         if (it == manager->Model().addUpDic.end()) {
             Core::Debugger::LogWarning("sign-in: no cumulative reward " +
                                        std::to_string(AwardIdOf(words[i])));
-            rows_[i]->GetGameObject()->SetActive(false);
+            itemArr[i]->GetGameObject()->SetActive(false);
             continue;
         }
         if (it->second.itemId == 0) break;
         it->second.state = AwardStateOf(words[i]);
-        rows_[i]->GetGameObject()->SetActive(true);
-        rows_[i]->setData(it->second);
+        itemArr[i]->GetGameObject()->SetActive(true);
+        itemArr[i]->setData(it->second);
     }
+}
+
+void AddUpRegisterPanelView::playAnimation() {
+    RegisterManager* manager = RegisterManager::instance;
+    if (!manager) return;
+    const std::size_t count = std::min(allAwardCount, itemArr.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        Engine::GameObject* row = itemArr[i]->GetGameObject();
+        if (itemArr[i]->_vo.id == manager->Model().totalReceiveId)
+            RowView::PlayHide(row);
+        else
+            RowView::PlayMoveUp(row, kRowRise);
+    }
+}
+
+// ---- window ----
+
+RegisterPanelView::RegisterPanelView() = default;
+RegisterPanelView::RegisterPanelView(const RegisterPanelView& other) : CloneableComponent(other) {}
+RegisterPanelView::~RegisterPanelView() = default;
+
+void RegisterPanelView::Awake() {
+    if (!manager) manager = RegisterManager::instance;
+    Engine::GameObject* self = GetGameObject();
+    monthLabel = RowView::Find(self, "Month");
+    totalDayLabel = RowView::Find(self, "TotalDay");
+    monthScrollview = RowView::Find(self, "MonthView/Grid");
+    monthView = self->GetComponentAt<MonthRegisterPanelView>("MonthView");
+    addUpView = self->GetComponentAt<AddUpRegisterPanelView>("AddUpView");
+    if (!monthView || !addUpView)
+        Core::Debugger::LogError("RegisterView: the template lacks its calendar or list");
+    mediator_ = std::make_unique<RegisterPanelMediator>(*this);
+    if (monthView) monthView->createItem();
+    if (addUpView) addUpView->createItem();
+    OnDeferShow.Add([this] { OpenPanel(); });
+    Window::Awake();
+}
+
+void RegisterPanelView::OnDestroy() {
+    *alive_ = false;
+    mediator_.reset();
+    Window::OnDestroy();
+}
+
+const std::vector<MonthRegisterItem*>& RegisterPanelView::Cells() const {
+    static const std::vector<MonthRegisterItem*> kNone;
+    return monthView ? monthView->itemArr : kNone;
+}
+
+const std::vector<AddUpRegisterItem*>& RegisterPanelView::Rows() const {
+    static const std::vector<AddUpRegisterItem*> kNone;
+    return addUpView ? addUpView->itemArr : kNone;
+}
+
+void RegisterPanelView::OpenPanel() {
+    infoAndUpdate();
+    RowView::SetText(monthLabel, "", std::to_string(RegisterPorts::Current().serverYearMonth().second));
+}
+
+void RegisterPanelView::infoAndUpdate() {
+    if (!manager) return;
+    if (auto* panel = monthScrollview ? monthScrollview->GetComponent<Engine::UIPanel>() : nullptr) {
+        panel->clipSoftness = kCalendarSoftness;
+        panel->baseClipRegion = kCalendarClipRegion;
+    }
+    RowView::SetText(totalDayLabel, "",
+                     Colored(Text(kCountBefore), "d7bd70") +
+                         Colored(std::to_string(manager->Model().alreadySignDay), "47af2f") +
+                         Colored(Text(kCountAfter), "d7bd70"));
+    if (addUpView) addUpView->updateData();
+    if (monthView)
+        monthView->updateData(ComputRange(manager->signLevels(), RegisterPorts::Current().lordLevel()));
 }
 
 void RegisterPanelView::registerCheck(const std::vector<std::uint64_t>& items,
@@ -259,20 +327,34 @@ void RegisterPanelView::getTotalAward(const std::vector<std::uint64_t>& items,
     std::weak_ptr<bool> alive = alive_;
     RegisterPorts::Current().showItems(items, inst, [this, alive] {
         const auto living = alive.lock();
-        if (living && *living && GetGameObject()->ActiveInHierarchy()) playAnimation();
+        if (living && *living && GetGameObject()->ActiveInHierarchy() && addUpView)
+            addUpView->playAnimation();
     });
 }
 
-void RegisterPanelView::playAnimation() {
-    if (!manager) return;
-    const std::size_t count = std::min(allAwardCount_, rows_.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        Engine::GameObject* row = rows_[i]->GetGameObject();
-        if (rows_[i]->_vo.id == manager->Model().totalReceiveId)
-            RowView::PlayHide(row);
-        else
-            RowView::PlayMoveUp(row, kRowRise);
-    }
+// ---- mediator ----
+
+RegisterPanelMediator::RegisterPanelMediator(RegisterPanelView& view) : view_(&view) {
+    listeners_.emplace_back(&RegisterSignal::registerPassDay,
+                            RegisterSignal::registerPassDay.AddListener([this] {
+                                if (RegisterPanelView* shown = view_.Get()) shown->OpenPanel();
+                            }));
+    listeners_.emplace_back(&RegisterSignal::registerCheck,
+                            RegisterSignal::registerCheck.AddListener(
+                                [this](std::vector<std::uint64_t> items, std::vector<std::uint32_t> inst) {
+                                    if (RegisterPanelView* shown = view_.Get())
+                                        shown->registerCheck(items, inst);
+                                }));
+    listeners_.emplace_back(&RegisterSignal::getAddUpAward,
+                            RegisterSignal::getAddUpAward.AddListener(
+                                [this](std::vector<std::uint64_t> items, std::vector<std::uint32_t> inst) {
+                                    if (RegisterPanelView* shown = view_.Get())
+                                        shown->getTotalAward(items, inst);
+                                }));
+}
+
+RegisterPanelMediator::~RegisterPanelMediator() {
+    for (Engine::Subscription& listener : listeners_) listener.Remove();
 }
 
 } // namespace Vek::Module::Activity

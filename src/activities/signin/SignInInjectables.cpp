@@ -18,6 +18,8 @@ void RegisterSignInInjectables(Engine::TypeRegistry& registry) {
 void RegisterSignInTemplateComponents() {
     UI::RegisterTemplateComponent<RegisterPanelView>("Vek.Module.Activity.RegisterPanelView");
     UI::RegisterTemplateComponent<MonthRegisterItem>("Vek.Module.Activity.MonthRegisterItem");
+    UI::RegisterTemplateComponent<MonthRegisterPanelView>("Vek.Module.Activity.MonthRegisterPanelView");
+    UI::RegisterTemplateComponent<AddUpRegisterPanelView>("Vek.Module.Activity.AddUpRegisterPanelView");
     UI::RegisterTemplateComponent<AddUpRegisterItem>("Vek.Module.Activity.AddUpRegisterItem");
     UI::RegisterTemplateComponent<RegisterAnim>("Vek.Module.Activity.RegisterAnim");
 }

@@ -82,12 +82,6 @@ struct RefineBoxVO {
     std::vector<RefineBoxVOVO> items;
 };
 
-// One top-up of the ordered purchase and the items ordered with it.
-struct OrderBuyVO {
-    int topupId = 0;
-    std::vector<int> itemIds;
-};
-
 class OpenActModel : public Core::IModel {
 public:
     static constexpr int kMenuId = 146, kListMarkKey = 149;

@@ -58,4 +58,10 @@ struct OpenActVO {
 };
 using OpenActPtr = std::shared_ptr<OpenActVO>;
 
+// One top-up of the ordered purchase and the items ordered with it.
+struct OrderBuyVO {
+    int topupId = 0;
+    std::vector<int> itemIds;
+};
+
 } // namespace Vek::Module::Activity

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "player/account/UserData.h"
 #include "player/account/UserSignals.h"
 #include "proto/S_AdviceQuest_Complete_0x1CA.h"
@@ -249,6 +250,42 @@ TEST_F(AdviceManagerTest, TitlesAndEntriesShowTheirPictureByAtlas) {
     title->OnBtnClick();
     EXPECT_FLOAT_EQ(root->FindChild("Btn/btnSp")->LocalEulerAngles().x, 180.f);
     Engine::Object::DestroyImmediate(root);
+}
+
+} // namespace
+
+namespace {
+
+// A claimed quest's row slides out and only the shown rows after it rise; a row left
+// empty by a quest below its level is skipped.
+TEST(AqViewTest, TheClaimedRowSlidesOutAndTheShownRowsAfterItRise) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    std::vector<AqConfig> rows(4);
+    std::vector<AqItem*> items;
+    Engine::GameObject* pane = Engine::GameObject::Create("Quests");
+    for (int i = 0; i < 4; ++i) {
+        rows[static_cast<std::size_t>(i)].id(10 + i);
+        Engine::GameObject* row = Engine::GameObject::Create(std::to_string(i), pane);
+        row->SetLocalPosition({0.f, AqView::kQuestTop - AqView::kQuestStep * static_cast<float>(i), 0.f});
+        auto* item = row->AddComponent<AqItem>();
+        item->VO = std::make_shared<AqVO>();
+        item->VO->config = &rows[static_cast<std::size_t>(i)];
+        items.push_back(item);
+    }
+    items[2]->GetGameObject()->SetActive(false);
+    AqView::findAndPlayAnimation(items, 11);
+    EXPECT_EQ(items[0]->GetGameObject()->GetComponent<Engine::TweenPosition>(), nullptr)
+        << "rows before stay";
+    auto* slid = items[1]->GetGameObject()->GetComponent<Engine::TweenPosition>();
+    ASSERT_NE(slid, nullptr);
+    EXPECT_FLOAT_EQ(slid->to.x, -1200.f);
+    EXPECT_EQ(items[2]->GetGameObject()->GetComponent<Engine::TweenPosition>(), nullptr)
+        << "a hidden row stays";
+    auto* risen = items[3]->GetGameObject()->GetComponent<Engine::TweenPosition>();
+    ASSERT_NE(risen, nullptr);
+    EXPECT_FLOAT_EQ(risen->to.y, items[3]->GetGameObject()->LocalPosition().y + AqView::kQuestStep);
+    Engine::Object::DestroyImmediate(pane);
 }
 
 } // namespace

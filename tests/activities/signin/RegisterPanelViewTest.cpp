@@ -7,6 +7,7 @@
 #include "activities/signin/RegisterManager.h"
 #include "activities/signin/RegisterPanelView.h"
 #include "activities/signin/RegisterPorts.h"
+#include "activities/signin/RegisterSignal.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ClockSource.h"
@@ -56,12 +57,14 @@ protected:
         scene.MakeActive();
         GameObject* root = GameObject::Create("RegisterView");
         GameObject* month = GameObject::Create("MonthView", root);
+        month->AddComponent<MonthRegisterPanelView>();
         GameObject::Create("Grid", month)->AddComponent<Engine::UIPanel>();
         GameObject* cell = GameObject::Create("CellTemplate", month);
         for (const char* part : {"AlreadyBuy", "AgainBuy", "Effect", "VipSprite", "VipLabel"})
             GameObject::Create(part, cell);
         cell->SetActive(false);
         GameObject* addUp = GameObject::Create("AddUpView", root);
+        addUp->AddComponent<AddUpRegisterPanelView>();
         GameObject::Create("Grid", addUp);
         GameObject* row = GameObject::Create("RowTemplate", addUp);
         for (const char* part : {"AlreadyBuy", "Effect", "TotalLabel"}) GameObject::Create(part, row);
@@ -96,6 +99,10 @@ TEST_F(RegisterPanelViewTest, TheCalendarShowsTheMonthsDaysWithTodaysCellToClick
     EXPECT_TRUE(view->Cells()[8]->state.already);
     EXPECT_FALSE(view->Cells()[10]->state.already);
     EXPECT_FLOAT_EQ(view->GetGameObject()->FindChild("MonthView/Grid")->LocalPosition().y, -36.f);
+    // Every redraw gives the calendar its clipping again.
+    const auto* panel = view->GetGameObject()->GetComponentAt<Engine::UIPanel>("MonthView/Grid");
+    EXPECT_EQ(panel->baseClipRegion, (Engine::Vector4{0.f, 0.f, 580.f, 410.f}));
+    EXPECT_EQ(panel->clipSoftness, (Engine::Vector2{1.f, 2.f}));
 }
 
 TEST_F(RegisterPanelViewTest, CumulativeRowsFollowTheWordsAndTheClaimedOneSlidesOut) {
@@ -122,6 +129,24 @@ TEST_F(RegisterPanelViewTest, CumulativeRowsFollowTheWordsAndTheClaimedOneSlides
     EXPECT_FLOAT_EQ(risen->to.y, rows[3]->GetGameObject()->LocalPosition().y + 150.f);
     EXPECT_EQ(rows[5]->GetGameObject()->GetComponent<Engine::TweenPosition>(), nullptr)
         << "only the rows of the award list move";
+}
+
+TEST_F(RegisterPanelViewTest, TheServicesSignalsReachTheWindowOnlyWhileItExists) {
+    manager.Model().alreadySignDay = 3;
+    manager.Model().registerState = 1;
+    view->OpenPanel();
+    EXPECT_EQ(view->Cells()[3]->state.clickState, 0);
+    // The day turns: today's sign-in is open again.
+    manager.Model().registerState = 0;
+    RegisterSignal::registerPassDay.Dispatch();
+    EXPECT_EQ(view->Cells()[3]->state.clickState, 1);
+    RegisterSignal::registerCheck.Dispatch({}, {});
+    EXPECT_EQ(shown, 1) << "a sign-in shows its rewards";
+    Engine::Object::DestroyImmediate(view->GetGameObject());
+    view = nullptr;
+    RegisterSignal::registerCheck.Dispatch({}, {});
+    RegisterSignal::registerPassDay.Dispatch();
+    EXPECT_EQ(shown, 1) << "a closed window follows the service no more";
 }
 
 TEST_F(RegisterPanelViewTest, ALongPressShowsTheCellsRewardTipsUntilReleased) {

@@ -63,8 +63,11 @@ TEST(OrderPoolTest, APoolOffersEachGoodOnceInTableOrder) {
     EXPECT_EQ(pool.Goods()[0].rowId, 1);
     EXPECT_EQ(pool.Goods()[0].count, 20);
     EXPECT_EQ(pool.Goods()[1].itemId, 502);
-    EXPECT_EQ(pool.ByItem(501)->rowId, 1);
-    EXPECT_EQ(pool.ByRow(3), nullptr);
+    EXPECT_EQ(pool.itemAndIdDic.at(501), 1);
+    EXPECT_EQ(pool.rewardsDic.at(501), 20);
+    EXPECT_FALSE(pool.idAndItemDic.contains(3)) << "the choice window skips a repeated good's row";
+    // A pack row still shows a chosen repeated row as its good, at the first row's count.
+    EXPECT_EQ(pool.orderItem.at(3), 501);
     EXPECT_EQ(OrderPoolRows(&table, 10, 2).size(), 1u);
     EXPECT_TRUE(OrderPoolRows(nullptr, 10, 1).empty());
 }
@@ -78,9 +81,9 @@ TEST(OrderChoiceTest, TwoSlotsTakeTwoGoodsAndTheChosenRowFreesThem) {
     EXPECT_TRUE(choice.Complete());
     EXPECT_FALSE(choice.Click(503, OrderChoice::kPoolSide)) << "no room for a third";
     EXPECT_TRUE(choice.Click(501, OrderChoice::kChosenSide));
-    EXPECT_EQ(choice.items, std::vector<int>{502});
+    EXPECT_EQ(choice.selectRewardList, std::vector<int>{502});
     EXPECT_TRUE(choice.Click(503, OrderChoice::kPoolSide));
-    EXPECT_EQ(choice.items, (std::vector<int>{502, 503}));
+    EXPECT_EQ(choice.selectRewardList, (std::vector<int>{502, 503}));
 }
 
 // A good cell with the parts it fills.
@@ -90,6 +93,25 @@ Engine::GameObject* GoodTemplate(const char* name, Engine::GameObject* root) {
         Engine::GameObject::Create(part, cell);
     cell->SetActive(false);
     return cell;
+}
+
+TEST(OrderBuySelectViewTest, EveryPoolRowHasACellAndARepeatedGoodsCellKeepsItsTemplateState) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    Engine::GameObject* root = Engine::GameObject::Create("OrderBuySelect");
+    Engine::GameObject::Create("poolParent", root);
+    Engine::GameObject::Create("chosenParent", root);
+    GoodTemplate("poolTemplate", root);
+    GoodTemplate("chosenTemplate", root);
+    auto* view = root->AddComponent<OrderBuySelectView>();
+    const OrderBuyConfig rows[] = {PoolRow(1, 10, "501,5", 1), PoolRow(2, 10, "501,9", 1),
+                                   PoolRow(3, 10, "502,1", 1)};
+    view->SetParams({{&rows[0], &rows[1], &rows[2]}, 1, 0, 10});
+    ASSERT_EQ(view->PoolCells().size(), 3u);
+    EXPECT_EQ(view->PoolCells()[0]->id, 501);
+    EXPECT_EQ(view->PoolCells()[1]->id, 502) << "the distinct goods fill the first cells";
+    EXPECT_EQ(view->PoolCells()[2]->id, 0) << "the cell left by the repeated good stays as made";
+    Engine::Object::DestroyImmediate(root);
 }
 
 TEST(OrderBuySelectViewTest, EightGoodsOnTwoLinesAndTheConfirmWaitsForTwo) {
@@ -124,20 +146,20 @@ TEST(OrderBuySelectViewTest, EightGoodsOnTwoLinesAndTheConfirmWaitsForTwo) {
     view->PoolCells()[0]->OnClickItem();
     view->PoolCells()[3]->OnClickItem();
     view->PoolCells()[4]->OnClickItem();
-    EXPECT_EQ(view->choice.items, (std::vector<int>{501, 504}));
+    EXPECT_EQ(view->choice.selectRewardList, (std::vector<int>{501, 504}));
     EXPECT_EQ(view->PoolCells()[3]->status, 1);
     EXPECT_EQ(view->ChosenCells()[1]->id, 504);
     EXPECT_TRUE(collider->Enabled());
 
     view->ChosenCells()[0]->OnClickItem();
-    EXPECT_EQ(view->choice.items, std::vector<int>{504});
+    EXPECT_EQ(view->choice.selectRewardList, std::vector<int>{504});
     EXPECT_EQ(view->ChosenCells()[1]->id, 0) << "the freed slot is empty again";
     EXPECT_EQ(view->PoolCells()[0]->status, 0);
     EXPECT_FALSE(collider->Enabled());
 
     // The goods tell the window through the activity signal, which it stops hearing once gone.
     OpenActSignal::orderUpdateSelectItemView.Dispatch(502, OrderChoice::kPoolSide);
-    EXPECT_EQ(view->choice.items, (std::vector<int>{504, 502}));
+    EXPECT_EQ(view->choice.selectRewardList, (std::vector<int>{504, 502}));
     Engine::Object::DestroyImmediate(root);
     OpenActSignal::orderUpdateSelectItemView.Dispatch(503, OrderChoice::kPoolSide);
 }

@@ -237,6 +237,10 @@ TEST_F(ActivityPurchaseTest, ABoxIsRefinedAndOpenedForItsGoods) {
                                            "expect-shown " +
                                            box +
                                            "tips/openBtn\n"
+                                           // The lit goods carry their counts on their own label.
+                                           "expect-text " +
+                                           box +
+                                           "tips/list/0/jwLabel 20\n"
                                            "wait 0.3\n"
                                            "screenshot " +
                                            shot +

@@ -46,9 +46,11 @@ TEST_F(FireworkRoadTest, TheMapShowsTheFortsProgressAndThePasserList) {
              std::string("click FireworkFortress/closeBtn"),
              std::string("wait 0.5"),
              std::string("click Firework/ui/rankBtn"),
-             std::string("expect-text FireworkRank/proxylist/row0/content Lord Ember 已通关"),
-             std::string("expect-text FireworkRank/proxylist/row1/content Lady Spark 已通关"),
-             std::string("expect-gone FireworkRank/proxylist/row2"),
+             std::string(
+                 "expect-text FireworkRank/proxylist/Grid/row0/itemTemplate/content Lord Ember 已通关"),
+             std::string(
+                 "expect-text FireworkRank/proxylist/Grid/row1/itemTemplate/content Lady Spark 已通关"),
+             std::string("expect-gone FireworkRank/proxylist/Grid/row2"),
              std::string("expect-text FireworkRank/icons/0/countlabel 2/3"),
              std::string("expect-gone FireworkRank/icons/0/avail"),
              std::string("expect-gone FireworkRank/nontips"),

@@ -1,5 +1,7 @@
 #include "activities/shop/fireworkview/FireworkFortressView.h"
 
+#include "activities/shop/fireworkview/FireworkMediators.h"
+
 #include "battle/view/UIAvatar.h"
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
@@ -102,50 +104,39 @@ void FireworkAvatar::UpdateStatus(bool beaten) {
 
 // Fortress window --------------------------------------------------------------------
 
+FireworkFortressView::FireworkFortressView() = default;
+FireworkFortressView::FireworkFortressView(const FireworkFortressView& other) : CloneableComponent(other) {}
+FireworkFortressView::~FireworkFortressView() = default;
+
 void FireworkFortressView::Awake() {
     Engine::UIEventListener::BindClicks(GetGameObject(), this, {{"closeBtn", [this] { Hide(); }}});
-    // A new opening names its fortress in its first parameter.
-    const auto takeParameters = [this] {
-        if (parameters && !parameters->empty())
-            if (const int* id = std::any_cast<int>(&(*parameters)[0])) fortId_ = *id;
-    };
-    OnSetParameters.Add([this, takeParameters] {
-        takeParameters();
-        if (initialized_ && Model()) Model()->RequestFortress(fortId_);
+    OnSetParameters.Add([this] { OnSetParam(); });
+    OnDeferShow.Add([this] {
+        ReadFortId();
+        if (FireworkModel* model = Model()) {
+            mediator_ = std::make_unique<FireworkFortressMediator>(*this, *model);
+            if (fortId_ >= 0) model->RequestFortress(fortId_);
+        }
     });
-    OnDeferShow.Add([this, takeParameters] {
-        takeParameters();
-        Subscribe();
-        if (Model() && fortId_ >= 0) Model()->RequestFortress(fortId_);
-    });
-    OnDeferHide.Add([this] { Unsubscribe(); });
+    OnDeferHide.Add([this] { mediator_.reset(); });
     initialized_ = true;
     Window::Awake();
 }
 
 void FireworkFortressView::OnDestroy() {
-    Unsubscribe();
+    mediator_.reset();
     Window::OnDestroy();
 }
 
-void FireworkFortressView::Subscribe() {
-    Unsubscribe();
-    FireworkModel* model = Model();
-    if (!model) return;
-    Engine::Ref<FireworkFortressView> self(this);
-    listeners_.emplace_back(model->fortressSignal.get(),
-                            model->fortressSignal->AddListener([self](NodeInfo* node) {
-                                if (auto* view = self.Get()) view->UpdateView(node);
-                            }));
-    listeners_.emplace_back(model->fortressUpdateSignal.get(),
-                            model->fortressUpdateSignal->AddListener([self](NodeInfo* node) {
-                                if (auto* view = self.Get()) view->UpdateStatus(node);
-                            }));
+void FireworkFortressView::ReadFortId() {
+    // A new opening names its fortress in its first parameter.
+    if (parameters && !parameters->empty())
+        if (const int* id = std::any_cast<int>(&(*parameters)[0])) fortId_ = *id;
 }
 
-void FireworkFortressView::Unsubscribe() {
-    for (Engine::Subscription& listener : listeners_) listener.Remove();
-    listeners_.clear();
+void FireworkFortressView::OnSetParam() {
+    ReadFortId();
+    if (initialized_ && Model()) Model()->RequestFortress(fortId_);
 }
 
 FireworkAvatar* FireworkFortressView::AvatarAt(std::size_t k) {

@@ -11,6 +11,7 @@
 #include "ui/framework/Window.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,15 +56,20 @@ protected:
     void Awake() override;
 };
 
+class FireworkFortressMediator;
+
 class FireworkFortressView : public Engine::CloneableComponent<FireworkFortressView, UI::Window> {
 public:
     static constexpr int kMenuId = 251, kRationText = 572, kSuggestText = 573;
     static constexpr int kGuardStep = 174;
 
-    FireworkFortressView() = default;
-    FireworkFortressView(const FireworkFortressView& other) : CloneableComponent(other) {}
+    FireworkFortressView();
+    FireworkFortressView(const FireworkFortressView& other);
+    ~FireworkFortressView() override;
     std::string_view TypeName() const override { return "FireworkFortressView"; }
 
+    // New parameters name the fortress to show, asked for at once once set up.
+    void OnSetParam();
     void UpdateView(NodeInfo* node);
     void UpdateStatus(NodeInfo* node);
     void OnClickAvatar(const FireworkAvatar* avatar);
@@ -75,8 +81,7 @@ protected:
 
 private:
     FireworkModel* Model() const { return FireworkModel::instance; }
-    void Subscribe();
-    void Unsubscribe();
+    void ReadFortId();
     FireworkAvatar* AvatarAt(std::size_t k);
     Engine::GameObject* IconAt(std::size_t k);
 
@@ -85,7 +90,7 @@ private:
     const NodeInfo* info_ = nullptr;
     std::vector<Engine::Ref<FireworkAvatar>> avatars_;
     std::vector<Engine::Ref<Engine::GameObject>> icons_;
-    std::vector<Engine::Subscription> listeners_;
+    std::unique_ptr<FireworkFortressMediator> mediator_;
 };
 
 } // namespace Vek::Module::Firework

@@ -1,5 +1,7 @@
 #include "activities/shop/fireworkview/FireworkRankView.h"
 
+#include "activities/shop/fireworkview/FireworkMediators.h"
+
 #include "activities/shop/fireworkview/FireworkMapRules.h"
 #include "core/Debugger.h"
 #include "data/config/ConstVars.h"
@@ -79,34 +81,20 @@ void FireworkRankView::Awake() {
             }
     Engine::UIEventListener::BindClicks(self, this, {{"closeBtn", [this] { Hide(); }}});
     OnDeferShow.Add([this] {
-        Subscribe();
-        if (FireworkModel* model = Model()) model->RequestPasses();
+        if (FireworkModel* model = Model()) mediator_ = std::make_unique<FireworkRankMediator>(*this, *model);
         UpdateView();
     });
-    OnDeferHide.Add([this] { Unsubscribe(); });
+    OnDeferHide.Add([this] { mediator_.reset(); });
     Window::Awake();
 }
 
+FireworkRankView::FireworkRankView() = default;
+FireworkRankView::FireworkRankView(const FireworkRankView& other) : CloneableComponent(other) {}
+FireworkRankView::~FireworkRankView() = default;
+
 void FireworkRankView::OnDestroy() {
-    Unsubscribe();
+    mediator_.reset();
     Window::OnDestroy();
-}
-
-void FireworkRankView::Subscribe() {
-    Unsubscribe();
-    FireworkModel* model = Model();
-    if (!model) return;
-    Engine::Ref<FireworkRankView> self(this);
-    const auto update = [self] {
-        if (auto* view = self.Get()) view->UpdateView();
-    };
-    listeners_.emplace_back(model->rankListSignal.get(), model->rankListSignal->AddListener(update));
-    listeners_.emplace_back(model->rankChangeSignal.get(), model->rankChangeSignal->AddListener(update));
-}
-
-void FireworkRankView::Unsubscribe() {
-    for (Engine::Subscription& listener : listeners_) listener.Remove();
-    listeners_.clear();
 }
 
 void FireworkRankView::ShowBar(int passnum) {
@@ -123,6 +111,30 @@ void FireworkRankView::ShowBar(int passnum) {
     }
 }
 
+void FireworkRankItem::SetPlayer(const std::string& name) {
+    Player = name;
+    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("content"))
+        label->text(Utils::StringUtils::Format(Text(FireworkRankView::kPasserText), {name}).value_or(name));
+}
+
+void FireworkRankItem::source(const std::string& value) {
+    if (!value.empty()) SetPlayer(value);
+}
+
+void FireworkRankList::Configure() {
+    Engine::GameObject* item = GetGameObject()->FindChild("itemTemplate");
+    if (item) item->SetActive(false);
+    ProxyList::Configure();
+    if (auto* proxy = cellPrefab ? cellPrefab->GetComponent<FireworkRankItemProxy>() : nullptr)
+        proxy->cellPrefab = item;
+}
+
+void FireworkRankList::UpdateCells() {
+    ProxyList::UpdateCells();
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        cells[i]->GetGameObject()->SetName("row" + std::to_string(i));
+}
+
 void FireworkRankView::UpdateView() {
     FireworkModel* model = Model();
     if (!model) return;
@@ -130,14 +142,7 @@ void FireworkRankView::UpdateView() {
     static const std::vector<std::string> kNoPassers;
     const std::vector<std::string>& names = model->PassList() ? *model->PassList() : kNoPassers;
     ShowRankPart(self, "nontips", names.empty());
-    // One row per passer, as many as the list holds rows.
-    if (Engine::GameObject* list = self->FindChild("proxylist"))
-        for (std::size_t i = 0; Engine::GameObject* row = list->FindChild("row" + std::to_string(i)); ++i) {
-            row->SetActive(i < names.size());
-            if (i >= names.size()) continue;
-            if (auto* label = row->GetComponentAt<Engine::UILabel>("content"))
-                label->text(Utils::StringUtils::Format(Text(kPasserText), {names[i]}).value_or(names[i]));
-        }
+    if (auto* list = self->GetComponentAt<FireworkRankList>("proxylist")) list->source(names);
     ShowBar(model->PassNum());
     const std::vector<int>& stages = model->RewarsStep();
     for (std::size_t k = 0; k < stages.size() && k < icons_.size() && k < 32; ++k)

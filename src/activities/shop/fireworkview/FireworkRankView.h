@@ -7,9 +7,11 @@
 #include "engine/inject/Signal.h"
 #include "ui/framework/MView.h"
 #include "ui/framework/Window.h"
+#include "widgets/controls/ProxyList.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,6 +30,36 @@ StageIconState StageIcon(int passers, int threshold, bool claimed);
 std::string StageTipText(std::span<const std::int32_t> pairs,
                          const std::function<std::string(int itemId)>& name);
 
+// One passer of the list: the passer's name in "content" through the passer text.
+class FireworkRankItem : public Engine::CloneableComponent<FireworkRankItem>,
+                         public Widgets::ISource<std::string> {
+public:
+    std::string_view TypeName() const override { return "FireworkRankItem"; }
+
+    std::string Player;
+    void SetPlayer(const std::string& name);
+    // An empty name (a hidden proxy) leaves the cell as it was.
+    void source(const std::string& value) override;
+    const std::string& source() const override { return Player; }
+};
+
+class FireworkRankItemProxy
+    : public Engine::CloneableComponent<FireworkRankItemProxy,
+                                        Widgets::ProxyListCell<FireworkRankItem, std::string>> {};
+
+// The recycling list of the passers ("proxylist"); its proxies make their cells from its
+// hidden "itemTemplate" child, and are named "row0", "row1"... in list order.
+class FireworkRankList
+    : public Engine::CloneableComponent<
+          FireworkRankList, Widgets::ProxyList<FireworkRankItemProxy, FireworkRankItem, std::string>> {
+public:
+    std::string_view TypeName() const override { return "FireworkRankList"; }
+
+protected:
+    void Configure() override;
+    void UpdateCells() override;
+};
+
 class FireworkRewardIcon : public Engine::CloneableComponent<FireworkRewardIcon, UI::MView> {
 public:
     FireworkRewardIcon() = default;
@@ -42,12 +74,15 @@ protected:
     void Awake() override;
 };
 
+class FireworkRankMediator;
+
 class FireworkRankView : public Engine::CloneableComponent<FireworkRankView, UI::Window> {
 public:
     static constexpr int kMenuId = 252, kPasserText = 509, kFirstTipConst = 562;
 
-    FireworkRankView() = default;
-    FireworkRankView(const FireworkRankView& other) : CloneableComponent(other) {}
+    FireworkRankView();
+    FireworkRankView(const FireworkRankView& other);
+    ~FireworkRankView() override;
     std::string_view TypeName() const override { return "FireworkRankView"; }
 
     void UpdateView();
@@ -62,15 +97,13 @@ protected:
 
 private:
     FireworkModel* Model() const { return FireworkModel::instance; }
-    void Subscribe();
-    void Unsubscribe();
     void ShowBar(int passnum);
 
     std::vector<float> steps_;
     float barWidth_ = 0.f;
     float barLeft_ = 0.f; // the bar's left end, where pass count 0 stands
     std::vector<Engine::Ref<FireworkRewardIcon>> icons_;
-    std::vector<Engine::Subscription> listeners_;
+    std::unique_ptr<FireworkRankMediator> mediator_;
 };
 
 } // namespace Vek::Module::Firework

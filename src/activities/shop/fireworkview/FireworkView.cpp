@@ -1,5 +1,7 @@
 #include "activities/shop/fireworkview/FireworkView.h"
 
+#include "activities/shop/fireworkview/FireworkMediators.h"
+
 #include "activities/shop/fireworkview/FireworkMapRules.h"
 #include "activities/shop/fireworkview/TileMap.h"
 #include "core/Debugger.h"
@@ -54,8 +56,12 @@ FortMarks MarksOf(int layer, int status) {
 
 void FireworkFort::Awake() {
     if (fortId < 0) fortId = IdFromName(GetGameObject()->Name());
-    Engine::UIEventListener::Get(GetGameObject())->onClick = {[this](Engine::GameObject*) { OnClick(); },
-                                                              this, "OnClick"};
+    Engine::UIEventListener* events = Engine::UIEventListener::Get(GetGameObject());
+    events->onClick = {[this](Engine::GameObject*) { OnClick(); }, this, "OnClick"};
+    events->onDrag = {[this](Engine::GameObject*, Engine::Vector2 delta) {
+                          if (OnDragFortress) OnDragFortress(delta);
+                      },
+                      this, "OnDragFortress"};
     MView::Awake();
 }
 
@@ -94,6 +100,7 @@ void FireworkView::Awake() {
             if (!node) Core::Debugger::LogWarning("firework map: no node for fort " + child->Name());
             fort->Init(node);
             fort->clickHandler = [this](int id) { OnClickFortress(id); };
+            fort->OnDragFortress = [this](Engine::Vector2 delta) { DragMap(delta); };
             if (node && node->status == Complete) focus = fort->fortId;
             forts_.emplace_back(fort);
         }
@@ -109,10 +116,10 @@ void FireworkView::Awake() {
         ShowMapPart(GetGameObject(), "ui/midpass", false);
     });
     OnDeferShow.Add([this] {
-        Subscribe();
+        if (FireworkModel* shown = Model()) mediator_ = std::make_unique<FireworkMediator>(*this, *shown);
         RefreshMap();
     });
-    OnDeferHide.Add([this] { Unsubscribe(); });
+    OnDeferHide.Add([this] { mediator_.reset(); });
     Window::Awake();
 }
 
@@ -127,45 +134,25 @@ void FireworkView::Start() {
         tileMap_ = tiles;
     }
     FireworkModel* model = Model();
-    rations_ = model && model->ports.rationItem ? model->ports.rationItem() : nullptr;
-    if (rations_) rationListener_ = rations_->OnItemChange.Add([this] { ShowRations(); });
+    currItem = model && model->ports.rationItem ? model->ports.rationItem() : nullptr;
+    if (currItem) rationListener_ = currItem->OnItemChange.Add([this] { ShowRations(); });
     ShowRations();
     Window::Start();
 }
 
+FireworkView::FireworkView() = default;
+FireworkView::FireworkView(const FireworkView& other) : CloneableComponent(other) {}
+FireworkView::~FireworkView() = default;
+
 void FireworkView::OnDestroy() {
-    Unsubscribe();
-    if (rations_ && rationListener_ != 0) rations_->OnItemChange.Remove(rationListener_);
+    mediator_.reset();
+    if (currItem && rationListener_ != 0) currItem->OnItemChange.Remove(rationListener_);
     Window::OnDestroy();
-}
-
-void FireworkView::Subscribe() {
-    Unsubscribe();
-    FireworkModel* model = Model();
-    if (!model) return;
-    Engine::Ref<FireworkView> self(this);
-    const auto listen = [this](auto& signal, auto handler) {
-        listeners_.emplace_back(signal.get(), signal->AddListener(std::move(handler)));
-    };
-    listen(model->mapUpdateSignal, [self] {
-        if (auto* view = self.Get()) view->RefreshMap();
-    });
-    listen(model->rankChangeSignal, [self] {
-        if (auto* view = self.Get()) view->UpdateMole();
-    });
-    listen(model->fortressClearSignal, [self](NodeInfo* node) {
-        if (auto* view = self.Get()) view->PlayPassAnimation(node);
-    });
-}
-
-void FireworkView::Unsubscribe() {
-    for (Engine::Subscription& listener : listeners_) listener.Remove();
-    listeners_.clear();
 }
 
 void FireworkView::ShowRations() {
     if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("ui/rationLabel"))
-        label->text(Text(kRationText) + Text(kColonText) + std::to_string(rations_ ? rations_->Count() : 0));
+        label->text(Text(kRationText) + Text(kColonText) + std::to_string(currItem ? currItem->Count() : 0));
 }
 
 void FireworkView::PlaceMap(Engine::Vector3 target) {

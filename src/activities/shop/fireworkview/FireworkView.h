@@ -12,11 +12,13 @@
 #include "ui/framework/Window.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Vek::Module::Firework {
 
 class TileMap;
+class FireworkMediator;
 
 // Which marks a fort shows: layer 0 none; else by status.
 struct FortMarks {
@@ -33,6 +35,8 @@ public:
 
     int fortId = -1;
     std::function<void(int nodeId)> clickHandler;
+    // A drag that starts on the fort moves the map under it.
+    std::function<void(Engine::Vector2 delta)> OnDragFortress;
     const NodeInfo* data = nullptr;
 
     using UI::MView::Init; // the view's own set-up stays reachable beside the fort's
@@ -51,8 +55,9 @@ public:
     static constexpr int kHiddenFortMessage = 710, kRationText = 502, kColonText = 46;
     static constexpr int kMiddleLayer = 20, kFinalLayer = 30;
 
-    FireworkView() = default;
-    FireworkView(const FireworkView& other) : CloneableComponent(other) {}
+    FireworkView();
+    FireworkView(const FireworkView& other);
+    ~FireworkView() override;
     std::string_view TypeName() const override { return "FireworkView"; }
 
     void LookAt(int nodeId);
@@ -71,16 +76,14 @@ protected:
 
 private:
     FireworkModel* Model() const { return FireworkModel::instance; }
-    void Subscribe();
-    void Unsubscribe();
     void ShowRations();
     void PlaceMap(Engine::Vector3 target);
 
     std::vector<Engine::Ref<FireworkFort>> forts_;
     Engine::Ref<TileMap> tileMap_;
-    std::vector<Engine::Subscription> listeners_;
+    std::unique_ptr<FireworkMediator> mediator_;
     // The ration item followed from the first start until the window goes.
-    ItemPtr rations_;
+    ItemPtr currItem;
     int rationListener_ = 0;
 };
 

@@ -28,9 +28,7 @@ void AutoHeroSelectView::Awake() {
 void AutoHeroSelectView::OnEventShow(std::uint64_t heroWord, std::uint64_t switches) {
     initSendHeroList(heroWord, switches);
     if (!cellsMade_) MakeCells();
-    for (AutoHeroSelectCell* cell : cells_)
-        cell->IsShow(std::find(selectHeros_.begin(), selectHeros_.end(), cell->heroId()) !=
-                     selectHeros_.end());
+    for (AutoHeroSelectCell* cell : cells_) cell->IsShow(ContainHeroGrogHeroId(cell->heroId()));
 }
 
 void AutoHeroSelectView::MakeCells() {
@@ -42,7 +40,8 @@ void AutoHeroSelectView::MakeCells() {
     const auto offered = m->Consts().GetIntValues(kOfferedHeroesConst);
     int k = 0;
     for (const ShopHero& hero : m->ports.heroDirectory()) {
-        if (!Offerable(hero.id) || std::find(offered.begin(), offered.end(), hero.id) == offered.end())
+        if (!hero.isFamous || !Offerable(hero.id) ||
+            std::find(offered.begin(), offered.end(), hero.id) == offered.end())
             continue;
         Engine::GameObject* copy = Engine::Object::Instantiate(*cellTemplate, container);
         copy->SetName(std::to_string(hero.id));
@@ -56,7 +55,7 @@ void AutoHeroSelectView::MakeCells() {
         cell->SetHead(hero, k - 1);
         cell->OnClick = [this](int heroId, AutoHeroSelectCell& chosen) {
             SelectHeroHead(heroId);
-            chosen.IsShow(std::find(selectHeros_.begin(), selectHeros_.end(), heroId) != selectHeros_.end());
+            chosen.IsShow(checkHeroID(heroId));
         };
         cells_.push_back(cell);
     }
@@ -65,15 +64,30 @@ void AutoHeroSelectView::MakeCells() {
 void AutoHeroSelectView::initSendHeroList(std::uint64_t heroWord, std::uint64_t switches) {
     oldHeroStatus_ = heroWord;
     uputs_ = switches;
-    selectHeros_.clear();
+    clearList();
     for (std::size_t k = 0; k < kMostHeroes; ++k)
-        if (const auto hero = static_cast<int>((heroWord >> (8 * k)) & 0xFFu)) selectHeros_.push_back(hero);
+        if (const auto hero = static_cast<int>((heroWord >> (8 * k)) & 0xFFu)) {
+            sendHerosList.push_back(hero);
+            selectHeros_.push_back(hero);
+        }
+}
+
+bool AutoHeroSelectView::ContainHeroGrogHeroId(int heroId) const {
+    return std::find(sendHerosList.begin(), sendHerosList.end(), heroId) != sendHerosList.end();
+}
+
+bool AutoHeroSelectView::checkHeroID(int heroId) const {
+    return std::find(selectHeros_.begin(), selectHeros_.end(), heroId) != selectHeros_.end();
+}
+
+void AutoHeroSelectView::clearList() {
+    sendHerosList.clear();
+    selectHeros_.clear();
 }
 
 bool AutoHeroSelectView::SelectHeroHead(int heroId) {
-    const auto it = std::find(selectHeros_.begin(), selectHeros_.end(), heroId);
-    if (it != selectHeros_.end()) {
-        selectHeros_.erase(it);
+    if (checkHeroID(heroId)) {
+        std::erase(selectHeros_, heroId);
         return false;
     }
     if (selectHeros_.size() >= kMostHeroes || !Offerable(heroId)) return false;

@@ -35,11 +35,17 @@ public:
     void initSendHeroList(std::uint64_t heroWord, std::uint64_t switches);
     // Chooses or drops a hero; a sixth choice does nothing.
     bool SelectHeroHead(int heroId);
+    // Whether the hero came with the settings window's word, and whether it is chosen.
+    bool ContainHeroGrogHeroId(int heroId) const;
+    bool checkHeroID(int heroId) const;
+    void clearList();
     // The word of the heroes chosen, in their order.
     std::uint64_t ChosenWord() const;
     void OnClickSelect();
     void OnCloseView();
     const std::vector<int>& selectHeros() const { return selectHeros_; }
+    // The heroes the settings window handed over.
+    std::vector<int> sendHerosList;
     const std::vector<AutoHeroSelectCell*>& allHeroIDs() const { return cells_; }
     std::string_view TypeName() const override { return "AutoHeroSelectView"; }
 

@@ -1,5 +1,7 @@
 #include "activities/shop/store/FixedShopPanelView.h"
 
+#include "activities/shop/store/ShopPanelMediators.h"
+
 #include "activities/shop/store/ImperialShopItem.h"
 #include "activities/shop/store/ShopManager.h"
 #include "activities/shop/store/ShopMoneyCell.h"
@@ -8,12 +10,18 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
 
 #include <algorithm>
 
 namespace Vek::Module::Shop {
 namespace {
+
+// Where a tab's scroll view stands when shown, and its panel's clip offset.
+constexpr Engine::Vector3 kScrollViewAt{18.f, 7.f, 0.f};
+constexpr Engine::Vector2 kScrollClipOffset{43.f, 0.f};
 
 // Two rows filled column by column; the two placeholders after the goods stay invisible.
 void Place(Engine::GameObject* cell, int k, float x0, float yEven, float yOdd) {
@@ -39,6 +47,9 @@ std::map<int, std::vector<ShopVOPtr>> ImperialShopPanelView::SplitData(const Sho
 }
 
 void ImperialShopPanelView::Awake() {
+    for (int tab = 1; tab <= kTabs; ++tab)
+        if (Engine::GameObject* view = GetGameObject()->FindChild("scrollView" + std::to_string(tab)))
+            scrollViews.push_back(view);
     OnDeferShow.Add([this] {
         minNum = kFirstLine;
         maxNum = kLinesEnd;
@@ -47,7 +58,8 @@ void ImperialShopPanelView::Awake() {
         ShowMoneys(tabId_ - 1);
     });
     OnDeferHide.Add([this] { playExitMusic(); });
-    Listen(ShopSignal::imperShopUpdate, [this] { initData(); });
+    if (ShopManager* m = Manager())
+        mediator_ = std::make_unique<ImperialShopPanelMediator>(*this, m, m->accInfoChange);
     for (int tab = 0; tab < kTabs; ++tab)
         OnClick(
             "tab" + std::to_string(tab), [this, tab] { onTabToggle(tab); }, "onTabToggle");
@@ -86,6 +98,24 @@ void ImperialShopPanelView::initData() {
     resetData();
 }
 
+ImperialShopPanelView::ImperialShopPanelView() = default;
+ImperialShopPanelView::ImperialShopPanelView(const ImperialShopPanelView& other)
+    : CloneableComponent(other) {}
+ImperialShopPanelView::~ImperialShopPanelView() = default;
+
+void ImperialShopPanelView::updateData() {
+    ShopManager* m = Manager();
+    if (!m) return;
+    lastLevel_ = m->LordLevel();
+    tabDic_ = SplitData(m->Model().imperialShopDic, lastLevel_);
+    resetData();
+}
+
+void ImperialShopPanelView::OnDestroy() {
+    mediator_.reset();
+    ShopBasicPanelView::OnDestroy();
+}
+
 void ImperialShopPanelView::createTab() {
     ShopManager* m = Manager();
     if (!m) return;
@@ -113,16 +143,24 @@ void ImperialShopPanelView::onTabToggle(int id) {
         return;
     }
     tabId_ = id + 1;
-    for (int tab = 1; GetGameObject() && tab <= kTabs; ++tab)
-        if (Engine::GameObject* view = GetGameObject()->FindChild("scrollView" + std::to_string(tab)))
-            view->SetActive(tab == tabId_);
+    for (std::size_t tab = 0; tab < scrollViews.size(); ++tab) {
+        Engine::GameObject* view = scrollViews[tab];
+        const bool shown = static_cast<int>(tab) == id;
+        view->SetActive(shown);
+        if (!shown) continue;
+        // The shown tab starts from its first goods.
+        if (auto* scroll = view->GetComponent<Engine::UIScrollView>()) scroll->ResetPosition();
+        view->SetLocalPosition(kScrollViewAt);
+        if (auto* panel = view->GetComponent<Engine::UIPanel>()) panel->clipOffset(kScrollClipOffset);
+    }
     resetData();
 }
 
 void ImperialShopPanelView::resetData() {
     const auto goods = tabDic_.find(tabId_);
-    Engine::GameObject* scroll =
-        GetGameObject() ? GetGameObject()->FindChild("scrollView" + std::to_string(tabId_)) : nullptr;
+    Engine::GameObject* scroll = tabId_ >= 1 && static_cast<std::size_t>(tabId_) <= scrollViews.size()
+                                     ? scrollViews[tabId_ - 1]
+                                     : nullptr;
     Engine::GameObject* cellTemplate = GetGameObject() ? GetGameObject()->FindChild("shopItem") : nullptr;
     if (goods == tabDic_.end() || !scroll || !cellTemplate) return;
     std::vector<Engine::GameObject*>& kept = tabArrDic_[tabId_];
@@ -148,9 +186,17 @@ void ImperialShopPanelView::resetData() {
 void GuildShopPanelView::Awake() {
     OnDeferShow.Add([this] { openPanel(); });
     OnDeferHide.Add([this] { playExitMusic(); });
-    Listen(ShopSignal::initGuildShop, [this] { createItem(); });
-    Listen(ShopSignal::updateGuildShop, [this] { updateBuyData(); });
+    mediator_ = std::make_unique<GuildShopPanelMediator>(*this);
     ShopBasicPanelView::Awake();
+}
+
+GuildShopPanelView::GuildShopPanelView() = default;
+GuildShopPanelView::GuildShopPanelView(const GuildShopPanelView& other) : CloneableComponent(other) {}
+GuildShopPanelView::~GuildShopPanelView() = default;
+
+void GuildShopPanelView::OnDestroy() {
+    mediator_.reset();
+    ShopBasicPanelView::OnDestroy();
 }
 
 void GuildShopPanelView::openPanel() {

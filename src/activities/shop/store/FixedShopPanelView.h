@@ -10,6 +10,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,8 @@ class GameObject;
 namespace Vek::Module::Shop {
 
 class ShopMoneyCell;
+class ImperialShopPanelMediator;
+class GuildShopPanelMediator;
 
 class ImperialShopPanelView : public Engine::CloneableComponent<ImperialShopPanelView, ShopBasicPanelView> {
 public:
@@ -28,8 +31,12 @@ public:
     static constexpr int kTabs = 3, kLockedTabMessage = 204;
     static constexpr int kFirstLine = 5, kLinesEnd = 9;
 
-    ImperialShopPanelView() = default;
-    ImperialShopPanelView(const ImperialShopPanelView& other) : CloneableComponent(other) {}
+    ImperialShopPanelView();
+    ImperialShopPanelView(const ImperialShopPanelView& other);
+    ~ImperialShopPanelView() override;
+
+    // The scroll view of each tab, in tab order ("scrollView1" to "scrollView3").
+    std::vector<Engine::GameObject*> scrollViews;
 
     // Tab 1 to 3 to its goods at a lord level, in the rows' order.
     static std::map<int, std::vector<ShopVOPtr>> SplitData(const ShopDic& rows, int level);
@@ -39,16 +46,20 @@ public:
     void createTab();
     void onTabToggle(int id);
     void resetData();
+    // The goods sorted again by the lord's level, then the shown tab redrawn.
+    void updateData();
     int tabId() const { return tabId_; }
     const std::map<int, std::vector<ShopVOPtr>>& tabDic() const { return tabDic_; }
     std::string_view TypeName() const override { return "ImperialShopPanelView"; }
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void ShowMoneys(int tab);
 
+    std::unique_ptr<ImperialShopPanelMediator> mediator_;
     std::map<int, std::vector<ShopVOPtr>> tabDic_;
     std::map<int, std::vector<Engine::GameObject*>> tabArrDic_;
     int tabId_ = 1;
@@ -62,8 +73,9 @@ public:
     static constexpr int kMenuId = static_cast<int>(UI::MenuType::GuildShop);
     static constexpr int kFirstLine = 9, kLinesEnd = 13;
 
-    GuildShopPanelView() = default;
-    GuildShopPanelView(const GuildShopPanelView& other) : CloneableComponent(other) {}
+    GuildShopPanelView();
+    GuildShopPanelView(const GuildShopPanelView& other);
+    ~GuildShopPanelView() override;
 
     void openPanel();
     void createItem();
@@ -73,9 +85,11 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     std::vector<Engine::GameObject*> cells_;
+    std::unique_ptr<GuildShopPanelMediator> mediator_;
 };
 
 } // namespace Vek::Module::Shop

@@ -1,5 +1,9 @@
 #include "activities/shop/store/ItemBuyView.h"
 
+#include "ui/text/StringUtils.h"
+
+#include "widgets/icons/ItemModel.h"
+
 #include "activities/shop/store/ShopManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
@@ -22,7 +26,10 @@ constexpr const char* kHeroValue = "e88d21";
 // Lines of a description end in a newline and a carriage return.
 constexpr const char* kLineBreak = "\n\r";
 
-bool IsEquipmentType(int type) { return type >= 21 && type <= 26; }
+template <std::size_t N>
+bool IsOneOf(const std::array<int, N>& types, int type) {
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
 
 // The currency stands beside the single price, or under the counted one.
 constexpr Engine::Vector3 kSingleMoneyIcon{-13.f, -139.f, 0.f}, kCountedMoneyIcon{-4.f, -159.f, 0.f};
@@ -46,7 +53,7 @@ ItemBuyView::Description ItemBuyView::Describe(int itemId, const ShopGoods& good
     Description shown{goods.description, std::nullopt};
     const auto label = [&text](int id) { return text ? text(id) : std::string(); };
     if (goods.type <= kPlainTypes || goods.type == kNoCountType) return shown;
-    if (IsEquipmentType(goods.type) && goods.equipment) {
+    if (IsOneOf(equipArr, goods.type) && goods.equipment) {
         const ShopGoods::Equipment& equipment = *goods.equipment;
         const std::string attribute =
             equipment.firstBase ? BuyColoured(kPale, label(kAttrText) + equipment.firstBase->name + " ") +
@@ -58,7 +65,7 @@ ItemBuyView::Description ItemBuyView::Describe(int itemId, const ShopGoods& good
                      BuyColoured(kGreen, std::to_string(equipment.battlePoints)) + kLineBreak + attribute;
         return shown;
     }
-    if (goods.type == kHeroCardType && goods.hero) {
+    if (IsOneOf(heroArr, goods.type) && goods.hero) {
         shown.text = BuyColoured(kPale, label(kHeroTypeText) + " ") +
                      BuyColoured(kHeroValue, goods.hero->typeName) + kLineBreak +
                      BuyColoured(kPale, label(kPotentialText) + " ") +
@@ -67,7 +74,7 @@ ItemBuyView::Description ItemBuyView::Describe(int itemId, const ShopGoods& good
     }
     if (itemId != kNoCountItem)
         shown.owned = BuyColoured(kPale, label(kOwnText) + label(kCountText)) +
-                      BuyColoured(kGreen, std::to_string(goods.count));
+                      BuyColoured(kGreen, Utils::StringUtils::NumToString(goods.count));
     return shown;
 }
 
@@ -119,11 +126,11 @@ void ItemBuyView::SetGrowup(ShopVOPtr vo, int index) {
 
 void ItemBuyView::updateData() {
     ShopManager* m = Manager();
-    const auto money = m->ports.describeItem ? m->ports.describeItem(vo_->moneyId) : std::nullopt;
+    moneyItem = m->ports.inventoryItem ? m->ports.inventoryItem(vo_->moneyId) : nullptr;
     ownMoney_ = m->ports.itemCount ? m->ports.itemCount(vo_->moneyId) : 0;
     if (Engine::GameObject* icon = GetGameObject()->FindChild("moneyIcon"))
-        if (auto* sprite = icon->GetComponent<Engine::UISprite>(); sprite && money)
-            sprite->spriteName = money->icon;
+        if (auto* sprite = icon->GetComponent<Engine::UISprite>(); sprite && moneyItem)
+            sprite->spriteName = moneyItem->AssetName();
     restrictionNum = vo_->maxNum;
 }
 

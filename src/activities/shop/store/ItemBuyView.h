@@ -8,8 +8,10 @@
 #include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -28,7 +30,10 @@ public:
     static constexpr int kLotText = 198, kPieceText = 470, kLimitText = 496;
     static constexpr int kGradeText = 467, kBattleText = 500, kAttrText = 468, kHeroTypeText = 527,
                          kPotentialText = 528, kOwnText = 472, kCountText = 46;
-    static constexpr int kHeroCardType = 31, kNoCountType = 75, kPlainTypes = 10, kNoCountItem = 20039;
+    static constexpr int kNoCountType = 75, kPlainTypes = 10, kNoCountItem = 20039;
+    // The item types of equipment and of hero cards, which describe themselves.
+    static constexpr std::array<int, 6> equipArr{21, 22, 23, 24, 25, 26};
+    static constexpr std::array<int, 1> heroArr{31};
 
     ItemBuyView() = default;
     ItemBuyView(const ItemBuyView& other) : CloneableComponent(other) {}
@@ -38,6 +43,8 @@ public:
     // price is kept wide, so that many lots of a dear good cannot wrap around.
     int restrictionNum = 0;
     std::int64_t totalGoodsPrice = 0;
+    // The player's item of the currency the good costs.
+    std::shared_ptr<CommonUI::Item> moneyItem;
 
     // Lots that can be bought: within the remaining limit (never below 0) and what the
     // money pays for; a limit of 0 is no limit, a price of 0 pays for nothing.

@@ -1,5 +1,7 @@
 #include "activities/shop/store/MysteriousShopPanelView.h"
 
+#include "activities/shop/store/ShopPanelMediators.h"
+
 #include "activities/shop/store/PromoteView.h"
 #include "activities/shop/store/ShopItem.h"
 #include "activities/shop/store/ShopManager.h"
@@ -20,15 +22,24 @@ void MysteriousShopPanelView::Awake() {
     cloneItem();
     OnDeferShow.Add([this] { openPanel(); });
     OnDeferHide.Add([this] { closePanel(); });
-    Listen(ShopSignal::initMstsChange, [this] { initData(); });
-    Listen(ShopSignal::freshMstsChange, [this] { freshData(); });
-    Listen(ShopSignal::msShopBuy, [this] { buyFresh(); });
-    Listen(ShopSignal::shopPassDay, [this] {
-        if (PromoteView* bar = Bar()) bar->setTimeData();
-    });
+    mediator_ = std::make_unique<MysteriousShopPanelMediator>(*this);
     OnClick(
         "heroSoulBtn", [this] { getHeroSoul(); }, "getHeroSoul");
     ShopBasicPanelView::Awake();
+}
+
+MysteriousShopPanelView::MysteriousShopPanelView() = default;
+MysteriousShopPanelView::MysteriousShopPanelView(const MysteriousShopPanelView& other)
+    : CloneableComponent(other) {}
+MysteriousShopPanelView::~MysteriousShopPanelView() = default;
+
+void MysteriousShopPanelView::OnDestroy() {
+    mediator_.reset();
+    ShopBasicPanelView::OnDestroy();
+}
+
+void MysteriousShopPanelView::updateTime() {
+    if (PromoteView* bar = Bar()) bar->setTimeData();
 }
 
 void MysteriousShopPanelView::cloneItem() {

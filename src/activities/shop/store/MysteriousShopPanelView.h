@@ -6,12 +6,14 @@
 #include "activities/shop/store/ShopBasicPanelView.h"
 #include "ui/framework/MenuType.h"
 
+#include <memory>
 #include <vector>
 
 namespace Vek::Module::Shop {
 
 class ShopItem;
 class PromoteView;
+class MysteriousShopPanelMediator;
 
 class MysteriousShopPanelView
     : public Engine::CloneableComponent<MysteriousShopPanelView, ShopBasicPanelView> {
@@ -20,8 +22,9 @@ public:
     static constexpr int kCells = 10, kRouteMenu = 122, kAutoClosedText = 414, kAutoOpenText = 415;
     static constexpr int kFirstLine = 1, kLinesEnd = 5, kGuidedCells = 8;
 
-    MysteriousShopPanelView() = default;
-    MysteriousShopPanelView(const MysteriousShopPanelView& other) : CloneableComponent(other) {}
+    MysteriousShopPanelView();
+    MysteriousShopPanelView(const MysteriousShopPanelView& other);
+    ~MysteriousShopPanelView() override;
 
     void openPanel();
     void closePanel();
@@ -29,6 +32,8 @@ public:
     void freshData();
     void buyFresh();
     void updateFreshData();
+    // The refresh bar's countdown after the day's turn.
+    void updateTime();
     void getHeroSoul();
     const std::vector<ShopItem*>& itemArr() const { return itemArr_; }
     std::string_view TypeName() const override { return "MysteriousShopPanelView"; }
@@ -37,12 +42,14 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void cloneItem();
     PromoteView* Bar() const;
 
     std::vector<ShopItem*> itemArr_;
+    std::unique_ptr<MysteriousShopPanelMediator> mediator_;
 };
 
 } // namespace Vek::Module::Shop

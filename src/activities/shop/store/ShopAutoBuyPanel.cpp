@@ -33,17 +33,70 @@ std::uint64_t ShopAutoBuyPanel::UpState(int type, const std::array<int, kSwitche
     return state;
 }
 
+// ---- the cells ----
+
+void ShopAutoBuyCell::Awake() {
+    Engine::UIEventListener::Get(GetGameObject())->onClick = {
+        [this](Engine::GameObject*) { onCheckStatus(); }, this, "onCheckStatus"};
+    MView::Awake();
+}
+
+void ShopAutoBuyCell::SetData(const std::string& name, int switchIndex) {
+    index = switchIndex;
+    Engine::GameObject* self = GetGameObject();
+    if (Engine::GameObject* label = self->FindChild("itemName"))
+        if (auto* text = label->GetComponent<Engine::UILabel>()) text->text(name);
+    self->SetActive(!name.empty());
+}
+
+void ShopAutoBuyCell::SetCheckBoxStatus(int on) {
+    status = on;
+    if (Engine::GameObject* tick = GetGameObject()->FindChild("checkBox")) tick->SetActive(status == 1);
+}
+
+void ShopAutoBuyCell::onCheckStatus() { SetCheckBoxStatus(status == 1 ? 0 : 1); }
+
+int ShopAutoBuyHeroCell::heroid() const { return vo ? vo->id : 0; }
+
+void ShopAutoBuyHeroCell::SetData(const std::optional<ShopHero>& hero, int slot) {
+    index = slot * 8;
+    if (!hero) return;
+    vo = hero;
+    Engine::GameObject* self = GetGameObject();
+    if (auto* bg = self->GetComponent<Engine::UISprite>())
+        bg->spriteName = "T_ItemIcon_BG" + std::to_string(hero->color);
+    if (Engine::GameObject* image = self->FindChild("heroImage"))
+        if (auto* head = image->GetComponent<Engine::UISprite>()) head->spriteName = hero->head;
+    if (Engine::GameObject* name = self->FindChild("heroName"))
+        if (auto* label = name->GetComponent<Engine::UILabel>()) label->text(hero->name);
+}
+
+void ShopAutoBuyHeroCell::ClearAll() {
+    vo.reset();
+    Engine::GameObject* self = GetGameObject();
+    if (auto* bg = self->GetComponent<Engine::UISprite>()) bg->spriteName = "T_ItemIcon_BG1";
+    if (Engine::GameObject* image = self->FindChild("heroImage"))
+        if (auto* head = image->GetComponent<Engine::UISprite>()) head->spriteName.clear();
+    if (Engine::GameObject* name = self->FindChild("heroName"))
+        if (auto* label = name->GetComponent<Engine::UILabel>()) label->text("");
+}
+
+// ---- the window ----
+
 ShopManager* ShopAutoBuyPanel::Manager() const { return manager ? manager : ShopManager::instance; }
 
 void ShopAutoBuyPanel::Awake() {
+    Engine::GameObject* self = GetGameObject();
     for (std::size_t i = 0; i < kSwitches; ++i)
-        if (Engine::GameObject* cell = GetGameObject()->FindChild("cell" + std::to_string(i)))
-            Engine::UIEventListener::Get(cell)->onClick = {
-                [this, i](Engine::GameObject*) { onCheckStatus(i); }, this, "onCheckStatus"};
-    if (Engine::GameObject* sure = GetGameObject()->FindChild("sureBtn"))
+        if (Engine::GameObject* cell = self->FindChild("cell" + std::to_string(i)))
+            if (auto* view = cell->GetComponent<ShopAutoBuyCell>()) lists.push_back(view);
+    for (std::size_t k = 0; k < kHeroSlots; ++k)
+        if (Engine::GameObject* slot = self->FindChild("heroContainer/hero" + std::to_string(k)))
+            if (auto* view = slot->GetComponent<ShopAutoBuyHeroCell>()) heroLists.push_back(view);
+    if (Engine::GameObject* sure = self->FindChild("sureBtn"))
         Engine::UIEventListener::Get(sure)->onClick = {[this](Engine::GameObject*) { OnClickSubmit(); }, this,
                                                        "OnClickSubmit"};
-    if (Engine::GameObject* select = GetGameObject()->FindChild("heroContainer/selectBtn"))
+    if (Engine::GameObject* select = self->FindChild("heroContainer/selectBtn"))
         Engine::UIEventListener::Get(select)->onClick = {[this](Engine::GameObject*) { OnClickSelectHero(); },
                                                          this, "OnClickSelectHero"};
     listener_ = ShopSignal::freshCheckBox.AddListener([this](int value) { refreshStatus(value); });
@@ -52,32 +105,43 @@ void ShopAutoBuyPanel::Awake() {
 
 void ShopAutoBuyPanel::OnDestroy() {
     ShopSignal::freshCheckBox.RemoveListener(listener_);
+    lists.clear();
+    heroLists.clear();
     Window::OnDestroy();
 }
 
-void ShopAutoBuyPanel::ShowTick(std::size_t cell) const {
-    if (!GetGameObject()) return;
-    if (Engine::GameObject* tick = GetGameObject()->FindChild("cell" + std::to_string(cell) + "/checkBox"))
-        tick->SetActive(switches_[cell] == 1);
+std::array<int, ShopAutoBuyPanel::kSwitches> ShopAutoBuyPanel::Switches() const {
+    std::array<int, kSwitches> switches{};
+    for (const ShopAutoBuyCell* cell : lists)
+        if (cell->index >= 0 && static_cast<std::size_t>(cell->index) < kSwitches)
+            switches[static_cast<std::size_t>(cell->index)] = cell->status;
+    return switches;
 }
 
 void ShopAutoBuyPanel::OnInitPanel(int type) {
-    ShopManager* m = Manager();
     type_ = type;
     upStatus_ = 0;
-    if (m && GetGameObject()) {
-        const std::vector<std::string> labels =
-            type == ShopManager::Mysterious ? m->GetMystAutoBuyLabels() : m->GetHScopeAutoBuyLabels();
-        for (std::size_t i = 0; i < kSwitches; ++i) {
-            Engine::GameObject* cell = GetGameObject()->FindChild("cell" + std::to_string(i));
-            if (!cell) continue;
-            const std::string name = i < labels.size() ? labels[i] : std::string();
-            cell->SetActive(!name.empty());
-            if (auto* label = cell->GetComponentInChildren<Engine::UILabel>(true)) label->text(name);
-        }
-    }
+    initUpStatus();
+    initHeros();
+}
+
+void ShopAutoBuyPanel::initUpStatus() {
+    ShopManager* m = Manager();
+    const std::vector<std::string> labels = !m                                 ? std::vector<std::string>{}
+                                            : type_ == ShopManager::Mysterious ? m->GetMystAutoBuyLabels()
+                                                                               : m->GetHScopeAutoBuyLabels();
+    for (std::size_t i = 0; i < lists.size(); ++i)
+        lists[i]->SetData(i < labels.size() ? labels[i] : std::string(), static_cast<int>(i));
     initUpStatusCheckBox();
+}
+
+void ShopAutoBuyPanel::initHeros() {
     initHerosUI();
+    initHeroList();
+}
+
+void ShopAutoBuyPanel::initHeroList() {
+    ShopManager* m = Manager();
     updateHeroList(m ? HeroWord(m->mstsVO().selectHeroList) : 0);
 }
 
@@ -100,9 +164,10 @@ void ShopAutoBuyPanel::initHerosUI() {
 }
 
 void ShopAutoBuyPanel::OnBeFormSelectPanel(int type, std::uint64_t heroStatus, std::uint64_t upStatus) {
-    OnInitPanel(type);
+    type_ = type;
     upStatus_ = upStatus;
-    initUpStatusCheckBox();
+    initUpStatus();
+    initHerosUI();
     updateHeroList(heroStatus);
 }
 
@@ -111,20 +176,13 @@ void ShopAutoBuyPanel::updateHeroList(std::uint64_t heroWord) {
     ShopManager* m = Manager();
     const std::vector<ShopHero> directory =
         m && m->ports.heroDirectory ? m->ports.heroDirectory() : std::vector<ShopHero>{};
-    for (std::size_t k = 0; k < kHeroSlots && GetGameObject(); ++k, heroWord >>= 8) {
-        Engine::GameObject* slot = GetGameObject()->FindChild("heroContainer/hero" + std::to_string(k));
-        if (!slot) continue;
+    for (std::size_t k = 0; k < heroLists.size(); ++k, heroWord >>= 8) {
         const auto id = static_cast<int>(heroWord & 0xFFu);
         const auto hero = std::find_if(directory.begin(), directory.end(),
                                        [id](const ShopHero& h) { return id != 0 && h.id == id; });
-        const bool shown = hero != directory.end();
-        if (auto* bg = slot->GetComponent<Engine::UISprite>())
-            bg->spriteName = shown ? "T_ItemIcon_BG" + std::to_string(hero->color) : "T_ItemIcon_BG1";
-        Engine::GameObject* image = slot->FindChild("heroImage");
-        if (auto* head = image ? image->GetComponent<Engine::UISprite>() : nullptr)
-            head->spriteName = shown ? hero->head : std::string();
-        if (Engine::GameObject* name = slot->FindChild("heroName"))
-            if (auto* label = name->GetComponent<Engine::UILabel>()) label->text(shown ? hero->name : "");
+        heroLists[k]->ClearAll();
+        heroLists[k]->SetData(hero == directory.end() ? std::nullopt : std::optional<ShopHero>(*hero),
+                              static_cast<int>(k) + 1);
     }
 }
 
@@ -132,7 +190,8 @@ void ShopAutoBuyPanel::OnClickSelectHero() {
     ShopManager* m = Manager();
     if (!m) return;
     std::uint64_t bits = 0;
-    for (std::size_t i = 0; i < kSwitches; ++i) bits |= static_cast<std::uint64_t>(switches_[i] & 1) << i;
+    for (const ShopAutoBuyCell* cell : lists)
+        bits |= static_cast<std::uint64_t>(cell->status & 1) << cell->index;
     if (m->ports.openHeroSelect) m->ports.openHeroSelect(status_, bits);
     if (m->ports.closeMenu) m->ports.closeMenu(kMenuId);
 }
@@ -148,16 +207,8 @@ void ShopAutoBuyPanel::initUpStatusCheckBox() {
             if (it != dic->end() && it->second == 1) upStatus_ |= 1ull << i;
         }
     }
-    for (std::size_t i = 0; i < kSwitches; ++i) {
-        switches_[i] = static_cast<int>((upStatus_ >> i) & 1u);
-        ShowTick(i);
-    }
-}
-
-void ShopAutoBuyPanel::onCheckStatus(std::size_t cell) {
-    if (cell >= kSwitches) return;
-    switches_[cell] = 1 - switches_[cell];
-    ShowTick(cell);
+    for (std::size_t i = 0; i < lists.size(); ++i)
+        lists[i]->SetCheckBoxStatus(static_cast<int>((upStatus_ >> i) & 1u));
 }
 
 void ShopAutoBuyPanel::refreshStatus(int) {
@@ -168,7 +219,12 @@ void ShopAutoBuyPanel::refreshStatus(int) {
 void ShopAutoBuyPanel::OnClickSubmit() {
     ShopManager* m = Manager();
     if (!m) return;
-    m->sendStoreChangeBuyState(UpState(type_, switches_, status_), type_);
+    // The heroes the slots hold: a hero the directory does not know is not bought for.
+    std::uint64_t heroes = 0;
+    for (const ShopAutoBuyHeroCell* slot : heroLists)
+        if (slot->heroid() != 0 && slot->index >= 8)
+            heroes |= static_cast<std::uint64_t>(slot->heroid() & 0xFF) << (slot->index - 8);
+    m->sendStoreChangeBuyState(UpState(type_, Switches(), heroes), type_);
     if (m->ports.closeMenu) m->ports.closeMenu(kMenuId);
 }
 

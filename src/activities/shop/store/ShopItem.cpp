@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/text/ColorPalette.h"
+#include "widgets/icons/ItemModel.h"
 
 namespace Vek::Module::Shop {
 
@@ -32,8 +33,12 @@ void ShopItem::setNum(int index, ShopVOPtr vo) {
     if (!GetGameObject()) return;
     vo_ = std::move(vo);
     index_ = index;
+    initMstIcon(index_);
+}
+
+void ShopItem::initMstIcon(int index) {
     const MysteriousShopVO* record = Record();
-    const bool sold = record && record->Bought(index_);
+    const bool sold = record && record->Bought(index);
     shareFun(sold, sold ? 1 : 0);
 }
 
@@ -58,10 +63,10 @@ void ShopItem::updateData() {
         Core::Debugger::LogWarning(" ShopItem itemFactory == null");
         return;
     }
-    const auto money = m->ports.describeItem(vo_->moneyId);
+    moneyItem = m->ports.inventoryItem ? m->ports.inventoryItem(vo_->moneyId) : nullptr;
     Engine::GameObject* image = GetGameObject()->FindChild("moneyImage");
-    if (auto* sprite = image ? image->GetComponent<Engine::UISprite>() : nullptr; sprite && money)
-        sprite->spriteName = money->icon;
+    if (auto* sprite = image ? image->GetComponent<Engine::UISprite>() : nullptr; sprite && moneyItem)
+        sprite->spriteName = moneyItem->AssetName();
     vo_->maxNum = vo_->LimitAt(m->VipLevel());
 }
 

@@ -6,6 +6,12 @@
 #include "activities/shop/store/ShopVO.h"
 #include "ui/framework/MView.h"
 
+#include <memory>
+
+namespace Vek::Module::CommonUI {
+class Item;
+}
+
 namespace Vek::Module::Shop {
 
 class ShopManager;
@@ -16,9 +22,13 @@ public:
     ShopItem(const ShopItem& other) : CloneableComponent(other) {}
 
     ShopManager* manager = nullptr;
+    // The player's item of the currency the good costs.
+    std::shared_ptr<CommonUI::Item> moneyItem;
 
     // The rotating shops' rule: sold out once its cell is among its record's bought ones.
     virtual void setNum(int index, ShopVOPtr vo);
+    // Marks the cell at `index` sold out when its record has bought it.
+    void initMstIcon(int index);
     void freshData(int index, ShopVOPtr vo);
     void shareFun(bool sold, int state);
     virtual void updateData();

@@ -82,6 +82,7 @@ void ShopManager::Inject(Engine::Injector& injector) {
     userData = injector.Get<Core::UserData>();
     passDay = Core::ContextSignal<Core::PassDaySignal>(injector);
     vipDataChange = Core::ContextSignal<Core::VipDataChangeSignal>(injector);
+    accInfoChange = Core::ContextSignal<Core::UserInfoChangeSignal>(injector);
 }
 
 Core::ConstVars ShopManager::Consts() {

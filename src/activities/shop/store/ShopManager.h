@@ -31,6 +31,7 @@ class ConfigManager;
 class UserData;
 class PassDaySignal;
 class VipDataChangeSignal;
+class UserInfoChangeSignal;
 namespace PB {
 class S_Store_List_0x170;
 class S_Store_BuyRes_0x171;
@@ -61,6 +62,8 @@ public:
     std::shared_ptr<Core::UserData> userData;
     std::shared_ptr<Core::PassDaySignal> passDay;
     std::shared_ptr<Core::VipDataChangeSignal> vipDataChange;
+    // The account's change notice: the imperial shop sorts its goods again by level.
+    std::shared_ptr<Core::UserInfoChangeSignal> accInfoChange;
     ShopPorts ports;
     // Tables; fetched from the configuration manager at initialisation unless set.
     std::shared_ptr<ShopConfigSet> shopConfigSet;

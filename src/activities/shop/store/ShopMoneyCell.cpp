@@ -17,11 +17,11 @@ void ShopMoneyCell::setData(const std::string& id) {
     if (!item_) return;
     if (Engine::GameObject* icon = GetGameObject()->FindChild("icon"))
         if (auto* sprite = icon->GetComponent<Engine::UISprite>()) sprite->spriteName = item_->AssetName();
-    following_ = item_->OnItemChange.Add([this] { ShowCount(); });
-    ShowCount();
+    following_ = item_->OnItemChange.Add([this] { Onchange(); });
+    Onchange();
 }
 
-void ShopMoneyCell::ShowCount() {
+void ShopMoneyCell::Onchange() {
     Engine::GameObject* label = item_ ? GetGameObject()->FindChild("moneyLabel") : nullptr;
     if (auto* text = label ? label->GetComponent<Engine::UILabel>() : nullptr)
         text->text(std::to_string(item_->Count()));

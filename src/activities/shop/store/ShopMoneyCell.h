@@ -32,7 +32,7 @@ protected:
 
 private:
     void Unfollow();
-    void ShowCount();
+    void Onchange();
 
     std::shared_ptr<CommonUI::Item> item_;
     int following_ = 0;

@@ -49,6 +49,8 @@ struct ShopHero {
     int id = 0;
     std::string name, head;
     int color = 0;
+    // A famous hero (potential above 100) may be chosen for the automatic buying.
+    bool isFamous = false;
 };
 
 struct ShopPorts {

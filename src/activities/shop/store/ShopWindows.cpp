@@ -27,6 +27,8 @@ void RegisterShopTemplateComponents() {
     UI::RegisterTemplateComponent<ShopItem>("Vek.Module.Shop.ShopItem");
     UI::RegisterTemplateComponent<ItemBuyView>("Vek.Module.Shop.ItemBuyView");
     UI::RegisterTemplateComponent<ShopAutoBuyPanel>("Vek.Module.Shop.ShopAutoBuyPanel");
+    UI::RegisterTemplateComponent<ShopAutoBuyCell>("Vek.Module.Shop.ShopAutoBuyCell");
+    UI::RegisterTemplateComponent<ShopAutoBuyHeroCell>("Vek.Module.Shop.ShopAutoBuyHeroCell");
     UI::RegisterTemplateComponent<AutoHeroSelectView>("Vek.Module.Shop.AutoHeroSelectView");
     UI::RegisterTemplateComponent<AutoHeroSelectCell>("Vek.Module.Shop.AutoHeroSelectCell");
     UI::RegisterTemplateComponent<ImperialShopPanelView>("Vek.Module.Shop.ImperialShopPanelView");

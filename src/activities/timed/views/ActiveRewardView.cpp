@@ -15,6 +15,7 @@
 #include "ui/text/Localized.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Vek::Module::Activity {
 namespace {
@@ -29,17 +30,20 @@ constexpr Engine::Color kNormal{1.f, 1.f, 1.f, 1.f}, kGrey{0.43f, 0.43f, 0.43f, 
 
 std::vector<FanPlace> FanLayout(int cards, int selected) {
     std::vector<FanPlace> places;
-    float padding = kFanStart;
+    float posPadding = kFanStart;
     for (int i = 0; i < cards; ++i) {
+        float rotPadding = 0.f;
         if (i < selected) {
-            padding += kFanStep;
-            places.push_back({padding, -kFanTurn, kSideScale, 10 * i});
+            posPadding += kFanStep;
+            rotPadding = -kFanTurn;
+            places.push_back({posPadding, rotPadding, kSideScale, 10 * i});
         } else if (i > selected) {
-            padding += i == selected + 1 ? kFanWideStep : kFanStep;
-            places.push_back({padding, kFanTurn, kSideScale, -10 * i});
+            posPadding += i == selected + 1 ? kFanWideStep : kFanStep;
+            rotPadding = kFanTurn;
+            places.push_back({posPadding, rotPadding, kSideScale, -10 * i});
         } else {
-            padding += kFanWideStep;
-            places.push_back({padding, 0.f, kSelectedScale, ActiveRewardView::kCardDepthRaise});
+            posPadding += kFanWideStep;
+            places.push_back({posPadding, rotPadding, kSelectedScale, ActiveRewardView::kCardDepthRaise});
         }
     }
     return places;
@@ -183,15 +187,17 @@ void ActiveRewardView::FillRows() {
 }
 
 void ActiveRewardView::FillCards() {
-    const auto claimed = std::count_if(actVO->cellList.begin(), actVO->cellList.end(),
-                                       [](const OpenActCellPtr& cell) { return cell->state == kClaimed; });
+    stateList.clear();
+    std::copy_if(actVO->cellList.begin(), actVO->cellList.end(), std::back_inserter(stateList),
+                 [](const OpenActCellPtr& cell) { return cell->state == kClaimed; });
+    const std::size_t claimed = stateList.size();
     const std::size_t total = actVO->cellList.size();
     RowView::SetText(GetGameObject(), "progressLabel",
                      Utils::Localized::Instance().Replace(kProgressText) + std::to_string(claimed) + "/" +
                          std::to_string(total) + ")");
-    const int state = actVO->day != 0                              ? ActHeroCardCell::kRecruited
-                      : static_cast<std::size_t>(claimed) == total ? ActHeroCardCell::kMayRecruit
-                                                                   : ActHeroCardCell::kLocked;
+    const int state = actVO->day != 0    ? ActHeroCardCell::kRecruited
+                      : claimed == total ? ActHeroCardCell::kMayRecruit
+                                         : ActHeroCardCell::kLocked;
     for (ActHeroCardCell* card : cards_) card->btnState(state);
 }
 

@@ -64,6 +64,8 @@ public:
     static constexpr int kCardDepthRaise = 50, kFirstSelected = 2, kProgressText = 130;
 
     OpenActPtr actVO;
+    // The claimed task cells of the record last drawn.
+    std::vector<OpenActCellPtr> stateList;
 
     void setData(OpenActPtr act, bool isCreate);
     void activeRewardCardClick(int index);

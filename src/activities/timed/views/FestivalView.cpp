@@ -21,8 +21,6 @@ namespace Vek::Module::Activity {
 namespace {
 
 constexpr int kExchangeText = 354, kCountText = 355;
-constexpr const char* kPlus = "T_OpenAct_Plus";
-constexpr const char* kEqual = "T_OpenAct_Equal";
 constexpr float kDateX = -73.f, kDateYWithCurrency = 142.f, kDateYWithout = 112.f;
 const CurrencyPlaces kFestivalCurrencies{{"currency0", "currency1"}, {"currencyLabel0", "currencyLabel1"}};
 
@@ -62,7 +60,8 @@ std::pair<const char*, const char*> FestivalSigns(const OpenActConfigVO& row) {
     std::size_t goods = 0;
     if (row.row)
         for (const std::string& good : row.row->goods_info) goods += EntryOf(good).has_value();
-    return goods < 2 ? std::pair{kEqual, kPlus} : std::pair{kPlus, kEqual};
+    const auto [plus, equal] = FestivalItem::IconNames;
+    return goods < 2 ? std::pair{equal, plus} : std::pair{plus, equal};
 }
 
 std::int64_t FestivalHeld(int itemId, std::int64_t needed) {
@@ -92,23 +91,23 @@ void FestivalItem::addItem() {
     Engine::GameObject* self = GetGameObject();
     Engine::GameObject* parent = RowView::Find(self, "itemParent");
     Engine::GameObject* icon = RowView::Find(self, "iconTemplate");
-    const std::vector<Inventory::ItemNum> entries = FestivalEntries(*configVO);
+    itemNums = FestivalEntries(*configVO);
     const auto [first, second] = FestivalSigns(*configVO);
     RowView::SetShown(self, "sign1", true);
-    RowView::SetShown(self, "sign2", entries.size() > 2);
+    RowView::SetShown(self, "sign2", itemNums.size() > 2);
     RowView::SetSprite(self, "sign1", first);
     RowView::SetSprite(self, "sign2", second);
     if (!parent || !icon) return;
     for (Engine::GameObject* child : parent->Children()) Engine::Object::DestroyImmediate(child);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+    for (std::size_t i = 0; i < itemNums.size(); ++i) {
         Engine::GameObject* copy = Engine::Object::Instantiate(*icon, parent);
         copy->SetName(std::to_string(i));
         copy->SetActive(true);
         copy->SetLocalPosition({-53.f + 131.f * static_cast<float>(i), -11.f, 0.f});
-        const Inventory::ItemNum& entry = entries[i];
+        const Inventory::ItemNum& entry = itemNums[i];
         if (auto* cell = copy->GetComponent<ItemIconNum>()) cell->SetData(entry);
         // A material shows what the player holds against what one exchange needs.
-        if (i + 1 < entries.size())
+        if (i + 1 < itemNums.size())
             RowView::SetText(
                 copy, "Label",
                 std::to_string(FestivalHeld(entry.id, entry.num)) + "/" + std::to_string(entry.num));
@@ -238,18 +237,25 @@ void FestivalBuyView::Fill(int count) {
     Engine::GameObject* self = GetGameObject();
     const auto& materials = _config->row->exchangeItems;
     for (std::size_t i = 0; i < materials.size(); ++i) {
-        const std::string icon = "icons/" + std::to_string(i);
+        Engine::GameObject* place = RowView::Find(self, "icons/" + std::to_string(i));
+        auto* icon = place ? place->GetComponent<FestivalIcon>() : nullptr;
+        if (!icon) continue;
         const int id = materials[i].id(), amount = materials[i].num();
-        RowView::SetShown(self, icon + "/itemIcon", true);
-        RowView::SetSprite(self, icon + "/itemIcon", AssetOf(id));
-        RowView::SetText(self, icon + "/itemNum", std::to_string(static_cast<std::int64_t>(count) * amount));
-        if (Engine::GameObject* number = RowView::Find(self, icon + "/itemNum"))
-            if (auto* label = number->GetComponent<Engine::UILabel>())
-                label->color = Engine::Color::ParseHex(
-                                   Utils::ColorPalette::ColorTextById(
-                                       FestivalHeld(id, amount) < amount ? kShortColourId : kEnoughColourId))
-                                   .value_or(label->color);
+        icon->SetData(id, static_cast<std::int64_t>(count) * amount, FestivalHeld(id, amount) >= amount);
     }
+}
+
+void FestivalIcon::SetData(int itemId, std::int64_t amount, bool enough) {
+    Engine::GameObject* self = GetGameObject();
+    RowView::SetShown(self, "itemIcon", true);
+    RowView::SetSprite(self, "itemIcon", AssetOf(itemId));
+    RowView::SetText(self, "itemNum", std::to_string(amount));
+    if (Engine::GameObject* number = RowView::Find(self, "itemNum"))
+        if (auto* label = number->GetComponent<Engine::UILabel>())
+            label->color = Engine::Color::ParseHex(
+                               Utils::ColorPalette::ColorTextById(enough ? FestivalBuyView::kEnoughColourId
+                                                                         : FestivalBuyView::kShortColourId))
+                               .value_or(label->color);
 }
 
 void FestivalBuyView::onChange(int count) {

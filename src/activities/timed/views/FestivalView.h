@@ -9,6 +9,8 @@
 #include "items/core/ItemNum.h"
 #include "ui/framework/Window.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -35,9 +37,14 @@ class FestivalItem : public Engine::CloneableComponent<FestivalItem> {
 public:
     static constexpr int kFullMessage = 21, kChooseMenu = 506;
 
+    // The signs between the entries: plus and equal.
+    static constexpr std::array<const char*, 2> IconNames{"T_OpenAct_Plus", "T_OpenAct_Equal"};
+
     OpenActConfigPtr configVO;
     int state = kNotReached, cur_num = 0, total_num = 0, serial_id = 0;
     std::vector<std::uint32_t> dataList;
+    // The row's entries: its materials first, then its goods.
+    std::vector<Inventory::ItemNum> itemNums;
 
     void setData(OpenActConfigPtr vo, int cellState);
     void updateData();
@@ -74,8 +81,16 @@ private:
     std::optional<Engine::ListenerId> listener_;
 };
 
+// A material of the quantity window: its picture "itemIcon" and the amount "itemNum" that
+// the chosen count needs, coloured by whether the player holds one exchange's amount.
+class FestivalIcon : public Engine::CloneableComponent<FestivalIcon> {
+public:
+    void SetData(int itemId, std::int64_t amount, bool enough);
+    std::string_view TypeName() const override { return "FestivalIcon"; }
+};
+
 // The quantity window (menu 506): "countField", "buyLabel", the materials "icons/0.."
-// each with "itemIcon" and "itemNum", "buyBtn".
+// (FestivalIcon), "buyBtn".
 class FestivalBuyView : public Engine::CloneableComponent<FestivalBuyView, UI::Window> {
 public:
     static constexpr int kMenuId = 506, kEnoughColourId = 3, kShortColourId = 7;

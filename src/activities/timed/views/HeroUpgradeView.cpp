@@ -77,6 +77,10 @@ void HeroUpgradeCardCell::setData(int heroIndex) {
     self->SetLocalScale({scale, scale, scale});
 }
 
+void HeroUpgradeCardCell::updatePopularity(int points) {
+    RowView::SetText(GetGameObject(), "popularity", Keyed("heroUpgradeSupportNum", std::to_string(points)));
+}
+
 void HeroUpgradeCardCell::setBtnState(int isAni) {
     Engine::GameObject* self = GetGameObject();
     if (!RowView::Find(self, "supportBtn") || !RowView::Find(self, "voted")) return;
@@ -167,9 +171,7 @@ void HeroUpgradeView::updateCards(int isAni) {
         if (!model->pollPoint.empty()) {
             cell->setData(hero);
             if (hero < static_cast<int>(model->pollPoint.size()))
-                RowView::SetText(copy, "popularity",
-                                 Keyed("heroUpgradeSupportNum",
-                                       std::to_string(model->pollPoint[static_cast<std::size_t>(hero)])));
+                cell->updatePopularity(static_cast<int>(model->pollPoint[static_cast<std::size_t>(hero)]));
         }
         cell->_cardState = !model->voteHero ? 0 : static_cast<int>(*model->voteHero) == hero ? 1 : 2;
         cell->setBtnState(isAni);

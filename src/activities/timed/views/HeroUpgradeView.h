@@ -28,6 +28,7 @@ public:
 
     void setData(int heroIndex);
     void setBtnState(int isAni);
+    void updatePopularity(int points);
     void onClickSupport();
     std::string_view TypeName() const override { return "HeroUpgradeCardCell"; }
 

@@ -119,7 +119,7 @@ void OpenActItem::updateData() {
     const OpenActItemLook look = LookOf(*configVO, state, *words, serial, lord);
     RowView::SetText(self, "condition_label", configVO->condition_content);
     RowView::SetText(self, "btn/Label", Utils::Localized::Instance().Replace(kClaimText));
-    RowView::SetShown(self, "btn", look.button);
+    setBtnVisible(look.button);
     // A cell that cannot be claimed yet is greyed and takes no press.
     if (Engine::GameObject* button = RowView::Find(self, "btn")) {
         if (auto* collider = button->GetComponent<Engine::UICollider>()) collider->SetEnabled(look.pressable);
@@ -130,6 +130,8 @@ void OpenActItem::updateData() {
     RowView::SetShown(self, "Expired", look.expired);
     RowView::SetText(self, "progress_label", look.progress);
 }
+
+void OpenActItem::setBtnVisible(bool visible) { RowView::SetShown(GetGameObject(), "btn", visible); }
 
 void OpenActItem::setPosition(Engine::GameObject* icon, int n) {
     icon->SetLocalPosition({kCellIconStep * static_cast<float>(n) + kCellIconX, kCellIconY, 0.f});
@@ -180,7 +182,7 @@ void OpenActOneAwardItem::updateData() {
         RowView::SetText(self, "progress_label", configVO->act_name);
         RowView::SetShown(self, "buyed", state != kClaimable);
     }
-    RowView::SetShown(self, "btn", state == kClaimable);
+    setBtnVisible(state == kClaimable);
 }
 
 void OpenActOneAwardItem::setPosition(Engine::GameObject* icon, int n) {

@@ -35,6 +35,7 @@ public:
     void setData(OpenActConfigPtr vo, int cellState);
     virtual void updateData();
     virtual void ReceiveGoodsClick();
+    void setBtnVisible(bool visible);
     std::string_view TypeName() const override { return "OpenActItem"; }
 
 protected:

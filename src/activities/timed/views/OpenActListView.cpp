@@ -13,14 +13,14 @@ void OpenActListView::setData(OpenActPtr act, bool isCreate) {
     if (!act) return;
     actVO = std::move(act);
     Engine::GameObject* self = GetGameObject();
-    Engine::GameObject* grid = RowView::Find(self, "Grid");
+    Engine::GameObject* parentPanel = RowView::Find(self, "Grid");
     Engine::GameObject* cell = RowView::Find(self, "CellTemplate");
-    if (!grid || !cell) return;
+    if (!parentPanel || !cell) return;
     if (isCreate) {
-        for (Engine::GameObject* child : grid->Children()) Engine::Object::DestroyImmediate(child);
+        for (Engine::GameObject* child : parentPanel->Children()) Engine::Object::DestroyImmediate(child);
         cellList_.clear();
         for (std::size_t n = 0; n < actVO->cellList.size(); ++n) {
-            Engine::GameObject* copy = Engine::Object::Instantiate(*cell, grid);
+            Engine::GameObject* copy = Engine::Object::Instantiate(*cell, parentPanel);
             copy->SetName(std::to_string(n));
             copy->SetActive(true);
             copy->SetLocalPosition({kCellX, kCellTop - kCellStep * static_cast<float>(n), 0.f});

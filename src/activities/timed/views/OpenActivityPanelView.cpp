@@ -157,8 +157,9 @@ void OpenActivityPanelView::SetParameters(UI::Parameters values) {
 }
 
 void OpenActivityPanelView::addItem() {
-    Engine::GameObject* grid = RowView::Find(GetGameObject(), "Tabs/Grid");
-    Engine::GameObject* tab = RowView::Find(GetGameObject(), "Tabs/TabTemplate");
+    Engine::GameObject* titleScrollView = RowView::Find(GetGameObject(), "Tabs");
+    Engine::GameObject* grid = titleScrollView ? RowView::Find(titleScrollView, "Grid") : nullptr;
+    Engine::GameObject* tab = titleScrollView ? RowView::Find(titleScrollView, "TabTemplate") : nullptr;
     titleList_.clear();
     if (!grid || !tab || !model) return;
     for (Engine::GameObject* child : grid->Children()) Engine::Object::DestroyImmediate(child);

@@ -24,24 +24,16 @@ OrderPool::OrderPool(const std::vector<const OrderBuyConfig*>& rows) {
     for (const OrderBuyConfig* row : rows) {
         const auto good = EntryOf(row->itemsStr());
         if (!good) continue;
-        if (ByItem(good->id)) {
+        orderItem[row->id()] = good->id;
+        if (rewardsDic.contains(good->id)) {
             Core::Debugger::Log("has container item id is " + std::to_string(good->id));
             continue;
         }
+        rewardsDic[good->id] = static_cast<int>(good->num);
+        itemAndIdDic[good->id] = row->id();
+        idAndItemDic[row->id()] = good->id;
         goods_.push_back({row->id(), good->id, static_cast<int>(good->num)});
     }
-}
-
-const OrderPoolGood* OrderPool::ByRow(int rowId) const {
-    const auto it =
-        std::find_if(goods_.begin(), goods_.end(), [rowId](const auto& g) { return g.rowId == rowId; });
-    return it == goods_.end() ? nullptr : &*it;
-}
-
-const OrderPoolGood* OrderPool::ByItem(int itemId) const {
-    const auto it =
-        std::find_if(goods_.begin(), goods_.end(), [itemId](const auto& g) { return g.itemId == itemId; });
-    return it == goods_.end() ? nullptr : &*it;
 }
 
 std::vector<const OrderBuyConfig*> OrderPoolRows(const OrderBuyConfigSet* table, int topupId, int band) {
@@ -54,15 +46,15 @@ std::vector<const OrderBuyConfig*> OrderPoolRows(const OrderBuyConfigSet* table,
 }
 
 bool OrderChoice::Contains(int itemId) const {
-    return std::find(items.begin(), items.end(), itemId) != items.end();
+    return std::find(selectRewardList.begin(), selectRewardList.end(), itemId) != selectRewardList.end();
 }
 
 bool OrderChoice::Click(int itemId, int side) {
     if (side == kPoolSide && (Contains(itemId) || Complete())) return false;
     if (Contains(itemId))
-        std::erase(items, itemId);
+        std::erase(selectRewardList, itemId);
     else
-        items.push_back(itemId);
+        selectRewardList.push_back(itemId);
     return true;
 }
 

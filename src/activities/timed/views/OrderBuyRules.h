@@ -31,8 +31,12 @@ public:
     OrderPool() = default;
     explicit OrderPool(const std::vector<const OrderBuyConfig*>& rows);
     const std::vector<OrderPoolGood>& Goods() const { return goods_; }
-    const OrderPoolGood* ByRow(int rowId) const;
-    const OrderPoolGood* ByItem(int itemId) const;
+
+    // Every row of the pool to its item, the later rows of a repeated item too: a pack row
+    // shows a chosen row by it.
+    std::map<int, int> orderItem;
+    // The first row of each item: item to count, item to row, and row to item.
+    std::map<int, int> rewardsDic, itemAndIdDic, idAndItemDic;
 
 private:
     std::vector<OrderPoolGood> goods_;
@@ -50,10 +54,10 @@ public:
     // chosen row removes it. True when the choice changed.
     bool Click(int itemId, int side);
     bool Contains(int itemId) const;
-    bool Complete() const { return static_cast<int>(items.size()) >= slots_; }
+    bool Complete() const { return static_cast<int>(selectRewardList.size()) >= slots_; }
     int Slots() const { return slots_; }
 
-    std::vector<int> items;
+    std::vector<int> selectRewardList;
 
 private:
     int slots_ = 0;

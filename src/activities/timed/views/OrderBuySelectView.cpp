@@ -98,7 +98,8 @@ void OrderBuySelectView::SetParams(const Params& params) {
     maxItemCount = params.slots;
     index = params.row + 1;
     topupId = params.topupId;
-    pool = OrderPool(params.configs);
+    configs = params.configs;
+    pool = OrderPool(configs);
     choice = OrderChoice(maxItemCount);
     const OpenActModel* model = OpenActModel::instance;
     const OrderBuyVO* order = nullptr;
@@ -108,7 +109,8 @@ void OrderBuySelectView::SetParams(const Params& params) {
     if (!order) Core::Debugger::Log("not contianer  topupId " + std::to_string(topupId));
     if (order)
         for (const int rowId : order->itemIds)
-            if (const OrderPoolGood* good = pool.ByRow(rowId)) choice.items.push_back(good->itemId);
+            if (const auto item = pool.idAndItemDic.find(rowId); item != pool.idAndItemDic.end())
+                choice.selectRewardList.push_back(item->second);
     BuildCells();
     Fill();
 }
@@ -124,7 +126,7 @@ void OrderBuySelectView::BuildCells() {
         for (Engine::GameObject* child : parent->Children()) Engine::Object::DestroyImmediate(child);
         for (int i = 0; i < count; ++i) cells.push_back(CellFrom(*templ, parent, i, placeOf(i)));
     };
-    build("poolTemplate", "poolParent", rewardPoolList_, static_cast<int>(pool.Goods().size()), [](int i) {
+    build("poolTemplate", "poolParent", rewardPoolList_, static_cast<int>(configs.size()), [](int i) {
         return Engine::Vector3{-250.f + 100.f * static_cast<float>(i % 6),
                                50.f - 100.f * static_cast<float>(i / 6), 0.f};
     });
@@ -139,16 +141,17 @@ void OrderBuySelectView::Fill() {
         rewardPoolList_[k]->setData(goods[k].itemId, goods[k].count, choice.Contains(goods[k].itemId) ? 1 : 0,
                                     OrderChoice::kPoolSide);
     for (std::size_t k = 0; k < selectItemList_.size(); ++k) {
-        if (k >= choice.items.size()) {
+        if (k >= choice.selectRewardList.size()) {
             selectItemList_[k]->setData(0, 0, 0, OrderChoice::kChosenSide);
             continue;
         }
-        const OrderPoolGood* good = pool.ByItem(choice.items[k]);
-        if (!good) {
-            Core::Debugger::Log("not contianer key " + std::to_string(choice.items[k]));
+        const int item = choice.selectRewardList[k];
+        const auto count = pool.rewardsDic.find(item);
+        if (count == pool.rewardsDic.end()) {
+            Core::Debugger::Log("not contianer key " + std::to_string(item));
             continue;
         }
-        selectItemList_[k]->setData(good->itemId, good->count, 1, OrderChoice::kChosenSide);
+        selectItemList_[k]->setData(item, count->second, 1, OrderChoice::kChosenSide);
     }
     ShowBuyButton(RowView::Find(GetGameObject(), "confirmBtn"), nullptr, choice.Complete());
 }
@@ -165,8 +168,9 @@ void OrderBuySelectView::OnClickConfirmItems() {
     OpenActModel* model = OpenActModel::instance;
     if (!model) return;
     std::vector<int> rows;
-    for (const int item : choice.items)
-        if (const OrderPoolGood* good = pool.ByItem(item)) rows.push_back(good->rowId);
+    for (const int item : choice.selectRewardList)
+        if (const auto row = pool.itemAndIdDic.find(item); row != pool.itemAndIdDic.end())
+            rows.push_back(row->second);
     model->On_CS_Send_OrderRes(OrderChoiceUid(model->orderActId, index - 1), rows);
 }
 

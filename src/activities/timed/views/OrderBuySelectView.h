@@ -47,6 +47,8 @@ public:
     OrderBuySelectView(const OrderBuySelectView& other) : CloneableComponent(other) {}
 
     int maxItemCount = 0, index = 0, topupId = 0;
+    // The pool rows, one good cell each.
+    std::vector<const OrderBuyConfig*> configs;
     OrderPool pool;
     OrderChoice choice{0};
 

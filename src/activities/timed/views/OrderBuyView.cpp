@@ -67,10 +67,10 @@ void OrderBuyCell::setData(OpenActCellPtr cell, int band, int row) {
     const auto table = configs ? configs->OrderBuyConfigSet_() : nullptr;
     orderBuyConfigList = OrderPoolRows(table.get(), topupId, openDayIndex);
     pool = OrderPool(orderBuyConfigList);
-    chosenRows.reset();
+    orderBuyVO.reset();
     if (model)
         if (const auto choice = model->orderBuyDic.find(topupId); choice != model->orderBuyDic.end())
-            chosenRows = choice->second.itemIds;
+            orderBuyVO = choice->second;
     ShowGoods();
     ShowButton();
 }
@@ -91,22 +91,23 @@ void OrderBuyCell::ShowGoods() {
         ShowIcon(Place(*icon, parent, {-150.f + 80.f * static_cast<float>(i), 14.f, 0.f}), good);
     }
     Place(*plus, parent, {80.f * n - 175.f, 15.f, 0.f});
-    if (pool.Goods().empty()) return;
-    const bool chosen = chosenRows && !chosenRows->empty();
+    if (orderBuyConfigList.empty()) return;
+    const bool chosen = orderBuyVO && !orderBuyVO->itemIds.empty();
     for (int j = 0; j < selectItemCount; ++j) {
         const Engine::Vector3 place{80.f * (n + static_cast<float>(j)) - 120.f, 14.f, 0.f};
         if (!chosen) {
             Place(*empty, parent, place);
             continue;
         }
-        if (j >= static_cast<int>(chosenRows->size())) break;
-        const int rowId = (*chosenRows)[static_cast<std::size_t>(j)];
-        const OrderPoolGood* good = pool.ByRow(rowId);
-        if (!good) {
+        if (j >= static_cast<int>(orderBuyVO->itemIds.size())) break;
+        const int rowId = orderBuyVO->itemIds[static_cast<std::size_t>(j)];
+        const auto item = pool.orderItem.find(rowId);
+        if (item == pool.orderItem.end()) {
             Core::Debugger::Log("reward Pool not contianer item " + std::to_string(rowId));
             break;
         }
-        ShowIcon(Place(*icon, parent, place), Inventory::ItemNum::Create(good->itemId, good->count));
+        ShowIcon(Place(*icon, parent, place),
+                 Inventory::ItemNum::Create(item->second, pool.rewardsDic[item->second]));
     }
 }
 
@@ -141,7 +142,7 @@ void OrderBuyCell::Buying() {
 void OrderBuyCell::OnClickBuy() {
     OpenActModel* model = OpenActModel::instance;
     if (!model || !configVO) return;
-    if (!chosenRows || chosenRows->empty()) {
+    if (!orderBuyVO || orderBuyVO->itemIds.empty()) {
         OrderBuySelectView::Params params{orderBuyConfigList, selectItemCount, index, topupId};
         model->ports.openWindow(OrderBuySelectView::kMenuId, [params](UI::Window& window) {
             if (auto* select = dynamic_cast<OrderBuySelectView*>(&window)) select->SetParams(params);

@@ -30,7 +30,8 @@ public:
     int topupIdClinet = 0, topupId = 0, selectItemCount = 0;
     std::vector<const OrderBuyConfig*> orderBuyConfigList;
     OrderPool pool;
-    std::optional<std::vector<int>> chosenRows;
+    // The pack's choice of pool rows, when the model has one.
+    std::optional<OrderBuyVO> orderBuyVO;
     int laveNum = 0;
     bool isClickBtn = false;
 

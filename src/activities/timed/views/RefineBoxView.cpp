@@ -84,6 +84,10 @@ void RefineBoxCell::CreateItem(bool ig) {
 
 // ---- the open-box panel ----
 
+void RFBItemIcon::SetCount(std::int64_t count) {
+    RowView::SetText(GetGameObject(), "jwLabel", Utils::StringUtils::NumToString(count));
+}
+
 void RefineBoxTips::Awake() {
     Engine::GameObject* self = GetGameObject();
     RowView::OnClick(
@@ -113,8 +117,8 @@ void RefineBoxTips::setData(const RefineBoxVO& vo, const std::string& line, std:
             copy->SetActive(true);
             copy->SetLocalPosition({RefineTipX(b++, lit), 0.f, 0.f});
             ShowItem(copy, good.uItem);
-            RowView::SetText(copy, "jwLabel",
-                             Utils::StringUtils::NumToString(static_cast<std::int64_t>(CountOf(good.uItem))));
+            if (auto* item = copy->GetComponent<RFBItemIcon>())
+                item->SetCount(static_cast<std::int64_t>(CountOf(good.uItem)));
         }
     }
     RowView::SetText(self, "lineLabel", "*" + line);
@@ -150,14 +154,18 @@ void RefineBoxView::Start() {
         tick_ = model->timeManager->OnSecond.AddListener([this] { OnCountDown(); });
     if (Engine::GameObject* panel = RowView::Find(GetGameObject(), "tips"))
         if (auto* tips = panel->GetComponent<RefineBoxTips>()) {
-            tips->actionOpen = [this] {
-                RowView::SetShown(GetGameObject(), "tips", false);
-                if (OpenActModel* opener = OpenActModel::instance) opener->SendC_FineTreasure_Take_0xA52();
-            };
-            tips->actionClose = [this] { RowView::SetShown(GetGameObject(), "tips", false); };
+            tips->actionOpen = [this] { OnTipOpen(); };
+            tips->actionClose = [this] { OnTipClose(); };
         }
     RowView::SetShown(GetGameObject(), "tips", false);
 }
+
+void RefineBoxView::OnTipOpen() {
+    RowView::SetShown(GetGameObject(), "tips", false);
+    if (OpenActModel* model = OpenActModel::instance) model->SendC_FineTreasure_Take_0xA52();
+}
+
+void RefineBoxView::OnTipClose() { RowView::SetShown(GetGameObject(), "tips", false); }
 
 void RefineBoxView::setData(OpenActPtr vo) {
     OpenActModel* model = OpenActModel::instance;

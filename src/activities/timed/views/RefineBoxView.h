@@ -3,6 +3,7 @@
 // opened box hands the lit goods over and the next box follows a cool-down while boxes
 // remain. The open-box panel lists the lit goods first.
 
+#include "activities/quests/ItemIconNum.h"
 #include "activities/timed/OpenActModel.h"
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
@@ -32,6 +33,13 @@ public:
 
     void CreateItem(bool ig);
     std::string_view TypeName() const override { return "RefineBoxCell"; }
+};
+
+// A lit good of the open-box panel: an item icon with its count in "jwLabel".
+class RFBItemIcon : public Engine::CloneableComponent<RFBItemIcon, ItemIconNum> {
+public:
+    void SetCount(std::int64_t count);
+    std::string_view TypeName() const override { return "RFBItemIcon"; }
 };
 
 // The open-box panel: the lit goods under "list" (from the hidden "iconTemplate"),
@@ -68,6 +76,9 @@ public:
     void OnClickBox();
     void OnClickToggle();
     void OnCountDown();
+    // The open-box panel's actions: open hides it and takes the box, close only hides it.
+    void OnTipOpen();
+    void OnTipClose();
     bool isClick() const;
     std::string_view TypeName() const override { return "RefineBoxView"; }
 

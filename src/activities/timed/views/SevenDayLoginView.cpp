@@ -191,12 +191,13 @@ void SevenDayLoginView::updateItem() {
 void SevenDayLoginView::updateList() { ShowRows(vo->cellList); }
 
 void SevenDayLoginView::ShowRows(const std::vector<OpenActCellPtr>& cells) {
+    itemCelllist = cells;
     for (std::size_t i = 0; i < itemList_.size(); ++i) {
-        const bool shown = i < cells.size();
+        const bool shown = i < itemCelllist.size();
         itemList_[i]->GetGameObject()->SetActive(shown);
         if (!shown) continue;
-        itemList_[i]->cellVO = cells[i];
-        itemList_[i]->setData(cells[i]->configVO, cells[i]->state);
+        itemList_[i]->cellVO = itemCelllist[i];
+        itemList_[i]->setData(itemCelllist[i]->configVO, itemCelllist[i]->state);
     }
 }
 

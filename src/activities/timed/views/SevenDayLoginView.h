@@ -55,6 +55,8 @@ public:
 
     int clickIndex = 0;
     OpenActPtr vo;
+    // The cells the rows show: the selected day's, or the record's own.
+    std::vector<OpenActCellPtr> itemCelllist;
 
     void setData(OpenActPtr act, bool isCreate);
     void onBtnClick(int index);

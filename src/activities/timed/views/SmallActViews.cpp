@@ -112,7 +112,9 @@ void VipGiftView::OnDestroy() {
 void VipGiftView::UpdateTime(std::uint32_t) {
     OpenActModel* model = OpenActModel::instance;
     if (!config || !model) return;
-    const std::optional<std::string> left = VipGiftCountdown(model->vipGiftTime, model->ports.serverNow());
+    endTime = model->vipGiftTime;
+    curTime = model->ports.serverNow();
+    const std::optional<std::string> left = VipGiftCountdown(endTime, curTime);
     Engine::GameObject* self = GetGameObject();
     const std::string icon = std::to_string(config->iconId());
     if (left) {

@@ -53,6 +53,8 @@ public:
 
     int _key = 0;
     const WonderVipConfig* config = nullptr;
+    // The box's end and the server time of the last tick.
+    std::uint32_t endTime = 0, curTime = 0;
     std::string str = " ";
 
     void UpdateTime(std::uint32_t elapsed);

@@ -87,9 +87,11 @@ void RegisterTimedActivityTemplateComponents() {
     UI::RegisterTemplateComponent<RefineBoxView>("Vek.Module.Activity.RefineBoxView");
     UI::RegisterTemplateComponent<RefineBoxCell>("Vek.Module.Activity.RefineBoxCell");
     UI::RegisterTemplateComponent<RefineBoxTips>("Vek.Module.Activity.RefineBoxTips");
+    UI::RegisterTemplateComponent<RFBItemIcon>("Vek.Module.Activity.RFBItemIcon");
     UI::RegisterTemplateComponent<FestivalView>("Vek.Module.Activity.FestivalView");
     UI::RegisterTemplateComponent<FestivalItem>("Vek.Module.Activity.FestivalItem");
     UI::RegisterTemplateComponent<FestivalBuyView>("Vek.Module.Activity.FestivalBuyView");
+    UI::RegisterTemplateComponent<FestivalIcon>("Vek.Module.Activity.FestivalIcon");
     UI::RegisterTemplateComponent<OrderBuyView>("Vek.Module.Activity.OrderBuyView");
     UI::RegisterTemplateComponent<OrderBuyCell>("Vek.Module.Activity.OrderBuyCell");
     UI::RegisterTemplateComponent<OrderBuySelectView>("Vek.Module.Activity.OrderBuySelectView");

@@ -93,10 +93,11 @@ void TurnTableView::setData(OpenActPtr vo, bool isCreate) {
     RowView::SetShown(self, "costGroup", true);
     RowView::SetShown(self, "highlight", false);
     vipTimes = model->ports.vipTurnTableCount();
-    if (actVO)
-        RowView::SetText(self, "dateLabel",
-                         FormatActDate(actVO->startTime, Text(kDatePattern)) + "--" +
-                             FormatActDate(actVO->endTime, Text(kDatePattern)));
+    if (actVO) {
+        startDateTime = FormatActDate(actVO->startTime, Text(kDatePattern));
+        endDateTime = FormatActDate(actVO->endTime, Text(kDatePattern));
+        RowView::SetText(self, "dateLabel", startDateTime + "--" + endDateTime);
+    }
     updateView();
 }
 

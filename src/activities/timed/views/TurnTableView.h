@@ -30,6 +30,8 @@ public:
     static constexpr int kSlots = 10, kRewardKind = 26;
 
     int vipTimes = 0, zRotate = 0;
+    // The activity's start and end in the date pattern.
+    std::string startDateTime, endDateTime;
     bool isClick = true;
     OpenActPtr actVO;
 

@@ -20,12 +20,12 @@ class AutoHeroSelectTest : public ShopFixture {
 protected:
     void SetUp() override {
         ShopFixture::SetUp();
-        // Offered: 1 to 7 and 300, which does not fit the word's byte.
-        SetConst(1732, {1, 2, 3, 4, 5, 6, 7, 300});
+        // Offered: 1 to 7, 9, which is not famous, and 300, which does not fit the word's byte.
+        SetConst(1732, {1, 2, 3, 4, 5, 6, 7, 9, 300});
         manager.ports.heroDirectory = [] {
             std::vector<ShopHero> heroes;
-            for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 300})
-                heroes.push_back({id, "hero", "head" + std::to_string(id), 2});
+            for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 300})
+                heroes.push_back({id, "hero", "head" + std::to_string(id), 2, id != 9});
             return heroes;
         };
         scene.MakeActive();
@@ -52,7 +52,8 @@ protected:
 TEST_F(AutoHeroSelectTest, CellsAreTheOfferedHeroesWithTheReceivedOnesMarked) {
     view->OnEventShow(2 | (5u << 8), 0b101);
     const auto& cells = view->allHeroIDs();
-    ASSERT_EQ(cells.size(), 7u) << "hero 8 is not offered, hero 300 does not fit a byte";
+    ASSERT_EQ(cells.size(), 7u)
+        << "hero 8 is not offered, hero 9 is not famous, hero 300 does not fit a byte";
     EXPECT_EQ(cells[6]->heroId(), 7);
     EXPECT_EQ(cells[6]->GetGameObject()->LocalPosition().x, 195.f);
     EXPECT_EQ(cells[6]->GetGameObject()->LocalPosition().y, -180.f);
@@ -74,12 +75,12 @@ TEST_F(AutoHeroSelectTest, TheSettingsWindowGoesToTheChoiceWithItsHeroesAndTicks
     manager.ports.openHeroSelect = [&opened](std::uint64_t heroes, std::uint64_t ticks) {
         opened.emplace_back(heroes, ticks);
     };
-    ShopAutoBuyPanel panel;
-    panel.manager = &manager;
+    ShopAutoBuyPanel& panel = *AutoBuyWindow(manager);
     panel.OnBeFormSelectPanel(ShopManager::Mysterious, 12 | (30u << 8), 0b100);
-    panel.onCheckStatus(0);
+    panel.lists[0]->onCheckStatus();
     panel.OnClickSelectHero();
     EXPECT_EQ(opened, (std::vector<std::pair<std::uint64_t, std::uint64_t>>{{12 | (30u << 8), 0b101}}));
+    Engine::Object::DestroyImmediate(panel.GetGameObject());
 }
 
 } // namespace

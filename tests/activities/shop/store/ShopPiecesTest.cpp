@@ -4,6 +4,8 @@
 
 #include "ShopTestKit.h"
 
+#include "ui/text/Localized.h"
+
 #include "activities/shop/store/AutoHeroSelectCell.h"
 #include "activities/shop/store/GetSoulWayPanelView.h"
 #include "activities/shop/store/ItemBuyView.h"
@@ -56,6 +58,7 @@ TEST(ItemBuyDescription, LinesFollowTheItemKind) {
     const ShopGoods common{.name = "Herb", .description = "green", .type = 40, .count = 12};
     const ShopGoods plain{.name = "Gold", .description = "coins", .type = 3, .count = 500};
     const ShopGoods noCount{.name = "Box", .description = "closed", .type = 75, .count = 4};
+    const ShopGoods hoard{.name = "Ore", .description = "heavy", .type = 40, .count = 2500000};
     const struct {
         int itemId;
         ShopGoods goods;
@@ -71,6 +74,9 @@ TEST(ItemBuyDescription, LinesFollowTheItemKind) {
         {17101, heroCard, "[d7bd70]<527> [-][e88d21]Archer[-]\n\r[d7bd70]<528> [-][e88d21]88[-]",
          std::nullopt},
         {601, common, "green", "[d7bd70]<472><46>[-][47af2f]12[-]"},
+        // A count from a million on reads in units of ten thousand.
+        {603, hoard, "heavy",
+         "[d7bd70]<472><46>[-][47af2f]250" + Utils::Localized::Instance().Replace(308) + "[-]"},
         {20039, common, "green", std::nullopt},
         {2, plain, "coins", std::nullopt},
         {602, noCount, "closed", std::nullopt},

@@ -1,8 +1,12 @@
 #pragma once
 // A shop service over a small shop table, a recording packet manager and recorded ports.
 
+#include "activities/shop/store/ShopAutoBuyPanel.h"
 #include "activities/shop/store/ShopManager.h"
 #include "activities/shop/store/ShopSignal.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "net/PacketManager.h"
 #include "net/SocketManager.h"
 #include "player/account/UserData.h"
@@ -131,5 +135,27 @@ protected:
     int lastCounter = 0, guide = 0;
     std::size_t answered = 0;
 };
+
+// The auto-buy settings window as its template holds it: six switch cells and five hero
+// slots. Needs an active scene; the caller destroys the returned panel's object.
+inline ShopAutoBuyPanel* AutoBuyWindow(ShopManager& manager) {
+    Engine::GameObject* root = Engine::GameObject::Create("ShopAutoBuy");
+    for (std::size_t i = 0; i < ShopAutoBuyPanel::kSwitches; ++i) {
+        Engine::GameObject* cell = Engine::GameObject::Create("cell" + std::to_string(i), root);
+        Engine::GameObject::Create("checkBox", cell);
+        Engine::GameObject::Create("itemName", cell)->AddComponent<Engine::UILabel>();
+        cell->AddComponent<ShopAutoBuyCell>();
+    }
+    Engine::GameObject* heroes = Engine::GameObject::Create("heroContainer", root);
+    for (std::size_t k = 0; k < ShopAutoBuyPanel::kHeroSlots; ++k) {
+        Engine::GameObject* slot = Engine::GameObject::Create("hero" + std::to_string(k), heroes);
+        slot->AddComponent<Engine::UISprite>();
+        Engine::GameObject::Create("heroImage", slot)->AddComponent<Engine::UISprite>();
+        slot->AddComponent<ShopAutoBuyHeroCell>();
+    }
+    auto* panel = root->AddComponent<ShopAutoBuyPanel>();
+    panel->manager = &manager;
+    return panel;
+}
 
 } // namespace Vek::Module::Shop::Testing

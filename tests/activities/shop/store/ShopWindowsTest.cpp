@@ -13,7 +13,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "player/account/UserSignals.h"
 #include "proto/C_Store_Fresh_0x172.h"
 
 namespace Vek::Module::Shop::Testing {
@@ -110,20 +112,54 @@ TEST(ShopAutoBuyPanel, TheConfirmWordHoldsTheSwitchesAndHeroes) {
 }
 
 TEST_F(ShopManagerTestForPanel, TicksFollowTheShopAndConfirmSendsTheWord) {
+    Engine::Scene scene;
+    scene.MakeActive();
     manager.mstsVO().statusDic = {{0, 1}, {2, 1}};
     manager.mstsVO().selectHeroList = {12, 30};
-    ShopAutoBuyPanel panel;
-    panel.manager = &manager;
+    manager.ports.heroDirectory = [] {
+        return std::vector<ShopHero>{{12, "Ren", "head12", 4}, {30, "Ilse", "head30", 2}};
+    };
+    ShopAutoBuyPanel& panel = *AutoBuyWindow(manager);
     panel.OnInitPanel(1);
     EXPECT_EQ(panel.Switches(), (std::array<int, 6>{1, 0, 1, 0, 0, 0}));
-    panel.onCheckStatus(2);
+    EXPECT_TRUE(panel.lists[2]->GetGameObject()->FindChild("checkBox")->ActiveSelf());
+    EXPECT_EQ(panel.heroLists[0]->heroid(), 12);
+    EXPECT_EQ(panel.heroLists[1]->index, 16) << "slot 1's byte sits two bytes up";
+    EXPECT_EQ(panel.heroLists[1]->GetGameObject()->GetComponent<Engine::UISprite>()->spriteName,
+              "T_ItemIcon_BG2");
+    EXPECT_EQ(panel.heroLists[2]->heroid(), 0);
+    panel.lists[2]->onCheckStatus();
+    EXPECT_FALSE(panel.lists[2]->GetGameObject()->FindChild("checkBox")->ActiveSelf());
     panel.OnClickSubmit();
     EXPECT_EQ(manager.updateBoxState(), 0b001u | (12u << 8) | (30u << 16));
     // Back from the hero choice: its heroes and the carried ticks, whatever the shop holds.
     panel.OnBeFormSelectPanel(1, 0x304, 0b10);
     EXPECT_EQ(panel.Switches(), (std::array<int, 6>{0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(panel.heroLists[0]->heroid(), 0) << "a hero the directory lacks leaves the slot empty";
+    EXPECT_EQ(panel.heroLists[0]->GetGameObject()->GetComponent<Engine::UISprite>()->spriteName,
+              "T_ItemIcon_BG1");
     panel.OnClickSubmit();
-    EXPECT_EQ(manager.updateBoxState(), 0b10u | (4u << 8) | (3u << 16));
+    EXPECT_EQ(manager.updateBoxState(), 0b10u) << "heroes the directory lacks are not bought for";
+    Engine::Object::DestroyImmediate(panel.GetGameObject());
+}
+
+TEST_F(ShopManagerTestForPanel, FourLabelsNameFourSwitchesAndHideTheOtherTwo) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    Core::PB::ConstVarsConfig labels;
+    labels.id(126);
+    labels.strValue = {"Shards", "Cards", "Gems", "Horses"};
+    manager.constvarConfigset->Add(126, std::move(labels));
+    ShopAutoBuyPanel& panel = *AutoBuyWindow(manager);
+    panel.OnInitPanel(ShopManager::Mysterious);
+    ASSERT_EQ(panel.lists.size(), 6u);
+    for (std::size_t i = 0; i < panel.lists.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(panel.lists[i]->GetGameObject()->ActiveSelf(), i < 4);
+    }
+    EXPECT_EQ(panel.lists[3]->GetGameObject()->FindChild("itemName")->GetComponent<Engine::UILabel>()->text(),
+              "Horses");
+    Engine::Object::DestroyImmediate(panel.GetGameObject());
 }
 
 TEST_F(ShopManagerTestForPanel, TheHoroscopeShopsWindowIsShorterAndHasNoHeroRow) {
@@ -251,13 +287,51 @@ TEST_F(ShopManagerTestForPanel, ALockedImperialTabSaysItsLevel) {
     user->Account.level = 12;
     std::vector<std::pair<int, std::string>> shown;
     manager.ports.showSysmsgWith = [&shown](int id, std::string arg) { shown.emplace_back(id, arg); };
-    ImperialShopPanelView view;
+    Engine::Scene scene;
+    scene.MakeActive();
+    Engine::GameObject* root = Engine::GameObject::Create("ImperialShop");
+    for (int tab = 1; tab <= 3; ++tab) {
+        Engine::GameObject* view = Engine::GameObject::Create("scrollView" + std::to_string(tab), root);
+        view->AddComponent<Engine::UIPanel>();
+    }
+    auto& view = *root->AddComponent<ImperialShopPanelView>();
     view.manager = &manager;
     view.onTabToggle(1);
     EXPECT_EQ(view.tabId(), 2);
+    ASSERT_EQ(view.scrollViews.size(), 3u);
+    EXPECT_TRUE(view.scrollViews[1]->ActiveSelf());
+    EXPECT_FALSE(view.scrollViews[0]->ActiveSelf());
+    EXPECT_EQ(view.scrollViews[1]->LocalPosition(), (Engine::Vector3{18.f, 7.f, 0.f}));
+    EXPECT_EQ(view.scrollViews[1]->GetComponent<Engine::UIPanel>()->clipOffset(),
+              (Engine::Vector2{43.f, 0.f}));
     view.onTabToggle(2);
     EXPECT_EQ(view.tabId(), 2);
+    EXPECT_TRUE(view.scrollViews[1]->ActiveSelf()) << "a locked tab leaves the shown one";
     EXPECT_EQ(shown, (std::vector<std::pair<int, std::string>>{{204, "20"}}));
+    Engine::Object::DestroyImmediate(root);
+}
+
+TEST_F(ShopManagerTestForPanel, TheImperialGoodsFollowTheLordsLevelWhileTheWindowLives) {
+    Engine::Scene scene;
+    scene.MakeActive();
+    ShopConfig row = Row(2, 1, 501, "2,1,1");
+    row.tabId(1);
+    row.minLevel(30);
+    manager.Model().imperialShopDic[1] = std::make_shared<ShopVO>(row);
+    manager.accInfoChange = std::make_shared<Core::UserInfoChangeSignal>();
+    user->Account.level = 29;
+    Engine::GameObject* root = Engine::GameObject::Create("ImperialShop");
+    auto* view = root->AddComponent<ImperialShopPanelView>();
+    view->manager = &manager;
+    view->updateData();
+    const auto goods = [view] { return view->tabDic().count(1) ? view->tabDic().at(1).size() : 0u; };
+    EXPECT_EQ(goods(), 0u);
+    user->Account.level = 30;
+    manager.accInfoChange->Dispatch();
+    EXPECT_EQ(goods(), 1u) << "the level that opens the good shows it at once";
+    Engine::Object::DestroyImmediate(root);
+    user->Account.level = 20;
+    manager.accInfoChange->Dispatch(); // a closed window hears nothing
 }
 
 TEST(AutoHeroSelectView, TheHeroWordComesBackInItsOrder) {
