@@ -123,7 +123,7 @@ void PlugRewardPanel(Core::ModuleContext& context, Module::UI::UiWiring* windows
     };
     ports.warType = [service] {
         const auto alive = service.lock();
-        return alive ? alive->NWType : 0;
+        return alive ? alive->GetNWType() : 0;
     };
     ports.openMenu = [windows](int menu) {
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu);

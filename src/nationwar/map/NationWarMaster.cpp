@@ -500,7 +500,7 @@ void NationWarMaster::SetMapLocalPosition(float x, float y) {
 void NationWarMaster::ExitNationWar() {
     if (ports->exitBattle) ports->exitBattle();
     for (const int menu : kExitCloseOrder) ports->Close(menu);
-    const int type = unionService ? unionService->NWType : 0;
+    const int type = unionService ? unionService->GetNWType() : 0;
     ports->Open(type == 0 ? kEntry : type == 1 ? kUnionEntry : kThpEntry);
     if (ports->hideAlert) ports->hideAlert();
     if (model) model->isOver = false;

@@ -92,6 +92,8 @@ public:
     std::vector<int> moraleList;
     // The entry window opened last: 0 nation war, 1 union war, 2 thousand-people war.
     int NWType = 0;
+    int GetNWType() const { return NWType; }
+    void SetNWType(int type) { NWType = type; }
 
     void Initialize() override;
     void Cleanup() override;
