@@ -9,6 +9,7 @@
 #include "pvp/arena/ContestReplayList.h"
 #include "pvp/arena/ContestReplayView.h"
 #include "pvp/arena/ContestView.h"
+#include "pvp/arena/HistoryPlayer.h"
 #include "pvp/arena/LadderFigure.h"
 #include "ui/template/TemplateComponents.h"
 
@@ -28,6 +29,7 @@ void RegisterContestTemplateComponents() {
     UI::RegisterTemplateComponent<ContestRankItemProxy>("Vek.Module.NationWar.ContestRankItemProxy");
     UI::RegisterTemplateComponent<ContestRankItem>("Vek.Module.NationWar.ContestRankItem");
     UI::RegisterTemplateComponent<ContestHistoryView>("Vek.Module.NationWar.ContestHistoryView");
+    UI::RegisterTemplateComponent<HistoryPlayer>("Vek.Module.NationWar.HistoryPlayer");
     LadderFigure::RegisterTemplateComponent();
 }
 
