@@ -28,6 +28,9 @@ void RegisterContestTemplateComponents() {
     UI::RegisterTemplateComponent<ContestRankList>("Vek.Module.NationWar.ContestRankList");
     UI::RegisterTemplateComponent<ContestRankItemProxy>("Vek.Module.NationWar.ContestRankItemProxy");
     UI::RegisterTemplateComponent<ContestRankItem>("Vek.Module.NationWar.ContestRankItem");
+    UI::RegisterTemplateComponent<ContestPreRankList>("Vek.Module.NationWar.ContestPreRankList");
+    UI::RegisterTemplateComponent<ContestPreRankItemProxy>("Vek.Module.NationWar.ContestPreRankItemProxy");
+    UI::RegisterTemplateComponent<ContestPreRankItem>("Vek.Module.NationWar.ContestPreRankItem");
     UI::RegisterTemplateComponent<ContestHistoryView>("Vek.Module.NationWar.ContestHistoryView");
     UI::RegisterTemplateComponent<HistoryPlayer>("Vek.Module.NationWar.HistoryPlayer");
     LadderFigure::RegisterTemplateComponent();
