@@ -61,6 +61,8 @@ void NationWarCallOnCityView::Awake() {
         root, "existCall/goToBtn", [this] { OnGoToClick(); }, this, "OnGoToClick");
     BindClick(
         root, "CloseButton", [this] { Hide(); }, this, "Hide");
+    groupCallName = root->GetComponentAt<Engine::UILabel>("groupBtn/Label");
+    callName = root->GetComponentAt<Engine::UILabel>("callBtn/Label");
     OnDeferShow.Add([this] { DeferShow(); });
     Window::Awake();
 }
@@ -74,11 +76,9 @@ void NationWarCallOnCityView::SetCityData(NationWarCity* shown, int type) {
 void NationWarCallOnCityView::DeferShow() {
     Engine::GameObject* root = GetGameObject();
     const bool thp = ThpOpen();
-    const auto caption = [root](const char* path, int text) {
-        if (auto* label = root->GetComponentAt<Engine::UILabel>(path)) label->text(Text(text));
-    };
-    caption("groupBtn/Label", thp ? kThpGroupCaption : kGroupCaption);
-    caption("callBtn/Label", thp ? kThpCallCaption : kCallCaption);
+    if (Engine::UILabel* caption = groupCallName.Get())
+        caption->text(Text(thp ? kThpGroupCaption : kGroupCaption));
+    if (Engine::UILabel* caption = callName.Get()) caption->text(Text(thp ? kThpCallCaption : kCallCaption));
     if (Engine::GameObject* call = root->FindChild("callBtn"))
         call->SetLocalPosition(thp ? kCallAlone : kCallBeside);
     if (Engine::GameObject* group = root->FindChild("groupBtn")) group->SetActive(!thp);
@@ -88,10 +88,7 @@ void NationWarCallOnCityView::DeferShow() {
 std::string NationWarCallOnCityView::RankPart(const CallPtr& call) const {
     const NationWarCityVO& record = *city->cityVO;
     if (call == record.sosVO || call == record.callVO) return CallText::NobilityRank(*call);
-    if (call == record.groupVO) {
-        const std::string rank = call->rank >= 1 && call->rank <= 3 ? Text(kRankTexts[call->rank - 1]) : "";
-        return Colour(call->rank + 2, Formatted(rank));
-    }
+    if (call == record.groupVO) return CallText::GroupRank(call->rank);
     return Colour(kCampColour, Formatted(Text(call == record.campsVO ? kChampionRank : kKingRank)));
 }
 
