@@ -24,7 +24,6 @@ class NationWar;
 class NationwarCallCell : public Engine::CloneableComponent<NationwarCallCell>,
                           public Widgets::ISource<CallPtr> {
 public:
-
     NationwarCallCell() = default;
     NationwarCallCell(const NationwarCallCell& other)
         : CloneableComponent(other), fireIndex(other.fireIndex) {}
