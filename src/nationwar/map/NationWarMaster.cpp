@@ -332,6 +332,14 @@ void NationWarMaster::OpenBound(int menu, NationWarCity* city, int type,
     });
 }
 
+void NationWarMaster::ReleaseCityView(int menu) {
+    const auto bound = viewBindings_.find(menu);
+    if (bound == viewBindings_.end()) return;
+    const std::function<void()> unbind = std::move(bound->second);
+    viewBindings_.erase(bound);
+    unbind();
+}
+
 void NationWarMaster::OpenNationWarEnterCity(NationWarCity* city) {
     if (!city || !world) return;
     EnterCityView* ring = enterCityView_.Get();
