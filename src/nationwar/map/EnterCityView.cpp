@@ -3,6 +3,7 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
+#include "nationwar/map/ButtonLook.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarModel.h"
@@ -21,7 +22,6 @@ namespace Vek::Module::NationWar {
 namespace {
 
 constexpr std::size_t kSosButton = 4;
-constexpr int kUsableColour = 0, kUsableGradient = 1, kGrayColour = 8, kGrayGradient = 0;
 
 bool Valid(const CallPtr& call) { return call && !call->inValid(); }
 
@@ -153,15 +153,7 @@ void EnterCityView::SetButton(const char* name, CommonUI::UIColorLabel* caption,
                               bool usable, bool lit) {
     Engine::GameObject* button = GetGameObject()->FindChild(name);
     if (!button) return;
-    if (auto* effect = button->GetComponent<Widgets::ColorEffect>()) {
-        if (usable)
-            effect->ToNormal(true);
-        else
-            effect->ToGray(true, 0.f, 0.f);
-    }
-    if (caption)
-        caption->UpdateColorLabel(usable ? kUsableGradient : kGrayGradient, caption->MOutlineId(),
-                                  caption->MShadowId(), usable ? kUsableColour : kGrayColour);
+    SetButtonLook(button->GetComponent<Widgets::ColorEffect>(), caption, usable);
     if (glow && glow->ActiveSelf() != lit) glow->SetActive(lit);
 }
 

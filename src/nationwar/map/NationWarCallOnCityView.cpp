@@ -25,7 +25,7 @@ namespace Vek::Module::NationWar {
 namespace {
 
 constexpr Engine::Vector3 kCallAlone{0, -98, 0}, kCallBeside{129, -98, 0};
-constexpr int kNameColour = CallText::kNameColour, kTextColour = CallText::kTextColour, kCampColour = 5;
+constexpr int kCampColour = 5;
 
 using Utils::Text;
 
@@ -111,8 +111,9 @@ void NationWarCallOnCityView::UpdatePanel() {
     if (!source) {
         noCallText = Text(kNoCall);
     } else {
-        description = RankPart(source) + ById(kNameColour, source->playerName) +
-                      ById(kTextColour, Text(kSays)) + ById(kNameColour, Formatted(source->cityName));
+        description = RankPart(source) + ById(CallText::kNameColour, source->playerName) +
+                      ById(CallText::kTextColour, Text(kSays)) +
+                      ById(CallText::kNameColour, Formatted(source->cityName));
         const NationWar* world = World();
         const int own = world && world->model ? world->model->SelfCountry() : 0;
         const int typeText = source->type == 0          ? kCallText
@@ -122,7 +123,7 @@ void NationWarCallOnCityView::UpdatePanel() {
                              : source->countryId != own ? kSosAsked
                                                         : 0;
         if (typeText != 0) {
-            description += ById(kTextColour, Text(typeText));
+            description += ById(CallText::kTextColour, Text(typeText));
             callShown = true;
         } else {
             noCallText = Text(kOwnSos);
