@@ -251,13 +251,13 @@ void NationWarCity::LoadCityFlag(Country country) {
     if (NationWarMiniCity* mini = miniCity();
         mini && running && running->model && owner < running->model->miniCitySprites.size())
         mini->SetOwnerSprite(running->model->miniCitySprites[owner]);
-    auto* flag = ChildWidget<Engine::UISprite>(GetGameObject(), "flag");
-    if (!flag) return;
+    auto* ownerSprite = ChildWidget<Engine::UISprite>(GetGameObject(), "flag");
+    if (!ownerSprite) return;
     const bool shown = country != Country::Neutral && !(cityVO && cityVO->status() == CityStatus::Ruin);
-    flag->spriteName = shown ? kFlagPrefix + std::to_string(Index(country)) : std::string();
+    ownerSprite->spriteName = shown ? kFlagPrefix + std::to_string(Index(country)) : std::string();
     if (shown && Index(country) < static_cast<int>(std::size(kFlagTints)))
-        flag->color = Engine::Color::FromRgba32(kFlagTints[Index(country)]);
-    flag->GetGameObject()->SetActive(shown);
+        ownerSprite->color = Engine::Color::FromRgba32(kFlagTints[Index(country)]);
+    ownerSprite->GetGameObject()->SetActive(shown);
 }
 
 void NationWarCity::UpdateOwnRush() {

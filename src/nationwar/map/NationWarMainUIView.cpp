@@ -58,6 +58,7 @@ void NationWarMainUIView::Awake() {
         if (!animator->states.contains(Engine::Animator::StringToHash(kComboState)))
             animator->AddState(kComboState, kComboSeconds);
     }
+    callRedPoint = GetGameObject()->FindChild("callBtn/redPoint");
     MView::Awake();
 }
 
@@ -180,7 +181,7 @@ void NationWarMainUIView::UpdateFrame() {
     const int left = dead ? model->selfPlayerVO->deathCD() : 0;
     SetShown(root->FindChild("revivePanel"), dead && left > 0);
     if (dead) SetMainLabel(root, "revivePanel/reviveCD", Utils::StringUtils::SecondsToString(left));
-    SetShown(root->FindChild("callBtn/redPoint"), !model->Calls.empty());
+    SetShown(callRedPoint.Get(), !model->Calls.empty());
 }
 
 void NationWarMainUIView::Pressed(bool closeRing) {

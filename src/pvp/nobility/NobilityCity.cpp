@@ -111,12 +111,12 @@ void NobilityCity::CityStart() {
 // The left panel keeps clear of the notch; its background reaches back under it.
 void NobilityCity::ApplyNotchMargin() {
     Engine::GameObject* root = GetGameObject();
-    if (auto* panel = root->GetComponentAt<Engine::UIWidget>("panel"))
-        panel->leftAnchor.absolute += Core::ScreenManager::IPhoneXDis;
-    if (Engine::GameObject* background = root->FindChild("leftUIbg")) {
-        Engine::Vector3 at = background->LocalPosition();
+    if (auto* leftBgObj = root->GetComponentAt<Engine::UIWidget>("panel"))
+        leftBgObj->leftAnchor.absolute += Core::ScreenManager::IPhoneXDis;
+    if (Engine::GameObject* leftUIbg = root->FindChild("leftUIbg")) {
+        Engine::Vector3 at = leftUIbg->LocalPosition();
         at.x -= static_cast<float>(Core::ScreenManager::IPhoneXDis);
-        background->SetLocalPosition(at);
+        leftUIbg->SetLocalPosition(at);
     }
 }
 
