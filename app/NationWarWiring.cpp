@@ -132,11 +132,6 @@ void PlugThousandPeopleWar(Engine::InjectionBinder& binder, Module::UI::UiWiring
     Module::UI::UiWiring* windows = &ui;
     NW::NWUnionPorts& ports = service->ports;
     ports.constant = [config](int id) { return ConstantInts(config, id); };
-    ports.routeCities = [config](int pathId) {
-        const auto table = config ? config->GetConfig<std::int32_t, Core::PB::NWUnionConfig>() : nullptr;
-        const Core::PB::NWUnionConfig* row = table ? (*table)[pathId] : nullptr;
-        return row ? std::vector<int>(row->cityList.begin(), row->cityList.end()) : std::vector<int>{};
-    };
     ports.menuOpen = [windows](int menu) {
         Module::UI::MenuManager* menus = windows->Menus();
         return menus && menus->CheckMenuOpen(menu);
