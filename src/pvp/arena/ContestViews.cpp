@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "pvp/arena/ContestHistoryView.h"
 #include "pvp/arena/ContestPlayer.h"
+#include "pvp/arena/ContestPlayerContent.h"
 #include "pvp/arena/ContestPlayerTip.h"
 #include "pvp/arena/ContestRankList.h"
 #include "pvp/arena/ContestRankView.h"
@@ -33,6 +34,7 @@ void RegisterContestTemplateComponents() {
     UI::RegisterTemplateComponent<ContestPreRankItem>("Vek.Module.NationWar.ContestPreRankItem");
     UI::RegisterTemplateComponent<ContestHistoryView>("Vek.Module.NationWar.ContestHistoryView");
     UI::RegisterTemplateComponent<HistoryPlayer>("Vek.Module.NationWar.HistoryPlayer");
+    UI::RegisterTemplateComponent<ContestPlayerContent>("Vek.Module.NationWar.ContestPlayerContent");
     LadderFigure::RegisterTemplateComponent();
 }
 
