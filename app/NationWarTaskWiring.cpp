@@ -173,13 +173,7 @@ void PlugNationWarTasks(Core::ModuleContext& context, Module::UI::UiWiring& ui, 
     war.askTasks = [weak] {
         if (const auto alive = weak.lock()) alive->ShowNationWarTask();
     };
-    war.followTaskRedPoint = [weak](std::function<void(bool)> listener) {
-        const auto alive = weak.lock();
-        if (!alive) return Engine::Subscription();
-        listener(alive->isExist());
-        return Engine::Subscription(&alive->judgeRedpoint,
-                                    alive->judgeRedpoint.AddListener(std::move(listener)));
-    };
+    war.taskModel = [weak] { return weak.lock().get(); };
     war.openRank = [windows](bool openNW) { OpenRank(windows, openNW); };
     war.ruleRows = [config] { return NationWarRuleRows(config); };
 

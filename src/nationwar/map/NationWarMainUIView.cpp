@@ -11,6 +11,7 @@
 #include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarService.h"
 #include "nationwar/map/NationWarWorld.h"
+#include "nationwar/tasks/NWTaskModel.h"
 #include "player/account/UserData.h"
 #include "ui/text/StringUtils.h"
 
@@ -65,8 +66,12 @@ void NationWarMainUIView::Awake() {
 void NationWarMainUIView::Start() {
     MView::Start();
     if (Ports().followHeroList) heroList_ = Ports().followHeroList([this] { OnHeroChange(); });
-    if (Ports().followTaskRedPoint)
-        taskRedPoint_ = Ports().followTaskRedPoint([this](bool active) { SetTaskRedPointActive(active); });
+    if (NWTaskModel* taskModel = Ports().taskModel ? Ports().taskModel() : nullptr) {
+        SetTaskRedPointActive(taskModel->isExist());
+        taskRedPoint_ = Engine::Subscription(
+            &taskModel->judgeRedpoint,
+            taskModel->judgeRedpoint.AddListener([this](bool active) { SetTaskRedPointActive(active); }));
+    }
 }
 
 void NationWarMainUIView::OnHeroChange() {

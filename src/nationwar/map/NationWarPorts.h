@@ -32,6 +32,7 @@ class BattleVO;
 
 namespace Vek::Module::NationWar {
 
+class NWTaskModel;
 class NWUnionService;
 
 struct NationWarPorts {
@@ -81,10 +82,8 @@ struct NationWarPorts {
     Core::Hook<void()> askTasks{"NationWarPorts.askTasks"};
     // The rule rows of the war's entry windows, in table order.
     Core::Hook<std::vector<NationWarRuleRow>()> ruleRows{"NationWarPorts.ruleRows"};
-    // Follows the task model's red point (a reward can be claimed) until the subscription
-    // is removed; the listener hears the current state first.
-    Core::Hook<Engine::Subscription(std::function<void(bool)>)> followTaskRedPoint{
-        "NationWarPorts.followTaskRedPoint"};
+    // The nation-war task model, whose red point says a reward can be claimed.
+    Core::Hook<NWTaskModel*()> taskModel{"NationWarPorts.taskModel"};
     // Opens the ranking window (175) for the normal war (true) or the union war (false).
     Core::Hook<void(bool isOpenNW)> openRank{"NationWarPorts.openRank"};
 
