@@ -356,11 +356,9 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
                     heads.push_back({hero, static_cast<int>(hero->config.id())});
         return heads;
     };
-    ports.followHeroList = [](std::function<void()> changed) {
+    ports.heroChangeSignal = []() -> Module::Hero::HeroListChangeSignal* {
         Module::Hero::UserHeroData* heroes = Module::Hero::UserHeroData::instance;
-        if (!heroes || !heroes->mHeroListSignal) return Engine::Subscription();
-        Module::Hero::HeroListChangeSignal& signal = heroes->heroListSignal();
-        return Engine::Subscription(&signal, signal.AddListener(std::move(changed)));
+        return heroes && heroes->mHeroListSignal ? &heroes->heroListSignal() : nullptr;
     };
     ports.openVipPanel = [] {
         if (Module::Vip::VipService::instance) Module::Vip::VipService::instance->OpenVipPanel();

@@ -4,6 +4,7 @@
 #include "engine/ui/Animation.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "heroes/core/UserHeroData.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarHeroList.h"
 #include "nationwar/map/NationWarMaster.h"
@@ -65,7 +66,10 @@ void NationWarMainUIView::Awake() {
 
 void NationWarMainUIView::Start() {
     MView::Start();
-    if (Ports().followHeroList) heroList_ = Ports().followHeroList([this] { OnHeroChange(); });
+    if (Hero::HeroListChangeSignal* heroChangeSignal =
+            Ports().heroChangeSignal ? Ports().heroChangeSignal() : nullptr)
+        heroList_ =
+            Engine::Subscription(heroChangeSignal, heroChangeSignal->AddListener([this] { OnHeroChange(); }));
     if (NWTaskModel* taskModel = Ports().taskModel ? Ports().taskModel() : nullptr) {
         SetTaskRedPointActive(taskModel->isExist());
         taskRedPoint_ = Engine::Subscription(

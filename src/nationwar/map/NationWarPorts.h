@@ -19,6 +19,9 @@ namespace Vek::Core {
 class PacketManager;
 class UserData;
 } // namespace Vek::Core
+namespace Vek::Module::Hero {
+class HeroListChangeSignal;
+}
 namespace Vek::Module::Sysmsg {
 class SysmsgTable;
 }
@@ -73,8 +76,8 @@ struct NationWarPorts {
     Core::Hook<void()> unloadAssets{"NationWarPorts.unloadAssets"};
     // The heroes of the team that fight, in the roster's order.
     Core::Hook<std::vector<NationWarHeroHead>()> fightingHeroes{"NationWarPorts.fightingHeroes"};
-    // Follows changes of the hero roster until the subscription is removed.
-    Core::Hook<Engine::Subscription(std::function<void()>)> followHeroList{"NationWarPorts.followHeroList"};
+    // The hero roster's change signal; none before the roster is known.
+    Core::Hook<Hero::HeroListChangeSignal*()> heroChangeSignal{"NationWarPorts.heroChangeSignal"};
     // The buff text of a city's row (empty without one).
     Core::Hook<std::string(int cityId)> cityBuffText{"NationWarPorts.cityBuffText"};
     // The VIP panel, where gold is bought.
