@@ -105,15 +105,14 @@ NW::NationWarRewardRow::Items Items(const auto& cells) {
 }
 
 // The reward window reads the reward rows in key order and the union service's war kind.
-void PlugRewardPanel(Core::ModuleContext& context, Module::UI::UiWiring* windows,
-                     Core::ConfigManager* config) {
+void PlugRewardPanel(Core::ModuleContext& context, Module::UI::UiWiring* windows) {
     const std::weak_ptr<NW::NWUnionService> service =
         context.injectionBinder().GetOrBindSingle<NW::NWUnionService>();
     NW::RewardPanelPorts& ports = NW::RewardPanelPorts::Current();
-    ports.rows = [config] {
+    ports.rows = [service] {
         std::vector<NW::NationWarRewardRow> rows;
-        const auto table =
-            config ? config->GetConfig<std::int32_t, Core::PB::NationWarRewardConfig>() : nullptr;
+        const auto alive = service.lock();
+        NW::NationWarRewardTable* table = alive ? alive->NWRewardConfig() : nullptr;
         if (table)
             table->Each([&rows](const Core::PB::NationWarRewardConfig& row) {
                 rows.push_back({row.id(), row.rank_num_one(), row.rank_num_two(), Items(row.goods_info),
@@ -123,7 +122,7 @@ void PlugRewardPanel(Core::ModuleContext& context, Module::UI::UiWiring* windows
     };
     ports.warType = [service] {
         const auto alive = service.lock();
-        return alive ? alive->NWType : 0;
+        return alive ? alive->GetNWType() : 0;
     };
     ports.openMenu = [windows](int menu) {
         if (Module::UI::MenuManager* menus = windows->Menus()) menus->OpenMenu(menu);
@@ -174,13 +173,7 @@ void PlugNationWarTasks(Core::ModuleContext& context, Module::UI::UiWiring& ui, 
     war.askTasks = [weak] {
         if (const auto alive = weak.lock()) alive->ShowNationWarTask();
     };
-    war.followTaskRedPoint = [weak](std::function<void(bool)> listener) {
-        const auto alive = weak.lock();
-        if (!alive) return Engine::Subscription();
-        listener(alive->isExist());
-        return Engine::Subscription(&alive->judgeRedpoint,
-                                    alive->judgeRedpoint.AddListener(std::move(listener)));
-    };
+    war.taskModel = [weak] { return weak.lock().get(); };
     war.openRank = [windows](bool openNW) { OpenRank(windows, openNW); };
     war.ruleRows = [config] { return NationWarRuleRows(config); };
 
@@ -209,7 +202,7 @@ void PlugNationWarTasks(Core::ModuleContext& context, Module::UI::UiWiring& ui, 
         return true;
     };
     PlugUnionEntry(context, windows, config);
-    PlugRewardPanel(context, windows, config);
+    PlugRewardPanel(context, windows);
     views.showRewards = [windows](const NW::TaskItems& items, std::function<void()> closed) {
         std::vector<std::shared_ptr<Module::Inventory::Item>> shown;
         for (Module::Inventory::ItemNum item : items)

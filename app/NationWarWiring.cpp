@@ -132,11 +132,6 @@ void PlugThousandPeopleWar(Engine::InjectionBinder& binder, Module::UI::UiWiring
     Module::UI::UiWiring* windows = &ui;
     NW::NWUnionPorts& ports = service->ports;
     ports.constant = [config](int id) { return ConstantInts(config, id); };
-    ports.routeCities = [config](int pathId) {
-        const auto table = config ? config->GetConfig<std::int32_t, Core::PB::NWUnionConfig>() : nullptr;
-        const Core::PB::NWUnionConfig* row = table ? (*table)[pathId] : nullptr;
-        return row ? std::vector<int>(row->cityList.begin(), row->cityList.end()) : std::vector<int>{};
-    };
     ports.menuOpen = [windows](int menu) {
         Module::UI::MenuManager* menus = windows->Menus();
         return menus && menus->CheckMenuOpen(menu);
@@ -361,11 +356,9 @@ void PlugNationWar(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core:
                     heads.push_back({hero, static_cast<int>(hero->config.id())});
         return heads;
     };
-    ports.followHeroList = [](std::function<void()> changed) {
+    ports.heroChangeSignal = []() -> Module::Hero::HeroListChangeSignal* {
         Module::Hero::UserHeroData* heroes = Module::Hero::UserHeroData::instance;
-        if (!heroes || !heroes->mHeroListSignal) return Engine::Subscription();
-        Module::Hero::HeroListChangeSignal& signal = heroes->heroListSignal();
-        return Engine::Subscription(&signal, signal.AddListener(std::move(changed)));
+        return heroes && heroes->mHeroListSignal ? &heroes->heroListSignal() : nullptr;
     };
     ports.openVipPanel = [] {
         if (Module::Vip::VipService::instance) Module::Vip::VipService::instance->OpenVipPanel();

@@ -2,6 +2,7 @@
 #include "CityStructurePorts.h"
 
 #include "SysmsgPorts.h"
+#include "activities/schedule/ActControlService.h"
 #include "battle/core/service/BattleManager.h"
 #include "core/ModuleContext.h"
 #include "core/TimeManager.h"
@@ -27,7 +28,6 @@
 #include "pvp/tournament/view/TournamentViews.h"
 #include "pvp/tournamentex/model/GlobalPVPExService.h"
 #include "pvp/tournamentex/view/GlobalPVPExEntryView.h"
-#include "pvp/tournamentex/view/GlobalPVPExSchedule.h"
 #include "pvp/tournamentex/view/GlobalPVPExViewPorts.h"
 #include "pvp/tournamentex/view/TournamentExViews.h"
 #include "startup/ModelCatalog.h"
@@ -226,15 +226,8 @@ void PlugTournamentEx(Engine::InjectionBinder& binder, Module::UI::UiWiring& ui,
     FollowPauseAndRecover(time, weak);
     NW::GlobalPVPExViewPorts& entry = NW::GlobalPVPExViewPorts::Current();
     entry.service = [weak]() -> NW::GlobalPVPExService* { return weak.lock().get(); };
-    entry.schedule = [config](int row, const std::string& prefix) {
-        const auto table =
-            config ? config->GetConfig<std::int32_t, Module::Activity::ActControlConfig>() : nullptr;
-        return NW::GlobalPVPExSchedule::Text(table ? (*table)[row] : nullptr, prefix, true);
-    };
-    entry.activityRow = [config](int row) -> const Module::Activity::ActControlConfig* {
-        const auto table =
-            config ? config->GetConfig<std::int32_t, Module::Activity::ActControlConfig>() : nullptr;
-        return table ? (*table)[row] : nullptr;
+    entry.actControlService = []() -> Module::Activity::ActControlService* {
+        return Module::Activity::ActControlService::instance;
     };
     entry.ownSex = [weak] {
         const auto known = weak.lock();

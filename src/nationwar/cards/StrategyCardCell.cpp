@@ -89,11 +89,11 @@ void StrategyCardCell::UpdateView() {
     if (auto* picture = self->GetComponentAt<CommonUI::UIImage>("image"))
         picture->AssetName(source_->config.icon);
     const bool disabled = source_->isDisable();
-    if (auto* gray = self->GetComponentAt<Widgets::ColorEffect>("image")) {
+    if (auto* imageGray = self->GetComponentAt<Widgets::ColorEffect>("image")) {
         if (disabled)
-            gray->ToGray(true, 0.f, 0.f);
+            imageGray->ToGray(true, 0.f, 0.f);
         else
-            gray->ToNormal(true);
+            imageGray->ToNormal(true);
     }
     if (auto* title = self->GetComponentAt<Engine::UISprite>("titleSprite"))
         title->spriteName = disabled ? "NW_Card_Title_Disable" : "NW_Card_Title";

@@ -34,6 +34,13 @@ std::string Formatted(const std::string& value) {
     return text && !text->empty() ? *text : value;
 }
 
+std::string GroupRank(int rank) {
+    const std::string name = rank >= 1 && rank <= static_cast<int>(rankStrings.size())
+                                 ? Utils::Text(rankStrings[static_cast<std::size_t>(rank - 1)])
+                                 : std::string();
+    return ByString(rank + 2, Formatted(name));
+}
+
 std::string NobilityRank(const NationWarCallVO& call) {
     const CommonUI::INobilityModel* nobility = CommonUI::CommonPlayer::nobilityModel;
     const auto row = nobility ? nobility->GetNobilityConfig(static_cast<std::uint32_t>(call.rank)) : nullptr;

@@ -19,7 +19,7 @@ void CountryCardCell::isOn(bool on) {
 }
 
 void CountryCardCell::source(const SiegeCountryPtr& value) {
-    source_ = value;
+    countryVO_ = value;
     isOn(false);
     Engine::GameObject* self = GetGameObject();
     if (auto* flag = self->GetComponentAt<Engine::UISprite>("flagSprite"))

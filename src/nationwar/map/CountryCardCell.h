@@ -22,7 +22,7 @@ public:
 
     // None empties both sprites; a new record starts toggled off.
     void source(const SiegeCountryPtr& value) override;
-    const SiegeCountryPtr& source() const override { return source_; }
+    const SiegeCountryPtr& source() const override { return countryVO_; }
     bool isOn() const { return on_; }
     void isOn(bool on);
 
@@ -30,7 +30,7 @@ protected:
     void Awake() override;
 
 private:
-    SiegeCountryPtr source_;
+    SiegeCountryPtr countryVO_;
     bool on_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "core/Debugger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
+#include "nationwar/map/ButtonLook.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarModel.h"
@@ -21,7 +22,6 @@ namespace Vek::Module::NationWar {
 namespace {
 
 constexpr std::size_t kSosButton = 4;
-constexpr int kUsableColour = 0, kUsableGradient = 1, kGrayColour = 8, kGrayGradient = 0;
 
 bool Valid(const CallPtr& call) { return call && !call->inValid(); }
 
@@ -43,6 +43,13 @@ void EnterCityView::Awake() {
                                          {"military", [this] { OnClickMilitarySituation(); }},
                                          {"call", [this] { OnClickCall(); }},
                                          {"sos", [this] { OnClickSos(); }}});
+    labelGoTo = root->GetComponentAt<CommonUI::UIColorLabel>("goTo/Label");
+    labelCall = root->GetComponentAt<CommonUI::UIColorLabel>("call/Label");
+    labelRush = root->GetComponentAt<CommonUI::UIColorLabel>("rush/Label");
+    labelSos = root->GetComponentAt<CommonUI::UIColorLabel>("sos/Label");
+    callEffect = root->FindChild("call/effect");
+    rushEffect = root->FindChild("rush/effect");
+    SosEffect = root->FindChild("sos/effect");
     Window::Awake();
 }
 
@@ -116,7 +123,7 @@ void EnterCityView::DeferShow() {
                           model->siegeModel->IsMyAlly(Index(city_->cityVO->owner));
         gotoEnable = current || (!ally && pathExists());
     }
-    SetButton("goTo", gotoEnable, false);
+    SetButton("goTo", labelGoTo.Get(), nullptr, gotoEnable, false);
     UpdateButtons();
 }
 
@@ -131,31 +138,23 @@ void EnterCityView::Update() {
 
 void EnterCityView::UpdateButtons() {
     const std::uint32_t call = callEnable();
-    SetButton("call", call != 0, (call & 1u) != 0);
+    SetButton("call", labelCall.Get(), callEffect.Get(), call != 0, (call & 1u) != 0);
     const bool rush = city_ && city_->canRush;
-    SetButton("rush", rush, rush);
+    SetButton("rush", labelRush.Get(), rushEffect.Get(), rush, rush);
     if (!IsOpenNW()) OnUpdateSosStatus();
 }
 
 void EnterCityView::OnUpdateSosStatus() {
     const std::uint32_t sos = SosEnable();
-    SetButton("sos", sos != 0, (sos & 1u) != 0);
+    SetButton("sos", labelSos.Get(), SosEffect.Get(), sos != 0, (sos & 1u) != 0);
 }
 
-void EnterCityView::SetButton(const char* name, bool usable, bool glow) {
+void EnterCityView::SetButton(const char* name, CommonUI::UIColorLabel* caption, Engine::GameObject* glow,
+                              bool usable, bool lit) {
     Engine::GameObject* button = GetGameObject()->FindChild(name);
     if (!button) return;
-    if (auto* effect = button->GetComponent<Widgets::ColorEffect>()) {
-        if (usable)
-            effect->ToNormal(true);
-        else
-            effect->ToGray(true, 0.f, 0.f);
-    }
-    if (auto* caption = button->GetComponentAt<CommonUI::UIColorLabel>("Label"))
-        caption->UpdateColorLabel(usable ? kUsableGradient : kGrayGradient, caption->MOutlineId(),
-                                  caption->MShadowId(), usable ? kUsableColour : kGrayColour);
-    if (Engine::GameObject* effect = button->FindChild("effect"); effect && effect->ActiveSelf() != glow)
-        effect->SetActive(glow);
+    SetButtonLook(button->GetComponent<Widgets::ColorEffect>(), caption, usable);
+    if (glow && glow->ActiveSelf() != lit) glow->SetActive(lit);
 }
 
 std::uint32_t EnterCityView::callEnable() const {

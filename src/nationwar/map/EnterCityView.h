@@ -4,11 +4,16 @@
 // The controller makes it once and moves it onto every touched city; a touch on the
 // empty map closes it.
 
+#include "engine/scene/Object.h"
 #include "engine/scene/Vector.h"
 #include "ui/framework/Window.h"
 
 #include <array>
 #include <cstdint>
+
+namespace Vek::Module::CommonUI {
+class UIColorLabel;
+}
 
 namespace Vek::Module::NationWar {
 
@@ -30,6 +35,10 @@ public:
     std::string_view TypeName() const override { return "EnterCityView"; }
 
     bool gotoEnable = false;
+    // The captions of the switchable buttons and the glows of those that can have
+    // something to answer or do, from the template (each may be absent).
+    Engine::Ref<CommonUI::UIColorLabel> labelGoTo, labelCall, labelRush, labelSos;
+    Engine::Ref<Engine::GameObject> callEffect, rushEffect, SosEffect;
 
     NationWarCity* city() const { return city_; }
     void SetCity(NationWarCity* city);
@@ -65,7 +74,8 @@ private:
     void UpdateButtons();
     // The SOS button by the city's SOS call and whether one may be published.
     void OnUpdateSosStatus();
-    void SetButton(const char* name, bool usable, bool glow);
+    void SetButton(const char* name, CommonUI::UIColorLabel* caption, Engine::GameObject* glow, bool usable,
+                   bool lit);
     NationWarCity* city_ = nullptr;
     int mapClickListener_ = 0;
 };

@@ -73,6 +73,8 @@ Engine::Routine NationWarBNPC::Randomize() {
     }
 }
 
+std::string NationWarBNPC::bNPCCountDown() { return Utils::Text(kCountDownText); }
+
 void NationWarBNPC::UpdateLabel() {
     const NationWar* world = NationWarUtility::world;
     const NationWarModel* model = world ? world->model : nullptr;
@@ -80,8 +82,7 @@ void NationWarBNPC::UpdateLabel() {
     if (!model || !label || model->barTimeLeft.GetExact() < 0) return;
     const std::string duration =
         Utils::StringUtils::SecondsToString(static_cast<int>(std::max(0.0, model->barTimeLeft.GetExact())));
-    label->text(Utils::StringUtils::Format(Utils::Text(kCountDownText), {Utils::FormatArg(duration)})
-                    .value_or(duration));
+    label->text(Utils::StringUtils::Format(bNPCCountDown(), {Utils::FormatArg(duration)}).value_or(duration));
 }
 
 } // namespace Vek::Module::NationWar

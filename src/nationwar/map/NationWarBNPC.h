@@ -28,6 +28,9 @@ public:
     NationWarBNPC(const NationWarBNPC& other) : CloneableComponent(other), avatarDepth(other.avatarDepth) {}
     std::string_view TypeName() const override { return "NationWarBNPC"; }
 
+    // Text 859, the format of the group's time left.
+    static std::string bNPCCountDown();
+
     int avatarDepth = 1;
     // A whole number from [0, bound); a seeded engine unless tests give their own.
     Core::Hook<int(int bound)> draw{&Core::RandomBelow};

@@ -6,10 +6,12 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "nationwar/map/ButtonLook.h"
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarWorld.h"
 #include "ui/text/Localized.h"
 #include "ui/text/StringUtils.h"
+#include "widgets/icons/UIColorLabel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +34,16 @@ NationWarModel* NationWarBarbarianPanel::Model() const {
     return world ? world->model : nullptr;
 }
 
+std::string NationWarBarbarianPanel::hpText() { return Text(kHpText); }
+
+void NationWarBarbarianPanel::Awake() {
+    atkBarCollider = GetGameObject()->GetComponentAt<Engine::UICollider>("atkBarButton");
+    buttonColor = GetGameObject()->GetComponentAt<Widgets::ColorEffect>("atkBarButton");
+    MView::Awake();
+}
+
 void NationWarBarbarianPanel::Start() {
-    SetLabel("hpLabel", Text(kHpText));
+    SetLabel("hpLabel", hpText());
     SetLabel("atkBarButton/atkBarLabel", Text(kButtonText));
     UpdateButton();
     UpdateHpBar();
@@ -152,21 +162,22 @@ void NationWarBarbarianPanel::UpdateCountDown() {
 
 void NationWarBarbarianPanel::EnableButton() {
     buttonEnabled = true;
-    Engine::GameObject* root = GetGameObject();
-    if (!root) return;
-    if (auto* collider = root->GetComponentAt<Engine::UICollider>("atkBarButton")) collider->SetEnabled(true);
-    if (Engine::GameObject* icon = root->FindChild("atkBarButton/atkBarIcon")) icon->SetActive(true);
-    if (Engine::GameObject* cd = root->FindChild("atkCDLabel")) cd->SetActive(false);
+    ButtonLook(true);
 }
 
 void NationWarBarbarianPanel::DisableButton() {
     buttonEnabled = false;
+    ButtonLook(false);
+}
+
+void NationWarBarbarianPanel::ButtonLook(bool enabled) {
     Engine::GameObject* root = GetGameObject();
     if (!root) return;
-    if (auto* collider = root->GetComponentAt<Engine::UICollider>("atkBarButton"))
-        collider->SetEnabled(false);
-    if (Engine::GameObject* icon = root->FindChild("atkBarButton/atkBarIcon")) icon->SetActive(false);
-    if (Engine::GameObject* cd = root->FindChild("atkCDLabel")) cd->SetActive(true);
+    if (atkBarCollider) atkBarCollider->SetEnabled(enabled);
+    SetButtonLook(buttonColor, root->GetComponentAt<CommonUI::UIColorLabel>("atkBarButton/atkBarLabel"),
+                  enabled);
+    if (Engine::GameObject* icon = root->FindChild("atkBarButton/atkBarIcon")) icon->SetActive(enabled);
+    if (Engine::GameObject* cd = root->FindChild("atkCDLabel")) cd->SetActive(!enabled);
 }
 
 } // namespace Vek::Module::NationWar

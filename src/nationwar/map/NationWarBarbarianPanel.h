@@ -12,6 +12,11 @@
 
 namespace Vek::Engine {
 class GameObject;
+class UICollider;
+} // namespace Vek::Engine
+
+namespace Vek::Module::Widgets {
+class ColorEffect;
 }
 
 namespace Vek::Module::NationWar {
@@ -28,6 +33,12 @@ public:
     NationWarModel* model = nullptr;
     NationWarBKingVO* bKingVO = nullptr;
     bool buttonEnabled = false;
+    // The attack button's touch area and colour effect, from the template (each may be absent).
+    Engine::UICollider* atkBarCollider = nullptr;
+    Widgets::ColorEffect* buttonColor = nullptr;
+
+    // Text 862, the health line's caption.
+    static std::string hpText();
 
     const CityPtr& cityVO() const { return cityVO_; }
     void cityVO(CityPtr city);
@@ -40,6 +51,7 @@ public:
     void DisableButton();
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -47,6 +59,8 @@ private:
     NationWarModel* Model() const;
     void SetShown(bool shown);
     void SetLabel(const char* path, const std::string& text) const;
+    // The button's look: collider, colour, caption colours, icon and cool-down label.
+    void ButtonLook(bool enabled);
     CityPtr cityVO_;
     Engine::Subscription counter_;
 };

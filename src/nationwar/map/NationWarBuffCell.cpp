@@ -46,25 +46,25 @@ NationWarBuffTip* NationWarBuffCell::Tip() const {
 }
 
 void NationWarBuffCell::source(NationWarBuffVO* const& value) {
-    buff_ = value;
+    buffVO_ = value;
     Engine::GameObject* self = GetGameObject();
-    self->SetActive(buff_ != nullptr);
-    if (!buff_) return;
+    self->SetActive(buffVO_ != nullptr);
+    if (!buffVO_) return;
     if (auto* icon = self->GetComponentAt<CommonUI::UIImage>("iconImage"))
-        icon->AssetName(buff_->config.uiAsset);
-    const bool counted = buff_->config.maxStack > 1 && buff_->count > 0;
+        icon->AssetName(buffVO_->config.uiAsset);
+    const bool counted = buffVO_->config.maxStack > 1 && buffVO_->count > 0;
     if (Engine::GameObject* badge = self->FindChild("countGO")) badge->SetActive(counted);
-    if (counted) SetLabel(self, "countGO/countLabel", std::to_string(buff_->count));
+    if (counted) SetLabel(self, "countGO/countLabel", std::to_string(buffVO_->count));
 }
 
 void NationWarBuffCell::ShowTip() {
     NationWarBuffTip* tip = Tip();
-    if (!tip || !buff_) return;
+    if (!tip || !buffVO_) return;
     tip->GetGameObject()->SetActive(true);
     const auto* icon = GetGameObject()->GetComponentAt<CommonUI::UIImage>("iconImage");
     if (auto* picture = tip->GetGameObject()->GetComponentAt<Engine::UITexture>("texture"); picture && icon)
         picture->mainTexture = icon->mainTexture;
-    tip->buff(buff_);
+    tip->buff(buffVO_);
 }
 
 void NationWarBuffCell::HideTip() {

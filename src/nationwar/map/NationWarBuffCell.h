@@ -34,7 +34,7 @@ public:
 
     // None hides the cell.
     void source(NationWarBuffVO* const& value) override;
-    NationWarBuffVO* const& source() const override { return buff_; }
+    NationWarBuffVO* const& source() const override { return buffVO_; }
     void ShowTip();
     void HideTip();
 
@@ -44,7 +44,7 @@ protected:
 
 private:
     NationWarBuffTip* Tip() const;
-    NationWarBuffVO* buff_ = nullptr;
+    NationWarBuffVO* buffVO_ = nullptr;
 };
 
 class NationWarBuffList

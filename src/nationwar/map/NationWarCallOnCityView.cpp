@@ -25,7 +25,7 @@ namespace Vek::Module::NationWar {
 namespace {
 
 constexpr Engine::Vector3 kCallAlone{0, -98, 0}, kCallBeside{129, -98, 0};
-constexpr int kNameColour = CallText::kNameColour, kTextColour = CallText::kTextColour, kCampColour = 5;
+constexpr int kCampColour = 5;
 
 using Utils::Text;
 
@@ -61,6 +61,8 @@ void NationWarCallOnCityView::Awake() {
         root, "existCall/goToBtn", [this] { OnGoToClick(); }, this, "OnGoToClick");
     BindClick(
         root, "CloseButton", [this] { Hide(); }, this, "Hide");
+    groupCallName = root->GetComponentAt<Engine::UILabel>("groupBtn/Label");
+    callName = root->GetComponentAt<Engine::UILabel>("callBtn/Label");
     OnDeferShow.Add([this] { DeferShow(); });
     Window::Awake();
 }
@@ -74,11 +76,9 @@ void NationWarCallOnCityView::SetCityData(NationWarCity* shown, int type) {
 void NationWarCallOnCityView::DeferShow() {
     Engine::GameObject* root = GetGameObject();
     const bool thp = ThpOpen();
-    const auto caption = [root](const char* path, int text) {
-        if (auto* label = root->GetComponentAt<Engine::UILabel>(path)) label->text(Text(text));
-    };
-    caption("groupBtn/Label", thp ? kThpGroupCaption : kGroupCaption);
-    caption("callBtn/Label", thp ? kThpCallCaption : kCallCaption);
+    if (Engine::UILabel* caption = groupCallName.Get())
+        caption->text(Text(thp ? kThpGroupCaption : kGroupCaption));
+    if (Engine::UILabel* caption = callName.Get()) caption->text(Text(thp ? kThpCallCaption : kCallCaption));
     if (Engine::GameObject* call = root->FindChild("callBtn"))
         call->SetLocalPosition(thp ? kCallAlone : kCallBeside);
     if (Engine::GameObject* group = root->FindChild("groupBtn")) group->SetActive(!thp);
@@ -88,10 +88,7 @@ void NationWarCallOnCityView::DeferShow() {
 std::string NationWarCallOnCityView::RankPart(const CallPtr& call) const {
     const NationWarCityVO& record = *city->cityVO;
     if (call == record.sosVO || call == record.callVO) return CallText::NobilityRank(*call);
-    if (call == record.groupVO) {
-        const std::string rank = call->rank >= 1 && call->rank <= 3 ? Text(kRankTexts[call->rank - 1]) : "";
-        return Colour(call->rank + 2, Formatted(rank));
-    }
+    if (call == record.groupVO) return CallText::GroupRank(call->rank);
     return Colour(kCampColour, Formatted(Text(call == record.campsVO ? kChampionRank : kKingRank)));
 }
 
@@ -114,8 +111,9 @@ void NationWarCallOnCityView::UpdatePanel() {
     if (!source) {
         noCallText = Text(kNoCall);
     } else {
-        description = RankPart(source) + ById(kNameColour, source->playerName) +
-                      ById(kTextColour, Text(kSays)) + ById(kNameColour, Formatted(source->cityName));
+        description = RankPart(source) + ById(CallText::kNameColour, source->playerName) +
+                      ById(CallText::kTextColour, Text(kSays)) +
+                      ById(CallText::kNameColour, Formatted(source->cityName));
         const NationWar* world = World();
         const int own = world && world->model ? world->model->SelfCountry() : 0;
         const int typeText = source->type == 0          ? kCallText
@@ -125,7 +123,7 @@ void NationWarCallOnCityView::UpdatePanel() {
                              : source->countryId != own ? kSosAsked
                                                         : 0;
         if (typeText != 0) {
-            description += ById(kTextColour, Text(typeText));
+            description += ById(CallText::kTextColour, Text(typeText));
             callShown = true;
         } else {
             noCallText = Text(kOwnSos);

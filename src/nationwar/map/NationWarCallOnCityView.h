@@ -4,11 +4,16 @@
 // to publish a call or a group call (in the thousand-people war: a champions' or a
 // king's call, the group button hidden). Opened on a city's calls or on its SOS.
 
+#include "engine/scene/Object.h"
 #include "nationwar/map/INationWarCityView.h"
 #include "nationwar/map/NationWarRecords.h"
 #include "ui/framework/Window.h"
 
 #include <string>
+
+namespace Vek::Engine {
+class UILabel;
+}
 
 namespace Vek::Module::NationWar {
 
@@ -18,7 +23,6 @@ class NationWarCallOnCityView : public Engine::CloneableComponent<NationWarCallO
                                 public INationWarCityView {
 public:
     static constexpr int kMenuId = 170;
-    static constexpr int kRankTexts[] = {325, 326, 327};
     static constexpr int kSays = 328, kCallText = 329, kKingRank = 339, kSosAsked = 853, kOwnSos = 854,
                          kNoCall = 855, kGroupText = 869, kChampionRank = 876, kChampionsText = 878,
                          kKingText = 879, kThpGroupCaption = 880, kThpCallCaption = 881, kGroupCaption = 882,
@@ -33,6 +37,8 @@ public:
     // What the panel shows: the live call's description, or the line without one.
     bool callShown = false;
     std::string description, noCallText;
+    // The captions of the two publish buttons, from the template.
+    Engine::Ref<Engine::UILabel> groupCallName, callName;
 
     void SetCityData(NationWarCity* shown, int type) override;
     void UpdatePanel() override;

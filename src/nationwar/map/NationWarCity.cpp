@@ -121,6 +121,7 @@ void NationWarCity::Bind(CityPtr record, const std::vector<NationWarCity*>& citi
     follow(cityVO->OnBarStatusChange, &NationWarCity::OnBarStatusChange);
     follow(cityVO->OnCallChange, &NationWarCity::UpdateTime);
     follow(NationWarSignals::onAppearTreasure(), &NationWarCity::LoadBox);
+    follow(NationWarSignals::onCartCityChanged(), &NationWarCity::OnCartCityChange);
     neighbours.clear();
     std::istringstream entries(neighbourText);
     std::string entry;
@@ -156,8 +157,7 @@ void NationWarCity::LinkRoads(const std::vector<NationWarRoad*>& roads) {
 
 void NationWarCity::SetTaskEffectActive(Side side, bool active) {
     if (side != Side::Attack && side != Side::Defense) return;
-    const auto index = static_cast<std::size_t>(side);
-    Engine::GameObject*& mark = taskEffects[index];
+    Engine::GameObject*& mark = side == Side::Attack ? taskAttackEffect : taskDefenseEffect;
     if (!mark) {
         NationWar* running = world();
         NationWarMap* map = running ? running->mapView : nullptr;
@@ -193,6 +193,7 @@ void NationWarCity::Start() {
         OnCityStatusChanged();
         OnBarStatusChange();
         OnCitySurroundChanged();
+        OnCartCityChange();
         UpdateTime();
     }
     if (running && rushListener_ == 0) {
@@ -250,13 +251,13 @@ void NationWarCity::LoadCityFlag(Country country) {
     if (NationWarMiniCity* mini = miniCity();
         mini && running && running->model && owner < running->model->miniCitySprites.size())
         mini->SetOwnerSprite(running->model->miniCitySprites[owner]);
-    auto* flag = ChildWidget<Engine::UISprite>(GetGameObject(), "flag");
-    if (!flag) return;
+    auto* ownerSprite = ChildWidget<Engine::UISprite>(GetGameObject(), "flag");
+    if (!ownerSprite) return;
     const bool shown = country != Country::Neutral && !(cityVO && cityVO->status() == CityStatus::Ruin);
-    flag->spriteName = shown ? kFlagPrefix + std::to_string(Index(country)) : std::string();
+    ownerSprite->spriteName = shown ? kFlagPrefix + std::to_string(Index(country)) : std::string();
     if (shown && Index(country) < static_cast<int>(std::size(kFlagTints)))
-        flag->color = Engine::Color::FromRgba32(kFlagTints[Index(country)]);
-    flag->GetGameObject()->SetActive(shown);
+        ownerSprite->color = Engine::Color::FromRgba32(kFlagTints[Index(country)]);
+    ownerSprite->GetGameObject()->SetActive(shown);
 }
 
 void NationWarCity::UpdateOwnRush() {
@@ -365,10 +366,14 @@ void NationWarCity::LoadBox() {
     }
     if (!UnionBox) return;
     UnionBox->SetActive(true);
-    auto* cell = UnionBox->GetComponent<NationWarBoxCell>();
-    if (!cell) cell = UnionBox->AddComponent<NationWarBoxCell>();
-    cell->service = running->model->unionService;
-    cell->vo(*box);
+    if (!boxCell) boxCell = UnionBox->GetComponent<NationWarBoxCell>();
+    if (!boxCell) boxCell = UnionBox->AddComponent<NationWarBoxCell>();
+    boxCell->service = running->model->unionService;
+    boxCell->vo(*box);
+}
+
+void NationWarCity::OnCartCityChange() {
+    if (NationWarMiniCity* mini = miniCity()) mini->LoadMiniCart();
 }
 
 void NationWarCity::SetChildActive(bool active) {

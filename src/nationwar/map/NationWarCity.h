@@ -22,6 +22,7 @@ class GameObject;
 namespace Vek::Module::NationWar {
 
 class NationWar;
+class NationWarBoxCell;
 class NationWarCityEffect;
 class NationWarMiniCity;
 class NationWarRoad;
@@ -68,10 +69,13 @@ public:
     // group and treasure box.
     NationWarCityEffect* effect = nullptr;
     Engine::GameObject* callSprite = nullptr;
-    // The task marks made on first need, attack and defence.
-    std::array<Engine::GameObject*, 2> taskEffects{};
+    // The task marks, made on first need.
+    Engine::GameObject* taskDefenseEffect = nullptr;
+    Engine::GameObject* taskAttackEffect = nullptr;
     Engine::GameObject* bNPC = nullptr;
+    // The union war's treasure box and the cell that shows its record.
     Engine::GameObject* UnionBox = nullptr;
+    NationWarBoxCell* boxCell = nullptr;
     std::optional<int> callMarker;
 
     // Binds the record, resolves the neighbour text, loads the effects and follows the
@@ -98,6 +102,8 @@ public:
     void OnBarStatusChange();
     void OnPlayerCanRush();
     void LoadBox();
+    // An envoy changed cities: the minimap's cart marker of this city follows.
+    void OnCartCityChange();
     // The call marker of the record's calls, every second and on every call change.
     void UpdateTime();
     void SetChildActive(bool active);

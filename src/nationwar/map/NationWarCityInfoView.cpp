@@ -32,8 +32,9 @@ constexpr std::array<int, 5> kUnionNames{374, 375, 376, 332, NationWarCityInfoVi
 constexpr std::array<const char*, 5> kUnionColours{"EE73F3", "11d311", "ff645c", "d7bd70", "ffe11a"};
 
 // A format filled with the values; one that is missing or does not fit shows them joined.
-std::string Filled(int format, std::initializer_list<Utils::FormatArg> values, const std::string& bare) {
-    const auto text = Utils::StringUtils::Format(Text(format), values);
+std::string Filled(const std::string& format, std::initializer_list<Utils::FormatArg> values,
+                   const std::string& bare) {
+    const auto text = Utils::StringUtils::Format(format, values);
     return text && !text->empty() ? *text : bare;
 }
 
@@ -61,8 +62,16 @@ void NationWarCityInfoView::Awake() {
     Engine::UIEventListener::BindClicks(GetGameObject(), this, {{"CloseButton", [this] { Hide(); }}});
     for (const char* name : {"cellTemplate", "officerTemplate"})
         if (Engine::GameObject* made = GetGameObject()->FindChild(name)) made->SetActive(false);
+    DOformat = Text(kOwnerFormat);
+    CNFormat = Text(kCityNameFormat);
     OnDeferShow.Add([this] { UpdatePanel(); });
+    OnDeferHide.Add([this] { DeferHide(); });
     Window::Awake();
+}
+
+void NationWarCityInfoView::DeferHide() {
+    if (NationWar* world = NationWarUtility::world; world && world->master)
+        world->master->ReleaseCityView(kMenuId);
 }
 
 void NationWarCityInfoView::SetCityData(NationWarCity* shown, int) {
@@ -86,8 +95,7 @@ void NationWarCityInfoView::UpdatePanel() {
     const NationWarPorts& ports =
         world && world->service && world->service->ports ? *world->service->ports : NationWarPorts::Shared();
     SetLabel(root, "labelAttrKey", ports.cityBuffText ? ports.cityBuffText(city->id) : std::string());
-    SetLabel(root, "labelCityName",
-             Filled(kCityNameFormat, {Utils::FormatArg(city->cityName)}, city->cityName));
+    SetLabel(root, "labelCityName", Filled(CNFormat, {Utils::FormatArg(city->cityName)}, city->cityName));
     if (auto* background = root->GetComponentAt<Engine::UISprite>("cityBg"))
         background->spriteName = city->citySpriteBg;
     const auto* picture = city->GetGameObject()->GetComponentAt<Engine::UISprite>("sprite");
@@ -99,10 +107,10 @@ void NationWarCityInfoView::UpdatePanel() {
 
 namespace {
 
-void ShowOwner(Engine::GameObject* root, const std::string& name, const std::string& colour) {
+void ShowOwner(Engine::GameObject* root, const std::string& format, const std::string& name,
+               const std::string& colour) {
     SetLabel(root, "labelOwner", Utils::StringUtils::AddColor(name, colour));
-    SetLabel(root, "labelDefaultOwner",
-             Filled(NationWarCityInfoView::kOwnerFormat, {Utils::FormatArg(name)}, name));
+    SetLabel(root, "labelDefaultOwner", Filled(format, {Utils::FormatArg(name)}, name));
 }
 
 void ShowNoOwner(Engine::GameObject* root) {
@@ -118,7 +126,7 @@ void NationWarCityInfoView::UpdateNormalOwner(Country country) {
     const auto& names = CommonUI::CommonPlayer::FactionName3();
     if (index >= 0 && index < static_cast<int>(Utils::ColorUtil::FACTION_COLOR.size()) &&
         index < static_cast<int>(names.size()))
-        ShowOwner(GetGameObject(), names[static_cast<std::size_t>(index)],
+        ShowOwner(GetGameObject(), DOformat, names[static_cast<std::size_t>(index)],
                   std::string(Utils::ColorUtil::FACTION_COLOR[static_cast<std::size_t>(index)]));
     else
         ShowNoOwner(GetGameObject());
@@ -129,7 +137,7 @@ void NationWarCityInfoView::UpdateUnionOwner(Country country) {
     if (country == Country::Neutral)
         ShowNoOwner(GetGameObject());
     else if (index >= 0 && index < static_cast<int>(kUnionNames.size()))
-        ShowOwner(GetGameObject(), Text(kUnionNames[static_cast<std::size_t>(index)]),
+        ShowOwner(GetGameObject(), DOformat, Text(kUnionNames[static_cast<std::size_t>(index)]),
                   kUnionColours[static_cast<std::size_t>(index)]);
 }
 
@@ -233,8 +241,8 @@ void NationWarCityInfoView::ShowSeniorPlayer() {
                               : nullptr;
         if (rank) {
             const std::string step = nobility->StepToString(rank->step);
-            label->text(Utils::StringUtils::AddColor(Filled(kOfficerFormat, {Utils::FormatArg(step)}, step),
-                                                     kStepColour) +
+            label->text(Utils::StringUtils::AddColor(
+                            Filled(Text(kOfficerFormat), {Utils::FormatArg(step)}, step), kStepColour) +
                         name);
         } else {
             label->text(name);

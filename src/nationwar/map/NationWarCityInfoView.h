@@ -39,12 +39,16 @@ public:
     // first three.
     std::array<int, 4> widths{120, 120, 120, 80};
     bool ownerChanged = false;
+    // The formats of the second owner line and of the city name, taken when the window is made.
+    std::string DOformat, CNFormat;
     std::vector<NationwarSideCell*> defenseCells, attackCells;
 
     void SetCityData(NationWarCity* shown, int type) override;
     void OnCityPlayerNumChange() override;
     void OnCityChangeOwner() override { ownerChanged = true; }
     void UpdatePanel() override;
+    // The window hides: the city's head counts and owner are no longer followed.
+    void DeferHide();
 
 protected:
     void Awake() override;

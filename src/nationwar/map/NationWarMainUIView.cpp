@@ -4,6 +4,7 @@
 #include "engine/ui/Animation.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "heroes/core/UserHeroData.h"
 #include "nationwar/map/NationWarCity.h"
 #include "nationwar/map/NationWarHeroList.h"
 #include "nationwar/map/NationWarMaster.h"
@@ -11,6 +12,7 @@
 #include "nationwar/map/NationWarPorts.h"
 #include "nationwar/map/NationWarService.h"
 #include "nationwar/map/NationWarWorld.h"
+#include "nationwar/tasks/NWTaskModel.h"
 #include "player/account/UserData.h"
 #include "ui/text/StringUtils.h"
 
@@ -58,14 +60,22 @@ void NationWarMainUIView::Awake() {
         if (!animator->states.contains(Engine::Animator::StringToHash(kComboState)))
             animator->AddState(kComboState, kComboSeconds);
     }
+    callRedPoint = GetGameObject()->FindChild("callBtn/redPoint");
     MView::Awake();
 }
 
 void NationWarMainUIView::Start() {
     MView::Start();
-    if (Ports().followHeroList) heroList_ = Ports().followHeroList([this] { OnHeroChange(); });
-    if (Ports().followTaskRedPoint)
-        taskRedPoint_ = Ports().followTaskRedPoint([this](bool active) { SetTaskRedPointActive(active); });
+    if (Hero::HeroListChangeSignal* heroChangeSignal =
+            Ports().heroChangeSignal ? Ports().heroChangeSignal() : nullptr)
+        heroList_ =
+            Engine::Subscription(heroChangeSignal, heroChangeSignal->AddListener([this] { OnHeroChange(); }));
+    if (NWTaskModel* taskModel = Ports().taskModel ? Ports().taskModel() : nullptr) {
+        SetTaskRedPointActive(taskModel->isExist());
+        taskRedPoint_ = Engine::Subscription(
+            &taskModel->judgeRedpoint,
+            taskModel->judgeRedpoint.AddListener([this](bool active) { SetTaskRedPointActive(active); }));
+    }
 }
 
 void NationWarMainUIView::OnHeroChange() {
@@ -180,7 +190,7 @@ void NationWarMainUIView::UpdateFrame() {
     const int left = dead ? model->selfPlayerVO->deathCD() : 0;
     SetShown(root->FindChild("revivePanel"), dead && left > 0);
     if (dead) SetMainLabel(root, "revivePanel/reviveCD", Utils::StringUtils::SecondsToString(left));
-    SetShown(root->FindChild("callBtn/redPoint"), !model->Calls.empty());
+    SetShown(callRedPoint.Get(), !model->Calls.empty());
 }
 
 void NationWarMainUIView::Pressed(bool closeRing) {

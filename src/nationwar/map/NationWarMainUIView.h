@@ -28,6 +28,8 @@ public:
     bool isComboChange = false;
     // The task model has tasks to show.
     bool taskRedPoint = false;
+    // The call button's red point, shown while the model holds calls.
+    Engine::Ref<Engine::GameObject> callRedPoint;
 
     void Show() override;
     void OnAssetChanged();

@@ -296,7 +296,7 @@ void NationWarEntry::Awake() {
         for (NationWarRuleRow& row : ports.ruleRows())
             if (row.id < cut) configs_.push_back(std::move(row));
     OnStart.Add([this] {
-        if (NWUnionService* service = NationWarPorts::Shared().unionService) service->NWType = 0;
+        if (NWUnionService* service = NationWarPorts::Shared().unionService) service->SetNWType(0);
         if (auto* rules = GetGameObject()->GetComponentAt<NationWarRuleList>(kRuleList))
             rules->source(configs_);
         UpdateView();

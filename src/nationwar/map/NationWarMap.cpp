@@ -261,7 +261,9 @@ void NationWarMap::Step(float seconds) {
 }
 
 DragMessage* NationWarMap::DragFlag() const {
-    return world && world->dragLayer ? world->dragLayer->GetComponent<DragMessage>() : nullptr;
+    if (!dragMessage_ && world && world->dragLayer)
+        dragMessage_ = world->dragLayer->GetComponent<DragMessage>();
+    return dragMessage_.Get();
 }
 
 bool NationWarMap::isDrag() const {

@@ -105,6 +105,8 @@ private:
     bool LimitsMemory() const;
     // The cell window has been worked out once, so the units can be culled by it.
     bool windowKnown_ = false;
+    // The drag receiver under the world's drag layer, found on first use.
+    mutable Engine::Ref<DragMessage> dragMessage_;
 };
 
 } // namespace Vek::Module::NationWar

@@ -332,6 +332,14 @@ void NationWarMaster::OpenBound(int menu, NationWarCity* city, int type,
     });
 }
 
+void NationWarMaster::ReleaseCityView(int menu) {
+    const auto bound = viewBindings_.find(menu);
+    if (bound == viewBindings_.end()) return;
+    const std::function<void()> unbind = std::move(bound->second);
+    viewBindings_.erase(bound);
+    unbind();
+}
+
 void NationWarMaster::OpenNationWarEnterCity(NationWarCity* city) {
     if (!city || !world) return;
     EnterCityView* ring = enterCityView_.Get();
@@ -500,7 +508,7 @@ void NationWarMaster::SetMapLocalPosition(float x, float y) {
 void NationWarMaster::ExitNationWar() {
     if (ports->exitBattle) ports->exitBattle();
     for (const int menu : kExitCloseOrder) ports->Close(menu);
-    const int type = unionService ? unionService->NWType : 0;
+    const int type = unionService ? unionService->GetNWType() : 0;
     ports->Open(type == 0 ? kEntry : type == 1 ? kUnionEntry : kThpEntry);
     if (ports->hideAlert) ports->hideAlert();
     if (model) model->isOver = false;

@@ -68,6 +68,8 @@ public:
     void OpenNationWarWarSituation();
     void OpenFormationView();
     void OpenNationWarCityInfoView(NationWarCity* city);
+    // The city window of the menu no longer follows its city's events (it hid).
+    void ReleaseCityView(int menu);
     void OpenNationWarCallInCity(NationWarCity* city);
     void OpenNationWarCallOutCity();
     void OpenNationWarCallOnCity(NationWarCity* city, int type);

@@ -8,7 +8,6 @@
 #include "nationwar/map/NationWarMaster.h"
 #include "nationwar/map/NationWarMiniCity.h"
 #include "nationwar/map/NationWarWorld.h"
-#include "nationwar/union/NationWarSignals.h"
 
 #include <algorithm>
 
@@ -34,11 +33,6 @@ void NationWarMiniMap::Start() {
         return;
     }
     if (cities.empty()) LoadCities();
-    // Envoys change cities for every world: the cart markers follow.
-    cartListener_ = NationWarSignals::onCartCityChanged().Add([this] {
-        for (const auto& entry : cities)
-            if (NationWarMiniCity* city = entry.second.Get()) city->LoadMiniCart();
-    });
 }
 
 void NationWarMiniMap::Show() {
@@ -60,11 +54,6 @@ bool NationWarMiniMap::isDrag() const {
 void NationWarMiniMap::isDrag(bool dragged) {
     if (DragMessage* drag = Rectangle ? Rectangle->GetComponent<DragMessage>() : nullptr)
         drag->isDrag = dragged;
-}
-
-void NationWarMiniMap::OnDestroy() {
-    NationWarSignals::onCartCityChanged().Remove(cartListener_);
-    cartListener_ = 0;
 }
 
 void NationWarMiniMap::LoadCities() {

@@ -74,10 +74,6 @@ protected:
     void Awake() override;
     void Start() override;
     void LateUpdate() override;
-    void OnDestroy() override;
-
-private:
-    int cartListener_ = 0;
 };
 
 } // namespace Vek::Module::NationWar

@@ -19,6 +19,9 @@ namespace Vek::Core {
 class PacketManager;
 class UserData;
 } // namespace Vek::Core
+namespace Vek::Module::Hero {
+class HeroListChangeSignal;
+}
 namespace Vek::Module::Sysmsg {
 class SysmsgTable;
 }
@@ -32,6 +35,7 @@ class BattleVO;
 
 namespace Vek::Module::NationWar {
 
+class NWTaskModel;
 class NWUnionService;
 
 struct NationWarPorts {
@@ -72,8 +76,8 @@ struct NationWarPorts {
     Core::Hook<void()> unloadAssets{"NationWarPorts.unloadAssets"};
     // The heroes of the team that fight, in the roster's order.
     Core::Hook<std::vector<NationWarHeroHead>()> fightingHeroes{"NationWarPorts.fightingHeroes"};
-    // Follows changes of the hero roster until the subscription is removed.
-    Core::Hook<Engine::Subscription(std::function<void()>)> followHeroList{"NationWarPorts.followHeroList"};
+    // The hero roster's change signal; none before the roster is known.
+    Core::Hook<Hero::HeroListChangeSignal*()> heroChangeSignal{"NationWarPorts.heroChangeSignal"};
     // The buff text of a city's row (empty without one).
     Core::Hook<std::string(int cityId)> cityBuffText{"NationWarPorts.cityBuffText"};
     // The VIP panel, where gold is bought.
@@ -81,10 +85,8 @@ struct NationWarPorts {
     Core::Hook<void()> askTasks{"NationWarPorts.askTasks"};
     // The rule rows of the war's entry windows, in table order.
     Core::Hook<std::vector<NationWarRuleRow>()> ruleRows{"NationWarPorts.ruleRows"};
-    // Follows the task model's red point (a reward can be claimed) until the subscription
-    // is removed; the listener hears the current state first.
-    Core::Hook<Engine::Subscription(std::function<void(bool)>)> followTaskRedPoint{
-        "NationWarPorts.followTaskRedPoint"};
+    // The nation-war task model, whose red point says a reward can be claimed.
+    Core::Hook<NWTaskModel*()> taskModel{"NationWarPorts.taskModel"};
     // Opens the ranking window (175) for the normal war (true) or the union war (false).
     Core::Hook<void(bool isOpenNW)> openRank{"NationWarPorts.openRank"};
 

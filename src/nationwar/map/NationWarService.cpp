@@ -179,8 +179,10 @@ void NationWarService::RemoveServiceCallBack() {
 void NationWarService::UpdateEnvoy(std::uint32_t word) {
     if (!model) return;
     const EnvoyWord envoy = DecodeEnvoy(word);
-    model->UpdateEnvoy(envoy.pathId, envoy.paused, envoy.city, envoy.leaveTime,
-                       nwUnionService ? nwUnionService->GetUnionConfig(envoy.pathId) : std::vector<int>{});
+    const PB::NWUnionConfig* route = nwUnionService ? nwUnionService->GetUnionConfig(envoy.pathId) : nullptr;
+    model->UpdateEnvoy(
+        envoy.pathId, envoy.paused, envoy.city, envoy.leaveTime,
+        route ? std::vector<int>(route->cityList.begin(), route->cityList.end()) : std::vector<int>{});
 }
 
 void NationWarService::OnNationWarPlayerDefeat(const PB::S_NationWar_DefeatBoard_0x840& message) {

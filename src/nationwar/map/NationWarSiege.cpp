@@ -7,6 +7,7 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "heroes/core/UserHeroData.h"
 #include "nationwar/citybattle/PlayerInfoService.h"
 #include "nationwar/citybattle/SiegeUnit.h"
 #include "nationwar/map/CountryCardCell.h"
@@ -100,10 +101,11 @@ void NationWarSiege::Bind(bool add) {
         model->OnBuffListChange.Remove(buffListener_);
     }
     heroList_.Remove();
-    if (add && Ports().followHeroList)
-        heroList_ = Ports().followHeroList([this] {
+    if (Hero::HeroListChangeSignal* heroChangeSignal =
+            add && Ports().heroChangeSignal ? Ports().heroChangeSignal() : nullptr)
+        heroList_ = Engine::Subscription(heroChangeSignal, heroChangeSignal->AddListener([this] {
             if (GetGameObject()->ActiveInHierarchy()) FillHeads();
-        });
+        }));
     if (const PlayerVOPtr followed = chainRecord_.lock()) followed->OnChainChange.Remove(chainListener_);
     chainRecord_.reset();
     if (add && model && model->selfPlayerVO) {

@@ -69,9 +69,7 @@ void NationwarCallCell::UpdateCell() {
     SetCallSprite(self, "citySprite", call.citySprite);
     std::string rank;
     if (call.type == TypeOf(CallType::group)) {
-        const std::string name =
-            call.rank >= 1 && call.rank <= 3 ? Text(kRankTexts[call.rank - 1]) : std::string();
-        rank = CallText::ByString(call.rank + 2, CallText::Formatted(name));
+        rank = CallText::GroupRank(call.rank);
     } else if (call.type == TypeOf(CallType::call)) {
         rank = CallText::NobilityRank(call);
     }

@@ -24,8 +24,6 @@ class NationWar;
 class NationwarCallCell : public Engine::CloneableComponent<NationwarCallCell>,
                           public Widgets::ISource<CallPtr> {
 public:
-    static constexpr int kRankTexts[] = {325, 326, 327};
-
     NationwarCallCell() = default;
     NationwarCallCell(const NationwarCallCell& other)
         : CloneableComponent(other), fireIndex(other.fireIndex) {}

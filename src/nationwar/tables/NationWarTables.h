@@ -53,6 +53,7 @@ using NationWarBuffTable = Core::ConfigSet<std::int32_t, Core::PB::NationWarBuff
 using NationWarCardTable = Core::ConfigSet<std::int32_t, Core::PB::NationWarCardConfig>;
 using NationWarCityTable = Core::ConfigSet<std::int32_t, Core::PB::NationWarCityConfig>;
 using NWUnionTable = Core::ConfigSet<std::int32_t, Core::PB::NWUnionConfig>;
+using NationWarRewardTable = Core::ConfigSet<std::int32_t, Core::PB::NationWarRewardConfig>;
 
 void RegisterNationWarTables(Core::ConfigManager& manager);
 std::span<const Core::RowClassInfo> NationWarTableRowClasses();

@@ -89,7 +89,7 @@ const PB::NationWarTaskConfig* NWTaskModel::Row(std::int32_t id) const {
 }
 
 TaskPtr NWTaskModel::Make(const PB::NationWarTaskConfig& row) const {
-    return std::make_shared<NWTaskVO>(row, unionService ? unionService->NWType : 0);
+    return std::make_shared<NWTaskVO>(row, unionService ? unionService->GetNWType() : 0);
 }
 
 std::vector<TaskPtr>* NWTaskModel::List(std::int32_t questType) {
@@ -144,7 +144,7 @@ void NWTaskModel::OnNationWarInfo(const PB::S_NationWar_Quests_0x805& message) {
         }
         TaskPtr task = Make(*row);
         task->taskIndex = taskIndex_;
-        task->Apply(decoded);
+        task->ParseTaskVO(decoded);
         task->initStep = task->step;
         if (std::vector<TaskPtr>* list = List(row->questType())) {
             list->push_back(task);
@@ -188,7 +188,7 @@ void NWTaskModel::AddQuest(std::uint32_t word) {
     ++taskIndex_;
     TaskPtr task = Make(*row);
     task->taskIndex = taskIndex_;
-    task->Apply(decoded);
+    task->ParseTaskVO(decoded);
     std::vector<TaskPtr>* list = List(row->questType());
     if (!list) return;
     list->push_back(task);
@@ -205,7 +205,7 @@ TaskPtr NWTaskModel::ChangeVO(std::uint32_t word) {
     const std::vector<TaskPtr>* list = List(row->questType());
     TaskPtr task = list ? FirstOf(*list, decoded.id) : nullptr;
     if (!task) return nullptr;
-    task->Apply(decoded);
+    task->ParseTaskVO(decoded);
     task->Change.Dispatch();
     if (task->type() == NWTaskVO::kNational) ShowOrHideCity(*task, task->state == State::unfinished);
     return task;

@@ -54,7 +54,7 @@ TaskItems NWTaskVO::ParseRewards(const std::string& text) {
     return items;
 }
 
-void NWTaskVO::Apply(const QuestWord& word) {
+void NWTaskVO::ParseTaskVO(const QuestWord& word) {
     static constexpr NationWarState kByStatus[] = {NationWarState::unfinished, NationWarState::running,
                                                    NationWarState::fail, NationWarState::receive};
     state = kByStatus[word.status & 0x3];

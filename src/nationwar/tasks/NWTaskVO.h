@@ -40,7 +40,7 @@ public:
     NationWarState state = NationWarState::unfinished;
 
     // State, step and progress from the word (the countdown restarts from its progress).
-    void Apply(const QuestWord& word);
+    void ParseTaskVO(const QuestWord& word);
 
     const Core::PB::NationWarTaskConfig& config() const { return *_config; }
     std::int32_t id() const { return _config->id(); }

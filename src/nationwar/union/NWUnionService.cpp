@@ -1,6 +1,7 @@
 #include "nationwar/union/NWUnionService.h"
 
 #include "core/Debugger.h"
+#include "data/config/ConfigManager.h"
 #include "engine/inject/Injector.h"
 #include "nationwar/union/NationWarSignals.h"
 #include "net/PacketManager.h"
@@ -60,6 +61,7 @@ NWUnionService::~NWUnionService() {
 
 void NWUnionService::Inject(Engine::Injector& injector) {
     if (auto found = injector.Get<Core::PacketManager>()) packetManager = found.get();
+    if (auto found = injector.Get<Core::ConfigManager>()) configManager = found.get();
     if (auto found = injector.Get<Core::UserData>()) userData = found;
     passDay = Core::ContextSignal<Core::PassDaySignal>(injector);
 }
@@ -253,8 +255,16 @@ bool NWUnionService::IsCapital(int cityId) const {
     return std::find(bornIds.begin(), bornIds.end(), cityId) != bornIds.end();
 }
 
-std::vector<int> NWUnionService::GetUnionConfig(int pathId) const {
-    return ports.routeCities ? ports.routeCities(pathId) : std::vector<int>{};
+const Core::PB::NWUnionConfig* NWUnionService::GetUnionConfig(int pathId) {
+    if (!unionConfigSet && configManager)
+        unionConfigSet = configManager->GetConfig<std::int32_t, Core::PB::NWUnionConfig>();
+    return unionConfigSet ? (*unionConfigSet)[pathId] : nullptr;
+}
+
+NationWarRewardTable* NWUnionService::NWRewardConfig() {
+    if (!nwRewardConfigSet && configManager)
+        nwRewardConfigSet = configManager->GetConfig<std::int32_t, Core::PB::NationWarRewardConfig>();
+    return nwRewardConfigSet.get();
 }
 
 std::vector<int> NWUnionService::Constant(int id) const {

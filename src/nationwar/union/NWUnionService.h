@@ -9,6 +9,7 @@
 #include "core/IModel.h"
 #include "engine/inject/Signal.h"
 #include "nationwar/status/NationWarStatus.h"
+#include "nationwar/tables/NationWarTables.h"
 
 #include <array>
 #include <cstdint>
@@ -21,6 +22,7 @@ namespace Vek::Engine {
 class Injector;
 }
 namespace Vek::Core {
+class ConfigManager;
 class PacketManager;
 class PassDaySignal;
 class UserData;
@@ -54,7 +56,6 @@ struct NWUnionPorts {
     // The battlefield mode can be entered (the daily board's answer).
     Core::Hook<bool()> battlefieldCanEnter{"NWUnionPorts.battlefieldCanEnter"};
     // The city list of an envoy route by path id.
-    Core::Hook<std::vector<int>(int pathId)> routeCities{"NWUnionPorts.routeCities"};
 };
 
 class NWUnionService final : public Core::IModel {
@@ -76,6 +77,10 @@ public:
     std::shared_ptr<Core::UserData> userData;
     std::shared_ptr<Core::PassDaySignal> passDay;
     NWUnionPorts ports;
+    Core::ConfigManager* configManager = nullptr;
+    // The envoy routes' and the war rewards' tables, fetched on first use.
+    std::shared_ptr<NWUnionTable> unionConfigSet;
+    std::shared_ptr<NationWarRewardTable> nwRewardConfigSet;
     void Inject(Engine::Injector& injector);
 
     std::vector<int> bornIds;
@@ -92,6 +97,8 @@ public:
     std::vector<int> moraleList;
     // The entry window opened last: 0 nation war, 1 union war, 2 thousand-people war.
     int NWType = 0;
+    int GetNWType() const { return NWType; }
+    void SetNWType(int type) { NWType = type; }
 
     void Initialize() override;
     void Cleanup() override;
@@ -121,7 +128,10 @@ public:
     bool isEnd() const { return !IsOpenNW && nationWarStatus().UnionStatus() == kUnionEnd; }
     bool CanNWEnter() const { return IsOpenNW && nationWarStatus().state() == kOpened; }
     bool isEnterNationWar() const;
-    std::vector<int> GetUnionConfig(int pathId) const;
+    // The route row of an envoy path, or null without the table or the row.
+    const Core::PB::NWUnionConfig* GetUnionConfig(int pathId);
+    // The war rewards' table, or null without a configuration.
+    NationWarRewardTable* NWRewardConfig();
 
     // Constants lent to the windows.
     int GetRuleCut() const { return FirstConstant(kRuleCut); }

@@ -62,7 +62,7 @@ void NWUnionEntry::Awake() {
 
 void NWUnionEntry::Start() {
     NWUnionService* service = Service();
-    if (service) service->NWType = kUnionType;
+    if (service) service->SetNWType(kUnionType);
     Window::Start();
     if (auto* rules = GetGameObject()->GetComponentAt<NationWarRuleList>(kRuleList)) rules->source(configs_);
     UpdateView();

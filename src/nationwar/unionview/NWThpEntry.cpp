@@ -104,7 +104,7 @@ void NWThpEntry::Unsubscribe() {
 void NWThpEntry::InitData() {
     isStart_ = true;
     NWUnionService* service = UnionService();
-    if (service) service->NWType = 2;
+    if (service) service->SetNWType(2);
     Engine::GameObject* self = GetGameObject();
     SetShown(self, "ApplyEffect", false);
     SetShown(self, "CheerEffect", false);

@@ -103,7 +103,7 @@ void NWThpGeneral::Start() {
     Window::Start();
     CreateCell();
     NationWarSignals::onThpGeneral.Remove(generalListener_);
-    generalListener_ = NationWarSignals::onThpGeneral.Add([this] { UpdateCells(); });
+    generalListener_ = NationWarSignals::onThpGeneral.Add([this] { OnThpGeneral(); });
     Widgets::TabButtonList* tabs = tabList_.Get();
     if (!tabs) {
         tabButtonSelect(0);

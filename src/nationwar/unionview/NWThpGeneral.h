@@ -49,6 +49,8 @@ public:
     void CreateCell();
     void tabButtonSelect(int id);
     void UpdateCells();
+    // The generals changed: the cells redraw.
+    void OnThpGeneral() { UpdateCells(); }
     const std::vector<NWThpGeneralCell*>& Cells() const { return cells_; }
     int SelectedTab() const { return index_; }
     Widgets::TabButtonList* tabList() const { return tabList_.Get(); }

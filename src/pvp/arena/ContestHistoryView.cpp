@@ -1,7 +1,7 @@
 #include "pvp/arena/ContestHistoryView.h"
 
 #include "engine/scene/GameObject.h"
-#include "pvp/arena/LadderFigure.h"
+#include "pvp/arena/HistoryPlayer.h"
 #include "pvp/arena/LadderViewKit.h"
 
 namespace Vek::Module::NationWar {
@@ -9,7 +9,6 @@ namespace Vek::Module::NationWar {
 namespace LV = LadderView;
 
 namespace {
-constexpr int kBefore = 116, kAfter = 117;
 std::string AvatarPath(std::size_t avatar) { return "player" + std::to_string(avatar); }
 } // namespace
 
@@ -52,39 +51,30 @@ void ContestHistoryView::ToRight() {
     refreshPlayers();
 }
 
-void ContestHistoryView::refreshPlayers() {
+void ContestHistoryView::refreshSprite() {
     pager_.Refresh(_historyList.size());
     Engine::GameObject* root = GetGameObject();
     LV::SetShown(root, "toLSprite", pager_.left());
     LV::SetShown(root, "toRSprite", pager_.right());
-    for (std::size_t i = 0; i < kAvatars; ++i) {
-        Engine::GameObject* at = root->FindChild(AvatarPath(i));
-        const CommonUI::CommonPlayer* player = Shown(i);
-        if (!at) continue;
-        at->SetActive(player != nullptr);
-        LadderFigure::Hide(at->FindChild("gameWidget"));
-        if (!player) continue;
-        // The avatar and the placeholder card carry the same two lines.
-        const std::string stint = LV::Text(kBefore) + std::to_string(player->params1) + LV::Text(kAfter);
-        for (const char* name : {"nameLabel", "ketchWidget/nameLabel1"}) LV::SetLabel(at, name, player->name);
-        for (const char* bp : {"bpLabel", "ketchWidget/bpLabel1"}) LV::SetLabel(at, bp, stint);
-        LV::SetSprite(at, "countrySprite", "T_CommonUI_SmallCountryFlag" + std::to_string(player->faction));
-        const bool champion = player->faction < kFirstPlaceholderFaction;
-        LV::SetShown(at, "gameWidget", champion);
-        LV::SetShown(at, "ketchWidget", !champion);
-        if (champion) LadderFigure::Show(at->FindChild("gameWidget"), *player);
-    }
 }
 
-const CommonUI::CommonPlayer* ContestHistoryView::Shown(std::size_t avatar) const {
+void ContestHistoryView::refreshPlayers() {
+    refreshSprite();
+    for (std::size_t i = 0; i < kAvatars; ++i)
+        if (HistoryPlayer* avatar = Avatar(i)) avatar->source(Shown(i));
+}
+
+HistoryPlayer* ContestHistoryView::Avatar(std::size_t avatar) const {
+    return GetGameObject()->GetComponentAt<HistoryPlayer>(AvatarPath(avatar));
+}
+
+std::shared_ptr<CommonUI::CommonPlayer> ContestHistoryView::Shown(std::size_t avatar) const {
     const std::size_t entry = static_cast<std::size_t>(pager_.index()) + avatar;
-    return entry < _historyList.size() ? _historyList[entry].get() : nullptr;
+    return entry < _historyList.size() ? _historyList[entry] : nullptr;
 }
 
 void ContestHistoryView::OnPlayerClick(std::size_t avatar) {
-    if (const CommonUI::CommonPlayer* player = Shown(avatar))
-        LadderFigure::Play(GetGameObject()->FindChild(AvatarPath(avatar) + "/gameWidget"), *player,
-                           LadderFigure::kPress);
+    if (HistoryPlayer* shown = Avatar(avatar)) shown->OnPlayerClick();
 }
 
 } // namespace Vek::Module::NationWar

@@ -9,11 +9,12 @@
 
 namespace Vek::Module::NationWar {
 
+class HistoryPlayer;
+
 class ContestHistoryView : public Engine::CloneableComponent<ContestHistoryView, UI::Window> {
 public:
     static constexpr int kMenuId = 124;
     static constexpr std::size_t kAvatars = 3;
-    static constexpr std::uint32_t kFirstPlaceholderFaction = 21;
 
     ContestHistoryView() = default;
     ContestHistoryView(const ContestHistoryView& other) : CloneableComponent(other) {}
@@ -29,9 +30,13 @@ protected:
     void Awake() override;
 
 private:
+    // The arrows, shown while there is more to see on their side (the pager keeps the
+    // index inside the list).
+    void refreshSprite();
     void refreshPlayers();
-    // The entry figure `avatar` shows, if any.
-    const CommonUI::CommonPlayer* Shown(std::size_t avatar) const;
+    HistoryPlayer* Avatar(std::size_t avatar) const;
+    // The entry avatar `avatar` shows, if any.
+    std::shared_ptr<CommonUI::CommonPlayer> Shown(std::size_t avatar) const;
 
     ContestHistoryPager pager_;
     PlayerList _historyList;

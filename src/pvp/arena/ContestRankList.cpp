@@ -4,7 +4,6 @@
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UISprite.h"
 #include "pvp/arena/ContestRankDigits.h"
-#include "pvp/arena/ContestRankView.h"
 #include "pvp/arena/LadderViewKit.h"
 #include "widgets/icons/CommonPlayer.h"
 #include "widgets/icons/PlayerWidgets.h"
@@ -23,17 +22,22 @@ void ContestRankItem::source(const RankRecord& player) {
     UpdateView();
 }
 
+std::string ContestRankItem::LevelLine() const {
+    return LV::Text(kBattlePointText) + ": " + std::to_string(player_->battlePoint);
+}
+
+// The score travels above the team's two bits.
+std::string ContestPreRankItem::LevelLine() const {
+    return LV::Text(kScoreText) + ":" + std::to_string(player_->params2 >> 2);
+}
+
 void ContestRankItem::UpdateView() {
     Engine::GameObject* at = GetGameObject();
     if (!at || !player_) return;
-    const auto* window = at->GetComponentInParent<ContestRankView>();
-    const bool preliminary = window && window->preliminary();
     const int rank = static_cast<int>(player_->params1);
     LV::SetLabel(at, "playerName", player_->name);
     if (auto* icon = at->GetComponentAt<CommonUI::PlayerIcon>("playerIcon")) icon->source(player_);
-    LV::SetLabel(at, "trialLevelLabel",
-                 preliminary ? LV::Text(kScoreText) + ":" + std::to_string(player_->params2 >> 2)
-                             : LV::Text(kBattlePointText) + ": " + std::to_string(player_->battlePoint));
+    LV::SetLabel(at, "trialLevelLabel", LevelLine());
     LV::SetSprite(at, "background", ContestRankDigits::Background(rank));
     // Each badge or digit has the width of its own picture; without one, the width the row gives it.
     const auto* first = at->GetComponentAt<Engine::UISprite>("digit0");

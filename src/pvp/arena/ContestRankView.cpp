@@ -16,6 +16,10 @@ namespace {
 constexpr int kNotRanked = 119, kMyScoreText = 114, kMyRankText = 109;
 // The arena's page of the rules table.
 constexpr std::int32_t kArenaRule = 1;
+template <class List>
+void ShowList(Engine::GameObject* root, const PlayerList& players) {
+    if (auto* list = root->GetComponentAt<List>("list")) list->source(players);
+}
 } // namespace
 
 void ContestRankView::Awake() {
@@ -60,7 +64,10 @@ void ContestRankView::UpdateView(const PlayerList& players) {
         m.myRank <= kOwnRankShown ? LV::Text(kMyRankText) + std::to_string(m.myRank) : LV::Text(kNotRanked));
     LV::SetShown(root, "myScore", preliminary());
     if (preliminary()) LV::SetLabel(root, "myScore", LV::Text(kMyScoreText) + std::to_string(m.myScore));
-    if (auto* list = root->GetComponentAt<ContestRankList>("list")) list->source(players);
+    if (preliminary())
+        ShowList<ContestPreRankList>(root, players);
+    else
+        ShowList<ContestRankList>(root, players);
 }
 
 void ContestRankView::refreshItems() {

@@ -8,7 +8,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "platform/ScreenManager.h"
-#include "pvp/arena/ContestPlayer.h"
+#include "pvp/arena/ContestPlayerContent.h"
 #include "pvp/arena/ContestPlayerTip.h"
 #include "pvp/arena/LadderViewKit.h"
 #include "ui/framework/MUIRootModel.h"
@@ -76,6 +76,18 @@ void ContestView::Awake() {
         },
         this, "RequestChangeOpponent");
     if (notched()) ApplyNotchMargin();
+    Engine::GameObject* avatar = root->FindChild(std::string(kContainer) + "/contestGameObj");
+    if (avatar) avatar->SetActive(false);
+    for (const int type : {ContestModel::kFinal, ContestModel::kPreliminary}) {
+        std::vector<Engine::Ref<ContestPlayerContent>>& slots = SlotsOf(type);
+        slots.clear();
+        for (std::size_t slot = 0; slot < kSlots; ++slot) {
+            auto* content =
+                Stage(type) ? Stage(type)->GetComponentAt<ContestPlayerContent>(SlotPath(slot)) : nullptr;
+            if (content) content->contestGameObj = avatar;
+            slots.emplace_back(content);
+        }
+    }
     OnDeferShow.Add([this] {
         ContestService* service = Service();
         if (!service) return;
@@ -215,7 +227,8 @@ void ContestView::RestPlayer(const PlayerList& players, int type, bool hasAction
     if (type != ContestModel::kFinal && type != ContestModel::kPreliminary) return;
     CancelFills();
     slots_.assign(kSlots, nullptr);
-    for (std::size_t slot = 0; slot < kSlots; ++slot) LV::SetShown(Stage(type), SlotPath(slot), false);
+    for (const Engine::Ref<ContestPlayerContent>& slot : SlotsOf(type))
+        if (slot) slot->GetGameObject()->SetActive(false);
     for (std::size_t slot = 0; slot < kSlots && slot < players.size(); ++slot) {
         std::shared_ptr<CommonUI::CommonPlayer> player = players[slot];
         if (hasAction)
@@ -227,22 +240,26 @@ void ContestView::RestPlayer(const PlayerList& players, int type, bool hasAction
     resetLable();
 }
 
+std::vector<Engine::Ref<ContestPlayerContent>>& ContestView::SlotsOf(int type) {
+    return type == ContestModel::kFinal ? finalePlayers : preliminaryPlayers;
+}
+
+ContestPlayerContent* ContestView::Slot(std::size_t slot) {
+    std::vector<Engine::Ref<ContestPlayerContent>>& slots = SlotsOf(_type);
+    return slot < slots.size() ? slots[slot].Get() : nullptr;
+}
+
 void ContestView::SetSlot(std::size_t slot, std::shared_ptr<CommonUI::CommonPlayer> player) {
     if (slot >= slots_.size()) return;
     slots_[slot] = player;
-    Engine::GameObject* at = Stage(_type) ? Stage(_type)->FindChild(SlotPath(slot)) : nullptr;
-    if (!at) return;
-    // The record goes in before the slot shows, so that the figure draws it as it wakes.
-    if (auto* figure = at->GetComponent<ContestPlayer>()) {
-        figure->playerTip = GetGameObject()->GetComponentAt<ContestPlayerTip>("playerTip");
-        figure->playerVO(player);
-    }
-    at->SetActive(player != nullptr);
+    ContestPlayerContent* content = Slot(slot);
+    if (!content) return;
+    content->playerTip(GetGameObject()->GetComponentAt<ContestPlayerTip>("playerTip"));
+    content->source(std::move(player));
 }
 
 void ContestView::OnPlayerClick(std::size_t slot) {
-    Engine::GameObject* at = Stage(_type) ? Stage(_type)->FindChild(SlotPath(slot)) : nullptr;
-    if (auto* figure = at ? at->GetComponent<ContestPlayer>() : nullptr) figure->OnPlayerClick();
+    if (ContestPlayerContent* content = Slot(slot)) content->OnPlayerClick();
 }
 
 void ContestView::OpenBuy() {

@@ -23,6 +23,8 @@ class UIGrid;
 
 namespace Vek::Module::NationWar {
 
+class ContestPlayerContent;
+
 class ContestView : public Engine::CloneableComponent<ContestView, UI::Window> {
 public:
     static constexpr int kMenuId = 118, kRankMenu = 119, kPreRankMenu = 123, kReplayMenu = 120,
@@ -66,6 +68,11 @@ private:
     void onTimeCountDown();
     void SetSlot(std::size_t slot, std::shared_ptr<CommonUI::CommonPlayer> player);
     void CancelFills();
+    // The opponent slots of an arena type (final 1, preliminary 0).
+    std::vector<Engine::Ref<ContestPlayerContent>>& SlotsOf(int type);
+    ContestPlayerContent* Slot(std::size_t slot);
+
+    std::vector<Engine::Ref<ContestPlayerContent>> finalePlayers, preliminaryPlayers;
 
     int _type = 0;
     std::vector<int> callIndexs;

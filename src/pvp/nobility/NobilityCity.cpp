@@ -76,7 +76,7 @@ void NobilityCity::OnDestroy() {
 
 void NobilityCity::CityStart() {
     NobilityViewPorts& ports = Ports();
-    if (!ports.model || !ports.manager) return;
+    if (!ports.model || !ports.nobilityManager) return;
     ports.model->WaitForItemReady();
     houses_.clear();
     const std::uint32_t faction = ports.user ? ports.user->Account.faction : 0;
@@ -91,7 +91,7 @@ void NobilityCity::CityStart() {
             GetGameObject(), HousePath(house), [this, house] { OnMaisonClick(house); }, this,
             "OnMaisonClick");
     }
-    ports.manager->SendNobilityInfo();
+    ports.nobilityManager->SendNobilityInfo();
     ports.model->OnInfoChanged = [this] { UpdateNobility(); };
     if (ports.user) {
         if (lordListener_ >= 0) ports.user->Account.OnLordChange.Remove(lordListener_);
@@ -111,12 +111,12 @@ void NobilityCity::CityStart() {
 // The left panel keeps clear of the notch; its background reaches back under it.
 void NobilityCity::ApplyNotchMargin() {
     Engine::GameObject* root = GetGameObject();
-    if (auto* panel = root->GetComponentAt<Engine::UIWidget>("panel"))
-        panel->leftAnchor.absolute += Core::ScreenManager::IPhoneXDis;
-    if (Engine::GameObject* background = root->FindChild("leftUIbg")) {
-        Engine::Vector3 at = background->LocalPosition();
+    if (auto* leftBgObj = root->GetComponentAt<Engine::UIWidget>("panel"))
+        leftBgObj->leftAnchor.absolute += Core::ScreenManager::IPhoneXDis;
+    if (Engine::GameObject* leftUIbg = root->FindChild("leftUIbg")) {
+        Engine::Vector3 at = leftUIbg->LocalPosition();
         at.x -= static_cast<float>(Core::ScreenManager::IPhoneXDis);
-        background->SetLocalPosition(at);
+        leftUIbg->SetLocalPosition(at);
     }
 }
 
@@ -228,8 +228,8 @@ Engine::Routine NobilityCity::PlayUpgradeMove() {
 
 void NobilityCity::OnBuyTimesClick() {
     NobilityViewPorts& ports = Ports();
-    if (!ports.model || !ports.manager || !ports.manager->ports.confirm) return;
-    NobilityManager* manager = ports.manager;
+    if (!ports.model || !ports.nobilityManager || !ports.nobilityManager->ports.confirm) return;
+    NobilityManager* manager = ports.nobilityManager;
     manager->ports.confirm(kConfirmBuy, std::to_string(ports.model->LookupBuyTimeCost()),
                            [manager] { manager->SendNobilityBuyCount(); });
 }
@@ -241,8 +241,8 @@ void NobilityCity::OnMaisonClick(std::size_t house) {
     Engine::GameObject* pressed = GetGameObject()->FindChild(HousePath(house));
     auto* step = pressed ? pressed->GetComponent<UI::ScenarioObject>() : nullptr;
     if (step && step->closeOnClick) step->ToNextStep();
-    if (!ports.manager || house >= houses_.size()) return;
-    ports.manager->SendNobilityList(houses_[house], false, [](NobilityHouseVO& filled) {
+    if (!ports.nobilityManager || house >= houses_.size()) return;
+    ports.nobilityManager->SendNobilityList(houses_[house], false, [](NobilityHouseVO& filled) {
         auto shown = std::make_shared<NobilityHouseVO>(filled);
         if (!NobilityViewPorts::Current().openMenu) return;
         NobilityViewPorts::Current().openMenu(kHouseMenu, [shown] {

@@ -37,13 +37,13 @@ void NobilityRankView::OnDisable() {
 void NobilityRankView::OnToggleHandler(int faction) {
     Core::Debugger::Log("Tab Handler " + std::to_string(faction));
     NobilityViewPorts& ports = NobilityViewPorts::Current();
-    if (!ports.model || !ports.manager || faction < 0 ||
+    if (!ports.model || !ports.nobilityManager || faction < 0 ||
         faction >= static_cast<int>(NobilityModel::kFactions))
         return;
     const std::shared_ptr<NobilityRankListVO> list =
         ports.model->rankLists[static_cast<std::size_t>(faction)];
     if (!list) return;
-    ports.manager->SendNobilityRank(list->faction, list->version);
+    ports.nobilityManager->SendNobilityRank(list->faction, list->version);
     rankListVO(list);
 }
 

@@ -44,8 +44,8 @@ void NobilityReplayView::Awake() {
         root, "tab1", [this] { OnToggleHandler(1); }, this, "OnToggleHandler");
     OnDeferShow.Add([this] {
         NobilityViewPorts& ports = NobilityViewPorts::Current();
-        if (!ports.manager || !ports.model) return;
-        ports.manager->SendNobilityReplayList();
+        if (!ports.nobilityManager || !ports.model) return;
+        ports.nobilityManager->SendNobilityReplayList();
         ports.model->OnReplayChanged = [this] { UpdateView(); };
         OnToggleHandler(0);
     });

@@ -38,7 +38,7 @@ void NobilityView::Awake() {
     LV::OnClick(
         root, "speedUpButton",
         [] {
-            if (ViewPorts().manager) ViewPorts().manager->SendResetCD();
+            if (ViewPorts().nobilityManager) ViewPorts().nobilityManager->SendResetCD();
         },
         this, "OnSpeedUpButtonClick");
     LV::OnClick(
@@ -166,21 +166,21 @@ void NobilityView::OnPlayerClick(std::size_t slot) {
 
 void NobilityView::OnAttackButtonClick() {
     NobilityViewPorts& ports = ViewPorts();
-    if (!ports.model || !ports.manager) return;
+    if (!ports.model || !ports.nobilityManager) return;
     if (ports.model->attackCD() > 0) {
-        if (ports.manager->ports.showSysmsg) ports.manager->ports.showSysmsg(kCoolingDown);
+        if (ports.nobilityManager->ports.showSysmsg) ports.nobilityManager->ports.showSysmsg(kCoolingDown);
         return;
     }
     if (!tipPlayer_ || tipPosition_ < 0) return;
     LV::SetShown(GetGameObject(), "playerTip", false);
-    ports.manager->SendNobilityAttack(tipPosition_);
+    ports.nobilityManager->SendNobilityAttack(tipPosition_);
 }
 
 void NobilityView::OnRefreshClick() {
     NobilityViewPorts& ports = ViewPorts();
-    if (!ports.manager || !house_) return;
+    if (!ports.nobilityManager || !house_) return;
     const Engine::Ref<Engine::GameObject> window = GetGameObject();
-    ports.manager->SendNobilityList(house_, true, [window](NobilityHouseVO& filled) {
+    ports.nobilityManager->SendNobilityList(house_, true, [window](NobilityHouseVO& filled) {
         auto* view = window ? window->GetComponent<NobilityView>() : nullptr;
         if (!view) return;
         view->houseVO(std::make_shared<NobilityHouseVO>(filled));
@@ -200,7 +200,8 @@ void NobilityView::OnClickSendMail() {
     if (!ports.user || !ports.model) return;
     if (ports.realNameGate && ports.realNameGate(kRealNameAction)) return;
     const auto show = [&ports](int id) {
-        if (ports.manager && ports.manager->ports.showSysmsg) ports.manager->ports.showSysmsg(id);
+        if (ports.nobilityManager && ports.nobilityManager->ports.showSysmsg)
+            ports.nobilityManager->ports.showSysmsg(id);
     };
     const Account::AccountVO& account = ports.user->Account;
     if (account.isSendMailNobility == 1) {

@@ -21,7 +21,7 @@ class NobilityManager;
 class NobilityModel;
 
 struct NobilityViewPorts {
-    Core::Hook<NobilityManager*> manager{"NobilityViewPorts.manager"};
+    Core::Hook<NobilityManager*> nobilityManager{"NobilityViewPorts.nobilityManager"};
     Core::Hook<NobilityModel*> model{"NobilityViewPorts.model"};
     std::shared_ptr<Core::UserData> user;
     std::shared_ptr<Battle::BattleExitSignal> battleExit;

@@ -42,7 +42,7 @@ void RegisterNobilityTemplateComponents() {
 
 void PlugNobilityViews(NobilityManager& manager, NobilityModel& model, UI::UiWiring& ui) {
     NobilityViewPorts& ports = NobilityViewPorts::Current();
-    ports.manager = &manager;
+    ports.nobilityManager = &manager;
     ports.model = &model;
     ports.user = manager.user();
     UI::UiWiring* windows = &ui;

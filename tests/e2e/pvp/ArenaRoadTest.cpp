@@ -43,23 +43,23 @@ TEST_F(ArenaRoadTest, AnAttackFromTheArenaWindowIsFoughtAndTheNewRankShown) {
                         "\n"
                         "expect-shown " +
                         stage +
-                        "slot0/lost\n"
+                        "slot0/player/lost\n"
                         "expect-gone " +
                         stage +
-                        "slot0/lableContainer\n"
+                        "slot0/player/lableContainer\n"
                         "click " +
                         stage +
-                        "slot0/avatar\n"
+                        "slot0/player/avatar\n"
                         "expect-gone ContestView/playerTip\n"
                         "expect-shown " +
                         stage +
-                        "slot1/woman/figure\n"
+                        "slot1/player/woman/figure\n"
                         "expect-shown " +
                         stage +
-                        "slot2/man/figure\n"
+                        "slot2/player/man/figure\n"
                         "click " +
                         stage +
-                        "slot1/avatar\n"
+                        "slot1/player/avatar\n"
                         "expect-shown ContestView/playerTip/attackButton\n"
                         "click ContestView/playerTip/attackButton\n"
                         "expect-shown BattleUI/Wave\n"

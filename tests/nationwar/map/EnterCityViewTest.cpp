@@ -157,6 +157,10 @@ TEST_F(NationWarFixture, TheShippedRingGreysAButtonAndItsCaptionKeepingTheCaptio
         EXPECT_FALSE(caption->text().empty()) << "the caption's text survives the template";
     }
     EXPECT_EQ(copy->GetComponentAt<CommonUI::UIColorLabel>("goTo/Label")->text(), "Go");
+    for (const char* name : EnterCityView::kButtons) {
+        const Engine::GameObject* glow = copy->FindChild(std::string(name) + "/effect");
+        EXPECT_FALSE(glow && glow->ActiveInHierarchy()) << name << ": nothing to answer or do, no glow";
+    }
 }
 
 TEST_F(EnterCityViewTest, ATouchOpensTheRingExceptOnACapitalARuinOrUnderTheCityBattle) {

@@ -115,6 +115,26 @@ TEST_F(NationWarCityInfoViewTest, AnOwnerChangeRebuildsOnceOnTheNextHeadCount) {
     EXPECT_EQ(view->attackCells.back()->num, 0);
 }
 
+TEST_F(NationWarCityInfoViewTest, OnceHiddenTheWindowNoLongerFollowsItsCitysHeadCounts) {
+    Enter({{1, 1, 0, 0, 0, 0, 0}, {2, 1, 3, 0, 0, 0, 0}});
+    ports.openMenuThen = [this](int, std::function<void(UI::Window&)> opened) { opened(*view); };
+    master->OpenNationWarCityInfoView(world->FindCity(2));
+    NationwarSideCell* wei = nullptr;
+    for (NationwarSideCell* cell : view->defenseCells)
+        if (cell->country == Country::Wei) wei = cell;
+    for (NationwarSideCell* cell : view->attackCells)
+        if (cell->country == Country::Wei) wei = cell;
+    ASSERT_NE(wei, nullptr);
+    ASSERT_EQ(wei->num, 3);
+    City(2).playerNums[Index(Country::Wei)] = 5;
+    City(2).OnPlayerNumChange();
+    EXPECT_EQ(wei->num, 5) << "shown, the window follows the head count";
+    view->OnDeferHide();
+    City(2).playerNums[Index(Country::Wei)] = 7;
+    City(2).OnPlayerNumChange();
+    EXPECT_EQ(wei->num, 5) << "hidden, it does not";
+}
+
 TEST_F(NationWarCityInfoViewTest, OfficersShowTheirStepOnlyWithANobilityRow) {
     Enter({{1, 1, 0, 0, 0, 0, 0}, {2, 1, 1, 0, 0, 0, 0}});
     for (const auto& [id, lord, name] : {std::tuple{1u, 40u, "Ranked"}, std::tuple{2u, 7u, "Unranked"}}) {

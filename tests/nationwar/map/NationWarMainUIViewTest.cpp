@@ -6,6 +6,8 @@
 #include "engine/ui/Animation.h"
 #include "engine/ui/UILabel.h"
 #include "nationwar/map/NationWarMainUIView.h"
+#include "nationwar/tasks/NWTaskModel.h"
+#include "proto/S_NationWar_Quests_0x805.h"
 
 namespace Vek::Module::NationWar::Testing {
 namespace {
@@ -30,10 +32,15 @@ protected:
         Engine::GameObject::Create("redPoint", Engine::GameObject::Create("callBtn", object));
         Engine::GameObject::Create("redPoint", Engine::GameObject::Create("taskBtn", object))
             ->SetActive(false);
-        ports.followTaskRedPoint = [this](std::function<void(bool)> listener) {
-            listener(true);
-            return Engine::Subscription(&taskRedPoint, taskRedPoint.AddListener(std::move(listener)));
-        };
+        // One task running: a reward can be claimed from the start.
+        taskRow.id(1);
+        taskRow.questType(1);
+        tasks.AddConifg(taskRow);
+        Core::PB::S_NationWar_Quests_0x805 quests;
+        quests.quests = {1u | (1u << 8)};
+        tasks.OnNationWarInfo(quests);
+        tasks.CheckTaskSuccess();
+        ports.taskModel = [this] { return &tasks; };
         view = object->AddComponent<NationWarMainUIView>();
         view->model = model;
         view->ports = &ports;
@@ -46,7 +53,9 @@ protected:
                                Engine::Animator::StringToHash(NationWarMainUIView::kComboState);
     }
     Engine::Animator* animator = nullptr;
-    Engine::Signal<bool> taskRedPoint;
+    Core::PB::NationWarTaskConfig taskRow;
+    NWTaskModel tasks;
+    Engine::Signal<bool>& taskRedPoint = tasks.judgeRedpoint;
     NationWarMainUIView* view = nullptr;
 };
 

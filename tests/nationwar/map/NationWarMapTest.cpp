@@ -8,6 +8,7 @@
 #include "nationwar/map/NationWarCityEffect.h"
 #include "nationwar/map/NationWarDragObject.h"
 #include "nationwar/map/NationWarMap.h"
+#include "nationwar/map/NationWarMiniCity.h"
 #include "nationwar/map/NationWarMiniMap.h"
 #include "nationwar/map/NationWarModel.h"
 #include "nationwar/map/NationWarPlayer.h"
@@ -257,6 +258,21 @@ TEST_F(NationWarMapTest, ATaskCityShowsTheDefenceMarkOnOwnGroundAndTheAttackMark
     Core::Testing::NetLog log;
     master->ShowTaskOnCity(99, true);
     EXPECT_EQ(log.Count("city is null and its id is:99"), 1);
+}
+
+TEST_F(NationWarMapTest, ABoundCitysMinimapCartMarkerFollowsTheEnvoysCityChanges) {
+    Engine::GameObject::Create("Mini_Cart", miniObject);
+    auto* mini2 = Engine::GameObject::Create("mini2", miniObject)->AddComponent<NationWarMiniCity>();
+    mini2->id = 2;
+    mini->cities[2] = mini2;
+    model->UpdateEnvoy(1, false, 2, 0, {2, 1});
+    ASSERT_TRUE(mini2->Mini_Cart) << "the envoy that left city 2 shows the cart there";
+    EXPECT_TRUE(mini2->Mini_Cart->ActiveSelf());
+    model->UpdateEnvoy(1, false, 1, 0, {1, 2});
+    EXPECT_FALSE(mini2->Mini_Cart->ActiveSelf()) << "the envoy moved on to leave city 1";
+    Engine::Object::DestroyImmediate(City(2).city->GetGameObject());
+    model->UpdateEnvoy(1, false, 2, 0, {2, 1});
+    EXPECT_FALSE(mini2->Mini_Cart->ActiveSelf()) << "a destroyed city follows nothing";
 }
 
 } // namespace

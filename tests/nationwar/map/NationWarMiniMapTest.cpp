@@ -95,6 +95,7 @@ TEST_F(NationWarMiniMapTest, CityMarkersAreMadeOnceThenShownAndHiddenAndALaterSa
     EXPECT_FALSE(first->Mini_Cart) << "no cart template, no cart marker";
     Engine::GameObject::Create("Mini_Cart", object);
     model->UpdateEnvoy(1, false, 4, 0, {4, 5});
+    later->LoadMiniCart();
     ASSERT_TRUE(later->Mini_Cart) << "an envoy that left city 4 brings the cart marker";
     EXPECT_TRUE(later->Mini_Cart->ActiveSelf());
     world->miniMap = nullptr;

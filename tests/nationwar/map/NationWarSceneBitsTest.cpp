@@ -19,6 +19,8 @@
 #include "nationwar/map/NationWarNewsItems.h"
 #include "nationwar/map/ReportMsg.h"
 #include "tests/core/LogCapture.h"
+#include "widgets/controls/ColorEffect.h"
+#include "widgets/icons/UIColorLabel.h"
 
 namespace Vek::Module::NationWar::Testing {
 namespace {
@@ -187,6 +189,10 @@ protected:
         Engine::GameObject* root = Engine::GameObject::Create("barbarians", worldObject);
         for (const char* part : {"bNpc", "bKing", "countDownLabel", "atkCDLabel"})
             Engine::GameObject::Create(part, root)->AddComponent<Engine::UILabel>();
+        Engine::GameObject* button = Engine::GameObject::Create("atkBarButton", root);
+        button->AddComponent<Engine::UICollider>();
+        button->AddComponent<Widgets::ColorEffect>();
+        Engine::GameObject::Create("atkBarLabel", button)->AddComponent<CommonUI::UIColorLabel>();
         panel = root->AddComponent<NationWarBarbarianPanel>();
         panel->model = model;
     }
@@ -207,6 +213,28 @@ TEST_F(NationWarBarbarianPanelTest, TheNpcPanelClearsTheCitysBarbariansWhenTheir
     panel->UpdateCountDown();
     EXPECT_EQ(city.barStatus(), CityBarStatus::None);
     EXPECT_FALSE(panel->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(NationWarBarbarianPanelTest, TheAttackButtonIsGreyedWithItsCaptionWhileItCoolsDown) {
+    NationWarCityVO& city = City(1);
+    city.defaultOwner = Country::Wei;
+    model->barTimeLeft.Set(60);
+    model->barAttackCD.Set(3);
+    city.barStatus(CityBarStatus::Npc);
+    panel->cityVO(model->GetNationWarCityVO(1));
+    Engine::GameObject* button = panel->GetGameObject()->FindChild("atkBarButton");
+    const auto* colour = button->GetComponent<Widgets::ColorEffect>();
+    const auto* caption = button->GetComponentAt<CommonUI::UIColorLabel>("atkBarLabel");
+    EXPECT_FALSE(panel->buttonEnabled);
+    EXPECT_FALSE(button->GetComponent<Engine::UICollider>()->Enabled());
+    EXPECT_EQ(colour->etype, Widgets::ColorEffectType::Gray);
+    EXPECT_EQ(caption->MColorId(), 8);
+    clock->Advance(3);
+    panel->UpdateCountDown();
+    EXPECT_TRUE(panel->buttonEnabled);
+    EXPECT_TRUE(button->GetComponent<Engine::UICollider>()->Enabled());
+    EXPECT_NE(colour->etype, Widgets::ColorEffectType::Gray);
+    EXPECT_EQ(caption->MColorId(), 0);
 }
 
 TEST_F(NationWarBarbarianPanelTest, NpcsOutsideTheOwnDefaultCityShowNoPanelAndADeadKingNone) {

@@ -258,7 +258,11 @@ TEST_F(NationWarServiceTest, TheKingsEventsAndTheEnvoysWord) {
     EXPECT_EQ(model->bKingVO.state, BKingState::Dead);
     EXPECT_FALSE(model->bKingVO.Visible());
     EXPECT_EQ(hpChanges, 1);
-    unionService.ports.routeCities = [](int) { return std::vector<int>{2, 3, 4}; };
+    unionService.unionConfigSet = std::make_shared<NWUnionTable>();
+    PB::NWUnionConfig route;
+    route.id(11);
+    route.cityList = {2, 3, 4};
+    unionService.unionConfigSet->Add(11, std::move(route));
     PB::S_NationWar_EnvoyChange_0x80D envoy;
     envoy.envoy = 0xBu | (3u << 5) | (40u << 12);
     service->OnNationWarEnvoyChange(envoy);
@@ -268,6 +272,7 @@ TEST_F(NationWarServiceTest, TheKingsEventsAndTheEnvoysWord) {
     EXPECT_EQ(record.envoyType, 1);
     EXPECT_EQ(record.timeToWalk, 0) << "constant 928 holds one value here";
     EXPECT_TRUE(record.IsActive());
+    EXPECT_EQ(record.cityList, (std::vector<int>{2, 3, 4})) << "the route row of path 11";
 }
 
 TEST_F(NationWarServiceTest, TheEndBeforeLoadingFinishedLeavesForTheEntry) {

@@ -21,6 +21,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "heroes/core/UserHeroData.h"
 #include "nationwar/map/CountryCardCell.h"
 #include "nationwar/map/NWSiegeBox.h"
 #include "nationwar/map/NationWarBarbarianPanel.h"
@@ -505,12 +506,10 @@ TEST_F(NationWarSiegeTest, AClosedPreviewClosesTheScreenOnlyWhileTheOwnUnitIsDea
 }
 
 TEST_F(NationWarSiegeTest, TheHeadListShowsTheFightingHeroesAndFollowsTheHeroListWhileOpen) {
-    Engine::Signal<> heroListChanged;
+    Hero::HeroListChangeSignal heroListChanged;
     std::size_t fighting = 2;
     ports.fightingHeroes = [&fighting] { return std::vector<NationWarHeroHead>(fighting); };
-    ports.followHeroList = [&heroListChanged](std::function<void()> changed) {
-        return Engine::Subscription(&heroListChanged, heroListChanged.AddListener(std::move(changed)));
-    };
+    ports.heroChangeSignal = [&heroListChanged] { return &heroListChanged; };
     auto* heads =
         Engine::GameObject::Create("headList", screen->GetGameObject())->AddComponent<NationWarHeroList>();
     screen->Show();

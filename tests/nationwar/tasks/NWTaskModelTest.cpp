@@ -101,7 +101,7 @@ TEST(NWTaskQuestWord, DecodesIdStatusStepAndProgress) {
         EXPECT_EQ(word.progress, c.expected.progress);
         const PB::NationWarTaskConfig row = TaskRow(c.expected.id, 2);
         NWTaskVO task(row, 0);
-        task.Apply(word);
+        task.ParseTaskVO(word);
         EXPECT_EQ(task.state, c.state);
     }
 }

@@ -51,7 +51,7 @@ protected:
         row.condition = std::move(condition);
         row.itemStrings = {"23x1"};
         auto task = std::make_shared<NWTaskVO>(row, 0);
-        task->Apply(word);
+        task->ParseTaskVO(word);
         return task;
     }
     static std::string Name(NWTaskCell* cell) {
@@ -120,7 +120,7 @@ TEST_F(NWTaskCellTest, ButtonsFollowTheStateAndTheTaskChanges) {
     NWTaskCell* cell = MakeCell();
     const TaskPtr task = Task(1, {4}, {1}, {1, 1, 0, 0});
     cell->UpdataCell(task);
-    task->Apply({1, 3, 0, 0});
+    task->ParseTaskVO({1, 3, 0, 0});
     task->Change.Dispatch();
     EXPECT_FALSE(Shown(cell, "blueBtn")) << "a claimed task hides its claim button";
 }
@@ -155,7 +155,7 @@ TEST_F(NWTaskCellTest, ATaskWithoutRewardsKeepsItsButtonsHiddenAndItsNameUnset) 
     row.questType(1);
     row.names = {"Bare"};
     auto task = std::make_shared<NWTaskVO>(row, 0);
-    task->Apply({4, 1, 0, 0});
+    task->ParseTaskVO({4, 1, 0, 0});
     cell->UpdataCell(task);
     EXPECT_FALSE(Shown(cell, "blueBtn"));
     EXPECT_EQ(Name(cell), "");

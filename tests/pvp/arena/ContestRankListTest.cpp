@@ -118,5 +118,44 @@ TEST(ContestRankListTest, ARankRowShowsThePortraitAndTheDigitsInTheWidthsOfTheir
     Engine::Time::SetClockSource(std::make_shared<Engine::SystemClockSource>());
 }
 
+TEST(ContestRankListTest, ThePreliminaryRowShowsTheScoreAndTheFinalRowTheBattlePoints) {
+    RegisterContestTemplateComponents();
+    const struct {
+        const char* window;
+        std::string line;
+    } cases[] = {
+        {"PreContestRankPanel", ":7"},
+        {"ContestRank", ": 1234"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        Engine::Scene scene;
+        scene.MakeActive();
+        const std::shared_ptr<Engine::VirtualClockSource> clock = Engine::Time::UseVirtualClock();
+        ContestService service;
+        service.constTable = std::make_shared<Core::ConstVarsTable>();
+        service.Initialize();
+        std::string error;
+        GameObject* built =
+            UI::BuildWindowTemplateFromJson(Vek::Testing::ShippedWindowSource(c.window), &error);
+        ASSERT_NE(built, nullptr) << error;
+        GameObject* root = Engine::Object::Instantiate(*built, nullptr);
+        root->SetActive(true);
+        auto* view = root->GetComponent<ContestRankView>();
+        ASSERT_NE(view, nullptr);
+        auto player = std::make_shared<CommonUI::CommonPlayer>();
+        player->params1 = 2;
+        player->params2 = (7u << 2) | 1u; // score 7 in team 1
+        player->battlePoint = 1234;
+        view->UpdateView({player});
+        scene.RunFrames(*clock, 2, 1.0 / 60.0);
+        const auto* level = root->GetComponentAt<Engine::UILabel>("list/grid/row0/item/trialLevelLabel");
+        ASSERT_NE(level, nullptr);
+        EXPECT_TRUE(level->text().ends_with(c.line)) << level->text();
+        service.Cleanup();
+        Engine::Time::SetClockSource(std::make_shared<Engine::SystemClockSource>());
+    }
+}
+
 } // namespace
 } // namespace Vek::Module::NationWar

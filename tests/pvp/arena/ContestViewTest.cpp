@@ -118,8 +118,8 @@ TEST_F(ContestViewTest, TheVacantPlaceHidesItsLabelsAndTakesNoTouch) {
     PlayerList players = Opponents(2, 1);
     players[0]->name.clear();
     view->RestPlayer(players, 0, false);
-    EXPECT_TRUE(Shown(root, "playerContainer/preliminaryContent/slot0/lost"));
-    EXPECT_FALSE(Shown(root, "playerContainer/preliminaryContent/slot0/lableContainer"));
+    EXPECT_TRUE(Shown(root, "playerContainer/preliminaryContent/slot0/player/lost"));
+    EXPECT_FALSE(Shown(root, "playerContainer/preliminaryContent/slot0/player/lableContainer"));
     view->OnPlayerClick(0);
     EXPECT_FALSE(Shown(root, "playerTip"));
     view->OnPlayerClick(1);
@@ -152,7 +152,7 @@ TEST_F(ContestViewTest, EachOpponentStandsAsTheLordFigureOfItsSex) {
         players[0]->lord(c.lord);
         if (c.vacant) players[0]->name.clear();
         view->RestPlayer(players, 0, false);
-        GameObject* slot = root->FindChild("playerContainer/preliminaryContent/slot0");
+        GameObject* slot = root->FindChild("playerContainer/preliminaryContent/slot0/player");
         SCOPED_TRACE(c.shown + std::string(c.vacant ? " vacant" : ""));
         EXPECT_TRUE(Shown(slot, c.shown));
         EXPECT_FALSE(Shown(slot, c.hidden));

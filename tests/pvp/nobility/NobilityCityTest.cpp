@@ -61,7 +61,7 @@ protected:
         model.Initialize();
         NobilityViewPorts& ports = NobilityViewPorts::Current();
         ports.model = &model;
-        ports.manager = &manager;
+        ports.nobilityManager = &manager;
         ports.user = user;
         ports.battleExit = exits;
         ports.closeMenu = [this](int menu) { closed.push_back(menu); };

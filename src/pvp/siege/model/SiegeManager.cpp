@@ -495,14 +495,14 @@ void SiegeManager::AddInvite(std::uint32_t type, SiegeInvite invite) {
 void SiegeManager::inviteRes(const PB::S_Siege_InviteRes_0x923& message) {
     if (message.result != 0) return ShowResult(Reply::Invite, message.result);
     model_.inviteRedState = message.InviateRed();
-    auto invite = std::make_shared<SiegeInviteVO>();
-    invite->name = message.name.value_or(std::string());
-    invite->parseInfo(message.info);
+    auto inviteVO = std::make_shared<SiegeInviteVO>();
+    inviteVO->name = message.name.value_or(std::string());
+    inviteVO->parseInfo(message.info);
     const SiegeId id = SiegeId::Of(message.siegeId);
-    invite->city_id = static_cast<int>(id.cityId);
-    invite->uid = message.siegeId;
-    invite->city_uid = static_cast<int>(id.cityNumber);
-    AddInvite(message.type, std::move(invite));
+    inviteVO->city_id = static_cast<int>(id.cityId);
+    inviteVO->uid = message.siegeId;
+    inviteVO->city_uid = static_cast<int>(id.cityNumber);
+    AddInvite(message.type, std::move(inviteVO));
     SiegeSignal::inviteSignal.Dispatch();
     if (model_.inviteRedState == 1) SiegeSignal::inviteRedSignal.Dispatch();
 }
@@ -514,14 +514,14 @@ void SiegeManager::offlineInviate(const PB::S_Siege_OfflineInviate_0x926& messag
     for (const std::string& text : message.inviate) {
         const auto parsed = OfflineInvite::Parse(text);
         if (!parsed) continue;
-        auto invite = std::make_shared<SiegeInviteVO>();
-        invite->name = parsed->name;
-        invite->uid = parsed->siegeId;
+        auto inviteVO = std::make_shared<SiegeInviteVO>();
+        inviteVO->name = parsed->name;
+        inviteVO->uid = parsed->siegeId;
         const SiegeId id = SiegeId::Of(parsed->siegeId);
-        invite->city_id = static_cast<int>(id.cityId);
-        invite->city_uid = static_cast<int>(id.cityNumber);
-        invite->parseInfo(parsed->info);
-        AddInvite(parsed->type, std::move(invite));
+        inviteVO->city_id = static_cast<int>(id.cityId);
+        inviteVO->city_uid = static_cast<int>(id.cityNumber);
+        inviteVO->parseInfo(parsed->info);
+        AddInvite(parsed->type, std::move(inviteVO));
     }
     if (model_.inviteRedState == 1) SiegeSignal::inviteRedSignal.Dispatch();
 }

@@ -27,13 +27,13 @@ constexpr float kCellTop = 172.f, kCellHeight = 105.f;
 
 } // namespace
 
-std::string SiegeInviteCell::TimeOfDay(std::uint64_t unixSeconds) {
+std::string SiegeInviteCell::getTime(std::uint64_t unixSeconds) {
     if (unixSeconds > kLastSecond) return {};
-    const std::time_t time = static_cast<std::time_t>(unixSeconds);
-    std::tm local{};
-    if (!localtime_r(&time, &local)) return {};
+    const std::time_t lTime = static_cast<std::time_t>(unixSeconds);
+    std::tm dtResult{};
+    if (!localtime_r(&lTime, &dtResult)) return {};
     char text[8];
-    std::snprintf(text, sizeof text, "%02d:%02d", local.tm_hour, local.tm_min);
+    std::snprintf(text, sizeof text, "%02d:%02d", dtResult.tm_hour, dtResult.tm_min);
     return text;
 }
 
@@ -57,7 +57,7 @@ void SiegeInviteCell::setData(SiegeInvite invite) {
         Guild::SetLabel(self, "grade_label", Utils::StringUtils::AddColor(Text(kNoLordText), 0));
         Guild::SetLabel(self, "name_label", Utils::StringUtils::GetServerFullName(_inviteVO->name, '%'));
     }
-    Guild::SetLabel(self, "time_label", TimeOfDay(_inviteVO->time));
+    Guild::SetLabel(self, "time_label", getTime(_inviteVO->time));
     SiegeManager* service = Service();
     if (const auto& row = _inviteVO->config; row && service) {
         const std::string city =

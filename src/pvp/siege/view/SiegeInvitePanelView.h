@@ -25,7 +25,7 @@ public:
     std::string_view TypeName() const override { return "SiegeInviteCell"; }
 
     // "HH:mm" of a Unix time in the device's time zone; empty past the calendar's range.
-    static std::string TimeOfDay(std::uint64_t unixSeconds);
+    static std::string getTime(std::uint64_t unixSeconds);
 
     void setData(SiegeInvite invite);
     void joinInvite();

@@ -69,31 +69,36 @@ SiegePanelView::SiegePanelView() = default;
 SiegePanelView::SiegePanelView(const SiegePanelView& other) : CloneableComponent(other) {}
 SiegePanelView::~SiegePanelView() = default;
 
-void SiegePanelView::Awake() {
-    Window::Awake();
-    mediator_ = std::make_unique<SiegePanelMediator>(*this);
+void SiegePanelView::creatCell() {
     Engine::GameObject* self = GetGameObject();
     Engine::GameObject* container = self->FindChild(kPlotsPath);
     Engine::GameObject* prefab = self->FindChild(kPlotTemplate);
     cityDic_.clear();
     auto* tip = self->GetComponentAt<SiegeEmptyCity>("tipContainer/emptyCity");
     if (auto* palace = self->GetComponentAt<SiegeBuildItem>(kPalace)) palace->emptyCity = tip;
-    if (container && prefab) {
-        prefab->SetActive(false);
-        for (int key = 1; key < kPlots; ++key) {
-            Engine::GameObject* copy = Engine::Object::Instantiate(*prefab, container);
-            copy->SetName(std::to_string(key));
-            copy->SetActive(false);
-            const Position at = posArr1[static_cast<std::size_t>(key)];
-            copy->SetLocalPosition({at[0], at[1], 1.f});
-            if (auto* plot = copy->GetComponent<SiegeBuildItem>()) {
-                plot->emptyCity = tip;
-                cityDic_[key] = plot;
-            }
-        }
-    } else {
+    if (!container || !prefab) {
         Core::Debugger::LogWarning("SiegePanelView: the window has no plots container or plot template");
+        return;
     }
+    prefab->SetActive(false);
+    for (int key = 1; key < kPlots; ++key) {
+        Engine::GameObject* copy = Engine::Object::Instantiate(*prefab, container);
+        copy->SetName(std::to_string(key));
+        copy->SetActive(false);
+        const Position at = posArr1[static_cast<std::size_t>(key)];
+        copy->SetLocalPosition({at[0], at[1], 1.f});
+        if (auto* plot = copy->GetComponent<SiegeBuildItem>()) {
+            plot->emptyCity = tip;
+            cityDic_[key] = plot;
+        }
+    }
+}
+
+void SiegePanelView::Awake() {
+    Window::Awake();
+    mediator_ = std::make_unique<SiegePanelMediator>(*this);
+    Engine::GameObject* self = GetGameObject();
+    creatCell();
     Engine::UIEventListener::BindClicks(self, this,
                                         {{"sreachContainer/searchBtn", [this] { searchBtn(); }},
                                          {"cityInfo/leftBtn", [this] { changeToMainClick(); }},

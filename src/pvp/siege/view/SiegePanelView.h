@@ -85,6 +85,8 @@ protected:
 private:
     void openPanel();
     void closePanel();
+    // Plots 1 to 9: hidden copies of the plot template at their rows of the table.
+    void creatCell();
     void buildInfo(const std::vector<SiegePlot>& plots);
     void ShowGrad(const std::vector<SiegePlot>& plots);
     void HideGrad();

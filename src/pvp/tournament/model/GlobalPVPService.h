@@ -169,6 +169,8 @@ public:
     void OnStage3Result(const Core::PB::S_GlobalPVP_Stage3Result_0x733& message);
     void onBattleRequest(const Core::PB::S_Battle_Request_0x210& message);
     void battleEnd(const Battle::BattleVO& battle);
+    // The watched copy of a fight ended (completed: it ran to its end, not left).
+    void OnBattleEndAction(bool completed);
     void OnGamePause(bool isPause);
     void OnGameRecover();
     void onLvChangeForGlobalPVP(int oldLevel, int newLevel);

@@ -26,13 +26,15 @@ void GlobalPVPService::onBattleRequest(const PB::S_Battle_Request_0x210& message
     model.IsEnterState = GlobalPVPBattleState::GlobalPVPStar;
     const bool started = twin_.Start(
         message, [this](Battle::BattleVO& shown) { battleVO2 = &shown; },
-        [this](bool completed) {
-            model.IsEnterState = GlobalPVPBattleState::GlobalPVPEnd;
-            // A fight left before its end has nothing to present.
-            if (completed) model.battleState = GlobalPVPBattleState::GlobalPVPStar;
-        });
+        [this](bool completed) { OnBattleEndAction(completed); });
     // Without a battle no fight runs: the stage-1 window must not wait for one.
     if (!started) model.IsEnterState = GlobalPVPBattleState::GlobalPVPEnd;
+}
+
+void GlobalPVPService::OnBattleEndAction(bool completed) {
+    model.IsEnterState = GlobalPVPBattleState::GlobalPVPEnd;
+    // A fight left before its end has nothing to present.
+    if (completed) model.battleState = GlobalPVPBattleState::GlobalPVPStar;
 }
 
 void GlobalPVPService::battleEnd(const Battle::BattleVO& battle) {

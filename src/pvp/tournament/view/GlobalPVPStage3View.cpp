@@ -34,14 +34,15 @@ void OpenMenu(int menu, std::vector<std::any> parameters = {}) {
     if (ports.openMenuWith) ports.openMenuWith(menu, std::move(parameters));
 }
 
-void Colour(Engine::GameObject* object, bool normal) {
-    if (!object) return;
-    auto* effect = object->GetComponent<Widgets::ColorEffect>();
-    if (!effect) effect = object->AddComponent<Widgets::ColorEffect>();
+// The attack button's colour: normal, or gray while it cools down.
+void Colour(Engine::GameObject* attackButton, bool normal) {
+    if (!attackButton) return;
+    auto* attackBtnEffect = attackButton->GetComponent<Widgets::ColorEffect>();
+    if (!attackBtnEffect) attackBtnEffect = attackButton->AddComponent<Widgets::ColorEffect>();
     if (normal)
-        effect->ToNormal(true);
+        attackBtnEffect->ToNormal(true);
     else
-        effect->ToGray(true, kGraySaturation, kGrayContrast);
+        attackBtnEffect->ToGray(true, kGraySaturation, kGrayContrast);
 }
 
 } // namespace

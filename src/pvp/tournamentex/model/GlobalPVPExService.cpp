@@ -85,17 +85,15 @@ void GlobalPVPExService::Handlers(bool add) {
     }
     pm.AddCallback<PB::S_Globalpvpex_Status_0x740>(this, [this](const auto& m) { OnGlobalPVPExStatus(m); });
     pm.AddCallback<PB::S_Globalpvpex_Report_0x742>(this, [this](const auto& m) { OnGlobalPVPExReport(m); });
-    // The registration reply only releases the waiting request.
-    pm.AddCallback<PB::S_Globalpvpex_Register_0x743>(this, [](const auto&) {});
+    pm.AddCallback<PB::S_Globalpvpex_Register_0x743>(this,
+                                                     [this](const auto& m) { OnGlobalPVPExRegister(m); });
     pm.AddCallback<PB::S_Globalpvpex_Stage2Info_0x745>(this,
                                                        [this](const auto& m) { OnGlobalPVPExStage2Info(m); });
     pm.AddCallback<PB::S_Globalpvpex_SubGroupInfo_0x746>(
         this, [this](const auto& m) { OnGlobalPVPExSubGroupInfo(m); });
     pm.AddCallback<PB::S_Globalpvpex_SubGroupExit_0x747>(
         this, [this](const auto&) { OnGlobalPVPExSubGroupExit(); });
-    pm.AddCallback<PB::S_Globalpvpex_Attack_0x748>(this, [this](const PB::S_Globalpvpex_Attack_0x748& m) {
-        model.battleResult = static_cast<int>(m.result);
-    });
+    pm.AddCallback<PB::S_Globalpvpex_Attack_0x748>(this, [this](const auto& m) { OnGlobalPVPExAttack(m); });
     pm.AddCallback<PB::S_Globalpvpex_SupportRank_0x750>(
         this, [this](const auto& m) { OnGlobalPVPExSupportRank(m); });
     pm.AddCallback<PB::S_Globalpvpex_SupportList_0x752>(
@@ -226,20 +224,30 @@ void GlobalPVPExService::OpenMenu(int menu) const {
     if (ports.openMenu) ports.openMenu(menu);
 }
 
-void GlobalPVPExService::Hook(CountdownHook& hook, std::uint32_t& value) {
+void GlobalPVPExService::Hook(CountdownHook& hook, void (GlobalPVPExService::*counter)(std::uint32_t)) {
     Unhook(hook);
     if (!timeManager) return;
-    const auto tick = [&hook, &value](std::uint32_t seconds) {
-        if (value < seconds) {
-            value = 0;
-            Unhook(hook);
-            return;
-        }
-        value -= seconds;
-    };
-    hook.subscription =
-        Engine::Subscription(&timeManager->OnCounter, timeManager->OnCounter.AddListener(tick));
+    hook.subscription = Engine::Subscription(
+        &timeManager->OnCounter, timeManager->OnCounter.AddListener(
+                                     [this, counter](std::uint32_t seconds) { (this->*counter)(seconds); }));
     hook.hooked = true;
+}
+
+void GlobalPVPExService::CountDown(CountdownHook& hook, std::uint32_t& value, std::uint32_t delta) {
+    if (value < delta) {
+        value = 0;
+        Unhook(hook);
+        return;
+    }
+    value -= delta;
+}
+
+void GlobalPVPExService::OnStage2TimeCounter(std::uint32_t delta) {
+    CountDown(stage2Hook_, model.stage2AttackBeginTime, delta);
+}
+
+void GlobalPVPExService::OnBattleCDCounter(std::uint32_t delta) {
+    CountDown(cdHook_, model.currentBattleCD, delta);
 }
 
 void GlobalPVPExService::Unhook(CountdownHook& hook) {
@@ -248,6 +256,13 @@ void GlobalPVPExService::Unhook(CountdownHook& hook) {
 }
 
 // ---- status and the home-city entry ----
+
+// The registration reply only releases the waiting request.
+void GlobalPVPExService::OnGlobalPVPExRegister(const PB::S_Globalpvpex_Register_0x743&) {}
+
+void GlobalPVPExService::OnGlobalPVPExAttack(const PB::S_Globalpvpex_Attack_0x748& message) {
+    model.battleResult = static_cast<int>(message.result);
+}
 
 void GlobalPVPExService::OnGlobalPVPExStatus(const PB::S_Globalpvpex_Status_0x740& message) {
     model.stage = static_cast<int>(message.stage & 0xFFu);
@@ -313,7 +328,7 @@ void GlobalPVPExService::OnGlobalPVPExStage2Info(const PB::S_Globalpvpex_Stage2I
     model.isStage2ShowTip = message.showtipSpecified() && message.showtip();
     if (message.leftTimeSpecified()) {
         model.stage2AttackBeginTime = message.leftTime();
-        Hook(stage2Hook_, model.stage2AttackBeginTime);
+        Hook(stage2Hook_, &GlobalPVPExService::OnStage2TimeCounter);
     }
     // An advancing player stands in several positions: the furthest one counts, and only
     // while its sub-group is the one playing the current round.
@@ -362,7 +377,7 @@ void GlobalPVPExService::OnGlobalPVPExSubGroupInfo(const PB::S_Globalpvpex_SubGr
         }
         if (message.battleCDSpecified()) {
             model.currentBattleCD = message.battleCD();
-            Hook(cdHook_, model.currentBattleCD);
+            Hook(cdHook_, &GlobalPVPExService::OnBattleCDCounter);
         }
         if (message.championIdSpecified()) model.championId = message.championId();
         GlobalPVPExSignal::subGroupChangeSignal.Dispatch();

@@ -28,8 +28,10 @@ class UserData;
 namespace PB {
 class CommonPlayerInfo;
 class S_Battle_Request_0x210;
+class S_Globalpvpex_Attack_0x748;
 class S_Globalpvpex_FlowerItem_0x753;
 class S_Globalpvpex_History_0x755;
+class S_Globalpvpex_Register_0x743;
 class S_Globalpvpex_Report_0x742;
 class S_Globalpvpex_Stage2Info_0x745;
 class S_Globalpvpex_Status_0x740;
@@ -139,6 +141,11 @@ public:
     void OnGlobalPVPExFlowerItem(const Core::PB::S_Globalpvpex_FlowerItem_0x753& message);
     void OnGlobalPVPExHistory(const Core::PB::S_Globalpvpex_History_0x755& message);
     void onBattleRequest(const Core::PB::S_Battle_Request_0x210& message);
+    void OnGlobalPVPExRegister(const Core::PB::S_Globalpvpex_Register_0x743& message);
+    void OnGlobalPVPExAttack(const Core::PB::S_Globalpvpex_Attack_0x748& message);
+    // The per-second counters of the attack start and the battle cool-down (delta seconds).
+    void OnStage2TimeCounter(std::uint32_t delta);
+    void OnBattleCDCounter(std::uint32_t delta);
     void OnGamePause(bool isPause);
     void OnGameRecover() { BackToGlobalPVPExEntry(); }
 
@@ -153,7 +160,9 @@ private:
     };
 
     void Handlers(bool add);
-    void Hook(CountdownHook& hook, std::uint32_t& value);
+    void Hook(CountdownHook& hook, void (GlobalPVPExService::*counter)(std::uint32_t));
+    // Spends delta of value; once it is spent the value is 0 and the hook goes.
+    static void CountDown(CountdownHook& hook, std::uint32_t& value, std::uint32_t delta);
     static void Unhook(CountdownHook& hook);
     void ApplyCityEntry();
     int FirstConstant(int id) const;

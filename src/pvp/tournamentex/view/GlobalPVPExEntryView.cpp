@@ -55,7 +55,7 @@ void GlobalPVPExEntryView::UpdateView() {
                                             Utils::StringUtils::ArabicToChinese(model.termCount, 1) +
                                             TournamentText(kTermText));
     const auto schedule = [](int row, long long prefix) {
-        return Ports().schedule ? Ports().schedule(row, TournamentText(prefix)) : std::string();
+        return GlobalPVPExSchedule::Text(GlobalPVPExActivityRow(row), TournamentText(prefix), true);
     };
     std::string time = TournamentText(kClosedText);
     int highlighted = 0;

@@ -10,6 +10,7 @@
 #include "pvp/tournamentex/model/GlobalPVPExService.h"
 #include "pvp/tournamentex/model/GlobalPVPExSignal.h"
 #include "pvp/tournamentex/view/GlobalPVPExGroupCell.h"
+#include "pvp/tournamentex/view/GlobalPVPExSchedule.h"
 #include "pvp/tournamentex/view/GlobalPVPExViewPorts.h"
 #include "ui/text/StringUtils.h"
 
@@ -21,9 +22,7 @@ namespace {
 
 GlobalPVPExViewPorts& GroupPorts() { return GlobalPVPExViewPorts::Current(); }
 
-const Activity::ActControlConfig* Row(int row) {
-    return GroupPorts().activityRow ? GroupPorts().activityRow(row) : nullptr;
-}
+const Activity::ActControlConfig* Row(int row) { return GlobalPVPExActivityRow(row); }
 
 std::string RowName(int row) {
     const Activity::ActControlConfig* config = Row(row);
@@ -37,7 +36,7 @@ bool AttackWithin(std::uint32_t seconds, int row) {
 }
 
 std::string Schedule(int row, long long prefix) {
-    return GroupPorts().schedule ? GroupPorts().schedule(row, TournamentText(prefix)) : std::string();
+    return GlobalPVPExSchedule::Text(Row(row), TournamentText(prefix), true);
 }
 
 // The first valid weekday's name and the open time of a row ("hh:mm"); empty without a weekday.

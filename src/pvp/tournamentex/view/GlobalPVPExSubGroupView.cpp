@@ -37,8 +37,7 @@ GlobalPVPExModel::PlayerPtr Opponent(const GlobalPVPExService& service) {
 }
 
 std::string ShortSchedule(int row, long long prefix) {
-    return GlobalPVPExSchedule::Text(SubGroupPorts().activityRow ? SubGroupPorts().activityRow(row) : nullptr,
-                                     TournamentText(prefix), false);
+    return GlobalPVPExSchedule::Text(GlobalPVPExActivityRow(row), TournamentText(prefix), false);
 }
 
 std::string NameAt(const std::vector<std::string>& names, int position) {
@@ -193,12 +192,12 @@ void GlobalPVPExSubGroupView::ShowButtons() {
 
 void GlobalPVPExSubGroupView::AttackColours(bool gray) {
     Engine::GameObject* button = Child(GetGameObject(), "attackBtn");
-    auto* effect = button ? button->GetComponent<Widgets::ColorEffect>() : nullptr;
-    if (!effect) return;
+    auto* attackBtnEffect = button ? button->GetComponent<Widgets::ColorEffect>() : nullptr;
+    if (!attackBtnEffect) return;
     if (gray)
-        effect->ToGray(true, 0.f, 0.f);
+        attackBtnEffect->ToGray(true, 0.f, 0.f);
     else
-        effect->ToNormal(true);
+        attackBtnEffect->ToNormal(true);
 }
 
 void GlobalPVPExSubGroupView::StopCoolDown() {

@@ -1,5 +1,7 @@
 #include "pvp/tournamentex/view/GlobalPVPExViewPorts.h"
 
+#include "activities/schedule/ActControlService.h"
+
 namespace Vek::Module::NationWar {
 
 GlobalPVPExViewPorts& GlobalPVPExViewPorts::Current() {
@@ -10,6 +12,15 @@ GlobalPVPExViewPorts& GlobalPVPExViewPorts::Current() {
 GlobalPVPExService* GlobalPVPExViewService() {
     const GlobalPVPExViewPorts& ports = GlobalPVPExViewPorts::Current();
     return ports.service ? ports.service() : nullptr;
+}
+
+const Core::PB::ActControlConfig* GlobalPVPExActivityRow(int row) {
+    const GlobalPVPExViewPorts& ports = GlobalPVPExViewPorts::Current();
+    Activity::ActControlService* actControlService =
+        ports.actControlService ? ports.actControlService() : nullptr;
+    Activity::ActControlConfigSet* table =
+        actControlService ? actControlService->ActControlConfigSet_() : nullptr;
+    return table ? (*table)[row] : nullptr;
 }
 
 void GlobalPVPExSysmsg(int id) {

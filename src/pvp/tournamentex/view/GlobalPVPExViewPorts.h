@@ -14,16 +14,18 @@ namespace Vek::Core::PB {
 class ActControlConfig;
 }
 
+namespace Vek::Module::Activity {
+class ActControlService;
+}
+
 namespace Vek::Module::NationWar {
 
 class GlobalPVPExService;
 
 struct GlobalPVPExViewPorts {
     Core::Hook<GlobalPVPExService*()> service{"GlobalPVPExViewPorts.service"};
-    // The schedule text of an activity row (GlobalPVPExSchedule's long form).
-    Core::Hook<std::string(int row, const std::string& prefix)> schedule{"GlobalPVPExViewPorts.schedule"};
-    // A row of the activity schedule, or null when the table lacks it.
-    Core::Hook<const Core::PB::ActControlConfig*(int row)> activityRow{"GlobalPVPExViewPorts.activityRow"};
+    // The activity schedule, whose rows time the tournament's phases.
+    Core::Hook<Activity::ActControlService*()> actControlService{"GlobalPVPExViewPorts.actControlService"};
     // The own account's sex (0 or 1).
     Core::Hook<int()> ownSex{"GlobalPVPExViewPorts.ownSex"};
     Core::Hook<void(int id)> sysmsg{"GlobalPVPExViewPorts.sysmsg"};
@@ -39,6 +41,8 @@ struct GlobalPVPExViewPorts {
 };
 
 GlobalPVPExService* GlobalPVPExViewService();
+// A row of the activity schedule, or null without the schedule or when its table lacks it.
+const Core::PB::ActControlConfig* GlobalPVPExActivityRow(int row);
 void GlobalPVPExSysmsg(int id);
 
 // Passes a click unless the last passed one came less than a second ago; the first passes.

@@ -118,9 +118,9 @@ TEST(SiegeViewRulesTest, TheInvitationTimeIsTheLocalTimeOfDayAndNothingPastTheCa
     // The device's time zone, fixed for the test.
     setenv("TZ", "UTC", 1);
     tzset();
-    EXPECT_EQ(SiegeInviteCell::TimeOfDay(0), "00:00");
-    EXPECT_EQ(SiegeInviteCell::TimeOfDay(1'767'225'600 + 13 * 3600 + 7 * 60 + 59), "13:07");
-    EXPECT_EQ(SiegeInviteCell::TimeOfDay(std::uint64_t{1} << 43), "");
+    EXPECT_EQ(SiegeInviteCell::getTime(0), "00:00");
+    EXPECT_EQ(SiegeInviteCell::getTime(1'767'225'600 + 13 * 3600 + 7 * 60 + 59), "13:07");
+    EXPECT_EQ(SiegeInviteCell::getTime(std::uint64_t{1} << 43), "");
 }
 
 } // namespace

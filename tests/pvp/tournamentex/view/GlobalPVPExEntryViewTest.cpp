@@ -6,6 +6,7 @@
 #include "activities/schedule/ActControlService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
 #include "pvp/tournamentex/model/GlobalPVPExService.h"
 #include "pvp/tournamentex/view/GlobalPVPExEntryView.h"
 #include "pvp/tournamentex/view/GlobalPVPExSchedule.h"
@@ -98,10 +99,14 @@ TEST_F(GlobalPVPExEntryViewTest, TheShippedWindowHighlightsTheOwnFlagAndShowsThe
     ASSERT_NE(window, nullptr);
     auto* entry = window->GetComponent<GlobalPVPExEntryView>();
     ASSERT_NE(entry, nullptr);
-    std::vector<int> rows;
-    GlobalPVPExViewPorts::Current().schedule = [&rows](int row, const std::string&) {
-        rows.push_back(row);
-        return std::string("when");
+    // The register phase (row 20) and the final (row 21) at hours of their own.
+    Activity::ActControlService schedule;
+    schedule.actControlConfigSet = std::make_shared<Activity::ActControlConfigSet>();
+    schedule.actControlConfigSet->Add(20, ScheduleRow("19:00", 60, "2"));
+    schedule.actControlConfigSet->Add(21, ScheduleRow("21:00", 60, "4"));
+    GlobalPVPExViewPorts::Current().actControlService = [&schedule] { return &schedule; };
+    const auto timeLabel = [window] {
+        return window->FindChild("timeLabel")->GetComponent<Engine::UILabel>()->text();
     };
     Engine::GameObject* effect = window->FindChild("map/effect1");
     ASSERT_NE(effect, nullptr);
@@ -109,13 +114,14 @@ TEST_F(GlobalPVPExEntryViewTest, TheShippedWindowHighlightsTheOwnFlagAndShowsThe
     service.model.stage = 1;
     entry->UpdateView();
     EXPECT_EQ(effect->LocalPosition(), before) << "without an own group the highlight stays";
+    EXPECT_NE(timeLabel().find("19:00-"), std::string::npos) << timeLabel();
     service.model.myMainGroupId = 1;
     entry->UpdateView();
     EXPECT_FLOAT_EQ(effect->LocalPosition().x, window->FindChild("map/flagEast")->LocalPosition().x);
     service.model.stage = 2;
     entry->UpdateView();
     EXPECT_FLOAT_EQ(effect->LocalPosition().x, window->FindChild("map/sword")->LocalPosition().x);
-    EXPECT_EQ(rows, (std::vector<int>{20, 20, 21}));
+    EXPECT_NE(timeLabel().find(Day(4) + "21:00-"), std::string::npos) << timeLabel();
     Engine::Object::DestroyImmediate(window);
 }
 

@@ -3,7 +3,7 @@
 // the lines of a played stage-1 round and of players who advanced in the final, the
 // looks of the final's cells, and the refusal of sub-groups of rounds not yet reached.
 
-#include "activities/schedule/ActControlConfig.h"
+#include "activities/schedule/ActControlService.h"
 #include "core/TimeManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
@@ -35,10 +35,8 @@ protected:
         ports.service = [this] { return &service; };
         ports.sysmsg = [this](int id) { shown.push_back(id); };
         ports.now = [this] { return now += 2.0; };
-        ports.activityRow = [this](int id) -> const Activity::ActControlConfig* {
-            const auto found = rows.find(id);
-            return found == rows.end() ? nullptr : &found->second;
-        };
+        schedule.actControlConfigSet = std::make_shared<Activity::ActControlConfigSet>();
+        ports.actControlService = [this] { return &schedule; };
         for (int id = 31; id <= 35; ++id) Row(id, 60);
         window = InstantiateTournamentExWindow("GlobalPVPExGroup");
         ASSERT_NE(window, nullptr);
@@ -53,12 +51,13 @@ protected:
         GlobalPVPExViewPorts::Current() = {};
     }
     void Row(int id, int minutes) {
-        Activity::ActControlConfig& row = rows[id];
+        Activity::ActControlConfig row;
         row.actId(id);
         row.name("row" + std::to_string(id));
         row.openTimeStr("20:00");
         row.durationMinutes(minutes);
         row.validWeekDay("4");
+        schedule.actControlConfigSet->Add(id, std::move(row));
     }
     void Show(int stage, int round, int selected) {
         service.model.stage = stage;
@@ -85,7 +84,7 @@ protected:
     Core::TimeManager time;
     GlobalPVPExService service;
     Engine::Scene scene;
-    std::map<int, Activity::ActControlConfig> rows;
+    Activity::ActControlService schedule;
     Engine::GameObject* window = nullptr;
     GlobalPVPExGroupView* view = nullptr;
     double now = 0;

@@ -2,7 +2,7 @@
 // cool-down (02:05, then normal again), the attack rules against the first other player,
 // when the register button shows, and the final's sub-group label outside its round.
 
-#include "activities/schedule/ActControlConfig.h"
+#include "activities/schedule/ActControlService.h"
 #include "core/TimeManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
@@ -130,7 +130,10 @@ TEST_F(GlobalPVPExSubGroupViewTest, TheFinalsSubGroupLabelIsEmptyOutsideTheSubGr
     row.openTimeStr("20:00");
     row.durationMinutes(60);
     row.validWeekDay("4");
-    GlobalPVPExViewPorts::Current().activityRow = [&row](int id) { return id == 31 ? &row : nullptr; };
+    Activity::ActControlService schedule;
+    schedule.actControlConfigSet = std::make_shared<Activity::ActControlConfigSet>();
+    schedule.actControlConfigSet->Add(31, std::move(row));
+    GlobalPVPExViewPorts::Current().actControlService = [&schedule] { return &schedule; };
     service.model.currentSubGroupId = 3;
     Show(2, 1, false);
     EXPECT_EQ(LabelText("subGroupLabel"), TournamentText(710) + "20:00-21:00");
