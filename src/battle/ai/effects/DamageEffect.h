@@ -3,6 +3,7 @@
 // of a maximum HP, or the dealer's flat damage for units without attributes), decay over
 // one cast, the cap, and delivery into the receiver's intake with the strike events.
 
+#include "battle/core/units/EffectParam.h"
 #include "battle/core/world/HitVO.h"
 
 namespace Vek::Module::Battle {
@@ -10,7 +11,7 @@ namespace Vek::Module::Battle {
 class DamageData;
 class HeroAI;
 
-class DamageParam {
+class DamageParam : public EffectParam {
 public:
     HeroAI* caster = nullptr;
     HeroAI* target = nullptr;

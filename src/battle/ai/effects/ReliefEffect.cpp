@@ -1,5 +1,7 @@
 #include "battle/ai/effects/ReliefEffect.h"
 
+#include "battle/ai/effects/FxEffect.h"
+
 #include "battle/ai/effects/CinemaEffect.h"
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/data/BundleProvider.h"
@@ -41,7 +43,8 @@ const CinemaEffectData* ReliefEffect::ReliefScene(const ReliefData& data, const 
     return nullptr;
 }
 
-void ReliefEffect::Start(const ReliefData& data, HeroAI* caster) {
+void ReliefEffect::Start(const ReliefData& data, const ReliefParam& param) {
+    HeroAI* caster = param.caster;
     UnitAI* legion = !BaseAI::IsNothing(caster) ? GetReliefLegion(data, *caster) : nullptr;
     if (BaseAI::IsNothing(legion) || BattleUtility::battleSchedular == nullptr) {
         Core::Debugger::LogError("Didn't find the legion to relief troop");
@@ -50,11 +53,11 @@ void ReliefEffect::Start(const ReliefData& data, HeroAI* caster) {
     auto relief = std::make_shared<ReliefEffect>(data, legion);
     // The relief's own scene comes first, in both runs: its steps are holds of the view.
     if (const CinemaEffectData* scene = ReliefScene(data, *legion)) {
-        CinemaEffectParam param;
-        param.casterLegion = legion;
-        param.isReliefTrigger = true;
-        param.occasion = scene->occasion;
-        CinemaEffect::Play(*scene, param, [relief] { relief->StartAddReliefTroop(); });
+        CinemaEffectParam cinema;
+        cinema.casterLegion = legion;
+        cinema.isReliefTrigger = true;
+        cinema.occasion = scene->occasion;
+        CinemaEffect::Play(*scene, cinema, [relief] { relief->StartAddReliefTroop(); });
         return;
     }
     relief->StartAddReliefTroop();
@@ -97,7 +100,7 @@ void ReliefEffect::ReliefEntering() {
         if (BundleProvider* bundle = BattleUtility::bundleData()) {
             BattlePresenter::Current().TrackedVisual(bundle->pushFxData(), hero->uniqueId,
                                                      hero->GetGameObject()->Position());
-            BattlePresenter::Current().Visual(bundle->reliefFxData(), *hero);
+            FxEffect::Play(bundle->reliefFxData(), *hero);
         }
     }
 }

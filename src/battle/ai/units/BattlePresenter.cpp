@@ -94,8 +94,9 @@ void RecordingPresenter::Layer(const UnitAI& unit, int layer) {
 void RecordingPresenter::Enlarge(const UnitAI& unit, bool enlarged) {
     Log("Enlarge", unit.uniqueId, enlarged ? "on" : "off");
 }
-void RecordingPresenter::Visual(const FxData* fx, const UnitAI& on) {
+Engine::GameObject* RecordingPresenter::Visual(const FxData* fx, const UnitAI& on) {
     Log("Visual", on.uniqueId, NameOf(fx));
+    return nullptr;
 }
 void RecordingPresenter::TrackedVisual(const FxData* fx, int objectId, Engine::Vector3) {
     Log("TrackedVisual", objectId, NameOf(fx));
