@@ -110,10 +110,10 @@ void SoulChainEffect::Launch(const SoulChainData& data, const ShieldParam& param
     if (data.soulChainFxData == nullptr)
         Core::Debugger::LogError("CreateLightening " + std::string(data.Name()) + " soulChainFxData is null");
     else
-        chain.Link();
+        chain.CreateLightening();
 }
 
-void SoulChainEffect::Link() {
+void SoulChainEffect::CreateLightening() {
     linked_ = true;
     BattlePresenter::Current().Link(this, *caster, *target, data.casterFxData, data.targetFxData);
 }

@@ -41,7 +41,7 @@ public:
 
 private:
     // The chain's line and end visuals, shown while it holds.
-    void Link();
+    void CreateLightening();
     const SoulChainData& data;
     bool linked_ = false;
     Hook beforeDamage_, removal_, targetDeath_, casterDeath_;

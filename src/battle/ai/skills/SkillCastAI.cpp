@@ -220,7 +220,10 @@ void SkillCastAI::DoSkillPre() {
         pauseId = BattleUtility::battleSchedular->PauseAllUnits(false, {caster, this});
     }
     if (skillData != nullptr) {
-        if (skillData->enlargeCaster) View().Enlarge(*caster, true);
+        if (skillData->enlargeCaster && !isEnlargedCaster) {
+            isEnlargedCaster = true;
+            View().Enlarge(*caster, true);
+        }
         if (pauseOthersAI && skillData->darkScreen) View().Darken(skillData->tAtkPre);
         if (skillPreCd != 0.0f)
             View().AvatarAction(*caster, skillData->actionPre.empty() ? "skill1pre" : skillData->actionPre);
@@ -523,10 +526,7 @@ void SkillCastAI::DoSkillComplete() {
     Play(EffectOccasion::SkillComplete);
     if (IsActive()) caster->SkillComplete();
     caster->isAttackCastingSkill = false;
-    if (skillData != nullptr && skillData->enlargeCaster) {
-        View().Enlarge(*caster, false);
-        caster->heightMultiplier = 1.0f;
-    }
+    RestoreEnlargedCaster();
     OnComplete.Dispatch(this);
     ClearGuide();
     caster->OnAfterAttack.Dispatch(caster);
@@ -534,11 +534,18 @@ void SkillCastAI::DoSkillComplete() {
     if (autoDestroy) DestroyDelivery(*this);
 }
 
+void SkillCastAI::RestoreEnlargedCaster() {
+    caster->heightMul = 1.0f;
+    if (!isEnlargedCaster) return;
+    isEnlargedCaster = false;
+    View().Enlarge(*caster, false);
+}
+
 void SkillCastAI::ForceComplete(bool isBreak) {
     broken = isBreak;
     if (!BaseAI::IsNothing(caster)) {
         caster->isAttackCastingSkill = false;
-        caster->heightMultiplier = 1.0f;
+        RestoreEnlargedCaster();
     }
     ReleasePause();
     if (!BaseAI::IsNothing(caster) && caster->isCastingSkill && caster->currentSkill == this)

@@ -38,6 +38,7 @@ public:
     HitVO hitVO;
     Engine::GameObject* summonedGO = nullptr;
     bool isPausedOtherAI = false;
+    bool isEnlargedCaster = false; // the caster's figure is shown enlarged
     int repeatIndex = 0;
     float repeatCd = 0.0f;
     GuideSkill* guideskill = nullptr;
@@ -92,6 +93,8 @@ private:
     void DoChain();
     void DoGuide();
     void ReleasePause();
+    // Undoes the caster's enlarged figure once, however the cast ends.
+    void RestoreEnlargedCaster();
     void ClearGuide();
     void Play(EffectOccasion occasion);
     bool IsActive() const;

@@ -55,7 +55,7 @@ public:
     int searches = 0; // how often the unit started a search
     float speed = 0.0f;
     float height = 0.0f;
-    float heightMultiplier = 1.0f;
+    float heightMul = 1.0f;
     bool isMoving = false;
     bool autoIdle = true;
     std::vector<UnitAI*> enemies;
