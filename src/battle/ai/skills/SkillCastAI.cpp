@@ -531,7 +531,9 @@ void SkillCastAI::DoSkillComplete() {
     ClearGuide();
     caster->OnAfterAttack.Dispatch(caster);
     repeatIndex = 0;
-    if (autoDestroy) DestroyDelivery(*this);
+    if (!autoDestroy) return;
+    DestroyDelivery(*this);
+    if (!CastFromWave) caster->SkillAICompelete();
 }
 
 void SkillCastAI::RestoreEnlargedCaster() {

@@ -150,6 +150,8 @@ public:
     void KillGetMp(UnitAI* killed) override;
     double GetGaugeAddPer() const;
     void AddEnerge(double value);
+    // The violet energy, never above its maximum.
+    void SetEnergy(double value);
     void Avoid(int id, float dura);
     bool CheckAvoid(int id) const;
     // The cool-down from the record's and the attack speed; a speed of 0 or less keeps

@@ -231,6 +231,10 @@ public:
     void NotifyWayPointComplete() { OnWaypointComplete.Dispatch(this); }
     // A main cast began: the battle's first one tells OnFirstSkillComplete when it completes.
     void CountMainCast(SkillAI& cast);
+    // A main cast completed (heard once per cast).
+    void HandleSkillComplete(SkillAI* cast);
+    // A cast that destroys itself completed: a copy that cast for its summoner goes with it.
+    void SkillAICompelete();
 
     // Every HP change of a fight: the hooks may change the figure, then HP, statistics,
     // gauge and events, and death at 0. Answers a heal's overflow above hpMax, or the
