@@ -325,25 +325,28 @@ void SkillCastAI::DoProjectile() {
     // The area targets of the strike are searched at its hit; the split takes them now.
     if (data->isSplit && tover.search_aoe_hit) SearchAreas();
     const std::vector<UnitAI*> targets = ProjectileTargets(data);
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        UnitAI* unit = targets[i];
-        if (BaseAI::IsNothing(unit)) continue;
-        Engine::GameObject* object = Engine::GameObject::Create(GetGameObject()->Name() + "_Projectile");
-        object->SetParent(BattleUtility::BattleObject());
-        object->SetPosition(caster->GetGameObject()->Position());
-        auto* flying = object->AddComponent<Projectile>();
-        flying->isMain = i == 0;
-        flying->gravity = data->gravityFactor > 0.0f ? data->gravityFactor * 9.8f : 9.8f;
-        flying->duration =
-            data->projectSpeed > 0.0f ? Distance(*unit, *caster) / data->projectSpeed : data->projectTime;
-        flying->target = unit;
-        flying->autoRotate = true;
-        flying->curveType = data->projectType;
-        flying->isAvatar = data->isAvatar;
-        flying->skillAI = this;
-        flying->gatherVlaue = data->gatherValue;
-        flying->visual = data->projectile;
-    }
+    for (std::size_t i = 0; i < targets.size(); ++i) CreateProjectileEffect(targets, i, *data);
+}
+
+void SkillCastAI::CreateProjectileEffect(const std::vector<UnitAI*>& targets, std::size_t index,
+                                         const ProjectileData& data) {
+    UnitAI* unit = targets[index];
+    if (BaseAI::IsNothing(unit)) return;
+    Engine::GameObject* object = Engine::GameObject::Create(GetGameObject()->Name() + "_Projectile");
+    object->SetParent(BattleUtility::BattleObject());
+    object->SetPosition(caster->GetGameObject()->Position());
+    auto* flying = object->AddComponent<Projectile>();
+    flying->isMain = index == 0;
+    flying->gravity = data.gravityFactor > 0.0f ? data.gravityFactor * 9.8f : 9.8f;
+    flying->duration =
+        data.projectSpeed > 0.0f ? Distance(*unit, *caster) / data.projectSpeed : data.projectTime;
+    flying->target = unit;
+    flying->autoRotate = true;
+    flying->curveType = data.projectType;
+    flying->isAvatar = data.isAvatar;
+    flying->skillAI = this;
+    flying->gatherVlaue = data.gatherValue;
+    flying->visual = data.projectile;
 }
 
 SkillCastAI* SkillCastAI::MakeCopyTo(Engine::GameObject& object) const {

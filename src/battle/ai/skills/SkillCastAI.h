@@ -13,7 +13,9 @@
 #include "engine/inject/Signal.h"
 #include "engine/scene/Object.h"
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace Vek::Engine {
 class GameObject;
@@ -25,9 +27,12 @@ class GuideSkill;
 class ProjectileData;
 enum class EffectOccasion : int;
 
+// Raised at every hit and at a break: the aim marker shown over the main target goes.
+using AimEventHandler = Engine::Signal<>;
+
 class SkillCastAI : public SkillAI {
 public:
-    Engine::Signal<> DeleteAimFx;
+    AimEventHandler DeleteAimFx;
     UnitAI* waveTarget = nullptr;
     bool isSubSkill = false;
     float skillPreCd = 0.0f;
@@ -63,6 +68,9 @@ public:
     void DoHit(bool waveHit);
     void DoOneStrike();
     std::vector<UnitAI*> ProjectileTargets(const ProjectileData* data) const;
+    // The projectile of the target at that index; only the first one's arrival makes the hit.
+    void CreateProjectileEffect(const std::vector<UnitAI*>& targets, std::size_t index,
+                                const ProjectileData& data);
     // A copy for a wave: the same record and effects, this cast's caster; state IDLE.
     SkillCastAI* MakeCopyTo(Engine::GameObject& object) const;
     // Builds the target override from the record (a cast from a wave searches nothing).
