@@ -429,7 +429,7 @@ void HeroAI::ShowShield(const HitVO& hit) {
                                   unitData ? std::string(unitData->Name()) : "", side);
 }
 
-HeroAI* HeroAI::MakeCopyTo(Engine::GameObject& go, bool bChess, bool isOccupy) {
+HeroAI* HeroAI::MakeCopyTo(Engine::GameObject& go, bool bChess, bool bOccupyNode) {
     auto* copy = go.AddComponent<HeroAI>();
     copy->enemies = enemies;
     copy->attackTarget = attackTarget;
@@ -443,7 +443,7 @@ HeroAI* HeroAI::MakeCopyTo(Engine::GameObject& go, bool bChess, bool isOccupy) {
     if (bChess && board != nullptr) {
         auto* piece = go.AddComponent<Chess>();
         piece->unitAI = copy;
-        piece->isOccupyNode = isOccupy;
+        piece->isOccupyNode = bOccupyNode;
         if (chess != nullptr) piece->transform.rotation = chess->transform.rotation;
         board->AddChess(piece);
         copy->chess = piece;

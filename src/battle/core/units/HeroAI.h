@@ -167,7 +167,7 @@ public:
     SkillAI* activeSkill = nullptr;
 
     // A copy on another object, sharing the attributes, board and record.
-    HeroAI* MakeCopyTo(Engine::GameObject& go, bool bChess, bool isOccupy);
+    HeroAI* MakeCopyTo(Engine::GameObject& go, bool bChess, bool bOccupyNode);
 
 protected:
     void OnCreate() override;
