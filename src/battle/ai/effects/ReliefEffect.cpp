@@ -53,14 +53,19 @@ void ReliefEffect::Start(const ReliefData& data, const ReliefParam& param) {
     auto relief = std::make_shared<ReliefEffect>(data, legion);
     // The relief's own scene comes first, in both runs: its steps are holds of the view.
     if (const CinemaEffectData* scene = ReliefScene(data, *legion)) {
-        CinemaEffectParam cinema;
-        cinema.casterLegion = legion;
-        cinema.isReliefTrigger = true;
-        cinema.occasion = scene->occasion;
-        CinemaEffect::Play(*scene, cinema, [relief] { relief->StartAddReliefTroop(); });
+        relief->PlayRelatedCinema(*scene);
         return;
     }
     relief->StartAddReliefTroop();
+}
+
+void ReliefEffect::PlayRelatedCinema(const CinemaEffectData& scene) {
+    CinemaEffectParam cinema;
+    cinema.casterLegion = legion_;
+    cinema.isReliefTrigger = true;
+    cinema.occasion = scene.occasion;
+    auto self = shared_from_this();
+    CinemaEffect::Play(scene, cinema, [self] { self->StartAddReliefTroop(); });
 }
 
 void ReliefEffect::StartAddReliefTroop() {
@@ -91,9 +96,7 @@ void ReliefEffect::ReliefEntering() {
             hero->OnWaypointComplete.RemoveListener(*listener);
             self->ReliefTroopReady(*hero);
         });
-        std::vector<Engine::Vector3> points;
-        if (Engine::GameObject* cell = hero->troop != nullptr ? hero->troop->followCell : nullptr)
-            points.push_back(cell->Position());
+        std::vector<Engine::Vector3> points = GetWayPointsOfReliefTroop(*hero);
         if (points.empty()) points.push_back(hero->GetGameObject()->Position());
         hero->FollowPath(std::move(points), 0);
         // The walk's visuals: the push follows the hero until it arrives, the relief plays out.
@@ -103,6 +106,19 @@ void ReliefEffect::ReliefEntering() {
             FxEffect::Play(bundle->reliefFxData(), *hero);
         }
     }
+}
+
+std::vector<Engine::Vector3> ReliefEffect::GetWayPointsOfReliefTroop(const HeroAI& hero) {
+    const Engine::GameObject* cell = hero.troop != nullptr ? hero.troop->followCell : nullptr;
+    if (cell == nullptr) return {};
+    std::vector<Engine::Vector3> points{cell->Position()};
+    const Engine::GameObject* anchor = hero.followTransform;
+    if (anchor != nullptr && anchor != cell) {
+        const Engine::Vector3 at = anchor->Position();
+        const Engine::Vector3 first = points.front();
+        if (at.x != first.x || at.y != first.y || at.z != first.z) points.push_back(at);
+    }
+    return points;
 }
 
 void ReliefEffect::ReliefTroopReady(HeroAI& hero) {

@@ -6,6 +6,7 @@
 // relief mark, and the release once the last hero has arrived.
 
 #include "battle/core/units/EffectParam.h"
+#include "engine/scene/Vector.h"
 
 #include <memory>
 #include <vector>
@@ -35,7 +36,12 @@ public:
     std::vector<HeroAI*> reliefHeroes;
     int enterComp = 0;
 
+    // The way onto the field: the troop's formation cell, then the hero's follow anchor when
+    // that stands elsewhere.
+    static std::vector<Engine::Vector3> GetWayPointsOfReliefTroop(const HeroAI& hero);
+
 private:
+    void PlayRelatedCinema(const CinemaEffectData& scene);
     void StartAddReliefTroop();
     void ReliefEntering();
     void ReliefTroopReady(HeroAI& hero);
