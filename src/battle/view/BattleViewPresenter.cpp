@@ -108,13 +108,11 @@ void BattleViewPresenter::EndTrackedVisual(int objectId) {
     if (BattleView* view = view_.Get()) view->EndTrackedVisual(objectId);
 }
 
-void BattleViewPresenter::PopUp(const UnitAI& unit, const std::string& text) {
+void BattleViewPresenter::PopUp(const UnitAI& unit, const std::string& text, bool isBonus) {
+    // Over the figure as it stands, enlarged or not, keyed by the unit's own object.
     Engine::Vector3 at = unit.GetGameObject()->Position();
-    at.y += Height(unit);
-    const HeroAI* hero = unit.AsHero();
-    const std::string name =
-        hero != nullptr && hero->unitData != nullptr ? std::string(hero->unitData->Name()) : "";
-    BattleUtility::PlayTextEffect(text, false, at, name, unit.side);
+    at.y += unit.height * unit.heightMul + 0.5f;
+    BattleUtility::PlayTextEffect(text, isBonus, at, unit.GetGameObject()->Name(), unit.side);
 }
 
 void BattleViewPresenter::Shake(float seconds, float delay) {

@@ -249,7 +249,7 @@ void BattleTextPopStart(EffectOccasion, HitVO& hit, const EffectData& repl, Unit
 }
 
 void TextEffectStart(EffectOccasion, HitVO&, const EffectData& repl, UnitAI& unit, const MarkUse&) {
-    BattlePresenter::Current().PopUp(unit, static_cast<const TextEffectData&>(repl).text);
+    TextEffect::Start(static_cast<const TextEffectData&>(repl), FxParam(&unit));
 }
 
 void ActivateStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {

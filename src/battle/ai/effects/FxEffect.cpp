@@ -27,6 +27,10 @@ Engine::GameObject* FxEffect::Play(const FxData* record, UnitAI& on) {
     return visual.effectObject();
 }
 
+void TextEffect::Start(const TextEffectData& data, const FxParam& param) {
+    if (param.target != nullptr) BattlePresenter::Current().PopUp(*param.target, data.text, data.isBonus);
+}
+
 void MasterFxEffect::Start(const MasterFxParam& param) {
     FxEffect visual(data);
     visual.Start(FxParam(param.target));

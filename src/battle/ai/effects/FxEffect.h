@@ -15,6 +15,7 @@ namespace Vek::Module::Battle {
 class FxData;
 class HeroAI;
 class MasterAI;
+class TextEffectData;
 class UnitAI;
 
 class FxParam : public EffectParam {
@@ -45,6 +46,12 @@ class MasterFxParam : public EffectParam {
 public:
     UnitAI* target = nullptr;
     MasterAI* master = nullptr;
+};
+
+// A text pop-up over a unit; played in shown battles only.
+class TextEffect {
+public:
+    static void Start(const TextEffectData& data, const FxParam& param);
 };
 
 // A lord's visual: started only for a lord's strike.

@@ -102,8 +102,8 @@ void RecordingPresenter::TrackedVisual(const FxData* fx, int objectId, Engine::V
     Log("TrackedVisual", objectId, NameOf(fx));
 }
 void RecordingPresenter::EndTrackedVisual(int objectId) { Log("EndTrackedVisual", objectId, ""); }
-void RecordingPresenter::PopUp(const UnitAI& unit, const std::string& text) {
-    Log("PopUp", unit.uniqueId, text);
+void RecordingPresenter::PopUp(const UnitAI& unit, const std::string& text, bool isBonus) {
+    Log("PopUp", unit.uniqueId, text + (isBonus ? " bonus" : " malus"));
 }
 void RecordingPresenter::Shake(float seconds, float delay) {
     Log("Shake", 0, std::to_string(seconds) + "/" + std::to_string(delay));

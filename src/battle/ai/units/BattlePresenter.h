@@ -85,7 +85,8 @@ public:
     }
     virtual void TrackedVisual(const FxData* fx, int objectId, Engine::Vector3 at) = 0;
     virtual void EndTrackedVisual(int objectId) = 0;
-    virtual void PopUp(const UnitAI& unit, const std::string& text) = 0;
+    // A text over the unit, on the bonus channel or the malus one.
+    virtual void PopUp(const UnitAI& unit, const std::string& text, bool isBonus) = 0;
     // The screen.
     virtual void Shake(float seconds, float delay) = 0;
     virtual void Darken(float seconds) = 0;
@@ -127,7 +128,7 @@ public:
     Engine::GameObject* Visual(const FxData*, const UnitAI&) override { return nullptr; }
     void TrackedVisual(const FxData*, int, Engine::Vector3) override {}
     void EndTrackedVisual(int) override {}
-    void PopUp(const UnitAI&, const std::string&) override {}
+    void PopUp(const UnitAI&, const std::string&, bool) override {}
     void Shake(float, float) override {}
     void Darken(float) override {}
     void ChainLightning(const std::vector<const UnitAI*>&, float, const ChainData*) override {}
@@ -152,7 +153,7 @@ public:
     Engine::GameObject* Visual(const FxData* fx, const UnitAI& on) override;
     void TrackedVisual(const FxData* fx, int objectId, Engine::Vector3 at) override;
     void EndTrackedVisual(int objectId) override;
-    void PopUp(const UnitAI& unit, const std::string& text) override;
+    void PopUp(const UnitAI& unit, const std::string& text, bool isBonus) override;
     void Shake(float seconds, float delay) override;
     void Darken(float seconds) override;
     void ChainLightning(const std::vector<const UnitAI*>& chain, float seconds,

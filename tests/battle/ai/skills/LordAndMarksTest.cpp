@@ -279,8 +279,8 @@ TEST_F(MarksTest, AReplacementPlaysOnTheCarrierAndTheRecordOnTheOthers) {
     EffectUtils::PlayEffects(EffectOccasion::Hit, {&played}, hit);
     BattlePresenter::Use(nullptr);
     ASSERT_EQ(presenter->calls.size(), 2u);
-    EXPECT_EQ(presenter->calls[0], "PopUp " + std::to_string(carriers[0]->uniqueId) + " record");
-    EXPECT_EQ(presenter->calls[1], "PopUp " + std::to_string(carriers[1]->uniqueId) + " replaced");
+    EXPECT_EQ(presenter->calls[0], "PopUp " + std::to_string(carriers[0]->uniqueId) + " record bonus");
+    EXPECT_EQ(presenter->calls[1], "PopUp " + std::to_string(carriers[1]->uniqueId) + " replaced bonus");
 }
 
 } // namespace
