@@ -32,10 +32,10 @@ int Round(float value) { return static_cast<int>(std::lrint(value)); }
 
 Engine::UISprite* AvatarAnimation::M2DSprite() {
     if (m2DSprite == nullptr) m2DSprite = GetGameObject()->GetComponentInChildren<Engine::UISprite>(true);
-    if (m2DSprite != nullptr && animation_ == nullptr) {
-        animation_ = m2DSprite->GetComponent<Engine::SpriteFrameAnimation>();
-        if (animation_ != nullptr) animation_->sprite = m2DSprite;
-        animationRef_ = animation_;
+    if (m2DSprite != nullptr && m2DSpriteAnimation_ == nullptr) {
+        m2DSpriteAnimation_ = m2DSprite->GetComponent<Engine::SpriteFrameAnimation>();
+        if (m2DSpriteAnimation_ != nullptr) m2DSpriteAnimation_->sprite = m2DSprite;
+        animationRef_ = m2DSpriteAnimation_;
     }
     return m2DSprite;
 }
@@ -130,11 +130,11 @@ void AvatarAnimation::RequestFigure(int heroId, bool isHero, bool legendLook, co
     assetName = name;
     Engine::Ref<AvatarAnimation> self(this);
     LoadWidgetAsset(name, false, [self](const std::string& loaded, Engine::AssetPtr asset) {
-        if (AvatarAnimation* view = self.Get()) view->OnLoadComplete(loaded, asset);
+        if (AvatarAnimation* view = self.Get()) view->onLoadComplete(loaded, asset);
     });
 }
 
-void AvatarAnimation::OnLoadComplete(const std::string& name, const Engine::AssetPtr& asset) {
+void AvatarAnimation::onLoadComplete(const std::string& name, const Engine::AssetPtr& asset) {
     if (name != assetName || asset == nullptr) return;
     avatarData = std::dynamic_pointer_cast<Battle::AvatarData>(asset);
     ApplyAction(cacheAction, cacheAngle);
@@ -217,7 +217,7 @@ void AvatarAnimation::Clean() {
         m2DSprite->atlas = nullptr;
     }
     avatarData = nullptr;
-    animation_ = nullptr;
+    m2DSpriteAnimation_ = nullptr;
     animationRef_ = nullptr;
     cacheHeroInfo = nullptr;
 }
@@ -226,8 +226,8 @@ void AvatarAnimation::RemapReferences(const Engine::CloneMap& map) {
     UI::MView::RemapReferences(map);
     m2DSprite = map.Map(m2DSprite);
     nameLabel = map.Map(nameLabel);
-    animation_ = map.Map(animation_);
-    animationRef_ = animation_;
+    m2DSpriteAnimation_ = map.Map(m2DSpriteAnimation_);
+    animationRef_ = m2DSpriteAnimation_;
 }
 
 void AvatarAnimation::OnDestroy() {

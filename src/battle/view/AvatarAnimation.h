@@ -80,10 +80,10 @@ private:
     // Asks for the figure's avatar asset: the hero record's by its config (legendLook),
     // the soldier record's by its loader; without a record it logs and forgets the hero.
     void RequestFigure(int heroId, bool isHero, bool legendLook, const std::string& suffix);
-    void OnLoadComplete(const std::string& name, const Engine::AssetPtr& asset);
+    void onLoadComplete(const std::string& name, const Engine::AssetPtr& asset);
     Engine::SpriteFrameAnimation* Animation();
 
-    Engine::SpriteFrameAnimation* animation_ = nullptr;
+    Engine::SpriteFrameAnimation* m2DSpriteAnimation_ = nullptr;
     Engine::Ref<Engine::SpriteFrameAnimation> animationRef_;
     bool isShowName_ = false;
     int lastFrame_ = 0; // the frame shown at the last step: a drop to 0 is a wrap

@@ -416,8 +416,18 @@ void BattleView::HideLink(const void* key) {
 
 void BattleView::DropLink(UnitLink& link) {
     if (Engine::GameObject* line = link.line.Get()) Engine::Object::Destroy(line);
-    for (const Engine::Ref<Engine::GameObject>& visual : link.visuals)
-        if (Engine::GameObject* object = visual.Get()) Engine::Object::Destroy(object);
+    for (const Engine::Ref<Engine::GameObject>* visual : {&link.casterFx, &link.targetFx})
+        if (Engine::GameObject* object = visual->Get()) Engine::Object::Destroy(object);
+}
+
+void BattleView::CreateCasterFx(UnitLink& link) {
+    if (link.atFrom != nullptr)
+        link.casterFx = ShowVisual(link.atFrom, *link.from.Get(), {0.0f, link.liftFrom, 0.0f});
+}
+
+void BattleView::CreateTargetFx(UnitLink& link) {
+    if (link.atTo != nullptr)
+        link.targetFx = ShowVisual(link.atTo, *link.to.Get(), {0.0f, link.liftTo, 0.0f});
 }
 
 void BattleView::FollowLinks() {
@@ -438,10 +448,8 @@ void BattleView::FollowLinks() {
             if (link.wait > 0.0f) continue;
             link.shown = true;
             renderer->SetEnabled(true);
-            if (link.atFrom != nullptr)
-                link.visuals.emplace_back(ShowVisual(link.atFrom, *from, {0.0f, link.liftFrom, 0.0f}));
-            if (link.atTo != nullptr)
-                link.visuals.emplace_back(ShowVisual(link.atTo, *to, {0.0f, link.liftTo, 0.0f}));
+            CreateCasterFx(link);
+            CreateTargetFx(link);
         }
         renderer->SetPosition(0, from->Position() + Engine::Vector3{0.0f, link.liftFrom, 0.0f});
         renderer->SetPosition(1, to->Position() + Engine::Vector3{0.0f, link.liftTo, 0.0f});

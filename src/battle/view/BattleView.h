@@ -98,9 +98,11 @@ private:
         float liftFrom = 0.0f, liftTo = 0.0f; // the ends stand this high over their units
         float wait = 0.0f;
         bool shown = false;
-        std::vector<Engine::Ref<Engine::GameObject>> visuals;
+        Engine::Ref<Engine::GameObject> casterFx, targetFx; // the end visuals, once the line shows
     };
     void DropLink(UnitLink& link);
+    void CreateCasterFx(UnitLink& link);
+    void CreateTargetFx(UnitLink& link);
     std::map<const void*, UnitLink> links_;
     bool clockPaused_ = false;
     std::shared_ptr<IBattlePresenter> presenter_;

@@ -71,16 +71,17 @@ void BattleViewPresenter::Enlarge(const UnitAI& unit, bool enlarged) {
             enlarged ? figure->Enlarge() : figure->EnlargeComplete();
 }
 
-void BattleViewPresenter::Visual(const FxData* fx, const UnitAI& on) {
-    if (BattleView* view = view_.Get())
-        view->ShowVisual(fx, *on.GetGameObject(), {0.0f, Height(on) * 0.5f, 0.0f});
+Engine::GameObject* BattleViewPresenter::Visual(const FxData* fx, const UnitAI& on) {
+    BattleView* view = view_.Get();
+    return view != nullptr ? view->ShowVisual(fx, *on.GetGameObject(), {0.0f, Height(on) * 0.5f, 0.0f})
+                           : nullptr;
 }
 
-void BattleViewPresenter::CasterVisual(const FxData* fx, const UnitAI& on, UnitAI& caster) {
+Engine::GameObject* BattleViewPresenter::CasterVisual(const FxData* fx, const UnitAI& on, UnitAI& caster) {
     BattleView* view = view_.Get();
-    if (view == nullptr) return;
+    if (view == nullptr) return nullptr;
     Engine::GameObject* shown = view->ShowVisual(fx, *on.GetGameObject(), {0.0f, Height(on) * 0.5f, 0.0f});
-    if (fx == nullptr || !fx->isBreakOrDieClearEffect) return;
+    if (fx == nullptr || !fx->isBreakOrDieClearEffect) return shown;
     // Whichever of the two comes first ends the visual and drops both handlers.
     struct Watch {
         Engine::ListenerId broken = 0, died = 0;
@@ -96,6 +97,7 @@ void BattleViewPresenter::CasterVisual(const FxData* fx, const UnitAI& on, UnitA
     };
     watch->broken = caster.OnBreakAction.AddListener([clear](UnitAI*) { clear(); });
     watch->died = caster.OnDie.AddListener([clear](UnitAI*) { clear(); });
+    return shown;
 }
 
 void BattleViewPresenter::TrackedVisual(const FxData* fx, int objectId, Engine::Vector3 at) {
@@ -106,13 +108,11 @@ void BattleViewPresenter::EndTrackedVisual(int objectId) {
     if (BattleView* view = view_.Get()) view->EndTrackedVisual(objectId);
 }
 
-void BattleViewPresenter::PopUp(const UnitAI& unit, const std::string& text) {
+void BattleViewPresenter::PopUp(const UnitAI& unit, const std::string& text, bool isBonus) {
+    // Over the figure as it stands, enlarged or not, keyed by the unit's own object.
     Engine::Vector3 at = unit.GetGameObject()->Position();
-    at.y += Height(unit);
-    const HeroAI* hero = unit.AsHero();
-    const std::string name =
-        hero != nullptr && hero->unitData != nullptr ? std::string(hero->unitData->Name()) : "";
-    BattleUtility::PlayTextEffect(text, false, at, name, unit.side);
+    at.y += unit.height * unit.heightMul + 0.5f;
+    BattleUtility::PlayTextEffect(text, isBonus, at, unit.GetGameObject()->Name(), unit.side);
 }
 
 void BattleViewPresenter::Shake(float seconds, float delay) {

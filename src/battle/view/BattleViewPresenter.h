@@ -48,11 +48,11 @@ public:
     void Fade(const UnitAI& unit, bool in) override;
     void Layer(const UnitAI& unit, int layer) override;
     void Enlarge(const UnitAI& unit, bool enlarged) override;
-    void Visual(const FxData* fx, const UnitAI& on) override;
-    void CasterVisual(const FxData* fx, const UnitAI& on, UnitAI& caster) override;
+    Engine::GameObject* Visual(const FxData* fx, const UnitAI& on) override;
+    Engine::GameObject* CasterVisual(const FxData* fx, const UnitAI& on, UnitAI& caster) override;
     void TrackedVisual(const FxData* fx, int objectId, Engine::Vector3 at) override;
     void EndTrackedVisual(int objectId) override;
-    void PopUp(const UnitAI& unit, const std::string& text) override;
+    void PopUp(const UnitAI& unit, const std::string& text, bool isBonus) override;
     void Shake(float seconds, float delay) override;
     void Darken(float seconds) override;
     void ChainLightning(const std::vector<const UnitAI*>& chain, float seconds,

@@ -3,17 +3,20 @@
 #include "battle/view/ViewClock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/UISprite.h"
 
 namespace Vek::Module::Battle {
 
 void SpriteAnimation::RemapReferences(const Engine::CloneMap& map) {
     renderer = map.Map(renderer);
+    quxoRenderer = map.Map(quxoRenderer);
     // A copy's listeners are its own.
     OnActionComplete = {};
 }
 
 void SpriteAnimation::Awake() {
     if (renderer == nullptr) renderer = GetGameObject()->GetComponent<Engine::SpriteRenderer>();
+    if (quxoRenderer == nullptr) quxoRenderer = GetGameObject()->GetComponent<Engine::UISprite>();
 }
 
 void SpriteAnimation::Start() {
@@ -44,13 +47,19 @@ void SpriteAnimation::Play() {
 }
 
 void SpriteAnimation::ChangeAngle() {
-    if (renderer != nullptr) currentTime = frameTime;
+    if (renderer != nullptr || quxoRenderer != nullptr) currentTime = frameTime;
 }
 
 void SpriteAnimation::SetFrame(const std::string* sprite) {
-    if (renderer == nullptr) return;
-    renderer->sprite = sprite != nullptr ? *sprite : std::string();
-    if (sheet) renderer->atlas = sheet;
+    const std::string name = sprite != nullptr ? *sprite : std::string();
+    if (renderer != nullptr) {
+        renderer->sprite = name;
+        if (sheet) renderer->atlas = sheet;
+    }
+    if (quxoRenderer != nullptr) {
+        quxoRenderer->spriteName = name;
+        if (sheet) quxoRenderer->atlas = sheet;
+    }
 }
 
 void SpriteAnimation::ShowFrameOrEnd() {

@@ -13,7 +13,8 @@
 
 namespace Vek::Engine {
 class SpriteRenderer;
-}
+class UISprite;
+} // namespace Vek::Engine
 
 namespace Vek::Module::Battle {
 
@@ -31,6 +32,8 @@ public:
     int currentFrame = -1;
     float currentTime = 0.0f;
     Engine::SpriteRenderer* renderer = nullptr;
+    // The interface sprite widget beside it: map and window figures draw through it.
+    Engine::UISprite* quxoRenderer = nullptr;
     // Where the clip's frames are cut from.
     Engine::AtlasPtr sheet;
 

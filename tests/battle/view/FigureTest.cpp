@@ -17,6 +17,8 @@
 
 #include <cmath>
 
+#include "engine/ui/UISprite.h"
+
 #include <gtest/gtest.h>
 
 namespace Vek::Module::Battle {
@@ -105,6 +107,24 @@ TEST(FigureLooks, LooksGivenBeforeTheFigureWokeDrawFromTheirSheetOnceItWakes) {
     figure->ChangeAvatar(looks);
     hidden->SetActive(true);
     EXPECT_EQ(figure->body->GetComponent<SpriteAnimation>()->sheet, looks->sheet);
+}
+
+// A frame player beside an interface sprite widget (a map or window figure) shows its
+// frames on the widget.
+TEST(FigureLooks, AFramePlayerBesideASpriteWidgetShowsItsFramesThere) {
+    Engine::Scene scene;
+    Engine::GameObject* sprite = Engine::GameObject::Create("sprite");
+    auto* widget = sprite->AddComponent<Engine::UISprite>();
+    auto* player = sprite->AddComponent<SpriteAnimation>();
+    player->sheet = std::make_shared<Engine::UIAtlas>();
+    SpriteAnimationClip clip = Action("idle", 1, 2, true).clips.front();
+    player->Clip(&clip);
+    player->Play();
+    player->Step(0.0f);
+    EXPECT_EQ(widget->spriteName, "idle0_0");
+    EXPECT_EQ(widget->atlas, player->sheet);
+    player->Step(player->frameTime);
+    EXPECT_EQ(widget->spriteName, "idle0_1");
 }
 
 TEST_F(FigureTest, FacingChoosesTheClipAndMirrorsTheLeftSide) {

@@ -8,6 +8,7 @@
 // while one is on screen, so both take the same steps.
 
 #include "battle/core/data/BattleEnums.h"
+#include "battle/core/units/EffectParam.h"
 #include "battle/core/world/HitVO.h"
 
 #include <functional>
@@ -25,7 +26,7 @@ class HeroAI;
 class UnitAI;
 enum class CinemaStepTarget : int;
 
-class CinemaEffectParam {
+class CinemaEffectParam : public EffectParam {
 public:
     UnitAI* casterLegion = nullptr;
     const HitVO* hitVO = nullptr;

@@ -1,5 +1,6 @@
 #include "battle/ai/effects/CoreEffects.h"
 
+#include "battle/ai/effects/FxEffect.h"
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/units/Buff.h"
 #include "battle/core/units/HeroAI.h"
@@ -7,7 +8,9 @@
 
 namespace Vek::Module::Battle {
 
-void ActivateEffect::Start(const ActivateData& data, UnitAI* caster, UnitAI* target) {
+void ActivateEffect::Start(const ActivateData& data, const ActivateParam& param) {
+    UnitAI* caster = param.caster;
+    UnitAI* target = param.target;
     HitVO hit;
     hit.caster = caster;
     hit.owner = caster;
@@ -36,7 +39,8 @@ void AntiHealEffect::Launch(const AntiHealData&, const ShieldParam& param) {
         });
 }
 
-void AttackExEffect::Start(const AttackExData&, UnitAI* target) {
+void AttackExEffect::Start(const AttackExData&, const FxParam& param) {
+    UnitAI* target = param.target;
     if (HeroAI* hero = !BaseAI::IsNothing(target) ? target->AsHero() : nullptr)
         hero->isTriggerAttackEx = true;
 }

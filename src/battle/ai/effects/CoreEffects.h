@@ -13,9 +13,17 @@ class ActivateData;
 class AntiHealData;
 class AttackExData;
 
+class FxParam;
+
+class ActivateParam : public EffectParam {
+public:
+    UnitAI* target = nullptr;
+    UnitAI* caster = nullptr;
+};
+
 class ActivateEffect {
 public:
-    static void Start(const ActivateData& data, UnitAI* caster, UnitAI* target);
+    static void Start(const ActivateData& data, const ActivateParam& param);
 };
 
 class AntiHealEffect : public LastingEffect {
@@ -32,7 +40,7 @@ private:
 
 class AttackExEffect {
 public:
-    static void Start(const AttackExData& data, UnitAI* target);
+    static void Start(const AttackExData& data, const FxParam& param);
 };
 
 } // namespace Vek::Module::Battle

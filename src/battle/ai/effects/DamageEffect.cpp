@@ -49,6 +49,7 @@ void DamageEffect::NormalDamage(const DamageParam& param) {
     HeroAI& target = *param.target;
     UnitAI* remembered = hit.caster;
     hit.caster = source;
+    ApplyPropModify(*source, data.propadd);
     hit.hasDamageVO = true;
     DamageVO& figure = hit.damageVO;
     figure.Reset();
@@ -80,10 +81,23 @@ void DamageEffect::NormalDamage(const DamageParam& param) {
             figure.value *=
                 std::clamp(1.0f - data.decay * static_cast<float>(n - data.decayBegin), 0.0f, 1.0f);
     }
-    figure.value = Restrict(target, *source, figure.value);
+    figure.value = RestrictDamageValue(target, *source, figure.value);
     source->CalcDamage(hit);
     DoDamage(hit, *source, target);
+    RemovePropModify(*source, data.propadd);
     hit.caster = remembered;
+}
+
+void DamageEffect::ApplyPropModify(UnitAI& unit, const std::vector<PropOff>& props) {
+    HeroAI* hero = unit.AsHero();
+    if (hero == nullptr || !hero->heroProp) return;
+    for (const PropOff& prop : props) hero->heroProp->Plus(prop.id, prop.value);
+}
+
+void DamageEffect::RemovePropModify(UnitAI& unit, const std::vector<PropOff>& props) {
+    HeroAI* hero = unit.AsHero();
+    if (hero == nullptr || !hero->heroProp) return;
+    for (const PropOff& prop : props) hero->heroProp->Minus(prop.id, prop.value);
 }
 
 void DamageEffect::CounterDamage(const DamageParam& param) {
@@ -102,11 +116,11 @@ void DamageEffect::CounterDamage(const DamageParam& param) {
     const DamageVO& incoming = param.hitVO->damageVO;
     const double basis = incoming.isShield ? incoming.valueBeforeShield : incoming.value;
     figure.value = basis * (param.factor != 0.0f ? param.factor : data.factor);
-    figure.value = Restrict(counter, counter, figure.value);
+    figure.value = RestrictDamageValue(counter, counter, figure.value);
     DoDamage(reply, counter, *param.caster->GetRootSummoner());
 }
 
-double DamageEffect::Restrict(const UnitAI& target, const UnitAI& source, double value) const {
+double DamageEffect::RestrictDamageValue(const UnitAI& target, const UnitAI& source, double value) const {
     if (data.restrictData == nullptr) return value;
     const RestrictData& restrict = *data.restrictData;
     const double basis = restrict.Value == ValueOf::TargetHpMax   ? target.hpMax

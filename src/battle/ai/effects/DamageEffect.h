@@ -3,14 +3,18 @@
 // of a maximum HP, or the dealer's flat damage for units without attributes), decay over
 // one cast, the cap, and delivery into the receiver's intake with the strike events.
 
+#include "battle/core/units/EffectParam.h"
 #include "battle/core/world/HitVO.h"
+
+#include <vector>
 
 namespace Vek::Module::Battle {
 
 class DamageData;
 class HeroAI;
+class PropOff;
 
-class DamageParam {
+class DamageParam : public EffectParam {
 public:
     HeroAI* caster = nullptr;
     HeroAI* target = nullptr;
@@ -28,7 +32,10 @@ public:
 private:
     void NormalDamage(const DamageParam& param);
     void CounterDamage(const DamageParam& param);
-    double Restrict(const UnitAI& target, const UnitAI& source, double value) const;
+    double RestrictDamageValue(const UnitAI& target, const UnitAI& source, double value) const;
+    // The record's attribute additions on the damage source, for the length of one strike.
+    static void ApplyPropModify(UnitAI& unit, const std::vector<PropOff>& props);
+    static void RemovePropModify(UnitAI& unit, const std::vector<PropOff>& props);
 
     const DamageData& data;
 };

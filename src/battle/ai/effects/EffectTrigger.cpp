@@ -7,6 +7,7 @@
 #include "battle/core/units/Buff.h"
 #include "battle/core/units/BuffContainer.h"
 #include "battle/core/units/HeroAI.h"
+#include "battle/core/units/StateEffectTypeExtension.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
 #include "battle/core/world/HitVO.h"
@@ -34,11 +35,6 @@ double Share(const Case& c) {
     return c.unit.hpMax > 0.0 ? c.unit.hpMax * static_cast<double>(c.trigger.param) : 0.0;
 }
 float Mod(float a, float b) { return std::fmod(a, b); }
-bool InStates(const UnitAI& unit, int bits) {
-    for (int state = 0; state < 32; ++state)
-        if ((bits >> state & 1) != 0 && unit.InEffectState(state)) return true;
-    return false;
-}
 // A hero with the legend flag, awake or not as asked.
 bool IsLegend(const UnitAI& unit, bool awake) {
     const HeroAI* hero = unit.AsHero();
@@ -126,7 +122,8 @@ bool Evaluate(const Case& c) {
         case 23: { // InState
             const auto* state =
                 t.kind() == TriggerKind::State ? static_cast<const StateTriggerData*>(&t) : nullptr;
-            return state != nullptr && caster != nullptr && InStates(*caster, state->statebits);
+            return state != nullptr && caster != nullptr &&
+                   StateEffectTypeExtension::InState(state->statebits, *caster);
         }
         case 24:   // AboveTargetAttack
         case 25: { // BelowTargetAttack

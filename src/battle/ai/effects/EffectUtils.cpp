@@ -5,6 +5,7 @@
 #include "battle/ai/effects/CinemaEffect.h"
 #include "battle/ai/effects/CoreEffects.h"
 #include "battle/ai/effects/DamageEffect.h"
+#include "battle/ai/effects/FxEffect.h"
 #include "battle/ai/effects/GaugeEffects.h"
 #include "battle/ai/effects/HealEffects.h"
 #include "battle/ai/effects/Marks.h"
@@ -30,6 +31,32 @@ namespace Vek::Module::Battle {
 namespace {
 
 constexpr int kStartedKinds = static_cast<int>(EffectKind::Base);
+
+// The kinds whose cast cool-down the strike's caster keeps.
+constexpr std::array casterExistList{
+    EffectKind::Fx,
+    EffectKind::Legend,
+    EffectKind::SoulChain,
+    EffectKind::HurtEx,
+    EffectKind::MasterMpChange,
+    EffectKind::DamagePreMod,
+    EffectKind::BattleTextPop,
+    EffectKind::Damage,
+    EffectKind::DamageMod,
+    EffectKind::Heal,
+    EffectKind::CasterEffect,
+    EffectKind::Shield,
+    EffectKind::HealShield,
+    EffectKind::PropertyEffect,
+    EffectKind::Purge,
+    EffectKind::Unyielding,
+    EffectKind::StateEffect,
+    EffectKind::Relief,
+    EffectKind::Revive,
+    EffectKind::Activate,
+    EffectKind::Mark,
+    EffectKind::FactorEffect,
+};
 
 HeroAI* HeroOrNull(UnitAI* unit) { return unit != nullptr ? unit->AsHero() : nullptr; }
 
@@ -97,8 +124,11 @@ void HealShieldStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI&
 }
 
 void PropertyStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
-    PropertyEffect::Launch(static_cast<const PropertyEffectData&>(repl), hit, HeroOrNull(hit.caster),
-                           unit.AsHero());
+    PropertyEffectParam param;
+    param.hitVO = &hit;
+    param.target = unit.AsHero();
+    param.caster = HeroOrNull(hit.caster);
+    PropertyEffect::Launch(static_cast<const PropertyEffectData&>(repl), param);
 }
 
 void PurgeStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
@@ -110,8 +140,12 @@ void ReviveStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& uni
 }
 
 void StateStart(EffectOccasion occasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
-    StateEffect::Start(static_cast<const StateEffectData&>(repl), hit, hit.caster, &unit,
-                       occasion == EffectOccasion::BuffFirstAdd);
+    StateEffectParam param;
+    param.bAddOrRemove = occasion == EffectOccasion::BuffFirstAdd;
+    param.caster = hit.caster;
+    param.hitVO = &hit;
+    param.target = &unit;
+    StateEffect::Start(static_cast<const StateEffectData&>(repl), param);
 }
 
 void SoulChainStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
@@ -121,7 +155,12 @@ void SoulChainStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& 
 
 void UnyieldingStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
     if (unit.AsHero() == nullptr) return;
-    UnyieldingEffect::Launch(static_cast<const UnyieldingData&>(repl), ShieldParamOf(hit, unit));
+    UnyieldingParam param;
+    param.hitVO = &hit;
+    param.buff = hit.carryBuff;
+    param.caster = HeroOrNull(hit.caster);
+    param.target = unit.AsHero();
+    UnyieldingEffect::Launch(static_cast<const UnyieldingData&>(repl), param);
 }
 
 void HurtExStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
@@ -129,7 +168,7 @@ void HurtExStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& uni
     HurtExEffect::Launch(static_cast<const HurtExData&>(repl), ShieldParamOf(hit, unit));
 }
 
-void FactorStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
+void FactorEffectStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
     if (unit.AsHero() == nullptr) return;
     FactorEffect::Launch(static_cast<const FactorEffectData&>(repl), ShieldParamOf(hit, unit));
 }
@@ -145,11 +184,9 @@ void DamagePreModStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitA
 }
 
 void FxStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
-    const auto* fx = &static_cast<const FxData&>(repl);
-    if (hit.caster != nullptr && hit.caster->AsHero() != nullptr)
-        BattlePresenter::Current().CasterVisual(fx, unit, *hit.caster);
-    else
-        BattlePresenter::Current().Visual(fx, unit);
+    FxEffect visual(static_cast<const FxData&>(repl));
+    visual.caster = HeroOrNull(hit.caster);
+    visual.Start(FxParam(&unit));
 }
 
 void MasterFxStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
@@ -159,11 +196,18 @@ void MasterFxStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& u
                                  " of effect " + std::string(repl.Name()) + " is not MasterAI");
         return;
     }
-    BattlePresenter::Current().Visual(&static_cast<const FxData&>(repl), unit);
+    MasterFxParam param;
+    param.target = &unit;
+    param.master = hit.caster->AsMaster();
+    MasterFxEffect(static_cast<const FxData&>(repl)).Start(param);
 }
 
 void MarkStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
-    MarkEffect::Launch(static_cast<const MarkData&>(repl), hit.carryBuff, &unit, hit.caster);
+    MarkParam param;
+    param.buff = hit.carryBuff;
+    param.markTarget = &unit;
+    param.markOwner = hit.caster;
+    MarkEffect::Launch(static_cast<const MarkData&>(repl), param);
 }
 
 void CinemaStart(EffectOccasion occasion, HitVO& hit, const EffectData& repl, UnitAI&, const MarkUse&) {
@@ -178,7 +222,9 @@ void CinemaStart(EffectOccasion occasion, HitVO& hit, const EffectData& repl, Un
 }
 
 void ReliefStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI&, const MarkUse&) {
-    ReliefEffect::Start(static_cast<const ReliefData&>(repl), HeroOrNull(hit.caster));
+    ReliefParam param;
+    param.caster = HeroOrNull(hit.caster);
+    ReliefEffect::Start(static_cast<const ReliefData&>(repl), param);
 }
 
 void CasterStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
@@ -203,11 +249,14 @@ void BattleTextPopStart(EffectOccasion, HitVO& hit, const EffectData& repl, Unit
 }
 
 void TextEffectStart(EffectOccasion, HitVO&, const EffectData& repl, UnitAI& unit, const MarkUse&) {
-    BattlePresenter::Current().PopUp(unit, static_cast<const TextEffectData&>(repl).text);
+    TextEffect::Start(static_cast<const TextEffectData&>(repl), FxParam(&unit));
 }
 
 void ActivateStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
-    ActivateEffect::Start(static_cast<const ActivateData&>(repl), hit.caster, &unit);
+    ActivateParam param;
+    param.target = &unit;
+    param.caster = hit.caster;
+    ActivateEffect::Start(static_cast<const ActivateData&>(repl), param);
 }
 
 void AntiHealStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& unit, const MarkUse&) {
@@ -216,50 +265,47 @@ void AntiHealStart(EffectOccasion, HitVO& hit, const EffectData& repl, UnitAI& u
 }
 
 void AttackExStart(EffectOccasion, HitVO&, const EffectData& repl, UnitAI& unit, const MarkUse&) {
-    AttackExEffect::Start(static_cast<const AttackExData&>(repl), &unit);
+    AttackExEffect::Start(static_cast<const AttackExData&>(repl), FxParam(&unit));
 }
 
 using StartRoutine = void (*)(EffectOccasion, HitVO&, const EffectData&, UnitAI&, const MarkUse&);
 
-// The start routine of each dispatched kind; a kind whose effect is not built has none
-// and reports the missing routine.
-const std::array<StartRoutine, kStartedKinds>& StartTable() {
-    static const std::array<StartRoutine, kStartedKinds> table = [] {
-        std::array<StartRoutine, kStartedKinds> t{};
-        t[static_cast<int>(EffectKind::Damage)] = DamageStart;
-        t[static_cast<int>(EffectKind::Fx)] = FxStart;
-        t[static_cast<int>(EffectKind::MasterFx)] = MasterFxStart;
-        t[static_cast<int>(EffectKind::TextEffect)] = TextEffectStart;
-        t[static_cast<int>(EffectKind::Buff)] = BuffStart;
-        t[static_cast<int>(EffectKind::BuffStack)] = BuffStackStart;
-        t[static_cast<int>(EffectKind::Heal)] = HealStart;
-        t[static_cast<int>(EffectKind::Shield)] = ShieldStart;
-        t[static_cast<int>(EffectKind::HealShield)] = HealShieldStart;
-        t[static_cast<int>(EffectKind::PropertyEffect)] = PropertyStart;
-        t[static_cast<int>(EffectKind::Purge)] = PurgeStart;
-        t[static_cast<int>(EffectKind::Revive)] = ReviveStart;
-        t[static_cast<int>(EffectKind::StateEffect)] = StateStart;
-        t[static_cast<int>(EffectKind::SoulChain)] = SoulChainStart;
-        t[static_cast<int>(EffectKind::Unyielding)] = UnyieldingStart;
-        t[static_cast<int>(EffectKind::HurtEx)] = HurtExStart;
-        t[static_cast<int>(EffectKind::FactorEffect)] = FactorStart;
-        t[static_cast<int>(EffectKind::DamageMod)] = DamageModStart;
-        t[static_cast<int>(EffectKind::DamagePreMod)] = DamagePreModStart;
-        t[static_cast<int>(EffectKind::Mark)] = MarkStart;
-        t[static_cast<int>(EffectKind::CasterEffect)] = CasterStart;
-        t[static_cast<int>(EffectKind::CinemaEffect)] = CinemaStart;
-        t[static_cast<int>(EffectKind::Relief)] = ReliefStart;
-        t[static_cast<int>(EffectKind::LockGause)] = LockGauseStart;
-        t[static_cast<int>(EffectKind::MasterMpChange)] = MasterMpChangeStart;
-        t[static_cast<int>(EffectKind::Legend)] = LegendStart;
-        t[static_cast<int>(EffectKind::Activate)] = ActivateStart;
-        t[static_cast<int>(EffectKind::AntiHeal)] = AntiHealStart;
-        t[static_cast<int>(EffectKind::AttackEx)] = AttackExStart;
-        t[static_cast<int>(EffectKind::BattleTextPop)] = BattleTextPopStart;
-        return t;
-    }();
-    return table;
-}
+// The start routine of each dispatched kind; a kind without one (a record the dispatch
+// never starts) reports the missing routine.
+constexpr std::array<StartRoutine, kStartedKinds> effectStart = [] {
+    std::array<StartRoutine, kStartedKinds> t{};
+    t[static_cast<int>(EffectKind::Damage)] = DamageStart;
+    t[static_cast<int>(EffectKind::Fx)] = FxStart;
+    t[static_cast<int>(EffectKind::MasterFx)] = MasterFxStart;
+    t[static_cast<int>(EffectKind::TextEffect)] = TextEffectStart;
+    t[static_cast<int>(EffectKind::Buff)] = BuffStart;
+    t[static_cast<int>(EffectKind::BuffStack)] = BuffStackStart;
+    t[static_cast<int>(EffectKind::Heal)] = HealStart;
+    t[static_cast<int>(EffectKind::Shield)] = ShieldStart;
+    t[static_cast<int>(EffectKind::HealShield)] = HealShieldStart;
+    t[static_cast<int>(EffectKind::PropertyEffect)] = PropertyStart;
+    t[static_cast<int>(EffectKind::Purge)] = PurgeStart;
+    t[static_cast<int>(EffectKind::Revive)] = ReviveStart;
+    t[static_cast<int>(EffectKind::StateEffect)] = StateStart;
+    t[static_cast<int>(EffectKind::SoulChain)] = SoulChainStart;
+    t[static_cast<int>(EffectKind::Unyielding)] = UnyieldingStart;
+    t[static_cast<int>(EffectKind::HurtEx)] = HurtExStart;
+    t[static_cast<int>(EffectKind::FactorEffect)] = FactorEffectStart;
+    t[static_cast<int>(EffectKind::DamageMod)] = DamageModStart;
+    t[static_cast<int>(EffectKind::DamagePreMod)] = DamagePreModStart;
+    t[static_cast<int>(EffectKind::Mark)] = MarkStart;
+    t[static_cast<int>(EffectKind::CasterEffect)] = CasterStart;
+    t[static_cast<int>(EffectKind::CinemaEffect)] = CinemaStart;
+    t[static_cast<int>(EffectKind::Relief)] = ReliefStart;
+    t[static_cast<int>(EffectKind::LockGause)] = LockGauseStart;
+    t[static_cast<int>(EffectKind::MasterMpChange)] = MasterMpChangeStart;
+    t[static_cast<int>(EffectKind::Legend)] = LegendStart;
+    t[static_cast<int>(EffectKind::Activate)] = ActivateStart;
+    t[static_cast<int>(EffectKind::AntiHeal)] = AntiHealStart;
+    t[static_cast<int>(EffectKind::AttackEx)] = AttackExStart;
+    t[static_cast<int>(EffectKind::BattleTextPop)] = BattleTextPopStart;
+    return t;
+}();
 
 void AddAll(std::vector<UnitAI*>& out, const HitVO& hit) {
     if (hit.allTargets)
@@ -294,13 +340,14 @@ bool IsTroopCentred(const EffectData& effect) {
     return position == EffectPosition::TroopCenter || position == EffectPosition::TroopCenterAlive;
 }
 
-// Buffs sit below the dispatch: it hands them its play routine, and their group visuals
-// go through the presenter (a placeholder object stands for a visual in the fx map).
+// Buffs sit below the dispatch: it hands them its play routine and the visual effect that
+// shows their group's record.
 [[maybe_unused]] const bool kBuffsWired = [] {
     BuffListener::playEffects = &EffectUtils::PlayEffects;
     BuffContainer::startFx = [](const FxData& fx, UnitAI& unit) {
-        BattlePresenter::Current().Visual(&fx, unit);
-        return Engine::GameObject::Create("buff_" + std::string(fx.Name()), unit.GetGameObject());
+        FxEffect visual(fx);
+        visual.Start(FxParam(&unit));
+        return visual.effectObject();
     };
     return true;
 }();
@@ -308,33 +355,7 @@ bool IsTroopCentred(const EffectData& effect) {
 } // namespace
 
 bool EffectUtils::IsCasterExist(EffectKind kind) {
-    switch (kind) {
-        case EffectKind::Fx:
-        case EffectKind::Legend:
-        case EffectKind::SoulChain:
-        case EffectKind::HurtEx:
-        case EffectKind::MasterMpChange:
-        case EffectKind::DamagePreMod:
-        case EffectKind::BattleTextPop:
-        case EffectKind::Damage:
-        case EffectKind::DamageMod:
-        case EffectKind::Heal:
-        case EffectKind::CasterEffect:
-        case EffectKind::Shield:
-        case EffectKind::HealShield:
-        case EffectKind::PropertyEffect:
-        case EffectKind::Purge:
-        case EffectKind::Unyielding:
-        case EffectKind::StateEffect:
-        case EffectKind::Relief:
-        case EffectKind::Revive:
-        case EffectKind::Activate:
-        case EffectKind::Mark:
-        case EffectKind::FactorEffect:
-            return true;
-        default:
-            return false;
-    }
+    return std::find(casterExistList.begin(), casterExistList.end(), kind) != casterExistList.end();
 }
 
 bool EffectUtils::PlayEffects(EffectOccasion occasion, const std::vector<EffectData*>& effects, HitVO& hit) {
@@ -460,7 +481,7 @@ void EffectUtils::EffectStart(EffectOccasion occasion, HitVO& hit, const EffectD
                               const MarkUse& mark) {
     const int kind = static_cast<int>(repl.kind());
     StartRoutine routine =
-        kind >= 0 && kind < kStartedKinds ? StartTable()[static_cast<std::size_t>(kind)] : nullptr;
+        kind >= 0 && kind < kStartedKinds ? effectStart[static_cast<std::size_t>(kind)] : nullptr;
     if (routine == nullptr) {
         Core::Debugger::LogError("EffectStart doesn't ContainsKey " + std::string(repl.TypeName()) +
                                  " effectName: " + std::string(repl.Name()));

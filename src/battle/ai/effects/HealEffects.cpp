@@ -1,5 +1,7 @@
 #include "battle/ai/effects/HealEffects.h"
 
+#include "battle/ai/effects/FxEffect.h"
+
 #include "battle/ai/effects/EffectUtils.h"
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/data/EffectRecords.h"
@@ -118,7 +120,7 @@ bool ShieldEffect::Start(const ShieldParam& param) {
     beforeDamage_.On(target->BeforeDamage, [this](HitVO* hit) { HandleBeforeDamage(*hit); });
     purge_.On(target->OnShieldPurge, [this] { PurgeShield(); });
     if (buff != nullptr) removal_.On(buff->OnRemove, [this] { HandleOnRemove(); });
-    if (data.fxData != nullptr) BattlePresenter::Current().Visual(data.fxData, *target);
+    fxEffect = FxEffect::Play(data.fxData, *target);
     ShieldContinueBuff();
     RetargetEffect(caster);
     return true;
@@ -175,6 +177,7 @@ void ShieldEffect::Remove() {
 void ShieldEffect::HandleOnRemove() {
     if (ended_) return;
     ended_ = true;
+    if (Engine::GameObject* shown = fxEffect.Get()) Engine::Object::Destroy(shown);
     beforeDamage_.Off();
     purge_.Off();
     removal_.Off();
@@ -286,7 +289,7 @@ bool HealShieldEffect::Start(const ShieldParam& param, HitVO& hit) {
         if (!buff->removed) buff->Remove();
     });
     removal_.On(buff->OnRemove, [this] { HandleOnRemove(); });
-    if (data.fxData != nullptr) BattlePresenter::Current().Visual(data.fxData, *target);
+    fxEffect = FxEffect::Play(data.fxData, *target);
     skillHitVO.owner = hit.owner;
     skillHitVO.caster = param.caster;
     skillHitVO.mainTarget = target;
@@ -303,11 +306,12 @@ void HealShieldEffect::HandleOnDamage(const HitVO& hit) {
     HitVO heal = skillHitVO;
     target->Damage(heal);
     timesLeft -= 1.0;
-    if (data.healFxData != nullptr) BattlePresenter::Current().Visual(data.healFxData, *target);
+    FxEffect::Play(data.healFxData, *target);
     if (timesLeft <= 0.0 && !buff->removed) buff->Remove();
 }
 
 void HealShieldEffect::HandleOnRemove() {
+    if (Engine::GameObject* shown = fxEffect.Get()) Engine::Object::Destroy(shown);
     onDamage_.Off();
     purge_.Off();
     removal_.Off();

@@ -7,7 +7,9 @@
 
 #include "battle/ai/effects/DamageEffect.h"
 #include "battle/core/units/BuffContainer.h"
+#include "battle/core/units/EffectParam.h"
 #include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
 
 #include <functional>
 #include <vector>
@@ -22,7 +24,7 @@ class ShieldData;
 class ShieldRetargetData;
 class UnitAI;
 
-class ShieldParam {
+class ShieldParam : public EffectParam {
 public:
     Buff* buff = nullptr; // the buff carrying the effect, or none
     HeroAI* caster = nullptr;
@@ -72,6 +74,7 @@ public:
     double collectDamage = 0.0;
     UnitAI* target = nullptr;
     Buff* buff = nullptr;
+    Engine::Ref<Engine::GameObject> fxEffect; // the standing visual
     HeroAI* caster = nullptr;
     std::vector<Buff*> continueBuffs;
 
@@ -105,7 +108,8 @@ public:
     double timesLeft = 0.0;
     UnitAI* target = nullptr;
     Buff* buff = nullptr;
-    HitVO skillHitVO; // the prepared heal
+    Engine::Ref<Engine::GameObject> fxEffect; // the standing visual
+    HitVO skillHitVO;                         // the prepared heal
     void AddDigest(DigestSink& sink) const override;
 
 private:

@@ -145,7 +145,10 @@ void MarkSystem::Reset() {
     entries_.clear();
 }
 
-void MarkEffect::Launch(const MarkData& data, Buff* buff, UnitAI* carrier, UnitAI* owner) {
+void MarkEffect::Launch(const MarkData& data, const MarkParam& param) {
+    UnitAI* carrier = param.markTarget;
+    UnitAI* owner = param.markOwner;
+    Buff* buff = param.buff;
     if (BaseAI::IsNothing(carrier) || BaseAI::IsNothing(owner)) return;
     MarkSystem::Battle().RegMark(owner, carrier, &data);
     if (buff != nullptr && carrier->buffContainer != nullptr)

@@ -5,6 +5,8 @@
 // the running battle by (owner, skill) key, eight carriers per key, the occupied places
 // always first; the mark effect registers a mark and takes it back with its buff.
 
+#include "battle/core/units/EffectParam.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -68,11 +70,18 @@ private:
     std::vector<std::unique_ptr<MarkInfo>> entries_;
 };
 
+class MarkParam : public EffectParam {
+public:
+    UnitAI* markTarget = nullptr; // the carrier
+    UnitAI* markOwner = nullptr;
+    Buff* buff = nullptr; // the carrying buff; none: the mark stays for the battle
+};
+
 // The mark played by the effect dispatch: the carrier is the unit played on, the owner
-// the strike's caster, the buff the hit's carrying buff (none: the mark stays for the battle).
+// the strike's caster.
 class MarkEffect {
 public:
-    static void Launch(const MarkData& data, Buff* buff, UnitAI* carrier, UnitAI* owner);
+    static void Launch(const MarkData& data, const MarkParam& param);
     // When the record asks, the owner's attack skills take the marks again at once.
     static void RefreshOwnerAttackMark(const MarkData& data, UnitAI* owner);
     // Installed by the skill casts, which sit above the effects.

@@ -63,9 +63,13 @@ void HurtExEffect::Launch(const HurtExData& data, const ShieldParam& param) {
         started.removal_.On(param.buff->OnRemove, [&started] { started.HandleOnRemove(); });
 }
 
+bool HurtExEffect::CheckDamageType(const HitVO& hit) {
+    return hit.damageVO.damageType != DamageKind::HEAL && hit.damageVO.damageType != DamageKind::COUNTER;
+}
+
 void HurtExEffect::HandleBeforeDamage(HitVO& hit) {
     DamageVO& figure = hit.damageVO;
-    if (figure.damageType != DamageKind::HEAL && figure.damageType != DamageKind::COUNTER) {
+    if (CheckDamageType(hit)) {
         switch (data.hurtExType) {
             case HurtExType::ImmunizeAllHurt:
                 figure.value = 0.0;

@@ -39,6 +39,8 @@ public:
     void AddDigest(DigestSink& sink) const override;
 
 private:
+    // Heals and counter strikes pass every exception untouched.
+    static bool CheckDamageType(const HitVO& hit);
     void HandleOnRemove();
     const HurtExData& data;
     Hook beforeDamage_, removal_;

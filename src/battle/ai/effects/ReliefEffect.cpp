@@ -1,5 +1,7 @@
 #include "battle/ai/effects/ReliefEffect.h"
 
+#include "battle/ai/effects/FxEffect.h"
+
 #include "battle/ai/effects/CinemaEffect.h"
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/data/BundleProvider.h"
@@ -41,7 +43,8 @@ const CinemaEffectData* ReliefEffect::ReliefScene(const ReliefData& data, const 
     return nullptr;
 }
 
-void ReliefEffect::Start(const ReliefData& data, HeroAI* caster) {
+void ReliefEffect::Start(const ReliefData& data, const ReliefParam& param) {
+    HeroAI* caster = param.caster;
     UnitAI* legion = !BaseAI::IsNothing(caster) ? GetReliefLegion(data, *caster) : nullptr;
     if (BaseAI::IsNothing(legion) || BattleUtility::battleSchedular == nullptr) {
         Core::Debugger::LogError("Didn't find the legion to relief troop");
@@ -50,14 +53,19 @@ void ReliefEffect::Start(const ReliefData& data, HeroAI* caster) {
     auto relief = std::make_shared<ReliefEffect>(data, legion);
     // The relief's own scene comes first, in both runs: its steps are holds of the view.
     if (const CinemaEffectData* scene = ReliefScene(data, *legion)) {
-        CinemaEffectParam param;
-        param.casterLegion = legion;
-        param.isReliefTrigger = true;
-        param.occasion = scene->occasion;
-        CinemaEffect::Play(*scene, param, [relief] { relief->StartAddReliefTroop(); });
+        relief->PlayRelatedCinema(*scene);
         return;
     }
     relief->StartAddReliefTroop();
+}
+
+void ReliefEffect::PlayRelatedCinema(const CinemaEffectData& scene) {
+    CinemaEffectParam cinema;
+    cinema.casterLegion = legion_;
+    cinema.isReliefTrigger = true;
+    cinema.occasion = scene.occasion;
+    auto self = shared_from_this();
+    CinemaEffect::Play(scene, cinema, [self] { self->StartAddReliefTroop(); });
 }
 
 void ReliefEffect::StartAddReliefTroop() {
@@ -88,18 +96,29 @@ void ReliefEffect::ReliefEntering() {
             hero->OnWaypointComplete.RemoveListener(*listener);
             self->ReliefTroopReady(*hero);
         });
-        std::vector<Engine::Vector3> points;
-        if (Engine::GameObject* cell = hero->troop != nullptr ? hero->troop->followCell : nullptr)
-            points.push_back(cell->Position());
+        std::vector<Engine::Vector3> points = GetWayPointsOfReliefTroop(*hero);
         if (points.empty()) points.push_back(hero->GetGameObject()->Position());
         hero->FollowPath(std::move(points), 0);
         // The walk's visuals: the push follows the hero until it arrives, the relief plays out.
         if (BundleProvider* bundle = BattleUtility::bundleData()) {
             BattlePresenter::Current().TrackedVisual(bundle->pushFxData(), hero->uniqueId,
                                                      hero->GetGameObject()->Position());
-            BattlePresenter::Current().Visual(bundle->reliefFxData(), *hero);
+            FxEffect::Play(bundle->reliefFxData(), *hero);
         }
     }
+}
+
+std::vector<Engine::Vector3> ReliefEffect::GetWayPointsOfReliefTroop(const HeroAI& hero) {
+    const Engine::GameObject* cell = hero.troop != nullptr ? hero.troop->followCell : nullptr;
+    if (cell == nullptr) return {};
+    std::vector<Engine::Vector3> points{cell->Position()};
+    const Engine::GameObject* anchor = hero.followTransform;
+    if (anchor != nullptr && anchor != cell) {
+        const Engine::Vector3 at = anchor->Position();
+        const Engine::Vector3 first = points.front();
+        if (at.x != first.x || at.y != first.y || at.z != first.z) points.push_back(at);
+    }
+    return points;
 }
 
 void ReliefEffect::ReliefTroopReady(HeroAI& hero) {

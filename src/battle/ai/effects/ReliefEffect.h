@@ -5,6 +5,9 @@
 // the heroes added at their cells and walking their way points as simulation, the
 // relief mark, and the release once the last hero has arrived.
 
+#include "battle/core/units/EffectParam.h"
+#include "engine/scene/Vector.h"
+
 #include <memory>
 #include <vector>
 
@@ -15,10 +18,15 @@ class HeroAI;
 class ReliefData;
 class UnitAI;
 
+class ReliefParam : public EffectParam {
+public:
+    HeroAI* caster = nullptr; // the strike's caster
+};
+
 class ReliefEffect : public std::enable_shared_from_this<ReliefEffect> {
 public:
     ReliefEffect(const ReliefData& data, UnitAI* legion) : data_(data), legion_(legion) {}
-    static void Start(const ReliefData& data, HeroAI* caster);
+    static void Start(const ReliefData& data, const ReliefParam& param);
     // The caster's own legion, or the first of its enemies' legions of the record's side.
     static UnitAI* GetReliefLegion(const ReliefData& data, const HeroAI& caster);
     // The legion's scene at the relief's appearance: a cut-scene entry of occasion
@@ -28,7 +36,12 @@ public:
     std::vector<HeroAI*> reliefHeroes;
     int enterComp = 0;
 
+    // The way onto the field: the troop's formation cell, then the hero's follow anchor when
+    // that stands elsewhere.
+    static std::vector<Engine::Vector3> GetWayPointsOfReliefTroop(const HeroAI& hero);
+
 private:
+    void PlayRelatedCinema(const CinemaEffectData& scene);
     void StartAddReliefTroop();
     void ReliefEntering();
     void ReliefTroopReady(HeroAI& hero);

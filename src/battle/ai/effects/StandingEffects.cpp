@@ -1,5 +1,7 @@
 #include "battle/ai/effects/StandingEffects.h"
 
+#include "battle/ai/effects/FxEffect.h"
+
 #include "battle/ai/effects/ChangeText.h"
 
 #include "battle/ai/effects/ModifierEffects.h"
@@ -36,12 +38,13 @@ bool InState(UnitAI& unit, StateEffectType type) { return unit.InEffectState(sta
 
 } // namespace
 
-void PropertyEffect::Launch(const PropertyEffectData& data, HitVO& hit, HeroAI* caster, HeroAI* target) {
-    if (target == nullptr || target->buffContainer == nullptr) return;
+void PropertyEffect::Launch(const PropertyEffectData& data, const PropertyEffectParam& param) {
+    HeroAI* target = param.target;
+    if (target == nullptr || target->buffContainer == nullptr || param.hitVO == nullptr) return;
     auto effect = std::make_unique<PropertyEffect>(data);
     PropertyEffect& started = *effect;
     target->buffContainer->Keep(std::move(effect));
-    started.Start(hit, caster, target);
+    started.Start(*param.hitVO, param.caster, target);
 }
 
 double PropertyEffect::Amount(const HitVO& hit, const HeroAI& on) const {
@@ -149,7 +152,7 @@ void PropertyEffect::Start(HitVO& hit, HeroAI* caster, HeroAI* on) {
     applied_ = true;
     if (id == kAtkSpeedPer) on->ResetAttackCdMax();
     if (data.showText && !BattleUtility::LogicOnly) ShowChange(id, *on);
-    if (data.fxData != nullptr) BattlePresenter::Current().Visual(data.fxData, *on);
+    fxEffect = FxEffect::Play(data.fxData, *on);
 }
 
 void PropertyEffect::ShowChange(int id, const HeroAI& on) const {
@@ -164,6 +167,7 @@ void PropertyEffect::ShowChange(int id, const HeroAI& on) const {
 void PropertyEffect::HandleOnRemove() {
     buffRemoval_.Off();
     stackRemoval_.Off();
+    if (Engine::GameObject* shown = fxEffect.Get()) Engine::Object::Destroy(shown);
     if (!applied_ || target == nullptr) return;
     applied_ = false;
     const int id = static_cast<int>(data.propertyId);
@@ -220,9 +224,13 @@ void ReviveEffect::Start(const ReviveData& data, const DamageParam& param) {
     target->SetInitializeInitBuff();
     target->SetHp(target->hpMax * data.hpPercent, target->hpMax);
     target->mp = data.mp;
-    if (data.reviveEffect != nullptr) BattlePresenter::Current().Visual(data.reviveEffect, *target);
+    AddReviveEffect(data, *target);
     target->Control();
     target->ReviveCD();
+}
+
+void ReviveEffect::AddReviveEffect(const ReviveData& data, HeroAI& target) {
+    FxEffect::Play(data.reviveEffect, target);
 }
 
 } // namespace Vek::Module::Battle

@@ -13,14 +13,22 @@ class PropertyEffectData;
 class PurgeDate;
 class ReviveData;
 
+class PropertyEffectParam : public EffectParam {
+public:
+    HitVO* hitVO = nullptr;
+    HeroAI* target = nullptr;
+    HeroAI* caster = nullptr;
+};
+
 class PropertyEffect : public LastingEffect {
 public:
     explicit PropertyEffect(const PropertyEffectData& data) : data(data) {}
-    static void Launch(const PropertyEffectData& data, HitVO& hit, HeroAI* caster, HeroAI* target);
+    static void Launch(const PropertyEffectData& data, const PropertyEffectParam& param);
 
     HeroAI* target = nullptr;
     Buff* carryBuff = nullptr;
     BuffStack* carryStackBuff = nullptr;
+    Engine::Ref<Engine::GameObject> fxEffect; // the visual while the change holds
     double value = 0.0;
     void AddDigest(DigestSink& sink) const override;
 
@@ -43,6 +51,9 @@ public:
 class ReviveEffect {
 public:
     static void Start(const ReviveData& data, const DamageParam& param);
+
+private:
+    static void AddReviveEffect(const ReviveData& data, HeroAI& target);
 };
 
 } // namespace Vek::Module::Battle

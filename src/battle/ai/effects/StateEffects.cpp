@@ -1,5 +1,7 @@
 #include "battle/ai/effects/StateEffects.h"
 
+#include "battle/ai/effects/FxEffect.h"
+
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/ai/units/EffectStateVO.h"
 #include "battle/core/data/EffectRecords.h"
@@ -52,13 +54,12 @@ void PurgeLowering(BuffContainer* container, int pid) {
 
 } // namespace
 
-void StateEffect::Start(const StateEffectData& data, HitVO& hit, UnitAI* caster, UnitAI* target,
-                        bool bAddOrRemove) {
-    HeroAI* hero = target != nullptr ? target->AsHero() : nullptr;
+void StateEffect::Start(const StateEffectData& data, const StateEffectParam& param) {
+    HeroAI* hero = param.target != nullptr ? param.target->AsHero() : nullptr;
     EffectStateVO* states = hero != nullptr ? hero->effectStateVO() : nullptr;
     if (states == nullptr) return;
-    HeroAI* from = caster != nullptr ? caster->AsHero() : nullptr;
-    Buff* carrier = hit.carryBuff;
+    HeroAI* from = param.caster != nullptr ? param.caster->AsHero() : nullptr;
+    Buff* carrier = param.hitVO != nullptr ? param.hitVO->carryBuff : nullptr;
     // Only a buff's removal takes a state off again: one laid without a buff would hold for good.
     if (carrier == nullptr) {
         Core::Debugger::LogError("StateEffect " + std::string(data.Name()) +
@@ -66,7 +67,7 @@ void StateEffect::Start(const StateEffectData& data, HitVO& hit, UnitAI* caster,
         return;
     }
     const int group = carrier->gourpId;
-    if (!bAddOrRemove) {
+    if (!param.bAddOrRemove) {
         states->UnSetState(group, data.stateType, from);
         if (Engine::GameObject* shown = states->RemoveFxEffect(group, data.stateType))
             Engine::GameObject::Destroy(shown);
@@ -84,7 +85,8 @@ void StateEffect::Start(const StateEffectData& data, HitVO& hit, UnitAI* caster,
     if (data.stateType == StateEffectType::ImmuneReduceSPSpeed)
         PurgeLowering(hero->buffContainer, static_cast<int>(EffectPropertyId::GaugeAddPer));
     states->SetState(data.stateType, from);
-    if (data.fxData != nullptr) BattlePresenter::Current().Visual(data.fxData, *hero);
+    if (Engine::GameObject* shown = FxEffect::Play(data.fxData, *hero))
+        states->AddFxEffect(group, data.stateType, shown);
 }
 
 void SoulChainEffect::Launch(const SoulChainData& data, const ShieldParam& param) {
@@ -108,10 +110,10 @@ void SoulChainEffect::Launch(const SoulChainData& data, const ShieldParam& param
     if (data.soulChainFxData == nullptr)
         Core::Debugger::LogError("CreateLightening " + std::string(data.Name()) + " soulChainFxData is null");
     else
-        chain.Link();
+        chain.CreateLightening();
 }
 
-void SoulChainEffect::Link() {
+void SoulChainEffect::CreateLightening() {
     linked_ = true;
     BattlePresenter::Current().Link(this, *caster, *target, data.casterFxData, data.targetFxData);
 }
@@ -143,7 +145,7 @@ void SoulChainEffect::HandleRemoveBuff() {
 
 void SoulChainEffect::AddDigest(DigestSink& sink) const { sink.Add(beforeDamage_.active()); }
 
-void UnyieldingEffect::Launch(const UnyieldingData& data, const ShieldParam& param) {
+void UnyieldingEffect::Launch(const UnyieldingData& data, const UnyieldingParam& param) {
     if (param.target == nullptr || param.target->buffContainer == nullptr) return;
     auto effect = std::make_unique<UnyieldingEffect>(data);
     UnyieldingEffect& floor = *effect;

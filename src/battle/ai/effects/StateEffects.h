@@ -13,11 +13,18 @@ class SoulChainData;
 class StateEffectData;
 class UnyieldingData;
 
+class StateEffectParam : public EffectParam {
+public:
+    UnitAI* target = nullptr;
+    UnitAI* caster = nullptr;
+    HitVO* hitVO = nullptr; // its carrying buff plays the effect
+    bool bAddOrRemove = true;
+};
+
 class StateEffect {
 public:
     // Adds the state (bAddOrRemove) or takes one application of it off again.
-    static void Start(const StateEffectData& data, HitVO& hit, UnitAI* caster, UnitAI* target,
-                      bool bAddOrRemove);
+    static void Start(const StateEffectData& data, const StateEffectParam& param);
 };
 
 class SoulChainEffect : public LastingEffect {
@@ -34,16 +41,24 @@ public:
 
 private:
     // The chain's line and end visuals, shown while it holds.
-    void Link();
+    void CreateLightening();
     const SoulChainData& data;
     bool linked_ = false;
     Hook beforeDamage_, removal_, targetDeath_, casterDeath_;
 };
 
+class UnyieldingParam : public EffectParam {
+public:
+    HeroAI* caster = nullptr;
+    HeroAI* target = nullptr;
+    HitVO* hitVO = nullptr;
+    Buff* buff = nullptr;
+};
+
 class UnyieldingEffect : public LastingEffect {
 public:
     explicit UnyieldingEffect(const UnyieldingData& data) : data(data) {}
-    static void Launch(const UnyieldingData& data, const ShieldParam& param);
+    static void Launch(const UnyieldingData& data, const UnyieldingParam& param);
 
     UnitAI* target = nullptr;
     Buff* buff = nullptr;

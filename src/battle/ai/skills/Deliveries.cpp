@@ -6,10 +6,13 @@
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/units/Board.h"
 #include "battle/core/units/Chess.h"
+#include "battle/core/units/EffectPositions.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
 #include "engine/scene/GameObject.h"
+
+#include <cmath>
 
 namespace Vek::Module::Battle {
 
@@ -34,27 +37,46 @@ void Projectile::StartRoutine() {
     }
     frame = 0;
     launchPosition = GetGameObject()->Position();
+    projectilePosition = launchPosition;
     progress = 0.0f;
     const ProjectileData* data = skillAI->skillData ? skillAI->skillData->projectileData : nullptr;
     isMissile = data != nullptr && data->isMissile;
-    casterPos = launchPosition;
-    if (!BaseAI::IsNothing(target)) targetPos = target->GetGameObject()->Position();
+    targetPos = getACurveAttackVeocity();
+    casterPos = visual != nullptr && !BaseAI::IsNothing(skillAI->caster)
+                    ? GetTargetEffectPosition(skillAI->caster, visual->position, visual->positionOffset,
+                                              visual->positionOffsetSpace)
+                    : launchPosition;
     BattlePresenter::Current().TrackedVisual(visual, uniqueId, launchPosition);
     Fly();
 }
 
 void Projectile::DoUpdate() { Fly(); }
 
+Engine::Vector3 Projectile::getACurveAttackVeocity() const {
+    if (BaseAI::IsNothing(target)) return targetPos;
+    const ProjectileData* data =
+        !BaseAI::IsNothing(skillAI) && skillAI->skillData ? skillAI->skillData->projectileData : nullptr;
+    if (data == nullptr) return target->GetGameObject()->Position();
+    return GetTargetEffectPosition(target, data->targetPosition, data->targetPositionOffset,
+                                   data->positionOffsetSpace);
+}
+
 void Projectile::Fly() {
     // A flight of no length arrives at once, also on a paused clock.
     changeTimer = duration > 0.0f ? changeTimer + StepLength() / duration : 1.0f;
-    const Engine::Vector3 end =
-        isMissile && !BaseAI::IsNothing(target) ? target->GetGameObject()->Position() : targetPos;
     if (changeTimer >= 1.0f) {
+        const Engine::Vector3 end = getACurveAttackVeocity();
         GetGameObject()->SetPosition({end.x, end.y + changeH, end.z});
         AttackComplete();
         return;
     }
+    // The projectile faces the way it flew over the last step.
+    const Engine::Vector3 now = GetGameObject()->Position();
+    if (now.x != projectilePosition.x || now.z != projectilePosition.z)
+        GetGameObject()->SetLocalEulerAngles(
+            {0.0f, std::atan2(now.x - projectilePosition.x, now.z - projectilePosition.z) * 57.29578f, 0.0f});
+    projectilePosition = now;
+    const Engine::Vector3 end = isMissile ? getACurveAttackVeocity() : targetPos;
     if (curveType == ProjectType::Parabolic) {
         const float t = changeTimer * duration;
         const float half = t - duration / 2.0f;

@@ -32,6 +32,7 @@ public:
     float changeH = 0.0f;
     bool isMissile = false;
     float gravity = 9.8f;
+    Engine::Vector3 projectilePosition; // where the previous step left it
     UnitAI* target = nullptr;
     bool isMain = true;
     const FxData* visual = nullptr;
@@ -39,6 +40,8 @@ public:
 
     void StartRoutine() override;
     void DoUpdate() override;
+    // The target's current end point: its effect position for the record's target placing.
+    Engine::Vector3 getACurveAttackVeocity() const;
 
 private:
     void Fly();

@@ -14,7 +14,10 @@ void SiegeAI::StartRoutine() {
     if (heroAI == nullptr) return;
     duration = heroAI->heroProp ? heroAI->heroProp->Full(kHpAdd) : 0.0;
     heroAI->SetHp(kHp, kHp);
-    heroAI->behaviorMaster->GetBehavior<Combat>()->autoSkill = 1;
+    // Every fight the siege hero takes up casts its default skill on a full gauge.
+    heroAI->behaviorMaster->OnCreateBehavior.AddListener([](Behavior* made) {
+        if (made->kind() == BehaviorKind::Combat) static_cast<Combat*>(made)->autoSkill = 1;
+    });
 }
 
 void SiegeAI::DoUpdate() {

@@ -220,7 +220,10 @@ void SkillCastAI::DoSkillPre() {
         pauseId = BattleUtility::battleSchedular->PauseAllUnits(false, {caster, this});
     }
     if (skillData != nullptr) {
-        if (skillData->enlargeCaster) View().Enlarge(*caster, true);
+        if (skillData->enlargeCaster && !isEnlargedCaster) {
+            isEnlargedCaster = true;
+            View().Enlarge(*caster, true);
+        }
         if (pauseOthersAI && skillData->darkScreen) View().Darken(skillData->tAtkPre);
         if (skillPreCd != 0.0f)
             View().AvatarAction(*caster, skillData->actionPre.empty() ? "skill1pre" : skillData->actionPre);
@@ -322,25 +325,28 @@ void SkillCastAI::DoProjectile() {
     // The area targets of the strike are searched at its hit; the split takes them now.
     if (data->isSplit && tover.search_aoe_hit) SearchAreas();
     const std::vector<UnitAI*> targets = ProjectileTargets(data);
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        UnitAI* unit = targets[i];
-        if (BaseAI::IsNothing(unit)) continue;
-        Engine::GameObject* object = Engine::GameObject::Create(GetGameObject()->Name() + "_Projectile");
-        object->SetParent(BattleUtility::BattleObject());
-        object->SetPosition(caster->GetGameObject()->Position());
-        auto* flying = object->AddComponent<Projectile>();
-        flying->isMain = i == 0;
-        flying->gravity = data->gravityFactor > 0.0f ? data->gravityFactor * 9.8f : 9.8f;
-        flying->duration =
-            data->projectSpeed > 0.0f ? Distance(*unit, *caster) / data->projectSpeed : data->projectTime;
-        flying->target = unit;
-        flying->autoRotate = true;
-        flying->curveType = data->projectType;
-        flying->isAvatar = data->isAvatar;
-        flying->skillAI = this;
-        flying->gatherVlaue = data->gatherValue;
-        flying->visual = data->projectile;
-    }
+    for (std::size_t i = 0; i < targets.size(); ++i) CreateProjectileEffect(targets, i, *data);
+}
+
+void SkillCastAI::CreateProjectileEffect(const std::vector<UnitAI*>& targets, std::size_t index,
+                                         const ProjectileData& data) {
+    UnitAI* unit = targets[index];
+    if (BaseAI::IsNothing(unit)) return;
+    Engine::GameObject* object = Engine::GameObject::Create(GetGameObject()->Name() + "_Projectile");
+    object->SetParent(BattleUtility::BattleObject());
+    object->SetPosition(caster->GetGameObject()->Position());
+    auto* flying = object->AddComponent<Projectile>();
+    flying->isMain = index == 0;
+    flying->gravity = data.gravityFactor > 0.0f ? data.gravityFactor * 9.8f : 9.8f;
+    flying->duration =
+        data.projectSpeed > 0.0f ? Distance(*unit, *caster) / data.projectSpeed : data.projectTime;
+    flying->target = unit;
+    flying->autoRotate = true;
+    flying->curveType = data.projectType;
+    flying->isAvatar = data.isAvatar;
+    flying->skillAI = this;
+    flying->gatherVlaue = data.gatherValue;
+    flying->visual = data.projectile;
 }
 
 SkillCastAI* SkillCastAI::MakeCopyTo(Engine::GameObject& object) const {
@@ -523,22 +529,28 @@ void SkillCastAI::DoSkillComplete() {
     Play(EffectOccasion::SkillComplete);
     if (IsActive()) caster->SkillComplete();
     caster->isAttackCastingSkill = false;
-    if (skillData != nullptr && skillData->enlargeCaster) {
-        View().Enlarge(*caster, false);
-        caster->heightMultiplier = 1.0f;
-    }
+    RestoreEnlargedCaster();
     OnComplete.Dispatch(this);
     ClearGuide();
     caster->OnAfterAttack.Dispatch(caster);
     repeatIndex = 0;
-    if (autoDestroy) DestroyDelivery(*this);
+    if (!autoDestroy) return;
+    DestroyDelivery(*this);
+    if (!CastFromWave) caster->SkillAICompelete();
+}
+
+void SkillCastAI::RestoreEnlargedCaster() {
+    caster->heightMul = 1.0f;
+    if (!isEnlargedCaster) return;
+    isEnlargedCaster = false;
+    View().Enlarge(*caster, false);
 }
 
 void SkillCastAI::ForceComplete(bool isBreak) {
     broken = isBreak;
     if (!BaseAI::IsNothing(caster)) {
         caster->isAttackCastingSkill = false;
-        caster->heightMultiplier = 1.0f;
+        RestoreEnlargedCaster();
     }
     ReleasePause();
     if (!BaseAI::IsNothing(caster) && caster->isCastingSkill && caster->currentSkill == this)

@@ -13,7 +13,9 @@
 #include "engine/inject/Signal.h"
 #include "engine/scene/Object.h"
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace Vek::Engine {
 class GameObject;
@@ -25,9 +27,12 @@ class GuideSkill;
 class ProjectileData;
 enum class EffectOccasion : int;
 
+// Raised at every hit and at a break: the aim marker shown over the main target goes.
+using AimEventHandler = Engine::Signal<>;
+
 class SkillCastAI : public SkillAI {
 public:
-    Engine::Signal<> DeleteAimFx;
+    AimEventHandler DeleteAimFx;
     UnitAI* waveTarget = nullptr;
     bool isSubSkill = false;
     float skillPreCd = 0.0f;
@@ -38,6 +43,7 @@ public:
     HitVO hitVO;
     Engine::GameObject* summonedGO = nullptr;
     bool isPausedOtherAI = false;
+    bool isEnlargedCaster = false; // the caster's figure is shown enlarged
     int repeatIndex = 0;
     float repeatCd = 0.0f;
     GuideSkill* guideskill = nullptr;
@@ -62,6 +68,9 @@ public:
     void DoHit(bool waveHit);
     void DoOneStrike();
     std::vector<UnitAI*> ProjectileTargets(const ProjectileData* data) const;
+    // The projectile of the target at that index; only the first one's arrival makes the hit.
+    void CreateProjectileEffect(const std::vector<UnitAI*>& targets, std::size_t index,
+                                const ProjectileData& data);
     // A copy for a wave: the same record and effects, this cast's caster; state IDLE.
     SkillCastAI* MakeCopyTo(Engine::GameObject& object) const;
     // Builds the target override from the record (a cast from a wave searches nothing).
@@ -92,6 +101,8 @@ private:
     void DoChain();
     void DoGuide();
     void ReleasePause();
+    // Undoes the caster's enlarged figure once, however the cast ends.
+    void RestoreEnlargedCaster();
     void ClearGuide();
     void Play(EffectOccasion occasion);
     bool IsActive() const;

@@ -94,15 +94,16 @@ void RecordingPresenter::Layer(const UnitAI& unit, int layer) {
 void RecordingPresenter::Enlarge(const UnitAI& unit, bool enlarged) {
     Log("Enlarge", unit.uniqueId, enlarged ? "on" : "off");
 }
-void RecordingPresenter::Visual(const FxData* fx, const UnitAI& on) {
+Engine::GameObject* RecordingPresenter::Visual(const FxData* fx, const UnitAI& on) {
     Log("Visual", on.uniqueId, NameOf(fx));
+    return nullptr;
 }
 void RecordingPresenter::TrackedVisual(const FxData* fx, int objectId, Engine::Vector3) {
     Log("TrackedVisual", objectId, NameOf(fx));
 }
 void RecordingPresenter::EndTrackedVisual(int objectId) { Log("EndTrackedVisual", objectId, ""); }
-void RecordingPresenter::PopUp(const UnitAI& unit, const std::string& text) {
-    Log("PopUp", unit.uniqueId, text);
+void RecordingPresenter::PopUp(const UnitAI& unit, const std::string& text, bool isBonus) {
+    Log("PopUp", unit.uniqueId, text + (isBonus ? " bonus" : " malus"));
 }
 void RecordingPresenter::Shake(float seconds, float delay) {
     Log("Shake", 0, std::to_string(seconds) + "/" + std::to_string(delay));

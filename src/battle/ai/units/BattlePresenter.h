@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace Vek::Engine {
+class GameObject;
+}
+
 namespace Vek::Module::Battle {
 
 class UnitAI;
@@ -70,15 +74,19 @@ public:
     virtual void Fade(const UnitAI& unit, bool in) = 0;
     virtual void Layer(const UnitAI& unit, int layer) = 0;
     virtual void Enlarge(const UnitAI& unit, bool enlarged) = 0;
-    // A visual record played on a unit, and one that follows a moving simulation object
-    // (a projectile, a wave) by the object's unique id until it ends.
-    virtual void Visual(const FxData* fx, const UnitAI& on) = 0;
+    // A visual record played on a unit, answering its shown object (none when nothing is
+    // shown), and one that follows a moving simulation object (a projectile, a wave) by the
+    // object's unique id until it ends.
+    virtual Engine::GameObject* Visual(const FxData* fx, const UnitAI& on) = 0;
     // A visual a hero's strike played: one whose record says so ends when that hero's
     // action is broken or the hero dies.
-    virtual void CasterVisual(const FxData* fx, const UnitAI& on, UnitAI& /*caster*/) { Visual(fx, on); }
+    virtual Engine::GameObject* CasterVisual(const FxData* fx, const UnitAI& on, UnitAI& /*caster*/) {
+        return Visual(fx, on);
+    }
     virtual void TrackedVisual(const FxData* fx, int objectId, Engine::Vector3 at) = 0;
     virtual void EndTrackedVisual(int objectId) = 0;
-    virtual void PopUp(const UnitAI& unit, const std::string& text) = 0;
+    // A text over the unit, on the bonus channel or the malus one.
+    virtual void PopUp(const UnitAI& unit, const std::string& text, bool isBonus) = 0;
     // The screen.
     virtual void Shake(float seconds, float delay) = 0;
     virtual void Darken(float seconds) = 0;
@@ -117,10 +125,10 @@ public:
     void Fade(const UnitAI&, bool) override {}
     void Layer(const UnitAI&, int) override {}
     void Enlarge(const UnitAI&, bool) override {}
-    void Visual(const FxData*, const UnitAI&) override {}
+    Engine::GameObject* Visual(const FxData*, const UnitAI&) override { return nullptr; }
     void TrackedVisual(const FxData*, int, Engine::Vector3) override {}
     void EndTrackedVisual(int) override {}
-    void PopUp(const UnitAI&, const std::string&) override {}
+    void PopUp(const UnitAI&, const std::string&, bool) override {}
     void Shake(float, float) override {}
     void Darken(float) override {}
     void ChainLightning(const std::vector<const UnitAI*>&, float, const ChainData*) override {}
@@ -142,10 +150,10 @@ public:
     void Fade(const UnitAI& unit, bool in) override;
     void Layer(const UnitAI& unit, int layer) override;
     void Enlarge(const UnitAI& unit, bool enlarged) override;
-    void Visual(const FxData* fx, const UnitAI& on) override;
+    Engine::GameObject* Visual(const FxData* fx, const UnitAI& on) override;
     void TrackedVisual(const FxData* fx, int objectId, Engine::Vector3 at) override;
     void EndTrackedVisual(int objectId) override;
-    void PopUp(const UnitAI& unit, const std::string& text) override;
+    void PopUp(const UnitAI& unit, const std::string& text, bool isBonus) override;
     void Shake(float seconds, float delay) override;
     void Darken(float seconds) override;
     void ChainLightning(const std::vector<const UnitAI*>& chain, float seconds,

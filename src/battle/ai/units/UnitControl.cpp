@@ -4,6 +4,7 @@
 #include "battle/ai/units/ControlBehaviors.h"
 #include "battle/core/units/Behaviors.h"
 #include "battle/core/units/SkillAI.h"
+#include "battle/core/units/StateEffectTypeExtension.h"
 #include "battle/core/units/UnitAI.h"
 #include "engine/scene/GameObject.h"
 
@@ -19,19 +20,6 @@ float PresentationRandom(float from, float to) {
     return std::uniform_real_distribution<float>(from, to)(source);
 }
 
-bool IsControlType(StateEffectType type) {
-    switch (type) {
-        case StateEffectType::Stunned:
-        case StateEffectType::Confused:
-        case StateEffectType::Freezed:
-        case StateEffectType::HitBack:
-        case StateEffectType::HitUp:
-        case StateEffectType::Shackle:
-            return true;
-        default:
-            return false;
-    }
-}
 } // namespace
 
 void UnitControl::ClearControlLayer() { unit_.behaviorMaster->ClearLayer(BehaviorLayer::EffectState); }
@@ -109,7 +97,7 @@ void UnitControl::OnEffectStateChange(StateEffectType type, bool on, UnitAI* cas
         }
         return;
     }
-    if (!IsControlType(type)) return;
+    if (!StateEffectTypeExtension::IsControl(type)) return;
     if (lastControl != StateEffectType::None && lastControl != type) return;
     ClearControlLayer();
     Freeze(false);

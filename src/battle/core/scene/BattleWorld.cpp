@@ -6,7 +6,7 @@
 #include "battle/core/layout/Formation.h"
 #include "battle/core/legion/BattleCreator.h"
 #include "battle/core/legion/Legion.h"
-#include "battle/core/legion/RefTroopControl.h"
+#include "battle/core/legion/ReliefTroopController.h"
 #include "battle/core/legion/ReplayController.h"
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/record/HeroInfo.h"
@@ -102,9 +102,11 @@ void BattleWorld::StartRoutine() {
     InitializeBattleField();
 
     if (battleVO != nullptr && (battleVO->refHeroInfoA || battleVO->refHeroInfoB) && battleData != nullptr) {
-        refTroopControl = GetGameObject()->GetComponent<RefTroopControl>();
-        if (refTroopControl == nullptr) refTroopControl = GetGameObject()->AddComponent<RefTroopControl>();
-        refTroopControl->Init(legionA, legionB, battleVO, battleData->legionA, battleData->legionB());
+        reliefTroopController = GetGameObject()->GetComponent<ReliefTroopController>();
+        if (reliefTroopController == nullptr)
+            reliefTroopController = GetGameObject()->AddComponent<ReliefTroopController>();
+        reliefTroopController->InitializationRef(legionA, legionB, battleVO, battleData->legionA,
+                                                 battleData->legionB());
     }
     if (OnBattleSchedularStart) OnBattleSchedularStart();
 }
@@ -444,7 +446,7 @@ void BattleWorld::OnStateChange() {
             if (HeroAI* siege = SiegeHero(legionA)) siege->Search();
             EachTroopHero(legionB, [](HeroAI* hero) { hero->Search(); });
             if (HeroAI* siege = SiegeHero(legionB)) siege->Search();
-            if (refTroopControl != nullptr) refTroopControl->state = RefTroopControl::Enter;
+            if (reliefTroopController != nullptr) reliefTroopController->state = ReliefTroopController::Enter;
             break;
         case BattleState::NEXT:
             if (OnBattleNext) OnBattleNext();
@@ -453,7 +455,7 @@ void BattleWorld::OnStateChange() {
                     "BattleSchedular state == BattleState.NEXT=================>>>>>>>>>> legionA=null ");
                 break;
             }
-            if (refTroopControl != nullptr) refTroopControl->state = RefTroopControl::Out;
+            if (reliefTroopController != nullptr) reliefTroopController->state = ReliefTroopController::Out;
             legionA->CleanBuffs();
             legionA->MoveToTransform(moveArchorA);
             legionA->SetInvulerable(true);
@@ -589,7 +591,7 @@ void BattleWorld::InitializeNextBattle() {
     }
     if (legionA != nullptr) legionA->TranslateToTransform(idleArchorA);
     BindIdle(legionB);
-    if (refTroopControl != nullptr) refTroopControl->SetLegion(legionA, legionB);
+    if (reliefTroopController != nullptr) reliefTroopController->SetLegion(legionA, legionB);
     if (legionA != nullptr) {
         for (HeroAI* hero : legionA->heroes)
             if (hero->IsAlive()) hero->Idle();

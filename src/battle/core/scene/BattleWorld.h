@@ -32,7 +32,7 @@ class EffectEntry;
 class HeroAI;
 class HeroInfo;
 class Legion;
-class RefTroopControl;
+class ReliefTroopController;
 class ReplayController;
 class UnitAI;
 
@@ -70,7 +70,7 @@ public:
     Board* board = nullptr;
     bool pause = false;
     ReplayController* replayControl = nullptr;
-    RefTroopControl* refTroopControl = nullptr;
+    ReliefTroopController* reliefTroopController = nullptr;
     BattleTime* battleTime = nullptr;
     std::vector<RevivepointData> myRevivePoints;
     std::vector<RevivepointData> enemyRevivePoints;

@@ -81,6 +81,9 @@ private:
 
 class BehaviorMaster : public Engine::Component {
 public:
+    // Raised once for every behaviour the master makes.
+    Engine::Signal<Behavior*> OnCreateBehavior;
+
     // The unit's behaviour of kind B, made on first use; entering it replaces the
     // current behaviour of its layer.
     template <class B>
@@ -91,6 +94,7 @@ public:
         made->SetEnabled(false);
         made->layer = LayerOf(B::Kind);
         made_.push_back(made);
+        OnCreateBehavior.Dispatch(made);
         return made;
     }
     template <class B>

@@ -2,6 +2,7 @@
 
 #include "battle/core/data/EffectRecords.h"
 #include "battle/core/units/HeroAI.h"
+#include "battle/core/units/StateEffectTypeExtension.h"
 #include "battle/core/units/UnitAI.h"
 #include "battle/core/world/BattleTime.h"
 #include "battle/core/world/BattleUtility.h"
@@ -15,22 +16,6 @@ namespace Vek::Module::Battle {
 namespace {
 
 constexpr int kUncontrolRate = 81;
-
-// The control states whose buffs a hero's resistance shortens: the controls and silence.
-bool IsLogicControl(StateEffectType type) {
-    switch (type) {
-        case StateEffectType::Stunned:
-        case StateEffectType::Confused:
-        case StateEffectType::Freezed:
-        case StateEffectType::HitBack:
-        case StateEffectType::HitUp:
-        case StateEffectType::Shackle:
-        case StateEffectType::Silence:
-            return true;
-        default:
-            return false;
-    }
-}
 
 } // namespace
 
@@ -124,7 +109,8 @@ double Buff::GetBuffDuration(double duration) const {
     if (hero == nullptr || !hero->heroProp) return duration;
     for (const EffectData* effect : effects) {
         if (effect == nullptr || effect->kind() != EffectKind::StateEffect) continue;
-        if (!IsLogicControl(static_cast<const StateEffectData*>(effect)->stateType)) return duration;
+        if (!StateEffectTypeExtension::IsLogicControl(static_cast<const StateEffectData*>(effect)->stateType))
+            return duration;
         const double rate = hero->heroProp->Full(kUncontrolRate);
         return duration * (1.0 - std::min(1.0, rate));
     }

@@ -7,6 +7,7 @@
 
 #include "battle/core/units/BuffContainer.h"
 #include "battle/core/units/BuffListener.h"
+#include "battle/core/units/EffectParam.h"
 #include "engine/inject/Signal.h"
 
 #include <memory>
@@ -25,7 +26,7 @@ class UnitAI;
 // opens that window for the record's time and answers true (always true off heroes).
 bool CheckEffectAvoidance(const EffectData& data, UnitAI* unit);
 
-class BuffParam {
+class BuffParam : public EffectParam {
 public:
     UnitAI* caster = nullptr; // the unit the buff is credited to
     UnitAI* target = nullptr; // the unit that receives it

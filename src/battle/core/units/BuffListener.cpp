@@ -4,8 +4,6 @@
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/units/UnitAI.h"
 
-#include <type_traits>
-
 namespace Vek::Module::Battle {
 
 BuffListener::~BuffListener() = default;
@@ -28,31 +26,31 @@ void BuffListener::MakeHitVO(UnitAI& unit, MarkInfo* mark) {
     }
 }
 
-template <class Sig, class Fn>
-void BuffListener::Listen(Sig& signal, Fn&& fn) {
-    subscriptions_.push_back({&signal, signal.AddListener(std::forward<Fn>(fn))});
+template <auto Handler, class Sig>
+void BuffListener::Listen(Sig& signal) {
+    subscriptions_.push_back(
+        {&signal, signal.AddListener([this](auto... args) { (this->*Handler)(args...); })});
 }
 
-// The handler, called with the carrier and the event's arguments, answers whether its
-// occasion had a record; without one it leaves the event. Handlers capture nothing, so the
-// listener (the carrier, its slot and the handler) fits a function's own storage and laying
-// a buff allocates no listener.
-template <class Sig, class Fn>
-void BuffListener::ListenDropping(Sig& signal, Fn handler) {
-    static_assert(std::is_empty_v<Fn>, "the carrier is passed in: a handler captures nothing");
+// The handler answers whether its occasion had a record; without one it leaves the event.
+// The listener holds only the carrier and its slot, so it fits a function's own storage and
+// laying a buff allocates no listener.
+template <auto Handler, class Sig>
+void BuffListener::ListenDropping(Sig& signal) {
     const auto slot = static_cast<std::uint32_t>(subscriptions_.size());
     subscriptions_.push_back({&signal, 0});
-    subscriptions_[slot].id = signal.AddListener([this, slot, handler](auto... args) {
-        if (handler(*this, args...)) return;
+    subscriptions_[slot].id = signal.AddListener([this, slot](auto... args) {
+        if ((this->*Handler)(args...)) return;
         LeaveSlot(slot);
     });
 }
 
-void BuffListener::LeaveSlot(std::uint32_t slot) {
+bool BuffListener::LeaveSlot(std::uint32_t slot) {
     // The carrier may have left all its events while the records played.
-    if (slot >= subscriptions_.size() || subscriptions_[slot].signal == nullptr) return;
+    if (slot >= subscriptions_.size() || subscriptions_[slot].signal == nullptr) return false;
     subscriptions_[slot].signal->RemoveListener(subscriptions_[slot].id);
     subscriptions_[slot].signal = nullptr;
+    return true;
 }
 
 bool BuffListener::PlayBorrowed(EffectOccasion occasion, const HitVO* hit) {
@@ -63,136 +61,175 @@ void BuffListener::CountOn(UnitAI* unit, TriggerTypeBattle type) {
     if (unit != nullptr && unit->buffContainer != nullptr) unit->buffContainer->trigger_buffs_add(type);
 }
 
+// An attack, a parry and a dodge count towards the trigger limits of the buffs on the unit
+// named, whatever the records.
+void BuffListener::HandleOnAttack(UnitAI* attacker) {
+    CountOn(attacker, TriggerTypeBattle::Attack);
+    PlayOwn(EffectOccasion::AfterAttack);
+}
+
+bool BuffListener::BeforeDamage(HitVO* hit) { return PlayBorrowed(EffectOccasion::BeforeDamage, hit); }
+
+void BuffListener::HandleBeforeStrike(HitVO* hit) { PlayBorrowed(EffectOccasion::BeforeStrike, hit); }
+
+void BuffListener::HandleBeforeCalcDamage(HitVO* hit) { PlayBorrowed(EffectOccasion::BeforeCalcDamage, hit); }
+
+void BuffListener::HandleIgnoreProperty(HitVO* hit) { PlayBorrowed(EffectOccasion::IgnoreProperty, hit); }
+
+bool BuffListener::HandleOnDamage(const HitVO* hit) { return PlayBorrowed(EffectOccasion::Damage, hit); }
+
+void BuffListener::HandleAfterDamage(const HitVO* hit) { PlayBorrowed(EffectOccasion::AfterDamage, hit); }
+
+// A death tells the living allies first, once per carrier on the dying unit.
+void BuffListener::HandleOnDie(UnitAI* dying) {
+    for (UnitAI* ally : std::vector<UnitAI*>(dying->alliances))
+        if (ally != nullptr && ally != dying && ally->IsAlive()) ally->HandleOnAllianceDead(dying);
+    PlayOwn(EffectOccasion::Die);
+}
+
+void BuffListener::HandleAllianceDead(UnitAI*) { PlayOwn(EffectOccasion::AllianceDead); }
+
+void BuffListener::HandleAfterDie(UnitAI*) { PlayOwn(EffectOccasion::AfterHeroDie); }
+
+void BuffListener::HandleOnSkillFirstCast(UnitAI*) { PlayOwn(EffectOccasion::SkillCastFirst); }
+
+bool BuffListener::HandleBeforeBattle(int) { return PlayOwn(EffectOccasion::BeforeBattle); }
+
+void BuffListener::HandleBattleStart(int wave) {
+    if (wave == 0) PlayOwn(EffectOccasion::FirstBattleStart);
+    PlayOwn(EffectOccasion::EachBattleStart);
+}
+
+void BuffListener::HandleOnBattleEnd(bool won) {
+    PlayOwn(won ? EffectOccasion::BattleWin : EffectOccasion::BattleFail);
+    PlayOwn(EffectOccasion::BattleEnd);
+}
+
+void BuffListener::HandleHeroEnter() { PlayOwn(EffectOccasion::HeroEnter); }
+
+bool BuffListener::HandleOnEachBattleFirstAttack() { return PlayOwn(EffectOccasion::EachBattleFirstAttack); }
+
+// At most once per carrier: the handler leaves before it plays, so a gauge filled again
+// while the records play does not reach it.
+void BuffListener::HandleOnMpFilled(HeroAI*) {
+    if (!LeaveSlot(mpFilledSlot_)) return;
+    PlayOwn(EffectOccasion::MpFilled);
+}
+
+// The index is kept on the hit record only for these records: nothing else reads it.
+void BuffListener::HandleAfterMasterSkill(int index) {
+    hitVO.masterindex = index;
+    if (index >= 0 && index <= 3)
+        PlayOwn(static_cast<EffectOccasion>(static_cast<int>(EffectOccasion::AfterMasterSkill_1) + index));
+}
+
+bool BuffListener::HandleAfterCriticalCaster(HitVO* hit) {
+    return PlayBorrowed(EffectOccasion::AfterCriticalCaster, hit);
+}
+
+bool BuffListener::HandleAfterCriticalVictim(HitVO* hit) {
+    return PlayBorrowed(EffectOccasion::AfterCriticalVictim, hit);
+}
+
+bool BuffListener::HandleAfterParryCaster(HitVO* hit) {
+    return PlayBorrowed(EffectOccasion::AfterParryCaster, hit);
+}
+
+void BuffListener::HandleAfterParryVictim(HitVO* hit) {
+    PlayBorrowed(EffectOccasion::AfterParryVictim, hit);
+    CountOn(hit->mainTarget, TriggerTypeBattle::Parry);
+}
+
+bool BuffListener::HandleAfterDodgeCaster(HitVO* hit) {
+    return PlayBorrowed(EffectOccasion::AfterDodgeCaster, hit);
+}
+
+void BuffListener::HandleAfterDodgeVictim(HitVO* hit) {
+    PlayBorrowed(EffectOccasion::AfterDodgeVicitm, hit);
+    CountOn(hit->mainTarget, TriggerTypeBattle::Dodge);
+}
+
+bool BuffListener::OnKillEnemey(UnitAI*) { return PlayOwn(EffectOccasion::Kill); }
+
+bool BuffListener::HandleOnAttacked(UnitAI*) { return PlayOwn(EffectOccasion::Attacked); }
+
+void BuffListener::HandleOnBuffApply(HitVO* hit) { PlayBorrowed(EffectOccasion::UnitAddBuff, hit); }
+
+void BuffListener::HandleOnBuffRemove(HitVO* hit) { PlayBorrowed(EffectOccasion::UnitRemoveBuff, hit); }
+
+void BuffListener::HandleOnActivate(HitVO* hit) { PlayBorrowed(EffectOccasion::Arouse, hit); }
+
+bool BuffListener::HandleOnSkillPre(UnitAI*) { return PlayOwn(EffectOccasion::targetSkillPre); }
+
+bool BuffListener::HandleOnSkillHold(UnitAI*) { return PlayOwn(EffectOccasion::targetSkillHold); }
+
+bool BuffListener::HandleOnSkillPost(UnitAI*) { return PlayOwn(EffectOccasion::targetSkillPost); }
+
+bool BuffListener::HandleOnOriginSkillPost(UnitAI*) { return PlayOwn(EffectOccasion::targetOriginSkillPost); }
+
+bool BuffListener::HandleOnSkillComplete(UnitAI*) { return PlayOwn(EffectOccasion::targetSkillComplete); }
+
+// The hit record keeps the first change of HP after the laying even without a record of the
+// occasion, and any record playing on that hit (this carrier's or one hearing its laying)
+// may read it.
+bool BuffListener::HandleOnHpChange(double change) {
+    hitVO.deltaHp = change;
+    return PlayOwn(EffectOccasion::HpChange);
+}
+
+void BuffListener::HandleOnPurgeOtherShield() { PlayOwn(EffectOccasion::PurgeOtherShield); }
+
 void BuffListener::Subscribe(UnitAI& unit, const OccasionSet& heard) {
     // At most one entry per occasion heard, and the five handlers below that are always
     // on: the list is made once instead of doubling its way up.
     constexpr int kAlwaysOn = 5;
     subscriptions_.reserve(subscriptions_.size() + static_cast<std::size_t>(kAlwaysOn + heard.Count()));
-    const auto own = [this](EffectOccasion occasion) { return PlayOwn(occasion); };
-    const auto borrowed = [this](EffectOccasion occasion, const HitVO* hit) {
-        return PlayBorrowed(occasion, hit);
-    };
     using enum EffectOccasion;
-    // Always on, whatever the records: an attack, a parry and a dodge count towards the
-    // trigger limits of the buffs on the unit named, and a death tells the allies.
-    Listen(unit.OnAttack, [this, own](UnitAI* attacker) {
-        CountOn(attacker, TriggerTypeBattle::Attack);
-        own(AfterAttack);
-    });
-    Listen(unit.OnDie, [own](UnitAI* dying) {
-        for (UnitAI* ally : std::vector<UnitAI*>(dying->alliances))
-            if (ally != nullptr && ally != dying && ally->IsAlive()) ally->HandleOnAllianceDead(dying);
-        own(Die);
-    });
-    Listen(unit.AfterParryVictim, [this, borrowed](HitVO* hit) {
-        borrowed(AfterParryVictim, hit);
-        CountOn(hit->mainTarget, TriggerTypeBattle::Parry);
-    });
-    Listen(unit.AfterDodgeVictim, [this, borrowed](HitVO* hit) {
-        borrowed(AfterDodgeVicitm, hit);
-        CountOn(hit->mainTarget, TriggerTypeBattle::Dodge);
-    });
-    // The hit record keeps the first change of HP after the laying even without a record of
-    // the occasion, and any record playing on that hit (this carrier's or one hearing its
-    // laying) may read it.
-    ListenDropping(unit.OnHpChange, [](BuffListener& self, double change) {
-        self.hitVO.deltaHp = change;
-        return self.PlayOwn(HpChange);
-    });
+    using L = BuffListener;
+    Listen<&L::HandleOnAttack>(unit.OnAttack);
+    Listen<&L::HandleOnDie>(unit.OnDie);
+    Listen<&L::HandleAfterParryVictim>(unit.AfterParryVictim);
+    Listen<&L::HandleAfterDodgeVictim>(unit.AfterDodgeVictim);
+    ListenDropping<&L::HandleOnHpChange>(unit.OnHpChange);
 
-    if (heard.Has(BeforeDamage))
-        ListenDropping(unit.BeforeDamage,
-                       [](BuffListener& self, HitVO* hit) { return self.PlayBorrowed(BeforeDamage, hit); });
-    if (heard.Has(BeforeStrike))
-        Listen(unit.BeforeStrike, [borrowed](HitVO* hit) { borrowed(BeforeStrike, hit); });
-    if (heard.Has(BeforeCalcDamage))
-        Listen(unit.BeforeCalcDamage, [borrowed](HitVO* hit) { borrowed(BeforeCalcDamage, hit); });
-    if (heard.Has(IgnoreProperty))
-        Listen(unit.IgnoreProperty, [borrowed](HitVO* hit) { borrowed(IgnoreProperty, hit); });
-    if (heard.Has(Damage))
-        ListenDropping(unit.OnDamage,
-                       [](BuffListener& self, const HitVO* hit) { return self.PlayBorrowed(Damage, hit); });
-    if (heard.Has(AfterDamage))
-        Listen(unit.AfterDamage, [borrowed](const HitVO* hit) { borrowed(AfterDamage, hit); });
-    if (heard.Has(AllianceDead)) Listen(unit.OnAllianceDie, [own](UnitAI*) { own(AllianceDead); });
-    if (heard.Has(AfterHeroDie)) Listen(unit.AfterDie, [own](UnitAI*) { own(AfterHeroDie); });
-    if (heard.Has(SkillCastFirst)) Listen(unit.OnFirstSkillComplete, [own](UnitAI*) { own(SkillCastFirst); });
-    if (heard.Has(BeforeBattle))
-        ListenDropping(unit.OnBattleReady,
-                       [](BuffListener& self, int) { return self.PlayOwn(BeforeBattle); });
-    if (heard.HasAny(FirstBattleStart, EachBattleStart))
-        Listen(unit.OnBattleStart, [own](int wave) {
-            if (wave == 0) own(FirstBattleStart);
-            own(EachBattleStart);
-        });
-    if (heard.HasAny(BattleWin, BattleFail, BattleEnd))
-        Listen(unit.OnBattleEnd, [own](bool won) {
-            own(won ? BattleWin : BattleFail);
-            own(BattleEnd);
-        });
-    if (heard.Has(HeroEnter)) Listen(unit.OnHeroEnter, [own] { own(HeroEnter); });
+    if (heard.Has(BeforeDamage)) ListenDropping<&L::BeforeDamage>(unit.BeforeDamage);
+    if (heard.Has(BeforeStrike)) Listen<&L::HandleBeforeStrike>(unit.BeforeStrike);
+    if (heard.Has(BeforeCalcDamage)) Listen<&L::HandleBeforeCalcDamage>(unit.BeforeCalcDamage);
+    if (heard.Has(IgnoreProperty)) Listen<&L::HandleIgnoreProperty>(unit.IgnoreProperty);
+    if (heard.Has(Damage)) ListenDropping<&L::HandleOnDamage>(unit.OnDamage);
+    if (heard.Has(AfterDamage)) Listen<&L::HandleAfterDamage>(unit.AfterDamage);
+    if (heard.Has(AllianceDead)) Listen<&L::HandleAllianceDead>(unit.OnAllianceDie);
+    if (heard.Has(AfterHeroDie)) Listen<&L::HandleAfterDie>(unit.AfterDie);
+    if (heard.Has(SkillCastFirst)) Listen<&L::HandleOnSkillFirstCast>(unit.OnFirstSkillComplete);
+    if (heard.Has(BeforeBattle)) ListenDropping<&L::HandleBeforeBattle>(unit.OnBattleReady);
+    if (heard.HasAny(FirstBattleStart, EachBattleStart)) Listen<&L::HandleBattleStart>(unit.OnBattleStart);
+    if (heard.HasAny(BattleWin, BattleFail, BattleEnd)) Listen<&L::HandleOnBattleEnd>(unit.OnBattleEnd);
+    if (heard.Has(HeroEnter)) Listen<&L::HandleHeroEnter>(unit.OnHeroEnter);
     if (heard.Has(EachBattleFirstAttack))
-        ListenDropping(unit.OnEachBattleFirstAttack,
-                       [](BuffListener& self) { return self.PlayOwn(EachBattleFirstAttack); });
-    HeroAI* hero = unit.AsHero();
-    if (hero != nullptr && heard.Has(MpFilled)) {
-        const auto slot = static_cast<std::uint32_t>(subscriptions_.size());
-        subscriptions_.push_back({&hero->OnMpFilled, 0});
-        subscriptions_[slot].id = hero->OnMpFilled.AddListener([this, slot](HeroAI*) {
-            // At most once per carrier: the handler leaves before it plays.
-            if (slot >= subscriptions_.size() || subscriptions_[slot].signal == nullptr) return;
-            LeaveSlot(slot);
-            PlayOwn(MpFilled);
-        });
+        ListenDropping<&L::HandleOnEachBattleFirstAttack>(unit.OnEachBattleFirstAttack);
+    if (HeroAI* hero = unit.AsHero(); hero != nullptr && heard.Has(MpFilled)) {
+        mpFilledSlot_ = static_cast<std::uint32_t>(subscriptions_.size());
+        Listen<&L::HandleOnMpFilled>(hero->OnMpFilled);
     }
-    // The index is kept on the hit record only for these records: nothing else reads it.
     if (heard.HasAny(AfterMasterSkill_1, AfterMasterSkill_2, AfterMasterSkill_3, AfterMasterSkill_4))
-        Listen(unit.AfterMasterSkill, [this, own](int index) {
-            hitVO.masterindex = index;
-            if (index >= 0 && index <= 3)
-                own(static_cast<EffectOccasion>(static_cast<int>(AfterMasterSkill_1) + index));
-        });
+        Listen<&L::HandleAfterMasterSkill>(unit.AfterMasterSkill);
     if (heard.Has(AfterCriticalCaster))
-        ListenDropping(unit.AfterCriticalCaster, [](BuffListener& self, HitVO* hit) {
-            return self.PlayBorrowed(AfterCriticalCaster, hit);
-        });
+        ListenDropping<&L::HandleAfterCriticalCaster>(unit.AfterCriticalCaster);
     if (heard.Has(AfterCriticalVictim))
-        ListenDropping(unit.AfterCriticalVictim, [](BuffListener& self, HitVO* hit) {
-            return self.PlayBorrowed(AfterCriticalVictim, hit);
-        });
-    if (heard.Has(AfterParryCaster))
-        ListenDropping(unit.AfterParryCaster, [](BuffListener& self, HitVO* hit) {
-            return self.PlayBorrowed(AfterParryCaster, hit);
-        });
-    if (heard.Has(AfterDodgeCaster))
-        ListenDropping(unit.AfterDodgeCaster, [](BuffListener& self, HitVO* hit) {
-            return self.PlayBorrowed(AfterDodgeCaster, hit);
-        });
-    if (heard.Has(Kill))
-        ListenDropping(unit.OnKillEnemey, [](BuffListener& self, UnitAI*) { return self.PlayOwn(Kill); });
-    if (heard.Has(Attacked))
-        ListenDropping(unit.Attacked, [](BuffListener& self, UnitAI*) { return self.PlayOwn(Attacked); });
-    if (heard.Has(UnitAddBuff))
-        Listen(unit.OnBuffApply, [borrowed](HitVO* hit) { borrowed(UnitAddBuff, hit); });
-    if (heard.Has(UnitRemoveBuff))
-        Listen(unit.OnBuffRemove, [borrowed](HitVO* hit) { borrowed(UnitRemoveBuff, hit); });
-    if (heard.Has(Arouse)) Listen(unit.OnActivate, [borrowed](HitVO* hit) { borrowed(Arouse, hit); });
-    if (heard.Has(targetSkillPre))
-        ListenDropping(unit.OnSkillPre,
-                       [](BuffListener& self, UnitAI*) { return self.PlayOwn(targetSkillPre); });
-    if (heard.Has(targetSkillHold))
-        ListenDropping(unit.OnSkillHold,
-                       [](BuffListener& self, UnitAI*) { return self.PlayOwn(targetSkillHold); });
-    if (heard.Has(targetSkillPost))
-        ListenDropping(unit.OnSkillPost,
-                       [](BuffListener& self, UnitAI*) { return self.PlayOwn(targetSkillPost); });
-    if (heard.Has(targetOriginSkillPost))
-        ListenDropping(unit.OnOriginSkillPost,
-                       [](BuffListener& self, UnitAI*) { return self.PlayOwn(targetOriginSkillPost); });
-    if (heard.Has(targetSkillComplete))
-        ListenDropping(unit.OnSkillComplete,
-                       [](BuffListener& self, UnitAI*) { return self.PlayOwn(targetSkillComplete); });
-    if (heard.Has(PurgeOtherShield)) Listen(unit.OnPurgeOtherShield, [own] { own(PurgeOtherShield); });
+        ListenDropping<&L::HandleAfterCriticalVictim>(unit.AfterCriticalVictim);
+    if (heard.Has(AfterParryCaster)) ListenDropping<&L::HandleAfterParryCaster>(unit.AfterParryCaster);
+    if (heard.Has(AfterDodgeCaster)) ListenDropping<&L::HandleAfterDodgeCaster>(unit.AfterDodgeCaster);
+    if (heard.Has(Kill)) ListenDropping<&L::OnKillEnemey>(unit.OnKillEnemey);
+    if (heard.Has(Attacked)) ListenDropping<&L::HandleOnAttacked>(unit.Attacked);
+    if (heard.Has(UnitAddBuff)) Listen<&L::HandleOnBuffApply>(unit.OnBuffApply);
+    if (heard.Has(UnitRemoveBuff)) Listen<&L::HandleOnBuffRemove>(unit.OnBuffRemove);
+    if (heard.Has(Arouse)) Listen<&L::HandleOnActivate>(unit.OnActivate);
+    if (heard.Has(targetSkillPre)) ListenDropping<&L::HandleOnSkillPre>(unit.OnSkillPre);
+    if (heard.Has(targetSkillHold)) ListenDropping<&L::HandleOnSkillHold>(unit.OnSkillHold);
+    if (heard.Has(targetSkillPost)) ListenDropping<&L::HandleOnSkillPost>(unit.OnSkillPost);
+    if (heard.Has(targetOriginSkillPost)) ListenDropping<&L::HandleOnOriginSkillPost>(unit.OnOriginSkillPost);
+    if (heard.Has(targetSkillComplete)) ListenDropping<&L::HandleOnSkillComplete>(unit.OnSkillComplete);
+    if (heard.Has(PurgeOtherShield)) Listen<&L::HandleOnPurgeOtherShield>(unit.OnPurgeOtherShield);
 }
 
 void BuffListener::Unsubscribe() {

@@ -18,6 +18,7 @@ namespace Vek::Module::Battle {
 
 class BuffContainer;
 class EffectData;
+class HeroAI;
 class MarkInfo;
 class UnitAI;
 
@@ -50,12 +51,52 @@ protected:
     bool Play(EffectOccasion occasion, const std::vector<EffectData*>& records, HitVO& hit);
 
 private:
-    template <class Sig, class Fn>
-    void Listen(Sig& signal, Fn&& fn);
-    template <class Sig, class Fn>
-    void ListenDropping(Sig& signal, Fn handler);
-    // Takes the listener of one subscription slot off its event, once.
-    void LeaveSlot(std::uint32_t slot);
+    // The handlers of the unit's events, one per event heard. Those answering bool drop:
+    // when no record of their occasion played, they leave their event for good.
+    void HandleOnAttack(UnitAI* attacker);
+    bool BeforeDamage(HitVO* hit);
+    void HandleBeforeStrike(HitVO* hit);
+    void HandleBeforeCalcDamage(HitVO* hit);
+    void HandleIgnoreProperty(HitVO* hit);
+    bool HandleOnDamage(const HitVO* hit);
+    void HandleAfterDamage(const HitVO* hit);
+    void HandleOnDie(UnitAI* dying);
+    void HandleAllianceDead(UnitAI* dead);
+    void HandleAfterDie(UnitAI* unit);
+    void HandleOnSkillFirstCast(UnitAI* unit);
+    bool HandleBeforeBattle(int wave);
+    void HandleBattleStart(int wave);
+    void HandleOnBattleEnd(bool won);
+    void HandleHeroEnter();
+    bool HandleOnEachBattleFirstAttack();
+    void HandleOnMpFilled(HeroAI* hero);
+    void HandleAfterMasterSkill(int index);
+    bool HandleAfterCriticalCaster(HitVO* hit);
+    bool HandleAfterCriticalVictim(HitVO* hit);
+    bool HandleAfterParryCaster(HitVO* hit);
+    void HandleAfterParryVictim(HitVO* hit);
+    bool HandleAfterDodgeCaster(HitVO* hit);
+    void HandleAfterDodgeVictim(HitVO* hit);
+    bool OnKillEnemey(UnitAI* killed);
+    bool HandleOnAttacked(UnitAI* by);
+    void HandleOnBuffApply(HitVO* hit);
+    void HandleOnBuffRemove(HitVO* hit);
+    void HandleOnActivate(HitVO* hit);
+    bool HandleOnSkillPre(UnitAI* unit);
+    bool HandleOnSkillHold(UnitAI* unit);
+    bool HandleOnSkillPost(UnitAI* unit);
+    bool HandleOnOriginSkillPost(UnitAI* unit);
+    bool HandleOnSkillComplete(UnitAI* unit);
+    bool HandleOnHpChange(double change);
+    void HandleOnPurgeOtherShield();
+
+    template <auto Handler, class Sig>
+    void Listen(Sig& signal);
+    template <auto Handler, class Sig>
+    void ListenDropping(Sig& signal);
+    // Takes the listener of one subscription slot off its event, once; answers whether it
+    // was still on.
+    bool LeaveSlot(std::uint32_t slot);
     // Plays the carrier's records of an occasion on an event's hit record.
     bool PlayBorrowed(EffectOccasion occasion, const HitVO* hit);
     void CountOn(UnitAI* unit, TriggerTypeBattle type);
@@ -66,6 +107,7 @@ private:
     };
     std::vector<Subscription> subscriptions_;
     std::vector<MarkInfo*> marks_;
+    std::uint32_t mpFilledSlot_ = 0;
 };
 
 } // namespace Vek::Module::Battle

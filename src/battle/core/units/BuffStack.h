@@ -10,6 +10,9 @@ namespace Vek::Module::Battle {
 
 class BuffStackData;
 
+// The stack's own events: callbacks without arguments, run in the order they were added.
+using StackBuffEventHandler = Engine::Signal<>;
+
 class BuffStack : public BuffListener {
 public:
     explicit BuffStack(const BuffStackData* record) : data(record) {}
@@ -17,9 +20,9 @@ public:
     // Makes a stack of the record and lays it; the container keeps a new one.
     static void Lay(const BuffStackData& record, const BuffParam& param);
 
-    Engine::Signal<> OnRemove;
-    Engine::Signal<> OnFirstAdd;
-    Engine::Signal<> OnLastRemove;
+    StackBuffEventHandler OnRemove;
+    StackBuffEventHandler OnFirstAdd;
+    StackBuffEventHandler OnLastRemove;
 
     const BuffStackData* data = nullptr;
     BuffParam param;

@@ -32,7 +32,7 @@ Engine::Vector3 GetTargetEffectPosition(const UnitAI* unit, EffectPosition posit
     }
     Engine::Vector3 result =
         at + (space == EffectSpace::Self ? Turned(offset, object->LocalEulerAngles().y) : offset);
-    const float height = unit->height * unit->heightMultiplier;
+    const float height = unit->height * unit->heightMul;
     if (position == EffectPosition::BODY) result.y += height * 0.5f;
     if (position == EffectPosition::HEAD) result.y += height;
     return result;

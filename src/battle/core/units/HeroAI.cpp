@@ -62,8 +62,7 @@ void HeroAI::DoUpdate() {
         getMpTimer -= step;
     else
         getMpTimer = 0.0f;
-    if (heroProp) energy += heroProp->Full(HeroPropId::EngGrow) * step;
-    energy = std::min(energy, energyMax);
+    SetEnergy(heroProp ? energy + heroProp->Full(HeroPropId::EngGrow) * step : energy);
 }
 
 double HeroAI::GetGaugeAddPer() const { return heroProp ? heroProp->Stored(HeroPropId::GaugeAddPer) : 0.0; }
@@ -101,7 +100,9 @@ void HeroAI::KillGetMp(UnitAI*) {
                                   unitData ? std::string(unitData->Name()) : "", side);
 }
 
-void HeroAI::AddEnerge(double value) { energy = std::min(energyMax, energy + value); }
+void HeroAI::AddEnerge(double value) { SetEnergy(energy + value); }
+
+void HeroAI::SetEnergy(double value) { energy = std::min(value, energyMax); }
 
 void HeroAI::Avoid(int id, float dura) {
     if (id < 0 || static_cast<std::size_t>(id) >= avoidance.size()) return;
@@ -246,7 +247,7 @@ void HeroAI::OnSkillSucc(bool isBreak) {
     const bool violet =
         unitData != nullptr && unitData->skillViolet != nullptr && current == unitData->skillViolet;
     if (!isBreak && !violet && heroProp)
-        energy = std::min(energyMax, energy + heroProp->Full(HeroPropId::EngCast));
+        SetEnergy(energy + heroProp->Full(HeroPropId::EngCast));
     else if (isBreak && violet)
         energy = energyMax;
     if (hasMpAura) UpdateMpAura();
@@ -428,7 +429,7 @@ void HeroAI::ShowShield(const HitVO& hit) {
                                   unitData ? std::string(unitData->Name()) : "", side);
 }
 
-HeroAI* HeroAI::MakeCopyTo(Engine::GameObject& go, bool bChess, bool isOccupy) {
+HeroAI* HeroAI::MakeCopyTo(Engine::GameObject& go, bool bChess, bool bOccupyNode) {
     auto* copy = go.AddComponent<HeroAI>();
     copy->enemies = enemies;
     copy->attackTarget = attackTarget;
@@ -442,7 +443,7 @@ HeroAI* HeroAI::MakeCopyTo(Engine::GameObject& go, bool bChess, bool isOccupy) {
     if (bChess && board != nullptr) {
         auto* piece = go.AddComponent<Chess>();
         piece->unitAI = copy;
-        piece->isOccupyNode = isOccupy;
+        piece->isOccupyNode = bOccupyNode;
         if (chess != nullptr) piece->transform.rotation = chess->transform.rotation;
         board->AddChess(piece);
         copy->chess = piece;

@@ -150,6 +150,8 @@ public:
     void KillGetMp(UnitAI* killed) override;
     double GetGaugeAddPer() const;
     void AddEnerge(double value);
+    // The violet energy, never above its maximum.
+    void SetEnergy(double value);
     void Avoid(int id, float dura);
     bool CheckAvoid(int id) const;
     // The cool-down from the record's and the attack speed; a speed of 0 or less keeps
@@ -165,7 +167,7 @@ public:
     SkillAI* activeSkill = nullptr;
 
     // A copy on another object, sharing the attributes, board and record.
-    HeroAI* MakeCopyTo(Engine::GameObject& go, bool bChess, bool isOccupy);
+    HeroAI* MakeCopyTo(Engine::GameObject& go, bool bChess, bool bOccupyNode);
 
 protected:
     void OnCreate() override;

@@ -49,10 +49,19 @@ void UnitAI::AddDigest(DigestSink& sink) const {
 void UnitAI::CountMainCast(SkillAI& cast) {
     ++skillCastCount;
     Engine::Ref<UnitAI> self(this);
-    cast.OnComplete.AddOnce([self](SkillAI*) {
-        UnitAI* unit = self.Get();
-        if (unit != nullptr && unit->skillCastCount == 1) unit->OnFirstSkillComplete.Dispatch(unit);
+    cast.OnComplete.AddOnce([self](SkillAI* completed) {
+        if (UnitAI* unit = self.Get()) unit->HandleSkillComplete(completed);
     });
+}
+
+void UnitAI::HandleSkillComplete(SkillAI*) {
+    if (skillCastCount == 1) OnFirstSkillComplete.Dispatch(this);
+}
+
+void UnitAI::SkillAICompelete() {
+    const HeroAI* hero = AsHero();
+    if (hero == nullptr || hero->summonBy == nullptr || BaseAI::IsNothing(this)) return;
+    BaseAI::DestroyObjAndAIs(GetGameObject());
 }
 
 void UnitAI::CastSkillPost(bool) {

@@ -55,7 +55,7 @@ public:
     int searches = 0; // how often the unit started a search
     float speed = 0.0f;
     float height = 0.0f;
-    float heightMultiplier = 1.0f;
+    float heightMul = 1.0f;
     bool isMoving = false;
     bool autoIdle = true;
     std::vector<UnitAI*> enemies;
@@ -231,6 +231,10 @@ public:
     void NotifyWayPointComplete() { OnWaypointComplete.Dispatch(this); }
     // A main cast began: the battle's first one tells OnFirstSkillComplete when it completes.
     void CountMainCast(SkillAI& cast);
+    // A main cast completed (heard once per cast).
+    void HandleSkillComplete(SkillAI* cast);
+    // A cast that destroys itself completed: a copy that cast for its summoner goes with it.
+    void SkillAICompelete();
 
     // Every HP change of a fight: the hooks may change the figure, then HP, statistics,
     // gauge and events, and death at 0. Answers a heal's overflow above hpMax, or the

@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <string>
+
 namespace Vek::Module::Battle {
 namespace {
 
@@ -299,6 +302,40 @@ TEST_F(BuffEffectsTest, ImmunitiesRefuseTheStatesTheyCover) {
     }
 }
 
+TEST_F(BuffEffectsTest, AStandingVisualEndsWithItsCarryingBuff) {
+    StateEffectData state;
+    state.stateType = StateEffectType::Stunned;
+    state.occasion = EffectOccasion::BuffFirstAdd;
+    ShieldData shield;
+    shield.shieldCalc = ShieldCalc::None;
+    PropertyEffectData gain;
+    gain.propertyId = EffectPropertyId::Gauge;
+    gain.value = 10.0f;
+    struct Case {
+        const char* what;
+        EffectData* effect;
+        FxData*& look;
+    };
+    std::deque<FxData> looks(3);
+    const Case cases[] = {{"state", &state, state.fxData},
+                          {"shield", &shield, shield.fxData},
+                          {"property", &gain, gain.fxData}};
+    int uid = 90;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        looks[i].name = std::string("Fx_") + c.what;
+        c.look = &looks[i];
+        Buff* carrier = Carry(*c.effect, ++uid);
+        Engine::GameObject* shown = BattleUtility::BattleObject()->FindChild(looks[i].name);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_FALSE(shown->IsDestroying());
+        carrier->Remove();
+        BuffField::Step(unit);
+        EXPECT_TRUE(shown->IsDestroying());
+    }
+}
+
 TEST_F(BuffEffectsTest, ASoulChainSharesUntilItsCasterDiesAndUnyieldingHoldsAFloor) {
     SoulChainData chain;
     chain.shareFactor = 0.5f;
@@ -321,7 +358,7 @@ TEST_F(BuffEffectsTest, ASoulChainSharesUntilItsCasterDiesAndUnyieldingHoldsAFlo
     unyielding.value = 0.3f;
     unyielding.preventUndeathDamage = false;
     unit->SetHp(200.0);
-    ShieldParam floor;
+    UnyieldingParam floor;
     floor.target = unit;
     UnyieldingEffect::Launch(unyielding, floor);
     HitVO low = Strike(50.0);

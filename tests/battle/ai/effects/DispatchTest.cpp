@@ -369,6 +369,7 @@ TEST_F(DispatchTest, PresentationRecordsDrawAlikeShownAndHeadlessAndOnlyTheirSho
     FxData shown;
     TextEffectData words;
     words.text = "ok";
+    words.isBonus = true;
     const std::vector<EffectData*> records{&visual, &shown, &words};
     std::uint64_t draws[2];
     for (bool headless : {true, false}) {
@@ -380,6 +381,9 @@ TEST_F(DispatchTest, PresentationRecordsDrawAlikeShownAndHeadlessAndOnlyTheirSho
         draws[headless ? 0 : 1] = Draws();
         EXPECT_EQ(presenter->Count("Visual"), headless ? 0 : 1);
         EXPECT_EQ(presenter->Count("PopUp"), headless ? 0 : 1);
+        if (!headless) {
+            EXPECT_TRUE(presenter->calls.back().ends_with("ok bonus")) << presenter->calls.back();
+        }
         BattlePresenter::Use(nullptr);
     }
     BattleUtility::LogicOnly = false;

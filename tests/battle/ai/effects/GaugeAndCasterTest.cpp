@@ -134,7 +134,7 @@ TEST_F(GaugeAndCasterTest, EveryStartDrawsOnceAndCastsWhenTheDrawIsBelowTheChanc
     EXPECT_EQ(a1->mp, 0.0) << "a sub-skill leaves the gauge alone";
 }
 
-TEST_F(GaugeAndCasterTest, AForkedCopyCastsFromTheTargetWithoutTouchingTheCaster) {
+TEST_F(GaugeAndCasterTest, AForkedCopyCastsFromTheTargetWithoutTouchingTheCasterAndGoesWithItsCast) {
     SkillData follow;
     CasterEffectData caster;
     caster.skillData = &follow;
@@ -149,6 +149,13 @@ TEST_F(GaugeAndCasterTest, AForkedCopyCastsFromTheTargetWithoutTouchingTheCaster
     EXPECT_EQ(copy->Position().z, e1->GetGameObject()->Position().z);
     EXPECT_EQ(a1->currentSkill, nullptr);
     EXPECT_FALSE(a1->isCastingSkill);
+
+    const Engine::Ref<Engine::GameObject> forked(copy);
+    for (int step = 0; step < 30 && !Casts().empty(); ++step) field.stepper.Step();
+    EXPECT_TRUE(Casts().empty());
+    EXPECT_TRUE(forked.Get() == nullptr || forked->IsDestroying())
+        << "the copy goes with the cast it was made for";
+    EXPECT_FALSE(a1->GetGameObject()->IsDestroying());
 }
 
 TEST_F(GaugeAndCasterTest, ABuffCarriedCastFallsBackToTheBuffsCasterAndAWaveStrikeAimsAtTheTarget) {

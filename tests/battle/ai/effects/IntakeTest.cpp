@@ -3,6 +3,8 @@
 
 #include "../AiField.h"
 
+#include "battle/ai/effects/DamageEffect.h"
+#include "battle/core/data/EffectRecords.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/core/units/SkillAI.h"
@@ -160,6 +162,41 @@ TEST_F(IntakeTest, ADyingUnitsCastEndsAsANormalEndAndItsAttackStops) {
     EXPECT_FALSE(victim->isCastingSkill);
     EXPECT_EQ(refunds, 0);
     EXPECT_EQ(victim->attackAI->state(), SkillState::IDLE);
+}
+
+// A damage record's attribute additions hold for its own strike only: the figure is the
+// stronger one, and the dealer's attributes are as before afterwards.
+TEST_F(IntakeTest, ARecordsAttributeAdditionsHoldForItsOwnStrikeOnly) {
+    dealer->heroProp->Plus(8, 100.0);  // Atk
+    dealer->heroProp->Plus(17, 100.0); // Accuracy: never dodged
+    std::vector<double> taken;
+    for (float added : {0.0f, 400.0f}) {
+        SCOPED_TRACE(added);
+        DamageData record;
+        record.ignoreParry = true;
+        if (added != 0.0f) {
+            PropOff atk;
+            atk.id = 8;
+            atk.value = added;
+            record.propadd = {atk};
+        }
+        const double before = victim->hp;
+        HitVO hit;
+        hit.caster = dealer;
+        hit.owner = dealer;
+        hit.mainTarget = victim;
+        DamageParam param;
+        param.caster = dealer;
+        param.target = victim;
+        param.hitVO = &hit;
+        DamageEffect(record).Start(param);
+        taken.push_back(before - victim->hp);
+        EXPECT_EQ(dealer->heroProp->Full(8), 101.0);
+    }
+    ASSERT_EQ(taken.size(), 2u);
+    // With no factor the figure is the formula's floor, a tenth of the Atk.
+    EXPECT_NEAR(taken[0], 10.1, 1e-5);
+    EXPECT_NEAR(taken[1], 50.1, 1e-5) << "an Atk of 501 for the strike";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "../AiField.h"
 
 #include "battle/ai/skills/SiegeAI.h"
+#include "battle/core/units/Behaviors.h"
 #include "battle/core/units/HeroAI.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,17 @@ TEST(SiegeTest, ItLivesItsHpAddSecondsAt100Hp) {
         EXPECT_EQ(siege->IsAlive(), !c.diesBy31s);
         EXPECT_EQ(timer->duration, 0.0 + (c.lifetime > 0.0 ? 0.0 : c.lifetime));
     }
+}
+
+// Only the siege hero's fights cast on a full gauge by themselves.
+TEST(SiegeTest, EveryFightItsHeroTakesUpCastsItsSkillOnAFullGauge) {
+    AiField field;
+    HeroAI* siege = field.Add({"S", 0, 0, 0});
+    HeroAI* hero = field.Add({"H", 0, 1, 0});
+    siege->GetGameObject()->AddComponent<SiegeAI>();
+    field.stepper.Step();
+    EXPECT_EQ(siege->behaviorMaster->GetBehavior<Combat>()->autoSkill, 1);
+    EXPECT_EQ(hero->behaviorMaster->GetBehavior<Combat>()->autoSkill, 0);
 }
 
 } // namespace

@@ -6,12 +6,14 @@
 #include "../AiField.h"
 
 #include "battle/ai/skills/SkillCastAI.h"
+#include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/scene/BattleWorld.h"
 #include "battle/core/units/Behaviors.h"
 #include "battle/core/world/IBattleWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace Vek::Module::Battle {
@@ -158,6 +160,30 @@ TEST_F(CastTimingTest, AStunInHoldReportsTheBreakAndKeepsTheUseCount) {
         Run(skill);
         EXPECT_EQ(caster->SkillUseTime, stunned ? 0 : 1);
     }
+}
+
+TEST_F(CastTimingTest, AnEnlargedCasterIsShownBackOnceHoweverItsCastEnds) {
+    record.enlargeCaster = true;
+    record.tAtkHold = 1.0f;
+    auto shown = std::make_shared<RecordingPresenter>();
+    auto previous = BattlePresenter::Use(shown);
+    for (bool stunned : {false, true}) {
+        SCOPED_TRACE(stunned ? "stunned" : "completed");
+        shown->calls.clear();
+        SkillCastAI* skill = Cast();
+        caster->currentSkill = skill;
+        caster->isCastingSkill = true;
+        field.stepper.Steps(3);
+        ASSERT_EQ(skill->lastState(), SkillState::HOLD);
+        if (stunned) skill->Stun();
+        Run(skill);
+        const auto back = std::count_if(
+            shown->calls.begin(), shown->calls.end(),
+            [](const std::string& call) { return call.starts_with("Enlarge") && call.ends_with("off"); });
+        EXPECT_EQ(shown->Count("Enlarge"), 2);
+        EXPECT_EQ(back, 1);
+    }
+    BattlePresenter::Use(previous);
 }
 
 TEST_F(CastTimingTest, TheAttackCoolDownStandsStillWhileACastRunsAndSilenceRefusesCasts) {

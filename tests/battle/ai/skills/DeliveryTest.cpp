@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Vek::Module::Battle {
 namespace {
 
@@ -75,6 +77,36 @@ TEST_F(DeliveryTest, AProjectileLandsOnTheSameStepWhateverThePresenter) {
     }
     // HOLD at step 3 launches; the flight starts at step 4 (two flight steps), 30 in all.
     EXPECT_EQ(arrivals, (std::vector<int>{32, 32}));
+}
+
+TEST_F(DeliveryTest, AProjectileFliesFromItsVisualsPlaceToTheTargetsPlacingAndFacesItsWay) {
+    record.type = SkillType::PROJECTILE;
+    projectile.projectTime = 1.0f;
+    projectile.projectType = ProjectType::Line;
+    projectile.targetPosition = EffectPosition::HEAD;
+    visual.position = EffectPosition::BODY;
+    UnitAI* target = field.Add({"E1", 1, 5, 3});
+    caster->height = 2.0f;
+    target->height = 3.0f;
+    caster->attackTarget = target;
+    Cast();
+    Projectile* flying = nullptr;
+    for (int step = 0; step < 10 && flying == nullptr; ++step) {
+        field.stepper.Step();
+        for (BaseAI* unit : BaseAI::AllUnits)
+            if (auto* found = dynamic_cast<Projectile*>(unit); found && !BaseAI::IsNothing(found))
+                flying = found;
+    }
+    ASSERT_NE(flying, nullptr);
+    field.stepper.Steps(10);
+    const Engine::Vector3 from = caster->GetGameObject()->Position();
+    const Engine::Vector3 to = target->GetGameObject()->Position();
+    const float t = flying->changeTimer;
+    const Engine::Vector3 at = flying->GetGameObject()->Position();
+    EXPECT_NEAR(at.y, from.y + 1.0f + (to.y + 3.0f - from.y - 1.0f) * t, 1e-4f) << "body to head";
+    EXPECT_NEAR(at.x, from.x + (to.x - from.x) * t, 1e-4f);
+    const float yaw = std::atan2(to.x - from.x, to.z - from.z) * 57.29578f;
+    EXPECT_NEAR(flying->GetGameObject()->LocalEulerAngles().y, yaw, 1e-3f);
 }
 
 TEST_F(DeliveryTest, AFlightOfNoTimeArrivesAtOnceAlsoOnAPausedClock) {

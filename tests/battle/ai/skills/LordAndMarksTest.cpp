@@ -184,12 +184,20 @@ protected:
     SkillData skill;
     MarkData record;
     BuffData buffRecord;
+
+    MarkParam MarkOf(Buff* buff, UnitAI* carrier) const {
+        MarkParam param;
+        param.buff = buff;
+        param.markTarget = carrier;
+        param.markOwner = owner;
+        return param;
+    }
 };
 
 TEST_F(MarksTest, TwoBuffsOfOneOwnerStackOneMarkThatGoesWithTheLast) {
     Buff first(&buffRecord), second(&buffRecord);
-    MarkEffect::Launch(record, &first, carriers[0], owner);
-    MarkEffect::Launch(record, &second, carriers[0], owner);
+    MarkEffect::Launch(record, MarkOf(&first, carriers[0]));
+    MarkEffect::Launch(record, MarkOf(&second, carriers[0]));
     EXPECT_EQ(Places(), "C0x2 - - - - - - -");
     first.OnRemove.Dispatch();
     EXPECT_EQ(Places(), "C0x1 - - - - - - -");
@@ -243,7 +251,7 @@ TEST_F(MarksTest, AnActiveOverrideAimsTheOwnersAttackWhileTheMarkHolds) {
     record.targetoverride.aoeanchor = AOEArchor::Marked;
     record.targetoverride.aoeparam = 3;
     Buff carrying(&buffRecord);
-    MarkEffect::Launch(record, &carrying, carriers[4], owner);
+    MarkEffect::Launch(record, MarkOf(&carrying, carriers[4]));
     EXPECT_EQ(attack->marked, carriers[4]);
     EXPECT_EQ(attack->tover.aoeparam, 3);
     EXPECT_EQ(attack->hitVO.minfo, attack->marks.get());
@@ -271,8 +279,8 @@ TEST_F(MarksTest, AReplacementPlaysOnTheCarrierAndTheRecordOnTheOthers) {
     EffectUtils::PlayEffects(EffectOccasion::Hit, {&played}, hit);
     BattlePresenter::Use(nullptr);
     ASSERT_EQ(presenter->calls.size(), 2u);
-    EXPECT_EQ(presenter->calls[0], "PopUp " + std::to_string(carriers[0]->uniqueId) + " record");
-    EXPECT_EQ(presenter->calls[1], "PopUp " + std::to_string(carriers[1]->uniqueId) + " replaced");
+    EXPECT_EQ(presenter->calls[0], "PopUp " + std::to_string(carriers[0]->uniqueId) + " record bonus");
+    EXPECT_EQ(presenter->calls[1], "PopUp " + std::to_string(carriers[1]->uniqueId) + " replaced bonus");
 }
 
 } // namespace

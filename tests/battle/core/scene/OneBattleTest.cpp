@@ -10,17 +10,20 @@
 #include "BattleRun.h"
 
 #include "battle/ai/effects/EffectUtils.h"
+#include "battle/ai/effects/ReliefEffect.h"
 #include "battle/ai/units/BattlePresenter.h"
 #include "battle/core/data/EffectRecords.h"
-#include "battle/core/legion/RefTroopControl.h"
+#include "battle/core/legion/ReliefTroopController.h"
 #include "battle/core/model/BattlePause.h"
 #include "battle/core/record/HeroInfo.h"
 #include "battle/core/units/Buff.h"
 #include "battle/core/units/MasterAI.h"
+#include "battle/core/units/Troop.h"
 #include "battle/core/world/BattleHolds.h"
 #include "battle/core/world/BattleTime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "tests/core/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -228,9 +231,9 @@ TEST(ReliefBattleTest, TheReferenceHeroComesAfterTheLordsFirstSkill) {
         std::vector<int> cells;
         int cell;
     };
-    for (const Case& c : {Case{{4, 1, 7}, 4}, Case{{}, RefTroopControl::kFallbackCell}}) {
+    for (const Case& c : {Case{{4, 1, 7}, 4}, Case{{}, ReliefTroopController::kFallbackCell}}) {
         Engine::Scene scene;
-        auto* control = Engine::GameObject::Create("ref")->AddComponent<RefTroopControl>();
+        auto* control = Engine::GameObject::Create("ref")->AddComponent<ReliefTroopController>();
         control->heroPositions = c.cells;
         EXPECT_EQ(control->CellOf(static_cast<int>(HeroRangeType::Melee)), c.cell);
     }
@@ -239,18 +242,51 @@ TEST(ReliefBattleTest, TheReferenceHeroComesAfterTheLordsFirstSkill) {
         battle.data->legionA->refTroop = battle.data->legionA->troops[1];
         battle.vo.refHeroInfoA = HeroInfo::CreateInstance(102, true);
         battle.Frames(1);
-        RefTroopControl* control = battle.world->refTroopControl;
+        ReliefTroopController* control = battle.world->reliefTroopController;
         EXPECT_NE(control, nullptr);
         if (control == nullptr) return std::make_tuple(battle.digests, false, 0, std::size_t{0});
         control->heroPositions = {4, 1, 7};
         control->ListenToLords();
+        Core::Testing::LogCapture log;
         battle.RunShown(kBudget);
+        // The hero's visual comes only in a shown battle, or the missing record is reported.
+        const std::size_t shownVisuals =
+            control->fxEffects.size() +
+            static_cast<std::size_t>(log.Count("BattleBundle RefReliefFxData is null"));
+        EXPECT_EQ(shownVisuals, shown ? 1u : 0u);
         return std::make_tuple(battle.digests, battle.vo.resultVO.isWin, battle.vo.resultVO.star,
                                battle.world->legionA->heroes.size());
     };
     const auto shown = run(true);
     EXPECT_EQ(std::get<3>(shown), 6u) << "the reference hero came once";
     EXPECT_EQ(shown, run(false));
+}
+
+// A relief hero walks to its troop's formation cell, and on to its follow anchor when that
+// stands elsewhere.
+TEST(ReliefBattleTest, AReliefHerosWayIsItsCellThenItsAnchorWhenElsewhere) {
+    Engine::Scene scene;
+    auto* hero = Engine::GameObject::Create("hero")->AddComponent<HeroAI>();
+    EXPECT_TRUE(ReliefEffect::GetWayPointsOfReliefTroop(*hero).empty()) << "no troop, no way";
+    Troop troop;
+    hero->troop = &troop;
+    Engine::GameObject* cell = Engine::GameObject::Create("cell");
+    cell->SetPosition({2.0f, 0.0f, 3.0f});
+    troop.followCell = cell;
+    Engine::GameObject* elsewhere = Engine::GameObject::Create("anchor");
+    elsewhere->SetPosition({5.0f, 0.0f, 3.0f});
+    struct Case {
+        Engine::GameObject* anchor;
+        std::size_t points;
+    };
+    for (const Case& c : {Case{nullptr, 1}, Case{cell, 1}, Case{elsewhere, 2}}) {
+        hero->followTransform = c.anchor;
+        const std::vector<Engine::Vector3> way = ReliefEffect::GetWayPointsOfReliefTroop(*hero);
+        ASSERT_EQ(way.size(), c.points);
+        EXPECT_EQ(way.front().x, 2.0f);
+        EXPECT_EQ(way.back().x, c.points == 2 ? 5.0f : 2.0f);
+    }
+    hero->troop = nullptr; // the troop goes before the scene
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, OneBattleTest,

@@ -1,5 +1,7 @@
-#include "battle/core/legion/RefTroopControl.h"
+#include "battle/core/legion/ReliefTroopController.h"
 
+#include "battle/ai/effects/FxEffect.h"
+#include "battle/core/data/BundleProvider.h"
 #include "battle/core/data/UnitRecords.h"
 #include "battle/core/legion/Legion.h"
 #include "battle/core/record/BattleVO.h"
@@ -9,20 +11,18 @@
 #include "core/Debugger.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConstVars.h"
+#include "engine/scene/GameObject.h"
 
 #include <algorithm>
 
 namespace Vek::Module::Battle {
 
-void RefTroopControl::Init(Legion* a, Legion* b, BattleVO* record, const LegionData* dataA,
-                           const LegionData* dataB) {
+void ReliefTroopController::InitializationRef(Legion* a, Legion* b, BattleVO* record, const LegionData* dataA,
+                                              const LegionData* dataB) {
     SetLegion(a, b);
     battleVO = record;
     state = Enter;
-    if (troopDataA == nullptr && troopDataB == nullptr) {
-        troopDataA = dataA != nullptr ? dataA->refTroop : nullptr;
-        troopDataB = dataB != nullptr ? dataB->refTroop : nullptr;
-    }
+    if (troopDataA == nullptr && troopDataB == nullptr) CreatTroopData(dataA, dataB);
     heroPositions.clear();
     if (Core::ConfigManager::instance) {
         const auto table =
@@ -37,36 +37,45 @@ void RefTroopControl::Init(Legion* a, Legion* b, BattleVO* record, const LegionD
     ListenToLords();
 }
 
-void RefTroopControl::ListenToLords() {
+void ReliefTroopController::CreatTroopData(const LegionData* dataA, const LegionData* dataB) {
+    troopDataA = dataA != nullptr ? dataA->refTroop : nullptr;
+    troopDataB = dataB != nullptr ? dataB->refTroop : nullptr;
+}
+
+void ReliefTroopController::ListenToLords() {
     Legion* a = legionA;
     Legion* b = legionB;
     if (a != nullptr && a->master != nullptr) {
         masterA = a->master;
         listenA_ = masterA->OnSkillpost.AddListener([this, alive = alive_](UnitAI*) {
-            if (*alive) CreateRef(true);
+            if (*alive) CreateRefA();
         });
     }
     if (b != nullptr && b->master != nullptr) {
         masterB = b->master;
         listenB_ = masterB->OnSkillpost.AddListener([this, alive = alive_](UnitAI*) {
-            if (*alive) CreateRef(false);
+            if (*alive) CreateRefB();
         });
     }
 }
 
-bool RefTroopControl::battleHasRef() const {
+bool ReliefTroopController::battleHasRef() const {
     const IBattleWorld* world = BattleUtility::battleSchedular;
     return battleVO != nullptr && world != nullptr && (battleVO->isPvP || state == Enter) &&
            legionA != nullptr && legionB != nullptr;
 }
 
-int RefTroopControl::CellOf(int rangeType) const {
+int ReliefTroopController::CellOf(int rangeType) const {
     return rangeType >= 0 && rangeType < static_cast<int>(heroPositions.size())
                ? heroPositions[static_cast<std::size_t>(rangeType)]
                : kFallbackCell;
 }
 
-void RefTroopControl::CreateRef(bool sideA) {
+void ReliefTroopController::CreateRefA() { CreateRef(true); }
+
+void ReliefTroopController::CreateRefB() { CreateRef(false); }
+
+void ReliefTroopController::CreateRef(bool sideA) {
     // At most once per side, whether or not the hero could come.
     MasterAI*& lord = sideA ? masterA : masterB;
     Engine::ListenerId& listener = sideA ? listenA_ : listenB_;
@@ -77,7 +86,8 @@ void RefTroopControl::CreateRef(bool sideA) {
     lord = nullptr;
 }
 
-HeroAI* RefTroopControl::CreatHero(Legion* legion, const TroopData* troop, std::shared_ptr<HeroInfo> record) {
+HeroAI* ReliefTroopController::CreatHero(Legion* legion, const TroopData* troop,
+                                         std::shared_ptr<HeroInfo> record) {
     IBattleWorld* world = BattleUtility::battleSchedular;
     if (legion == nullptr || troop == nullptr || troop->heroData == nullptr || !record || world == nullptr)
         return nullptr;
@@ -91,13 +101,24 @@ HeroAI* RefTroopControl::CreatHero(Legion* legion, const TroopData* troop, std::
     hero->isRelief = true;
     // The own side's reference hero with a skill gets its head.
     if (legion->side == 0 && troop->heroData->skillData != nullptr) BattleUtility::AddHeroCell(hero);
+    if (!BattleUtility::LogicOnly) {
+        BundleProvider* bundle = BattleUtility::bundleData();
+        FxData* look = bundle != nullptr ? bundle->refReliefFxData() : nullptr;
+        if (look == nullptr)
+            Core::Debugger::LogError("BattleBundle RefReliefFxData is null");
+        else
+            fxEffects.emplace_back(FxEffect::Play(look, *hero));
+    }
     return hero;
 }
 
-void RefTroopControl::OnDestroy() {
+void ReliefTroopController::OnDestroy() {
     // The lords may already be gone with their legions: their listeners just fall silent.
     *alive_ = false;
     masterA = masterB = nullptr;
+    for (const Engine::Ref<Engine::GameObject>& shown : fxEffects)
+        if (Engine::GameObject* object = shown.Get()) Engine::Object::Destroy(object);
+    fxEffects.clear();
     Engine::Component::OnDestroy();
 }
 

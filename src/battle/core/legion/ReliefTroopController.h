@@ -7,9 +7,14 @@
 
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 #include <memory>
 #include <vector>
+
+namespace Vek::Engine {
+class GameObject;
+}
 
 namespace Vek::Module::Battle {
 
@@ -21,9 +26,9 @@ class LegionData;
 class MasterAI;
 class TroopData;
 
-class RefTroopControl : public Engine::Component {
+class ReliefTroopController : public Engine::Component {
 public:
-    enum State { Enter = 0, Out = 1 };
+    enum ReliefPVEEnterBattleState { Enter = 0, Out = 1 };
     static constexpr int kCellsRow = 576;
     static constexpr int kFallbackCell = 5;
 
@@ -32,13 +37,16 @@ public:
     BattleVO* battleVO = nullptr;
     const TroopData* troopDataA = nullptr;
     const TroopData* troopDataB = nullptr;
-    State state = Out;
+    ReliefPVEEnterBattleState state = Out;
     MasterAI* masterA = nullptr;
     MasterAI* masterB = nullptr;
     // Formation cell per hero range type.
     std::vector<int> heroPositions;
+    // The visuals the reference heroes came in with, shown battles only.
+    std::vector<Engine::Ref<Engine::GameObject>> fxEffects;
 
-    void Init(Legion* a, Legion* b, BattleVO* record, const LegionData* dataA, const LegionData* dataB);
+    void InitializationRef(Legion* a, Legion* b, BattleVO* record, const LegionData* dataA,
+                           const LegionData* dataB);
     // Each lord's first finished skill lets its side's reference hero in.
     void ListenToLords();
     void SetLegion(Legion* a, Legion* b) {
@@ -54,6 +62,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Each side's reference troop template from its legion data, when none is set yet.
+    void CreatTroopData(const LegionData* dataA, const LegionData* dataB);
+    void CreateRefA();
+    void CreateRefB();
     void CreateRef(bool sideA);
     Engine::ListenerId listenA_ = 0;
     Engine::ListenerId listenB_ = 0;
