@@ -559,6 +559,8 @@ void HorseView::HandleOnOpenEnhanceHorseSoulView(const std::shared_ptr<HorseSoul
     services->menus->OpenMenu(kSoulFeedMenu, [soul](UI::Window& window) {
         auto* feed = dynamic_cast<HorseSoulEnhancePanel*>(&window);
         if (!feed) return;
+        if (const HorseWindowServices* opened = HorseWindowServices::current; opened && opened->configs)
+            feed->horseSoulExpSet = opened->configs->GetConfig<std::int32_t, Core::PB::HorseSoulExpConfig>();
         feed->InitPanel();
         feed->UpdateEnhanceView(soul);
     });

@@ -250,8 +250,9 @@ TEST(HorseScreenRoadTest, TheDetailWindowAwakensTheWindSoulIntoTheStormSoul) {
 }
 
 // The feeding round trip: the fire soul is taken off into the pack; the wind soul's
-// detail opens the feeding window; the fire soul chosen by hand flies to the wind soul's
-// picture, and the automatic choice keeps it (50
+// detail opens the feeding window with the present experience bar alone; the fire soul
+// chosen by hand raises the preview bar and flies to the wind soul's picture, and the
+// automatic choice keeps it (50
 // experience, no level gained); feeding sends the soul request with the fire soul as the
 // material, the server adds its experience to the wind soul and removes it, and the
 // window floats the gain.
@@ -277,7 +278,11 @@ TEST(HorseScreenRoadTest, TheFeedingWindowFeedsThePackSoulToTheWindSoul) {
                                                "wait 0.5\n"
                                                "click HorseSoulDetail/BtnEnhance\n"
                                                "wait 0.5\n"
+                                               "expect-text HorseSoulEnhance/LevelShow +2\n"
+                                               "expect-shown HorseSoulEnhance/ProgressBar/Bar1\n"
+                                               "expect-gone HorseSoulEnhance/ProgressBar/Bar0\n"
                                                "click HorseSoulEnhance/Grid/Items/IconContain/Icon0\n"
+                                               "expect-shown HorseSoulEnhance/ProgressBar/Bar0\n"
                                                "expect-shown HorseSoulEnhance/FlyPanel/Fly0\n"
                                                "expect-text HorseSoulEnhance/ExpAdd +50\n"
                                                "wait 0.7\n"
