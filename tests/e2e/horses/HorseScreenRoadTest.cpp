@@ -184,7 +184,8 @@ TEST(HorseScreenRoadTest, TheRingRemovesASoulAndFitsItIntoAnOpenSlot) {
 
 // The awakening round trip: the wind soul at level 2 in slot 2, with the shards its
 // awakening takes held, carries the slot's red point and offers its awakening; the
-// window previews the storm soul it becomes at the level its experience gives and the two
+// window previews the storm soul it becomes (its picture and experience bar) at the level
+// its experience gives and, with the shard's picture, the two
 // shards the row takes of the 19 held. Awakening sends the request for the soul; the
 // server turns it into the storm soul in place, the window closes and the ring plays the
 // effect on slot 2.
@@ -217,6 +218,9 @@ TEST(HorseScreenRoadTest, TheDetailWindowAwakensTheWindSoulIntoTheStormSoul) {
                                                "wait 0.5\n"
                                                "expect-shown HorseSoulAwake/BtnAwake\n"
                                                "expect-gone HorseSoulAwake/Material1\n"
+                                               "expect-sprite HorseSoulAwake/Material0/Icon Icon/Shard/1101\n"
+                                               "expect-sprite HorseSoulAwake/Picture Icon/Item/4103\n"
+                                               "expect-shown HorseSoulAwake/Progress/Fill\n"
                                                "screenshot " +
                                                shot +
                                                "\n"
