@@ -35,10 +35,8 @@ std::int64_t ExperienceOf(const Inventory::Item& item) {
     const auto* soul = dynamic_cast<const HorseSoulItem*>(&item);
     return soul ? soul->experiments : 0;
 }
-std::string WithValue(std::string text, std::int64_t value) {
-    const std::size_t at = text.find("{0}");
-    if (at != std::string::npos) text.replace(at, 3, std::to_string(value));
-    return text;
+std::string WithValue(const std::string& text, std::int64_t value) {
+    return HorseViewRules::Filled(text, {std::to_string(value)});
 }
 } // namespace
 

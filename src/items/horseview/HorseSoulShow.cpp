@@ -11,21 +11,13 @@
 
 namespace Vek::Module::Horse {
 
-namespace {
-std::string Filled(std::string format, const std::string& level, const std::string& name) {
-    for (const auto& [mark, value] : {std::pair<std::string, std::string>{"{0}", level}, {"{1}", name}})
-        if (const std::size_t at = format.find(mark); at != std::string::npos) format.replace(at, 3, value);
-    return format;
-}
-} // namespace
-
 void HorseSoulShow::SetSoul(const HorseSoulItem& source) {
     Engine::GameObject* self = GetGameObject();
     if (auto* picture = self->GetComponentAt<Engine::UISprite>("Sprite"))
         picture->spriteName = source.AssetName();
     if (auto* name = self->GetComponentAt<Engine::UILabel>("Name"))
-        name->text(Filled(Utils::Localized::Instance().Replace(kNameFormatText),
-                          std::to_string(source.level()), source.Name()));
+        name->text(HorseViewRules::Filled(Utils::Localized::Instance().Replace(kNameFormatText),
+                                          {std::to_string(source.level()), source.Name()}));
     const HorseSoulConfig* row = source.horseSoulConfig;
     const auto index = row ? HorseViewRules::LevelIndex(source.level(), row->propArr.size()) : std::nullopt;
     const auto prop = index ? Props::PropStatic::ToProp(row->propArr[*index]) : nullptr;

@@ -487,7 +487,7 @@ void HorseView::UpdateSoulPackRedPoint() {
         ShowPart("BtnSoulPacket/RedPoint", false);
         return;
     }
-    const int shard = SoulMergeRules::kSoulShards[0];
+    const int shard = SoulMergeRules::useItemArr[0];
     ShowPart("BtnSoulPacket/RedPoint",
              items->pack->GetItemCountByID(static_cast<std::uint32_t>(shard), 0) >=
                  SoulMergeRules::MergeNumber(*items->factory->itemAssemConfig, shard));
