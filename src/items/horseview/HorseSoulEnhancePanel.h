@@ -8,18 +8,12 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
 #include "items/core/IItemSubSys.h"
+#include "items/horseview/HorseSoulLines.h"
 #include "ui/framework/Window.h"
 
 #include <memory>
 #include <vector>
 
-namespace Vek::Core {
-template <class K, class T>
-class ConfigSet;
-}
-namespace Vek::Core::PB {
-class HorseSoulExpConfig;
-}
 namespace Vek::Engine {
 class UILabel;
 class UISprite;
@@ -44,7 +38,6 @@ class HorseSoulItem;
 
 class HorseSoulEnhancePanel : public Engine::CloneableComponent<HorseSoulEnhancePanel, UI::Window> {
 public:
-    using ExpSet = Core::ConfigSet<std::int32_t, Core::PB::HorseSoulExpConfig>;
     static constexpr int kMenuId = 73;
     static constexpr int kAutoLevelsConst = 891, kAutoColoursConst = 892;
     static constexpr int kGainText = 251, kConfineText = 776;
@@ -59,7 +52,7 @@ public:
     std::string_view TypeName() const override { return "HorseSoulEnhancePanel"; }
 
     // The experience thresholds by colour, set by the opener.
-    std::shared_ptr<ExpSet> horseSoulExpSet;
+    std::shared_ptr<HorseSoulExpSet> horseSoulExpSet;
 
     void InitPanel();
     // Without a soul: the fed soul again after a feed, else the window hides.

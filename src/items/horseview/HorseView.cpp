@@ -441,6 +441,7 @@ void HorseView::OnShowHorseSoulPacket() {
         packet->onMergeHorseSoul = [view](const Inventory::ItemPtr& shard) {
             if (HorseView* alive = view.Get()) alive->OnShowHorseSoulMerge(shard);
         };
+        packet->horseSoulExpSet = SoulExperienceTable();
         packet->Open(false);
     });
 }
@@ -476,6 +477,7 @@ void HorseView::OnShowHorseSoulPacketClick() {
         packet->onMergeHorseSoul = [view](const Inventory::ItemPtr& shard) {
             if (HorseView* alive = view.Get()) alive->OnShowHorseSoulMerge(shard);
         };
+        packet->horseSoulExpSet = SoulExperienceTable();
         packet->Open(true);
     });
 }
@@ -511,24 +513,26 @@ void HorseView::OnShowHorseSoulMerge(const Inventory::ItemPtr& item) {
 }
 
 void HorseView::OnShowHorseSoulDetailView(int slot) {
-    if (other_) return;
     const HorseWindowServices* services = Services();
     HorseSoulAI* widget = souls_ ? souls_->Slot(slot) : nullptr;
     const auto soul = widget ? std::dynamic_pointer_cast<HorseSoulItem>(widget->item) : nullptr;
     if (!services || !services->menus || !soul) return;
-    services->menus->OpenMenu(
-        kSoulDetailMenu, [view = Engine::Ref<HorseView>(this), soul](UI::Window& window) {
-            auto* detail = dynamic_cast<HorseSoulDetailView*>(&window);
-            if (!detail) return;
-            detail->currentItem = soul;
-            detail->onDisarmHorseSoul = [view](const Inventory::ItemPtr& item) {
-                if (HorseView* alive = view.Get()) alive->HandleOnDisarmHorseSoul(item);
-            };
-            detail->onOpenEnhanceHorseSoulView = [view](const std::shared_ptr<HorseSoulItem>& item) {
-                if (HorseView* alive = view.Get()) alive->HandleOnOpenEnhanceHorseSoulView(item);
-            };
-            detail->UpdateView();
-        });
+    services->menus->OpenMenu(kSoulDetailMenu, [view = Engine::Ref<HorseView>(this), soul,
+                                                other = other_.has_value()](UI::Window& window) {
+        auto* detail = dynamic_cast<HorseSoulDetailView*>(&window);
+        if (!detail) return;
+        detail->currentItem = soul;
+        // Another player's soul is shown without its buttons.
+        detail->disableBtn(other);
+        detail->horseSoulExpSet = SoulExperienceTable();
+        detail->onDisarmHorseSoul = [view](const Inventory::ItemPtr& item) {
+            if (HorseView* alive = view.Get()) alive->HandleOnDisarmHorseSoul(item);
+        };
+        detail->onOpenEnhanceHorseSoulView = [view](const std::shared_ptr<HorseSoulItem>& item) {
+            if (HorseView* alive = view.Get()) alive->HandleOnOpenEnhanceHorseSoulView(item);
+        };
+        detail->UpdateView();
+    });
 }
 
 void HorseView::HandleOnEquipHorseSoul(const Inventory::ItemPtr& soul) {
@@ -559,11 +563,17 @@ void HorseView::HandleOnOpenEnhanceHorseSoulView(const std::shared_ptr<HorseSoul
     services->menus->OpenMenu(kSoulFeedMenu, [soul](UI::Window& window) {
         auto* feed = dynamic_cast<HorseSoulEnhancePanel*>(&window);
         if (!feed) return;
-        if (const HorseWindowServices* opened = HorseWindowServices::current; opened && opened->configs)
-            feed->horseSoulExpSet = opened->configs->GetConfig<std::int32_t, Core::PB::HorseSoulExpConfig>();
+        feed->horseSoulExpSet = SoulExperienceTable();
         feed->InitPanel();
         feed->UpdateEnhanceView(soul);
     });
+}
+
+std::shared_ptr<HorseSoulExpSet> HorseView::SoulExperienceTable() {
+    const HorseWindowServices* services = HorseWindowServices::current;
+    return services && services->configs
+               ? services->configs->GetConfig<std::int32_t, Core::PB::HorseSoulExpConfig>()
+               : nullptr;
 }
 
 void HorseView::Close() {

@@ -5,6 +5,7 @@
 // change the attribute gains float over the horse.
 
 #include "items/core/IItemSubSys.h"
+#include "items/horseview/HorseSoulLines.h"
 #include "items/horseview/HorseViewRules.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "ui/framework/Window.h"
@@ -98,6 +99,8 @@ private:
     bool Awakenable(const HorseSoulItem& soul) const;
     void ShowPart(const char* path, bool shown) const;
     const HorseWindowServices* Services() const { return HorseWindowServices::current; }
+    // The soul experience thresholds the soul windows read.
+    static std::shared_ptr<HorseSoulExpSet> SoulExperienceTable();
 
     std::vector<HorseHero> heroes_;
     // The other player shown, none for the own heroes.

@@ -326,6 +326,42 @@ TEST(HorseScreenRoadTest, TheFeedingWindowFeedsThePackSoulToTheWindSoul) {
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
+// The soul pack's picture follows the chosen item's kind: the bright soul shard, listed
+// first, is one of the two shards drawn as a plain image; the horse soul shard after it
+// shows the sprite of its icon instead.
+TEST(HorseScreenRoadTest, ThePackDrawsTheBrightShardAsAnImageAndTheOthersAsSprites) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    peers.game.Items().PrepareBook("demo", [](Book& book) { book.stacks[325] = 4; });
+    const std::string shot = kBuild + "/tests/e2e/horses/horsesoulpack-image.png";
+    std::filesystem::remove(shot);
+    const std::string icons = "HorseSoulPacket/Grid/Items/IconContain/Icon";
+    const std::string script = WriteScript("horsesoulpackimage",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu71\n"
+                                           "wait 0.5\n"
+                                           "click HorseView/BtnSoulPacket\n"
+                                           "wait 0.5\n"
+                                           "expect-sprite HorseSoulPacket/Image Icon_Shard_325\n"
+                                           "expect-gone HorseSoulPacket/Picture\n"
+                                           "expect-shown HorseSoulPacket/Btns/MergeBtn\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click " +
+                                               icons +
+                                               "1\n"
+                                               "wait 0.5\n"
+                                               "expect-sprite HorseSoulPacket/Picture Icon/Shard/298\n"
+                                               "expect-gone HorseSoulPacket/Image\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horsesoulpackimage");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 // The rider's head in the head row lights its red point while the pack holds a better soul
 // of a kind the horse wears: a second wind soul with more experience than the fitted one.
 // Taking the fitted wind soul off leaves no wind soul on the horse to better, and the
