@@ -114,11 +114,14 @@ TEST(MerchantRoadTest, TheCraftTooltipShowsTheUnreachedTierInItsColourAndBar) {
 }
 
 // The daily trade from the merchant's menu: the day's quest (1, from the merchant word
-// sent at login) names its three goods; none is handed in yet, so the box stays closed.
+// sent at login) names its three goods, the two the pack holds enough of lit and in the
+// held colour, the sword shards (two of five held) in the short colour; none is handed in
+// yet, so the box stays closed.
 TEST(MerchantRoadTest, TheDailyTradeShowsTheQuestsThreeGoodsWithTheBoxClosed) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
+    peers.game.Items().PrepareBook("demo", [](Book& book) { book.stacks[1001] = 2; });
     const std::string shot = kBuild + "/tests/e2e/items/silkroad.png";
     std::filesystem::remove(shot);
     const std::string script = WriteScript("merchant-trade",
@@ -127,8 +130,11 @@ TEST(MerchantRoadTest, TheDailyTradeShowsTheQuestsThreeGoodsWithTheBoxClosed) {
                                            "click ImperialCity/Map/AnimContainer/Merchant/Horse\n"
                                            "click ImperialCity/OptionView/Cells/392\n"
                                            "wait 1\n"
-                                           "expect-text SilkRoad/Steps/Step0/Name Bread x2\n"
-                                           "expect-text SilkRoad/Steps/Step1/Name Wine x1\n"
+                                           "expect-text SilkRoad/Steps/Step0/Name [11d311]Bread x2[-]\n"
+                                           "expect-text SilkRoad/Steps/Step1/Name [11d311]Wine x1[-]\n"
+                                           "expect-text SilkRoad/Steps/Step2/Name [ffe11a]Sword shard x5[-]\n"
+                                           "expect-shown SilkRoad/Steps/Step1/Effect\n"
+                                           "expect-gone SilkRoad/Steps/Step2/Effect\n"
                                            "expect-shown SilkRoad/Box/Close\n"
                                            "expect-gone SilkRoad/Box/Open\n"
                                            "screenshot " +
@@ -168,6 +174,7 @@ TEST(MerchantRoadTest, TheBreadTilePaysTheTradesFirstStepFromTheNeededItemWindow
                                                "wait 1.5\n"
                                                "expect-gone ItemDetailPanel\n"
                                                "expect-shown SilkRoad\n"
+                                               "expect-text SilkRoad/Steps/Step0/Name [11d311]已交付[-]\n"
                                                "click SilkRoad/Steps/Step0/Button\n"
                                                "wait 0.5\n");
     const ClientRun run = RunClient(
@@ -182,6 +189,8 @@ TEST(MerchantRoadTest, TheBreadTilePaysTheTradesFirstStepFromTheNeededItemWindow
         }
     EXPECT_EQ(steps, (std::vector<std::uint32_t>{1})) << "one payment, of the first step";
     EXPECT_EQ(peers.game.Items().Of("demo").stacks.at(501), 3) << "two of the five breads handed in";
+    EXPECT_NE(run.output.find("SilkRoadItem: step 1 done, its particles play"), std::string::npos)
+        << run.output;
     EXPECT_EQ(run.output.find("not find SystemMessage"), std::string::npos)
         << "a second touch on the paid tile says it is handed in\n"
         << run.output;
