@@ -361,9 +361,9 @@ void HorseSoulEnhancePanel::OnAutoSelectClick() {
         expAdd_ += grid[index].experience;
     }
     levelNow_ = Feed::NextLevel(exps, currentItem_->experiments + expAdd_);
-    ItemForAutoSelect_ = choice.remembered ? itemShow_[*choice.remembered] : nullptr;
-    if (choosedItem_.empty() && ItemForAutoSelect_) {
-        SelectItem(ItemForAutoSelect_);
+    ItemForAutoSelect = choice.remembered ? itemShow_[*choice.remembered] : nullptr;
+    if (choosedItem_.empty() && ItemForAutoSelect) {
+        SelectItem(ItemForAutoSelect);
         return;
     }
     if (choosedItem_.empty()) {

@@ -102,7 +102,7 @@ private:
     bool isAddEnough_ = false;
     int levelNow_ = 0;
     int autocolor_ = 0;
-    Inventory::ItemPtr ItemForAutoSelect_;
+    Inventory::ItemPtr ItemForAutoSelect;
     bool isAutoSelect_ = false;
     bool isEnhanceCicked_ = false;
     std::shared_ptr<HorseSoulItem> saveItem_;

@@ -40,8 +40,8 @@ void HorseSoulPacket::Awake() {
     soulImage_ = self->GetComponentAt<CommonUI::UIImage>("Image");
     soulName_ = self->GetComponentAt<Engine::UILabel>("Name");
     shardLabel_ = self->GetComponentAt<Engine::UILabel>("Shard/Desc");
-    ExperienceSoulValue_ = self->GetComponentAt<Engine::UILabel>("ExperienceSoul/Value");
-    ExperienceLabel_ = self->GetComponentAt<Engine::UILabel>("ExperienceSoul/Label");
+    ExperienceSoulValue = self->GetComponentAt<Engine::UILabel>("ExperienceSoul/Value");
+    ExperienceLabel = self->GetComponentAt<Engine::UILabel>("ExperienceSoul/Label");
     if (Engine::GameObject* lines = self->FindChild("Soul")) soulLines_.Find(*lines);
     Engine::UIEventListener::BindClicks(self, this,
                                         {
@@ -146,14 +146,14 @@ void HorseSoulPacket::OnCurrentItemChange(const Inventory::ItemPtr& item) {
             soulLines_.Show(*soul, horseSoulExpSet);
     } else if (kind == Kind::Shard) {
         if (shardLabel_ && item->Config()) shardLabel_->text(item->Config()->desc());
-    } else if (ExperienceSoulValue_) {
+    } else if (ExperienceSoulValue) {
         if (const auto soul = std::dynamic_pointer_cast<HorseSoulItem>(item))
-            ExperienceSoulValue_->text(std::to_string(soul->experiments));
-        if (ExperienceLabel_) {
-            Engine::GameObject* value = ExperienceSoulValue_->GetGameObject();
-            ExperienceLabel_->GetGameObject()->SetLocalPosition(
+            ExperienceSoulValue->text(std::to_string(soul->experiments));
+        if (ExperienceLabel) {
+            Engine::GameObject* value = ExperienceSoulValue->GetGameObject();
+            ExperienceLabel->GetGameObject()->SetLocalPosition(
                 value->LocalPosition() +
-                Engine::Vector3{static_cast<float>(ExperienceSoulValue_->width()) + kExperienceLabelGap, 0.f,
+                Engine::Vector3{static_cast<float>(ExperienceSoulValue->width()) + kExperienceLabelGap, 0.f,
                                 0.f});
         }
     }

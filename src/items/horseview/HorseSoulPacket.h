@@ -77,7 +77,7 @@ private:
     Engine::Ref<Inventory::ItemGrid> grid_;
     Engine::Ref<Engine::UISprite> soulSprite_;
     Engine::Ref<CommonUI::UIImage> soulImage_;
-    Engine::Ref<Engine::UILabel> soulName_, shardLabel_, ExperienceSoulValue_, ExperienceLabel_;
+    Engine::Ref<Engine::UILabel> soulName_, shardLabel_, ExperienceSoulValue, ExperienceLabel;
     SoulLines soulLines_;
     std::vector<Inventory::ItemPtr> itemShow_;
     Inventory::ItemPtr currentItem_;
