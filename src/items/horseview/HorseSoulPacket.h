@@ -63,6 +63,7 @@ public:
     void OnMergeClick();
 
     static Kind KindOf(const Inventory::Item& item);
+    const Inventory::ItemPtr& CurrentItem() const { return currentItem_; }
 
 protected:
     void Awake() override;
