@@ -3,7 +3,8 @@
 // one-star jade seal, which was refined past its star, so the activation asks first; the
 // server lights the stripe, spends the seal and an ink stone, and the cell lights, its
 // burst played once. The second hero wears a full amber seal: at lord level 50 its
-// awakening is allowed, the server turns it into the awakened jade seal with one star,
+// awakening is allowed, its window shows the two materials it takes, the server turns
+// it into the awakened jade seal with one star,
 // and the result shows.
 
 #include "proto/C_Seal_ActiveStripe_0x52A.h"
@@ -81,6 +82,8 @@ TEST(SealWakeRoadTest, AStripeLightsForASpentSealAndAFullSealAwakens) {
                                                "wait 1\n"
                                                "expect-shown SealWeakUp/BtnOk\n"
                                                "expect-shown SealWeakUp/Right/Name\n"
+                                               "expect-sprite SealWeakUp/Material1 Icon/Item/506\n"
+                                               "expect-sprite SealWeakUp/Material2 Icon/Item/508\n"
                                                "click SealWeakUp/BtnOk\n"
                                                "wait 3\n"
                                                "expect-shown SealWeakUp/Result\n"
