@@ -10,6 +10,11 @@ namespace Vek::Module::Seal {
 
 void SealAvatar::Awake() { FindParts(); }
 
+void SealAvatar::RemapReferences(const Engine::CloneMap& map) {
+    avatarObj = map.Map(avatarObj.Get());
+    avatarEffectObj = map.Map(avatarEffectObj.Get());
+}
+
 void SealAvatar::FindParts() {
     if (avatarObj) return;
     avatarObj = GetGameObject()->FindChild("Model");

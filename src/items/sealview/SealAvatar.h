@@ -24,6 +24,7 @@ public:
     void toStripe(bool value);
     void Clean();
     bool loaded() const { return loaded_; }
+    void RemapReferences(const Engine::CloneMap& map) override;
 
 protected:
     void Awake() override;
