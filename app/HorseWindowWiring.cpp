@@ -47,7 +47,7 @@ void PlugHorseWindow(Core::ModuleContext& context, Module::UI::UiWiring& ui) {
     services.identify = binder.GetOrBindSingle<Horse::HorseIdentify>().get();
     services.farm = binder.GetOrBindSingle<Horse::HorseFarmItem>().get();
     services.lineage = binder.GetOrBindSingle<Horse::HorseLineageModel>().get();
-    services.packets = Core::PacketManager::Instance();
+    services.packetManerger = Core::PacketManager::Instance();
     services.menus = ui.Menus();
     services.configs = Core::ConfigManager::instance;
     services.heroes = [] {

@@ -96,7 +96,7 @@ void SingleHeroItemProp::ComputeHorse() {
             const auto soul = std::dynamic_pointer_cast<Horse::HorseSoulItem>(slot);
             if (!soul) continue;
             if (soul->horseSoulConfig && soul->haveHole)
-                if (auto hole = soul->PropEx()) horseprop_->Add(hole, false);
+                if (auto hole = soul->propEx()) horseprop_->Add(hole, false);
             for (const auto& prop : soul->props) horseprop_->Add(prop, false);
         }
     }

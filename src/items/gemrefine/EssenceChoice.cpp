@@ -41,7 +41,7 @@ std::vector<std::size_t> EssenceChoice::AutoSelect(bool isAdd) {
     return flights;
 }
 
-void EssenceChoice::Recount() {
+void EssenceChoice::CheckItemList() {
     expAdd = 0;
     for (const std::size_t i : chosen_) expAdd += experience_[i];
     haveMake = Makes();
@@ -51,13 +51,13 @@ bool EssenceChoice::Select(std::size_t index) {
     if (haveMake != 0 && haveMake >= haveMakeMax) return false;
     if (index >= experience_.size() || IsChosen(index)) return true;
     chosen_.push_back(index);
-    Recount();
+    CheckItemList();
     return true;
 }
 
 void EssenceChoice::Unselect(std::size_t index) {
     chosen_.erase(std::remove(chosen_.begin(), chosen_.end(), index), chosen_.end());
-    Recount();
+    CheckItemList();
 }
 
 void GRFBarRun::Initialization(float rt, float sp, bool isAdd) {

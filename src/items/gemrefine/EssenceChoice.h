@@ -31,7 +31,8 @@ public:
 
 private:
     int Makes() const;
-    void Recount();
+    // The experience of the chosen jewels again, and the essence it makes.
+    void CheckItemList();
 
     std::vector<int> experience_;
     std::vector<std::size_t> chosen_;

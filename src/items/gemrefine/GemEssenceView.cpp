@@ -2,6 +2,7 @@
 
 #include "core/CallUtil.h"
 #include "core/Debugger.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "items/bag/BagServices.h"
 #include "items/core/ItemFactory.h"
@@ -59,6 +60,23 @@ void GemEssenceView::Awake() {
         self, "BtnTips", [this] { ClickOpenTips(); }, this);
     GemRefineWindows::OnClick(
         self, "TipsClickBox", [this] { ClickCloseTips(); }, this);
+    const auto label = [self](const std::string& path) {
+        return self->GetComponentAt<Engine::UILabel>(path);
+    };
+    for (std::size_t row = 0; row < propLabels.size(); ++row) {
+        const std::string base = "Rows/Row" + std::to_string(row);
+        propLabels[row] = {self->FindChild(base), label(base + "/Name"), label(base + "/Value")};
+    }
+    labelLeftGemName = label("LeftName");
+    labelRightGemName = label("RightName");
+    labelUseGem = label("UseGem");
+    label1 = label("UseCaption");
+    labelFullLevel = label("FullLevel");
+    gemJItemIcon = self->GetComponentAt<Inventory::JewelIcon>("LeftIcon");
+    nexJItemIcon = self->GetComponentAt<Inventory::JewelIcon>("RightIcon");
+    useItemIone = self->GetComponentAt<CommonUI::ItemIcon>("EssenceIcon");
+    tips = self->GetComponentAt<GemRefineToolTips>("Tips");
+    tipsClickBox = self->FindChild("TipsClickBox");
     OnDeferShow.Add([this] { Initialization(); });
     OnDeferHide.Add([this] { OnHideDestroy(); });
     Window::Awake();
@@ -87,17 +105,17 @@ void GemEssenceView::OnHideDestroy() {
     craftListener_ = 0;
 }
 
-void GemEssenceView::Row(int row, const std::string& name, const std::string& value) const {
-    const std::string base = "Rows/Row" + std::to_string(row);
-    GemRefineWindows::SetLabel(GetGameObject(), (base + "/Name").c_str(), name);
-    GemRefineWindows::SetLabel(GetGameObject(), (base + "/Value").c_str(), value);
+void GemEssenceView::PropLabel::Show(const std::string& name, const std::string& value) const {
+    if (labelName) labelName->text(name);
+    if (labelValue) labelValue->text(value);
 }
 
 void GemEssenceView::UpdateLabel() {
     if (!gemItem) return;
-    Engine::GameObject* self = GetGameObject();
-    GemRefineWindows::SetLabel(self, "LeftName", gemItem->HtmlName());
-    GemRefineWindows::SetLabel(self, "RightName", gemItem->HtmlName());
+    for (Engine::UILabel* label : {labelLeftGemName.Get(), labelRightGemName.Get()})
+        if (label) label->text(gemItem->HtmlName());
+    for (const std::size_t row : {0u, 1u})
+        if (Engine::GameObject* obj = propLabels[row].obj.Get()) obj->SetActive(true);
     const auto* props = gemItem->BaseProp();
     const Inventory::PropPtr base = props && !props->empty() ? props->front() : nullptr;
     const double value = base ? base->pvalue() : 0;
@@ -105,31 +123,34 @@ void GemEssenceView::UpdateLabel() {
     const std::string shown = base ? Props::PlusValue(base->ValueStr()) : std::string();
     const int c = gemItem->CraftLevel();
     const float bonus = gemItem->CraftPowerup();
-    Row(0, name, shown);
-    Row(1, Text(STR_CRAFT_LEVEL) + Num(c) + Text(STR_LEVEL_END),
-        "+" + Num(CraftRules::Bonus(value, bonus)) + "(" + Num(static_cast<std::int64_t>(bonus * 100.f)) +
-            "%)");
+    propLabels[0].Show(name, shown);
+    propLabels[1].Show(Text(STR_CRAFT_LEVEL) + Num(c) + Text(STR_LEVEL_END),
+                       "+" + Num(CraftRules::Bonus(value, bonus)) + "(" +
+                           Num(static_cast<std::int64_t>(bonus * 100.f)) + "%)");
     const Core::PB::ItemCraftConfig* craft = gemItem->craftConf;
     const bool top = !craft || c >= static_cast<int>(craft->levpow.size());
-    for (const char* path : {"Rows/Row2", "Rows/Row3", "UseGem", "UseCaption", "EssenceIcon"})
-        GemRefineWindows::ShowChild(self, path, !top);
-    GemRefineWindows::ShowChild(self, "FullLevel", top);
+    for (Engine::GameObject* part :
+         {propLabels[2].obj.Get(), propLabels[3].obj.Get(),
+          labelUseGem ? labelUseGem->GetGameObject() : nullptr, label1 ? label1->GetGameObject() : nullptr,
+          useItemIone ? useItemIone->GetGameObject() : nullptr})
+        if (part) part->SetActive(!top);
+    if (labelFullLevel) labelFullLevel->GetGameObject()->SetActive(top);
     if (top) return;
     const int next = craft->levpow[static_cast<std::size_t>(c)];
-    Row(2, name, shown);
-    Row(3, Text(STR_CRAFT_LEVEL) + Num(c + 1) + Text(STR_LEVEL_END),
+    propLabels[2].Show(name, shown);
+    propLabels[3].Show(
+        Text(STR_CRAFT_LEVEL) + Num(c + 1) + Text(STR_LEVEL_END),
         "+" + Num(CraftRules::Bonus(value, static_cast<float>(next) / 100.f)) + "(" + Num(next) + "%)");
     const int cost =
         c < static_cast<int>(craft->levexp.size()) ? craft->levexp[static_cast<std::size_t>(c)] : 0;
-    GemRefineWindows::SetLabel(
-        self, "UseGem", "x" + Num(cost) + Text(STR_HELD) + Num(EssenceHeld(craft)) + Text(STR_HELD_END));
+    if (labelUseGem)
+        labelUseGem->text("x" + Num(cost) + Text(STR_HELD) + Num(EssenceHeld(craft)) + Text(STR_HELD_END));
 }
 
 void GemEssenceView::UpdateItemIcon() {
-    Engine::GameObject* self = GetGameObject();
-    auto* left = self->GetComponentAt<Inventory::JewelIcon>("LeftIcon");
-    auto* right = self->GetComponentAt<Inventory::JewelIcon>("RightIcon");
-    auto* essence = self->GetComponentAt<CommonUI::ItemIcon>("EssenceIcon");
+    Inventory::JewelIcon* left = gemJItemIcon.Get();
+    Inventory::JewelIcon* right = nexJItemIcon.Get();
+    CommonUI::ItemIcon* essence = useItemIone.Get();
     if (left) left->Source(nullptr);
     if (right) right->Source(nullptr);
     Inventory::ItemFactory* factory = Inventory::ItemFactory::instance;
@@ -196,17 +217,18 @@ void GemEssenceView::OnCraftEssence() {
 
 void GemEssenceView::ClickOpenTips() {
     GemRefineService* service = GemRefineWindows::service;
-    Engine::GameObject* self = GetGameObject();
     if (!service || !gemItem) return;
-    if (auto* tips = self->GetComponentAt<GemRefineToolTips>("Tips"))
-        tips->UpdateLabel(service->GetGemLimitVOS(gemItem.get()), gemItem);
-    GemRefineWindows::ShowChild(self, "Tips", true);
-    GemRefineWindows::ShowChild(self, "TipsClickBox", true);
+    // Shown first: the tooltip finds its labels as it wakes.
+    if (GemRefineToolTips* shown = tips.Get()) {
+        shown->GetGameObject()->SetActive(true);
+        shown->UpdateLabel(service->GetGemLimitVOS(gemItem.get()), gemItem);
+    }
+    if (tipsClickBox) tipsClickBox->SetActive(true);
 }
 
 void GemEssenceView::ClickCloseTips() {
-    GemRefineWindows::ShowChild(GetGameObject(), "Tips", false);
-    GemRefineWindows::ShowChild(GetGameObject(), "TipsClickBox", false);
+    if (GemRefineToolTips* shown = tips.Get()) shown->GetGameObject()->SetActive(false);
+    if (tipsClickBox) tipsClickBox->SetActive(false);
 }
 
 } // namespace Vek::Module::GemRefine

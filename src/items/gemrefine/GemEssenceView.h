@@ -5,15 +5,26 @@
 // to reach. The detail window opens it with the jewel as parameter 0.
 
 #include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
 #include "ui/framework/Window.h"
 
+#include <array>
 #include <memory>
 
-namespace Vek::Module::Inventory {
-class JewelItem;
+namespace Vek::Engine {
+class UILabel;
 }
+namespace Vek::Module::CommonUI {
+class ItemIcon;
+}
+namespace Vek::Module::Inventory {
+class JewelIcon;
+class JewelItem;
+} // namespace Vek::Module::Inventory
 
 namespace Vek::Module::GemRefine {
+
+class GemRefineToolTips;
 
 class GemEssenceView : public Engine::CloneableComponent<GemEssenceView, UI::Window> {
 public:
@@ -40,11 +51,25 @@ protected:
     void OnDestroy() override;
 
 private:
+    // One attribute row: 0 the base attribute, 1 the craft bonus now, 2 the base attribute
+    // again (right), 3 the craft bonus at the next craft level. Held weakly: children of
+    // the window, gone before it at teardown.
+    struct PropLabel {
+        Engine::Ref<Engine::GameObject> obj;
+        Engine::Ref<Engine::UILabel> labelName, labelValue;
+        void Show(const std::string& name, const std::string& value) const;
+    };
+
     void Initialization();
     void OnHideDestroy();
     void OnCraftEssence();
-    void Row(int row, const std::string& name, const std::string& value) const;
 
+    std::array<PropLabel, 4> propLabels;
+    Engine::Ref<Engine::UILabel> labelLeftGemName, labelRightGemName, labelUseGem, label1, labelFullLevel;
+    Engine::Ref<Inventory::JewelIcon> gemJItemIcon, nexJItemIcon;
+    Engine::Ref<CommonUI::ItemIcon> useItemIone;
+    Engine::Ref<GemRefineToolTips> tips;
+    Engine::Ref<Engine::GameObject> tipsClickBox;
     std::shared_ptr<Inventory::JewelItem> gemItem;
     Engine::ListenerId craftListener_ = 0;
     int redraw_ = 0;

@@ -48,6 +48,13 @@ void GRFProgressBar::PlayContune(int total, bool isadd, bool iep, int nlu) {
     run.PlayContune(total, isadd, iep, nlu);
 }
 
+void GRFProgressBar::Awake() {
+    imageBar_b = GetGameObject()->GetComponentAt<Engine::UISprite>("Bar");
+    userImageBar = imageBar_b;
+    expLabel = GetGameObject()->GetComponentAt<Engine::UILabel>("Label");
+    MView::Awake();
+}
+
 void GRFProgressBar::Update() {
     if (run.runAnimation) {
         run.RunBar();
@@ -56,10 +63,9 @@ void GRFProgressBar::Update() {
 }
 
 void GRFProgressBar::Draw() {
-    Engine::GameObject* self = GetGameObject();
-    if (auto* bar = self->GetComponentAt<Engine::UISprite>("Bar")) bar->fillAmount = run.fill;
-    if (!run.runAnimation)
-        GemRefineWindows::SetLabel(self, "Label", std::to_string(run.shown) + "/" + std::to_string(run.rat));
+    if (userImageBar) userImageBar->fillAmount = run.fill;
+    if (!run.runAnimation && expLabel)
+        expLabel->text(std::to_string(run.shown) + "/" + std::to_string(run.rat));
 }
 
 void GemRefinePanelView::Awake() {
@@ -79,6 +85,9 @@ void GemRefinePanelView::Awake() {
         if (!settingCount_) updateCountField(value);
     });
     progressBar = self->GetComponentAt<GRFProgressBar>("Bar");
+    makeRefineLabel = self->GetComponentAt<Engine::UILabel>("MakeCount");
+    selectRefineLabel = self->GetComponentAt<Engine::UILabel>("SelectCount");
+    AddEffectObject = self->FindChild("AddEffect");
     OnDeferShow.Add([this] { Initialization(); });
     OnDeferHide.Add([this] { OnHideDestroy(); });
     Window::Awake();
@@ -176,16 +185,7 @@ void GemRefinePanelView::Initialization() {
         unlisten_);
     Listen(
         GemRefineSignal::GemRefineOpenRefineSignal,
-        [this](const Core::PB::ItemCraftConfig* row) {
-            if (gemRefineNum() == 0) {
-                Sysmsg::SysmsgManager::Execute(kNoneLeftMessage);
-                return;
-            }
-            if (row && UI::MenuManager::instance)
-                UI::MenuManager::instance->OpenMenu(
-                    kMenuId, std::make_shared<std::vector<std::any>>(std::vector<std::any>{row}));
-        },
-        unlisten_);
+        [this](const Core::PB::ItemCraftConfig* row) { OnOpenEssence(row); }, unlisten_);
     choice.haveMakeMax = 1;
     if (parameters && !parameters->empty())
         if (const auto* row = std::any_cast<const Core::PB::ItemCraftConfig*>(&parameters->front()))
@@ -197,6 +197,20 @@ void GemRefinePanelView::Initialization() {
     ShowRightContainer();
     ShowEffect();
     SetTextCount();
+}
+
+void GemRefinePanelView::OnOpenEssence(const Core::PB::ItemCraftConfig* c) {
+    if (gemRefineNum() == 0) {
+        Sysmsg::SysmsgManager::Execute(kNoneLeftMessage);
+        return;
+    }
+    if (c && UI::MenuManager::instance)
+        UI::MenuManager::instance->OpenMenu(
+            kMenuId, std::make_shared<std::vector<std::any>>(std::vector<std::any>{c}));
+}
+
+int GemRefinePanelView::ChangeListNum(const ItemPtr& a, const ItemPtr& b) {
+    return AsJewel(a)->Level() - AsJewel(b)->Level();
 }
 
 void GemRefinePanelView::OnHideDestroy() {
@@ -217,9 +231,8 @@ void GemRefinePanelView::ShowRightContainer() {
                 jewel->Level() <= DIAMOND_LEVEL)
                 itemShow.push_back(item);
         }
-    std::stable_sort(itemShow.begin(), itemShow.end(), [](const ItemPtr& a, const ItemPtr& b) {
-        return AsJewel(a)->Level() < AsJewel(b)->Level();
-    });
+    std::stable_sort(itemShow.begin(), itemShow.end(),
+                     [](const ItemPtr& a, const ItemPtr& b) { return ChangeListNum(a, b) < 0; });
     std::vector<int> experience;
     for (const ItemPtr& item : itemShow) experience.push_back(static_cast<int>(AsJewel(item)->TotalExp()));
     const int keepMax = choice.haveMakeMax;
@@ -244,17 +257,25 @@ void GemRefinePanelView::updateCountField(int value) {
     if (value == 0) value = 1;
     const int previous = choice.haveMakeMax;
     choice.haveMakeMax = value;
+    if (value > previous)
+        AddMakeNum();
+    else
+        DelMakeNum();
+}
+
+void GemRefinePanelView::AddMakeNum() {
     if (!isValid()) return;
-    if (value > previous) {
-        Core::Debugger::Log("GemRefinePanelView Click");
-        choice.haveMakeMax = std::min(choice.haveMakeMax, gemRefineNum());
-        choice.haveMake = std::min(choice.haveMake, choice.haveMakeMax);
-        OnAutoSelect(true);
-    } else {
-        choice.haveMakeMax = std::max(choice.haveMakeMax, 1);
-        choice.haveMake = std::min(choice.haveMake, choice.haveMakeMax);
-        OnAutoSelect(false);
-    }
+    Core::Debugger::Log("GemRefinePanelView Click");
+    choice.haveMakeMax = std::min(choice.haveMakeMax, gemRefineNum());
+    choice.haveMake = std::min(choice.haveMake, choice.haveMakeMax);
+    OnAutoSelect(true);
+}
+
+void GemRefinePanelView::DelMakeNum() {
+    if (!isValid()) return;
+    choice.haveMakeMax = std::max(choice.haveMakeMax, 1);
+    choice.haveMake = std::min(choice.haveMake, choice.haveMakeMax);
+    OnAutoSelect(false);
 }
 
 void GemRefinePanelView::OnAutoSelect(bool isAdd) {
@@ -325,12 +346,23 @@ void GemRefinePanelView::ShowLeftContainer(bool isAdd) {
 }
 
 void GemRefinePanelView::UpdataLabel() {
-    Engine::GameObject* self = GetGameObject();
-    GemRefineWindows::ShowChild(self, "AddEffect", shownMake < choice.haveMake);
+    if (AddEffectObject) AddEffectObject->SetActive(shownMake < choice.haveMake);
     shownMake = choice.haveMake;
-    GemRefineWindows::SetLabel(self, "MakeCount", std::to_string(choice.haveMake));
-    GemRefineWindows::SetLabel(self, "SelectCount",
-                               std::to_string(choice.haveMakeMax) + "/" + std::to_string(gemRefineNum()));
+    if (makeRefineLabel) makeRefineLabel->text(std::to_string(choice.haveMake));
+    if (selectRefineLabel) {
+        std::string text = STR_SELECT_REFINE;
+        for (const auto& [mark, value] :
+             {std::pair{"{0}", choice.haveMakeMax}, std::pair{"{1}", gemRefineNum()}})
+            text.replace(text.find(mark), 3, std::to_string(value));
+        selectRefineLabel->text(text);
+    }
+}
+
+bool GemRefinePanelView::IsHaveEssence() const {
+    return std::any_of(choice.Chosen().begin(), choice.Chosen().end(), [this](std::size_t i) {
+        const Inventory::JewelItem* jewel = AsJewel(itemShow[i]);
+        return jewel && jewel->CraftLevel() > 0;
+    });
 }
 
 void GemRefinePanelView::OnMakeRefine() {
@@ -342,10 +374,7 @@ void GemRefinePanelView::OnMakeRefine() {
     }
     const std::vector<ItemPtr> chosen = ChoosedItem();
     const int count = choice.haveMake;
-    const bool crafted = std::any_of(chosen.begin(), chosen.end(), [](const ItemPtr& item) {
-        const Inventory::JewelItem* jewel = AsJewel(item);
-        return jewel && jewel->CraftLevel() > 0;
-    });
+    const bool crafted = IsHaveEssence();
     const auto send = [service, count, chosen] {
         if (service) service->SendBuyEssence(count, chosen);
     };

@@ -16,6 +16,10 @@
 namespace Vek::Core::PB {
 class ItemCraftConfig;
 }
+namespace Vek::Engine {
+class UILabel;
+class UISprite;
+} // namespace Vek::Engine
 namespace Vek::Module::CommonUI {
 class ItemIcon;
 }
@@ -42,10 +46,15 @@ public:
     void PlayContune(int total, bool isadd, bool iep, int nlu);
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:
     void Draw();
+
+    // Held weakly: children of the bar. The image being filled is always the bar image.
+    Engine::Ref<Engine::UISprite> imageBar_b, userImageBar;
+    Engine::Ref<Engine::UILabel> expLabel;
 };
 
 class GemRefinePanelView : public Engine::CloneableComponent<GemRefinePanelView, UI::Window> {
@@ -57,6 +66,9 @@ public:
     static constexpr float kHandFlySeconds = 0.2f, kAutoFlySeconds = 0.3f, kAutoFlyGap = 0.3f;
     static constexpr Engine::Vector3 kEssencePlace{-183.f, 60.f, 0.f};
     static constexpr int DIAMOND_LEVEL = 15;
+    static constexpr const char* STR_SELECT_REFINE = "{0}/{1}";
+    // The jewel list's order: lower level first.
+    static int ChangeListNum(const ItemPtr& a, const ItemPtr& b);
 
     GemRefinePanelView() = default;
     GemRefinePanelView(const GemRefinePanelView& other) : CloneableComponent(other) {}
@@ -65,6 +77,10 @@ public:
     // The panel's allowance: the full-level count from the limit level on, else today's rest.
     int gemRefineNum() const;
     void updateCountField(int value);
+    void AddMakeNum();
+    void DelMakeNum();
+    // Another family's tile while the panel shows: the panel again for that family.
+    void OnOpenEssence(const Core::PB::ItemCraftConfig* c);
     void OnHandleRightRefine(CommonUI::ItemIcon* icon);
     void OnMakeRefine();
     void OnBackEssence(const std::vector<ItemPtr>& items);
@@ -93,12 +109,17 @@ private:
     void FlyEffect(CommonUI::ItemIcon& icon, float seconds);
     void FlyEffectList();
     void Landed(Engine::GameObject* copy);
+    // A chosen jewel was crafted before: making essence of it asks first.
+    bool IsHaveEssence() const;
     CommonUI::ItemIcon* IconOf(const ItemPtr& item) const;
 
     const Core::PB::ItemCraftConfig* refinConfig = nullptr;
     Inventory::ItemGrid* grid = nullptr;
     Widgets::CountField* countField = nullptr;
     GRFProgressBar* progressBar = nullptr;
+    // Held weakly: children of the window, gone before it at teardown.
+    Engine::Ref<Engine::UILabel> makeRefineLabel, selectRefineLabel;
+    Engine::Ref<Engine::GameObject> AddEffectObject;
     std::vector<ItemPtr> itemShow;
     EssenceChoice choice;
     std::vector<ItemPtr> changeList;

@@ -4,11 +4,19 @@
 // many jewels of the tier's craft level the player owns of those it asks, and what it asks.
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "items/gemrefine/GemRefineRules.h"
 
 #include <memory>
 #include <vector>
 
+namespace Vek::Engine {
+class UILabel;
+class UISprite;
+} // namespace Vek::Engine
+namespace Vek::Module::CommonUI {
+class UIColorLabel;
+}
 namespace Vek::Module::Inventory {
 class JewelItem;
 }
@@ -30,6 +38,16 @@ public:
     void UpdateLabel(const std::vector<GemRefineCVConfigVO>& vos, std::shared_ptr<Inventory::JewelItem> j);
 
     std::shared_ptr<Inventory::JewelItem> jlitem;
+
+protected:
+    void Awake() override;
+
+private:
+    // Held weakly: children of the tooltip, gone before it at teardown.
+    Engine::Ref<CommonUI::UIColorLabel> labelName;
+    Engine::Ref<Engine::UILabel> labelDes1, labelDes2, labelExp;
+    // The slider's bar sprite.
+    Engine::Ref<Engine::UISprite> bar;
 };
 
 } // namespace Vek::Module::GemRefine

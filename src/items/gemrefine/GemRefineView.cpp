@@ -2,6 +2,7 @@
 
 #include "core/Debugger.h"
 #include "engine/ui/Physics.h"
+#include "engine/ui/UILabel.h"
 #include "items/core/Item.h"
 #include "items/core/ItemFactory.h"
 #include "items/gemrefine/GemRefineService.h"
@@ -10,6 +11,7 @@
 #include "proto/ItemCraftConfig.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
+#include "ui/text/ColorPalette.h"
 #include "ui/text/Localized.h"
 #include "ui/util/QuxoUtil.h"
 #include "ui/util/RuleManager.h"
@@ -49,7 +51,10 @@ void GRFItem::UpdataItem(const Core::PB::ItemCraftConfig* c) {
     if (!c) return;
     Inventory::ItemFactory* factory = Inventory::ItemFactory::instance;
     auto essence = factory ? factory->MakeItem(c->essId(), 1) : nullptr;
-    GemRefineWindows::SetLabel(GetGameObject(), "Name", essence ? essence->Name() : std::string());
+    GemRefineWindows::SetLabel(
+        GetGameObject(), "Name",
+        essence ? std::string(Utils::ColorPalette::ColorTagById(kNameColourId)) + essence->Name() + "[-]"
+                : std::string());
     CommonUI::LoadWidgetObject(GetGameObject(), EssenceAssetName(c->essId()),
                                [self = Engine::Ref<GRFItem>(this), wanted = c](Engine::GameObject* made) {
                                    GRFItem* tile = self.Get();
@@ -79,16 +84,25 @@ void GemRefineView::Awake() {
     GemRefineWindows::OnClick(
         self, "BtnClose", [this] { Open(-kMenuId); }, this);
     GemRefineWindows::OnClick(
-        self, "BtnRule", [] { Rule::RuleManager::OpenRule(kRuleType); }, this);
+        self, "BtnRule", [this] { OpenRule(); }, this);
     GemRefineWindows::OnClick(
         self, "BtnCaravan", [this] { Open(kCaravanMenu); }, this);
     GemRefineWindows::OnClick(
         self, "BtnTrade", [this] { Open(kTradeMenu); }, this);
     GemRefineWindows::OnClick(
         self, "BtnJewels", [this] { Open(kEquipmentMenu); }, this);
+    makeLabel_ = self->GetComponentAt<Engine::UILabel>("Make/MakeCount");
+    makeLabel0_ = self->GetComponentAt<Engine::UILabel>("Make/MakeCaption");
     OnDeferShow.Add([this] { Initialization(); });
     OnDeferHide.Add([this] { OnHideDestroy(); });
     Window::Awake();
+}
+
+void GemRefineView::OpenRule() {
+    // The tiles' essence objects stay behind the rule text.
+    for (int i = 0; i < kTiles; ++i)
+        if (GRFItem* tile = Tile(i)) tile->SetLayer();
+    Rule::RuleManager::OpenRule(kRuleType);
 }
 
 void GemRefineView::OnDestroy() {
@@ -108,7 +122,7 @@ void GemRefineView::Open(int menu) const {
 void GemRefineView::Initialization() {
     OnHideDestroy();
     RefineListen(
-        GemRefineSignal::GemRefineBuyEssenceSignal, [this](ItemList) { InitiLabel(); }, unlisten_);
+        GemRefineSignal::GemRefineBuyEssenceSignal, [this](ItemList) { OnUpdataGemRefineNum(); }, unlisten_);
     RefineListen(
         GemRefineSignal::GemRefineOpenRefineSignal,
         [this](const Core::PB::ItemCraftConfig* row) { OnOpenPanel(row); }, unlisten_);
@@ -116,12 +130,7 @@ void GemRefineView::Initialization() {
         GemRefineSignal::GemRefinePanelOpenCloseSignal, [this](bool shown) { OnSetItemListShow(shown); },
         unlisten_);
     RefineListen(
-        GemRefineSignal::GemRefinePassDaySignal,
-        [this] {
-            InitiLabel();
-            InitiItem();
-        },
-        unlisten_);
+        GemRefineSignal::GemRefinePassDaySignal, [this] { OnUpdataLabel(); }, unlisten_);
     InitiLabel();
     InitiItem();
 }
@@ -131,19 +140,29 @@ void GemRefineView::OnHideDestroy() {
     unlisten_.clear();
 }
 
+void GemRefineView::OnUpdataLabel() {
+    InitiLabel();
+    InitiItem();
+}
+
+void GemRefineView::OnUpdataGemRefineNum() { InitiLabel(); }
+
 void GemRefineView::InitiLabel() {
     GemRefineService* service = GemRefineWindows::service;
-    if (!service) return;
-    Engine::GameObject* self = GetGameObject();
-    GemRefineWindows::ShowChild(self, "MakeCaption", true);
+    if (!service || !makeLabel_) return;
+    if (makeLabel0_) makeLabel0_->GetGameObject()->SetActive(true);
     const GemRefineModel& model = service->model();
-    std::string text = std::to_string(model.gemRefineTotalNum - model.gemRefineNum) + "/" +
-                       std::to_string(model.gemRefineTotalNum);
+    makeLabel_->GetGameObject()->SetLocalPosition(kCountPlace);
+    std::string text = STR_REFINE;
+    for (const auto& [mark, value] : {std::pair{"{0}", model.gemRefineTotalNum - model.gemRefineNum},
+                                      std::pair{"{1}", model.gemRefineTotalNum}})
+        text.replace(text.find(mark), 3, std::to_string(value));
     if (service->CheckLimitLevel()) {
         text = Utils::Localized::Instance().Replace(std::string_view("GemRefineView1"));
-        GemRefineWindows::ShowChild(self, "MakeCaption", false);
+        makeLabel_->GetGameObject()->SetLocalPosition(kLimitPlace);
+        if (makeLabel0_) makeLabel0_->GetGameObject()->SetActive(false);
     }
-    GemRefineWindows::SetLabel(self, "MakeCount", text);
+    makeLabel_->text(text);
 }
 
 GRFItem* GemRefineView::Tile(int i) const {

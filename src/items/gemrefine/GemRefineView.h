@@ -4,6 +4,7 @@
 // leads on to the daily trade, the trade caravan, the equipment window and the rules.
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Vector.h"
 #include "ui/framework/MView.h"
 #include "ui/framework/Window.h"
 
@@ -12,6 +13,9 @@
 
 namespace Vek::Core::PB {
 class ItemCraftConfig;
+}
+namespace Vek::Engine {
+class UILabel;
 }
 
 namespace Vek::Module::GemRefine {
@@ -24,6 +28,8 @@ public:
     std::string_view TypeName() const override { return "GRFItem"; }
 
     static constexpr const char* kEffectLayer = "Quxo-3D";
+    // The essence's name is drawn in this colour id whatever its quality.
+    static constexpr int kNameColourId = 9;
 
     const Core::PB::ItemCraftConfig* config = nullptr;
     // The essence's display object, built from its asset; null until it arrives.
@@ -45,6 +51,9 @@ class GemRefineView : public Engine::CloneableComponent<GemRefineView, UI::Windo
 public:
     static constexpr int kMenuId = 390, kPanelMenu = 391, kTradeMenu = 392, kCaravanMenu = 750,
                          kEquipmentMenu = 36, kRuleType = 16, kNoneLeftMessage = 1202, kTiles = 3;
+    static constexpr const char* STR_REFINE = "{0}/{1}";
+    // The count beside its caption, and alone (moved left) once the limit level is reached.
+    static constexpr Engine::Vector3 kCountPlace{121.1f, -40.9f, 0.f}, kLimitPlace{-5.6f, -40.9f, 0.f};
 
     GemRefineView() = default;
     GemRefineView(const GemRefineView& other) : CloneableComponent(other) {}
@@ -52,6 +61,10 @@ public:
 
     void InitiLabel();
     void InitiItem();
+    // A day or VIP change: the count and the offers again.
+    void OnUpdataLabel();
+    // Essence was made: the count again.
+    void OnUpdataGemRefineNum();
     void OnSetItemListShow(bool shown);
     void OnOpenPanel(const Core::PB::ItemCraftConfig* row);
     GRFItem* Tile(int i) const;
@@ -64,7 +77,10 @@ private:
     void Initialization();
     void OnHideDestroy();
     void Open(int menu) const;
+    void OpenRule();
 
+    // Held weakly: children of the window, gone before it at teardown.
+    Engine::Ref<Engine::UILabel> makeLabel_, makeLabel0_;
     std::vector<std::function<void()>> unlisten_;
 };
 

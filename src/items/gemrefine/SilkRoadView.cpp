@@ -3,6 +3,7 @@
 #include "core/CallUtil.h"
 #include "core/Debugger.h"
 #include "data/config/ConfigManager.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UILabel.h"
 #include "items/bag/BagServices.h"
 #include "items/core/Item.h"
@@ -17,6 +18,7 @@
 #include "ui/framework/MenuConfig.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/sysmsg/SysmsgManager.h"
+#include "ui/text/ColorPalette.h"
 #include "widgets/icons/ItemDetailPanel.h"
 #include "widgets/icons/ItemIcon.h"
 
@@ -43,16 +45,34 @@ bool CanEverOpen(int menu) {
     return row && row->openLevel != 9999;
 }
 
+// A step's line in a colour id of the palette.
+std::string StepColoured(int colourId, const std::string& text) {
+    return std::string(Utils::ColorPalette::ColorTagById(colourId)) + text + "[-]";
+}
+
 } // namespace
 
 void SilkRoadItem::Awake() {
     GemRefineWindows::OnClick(
         GetGameObject(), "Button", [this] { OnClick(); }, this);
+    itemNameLabel = GetGameObject()->GetComponentAt<Engine::UILabel>("Name");
+    for (Engine::ParticleSystem* particles :
+         GetGameObject()->GetComponentsInChildren<Engine::ParticleSystem>(true))
+        particleSystems.emplace_back(particles);
     MView::Awake();
 }
 
+void SilkRoadItem::StopParticles() {
+    for (const auto& held : particleSystems)
+        if (Engine::ParticleSystem* particles = held.Get()) {
+            particles->playOnAwake = false;
+            particles->Stop();
+            particles->Clear();
+        }
+}
+
 void SilkRoadItem::InitiItem(std::uint32_t id, std::int64_t count, bool s, int sp, unsigned stp) {
-    particlesPlayed = false;
+    StopParticles();
     stepid = sp;
     itemId_ = id;
     count_ = count;
@@ -71,23 +91,29 @@ void SilkRoadItem::InitiItem(std::uint32_t id, std::int64_t count, bool s, int s
 }
 
 void SilkRoadItem::state(bool done) {
-    if (!_state && done && totalStep != TradeBox::kDone) particlesPlayed = true;
+    if (!_state && done && totalStep != TradeBox::kDone) {
+        for (const auto& held : particleSystems)
+            if (Engine::ParticleSystem* particles = held.Get()) particles->Play();
+        Core::Debugger::Log("SilkRoadItem: step " + std::to_string(stepid) + " done, its particles play");
+    }
     _state = done;
     SetLabel();
 }
 
 void SilkRoadItem::SetLabel() {
     Engine::GameObject* self = GetGameObject();
-    auto* label = self->GetComponentAt<Engine::UILabel>("Name");
     if (totalStep == TradeBox::kDone || _state) {
-        if (label) label->text(GemRefineWindows::Text(kDoneText));
+        if (itemNameLabel) itemNameLabel->text(StepColoured(kDoneColour, GemRefineWindows::Text(kDoneText)));
         GemRefineWindows::ShowChild(self, "Effect", false);
         return;
     }
     Inventory::ItemFactory* factory = Inventory::ItemFactory::instance;
     ItemPtr goods = factory ? factory->MakeItem(static_cast<int>(itemId_), 1) : nullptr;
     const bool enough = Held(itemId_) >= count_;
-    if (label) label->text((goods ? goods->FullName() : std::string()) + " x" + std::to_string(count_));
+    if (itemNameLabel)
+        itemNameLabel->text(
+            StepColoured(enough ? kDoneColour : kShortColour,
+                         (goods ? goods->FullName() : std::string()) + " x" + std::to_string(count_)));
     GemRefineWindows::ShowChild(self, "Effect", enough);
 }
 
@@ -106,12 +132,25 @@ void SilkRoadItem::OnClick() {
         goods->id = tile->itemId_;
         goods->num = tile->count_;
         detail->SetItem(goods, CommonUI::ItemDetailPanel::kPayType, true);
+        tile->itemView = detail;
         detail->onClickSkillRoad = [self] {
             SilkRoadItem* paying = self.Get();
-            if (paying && Held(paying->itemId_) >= paying->count_ && GemRefineWindows::service)
-                GemRefineWindows::service->SendPayItem(paying->stepid);
+            if (!paying || Held(paying->itemId_) < paying->count_ || !GemRefineWindows::service) return;
+            GemRefineWindows::service->SendPayItem(paying->stepid);
+            if (CommonUI::ItemDetailPanel* view = paying->itemView.Get()) view->onClickSkillRoad = nullptr;
         };
-        detail->OnCloseFinish.Add([] { GemRefineSignal::SilkRoadRefreshSignal.Dispatch(); });
+        if (tile->closeFinish_) detail->OnCloseFinish.Remove(tile->closeFinish_);
+        tile->closeFinish_ = detail->OnCloseFinish.Add([self] {
+            if (SilkRoadItem* closed = self.Get()) {
+                if (CommonUI::ItemDetailPanel* view = closed->itemView.Get()) {
+                    view->onClickSkillRoad = nullptr;
+                    view->OnCloseFinish.Remove(closed->closeFinish_);
+                }
+                closed->closeFinish_ = 0;
+                closed->itemView = nullptr;
+            }
+            GemRefineSignal::SilkRoadRefreshSignal.Dispatch();
+        });
     });
 }
 
@@ -122,12 +161,13 @@ void SilkRoadView::Awake() {
     GemRefineWindows::OnClick(
         self, "Box", [this] { OnClickBox(); }, this);
     GemRefineWindows::OnClick(
-        self, "BtnMsg",
-        [this] {
-            if (GemRefineWindows::service)
-                GemRefineWindows::SetLabel(GetGameObject(), "Msg", GemRefineWindows::service->GetRandomMsg());
-        },
-        this);
+        self, "BtnMsg", [this] { OnClickChangeMsg(); }, this);
+    closeBox = self->FindChild("Box/Close");
+    openBox = self->FindChild("Box/Open");
+    moveBox = self->FindChild("Box/Move");
+    effectObject = self->FindChild("Box/Effect");
+    gemBtn = self->FindChild("BtnGem");
+    gemBtn2 = self->FindChild("BtnCaravan");
     for (const auto& [path, menu] :
          {std::pair{"BtnGem", kMerchantMenu}, std::pair{"BtnCaravan", kCaravanMenu}})
         GemRefineWindows::OnClick(
@@ -155,13 +195,18 @@ void SilkRoadView::Initialization() {
     SilkRoadListen(
         GemRefineSignal::GemRefinePassDaySignal, [this] { InitialData(); }, unlisten_);
     SilkRoadListen(
-        GemRefineSignal::SilkRoadRefreshSignal,
-        [this] {
-            for (int i = 0; i < 3; ++i)
-                if (SilkRoadItem* tile = Tile(i)) tile->SetLabel();
-        },
-        unlisten_);
+        GemRefineSignal::SilkRoadRefreshSignal, [this] { RefrshItem(); }, unlisten_);
     InitialData();
+}
+
+void SilkRoadView::RefrshItem() {
+    for (int i = 0; i < 3; ++i)
+        if (SilkRoadItem* tile = Tile(i)) tile->SetLabel();
+}
+
+void SilkRoadView::OnClickChangeMsg() {
+    if (GemRefineWindows::service)
+        GemRefineWindows::SetLabel(GetGameObject(), "Msg", GemRefineWindows::service->GetRandomMsg());
 }
 
 void SilkRoadView::OnHideDestroy() {
@@ -178,22 +223,20 @@ int SilkRoadView::Steps() const {
 }
 
 BoxState SilkRoadView::SetBoxState(BoxState state) {
-    Engine::GameObject* self = GetGameObject();
-    for (const char* path : {"Box/Open", "Box/Close", "Box/Move", "Box/Effect"})
-        GemRefineWindows::ShowChild(self, path, false);
-    GemRefineWindows::ShowChild(self,
-                                state == BoxState::OPEN   ? "Box/Open"
-                                : state == BoxState::MOVE ? "Box/Move"
-                                                          : "Box/Close",
-                                true);
+    for (Engine::GameObject* part : {openBox.Get(), closeBox.Get(), moveBox.Get(), effectObject.Get()})
+        if (part) part->SetActive(false);
+    Engine::GameObject* shown = state == BoxState::OPEN   ? openBox.Get()
+                                : state == BoxState::MOVE ? moveBox.Get()
+                                                          : closeBox.Get();
+    if (shown) shown->SetActive(true);
     return state;
 }
 
 void SilkRoadView::InitialData() {
     GemRefineService* service = GemRefineWindows::service;
     if (!service) return;
-    GemRefineWindows::ShowChild(GetGameObject(), "BtnGem", CanEverOpen(kMerchantMenu));
-    GemRefineWindows::ShowChild(GetGameObject(), "BtnCaravan", CanEverOpen(kCaravanMenu));
+    if (gemBtn) gemBtn->SetActive(CanEverOpen(kMerchantMenu));
+    if (gemBtn2) gemBtn2->SetActive(CanEverOpen(kCaravanMenu));
     rewardList.clear();
     const int s = Steps();
     Core::Debugger::LogWarning("SilkRoad QuestId = " + std::to_string(service->model().silkRoadQuestId));
@@ -233,10 +276,9 @@ void SilkRoadView::OnUpdataSilkRoad(const std::vector<ItemPtr>& rewards) {
 void SilkRoadView::OnClickBox() {
     const int s = Steps();
     if (const int message = TradeBox::ClickMessage(s, boxState)) Sysmsg::SysmsgManager::Execute(message);
-    if (boxState == BoxState::MOVE) {
-        GemRefineWindows::ShowChild(GetGameObject(), "Box/Move", false);
-        GemRefineWindows::ShowChild(GetGameObject(), "Box/Effect", false);
-    }
+    if (boxState == BoxState::MOVE)
+        for (Engine::GameObject* part : {moveBox.Get(), effectObject.Get()})
+            if (part) part->SetActive(false);
     UI::MenuManager* menus = UI::MenuManager::instance;
     if (rewardList.empty() || !menus) return;
     menus->OpenMenu(kRewardMenu, [self = Engine::Ref<SilkRoadView>(this)](UI::Window& window) {

@@ -15,6 +15,13 @@
 namespace Vek::Core::PB {
 class ItemNum;
 }
+namespace Vek::Engine {
+class ParticleSystem;
+class UILabel;
+} // namespace Vek::Engine
+namespace Vek::Module::CommonUI {
+class ItemDetailPanel;
+}
 
 namespace Vek::Module::GemRefine {
 
@@ -35,8 +42,6 @@ public:
     void state(bool done);
     unsigned totalStep = 0;
     int stepid = 0;
-    // Whether the step's particles played (a step that has just become done on a mask below 7).
-    bool particlesPlayed = false;
     void SetLabel();
     void OnClick();
 
@@ -44,6 +49,15 @@ protected:
     void Awake() override;
 
 private:
+    void StopParticles();
+
+    // Held weakly: children of the tile, gone before it at teardown.
+    Engine::Ref<Engine::UILabel> itemNameLabel;
+    // Played when the step becomes done.
+    std::vector<Engine::Ref<Engine::ParticleSystem>> particleSystems;
+    // The detail window while it is open for this step, and the tile's subscriptions to it.
+    Engine::Ref<CommonUI::ItemDetailPanel> itemView;
+    int closeFinish_ = 0;
     std::uint32_t itemId_ = 0;
     std::int64_t count_ = 0;
     bool _state = false;
@@ -63,6 +77,10 @@ public:
     void OnClickBox();
     void OnRewardList();
     void OnCloseView();
+    // A new merchant line.
+    void OnClickChangeMsg();
+    // Every tile's label again, as the held goods may have changed.
+    void RefrshItem();
     BoxState boxState = BoxState::CLOSE;
     const std::vector<ItemPtr>& RewardList() const { return rewardList; }
 
@@ -77,6 +95,8 @@ private:
     SilkRoadItem* Tile(int i) const;
     int Steps() const;
 
+    // Held weakly: children of the window, gone before it at teardown.
+    Engine::Ref<Engine::GameObject> closeBox, openBox, moveBox, effectObject, gemBtn, gemBtn2;
     std::vector<ItemPtr> rewardList;
     std::vector<std::function<void()>> unlisten_;
     int boxCall_ = 0;

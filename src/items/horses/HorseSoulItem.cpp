@@ -26,7 +26,7 @@ std::optional<std::vector<CommonUI::Prop>> HorseSoulItem::Props() const {
     return HorsePropRows(props);
 }
 
-std::shared_ptr<Props::Prop> HorseSoulItem::PropEx() const {
+std::shared_ptr<Props::Prop> HorseSoulItem::propEx() const {
     return horseSoulConfig ? Props::PropStatic::ToProp(horseSoulConfig->propExint()) : nullptr;
 }
 

@@ -54,7 +54,7 @@ public:
     bool isTopLevel() const;
     int SoulType() const;
     // The row's hole attribute, or none.
-    std::shared_ptr<Props::Prop> PropEx() const;
+    std::shared_ptr<Props::Prop> propEx() const;
 
     void ApplyAttrs(const std::vector<std::uint32_t>& attrs) override;
     void AlterItem(const Core::PB::ItemConfig* row) override;

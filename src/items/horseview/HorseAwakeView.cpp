@@ -73,16 +73,24 @@ void HorseAwakeView::Awake() {
                                             {"BtnSelect", [this] { OnClickSelectHorse(); }},
                                             {"BtnAwake", [this] { OnClickAwake(); }},
                                             {"BtnTips", [this] { OnTipsOpen(); }},
-                                            {"Tips", [this] { ShowPart("Tips", false); }},
+                                            {"Tips", [this] { OnTipsClose(); }},
                                         });
+    leftInfos = self->GetComponentAt<HorseAwakeInfo>("Left");
+    rightInfos = self->GetComponentAt<HorseAwakeInfo>("Right");
+    horseMaterialLabel = self->GetComponentAt<Engine::UILabel>("HorseMaterial/Count");
+    materialTotalLabel = self->GetComponentAt<Engine::UILabel>("MaterialTotal/Count");
+    selectedHorseIcon = self->GetComponentAt<CommonUI::UIImage>("SelectedFrame/SelectedHorse");
+    materialIamge = self->GetComponentAt<CommonUI::UIImage>("MaterialTotal/Icon");
+    tipsObj = self->FindChild("Tips");
+    tipsBtn = self->FindChild("BtnTips");
+    boxObj = self->FindChild("Box");
     OnDeferHide.Add([this] {
         awakeBack_.Remove();
         StopAllRoutines();
     });
-    PlacePictureOver(self->GetComponentAt<CommonUI::UIImage>("SelectedFrame/SelectedHorse"),
-                     self->GetComponentAt<Engine::UIWidget>("SelectedFrame"), kPictureInset);
-    PlacePictureOver(self->GetComponentAt<CommonUI::UIImage>("MaterialTotal/Icon"),
-                     self->GetComponentAt<Engine::UIWidget>("MaterialTotal/Caption"), 0);
+    PlacePictureOver(selectedHorseIcon.Get(), self->GetComponentAt<Engine::UIWidget>("SelectedFrame"),
+                     kPictureInset);
+    PlacePictureOver(materialIamge.Get(), self->GetComponentAt<Engine::UIWidget>("MaterialTotal/Caption"), 0);
     Window::Awake();
 }
 
@@ -105,39 +113,31 @@ void HorseAwakeView::Initialization(std::shared_ptr<HorseItem> horse) {
     materialHorseList_.clear();
     ShowSelectedHorse();
     ShowPart("Effect", false);
-    ShowPart("Tips", false);
-    ShowPart("Box", false);
+    OnTipsClose();
+    if (boxObj) boxObj->SetActive(false);
     HandleOnEquipHorse(horse_);
     const HorseWindowServices* services = HorseWindowServices::current;
     awakeConfig_ = horse_ && services && services->horses
                        ? NextRow(services->horses->horseAwakeList(), horse_->ItemId())
                        : nullptr;
-    ShowPart("BtnTips", horse_ && horse_->horseAwakeConfig);
+    if (tipsBtn) tipsBtn->SetActive(horse_ && horse_->horseAwakeConfig);
     SetLabel();
 }
 
 void HorseAwakeView::HandleOnEquipHorse(const std::shared_ptr<HorseItem>& horse) {
     awakeHorseId_ = 0;
     if (!horse) return;
-    ShowPanel("Left", horse);
+    ShowPanel(leftInfos.Get(), horse);
     const HorseWindowServices* services = HorseWindowServices::current;
     const HorseAwakeConfig* next =
         services && services->horses ? NextRow(services->horses->horseAwakeList(), horse->ItemId()) : nullptr;
     const auto form = next ? MakeHorse(static_cast<std::uint32_t>(next->awakeHorseId())) : nullptr;
-    ShowPanel("Right", form);
+    ShowPanel(rightInfos.Get(), form);
     if (form) awakeHorseId_ = form->ItemId();
 }
 
-void HorseAwakeView::ShowPanel(const char* path, std::shared_ptr<HorseItem> horse) {
-    if (auto* panel = GetGameObject()->GetComponentAt<HorseAwakeInfo>(path))
-        panel->Initialization(std::move(horse));
-}
-
-std::string HorseAwakeView::LayoutText(const std::string& path) {
-    const auto known = layoutTexts_.find(path);
-    if (known != layoutTexts_.end()) return known->second;
-    const auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>(path);
-    return layoutTexts_[path] = label ? label->text() : std::string();
+void HorseAwakeView::ShowPanel(HorseAwakeInfo* panel, std::shared_ptr<HorseItem> horse) {
+    if (panel) panel->Initialization(std::move(horse));
 }
 
 void HorseAwakeView::SetLabel() {
@@ -145,21 +145,20 @@ void HorseAwakeView::SetLabel() {
     ShowPart("HorseMaterial", shown);
     ShowPart("MaterialTotal", shown);
     if (!shown) {
-        if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::UIImage>("MaterialTotal/Icon"))
-            icon->UnLoadImage();
+        if (CommonUI::UIImage* icon = materialIamge.Get()) icon->UnLoadImage();
         return;
     }
-    const std::string horseCaption = LayoutText("HorseMaterial/Count");
-    const std::string materialCaption = LayoutText("MaterialTotal/Count");
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("HorseMaterial/Count"))
-        label->text(horseCaption + std::to_string(awakeConfig_->consumeCount()));
+    if (!defaultHorseStr_) defaultHorseStr_ = horseMaterialLabel ? horseMaterialLabel->text() : std::string();
+    if (!defaultMaterialStr_)
+        defaultMaterialStr_ = materialTotalLabel ? materialTotalLabel->text() : std::string();
+    if (horseMaterialLabel)
+        horseMaterialLabel->text(*defaultHorseStr_ + std::to_string(awakeConfig_->consumeCount()));
     const Core::PB::ItemNum* material = awakeConfig_->consumeMaterial.get();
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("MaterialTotal/Count"))
-        label->text(Utils::Localized::Instance().Replace(kTimesText) +
-                    std::to_string(material ? material->num() : 0) + materialCaption +
-                    std::to_string(material ? Held(material->id()) : 0) + ")");
-    ShowItemPicture(GetGameObject()->GetComponentAt<CommonUI::UIImage>("MaterialTotal/Icon"),
-                    material ? material->id() : 0);
+    if (materialTotalLabel)
+        materialTotalLabel->text(Utils::Localized::Instance().Replace(kTimesText) +
+                                 std::to_string(material ? material->num() : 0) + *defaultMaterialStr_ +
+                                 std::to_string(material ? Held(material->id()) : 0) + ")");
+    ShowItemPicture(materialIamge.Get(), material ? material->id() : 0);
 }
 
 void HorseAwakeView::OnClickSelectHorse() {
@@ -171,7 +170,7 @@ void HorseAwakeView::OnClickSelectHorse() {
         }))
         return services->Message(kNoMaterialHorseMessage);
     if (!awakeConfig_ || !menuManager) return;
-    ShowPart("Box", true);
+    if (boxObj) boxObj->SetActive(true);
     menuManager->OpenMenu(kSelectMenu, [count = awakeConfig_->consumeCount(),
                                         self = Engine::Ref<HorseAwakeView>(this)](UI::Window& window) {
         auto* picker = dynamic_cast<HorseSelectView*>(&window);
@@ -182,7 +181,7 @@ void HorseAwakeView::OnClickSelectHorse() {
         auto id = std::make_shared<int>(0);
         *id = picker->OnDeferHide.Add([picker, id, self] {
             picker->OnDeferHide.Remove(*id);
-            if (HorseAwakeView* view = self.Get()) view->ShowPart("Box", false);
+            if (HorseAwakeView* view = self.Get(); view && view->boxObj) view->boxObj->SetActive(false);
         });
         picker->RefershData(count, kMaterialStars);
     });
@@ -198,9 +197,9 @@ void HorseAwakeView::HandleSelsectHorse(const std::vector<Inventory::ItemPtr>& c
 
 void HorseAwakeView::ShowSelectedHorse() {
     ShowPart("Default", materialHorseList_.empty());
-    ShowPart("SelectedFrame/SelectedHorse", !materialHorseList_.empty());
-    auto* icon = GetGameObject()->GetComponentAt<CommonUI::UIImage>("SelectedFrame/SelectedHorse");
+    CommonUI::UIImage* icon = selectedHorseIcon.Get();
     if (!icon) return;
+    icon->GetGameObject()->SetActive(!materialHorseList_.empty());
     if (materialHorseList_.empty()) return icon->UnLoadImage();
     icon->AssetName(materialHorseList_.front()->AssetName());
 }
@@ -217,7 +216,7 @@ void HorseAwakeView::OnClickAwake() {
 
 void HorseAwakeView::OnHorseAwakeBack(std::uint32_t, std::uint32_t newItemId) {
     if (newItemId != awakeHorseId_ || awakeHorseId_ == 0) return;
-    ShowPart("Box", true);
+    if (boxObj) boxObj->SetActive(true);
     ShowPart("Effect", true);
     StartRoutine(AwakeEffect());
 }
@@ -241,7 +240,7 @@ Engine::Routine HorseAwakeView::AwakeEffect() {
 
 void HorseAwakeView::AfterNewHorse() {
     SetLabel();
-    ShowPart("Box", false);
+    if (boxObj) boxObj->SetActive(false);
     const auto form = MakeHorse(awakeHorseId_);
     if (!form) return;
     materialHorseList_.clear();
@@ -251,14 +250,14 @@ void HorseAwakeView::AfterNewHorse() {
         return;
     }
     ShowSelectedHorse();
-    ShowPart("BtnTips", form->horseAwakeConfig != nullptr);
+    if (tipsBtn) tipsBtn->SetActive(form->horseAwakeConfig != nullptr);
     HandleOnEquipHorse(form);
 }
 
 void HorseAwakeView::OnTipsOpen() {
     const HorseWindowServices* services = HorseWindowServices::current;
     const auto next = MakeHorse(awakeHorseId_);
-    auto* tips = GetGameObject()->GetComponentAt<HorseAwakeTips>("Tips");
+    auto* tips = tipsObj ? tipsObj->GetComponent<HorseAwakeTips>() : nullptr;
     if (!next || !tips || !services || !services->horses) return;
     const auto pack = services->horses->GetPackItem([](const HorseItem&) { return true; });
     std::vector<const HorseItem*> horses;
@@ -271,7 +270,11 @@ void HorseAwakeView::OnTipsOpen() {
     const int count = tips->Initialization(*next, horses, goal);
     Core::Debugger::Log("HorseAwakeView: " + std::to_string(count) + " of " + std::to_string(goal) +
                         " horses towards the next form");
-    ShowPart("Tips", true);
+    tipsObj->SetActive(true);
+}
+
+void HorseAwakeView::OnTipsClose() {
+    if (tipsObj) tipsObj->SetActive(false);
 }
 
 } // namespace Vek::Module::Horse

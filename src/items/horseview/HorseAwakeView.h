@@ -11,14 +11,22 @@
 #include "ui/framework/Window.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+namespace Vek::Engine {
+class UILabel;
+}
+namespace Vek::Module::CommonUI {
+class UIImage;
+}
+
 namespace Vek::Module::Horse {
 
+class HorseAwakeInfo;
 class HorseItem;
 
 class HorseAwakeView : public Engine::CloneableComponent<HorseAwakeView, UI::Window> {
@@ -46,6 +54,7 @@ public:
     void OnClickSelectHorse();
     void OnClickAwake();
     void OnTipsOpen();
+    void OnTipsClose();
     void HandleSelsectHorse(const std::vector<Inventory::ItemPtr>& chosen);
     void OnHorseAwakeBack(std::uint32_t uid, std::uint32_t newItemId);
     std::uint32_t AwakeHorseId() const { return awakeHorseId_; }
@@ -56,12 +65,9 @@ protected:
 
 private:
     void HandleOnEquipHorse(const std::shared_ptr<HorseItem>& horse);
-    // The "Left" (current) or "Right" (awakened form) panel.
-    void ShowPanel(const char* path, std::shared_ptr<HorseItem> horse);
+    void ShowPanel(HorseAwakeInfo* panel, std::shared_ptr<HorseItem> horse);
     void SetLabel();
     void ShowSelectedHorse();
-    // The layout text of the label at `path`, taken the first time it is asked for.
-    std::string LayoutText(const std::string& path);
     void ShowPart(const char* path, bool shown) const;
     Engine::Routine AwakeEffect();
     void AfterNewHorse();
@@ -70,8 +76,15 @@ private:
     const HorseAwakeConfig* awakeConfig_ = nullptr;
     std::uint32_t awakeHorseId_ = 0;
     std::vector<Inventory::ItemPtr> materialHorseList_;
-    std::map<std::string, std::string> layoutTexts_;
+    // The two captions' layout texts, taken the first time they are needed.
+    std::optional<std::string> defaultMaterialStr_, defaultHorseStr_;
     Engine::Subscription awakeBack_;
+    // Held weakly: children of the window, gone before it at teardown. `leftInfos` shows
+    // the current horse, `rightInfos` its awakened form.
+    Engine::Ref<HorseAwakeInfo> leftInfos, rightInfos;
+    Engine::Ref<Engine::UILabel> horseMaterialLabel, materialTotalLabel;
+    Engine::Ref<CommonUI::UIImage> selectedHorseIcon, materialIamge;
+    Engine::Ref<Engine::GameObject> tipsObj, tipsBtn, boxObj;
 };
 
 } // namespace Vek::Module::Horse

@@ -273,7 +273,7 @@ void HorseConciseView::OnConcise() {
     Core::Debugger::LogWarning("HorseConciseView: refine " + std::to_string(request.uid) + " with " +
                                std::to_string(horseSelected_->UniqueId()) + " at " +
                                std::to_string(request.type) + " stars");
-    if (services->packets) services->packets->Session().Proto(request).Wait({0x504}).Exec();
+    if (services->packetManerger) services->packetManerger->Session().Proto(request).Wait({0x504}).Exec();
 }
 
 void HorseConciseView::ConciseSuccess(const std::shared_ptr<HorseItem>& horse, bool animation,
@@ -310,7 +310,8 @@ void HorseConciseView::OnPersistConcise() {
     ShowPart("Locker", true);
     Core::PB::C_Horse_Refinesave_0x505 request;
     request.type = kKeep;
-    if (services && services->packets) services->packets->Session().Proto(request).Wait({0x505}).Exec();
+    if (services && services->packetManerger)
+        services->packetManerger->Session().Proto(request).Wait({0x505}).Exec();
 }
 
 void HorseConciseView::OnDiscardConcise() {
@@ -318,7 +319,8 @@ void HorseConciseView::OnDiscardConcise() {
     ShowPart("Locker", true);
     Core::PB::C_Horse_Refinesave_0x505 request;
     request.type = kDiscard;
-    if (services && services->packets) services->packets->Session().Proto(request).Wait({0x505}).Exec();
+    if (services && services->packetManerger)
+        services->packetManerger->Session().Proto(request).Wait({0x505}).Exec();
 }
 
 void HorseConciseView::HandleResult(bool save) {

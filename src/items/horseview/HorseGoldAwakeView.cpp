@@ -63,8 +63,15 @@ HorseGoldAwakeView::~HorseGoldAwakeView() = default;
 
 void HorseGoldAwakeView::Awake() {
     Engine::GameObject* self = GetGameObject();
-    PlacePictureOver(self->GetComponentAt<CommonUI::UIImage>("MatIcon"),
-                     self->GetComponentAt<Engine::UIWidget>("MatLabel"), 0);
+    matIcon = self->GetComponentAt<CommonUI::UIImage>("MatIcon");
+    matLabel = self->GetComponentAt<Engine::UILabel>("MatLabel");
+    horseModel = self->GetComponentAt<HorseLineageInfo>("HorseModel");
+    boxObj = self->FindChild("Box");
+    flyToObj = self->FindChild("Slots/FlyTo");
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (auto* icon = self->GetComponentAt<HorseGoldIcon>("Slots/Slot" + std::to_string(slot)))
+            horseList.emplace_back(icon);
+    PlacePictureOver(matIcon.Get(), matLabel.Get(), 0);
     Engine::UIEventListener::BindClicks(self, this,
                                         {
                                             {"BtnClose",
@@ -73,7 +80,7 @@ void HorseGoldAwakeView::Awake() {
                                              }},
                                             {"BtnAwake", [this] { OnClick(); }},
                                         });
-    if (Engine::GameObject* box = self->FindChild("Box")) box->SetActive(false);
+    if (boxObj) boxObj->SetActive(false);
     awakeBack_ =
         Engine::Subscription(&HorseAwakeSignal::horseAwakeBackeSignal,
                              HorseAwakeSignal::horseAwakeBackeSignal.AddListener(
@@ -96,17 +103,18 @@ void HorseGoldAwakeView::Initialization(std::shared_ptr<HorseItem> horse) {
         services && services->horses
             ? HorseAwakeView::NextRow(services->horses->horseAwakeList(), horse_->ItemId())
             : nullptr;
-    ShowPart("HorseModel", true);
-    if (auto* panel = GetGameObject()->GetComponentAt<HorseLineageInfo>("HorseModel"))
+    if (HorseLineageInfo* panel = horseModel.Get()) {
+        panel->GetGameObject()->SetActive(true);
         panel->Initialization(horse_);
+    }
     if (row) {
         if (const Core::PB::ItemNum* material = row->consumeMaterial.get()) {
             matId_ = material->id();
             needMatCount_ = material->num();
         }
-        ShowItemPicture(GetGameObject()->GetComponentAt<CommonUI::UIImage>("MatIcon"), matId_);
+        ShowItemPicture(matIcon.Get(), matId_);
         const auto& text = Utils::Localized::Instance();
-        if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("MatLabel"))
+        if (Engine::UILabel* label = matLabel.Get())
             label->text(text.Replace(kTimesText) + std::to_string(needMatCount_) + text.Replace(kHeldText) +
                         std::to_string(HeldCount(matId_)) + ")");
         kinds_ = Kinds(row->horseMaterialList());
@@ -126,9 +134,8 @@ void HorseGoldAwakeView::ShowPart(const char* path, bool shown) const {
 
 std::vector<HorseGoldIcon*> HorseGoldAwakeView::Slots() const {
     std::vector<HorseGoldIcon*> slots;
-    for (int slot = 0; slot < kSlots; ++slot)
-        if (auto* icon = GetGameObject()->GetComponentAt<HorseGoldIcon>("Slots/Slot" + std::to_string(slot)))
-            slots.push_back(icon);
+    for (const auto& held : horseList)
+        if (HorseGoldIcon* icon = held.Get()) slots.push_back(icon);
     return slots;
 }
 
@@ -148,13 +155,13 @@ void HorseGoldAwakeView::OnClick() {
 
 void HorseGoldAwakeView::OnHorseAwakeBack(std::uint32_t, std::uint32_t newItemId) {
     if (awakeHorseId_ == 0 || newItemId == awakeHorseId_) return;
-    if (Engine::GameObject* box = GetGameObject()->FindChild("Box")) box->SetActive(true);
+    if (boxObj) boxObj->SetActive(true);
     FlySlots();
     StartRoutine(AwakeEffect());
 }
 
 void HorseGoldAwakeView::FlySlots() {
-    Engine::GameObject* target = GetGameObject()->FindChild("Slots/FlyTo");
+    Engine::GameObject* target = flyToObj.Get();
     if (!target) return;
     std::mt19937 draw{std::random_device{}()};
     std::uniform_real_distribution<float> delay(0.f, kLongestFlyDelay);
@@ -172,7 +179,7 @@ Engine::Routine HorseGoldAwakeView::AwakeEffect() {
     if (Engine::GameObject* effect = GetGameObject()->FindChild("Effect")) effect->SetActive(true);
     co_await Engine::WaitSeconds(kEffectSeconds);
     ShowPart("Effect", false);
-    ShowPart("HorseModel", false);
+    if (horseModel) horseModel->GetGameObject()->SetActive(false);
     if (!menuManager || !horse_) co_return;
     menuManager->OpenMenu(kNewHorseMenu, [uid = horse_->UniqueId(),
                                           self = Engine::Ref<HorseGoldAwakeView>(this)](UI::Window& window) {

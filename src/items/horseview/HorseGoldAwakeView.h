@@ -14,10 +14,18 @@
 #include <string>
 #include <vector>
 
+namespace Vek::Engine {
+class UILabel;
+}
+namespace Vek::Module::CommonUI {
+class UIImage;
+}
+
 namespace Vek::Module::Horse {
 
 class HorseGoldIcon;
 class HorseItem;
+class HorseLineageInfo;
 
 class HorseGoldAwakeView : public Engine::CloneableComponent<HorseGoldAwakeView, UI::Window> {
 public:
@@ -52,6 +60,7 @@ protected:
 private:
     // The laid-out slots, in slot order.
     std::vector<HorseGoldIcon*> Slots() const;
+    std::vector<Engine::Ref<HorseGoldIcon>> horseList;
     void ShowPart(const char* path, bool shown) const;
     // Every slot flies to "Slots/FlyTo" after its own delay and hides when it arrives.
     void FlySlots();
@@ -62,6 +71,11 @@ private:
     int needMatCount_ = 0, matId_ = 0;
     std::uint32_t awakeHorseId_ = 0;
     Engine::Subscription awakeBack_;
+    // Held weakly: children of the window, gone before it at teardown.
+    Engine::Ref<CommonUI::UIImage> matIcon;
+    Engine::Ref<Engine::UILabel> matLabel;
+    Engine::Ref<HorseLineageInfo> horseModel;
+    Engine::Ref<Engine::GameObject> boxObj, flyToObj;
 };
 
 } // namespace Vek::Module::Horse

@@ -97,8 +97,8 @@ void HorseIdentifyView::Start() {
     Window::Start();
     if (started_) return;
     started_ = true;
-    if (const HorseWindowServices* services = Services(); services && services->packets)
-        services->packets->Session().Proto(Core::PB::C_Horse_Info_0x500{}).Wait({0x500}).Exec();
+    if (const HorseWindowServices* services = Services(); services && services->packetManerger)
+        services->packetManerger->Session().Proto(Core::PB::C_Horse_Info_0x500{}).Wait({0x500}).Exec();
 }
 
 void HorseIdentifyView::OnDisable() {
@@ -411,10 +411,10 @@ void HorseIdentifyView::HorseMerge() {
 
 void HorseIdentifyView::OnHorseMerge(const Inventory::ItemPtr& shard) {
     const HorseWindowServices* services = HorseWindowServices::current;
-    if (!shard || !services || !services->packets) return;
+    if (!shard || !services || !services->packetManerger) return;
     Core::PB::C_Item_Assemble_0x39 request;
     request.item.push_back(shard->ItemId());
-    services->packets->Session().Proto(request).Wait({0x39}).Exec();
+    services->packetManerger->Session().Proto(request).Wait({0x39}).Exec();
 }
 
 void HorseIdentifyView::OpenHorsePacket() {

@@ -11,7 +11,22 @@ namespace Vek::Module::Horse {
 void HorseSoulAI::Awake() {
     Engine::UIEventListener::Get(GetGameObject())->onClick = {[this](Engine::GameObject*) { OnClick(); },
                                                               this, "OnClick"};
+    FindParts();
     MView::Awake();
+}
+
+void HorseSoulAI::FindParts() {
+    if (lockSprite || rollIamge || labelUnLockLevel) return;
+    lockSprite = GetGameObject()->FindChild("Lock");
+    rollIamge = GetGameObject()->FindChild("Roll");
+    labelUnLockLevel = GetGameObject()->GetComponentAt<Engine::UILabel>("UnlockLevel");
+}
+
+void HorseSoulAI::RemapReferences(const Engine::CloneMap& map) {
+    MView::RemapReferences(map);
+    lockSprite = map.Map(lockSprite.Get());
+    rollIamge = map.Map(rollIamge.Get());
+    labelUnLockLevel = map.Map(labelUnLockLevel.Get());
 }
 
 void HorseSoulAI::ShowPart(const char* path, bool shown) const {
@@ -33,18 +48,21 @@ void HorseSoulAI::Clear() {
 }
 
 void HorseSoulAI::LockSlot(int unlockLevel) {
-    if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("UnlockLevel"))
+    FindParts();
+    if (Engine::UILabel* label = labelUnLockLevel.Get()) {
         label->text(std::to_string(unlockLevel) + Utils::Localized::Instance().Replace(kUnlockSuffixText));
-    ShowPart("Lock", true);
-    ShowPart("UnlockLevel", true);
+        label->GetGameObject()->SetActive(true);
+    }
+    if (lockSprite) lockSprite->SetActive(true);
     ShowPart("Plus", false);
     ShowPart("Sprite", false);
     ShowPart("Level", false);
 }
 
 void HorseSoulAI::UnLockSlot() {
-    ShowPart("Lock", false);
-    ShowPart("UnlockLevel", false);
+    FindParts();
+    if (lockSprite) lockSprite->SetActive(false);
+    if (labelUnLockLevel) labelUnLockLevel->GetGameObject()->SetActive(false);
 }
 
 void HorseSoulAI::ExistSoul(bool isExist) {
@@ -55,7 +73,8 @@ void HorseSoulAI::ExistSoul(bool isExist) {
 }
 
 void HorseSoulAI::ChangeBg(bool hole) {
-    ShowPart("Roll", hole);
+    FindParts();
+    if (rollIamge) rollIamge->SetActive(hole);
     ShowPart("Bg", !hole);
 }
 

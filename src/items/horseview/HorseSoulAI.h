@@ -4,11 +4,16 @@
 // that unlocks it; an awakening hole has its own background. A click reports the slot
 // unless it is locked.
 
+#include "engine/scene/Object.h"
 #include "items/core/IItemSubSys.h"
 #include "ui/framework/MView.h"
 
 #include <functional>
 #include <string>
+
+namespace Vek::Engine {
+class UILabel;
+}
 
 namespace Vek::Module::Horse {
 
@@ -35,6 +40,7 @@ public:
     void OnClick();
 
     bool Locked() const;
+    void RemapReferences(const Engine::CloneMap& map) override;
 
 protected:
     void Awake() override;
@@ -42,6 +48,12 @@ protected:
 private:
     void ShowPart(const char* path, bool shown) const;
     bool PartShown(const char* path) const;
+    // A slot may be locked or drawn before it first woke (hidden in its ring).
+    void FindParts();
+
+    // Held weakly: children of the slot, gone before it at teardown.
+    Engine::Ref<Engine::GameObject> lockSprite, rollIamge;
+    Engine::Ref<Engine::UILabel> labelUnLockLevel;
 };
 
 } // namespace Vek::Module::Horse

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "items/horses/HeroHorse.h"
 #include "items/horses/HorseSoulItem.h"
 #include "items/horses/HorseTableRows.h"
@@ -33,6 +34,15 @@ void HorseSoulDetailView::Awake() {
                                             {"BtnOpenHorseSoul", [this] { OnShowHorseSoulAwakeView(); }},
                                             {"BtnEnhance", [this] { OnOpenEnhanceHorseSoulViewClick(); }},
                                         });
+    soulSprite_ = self->GetComponentAt<Engine::UISprite>("Soul/Picture");
+    soulName_ = self->GetComponentAt<Engine::UILabel>("Soul/Name");
+    labelPropVale0Ex_ = self->GetComponentAt<Engine::UILabel>("Hole/PropValue0Ex");
+    labelPropVale1Ex_ = self->GetComponentAt<Engine::UILabel>("Hole/PropValue1Ex");
+    labelDesEx_ = self->GetComponentAt<Engine::UILabel>("Hole/DesEx");
+    btnDisarm_ = self->FindChild("BtnDisarm");
+    btnEnhance_ = self->FindChild("BtnEnhance");
+    btnOpenHorseSoul_ = self->FindChild("BtnOpenHorseSoul");
+    if (Engine::GameObject* lines = self->FindChild("Soul")) soulLines_.Find(*lines);
     HeroHorse::onHorseSoulPositionChangeSuccess.Add(this, [this] {
         if (GetGameObject()->ActiveInHierarchy() && menuManager) menuManager->CloseMenu(kMenuId);
     });
@@ -42,6 +52,13 @@ void HorseSoulDetailView::Awake() {
 void HorseSoulDetailView::OnDestroy() {
     HeroHorse::onHorseSoulPositionChangeSuccess.Remove(this);
     Window::OnDestroy();
+}
+
+void HorseSoulDetailView::disableBtn(bool value) {
+    disableBtn_ = value;
+    if (!value) return;
+    for (Engine::GameObject* button : {btnDisarm_.Get(), btnEnhance_.Get(), btnOpenHorseSoul_.Get()})
+        if (button) button->SetActive(false);
 }
 
 bool HorseSoulDetailView::AwakeOffered() const {
@@ -59,16 +76,16 @@ void HorseSoulDetailView::UpdateView() {
         Core::Debugger::Log("========>you didn't have the horse selected!");
         return;
     }
-    Engine::GameObject* self = GetGameObject();
-    if (Engine::GameObject* awaken = self->FindChild("BtnOpenHorseSoul"); awaken)
-        awaken->SetActive(AwakeOffered());
-    if (Engine::GameObject* group = self->FindChild("Soul"))
-        ShowSoulLines(*group, *currentItem, HorseWindowServices::current);
-    const auto hole = currentItem->haveHole ? currentItem->PropEx() : nullptr;
-    for (const char* path : {"Hole/PropValue0Ex", "Hole/PropValue1Ex"})
-        if (auto* label = self->GetComponentAt<Engine::UILabel>(path))
-            label->text(hole ? Props::PlusValue(hole->ValueStr()) : "");
-    if (Engine::GameObject* group = self->FindChild("Hole")) group->SetActive(hole != nullptr);
+    if (btnOpenHorseSoul_ && !disableBtn_) btnOpenHorseSoul_->SetActive(AwakeOffered());
+    if (soulName_) soulName_->text(ColouredName(currentItem->Name(), currentItem->Color()));
+    if (soulSprite_) soulSprite_->spriteName = currentItem->AssetName();
+    soulLines_.Show(*currentItem, horseSoulExpSet);
+    const auto hole = currentItem->haveHole ? currentItem->propEx() : nullptr;
+    for (Engine::UILabel* label : {labelPropVale0Ex_.Get(), labelPropVale1Ex_.Get()})
+        if (label) label->text(hole ? Props::PlusValue(hole->ValueStr()) : "");
+    for (Engine::UILabel* label : {labelPropVale0Ex_.Get(), labelPropVale1Ex_.Get(), labelDesEx_.Get()})
+        if (label) label->GetGameObject()->SetActive(hole != nullptr);
+    if (Engine::GameObject* group = GetGameObject()->FindChild("Hole")) group->SetActive(hole != nullptr);
     Core::Debugger::Log("HorseSoulDetailView: soul " + std::to_string(currentItem->UniqueId()) +
                         " at level " + std::to_string(currentItem->level()) +
                         (hole ? " in an awakening hole" : ""));

@@ -5,10 +5,15 @@
 // closes once a soul was moved.
 
 #include "items/core/IItemSubSys.h"
+#include "items/horseview/HorseSoulLines.h"
 #include "ui/framework/Window.h"
 
 #include <functional>
 #include <memory>
+
+namespace Vek::Engine {
+class UISprite;
+}
 
 namespace Vek::Module::Horse {
 
@@ -28,7 +33,12 @@ public:
     std::function<void(const Inventory::ItemPtr&)> onDisarmHorseSoul;
     std::function<void(const std::shared_ptr<HorseSoulItem>&)> onOpenEnhanceHorseSoulView;
     std::shared_ptr<HorseSoulItem> currentItem;
+    // The experience thresholds by colour, set by the opener.
+    std::shared_ptr<HorseSoulExpSet> horseSoulExpSet;
 
+    // True hides the feed, remove and awaken buttons (another player's soul); false
+    // leaves them as they are.
+    void disableBtn(bool value);
     void UpdateView();
     void OnDisarmHorseSoulClick();
     // A soul at its top level eats nothing.
@@ -42,6 +52,13 @@ protected:
 
 private:
     bool AwakeOffered() const;
+
+    // Held weakly: children of the window, gone before it at teardown.
+    Engine::Ref<Engine::UISprite> soulSprite_;
+    Engine::Ref<Engine::UILabel> soulName_, labelPropVale0Ex_, labelPropVale1Ex_, labelDesEx_;
+    Engine::Ref<Engine::GameObject> btnDisarm_, btnEnhance_, btnOpenHorseSoul_;
+    SoulLines soulLines_;
+    bool disableBtn_ = false;
 };
 
 } // namespace Vek::Module::Horse

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "items/core/ItemGrid.h"
 #include "items/core/PackSortType.h"
@@ -20,6 +21,7 @@
 #include "player/props/PropStatic.h"
 #include "ui/framework/MenuManager.h"
 #include "ui/text/Localized.h"
+#include "widgets/controls/MultiTweenProgress.h"
 #include "widgets/icons/ItemIcon.h"
 
 #include <algorithm>
@@ -33,10 +35,8 @@ std::int64_t ExperienceOf(const Inventory::Item& item) {
     const auto* soul = dynamic_cast<const HorseSoulItem*>(&item);
     return soul ? soul->experiments : 0;
 }
-std::string WithValue(std::string text, std::int64_t value) {
-    const std::size_t at = text.find("{0}");
-    if (at != std::string::npos) text.replace(at, 3, std::to_string(value));
-    return text;
+std::string WithValue(const std::string& text, std::int64_t value) {
+    return HorseViewRules::Filled(text, {std::to_string(value)});
 }
 } // namespace
 
@@ -51,6 +51,32 @@ void HorseSoulEnhancePanel::Awake() {
                                        self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
     if (auto* hud = self->GetComponentAt<Inventory::UIHuDTween>("Picture"); hud && !hud->label)
         hud->label = self->GetComponentAt<Engine::UILabel>("Picture/HudLabel");
+    const auto label = [self](const char* path) { return self->GetComponentAt<Engine::UILabel>(path); };
+    labelName_ = label("Name");
+    labelLevelPre_ = label("LevelPre");
+    labelLevelShow_ = label("LevelShow");
+    labelAttrPre_ = label("AttrPre");
+    labelNumPre_ = label("NumPre");
+    labelLevelNow_ = label("LevelNow");
+    labelAttrNow_ = label("AttrNow");
+    labelNumNow_ = label("NumNow");
+    labelExistExp_ = label("ExistExp");
+    labelExpAdd_ = label("ExpAdd");
+    confineLabel_ = label("Confine");
+    soulSprite_ = self->GetComponentAt<Engine::UISprite>("Picture");
+    btnConfirm_ = self->FindChild("BtnConfirm");
+    singleEffect_ = self->FindChild("SingleEffect");
+    levelUp_ = self->FindChild("LevelUp");
+    flyPanel_ = self->FindChild("FlyPanel");
+    flyEnd_ = self->FindChild("FlyEnd");
+    if (Engine::GameObject* bars = self->FindChild("ProgressBar")) {
+        auto* progress = bars->AddComponent<Widgets::MultiTweenProgress>();
+        progress->background = bars->GetComponentAt<Engine::UIWidget>("Bg");
+        // The preview bar runs to its value; the present bar jumps.
+        progress->bars = {{.bar = bars->GetComponentAt<Engine::UIWidget>("Bar0"), .speed = 2.f},
+                          {.bar = bars->GetComponentAt<Engine::UIWidget>("Bar1")}};
+        progressBar_ = progress;
+    }
     Engine::UIEventListener::BindClicks(self, this,
                                         {
                                             {"BtnClose",
@@ -64,7 +90,7 @@ void HorseSoulEnhancePanel::Awake() {
     OnDeferShow.Add([this] {
         if (grid_) grid_->NameIcons();
     });
-    OnDeferHide.Add([this] { Leave(); });
+    OnDeferHide.Add([this] { DeferHide(); });
     Window::Awake();
 }
 
@@ -76,28 +102,40 @@ void HorseSoulEnhancePanel::OnDisable() {
 }
 
 void HorseSoulEnhancePanel::OnDestroy() {
-    Leave();
+    DeferHide();
     Window::OnDestroy();
 }
 
-void HorseSoulEnhancePanel::Leave() {
+void HorseSoulEnhancePanel::DeferHide() {
     packListener_.Remove();
     if (grid_) grid_->OnClickItem = nullptr;
+    StopRoutine(levelUpRoutine_);
+    levelUpRoutine_ = {};
+}
+
+void HorseSoulEnhancePanel::OnPackChange() {
+    // Every pack change while the window listens is the result of a feed.
+    isEnhanceSuccess_ = true;
+    expAdd_ = 0;
+    UpdateEnhanceView(currentItem_);
 }
 
 void HorseSoulEnhancePanel::InitPanel() {
-    Leave();
+    DeferHide();
     const HorseWindowServices* services = HorseWindowServices::current;
-    // Every pack change while the window listens is the result of a feed.
-    packListener_ = FollowPack([this] {
-        isEnhanceSuccess_ = true;
-        expAdd_ = 0;
-        UpdateEnhanceView(currentItem_);
+    packListener_ = FollowPack([owner = Engine::Ref<HorseSoulEnhancePanel>(this)] {
+        if (HorseSoulEnhancePanel* view = owner.Get()) view->OnPackChange();
     });
     if (grid_) grid_->OnClickItem = [this](CommonUI::ItemIcon* icon) { OnHandleRightSoul(icon); };
-    for (const char* effect : {"FlyEnd", "LevelUp"})
-        if (Engine::GameObject* part = GetGameObject()->FindChild(effect)) part->SetActive(false);
     choosedItem_.clear();
+    if (progressBar_) {
+        progressBar_->ActivateBar(kPreviewBar, false);
+        progressBar_->ActivateBar(kPresentBar, false);
+    }
+    hud_ = GetGameObject()->GetComponentAt<Inventory::UIHuDTween>("Picture");
+    hudText_ = Utils::Localized::Instance().Replace(kGainText);
+    for (Engine::GameObject* effect : {flyEnd_.Get(), levelUp_.Get()})
+        if (effect) effect->SetActive(false);
     if (services)
         autocolor_ =
             Feed::AutoColour(services->Constant(kAutoLevelsConst), services->Constant(kAutoColoursConst),
@@ -105,13 +143,7 @@ void HorseSoulEnhancePanel::InitPanel() {
 }
 
 std::vector<std::int32_t> HorseSoulEnhancePanel::Thresholds() const {
-    const HorseWindowServices* services = HorseWindowServices::current;
-    const auto table = services && services->configs
-                           ? services->configs->GetConfig<std::int32_t, Core::PB::HorseSoulExpConfig>()
-                           : nullptr;
-    const Core::PB::HorseSoulExpConfig* row =
-        table && currentItem_ ? (*table)[currentItem_->Color()] : nullptr;
-    return row ? row->exps : std::vector<std::int32_t>{};
+    return horseSoulExpConfig_ ? horseSoulExpConfig_->exps : std::vector<std::int32_t>{};
 }
 
 int HorseSoulEnhancePanel::Levels() const {
@@ -128,15 +160,23 @@ int HorseSoulEnhancePanel::ConfineFor(int target) const {
                               target);
 }
 
-void HorseSoulEnhancePanel::UpdateEnhanceView(const std::shared_ptr<HorseSoulItem>& soul) {
+void HorseSoulEnhancePanel::UpdateEnhanceView(const std::shared_ptr<HorseSoulItem>& it) {
+    std::shared_ptr<HorseSoulItem> soul = it;
+    if (!soul) {
+        // A feed in flight: its soul is shown again.
+        if (isEnhanceCicked_) soul = saveItem_;
+        isEnhanceCicked_ = false;
+        saveItem_ = nullptr;
+    }
     if (!soul) {
         if (menuManager) menuManager->CloseMenu(kMenuId);
         return;
     }
     currentItem_ = soul;
     if (isEnhanceSuccess_) ShowSuccess();
-    if (auto* name = GetGameObject()->GetComponentAt<Engine::UILabel>("Name"))
-        name->text(ColouredName(soul->Name(), soul->Color()));
+    if (labelName_) labelName_->text(ColouredName(soul->Name(), soul->Color()));
+    if (soulSprite_) soulSprite_->spriteName = soul->AssetName();
+    horseSoulExpConfig_ = horseSoulExpSet ? (*horseSoulExpSet)[soul->Color()] : nullptr;
     choosedItem_.clear();
     expAdd_ = 0;
     const HorseWindowServices* services = HorseWindowServices::current;
@@ -151,12 +191,8 @@ void HorseSoulEnhancePanel::UpdateEnhanceView(const std::shared_ptr<HorseSoulIte
 
 void HorseSoulEnhancePanel::Preview() {
     if (!currentItem_) return;
-    Engine::GameObject* self = GetGameObject();
-    auto text = [self](const char* path, const std::string& value) {
-        if (auto* label = self->GetComponentAt<Engine::UILabel>(path)) label->text(value);
-    };
-    auto show = [self](const char* path, bool shown) {
-        if (Engine::GameObject* part = self->FindChild(path)) part->SetActive(shown);
+    const auto text = [](const Engine::Ref<Engine::UILabel>& label, const std::string& value) {
+        if (label) label->text(value);
     };
     const std::vector<std::int32_t> exps = Thresholds();
     const int level = currentItem_->level();
@@ -168,29 +204,51 @@ void HorseSoulEnhancePanel::Preview() {
         const auto index = row ? HorseViewRules::LevelIndex(atLevel, row->propArr.size()) : std::nullopt;
         return index ? Props::PropStatic::ToProp(row->propArr[*index]) : nullptr;
     };
-    const auto pre = propAt(level);
+    propPre_ = propAt(level);
     // The previewed level reads the row's last attribute past its end.
-    const auto post = propAt(std::clamp(toLevel_, 1, std::max(1, Levels())));
-    text("LevelPre", std::to_string(level));
-    text("LevelNow", std::to_string(toLevel_));
-    text("AttrPre", pre ? pre->Name() : std::string());
-    text("NumPre", pre ? Props::PlusValue(pre->ValueStr()) : std::string());
-    text("AttrNow", pre ? pre->Name() : std::string());
-    text("NumNow", post ? Props::PlusValue(post->ValueStr()) : std::string());
+    propPost_ = propAt(std::clamp(toLevel_, 1, std::max(1, Levels())));
+    text(labelLevelPre_, std::to_string(level));
+    text(labelLevelShow_, "+" + std::to_string(level));
+    text(labelLevelNow_, std::to_string(toLevel_));
+    text(labelAttrPre_, propPre_ ? propPre_->Name() : std::string());
+    text(labelNumPre_, propPre_ ? Props::PlusValue(propPre_->ValueStr()) : std::string());
+    text(labelAttrNow_, propPre_ ? propPre_->Name() : std::string());
+    text(labelNumNow_, propPost_ ? Props::PlusValue(propPost_->ValueStr()) : std::string());
     const auto& words = Utils::Localized::Instance();
     if (currentItem_->isTopLevel()) {
-        text("ExistExp", words.Replace(kSoulTopLevelText));
-        text("ExpAdd", "");
+        if (progressBar_) {
+            progressBar_->SetValue(kPresentBar, 0.99f);
+            progressBar_->SetValue(kPreviewBar, 0.f);
+            progressBar_->ActivateBar(kPresentBar, true);
+            progressBar_->ActivateBar(kPreviewBar, false);
+        }
+        text(labelExistExp_, words.Replace(kSoulTopLevelText));
+        text(labelExpAdd_, "");
         return;
     }
+    ShowBars(exps);
     const auto line = Feed::PreviewLine(exps, experience, level, expAdd_);
-    text("ExistExp", line ? std::to_string(line->within) + "/" + std::to_string(line->span)
-                          : words.Replace(kSoulTopLevelText));
-    text("ExpAdd", expAdd_ != 0 ? "+" + std::to_string(expAdd_) : std::string());
+    text(labelExistExp_, line ? std::to_string(line->within) + "/" + std::to_string(line->span)
+                              : words.Replace(kSoulTopLevelText));
+    text(labelExpAdd_, expAdd_ != 0 ? "+" + std::to_string(expAdd_) : std::string());
     const int confine = ConfineFor(level + 1);
-    show("Confine", confine != 0);
-    show("BtnConfirm", confine == 0);
-    if (confine != 0) text("Confine", WithValue(words.Replace(kConfineText), confine));
+    if (confineLabel_) confineLabel_->GetGameObject()->SetActive(confine != 0);
+    if (btnConfirm_) btnConfirm_->SetActive(confine == 0);
+    if (confine != 0) text(confineLabel_, WithValue(words.Replace(kConfineText), confine));
+}
+
+void HorseSoulEnhancePanel::ShowBars(const std::vector<std::int32_t>& exps) {
+    if (!progressBar_) return;
+    const Feed::BarPositions bars = Feed::Bars(exps, currentItem_->experiments, expAdd_);
+    progressBar_->ActivateBar(kPresentBar, true);
+    progressBar_->SetValue(kPresentBar, bars.present);
+    if (expAdd_ == 0) {
+        progressBar_->SetValue(kPreviewBar, bars.present);
+        progressBar_->ActivateBar(kPreviewBar, false);
+        return;
+    }
+    progressBar_->ActivateBar(kPreviewBar, true);
+    progressBar_->TweenValue(kPreviewBar, bars.preview);
 }
 
 void HorseSoulEnhancePanel::OnHandleRightSoul(CommonUI::ItemIcon* icon) {
@@ -198,7 +256,7 @@ void HorseSoulEnhancePanel::OnHandleRightSoul(CommonUI::ItemIcon* icon) {
     if (!item || !std::dynamic_pointer_cast<HorseSoulItem>(item)) return;
     if (std::find(choosedItem_.begin(), choosedItem_.end(), item) != choosedItem_.end())
         UnSelectItem(item);
-    else if (SelectItem(item))
+    else if (SelectItem(item) && !isAutoSelect_)
         Fly(*icon);
 }
 
@@ -215,21 +273,23 @@ bool HorseSoulEnhancePanel::SelectItem(const Inventory::ItemPtr& item) {
     }
     if (!item) return false;
     choosedItem_.push_back(item);
-    if (grid_)
-        grid_->SelectItemPred([this](const Inventory::Item& listed) {
-            return std::any_of(
-                choosedItem_.begin(), choosedItem_.end(),
-                [&listed](const Inventory::ItemPtr& chosen) { return chosen.get() == &listed; });
-        });
+    SelectChosen();
     expAdd_ += ExperienceOf(*item);
     Preview();
     return true;
 }
 
+void HorseSoulEnhancePanel::SelectChosen() {
+    if (!grid_) return;
+    grid_->SelectItemPred([this](const Inventory::Item& listed) {
+        return std::any_of(choosedItem_.begin(), choosedItem_.end(),
+                           [&listed](const Inventory::ItemPtr& chosen) { return chosen.get() == &listed; });
+    });
+}
+
 void HorseSoulEnhancePanel::Fly(CommonUI::ItemIcon& icon) {
-    Engine::GameObject* self = GetGameObject();
-    Engine::GameObject* panel = self->FindChild("FlyPanel");
-    Engine::GameObject* target = self->FindChild("Picture");
+    Engine::GameObject* panel = flyPanel_.Get();
+    Engine::GameObject* target = soulSprite_ ? soulSprite_->GetGameObject() : nullptr;
     Engine::GameObject* picture = icon.GetPart(CommonUI::ItemContentPart::Icon);
     // The demo's icons draw their picture on the icon itself.
     if (!picture) picture = icon.GetGameObject();
@@ -256,7 +316,7 @@ void HorseSoulEnhancePanel::Fly(CommonUI::ItemIcon& icon) {
 void HorseSoulEnhancePanel::Landed(Engine::GameObject* copy) {
     std::erase_if(flying_, [copy](const Engine::Ref<Engine::GameObject>& f) { return f.Get() == copy; });
     // Shown again so that it plays once more.
-    if (Engine::GameObject* effect = GetGameObject()->FindChild("FlyEnd")) {
+    if (Engine::GameObject* effect = flyEnd_.Get()) {
         effect->SetActive(false);
         effect->SetActive(true);
     }
@@ -265,12 +325,7 @@ void HorseSoulEnhancePanel::Landed(Engine::GameObject* copy) {
 
 void HorseSoulEnhancePanel::UnSelectItem(const Inventory::ItemPtr& item) {
     std::erase(choosedItem_, item);
-    if (grid_)
-        grid_->SelectItemPred([this](const Inventory::Item& listed) {
-            return std::any_of(
-                choosedItem_.begin(), choosedItem_.end(),
-                [&listed](const Inventory::ItemPtr& chosen) { return chosen.get() == &listed; });
-        });
+    SelectChosen();
     if (item) expAdd_ -= ExperienceOf(*item);
     Preview();
 }
@@ -278,6 +333,11 @@ void HorseSoulEnhancePanel::UnSelectItem(const Inventory::ItemPtr& item) {
 void HorseSoulEnhancePanel::OnAutoSelectClick() {
     const HorseWindowServices* services = HorseWindowServices::current;
     if (!currentItem_) return;
+    isAutoSelect_ = true;
+    struct Clear {
+        bool& flag;
+        ~Clear() { flag = false; }
+    } const clear{isAutoSelect_};
     if (itemShow_.empty()) {
         Core::Debugger::Log("There is no horse soul exist now!");
         return;
@@ -301,20 +361,16 @@ void HorseSoulEnhancePanel::OnAutoSelectClick() {
         expAdd_ += grid[index].experience;
     }
     levelNow_ = Feed::NextLevel(exps, currentItem_->experiments + expAdd_);
-    if (choosedItem_.empty() && choice.remembered) {
-        SelectItem(itemShow_[*choice.remembered]);
+    ItemForAutoSelect = choice.remembered ? itemShow_[*choice.remembered] : nullptr;
+    if (choosedItem_.empty() && ItemForAutoSelect) {
+        SelectItem(ItemForAutoSelect);
         return;
     }
     if (choosedItem_.empty()) {
         if (services) services->Message(Feed::kNothingFitsMessage);
         return;
     }
-    if (grid_)
-        grid_->SelectItemPred([this](const Inventory::Item& listed) {
-            return std::any_of(
-                choosedItem_.begin(), choosedItem_.end(),
-                [&listed](const Inventory::ItemPtr& chosen) { return chosen.get() == &listed; });
-        });
+    SelectChosen();
     Preview();
     Core::Debugger::Log("HorseSoulEnhancePanel: " + std::to_string(choosedItem_.size()) +
                         " items chosen for +" + std::to_string(expAdd_) + ", level " +
@@ -338,12 +394,19 @@ void HorseSoulEnhancePanel::OnEnhanceClick() {
     std::vector<std::uint32_t> materials;
     for (const Inventory::ItemPtr& item : choosedItem_) materials.push_back(item->UniqueId());
     services->SendSoulFeed(currentItem_->UniqueId(), materials);
-    if (Engine::GameObject* effect = GetGameObject()->FindChild("SingleEffect")) effect->SetActive(false);
+    isEnhanceCicked_ = true;
+    saveItem_ = currentItem_;
+    if (singleEffect_) singleEffect_->SetActive(false);
 }
 
 Engine::Routine HorseSoulEnhancePanel::ShowLevelUp() {
     co_await Engine::WaitSeconds(kLevelUpDelay);
-    if (Engine::GameObject* levelUp = GetGameObject()->FindChild("LevelUp")) levelUp->SetActive(true);
+    levelUpRoutine_ = {};
+    // Shown again so that it plays once more.
+    if (levelUp_) {
+        levelUp_->SetActive(false);
+        levelUp_->SetActive(true);
+    }
     if (currentItem_)
         Core::Debugger::Log("HorseSoulEnhancePanel: soul " + std::to_string(currentItem_->UniqueId()) +
                             " rose to level " + std::to_string(currentItem_->level()));
@@ -351,21 +414,26 @@ Engine::Routine HorseSoulEnhancePanel::ShowLevelUp() {
 
 void HorseSoulEnhancePanel::ShowSuccess() {
     isEnhanceSuccess_ = false;
-    Engine::GameObject* self = GetGameObject();
-    if (Engine::GameObject* effect = self->FindChild("SingleEffect"))
-        effect->SetActive(true);
+    if (!currentItem_) {
+        Core::Debugger::LogError("soul is null !");
+        return;
+    }
+    if (singleEffect_)
+        singleEffect_->SetActive(true);
     else
         Core::Debugger::LogError("singleEffect is null!");
     if (currentItem_->level() > levelBeforeEnhance_) {
-        StartRoutine(ShowLevelUp());
+        StopRoutine(levelUpRoutine_);
+        levelUpRoutine_ = StartRoutine(ShowLevelUp());
         return;
     }
     const std::int64_t gained = currentItem_->experiments - expBeforeEnhance_;
-    auto* hud = self->GetComponentAt<Inventory::UIHuDTween>("Picture");
-    if (hud)
-        hud->HuD(self->FindChild("Picture"),
-                 WithValue(Utils::Localized::Instance().Replace(kGainText), gained), -1)
-            .Play(0.3f);
+    if (!hud_ || !soulSprite_) {
+        Core::Debugger::LogError(std::string("hud is null:") + (hud_ ? "false" : "true") +
+                                 "   soulSprite is null:" + (soulSprite_ ? "false" : "true"));
+        return;
+    }
+    hud_->HuD(soulSprite_->GetGameObject(), WithValue(hudText_, gained), -1).Play(kLevelUpDelay);
     Core::Debugger::Log("HorseSoulEnhancePanel: soul " + std::to_string(currentItem_->UniqueId()) +
                         " gained " + std::to_string(gained) + " experience");
 }

@@ -100,9 +100,9 @@ void HorseSoulMergepanel::UpdateHorseMergeShaldNum() {
         BuildRows();
     }
     if (auto* label = GetGameObject()->GetComponentAt<Engine::UILabel>("labelShaldNum1"))
-        label->text(std::to_string(Held(SoulMergeRules::kSoulShards[0])));
-    ShowCounter(SoulMergeRules::kSoulShards[1], "shaldSp2", "labelShaldNum2");
-    ShowCounter(SoulMergeRules::kSoulShards[2], "shaldSp3", "labelShaldNum3");
+        label->text(std::to_string(Held(SoulMergeRules::useItemArr[0])));
+    ShowCounter(SoulMergeRules::useItemArr[1], "shaldSp2", "labelShaldNum2");
+    ShowCounter(SoulMergeRules::useItemArr[2], "shaldSp3", "labelShaldNum3");
 }
 
 void HorseSoulMergepanel::ShowCounter(int shard, const char* picture, const char* label) {

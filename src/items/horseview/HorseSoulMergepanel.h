@@ -30,7 +30,7 @@ public:
     std::string_view TypeName() const override { return "HorseSoulMergepanel"; }
 
     // The material id the branch walk starts at.
-    int itemId = SoulMergeRules::kSoulShards[0];
+    int itemId = SoulMergeRules::useItemArr[0];
     // The shard the window was opened for (set by the opener); none for another item.
     std::shared_ptr<Inventory::Item> soulShard;
     // Set by the opener: while the window shows, a soul merge succeeded or the pack changed

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "items/core/Item.h"
 #include "items/core/ItemGrid.h"
 #include "items/core/PackSortType.h"
@@ -17,6 +18,7 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/text/Localized.h"
 #include "widgets/icons/ItemIcon.h"
+#include "widgets/icons/UIImage.h"
 
 #include <algorithm>
 
@@ -34,6 +36,13 @@ void HorseSoulPacket::Awake() {
     Engine::GameObject* self = GetGameObject();
     grid_ = Inventory::ItemGrid::Build(self->FindChild("Grid"),
                                        self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
+    soulSprite_ = self->GetComponentAt<Engine::UISprite>("Picture");
+    soulImage_ = self->GetComponentAt<CommonUI::UIImage>("Image");
+    soulName_ = self->GetComponentAt<Engine::UILabel>("Name");
+    shardLabel_ = self->GetComponentAt<Engine::UILabel>("Shard/Desc");
+    ExperienceSoulValue = self->GetComponentAt<Engine::UILabel>("ExperienceSoul/Value");
+    ExperienceLabel = self->GetComponentAt<Engine::UILabel>("ExperienceSoul/Label");
+    if (Engine::GameObject* lines = self->FindChild("Soul")) soulLines_.Find(*lines);
     Engine::UIEventListener::BindClicks(self, this,
                                         {
                                             {"BtnClose",
@@ -71,7 +80,7 @@ void HorseSoulPacket::OnDestroy() {
 void HorseSoulPacket::Leave() { packListener_.Remove(); }
 
 void HorseSoulPacket::Open(bool includeExperience) {
-    includeExperience_ = includeExperience;
+    isInCludeExpeirence_ = includeExperience;
     if (auto* title = GetGameObject()->GetComponentAt<Engine::UILabel>("Title"))
         title->text(Utils::Localized::Instance().Replace(includeExperience ? kBrowseTitle : kFitTitle));
     currentItem_.reset();
@@ -81,7 +90,7 @@ void HorseSoulPacket::Open(bool includeExperience) {
 void HorseSoulPacket::UpdateHorseSoulView() {
     const HorseWindowServices* services = HorseWindowServices::current;
     itemShow_ = services && services->souls
-                    ? services->souls->GetPackItem(includeExperience_, includeExperience_, true,
+                    ? services->souls->GetPackItem(isInCludeExpeirence_, isInCludeExpeirence_, true,
                                                    Inventory::PackSortType::Pack_Soul)
                     : std::vector<Inventory::ItemPtr>{};
     if (grid_) grid_->UpdateGrid(itemShow_, currentItem_.get());
@@ -89,7 +98,7 @@ void HorseSoulPacket::UpdateHorseSoulView() {
         currentItem_.reset();
     if (!currentItem_ && !itemShow_.empty()) OnCurrentItemChange(itemShow_.front());
     Core::Debugger::Log("HorseSoulPacket: " + std::to_string(itemShow_.size()) + " items listed" +
-                        (includeExperience_ ? " for browsing" : " for fitting"));
+                        (isInCludeExpeirence_ ? " for browsing" : " for fitting"));
 }
 
 void HorseSoulPacket::OnClickItem(CommonUI::ItemIcon* icon) {
@@ -113,10 +122,10 @@ void HorseSoulPacket::ShowKind(Kind kind) {
     show("Shard", kind == Kind::Shard);
     show("ExperienceSoul", kind == Kind::ExperienceSoul);
     show("Btns", kind != Kind::ExperienceSoul);
-    show("Btns/MountBtn", kind == Kind::Soul && !includeExperience_);
+    show("Btns/MountBtn", kind == Kind::Soul && !isInCludeExpeirence_);
     show("Btns/MergeBtn", kind == Kind::Shard);
     const auto* soul = dynamic_cast<const HorseSoulItem*>(currentItem_.get());
-    show("Btns/EnhanceBtn", kind == Kind::Soul && includeExperience_ && soul && !soul->isTopLevel());
+    show("Btns/EnhanceBtn", kind == Kind::Soul && isInCludeExpeirence_ && soul && !soul->isTopLevel());
 }
 
 void HorseSoulPacket::OnCurrentItemChange(const Inventory::ItemPtr& item) {
@@ -124,25 +133,42 @@ void HorseSoulPacket::OnCurrentItemChange(const Inventory::ItemPtr& item) {
         Core::Debugger::Log("========>you didn't have the horse selected!");
         return;
     }
-    const Kind kind = KindOf(*item);
+    // The current item again (a redraw after feeding) is a soul: only its lines change.
+    const bool changed = item != currentItem_;
+    const Kind kind = changed ? KindOf(*item) : Kind::Soul;
     currentItem_ = item;
-    ShowKind(kind);
+    if (changed) ShowKind(kind);
     if (grid_) grid_->SelectItem(item.get());
-    Engine::GameObject* self = GetGameObject();
+    const int nameColour = kind == Kind::ExperienceSoul ? kExperienceNameColour : item->Color();
+    if (soulName_) soulName_->text(ColouredName(item->Name(), nameColour));
     if (kind == Kind::Soul) {
-        if (const auto soul = std::dynamic_pointer_cast<HorseSoulItem>(item); soul && self->FindChild("Soul"))
-            ShowSoulLines(*self->FindChild("Soul"), *soul, HorseWindowServices::current);
+        if (const auto soul = std::dynamic_pointer_cast<HorseSoulItem>(item))
+            soulLines_.Show(*soul, horseSoulExpSet);
     } else if (kind == Kind::Shard) {
-        if (auto* name = self->GetComponentAt<Engine::UILabel>("Shard/Name"))
-            name->text(ColouredName(item->Name(), item->Color()));
-        if (auto* desc = self->GetComponentAt<Engine::UILabel>("Shard/Desc"); desc && item->Config())
-            desc->text(item->Config()->desc());
-    } else {
-        if (auto* name = self->GetComponentAt<Engine::UILabel>("ExperienceSoul/Name"))
-            name->text(ColouredName(item->Name(), kExperienceNameColour));
-        if (auto* value = self->GetComponentAt<Engine::UILabel>("ExperienceSoul/Value"))
-            if (const auto soul = std::dynamic_pointer_cast<HorseSoulItem>(item))
-                value->text(std::to_string(soul->experiments));
+        if (shardLabel_ && item->Config()) shardLabel_->text(item->Config()->desc());
+    } else if (ExperienceSoulValue) {
+        if (const auto soul = std::dynamic_pointer_cast<HorseSoulItem>(item))
+            ExperienceSoulValue->text(std::to_string(soul->experiments));
+        if (ExperienceLabel) {
+            Engine::GameObject* value = ExperienceSoulValue->GetGameObject();
+            ExperienceLabel->GetGameObject()->SetLocalPosition(
+                value->LocalPosition() +
+                Engine::Vector3{static_cast<float>(ExperienceSoulValue->width()) + kExperienceLabelGap, 0.f,
+                                0.f});
+        }
+    }
+    ShowPicture(*item);
+}
+
+void HorseSoulPacket::ShowPicture(const Inventory::Item& item) {
+    const bool plain = std::find(soulIdArr.begin(), soulIdArr.end(), item.ItemId()) != soulIdArr.end();
+    if (soulSprite_) {
+        soulSprite_->GetGameObject()->SetActive(!plain);
+        if (!plain) soulSprite_->spriteName = item.AssetName();
+    }
+    if (soulImage_) {
+        soulImage_->GetGameObject()->SetActive(plain);
+        if (plain) soulImage_->AssetName(item.AssetName());
     }
 }
 

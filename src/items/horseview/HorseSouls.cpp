@@ -19,7 +19,7 @@ namespace Vek::Module::Horse {
 namespace {
 constexpr int kMinRing = 3, kMaxRing = 6;
 using Place = Engine::Vector3;
-const std::array<std::vector<Place>, kMaxRing - kMinRing + 1> kRings = {{
+const std::array<std::vector<Place>, kMaxRing - kMinRing + 1> soulLocations = {{
     {{-122, 54, 1}, {79.56f, 231, 1}, {289, 54, 1}},
     {{-125, 14, 1}, {-31, 197, 1}, {189, 197, 1}, {295, 14, 1}},
     {{-122, -22, 1}, {-95, 138, 1}, {79.56f, 231, 1}, {254, 138, 1}, {288, -22, 1}},
@@ -29,7 +29,7 @@ const std::array<std::vector<Place>, kMaxRing - kMinRing + 1> kRings = {{
 
 std::span<const Engine::Vector3> SoulRingLayout(int soulCount) {
     if (soulCount < kMinRing || soulCount > kMaxRing) return {};
-    return kRings[static_cast<std::size_t>(soulCount - kMinRing)];
+    return soulLocations[static_cast<std::size_t>(soulCount - kMinRing)];
 }
 
 HorseSouls::~HorseSouls() = default;
@@ -40,7 +40,8 @@ void HorseSouls::Awake() {
         if (!widget) break;
         souls_.push_back(widget);
     }
-    if (Engine::GameObject* effect = GetGameObject()->FindChild("AwakeEffect")) effect->SetActive(false);
+    awakeEffect_ = GetGameObject()->FindChild("AwakeEffect");
+    if (awakeEffect_) awakeEffect_->SetActive(false);
     MView::Awake();
 }
 
@@ -54,17 +55,18 @@ void HorseSouls::init(HorseIdentify* identify) {
     for (const Engine::Ref<HorseSoulAI>& slot : souls_)
         if (HorseSoulAI* widget = slot.Get())
             widget->OnClickItem = [this](int index) { HandleOnSoulClick(index); };
-    identify_ = identify;
-    if (identify_)
-        identify_->horseSASAct.emplace_back(this, [this](std::uint32_t itemId) { OnHorseSASAct(itemId); });
+    horseIdentify_ = identify;
+    if (horseIdentify_)
+        horseIdentify_->horseSASAct.emplace_back(this,
+                                                 [this](std::uint32_t itemId) { OnHorseSASAct(itemId); });
 }
 
 void HorseSouls::Leave() {
     for (const Engine::Ref<HorseSoulAI>& slot : souls_)
         if (HorseSoulAI* widget = slot.Get()) widget->OnClickItem = nullptr;
-    if (identify_)
-        identify_->horseSASAct.remove_if([this](const auto& entry) { return entry.first == this; });
-    identify_ = nullptr;
+    if (horseIdentify_)
+        horseIdentify_->horseSASAct.remove_if([this](const auto& entry) { return entry.first == this; });
+    horseIdentify_ = nullptr;
 }
 
 HorseSoulAI* HorseSouls::Slot(int slot) const {
@@ -141,7 +143,7 @@ void HorseSouls::OnHorseSASAct(std::uint32_t itemId) {
         HorseSoulAI* widget = Slot(slot);
         // The slot holds the soul object itself, which already carries its awakened id.
         if (!widget || !widget->item || widget->item->ItemId() != itemId) continue;
-        if (Engine::GameObject* effect = GetGameObject()->FindChild("AwakeEffect")) {
+        if (Engine::GameObject* effect = awakeEffect_.Get()) {
             effect->SetLocalPosition(widget->GetGameObject()->LocalPosition());
             effect->SetActive(true);
             if (auto* controller = effect->GetComponent<Inventory::HSAEffectController>())

@@ -55,8 +55,10 @@ private:
 
     // Held weakly: the slots are children, gone before the ring at teardown.
     std::vector<Engine::Ref<HorseSoulAI>> souls_;
-    HorseIdentify* identify_ = nullptr;
+    HorseIdentify* horseIdentify_ = nullptr;
     std::vector<Engine::GameObject*> popObjects_;
+    // Shown on a slot after a soul awakening.
+    Engine::Ref<Engine::GameObject> awakeEffect_;
 };
 
 // The ring's slot places by soul count (3 to 6); empty for any other count.

@@ -63,6 +63,18 @@ HorseView::~HorseView() = default;
 void HorseView::Awake() {
     Engine::GameObject* self = GetGameObject();
     souls_ = self->GetComponentAt<HorseSouls>("Souls");
+    horseNotExist = self->FindChild("HorseNotExist");
+    horseBody = self->FindChild("HorseBody");
+    btnDisarm = self->FindChild("BtnDisarm");
+    btnPacket = self->FindChild("BtnPacket");
+    btnDivide = self->FindChild("BtnDivide");
+    btnSoulPacket = self->FindChild("BtnSoulPacket");
+    btnConcise = self->FindChild("BtnConcise");
+    awakeBtn = self->FindChild("BtnAwake");
+    goldAwakeBtn = self->FindChild("BtnGoldAwake");
+    soulPacketRedPoint = self->FindChild("BtnSoulPacket/RedPoint");
+    horseBasicInfo = self->GetComponentAt<HorseBasicInfo>("BasicInfo");
+    tipShowGameobj = self->FindChild("HorseBody/Touch");
     Engine::UIEventListener::BindClicks(self, this,
                                         {
                                             {"BtnClose", [this] { Close(); }},
@@ -73,7 +85,7 @@ void HorseView::Awake() {
                                             {"BtnConcise", [this] { HandleOnConcise(); }},
                                             {"BtnAwake", [this] { HandleOnAwake(); }},
                                             {"BtnGoldAwake", [this] { HandleOnGoldAwake(); }},
-                                            {"HorseNotExist", [this] { OnShowHorsePacket(); }},
+                                            {"HorseNotExist", [this] { OnEmptyHorseClick(); }},
                                             {"HorseBody/Touch", [this] { OnHorseClick(); }},
                                         });
     if (auto* hud = self->GetComponentAt<Inventory::UIHuDTween>("HorseBody"); hud && !hud->label)
@@ -98,6 +110,60 @@ void HorseView::ShowPart(const char* path, bool shown) const {
     if (Engine::GameObject* part = GetGameObject()->FindChild(path)) part->SetActive(shown);
 }
 
+void HorseView::ShowPart(const Engine::Ref<Engine::GameObject>& part, bool shown) const {
+    if (Engine::GameObject* alive = part.Get()) alive->SetActive(shown);
+}
+
+void HorseView::disableBtn(bool value) {
+    disableBtn_ = value;
+    if (!value) return;
+    for (const auto* button : {&btnPacket, &btnDisarm, &btnDivide, &btnSoulPacket}) ShowPart(*button, false);
+}
+
+void HorseView::OnEmptyHorseClick() { OnShowHorsePacket(); }
+
+template <class W>
+void HorseView::Remember(Companion<W>& companion, W& window, void (HorseView::*onHide)()) {
+    if (companion.hideHandler) window.OnDeferHide.Remove(companion.hideHandler);
+    companion.window = &window;
+    companion.hideHandler = window.OnDeferHide.Add([view = Engine::Ref<HorseView>(this), onHide] {
+        if (HorseView* alive = view.Get()) (alive->*onHide)();
+    });
+}
+
+template <class W>
+void HorseView::Forget(Companion<W>& companion) {
+    if (W* window = companion.window.Get(); window && companion.hideHandler)
+        window->OnDeferHide.Remove(companion.hideHandler);
+    companion = {};
+}
+
+void HorseView::HideHorsePacket() {
+    if (HorsePacket* packet = horsePacket.window.Get()) packet->onHorseRide = nullptr;
+    Forget(horsePacket);
+}
+
+void HorseView::HideHorseSoulPacket() {
+    if (HorseSoulPacket* packet = horseSoulPacket.window.Get()) {
+        packet->onMountHorseSoul = nullptr;
+        packet->onEnhanceHorseSoul = nullptr;
+        packet->onMergeHorseSoul = nullptr;
+    }
+    Forget(horseSoulPacket);
+}
+
+void HorseView::HideHorseSoulEnhance() {
+    Forget(horseSoulEnhance);
+    HorseSoulPacket* packet = horseSoulPacket.window.Get();
+    if (!packet || !packet->GetGameObject()->ActiveInHierarchy()) return;
+    packet->UpdateHorseSoulView();
+    if (packet->CurrentItem()) packet->OnCurrentItemChange(packet->CurrentItem());
+}
+
+void HorseView::ForgetSoulDetail() { Forget(horseSoulDetail); }
+
+void HorseView::ForgetSoulMerge() { Forget(horseSoulMerge); }
+
 void HorseView::Initialize() {
     const HorseWindowServices* services = Services();
     if (souls_) {
@@ -112,7 +178,8 @@ void HorseView::Initialize() {
               : services && services->heroes ? services->heroes()
                                              : std::vector<HorseHero>{};
     // Another player's horses are only looked at.
-    for (const char* button : {"BtnPacket", "BtnSoulPacket", "BtnDivide"}) ShowPart(button, !other_);
+    for (const auto* button : {&btnPacket, &btnSoulPacket, &btnDivide}) ShowPart(*button, true);
+    disableBtn(isOhterUser());
     UpdateSoulPackRedPoint();
     BuildHeads();
     currentHero_.reset();
@@ -177,17 +244,17 @@ void HorseView::UpdateHorseView(bool withEffects) {
     if (!currentHero_) return;
     const std::shared_ptr<HeroHorse> relation = Relation();
     if (relation && relation->horse) {
-        ShowPart("HorseNotExist", false);
+        ShowPart(horseNotExist, false);
         currentHorse_ = relation->horse;
         ShowHorse(*relation, withEffects);
     } else {
         currentHorse_.reset();
         ShowPart("BasicInfo", false);
         ShowPart("Souls", false);
-        ShowPart("HorseNotExist", true);
-        ShowHorseModel(GetGameObject()->FindChild("HorseBody/Model"), "", nullptr);
+        ShowPart(horseNotExist, true);
+        ShowHorseModel(horseBody ? horseBody->FindChild("Model") : nullptr, "", nullptr);
     }
-    ShowPart("BtnDisarm", currentHorse_ != nullptr && !other_);
+    ShowPart(btnDisarm, currentHorse_ != nullptr && !disableBtn_);
     ControlerBtn();
     if (!other_) FloatGains();
     Core::Debugger::Log(std::string(other_ ? "HorseView: the other player's hero " : "HorseView: hero ") +
@@ -200,13 +267,13 @@ void HorseView::UpdateHorseView(bool withEffects) {
 void HorseView::ShowHorse(const HeroHorse& relation, bool withEffects) {
     const HorseItem& horse = *relation.horse;
     const std::string avatar = AvatarOf(horse);
-    ShowHorseModel(GetGameObject()->FindChild("HorseBody/Model"), avatar,
+    ShowHorseModel(horseBody ? horseBody->FindChild("Model") : nullptr, avatar,
                    [view = Engine::Ref<HorseView>(this)](const std::string& wanted) {
                        const HorseView* alive = view.Get();
                        return alive && alive->currentHorse_ && AvatarOf(*alive->currentHorse_) == wanted;
                    });
     ShowPart("SoulCircle", !withEffects);
-    if (auto* info = GetGameObject()->GetComponentAt<HorseBasicInfo>("BasicInfo"))
+    if (HorseBasicInfo* info = horseBasicInfo.Get())
         info->ShowBasic(horse.Name(), horse.Color(), horse.Stars());
     const HorseWindowServices* services = Services();
     const std::vector<std::int32_t> byColour =
@@ -244,8 +311,8 @@ void HorseView::ControlerBtn() {
             growth.awakeLevel = row->awakelevel();
         }
     }
-    ShowPart("BtnConcise", currentHorse_ && !other_ && growth.stars >= HorseViewRules::kGrowthStars &&
-                               !refineLevels.empty() && lordLevel >= refineLevels.front());
+    ShowPart(btnConcise, currentHorse_ && !other_ && growth.stars >= HorseViewRules::kGrowthStars &&
+                             !refineLevels.empty() && lordLevel >= refineLevels.front());
     if (auto* caption = GetGameObject()->GetComponentAt<Engine::UILabel>("BtnConcise/Label")) {
         const HorseViewRules::RefineCaption refine = HorseViewRules::RefineCaptionFor(growth.awakeLevel);
         caption->text(Utils::Localized::Instance().Replace(refine.textKey));
@@ -254,8 +321,8 @@ void HorseView::ControlerBtn() {
     const HorseViewRules::GrowthButtons buttons = HorseViewRules::GrowthButtonsFor(
         growth, lordLevel, awakeLevels.size() > 1 ? std::optional<int>(awakeLevels[1]) : std::nullopt,
         other_.has_value());
-    ShowPart("BtnAwake", currentHorse_ && buttons.awake);
-    ShowPart("BtnGoldAwake", currentHorse_ && buttons.goldAwake);
+    ShowPart(awakeBtn, currentHorse_ && buttons.awake);
+    ShowPart(goldAwakeBtn, currentHorse_ && buttons.goldAwake);
 }
 
 void HorseView::UpdateRedPoints() {
@@ -393,7 +460,9 @@ void HorseView::OnShowHorsePacket() {
     }
     services->menus->OpenMenu(kHorsePacketMenu, [view = Engine::Ref<HorseView>(this)](UI::Window& window) {
         auto* packet = dynamic_cast<HorsePacket*>(&window);
-        if (!packet) return;
+        HorseView* opener = view.Get();
+        if (!packet || !opener) return;
+        opener->Remember(opener->horsePacket, *packet, &HorseView::HideHorsePacket);
         packet->onHorseRide = [view](const std::shared_ptr<HorseItem>& horse) {
             if (HorseView* alive = view.Get()) alive->HandleOnEquipHorse(horse);
         };
@@ -433,7 +502,9 @@ void HorseView::OnShowHorseSoulPacket() {
     }
     services->menus->OpenMenu(kSoulPacketMenu, [view = Engine::Ref<HorseView>(this)](UI::Window& window) {
         auto* packet = dynamic_cast<HorseSoulPacket*>(&window);
-        if (!packet) return;
+        HorseView* opener = view.Get();
+        if (!packet || !opener) return;
+        opener->Remember(opener->horseSoulPacket, *packet, &HorseView::HideHorseSoulPacket);
         packet->onEnhanceHorseSoul = nullptr;
         packet->onMountHorseSoul = [view](const Inventory::ItemPtr& soul) {
             if (HorseView* alive = view.Get()) alive->HandleOnEquipHorseSoul(soul);
@@ -441,15 +512,18 @@ void HorseView::OnShowHorseSoulPacket() {
         packet->onMergeHorseSoul = [view](const Inventory::ItemPtr& shard) {
             if (HorseView* alive = view.Get()) alive->OnShowHorseSoulMerge(shard);
         };
+        packet->horseSoulExpSet = SoulExperienceTable();
         packet->Open(false);
     });
 }
 
-void HorseView::OnHorseClick() {
+void HorseView::OnHorseClick() { OnShowHorseTip(); }
+
+void HorseView::OnShowHorseTip() {
     const HorseWindowServices* services = Services();
     if (!currentHorse_ || !services || !services->menus) return;
     auto tip = std::make_shared<HorseTipsItem>(currentHorse_);
-    Engine::Ref<Engine::GameObject> anchor(GetGameObject()->FindChild("HorseBody/Touch"));
+    Engine::Ref<Engine::GameObject> anchor(tipShowGameobj ? tipShowGameobj.Get() : GetGameObject());
     services->menus->OpenMenu(kItemTipsMenu, [tip, anchor, menus = services->menus](UI::Window& window) {
         if (auto* tips = dynamic_cast<CommonUI::IItemTipsTarget*>(&window)) {
             tips->TipHideFlag(int(CommonUI::ItemTipsHideFlag::None));
@@ -468,7 +542,9 @@ void HorseView::OnShowHorseSoulPacketClick() {
     }
     services->menus->OpenMenu(kSoulPacketMenu, [view = Engine::Ref<HorseView>(this)](UI::Window& window) {
         auto* packet = dynamic_cast<HorseSoulPacket*>(&window);
-        if (!packet) return;
+        HorseView* opener = view.Get();
+        if (!packet || !opener) return;
+        opener->Remember(opener->horseSoulPacket, *packet, &HorseView::HideHorseSoulPacket);
         packet->onMountHorseSoul = nullptr;
         packet->onEnhanceHorseSoul = [view](const std::shared_ptr<HorseSoulItem>& soul) {
             if (HorseView* alive = view.Get()) alive->HandleOnOpenEnhanceHorseSoulView(soul);
@@ -476,6 +552,7 @@ void HorseView::OnShowHorseSoulPacketClick() {
         packet->onMergeHorseSoul = [view](const Inventory::ItemPtr& shard) {
             if (HorseView* alive = view.Get()) alive->OnShowHorseSoulMerge(shard);
         };
+        packet->horseSoulExpSet = SoulExperienceTable();
         packet->Open(true);
     });
 }
@@ -484,13 +561,12 @@ void HorseView::UpdateSoulPackRedPoint() {
     const HorseWindowServices* services = Services();
     const Inventory::ItemModel* items = services ? services->items.get() : nullptr;
     if (other_ || !items || !items->factory || !items->factory->itemAssemConfig || !items->pack) {
-        ShowPart("BtnSoulPacket/RedPoint", false);
+        ShowPart(soulPacketRedPoint, false);
         return;
     }
-    const int shard = SoulMergeRules::kSoulShards[0];
-    ShowPart("BtnSoulPacket/RedPoint",
-             items->pack->GetItemCountByID(static_cast<std::uint32_t>(shard), 0) >=
-                 SoulMergeRules::MergeNumber(*items->factory->itemAssemConfig, shard));
+    soulShardMergeNum = SoulMergeRules::MergeNumber(*items->factory->itemAssemConfig, horseSoulShardId);
+    ShowPart(soulPacketRedPoint, items->pack->GetItemCountByID(static_cast<std::uint32_t>(horseSoulShardId),
+                                                               0) >= soulShardMergeNum);
 }
 
 void HorseView::OnShowHorseSoulMerge(const Inventory::ItemPtr& item) {
@@ -499,7 +575,9 @@ void HorseView::OnShowHorseSoulMerge(const Inventory::ItemPtr& item) {
     services->menus->OpenMenu(
         HorseSoulMergepanel::kMenuId, [item, view = Engine::Ref<HorseView>(this)](UI::Window& window) {
             auto* merge = dynamic_cast<HorseSoulMergepanel*>(&window);
-            if (!merge) return;
+            HorseView* opener = view.Get();
+            if (!merge || !opener) return;
+            opener->Remember(opener->horseSoulMerge, *merge, &HorseView::ForgetSoulMerge);
             merge->onShardsChange = [view] {
                 if (HorseView* alive = view.Get()) alive->UpdateSoulPackRedPoint();
             };
@@ -511,24 +589,28 @@ void HorseView::OnShowHorseSoulMerge(const Inventory::ItemPtr& item) {
 }
 
 void HorseView::OnShowHorseSoulDetailView(int slot) {
-    if (other_) return;
     const HorseWindowServices* services = Services();
     HorseSoulAI* widget = souls_ ? souls_->Slot(slot) : nullptr;
     const auto soul = widget ? std::dynamic_pointer_cast<HorseSoulItem>(widget->item) : nullptr;
     if (!services || !services->menus || !soul) return;
-    services->menus->OpenMenu(
-        kSoulDetailMenu, [view = Engine::Ref<HorseView>(this), soul](UI::Window& window) {
-            auto* detail = dynamic_cast<HorseSoulDetailView*>(&window);
-            if (!detail) return;
-            detail->currentItem = soul;
-            detail->onDisarmHorseSoul = [view](const Inventory::ItemPtr& item) {
-                if (HorseView* alive = view.Get()) alive->HandleOnDisarmHorseSoul(item);
-            };
-            detail->onOpenEnhanceHorseSoulView = [view](const std::shared_ptr<HorseSoulItem>& item) {
-                if (HorseView* alive = view.Get()) alive->HandleOnOpenEnhanceHorseSoulView(item);
-            };
-            detail->UpdateView();
-        });
+    services->menus->OpenMenu(kSoulDetailMenu, [view = Engine::Ref<HorseView>(this), soul,
+                                                other = other_.has_value()](UI::Window& window) {
+        auto* detail = dynamic_cast<HorseSoulDetailView*>(&window);
+        HorseView* opener = view.Get();
+        if (!detail || !opener) return;
+        opener->Remember(opener->horseSoulDetail, *detail, &HorseView::ForgetSoulDetail);
+        detail->currentItem = soul;
+        // Another player's soul is shown without its buttons.
+        detail->disableBtn(other);
+        detail->horseSoulExpSet = SoulExperienceTable();
+        detail->onDisarmHorseSoul = [view](const Inventory::ItemPtr& item) {
+            if (HorseView* alive = view.Get()) alive->HandleOnDisarmHorseSoul(item);
+        };
+        detail->onOpenEnhanceHorseSoulView = [view](const std::shared_ptr<HorseSoulItem>& item) {
+            if (HorseView* alive = view.Get()) alive->HandleOnOpenEnhanceHorseSoulView(item);
+        };
+        detail->UpdateView();
+    });
 }
 
 void HorseView::HandleOnEquipHorseSoul(const Inventory::ItemPtr& soul) {
@@ -556,12 +638,22 @@ void HorseView::HandleOnDisarmHorseSoul(const Inventory::ItemPtr& soul) {
 void HorseView::HandleOnOpenEnhanceHorseSoulView(const std::shared_ptr<HorseSoulItem>& soul) {
     const HorseWindowServices* services = Services();
     if (!services || !services->menus || !soul) return;
-    services->menus->OpenMenu(kSoulFeedMenu, [soul](UI::Window& window) {
+    services->menus->OpenMenu(kSoulFeedMenu, [soul, view = Engine::Ref<HorseView>(this)](UI::Window& window) {
         auto* feed = dynamic_cast<HorseSoulEnhancePanel*>(&window);
-        if (!feed) return;
+        HorseView* opener = view.Get();
+        if (!feed || !opener) return;
+        opener->Remember(opener->horseSoulEnhance, *feed, &HorseView::HideHorseSoulEnhance);
+        feed->horseSoulExpSet = SoulExperienceTable();
         feed->InitPanel();
         feed->UpdateEnhanceView(soul);
     });
+}
+
+std::shared_ptr<HorseSoulExpSet> HorseView::SoulExperienceTable() {
+    const HorseWindowServices* services = HorseWindowServices::current;
+    return services && services->configs
+               ? services->configs->GetConfig<std::int32_t, Core::PB::HorseSoulExpConfig>()
+               : nullptr;
 }
 
 void HorseView::Close() {

@@ -5,6 +5,7 @@
 // change the attribute gains float over the horse.
 
 #include "items/core/IItemSubSys.h"
+#include "items/horseview/HorseSoulLines.h"
 #include "items/horseview/HorseViewRules.h"
 #include "items/horseview/HorseWindowServices.h"
 #include "ui/framework/Window.h"
@@ -16,10 +17,15 @@
 namespace Vek::Module::Horse {
 
 class HeroHorse;
+class HorseBasicInfo;
 class HorseItem;
 class HorseMediator;
 class HorsePacket;
+class HorseSoulDetailView;
+class HorseSoulEnhancePanel;
 class HorseSoulItem;
+class HorseSoulMergepanel;
+class HorseSoulPacket;
 class HorseSouls;
 
 class HorseView : public Engine::CloneableComponent<HorseView, UI::Window> {
@@ -59,8 +65,12 @@ public:
     // ridden; nothing past awakening level 5.
     void HandleOnGoldAwake();
     void OnShowHorsePacket();
+    // The empty horse place: the horse pack, as its button does.
+    void OnEmptyHorseClick();
     // The horse model: the item tips of the current horse beside it.
     void OnHorseClick();
+    // The current horse's tips, anchored at the horse.
+    void OnShowHorseTip();
     // The dismantle button: the break window on its horse page.
     void OpenDivideHorseView();
     void HandleOnEquipHorse(const std::shared_ptr<HorseItem>& horse);
@@ -87,6 +97,25 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A companion window while it is open, and the handler this window added to its hide.
+    template <class W>
+    struct Companion {
+        Engine::Ref<W> window;
+        int hideHandler = 0;
+    };
+    template <class W>
+    void Remember(Companion<W>& companion, W& window, void (HorseView::*onHide)());
+    template <class W>
+    static void Forget(Companion<W>& companion);
+    // The horse pack hid: its ride callback is unwired and it is forgotten.
+    void HideHorsePacket();
+    // The soul pack hid: its callbacks are unwired and it is forgotten.
+    void HideHorseSoulPacket();
+    // The feeding window hid: an open soul pack shows the fed soul again.
+    void HideHorseSoulEnhance();
+    void ForgetSoulDetail();
+    void ForgetSoulMerge();
+
     void BuildHeads();
     void setCurrentHero(const HorseHero& hero);
     void ShowHorse(const HeroHorse& relation, bool withEffects);
@@ -97,7 +126,14 @@ private:
     // is a soul, and every material is held in number.
     bool Awakenable(const HorseSoulItem& soul) const;
     void ShowPart(const char* path, bool shown) const;
+    void ShowPart(const Engine::Ref<Engine::GameObject>& part, bool shown) const;
     const HorseWindowServices* Services() const { return HorseWindowServices::current; }
+    // True while another player's horses are shown.
+    bool isOhterUser() const { return other_.has_value(); }
+    // True hides the horse pack, unride, dismantle and soul pack buttons.
+    void disableBtn(bool value);
+    // The soul experience thresholds the soul windows read.
+    static std::shared_ptr<HorseSoulExpSet> SoulExperienceTable();
 
     std::vector<HorseHero> heroes_;
     // The other player shown, none for the own heroes.
@@ -106,6 +142,20 @@ private:
     std::shared_ptr<HorseItem> currentHorse_;
     HorseViewRules::PropList cachedprop_;
     HorseSouls* souls_ = nullptr;
+    // Held weakly: children of the window, gone before it at teardown.
+    Engine::Ref<Engine::GameObject> horseNotExist, horseBody, btnDisarm, btnPacket, btnDivide, btnSoulPacket,
+        btnConcise, awakeBtn, goldAwakeBtn, soulPacketRedPoint;
+    Engine::Ref<HorseBasicInfo> horseBasicInfo;
+    Engine::Ref<Engine::GameObject> tipShowGameobj;
+    Companion<HorsePacket> horsePacket;
+    Companion<HorseSoulPacket> horseSoulPacket;
+    Companion<HorseSoulDetailView> horseSoulDetail;
+    Companion<HorseSoulEnhancePanel> horseSoulEnhance;
+    Companion<HorseSoulMergepanel> horseSoulMerge;
+    bool disableBtn_ = false;
+    // The soul shard item and the shards one soul merge takes (1000 without an assembly row).
+    static constexpr int horseSoulShardId = 298;
+    int soulShardMergeNum = 1000;
     std::unique_ptr<HorseMediator> mediator_;
 };
 

@@ -133,4 +133,14 @@ RefineCaption RefineCaptionFor(std::optional<int> awakeLevel) {
     return {"horseConcise", 0};
 }
 
+std::string Filled(std::string format, std::initializer_list<std::string> values) {
+    std::size_t place = 0;
+    for (const std::string& value : values) {
+        const std::string mark = "{" + std::to_string(place++) + "}";
+        if (const std::size_t at = format.find(mark); at != std::string::npos)
+            format.replace(at, mark.size(), value);
+    }
+    return format;
+}
+
 } // namespace Vek::Module::Horse::HorseViewRules

@@ -6,6 +6,7 @@
 // which growth buttons the ridden horse offers.
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -113,5 +114,8 @@ struct RefineCaption {
     int spacingX;
 };
 RefineCaption RefineCaptionFor(std::optional<int> awakeLevel);
+
+// A text with its places "{0}", "{1}", ... filled by the values in order.
+std::string Filled(std::string format, std::initializer_list<std::string> values);
 
 } // namespace Vek::Module::Horse::HorseViewRules

@@ -25,37 +25,37 @@ std::vector<std::int32_t> HorseWindowServices::Constant(int id) const {
 
 void HorseWindowServices::SendHorseEquip(std::uint32_t target, std::optional<std::uint32_t> position,
                                          bool soul) const {
-    if (!packets) return;
-    Inventory::SendEquip(*packets, target, position,
+    if (!packetManerger) return;
+    Inventory::SendEquip(*packetManerger, target, position,
                          soul ? Inventory::EquipType::HorseSoul : Inventory::EquipType::Horse);
 }
 
 void HorseWindowServices::SendSoulAwake(std::uint32_t soulUid) const {
     constexpr int kSoulAwakeReply = 0x503;
-    if (!packets) return;
+    if (!packetManerger) return;
     Core::PB::C_Horse_Soulwake_0x503 request;
     request.uid = soulUid;
-    packets->Session().Proto(request).Wait({kSoulAwakeReply}).Exec();
+    packetManerger->Session().Proto(request).Wait({kSoulAwakeReply}).Exec();
 }
 
 void HorseWindowServices::SendSoulFeed(std::uint32_t soulUid,
                                        const std::vector<std::uint32_t>& materials) const {
     constexpr int kItemChange = 0x31;
     constexpr std::uint32_t kSoulFeed = 1;
-    if (!packets) return;
+    if (!packetManerger) return;
     Core::PB::C_Item_JewelDevour_0x35 request;
     request.target = soulUid;
     request.material = materials;
     request.type = kSoulFeed;
-    packets->Session().Proto(request).Wait({kItemChange}).Exec();
+    packetManerger->Session().Proto(request).Wait({kItemChange}).Exec();
 }
 
 void HorseWindowServices::SendSoulMerge(std::uint32_t materialId, int branch) const {
     constexpr int kAssembleReply = 0x39;
-    if (!packets) return;
+    if (!packetManerger) return;
     Core::PB::C_Item_Assemble_0x39 request;
     request.item.push_back(HorseIdentify::SoulAssembleWord(materialId, branch, 0));
-    packets->Session().Proto(request).Wait({kAssembleReply}).Exec();
+    packetManerger->Session().Proto(request).Wait({kAssembleReply}).Exec();
 }
 
 Engine::Subscription FollowPack(std::function<void()> onChange) {

@@ -59,7 +59,7 @@ struct HorseWindowServices {
     Core::Hook<HorseIdentify*> identify{"HorseWindowServices.identify"};
     Core::Hook<HorseFarmItem*> farm{"HorseWindowServices.farm"};
     Core::Hook<HorseLineageModel*> lineage{"HorseWindowServices.lineage"};
-    Core::Hook<Core::PacketManager*> packets{"HorseWindowServices.packets"};
+    Core::Hook<Core::PacketManager*> packetManerger{"HorseWindowServices.packetManerger"};
     Core::Hook<UI::MenuManager*> menus{"HorseWindowServices.menus"};
     Core::Hook<Core::ConfigManager*> configs{"HorseWindowServices.configs"};
     Core::Hook<std::vector<HorseHero>()> heroes{"HorseWindowServices.heroes"};

@@ -1,6 +1,8 @@
 #include "items/horseview/SoulFeedRules.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Vek::Module::Horse::SoulFeedRules {
 
@@ -21,6 +23,21 @@ LevelSpan SpanOf(std::span<const std::int32_t> exps, std::int64_t experience) {
     if (k >= exps.size()) return {};
     const std::int64_t base = k == 0 ? 0 : exps[k - 1];
     return {experience - base, exps[k] - base};
+}
+
+float Position(std::span<const std::int32_t> exps, std::int64_t experience) {
+    const LevelSpan line = SpanOf(exps, experience);
+    const float fraction =
+        line.span == 0 ? 0.f : static_cast<float>(line.within) / static_cast<float>(line.span);
+    return static_cast<float>(NextLevel(exps, experience)) + fraction;
+}
+
+BarPositions Bars(std::span<const std::int32_t> exps, std::int64_t experience, std::int64_t added) {
+    constexpr float kEpsilon = std::numeric_limits<float>::epsilon();
+    const float present = Position(exps, experience);
+    float preview = Position(exps, experience + added);
+    if (preview - std::floor(present) < kEpsilon) preview = std::floor(present) - kEpsilon;
+    return {present, preview};
 }
 
 std::optional<LevelSpan> PreviewLine(std::span<const std::int32_t> exps, std::int64_t experience, int level,

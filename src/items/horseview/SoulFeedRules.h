@@ -24,6 +24,19 @@ struct LevelSpan {
 };
 LevelSpan SpanOf(std::span<const std::int32_t> exps, std::int64_t experience);
 
+// The bar position of a total: its level plus the fraction of that level's span it holds
+// (no fraction past the last threshold).
+float Position(std::span<const std::int32_t> exps, std::int64_t experience);
+
+// The two bars of the preview: the present experience and the previewed total. A preview
+// that lands on the present bar's level shows just below it, so the preview bar reads as
+// a whole layer rather than an empty one.
+struct BarPositions {
+    float present = 0.f;
+    float preview = 0.f;
+};
+BarPositions Bars(std::span<const std::int32_t> exps, std::int64_t experience, std::int64_t added);
+
 // The "{0}/{1}" line of the preview for the soul's experience, its level and the added
 // experience; empty once the total reaches the last threshold (the top-level text shows).
 // A total landing exactly on a threshold above the level shows the span of the level it

@@ -47,7 +47,9 @@ void SoulMergeItem::ShowRow(const Inventory::ItemPtr& target, int need, int bran
     Inventory::ItemFactory* factory = services && services->items ? services->items->factory : nullptr;
     const Inventory::ItemPtr material = factory ? factory->MakeItem(materialId, 1) : nullptr;
     SetText(self, "labelName", ColouredName(soul->Name(), soul->Color()));
-    SetText(self, "labelLevel", ColouredName(levelPrefix + std::to_string(soul->level()), soul->Color()));
+    SetText(
+        self, "labelLevel",
+        ColouredName(HorseViewRules::Filled(levelString, {std::to_string(soul->level())}), soul->Color()));
     if (auto* image = self->GetComponentAt<Engine::UISprite>("iconImage"))
         image->spriteName = material ? material->AssetName() : std::string();
     if (auto* picture = self->GetComponentAt<Engine::UISprite>("soulSprite"))

@@ -13,7 +13,7 @@ namespace Vek::Module::Horse {
 class SoulMergeItem : public Engine::CloneableComponent<SoulMergeItem, UI::MView> {
 public:
     static constexpr int kTooFewShardsMessage = 371;
-    static constexpr const char* levelPrefix = "Lv";
+    static constexpr const char* levelString = "Lv{0}";
     static constexpr const char* colonString = ":";
 
     SoulMergeItem() = default;

@@ -7,7 +7,7 @@
 namespace Vek::Module::Horse::SoulMergeRules {
 
 bool IsSoulShard(int itemId) {
-    return std::find(kSoulShards.begin(), kSoulShards.end(), itemId) != kSoulShards.end();
+    return std::find(useItemArr.begin(), useItemArr.end(), itemId) != useItemArr.end();
 }
 
 std::vector<const Branch*> BranchWalk(const Inventory::ItemAssembleSet& set, int startId) {

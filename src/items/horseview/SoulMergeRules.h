@@ -17,8 +17,8 @@ class ItemAssembleSet;
 
 namespace Vek::Module::Horse::SoulMergeRules {
 
-inline constexpr std::array<int, 3> kSoulShards = {static_cast<int>(HorseSpecialType::HorseSoulShard), 325,
-                                                   328};
+inline constexpr std::array<int, 3> useItemArr = {static_cast<int>(HorseSpecialType::HorseSoulShard), 325,
+                                                  328};
 inline constexpr float kRowHeight = 96.f, kRowX = -2.f, kFirstRowY = 117.f;
 
 using Branch = Core::PB::ItemAssembleConfig;

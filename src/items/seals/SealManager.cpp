@@ -140,11 +140,7 @@ void SealManager::Initialize() {
             this, [this](const auto& m) { onSealActiveStripe(m); });
     }
     Engine::FollowSignal(
-        actSiganl,
-        [this](std::int32_t id) {
-            if (id == kSealStructure) checkBubble();
-        },
-        unlisten_);
+        actSiganl, [this](std::int32_t id) { structureActSiganl(id); }, unlisten_);
     Engine::FollowSignal(
         userLevelChange, [this](int, int) { propChange(); }, unlisten_);
     const auto day = [this](std::vector<std::uint64_t> data) { passDay(data); };
@@ -314,6 +310,10 @@ bool SealManager::CanAcationStripe(const SealItem*, const Core::PB::SealStripeCo
 void SealManager::propChange() {
     model_.RestProp();
     Raise(sealPropChange);
+}
+
+void SealManager::structureActSiganl(std::int32_t id) {
+    if (id == kSealStructure) checkBubble();
 }
 
 void SealManager::checkBubble() {

@@ -133,6 +133,8 @@ public:
     void propChange();
     void checkBubble();
     void passDay(const std::vector<std::uint64_t>& data);
+    // A home-city structure was unlocked: the seal structure's bubble may show.
+    void structureActSiganl(std::int32_t id);
 
     void sealRisestar(const Core::PB::S_Seal_Risestar_0x520& reply);
     void sealRefine(const Core::PB::S_Seal_Refine_0x521& reply);

@@ -1,5 +1,6 @@
 #include "items/sealview/HoroscopeBuyView.h"
 
+#include "engine/ui/UILabel.h"
 #include "items/seals/SealManager.h"
 #include "items/sealview/SealViews.h"
 #include "player/account/UserData.h"
@@ -27,6 +28,8 @@ void HoroscopeBuyView::Awake() {
             if (UI::MenuManager::instance) UI::MenuManager::instance->CloseMenu(kMenuId);
         },
         this);
+    buyText = self->GetComponentAt<Engine::UILabel>("BuyText");
+    costGoldLable = self->GetComponentAt<Engine::UILabel>("CostGold");
     OnDeferShow.Add([this] { ShowCounts(); });
     Window::Awake();
 }
@@ -35,16 +38,15 @@ void HoroscopeBuyView::ShowCounts() {
     if (!SealViews::manager) return;
     const SuccorModel& model = SealViews::manager->model();
     if (countField_) countField_->InitData(MaxCount(model), 1, 1);
-    SealViews::SetLabel(GetGameObject(), "BuyText",
-                        SealViews::Text(kBoughtText) + std::to_string(model.buyNum) + "/" +
-                            std::to_string(model.buyNumForVipHoroscope));
+    if (buyText)
+        buyText->text(SealViews::Text(kBoughtText) + std::to_string(model.buyNum) + "/" +
+                      std::to_string(model.buyNumForVipHoroscope));
     ShowCost(1);
 }
 
 void HoroscopeBuyView::ShowCost(int count) {
-    if (SealViews::manager)
-        SealViews::SetLabel(GetGameObject(), "CostGold",
-                            std::to_string(SealViews::manager->model().getCost(count)));
+    if (SealViews::manager && costGoldLable)
+        costGoldLable->text(std::to_string(SealViews::manager->model().getCost(count)));
 }
 
 void HoroscopeBuyView::ClickSure() {

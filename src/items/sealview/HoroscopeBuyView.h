@@ -8,6 +8,10 @@ namespace Vek::Module::Widgets {
 class CountField;
 }
 
+namespace Vek::Engine {
+class UILabel;
+}
+
 namespace Vek::Module::Seal {
 
 class SuccorModel;
@@ -33,6 +37,8 @@ private:
     void ShowCost(int count);
 
     Widgets::CountField* countField_ = nullptr;
+    // Held weakly: children of the window, gone before it at teardown.
+    Engine::Ref<Engine::UILabel> buyText, costGoldLable;
 };
 
 } // namespace Vek::Module::Seal

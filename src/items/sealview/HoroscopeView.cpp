@@ -3,6 +3,7 @@
 #include "core/CallUtil.h"
 #include "core/Debugger.h"
 #include "data/config/ConfigManager.h"
+#include "engine/ui/UILabel.h"
 #include "items/core/Item.h"
 #include "items/core/ItemGetView.h"
 #include "items/seals/SealManager.h"
@@ -49,6 +50,15 @@ void HoroscopeView::Awake() {
             [this](std::vector<std::shared_ptr<Inventory::Item>> items, int grade) {
                 clickReturn(std::move(items), grade);
             });
+    goldObj = self->FindChild("Gold");
+    leftObj = self->FindChild("Left");
+    numLable1 = self->FindChild("Num1");
+    numLable2 = self->FindChild("Num2");
+    goldLable = self->GetComponentAt<Engine::UILabel>("Gold/Label");
+    leftNumLable = self->GetComponentAt<Engine::UILabel>("Left/Label");
+    for (int i = 0; i < kDice; ++i)
+        horoscopeAnimations.emplace_back(
+            self->GetComponentAt<DivineAnimation>("Dice/Die" + std::to_string(i)));
     OnDeferShow.Add([this] { resetView(); });
     // The warning tip of a drawn item goes with the window; on hiding rather than on
     // destruction, when the menu manager may already be gone (program shutdown).
@@ -66,15 +76,17 @@ void HoroscopeView::OnDestroy() {
 void HoroscopeView::resetView() {
     if (!SealViews::manager) return;
     const SuccorModel& model = SealViews::manager->model();
-    Engine::GameObject* self = GetGameObject();
     const bool free = model.leftFreeNum() >= 1;
     const bool buyable = !free && !model.isBuyOut();
-    SealViews::ShowChild(self, "Left", free);
-    if (free) SealViews::SetLabel(self, "Left/Label", std::to_string(model.leftFreeNum()));
-    SealViews::ShowChild(self, "Gold", buyable);
-    if (buyable) SealViews::SetLabel(self, "Gold/Label", std::to_string(model.getCost()));
-    SealViews::ShowChild(self, "Num1", !free && !buyable);
-    SealViews::ShowChild(self, "Num2", !free && !buyable);
+    const auto show = [](const Engine::Ref<Engine::GameObject>& part, bool shown) {
+        if (part) part->SetActive(shown);
+    };
+    show(leftObj, free);
+    if (free && leftNumLable) leftNumLable->text(std::to_string(model.leftFreeNum()));
+    show(goldObj, buyable);
+    if (buyable && goldLable) goldLable->text(std::to_string(model.getCost()));
+    show(numLable1, !free && !buyable);
+    show(numLable2, !free && !buyable);
 }
 
 void HoroscopeView::ClickOne() {
@@ -114,7 +126,9 @@ void HoroscopeView::clickReturn(std::vector<std::shared_ptr<Inventory::Item>> it
     std::string shown;
     for (int i = 0; i < kDice; ++i) {
         const int symbol = i < static_cast<int>(row->ids.size()) ? row->ids[static_cast<std::size_t>(i)] : 0;
-        if (auto* die = GetGameObject()->GetComponentAt<DivineAnimation>("Dice/Die" + std::to_string(i)))
+        if (DivineAnimation* die = i < static_cast<int>(horoscopeAnimations.size())
+                                       ? horoscopeAnimations[static_cast<std::size_t>(i)].Get()
+                                       : nullptr)
             die->play(symbol);
         shown += (i ? "," : "") + std::to_string(symbol);
     }

@@ -14,7 +14,13 @@ namespace Vek::Module::Inventory {
 class Item;
 }
 
+namespace Vek::Engine {
+class UILabel;
+}
+
 namespace Vek::Module::Seal {
+
+class DivineAnimation;
 
 class HoroscopeView : public Engine::CloneableComponent<HoroscopeView, UI::Window> {
 public:
@@ -43,6 +49,10 @@ private:
     void ShowItems(const std::vector<std::shared_ptr<Inventory::Item>>& items);
 
     Engine::ListenerId changeId_ = 0;
+    // Held weakly: children of the window, gone before it at teardown.
+    Engine::Ref<Engine::GameObject> goldObj, leftObj, numLable1, numLable2;
+    Engine::Ref<Engine::UILabel> goldLable, leftNumLable;
+    std::vector<Engine::Ref<DivineAnimation>> horoscopeAnimations;
 };
 
 } // namespace Vek::Module::Seal

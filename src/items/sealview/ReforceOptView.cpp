@@ -1,6 +1,7 @@
 #include "items/sealview/ReforceOptView.h"
 
 #include "core/Debugger.h"
+#include "engine/ui/UILabel.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemModel.h"
 #include "items/seals/ReforceVO.h"
@@ -35,6 +36,7 @@ ReforceOptView::~ReforceOptView() { level_.Remove(); }
 
 void ReforceOptView::Awake() {
     Engine::GameObject* self = GetGameObject();
+    reforceLabel = self->GetComponentAt<Engine::UILabel>("Name");
     SealViews::OnClick(
         self, "BtnBuy", [this] { OnClick(); }, this);
     SealViews::OnClick(
@@ -74,7 +76,7 @@ void ReforceOptView::Refresh(bool rose) {
     SealViews::ShowChild(self, "Info", next == nullptr);
     if (!row) return;
     SealViews::SetSprite(self, "Icon", row->assetName());
-    SealViews::SetLabel(self, "Name", row->name());
+    if (reforceLabel) reforceLabel->text(row->name());
     SealViews::SetLabel(self, "Describe", row->describe());
     SealViews::SetLabel(
         self, "Level",

@@ -8,6 +8,10 @@
 
 #include <memory>
 
+namespace Vek::Engine {
+class UILabel;
+}
+
 namespace Vek::Module::Seal {
 
 class ReforceVO;
@@ -45,6 +49,8 @@ private:
 
     std::shared_ptr<ReforceVO> vo_;
     Engine::Subscription level_;
+    // Held weakly: a child of the window, gone before it at teardown.
+    Engine::Ref<Engine::UILabel> reforceLabel;
 };
 
 } // namespace Vek::Module::Seal

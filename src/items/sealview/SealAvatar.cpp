@@ -4,15 +4,26 @@
 #include "engine/ui/TextureAsset.h"
 #include "engine/ui/UISprite.h"
 #include "items/seals/SealItem.h"
-#include "items/sealview/SealViews.h"
 #include "widgets/icons/AssetLoad.h"
 
 namespace Vek::Module::Seal {
 
+void SealAvatar::Awake() { FindParts(); }
+
+void SealAvatar::RemapReferences(const Engine::CloneMap& map) {
+    avatarObj = map.Map(avatarObj.Get());
+    avatarEffectObj = map.Map(avatarEffectObj.Get());
+}
+
+void SealAvatar::FindParts() {
+    if (avatarObj) return;
+    avatarObj = GetGameObject()->FindChild("Model");
+    avatarEffectObj = GetGameObject()->FindChild("Model/EffectContainer");
+}
+
 void SealAvatar::SetItem(int itemId) {
     Clean();
     key = "item_seal_" + std::to_string(itemId);
-    SealViews::SetLabel(GetGameObject(), "Name", key);
     Engine::Ref<SealAvatar> self(this);
     CommonUI::LoadWidgetAsset(key, true, [self](const std::string& name, Engine::AssetPtr object) {
         if (auto* avatar = self.Get()) avatar->OnLoaded(name, object);
@@ -25,7 +36,7 @@ void SealAvatar::OnLoaded(const std::string& name, const Engine::AssetPtr& objec
     if (IsDestroying() || name != key) return;
     if (!object) Core::Debugger::LogWarning("SealAvatar: no model " + name);
     loaded_ = object != nullptr;
-    SealViews::ShowChild(GetGameObject(), "Model", true);
+    if (avatarObj) avatarObj->SetActive(true);
     const auto* picture = dynamic_cast<const Engine::TextureAsset*>(object.get());
     if (auto* texture = GetGameObject()->GetComponentAt<Engine::UITexture>("Model/Picture"))
         texture->mainTexture = picture ? picture->texture() : nullptr;
@@ -38,13 +49,14 @@ void SealAvatar::toStripe(bool value) {
 }
 
 void SealAvatar::RefreshEffect() {
-    SealViews::ShowChild(GetGameObject(), "Model/EffectContainer", !key.empty() && !isStripe_ && hasEffet);
+    if (avatarEffectObj) avatarEffectObj->SetActive(!key.empty() && !isStripe_ && hasEffet);
 }
 
 void SealAvatar::Clean() {
+    FindParts();
     key.clear();
     loaded_ = false;
-    SealViews::ShowChild(GetGameObject(), "Model", false);
+    if (avatarObj) avatarObj->SetActive(false);
 }
 
 } // namespace Vek::Module::Seal

@@ -24,10 +24,19 @@ public:
     void toStripe(bool value);
     void Clean();
     bool loaded() const { return loaded_; }
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+protected:
+    void Awake() override;
 
 private:
     void OnLoaded(const std::string& name, const Engine::AssetPtr& object);
     void RefreshEffect();
+    // The avatar may be handed a seal before it first woke (its window part still hidden).
+    void FindParts();
+
+    // The model and its effect. Held weakly: children of the avatar, gone before it at teardown.
+    Engine::Ref<Engine::GameObject> avatarObj, avatarEffectObj;
 
     bool isStripe_ = false;
     bool loaded_ = false;

@@ -20,6 +20,8 @@ void SealPacketView::Awake() {
     grid_ = Inventory::ItemGrid::Build(self->FindChild("Grid"),
                                        self->GetComponentAt<CommonUI::ItemIcon>("IconTemplate"));
     if (grid_) grid_->TooltipsEnable(false);
+    attrPanel = self->GetComponentAt<LeftOptSealAttrPanel>("AttrPanel");
+    btnRide = self->FindChild("BtnRide");
     SealViews::OnClick(
         self, "BtnRide", [this] { OnSealClick(); }, this);
     SealViews::OnClick(
@@ -45,7 +47,7 @@ void SealPacketView::Awake() {
 
 void SealPacketView::disableRideBtn(bool value) {
     disableRideBtn_ = value;
-    SealViews::ShowChild(GetGameObject(), "BtnRide", !value);
+    if (btnRide) btnRide->SetActive(!value);
 }
 
 void SealPacketView::UpdateSealPacket() {
@@ -78,8 +80,7 @@ void SealPacketView::ShowLeftPanel() {
         Core::Debugger::Log("========>you didn't have the SealItem selected!");
         return;
     }
-    if (auto* panel = GetGameObject()->GetComponentAt<LeftOptSealAttrPanel>("AttrPanel"))
-        panel->Show(*currentItem_);
+    if (LeftOptSealAttrPanel* panel = attrPanel.Get()) panel->Show(*currentItem_);
 }
 
 void SealPacketView::OnSealClick() {

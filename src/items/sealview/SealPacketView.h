@@ -14,6 +14,7 @@ class ItemGrid;
 
 namespace Vek::Module::Seal {
 
+class LeftOptSealAttrPanel;
 class SealItem;
 
 class SealPacketView : public Engine::CloneableComponent<SealPacketView, UI::Window> {
@@ -37,6 +38,9 @@ private:
     void ShowLeftPanel();
 
     Inventory::ItemGrid* grid_ = nullptr;
+    // Held weakly: children of the window, gone before it at teardown.
+    Engine::Ref<LeftOptSealAttrPanel> attrPanel;
+    Engine::Ref<Engine::GameObject> btnRide;
     std::shared_ptr<SealItem> currentItem_;
     bool disableRideBtn_ = false;
 };

@@ -1,6 +1,8 @@
 #include "items/sealview/SealStripeActView.h"
 
 #include "core/Debugger.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemModel.h"
 #include "items/seals/SealItem.h"
@@ -40,6 +42,13 @@ void SealStripeActView::Awake() {
             if (UI::MenuManager::instance) UI::MenuManager::instance->CloseMenu(SealViews::kStripeActMenu);
         },
         this);
+    propView = self->GetComponentAt<SealWeakUpPorperty>("Prop");
+    itemIcon1 = self->GetComponentAt<Engine::UISprite>("Item1");
+    itemIcon2 = self->GetComponentAt<Engine::UISprite>("Item2");
+    itemName1 = self->GetComponentAt<Engine::UILabel>("ItemName1");
+    itemName2 = self->GetComponentAt<Engine::UILabel>("ItemName2");
+    defaultSelect = self->FindChild("Default");
+    selectView = self->GetComponentAt<SealSelectView>("Picker");
     Window::Awake();
 }
 
@@ -54,28 +63,34 @@ void SealStripeActView::SetSealItem(std::shared_ptr<SealItem> seal, const SealSt
 
 void SealStripeActView::RefreshView() {
     Engine::GameObject* self = GetGameObject();
-    SealViews::ShowChild(self, "Picker", false);
+    if (selectView) selectView->GetGameObject()->SetActive(false);
     if (!_config) return;
     const Core::PB::ItemNum* material = _config->items.empty() ? nullptr : &_config->items.front();
-    SealViews::ShowChild(self, "Default", true);
+    if (defaultSelect) defaultSelect->SetActive(true);
+    if (itemIcon1) itemIcon1->spriteName.clear();
     SealViews::SetLabel(self, "Item1/Name", "");
+    if (itemIcon2) {
+        const auto item = material && SealViews::itemModel
+                              ? SealViews::itemModel->GetItemOrMake(static_cast<int>(material->id()))
+                              : nullptr;
+        itemIcon2->spriteName = item ? item->AssetName() : std::string();
+    }
     const Core::PB::ItemConfig* sealRow =
         SealViews::itemModel && SealViews::itemModel->factory
             ? SealViews::itemModel->factory->GetConfig(static_cast<std::uint32_t>(Expend(*_config, 0)))
             : nullptr;
     const std::string sealName = sealRow ? sealRow->name() : std::to_string(Expend(*_config, 0));
     const std::string need = SealViews::Text(std::string_view("seal_2"));
-    SealViews::SetLabel(self, "ItemName1",
-                        Utils::StringUtils::Format(need, {Expend(*_config, 1), sealName, Expend(*_config, 2)})
+    if (itemName1)
+        itemName1->text(Utils::StringUtils::Format(need, {Expend(*_config, 1), sealName, Expend(*_config, 2)})
                             .value_or(need));
-    if (material) {
+    if (material && itemName2) {
         const std::string have = SealViews::Text(std::string_view("horseMergeMater"));
-        SealViews::SetLabel(self, "ItemName2",
-                            Utils::StringUtils::Format(have, {"x" + std::to_string(material->num()),
-                                                              SealViews::Held(material->id())})
-                                .value_or(have));
+        itemName2->text(Utils::StringUtils::Format(
+                            have, {"x" + std::to_string(material->num()), SealViews::Held(material->id())})
+                            .value_or(have));
     }
-    if (auto* panel = self->GetComponentAt<SealWeakUpPorperty>("Prop"))
+    if (SealWeakUpPorperty* panel = propView.Get())
         panel->SetData(_config->props, _config->name(), _config->effectDescribe(), _config->assetsName());
     const bool allowed = SealViews::manager && SealViews::manager->CanAcationStripe(_item.get(), _config);
     SealViews::ShowChild(self, "Info", !allowed);
@@ -90,7 +105,7 @@ void SealStripeActView::OpenSelectView() {
         Sysmsg::SysmsgManager::Execute(kNoSealMessage);
         return;
     }
-    auto* picker = GetGameObject()->GetComponentAt<SealSelectView>("Picker");
+    SealSelectView* picker = selectView.Get();
     if (!picker) return;
     picker->GetGameObject()->SetActive(true);
     picker->SetSource(std::move(candidates));
@@ -105,9 +120,9 @@ void SealStripeActView::OpenSelectView() {
 
 void SealStripeActView::OnChoose(std::shared_ptr<SealItem> chosen) {
     _expendItem = std::move(chosen);
-    Engine::GameObject* self = GetGameObject();
-    SealViews::ShowChild(self, "Default", !_expendItem);
-    SealViews::SetLabel(self, "Item1/Name", _expendItem ? _expendItem->HtmlName() : "");
+    if (defaultSelect) defaultSelect->SetActive(!_expendItem);
+    if (itemIcon1) itemIcon1->spriteName = _expendItem ? _expendItem->AssetName() : std::string();
+    SealViews::SetLabel(GetGameObject(), "Item1/Name", _expendItem ? _expendItem->HtmlName() : "");
 }
 
 void SealStripeActView::OnClickAct() {

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace Vek::Engine {
+class UILabel;
+class UISprite;
+} // namespace Vek::Engine
 namespace Vek::Core::PB {
 class SealStripeConfig;
 }
@@ -16,6 +20,8 @@ class SealStripeConfig;
 namespace Vek::Module::Seal {
 
 class SealItem;
+class SealSelectView;
+class SealWeakUpPorperty;
 class SubSysSeal;
 
 class SealStripeActView : public Engine::CloneableComponent<SealStripeActView, UI::Window> {
@@ -46,6 +52,13 @@ private:
     std::shared_ptr<SealItem> _expendItem;
     const Core::PB::SealStripeConfig* _config = nullptr;
     bool pickerBound_ = false;
+    // Held weakly: children of the window, gone before it at teardown.
+    Engine::Ref<SealWeakUpPorperty> propView;
+    // The chosen seal and the material.
+    Engine::Ref<Engine::UISprite> itemIcon1, itemIcon2;
+    Engine::Ref<Engine::UILabel> itemName1, itemName2;
+    Engine::Ref<Engine::GameObject> defaultSelect;
+    Engine::Ref<SealSelectView> selectView;
 };
 
 } // namespace Vek::Module::Seal

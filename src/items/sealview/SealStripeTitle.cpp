@@ -53,30 +53,34 @@ void SealStripeTitle::SetData(std::shared_ptr<SealItem> seal) {
     vo_ = seal_->FindStripe(index);
     if (vo_) levelId_ = vo_->levelChange.AddListener([this] { OnLevelChange(); });
     config_ = ShownRow(*seal_, index);
-    Engine::GameObject* self = GetGameObject();
     if (!config_) {
-        SealViews::ShowChild(self, "Close", true);
-        SealViews::ShowChild(self, "Name", false);
-        SealViews::ShowChild(self, "Icon", false);
-        SealViews::ShowChild(self, "Effect", false);
+        ShowClosed(true);
+        SealViews::ShowChild(GetGameObject(), "Effect", false);
         return;
     }
     Refresh();
     RefreshEffect();
 }
 
+void SealStripeTitle::RemapReferences(const Engine::CloneMap& map) {
+    closeSprite_ = map.Map(closeSprite_.Get());
+}
+
+void SealStripeTitle::ShowClosed(bool closed) {
+    if (!closeSprite_) closeSprite_ = GetGameObject()->FindChild("Close");
+    if (closeSprite_) closeSprite_->SetActive(closed);
+    SealViews::ShowChild(GetGameObject(), "Name", !closed);
+    SealViews::ShowChild(GetGameObject(), "Icon", !closed);
+}
+
 void SealStripeTitle::Refresh() {
     Engine::GameObject* self = GetGameObject();
     if (!seal_ || !config_) return;
     if (seal_->Color() < config_->showLimit()) {
-        SealViews::ShowChild(self, "Close", true);
-        SealViews::ShowChild(self, "Name", false);
-        SealViews::ShowChild(self, "Icon", false);
+        ShowClosed(true);
         return;
     }
-    SealViews::ShowChild(self, "Close", false);
-    SealViews::ShowChild(self, "Name", true);
-    SealViews::ShowChild(self, "Icon", true);
+    ShowClosed(false);
     isAct_ = seal_->StripeIsAct(index);
     SealViews::SetSprite(self, "Icon", config_->assetsName());
     SealViews::SetLabel(

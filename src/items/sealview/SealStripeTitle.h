@@ -6,6 +6,7 @@
 
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 #include <memory>
 #include <optional>
@@ -51,6 +52,7 @@ public:
     void OnClickItem();
     bool isAct() const { return isAct_; }
     const Core::PB::SealStripeConfig* config() const { return config_; }
+    void RemapReferences(const Engine::CloneMap& map) override;
 
 protected:
     void Awake() override;
@@ -62,11 +64,15 @@ private:
     void RefreshEffect();
     void PlayBurst();
     void OnLevelChange();
+    // The hidden stripe's mark instead of its name and icon; the cell may be filled
+    // before it first woke (its page hidden).
+    void ShowClosed(bool closed);
 
     std::shared_ptr<SealItem> seal_;
     const Core::PB::SealStripeConfig* config_ = nullptr;
     std::shared_ptr<SealStripeVO> vo_;
     Engine::ListenerId levelId_ = 0;
+    Engine::Ref<Engine::GameObject> closeSprite_;
     bool isAct_ = false;
     bool hasEffect_ = false;
 };

@@ -1,6 +1,7 @@
 #include "items/sealview/SealUpSetView.h"
 
 #include "core/Debugger.h"
+#include "engine/ui/UILabel.h"
 #include "items/core/Item.h"
 #include "items/core/ItemModel.h"
 #include "items/seals/SealItem.h"
@@ -32,8 +33,19 @@ void SealUpSetView::Awake() {
             if (UI::MenuManager::instance) UI::MenuManager::instance->CloseMenu(SealViews::kUpSetMenu);
         },
         this);
+    const auto label = [self](const char* path) { return self->GetComponentAt<Engine::UILabel>(path); };
+    nameLable1 = label("Refine/Name");
+    contentLable1 = label("Refine/Content");
+    nameLable2 = label("Rise/Name");
+    contentLable2 = label("Rise/Content");
     Window::Awake();
 }
+
+namespace {
+void SetUpSetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
+    if (label) label->text(text);
+}
+} // namespace
 
 void SealUpSetView::OnDestroy() {
     StopListening();
@@ -56,7 +68,7 @@ void SealUpSetView::SetSealItem(std::shared_ptr<SealItem> seal) {
     SealViews::ShowChild(self, "Button1", true);
     SealViews::ShowChild(self, "Button2", false);
     SealViews::ShowChild(self, "Button3", false);
-    SealViews::SetLabel(self, "Rise/Name", sealItem_->HtmlName());
+    SetUpSetText(nameLable2, sealItem_->HtmlName());
     SealViews::ShowChild(self, "Refine", false);
     SealViews::ShowChild(self, "Rise", true);
     if (auto* avatar = self->GetComponentAt<SealAvatar>("Rise/Avatar")) avatar->SetItem(*sealItem_);
@@ -64,14 +76,13 @@ void SealUpSetView::SetSealItem(std::shared_ptr<SealItem> seal) {
     const int current = sealItem_->Stars();
     const SealConfig* next = sealItem_->isFull() ? nullptr : sealItem_->getConfig(current + 1);
     if (!next || next->items.empty() || current > kRiseButtonTop) {
-        SealViews::SetLabel(self, "Rise/Content", SealViews::Text(kNoRiseText));
+        SetUpSetText(contentLable2, SealViews::Text(kNoRiseText));
         SealViews::ShowChild(self, "Button1", false);
         if (stars) stars->SetStar(current, sealItem_->Color());
         ShowMaterial(nullptr);
         return;
     }
-    SealViews::SetLabel(self, "Rise/Content",
-                        "[d7bd70]" + next->skillName() + "\n" + next->skillDes() + "[-]");
+    SetUpSetText(contentLable2, "[d7bd70]" + next->skillName() + "\n" + next->skillDes() + "[-]");
     if (stars) stars->SetStar(current + 1, sealItem_->Color());
     ShowMaterial(&next->items.front());
     const int needLevel = sealItem_->StarUpNeetUserLevel(current + 1);
@@ -110,14 +121,14 @@ void SealUpSetView::resetSealPropView(bool effect) {
     const SealPropConfig* nxt = sealPropVO_->getConfig(sealPropVO_->level() + 1);
     const SealConfig* star = sealItem_->sealConfig();
     const float pre = star ? star->propPre() : 1.f;
-    SealViews::SetLabel(self, "Refine/Name", cur ? cur->name() : std::string());
+    SetUpSetText(nameLable1, cur ? cur->name() : std::string());
     SealViews::ShowChild(self, "Refine", true);
     SealViews::ShowChild(self, "Rise", false);
     if (auto* avatar = self->GetComponentAt<SealAvatar>("Rise/Avatar")) avatar->Clean();
     const auto text = [pre](const SealPropConfig* row) { return row ? PropStr(*row, pre) : std::string(); };
     const SealPropConfig* shownNext = nxt ? nxt : cur;
-    SealViews::SetLabel(self, "Refine/Content",
-                        SealViews::Text(kFromText) + text(cur) + SealViews::Text(kToText) + text(shownNext));
+    SetUpSetText(contentLable1,
+                 SealViews::Text(kFromText) + text(cur) + SealViews::Text(kToText) + text(shownNext));
     ShowMaterial(cur && !cur->items.empty() ? &cur->items.front() : nullptr);
     bool refinable = false;
     std::string info = SealViews::Text(kTopText);

@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <memory>
 
+namespace Vek::Engine {
+class UILabel;
+}
 namespace Vek::Core::PB {
 class ItemNum;
 }
@@ -51,6 +54,9 @@ private:
     std::shared_ptr<SealItem> sealItem_;
     Engine::ListenerId levelId_ = 0;
     int materialId_ = 0, materialNeed_ = 0;
+    // The refine part's name and from-to line, and the rise part's. Held weakly: children
+    // of the window, gone before it at teardown.
+    Engine::Ref<Engine::UILabel> nameLable1, contentLable1, nameLable2, contentLable2;
 };
 
 } // namespace Vek::Module::Seal

@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/UIEvents.h"
+#include "engine/ui/UILabel.h"
 #include "heroes/core/HeroInfo.h"
 #include "items/core/ItemModel.h"
 #include "items/seals/SealHintWatchers.h"
@@ -53,6 +54,26 @@ void SealView::Awake() {
             if (Menus()) Menus()->CloseMenu(SealViews::kSealMenu);
         },
         this);
+    const auto part = [self](const char* path) { return self->FindChild(path); };
+    menuGameObj = part("Bar");
+    viewContent = part("Content");
+    autoToNextStarButton = part("Bar/BtnAuto");
+    starUpButton = part("Bar/BtnStarUp");
+    weakUpButton = part("Bar/BtnWeakUp");
+    takedownButton = part("Bar/BtnTakedown");
+    redPoint = part("Bar/RedPoint");
+    toggledObj = part("Content/Toggle");
+    skillLableSprite = part("Content/SkillSprite");
+    starContainer = part("Content/StarPage");
+    stripeContainer = part("Content/StripePage");
+    starBtn = part("Content/Toggle/StarFace");
+    stripeBtn = part("Content/Toggle/StripeFace");
+    skillLable = self->GetComponentAt<Engine::UILabel>("Content/Skill");
+    sealAvatar = self->GetComponentAt<SealAvatar>("Content/Avatar");
+    sealStarContainer = self->GetComponentAt<SealStarContainer>("Content/Stars");
+    sealStripeView = self->GetComponentAt<SealStripeView>("Content/StripePage");
+    _sealNullPanel = self->GetComponentAt<SealNullPanel>("NullPanel");
+    stripeAnimation = self->GetComponentAt<Engine::Animation>("Content/PageAnimation");
     Listen();
     OnDeferShow.Add([this] { ShowHeroes(); });
     Window::Awake();
@@ -65,7 +86,7 @@ SealView::~SealView() = default;
 void SealView::OnDestroy() {
     Unlisten();
     upgradesWatcher_.reset();
-    weakUpWatcher_.reset();
+    _sealWeakUpWatcher.reset();
     Window::OnDestroy();
 }
 
@@ -129,28 +150,33 @@ void SealView::OnHeadIconSelect(std::size_t index) {
     resetSeal();
 }
 
+namespace {
+void ShowSealPart(const Engine::Ref<Engine::GameObject>& part, bool shown) {
+    if (Engine::GameObject* alive = part.Get()) alive->SetActive(shown);
+}
+} // namespace
+
 void SealView::resetSeal() {
-    Engine::GameObject* self = GetGameObject();
     const int uid = currentHero_ ? static_cast<int>(currentHero_->uid()) : 0;
     seal_ = !currentHero_ ? nullptr
             : other_      ? (other_->findSeal ? other_->findSeal(uid) : nullptr)
                           : SubSysSeal::findSeal(uid);
     // Another player's seal is only looked at.
-    SealViews::ShowChild(self, "Bar", !other_);
+    ShowSealPart(menuGameObj, !other_);
     SealManager* manager = SealViews::manager;
-    SealViews::ShowChild(self, "NullPanel", !seal_);
-    SealViews::ShowChild(self, "Content", seal_ != nullptr);
-    SealViews::ShowChild(self, "Bar/BtnTakedown", seal_ != nullptr);
+    if (_sealNullPanel) _sealNullPanel->GetGameObject()->SetActive(!seal_);
+    ShowSealPart(viewContent, seal_ != nullptr);
+    ShowSealPart(takedownButton, seal_ != nullptr);
     const bool awaken = seal_ && manager && manager->CanShowWeakUpPanel(seal_.get());
-    SealViews::ShowChild(self, "Bar/BtnWeakUp", awaken);
-    SealViews::ShowChild(self, "Bar/BtnStarUp", seal_ && !awaken && !seal_->isFull());
+    ShowSealPart(weakUpButton, awaken);
+    ShowSealPart(starUpButton, seal_ && !awaken && !seal_->isFull());
     if (seal_) {
         resetSealView();
-        if (auto* avatar = self->GetComponentAt<SealAvatar>("Content/Avatar")) avatar->SetItem(*seal_);
+        if (SealAvatar* avatar = sealAvatar.Get()) avatar->SetItem(*seal_);
     } else {
-        if (auto* panel = self->GetComponentAt<SealNullPanel>("NullPanel"))
+        if (SealNullPanel* panel = _sealNullPanel.Get())
             panel->SetHeroUid(currentHero_ ? currentHero_->uid() : 0, other_.has_value());
-        if (auto* avatar = self->GetComponentAt<SealAvatar>("Content/Avatar")) avatar->Clean();
+        if (SealAvatar* avatar = sealAvatar.Get()) avatar->Clean();
     }
     RefreshAutoButton();
     PointWatchersAtSeal();
@@ -171,19 +197,21 @@ void SealView::RefreshAutoButton() {
         shown = !fullWithoutAwakening &&
                 seal_->canAutoUpToNextStar(&SealViews::Held, SealViews::accountLevel(), full);
     }
-    SealViews::ShowChild(GetGameObject(), "Bar/BtnAuto", shown);
+    ShowSealPart(autoToNextStarButton, shown);
 }
 
 void SealView::resetSealView() {
     Engine::GameObject* self = GetGameObject();
     const SealConfig* star = seal_->sealConfig();
     const bool skill = star && !star->skillDes().empty();
-    SealViews::ShowChild(self, "Content/Skill", skill);
-    if (skill) SealViews::SetLabel(self, "Content/Skill", star->skillDes());
+    if (skillLable) {
+        skillLable->GetGameObject()->SetActive(skill);
+        if (skill) skillLable->text(star->skillDes());
+    }
     const bool pages = skill && seal_->Color() > kColourWithPages;
-    SealViews::ShowChild(self, "Content/Toggle", pages);
+    ShowSealPart(toggledObj, pages);
     // A seal with a skill but no stripe page marks its skill with a picture instead.
-    SealViews::ShowChild(self, "Content/SkillSprite", skill && !pages);
+    ShowSealPart(skillLableSprite, skill && !pages);
     if (!pages) toggledIndex_ = 0;
     onToggleView(false);
     for (int i = 0; i < kSlots; ++i)
@@ -191,10 +219,8 @@ void SealView::resetSealView() {
             row->index = i;
             row->SetData(seal_->sealProps[static_cast<std::size_t>(i)], seal_);
         }
-    if (auto* stars = self->GetComponentAt<SealStarContainer>("Content/Stars"))
-        stars->SetStar(seal_->Stars(), seal_->Color());
-    if (auto* stripes = self->GetComponentAt<SealStripeView>("Content/StripePage"))
-        stripes->SetSealItem(seal_, other_.has_value());
+    if (SealStarContainer* stars = sealStarContainer.Get()) stars->SetStar(seal_->Stars(), seal_->Color());
+    if (SealStripeView* stripes = sealStripeView.Get()) stripes->SetSealItem(seal_, other_.has_value());
     SealViews::SetLabel(self, "Content/Name", seal_->HtmlName());
 }
 
@@ -210,39 +236,38 @@ void SealView::PointWatchersAtSeal() {
         };
         upgradesWatcher_ = std::make_unique<SealUpgradesWatcher>(own, manager, *SealViews::itemModel,
                                                                  Watcher::WatcherAction());
-        weakUpWatcher_ = std::make_unique<SealWeakUpWatcher>(own, manager, *SealViews::itemModel,
-                                                             Watcher::WatcherAction());
+        _sealWeakUpWatcher = std::make_unique<SealWeakUpWatcher>(own, manager, *SealViews::itemModel,
+                                                                 Watcher::WatcherAction());
         upgradesWatcher_->onChange = redraw;
-        weakUpWatcher_->onChange = redraw;
+        _sealWeakUpWatcher->onChange = redraw;
         return;
     }
     upgradesWatcher_->ResetSeal(own, manager);
-    weakUpWatcher_->ResetSeal(own, manager);
+    _sealWeakUpWatcher->ResetSeal(own, manager);
 }
 
 void SealView::RefreshRedPoint() {
-    const bool shown =
-        seal_ && !other_ &&
-        ((upgradesWatcher_ && upgradesWatcher_->isHit()) || (weakUpWatcher_ && weakUpWatcher_->isHit()));
-    SealViews::ShowChild(GetGameObject(), "Bar/RedPoint", shown);
+    const bool shown = seal_ && !other_ &&
+                       ((upgradesWatcher_ && upgradesWatcher_->isHit()) ||
+                        (_sealWeakUpWatcher && _sealWeakUpWatcher->isHit()));
+    ShowSealPart(redPoint, shown);
 }
 
 void SealView::onToggleView(bool animate) {
-    Engine::GameObject* self = GetGameObject();
     const bool stripe = toggledIndex_ == 1;
-    if (auto* clips = self->GetComponentAt<Engine::Animation>("Content/PageAnimation")) {
+    if (Engine::Animation* clips = stripeAnimation.Get()) {
         const char* clip = stripe ? kStripePageClip : kStarPageClip;
         clips->Play(clip);
         // Shown without animation, the stripe page's clip holds still.
         if (!animate && stripe) clips->Stop();
         if (animate) Core::Debugger::Log(std::string("SealView: page clip ") + clip);
     }
-    SealViews::ShowChild(self, "Content/StarPage", !stripe);
-    SealViews::ShowChild(self, "Content/StripePage", stripe);
+    ShowSealPart(starContainer, !stripe);
+    ShowSealPart(stripeContainer, stripe);
     // The switch shows the face of the page it leads to.
-    SealViews::ShowChild(self, "Content/Toggle/StarFace", stripe);
-    SealViews::ShowChild(self, "Content/Toggle/StripeFace", !stripe);
-    if (auto* avatar = self->GetComponentAt<SealAvatar>("Content/Avatar")) avatar->toStripe(stripe);
+    ShowSealPart(starBtn, stripe);
+    ShowSealPart(stripeBtn, !stripe);
+    if (SealAvatar* avatar = sealAvatar.Get()) avatar->toStripe(stripe);
 }
 
 void SealView::ClickToggleButton() {

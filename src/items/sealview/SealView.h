@@ -16,9 +16,18 @@ namespace Vek::Module::Hero {
 class HeroInfo;
 }
 
+namespace Vek::Engine {
+class Animation;
+class UILabel;
+} // namespace Vek::Engine
+
 namespace Vek::Module::Seal {
 
+class SealAvatar;
 class SealItem;
+class SealNullPanel;
+class SealStarContainer;
+class SealStripeView;
 class SealUpgradesWatcher;
 class SealWeakUpWatcher;
 
@@ -79,8 +88,18 @@ private:
     int toggledIndex_ = 0;
     // The rise and awakening hints of the shown seal, made on first use and then reset.
     std::unique_ptr<SealUpgradesWatcher> upgradesWatcher_;
-    std::unique_ptr<SealWeakUpWatcher> weakUpWatcher_;
+    std::unique_ptr<SealWeakUpWatcher> _sealWeakUpWatcher;
     std::vector<std::function<void()>> unlisten_;
+    // Held weakly: children of the window, gone before it at teardown.
+    Engine::Ref<Engine::GameObject> menuGameObj, viewContent, autoToNextStarButton, starUpButton,
+        weakUpButton, takedownButton, redPoint, toggledObj, skillLableSprite, starContainer, stripeContainer,
+        starBtn, stripeBtn;
+    Engine::Ref<Engine::UILabel> skillLable;
+    Engine::Ref<SealAvatar> sealAvatar;
+    Engine::Ref<SealStarContainer> sealStarContainer;
+    Engine::Ref<SealStripeView> sealStripeView;
+    Engine::Ref<SealNullPanel> _sealNullPanel;
+    Engine::Ref<Engine::Animation> stripeAnimation;
 };
 
 } // namespace Vek::Module::Seal

@@ -2,6 +2,8 @@
 
 #include "core/CallUtil.h"
 #include "core/Debugger.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "guide/newbie/NewbieGuideManager.h"
 #include "items/core/ItemFactory.h"
 #include "items/core/ItemModel.h"
@@ -46,6 +48,13 @@ void SealWeakUpView::Awake() {
             if (UI::MenuManager::instance) UI::MenuManager::instance->CloseMenu(SealViews::kWeakUpMenu);
         },
         this);
+    SealMaterial1 = self->GetComponentAt<Engine::UISprite>("Material1");
+    SealMaterial2 = self->GetComponentAt<Engine::UISprite>("Material2");
+    itemNum1 = self->GetComponentAt<Engine::UILabel>("Material1/Count");
+    itemNum2 = self->GetComponentAt<Engine::UILabel>("Material2/Count");
+    letfProperty = self->GetComponentAt<SealWeakUpPorperty>("Left");
+    rightProperty = self->GetComponentAt<SealWeakUpPorperty>("Right");
+    weakupAnimation = self->GetComponentAt<SealWeakUpAnimation>("Result");
     OnDeferShow.Add([this] {
         if (parameters && !parameters->empty())
             if (const auto* seal = std::any_cast<std::shared_ptr<SealItem>>(&parameters->front()))
@@ -55,7 +64,7 @@ void SealWeakUpView::Awake() {
         Engine::Ref<SealWeakUpView> view(this);
         actSlot_ = static_cast<int>(manager->sealWeakUpAct.size());
         manager->sealWeakUpAct.push_back([view] {
-            if (auto* shown = view.Get()) shown->OnWeakUpDone();
+            if (auto* shown = view.Get()) shown->SealWeakUpAnimaton();
         });
     }
     Window::Awake();
@@ -78,21 +87,26 @@ void SealWeakUpView::SetSealItem(std::shared_ptr<SealItem> seal) {
     SealViews::ShowChild(self, "Flash", false);
     if (!_item) return;
     RefreshButton();
-    if (auto* left = self->GetComponentAt<SealWeakUpPorperty>("Left")) left->SetSeal(*_item);
+    if (SealWeakUpPorperty* left = letfProperty.Get()) left->SetSeal(*_item);
     _config = _item->sealWeakUpConfig();
     if (!_config) return;
     if (SealViews::itemModel && SealViews::itemModel->factory)
         _newItem = Preview(*_item, *_config, *SealViews::itemModel->factory);
-    if (auto* right = self->GetComponentAt<SealWeakUpPorperty>("Right"); right && _newItem)
+    if (SealWeakUpPorperty* right = rightProperty.Get(); right && _newItem)
         right->SetSeal(*_newItem, *_config);
-    for (std::size_t i = 0; i < 2; ++i) {
-        const std::string cell = "Material" + std::to_string(i + 1);
-        SealViews::ShowChild(self, cell, i < _config->items.size());
+    const std::pair<Engine::UISprite*, Engine::UILabel*> cells[] = {{SealMaterial1.Get(), itemNum1.Get()},
+                                                                    {SealMaterial2.Get(), itemNum2.Get()}};
+    for (std::size_t i = 0; i < std::size(cells); ++i) {
+        const auto& [icon, count] = cells[i];
+        if (icon) icon->GetGameObject()->SetActive(i < _config->items.size());
         if (i >= _config->items.size()) continue;
         const Core::PB::ItemNum& need = _config->items[i];
-        SealViews::SetLabel(self, cell + "/Count",
-                            "x" + std::to_string(need.num()) + SealViews::Text(kOwnedText) +
-                                std::to_string(SealViews::Held(need.id())) + ")");
+        const auto material =
+            SealViews::itemModel ? SealViews::itemModel->GetItemOrMake(static_cast<int>(need.id())) : nullptr;
+        if (icon) icon->spriteName = material ? material->AssetName() : std::string();
+        if (count)
+            count->text("x" + std::to_string(need.num()) + SealViews::Text(kOwnedText) +
+                        std::to_string(SealViews::Held(need.id())) + ")");
     }
 }
 
@@ -120,7 +134,7 @@ void SealWeakUpView::OnClickWeakUp() {
     SealViews::manager->SealWeakUp(_item->UniqueId());
 }
 
-void SealWeakUpView::OnWeakUpDone() {
+void SealWeakUpView::SealWeakUpAnimaton() {
     if (!_item || !_newItem) return;
     SealViews::ShowChild(GetGameObject(), "Flash", true);
     Core::Debugger::Log("SealWeakUpView: seal " + std::to_string(_item->UniqueId()) + " awakened into " +
@@ -136,7 +150,7 @@ void SealWeakUpView::OnWeakUpDone() {
 void SealWeakUpView::ShowResult() {
     Engine::GameObject* self = GetGameObject();
     SealViews::ShowChild(self, "Flash", false);
-    auto* result = self->GetComponentAt<SealWeakUpAnimation>("Result");
+    SealWeakUpAnimation* result = weakupAnimation.Get();
     if (!result) return;
     result->GetGameObject()->SetActive(true);
     Engine::Ref<SealWeakUpView> view(this);

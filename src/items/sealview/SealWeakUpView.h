@@ -8,6 +8,10 @@
 
 #include <memory>
 
+namespace Vek::Engine {
+class UILabel;
+class UISprite;
+} // namespace Vek::Engine
 namespace Vek::Core::PB {
 class SealWeakUpConfig;
 }
@@ -18,6 +22,8 @@ class ItemFactory;
 namespace Vek::Module::Seal {
 
 class SealItem;
+class SealWeakUpAnimation;
+class SealWeakUpPorperty;
 
 class SealWeakUpView : public Engine::CloneableComponent<SealWeakUpView, UI::Window> {
 public:
@@ -44,7 +50,7 @@ protected:
 
 private:
     void RefreshButton();
-    void OnWeakUpDone();
+    void SealWeakUpAnimaton();
     void ShowResult();
     void toHideSelf();
 
@@ -52,6 +58,11 @@ private:
     std::shared_ptr<SealItem> _newItem;
     const Core::PB::SealWeakUpConfig* _config = nullptr;
     int actSlot_ = -1;
+    // Held weakly: children of the window, gone before it at teardown.
+    Engine::Ref<Engine::UISprite> SealMaterial1, SealMaterial2;
+    Engine::Ref<Engine::UILabel> itemNum1, itemNum2;
+    Engine::Ref<SealWeakUpPorperty> letfProperty, rightProperty;
+    Engine::Ref<SealWeakUpAnimation> weakupAnimation;
 };
 
 } // namespace Vek::Module::Seal

@@ -19,6 +19,8 @@ std::vector<std::shared_ptr<Hero::HeroInfo>> SuccorMainHeroList::Candidates(
 }
 
 void SuccorMainHeroList::Awake() {
+    for (int i = 0; i < kIcons; ++i)
+        heroIcons.emplace_back(GetGameObject()->GetComponentAt<SuccorMainHero>("Icon" + std::to_string(i)));
     SealViews::OnClick(
         GetGameObject(), "BtnMove", [this] { MoveHerosToOpen(); }, this);
     if (auto* animation = GetGameObject()->GetComponent<Engine::Animation>()) {
@@ -36,9 +38,8 @@ void SuccorMainHeroList::Awake() {
 }
 
 void SuccorMainHeroList::OnDestroy() {
-    for (int i = 0; i < kIcons; ++i)
-        if (auto* icon = GetGameObject()->GetComponentAt<SuccorMainHero>("Icon" + std::to_string(i)))
-            icon->onClick = nullptr;
+    for (const auto& held : heroIcons)
+        if (SuccorMainHero* icon = held.Get()) icon->onClick = nullptr;
 }
 
 void SuccorMainHeroList::resetHeroIcon(SealManager& manager) {
@@ -46,10 +47,10 @@ void SuccorMainHeroList::resetHeroIcon(SealManager& manager) {
     const auto& paired = manager.model().reforceHero.mainHero();
     selectedMainHero_ = paired ? paired : candidates.empty() ? nullptr : candidates.front();
     Engine::Ref<SuccorMainHeroList> self(this);
-    for (int k = 1; k < kIcons; ++k) {
-        auto* icon = GetGameObject()->GetComponentAt<SuccorMainHero>("Icon" + std::to_string(k));
+    for (std::size_t k = 1; k < heroIcons.size(); ++k) {
+        SuccorMainHero* icon = heroIcons[k].Get();
         if (!icon) continue;
-        const auto index = static_cast<std::size_t>(k - 1);
+        const std::size_t index = k - 1;
         icon->hero(index < candidates.size() ? candidates[index] : nullptr);
         icon->onClick = [self](std::shared_ptr<Hero::HeroInfo> hero) {
             if (auto* list = self.Get()) list->reSelected(std::move(hero));
@@ -59,10 +60,11 @@ void SuccorMainHeroList::resetHeroIcon(SealManager& manager) {
 }
 
 void SuccorMainHeroList::MarkSelected() {
-    for (int k = 1; k < kIcons; ++k)
-        if (auto* icon = GetGameObject()->GetComponentAt<SuccorMainHero>("Icon" + std::to_string(k)))
+    for (std::size_t k = 1; k < heroIcons.size(); ++k)
+        if (SuccorMainHero* icon = heroIcons[k].Get())
             icon->selected(icon->hero() && icon->hero() == selectedMainHero_);
-    if (auto* big = GetGameObject()->GetComponentAt<SuccorMainHero>("Icon0")) big->hero(selectedMainHero_);
+    if (SuccorMainHero* big = heroIcons.empty() ? nullptr : heroIcons.front().Get())
+        big->hero(selectedMainHero_);
 }
 
 void SuccorMainHeroList::reSelected(std::shared_ptr<Hero::HeroInfo> hero) {

@@ -4,6 +4,7 @@
 // touches wait while it moves.
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 #include <memory>
 #include <vector>
@@ -15,6 +16,7 @@ class HeroInfo;
 namespace Vek::Module::Seal {
 
 class SealManager;
+class SuccorMainHero;
 
 class SuccorMainHeroList : public Engine::CloneableComponent<SuccorMainHeroList> {
 public:
@@ -47,6 +49,9 @@ private:
     void Close();
     void MarkSelected();
 
+    // Element 0 is the chosen main hero's large icon, the others form the list. Held
+    // weakly: children of the list, gone before it at teardown.
+    std::vector<Engine::Ref<SuccorMainHero>> heroIcons;
     std::shared_ptr<Hero::HeroInfo> selectedMainHero_;
     bool move_ = false;
     bool isOpen_ = false;

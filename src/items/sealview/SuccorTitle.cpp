@@ -12,6 +12,7 @@ namespace Vek::Module::Seal {
 float SuccorTitle::ResetIcons(SealManager& manager, const std::string& titleName) {
     Engine::GameObject* self = GetGameObject();
     SealViews::SetLabel(self, "Name", titleName);
+    selectIcons.clear();
     Engine::GameObject* table = self->FindChild("Table");
     Engine::GameObject* model = self->FindChild("Table/IconTemplate");
     if (!table || !model) return 0.f;
@@ -30,6 +31,7 @@ float SuccorTitle::ResetIcons(SealManager& manager, const std::string& titleName
         if (auto* icon = copy->GetComponent<ReforceIcon>()) {
             icon->SetData(reforces[i], &manager);
             icon->selected(reforces[i]->isSelected);
+            selectIcons.emplace_back(icon);
         }
     }
     // The second name shows when the whole title is one select type.
@@ -37,16 +39,13 @@ float SuccorTitle::ResetIcons(SealManager& manager, const std::string& titleName
         reforces.empty() ? nullptr : manager.model().getReforceConfig(reforces.front()->id);
     const bool oneType = first && std::all_of(reforces.begin(), reforces.end(),
                                               [first](const auto& vo) { return vo->type == first->type(); });
-    SealViews::ShowChild(self, "Name2", oneType);
+    if (Engine::GameObject* titleNameText2 = self->FindChild("Name2")) titleNameText2->SetActive(oneType);
     return kHeightMargin - lastY + table->LocalPosition().y + self->LocalPosition().y;
 }
 
 void SuccorTitle::RsSelectReforce() {
-    Engine::GameObject* table = GetGameObject()->FindChild("Table");
-    if (!table) return;
-    for (Engine::GameObject* child : table->Children())
-        if (auto* icon = child->GetComponent<ReforceIcon>(); icon && icon->vo())
-            icon->selected(icon->vo()->isSelected);
+    for (const auto& held : selectIcons)
+        if (ReforceIcon* icon = held.Get(); icon && icon->vo()) icon->selected(icon->vo()->isSelected);
 }
 
 } // namespace Vek::Module::Seal

@@ -3,11 +3,14 @@
 // reforce of its title type, marked while chosen.
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 #include <string>
+#include <vector>
 
 namespace Vek::Module::Seal {
 
+class ReforceIcon;
 class SealManager;
 
 class SuccorTitle : public Engine::CloneableComponent<SuccorTitle> {
@@ -24,6 +27,10 @@ public:
     // Builds the icons; answers the row's height.
     float ResetIcons(SealManager& manager, const std::string& titleName);
     void RsSelectReforce();
+
+private:
+    // The icons made for the title's reforces. Held weakly: children of the row.
+    std::vector<Engine::Ref<ReforceIcon>> selectIcons;
 };
 
 } // namespace Vek::Module::Seal

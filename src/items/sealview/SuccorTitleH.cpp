@@ -8,9 +8,11 @@ namespace Vek::Module::Seal {
 
 float SuccorTitleH::ResetIcons(SealManager& manager) {
     Engine::GameObject* self = GetGameObject();
+    iconH.clear();
     for (int i = 0; i < kIcons; ++i) {
         auto* icon = self->GetComponentAt<ReforceIconH>("Icons/IconH" + std::to_string(i));
         if (!icon) continue;
+        iconH.emplace_back(icon);
         const auto& reforces = manager.model().getReforceByType(i + kFirstType);
         icon->GetGameObject()->SetActive(!reforces.empty());
         if (!reforces.empty()) icon->SetData(reforces.front(), &manager);
@@ -20,10 +22,8 @@ float SuccorTitleH::ResetIcons(SealManager& manager) {
 }
 
 void SuccorTitleH::RsSelectReforce() {
-    for (int i = 0; i < kIcons; ++i)
-        if (auto* icon = GetGameObject()->GetComponentAt<ReforceIconH>("Icons/IconH" + std::to_string(i));
-            icon && icon->vo())
-            icon->selected(icon->vo()->isSelected);
+    for (const auto& held : iconH)
+        if (ReforceIconH* icon = held.Get(); icon && icon->vo()) icon->selected(icon->vo()->isSelected);
 }
 
 } // namespace Vek::Module::Seal

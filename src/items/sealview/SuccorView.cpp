@@ -2,6 +2,7 @@
 
 #include "core/Debugger.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
 #include "hud/MainUISignals.h"
 #include "items/seals/SealManager.h"
@@ -51,6 +52,16 @@ void SuccorView::Awake() {
             if (auto* shown = view.Get()) shown->OnMainHeroChange();
         });
     }
+    pointLable = self->GetComponentAt<Engine::UILabel>("Points");
+    hpointLable = self->GetComponentAt<Engine::UILabel>("HGroup/Label");
+    hpointGameObj = self->FindChild("HGroup");
+    titlePre = self->FindChild("Titles/TitlePre");
+    titlePre2 = self->FindChild("Titles/TitlePre2");
+    effect = self->FindChild("Effect");
+    for (int i = 0; i < SuccorModel::kBaseReforces; ++i)
+        baseIcons.emplace_back(self->GetComponentAt<ReforceIcon>("BaseIcons/Icon" + std::to_string(i)));
+    propPanel = self->GetComponentAt<SuccorPropPanel>("Card");
+    tweenScale = self->GetComponentAt<Engine::UITweener>("Tween");
     OnDeferShow.Add([this] { OnShown(); });
     Window::Awake();
 }
@@ -64,15 +75,13 @@ void SuccorView::OnDestroy() {
 void SuccorView::OnShown() {
     SealManager* manager = SealViews::manager;
     if (!manager) return;
-    Engine::GameObject* self = GetGameObject();
-    SealViews::ShowChild(self, "Effect", false);
+    if (effect) effect->SetActive(false);
     RefreshPoints();
     ResetBaseIcons();
     if (!isInit_) resetSelectIcon();
-    if (auto* card = self->GetComponentAt<SuccorPropPanel>("Card"))
-        card->ResetSuccorHero(&manager->model().reforceHero);
+    if (SuccorPropPanel* card = propPanel.Get()) card->ResetSuccorHero(&manager->model().reforceHero);
     // The hint stays in place; it pulses only while the quests ask for the seal animation.
-    if (auto* pulse = self->GetComponentAt<Engine::UITweener>("Tween")) {
+    if (Engine::UITweener* pulse = tweenScale.Get()) {
         const bool animate = SealViews::hasSealAnimation && SealViews::hasSealAnimation();
         if (!animate) pulse->ResetToBeginning();
         pulse->SetEnabled(animate);
@@ -82,24 +91,21 @@ void SuccorView::OnShown() {
 
 void SuccorView::RefreshPoints() {
     const SuccorModel& model = SealViews::manager->model();
-    SealViews::SetLabel(GetGameObject(), "Points",
-                        std::to_string(model.leftPower) + "/" + std::to_string(model.totPower));
+    if (pointLable) pointLable->text(std::to_string(model.leftPower) + "/" + std::to_string(model.totPower));
 }
 
 void SuccorView::ResetBaseIcons() {
     SealManager* manager = SealViews::manager;
     const auto& bases = manager->model().baseReforceList;
-    for (std::size_t i = 0; i < bases.size(); ++i)
-        if (auto* icon = GetGameObject()->GetComponentAt<ReforceIcon>("BaseIcons/Icon" + std::to_string(i)))
-            icon->SetData(bases[i], manager);
+    for (std::size_t i = 0; i < bases.size() && i < baseIcons.size(); ++i)
+        if (ReforceIcon* icon = baseIcons[i].Get()) icon->SetData(bases[i], manager);
 }
 
 void SuccorView::resetSelectIcon() {
     SealManager* manager = SealViews::manager;
-    Engine::GameObject* self = GetGameObject();
-    Engine::GameObject* parent = self->FindChild("Titles");
-    Engine::GameObject* normal = self->FindChild("Titles/TitlePre");
-    Engine::GameObject* h = self->FindChild("Titles/TitlePre2");
+    Engine::GameObject* normal = titlePre.Get();
+    Engine::GameObject* h = titlePre2.Get();
+    Engine::GameObject* parent = normal ? normal->Parent() : nullptr;
     if (!parent || !normal || !h) return;
     isInit_ = true;
     normal->SetActive(false);
@@ -139,11 +145,9 @@ void SuccorView::RefreshSelections() {
 void SuccorView::checkHPoint() {
     const SuccorModel& model = SealViews::manager->model();
     const HDisplay shown = HDisplayOf(model.totHPower);
-    Engine::GameObject* self = GetGameObject();
-    SealViews::ShowChild(self, "HGroup", shown.group);
-    if (shown.group)
-        SealViews::SetLabel(self, "HGroup/Label",
-                            std::to_string(model.leftHPower) + "/" + std::to_string(model.totHPower));
+    if (hpointGameObj) hpointGameObj->SetActive(shown.group);
+    if (shown.group && hpointLable)
+        hpointLable->text(std::to_string(model.leftHPower) + "/" + std::to_string(model.totHPower));
     if (htitle_) htitle_->SetActive(shown.title);
     for (Engine::GameObject* row : controllerHHShows_) row->SetActive(shown.many);
 }
@@ -152,7 +156,7 @@ void SuccorView::OnPropChange() {
     if (IsDestroying() || !SealViews::manager) return;
     SealViews::PlayOnce(GetGameObject(), "Effect", kPropClip);
     RefreshPoints();
-    if (auto* card = GetGameObject()->GetComponentAt<SuccorPropPanel>("Card")) card->RefreshProps(false);
+    if (SuccorPropPanel* card = propPanel.Get()) card->RefreshProps(false);
     RefreshSelections();
     checkHPoint();
 }
@@ -161,15 +165,14 @@ void SuccorView::OnTotalPointChange() {
     if (IsDestroying() || !SealViews::manager) return;
     if (!isInit_) resetSelectIcon();
     RefreshSelections();
-    for (int i = 0; i < SuccorModel::kBaseReforces; ++i)
-        if (auto* icon = GetGameObject()->GetComponentAt<ReforceIcon>("BaseIcons/Icon" + std::to_string(i)))
-            icon->CheckState();
+    for (const auto& held : baseIcons)
+        if (ReforceIcon* icon = held.Get()) icon->CheckState();
     checkHPoint();
 }
 
 void SuccorView::OnMainHeroChange() {
     if (IsDestroying() || !SealViews::manager) return;
-    auto* card = GetGameObject()->GetComponentAt<SuccorPropPanel>("Card");
+    SuccorPropPanel* card = propPanel.Get();
     if (card) card->ResetSuccorHero(&SealViews::manager->model().reforceHero);
     RefreshPoints();
     if (card) card->RefreshProps(false);

@@ -8,8 +8,15 @@
 
 #include <vector>
 
+namespace Vek::Engine {
+class UILabel;
+class UITweener;
+} // namespace Vek::Engine
+
 namespace Vek::Module::Seal {
 
+class ReforceIcon;
+class SuccorPropPanel;
 class SuccorTitle;
 class SuccorTitleH;
 
@@ -56,6 +63,12 @@ private:
     Engine::GameObject* htitle_ = nullptr;
     bool isInit_ = false;
     std::vector<Engine::Subscription> subscriptions_;
+    // Held weakly: children of the window, gone before it at teardown.
+    Engine::Ref<Engine::UILabel> pointLable, hpointLable;
+    Engine::Ref<Engine::GameObject> hpointGameObj, titlePre, titlePre2, effect;
+    std::vector<Engine::Ref<ReforceIcon>> baseIcons;
+    Engine::Ref<SuccorPropPanel> propPanel;
+    Engine::Ref<Engine::UITweener> tweenScale;
 };
 
 } // namespace Vek::Module::Seal

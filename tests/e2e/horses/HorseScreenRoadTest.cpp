@@ -184,7 +184,8 @@ TEST(HorseScreenRoadTest, TheRingRemovesASoulAndFitsItIntoAnOpenSlot) {
 
 // The awakening round trip: the wind soul at level 2 in slot 2, with the shards its
 // awakening takes held, carries the slot's red point and offers its awakening; the
-// window previews the storm soul it becomes at the level its experience gives and the two
+// window previews the storm soul it becomes (its picture and experience bar) at the level
+// its experience gives and, with the shard's picture, the two
 // shards the row takes of the 19 held. Awakening sends the request for the soul; the
 // server turns it into the storm soul in place, the window closes and the ring plays the
 // effect on slot 2.
@@ -217,6 +218,9 @@ TEST(HorseScreenRoadTest, TheDetailWindowAwakensTheWindSoulIntoTheStormSoul) {
                                                "wait 0.5\n"
                                                "expect-shown HorseSoulAwake/BtnAwake\n"
                                                "expect-gone HorseSoulAwake/Material1\n"
+                                               "expect-sprite HorseSoulAwake/Material0/Icon Icon/Shard/1101\n"
+                                               "expect-sprite HorseSoulAwake/Picture Icon/Item/4103\n"
+                                               "expect-shown HorseSoulAwake/Progress/Fill\n"
                                                "screenshot " +
                                                shot +
                                                "\n"
@@ -250,8 +254,9 @@ TEST(HorseScreenRoadTest, TheDetailWindowAwakensTheWindSoulIntoTheStormSoul) {
 }
 
 // The feeding round trip: the fire soul is taken off into the pack; the wind soul's
-// detail opens the feeding window; the fire soul chosen by hand flies to the wind soul's
-// picture, and the automatic choice keeps it (50
+// detail opens the feeding window with the present experience bar alone; the fire soul
+// chosen by hand raises the preview bar and flies to the wind soul's picture, and the
+// automatic choice keeps it (50
 // experience, no level gained); feeding sends the soul request with the fire soul as the
 // material, the server adds its experience to the wind soul and removes it, and the
 // window floats the gain.
@@ -277,7 +282,11 @@ TEST(HorseScreenRoadTest, TheFeedingWindowFeedsThePackSoulToTheWindSoul) {
                                                "wait 0.5\n"
                                                "click HorseSoulDetail/BtnEnhance\n"
                                                "wait 0.5\n"
+                                               "expect-text HorseSoulEnhance/LevelShow +2\n"
+                                               "expect-shown HorseSoulEnhance/ProgressBar/Bar1\n"
+                                               "expect-gone HorseSoulEnhance/ProgressBar/Bar0\n"
                                                "click HorseSoulEnhance/Grid/Items/IconContain/Icon0\n"
+                                               "expect-shown HorseSoulEnhance/ProgressBar/Bar0\n"
                                                "expect-shown HorseSoulEnhance/FlyPanel/Fly0\n"
                                                "expect-text HorseSoulEnhance/ExpAdd +50\n"
                                                "wait 0.7\n"
@@ -314,6 +323,42 @@ TEST(HorseScreenRoadTest, TheFeedingWindowFeedsThePackSoulToTheWindSoul) {
         run.output.find("HorseSoulEnhancePanel: soul " + std::to_string(kWindSoul) + " gained 50 experience"),
         std::string::npos)
         << run.output;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+// The soul pack's picture follows the chosen item's kind: the bright soul shard, listed
+// first, is one of the two shards drawn as a plain image; the horse soul shard after it
+// shows the sprite of its icon instead.
+TEST(HorseScreenRoadTest, ThePackDrawsTheBrightShardAsAnImageAndTheOthersAsSprites) {
+    DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
+    std::string error;
+    ASSERT_TRUE(peers.Start(error)) << error;
+    peers.game.Items().PrepareBook("demo", [](Book& book) { book.stacks[325] = 4; });
+    const std::string shot = kBuild + "/tests/e2e/horses/horsesoulpack-image.png";
+    std::filesystem::remove(shot);
+    const std::string icons = "HorseSoulPacket/Grid/Items/IconContain/Icon";
+    const std::string script = WriteScript("horsesoulpackimage",
+                                           "wait-state 17\n"
+                                           "wait 0.5\n"
+                                           "click Menu71\n"
+                                           "wait 0.5\n"
+                                           "click HorseView/BtnSoulPacket\n"
+                                           "wait 0.5\n"
+                                           "expect-sprite HorseSoulPacket/Image Icon_Shard_325\n"
+                                           "expect-gone HorseSoulPacket/Picture\n"
+                                           "expect-shown HorseSoulPacket/Btns/MergeBtn\n"
+                                           "screenshot " +
+                                               shot +
+                                               "\n"
+                                               "click " +
+                                               icons +
+                                               "1\n"
+                                               "wait 0.5\n"
+                                               "expect-sprite HorseSoulPacket/Picture Icon/Shard/298\n"
+                                               "expect-gone HorseSoulPacket/Image\n");
+    const ClientRun run = RunClient(
+        peers, "--user demo --script " + script + " --until-state 17 --log-level info", "horsesoulpackimage");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 

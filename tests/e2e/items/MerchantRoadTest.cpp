@@ -1,9 +1,9 @@
 // The merchant in play: from the home city the lord touches the merchant and opens gem
 // refining; the merchant word of the daily update offers three jewel families, each tile
-// showing its essence. The ruby tile opens the essence panel, whose automatic choice
-// takes the pack's ruby for one essence; the make button sends the refining, the server
-// answers with the essence and the item change, and the item-get window shows the ruby
-// essence. The jewel craft window's tooltip names the craft tier still to reach.
+// showing its essence under the essence's name in the merchant's colour. The ruby tile opens the essence
+// panel, whose automatic choice takes the pack's ruby for one essence; the make button sends the refining,
+// the server answers with the essence and the item change, and the item-get window shows the ruby essence.
+// The jewel craft window's tooltip names the craft tier still to reach.
 
 #include "proto/C_Item_BuyEssence_0x51.h"
 #include "proto/C_Item_DailyTrade_0x54.h"
@@ -20,7 +20,8 @@ TEST(MerchantRoadTest, TheMerchantRefinesThePacksRubyIntoOneEssence) {
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
     const std::string shot = kBuild + "/tests/e2e/items/merchant.png";
-    std::filesystem::remove(shot);
+    const std::string windowShot = kBuild + "/tests/e2e/items/merchant-window.png";
+    for (const std::string& file : {shot, windowShot}) std::filesystem::remove(file);
     const std::string script = WriteScript("merchant-essence",
                                            "wait-state 17\n"
                                            "wait 1\n"
@@ -28,21 +29,25 @@ TEST(MerchantRoadTest, TheMerchantRefinesThePacksRubyIntoOneEssence) {
                                            "click ImperialCity/OptionView/Cells/390\n"
                                            "wait 1\n"
                                            "expect-shown GemRefine\n"
-                                           "expect-text GemRefine/Tiles/Tile0/Name Ruby essence\n"
+                                           "expect-text GemRefine/Tiles/Tile0/Name [ffe11a]Ruby essence[-]\n"
                                            "expect-shown GemRefine/Tiles/Tile0/essence_511/Stone\n"
-                                           "click GemRefine/Tiles/Tile0/Button\n"
-                                           "wait 1\n"
-                                           "expect-shown GemRefinePanel\n"
-                                           "expect-text GemRefinePanel/MakeCount 1\n"
-                                           "expect-shown GemRefinePanel/effectContainer/essence_511\n"
-                                           "expect-gone GemRefine/Tiles\n"
-                                           "wait 0.5\n"
-                                           "click GemRefinePanel/BtnMake\n"
-                                           "wait 1.5\n"
-                                           "expect-shown ItemGetView\n"
-                                           "expect-gone GemRefinePanel\n"
-                                           "wait 1\n"
+                                           "expect-shown GemRefine/Make/MakeCaption\n"
                                            "screenshot " +
+                                               windowShot +
+                                               "\n"
+                                               "click GemRefine/Tiles/Tile0/Button\n"
+                                               "wait 1\n"
+                                               "expect-shown GemRefinePanel\n"
+                                               "expect-text GemRefinePanel/MakeCount 1\n"
+                                               "expect-shown GemRefinePanel/effectContainer/essence_511\n"
+                                               "expect-gone GemRefine/Tiles\n"
+                                               "wait 0.5\n"
+                                               "click GemRefinePanel/BtnMake\n"
+                                               "wait 1.5\n"
+                                               "expect-shown ItemGetView\n"
+                                               "expect-gone GemRefinePanel\n"
+                                               "wait 1\n"
+                                               "screenshot " +
                                                shot + "\n");
     const ClientRun run = RunClient(
         peers, "--user demo --script " + script + " --until-state 17 --log-level info", "merchant-essence");
@@ -63,7 +68,8 @@ TEST(MerchantRoadTest, TheMerchantRefinesThePacksRubyIntoOneEssence) {
     });
     EXPECT_EQ(rubies, 0) << "the pack's ruby was refined";
     EXPECT_NE(run.output.find("GemRefineView: 3 offers"), std::string::npos) << run.output;
-    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    for (const std::string& file : {shot, windowShot})
+        EXPECT_GT(std::filesystem::file_size(file), 0u) << file;
 }
 
 // The jewel craft window from the sword's ruby: its detail's refine button opens it with
@@ -108,11 +114,14 @@ TEST(MerchantRoadTest, TheCraftTooltipShowsTheUnreachedTierInItsColourAndBar) {
 }
 
 // The daily trade from the merchant's menu: the day's quest (1, from the merchant word
-// sent at login) names its three goods; none is handed in yet, so the box stays closed.
+// sent at login) names its three goods, the two the pack holds enough of lit and in the
+// held colour, the sword shards (two of five held) in the short colour; none is handed in
+// yet, so the box stays closed.
 TEST(MerchantRoadTest, TheDailyTradeShowsTheQuestsThreeGoodsWithTheBoxClosed) {
     DevPeers peers{{.contentRoot = kBuild + "/content-server"}};
     std::string error;
     ASSERT_TRUE(peers.Start(error)) << error;
+    peers.game.Items().PrepareBook("demo", [](Book& book) { book.stacks[1001] = 2; });
     const std::string shot = kBuild + "/tests/e2e/items/silkroad.png";
     std::filesystem::remove(shot);
     const std::string script = WriteScript("merchant-trade",
@@ -121,8 +130,11 @@ TEST(MerchantRoadTest, TheDailyTradeShowsTheQuestsThreeGoodsWithTheBoxClosed) {
                                            "click ImperialCity/Map/AnimContainer/Merchant/Horse\n"
                                            "click ImperialCity/OptionView/Cells/392\n"
                                            "wait 1\n"
-                                           "expect-text SilkRoad/Steps/Step0/Name Bread x2\n"
-                                           "expect-text SilkRoad/Steps/Step1/Name Wine x1\n"
+                                           "expect-text SilkRoad/Steps/Step0/Name [11d311]Bread x2[-]\n"
+                                           "expect-text SilkRoad/Steps/Step1/Name [11d311]Wine x1[-]\n"
+                                           "expect-text SilkRoad/Steps/Step2/Name [ffe11a]Sword shard x5[-]\n"
+                                           "expect-shown SilkRoad/Steps/Step1/Effect\n"
+                                           "expect-gone SilkRoad/Steps/Step2/Effect\n"
                                            "expect-shown SilkRoad/Box/Close\n"
                                            "expect-gone SilkRoad/Box/Open\n"
                                            "screenshot " +
@@ -162,6 +174,7 @@ TEST(MerchantRoadTest, TheBreadTilePaysTheTradesFirstStepFromTheNeededItemWindow
                                                "wait 1.5\n"
                                                "expect-gone ItemDetailPanel\n"
                                                "expect-shown SilkRoad\n"
+                                               "expect-text SilkRoad/Steps/Step0/Name [11d311]已交付[-]\n"
                                                "click SilkRoad/Steps/Step0/Button\n"
                                                "wait 0.5\n");
     const ClientRun run = RunClient(
@@ -176,6 +189,8 @@ TEST(MerchantRoadTest, TheBreadTilePaysTheTradesFirstStepFromTheNeededItemWindow
         }
     EXPECT_EQ(steps, (std::vector<std::uint32_t>{1})) << "one payment, of the first step";
     EXPECT_EQ(peers.game.Items().Of("demo").stacks.at(501), 3) << "two of the five breads handed in";
+    EXPECT_NE(run.output.find("SilkRoadItem: step 1 done, its particles play"), std::string::npos)
+        << run.output;
     EXPECT_EQ(run.output.find("not find SystemMessage"), std::string::npos)
         << "a second touch on the paid tile says it is handed in\n"
         << run.output;

@@ -1,9 +1,11 @@
 // Inscription and awakening in play. The third demo hero wears an awakened jade seal
 // (colour 6): its stripe page's first stripe opens the activation, the picker offers the pack's
-// one-star jade seal, which was refined past its star, so the activation asks first; the
+// one-star jade seal beside the ink stone the stripe takes; the seal was refined past its
+// star, so the activation asks first; the
 // server lights the stripe, spends the seal and an ink stone, and the cell lights, its
 // burst played once. The second hero wears a full amber seal: at lord level 50 its
-// awakening is allowed, the server turns it into the awakened jade seal with one star,
+// awakening is allowed, its window shows the two materials it takes, the server turns
+// it into the awakened jade seal with one star,
 // and the result shows.
 
 #include "proto/C_Seal_ActiveStripe_0x52A.h"
@@ -51,6 +53,7 @@ TEST(SealWakeRoadTest, AStripeLightsForASpentSealAndAFullSealAwakens) {
                                                "\n"
                                                "wait 1\n"
                                                "expect-shown SealStripeAct/BtnAct\n"
+                                               "expect-sprite SealStripeAct/Item2 Icon/Item/508\n"
                                                "click SealStripeAct/BtnChoose\n"
                                                "click SealStripeAct/Picker/Grid/Cell" +
                                                std::to_string(kWakePackSeal) +
@@ -81,6 +84,8 @@ TEST(SealWakeRoadTest, AStripeLightsForASpentSealAndAFullSealAwakens) {
                                                "wait 1\n"
                                                "expect-shown SealWeakUp/BtnOk\n"
                                                "expect-shown SealWeakUp/Right/Name\n"
+                                               "expect-sprite SealWeakUp/Material1 Icon/Item/506\n"
+                                               "expect-sprite SealWeakUp/Material2 Icon/Item/508\n"
                                                "click SealWeakUp/BtnOk\n"
                                                "wait 3\n"
                                                "expect-shown SealWeakUp/Result\n"

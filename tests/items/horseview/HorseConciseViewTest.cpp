@@ -53,7 +53,7 @@ protected:
         services.items = &model;
         services.horses = &horses;
         services.farm = &farm;
-        services.packets = &pm;
+        services.packetManerger = &pm;
         HorseWindowServices::current = &services;
         scene = std::make_unique<Engine::Scene>();
         scene->MakeActive();

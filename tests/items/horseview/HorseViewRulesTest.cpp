@@ -192,5 +192,19 @@ TEST(HorseViewRulesTest, TheRefineCaptionTurnsGoldAndNarrowPastAwakeningLevelFiv
     EXPECT_EQ(Rules::RefineCaptionFor(6).spacingX, -5);
 }
 
+TEST(HorseViewRulesTest, ATextsPlacesAreFilledByTheValuesInOrder) {
+    struct Case {
+        const char* format;
+        std::initializer_list<std::string> values;
+        const char* filled;
+    } const cases[] = {
+        {"Lv{0}", {"3"}, "Lv3"},   {"{1} Lv{0}", {"2", "Wind soul"}, "Wind soul Lv2"},
+        {"+{0}", {}, "+{0}"},      // no value: the place stays
+        {"plain", {"7"}, "plain"}, // no place: the text stays
+        {"{0}{0}", {"5"}, "5{0}"}, // one value fills one place
+    };
+    for (const Case& c : cases) EXPECT_EQ(Rules::Filled(c.format, c.values), c.filled) << c.format;
+}
+
 } // namespace
 } // namespace Vek::Module::Horse

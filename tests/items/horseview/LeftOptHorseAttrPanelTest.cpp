@@ -75,7 +75,15 @@ protected:
         for (int i = 0; i < Column::kSoulIcons; ++i) {
             Engine::GameObject* soul = Engine::GameObject::Create("Soul" + std::to_string(i), souls);
             soul->AddComponent<HorseSoulShow>();
-            Engine::GameObject::Create("PropNum", soul)->AddComponent<Engine::UILabel>();
+            for (const char* label : {"Prop", "PropNum"}) {
+                auto* text = Engine::GameObject::Create(label, soul)->AddComponent<Engine::UILabel>();
+                text->overflowMethod = Engine::UILabel::Overflow::ResizeFreely;
+            }
+            // The value's left edge sits at x 40 before any text.
+            soul->FindChild("PropNum")->SetLocalPosition(
+                {valueEdge +
+                     static_cast<float>(soul->GetComponentAt<Engine::UILabel>("PropNum")->width()) / 2.f,
+                 0.f, 0.f});
         }
         column = root->AddComponent<Column>();
         column->SavePosition();
@@ -87,6 +95,7 @@ protected:
     }
 
     std::unique_ptr<Engine::Scene> scene;
+    static constexpr float valueEdge = 40.f;
     Column* column = nullptr;
     std::function<Engine::GameObject*(const std::string&)> part;
 };
@@ -115,6 +124,14 @@ TEST_F(LeftOptHorseAttrPanelTest, ARiddenHorseShowsItsAttributesAndTheRidersSoul
     EXPECT_FALSE(part("Souls/Soul2")->ActiveSelf());
     EXPECT_EQ(Text("Souls/Soul0/PropNum"), "+12") << "slot 1: the first soul at level 2";
     EXPECT_EQ(Text("Souls/Soul1/PropNum"), "+11") << "slot 4: the second soul at level 1";
+    // The value keeps its left edge as its text grows; the attribute's name ends 4 before it.
+    const auto* value = part("Souls/Soul0/PropNum")->GetComponent<Engine::UILabel>();
+    const auto* name = part("Souls/Soul0/Prop")->GetComponent<Engine::UILabel>();
+    const float valueLeft =
+        value->GetGameObject()->LocalPosition().x - static_cast<float>(value->width()) / 2.f;
+    EXPECT_FLOAT_EQ(valueLeft, valueEdge);
+    EXPECT_FLOAT_EQ(name->GetGameObject()->LocalPosition().x + static_cast<float>(name->width()) / 2.f,
+                    valueLeft - HorseSoulShow::kPropGap);
     // Three rows of attributes above the soul caption.
     const int caption = part("SoulSprite")->GetComponent<Engine::UIWidget>()->height();
     EXPECT_FLOAT_EQ(part("SoulSprite")->LocalPosition().y, -66.f - static_cast<float>(caption / 2 + 14));

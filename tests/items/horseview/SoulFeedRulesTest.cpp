@@ -34,6 +34,28 @@ TEST(SoulFeedRulesTest, ThePreviewLineFollowsTheTotalAcrossTheThresholds) {
     EXPECT_EQ(Feed::NextLevel(kExps, -1), 0);
 }
 
+TEST(SoulFeedRulesTest, TheBarsShowTheLevelAndTheFractionOfItsSpan) {
+    struct Case {
+        std::int64_t experience, added;
+        float present, preview;
+    } const cases[] = {
+        {50, 0, 1.5f, 1.5f},    // level 1 with 50 of 100
+        {50, 100, 1.5f, 2.25f}, // 150: 50 of level 2's 200
+        {50, 550, 1.5f, 4.f},   // the last threshold: no fraction
+        {150, 450, 2.25f, 4.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.experience + c.added);
+        const Feed::BarPositions bars = Feed::Bars(kExps, c.experience, c.added);
+        EXPECT_FLOAT_EQ(bars.present, c.present);
+        EXPECT_FLOAT_EQ(bars.preview, c.preview);
+    }
+    // A preview on the present layer's whole value sits just below it.
+    const Feed::BarPositions whole = Feed::Bars(std::vector<std::int32_t>{0, 100}, 100, 0);
+    EXPECT_FLOAT_EQ(whole.present, 2.f);
+    EXPECT_LT(whole.preview, 2.f);
+}
+
 TEST(SoulFeedRulesTest, TheAutomaticChoiceTakesItemsUntilOneLevelIsGainedAndNeverOvershoots) {
     const std::vector<Feed::Candidate> grid{
         {.experience = 400, .colour = 2}, {.experience = 60, .colour = 2}, {.experience = 30, .colour = 2}};
