@@ -1,4 +1,5 @@
 #include "HudTestSupport.h"
+#include "tests/heroes/window/GuideViewKit.h"
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -304,47 +305,21 @@ TEST_F(HudBoardsTest, UserBoardShowsLevelVipAndCountry) {
     EXPECT_EQ(userBoard->CountryLabel()->text(), "Shu");
 }
 
-// A highlight that belongs to no template, and the running scenario it is handed to.
-class HudGuidePointer : public Engine::CloneableComponent<HudGuidePointer>, public UI::IQuideView {
-public:
-    int menuId = 0, step = 0, ends = 0;
-    Engine::Ref<UI::ScenarioObject> target;
-    UI::ScenarioObject* sObject() const override { return target.Get(); }
-    void sObject(UI::ScenarioObject* value) override { target = value; }
-    int varId() const override { return menuId; }
-    int Step() const override { return step; }
-    int StepIndex() const override { return 0; }
-    void StepIndex(int) override {}
-    Engine::GameObject* ViewObject() const override { return GetGameObject(); }
-    Engine::Component& AsComponent() override { return *this; }
-    void Play() override {}
-    void End() override { ++ends; }
-};
-
-class HudGuideScenario : public UI::IGuideScenario {
-public:
-    std::vector<int> steps, bound;
-    std::vector<std::function<void()>> ended;
-    bool BindView(int uuid, UI::IQuideView&) override {
-        if (std::find(steps.begin(), steps.end(), uuid) == steps.end()) return false;
-        bound.push_back(uuid);
-        return true;
-    }
-    void OnEnd(std::function<void()> action) override { ended.push_back(std::move(action)); }
-};
+using Hero::Testing::RecordingGuideScenario;
+using Hero::Testing::RecordingGuideView;
 
 TEST_F(HudBoardsTest, AGuideHighlightPointsAtItsMenuButtonUntilTheScenarioEnds) {
     OpenCity();
     auto pointer = [this](int menuId, int step) {
         auto* view =
-            Engine::GameObject::Create("Quide", hudView->GetGameObject())->AddComponent<HudGuidePointer>();
-        view->menuId = menuId;
+            Engine::GameObject::Create("Quide", hudView->GetGameObject())->AddComponent<RecordingGuideView>();
+        view->variable = menuId;
         view->step = step;
         return view;
     };
-    HudGuidePointer* bag = pointer(12, 1107);
-    HudGuidePointer* missing = pointer(999, 1108);
-    HudGuideScenario scenario;
+    RecordingGuideView* bag = pointer(12, 1107);
+    RecordingGuideView* missing = pointer(999, 1108);
+    RecordingGuideScenario scenario;
     scenario.steps = {1107, 1108};
     hudView->PanelContainer()->SetActive(false);
     hudView->setView({bag, missing}, scenario);

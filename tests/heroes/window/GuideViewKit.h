@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "ui/framework/GuideHooks.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace Vek::Module::Hero::Testing {
 
 class RecordingGuideView : public Engine::CloneableComponent<RecordingGuideView>, public UI::IQuideView {
 public:
-    int variable = 0, step = 0;
+    int variable = 0, step = 0, ends = 0;
     Engine::Ref<UI::ScenarioObject> target;
     UI::ScenarioObject* sObject() const override { return target.Get(); }
     void sObject(UI::ScenarioObject* value) override { target = value; }
@@ -24,17 +25,22 @@ public:
     Engine::GameObject* ViewObject() const override { return GetGameObject(); }
     Engine::Component& AsComponent() override { return *this; }
     void Play() override {}
-    void End() override {}
+    void End() override { ++ends; }
 };
 
 class RecordingGuideScenario : public UI::IGuideScenario {
 public:
     bool BindView(int uuid, UI::IQuideView&) override {
+        if (!steps.empty() && std::find(steps.begin(), steps.end(), uuid) == steps.end()) return false;
         bound.push_back(uuid);
         return true;
     }
-    void OnEnd(std::function<void()>) override {}
+    void OnEnd(std::function<void()> action) override { ended.push_back(std::move(action)); }
+    // The steps the scenario has; empty, it has every step.
+    std::vector<int> steps;
     std::vector<int> bound;
+    // What the windows asked to run when it ends.
+    std::vector<std::function<void()>> ended;
 };
 
 // Views of the variable ids, each on step 100 + its id.

@@ -1,3 +1,4 @@
+#include "tests/heroes/window/GuideViewKit.h"
 #include "tests/player/city/CityTestSupport.h"
 
 #include "battle/screen/PopUpTextContainer.h"
@@ -1008,29 +1009,8 @@ TEST_F(CityViewsTest, AnAutomaticGuidesPointerMovesOntoItsStructureWhoseImageTak
     EXPECT_EQ(otherGuide->GetGameObject()->Parent(), pointers);
 }
 
-// A guide's highlight as a window template holds it, and a scenario that binds every step
-// and keeps its end.
-class FakeCityGuideView : public Engine::CloneableComponent<FakeCityGuideView>, public UI::IQuideView {
-public:
-    int element = 0, step = 0;
-    Engine::Ref<UI::ScenarioObject> target;
-    UI::ScenarioObject* sObject() const override { return target.Get(); }
-    void sObject(UI::ScenarioObject* value) override { target = value; }
-    int varId() const override { return element; }
-    int Step() const override { return step; }
-    int StepIndex() const override { return 0; }
-    void StepIndex(int) override {}
-    Engine::GameObject* ViewObject() const override { return GetGameObject(); }
-    Engine::Component& AsComponent() override { return *this; }
-    void Play() override {}
-    void End() override {}
-};
-
-struct FakeCityScenario : UI::IGuideScenario {
-    bool BindView(int, UI::IQuideView&) override { return true; }
-    void OnEnd(std::function<void()> action) override { end = std::move(action); }
-    std::function<void()> end;
-};
+using Hero::Testing::RecordingGuideScenario;
+using Hero::Testing::RecordingGuideView;
 
 TEST_F(CityViewsTest, GuidePointersSitOnTheirStructureOrOptionByTheirStepAndGoWithTheScenario) {
     Engine::GameObject* root = Engine::GameObject::Create("ImperialCity");
@@ -1054,15 +1034,15 @@ TEST_F(CityViewsTest, GuidePointersSitOnTheirStructureOrOptionByTheirStepAndGoWi
     const auto pointer = [root](int element, int step, Engine::Vector3 at) {
         Engine::GameObject* object = Engine::GameObject::Create("Quide", root);
         object->SetLocalPosition(at);
-        auto* made = object->AddComponent<FakeCityGuideView>();
-        made->element = element;
+        auto* made = object->AddComponent<RecordingGuideView>();
+        made->variable = element;
         made->step = step;
         return made;
     };
-    FakeCityGuideView* onForge = pointer(12, 2303, {});          // a listed step: its place
-    FakeCityGuideView* onOption = pointer(175, 301, {0, 70, 0}); // option 75, its template's offset
-    FakeCityGuideView* nowhere = pointer(13, 1103, {5, 5, 0});   // no such structure: left alone
-    FakeCityScenario scenario;
+    RecordingGuideView* onForge = pointer(12, 2303, {});          // a listed step: its place
+    RecordingGuideView* onOption = pointer(175, 301, {0, 70, 0}); // option 75, its template's offset
+    RecordingGuideView* nowhere = pointer(13, 1103, {5, 5, 0});   // no such structure: left alone
+    RecordingGuideScenario scenario;
     view->setView({onForge, onOption, nowhere}, scenario);
 
     Engine::GameObject* forgeImage = view->GetStructureCell(12)->GetGameObject()->FindChild("Image");
@@ -1080,8 +1060,8 @@ TEST_F(CityViewsTest, GuidePointersSitOnTheirStructureOrOptionByTheirStepAndGoWi
     EXPECT_EQ(nowhere->GetGameObject()->LocalPosition(), (Engine::Vector3{5, 5, 0}));
 
     // The scenario's end takes the pointers and the targets' markers away.
-    ASSERT_TRUE(scenario.end);
-    scenario.end();
+    ASSERT_EQ(scenario.ended.size(), 1u);
+    scenario.ended.front()();
     scene.RunFrame();
     EXPECT_EQ(forgeImage->GetComponent<UI::ScenarioObject>(), nullptr);
     EXPECT_EQ(option75->GetComponent<UI::ScenarioObject>(), nullptr);
