@@ -143,6 +143,20 @@ protected:
         return view;
     }
 
+    // Builds the screen's map from a layout of these structures, each at its place.
+    static void BuildMap(ImperialCityPanelView& view,
+                         const std::vector<std::pair<std::int32_t, Engine::Vector3>>& cells) {
+        view.InitMap();
+        ImperialCityData layout;
+        for (const auto& [id, at] : cells) {
+            ImperialCityStructureData cell;
+            cell.id = id;
+            cell.cellTrans.p = at;
+            layout.cellDatas.push_back(cell);
+        }
+        view.BuildMap(layout);
+    }
+
     // The templates the screen copies the parade from: the soldier column and the merchant
     // on his horse with his bubble.
     void ParadeTemplates() {
@@ -538,12 +552,7 @@ TEST_F(CityViewsTest, TheMapShowsOnlyTheStructuresThePlayerSeesAndWaitsForTheFir
     };
     auto* view = root->AddComponent<ImperialCityPanelView>();
     view->services = &views;
-    view->InitMap();
-    ImperialCityData layout;
-    layout.cellDatas.resize(2);
-    layout.cellDatas[0].id = 0;
-    layout.cellDatas[1].id = 12;
-    view->BuildMap(layout);
+    BuildMap(*view, {{0, {}}, {12, {}}});
     EXPECT_TRUE(view->GetStructureCell(0)->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(view->GetStructureCell(12)->GetGameObject()->ActiveSelf()) << "the forge is masked";
     // The palace levels up: its plate leaves room for the level left of the name.
@@ -583,12 +592,7 @@ TEST_F(CityViewsTest, TheMapStructuresAndMerchantDragTheMapWhichKeepsTheWindowCo
     cellTemplate->AddComponent<ImperialCityStructureCell>();
     auto* view = root->AddComponent<ImperialCityPanelView>();
     view->services = &views;
-    view->InitMap();
-    ImperialCityData layout;
-    layout.cellDatas.resize(1);
-    layout.cellDatas[0].id = 12;
-    layout.cellDatas[0].cellTrans.p = {620.f, 240.f, 0.f};
-    view->BuildMap(layout);
+    BuildMap(*view, {{12, {620.f, 240.f, 0.f}}});
     user->Account.level = 30; // the merchant's time
     view->checkAnimation();
     Engine::GameObject* merchantObject = view->Merchant()->GetGameObject();
@@ -654,12 +658,7 @@ TEST_F(CityViewsTest, ACollectionQueuesItsCountOnThePopUpLayerJustAboveTheCell) 
     auto* popUps = layer->AddComponent<Battle::PopUpTextContainer>();
     auto* view = root->AddComponent<ImperialCityPanelView>();
     view->services = &views;
-    view->InitMap();
-    ImperialCityData layout;
-    layout.cellDatas.resize(1);
-    layout.cellDatas[0].id = 0;
-    layout.cellDatas[0].cellTrans.p = {300, 200, 0};
-    view->BuildMap(layout);
+    BuildMap(*view, {{0, {300, 200, 0}}});
     view->PopUpNumber(7, 20); // no cell, no number
     view->PopUpNumber(0, 20);
     ASSERT_EQ(popUps->hudTextDict.size(), 1u);
@@ -973,13 +972,7 @@ TEST_F(CityViewsTest, AnAutomaticGuidesPointerMovesOntoItsStructureWhoseImageTak
     cellTemplate->AddComponent<ImperialCityStructureCell>();
     auto* view = root->AddComponent<ImperialCityPanelView>();
     view->services = &views;
-    view->InitMap();
-    ImperialCityData layout;
-    layout.cellDatas.resize(2);
-    layout.cellDatas[0].id = 0;
-    layout.cellDatas[1].id = 12;
-    layout.cellDatas[1].cellTrans.p = {200.f, -100.f, 0.f};
-    view->BuildMap(layout);
+    BuildMap(*view, {{0, {}}, {12, {200.f, -100.f, 0.f}}});
 
     Engine::GameObject* pointers = Engine::GameObject::Create("AutoGuides", root);
     auto pointer = [pointers](int itemId, int element) {
@@ -1023,12 +1016,7 @@ TEST_F(CityViewsTest, GuidePointersSitOnTheirStructureOrOptionByTheirStepAndGoWi
     options->GetGameObject()->SetParent(root);
     auto* view = root->AddComponent<ImperialCityPanelView>();
     view->services = &views;
-    view->InitMap();
-    ImperialCityData layout;
-    layout.cellDatas.resize(1);
-    layout.cellDatas[0].id = 12;
-    layout.cellDatas[0].cellTrans.p = {200.f, -100.f, 0.f};
-    view->BuildMap(layout);
+    BuildMap(*view, {{12, {200.f, -100.f, 0.f}}});
     options->ShowView(12, std::vector<std::int32_t>{18, 75});
 
     const auto pointer = [root](int element, int step, Engine::Vector3 at) {
