@@ -21,6 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+
 namespace Vek::Module::NationWar {
 namespace {
 
@@ -31,21 +35,46 @@ std::string RankRowName(const GameObject* grid, const std::string& row) {
     return label ? label->text() : "<no row " + row + ">";
 }
 
+// A scene on a virtual clock with the contest service started, in which a shipped rank
+// window is built from its template and shown.
+struct RankWindowStage {
+    Engine::Scene scene;
+    std::shared_ptr<Engine::VirtualClockSource> clock;
+    ContestService service;
+    GameObject* root = nullptr;
+
+    RankWindowStage() {
+        scene.MakeActive();
+        clock = Engine::Time::UseVirtualClock();
+        service.constTable = std::make_shared<Core::ConstVarsTable>();
+        service.Initialize();
+    }
+    ~RankWindowStage() {
+        service.Cleanup();
+        Engine::Time::SetClockSource(std::make_shared<Engine::SystemClockSource>());
+    }
+
+    // The window's view, or none (with a failure) when its template does not build;
+    // `prepare` sees the template before it is copied.
+    ContestRankView* Show(const std::string& window, const std::function<void(GameObject&)>& prepare = {}) {
+        std::string error;
+        GameObject* built =
+            UI::BuildWindowTemplateFromJson(Vek::Testing::ShippedWindowSource(window), &error);
+        EXPECT_NE(built, nullptr) << error;
+        if (!built) return nullptr;
+        if (prepare) prepare(*built);
+        root = Engine::Object::Instantiate(*built, nullptr);
+        root->SetActive(true);
+        return root->GetComponent<ContestRankView>();
+    }
+    void Frames() { scene.RunFrames(*clock, 2, 1.0 / 60.0); }
+};
+
 TEST(ContestRankListTest, ALongRankListFillsOnlyAFewRowsThatRefillAsItScrolls) {
     RegisterContestTemplateComponents();
-    Engine::Scene scene;
-    scene.MakeActive();
-    const std::shared_ptr<Engine::VirtualClockSource> clock = Engine::Time::UseVirtualClock();
-    ContestService service;
-    service.constTable = std::make_shared<Core::ConstVarsTable>();
-    service.Initialize();
-    std::string error;
-    GameObject* built =
-        UI::BuildWindowTemplateFromJson(Vek::Testing::ShippedWindowSource("ContestRank"), &error);
-    ASSERT_NE(built, nullptr) << error;
-    GameObject* root = Engine::Object::Instantiate(*built, nullptr);
-    root->SetActive(true);
-    auto* view = root->GetComponent<ContestRankView>();
+    RankWindowStage stage;
+    auto* view = stage.Show("ContestRank");
+    GameObject* root = stage.root;
     ASSERT_NE(view, nullptr);
     PlayerList players;
     for (int k = 0; k < 40; ++k) {
@@ -55,7 +84,7 @@ TEST(ContestRankListTest, ALongRankListFillsOnlyAFewRowsThatRefillAsItScrolls) {
         players.push_back(std::move(player));
     }
     view->UpdateView(players);
-    scene.RunFrames(*clock, 2, 1.0 / 60.0);
+    stage.Frames();
     auto* list = root->GetComponentAt<ContestRankList>("list");
     ASSERT_NE(list, nullptr);
     EXPECT_LT(list->cells.size(), 20u) << "a ring, not a row per player";
@@ -67,40 +96,29 @@ TEST(ContestRankListTest, ALongRankListFillsOnlyAFewRowsThatRefillAsItScrolls) {
     auto* scroll = root->GetComponentAt<Engine::UIScrollView>("list");
     ASSERT_NE(scroll, nullptr);
     scroll->MoveRelative({0.f, 44.f * 20.f, 0.f});
-    scene.RunFrames(*clock, 2, 1.0 / 60.0);
+    stage.Frames();
     EXPECT_EQ(RankRowName(grid, "row20"), "ranked 21");
-    service.Cleanup();
-    Engine::Time::SetClockSource(std::make_shared<Engine::SystemClockSource>());
 }
 
 TEST(ContestRankListTest, ARankRowShowsThePortraitAndTheDigitsInTheWidthsOfTheirOwnPictures) {
     RegisterContestTemplateComponents();
     UI::RegisterSharedTemplateComponent<CommonUI::PlayerIcon>("Vek.Module.CommonUI.PlayerIcon");
-    Engine::Scene scene;
-    scene.MakeActive();
-    const std::shared_ptr<Engine::VirtualClockSource> clock = Engine::Time::UseVirtualClock();
-    ContestService service;
-    service.constTable = std::make_shared<Core::ConstVarsTable>();
-    service.Initialize();
-    std::string error;
-    GameObject* built =
-        UI::BuildWindowTemplateFromJson(Vek::Testing::ShippedWindowSource("ContestRank"), &error);
-    ASSERT_NE(built, nullptr) << error;
-    // Digit 1 is narrow, digit 7 wide.
-    auto atlas = std::make_shared<Engine::UIAtlas>();
-    atlas->AddSprite({.name = "T_TrialRank_Number1", .width = 10, .height = 30});
-    atlas->AddSprite({.name = "T_TrialRank_Number7", .width = 20, .height = 30});
-    for (Engine::UISprite* sprite : built->GetComponentsInChildren<Engine::UISprite>(true))
-        if (sprite->GetGameObject()->Name().starts_with("digit")) sprite->atlas = atlas;
-    GameObject* root = Engine::Object::Instantiate(*built, nullptr);
-    root->SetActive(true);
-    auto* view = root->GetComponent<ContestRankView>();
+    RankWindowStage stage;
+    auto* view = stage.Show("ContestRank", [](GameObject& built) {
+        // Digit 1 is narrow, digit 7 wide.
+        auto atlas = std::make_shared<Engine::UIAtlas>();
+        atlas->AddSprite({.name = "T_TrialRank_Number1", .width = 10, .height = 30});
+        atlas->AddSprite({.name = "T_TrialRank_Number7", .width = 20, .height = 30});
+        for (Engine::UISprite* sprite : built.GetComponentsInChildren<Engine::UISprite>(true))
+            if (sprite->GetGameObject()->Name().starts_with("digit")) sprite->atlas = atlas;
+    });
+    GameObject* root = stage.root;
     ASSERT_NE(view, nullptr);
     auto player = std::make_shared<CommonUI::CommonPlayer>();
     player->params1 = 17;
     player->name = "seventeenth";
     view->UpdateView({player});
-    scene.RunFrames(*clock, 2, 1.0 / 60.0);
+    stage.Frames();
     const GameObject* row = root->FindChild("list/grid/row0/item");
     ASSERT_NE(row, nullptr);
     // W = 30, from 15 leftwards: the 7 centred at 15 - 10, the 1 at 5 - 10 - 5, both about -260.
@@ -114,8 +132,6 @@ TEST(ContestRankListTest, ARankRowShowsThePortraitAndTheDigitsInTheWidthsOfTheir
     const auto* icon = row->GetComponentAt<CommonUI::PlayerIcon>("playerIcon");
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->source(), player);
-    service.Cleanup();
-    Engine::Time::SetClockSource(std::make_shared<Engine::SystemClockSource>());
 }
 
 TEST(ContestRankListTest, ThePreliminaryRowShowsTheScoreAndTheFinalRowTheBattlePoints) {
@@ -129,31 +145,19 @@ TEST(ContestRankListTest, ThePreliminaryRowShowsTheScoreAndTheFinalRowTheBattleP
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
-        Engine::Scene scene;
-        scene.MakeActive();
-        const std::shared_ptr<Engine::VirtualClockSource> clock = Engine::Time::UseVirtualClock();
-        ContestService service;
-        service.constTable = std::make_shared<Core::ConstVarsTable>();
-        service.Initialize();
-        std::string error;
-        GameObject* built =
-            UI::BuildWindowTemplateFromJson(Vek::Testing::ShippedWindowSource(c.window), &error);
-        ASSERT_NE(built, nullptr) << error;
-        GameObject* root = Engine::Object::Instantiate(*built, nullptr);
-        root->SetActive(true);
-        auto* view = root->GetComponent<ContestRankView>();
+        RankWindowStage stage;
+        auto* view = stage.Show(c.window);
+        GameObject* root = stage.root;
         ASSERT_NE(view, nullptr);
         auto player = std::make_shared<CommonUI::CommonPlayer>();
         player->params1 = 2;
         player->params2 = (7u << 2) | 1u; // score 7 in team 1
         player->battlePoint = 1234;
         view->UpdateView({player});
-        scene.RunFrames(*clock, 2, 1.0 / 60.0);
+        stage.Frames();
         const auto* level = root->GetComponentAt<Engine::UILabel>("list/grid/row0/item/trialLevelLabel");
         ASSERT_NE(level, nullptr);
         EXPECT_TRUE(level->text().ends_with(c.line)) << level->text();
-        service.Cleanup();
-        Engine::Time::SetClockSource(std::make_shared<Engine::SystemClockSource>());
     }
 }
 
