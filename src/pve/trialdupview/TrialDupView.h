@@ -29,6 +29,7 @@ public:
     TrialDupHero(const TrialDupHero& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "TrialDupHero"; }
 
+    using MView::Init;
     // Takes the unit and fills the figure in after `delay` seconds.
     void Init(const TrialDupUintVO* unit, float delay);
     void UpdataInfo();
