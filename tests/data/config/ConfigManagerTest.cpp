@@ -243,7 +243,7 @@ TEST_F(ConfigManagerTest, RegisteredTablesAreNamedByTheirRowClassesAndBlobs) {
     for (const auto& [fullName, blob] : cases) {
         SCOPED_TRACE(fullName);
         const auto it = std::find_if(tables.begin(), tables.end(),
-                                     [&](const auto& table) { return table.fullName == fullName; });
+                                     [name = fullName](const auto& table) { return table.fullName == name; });
         ASSERT_NE(it, tables.end());
         EXPECT_EQ(it->assetName, blob);
     }
