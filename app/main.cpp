@@ -50,11 +50,14 @@
 // life of the process on purpose, as SDL, Xlib, D-Bus and Mesa's OpenGL (under the window,
 // its input method and its renderer) keep their connections' and drivers' state; sanitizer
 // builds' leak check is told so. At the end of a long walk through the windows the check
-// also reports a handful of cairo's surface patterns, made while a screenshot's pictures are
-// painted (TreePainter::PaintImage), as lost inside cairo. The painter holds none of them:
-// its surfaces and context are released when each screenshot is done. cairo is built
-// without frame pointers, so the check's stacks stop inside it, and only its library name
-// can leave them out.
+// also reports cairo's source patterns as lost: those that cairo_set_source_surface
+// (TreePainter::PaintImage) and cairo_set_source_rgba (TreePainter::PaintFlat) made while
+// screenshots were painted: two dozen objects after a walk of eighty screenshots of
+// hundreds of pictures each, so not one per picture painted. The painter restores every
+// source it sets, and its surfaces and context are released when each screenshot is done.
+// cairo is built without frame pointers, so the check's usual stacks stop inside it (the
+// whole stacks above come with ASAN_OPTIONS=fast_unwind_on_malloc=0), and only its
+// library name can leave them out.
 extern "C" const char* __lsan_default_suppressions();
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\nleak:libSDL2-2.0.so\nleak:libX11.so\nleak:libdbus-1.so\n"
