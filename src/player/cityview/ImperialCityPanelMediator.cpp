@@ -1,5 +1,6 @@
 #include "player/cityview/ImperialCityPanelMediator.h"
 
+#include "engine/inject/FollowSignal.h"
 #include "player/city/ImperialCityService.h"
 #include "player/cityview/CityViewServices.h"
 #include "player/cityview/ImperialCityOptionView.h"
@@ -24,10 +25,8 @@ ImperialCityPanelMediator::ImperialCityPanelMediator(ImperialCityPanelView& scre
     imperialCityCloseOptionViewSignal = services.closeOptionView;
     countryChooseFinishSignal = services.countryChooseFinish;
     // The signals are held until the listeners are off: the screen may outlive the service.
-    auto listen = [this](auto signal, auto handler) {
-        if (!signal) return;
-        const Engine::ListenerId id = signal->AddListener(std::move(handler));
-        remove_.push_back([signal, id] { signal->RemoveListener(id); });
+    auto listen = [this](const auto& signal, auto handler) {
+        Engine::FollowSignal(signal, std::move(handler), remove_);
     };
     listen(imperialCityInitSignal, [this] { onImperialCityInit(); });
     listen(imperialCityStructureVOChangeSignal,

@@ -229,11 +229,14 @@ void ImperialCityPanelView::InitMap() {
 void ImperialCityPanelView::ConfigureSoldiers(const SoldierParadeData& parade) {
     // Kept for the columns made later: the column is made again after every hide.
     parade_ = std::make_unique<SoldierParadeData>(parade);
-    ImperialCitySoldierAnimation* column = soldierAnimation_.Get();
-    if (!column) return;
-    column->Configure(parade);
-    column->CountryStr(countryStr_);
-    if (auto* events = column->GetComponent<ImperialCityAnimationEvent>()) events->clips = parade.clips;
+    if (ImperialCitySoldierAnimation* column = soldierAnimation_.Get()) ApplyParade(*column);
+}
+
+void ImperialCityPanelView::ApplyParade(ImperialCitySoldierAnimation& column) const {
+    if (!parade_) return;
+    column.Configure(*parade_);
+    column.CountryStr(countryStr_);
+    if (auto* events = column.GetComponent<ImperialCityAnimationEvent>()) events->clips = parade_->clips;
 }
 
 std::string ImperialCityPanelView::MapAsset(bool nostalgic, std::int32_t season) {
@@ -543,7 +546,7 @@ ImperialCitySoldierAnimation* ImperialCityPanelView::soldierAnimation() {
     auto* column = copy->GetComponent<ImperialCitySoldierAnimation>();
     if (!column) column = copy->AddComponent<ImperialCitySoldierAnimation>();
     soldierAnimation_ = Engine::Ref<ImperialCitySoldierAnimation>(column);
-    if (parade_) ConfigureSoldiers(SoldierParadeData(*parade_));
+    ApplyParade(*column);
     return column;
 }
 

@@ -156,6 +156,8 @@ private:
     void DragsMap(Engine::UIDragObject* drag);
 
     std::unique_ptr<ImperialCityPanelMediator> mediator_;
+    // The designers' set-up, once it has come, on a soldier column.
+    void ApplyParade(ImperialCitySoldierAnimation& column) const;
     // A copy of a template under the animation container, inactive; none without it.
     Engine::GameObject* CopyAnimation(const char* templateName, Engine::Vector3 at);
 
