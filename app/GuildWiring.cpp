@@ -159,10 +159,6 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
         };
         ports.realNameGate = views.realNameGate;
     }
-    views.checkOpenMenu = [] {
-        if (Module::GuildWar::GuildWarViews* war = Module::GuildWar::GuildWarViews::current)
-            if (war->service) war->service->checkOpenMenu();
-    };
     if (chat)
         views.chatWith = [chat](std::shared_ptr<Module::CommonUI::CommonPlayer> member) {
             if (chat->openChat)
@@ -227,7 +223,7 @@ void PlugGuild(Core::ModuleContext& context, Module::UI::UiWiring& ui, Core::Pla
     };
     hud.guildWarCheckOpenMenu = [] {
         if (Module::Guild::GuildViewServices* current = Module::Guild::GuildViewServices::current)
-            if (current->checkOpenMenu) current->checkOpenMenu();
+            if (current->warService) current->warService->checkOpenMenu();
     };
     PlugGuildWar(context, ui, *model, time);
     Module::GuildWar::GuildWarViews::Shared().realNameGate = views.realNameGate;

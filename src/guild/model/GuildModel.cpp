@@ -122,7 +122,8 @@ GuildModel::GuildModel()
       donateSignal(std::make_shared<GuildDonateSignal>()),
       userChange(std::make_shared<Core::UserInfoChangeSignal>()),
       passday(std::make_shared<Core::PassDaySignal>()),
-      luaSignal(std::make_shared<Core::LuaSignal>()) {}
+      luaSignal(std::make_shared<Core::LuaSignal>()),
+      fakePlayer(std::make_shared<CommonUI::CommonPlayer>()) {}
 
 GuildModel::~GuildModel() {
     if (status != Core::InitState::None) Cleanup();
@@ -722,13 +723,8 @@ void GuildModel::OnGuildChangeAnnounce(const PB::S_Guild_ChangeAnnounce_0x497& m
 
 std::shared_ptr<CommonUI::CommonPlayer> GuildModel::RaidMember(
     std::uint32_t userId, const std::vector<PB::CommonPlayerInfo>* extra) const {
-    static const PB::CommonPlayerInfo kPlaceholder = [] {
-        PB::CommonPlayerInfo none;
-        none.name(std::string());
-        return none;
-    }();
     const PB::CommonPlayerInfo* member = FindMember(userId, extra);
-    return CommonUI::CommonPlayer::ParsePlayerInfo(member ? *member : kPlaceholder, nullptr, false);
+    return member ? CommonUI::CommonPlayer::ParsePlayerInfo(*member, nullptr, false) : fakePlayer;
 }
 
 void GuildModel::OnGuildRaid(const PB::S_Guild_Raid_0x4C0& message) {

@@ -190,6 +190,8 @@ public:
     bool announceChange = false;
     bool buildable = false;
     bool hasCraftRedPoint = false;
+    // Stands in for a member the model cannot find.
+    std::shared_ptr<CommonUI::CommonPlayer> fakePlayer;
     bool raidIsGold = false;
     int retrialLevel = 0;
     bool isFirstTimeRetrial = false;

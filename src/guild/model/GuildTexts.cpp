@@ -22,6 +22,14 @@ std::string CleanGuildName(std::string_view input) {
     return Engine::EncodeUtf8(kept);
 }
 
+std::string FormRecent(std::string_view content, const std::vector<std::uint64_t>& params, std::size_t from,
+                       std::size_t count, const GuildRecentFormater& formatter) {
+    std::vector<std::int64_t> arguments;
+    for (std::size_t k = 0; k < count && from + k < params.size(); ++k)
+        arguments.push_back(static_cast<std::int32_t>(static_cast<std::uint32_t>(params[from + k])));
+    return formatter.Render(content, arguments);
+}
+
 std::vector<std::string> RecentLines(const Core::PB::S_Guild_Happenings_0x489& message,
                                      const GuildRecentSet* table, const GuildModel* model,
                                      GuildRecentFormater formatter) {
@@ -44,10 +52,7 @@ std::vector<std::string> RecentLines(const Core::PB::S_Guild_Happenings_0x489& m
         const GuildRecentConfig* row = table ? (*table)[id] : nullptr;
         if (!row) break;
         const auto count = static_cast<std::size_t>(std::max(0, row->paramcnt()));
-        std::vector<std::int64_t> arguments;
-        for (std::size_t k = 0; k < count && at + 1 + k < params.size(); ++k)
-            arguments.push_back(static_cast<std::int32_t>(static_cast<std::uint32_t>(params[at + 1 + k])));
-        lines.push_back(formatter.Render(row->content(), arguments));
+        lines.push_back(FormRecent(row->content(), params, at + 1, count, formatter));
         at += count + 1;
     }
     std::reverse(lines.begin(), lines.end());

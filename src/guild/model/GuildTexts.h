@@ -26,6 +26,12 @@ class GuildModel;
 constexpr int guildNameLimit = 12;
 std::string CleanGuildName(std::string_view input);
 
+// One happening: `count` parameters from index `from`, each the low 32 bits of its value
+// as an integer, rendered into the template `content`; parameters past the list's end
+// are left out.
+std::string FormRecent(std::string_view content, const std::vector<std::uint64_t>& params, std::size_t from,
+                       std::size_t count, const GuildRecentFormater& formatter);
+
 // The happenings as lines, newest first. Players are named from the message (an id
 // listed twice keeps its first name, a missing name is empty) and then from the guild's
 // members; the walk ends at a template id without a row, whose parameter count is

@@ -1,6 +1,7 @@
 #include "guild/view/GuildApplyView.h"
 
 #include "guild/model/GuildModel.h"
+#include "guild/view/GuildApplyMediator.h"
 #include "guild/view/GuildPlayerWidgets.h"
 #include "guild/view/GuildViewKit.h"
 #include "guild/view/GuildViewServices.h"
@@ -80,21 +81,23 @@ void GuildApplyView::Awake() {
     BindClick(
         GetGameObject(), "CloseButton", [this] { Hide(); }, this, "Hide");
     if (GuildModel* model = services ? services->model.get() : nullptr) {
-        signal_ = model->applySignal;
-        listener_ = model->applySignal->AddListener([this, model] { UpdateApplies(model->applyList.get()); });
+        mediator_ = std::make_unique<GuildApplyMediator>(*this, *model);
         OnDeferShow.Add([model] { model->RequestApplies(); });
     }
     Window::Awake();
 }
 
 void GuildApplyView::OnDestroy() {
-    if (signal_) signal_->RemoveListener(listener_);
-    signal_ = nullptr;
+    mediator_.reset();
     Window::OnDestroy();
 }
 
 void GuildApplyView::UpdateApplies(const std::vector<Core::PB::CommonPlayerInfo>* list) {
     rows_.UpdateApplies(GetGameObject(), services, list);
 }
+
+GuildApplyView::GuildApplyView() = default;
+GuildApplyView::GuildApplyView(const GuildApplyView& other) : CloneableComponent(other) {}
+GuildApplyView::~GuildApplyView() = default;
 
 } // namespace Vek::Module::Guild

@@ -18,6 +18,7 @@ class CommonPlayerInfo;
 namespace Vek::Module::Guild {
 
 struct GuildViewServices;
+class GuildApplyMediator;
 
 class GuildApplyItem : public Engine::CloneableComponent<GuildApplyItem, UI::MView> {
 public:
@@ -73,8 +74,9 @@ class GuildApplyView : public Engine::CloneableComponent<GuildApplyView, UI::Win
 public:
     static constexpr int kMenuId = static_cast<int>(UI::MenuType::GuildApply);
 
-    GuildApplyView() = default;
-    GuildApplyView(const GuildApplyView& other) : CloneableComponent(other) {}
+    GuildApplyView();
+    GuildApplyView(const GuildApplyView& other);
+    ~GuildApplyView() override;
     std::string_view TypeName() const override { return "GuildApplyView"; }
 
     GuildViewServices* services = nullptr;
@@ -86,8 +88,7 @@ protected:
 
 private:
     GuildApplyRows rows_;
-    std::shared_ptr<Engine::SignalBase> signal_;
-    Engine::ListenerId listener_ = 0;
+    std::unique_ptr<GuildApplyMediator> mediator_;
 };
 
 } // namespace Vek::Module::Guild

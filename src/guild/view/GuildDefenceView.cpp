@@ -36,6 +36,10 @@ void GuildDefenceView::Awake() {
         self, kFlowerButton, [this] { OnFlowerBtnClick(); }, this, "OnFlowerBtnClick");
     BindClick(
         self, kChallengeButton, [this] { OnChallenge(); }, this, "OnChallenge");
+    if (Engine::GameObject* button = ChildAt(self, kFlowerButton))
+        flowerColorEffect = button->GetComponent<Widgets::ColorEffect>();
+    if (Engine::GameObject* button = ChildAt(self, kChallengeButton))
+        challengeColorEffect = button->GetComponent<Widgets::ColorEffect>();
     RegisterOperation("setData", [this](const UI::Parameters& args) {
         if (!args || args->size() < 5) return;
         const auto* outpost = std::any_cast<int>(&(*args)[0]);
@@ -100,17 +104,15 @@ void GuildDefenceView::setData(int outpost, std::uint32_t defender, int winCount
     firstTime_ = false;
 }
 
-void GuildDefenceView::Grey(const char* button, bool grey) {
-    Engine::GameObject* face = ChildAt(GetGameObject(), button);
-    if (!face) return;
+void GuildDefenceView::Grey(Widgets::ColorEffect* effect, bool grey) {
+    if (!effect) return;
     // A closed action greys out and stops taking touches.
-    if (auto* effect = face->GetComponent<Widgets::ColorEffect>()) {
-        if (grey)
-            effect->ToGray(true, 0.f, 0.f);
-        else
-            effect->ToNormal(true);
-    }
-    if (auto* collider = face->GetComponent<Engine::UICollider>()) collider->SetEnabled(!grey);
+    if (grey)
+        effect->ToGray(true, 0.f, 0.f);
+    else
+        effect->ToNormal(true);
+    if (auto* collider = effect->GetGameObject()->GetComponent<Engine::UICollider>())
+        collider->SetEnabled(!grey);
 }
 
 void GuildDefenceView::UpdateView() {
@@ -138,10 +140,10 @@ void GuildDefenceView::UpdateView() {
     SetShown(self, kChallengeButton, true);
     const std::uint32_t status = services && services->userData ? services->userData->Account.guildStatus : 0;
     flowerable_ = id_ >= 0 && id_ < 5 && ((status >> (kPraiseFirstBit + id_)) & 1) == 0;
-    Grey(kFlowerButton, !flowerable_);
+    Grey(flowerColorEffect, !flowerable_);
     const std::uint32_t own = services && services->userData ? services->userData->Account.playerId : 0;
     challengeable_ = playerVO->playerId != own;
-    Grey(kChallengeButton, !challengeable_);
+    Grey(challengeColorEffect, !challengeable_);
 }
 
 void GuildDefenceView::OnFlowerBtnClick() {
@@ -156,7 +158,7 @@ void GuildDefenceView::HandleFlower(int result) {
     }
     SetLabel(GetGameObject(), "flowerLabel", std::to_string(++flowers_));
     flowerable_ = false;
-    Grey(kFlowerButton, true);
+    Grey(flowerColorEffect, true);
 }
 
 void GuildDefenceView::OnChallenge() {

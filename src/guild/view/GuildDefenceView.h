@@ -20,6 +20,10 @@ namespace Vek::Module::CommonUI {
 class CommonPlayer;
 }
 
+namespace Vek::Module::Widgets {
+class ColorEffect;
+}
+
 namespace Vek::Module::Guild {
 
 struct GuildViewServices;
@@ -60,7 +64,10 @@ protected:
 
 private:
     void Listen(bool on);
-    void Grey(const char* button, bool grey);
+    void Grey(Widgets::ColorEffect* effect, bool grey);
+    // The colour effects of the praise and the challenge buttons.
+    Widgets::ColorEffect* flowerColorEffect = nullptr;
+    Widgets::ColorEffect* challengeColorEffect = nullptr;
     int id_ = 0, wins_ = 0, losses_ = 0, flowers_ = 0;
     std::uint32_t playerId_ = 0;
     bool firstTime_ = true;

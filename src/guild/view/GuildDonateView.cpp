@@ -6,6 +6,7 @@
 #include "engine/ui/UITweener.h"
 #include "guild/model/GuildLevelTable.h"
 #include "guild/model/GuildModel.h"
+#include "guild/view/GuildDonateMediator.h"
 #include "guild/view/GuildViewKit.h"
 #include "guild/view/GuildViewServices.h"
 #include "net/PacketManager.h"
@@ -91,10 +92,10 @@ void GuildDonateView::Awake() {
     for (int index = 0; index < 2; ++index)
         if (GuildDonateItem* item = Item(index)) item->InitView(index, prices, guildGain, personalGain);
     if (GuildModel* model = services ? services->model.get() : nullptr) {
-        listeners_.emplace_back(model->donateSignal,
-                                model->donateSignal->AddListener([this](int type) { Donate(type); }));
-        listeners_.emplace_back(model->userChange,
-                                model->userChange->AddListener([this] { UserInfoChange(); }));
+        mediator_ = std::make_unique<GuildDonateMediator>(*this, model->donateSignal);
+        if (model->userChange)
+            userListener_ = {model->userChange.get(),
+                             model->userChange->AddListener([this] { UserInfoChange(); })};
         if (model->selfGuild)
             progress_ = DonateProgress::Of(static_cast<int>(model->selfGuild->level()),
                                            model->selfGuild->exp(), model->guildConfig());
@@ -107,8 +108,8 @@ void GuildDonateView::Awake() {
 }
 
 void GuildDonateView::OnDestroy() {
-    for (const auto& [signal, id] : listeners_) signal->RemoveListener(id);
-    listeners_.clear();
+    mediator_.reset();
+    userListener_.Remove();
     Window::OnDestroy();
 }
 
@@ -194,5 +195,9 @@ void GuildDonateView::Donate(int type) {
     }
     player->Begin(true);
 }
+
+GuildDonateView::GuildDonateView() = default;
+GuildDonateView::GuildDonateView(const GuildDonateView& other) : CloneableComponent(other) {}
+GuildDonateView::~GuildDonateView() = default;
 
 } // namespace Vek::Module::Guild

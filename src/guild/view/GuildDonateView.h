@@ -16,6 +16,7 @@
 namespace Vek::Module::Guild {
 
 struct GuildViewServices;
+class GuildDonateMediator;
 class GuildConfig;
 
 // The way of a guild of level L and experience X to the next level in a table of rows.
@@ -55,8 +56,9 @@ public:
     // Bit 1 of the account's guild status: donated today.
     static constexpr int kDailyBit = 1;
 
-    GuildDonateView() = default;
-    GuildDonateView(const GuildDonateView& other) : CloneableComponent(other) {}
+    GuildDonateView();
+    GuildDonateView(const GuildDonateView& other);
+    ~GuildDonateView() override;
     std::string_view TypeName() const override { return "GuildDonateView"; }
 
     GuildViewServices* services = nullptr;
@@ -80,7 +82,8 @@ private:
     std::int64_t normalCost = 0, advancCost = 0;
     DonateProgress progress_;
     Guild::LevelBarTweens levelTweens_;
-    std::vector<std::pair<std::shared_ptr<Engine::SignalBase>, Engine::ListenerId>> listeners_;
+    std::unique_ptr<GuildDonateMediator> mediator_;
+    Engine::Subscription userListener_;
 };
 
 } // namespace Vek::Module::Guild

@@ -5,6 +5,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "guild/model/GuildModel.h"
+#include "guild/view/GuildListMediator.h"
 #include "guild/view/GuildViewKit.h"
 #include "guild/view/GuildViewServices.h"
 #include "net/PacketManager.h"
@@ -65,7 +66,7 @@ void GuildListView::Awake() {
     if (!services) services = GuildViewServices::current;
     Engine::GameObject* self = GetGameObject();
     BindClick(
-        self, "SearchButton", [this] { OnSearch(); }, this, "OnSearch");
+        self, "SearchButton", [this] { OnClickSearch(); }, this, "OnClickSearch");
     BindClick(
         self, "CreateButton", [this] { OnCreate(); }, this, "OnCreate");
     BindClick(
@@ -76,10 +77,7 @@ void GuildListView::Awake() {
         if (auto* scroll = panel->GetComponent<Engine::UIScrollView>())
             scroll->onDragFinished = [this] { OnDragFinished(); };
     if (GuildModel* model = services ? services->model.get() : nullptr) {
-        listeners_.emplace_back(model->listSignal,
-                                model->listSignal->AddListener([this](int first) { OnList(first); }));
-        listeners_.emplace_back(model->enterSignal,
-                                model->enterSignal->AddListener([this] { OnGuildEnter(); }));
+        mediator_ = std::make_unique<GuildListMediator>(*this, *model, *services);
         // The first page of the empty search, once per window.
         model->Search(std::nullopt);
     }
@@ -88,8 +86,7 @@ void GuildListView::Awake() {
 }
 
 void GuildListView::OnDestroy() {
-    for (const auto& [signal, id] : listeners_) signal->RemoveListener(id);
-    listeners_.clear();
+    mediator_.reset();
     Window::OnDestroy();
 }
 
@@ -100,7 +97,7 @@ std::string GuildListView::SearchText() const {
     return field->value();
 }
 
-void GuildListView::OnSearch() {
+void GuildListView::OnClickSearch() {
     if (services && services->model) services->model->Search(SearchText());
 }
 
@@ -109,19 +106,9 @@ void GuildListView::OnCreate() {
     if (services && services->mm) services->mm->OpenMenu(kFoundMenu);
 }
 
-void GuildListView::OnList(int first) {
-    UpdateList();
-    if (first != 0) return;
+void GuildListView::ResetPosition() {
     if (Engine::GameObject* panel = ChildAt(GetGameObject(), "panel"))
         if (auto* scroll = panel->GetComponent<Engine::UIScrollView>()) scroll->ResetPosition();
-}
-
-void GuildListView::OnGuildEnter() {
-    if (services && services->mm) {
-        services->mm->CloseMenu(kMenuId);
-        services->mm->CloseMenu(kFoundMenu);
-    }
-    if (services && services->checkOpenMenu) services->checkOpenMenu();
 }
 
 void GuildListView::UpdateList() {
@@ -163,5 +150,9 @@ void GuildListView::OnDragFinished() {
     // stands with its lowest edge on the clip's lower edge.
     if (content.y + kEdgeTolerance > clip.y - clip.w / 2) services->model->Search(SearchText());
 }
+
+GuildListView::GuildListView() = default;
+GuildListView::GuildListView(const GuildListView& other) : CloneableComponent(other) {}
+GuildListView::~GuildListView() = default;
 
 } // namespace Vek::Module::Guild

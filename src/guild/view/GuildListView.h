@@ -20,6 +20,7 @@ class GuildBrief;
 namespace Vek::Module::Guild {
 
 struct GuildViewServices;
+class GuildListMediator;
 
 // One row of the list: banner, name, leader, recruiting text, members of the level's
 // limit, and the apply button or the applied mark.
@@ -50,18 +51,17 @@ public:
     static constexpr int kFoundMenu = static_cast<int>(UI::MenuType::GuildFound);
     static constexpr float kRowHeight = 110;
 
-    GuildListView() = default;
-    GuildListView(const GuildListView& other) : CloneableComponent(other) {}
+    GuildListView();
+    GuildListView(const GuildListView& other);
+    ~GuildListView() override;
     std::string_view TypeName() const override { return "GuildListView"; }
 
     GuildViewServices* services = nullptr;
 
-    // The mediator's part: the list changed (first index of the page that came), the
-    // player became a member.
-    void OnList(int first);
-    void OnGuildEnter();
     void UpdateList();
-    void OnSearch();
+    // Puts the list back at its top.
+    void ResetPosition();
+    void OnClickSearch();
     void OnCreate();
     // A drag ended: when the list's end is on screen, the next page.
     void OnDragFinished();
@@ -76,8 +76,7 @@ private:
 
     std::string start;
     std::vector<GuildListItem*> rows_;
-    // The signals are held, so a model that goes first leaves no dangling listener.
-    std::vector<std::pair<std::shared_ptr<Engine::SignalBase>, Engine::ListenerId>> listeners_;
+    std::unique_ptr<GuildListMediator> mediator_;
 };
 
 } // namespace Vek::Module::Guild

@@ -10,6 +10,7 @@
 #include "guild/model/GuildTexts.h"
 #include "guild/view/GuildApplyView.h"
 #include "guild/view/GuildManageView.h"
+#include "guild/view/GuildMemberMediator.h"
 #include "guild/view/GuildPlayerWidgets.h"
 #include "guild/view/GuildRecentPanel.h"
 #include "guild/view/GuildViewKit.h"
@@ -207,10 +208,10 @@ void GuildMemberItem::OnClickMail() {
 
 void GuildMemberPanel::Awake() {
     if (!services) services = GuildViewServices::current;
-    cachedY = GetGameObject()->LocalPosition().y;
+    cachedPosition = GetGameObject()->LocalPosition();
     if (Engine::GameObject* panel = ChildAt(GetGameObject(), "panel"))
         if (auto* scroll = panel->GetComponent<Engine::UIScrollView>()) {
-            cachedY = panel->LocalPosition().y;
+            cachedPosition = panel->LocalPosition();
             scroll->onMomentumMove = [this] { OnClipMove(); };
             scroll->onStoppedMoving = [this] { OnClipMove(); };
         }
@@ -230,7 +231,32 @@ void GuildMemberPanel::UpdateView(const std::vector<PB::CommonPlayerInfo>* list)
     Validate();
 }
 
-void GuildMemberPanel::OnClipMove() { Validate(); }
+void GuildMemberPanel::OnClipMove() {
+    hasClipMove = true;
+    if (!running_) StartRoutine(Layout());
+}
+
+void GuildMemberPanel::OnFoldExpand() {
+    hasExpand = true;
+    if (!running_) StartRoutine(Layout());
+}
+
+// Follows a row that unfolds or folds frame by frame until its animation has ended.
+Engine::Routine GuildMemberPanel::Layout() {
+    running_ = true;
+    while (hasExpand || hasClipMove) {
+        const bool moving = Validate();
+        hasClipMove = false;
+        hasExpand = moving;
+        co_await Engine::NextFrame{};
+    }
+    running_ = false;
+}
+
+void GuildMemberPanel::OnDisable() {
+    hasClipMove = hasExpand = running_ = false;
+    MView::OnDisable();
+}
 
 bool GuildMemberPanel::Validate() {
     Engine::GameObject* panel = ChildAt(GetGameObject(), "panel");
@@ -242,7 +268,7 @@ bool GuildMemberPanel::Validate() {
     std::vector<std::optional<float>> heights(count);
     for (std::size_t i = 0; i < count; ++i)
         if (memberList[i]) heights[i] = memberList[i]->Height();
-    const float scroll = panel->LocalPosition().y - cachedY;
+    const float scroll = panel->LocalPosition().y - cachedPosition.y;
     const MemberLayout layout = LayoutMembers(scroll, heights);
     bool moving = false;
     for (std::size_t i = 0; i < memberList.size(); ++i) {
@@ -259,7 +285,7 @@ bool GuildMemberPanel::Validate() {
                 row = copy->GetComponent<GuildMemberItem>();
                 if (!row) return false;
                 row->services = services;
-                row->OnFoldExpand = [this] { Validate(); };
+                row->OnFoldExpand = [this] { OnFoldExpand(); };
                 row->SetData(*model->selfplayer, (*data)[i]);
             }
             row->GetGameObject()->SetActive(true);
@@ -286,27 +312,18 @@ void GuildMemberView::Awake() {
         self, "CloseButton", [this] { Hide(); }, this, "Hide");
     BindClick(
         self, "pages/Page2/ApplyButton", [this] { OnApply(); }, this, "OnApply");
-    if (GuildModel* model = services ? services->model.get() : nullptr) {
-        listeners_.emplace_back(model->memberSignal, model->memberSignal->AddListener([this] {
-            UpdateMember();
-            UpdateView();
-        }));
-        listeners_.emplace_back(model->applySignal,
-                                model->applySignal->AddListener([this] { UpdateApply(); }));
-        listeners_.emplace_back(model->recentSignal,
-                                model->recentSignal->AddListener(
-                                    [this](std::shared_ptr<const PB::S_Guild_Happenings_0x489> message) {
-                                        if (message) UpdateRecent(*message);
-                                    }));
-    }
+    ApllyButton = ChildAt(self, "tabList/Tab" + std::to_string(kApplyPage));
+    if (Engine::GameObject* bg = ChildAt(self, "Bg"))
+        dragScrollView = bg->GetComponent<Engine::UIDragScrollView>();
+    if (GuildModel* model = services ? services->model.get() : nullptr)
+        mediator_ = std::make_unique<GuildMemberMediator>(*this, *model);
     OnDeferShow.Add([this] { OnToggle(0); });
     Window::Awake();
     UpdateView();
 }
 
 void GuildMemberView::OnDestroy() {
-    for (const auto& [signal, id] : listeners_) signal->RemoveListener(id);
-    listeners_.clear();
+    mediator_.reset();
     Window::OnDestroy();
 }
 
@@ -319,7 +336,7 @@ void GuildMemberView::UpdateView() {
     const GuildModel* model = services ? services->model.get() : nullptr;
     if (!model || !model->selfGuild) return;
     const bool officer = model->SelfJob() >= 1;
-    SetShown(GetGameObject(), "tabList/Tab2", officer);
+    if (ApllyButton) ApllyButton->SetActive(officer);
     SetShown(GetGameObject(), "dotApply",
              officer && model->selfGuild->appliersSpecified() && model->selfGuild->appliers() != 0);
 }
@@ -345,6 +362,14 @@ void GuildMemberView::UpdateRecent(const PB::S_Guild_Happenings_0x489& message) 
 
 void GuildMemberView::OnToggle(int page) {
     for (int i = 0; i < kPages; ++i) SetShown(GetGameObject(), "pages/Page" + std::to_string(i), i == page);
+    // Drags on the window's background scroll the list of the page shown.
+    if (dragScrollView) {
+        const bool scrolls = page >= 0 && page < kPages && *kPageScrolls[page] != '\0';
+        Engine::GameObject* scroll =
+            scrolls ? ChildAt(GetGameObject(), "pages/Page" + std::to_string(page) + "/" + kPageScrolls[page])
+                    : nullptr;
+        dragScrollView->scrollView = scroll ? scroll->GetComponent<Engine::UIScrollView>() : nullptr;
+    }
     if (page == 0)
         if (GuildMemberPanel* panel = MemberPanel())
             for (GuildMemberItem* row : panel->Rows())
@@ -360,5 +385,9 @@ void GuildMemberView::OnApply() {
     }
     if (services->mm) services->mm->OpenMenu(kApplyMenu);
 }
+
+GuildMemberView::GuildMemberView() = default;
+GuildMemberView::GuildMemberView(const GuildMemberView& other) : CloneableComponent(other) {}
+GuildMemberView::~GuildMemberView() = default;
 
 } // namespace Vek::Module::Guild

@@ -5,6 +5,8 @@
 // as it is scrolled; a row unfolds to the actions the own job allows on that member.
 
 #include "engine/inject/Signal.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Vector.h"
 #include "ui/framework/MView.h"
 #include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
@@ -19,6 +21,9 @@ namespace Vek::Core::PB {
 class CommonPlayerInfo;
 class S_Guild_Happenings_0x489;
 } // namespace Vek::Core::PB
+namespace Vek::Engine {
+class UIDragScrollView;
+}
 namespace Vek::Module::CommonUI {
 class CommonPlayer;
 }
@@ -26,6 +31,7 @@ class CommonPlayer;
 namespace Vek::Module::Guild {
 
 struct GuildViewServices;
+class GuildMemberMediator;
 class GuildRecentPanel;
 class GuildApplyPanel;
 
@@ -80,26 +86,35 @@ public:
     void UpdateView(const std::vector<Core::PB::CommonPlayerInfo>* list);
     // Lays the rows out; true while a row is still unfolding or folding.
     bool Validate();
+    // A scroll, or a row that starts to unfold or fold: the list is laid out again, and
+    // again each frame while a row still moves.
     void OnClipMove();
+    void OnFoldExpand();
     const std::vector<GuildMemberItem*>& Rows() const { return memberList; }
 
 protected:
     void Awake() override;
+    void OnDisable() override;
 
 private:
+    Engine::Routine Layout();
     std::vector<GuildMemberItem*> memberList;
     const std::vector<Core::PB::CommonPlayerInfo>* data = nullptr;
-    float cachedY = 0;
+    Engine::Vector3 cachedPosition;
+    bool hasClipMove = false, hasExpand = false, running_ = false;
 };
 
 class GuildMemberView : public Engine::CloneableComponent<GuildMemberView, UI::Window> {
 public:
     static constexpr int kMenuId = static_cast<int>(UI::MenuType::GuildMember);
     static constexpr int kApplyMenu = static_cast<int>(UI::MenuType::GuildApply);
-    static constexpr int kPages = 3;
+    static constexpr int kPages = 3, kApplyPage = 2;
+    // The scroll view of each page, under the page (the applications page has none).
+    static constexpr const char* kPageScrolls[kPages] = {"panel", "itemList", ""};
 
-    GuildMemberView() = default;
-    GuildMemberView(const GuildMemberView& other) : CloneableComponent(other) {}
+    GuildMemberView();
+    GuildMemberView(const GuildMemberView& other);
+    ~GuildMemberView() override;
     std::string_view TypeName() const override { return "GuildMemberView"; }
 
     GuildViewServices* services = nullptr;
@@ -117,8 +132,10 @@ protected:
 
 private:
     GuildMemberPanel* MemberPanel() const;
-    // The signals are held, so a model that goes first leaves no dangling listener.
-    std::vector<std::pair<std::shared_ptr<Engine::SignalBase>, Engine::ListenerId>> listeners_;
+    // The applications tab, shown to officers only.
+    Engine::GameObject* ApllyButton = nullptr;
+    Engine::UIDragScrollView* dragScrollView = nullptr;
+    std::unique_ptr<GuildMemberMediator> mediator_;
 };
 
 } // namespace Vek::Module::Guild

@@ -6,6 +6,7 @@
 #include "guild/model/GuildModel.h"
 #include "guild/model/RaidGroupData.h"
 #include "guild/view/GuildPlayerWidgets.h"
+#include "guild/view/GuildRaidMediator.h"
 #include "guild/view/GuildViewKit.h"
 #include "guild/view/GuildViewServices.h"
 #include "player/account/UserData.h"
@@ -120,19 +121,15 @@ void GuildRaidView::Awake() {
     SetLabel(self, "txtGoldCost", Multiplied(gold.empty() ? 0 : gold[0]));
     silvcost = silver.size() > 1 ? silver[1] : 0;
     goldcost = gold.size() > 1 ? gold[1] : 0;
-    if (GuildModel* model = services ? services->model.get() : nullptr) {
-        listeners_.emplace_back(model->raidSignal, model->raidSignal->AddListener(
-                                                       [this, model] { UpdateView(model->raidGroups); }));
-        listeners_.emplace_back(model->userChange, model->userChange->AddListener([this] { UpdateTimes(); }));
-    }
+    if (GuildModel* model = services ? services->model.get() : nullptr)
+        mediator_ = std::make_unique<GuildRaidMediator>(*this, *model);
     OnDeferShow.Add([this] { RequestRaid(); });
     Window::Awake();
     UpdateTimes();
 }
 
 void GuildRaidView::OnDestroy() {
-    for (const auto& [signal, id] : listeners_) signal->RemoveListener(id);
-    listeners_.clear();
+    mediator_.reset();
     Window::OnDestroy();
 }
 
@@ -212,5 +209,9 @@ void GuildRaidView::OnClickWine() {
     if (Used()) return Refuse(*services);
     if (services->model) services->model->RaidCreate(true);
 }
+
+GuildRaidView::GuildRaidView() = default;
+GuildRaidView::GuildRaidView(const GuildRaidView& other) : CloneableComponent(other) {}
+GuildRaidView::~GuildRaidView() = default;
 
 } // namespace Vek::Module::Guild

@@ -17,6 +17,7 @@ namespace Vek::Module::Guild {
 
 struct GuildViewServices;
 class RaidGroupData;
+class GuildRaidMediator;
 
 class GuildRaidGroup : public Engine::CloneableComponent<GuildRaidGroup, UI::MView> {
 public:
@@ -56,8 +57,9 @@ public:
     static constexpr float kRowStep = 150, kFirstRowY = -75;
     static constexpr int kRulePage = 2;
 
-    GuildRaidView() = default;
-    GuildRaidView(const GuildRaidView& other) : CloneableComponent(other) {}
+    GuildRaidView();
+    GuildRaidView(const GuildRaidView& other);
+    ~GuildRaidView() override;
     std::string_view TypeName() const override { return "GuildRaidView"; }
 
     GuildViewServices* services = nullptr;
@@ -81,7 +83,7 @@ private:
     int goldcost = 0, silvcost = 0;
     int selfTeam_ = -1;
     std::vector<GuildRaidGroup*> groups_;
-    std::vector<std::pair<std::shared_ptr<Engine::SignalBase>, Engine::ListenerId>> listeners_;
+    std::unique_ptr<GuildRaidMediator> mediator_;
 };
 
 // Whether the raid was used today (bit 0 of the account's guild status), which refuses

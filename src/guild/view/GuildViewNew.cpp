@@ -154,19 +154,28 @@ void GuildViewNew::OnDestroy() {
 
 void GuildViewNew::Subscribe() {
     GuildModel* model = services ? services->model.get() : nullptr;
-    if (!model || !listeners_.empty()) return;
-    listeners_.emplace_back(model->infoChange, model->infoChange->AddListener([this] { UpdateView(); }));
-    listeners_.emplace_back(model->treasureChange,
-                            model->treasureChange->AddListener([this] { ResetTreasureCells(); }));
-    listeners_.emplace_back(model->userChange, model->userChange->AddListener([this] {
-        ResetRedFlg();
-        UpdateActions();
-    }));
+    if (!model || infoChange) return;
+    infoChange = model->infoChange;
+    treasureListChange = model->treasureChange;
+    userChange = model->userChange;
+    if (infoChange) infoListener_ = {infoChange.get(), infoChange->AddListener([this] { UpdateView(); })};
+    if (treasureListChange)
+        treasureListener_ = {treasureListChange.get(),
+                             treasureListChange->AddListener([this] { ResetTreasureCells(); })};
+    if (userChange)
+        userListener_ = {userChange.get(), userChange->AddListener([this] {
+                             ResetRedFlg();
+                             UpdateActions();
+                         })};
 }
 
 void GuildViewNew::Unsubscribe() {
-    for (const auto& [signal, id] : listeners_) signal->RemoveListener(id);
-    listeners_.clear();
+    infoListener_.Remove();
+    treasureListener_.Remove();
+    userListener_.Remove();
+    infoChange.reset();
+    treasureListChange.reset();
+    userChange.reset();
 }
 
 void GuildViewNew::Closing() {

@@ -14,9 +14,15 @@
 #include <memory>
 #include <vector>
 
+namespace Vek::Core {
+class UserInfoChangeSignal;
+}
+
 namespace Vek::Module::Guild {
 
 struct GuildViewServices;
+class GuildInfoChangeSignal;
+class GuildTreasureListChange;
 class TreasureData;
 class GuildActionItem;
 
@@ -92,7 +98,12 @@ private:
     int _selectPage = 0;
     bool checked_ = false;
     std::vector<TreasureCell*> cells;
-    std::vector<std::pair<std::shared_ptr<Engine::SignalBase>, Engine::ListenerId>> listeners_;
+    // The model's signals the window follows while it shows; held, so a model that goes
+    // first leaves no dangling listener.
+    std::shared_ptr<GuildInfoChangeSignal> infoChange;
+    std::shared_ptr<GuildTreasureListChange> treasureListChange;
+    std::shared_ptr<Core::UserInfoChangeSignal> userChange;
+    Engine::Subscription infoListener_, treasureListener_, userListener_;
 };
 
 } // namespace Vek::Module::Guild

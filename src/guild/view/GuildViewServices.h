@@ -52,8 +52,6 @@ struct GuildViewServices {
     // System messages: plain, with arguments, and a confirmation running `ok`.
     Core::Hook<void(int id)> showSysmsg{"GuildViewServices.showSysmsg"};
     Core::Hook<void(int id, std::function<void()> ok)> confirm{"GuildViewServices.confirm"};
-    // The guild's home screen once a member (the guild war's camp map).
-    Core::Hook<void()> checkOpenMenu{"GuildViews.checkOpenMenu"};
     // Another player's profile (the other-player service).
     Core::Hook<void(std::uint32_t playerId)> viewPlayer{"GuildViews.viewPlayer"};
     // A private chat with a member (the chat window on its private channel).

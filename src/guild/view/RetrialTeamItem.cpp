@@ -48,11 +48,13 @@ void RetrialTeamItem::source(std::shared_ptr<RetrialGroupData> team) {
     if (data_) {
         const Engine::Ref<RetrialTeamItem> row(this);
         data_->OnChange = [row] {
-            if (RetrialTeamItem* alive = row.Get()) alive->InitView();
+            if (RetrialTeamItem* alive = row.Get()) alive->OnTeamChange();
         };
     }
     InitView();
 }
+
+void RetrialTeamItem::OnTeamChange() { InitView(); }
 
 void RetrialTeamItem::InitView() {
     if (!data_) return;

@@ -26,6 +26,8 @@ public:
     const std::shared_ptr<RetrialGroupData>& source() const { return data_; }
     void source(std::shared_ptr<RetrialGroupData> team);
     void InitView();
+    // The shown team changed on the server: the row is drawn again.
+    void OnTeamChange();
     void UpdateState();
     void OnClickJoin();
     void OnClickFight();

@@ -8,6 +8,7 @@
 #include "guild/view/GuildViewKit.h"
 #include "guild/view/GuildViewServices.h"
 #include "guild/view/RetrialHeadView.h"
+#include "guild/view/RetrialMediator.h"
 #include "guild/view/RetrialTeamItem.h"
 #include "heroes/core/HeroInfo.h"
 #include "player/account/UserSignals.h"
@@ -43,20 +44,14 @@ void RetrialView::Awake() {
         if (!args || args->empty() || !services || !services->campRefresh) return;
         refreshCamp_ = services->campRefresh(args->front());
     });
-    if (GuildModel* model = services ? services->model.get() : nullptr) {
-        retrialListener_ = {model->retrialSignal.get(),
-                            model->retrialSignal->AddListener([this](int focus) { InitView(focus); })};
-        if (model->userChange)
-            userListener_ = {model->userChange.get(),
-                             model->userChange->AddListener([this] { UpdateStatus(); })};
-    }
+    if (GuildModel* model = services ? services->model.get() : nullptr)
+        mediator_ = std::make_unique<RetrialMediator>(*this, *model);
     OnDeferShow.Add([this] { RequestData(); });
     Window::Awake();
 }
 
 void RetrialView::OnDestroy() {
-    retrialListener_.Remove();
-    userListener_.Remove();
+    mediator_.reset();
     Window::OnDestroy();
 }
 
@@ -205,5 +200,9 @@ void RetrialView::Slide() {
     backup->SetName(kHeader);
     SetShown(self, "locker", false);
 }
+
+RetrialView::RetrialView() = default;
+RetrialView::RetrialView(const RetrialView& other) : CloneableComponent(other) {}
+RetrialView::~RetrialView() = default;
 
 } // namespace Vek::Module::Guild

@@ -10,6 +10,7 @@
 #include "ui/framework/Window.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Vek::Core::PB {
@@ -19,6 +20,7 @@ class GuildRetrialConfig;
 namespace Vek::Module::Guild {
 
 struct GuildViewServices;
+class RetrialMediator;
 class RetrialTeamItem;
 class RetrialHeadView;
 
@@ -30,8 +32,9 @@ public:
     static constexpr int kDailyMessage = 426;
     static constexpr float kRowHeight = 180;
 
-    RetrialView() = default;
-    RetrialView(const RetrialView& other) : CloneableComponent(other) {}
+    RetrialView();
+    RetrialView(const RetrialView& other);
+    ~RetrialView() override;
     std::string_view TypeName() const override { return "RetrialView"; }
 
     GuildViewServices* services = nullptr;
@@ -68,7 +71,7 @@ private:
     float listOrigin_ = 0;
     std::vector<Engine::Ref<RetrialTeamItem>> rows_;
     std::function<void()> refreshCamp_;
-    Engine::Subscription retrialListener_, userListener_;
+    std::unique_ptr<RetrialMediator> mediator_;
 };
 
 } // namespace Vek::Module::Guild

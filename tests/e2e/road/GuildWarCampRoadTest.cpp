@@ -191,11 +191,18 @@ TEST_F(GuildWarCampRoadTest, AtTheEndTheResultShowsAndTheAnnouncementAndAnEnemyC
     game.GuildWar().SetPhase(GuildBook::kDemoGuild, GuildWarDesk::kEnded);
     std::filesystem::create_directories(kHere);
     const std::string shot = kHere + "/guild-war-end-reports.png";
+    const std::string result = kHere + "/guild-war-end-result.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(result);
     const std::string cities = "GuildWarMain/map/GWMapContainer/GWCities/";
     const std::string script = WriteScript("guild-war-end", kToGuildCampMap +
                                                                 "expect-shown GuildWarReward/CloseButton\n"
+                                                                // The result's rewards stand as item icons.
+                                                                "expect-shown GuildWarReward/items/Item0\n"
                                                                 "wait 0.5\n"
+                                                                "screenshot " +
+                                                                result +
+                                                                "\n"
                                                                 "click GuildWarReward/CloseButton\n"
                                                                 "expect-gone GuildWarReward/CloseButton\n"
                                                                 "wait 0.5\n"
@@ -228,6 +235,7 @@ TEST_F(GuildWarCampRoadTest, AtTheEndTheResultShowsAndTheAnnouncementAndAnEnemyC
         RunClient(peers, "--user demo --script " + script + " --until-state 17", "guild-war-end");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(game.Count(0x85C), 1u) << "the camp's reports were asked for";
+    EXPECT_TRUE(std::filesystem::exists(result) && std::filesystem::file_size(result) > 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << run.output;
 }
 

@@ -179,8 +179,8 @@ TEST(GuildCartMapAITest, TheTileUnderTheCartsSendsTheOtherAheadOncePerArrival) {
     Engine::GameObject::Create("came")->SetParent(ground);
     auto* ai = ground->AddComponent<GuildCartMapAI>();
     ai->Reset();
-    EXPECT_FLOAT_EQ(ai->tile(0)->LocalPosition().x, -5.f);
-    EXPECT_FLOAT_EQ(ai->tile(1)->LocalPosition().x, 45.f);
+    EXPECT_FLOAT_EQ(ai->terrainList[0]->LocalPosition().x, -5.f);
+    EXPECT_FLOAT_EQ(ai->terrainList[1]->LocalPosition().x, 45.f);
     EXPECT_FLOAT_EQ(ground->FindChild("came")->LocalPosition().x, 38.97f);
     ai->speed = -1.f;
     // Steps: the parent's x after the step, and the tiles' x then.
@@ -190,8 +190,8 @@ TEST(GuildCartMapAITest, TheTileUnderTheCartsSendsTheOtherAheadOncePerArrival) {
     } const table[] = {{44, -5, 45}, {1, 95, 45}, {1, 95, 45}, {49, 95, 145}, {50, 195, 145}};
     for (const Step& s : table) {
         for (int k = 0; k < s.steps; ++k) ai->FixedUpdate();
-        EXPECT_FLOAT_EQ(ai->tile(0)->LocalPosition().x, s.tile0) << ai->posX;
-        EXPECT_FLOAT_EQ(ai->tile(1)->LocalPosition().x, s.tile1) << ai->posX;
+        EXPECT_FLOAT_EQ(ai->terrainList[0]->LocalPosition().x, s.tile0) << ai->posX;
+        EXPECT_FLOAT_EQ(ai->terrainList[1]->LocalPosition().x, s.tile1) << ai->posX;
     }
     Engine::Object::DestroyImmediate(ground);
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "guild/model/GuildModel.h"
@@ -184,6 +185,26 @@ TEST_F(GuildWindowsTest, FortyMembersMakeOnlyTheFiveRowWindow) {
     for (GuildMemberItem* row : panel->Rows()) made += row ? 1 : 0;
     EXPECT_EQ(made, 5);
     EXPECT_EQ(panel->Rows().size(), 40u);
+}
+
+TEST_F(GuildWindowsTest, DragsOnTheBackgroundScrollTheListOfThePageShown) {
+    Guild(3, 8);
+    GameObject* window = Build("GuildMember");
+    ASSERT_NE(window, nullptr);
+    auto* view = window->GetComponent<GuildMemberView>();
+    auto* drag = window->GetComponentAt<Engine::UIDragScrollView>("Bg");
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(drag, nullptr);
+    const struct {
+        int page;
+        const char* scroll;
+    } cases[] = {{1, "pages/Page1/itemList"}, {0, "pages/Page0/panel"}, {2, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        view->OnToggle(c.page);
+        EXPECT_EQ(drag->scrollView.Get(),
+                  c.scroll ? window->GetComponentAt<Engine::UIScrollView>(c.scroll) : nullptr);
+    }
 }
 
 TEST_F(GuildWindowsTest, TheFoundButtonOpensTheRealNamePanelFirstWhenItIsDue) {

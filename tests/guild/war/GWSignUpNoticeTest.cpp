@@ -6,8 +6,13 @@
 #include "engine/ui/UIEvents.h"
 #include "guild/war/view/GWEntryPanelView.h"
 #include "guild/war/view/GWNoticeView.h"
+#include "guild/war/view/GWRewardPanel.h"
+#include "items/core/ItemFactory.h"
 #include "proto/C_GuildWar_SignUp_0x862.h"
 #include "widgets/controls/ColorEffect.h"
+#include "widgets/icons/ItemIcon.h"
+
+#include <utility>
 
 namespace Vek::Module::GuildWar::Testing {
 namespace {
@@ -84,6 +89,42 @@ TEST_F(GWSignUpNoticeTest, OnlyOfficersEditTheAnnouncementAndAnyoneReadsTheRules
         Engine::Object::DestroyImmediate(root);
     }
     EXPECT_EQ(rulePages, std::vector<int>(3, GWNoticeView::kRulePage));
+}
+
+TEST_F(GWSignUpNoticeTest, TheResultShowsTheScoreTiersAndTheResultsRewardsAsItemIcons) {
+    Inventory::ItemFactory factory;
+    Inventory::ItemFactory* const before = std::exchange(Inventory::ItemFactory::instance, &factory);
+    GWModel& model = service.Model();
+    model.side = 0;
+    model.myGuild = "Own";
+    model.enemyGuild = "Foe";
+    // The own side-0 guild took 57 points of the blue camps: it won, in the tier of 50.
+    model.blueScore = 57;
+    model.redScore = 30;
+    Engine::GameObject* root = Build("GuildWarReward");
+    ASSERT_NE(root, nullptr);
+    auto* panel = root->GetComponent<GWRewardPanel>();
+    ASSERT_NE(panel, nullptr);
+    panel->setData();
+    EXPECT_TRUE(Shown(root, "win"));
+    EXPECT_EQ(LabelText(root, "redName"), "Own");
+    ASSERT_EQ(panel->scoreItems.size(), 1u);
+    EXPECT_EQ(panel->scoreItems[0].id, 601);
+    EXPECT_EQ(panel->scoreItems[0].num, 2);
+    ASSERT_EQ(panel->winItems.size(), 1u);
+    EXPECT_EQ(panel->winItems[0].id, 602);
+    ASSERT_EQ(panel->rewards.size(), 2u);
+    // The score tier's item first, then the result's, each on its icon.
+    for (std::size_t i = 0; i < panel->rewards.size(); ++i) {
+        const std::string slot = "items/Item" + std::to_string(i);
+        SCOPED_TRACE(slot);
+        ASSERT_TRUE(Shown(root, slot));
+        auto* icon = root->GetComponentAt<CommonUI::ItemIcon>(slot);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->MItem(), panel->rewards[i]);
+    }
+    EXPECT_FALSE(Shown(root, "items/Item2"));
+    Inventory::ItemFactory::instance = before;
 }
 
 } // namespace

@@ -78,6 +78,12 @@ inline Engine::AssetPtr Bundle(const std::vector<PB::ConstVarsConfig>& constants
         PB::GWRewardConfig row;
         row.id(id);
         row.term(term);
+        // The middle score tier and the won result carry an item each.
+        if ((id == 1 && term == 50) || (id == 2 && term == 0)) {
+            row.rewards.emplace_back();
+            row.rewards.back().id(600 + id);
+            row.rewards.back().num(id == 1 ? 2 : 1);
+        }
         rewards.push_back(std::move(row));
     }
     AddTable(list, "guild_war_reward", rewards);

@@ -311,6 +311,10 @@ void CartView::update() {
     }
     if (_runTime) UpdateTime();
     resetHasCart(running);
+    updatePKTime();
+}
+
+void CartView::updatePKTime() {
     Engine::GameObject* self = GetGameObject();
     Guild::SetShown(self, "PKTimeItem", model_->pkCDTime >= 1);
     if (model_->pkCDTime >= 1)

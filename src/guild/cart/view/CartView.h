@@ -57,6 +57,8 @@ public:
     void RefreshCart();
     void CleanTime();
     void CleanPKTime();
+    // The rob cooldown: hidden below one second, else "mm:ss" after its caption.
+    void updatePKTime();
 
     void SetModel(CartModel* cartModel);
     void clean();

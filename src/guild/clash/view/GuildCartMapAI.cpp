@@ -7,20 +7,17 @@ namespace Vek::Module::GuildPlunder {
 
 void GuildCartMapAI::Awake() {
     if (!views) views = GuildPldViews::current;
+    for (std::size_t k = 0; k < terrainList.size(); ++k)
+        terrainList[k] = GetGameObject()->FindChild("Tparent/terrain" + std::to_string(k));
 }
 
 Engine::GameObject* GuildCartMapAI::Tparent() const { return GetGameObject()->FindChild("Tparent"); }
 
-Engine::GameObject* GuildCartMapAI::tile(int k) const {
-    return GetGameObject()->FindChild("Tparent/terrain" + std::to_string(k));
-}
-
 void GuildCartMapAI::Reset() {
     if (Engine::GameObject* camera = GetGameObject()->FindChild("came")) camera->SetLocalPosition(kCameraAt);
     if (Engine::GameObject* parent = Tparent()) parent->SetLocalPosition({0, 0, 0});
-    for (int k = 0; k < static_cast<int>(initPos.size()); ++k)
-        if (Engine::GameObject* ground = tile(k))
-            ground->SetLocalPosition({initPos[static_cast<std::size_t>(k)], 0, 0});
+    for (std::size_t k = 0; k < terrainList.size(); ++k)
+        if (Engine::GameObject* ground = terrainList[k]) ground->SetLocalPosition({initPos[k], 0, 0});
     posX = 0;
     isSet = true;
 }
@@ -29,8 +26,8 @@ void GuildCartMapAI::OnEnable() { Reset(); }
 
 void GuildCartMapAI::FixedUpdate() {
     Engine::GameObject* parent = Tparent();
-    Engine::GameObject* first = tile(0);
-    Engine::GameObject* second = tile(1);
+    Engine::GameObject* first = terrainList[0];
+    Engine::GameObject* second = terrainList[1];
     if (!parent || !first || !second) return;
     Engine::Vector3 at = parent->LocalPosition();
     at.x += speed;

@@ -25,13 +25,13 @@ public:
     float speed = -0.01f;
     int posX = 0;
     bool isSet = true;
+    // The two ground tiles (children "Tparent/terrain0" and "Tparent/terrain1").
+    std::array<Engine::GameObject*, 2> terrainList{};
 
     void Reset();
     void FixedUpdate() override;
-    // The moving parent, the camera and tile k (children "Tparent", "came" and
-    // "Tparent/terrain<k>").
+    // The moving parent (child "Tparent").
     Engine::GameObject* Tparent() const;
-    Engine::GameObject* tile(int k) const;
 
 protected:
     void Awake() override;

@@ -27,6 +27,9 @@ void GuildPldDeployView::Awake() {
     if (!views) views = GuildPldViews::current;
     Guild::BindClick(
         GetGameObject(), "CloseButton", [this] { Hide(); }, this, "Hide");
+    for (int slot = 0; slot < kSlots; ++slot)
+        playerCells[static_cast<std::size_t>(slot)] =
+            GetGameObject()->GetComponentAt<GuildPldDeployCell>("cells/cell" + std::to_string(slot));
     RegisterOperation("SetDeployData", [this](const UI::Parameters& args) {
         const int* second = ArgAt<int>(args, 1);
         if (const auto* cart = ArgAt<GPReadyCartVO>(args, 0))
@@ -60,7 +63,7 @@ void GuildPldDeployView::OnDestroy() {
 }
 
 GuildPldDeployCell* GuildPldDeployView::cell(int slot) const {
-    return GetGameObject()->GetComponentAt<GuildPldDeployCell>("cells/cell" + std::to_string(slot));
+    return slot >= 0 && slot < kSlots ? playerCells[static_cast<std::size_t>(slot)] : nullptr;
 }
 
 void GuildPldDeployView::SetDeployData(const GPReadyCartVO* vo, int page) {

@@ -7,6 +7,7 @@
 #include "guild/clash/model/GuildPldRecords.h"
 #include "ui/framework/Window.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -55,6 +56,8 @@ private:
     void Begin();
     void FillSlot(int slot);
 
+    // The three crew slots of the template, by slot.
+    std::array<GuildPldDeployCell*, kSlots> playerCells{};
     std::vector<Engine::Subscription> listeners_;
     int nextSlot_ = kSlots;
     float untilNext_ = 0.f;

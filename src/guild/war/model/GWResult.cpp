@@ -11,23 +11,26 @@ GWResult GWResult::Of(const GWModel& model) {
     const bool ownWonTie = model.winStatus == 0;
     const bool sideZeroWins = blue > red || (blue == red && (model.side == 0 ? ownWonTie : !ownWonTie));
     result.isRedWin = sideZeroWins;
-    if (model.side == 1) {
-        result.rewardScore = red / 10 * 10;
-        result.win = !sideZeroWins;
-        result.redName = model.enemyGuild;
-        result.redScore = blue;
-        result.blueName = model.myGuild;
-        result.blueScore = red;
-    } else {
-        result.rewardScore = blue / 10 * 10;
-        result.win = sideZeroWins;
-        result.redName = model.myGuild;
-        result.redScore = blue;
-        result.blueName = model.enemyGuild;
-        result.blueScore = red;
-    }
-    result.winStatus = result.win ? 0 : 1;
+    result.setTwofoldData(model);
     return result;
+}
+
+void GWResult::setTwofoldData(const GWModel& model) {
+    const int red = model.redScore, blue = model.blueScore;
+    if (model.side == 1) {
+        rewardScore = red / 10 * 10;
+        win = !isRedWin;
+        redName = model.enemyGuild;
+        blueName = model.myGuild;
+    } else {
+        rewardScore = blue / 10 * 10;
+        win = isRedWin;
+        redName = model.myGuild;
+        blueName = model.enemyGuild;
+    }
+    redScore = blue;
+    blueScore = red;
+    winStatus = win ? 0 : 1;
 }
 
 } // namespace Vek::Module::GuildWar

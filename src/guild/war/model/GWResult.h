@@ -23,6 +23,8 @@ struct GWResult {
     int ResultRow() const { return 2000 + winStatus; }
 
     static GWResult Of(const GWModel& model);
+    // What the player's side sees of the result once `isRedWin` is known.
+    void setTwofoldData(const GWModel& model);
 };
 
 } // namespace Vek::Module::GuildWar

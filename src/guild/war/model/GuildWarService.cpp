@@ -9,6 +9,7 @@
 #include "engine/inject/Injector.h"
 #include "guild/model/GuildModel.h"
 #include "guild/war/model/GWSignal.h"
+#include "items/core/ItemNum.h"
 #include "net/PacketManager.h"
 #include "player/account/UserData.h"
 #include "proto/C_GuildWar_CampAttack_0x864.h"
@@ -55,8 +56,10 @@ namespace {
 
 namespace PB = Core::PB;
 
-constexpr int kBuildExpsConst = 496;
-constexpr int kBuildDescriptionConst = 500;
+constexpr int kTotalScoreConst = 480, kApplyTimeConst = 481, kReadyTimeConst = 482, kBattleTimeConst = 483;
+constexpr int kBuildPriceConst = 485, kBuildDurableConst = 486, kBuildContributeConst = 493,
+              kBuildExploitsConst = 494, kBuildExpsConst = 496;
+constexpr int kBuildDescriptionConst = 500, kBuildOnceRewardConst = 504;
 constexpr int kNoGuildWarMessage = 486;
 constexpr int kEnterRefused = 2, kEnterClosed = 100;
 constexpr int kRaidCard = 7, kEyeCard = 6;
@@ -181,6 +184,46 @@ const PB::ConstVarsConfig* GuildWarService::ConstRow(int id) {
     return constvarConfigset ? (*constvarConfigset)[id] : nullptr;
 }
 
+int GuildWarService::FirstInt(int id) {
+    const PB::ConstVarsConfig* row = ConstRow(id);
+    const auto values = row ? Core::GetIntValues(*row) : std::span<const std::int32_t>{};
+    return values.empty() ? 0 : values.front();
+}
+
+std::string GuildWarService::FirstText(int id) {
+    const PB::ConstVarsConfig* row = ConstRow(id);
+    const auto values = row ? Core::GetStringValues(*row) : std::span<const std::string>{};
+    return values.empty() ? std::string() : values.front();
+}
+
+std::vector<int> GuildWarService::Ints(int id) {
+    const PB::ConstVarsConfig* row = ConstRow(id);
+    const auto values = row ? Core::GetIntValues(*row) : std::span<const std::int32_t>{};
+    return {values.begin(), values.end()};
+}
+
+int GuildWarService::totalScore() { return FirstInt(kTotalScoreConst); }
+std::string GuildWarService::applyTime() { return FirstText(kApplyTimeConst); }
+std::string GuildWarService::readyTime() { return FirstText(kReadyTimeConst); }
+std::string GuildWarService::battleTime() { return FirstText(kBattleTimeConst); }
+const PB::ConstVarsConfig* GuildWarService::cf() { return ConstRow(kBuildPriceConst); }
+std::vector<int> GuildWarService::buildDurable() { return Ints(kBuildDurableConst); }
+std::vector<int> GuildWarService::buildContribute() { return Ints(kBuildContributeConst); }
+std::vector<int> GuildWarService::buildExploits() { return Ints(kBuildExploitsConst); }
+std::vector<int> GuildWarService::buildExps() { return Ints(kBuildExpsConst); }
+
+std::vector<Inventory::ItemNum> GuildWarService::buildOnceRewards(int campId) {
+    const std::vector<int> values = Ints(kBuildOnceRewardConst + campId - buildCampStartId);
+    std::vector<Inventory::ItemNum> rewards;
+    for (std::size_t i = 0; i + 1 < values.size(); i += 2)
+        rewards.push_back(Inventory::ItemNum::Create(values[i], values[i + 1]));
+    return rewards;
+}
+
+std::string GuildWarService::buildOnceRewardsName(int campId) {
+    return FirstText(kBuildOnceRewardConst + campId - buildCampStartId);
+}
+
 const GWConfig* GuildWarService::getCampInfo(int campId) {
     if (!gwConfig && configManager) gwConfig = configManager->GetConfig<std::int32_t, GWConfig>();
     if (!gwConfig || campId < 1 || campId > 32) return nullptr;
@@ -248,8 +291,12 @@ void GuildWarService::stateChange(int state) {
 
 void GuildWarService::updateRedPoint() {
     if (!guildModel || !guildModel->selfGuild) return;
-    int job = 0;
-    if (guildModel->selfplayer) job = static_cast<int>((guildModel->selfplayer->info >> 20) & 0xF);
+    if (guildModel->selfplayer) {
+        _myPlayer = CommonUI::CommonPlayer::ParsePlayerInfo(*guildModel->selfplayer, nullptr, false);
+        joinGuildTime = static_cast<int>(_myPlayer->params2);
+    }
+    // The parsed record keeps the word's bits from 20 up, the guild job first.
+    const int job = _myPlayer ? static_cast<int>(_myPlayer->params1 & 0xF) : 0;
     if (guildModel->guildLevel() <= kLowestWarGuildLevel) {
         _model.isMole = false;
         GWSignal::redPointSignal.Dispatch();
@@ -273,8 +320,9 @@ void GuildWarService::updateRedPoint() {
     }
     myRewardList.clear();
     for (const int camp : _model.rewardList) {
-        const GWConfig* row = getCampInfo(camp);
-        if (!Contains(_model.alreadyGetList, camp) && row && row->reward) myRewardList.push_back(camp);
+        _rewardConfig = getCampInfo(camp);
+        if (!Contains(_model.alreadyGetList, camp) && _rewardConfig && _rewardConfig->reward)
+            myRewardList.push_back(camp);
     }
     if (_model.guildState == Battle) _model.isMole = _model.attackStatus > 0 || !myRewardList.empty();
     if (_model.guildState == Ended) _model.isMole = !myRewardList.empty() || _model.resultReward == 0;
@@ -294,13 +342,11 @@ std::pair<int, int> GuildWarService::caculateLevel(const std::vector<int>& steps
 int GuildWarService::SetExp(int index, int totalExp) {
     totalExpDic[index] = totalExp;
     if (_model.redCampDic.empty() || _model.BlueCampDic.empty()) return 0;
-    const PB::ConstVarsConfig* row = ConstRow(kBuildExpsConst);
-    std::vector<int> steps;
-    if (row) {
-        const auto values = Core::GetIntValues(*row);
-        steps.assign(values.begin(), values.end());
-    }
-    const auto [level, exp] = caculateLevel(steps, totalExp);
+    return caculateExp(index, totalExp);
+}
+
+int GuildWarService::caculateExp(int index, int totalExp) {
+    const auto [level, exp] = caculateLevel(buildExps(), totalExp);
     // The build camps of the own side carry the levels: camps 5 to 8 on the red side,
     // 21 to 24 on the blue one, which is what the map shows of the own half.
     const int campId = buildCampStartId + index + (_model.side == 1 ? 16 : 0);
@@ -549,8 +595,7 @@ void GuildWarService::writeInitData() {
         }
         (campId <= 16 ? _model.redCampDic : _model.BlueCampDic)[campId] = std::move(camp);
     }
-    const std::map<int, int> totals = totalExpDic;
-    for (const auto& [index, total] : totals) SetExp(index, total);
+    for (const auto& [index, total] : totalExpDic) caculateExp(index, total);
 }
 
 void GuildWarService::deployPlayer(int campId, int playerId, bool isAdd) {
@@ -596,15 +641,7 @@ void GuildWarService::onGuildWarStatus(const PB::S_GuildWar_Status_0x851& messag
     for (std::size_t k = 0; k < message.alive.size() && k < 32; ++k) {
         GWCampVO* camp = _model.Camp(static_cast<int>(k) + 1);
         if (!camp) continue;
-        const std::uint32_t word = message.alive[k];
-        int alive = 0;
-        for (std::size_t i = 0; i < camp->playerList.size(); ++i) {
-            GWPlayerVO& slot = *camp->playerList[i];
-            slot.aliveState = static_cast<int>((word >> i) & 1);
-            slot.exposeState = static_cast<int>((word >> (8 + i)) & 1);
-            alive += slot.aliveState;
-        }
-        camp->aliveNum = alive;
+        parsePlayerStatus(*camp, message.alive[k]);
     }
     for (const std::uint32_t camp : message.camps)
         if (camp & 0xC0) AddOnce(_model.alreadyRaidList, static_cast<int>(camp & 0x3F));
@@ -613,6 +650,20 @@ void GuildWarService::onGuildWarStatus(const PB::S_GuildWar_Status_0x851& messag
         _model.calculateTime();
     }
     OpenCity();
+}
+
+void GuildWarService::parsePlayerStatus(GWCampVO& camp, std::uint32_t word) {
+    for (std::size_t i = 0; i < camp.playerList.size(); ++i) {
+        GWPlayerVO& slot = *camp.playerList[i];
+        slot.aliveState = static_cast<int>((word >> i) & 1);
+        slot.exposeState = static_cast<int>((word >> (8 + i)) & 1);
+    }
+    parseCampStatus(camp);
+}
+
+void GuildWarService::parseCampStatus(GWCampVO& camp) {
+    camp.aliveNum = static_cast<int>(std::count_if(camp.playerList.begin(), camp.playerList.end(),
+                                                   [](const auto& s) { return s->aliveState == 1; }));
 }
 
 void GuildWarService::onGuildWarStatusChange(const PB::S_GuildWar_StatusChange_0x852& message) {
@@ -625,8 +676,9 @@ void GuildWarService::onGuildWarStatusChange(const PB::S_GuildWar_StatusChange_0
                                    std::to_string(campId));
         return;
     }
+    CampSetList = camp->playerList;
     GWPlayerVO* slot = nullptr;
-    for (const auto& candidate : camp->playerList)
+    for (const auto& candidate : CampSetList)
         if (candidate->pos == pos) slot = candidate.get();
     int reported = 0;
     if ((word >> 11) & 1) {
@@ -655,8 +707,7 @@ void GuildWarService::onGuildWarStatusChange(const PB::S_GuildWar_StatusChange_0
         if (player) deployPlayer(campId, static_cast<int>(player->playerId), true);
         reported = player ? static_cast<int>(player->playerId) : 0;
     }
-    camp->aliveNum = static_cast<int>(std::count_if(camp->playerList.begin(), camp->playerList.end(),
-                                                    [](const auto& s) { return s->aliveState == 1; }));
+    parseCampStatus(*camp);
     if (_model.guildState == Deploying) {
         GWSignal::deploySignal.Dispatch(reported);
         if (ports.closeMenu) ports.closeMenu(kDeployMenu);

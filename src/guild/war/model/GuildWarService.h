@@ -62,6 +62,9 @@ class BattleVO;
 namespace Vek::Module::CommonUI {
 class CommonPlayer;
 }
+namespace Vek::Module::Inventory {
+class ItemNum;
+}
 
 namespace Vek::Module::GuildWar {
 
@@ -111,6 +114,11 @@ public:
     std::vector<int> myRewardList;
     std::vector<std::uint64_t> itms;
     bool isMyself = false;
+    // The own member record as the red point last read it, and when the player joined.
+    std::shared_ptr<CommonUI::CommonPlayer> _myPlayer;
+    int joinGuildTime = 0;
+    // The defender slots of the camp the last slot change concerned.
+    std::vector<std::shared_ptr<GWPlayerVO>> CampSetList;
 
     // Fills the collaborators from the application context; tests set them.
     void Inject(Engine::Injector& injector);
@@ -129,10 +137,26 @@ public:
     void checkOpenMenu();
     bool Sync();
     int SetExp(int index, int totalExp);
+    // Places a build total on its camp record: (the new total minus the old one).
+    int caculateExp(int index, int totalExp);
     const GWConfig* getCampInfo(int campId);
     const GWRewardConfig* getReward(int id);
     const GWCardConfig* getCardInfo(int id);
     const Core::PB::ConstVarsConfig* ConstRow(int id);
+    // The war's constants, read from the constant table on each call (a missing row
+    // reads as 0, an empty text or an empty list).
+    int totalScore();
+    std::string applyTime();
+    std::string readyTime();
+    std::string battleTime();
+    const Core::PB::ConstVarsConfig* cf();
+    std::vector<int> buildDurable();
+    std::vector<int> buildContribute();
+    std::vector<int> buildExploits();
+    std::vector<int> buildExps();
+    // The one-time build rewards of build camp `campId` (a row id, 5 to 8) and their name.
+    std::vector<Inventory::ItemNum> buildOnceRewards(int campId);
+    std::string buildOnceRewardsName(int campId);
     int guildSide() const;
     void caculateCount();
     void updateRedPoint();
@@ -183,6 +207,9 @@ public:
     void clearInitData();
     void clearData();
     void deployPlayer(int campId, int playerId, bool isAdd);
+    // A camp's alive word (bit i: slot i alive, bit 8 + i: slot i exposed), then its count.
+    void parsePlayerStatus(GWCampVO& camp, std::uint32_t word);
+    void parseCampStatus(GWCampVO& camp);
     void parseBuff(std::uint32_t buffs, int laveCardNum, int cardId);
     void battleEnd(const Battle::BattleVO& battle);
 
@@ -194,6 +221,9 @@ private:
     void GetItem(const std::vector<std::uint64_t>& items, int id);
     void ApplyCount(std::uint32_t count);
     void DropTables();
+    int FirstInt(int id);
+    std::string FirstText(int id);
+    std::vector<int> Ints(int id);
 
     Core::InitState status = Core::InitState::None;
     GWModel _model;
@@ -201,6 +231,8 @@ private:
     std::shared_ptr<GWConfigSet> gwConfig;
     std::shared_ptr<GWRewardConfigSet> gwRewardConfig;
     std::shared_ptr<GWCardConfigSet> gwCardConfig;
+    // The camp row the red point looks at.
+    const GWConfig* _rewardConfig = nullptr;
     Engine::ListenerId stateListener_ = 0;
     Engine::ListenerId battleListener_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "guild/war/model/GWSignal.h"
 #include "guild/war/model/GuildWarService.h"
 #include "guild/war/view/GuildWarViews.h"
+#include "items/core/ItemNum.h"
 #include "net/PacketManager.h"
 #include "player/account/UserData.h"
 #include "proto/C_Guild_Build_0x4A0.h"
@@ -75,21 +76,17 @@ void GWBuildItem::updateItem() {
     Engine::GameObject* self = GetGameObject();
     const int row = campVo->RowId();
     const std::size_t k = static_cast<std::size_t>(index_);
-    const std::vector<int> rewards =
-        IntsOf(*service, kOnceRewardConst + row - GuildWarService::buildCampStartId);
-    SetLabel(self, "rewardOnceValueLabel", "+" + EntryOf(rewards, 2 * k + 1));
-    std::string name;
-    if (const auto* texts = service->ConstRow(kOnceRewardConst + row - GuildWarService::buildCampStartId)) {
-        const auto values = Core::GetStringValues(*texts);
-        if (!values.empty()) name = values.front();
-    }
-    SetLabel(
-        self, "rewardOnceLabel",
-        (row == kUnnamedRewardRow ? std::string() : Utils::Localized::Instance().Replace("reward")) + name);
-    SetLabel(self, "contributeLabel", "+" + EntryOf(IntsOf(*service, kContributeConst), k));
-    SetLabel(self, "exploitsLabel", "+" + EntryOf(IntsOf(*service, kExploitsConst), k));
-    SetLabel(self, "plusExpLabel", "+" + EntryOf(IntsOf(*service, kPlusExpConst), k));
-    SetLabel(self, "priceLabel", EntryOf(IntsOf(*service, kPriceConst), 2 * k + 1));
+    const std::vector<Inventory::ItemNum> rewards = service->buildOnceRewards(row);
+    SetLabel(self, "rewardOnceValueLabel", "+" + std::to_string(k < rewards.size() ? rewards[k].num : 0));
+    SetLabel(self, "rewardOnceLabel",
+             (row == kUnnamedRewardRow ? std::string() : Utils::Localized::Instance().Replace("reward")) +
+                 service->buildOnceRewardsName(row));
+    SetLabel(self, "contributeLabel", "+" + EntryOf(service->buildContribute(), k));
+    SetLabel(self, "exploitsLabel", "+" + EntryOf(service->buildExploits(), k));
+    SetLabel(self, "plusExpLabel", "+" + EntryOf(service->buildDurable(), k));
+    const Core::PB::ConstVarsConfig* prices = service->cf();
+    const auto price = prices ? Core::GetIntValues(*prices) : std::span<const std::int32_t>{};
+    SetLabel(self, "priceLabel", EntryOf({price.begin(), price.end()}, 2 * k + 1));
 }
 
 void GWBuildView::Awake() {
@@ -172,7 +169,7 @@ void GWBuildView::updateLevel(int id) {
     const GWCampVO& camp = *found->second;
     level_ = camp.buildLevel;
     const GWBuildProgress progress =
-        GWBuildProgress::Of(level_, camp.exp, camp.description.size(), IntsOf(*service, kStepsConst));
+        GWBuildProgress::Of(level_, camp.exp, camp.description.size(), service->buildExps());
     Engine::GameObject* self = GetGameObject();
     const auto& lang = Utils::StringLangUtil::Instance();
     SetLabel(self, "progressLabel",
@@ -231,21 +228,13 @@ Engine::Routine GWBuildView::RewardLater() {
     ItemGet();
 }
 
-std::vector<std::pair<int, int>> GWBuildView::OnceRewards() const {
-    std::vector<std::pair<int, int>> pairs;
-    GuildWarService* service = views ? views->service : nullptr;
-    if (!service || !vo_) return pairs;
-    const std::vector<int> values =
-        IntsOf(*service, kOnceRewardConst + RowId() - GuildWarService::buildCampStartId);
-    for (std::size_t i = 0; i + 1 < values.size(); i += 2) pairs.emplace_back(values[i], values[i + 1]);
-    return pairs;
-}
-
 void GWBuildView::ItemGet() {
-    const auto pairs = OnceRewards();
-    if (clickType_ < 0 || static_cast<std::size_t>(clickType_) >= pairs.size() || !views->showItemPairs)
-        return;
-    views->showItemPairs({pairs[static_cast<std::size_t>(clickType_)]});
+    GuildWarService* service = views ? views->service : nullptr;
+    if (!service || !vo_ || !views->showItemPairs) return;
+    const std::vector<Inventory::ItemNum> rewards = service->buildOnceRewards(RowId());
+    if (clickType_ < 0 || static_cast<std::size_t>(clickType_) >= rewards.size()) return;
+    const Inventory::ItemNum& reward = rewards[static_cast<std::size_t>(clickType_)];
+    views->showItemPairs({{reward.id, reward.num}});
 }
 
 void GWBuildView::otherBuildSignal(int type) {

@@ -33,8 +33,6 @@ struct GWBuildProgress {
 // One construction row: 0 common, 1 senior.
 class GWBuildItem : public Engine::CloneableComponent<GWBuildItem, UI::MView> {
 public:
-    static constexpr int kContributeConst = 493, kExploitsConst = 494, kPlusExpConst = 486, kPriceConst = 485;
-    static constexpr int kOnceRewardConst = 504;
     static constexpr int kUnnamedRewardRow = 6;
 
     GWBuildItem() = default;
@@ -58,7 +56,7 @@ private:
 class GWBuildView : public Engine::CloneableComponent<GWBuildView, UI::Window> {
 public:
     static constexpr int kMenuId = 214;
-    static constexpr int kCostConst = 206, kStepsConst = 496, kOnceRewardConst = 504;
+    static constexpr int kCostConst = 206;
     static constexpr int kTopText = 36, kBuiltMessage = 350, kNoSilverMessage = 11, kNoGoldMessage = 10;
     static constexpr double kPressGap = 0.8, kRewardDelay = 1.4;
     // Bit 1 of the account's guild status: built (or donated) today.
@@ -85,7 +83,6 @@ public:
     void ItemGet();
     void playAnimation(int type);
     // The once-reward pairs (item id, count) of the camp, row k taking pair k.
-    std::vector<std::pair<int, int>> OnceRewards() const;
 
     float progressValue() const { return progressValue_; }
     // The progress tween of a construction kind (0 common, 1 senior), or none.

@@ -19,7 +19,6 @@ namespace {
 using Guild::ChildAt;
 using Guild::SetShown;
 
-constexpr int kBuildExpsConst = 496;
 // The account's guild status bits: a build made today (1), a trial battle fought today (2).
 constexpr int kBuiltTodayBit = 1, kTrialTodayBit = 2;
 constexpr int kTrialGuildLevel = 2;
@@ -32,6 +31,7 @@ void GWCityEffect::Awake() {
     if (Engine::GameObject* flag = ChildAt(GetGameObject(), "sp"))
         if (!flag->GetComponent<Engine::SpriteFrameAnimation>())
             flag->AddComponent<Engine::SpriteFrameAnimation>();
+    tweenAlpha = GetGameObject()->GetComponent<Engine::TweenAlpha>();
     MView::Awake();
 }
 
@@ -82,9 +82,9 @@ void GWCityEffect::OnModelChange() {
         SetShown(GetGameObject(), "reward", !service->isDeployUI);
         // Back in the view mode the bubble fades in again.
         if (!service->isDeployUI)
-            if (auto* fade = GetGameObject()->GetComponent<Engine::TweenAlpha>()) {
-                fade->ResetToBeginning();
-                fade->PlayForward();
+            if (tweenAlpha) {
+                tweenAlpha->ResetToBeginning();
+                tweenAlpha->PlayForward();
             }
     }
     Flag();
@@ -203,8 +203,7 @@ void GWCityEffect::updateHammer(const GWCampVO* vo) {
                        static_cast<std::size_t>(vo->buildLevel) < vo->description.size();
     group->SetActive(shown);
     if (!shown) return;
-    const Core::PB::ConstVarsConfig* row = service->ConstRow(kBuildExpsConst);
-    const auto steps = row ? Core::GetIntValues(*row) : std::span<const std::int32_t>{};
+    const std::vector<int> steps = service->buildExps();
     const auto level = static_cast<std::size_t>(vo->buildLevel);
     // A level without a step (or a zero step) shows a full bar.
     const int step = level < steps.size() ? steps[level] : 0;

@@ -9,6 +9,10 @@
 
 #include <string>
 
+namespace Vek::Engine {
+class TweenAlpha;
+}
+
 namespace Vek::Module::GuildWar {
 
 struct GuildWarViews;
@@ -49,6 +53,8 @@ protected:
 
 private:
     bool SwitchedOff(int constId) const;
+    // The marker's fade in when the view mode comes back.
+    Engine::TweenAlpha* tweenAlpha = nullptr;
     const GWConfig* _config = nullptr;
     const GWCampVO* _vo = nullptr;
     int _campAliveNum = 0;

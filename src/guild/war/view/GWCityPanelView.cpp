@@ -218,19 +218,20 @@ void GWCityPanelView::openEnemyPanel() {
 }
 
 void GWCityPanelView::updateEnemyData() {
+    playerVos = list_;
     const std::size_t first = isLeft_ ? 0 : kSlots;
     for (int i = 0; i < kSlots; ++i) {
         GWPlayer* slot = Slot(i);
         if (!slot) continue;
         const std::size_t at = first + static_cast<std::size_t>(i);
-        const bool filled = at < list_.size();
+        const bool filled = at < playerVos.size();
         // Both pages show the slots that get a record, so a first page reached by a
         // reload shows its defenders without waiting for the page animation.
         slot->GetGameObject()->SetActive(filled);
         if (!filled) continue;
         slot->config(vo_->config);
-        slot->index(list_[at]->pos);
-        slot->playerVO(list_[at]);
+        slot->index(playerVos[at]->pos);
+        slot->playerVO(playerVos[at]);
     }
 }
 

@@ -77,6 +77,8 @@ private:
     std::shared_ptr<GWCampVO> vo_;
     int campId_ = 0;
     std::vector<std::shared_ptr<GWPlayerVO>> list_;
+    // The opponent camp's records as its slots show them.
+    std::vector<std::shared_ptr<GWPlayerVO>> playerVos;
     int deathNum_ = 0;
     int leng_ = 0;
     bool isLeft_ = true;

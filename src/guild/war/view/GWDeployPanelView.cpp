@@ -119,6 +119,7 @@ void GWDeployCell::onClickDeploy() {
 
 void GWDeployPanelView::Awake() {
     if (!views) views = GuildWarViews::current;
+    if (views) guideModel = views->guildModel;
     Guild::BindClick(
         GetGameObject(), "CloseButton", [this] { Hide(); }, this, "Hide");
     RegisterOperation("setCampId", [this](const UI::Parameters& args) {
@@ -141,12 +142,16 @@ void GWDeployPanelView::OnDestroy() {
 }
 
 void GWDeployPanelView::setCampId(int id, int pos, bool isLight) {
-    if (destroyed_ || !views || !views->service || !views->guildModel) return;
+    if (destroyed_ || !views || !views->service || !guideModel) return;
     id_ = id;
     pos_ = pos;
     SetShown(GetGameObject(), "pointView", !isLight);
-    sortVos_ = SortDeployCandidates(*views->guildModel, views->service->Model(), id_, pos_);
+    sortCell();
     addCell();
+}
+
+void GWDeployPanelView::sortCell() {
+    sortVos_ = SortDeployCandidates(*guideModel, views->service->Model(), id_, pos_);
 }
 
 void GWDeployPanelView::addCell() {

@@ -72,6 +72,8 @@ public:
     std::string_view TypeName() const override { return "GWDeployPanelView"; }
 
     GuildWarViews* views = nullptr;
+    // The guild model, whose members are the candidates.
+    Guild::GuildModel* guideModel = nullptr;
 
     void setCampId(int id, int pos, bool isLight);
     void onDeploy(int playId);
@@ -82,6 +84,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void sortCell();
     void addCell();
     int id_ = 0, pos_ = 0;
     bool destroyed_ = false;

@@ -22,12 +22,6 @@ using Guild::ChildAt;
 using Guild::SetLabel;
 using Guild::SetShown;
 
-std::string FirstText(GuildWarService& service, int id) {
-    const Core::PB::ConstVarsConfig* row = service.ConstRow(id);
-    const std::string* text = row ? Core::GetStringValue(*row) : nullptr;
-    return text ? *text : std::string();
-}
-
 } // namespace
 
 void GWEntryPanelView::Awake() {
@@ -82,9 +76,9 @@ void GWEntryPanelView::openLabel() {
     GuildWarService* service = views ? views->service : nullptr;
     if (!service) return;
     Engine::GameObject* self = GetGameObject();
-    SetLabel(self, "applyTime", FirstText(*service, kApplyTimeConst));
-    SetLabel(self, "ReadyTime", FirstText(*service, kReadyTimeConst));
-    std::string battle = FirstText(*service, kBattleTimeConst);
+    SetLabel(self, "applyTime", service->applyTime());
+    SetLabel(self, "ReadyTime", service->readyTime());
+    std::string battle = service->battleTime();
     std::replace(battle.begin(), battle.end(), ',', '\n');
     SetLabel(self, "BattleTime", battle);
 }

@@ -18,7 +18,6 @@ public:
     // The guild war's page of the rule window.
     static constexpr int kRulePage = 4;
     static constexpr int kClosedText = 206, kSignUpText = 207, kSignedUpText = 208;
-    static constexpr int kApplyTimeConst = 481, kReadyTimeConst = 482, kBattleTimeConst = 483;
 
     GWEntryPanelView() = default;
     GWEntryPanelView(const GWEntryPanelView& other) : CloneableComponent(other) {}

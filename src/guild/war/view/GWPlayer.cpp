@@ -118,7 +118,7 @@ void GWPlayer::UpdatePlayerInfo() {
     const bool own = OwnHalf();
     SetShown(self, "exposeLabel", own && !_isLight && isExpose());
     const bool hidden = HidesDefender();
-    int wanted = 0;
+    int newModel = 0;
     if (hidden) {
         SetLabel(self, "nameLabel", Text(kHiddenNameText));
         SetLabel(self, "bpLabel", Text(kHiddenPowerText));
@@ -126,7 +126,7 @@ void GWPlayer::UpdatePlayerInfo() {
         SetLabel(self, "nameLabel", _player->name);
         SetLabel(self, "bpLabel",
                  Text(kBattlePowerText) + Utils::NumberUtil::FormatNumber(_player->battlePoint));
-        wanted = _player->sex == CommonUI::CommonPlayer::WOMAN ? 1 : 0;
+        newModel = _player->sex == CommonUI::CommonPlayer::WOMAN ? 1 : 0;
     } else if (own) {
         SetLabel(self, "nameLabel", std::string());
         SetLabel(self, "bpLabel", std::string());
@@ -137,8 +137,9 @@ void GWPlayer::UpdatePlayerInfo() {
     if (Engine::GameObject* avatar = ChildAt(self, AnimatorPath(avatarSex) + "/avatar"))
         if (auto* sprite = avatar->GetComponent<Engine::UISprite>())
             sprite->spriteName = "Lord" + std::to_string(_player && !hidden ? _player->lord() : 0);
-    animator_ = wanted;
-    Engine::GameObject* figure = ChildAt(self, AnimatorPath(wanted));
+    // The wanted figure replaces the current one.
+    animator_ = newModel;
+    Engine::GameObject* figure = ChildAt(self, AnimatorPath(newModel));
     if (!figure) return;
     figure->SetActive(true);
     playedClip_ = isDie() ? "lost_pos" : "pos";

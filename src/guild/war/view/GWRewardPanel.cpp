@@ -5,6 +5,8 @@
 #include "guild/war/model/GWSignal.h"
 #include "guild/war/model/GuildWarService.h"
 #include "guild/war/view/GuildWarViews.h"
+#include "items/core/Item.h"
+#include "widgets/icons/ItemIcon.h"
 
 namespace Vek::Module::GuildWar {
 namespace {
@@ -52,18 +54,24 @@ void GWRewardPanel::setData() {
 void GWRewardPanel::setReward() {
     GuildWarService* service = views->service;
     rewards.clear();
-    for (const int row : {result.ScoreRow(), result.ResultRow()})
+    const auto itemsOf = [service](int row) {
+        std::vector<Inventory::ItemNum> items;
         if (const GWRewardConfig* config = service->getReward(row))
-            for (const auto& item : config->rewards) rewards.emplace_back(item.id(), item.num());
+            for (const auto& item : config->rewards) items.push_back(Inventory::ItemNum::From(item));
+        return items;
+    };
+    scoreItems = itemsOf(result.ScoreRow());
+    winItems = itemsOf(result.ResultRow());
+    for (auto* items : {&scoreItems, &winItems})
+        for (Inventory::ItemNum& reward : *items)
+            if (auto item = reward.item()) rewards.push_back(std::move(item));
     Engine::GameObject* self = GetGameObject();
     for (int i = 0; i < kItemSlots; ++i) {
         const std::string slot = "items/Item" + std::to_string(i);
         const bool shown = static_cast<std::size_t>(i) < rewards.size();
         SetShown(self, slot, shown);
-        if (shown) {
-            const auto& [id, count] = rewards[static_cast<std::size_t>(i)];
-            SetLabel(self, slot + "/count", std::to_string(id) + " x" + std::to_string(count));
-        }
+        if (auto* icon = self->GetComponentAt<CommonUI::ItemIcon>(slot); icon && shown)
+            icon->MItem(rewards[static_cast<std::size_t>(i)]);
     }
 }
 

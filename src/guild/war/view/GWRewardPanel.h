@@ -4,9 +4,15 @@
 
 #include "engine/inject/Signal.h"
 #include "guild/war/model/GWResult.h"
+#include "items/core/ItemNum.h"
 #include "ui/framework/Window.h"
 
+#include <memory>
 #include <vector>
+
+namespace Vek::Module::CommonUI {
+class Item;
+}
 
 namespace Vek::Module::GuildWar {
 
@@ -23,8 +29,10 @@ public:
 
     GuildWarViews* views = nullptr;
     GWResult result;
-    // The reward items shown (item id and count): the score tier's, then the result's.
-    std::vector<std::pair<int, int>> rewards;
+    // The score tier's and the result's rewards, and the display items the icons show:
+    // the score tier's first.
+    std::vector<Inventory::ItemNum> scoreItems, winItems;
+    std::vector<std::shared_ptr<CommonUI::Item>> rewards;
 
     void setData();
     void setReward();

@@ -3,6 +3,7 @@
 #include "core/Debugger.h"
 #include "data/config/ConstVars.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UILabel.h"
 #include "guild/model/GuildModel.h"
 #include "guild/view/GuildViewKit.h"
 #include "guild/war/model/GuildWarService.h"
@@ -36,6 +37,7 @@ void GuildWarCity::Awake() {
     if (!views) views = GuildWarViews::current;
     BindClick(
         GetGameObject(), "btn", [this] { ClickCampBtn(); }, this, "ClickCampBtn");
+    cityNameLabel = GetGameObject()->GetComponentAt<Engine::UILabel>("city_name/Label");
     MView::Awake();
 }
 
@@ -69,7 +71,7 @@ void GuildWarCity::initData() {
     campVo_ = found == camps.end() ? nullptr : found->second;
     if (!campVo_ || !campVo_->config) return;
     const GWConfig& row = *campVo_->config;
-    SetLabel(GetGameObject(), "city_name/Label", row.campName());
+    if (cityNameLabel) cityNameLabel->text(row.campName());
     updateBuildLevel();
     const int guildLevel = views->guildModel ? views->guildModel->guildLevel() : 0;
     const bool open = SwitchedOff(kCraftRow, GWCityEffect::kCraftSwitchConst) ||

@@ -7,6 +7,11 @@
 #include "guild/war/model/GWRecords.h"
 #include "ui/framework/MView.h"
 
+namespace Vek::Engine {
+class TweenAlpha;
+class UILabel;
+} // namespace Vek::Engine
+
 namespace Vek::Module::GuildWar {
 
 struct GuildWarViews;
@@ -24,6 +29,9 @@ public:
     std::string_view TypeName() const override { return "GuildWarCity"; }
 
     GuildWarViews* views = nullptr;
+    // The name plate's fade (made by the map's first change of mode) and its label.
+    Engine::TweenAlpha* tweenAlpha = nullptr;
+    Engine::UILabel* cityNameLabel = nullptr;
 
     void id(int value);
     int id() const { return _id; }

@@ -192,7 +192,7 @@ void GuildWarMap::ShowViewMode(bool deploy) {
         GuildWarCity* city = City(i);
         Engine::GameObject* plate = city ? ChildAt(city->GetGameObject(), "city_name") : nullptr;
         if (!plate) continue;
-        if (auto* fade = plate->GetComponent<Engine::TweenAlpha>()) fade->SetEnabled(false);
+        if (city->tweenAlpha) city->tweenAlpha->SetEnabled(false);
         if (auto* widget = plate->GetComponent<Engine::UIWidget>()) widget->alpha(deploy ? 0.f : 1.f);
     }
 }
@@ -203,12 +203,12 @@ void GuildWarMap::TweenViewMode(bool deploy) {
                 Engine::TweenScale::Begin(container, kModeSeconds, deploy ? kDeployScale : kNormalScale))
             scale->from = deploy ? kNormalScale : kDeployScale;
         // The own half: the deployment view's place, or the view mode's.
-        Engine::TweenPosition::Begin(container, kModeSeconds, deploy ? moveArr[2] : moveArr[1]);
+        Engine::TweenPosition::Begin(container, kModeSeconds, deploy ? positionTo : positionFrom);
     }
     for (int i = 0; i < kCities; ++i)
         if (GuildWarCity* city = City(i))
             if (Engine::GameObject* plate = ChildAt(city->GetGameObject(), "city_name"))
-                Engine::TweenAlpha::Begin(plate, kModeSeconds, deploy ? 0.f : 1.f);
+                city->tweenAlpha = Engine::TweenAlpha::Begin(plate, kModeSeconds, deploy ? 0.f : 1.f);
 }
 
 void GuildWarMap::updatePath() {
@@ -265,9 +265,7 @@ void GuildWarMap::updateTwofoldData() {
 
 void GuildWarMap::guildInfo(int redScores, int blueScores) {
     GuildWarService* service = views->service;
-    const Core::PB::ConstVarsConfig* row = service->ConstRow(kTotalScoreConst);
-    const auto values = row ? Core::GetIntValues(*row) : std::span<const std::int32_t>{};
-    const int total = values.empty() ? 0 : values.front();
+    const int total = service->totalScore();
     Engine::GameObject* self = GetGameObject();
     SetLabel(self, "RedScore", std::to_string(redScores));
     SetLabel(self, "BlueScore", std::to_string(blueScores));

@@ -22,7 +22,6 @@ class GuildWarMap : public Engine::CloneableComponent<GuildWarMap, UI::MView> {
 public:
     static constexpr int kCities = 16;
     static constexpr int kRewardMenu = 209;
-    static constexpr int kTotalScoreConst = 480;
     static constexpr Engine::Vector3 kNormalScale{0.9f, 0.9f, 0}, kDeployScale{0.7f, 0.7f, 0};
     static constexpr float kModeSeconds = 0.3f;
     static constexpr std::array<Engine::Vector3, 4> moveArr{
@@ -39,6 +38,8 @@ public:
 
     GuildWarViews* views = nullptr;
     GWMainUIView* mainUIView = nullptr;
+    // Where the map stands in the view mode and in the deployment view (the own half).
+    Engine::Vector3 positionFrom = moveArr[1], positionTo = moveArr[2];
 
     void initMapData();
     void onToOurGuild();

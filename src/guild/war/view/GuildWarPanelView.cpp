@@ -7,6 +7,7 @@
 #include "guild/war/model/GuildWarService.h"
 #include "guild/war/view/GWMainUIView.h"
 #include "guild/war/view/GuildWarMap.h"
+#include "guild/war/view/GuildWarMediator.h"
 #include "guild/war/view/GuildWarViews.h"
 
 namespace Vek::Module::GuildWar {
@@ -15,6 +16,10 @@ namespace {
 constexpr int kRewardMenu = 209;
 
 } // namespace
+
+GuildWarPanelView::GuildWarPanelView() = default;
+GuildWarPanelView::GuildWarPanelView(const GuildWarPanelView& other) : CloneableComponent(other) {}
+GuildWarPanelView::~GuildWarPanelView() = default;
 
 template <class S, class F>
 void GuildWarPanelView::Listen(S& signal, F&& listener) {
@@ -114,15 +119,7 @@ void GuildWarPanelView::StartWar() {
     });
     // The camps double as the guild's facilities: their effects follow the guild record
     // and every red point they show.
-    const auto refreshEffects = [this] {
-        if (GuildWarMap* m = map()) m->UpdateCityEffect();
-    };
-    if (views->guildModel && views->guildModel->guildRedPointSignal)
-        Listen(*views->guildModel->guildRedPointSignal, refreshEffects);
-    if (views->guildModel && views->guildModel->infoChange)
-        Listen(*views->guildModel->infoChange, refreshEffects);
-    Listen(GWSignal::redPointSignal, refreshEffects);
-    Listen(GuildWarViews::clashRedPointChange, refreshEffects);
+    if (warMap) mediator_ = std::make_unique<GuildWarMediator>(*warMap, views->guildModel);
 }
 
 void GuildWarPanelView::OnState(int state) {
@@ -155,6 +152,7 @@ void GuildWarPanelView::StopWar() {
     GuildWarService* service = views ? views->service : nullptr;
     for (const auto& [signal, id] : listeners_) signal->RemoveListener(id);
     listeners_.clear();
+    mediator_.reset();
     if (!service || !started_) return;
     started_ = false;
     service->Model().isInGuildWar = false;
@@ -173,6 +171,7 @@ void GuildWarPanelView::onClickClose() {
 void GuildWarPanelView::OnDestroy() {
     for (const auto& [signal, id] : listeners_) signal->RemoveListener(id);
     listeners_.clear();
+    mediator_.reset();
     Window::OnDestroy();
 }
 

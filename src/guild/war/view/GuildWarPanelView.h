@@ -15,14 +15,16 @@ namespace Vek::Module::GuildWar {
 struct GuildWarViews;
 class GuildWarMap;
 class GWMainUIView;
+class GuildWarMediator;
 
 class GuildWarPanelView : public Engine::CloneableComponent<GuildWarPanelView, UI::Window> {
 public:
     static constexpr int kMenuId = 204;
     static constexpr int kBattleBegunConfirm = 444;
 
-    GuildWarPanelView() = default;
-    GuildWarPanelView(const GuildWarPanelView& other) : CloneableComponent(other) {}
+    GuildWarPanelView();
+    GuildWarPanelView(const GuildWarPanelView& other);
+    ~GuildWarPanelView() override;
     std::string_view TypeName() const override { return "GuildWarPanelView"; }
 
     GuildWarViews* views = nullptr;
@@ -43,6 +45,7 @@ private:
     template <class S, class F>
     void Listen(S& signal, F&& listener);
     std::vector<std::pair<Engine::SignalBase*, Engine::ListenerId>> listeners_;
+    std::unique_ptr<GuildWarMediator> mediator_;
     bool started_ = false;
 };
 

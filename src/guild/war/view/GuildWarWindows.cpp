@@ -25,6 +25,7 @@
 #include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/ColorEffect.h"
+#include "widgets/icons/ItemIcon.h"
 #include "widgets/icons/UIColorLabel.h"
 
 namespace Vek::Module::GuildWar {
@@ -66,6 +67,7 @@ void RegisterGuildWarTemplateComponents() {
     Guild::RegisterPlayerWidgets();
     CommonUI::RegisterColorLabelTemplate();
     UI::RegisterSharedTemplateComponent<Widgets::ColorEffect>("Vek.Module.Widgets.ColorEffect");
+    UI::RegisterSharedTemplateComponent<CommonUI::ItemIcon>("Vek.Module.CommonUI.ItemIcon");
 }
 
 } // namespace Vek::Module::GuildWar
