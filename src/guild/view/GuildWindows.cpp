@@ -20,6 +20,7 @@
 #include "guild/view/RetrialJoinView.h"
 #include "guild/view/RetrialPlayerItem.h"
 #include "guild/view/RetrialTeamItem.h"
+#include "guild/view/RetrialTeamList.h"
 #include "guild/view/RetrialView.h"
 #include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
@@ -100,6 +101,8 @@ void RegisterGuildTemplateComponents() {
     UI::RegisterTemplateComponent<RetrialView>("Vek.Module.Guild.RetrialView");
     UI::RegisterTemplateComponent<RetrialHeadView>("Vek.Module.Guild.RetrialHeadView");
     UI::RegisterTemplateComponent<RetrialTeamItem>("Vek.Module.Guild.RetrialTeamItem");
+    UI::RegisterTemplateComponent<RetrialTeamItemProxy>("Vek.Module.Guild.RetrialTeamItemProxy");
+    UI::RegisterTemplateComponent<RetrialTeamList>("Vek.Module.Guild.RetrialTeamList");
     UI::RegisterTemplateComponent<RetrialPlayerItem>("Vek.Module.Guild.RetrialPlayerItem");
     UI::RegisterTemplateComponent<RetrialJoinView>("Vek.Module.Guild.RetrialJoinView");
     UI::RegisterTemplateComponent<RetrialFormationView>("Vek.Module.Guild.RetrialFormationView");

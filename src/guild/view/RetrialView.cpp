@@ -2,6 +2,7 @@
 
 #include "data/config/ConfigManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIScrollView.h"
 #include "guild/model/GuildModel.h"
 #include "guild/model/GuildTables.h"
 #include "guild/model/RetrialGroupData.h"
@@ -10,6 +11,7 @@
 #include "guild/view/RetrialHeadView.h"
 #include "guild/view/RetrialMediator.h"
 #include "guild/view/RetrialTeamItem.h"
+#include "guild/view/RetrialTeamList.h"
 #include "heroes/core/HeroInfo.h"
 #include "player/account/UserSignals.h"
 #include "ui/framework/MenuManager.h"
@@ -21,7 +23,6 @@ namespace Vek::Module::Guild {
 namespace {
 
 constexpr const char* kList = "scroll_panel/teamList";
-constexpr const char* kRowTemplate = "scroll_panel/teamList/rowTemplate";
 constexpr const char* kHeader = "header_group";
 constexpr const char* kBackup = "header_backup";
 
@@ -36,10 +37,8 @@ void RetrialView::Awake() {
         self, "btnCreate", [this] { OnClickCreate(); }, this, "OnClickCreate");
     BindClick(
         self, "header_group/btnRule", [this] { OnClickRule(); }, this, "OnClickRule");
-    SetShown(self, kRowTemplate, false);
     SetShown(self, kHeader, false);
     SetShown(self, "locker", false);
-    if (Engine::GameObject* list = ChildAt(self, kList)) listOrigin_ = list->LocalPosition().y;
     RegisterOperation("setData", [this](const UI::Parameters& args) {
         if (!args || args->empty() || !services || !services->campRefresh) return;
         refreshCamp_ = services->campRefresh(args->front());
@@ -114,42 +113,28 @@ void RetrialView::InitView(int focus) {
     UpdateView(-1);
 }
 
+RetrialTeamList* RetrialView::teamList() const {
+    return GetGameObject()->GetComponentAt<RetrialTeamList>(kList);
+}
+
 void RetrialView::UpdateView(int focus) {
     GuildModel* model = services ? services->model.get() : nullptr;
-    if (!model) return;
+    RetrialTeamList* list = teamList();
+    if (!model || !list) return;
     const auto& teams = model->retrialTeam;
-    Engine::GameObject* list = ChildAt(GetGameObject(), kList);
-    Engine::GameObject* templ = ChildAt(GetGameObject(), kRowTemplate);
-    while (rows_.size() < teams.size() && list && templ) {
-        Engine::GameObject* copy = Engine::Object::Instantiate(*templ, list);
-        auto* row = copy->GetComponent<RetrialTeamItem>();
-        if (!row) break;
-        row->services = services;
-        copy->SetName("Team" + std::to_string(rows_.size()));
-        copy->SetLocalPosition({0, -kRowHeight * static_cast<float>(rows_.size()), 0});
-        rows_.emplace_back(row);
-    }
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        RetrialTeamItem* row = rows_[i].Get();
-        if (!row) continue;
-        const bool shown = i < teams.size();
-        row->GetGameObject()->SetActive(shown);
-        row->source(shown ? teams[i] : nullptr);
-    }
-    if (focus < 0 || !list) return;
+    list->Show(teams);
+    if (focus < 0 || !list->mScrollView) return;
     const auto found = std::find_if(teams.begin(), teams.end(), [focus](const auto& team) {
         return team && team->id == static_cast<std::uint32_t>(focus);
     });
     if (found == teams.end()) return;
     const auto position = static_cast<float>(found - teams.begin());
-    auto at = list->LocalPosition();
-    at.y = listOrigin_ + kRowHeight * position;
-    list->SetLocalPosition(at);
+    list->mScrollView->MoveRelative({0, kRowHeight * position, 0});
 }
 
 void RetrialView::UpdateStatus() {
-    for (const auto& row : rows_)
-        if (RetrialTeamItem* alive = row.Get()) alive->UpdateState();
+    if (RetrialTeamList* list = teamList())
+        for (RetrialTeamItem* row : list->Rows()) row->UpdateState();
 }
 
 void RetrialView::OnClickRule() { Rule::RuleManager::OpenRule(kRulePage); }

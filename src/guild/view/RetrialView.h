@@ -21,7 +21,7 @@ namespace Vek::Module::Guild {
 
 struct GuildViewServices;
 class RetrialMediator;
-class RetrialTeamItem;
+class RetrialTeamList;
 class RetrialHeadView;
 
 class RetrialView : public Engine::CloneableComponent<RetrialView, UI::Window> {
@@ -52,7 +52,8 @@ public:
     bool inited() const { return inited_; }
     // The state the header shows (-1 before it is built).
     int headerState() const { return headerState_; }
-    const std::vector<Engine::Ref<RetrialTeamItem>>& rows() const { return rows_; }
+    // The list of teams (none without its template part).
+    RetrialTeamList* teamList() const;
 
 protected:
     void Awake() override;
@@ -68,8 +69,6 @@ private:
 
     bool inited_ = false;
     int headerState_ = -1;
-    float listOrigin_ = 0;
-    std::vector<Engine::Ref<RetrialTeamItem>> rows_;
     std::function<void()> refreshCamp_;
     std::unique_ptr<RetrialMediator> mediator_;
 };

@@ -260,7 +260,7 @@ TEST_F(GuildRoadTest, TheDemoLeaderOpensAGoldRaidTeamAttacksAndIsOfferedTheRewar
 TEST_F(GuildRoadTest, TheDemoLeaderFoundsATrialTeamAndFightsTheFirstLevel) {
     const std::string shot = kBuild + "/tests/e2e/road/guild-trial.png";
     std::filesystem::remove(shot);
-    const std::string teams = "Retrial/scroll_panel/teamList/";
+    const std::string teams = "Retrial/scroll_panel/teamList/grid/";
     const std::string script =
         WriteScript("guild-trial",
                     "wait-state 17\n"
@@ -277,7 +277,7 @@ TEST_F(GuildRoadTest, TheDemoLeaderFoundsATrialTeamAndFightsTheFirstLevel) {
                     // The two members' team, which the lord may join.
                     "expect-shown " +
                         teams +
-                        "Team0/btnJoin\n"
+                        "Team0/row/btnJoin\n"
                         "click Retrial/btnCreate\n"
                         // The heroes the guild sent today are not offered.
                         "expect-shown RetrialJoin/heroList/Head101\n"
@@ -291,17 +291,17 @@ TEST_F(GuildRoadTest, TheDemoLeaderFoundsATrialTeamAndFightsTheFirstLevel) {
                         // The own new team comes first, with the level's first battle to fight.
                         "expect-shown " +
                         teams +
-                        "Team0/btnFight\n"
+                        "Team0/row/btnFight\n"
                         "expect-shown " +
                         teams +
-                        "Team1/btnJoin\n"
+                        "Team1/row/btnJoin\n"
                         "wait 0.3\n"
                         "screenshot " +
                         shot +
                         "\n"
                         "click " +
                         teams +
-                        "Team0/btnFight\n"
+                        "Team0/row/btnFight\n"
                         "expect-shown RetrialFormation/heroList/Head103\n"
                         "click RetrialFormation/heroList/Head103\n"
                         "click RetrialFormation/heroList/Head101\n"

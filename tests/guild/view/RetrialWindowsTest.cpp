@@ -18,6 +18,7 @@
 #include "guild/view/RetrialJoinView.h"
 #include "guild/view/RetrialPlayerItem.h"
 #include "guild/view/RetrialTeamItem.h"
+#include "guild/view/RetrialTeamList.h"
 #include "guild/view/RetrialView.h"
 #include "heroes/core/UserHeroData.h"
 #include "heroes/formation/FormationModel.h"
@@ -247,7 +248,8 @@ TEST_F(RetrialWindowsTest, TeamRowsOfferWhatThePlayerMayDo) {
         GameObject* root = hall->GetGameObject();
         SCOPED_TRACE(testing::Message() << "fought " << c.foughtToday << " passed " << c.passedBefore);
         // The own team first.
-        const std::string own = "scroll_panel/teamList/Team0/", other = "scroll_panel/teamList/Team1/";
+        const std::string own = "scroll_panel/teamList/grid/Team0/row/",
+                          other = "scroll_panel/teamList/grid/Team1/row/";
         EXPECT_EQ(Visible(root, own + "btnFight"), c.fight);
         EXPECT_EQ(Visible(root, own + "btnRaid"), c.raid);
         EXPECT_EQ(Visible(root, own + "fighted"), c.fighted);
@@ -267,13 +269,14 @@ TEST_F(RetrialWindowsTest, AJoiningMemberArrivesOnceAndTheListScrollsToANewTeam)
     auto* hall = Open<RetrialView>("Retrial");
     hall->InitView(-1);
     GameObject* root = hall->GetGameObject();
-    const float origin = root->FindChild("scroll_panel/teamList")->LocalPosition().y;
+    const float origin = root->FindChild("scroll_panel")->LocalPosition().y;
 
     PB::S_Guild_TrialTeamInfoChange_0x4CA change;
     change.teams = std::make_unique<PB::GuildTrialTeamInfo>(Team({7, {kMate, kOwn}, {1, 2, 3, 4}}));
     for (const std::uint32_t id : {kOwn, kMate, kMate + 1}) change.otherinf.push_back(Player(id));
     model.OnRetrialChange(change);
-    auto* slot = root->GetComponentAt<RetrialPlayerItem>("scroll_panel/teamList/Team0/players/player1");
+    auto* slot =
+        root->GetComponentAt<RetrialPlayerItem>("scroll_panel/teamList/grid/Team0/row/players/player1");
     EXPECT_EQ(slot->state(), "retrial_player_place");
     // Redrawn later, the member only stands there.
     hall->UpdateView(-1);
@@ -282,9 +285,25 @@ TEST_F(RetrialWindowsTest, AJoiningMemberArrivesOnceAndTheListScrollsToANewTeam)
     // Another member's new team arrives as the focus; the own team stays first.
     change.teams = std::make_unique<PB::GuildTrialTeamInfo>(Team({12, {kMate + 1}, {1, 2}}));
     model.OnRetrialChange(change);
-    ASSERT_EQ(hall->rows().size(), 2u);
-    EXPECT_FLOAT_EQ(root->FindChild("scroll_panel/teamList")->LocalPosition().y,
-                    origin + RetrialView::kRowHeight);
+    ASSERT_EQ(hall->teamList()->source().size(), 2u);
+    EXPECT_FLOAT_EQ(root->FindChild("scroll_panel")->LocalPosition().y, origin + RetrialView::kRowHeight);
+}
+
+TEST_F(RetrialWindowsTest, ManyTeamsMakeOnlyTheRowsInViewAndScrollInTheirPanel) {
+    std::vector<TeamSpec> teams;
+    for (std::uint32_t id = 1; id <= 6; ++id) teams.push_back({id, {kMate + id}, {1, 2}});
+    Trial(0, teams);
+    auto* hall = Open<RetrialView>("Retrial");
+    hall->InitView(-1);
+    RetrialTeamList* list = hall->teamList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->cells.size(), 6u) << "one proxy per team";
+    EXPECT_EQ(list->Rows().size(), 2u) << "rows are made for the teams in view only";
+    ASSERT_NE(list->mScrollView, nullptr);
+    // Focusing the fifth team scrolls it into view, and its row is made.
+    hall->UpdateView(5);
+    EXPECT_NE(hall->GetGameObject()->GetComponentAt<RetrialTeamItem>("scroll_panel/teamList/grid/Team4/row"),
+              nullptr);
 }
 
 TEST_F(RetrialWindowsTest, ChoosingOneCopyOfAHeroBlocksTheOther) {
@@ -423,8 +442,10 @@ TEST_F(RetrialWindowsTest, TodaysEntriesGateCreatingAndJoining) {
     Trial(0, {{7, {kMate}, {1, 2}}, {8, {kMate, kMate + 1, kMate + 2}, {}}});
     auto* hall = Open<RetrialView>("Retrial");
     hall->InitView(-1);
-    auto* open = hall->GetGameObject()->GetComponentAt<RetrialTeamItem>("scroll_panel/teamList/Team0");
-    auto* full = hall->GetGameObject()->GetComponentAt<RetrialTeamItem>("scroll_panel/teamList/Team1");
+    auto* open =
+        hall->GetGameObject()->GetComponentAt<RetrialTeamItem>("scroll_panel/teamList/grid/Team0/row");
+    auto* full =
+        hall->GetGameObject()->GetComponentAt<RetrialTeamItem>("scroll_panel/teamList/grid/Team1/row");
     full->OnClickJoin();
     EXPECT_EQ(messages, (std::vector<int>{RetrialGroupData::kFullMessage}));
     open->OnClickJoin();
@@ -447,7 +468,8 @@ TEST_F(RetrialWindowsTest, AFirstBattleOpensTheFormationWithTheTeamUntilTodaysBa
     Trial(0, {{7, {kOwn}, {1, 2}}});
     auto* hall = Open<RetrialView>("Retrial");
     hall->InitView(-1);
-    auto* mine = hall->GetGameObject()->GetComponentAt<RetrialTeamItem>("scroll_panel/teamList/Team0");
+    auto* mine =
+        hall->GetGameObject()->GetComponentAt<RetrialTeamItem>("scroll_panel/teamList/grid/Team0/row");
     ASSERT_NE(mine, nullptr);
     mine->OnClickFight();
     ASSERT_EQ(opened.size(), 1u);
