@@ -27,6 +27,7 @@
 #include "ui/framework/MenuType.h"
 #include "ui/framework/Window.h"
 #include "ui/sysmsg/AlertWithButtonView.h"
+#include "ui/sysmsg/IndicumService.h"
 #include "widgets/controls/PressControls.h"
 #include "widgets/controls/TabButton.h"
 
@@ -104,6 +105,13 @@ std::set<int> NearCalls() {
     for (const auto& [id, call] : Core::CallUtil::Instance().callMB().timeDict)
         if (!call.isBreak && call.time <= kDelayedShowSeconds) ids.insert(id);
     return ids;
+}
+
+// Whether a request to the game server still waits for its reply.
+bool AwaitingReply() {
+    using Module::Indicum::IndicumService;
+    const IndicumService* indicum = IndicumService::instance;
+    return indicum && (indicum->indi & IndicumService::IndicumPacket) != 0;
 }
 
 // Whether the own unit of the running nation war walks a road or waits to be let on one.
@@ -433,8 +441,9 @@ Engine::Routine InterfaceWalk::Settle() {
     double arrival = 0;
     const double marchEnd = Now() + kMarchSeconds;
     // A run's end may set off a fight (the finalist's walk to his partner): the end is given
-    // the frames and the settling a tap is given, and a fight it set off the time to show.
-    bool ran = false, afterRun = false;
+    // the frames and the settling a tap is given. A fight that a tap or a run set off is
+    // given the time to show its screen, so that the next tap does not meet its lock.
+    bool ran = false;
     while (Now() < until) {
         if (march && OwnUnitMarches()) {
             until = std::max(until, marchEnd);
@@ -450,10 +459,15 @@ Engine::Routine InterfaceWalk::Settle() {
         if (std::exchange(ran, false)) {
             for (int i = 0; i < kTapFrames; ++i) co_await NextFrame{};
             until = std::max(until, Now() + kSettleSeconds);
-            afterRun = true;
             continue;
         }
-        if (afterRun && battleOnItsWay()) {
+        // What the reply to the tap's request opens (a battle, a reward) is the tap's, and
+        // the walk's next tap would otherwise race it.
+        if (AwaitingReply()) {
+            co_await NextFrame{};
+            continue;
+        }
+        if (battleOnItsWay()) {
             co_await NextFrame{};
             continue;
         }
@@ -821,10 +835,16 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
         co_return;
     }
     const bool base = node.key == "base";
+    // Held by weak references and found again after every replay: a tap that logs the lord
+    // out and in again builds the window anew.
     std::vector<Engine::Ref<GameObject>> owners;
-    for (const OpenWindow& window : OpenNow())
-        if (base ? base_.count(window.key) > 0 : window.key == node.key) owners.push_back(window.object);
-    if (owners.empty()) {
+    auto findOwners = [&] {
+        owners.clear();
+        for (const OpenWindow& window : OpenNow())
+            if (base ? base_.count(window.key) > 0 : window.key == node.key) owners.push_back(window.object);
+        return !owners.empty();
+    };
+    if (!findOwners()) {
         if (!TryAnotherWay(node.key))
             Remark(node.key, "does not open again by its taps " + Joined(node.taps));
         co_return;
@@ -893,11 +913,11 @@ Engine::Routine InterfaceWalk::Explore(Node node) {
             applied = entry.lead;
             dirty = touched = false;
             expected = KeysOf(OpenNow());
-            listClosers();
-            if (!replayed_) {
+            if (!replayed_ || !findOwners()) {
                 if (entry.lead.empty()) break;
                 continue;
             }
+            listClosers();
             co_await Reveal(entry.path);
             button = Resolve(*Root(), entry.path);
             ready = button && Tappable(*button);
