@@ -14,7 +14,7 @@ void HeroLegendModel::Plug() {
 }
 
 HeroLegendModel* HeroLegendModel::Of(HeroVO& hero) {
-    return dynamic_cast<HeroLegendModel*>(hero.legendLine());
+    return dynamic_cast<HeroLegendModel*>(hero.heroLegendModel());
 }
 
 int HeroLegendModel::step() const { return hero_->legendQuestStep; }

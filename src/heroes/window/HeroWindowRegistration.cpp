@@ -23,6 +23,7 @@
 #include "heroes/window/UIHeroItemNeedView.h"
 #include "heroes/window/UIHeroStarPanel.h"
 #include "heroes/window/YokePanel.h"
+#include "heroes/window/YokeViews.h"
 #include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/SmallActions.h"
@@ -65,6 +66,10 @@ void RegisterHeroWindowTemplateComponents() {
     Register<UIHeroInfoPanel>("UIHeroInfoPanel");
     Register<UIHeroInfoScroll>("UIHeroInfoScroll");
     Register<YokePanel>("YokePanel");
+    Register<YokeScrollView>("YokeScrollView");
+    Register<YokeItem>("YokeItem");
+    Register<YokeTypeContainer>("YokeTypeContainer");
+    Register<YokeIconItem>("YokeIconItem");
     Register<LegendPanel>("LegendPanel");
     Register<RedHeroView>("RedHeroView");
     Register<RedHeroEntryPanel>("RedHeroEntryPanel");
