@@ -8,6 +8,7 @@
 #include "heroes/barracks/BarrackTechService.h"
 #include "heroes/barracksview/BarrackRules.h"
 #include "heroes/barracksview/BarrackTechCells.h"
+#include "heroes/barracksview/BarrackTechPanelMediators.h"
 #include "heroes/barracksview/BarrackWindowPorts.h"
 #include "heroes/window/HeroViewKit.h"
 #include "player/props/Prop.h"
@@ -54,20 +55,20 @@ void BarrackTechUpLevelPanelView::Awake() {
     Window::Awake();
 }
 
+BarrackTechUpLevelPanelView::BarrackTechUpLevelPanelView() = default;
+BarrackTechUpLevelPanelView::BarrackTechUpLevelPanelView(const BarrackTechUpLevelPanelView& other)
+    : CloneableComponent(other) {}
+BarrackTechUpLevelPanelView::~BarrackTechUpLevelPanelView() = default;
+
 void BarrackTechUpLevelPanelView::Init() {
     Window::Init();
     OnShow.Add([this] { updateView(); });
-    BarrackTechService* service = UpLevelService();
-    if (service && service->voChangeSignal)
-        changes_ = Engine::Subscription(service->voChangeSignal.get(),
-                                        service->voChangeSignal->AddListener([this](BarrackTechVO* changed) {
-                                            if (IsHadStarted() && changed && vo_ && changed->id == vo_->id)
-                                                updateView();
-                                        }));
+    if (BarrackTechService* service = UpLevelService())
+        mediator_ = std::make_unique<BarrackTechUpLevelPanelMediator>(*this, *service);
 }
 
 void BarrackTechUpLevelPanelView::OnDestroy() {
-    changes_.Remove();
+    mediator_.reset();
     Window::OnDestroy();
 }
 

@@ -11,8 +11,11 @@
 #include "engine/inject/Signal.h"
 #include "ui/framework/Window.h"
 
+#include <memory>
+
 namespace Vek::Module::BarrackTech {
 
+class BarrackTechUpLevelPanelMediator;
 struct BarrackTechVO;
 
 class BarrackTechUpLevelPanelView
@@ -21,8 +24,9 @@ public:
     static constexpr int kMenuId = 20;
     static constexpr float kPropGap = 10.f;
 
-    BarrackTechUpLevelPanelView() = default;
-    BarrackTechUpLevelPanelView(const BarrackTechUpLevelPanelView& other) : CloneableComponent(other) {}
+    BarrackTechUpLevelPanelView();
+    BarrackTechUpLevelPanelView(const BarrackTechUpLevelPanelView& other);
+    ~BarrackTechUpLevelPanelView() override;
     std::string_view TypeName() const override { return "BarrackTechUpLevelPanelView"; }
 
     void Init() override;
@@ -39,7 +43,7 @@ private:
     Engine::GameObject* AddPropCell(int index);
 
     BarrackTechVO* vo_ = nullptr;
-    Engine::Subscription changes_;
+    std::unique_ptr<BarrackTechUpLevelPanelMediator> mediator_;
 };
 
 } // namespace Vek::Module::BarrackTech
