@@ -12,6 +12,7 @@
 #include "heroes/window/HeroView.h"
 #include "heroes/window/HeroWindowServices.h"
 #include "heroes/window/LegendPanel.h"
+#include "heroes/window/LegendStates.h"
 #include "heroes/window/MainStrategyCard.h"
 #include "heroes/window/PickHeroPVPAnimation.h"
 #include "heroes/window/PropItem.h"
@@ -71,6 +72,8 @@ void RegisterHeroWindowTemplateComponents() {
     Register<YokeTypeContainer>("YokeTypeContainer");
     Register<YokeIconItem>("YokeIconItem");
     Register<LegendPanel>("LegendPanel");
+    Register<LegendQuestProgress>("LegendQuestProgress");
+    Register<LegendActivated>("LegendActivated");
     Register<RedHeroView>("RedHeroView");
     Register<RedHeroEntryPanel>("RedHeroEntryPanel");
     Register<RedHeroAnimationPanel>("RedHeroAnimationPanel");
