@@ -1,5 +1,6 @@
 #include "heroes/core/HeroVO.h"
 
+#include "heroes/core/HeroEQModel.h"
 #include "heroes/core/HeroManager.h"
 #include "heroes/core/IHeroItems.h"
 #include "player/props/PropList.h"
@@ -36,6 +37,8 @@ void HeroVO::uid(std::uint32_t value) {
 
 void HeroVO::initModels() {
     if (HeroGrowthLines::makeUpstep) heroUpstepModel_ = HeroGrowthLines::makeUpstep(*this);
+    eqModel_ = std::make_unique<HeroEQModel>();
+    eqModel_->SetEQProps(IHeroItems::Current().GetPropItems(_uid));
 }
 
 void HeroVO::RefreshHeroUpStepModel() {
@@ -175,7 +178,9 @@ bool HeroVO::IsHavePrecious() const {
 }
 
 std::vector<HeroVO::ListPtr> HeroVO::GrowthLists() {
-    const IHeroItems::ItemLists items = IHeroItems::Current().GetPropItems(_uid);
+    // A hero without a uid has no holder of its own: it reads the item side's lists of uid 0.
+    const IHeroItems::ItemLists items =
+        eqModel_ ? eqModel_->upstepProps : IHeroItems::Current().GetPropItems(_uid);
     std::vector<ListPtr> lists{upstepProps};
     lists.insert(lists.end(), items.begin(), items.end());
     for (const ListPtr& list :

@@ -22,6 +22,7 @@ class PropList;
 
 namespace Vek::Module::Hero {
 
+class HeroEQModel;
 class HeroInfo;
 
 class HeroVO : public IHeroPropSources {
@@ -64,6 +65,8 @@ public:
     // The dark destiny changed: the step-up line re-reads this hero.
     void RefreshHeroUpStepModel();
     IUpstepLine* heroUpstepModel() const { return heroUpstepModel_.get(); }
+    // The item attribute holder, made with the step-up line.
+    HeroEQModel* eqModel() const { return eqModel_.get(); }
     // Made on first use.
     ILegendLine* heroLegendModel();
     IYokeLine* heroYokeModel();
@@ -138,6 +141,7 @@ private:
     bool _hasPointRed = false;
     bool _isInitWatcher = false;
     std::unique_ptr<IUpstepLine> heroUpstepModel_;
+    std::unique_ptr<HeroEQModel> eqModel_;
     std::unique_ptr<ILegendLine> heroLegendModel_;
     std::unique_ptr<IYokeLine> heroYokeModel_;
     std::unique_ptr<IRedHeroLine> redHeroModelModel_;
