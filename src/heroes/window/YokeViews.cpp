@@ -74,6 +74,7 @@ void YokeItem::OnDestroy() {
 void YokeItem::yokeVO(YokeVO* value) {
     activated_.Remove();
     _yokeVO = value;
+    bondLife_ = _yokeVO ? _yokeVO->ActivatedChange.Watch() : std::weak_ptr<const void>();
     if (!_yokeVO) return;
     activated_ = Engine::Subscription(&_yokeVO->ActivatedChange,
                                       _yokeVO->ActivatedChange.AddListener([this] { onActivated(); }));
@@ -88,7 +89,7 @@ void YokeItem::yokeVO(YokeVO* value) {
 }
 
 void YokeItem::checkHeroYoke() {
-    if (!_yokeVO) return;
+    if (!_yokeVO || bondLife_.expired()) return;
     const auto& members = _yokeVO->MemberList();
     ShowChild(GetGameObject(), "RedPoint",
               !OtherPlayers(*_yokeVO) &&
@@ -139,6 +140,7 @@ void YokeIconItem::memberVO(MemberVO* value) {
         particles->playOnAwake = false;
     activated_.Remove();
     _membervo = value;
+    memberLife_ = _membervo ? _membervo->ActivatedChange.Watch() : std::weak_ptr<const void>();
     if (!_membervo) return;
     activated_ = Engine::Subscription(&_membervo->ActivatedChange,
                                       _membervo->ActivatedChange.AddListener([this] { onActive(); }));
@@ -148,7 +150,7 @@ void YokeIconItem::memberVO(MemberVO* value) {
 void YokeIconItem::onActive() { refresh(true); }
 
 void YokeIconItem::refresh(bool hasAnimation) {
-    if (!_membervo) return;
+    if (!_membervo || memberLife_.expired()) return;
     Engine::GameObject* node = GetGameObject();
     const MemberVO& member = *_membervo;
     const bool hero = member.type == MemberVO::kHeroBond;
@@ -193,7 +195,8 @@ void YokeIconItem::refresh(bool hasAnimation) {
 }
 
 void YokeIconItem::checkHeroYoke() {
-    if (_membervo) ShowChild(GetGameObject(), "RedPoint", !otherPlayers && _membervo->canYoke());
+    if (_membervo && !memberLife_.expired())
+        ShowChild(GetGameObject(), "RedPoint", !otherPlayers && _membervo->canYoke());
 }
 
 std::vector<HeroInfoPtr> YokeIconItem::Candidates(const MemberVO& member) {
@@ -215,7 +218,7 @@ std::vector<HeroInfoPtr> YokeIconItem::Candidates(const MemberVO& member) {
 }
 
 void YokeIconItem::onPuton() {
-    if (!_membervo) return;
+    if (!_membervo || memberLife_.expired()) return;
     MemberVO& member = *_membervo;
     std::vector<BondCandidate> candidates;
     if (member.type == MemberVO::kHeroBond) {
@@ -238,7 +241,7 @@ void YokeIconItem::onPuton() {
 
 void YokeIconItem::onGetoff() {
     HeroLineMessages* lines = Lines();
-    if (!_membervo || !lines) return;
+    if (!_membervo || memberLife_.expired() || !lines) return;
     const MemberVO& member = *_membervo;
     lines->C_Hero_LightYoke_0x12B(2, member.mainHeroUid, member.uid, member.yokeId, Kind(member));
 }

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Vek::Engine {
@@ -52,6 +53,8 @@ protected:
 private:
     Engine::Ref<Engine::Animation> yokeAnimation;
     YokeVO* _yokeVO = nullptr;
+    // The bond goes with its hero; a hero-list change may come after that.
+    std::weak_ptr<const void> bondLife_;
     Engine::Subscription activated_, heroList_;
     bool _isSelect = false;
 };
@@ -90,6 +93,8 @@ protected:
 
 private:
     MemberVO* _membervo = nullptr;
+    // The member goes with its hero; a hero-list change may come after that.
+    std::weak_ptr<const void> memberLife_;
     Engine::Subscription activated_, heroList_;
 };
 
