@@ -83,8 +83,9 @@ void BarrackTechUpLevelPanelView::updateView() {
     Engine::GameObject* root = GetGameObject();
     if (auto* icon = root->GetComponentAt<Engine::UISprite>("barrackTechIcon"))
         icon->spriteName = TechIconOf(vo_->id);
-    if (Engine::GameObject* cells = root->FindChild("propCellContainer"))
-        for (Engine::GameObject* child : cells->Children()) Engine::Object::DestroyImmediate(child);
+    for (const Engine::Ref<Engine::GameObject>& cell : propInfoCellList)
+        if (Engine::GameObject* made = cell.Get()) Engine::Object::DestroyImmediate(made);
+    propInfoCellList.clear();
     BarrackWindowPorts* ports = UpLevelPorts();
     BarrackTechService* service = UpLevelService();
     const int level = vo_->data ? static_cast<int>(vo_->data->level) : 0;
@@ -132,6 +133,7 @@ Engine::GameObject* BarrackTechUpLevelPanelView::AddPropCell(int index) {
     const auto* size = templ->GetComponent<Engine::UIWidget>();
     const float height = size ? static_cast<float>(size->height()) : 0.f;
     made->SetLocalPosition({0.f, -static_cast<float>(index) * (height + kPropGap), 0.f});
+    propInfoCellList.emplace_back(made);
     return made;
 }
 

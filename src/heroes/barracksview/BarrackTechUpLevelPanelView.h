@@ -9,9 +9,11 @@
 // "closeButton".
 
 #include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
 #include "ui/framework/Window.h"
 
 #include <memory>
+#include <vector>
 
 namespace Vek::Module::BarrackTech {
 
@@ -42,6 +44,8 @@ private:
     void ShowGains();
     Engine::GameObject* AddPropCell(int index);
 
+    // The attribute cells made for the shown level, dropped on every redraw.
+    std::vector<Engine::Ref<Engine::GameObject>> propInfoCellList;
     BarrackTechVO* vo_ = nullptr;
     std::unique_ptr<BarrackTechUpLevelPanelMediator> mediator_;
 };
