@@ -11,6 +11,7 @@
 #include "heroes/barracks/BarrackTechSignal.h"
 #include "heroes/barracksview/BarrackRules.h"
 #include "heroes/barracksview/BarrackTechCells.h"
+#include "heroes/barracksview/BarrackTechPanelMediators.h"
 #include "heroes/barracksview/BarrackWindowPorts.h"
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/PagedSheets.h"
@@ -60,6 +61,10 @@ void BarrackTechPanelView::Awake() {
     Window::Awake();
 }
 
+BarrackTechPanelView::BarrackTechPanelView() = default;
+BarrackTechPanelView::BarrackTechPanelView(const BarrackTechPanelView& other) : CloneableComponent(other) {}
+BarrackTechPanelView::~BarrackTechPanelView() = default;
+
 void BarrackTechPanelView::Init() {
     Window::Init();
     cacheLeftTime_ = 0.f;
@@ -67,10 +72,13 @@ void BarrackTechPanelView::Init() {
     Engine::GameObject* root = GetGameObject();
     if (auto* bar = root->GetComponentAt<Engine::UIProgressBar>("upLevelContainer/mProgressBar"))
         bar->value(0.f);
+    upLevelPS.clear();
     if (Engine::GameObject* effect = root->FindChild("upLevelEffect"))
         for (Engine::ParticleSystem* particles :
-             effect->GetComponentsInChildren<Engine::ParticleSystem>(true))
+             effect->GetComponentsInChildren<Engine::ParticleSystem>(true)) {
             particles->Stop();
+            upLevelPS.emplace_back(particles);
+        }
     // The floating view measures its label's tweens when it wakes, so it wakes with its label.
     if (auto* hud = root->GetComponentAt<Inventory::UIHuDTween>(kHudTween)) {
         hud->label = root->GetComponentAt<Engine::UILabel>(kHudLabel);
@@ -81,17 +89,8 @@ void BarrackTechPanelView::Init() {
         scrollPage_ = page ? page : container->AddComponent<Widgets::UIDragScrollPage>();
     }
     OnShow.Add([this] { BuildSheets(); });
-    if (BarrackTechService* service = PanelService()) {
-        if (service->initSignal)
-            inits_ = Engine::Subscription(service->initSignal.get(), service->initSignal->AddListener([this] {
-                if (IsHadStarted()) BuildSheets();
-            }));
-        if (service->voChangeSignal)
-            changes_ = Engine::Subscription(service->voChangeSignal.get(),
-                                            service->voChangeSignal->AddListener([this](BarrackTechVO* vo) {
-                                                if (IsHadStarted()) OnLevelChange(vo);
-                                            }));
-    }
+    if (BarrackTechService* service = PanelService())
+        mediator_ = std::make_unique<BarrackTechPanelMediator>(*this, *service);
     auto& busy = BarrackTechSignal::barrackTechBusyChangeSignal;
     busy_ = Engine::Subscription(&busy, busy.AddListener([this](bool) { UpdateUpLevelContainer(); }));
 }
@@ -103,8 +102,7 @@ void BarrackTechPanelView::RemoveListener() {
 
 void BarrackTechPanelView::OnDestroy() {
     RemoveListener();
-    inits_.Remove();
-    changes_.Remove();
+    mediator_.reset();
     busy_.Remove();
     Window::OnDestroy();
 }
@@ -263,9 +261,8 @@ void BarrackTechPanelView::OnLevelChange(BarrackTechVO* vo) {
         const Engine::Vector3 world = changed->GetGameObject()->Position();
         effect->SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
         effect->SetActive(true);
-        for (Engine::ParticleSystem* particles :
-             effect->GetComponentsInChildren<Engine::ParticleSystem>(true))
-            particles->Play();
+        for (const Engine::Ref<Engine::ParticleSystem>& particles : upLevelPS)
+            if (Engine::ParticleSystem* burst = particles.Get()) burst->Play();
     }
     BarrackTechService* service = PanelService();
     const auto gains = service ? service->GetBarrackTechVoCurrentPropList(vo->id) : nullptr;

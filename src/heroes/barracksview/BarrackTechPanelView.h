@@ -15,8 +15,12 @@
 #include "heroes/window/ClickGate.h"
 #include "ui/framework/Window.h"
 
+#include <memory>
 #include <vector>
 
+namespace Vek::Engine {
+class ParticleSystem;
+}
 namespace Vek::Module::Widgets {
 class UIDragScrollPage;
 }
@@ -25,6 +29,7 @@ namespace Vek::Module::BarrackTech {
 
 class BarrackTechCell;
 class BarrackTechPage;
+class BarrackTechPanelMediator;
 class BarrackTechService;
 struct BarrackTechVO;
 
@@ -34,8 +39,9 @@ public:
     static constexpr int perPageCount = 8;
     static constexpr float kGainDelay = 0.5f;
 
-    BarrackTechPanelView() = default;
-    BarrackTechPanelView(const BarrackTechPanelView& other) : CloneableComponent(other) {}
+    BarrackTechPanelView();
+    BarrackTechPanelView(const BarrackTechPanelView& other);
+    ~BarrackTechPanelView() override;
     std::string_view TypeName() const override { return "BarrackTechPanelView"; }
 
     void Init() override;
@@ -70,7 +76,10 @@ private:
     Hero::ClickGate instantClicks_{1.f};
     std::vector<Engine::Ref<BarrackTechPage>> pages_;
     Engine::Ref<Widgets::UIDragScrollPage> scrollPage_;
-    Engine::Subscription inits_, changes_, busy_;
+    // The burst effect's particle systems.
+    std::vector<Engine::Ref<Engine::ParticleSystem>> upLevelPS;
+    std::unique_ptr<BarrackTechPanelMediator> mediator_;
+    Engine::Subscription busy_;
 };
 
 } // namespace Vek::Module::BarrackTech

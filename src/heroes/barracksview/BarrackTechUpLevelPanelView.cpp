@@ -8,6 +8,7 @@
 #include "heroes/barracks/BarrackTechService.h"
 #include "heroes/barracksview/BarrackRules.h"
 #include "heroes/barracksview/BarrackTechCells.h"
+#include "heroes/barracksview/BarrackTechPanelMediators.h"
 #include "heroes/barracksview/BarrackWindowPorts.h"
 #include "heroes/window/HeroViewKit.h"
 #include "player/props/Prop.h"
@@ -54,20 +55,20 @@ void BarrackTechUpLevelPanelView::Awake() {
     Window::Awake();
 }
 
+BarrackTechUpLevelPanelView::BarrackTechUpLevelPanelView() = default;
+BarrackTechUpLevelPanelView::BarrackTechUpLevelPanelView(const BarrackTechUpLevelPanelView& other)
+    : CloneableComponent(other) {}
+BarrackTechUpLevelPanelView::~BarrackTechUpLevelPanelView() = default;
+
 void BarrackTechUpLevelPanelView::Init() {
     Window::Init();
     OnShow.Add([this] { updateView(); });
-    BarrackTechService* service = UpLevelService();
-    if (service && service->voChangeSignal)
-        changes_ = Engine::Subscription(service->voChangeSignal.get(),
-                                        service->voChangeSignal->AddListener([this](BarrackTechVO* changed) {
-                                            if (IsHadStarted() && changed && vo_ && changed->id == vo_->id)
-                                                updateView();
-                                        }));
+    if (BarrackTechService* service = UpLevelService())
+        mediator_ = std::make_unique<BarrackTechUpLevelPanelMediator>(*this, *service);
 }
 
 void BarrackTechUpLevelPanelView::OnDestroy() {
-    changes_.Remove();
+    mediator_.reset();
     Window::OnDestroy();
 }
 
@@ -82,8 +83,9 @@ void BarrackTechUpLevelPanelView::updateView() {
     Engine::GameObject* root = GetGameObject();
     if (auto* icon = root->GetComponentAt<Engine::UISprite>("barrackTechIcon"))
         icon->spriteName = TechIconOf(vo_->id);
-    if (Engine::GameObject* cells = root->FindChild("propCellContainer"))
-        for (Engine::GameObject* child : cells->Children()) Engine::Object::DestroyImmediate(child);
+    for (const Engine::Ref<Engine::GameObject>& cell : propInfoCellList)
+        if (Engine::GameObject* made = cell.Get()) Engine::Object::DestroyImmediate(made);
+    propInfoCellList.clear();
     BarrackWindowPorts* ports = UpLevelPorts();
     BarrackTechService* service = UpLevelService();
     const int level = vo_->data ? static_cast<int>(vo_->data->level) : 0;
@@ -131,6 +133,7 @@ Engine::GameObject* BarrackTechUpLevelPanelView::AddPropCell(int index) {
     const auto* size = templ->GetComponent<Engine::UIWidget>();
     const float height = size ? static_cast<float>(size->height()) : 0.f;
     made->SetLocalPosition({0.f, -static_cast<float>(index) * (height + kPropGap), 0.f});
+    propInfoCellList.emplace_back(made);
     return made;
 }
 

@@ -9,10 +9,15 @@
 // "closeButton".
 
 #include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
 #include "ui/framework/Window.h"
+
+#include <memory>
+#include <vector>
 
 namespace Vek::Module::BarrackTech {
 
+class BarrackTechUpLevelPanelMediator;
 struct BarrackTechVO;
 
 class BarrackTechUpLevelPanelView
@@ -21,8 +26,9 @@ public:
     static constexpr int kMenuId = 20;
     static constexpr float kPropGap = 10.f;
 
-    BarrackTechUpLevelPanelView() = default;
-    BarrackTechUpLevelPanelView(const BarrackTechUpLevelPanelView& other) : CloneableComponent(other) {}
+    BarrackTechUpLevelPanelView();
+    BarrackTechUpLevelPanelView(const BarrackTechUpLevelPanelView& other);
+    ~BarrackTechUpLevelPanelView() override;
     std::string_view TypeName() const override { return "BarrackTechUpLevelPanelView"; }
 
     void Init() override;
@@ -38,8 +44,10 @@ private:
     void ShowGains();
     Engine::GameObject* AddPropCell(int index);
 
+    // The attribute cells made for the shown level, dropped on every redraw.
+    std::vector<Engine::Ref<Engine::GameObject>> propInfoCellList;
     BarrackTechVO* vo_ = nullptr;
-    Engine::Subscription changes_;
+    std::unique_ptr<BarrackTechUpLevelPanelMediator> mediator_;
 };
 
 } // namespace Vek::Module::BarrackTech

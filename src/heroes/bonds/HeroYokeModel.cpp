@@ -15,7 +15,7 @@ void HeroYokeModel::Plug() {
     HeroGrowthLines::makeYoke = [](HeroVO& hero) { return std::make_unique<HeroYokeModel>(hero); };
 }
 
-HeroYokeModel* HeroYokeModel::Of(HeroVO& hero) { return dynamic_cast<HeroYokeModel*>(hero.yokeLine()); }
+HeroYokeModel* HeroYokeModel::Of(HeroVO& hero) { return dynamic_cast<HeroYokeModel*>(hero.heroYokeModel()); }
 
 void HeroYokeModel::Build() {
     yokes_.clear();

@@ -25,7 +25,8 @@ public:
     virtual void OnGrowupLevel() = 0;
     virtual void ResetId() = 0;
     virtual void CleanCache() = 0;
-    virtual void RefreshHeroUpStepModel() = 0;
+    // Re-points the step records at `hero` and marks the step-up list changed.
+    virtual void RefreshHeroUpstepModel(HeroVO& hero) = 0;
     // The step row's effect entry of `level` (-1: the current level), when it has one.
     virtual std::vector<std::string> SkillEffects(int level) const = 0;
     // Raised when the step level changed or the current record was recomputed.

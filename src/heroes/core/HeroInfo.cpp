@@ -177,7 +177,7 @@ Engine::Subscription HeroInfo::OnPointRedChange(std::function<void()> listener) 
 }
 
 Engine::Subscription HeroInfo::OnUpstepChange(std::function<void()> listener) {
-    IUpstepLine* line = heroVO ? heroVO->upstepLine() : nullptr;
+    IUpstepLine* line = heroVO ? heroVO->heroUpstepModel() : nullptr;
     if (!line) return {};
     Engine::Signal<>& changed = line->upstepChangeSignal();
     return {&changed, changed.AddListener(std::move(listener))};
@@ -203,7 +203,7 @@ int HeroInfo::darkHeroDestiny() const { return heroVO ? heroVO->darkHeroDestiny 
 
 bool HeroInfo::isRedHero() const {
     if (redFlag) return true;
-    IRedHeroLine* red = heroVO && !heroVO->otherPlayer ? heroVO->redHeroLine() : nullptr;
+    IRedHeroLine* red = heroVO && !heroVO->otherPlayer ? heroVO->redHeroModelModel() : nullptr;
     return red && red->isRedHero();
 }
 bool HeroInfo::isGoldHero() const {
@@ -271,7 +271,7 @@ bool HeroInfo::isReinforce() const {
     if (vo.growupLevel() >= 1 || vo.upstepLevel() >= 1 || vo.legendQuestStep >= 1 || vo.legendLvl >= 1 ||
         vo.legendStep >= 1)
         return true;
-    if (const IRedHeroLine* red = heroVO->redHeroLine(); red && red->trainingBegun()) return true;
+    if (const IRedHeroLine* red = heroVO->redHeroModelModel(); red && red->trainingBegun()) return true;
     return vo.IsHavePrecious();
 }
 
@@ -341,7 +341,7 @@ std::vector<std::string> HeroInfo::skillEffects() const {
     std::vector<std::string> effects;
     if (!config.skillEffects().empty()) effects.push_back(config.skillEffects());
     if (!heroVO) return effects;
-    if (const IUpstepLine* upstep = heroVO->upstepLine()) {
+    if (const IUpstepLine* upstep = heroVO->heroUpstepModel()) {
         const auto steps = upstep->SkillEffects(rawStarLevel);
         effects.insert(effects.end(), steps.begin(), steps.end());
     }
@@ -358,7 +358,7 @@ std::vector<std::string> HeroInfo::skillEffects() const {
                 if (const auto* row = (*unseal)[id]) effects.push_back(row->skillId());
     }
     if (isRedHero()) {
-        if (IRedHeroLine* red = heroVO->redHeroLine()) red->SkillEffects(effects);
+        if (IRedHeroLine* red = heroVO->redHeroModelModel()) red->SkillEffects(effects);
         effects.insert(effects.end(), _redHeroGiftEffect.begin(), _redHeroGiftEffect.end());
         if (forgedTreasureEffects && hasPrecious()) forgedTreasureEffects(*this, effects);
     }

@@ -1,5 +1,6 @@
 #include "heroes/core/HeroVO.h"
 
+#include "heroes/core/HeroEQModel.h"
 #include "heroes/core/HeroManager.h"
 #include "heroes/core/IHeroItems.h"
 #include "player/props/PropList.h"
@@ -31,15 +32,25 @@ HeroVO::~HeroVO() {
 void HeroVO::uid(std::uint32_t value) {
     const bool first = _uid == 0 && value != 0;
     _uid = value;
-    if (first && HeroGrowthLines::makeUpstep) upstepLine_ = HeroGrowthLines::makeUpstep(*this);
+    if (first) initModels();
+}
+
+void HeroVO::initModels() {
+    if (HeroGrowthLines::makeUpstep) heroUpstepModel_ = HeroGrowthLines::makeUpstep(*this);
+    eqModel_ = std::make_unique<HeroEQModel>();
+    eqModel_->SetEQProps(IHeroItems::Current().GetPropItems(_uid));
+}
+
+void HeroVO::RefreshHeroUpStepModel() {
+    if (heroUpstepModel_) heroUpstepModel_->RefreshHeroUpstepModel(*this);
 }
 
 void HeroVO::ResetId(const Core::PB::HeroConfig& config) {
     CopyHeroRow(config, heroConfig_);
     _id = config.id();
-    if (upstepLine_) upstepLine_->ResetId();
-    if (ILegendLine* legend = legendLine()) legend->ResetId();
-    if (redHeroLine_) redHeroLine_->ResetId();
+    if (heroUpstepModel_) heroUpstepModel_->ResetId();
+    if (ILegendLine* legend = heroLegendModel()) legend->ResetId();
+    if (redHeroModelModel_) redHeroModelModel_->ResetId();
     if (ILegendEqLine* equipment = legendIsLegend ? legendEqModel() : nullptr) {
         equipment->updateForgeProp();
         equipment->updateStepProp();
@@ -55,47 +66,49 @@ void HeroVO::ResetId(const Core::PB::HeroConfig& config) {
 void HeroVO::InitLevel(int upstepLevel, int growupLevel) {
     upstepLevel_ = upstepLevel;
     growupLevel_ = growupLevel;
-    if (upstepLine_) upstepLine_->OnInitLevel();
+    if (heroUpstepModel_) heroUpstepModel_->OnInitLevel();
 }
 
 void HeroVO::SetUpstepLevel(int level) {
     if (level == upstepLevel_) return;
     const int previous = upstepLevel_;
     upstepLevel_ = level;
-    if (upstepLine_) upstepLine_->OnUpstepLevel(previous);
+    if (heroUpstepModel_) heroUpstepModel_->OnUpstepLevel(previous);
 }
 
 void HeroVO::SetGrowupLevel(int bits) {
     growupLevel_ = bits;
-    if (upstepLine_) upstepLine_->OnGrowupLevel();
+    if (heroUpstepModel_) heroUpstepModel_->OnGrowupLevel();
 }
 
 void HeroVO::potentialChange() {
-    if (upstepLine_) upstepLine_->CleanCache();
-    if (IYokeLine* yoke = yokeLine()) yoke->refreshProp();
+    if (heroUpstepModel_) heroUpstepModel_->CleanCache();
+    if (IYokeLine* yoke = heroYokeModel()) yoke->refreshProp();
 }
 
-IYokeLine* HeroVO::yokeLine() {
-    if (!yokeLine_ && HeroGrowthLines::makeYoke) yokeLine_ = HeroGrowthLines::makeYoke(*this);
-    return yokeLine_.get();
+IYokeLine* HeroVO::heroYokeModel() {
+    if (!heroYokeModel_ && HeroGrowthLines::makeYoke) heroYokeModel_ = HeroGrowthLines::makeYoke(*this);
+    return heroYokeModel_.get();
 }
 
-IRedHeroLine* HeroVO::redHeroLine() {
-    if (!redHeroLine_ && HeroGrowthLines::makeRedHero) redHeroLine_ = HeroGrowthLines::makeRedHero(*this);
-    return redHeroLine_.get();
+IRedHeroLine* HeroVO::redHeroModelModel() {
+    if (!redHeroModelModel_ && HeroGrowthLines::makeRedHero)
+        redHeroModelModel_ = HeroGrowthLines::makeRedHero(*this);
+    return redHeroModelModel_.get();
 }
 
-ILegendLine* HeroVO::legendLine() {
-    if (!legendLine_ && HeroGrowthLines::makeLegend) legendLine_ = HeroGrowthLines::makeLegend(*this);
-    return legendLine_.get();
+ILegendLine* HeroVO::heroLegendModel() {
+    if (!heroLegendModel_ && HeroGrowthLines::makeLegend)
+        heroLegendModel_ = HeroGrowthLines::makeLegend(*this);
+    return heroLegendModel_.get();
 }
 
 void HeroVO::SetLegend(bool value) {
     if (value == legendIsLegend) return;
     legendIsLegend = value;
-    if (ILegendLine* legend = legendLine()) legend->OnLegend(value);
-    if (upstepLine_) upstepLine_->CleanCache();
-    if (IYokeLine* yoke = yokeLine()) yoke->refreshProp();
+    if (ILegendLine* legend = heroLegendModel()) legend->OnLegend(value);
+    if (heroUpstepModel_) heroUpstepModel_->CleanCache();
+    if (IYokeLine* yoke = heroYokeModel()) yoke->refreshProp();
 }
 
 ILegendEqLine* HeroVO::legendEqModel() {
@@ -127,7 +140,7 @@ void HeroVO::SetLegendEqRefineStep(int step) {
 
 void HeroVO::SetLegendStep(int step) {
     legendQuestStep = step;
-    if (ILegendLine* legend = legendLine()) legend->OnStep();
+    if (ILegendLine* legend = heroLegendModel()) legend->OnStep();
 }
 
 int HeroVO::starLevel() const { return upstepLevel_ > 0 ? HeroManager::StarLevel(upstepLevel_) : 0; }
@@ -165,7 +178,9 @@ bool HeroVO::IsHavePrecious() const {
 }
 
 std::vector<HeroVO::ListPtr> HeroVO::GrowthLists() {
-    const IHeroItems::ItemLists items = IHeroItems::Current().GetPropItems(_uid);
+    // A hero without a uid has no holder of its own: it reads the item side's lists of uid 0.
+    const IHeroItems::ItemLists items =
+        eqModel_ ? eqModel_->upstepProps : IHeroItems::Current().GetPropItems(_uid);
     std::vector<ListPtr> lists{upstepProps};
     lists.insert(lists.end(), items.begin(), items.end());
     for (const ListPtr& list :

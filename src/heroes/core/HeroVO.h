@@ -22,6 +22,7 @@ class PropList;
 
 namespace Vek::Module::Hero {
 
+class HeroEQModel;
 class HeroInfo;
 
 class HeroVO : public IHeroPropSources {
@@ -61,12 +62,16 @@ public:
     void upstepChange(bool value, int id);
     // The step-up line drops its cached current step.
     void potentialChange();
-    IUpstepLine* upstepLine() const { return upstepLine_.get(); }
+    // The dark destiny changed: the step-up line re-reads this hero.
+    void RefreshHeroUpStepModel();
+    IUpstepLine* heroUpstepModel() const { return heroUpstepModel_.get(); }
+    // The item attribute holder, made with the step-up line.
+    HeroEQModel* eqModel() const { return eqModel_.get(); }
     // Made on first use.
-    ILegendLine* legendLine();
-    IYokeLine* yokeLine();
+    ILegendLine* heroLegendModel();
+    IYokeLine* heroYokeModel();
     // Made on first use.
-    IRedHeroLine* redHeroLine();
+    IRedHeroLine* redHeroModelModel();
     // Stored, then the legend line follows; the same flag raises nothing.
     void SetLegend(bool value);
     void SetLegendStep(int step);
@@ -126,6 +131,8 @@ public:
     Engine::Signal<bool, std::vector<int>, std::vector<int>> legendEqQuenchChange;
 
 private:
+    void initModels();
+
     Core::PB::HeroConfig heroConfig_;
     std::uint32_t _uid = 0;
     int _id = 0;
@@ -133,10 +140,11 @@ private:
     int growupLevel_ = 0;
     bool _hasPointRed = false;
     bool _isInitWatcher = false;
-    std::unique_ptr<IUpstepLine> upstepLine_;
-    std::unique_ptr<ILegendLine> legendLine_;
-    std::unique_ptr<IYokeLine> yokeLine_;
-    std::unique_ptr<IRedHeroLine> redHeroLine_;
+    std::unique_ptr<IUpstepLine> heroUpstepModel_;
+    std::unique_ptr<HeroEQModel> eqModel_;
+    std::unique_ptr<ILegendLine> heroLegendModel_;
+    std::unique_ptr<IYokeLine> heroYokeModel_;
+    std::unique_ptr<IRedHeroLine> redHeroModelModel_;
     std::unique_ptr<ILegendEqLine> legendEqLine_;
     // Declared last: the tree follows the lines' signals, so it goes first.
     std::unique_ptr<IHeroWatcherTree> _upstepWatcher;

@@ -92,7 +92,7 @@ std::vector<std::shared_ptr<HeroInfo>> HeroInfo::ParseHeroList(
         if (entry.violetStageSpecified() && entry.violetStage() != 0) hero->violetFlag = true;
         if (entry.carmotStageSpecified()) hero->carmotFlag = (entry.carmotStage() & 0x3FFu) != 0;
         // Each bond word names two active bonds, one in each half.
-        if (IYokeLine* bonds = vo.yokeLine())
+        if (IYokeLine* bonds = vo.heroYokeModel())
             for (std::uint32_t word : entry.yokes) {
                 bonds->SetActivated(static_cast<int>(word & 0xFFFFu));
                 bonds->SetActivated(static_cast<int>(word >> 16));

@@ -27,6 +27,8 @@ void RegisterDirectoryViewTemplateComponents() {
     Register<HDGiftView>("HDGiftView");
     Register<HDYokeView>("HDYokeView");
     Register<HDYokeScrollList>("HDYokeScrollList");
+    Register<HDYokeItem>("HDYokeItem");
+    Register<HDYokeIconItem>("HDYokeIconItem");
     Register<HDYokeTypeContainer>("HDYokeTypeContainer");
 }
 

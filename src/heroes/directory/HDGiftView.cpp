@@ -42,8 +42,7 @@ DirectorySkillSource DirectorySkillSource::Of(const HeroInfo& hero) {
     if (hero.heroVO)
         if (HeroUpstepModel* steps = HeroUpstepModel::Of(*hero.heroVO))
             for (const auto& step : steps->upsteps())
-                source.steps.emplace_back(static_cast<int>(step->itemConfig().dirLevelLimit()),
-                                          &step->skillVO());
+                if (step->DirCanShow()) source.steps.push_back(&step->skillVO());
     return source;
 }
 
@@ -61,8 +60,8 @@ std::vector<SkillVO*> DirectorySkills(const DirectorySkillSource& source, int le
         skill->activated(true);
         skills.push_back(skill);
     }
-    for (const auto& [limit, gift] : source.steps)
-        if (gift && level >= limit) skills.push_back(gift);
+    for (SkillVO* gift : source.steps)
+        if (gift) skills.push_back(gift);
     std::stable_sort(skills.begin(), skills.end(),
                      [](const SkillVO* a, const SkillVO* b) { return a->sortId < b->sortId; });
     return skills;

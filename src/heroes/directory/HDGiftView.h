@@ -25,13 +25,13 @@ class HeroInfo;
 class SkillVO;
 
 // What a hero offers the skills window: its main skill, the skills of its special lines
-// (legend, red, gold, violet-gold, carmot, dark; none where it has none) and each step's
-// gift with the step's directory level limit.
+// (legend, red, gold, violet-gold, carmot, dark; none where it has none) and the gifts of
+// the steps the hero's attribute level shows.
 struct DirectorySkillSource {
     static constexpr int kLines = 6;
     SkillVO* main = nullptr;
     std::array<SkillVO*, kLines> lines{};
-    std::vector<std::pair<int, SkillVO*>> steps;
+    std::vector<SkillVO*> steps;
 
     static DirectorySkillSource Of(const HeroInfo& hero);
 };
@@ -39,7 +39,7 @@ struct DirectorySkillSource {
 // The skills listed at attribute level `level`, by sort order: the main skill; a line's
 // skill once the level reaches its step-up item row's directory limit (`dirLevelLimit`,
 // none: the row is missing), marked activated, the dark line's only while `darkShown`;
-// the step gifts the level reaches.
+// the step gifts of the source.
 std::vector<SkillVO*> DirectorySkills(const DirectorySkillSource& source, int level,
                                       const std::function<std::optional<int>(int row)>& dirLevelLimit,
                                       bool darkShown);

@@ -38,6 +38,56 @@ const char* DiagramPoints(int members) {
     }
 }
 
+// ---- member and bond cells ----
+
+void HDYokeIconItem::memberVO(MemberVO* value) {
+    _membervo = value;
+    refresh();
+}
+
+void HDYokeIconItem::refresh() {
+    if (!_membervo) return;
+    Engine::GameObject* icon = GetGameObject();
+    const MemberVO& member = *_membervo;
+    if (member.type == MemberVO::kHeroBond) {
+        const auto hero = HeroManager::createHero(member.id);
+        if (auto* image = icon->GetComponentAt<Engine::UISprite>("iconImage"); image && hero)
+            image->spriteName = hero->AssetHead();
+        SetLabel(icon, "iconName", hero ? hero->htmlName() : std::string());
+    } else {
+        const IHeroItems::BondItem item = IHeroItems::Current().TableItem(member.id);
+        if (auto* image = icon->GetComponentAt<Engine::UISprite>("iconImage")) image->spriteName = item.asset;
+        SetLabel(icon, "iconName", item.htmlName.empty() ? std::to_string(member.id) : item.htmlName);
+    }
+    ShowChild(icon, "activateSprite", true);
+}
+
+void HDYokeItem::Awake() {
+    OnClick(
+        this, GetGameObject(), "", [this] { OnToggleChange(); }, "OnToggleChange");
+}
+
+void HDYokeItem::yokeVO(YokeVO* value) {
+    _yokeVO = value;
+    if (!_yokeVO) return;
+    Engine::GameObject* item = GetGameObject();
+    const auto& row = _yokeVO->config();
+    if (auto* frame = item->GetComponentAt<Engine::UISprite>("colorFrame"))
+        frame->spriteName = "color" + std::to_string(row.color());
+    SetLabel(item, "nameLable", row.name());
+    if (auto* image = item->GetComponentAt<Engine::UISprite>("image")) image->spriteName = row.assets();
+    ShowChild(item, "okSprite", _yokeVO->isActivated());
+}
+
+void HDYokeItem::isSelect(bool value) {
+    _isSelect = value;
+    ShowChild(GetGameObject(), "selectSp", value);
+}
+
+void HDYokeItem::OnToggleChange() {
+    if (_yokeVO) OnToggleHandler.Dispatch(_yokeVO);
+}
+
 // ---- member diagram ----
 
 void HDYokeTypeContainer::OnDestroy() {
@@ -62,26 +112,17 @@ void HDYokeTypeContainer::type(int value) {
     const int count = static_cast<int>(members.size());
     Engine::GameObject* points = self->FindChild(DiagramPoints(count));
     for (int a = 0; a < kIcons; ++a) {
-        Engine::GameObject* icon = self->FindChild("icon" + std::to_string(a));
-        if (!icon) continue;
-        icon->SetActive(a < count);
         ShowChild(self, "type" + std::to_string(a), a == value);
+        auto& slot = iconItems[static_cast<std::size_t>(a)];
+        if (!slot) slot = self->GetComponentAt<HDYokeIconItem>("icon" + std::to_string(a));
+        HDYokeIconItem* icon = slot.Get();
+        if (!icon) continue;
+        Engine::GameObject* node = icon->GetGameObject();
+        node->SetActive(a < count);
         if (a >= count) continue;
         if (Engine::GameObject* at = points ? points->Child(static_cast<std::size_t>(a)) : nullptr)
-            icon->SetLocalPosition(at->LocalPosition());
-        const MemberVO& member = *members[static_cast<std::size_t>(a)];
-        if (member.type == MemberVO::kHeroBond) {
-            const auto hero = HeroManager::createHero(member.id);
-            if (auto* image = icon->GetComponentAt<Engine::UISprite>("iconImage"); image && hero)
-                image->spriteName = hero->AssetHead();
-            SetLabel(icon, "iconName", hero ? hero->htmlName() : std::string());
-        } else {
-            const IHeroItems::BondItem item = IHeroItems::Current().TableItem(member.id);
-            if (auto* image = icon->GetComponentAt<Engine::UISprite>("iconImage"))
-                image->spriteName = item.asset;
-            SetLabel(icon, "iconName", item.htmlName.empty() ? std::to_string(member.id) : item.htmlName);
-        }
-        ShowChild(icon, "activateSprite", true);
+            node->SetLocalPosition(at->LocalPosition());
+        icon->memberVO(members[static_cast<std::size_t>(a)].get());
     }
     refreshIconItemState();
 }
@@ -140,25 +181,19 @@ void HDYokeScrollList::resetList() {
     for (std::size_t i = 0; i < bonds_.size(); ++i) {
         const std::string name = "Yoke" + std::to_string(i);
         Engine::GameObject* item = self->FindChild(name);
-        if (!item) item = Engine::Object::Instantiate(*templ, self);
+        if (!item) {
+            item = Engine::Object::Instantiate(*templ, self);
+            // Cells live under the list: a chosen bond becomes the list's selection.
+            if (auto* cell = item->GetComponent<HDYokeItem>())
+                cell->OnToggleHandler.AddListener([this](YokeVO* bond) { SetSelect(bond->id()); });
+        }
         item->SetName(name);
         item->SetActive(true);
         item->SetLocalPosition({kItemX + kItemStep * static_cast<float>(i), kItemY, 0.f});
-        YokeVO* bond = bonds_[i];
-        const auto& row = bond->config();
-        if (auto* frame = item->GetComponentAt<Engine::UISprite>("colorFrame"))
-            frame->spriteName = "color" + std::to_string(row.color());
-        SetLabel(item, "nameLable", row.name());
-        if (auto* image = item->GetComponentAt<Engine::UISprite>("image")) image->spriteName = row.assets();
-        ShowChild(item, "okSprite", bond->isActivated());
-        ShowChild(item, "selectSp", false);
-        OnClick(
-            this, item, "",
-            [this, bond] {
-                selectedVO = bond;
-                SetSelect(bond->id());
-            },
-            "OnToggleChange");
+        if (auto* cell = item->GetComponent<HDYokeItem>()) {
+            cell->yokeVO(bonds_[i]);
+            cell->isSelect(false);
+        }
     }
     if (auto* scroll = self->GetComponentInParent<Engine::UIScrollView>()) scroll->ResetPosition();
     if (!bonds_.empty()) SetSelect(bonds_.front()->id());
@@ -166,9 +201,9 @@ void HDYokeScrollList::resetList() {
 
 void HDYokeScrollList::SetSelect(int bondId) {
     for (std::size_t i = 0; i < bonds_.size(); ++i) {
-        Engine::GameObject* item = GetGameObject()->FindChild("Yoke" + std::to_string(i));
+        auto* item = GetGameObject()->GetComponentAt<HDYokeItem>("Yoke" + std::to_string(i));
         const bool chosen = bonds_[i]->id() == bondId;
-        if (item) ShowChild(item, "selectSp", chosen);
+        if (item) item->isSelect(chosen);
         if (chosen) {
             selectedVO = bonds_[i];
             OnToggleHandler.Dispatch(bonds_[i]);

@@ -14,13 +14,49 @@
 #include "engine/scene/Object.h"
 #include "ui/framework/Window.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
 namespace Vek::Module::Hero {
 
 class HeroInfo;
+class MemberVO;
 class YokeVO;
+
+// One member of the directory's bond diagram: its hero or item picture and name.
+class HDYokeIconItem : public Engine::CloneableComponent<HDYokeIconItem> {
+public:
+    std::string_view TypeName() const override { return "HDYokeIconItem"; }
+    MemberVO* memberVO() const { return _membervo; }
+    void memberVO(MemberVO* value);
+    void refresh();
+
+private:
+    MemberVO* _membervo = nullptr;
+};
+
+// One bond of the directory's bond list; a click chooses it.
+class HDYokeItem : public Engine::CloneableComponent<HDYokeItem> {
+public:
+    HDYokeItem() = default;
+    HDYokeItem(const HDYokeItem& other) : CloneableComponent(other) {}
+    std::string_view TypeName() const override { return "HDYokeItem"; }
+    YokeVO* yokeVO() const { return _yokeVO; }
+    void yokeVO(YokeVO* value);
+    bool isSelect() const { return _isSelect; }
+    void isSelect(bool value);
+    void OnToggleChange();
+
+    Engine::Signal<YokeVO*> OnToggleHandler;
+
+protected:
+    void Awake() override;
+
+private:
+    YokeVO* _yokeVO = nullptr;
+    bool _isSelect = false;
+};
 
 // The point set of a diagram of `members` members.
 const char* DiagramPoints(int members);
@@ -41,6 +77,7 @@ private:
     void type(int value);
     void onActivated();
     void onActivatedEnd();
+    std::array<Engine::Ref<HDYokeIconItem>, 4> iconItems;
     YokeVO* vo_ = nullptr;
     Engine::Subscription change_, activated_;
 };

@@ -86,7 +86,7 @@ void HeroDirList::ClearEvent() { selected_.Remove(); }
 void HeroDirList::ClearHeroContainer() {
     if (Engine::GameObject* container = GetGameObject()->FindChild("heroContainer"))
         for (Engine::GameObject* child : container->Children()) Engine::Object::DestroyImmediate(child);
-    heads_.clear();
+    heroHeadList_.clear();
 }
 
 void HeroDirList::GreatHeroHead(bool mode) {
@@ -102,12 +102,17 @@ void HeroDirList::GreatHeroHead(bool mode) {
         copy->SetActive(true);
         copy->SetLocalPosition({63.f, -25.f, 0.f});
     }
+    CreatHeroHead(*container, *templ, mode);
+    InitializeHeroHeadList();
+}
+
+void HeroDirList::CreatHeroHead(Engine::GameObject& container, Engine::GameObject& templ, bool mode) {
     DirectoryPorts* ports = Ports();
     const std::vector<int> tavern =
         ports && ports->constInts ? ports->constInts(kTavernHeroesConst) : std::vector<int>{};
     const auto listed = heroDir ? TabHeroes(heroDir->heroVoList, tavern, mode) : std::vector<HeroDirVo*>{};
     for (std::size_t i = 0; i < listed.size(); ++i) {
-        Engine::GameObject* made = Engine::Object::Instantiate(*templ, container);
+        Engine::GameObject* made = Engine::Object::Instantiate(templ, &container);
         made->SetName("Hero" + std::to_string(listed[i]->heroInfo->config.id()));
         made->SetActive(true);
         made->SetLocalPosition(HeadPosition(static_cast<int>(i)));
@@ -115,16 +120,20 @@ void HeroDirList::GreatHeroHead(bool mode) {
         if (!head) continue;
         head->indexer = static_cast<int>(i);
         head->SetHead(listed[i]);
-        heads_.emplace_back(head);
+        heroHeadList_.emplace_back(head);
     }
-    if (auto* widget = container->GetComponent<Engine::UIWidget>())
-        widget->SetDimensions(widget->width(), ContainerHeight(static_cast<int>(heads_.size())));
-    if (!heads_.empty())
-        if (HeroDirHead* first = heads_.front().Get()) first->OnClik();
+    if (auto* widget = container.GetComponent<Engine::UIWidget>())
+        widget->SetDimensions(widget->width(), ContainerHeight(static_cast<int>(heroHeadList_.size())));
+}
+
+// The first head acts as if it was touched, so the first hero is selected.
+void HeroDirList::InitializeHeroHeadList() {
+    if (!heroHeadList_.empty())
+        if (HeroDirHead* first = heroHeadList_.front().Get()) first->OnClik();
 }
 
 void HeroDirList::SelectHeroHead(HeroDirVo* entry) {
-    for (const auto& ref : heads_)
+    for (const auto& ref : heroHeadList_)
         if (HeroDirHead* head = ref.Get(); head && head->vo() != entry) head->IsShow(false);
 }
 
@@ -196,12 +205,16 @@ void HeroDirectoryView::OnEventShow() {
     great->GetGameObject()->SetLocalPosition(at);
     good->OnClickCompelet = [this] { GreatHeroClick(); };
     great->OnClickCompelet = [this] { GoodHeroClick(); };
+    InitializeHeroDir(*list);
+}
+
+void HeroDirectoryView::InitializeHeroDir(HeroDirList& list) {
     ChangeList(false);
-    list->Init();
+    list.Init();
     // The panel may start after this first selection: it is handed the first hero too.
-    auto* show = root->GetComponentAt<HeroDirShowSkill>("showSkill");
-    if (show && !list->Heads().empty())
-        if (HeroDirHead* first = list->Heads().front().Get()) show->SelectHeroHead(first->vo());
+    auto* show = GetGameObject()->GetComponentAt<HeroDirShowSkill>("showSkill");
+    if (show && !list.Heads().empty())
+        if (HeroDirHead* first = list.Heads().front().Get()) show->SelectHeroHead(first->vo());
 }
 
 void HeroDirectoryView::OnEventHide() {

@@ -56,12 +56,15 @@ public:
     void ClearEvent();
     void GreatHeroHead(bool mode);
     void SelectHeroHead(HeroDirVo* entry);
-    const std::vector<Engine::Ref<HeroDirHead>>& Heads() const { return heads_; }
+    const std::vector<Engine::Ref<HeroDirHead>>& Heads() const { return heroHeadList_; }
     HeroDirManager* heroDir = nullptr;
 
 private:
     void ClearHeroContainer();
-    std::vector<Engine::Ref<HeroDirHead>> heads_;
+    // The tab's heads under `container`, three to a row, made from `templ`.
+    void CreatHeroHead(Engine::GameObject& container, Engine::GameObject& templ, bool mode);
+    void InitializeHeroHeadList();
+    std::vector<Engine::Ref<HeroDirHead>> heroHeadList_;
     Engine::Subscription selected_;
 };
 
@@ -103,6 +106,7 @@ protected:
 
 private:
     void OnEventShow();
+    void InitializeHeroDir(HeroDirList& list);
     void OnEventHide();
 };
 

@@ -56,11 +56,18 @@ void FormationHeadIcon::source(FormHeroPtr value) {
     UnGlow();
 }
 
-Engine::GameObject* FormationHeadIcon::MakePart(const std::string& templ, const std::string& name) {
+HeadIconContent* FormationHeadIcon::listContent(int style) const {
+    return GetGameObject()->GetComponentAt<HeadIconContent>("content" + std::to_string(style));
+}
+
+HeadIconSelect* FormationHeadIcon::listSelect(int style) const {
+    return GetGameObject()->GetComponentAt<HeadIconSelect>("select" + std::to_string(style));
+}
+
+Engine::GameObject* FormationHeadIcon::MakePart(const Engine::Component* templ, const std::string& name) {
     if (Engine::GameObject* old = GetGameObject()->FindChild(name)) Engine::Object::DestroyImmediate(old);
-    Engine::GameObject* original = GetGameObject()->FindChild(templ);
-    if (!original) return nullptr;
-    Engine::GameObject* made = Engine::Object::Instantiate(*original, GetGameObject());
+    if (!templ) return nullptr;
+    Engine::GameObject* made = Engine::Object::Instantiate(*templ->GetGameObject(), GetGameObject());
     made->SetName(name);
     made->SetActive(true);
     return made;
@@ -68,7 +75,7 @@ Engine::GameObject* FormationHeadIcon::MakePart(const std::string& templ, const 
 
 void FormationHeadIcon::ChangeContentStyle(int style) {
     if (style == constyle_) return;
-    Engine::GameObject* made = MakePart("content" + std::to_string(style), "content");
+    Engine::GameObject* made = MakePart(listContent(style), "content");
     content_ = made ? made->GetComponent<HeadIconContent>() : nullptr;
     if (content_) {
         if (source_) content_->Source(source_);
@@ -79,7 +86,7 @@ void FormationHeadIcon::ChangeContentStyle(int style) {
 
 void FormationHeadIcon::ChangeSelectStyle(int style) {
     if (style == selstyle_) return;
-    Engine::GameObject* made = MakePart("select" + std::to_string(style), "select");
+    Engine::GameObject* made = MakePart(listSelect(style), "select");
     select_ = made ? made->GetComponent<HeadIconSelect>() : nullptr;
     if (select_) {
         select_->Resize(radius_);

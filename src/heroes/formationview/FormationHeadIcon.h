@@ -45,6 +45,9 @@ public:
     void source(FormHeroPtr value);
     void ChangeContentStyle(int style);
     void ChangeSelectStyle(int style);
+    // The part templates by style: the children "content<style>" and "select<style>".
+    HeadIconContent* listContent(int style) const;
+    HeadIconSelect* listSelect(int style) const;
     void Resize(int r);
     int Status() const;
     void Status(int value);
@@ -67,7 +70,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    Engine::GameObject* MakePart(const std::string& templ, const std::string& name);
+    // A shown copy of the part template `templ` named `name`, in place of the one before.
+    Engine::GameObject* MakePart(const Engine::Component* templ, const std::string& name);
     void ApplyStatus();
     void ShowPart(const char* name, bool shown);
 

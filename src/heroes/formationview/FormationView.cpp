@@ -10,6 +10,7 @@
 #include "heroes/formationview/FieldAvatars.h"
 #include "heroes/formationview/FormationAvatar.h"
 #include "heroes/formationview/FormationHeadIcon.h"
+#include "heroes/formationview/FormationMediator.h"
 #include "heroes/formationview/FormationWindowServices.h"
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/HeroWindowServices.h"
@@ -81,6 +82,10 @@ void FormationView::Awake() {
     Window::Awake();
 }
 
+FormationView::FormationView() = default;
+FormationView::FormationView(const FormationView& other) : CloneableComponent(other) {}
+FormationView::~FormationView() = default;
+
 void FormationView::Init() {
     Window::Init();
     OnDeferShow.Add([this] { InitView(); });
@@ -88,24 +93,16 @@ void FormationView::Init() {
 
 void FormationView::Start() {
     Window::Start();
-    if (Hero::UserHeroData* roster = Roster(); roster && roster->mHeroListSignal)
-        listListener_ = roster->mHeroListSignal->AddListener([this] { UpdateHeroList(); });
-    if (FormationWindowServices* services = Services(); services && services->mainHeroChange)
-        mainListener_ = services->mainHeroChange->AddListener([this] { MainChange(); });
-    if (FormationWindowServices* services = Services(); services && services->levelChange)
-        levelListener_ = services->levelChange->AddListener([this](int before, int after) {
-            if (before != after) ChangeLevel();
-        });
+    Hero::UserHeroData* roster = Roster();
+    FormationWindowServices* services = Services();
+    mediator_ = std::make_unique<FormationMediator>(*this, roster ? roster->mHeroListSignal : nullptr,
+                                                    services ? services->mainHeroChange.get() : nullptr,
+                                                    services ? services->levelChange.get() : nullptr);
 }
 
 void FormationView::OnDestroy() {
     switch_.Cancel();
-    if (Hero::UserHeroData* roster = Roster(); roster && roster->mHeroListSignal)
-        roster->mHeroListSignal->RemoveListener(listListener_);
-    if (FormationWindowServices* services = Services(); services && services->mainHeroChange)
-        services->mainHeroChange->RemoveListener(mainListener_);
-    if (FormationWindowServices* services = Services(); services && services->levelChange)
-        services->levelChange->RemoveListener(levelListener_);
+    mediator_.reset();
     records_.clear();
     icons_.clear();
     Window::OnDestroy();

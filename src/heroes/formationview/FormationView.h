@@ -24,6 +24,8 @@ class FormationAvatar;
 class FormationHeadIcon;
 struct FormationWindowServices;
 
+class FormationMediator;
+
 class FormationView : public Engine::CloneableComponent<FormationView, UI::Window> {
 public:
     static constexpr int kMenuId = FormationModel::kFormationMenu;
@@ -34,8 +36,9 @@ public:
     // Head icons are named for the hero id they show.
     static std::string HeadName(int heroId) { return "Head" + std::to_string(heroId); }
 
-    FormationView() = default;
-    FormationView(const FormationView& other) : CloneableComponent(other) {}
+    FormationView();
+    FormationView(const FormationView& other);
+    ~FormationView() override;
     std::string_view TypeName() const override { return "FormationView"; }
 
     FieldPoint extraPoint{-197.f, -68.f};
@@ -103,7 +106,7 @@ private:
     HeroPtr chief_, reinfor_, siegeInfo_;
     int siegeLevel_ = 0;
     std::string siegeName_;
-    Engine::ListenerId listListener_ = 0, mainListener_ = 0, levelListener_ = 0;
+    std::unique_ptr<FormationMediator> mediator_;
     FormationSwitch switch_;
     CommonUI::VoiceLine voice_{"FormationVoice"};
     std::string oldKey_; // the voice line last asked for: a hero tapped again stays silent

@@ -14,11 +14,11 @@ void HeroLegendModel::Plug() {
 }
 
 HeroLegendModel* HeroLegendModel::Of(HeroVO& hero) {
-    return dynamic_cast<HeroLegendModel*>(hero.legendLine());
+    return dynamic_cast<HeroLegendModel*>(hero.heroLegendModel());
 }
 
-int HeroLegendModel::step() const { return hero_->legendQuestStep; }
-bool HeroLegendModel::isLegend() const { return hero_->legendIsLegend; }
+int HeroLegendModel::step() const { return heroVo_->legendQuestStep; }
+bool HeroLegendModel::isLegend() const { return heroVo_->legendIsLegend; }
 
 void HeroLegendModel::progress(int value) {
     _progress = value;
@@ -31,7 +31,7 @@ const Core::PB::LegendHeroConfig* HeroLegendModel::config() {
         configLooked_ = true;
         HeroConfigManager* tables = HeroConfigManager::instance;
         auto rows = tables ? tables->legendHeroConfig() : nullptr;
-        config_ = rows ? (*rows)[hero_->id()] : nullptr;
+        config_ = rows ? (*rows)[heroVo_->id()] : nullptr;
     }
     return config_;
 }
@@ -72,7 +72,7 @@ const std::vector<HeroLegendModel::Cost>& HeroLegendModel::items() {
 }
 
 void HeroLegendModel::updateProps() {
-    Props::PropList& list = *hero_->legendProps;
+    Props::PropList& list = *heroVo_->legendProps;
     list.Clear();
     const auto* row = config();
     if (isLegend() && row && !row->props.empty()) {
@@ -81,7 +81,7 @@ void HeroLegendModel::updateProps() {
     } else if (isLegend()) {
         Core::Debugger::LogWarning(
             "HeroLegendModel not find legend props in updateProps function when heroid = " +
-            std::to_string(hero_->id()) + " heroName = " + hero_->heroConfig().name());
+            std::to_string(heroVo_->id()) + " heroName = " + heroVo_->heroConfig().name());
     }
     list.NotifyChange();
 }

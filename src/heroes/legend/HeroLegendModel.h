@@ -28,7 +28,7 @@ public:
         bool operator==(const Cost&) const = default;
     };
 
-    explicit HeroLegendModel(HeroVO& hero) : hero_(&hero) {}
+    explicit HeroLegendModel(HeroVO& hero) : heroVo_(&hero) {}
 
     static void Plug();
     static HeroLegendModel* Of(HeroVO& hero);
@@ -57,7 +57,7 @@ public:
     Engine::Signal<bool> LegendChange;
 
 private:
-    HeroVO* hero_;
+    HeroVO* heroVo_;
     bool configLooked_ = false;
     const Core::PB::LegendHeroConfig* config_ = nullptr;
     const Core::PB::LegendQusetConfig* questConfig_ = nullptr;

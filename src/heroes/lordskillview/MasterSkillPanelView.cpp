@@ -12,6 +12,7 @@
 #include "heroes/lordskillview/LordSkillRules.h"
 #include "heroes/lordskillview/LordSkillWindowPorts.h"
 #include "heroes/lordskillview/MasterSkillCells.h"
+#include "heroes/lordskillview/MasterSkillPanelMediator.h"
 #include "heroes/window/HeroViewKit.h"
 #include "ui/framework/GuideHooks.h"
 #include "widgets/controls/PagePoints.h"
@@ -63,13 +64,17 @@ void MasterSkillPanelView::Awake() {
     Window::Awake();
 }
 
+MasterSkillPanelView::MasterSkillPanelView() = default;
+MasterSkillPanelView::MasterSkillPanelView(const MasterSkillPanelView& other) : CloneableComponent(other) {}
+MasterSkillPanelView::~MasterSkillPanelView() = default;
+
 void MasterSkillPanelView::Init() {
     Window::Init();
     Engine::GameObject* root = GetGameObject();
     ShowChild(root, "flyImage", false);
     ShowChild(root, "skillTips", false);
     if (auto* tween = root->GetComponentAt<Engine::TweenPosition>("flyImage")) {
-        flyTween_ = tween;
+        flyTweenPosition = tween;
         tween->SetEnabled(false);
         tween->onFinished.push_back({[this] { OnFlyTweenFinish(); }, this, "OnFlyTweenFinish"});
     }
@@ -79,34 +84,22 @@ void MasterSkillPanelView::Init() {
     }
     ShowChild(root, "manModel", false);
     ShowChild(root, "womanModel", false);
+    manAnimator = root->GetComponentAt<Engine::Animation>("manModel");
+    womanAnimator = root->GetComponentAt<Engine::Animation>("womanModel");
+    manAvatar = root->GetComponentAt<CommonUI::Player3DAvatar>("manModel");
+    womanAvatar = root->GetComponentAt<CommonUI::Player3DAvatar>("womanModel");
     OnShow.Add([this] {
         ShowFigure();
         BuildSheets();
         BuildSlots();
     });
     OnHide.Add([this] { OnHidden(); });
-    if (MasterSkillService* service = Service()) {
-        // A full state replaces the records the cells point at: the sheets are rebuilt.
-        if (service->initSignal)
-            inits_ = Engine::Subscription(service->initSignal.get(), service->initSignal->AddListener([this] {
-                if (!IsHadStarted()) return;
-                BuildSheets();
-                BuildSlots();
-            }));
-        updates_ =
-            Engine::Subscription(service->updateSignal.get(), service->updateSignal->AddListener([this] {
-                if (IsHadStarted()) RedrawCells();
-            }));
-        equips_ = Engine::Subscription(service->equipSignal.get(), service->equipSignal->AddListener([this] {
-            if (IsHadStarted()) PlayFlight();
-        }));
-    }
+    if (MasterSkillService* service = Service())
+        mediator_ = std::make_unique<MasterSkillPanelMediator>(*this, *service);
 }
 
 void MasterSkillPanelView::OnDestroy() {
-    inits_.Remove();
-    updates_.Remove();
-    equips_.Remove();
+    mediator_.reset();
     Window::OnDestroy();
 }
 
@@ -118,10 +111,10 @@ void MasterSkillPanelView::ShowFigure() {
     ShowChild(root, "manModel", !woman);
     Engine::GameObject* figure = root->FindChild(woman ? "womanModel" : "manModel");
     if (!figure) return;
-    if (auto* animator = figure->GetComponent<Engine::Animation>()) animator->Play("daiji");
+    if (Engine::Animation* animator = (woman ? womanAnimator : manAnimator).Get()) animator->Play("daiji");
     if (auto* look = figure->GetComponent<CommonUI::UIAvatar>())
         look->UpdateViewlua(woman ? kWomanClip : kManClip, {}, kFigureFrameRate);
-    if (auto* avatar = figure->GetComponent<CommonUI::Player3DAvatar>())
+    if (CommonUI::Player3DAvatar* avatar = (woman ? womanAvatar : manAvatar).Get())
         avatar->lord(ports && ports->lord ? ports->lord() : 0);
 }
 
@@ -249,7 +242,7 @@ bool MasterSkillPanelView::IsDragging() const { return scrollPage_ && scrollPage
 void MasterSkillPanelView::PlayFlight() {
     MasterSkillService* service = Service();
     Engine::GameObject* fly = GetGameObject()->FindChild("flyImage");
-    Engine::TweenPosition* tween = flyTween_.Get();
+    Engine::TweenPosition* tween = flyTweenPosition.Get();
     if (!service || !fly || !tween) {
         Core::Debugger::LogWarning("image is null");
         return;

@@ -16,10 +16,15 @@
 #include "heroes/lordskills/MasterSkillTables.h"
 #include "ui/framework/Window.h"
 
+#include <memory>
 #include <vector>
 
 namespace Vek::Engine {
+class Animation;
 class TweenPosition;
+} // namespace Vek::Engine
+namespace Vek::Module::CommonUI {
+class Player3DAvatar;
 }
 namespace Vek::Module::Widgets {
 class UIDragScrollPage;
@@ -29,6 +34,7 @@ namespace Vek::Module::MasterSkill {
 
 class MasterSkillCell;
 class MasterSkillGridCell;
+class MasterSkillPanelMediator;
 class MasterSkillService;
 
 class MasterSkillPanelView : public Engine::CloneableComponent<MasterSkillPanelView, UI::Window> {
@@ -37,8 +43,9 @@ public:
     static constexpr int kPalaceLevelText = 319;
     static constexpr float kEquipFlight = 0.4f, kUnequipFlight = 0.2f, kSlotGap = 32.f, kTipGap = 30.f;
 
-    MasterSkillPanelView() = default;
-    MasterSkillPanelView(const MasterSkillPanelView& other) : CloneableComponent(other) {}
+    MasterSkillPanelView();
+    MasterSkillPanelView(const MasterSkillPanelView& other);
+    ~MasterSkillPanelView() override;
     std::string_view TypeName() const override { return "MasterSkillPanelView"; }
 
     void Init() override;
@@ -80,8 +87,10 @@ private:
     std::vector<Engine::Ref<MasterSkillCell>> skillCells_;
     std::vector<Engine::Ref<MasterSkillGridCell>> gridCells_;
     Engine::Ref<Widgets::UIDragScrollPage> scrollPage_;
-    Engine::Ref<Engine::TweenPosition> flyTween_;
-    Engine::Subscription inits_, updates_, equips_;
+    Engine::Ref<Engine::TweenPosition> flyTweenPosition;
+    Engine::Ref<Engine::Animation> manAnimator, womanAnimator;
+    Engine::Ref<CommonUI::Player3DAvatar> manAvatar, womanAvatar;
+    std::unique_ptr<MasterSkillPanelMediator> mediator_;
 };
 
 } // namespace Vek::Module::MasterSkill

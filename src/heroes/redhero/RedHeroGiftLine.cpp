@@ -48,7 +48,7 @@ void RedHeroGiftVO::AddConfig(const Core::PB::RedHeroGiftConfig& row) {
 void RedHeroGiftLine::initVOs(const Core::PB::RedHeroGiftConfig& row) {
     RedHeroGiftModule& section = modules_[static_cast<int>(row.moduleId())];
     section.moduleId = static_cast<int>(row.moduleId());
-    auto& slot = gifts_[row.uuid()];
+    auto& slot = giftVOs_[row.uuid()];
     if (!slot) {
         slot = std::make_unique<RedHeroGiftVO>();
         section.vos.push_back(slot.get());
@@ -58,7 +58,7 @@ void RedHeroGiftLine::initVOs(const Core::PB::RedHeroGiftConfig& row) {
 }
 
 void RedHeroGiftLine::ResetParentVOs() {
-    for (auto& [position, vo] : gifts_) {
+    for (auto& [position, vo] : giftVOs_) {
         // The tree is complete: each gift shows the row of its level.
         vo->initLevel(vo->level());
         if (!vo->config) continue;
@@ -68,17 +68,17 @@ void RedHeroGiftLine::ResetParentVOs() {
 }
 
 void RedHeroGiftLine::ResetLevel() {
-    for (auto& [position, vo] : gifts_) vo->level(0);
+    for (auto& [position, vo] : giftVOs_) vo->level(0);
 }
 
 void RedHeroGiftLine::Clean() {
-    gifts_.clear();
+    giftVOs_.clear();
     modules_.clear();
 }
 
 RedHeroGiftVO* RedHeroGiftLine::gift(int position) const {
-    const auto found = gifts_.find(position);
-    return found == gifts_.end() ? nullptr : found->second.get();
+    const auto found = giftVOs_.find(position);
+    return found == giftVOs_.end() ? nullptr : found->second.get();
 }
 
 } // namespace Vek::Module::Hero

@@ -62,7 +62,7 @@ public:
     const std::map<int, RedHeroGiftModule>& giftModules() const { return modules_; }
 
 private:
-    std::map<int, std::unique_ptr<RedHeroGiftVO>> gifts_;
+    std::map<int, std::unique_ptr<RedHeroGiftVO>> giftVOs_;
     std::map<int, RedHeroGiftModule> modules_;
 };
 

@@ -37,17 +37,26 @@ void AddStar(Props::PropList& list, const PB::RedHeroGrowupConfig& row) {
         if (auto prop = Props::PropStatic::ToProp(handle)) list.Add(std::move(prop), false);
 }
 
-void AddModule(Props::PropList& list, const RedHeroStarModule* module, std::size_t stars) {
+// The first `stars` stars of a training or growth module.
+template <class VO>
+void AddModule(Props::PropList& list, const std::vector<VO>* module, std::size_t stars) {
     if (!module) return;
-    const std::size_t count = std::min(stars, module->stars.size());
-    for (std::size_t i = 0; i < count; ++i) AddStar(list, *module->stars[i]);
+    const std::size_t count = std::min(stars, module->size());
+    for (std::size_t i = 0; i < count; ++i) AddStar(list, *(*module)[i].config);
 }
-void AddModule(Props::PropSet& set, const RedHeroStarModule* module, std::size_t stars) {
+template <class VO>
+void AddModule(Props::PropSet& set, const std::vector<VO>* module, std::size_t stars) {
     if (!module) return;
-    const std::size_t count = std::min(stars, module->stars.size());
+    const std::size_t count = std::min(stars, module->size());
     for (std::size_t i = 0; i < count; ++i)
-        for (int handle : module->stars[i]->props)
+        for (int handle : (*module)[i].config->props)
             if (auto prop = Props::PropStatic::ToProp(handle)) set.Plus(*prop);
+}
+const std::vector<RedHeroTrainVO>* Stars(const RedHeroTrainModule* module) {
+    return module ? &module->trainVOs : nullptr;
+}
+const std::vector<RedHeroGrowUpVO>* Stars(const RedHeroGrowUpModule* module) {
+    return module ? &module->growUpVOs : nullptr;
 }
 } // namespace
 
@@ -67,12 +76,14 @@ void RedHeroManager::Initialize() {
                                                                [this](const auto& m) { onSpellRelease(m); });
         packets->AddCallback<PB::S_Squad_Info_0x12E>(this, [this](const auto& m) { onSquadInfo(m); });
     }
-    // A formation change closes the red-hero windows that show fighting heroes.
-    formationListener_ = UserHeroData::heroFormationChangeSignal.AddListener([this] {
-        if (!ports.closeMenu) return;
-        for (int menu : {kEntryMenu, kGrowUpMenu, kItemDetailMenu}) ports.closeMenu(menu);
-    });
+    formationListener_ = UserHeroData::heroFormationChangeSignal.AddListener([this] { heroChange(); });
     status_ = Core::InitState::Inited;
+}
+
+// A formation change closes the red-hero windows that show fighting heroes.
+void RedHeroManager::heroChange() {
+    if (!ports.closeMenu) return;
+    for (int menu : {kEntryMenu, kGrowUpMenu, kItemDetailMenu}) ports.closeMenu(menu);
 }
 
 void RedHeroManager::Cleanup() {
@@ -122,32 +133,31 @@ void RedHeroManager::initVOs() {
     }
     if (const auto stars = tables->redHeroGrowupConfigs()) {
         for (const auto& row : stars->Values()) {
-            const int line = RedHeroStarLine::LineOf(row);
+            const int line = StarRowLine(row);
             if (row.type() == kTrainingStar) {
                 trainLines_[line].initVOs(row);
                 continue;
             }
-            RedHeroStarLine& growth = growLines_[line];
+            RedHeroGrowUpLine& growth = growLines_[line];
             growth.lineId = line;
-            growth.clampsToLast = true;
             growth.initVOs(row);
         }
     }
 }
 
-const RedHeroStarModule* RedHeroManager::getTrainModule(int trainLine, int trainState) {
+const RedHeroTrainModule* RedHeroManager::getTrainModule(int trainLine, int trainState) {
     initVOs();
     const auto found = trainLines_.find(trainLine);
     return found == trainLines_.end() ? nullptr : found->second.getModule(trainState);
 }
 
-const RedHeroStarModule* RedHeroManager::getGrowUpModule(int growLine, int growState) {
+const RedHeroGrowUpModule* RedHeroManager::getGrowUpModule(int growLine, int growState) {
     initVOs();
     const auto found = growLines_.find(growLine);
     return found == growLines_.end() ? nullptr : found->second.getModule(growState);
 }
 
-const RedHeroStarLine* RedHeroManager::getGrowUpLine(int growLine) {
+const RedHeroGrowUpLine* RedHeroManager::getGrowUpLine(int growLine) {
     initVOs();
     const auto found = growLines_.find(growLine);
     return found == growLines_.end() ? nullptr : &found->second;
@@ -176,8 +186,9 @@ std::unique_ptr<Props::PropSet> RedHeroManager::GrowupPropSet(HeroInfo& hero) {
     RedHeroModel* model = hero.heroVO ? RedHeroModel::Of(*hero.heroVO) : nullptr;
     if (!model) return set;
     const int grow = model->growLine();
-    for (int s = 1; s < model->growState; ++s) AddModule(*set, getGrowUpModule(grow, s), SIZE_MAX);
-    AddModule(*set, getGrowUpModule(grow, model->growState), static_cast<std::size_t>(model->growProgress));
+    for (int s = 1; s < model->growState; ++s) AddModule(*set, Stars(getGrowUpModule(grow, s)), SIZE_MAX);
+    AddModule(*set, Stars(getGrowUpModule(grow, model->growState)),
+              static_cast<std::size_t>(model->growProgress));
     return set;
 }
 
@@ -188,7 +199,7 @@ std::vector<std::string> RedHeroManager::GetTrainProgressPropStr(HeroInfo& hero,
     if (!model) return lines;
     Props::PropSet gains;
     for (int s = startState; s < endState; ++s)
-        AddModule(gains, getTrainModule(model->trainLine(), s), SIZE_MAX);
+        AddModule(gains, Stars(getTrainModule(model->trainLine(), s)), SIZE_MAX);
     for (const auto& prop : gains.CreateFilterZero())
         if (prop && prop->config) lines.push_back(HeroGainLine(*prop));
     return lines;
@@ -212,11 +223,12 @@ void RedHeroManager::PropCalculator(HeroInfo& hero) {
     list.Clear();
     if (model) {
         const int train = model->trainLine(), grow = model->growLine();
-        for (int s = 1; s < model->trainState; ++s) AddModule(list, getTrainModule(train, s), SIZE_MAX);
+        for (int s = 1; s < model->trainState; ++s)
+            AddModule(list, Stars(getTrainModule(train, s)), SIZE_MAX);
         if (model->trainProgress == RedHeroModel::kAllStars)
-            AddModule(list, getTrainModule(train, model->trainState), SIZE_MAX);
-        for (int s = 1; s < model->growState; ++s) AddModule(list, getGrowUpModule(grow, s), SIZE_MAX);
-        AddModule(list, getGrowUpModule(grow, model->growState), model->growProgress);
+            AddModule(list, Stars(getTrainModule(train, model->trainState)), SIZE_MAX);
+        for (int s = 1; s < model->growState; ++s) AddModule(list, Stars(getGrowUpModule(grow, s)), SIZE_MAX);
+        AddModule(list, Stars(getGrowUpModule(grow, model->growState)), model->growProgress);
         effects_.clear();
         if (RedHeroGiftLine* tree = getGiftLine(hero)) {
             for (std::size_t k = 0; k < model->giftLevel.size(); ++k) {

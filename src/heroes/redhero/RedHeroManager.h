@@ -92,9 +92,9 @@ public:
     // one marked-up line per attribute, in attribute id order.
     std::vector<std::string> GetTrainProgressPropStr(HeroInfo& hero, int startState, int endState);
     std::string GetTrainName(int id);
-    const RedHeroStarModule* getTrainModule(int trainLine, int trainState);
-    const RedHeroStarModule* getGrowUpModule(int growLine, int growState);
-    const RedHeroStarLine* getGrowUpLine(int growLine);
+    const RedHeroTrainModule* getTrainModule(int trainLine, int trainState);
+    const RedHeroGrowUpModule* getGrowUpModule(int growLine, int growState);
+    const RedHeroGrowUpLine* getGrowUpLine(int growLine);
     RedHeroGiftLine* getGiftLine(HeroInfo& hero);
     RedHeroSpellLine& spellLine();
     void OpenRedHeroEnterView();
@@ -111,13 +111,15 @@ public:
     Engine::Signal<int> redPointChange;
 
 private:
+    void heroChange();
     void initVOs();
     HeroInfo* Owned(std::uint32_t uid) const;
     void ShowMessage(int id) const;
 
     Core::InitState status_ = Core::InitState::None;
     bool isInit_ = false;
-    std::map<int, RedHeroStarLine> trainLines_, growLines_;
+    std::map<int, RedHeroTrainLine> trainLines_;
+    std::map<int, RedHeroGrowUpLine> growLines_;
     std::map<int, RedHeroGiftLine> giftLines_;
     std::unique_ptr<RedHeroSpellLine> spellLine_;
     std::map<int, std::string> trainNames_;

@@ -13,7 +13,7 @@ void RedHeroModel::Plug() {
     HeroGrowthLines::makeRedHero = [](HeroVO& hero) { return std::make_unique<RedHeroModel>(hero); };
 }
 
-RedHeroModel* RedHeroModel::Of(HeroVO& hero) { return dynamic_cast<RedHeroModel*>(hero.redHeroLine()); }
+RedHeroModel* RedHeroModel::Of(HeroVO& hero) { return dynamic_cast<RedHeroModel*>(hero.redHeroModelModel()); }
 
 bool RedHeroModel::Floor(std::uint16_t& state, std::uint16_t before, bool init) {
     if (!init) hero_->potentialChange();

@@ -27,32 +27,32 @@ RedHeroSpellVO* RedHeroSpellLine::resetSpellIndex(std::uint32_t spell) {
 }
 
 void RedHeroSpellLine::resetStatus() {
-    current_ = nullptr;
+    _currentVO = nullptr;
     // From the highest id down: the first spell ready, or the one after the highest
     // released (the last one itself when it is released); every spell below it is released.
     for (std::size_t i = list_.size(); i-- > 0;) {
         RedHeroSpellVO& vo = *list_[i];
-        if (current_) {
+        if (_currentVO) {
             if (vo.state() != RedHeroSpellVO::kReleased) vo.state(RedHeroSpellVO::kReleased);
             continue;
         }
         if (vo.state() == RedHeroSpellVO::kReady)
-            current_ = &vo;
+            _currentVO = &vo;
         else if (vo.state() != RedHeroSpellVO::kClosed)
-            current_ = i + 1 < list_.size() ? list_[i + 1].get() : &vo;
+            _currentVO = i + 1 < list_.size() ? list_[i + 1].get() : &vo;
         // The spells below the chosen one: those below a next spell are this one and lower.
-        if (current_ && current_ != &vo && vo.state() != RedHeroSpellVO::kReleased)
+        if (_currentVO && _currentVO != &vo && vo.state() != RedHeroSpellVO::kReleased)
             vo.state(RedHeroSpellVO::kReleased);
     }
-    if (!current_ && !list_.empty()) current_ = list_.front().get();
+    if (!_currentVO && !list_.empty()) _currentVO = list_.front().get();
 }
 
 std::vector<RedHeroSpellVO*> RedHeroSpellLine::displayList() {
     std::vector<RedHeroSpellVO*> shown;
     for (auto& vo : list_)
         if (vo->state() != RedHeroSpellVO::kClosed) shown.push_back(vo.get());
-    if (!current_ && !list_.empty()) current_ = list_.front().get();
-    if (current_ && current_->state() == RedHeroSpellVO::kClosed) shown.insert(shown.begin(), current_);
+    if (!_currentVO && !list_.empty()) _currentVO = list_.front().get();
+    if (_currentVO && _currentVO->state() == RedHeroSpellVO::kClosed) shown.insert(shown.begin(), _currentVO);
     std::stable_sort(shown.begin(), shown.end(), [](const RedHeroSpellVO* a, const RedHeroSpellVO* b) {
         return a->state() != b->state() ? a->state() < b->state() : a->id() > b->id();
     });
@@ -66,7 +66,7 @@ bool RedHeroSpellLine::hasRedPoint() const {
 
 void RedHeroSpellLine::Clean() {
     list_.clear();
-    current_ = nullptr;
+    _currentVO = nullptr;
 }
 
 } // namespace Vek::Module::Hero

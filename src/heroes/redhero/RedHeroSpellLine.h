@@ -38,7 +38,7 @@ public:
     RedHeroSpellVO* resetSpellIndex(std::uint32_t spell);
     std::vector<RedHeroSpellVO*> displayList();
     bool hasRedPoint() const;
-    RedHeroSpellVO* current() const { return current_; }
+    RedHeroSpellVO* current() const { return _currentVO; }
     const std::vector<std::unique_ptr<RedHeroSpellVO>>& list() const { return list_; }
     void Clean();
 
@@ -46,7 +46,7 @@ private:
     void resetStatus();
 
     std::vector<std::unique_ptr<RedHeroSpellVO>> list_;
-    RedHeroSpellVO* current_ = nullptr;
+    RedHeroSpellVO* _currentVO = nullptr;
 };
 
 } // namespace Vek::Module::Hero

@@ -4,31 +4,47 @@
 
 namespace Vek::Module::Hero {
 
-std::vector<int> RedHeroStarModule::assetId() const {
-    std::vector<int> colours;
-    for (const auto* star : stars) colours.push_back(star->color());
-    return colours;
-}
-
-void RedHeroStarLine::initVOs(const Core::PB::RedHeroGrowupConfig& row) {
-    const int m = ModuleOf(row);
-    auto [at, made] = modules_.try_emplace(m);
+namespace {
+// The module of `row` in `modules`, made with the first row's colour.
+template <class Module>
+Module& ModuleFor(std::map<int, Module>& modules, const Core::PB::RedHeroGrowupConfig& row) {
+    const int m = StarRowModule(row);
+    auto [at, made] = modules.try_emplace(m);
     if (made) {
         at->second.module = m;
         at->second.color = row.color();
-        max_ = std::max(max_, m);
     }
-    at->second.stars.push_back(&row);
+    return at->second;
+}
+} // namespace
+
+void RedHeroTrainModule::Add(const Core::PB::RedHeroGrowupConfig& row) {
+    trainVOs.push_back({&row});
+    _assetId.push_back(row.color());
 }
 
-const RedHeroStarModule* RedHeroStarLine::getModule(int mId) const {
-    const auto found = modules_.find(clampsToLast ? std::min(mId, max_) : mId);
-    return found == modules_.end() ? nullptr : &found->second;
+void RedHeroGrowUpModule::Add(const Core::PB::RedHeroGrowupConfig& row) {
+    growUpVOs.push_back({&row});
+    _assetId.push_back(row.color());
 }
 
-void RedHeroStarLine::Clean() {
-    modules_.clear();
-    max_ = 0;
+void RedHeroTrainLine::initVOs(const Core::PB::RedHeroGrowupConfig& row) {
+    ModuleFor(_trainVOs, row).Add(row);
+}
+
+const RedHeroTrainModule* RedHeroTrainLine::getModule(int mId) const {
+    const auto found = _trainVOs.find(mId);
+    return found == _trainVOs.end() ? nullptr : &found->second;
+}
+
+void RedHeroGrowUpLine::initVOs(const Core::PB::RedHeroGrowupConfig& row) {
+    ModuleFor(_growUpVOs, row).Add(row);
+    max_ = std::max(max_, StarRowModule(row));
+}
+
+const RedHeroGrowUpModule* RedHeroGrowUpLine::getModule(int mId) const {
+    const auto found = _growUpVOs.find(std::min(mId, max_));
+    return found == _growUpVOs.end() ? nullptr : &found->second;
 }
 
 } // namespace Vek::Module::Hero

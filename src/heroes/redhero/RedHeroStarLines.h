@@ -10,32 +10,73 @@
 
 namespace Vek::Module::Hero {
 
-class RedHeroStarModule {
+// Star rows: line × 10000 + module × 10 + star index.
+inline int StarRowLine(const Core::PB::RedHeroGrowupConfig& row) { return row.uuid() / 10000; }
+inline int StarRowModule(const Core::PB::RedHeroGrowupConfig& row) { return (row.uuid() % 10000) / 10; }
+
+// What a star map paints its stars from: the colour of each star, in star order.
+class IConstellationAsset {
 public:
-    int module = 0;
-    int color = 0;
-    std::vector<const Core::PB::RedHeroGrowupConfig*> stars;
-    // The colour of each star, in star order (the star maps paint from it).
-    std::vector<int> assetId() const;
+    virtual ~IConstellationAsset() = default;
+    virtual const std::vector<int>& assetId() const = 0;
 };
 
-class RedHeroStarLine {
+class RedHeroTrainVO {
 public:
-    // Star rows: line × 10000 + module × 10 + star index.
-    static int LineOf(const Core::PB::RedHeroGrowupConfig& row) { return row.uuid() / 10000; }
-    static int ModuleOf(const Core::PB::RedHeroGrowupConfig& row) { return (row.uuid() % 10000) / 10; }
+    const Core::PB::RedHeroGrowupConfig* config = nullptr;
+};
 
-    void initVOs(const Core::PB::RedHeroGrowupConfig& row);
-    const RedHeroStarModule* getModule(int mId) const;
-    int max() const { return max_; }
-    void Clean();
+class RedHeroTrainModule final : public IConstellationAsset {
+public:
+    const std::vector<int>& assetId() const override { return _assetId; }
+    void Add(const Core::PB::RedHeroGrowupConfig& row);
 
-    int lineId = 0;
-    // Growth lines answer module numbers past their last with the last one.
-    bool clampsToLast = false;
+    int module = 0;
+    int color = 0;
+    std::vector<RedHeroTrainVO> trainVOs;
 
 private:
-    std::map<int, RedHeroStarModule> modules_;
+    std::vector<int> _assetId;
+};
+
+class RedHeroTrainLine {
+public:
+    void initVOs(const Core::PB::RedHeroGrowupConfig& row);
+    const RedHeroTrainModule* getModule(int mId) const;
+
+private:
+    std::map<int, RedHeroTrainModule> _trainVOs;
+};
+
+class RedHeroGrowUpVO {
+public:
+    const Core::PB::RedHeroGrowupConfig* config = nullptr;
+};
+
+class RedHeroGrowUpModule final : public IConstellationAsset {
+public:
+    const std::vector<int>& assetId() const override { return _assetId; }
+    void Add(const Core::PB::RedHeroGrowupConfig& row);
+
+    int module = 0;
+    int color = 0;
+    std::vector<RedHeroGrowUpVO> growUpVOs;
+
+private:
+    std::vector<int> _assetId;
+};
+
+class RedHeroGrowUpLine {
+public:
+    void initVOs(const Core::PB::RedHeroGrowupConfig& row);
+    // A module number past the last answers the last module.
+    const RedHeroGrowUpModule* getModule(int mId) const;
+    int max() const { return max_; }
+
+    int lineId = 0;
+
+private:
+    std::map<int, RedHeroGrowUpModule> _growUpVOs;
     int max_ = 0;
 };
 

@@ -109,9 +109,15 @@ void RedHeroGiftView::Awake() {
     if (Engine::GameObject* cell = GetGameObject()->FindChild(kCellTemplate)) cell->SetActive(false);
     redHeroManager = Manager();
     if (redHeroManager)
-        pointListener_ =
-            Engine::Subscription(&redHeroManager->redPointChange,
-                                 redHeroManager->redPointChange.AddListener([this](int) { resetPoint(); }));
+        pointListener_ = Engine::Subscription(
+            &redHeroManager->redPointChange,
+            redHeroManager->redPointChange.AddListener([this](int uid) { onGiftPointChange(uid); }));
+}
+
+// Any hero's gift points change the reset's red point.
+void RedHeroGiftView::onGiftPointChange(int uid) {
+    static_cast<void>(uid);
+    resetPoint();
 }
 
 void RedHeroGiftView::OnDestroy() {

@@ -66,6 +66,7 @@ public:
     void SetParameters(UI::Parameters values) override;
     void source(std::shared_ptr<HeroInfo> hero);
     void resetPoint();
+    void onGiftPointChange(int uid);
     void RestPosition(bool resetPosition);
     void OnClickReset();
     const std::vector<RedHeroGiftItem*>& cells() const { return items; }

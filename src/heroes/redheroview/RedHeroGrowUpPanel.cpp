@@ -123,7 +123,7 @@ void RedHeroGrowUpPanel::resetStatus(bool hasAnimation) {
         return;
     }
     if (!growUpView_) return;
-    const RedHeroStarLine* line = manager->getGrowUpLine(model->growLine());
+    const RedHeroGrowUpLine* line = manager->getGrowUpLine(model->growLine());
     if (!line) return;
     if (line->max() >= model->growState)
         growUpView_->SetData(_hero, model->growState, model->growProgress, manager, false);

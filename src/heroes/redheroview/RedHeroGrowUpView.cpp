@@ -41,6 +41,10 @@ constexpr const char* kValuePrefix = "+";
 
 bool Notched() { return RedHeroViewPorts::Current().isNotched(); }
 
+void Show(const Engine::Ref<Engine::GameObject>& part, bool shown) {
+    if (Engine::GameObject* object = part.Get()) object->SetActive(shown);
+}
+
 } // namespace
 
 void RedHeroGrowUpView::Bind() {
@@ -49,6 +53,10 @@ void RedHeroGrowUpView::Bind() {
     Engine::GameObject* root = GetGameObject();
     maps_.Load(root->FindChild("maps"), root->GetComponentAt<MeasueContainer>("measure"), root);
     dragMask = root->GetComponentAt<RedHeroDragMask>("dragMask");
+    uiContainer = root->FindChild(kControls);
+    propsContainer = root->FindChild(kProps);
+    giftRedPoint = root->FindChild(kGiftPoint);
+    spellRedPoint = root->FindChild(kSpellPoint);
     if (dragMask)
         dragListener_ = Engine::Subscription(&dragMask->offChang,
                                              dragMask->offChang.AddListener([this] { OnDragChange(); }));
@@ -70,7 +78,7 @@ void RedHeroGrowUpView::Awake() {
         this, root, kCost, [this] { OnClickItemDetail(); }, "OnClickItemDetail");
     if (!Notched()) return;
     // The block three levels above the gift's red point.
-    Engine::GameObject* block = root->FindChild(kGiftPoint);
+    Engine::GameObject* block = giftRedPoint.Get();
     for (int up = 0; up < 3 && block; ++up) block = block->Parent();
     if (auto* widget = block ? block->GetComponent<Engine::UIWidget>() : nullptr) {
         widget->leftAnchor.absolute -= kNotchInset;
@@ -90,12 +98,12 @@ void RedHeroGrowUpView::Update() {
     playTo(growProgress);
 }
 
-int RedHeroGrowUpView::StarCount() const { return _module ? static_cast<int>(_module->stars.size()) : 0; }
+int RedHeroGrowUpView::StarCount() const { return _module ? static_cast<int>(_module->growUpVOs.size()) : 0; }
 
 const Core::PB::RedHeroGrowupConfig* RedHeroGrowUpView::StarAt(int index) const {
     const int count = StarCount();
     if (count == 0) return nullptr;
-    return _module->stars[static_cast<std::size_t>(std::clamp(index, 0, count - 1))];
+    return _module->growUpVOs[static_cast<std::size_t>(std::clamp(index, 0, count - 1))].config;
 }
 
 void RedHeroGrowUpView::SetData(std::shared_ptr<HeroInfo> hero, int growState, int progress,
@@ -133,7 +141,7 @@ void RedHeroGrowUpView::reset() {
     onSelectedChange();
     refreshActive(-1);
     resetRedPoint();
-    ShowChild(GetGameObject(), kControls, !isEnd);
+    Show(uiContainer, !isEnd);
 }
 
 void RedHeroGrowUpView::resetModule(int id) {
@@ -146,7 +154,7 @@ void RedHeroGrowUpView::resetModule(int id) {
             Engine::Subscription(&cContainer->selectedChange,
                                  cContainer->selectedChange.AddListener([this] { onSelectedChange(); }));
     }
-    cContainer->init(_module->assetId());
+    cContainer->InitConstellations(*_module);
     if (dragMask) dragMask->len = StarCount();
     playTo(growProgress);
 }
@@ -173,7 +181,7 @@ void RedHeroGrowUpView::onSelectedChange() {
     SetLabel(root, kName, _vo->name());
     if (auto* icon = root->GetComponentAt<RedHeroIcon>(kIcon)) icon->updateLable(_vo->describe());
     const bool described = !_vo->describe2().empty();
-    ShowChild(root, kProps, !described);
+    Show(propsContainer, !described);
     ShowChild(root, kInfo, described);
     if (described) SetLabel(root, kInfo, _vo->describe2());
     refreshItem();
@@ -189,7 +197,7 @@ void RedHeroGrowUpView::refreshItem() {
 
 void RedHeroGrowUpView::refreshPops() {
     if (!_vo || _vo->props.empty() || !_manager || !_hero) return;
-    Engine::GameObject* rows = GetGameObject()->FindChild(kProps);
+    Engine::GameObject* rows = propsContainer.Get();
     if (!rows) return;
     const auto sums = _manager->GrowupPropSet(*_hero);
     const Props::PropArray& summed = sums->fullProps();
@@ -223,8 +231,8 @@ void RedHeroGrowUpView::resetButton() {
 
 void RedHeroGrowUpView::resetRedPoint() {
     auto* model = _hero && _hero->heroVO ? RedHeroModel::Of(*_hero->heroVO) : nullptr;
-    ShowChild(GetGameObject(), kGiftPoint, model && model->giftPoint != 0);
-    ShowChild(GetGameObject(), kSpellPoint, _manager && _manager->spellLine().hasRedPoint());
+    Show(giftRedPoint, model && model->giftPoint != 0);
+    Show(spellRedPoint, _manager && _manager->spellLine().hasRedPoint());
 }
 
 void RedHeroGrowUpView::onGrowChange(int uid, int p, bool stateChanged) {
@@ -270,6 +278,6 @@ void RedHeroGrowUpView::OnClickSpell() {
     if (auto& open = RedHeroViewPorts::Current().openMenu) open(kSpellMenu, nullptr);
 }
 
-void RedHeroGrowUpView::HideControls() { ShowChild(GetGameObject(), kControls, false); }
+void RedHeroGrowUpView::HideControls() { Show(uiContainer, false); }
 
 } // namespace Vek::Module::Hero

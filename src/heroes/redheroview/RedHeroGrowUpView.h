@@ -24,7 +24,7 @@ class ConstellationContainer;
 class HeroInfo;
 class RedHeroDragMask;
 class RedHeroManager;
-class RedHeroStarModule;
+class RedHeroGrowUpModule;
 
 class RedHeroGrowUpView : public Engine::CloneableComponent<RedHeroGrowUpView> {
 public:
@@ -92,11 +92,14 @@ private:
     StarMapShelf maps_;
     ConstellationContainer* cContainer = nullptr;
     Engine::Ref<RedHeroDragMask> dragMask;
+    // The 2-D controls, the holder of the attribute rows, and the red points of the
+    // gift and spell entries.
+    Engine::Ref<Engine::GameObject> uiContainer, propsContainer, giftRedPoint, spellRedPoint;
     bool bound_ = false;
 
     std::shared_ptr<HeroInfo> _hero;
     RedHeroManager* _manager = nullptr;
-    const RedHeroStarModule* _module = nullptr;
+    const RedHeroGrowUpModule* _module = nullptr;
     const Core::PB::RedHeroGrowupConfig* _vo = nullptr;
     bool isEnd = false;
     int growProgress = 0;

@@ -1,6 +1,7 @@
 #include "heroes/redheroview/RedHeroIcon.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/window/HeroViewKit.h"
@@ -16,6 +17,11 @@ constexpr const char* kPotential = "potential";
 constexpr const char* kEffect = "effectName";
 
 } // namespace
+
+Engine::UILabel* RedHeroIcon::Label(Engine::Ref<Engine::UILabel>& field, const char* path) {
+    if (!field) field = GetGameObject()->GetComponentAt<Engine::UILabel>(path);
+    return field.Get();
+}
 
 void RedHeroIcon::OnDestroy() { propsListener_.Remove(); }
 
@@ -40,14 +46,15 @@ void RedHeroIcon::updateBorder() {
 }
 
 void RedHeroIcon::ShowPotential(int captionText) {
-    SetLabel(GetGameObject(), kPotential, Text(captionText) + std::to_string(_heroInfo->potential()));
-    SetLabel(GetGameObject(), kIconName, _heroInfo->htmlName());
+    if (Engine::UILabel* label = Label(potentialLable, kPotential))
+        label->text(Text(captionText) + std::to_string(_heroInfo->potential()));
+    if (Engine::UILabel* label = Label(heroNameLable, kIconName)) label->text(_heroInfo->htmlName());
 }
 
 void RedHeroIcon::updateLable(const std::string& effectName) {
     if (!_heroInfo) return;
     ShowPotential(kPotentialText);
-    SetLabel(GetGameObject(), kEffect, effectName);
+    if (Engine::UILabel* label = Label(effectNameLable, kEffect)) label->text(effectName);
 }
 
 void RedHeroIcon::refreshProps() {

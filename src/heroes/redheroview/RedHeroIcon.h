@@ -6,9 +6,14 @@
 
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 #include <memory>
 #include <string>
+
+namespace Vek::Engine {
+class UILabel;
+}
 
 namespace Vek::Module::Hero {
 
@@ -35,6 +40,11 @@ protected:
 
 private:
     void ShowPotential(int captionText);
+    // The template's label at `path`, found on first use (the badge may be drawn
+    // before it wakes).
+    Engine::UILabel* Label(Engine::Ref<Engine::UILabel>& field, const char* path);
+
+    Engine::Ref<Engine::UILabel> heroNameLable, potentialLable, effectNameLable;
 
     std::shared_ptr<HeroInfo> _heroInfo;
     Engine::Subscription propsListener_;

@@ -24,7 +24,7 @@ RedHeroManager* SpellManager() {
 void RedHeroSpellItem::Awake() {
     Hero::OnClick(
         this, GetGameObject(), "buttonObj", [this] { OnClick(); }, "OnClick");
-    if (auto* clip = GetGameObject()->GetComponent<Engine::Animation>())
+    if (Engine::Animation* clip = Clip())
         clip->onClipEnd = [this] {
             if (AnimationEndFun) AnimationEndFun();
         };
@@ -67,8 +67,13 @@ void RedHeroSpellItem::onStateChange() {
     setState();
 }
 
+Engine::Animation* RedHeroSpellItem::Clip() {
+    if (!activedAnimation) activedAnimation = GetGameObject()->GetComponent<Engine::Animation>();
+    return activedAnimation.Get();
+}
+
 void RedHeroSpellItem::PlayAnimation() {
-    if (auto* clip = GetGameObject()->GetComponent<Engine::Animation>()) {
+    if (Engine::Animation* clip = Clip()) {
         clip->Play(kClip);
         return;
     }
@@ -77,7 +82,7 @@ void RedHeroSpellItem::PlayAnimation() {
 }
 
 void RedHeroSpellItem::stopAnimation() {
-    if (auto* clip = GetGameObject()->GetComponent<Engine::Animation>()) clip->Stop();
+    if (Engine::Animation* clip = Clip()) clip->Stop();
 }
 
 void RedHeroSpellItem::OnClick() {

@@ -4,10 +4,15 @@
 // a card whose spell becomes released plays its clip, after which the list is rebuilt.
 
 #include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
 #include "ui/framework/Window.h"
 
 #include <functional>
 #include <vector>
+
+namespace Vek::Engine {
+class Animation;
+}
 
 namespace Vek::Module::Hero {
 
@@ -38,6 +43,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The release clip on the card, found on first use.
+    Engine::Animation* Clip();
+
+    Engine::Ref<Engine::Animation> activedAnimation;
     RedHeroSpellVO* _vo = nullptr;
     int oldState = 0;
     Engine::Subscription stateListener_;

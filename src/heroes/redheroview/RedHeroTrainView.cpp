@@ -42,15 +42,20 @@ void RedHeroTrainView::Bind() {
     Engine::GameObject* root = GetGameObject();
     maps_.Load(root->FindChild("maps"), root->GetComponentAt<MeasueContainer>("measure"), root);
     dragMask = root->GetComponentAt<RedHeroDragMask>("dragMask");
+    uiContainer = root->FindChild(kTrainControls);
     if (dragMask)
         dragListener_ = Engine::Subscription(&dragMask->offChang,
                                              dragMask->offChang.AddListener([this] { OnDragChange(); }));
 }
 
+void RedHeroTrainView::ShowUi(bool shown) {
+    if (Engine::GameObject* controls = uiContainer.Get()) controls->SetActive(shown);
+}
+
 void RedHeroTrainView::Awake() {
     Engine::GameObject* root = GetGameObject();
     Bind();
-    ShowChild(root, kTrainControls, true);
+    ShowUi(true);
     const std::pair<const char*, std::function<void()>> clicks[] = {
         {kButton, [this] { OnClick(); }},
         {kTrainCost, [this] { OnClickItemDetail(); }},
@@ -67,7 +72,7 @@ void RedHeroTrainView::OnDestroy() {
 }
 
 int RedHeroTrainView::StarCount() const {
-    return _trainModule ? static_cast<int>(_trainModule->stars.size()) : 0;
+    return _trainModule ? static_cast<int>(_trainModule->trainVOs.size()) : 0;
 }
 
 bool RedHeroTrainView::Trained(int star) const {
@@ -94,7 +99,7 @@ void RedHeroTrainView::SetData(std::shared_ptr<HeroInfo> hero, RedHeroManager* m
     refreshActive();
     if (auto* icon = GetGameObject()->GetComponentAt<RedHeroIcon>(kTrainIcon))
         icon->SetSource(_hero, _manager->GetTrainName(model->trainState));
-    ShowChild(GetGameObject(), kTrainControls, true);
+    ShowUi(true);
 }
 
 void RedHeroTrainView::resetModule(int id) {
@@ -107,7 +112,7 @@ void RedHeroTrainView::resetModule(int id) {
             Engine::Subscription(&cContainer->selectedChange,
                                  cContainer->selectedChange.AddListener([this] { onSelectedChange(); }));
     }
-    cContainer->init(_trainModule->assetId());
+    cContainer->InitConstellations(*_trainModule);
     if (dragMask) dragMask->len = StarCount();
     cContainer->SelectObj(0);
 }
@@ -124,7 +129,7 @@ void RedHeroTrainView::onSelectedChange() {
     if (!cContainer || !_trainModule) return;
     _selectedId = cContainer->selectedId;
     _vo = _selectedId >= 0 && _selectedId < StarCount()
-              ? _trainModule->stars[static_cast<std::size_t>(_selectedId)]
+              ? _trainModule->trainVOs[static_cast<std::size_t>(_selectedId)].config
               : nullptr;
     if (!_vo) return;
     Engine::GameObject* root = GetGameObject();
@@ -205,7 +210,7 @@ void RedHeroTrainView::OnClick() {
 
 void RedHeroTrainView::PlayAnimaitonStart() {
     PlayLableAnimation();
-    ShowChild(GetGameObject(), kTrainControls, false);
+    ShowUi(false);
 }
 
 void RedHeroTrainView::PlayLableAnimation() {

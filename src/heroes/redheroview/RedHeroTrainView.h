@@ -29,7 +29,7 @@ class ConstellationContainer;
 class HeroInfo;
 class RedHeroDragMask;
 class RedHeroManager;
-class RedHeroStarModule;
+class RedHeroTrainModule;
 
 class RedHeroTrainView : public Engine::CloneableComponent<RedHeroTrainView> {
 public:
@@ -75,6 +75,7 @@ public:
 
 protected:
     void Awake() override;
+    void ShowUi(bool shown);
     void OnDestroy() override;
 
 private:
@@ -87,10 +88,12 @@ private:
     StarMapShelf maps_;
     ConstellationContainer* cContainer = nullptr;
     Engine::Ref<RedHeroDragMask> dragMask;
+    // The 2-D controls, hidden while the state-change show plays.
+    Engine::Ref<Engine::GameObject> uiContainer;
     bool bound_ = false;
     std::shared_ptr<HeroInfo> _hero;
     RedHeroManager* _manager = nullptr;
-    const RedHeroStarModule* _trainModule = nullptr;
+    const RedHeroTrainModule* _trainModule = nullptr;
     const Core::PB::RedHeroGrowupConfig* _vo = nullptr;
     int _selectedId = 0;
     std::vector<Inventory::ItemNum> items;

@@ -7,6 +7,7 @@
 #include "engine/inject/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vector.h"
+#include "heroes/redhero/RedHeroStarLines.h"
 
 #include <array>
 #include <vector>
@@ -75,6 +76,8 @@ public:
 
     // Star i takes colour ids[i], or the last id when the list is shorter.
     void init(const std::vector<int>& ids);
+    // The stars coloured from a training or growth module.
+    void InitConstellations(const IConstellationAsset& assets) { init(assets.assetId()); }
     void OnClick(const Constellation& c) { SelectObj(c.id); }
     void SelectObj(int id);
     void PlayTo(int id);

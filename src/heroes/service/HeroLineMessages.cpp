@@ -278,7 +278,7 @@ void HeroLineMessages::OnDarkDestiny(const PB::S_DarkHero_Distiny_0x330& reply) 
     HeroVO& vo = *hero->heroVO;
     vo.darkHeroDestiny = static_cast<int>(reply.destinyId);
     hero->darkDestinyCache = vo.darkHeroDestiny;
-    if (IUpstepLine* upstep = vo.upstepLine()) upstep->RefreshHeroUpStepModel();
+    vo.RefreshHeroUpStepModel();
 }
 
 void HeroLineMessages::OnDarkGrowUp(const PB::S_DarkHero_GrowUp_0x331& reply) {
@@ -290,7 +290,7 @@ void HeroLineMessages::OnDarkGrowUp(const PB::S_DarkHero_GrowUp_0x331& reply) {
     vo.darkHeroDestiny = levels.destiny;
     hero->darkDestinyCache = levels.destiny;
     vo.darkDestinyLevel = levels.destinyLevel;
-    if (IUpstepLine* upstep = vo.upstepLine()) upstep->RefreshHeroUpStepModel();
+    vo.RefreshHeroUpStepModel();
     vo.potentialChange();
     hero->cleanEffectCache();
     Raise(darkheroStageChange2);

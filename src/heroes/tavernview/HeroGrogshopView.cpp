@@ -198,7 +198,7 @@ void HeroGrogshopView::OnClickLuck(int kind, int count) {
 
 bool HeroGrogshopView::check() const {
     TavernWindowPorts* ports = Ports();
-    if (ports && ports->dungeonLevelPassed && ports->dungeonLevelPassed(kDungeonPass)) return true;
+    if (ports && ports->dungeonLevelPassed && ports->dungeonLevelPassed(dungeonPass)) return true;
     if (ports && ports->showMessage) ports->showMessage(kDungeonMessage, {}, nullptr);
     return false;
 }

@@ -32,7 +32,7 @@ class HeroInfo;
 class HeroGrogshopView : public Engine::CloneableComponent<HeroGrogshopView, UI::Window> {
 public:
     using HeroPtr = std::shared_ptr<HeroInfo>;
-    static constexpr int kMenuId = 37, kDirectoryMenu = 76, kDungeonPass = 1009;
+    static constexpr int kMenuId = 37, kDirectoryMenu = 76, dungeonPass = 1009;
     static constexpr int kCommonCostText = 227, kCommonCountText = 228, kGoldCaptionText = 229,
                          kFreeCaptionText = 230;
     static constexpr int kNoGoldMessage = 1, kDungeonMessage = 395, kSoulGemMessage = 2086;

@@ -68,7 +68,7 @@ void HeroGroshopCardTurn::Awake() {
     Engine::GameObject* parent = self->Parent();
     root_ = parent && parent->Parent() ? parent->Parent()->Parent() : nullptr;
     if (!self->GetComponent<Effects::UIShake>()) self->AddComponent<Effects::UIShake>()->trans = {self};
-    if (auto* tween = self->GetComponent<Engine::TweenPosition>()) tween->SetEnabled(false);
+    if (auto* tween = TweenPositon1()) tween->SetEnabled(false);
     Hero::OnClick(
         this, self, "screenButton", [this] { OnClick(); }, "OnClick");
     Hero::OnClick(
@@ -96,11 +96,20 @@ void HeroGroshopCardTurn::SetCardData(int colour) {
     ResetState();
 }
 
+Engine::TweenPosition* HeroGroshopCardTurn::TweenPositon1() {
+    if (!tweenPositon1) tweenPositon1 = GetGameObject()->GetComponent<Engine::TweenPosition>();
+    return tweenPositon1.Get();
+}
+
+Engine::Animation* HeroGroshopCardTurn::TurnAnimation() {
+    if (!turnAnimation) turnAnimation = GetGameObject()->GetComponent<Engine::Animation>();
+    return turnAnimation.Get();
+}
+
 void HeroGroshopCardTurn::ResetState() {
     Engine::GameObject* self = GetGameObject();
     for (const char* player : {"cardTurn", ""})
-        if (auto* clips = player[0] ? self->GetComponentAt<Engine::Animation>(player)
-                                    : self->GetComponent<Engine::Animation>())
+        if (auto* clips = player[0] ? self->GetComponentAt<Engine::Animation>(player) : TurnAnimation())
             clips->Stop();
     Hero::ShowChild(self, "cardTurn/cardBack", true);
     Hero::ShowChild(self, "cardTurn/cardFront", false);
@@ -153,7 +162,7 @@ void HeroGroshopCardTurn::PlayTurnFlyForward() {
     SetQueues(kMovingBack, kMovingFront);
     if (Engine::GameObject* root = root_.Get()) self->SetParent(root, true);
     posBegin_ = self->LocalPosition();
-    auto* tween = self->GetComponent<Engine::TweenPosition>();
+    auto* tween = TweenPositon1();
     if (tween) {
         tween->from = posBegin_;
         tween->Sample(0.f, false);
@@ -217,7 +226,7 @@ void HeroGroshopCardTurn::PlayTurnFlyReverse() {
     Engine::GameObject* self = GetGameObject();
     Hero::ShowChild(self, "screenButton", false);
     Hero::ShowChild(self, "bigCardEffect", false);
-    if (auto* tween = self->GetComponent<Engine::TweenPosition>()) {
+    if (auto* tween = TweenPositon1()) {
         tween->Sample(1.f, false);
         tween->duration = 0.28f;
         tween->delay = 0.f;
@@ -292,6 +301,8 @@ void HeroGroshopCardTen::PlayTurn() {
     playTurnAnimation();
 }
 
+void HeroGroshopCardTen::onCardTurnFinish() { playTurnAnimation(); }
+
 void HeroGroshopCardTen::playTurnAnimation() {
     const int at = index++;
     if (at >= kCards) {
@@ -302,7 +313,7 @@ void HeroGroshopCardTen::playTurnAnimation() {
     if (!card) return;
     Engine::Ref<HeroGroshopCardTen> self(this);
     card->finishSignal.push_back([self] {
-        if (HeroGroshopCardTen* alive = self.Get()) alive->playTurnAnimation();
+        if (HeroGroshopCardTen* alive = self.Get()) alive->onCardTurnFinish();
     });
     if (colors_[static_cast<std::size_t>(at)] < beginFlyColor) {
         PlaySound("audio_HeroGrogshop_turnBlue");
@@ -329,12 +340,17 @@ void HeroGroshopCardTen::OnClick() {
 
 // ---- black screen ----
 
+Engine::TweenAlpha* BlackScreen::TweenAlpha() {
+    if (!tweenAlpha) tweenAlpha = GetGameObject()->GetComponentAt<Engine::TweenAlpha>("blackPanel");
+    return tweenAlpha.Get();
+}
+
 void BlackScreen::ShowBackScreen() {
     Core::Debugger::Log("ShowBackScreen");
     Engine::GameObject* panel = GetGameObject()->FindChild("blackPanel");
     if (!panel) return;
     panel->SetActive(true);
-    if (auto* tween = panel->GetComponent<Engine::TweenAlpha>()) {
+    if (Engine::TweenAlpha* tween = TweenAlpha()) {
         tween->SetEnabled(true);
         tween->PlayForward();
     }
@@ -345,7 +361,7 @@ void BlackScreen::HideBackScreen() {
     Engine::GameObject* panel = GetGameObject()->FindChild("blackPanel");
     if (!panel) return;
     panel->SetActive(false);
-    if (auto* tween = panel->GetComponent<Engine::TweenAlpha>()) tween->Sample(0.f, false);
+    if (Engine::TweenAlpha* tween = TweenAlpha()) tween->Sample(0.f, false);
 }
 
 // ---- effect ----

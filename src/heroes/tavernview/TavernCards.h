@@ -22,6 +22,12 @@
 #include <string>
 #include <vector>
 
+namespace Vek::Engine {
+class Animation;
+class TweenAlpha;
+class TweenPosition;
+} // namespace Vek::Engine
+
 namespace Vek::Module::Hero {
 
 class HeroInfo;
@@ -66,6 +72,10 @@ protected:
     void OnEnable() override;
 
 private:
+    // The position tween that carries the card to the centre and the player of the size
+    // clips, both on the card itself, found on first use.
+    Engine::TweenPosition* TweenPositon1();
+    Engine::Animation* TurnAnimation();
     void SetQueues(int back, int front);
     void onTurnEnd();
     void onFlyForwardEnd();
@@ -81,6 +91,8 @@ private:
     std::pair<int, int> queues_{kRestBack, kRestFront};
     Engine::Vector3 posBegin_{};
     Engine::Ref<Engine::GameObject> parent_, root_;
+    Engine::Ref<Engine::TweenPosition> tweenPositon1;
+    Engine::Ref<Engine::Animation> turnAnimation;
     ClickGate gate_{0.5f};
 };
 
@@ -104,6 +116,8 @@ protected:
     void Awake() override;
 
 private:
+    // The card shown turning finished: the next one turns.
+    void onCardTurnFinish();
     void onAllTurnFinish();
 
     std::array<int, kCards> colors_{};
@@ -116,9 +130,16 @@ private:
 // The darkening layer: "blackPanel" with its alpha tween.
 class BlackScreen : public Engine::CloneableComponent<BlackScreen> {
 public:
+    BlackScreen() = default;
+    // A copy finds its own tween.
+    BlackScreen(const BlackScreen& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "BlackScreen"; }
     void ShowBackScreen();
     void HideBackScreen();
+
+private:
+    Engine::TweenAlpha* TweenAlpha();
+    Engine::Ref<Engine::TweenAlpha> tweenAlpha;
 };
 
 // One recruit's effect. Parts: "rightSourceBook", "leftSourceBook", "outcard" (the deal

@@ -12,6 +12,10 @@ void HeroGrogshopGetReward::SetGoldNum(int num, int count) {
     SetLabel(GetGameObject(), "noticeTipLabel", SpecialNotice(num, count));
 }
 
+void HeroGrogTipCell::SetLabel(const std::string& text) {
+    Hero::SetLabel(GetGameObject(), "contentLabel", text);
+}
+
 void HeroGrogTipView::Start() {
     TavernWindowPorts* ports = TavernWindowPorts::current;
     const auto texts = [ports](int row) {
@@ -23,21 +27,23 @@ void HeroGrogTipView::Start() {
 
 void HeroGrogTipView::Build(const std::vector<std::string>& lines, const std::string& title) {
     Engine::GameObject* self = GetGameObject();
-    Engine::GameObject* content = self->FindChild("content");
+    auto* content = self->GetComponentAt<HeroGrogTipCell>("content");
     if (!content) return;
+    const std::string copyName = content->GetGameObject()->Name() + "_copy";
     cells_ = {content};
     for (Engine::GameObject* child : self->Children())
-        if (child != content && child->Name() == content->Name() + "_copy") cells_.push_back(child);
+        if (child != content->GetGameObject() && child->Name() == copyName)
+            if (auto* cell = child->GetComponent<HeroGrogTipCell>()) cells_.push_back(cell);
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (k >= cells_.size()) {
-            Engine::GameObject* copy = Engine::Object::Instantiate(*content, self);
-            copy->SetName(content->Name() + "_copy");
-            cells_.push_back(copy);
+            Engine::GameObject* copy = Engine::Object::Instantiate(*content->GetGameObject(), self);
+            copy->SetName(copyName);
+            cells_.push_back(copy->GetComponent<HeroGrogTipCell>());
         }
-        Engine::GameObject* cell = cells_[k];
-        cell->SetActive(true);
-        SetLabel(cell, "contentLabel", lines[k]);
-        cell->SetLocalPosition(TipLayout::LineAt(static_cast<int>(k)));
+        HeroGrogTipCell* cell = cells_[k];
+        cell->GetGameObject()->SetActive(true);
+        cell->SetLabel(lines[k]);
+        cell->GetGameObject()->SetLocalPosition(TipLayout::LineAt(static_cast<int>(k)));
     }
     if (auto* back = self->GetComponentAt<Engine::UISprite>("back"))
         back->SetDimensions(back->width(),

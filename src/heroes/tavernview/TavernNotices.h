@@ -17,6 +17,13 @@ public:
     void SetGoldNum(int num, int count);
 };
 
+// One line of the tavern tip.
+class HeroGrogTipCell : public Engine::CloneableComponent<HeroGrogTipCell> {
+public:
+    std::string_view TypeName() const override { return "HeroGrogTipCell"; }
+    void SetLabel(const std::string& text);
+};
+
 class HeroGrogTipView : public Engine::CloneableComponent<HeroGrogTipView> {
 public:
     static constexpr int kTitleConst = 1470, kLinesConst = 1471;
@@ -28,7 +35,7 @@ protected:
     void Start() override;
 
 private:
-    std::vector<Engine::GameObject*> cells_;
+    std::vector<HeroGrogTipCell*> cells_;
 };
 
 } // namespace Vek::Module::Hero

@@ -25,6 +25,7 @@ void RegisterTavernViewTemplateComponents() {
     Register<HeroGrogshopView>("HeroGrogshopView");
     Register<HeroGrogshopGetReward>("HeroGrogshopGetReward");
     Register<HeroGrogTipView>("HeroGrogTipView");
+    Register<HeroGrogTipCell>("HeroGrogTipCell");
     Register<HeroGroshopEffect>("HeroGroshopEffect");
     Register<HeroGroshopCardTen>("HeroGroshopCardTen");
     Register<HeroGroshopCardTurn>("HeroGroshopCardTurn");

@@ -37,13 +37,16 @@ void SetImage(Engine::GameObject* root, std::string_view path, const std::string
     if (auto* image = node ? node->GetComponent<CommonUI::UIImage>() : nullptr) image->AssetName(asset);
 }
 
-void Recolour(Engine::GameObject* node, bool normal) {
-    auto* effect = node ? node->GetComponent<Widgets::ColorEffect>() : nullptr;
+void Recolour(Widgets::ColorEffect* effect, bool normal) {
     if (!effect) return;
     if (normal)
         effect->ToNormal(false);
     else
         effect->ToHSL(false, kGreyBrightness, kGreySaturation, kGreyContrast);
+}
+
+void Recolour(Engine::GameObject* node, bool normal) {
+    Recolour(node ? node->GetComponent<Widgets::ColorEffect>() : nullptr, normal);
 }
 
 template <class Tween>
@@ -206,9 +209,18 @@ void PreciousInfoCell::Update() {
         }
 }
 
-PreciousRuneCell* PreciousInfoCell::rune(int index) const {
-    return GetGameObject()->GetComponentAt<PreciousRuneCell>(std::string(kRunes) + "/rune" +
-                                                             std::to_string(index));
+PreciousRuneCell* PreciousInfoCell::rune(int index) {
+    if (index < 0 || index >= kRuneSlots) return nullptr;
+    auto& slot = runeList[static_cast<std::size_t>(index)];
+    if (!slot)
+        slot = GetGameObject()->GetComponentAt<PreciousRuneCell>(std::string(kRunes) + "/rune" +
+                                                                 std::to_string(index));
+    return slot.Get();
+}
+
+void PreciousInfoCell::RecolourImage(bool normal) {
+    if (!preciousEffect) preciousEffect = GetGameObject()->GetComponentAt<Widgets::ColorEffect>(kIcon);
+    Module::Recolour(preciousEffect.Get(), normal);
 }
 
 bool PreciousInfoCell::Ready() const { return Service() && hero_ && hero_->heroVO; }
@@ -290,7 +302,7 @@ void PreciousInfoCell::ShowFullEffect(const Engine::GameObject& loaded) {
 void PreciousInfoCell::ShowForged(int level, int maxLevel, int quality, bool lastFloor) {
     PreciousService* service = Service();
     Engine::GameObject* self = GetGameObject();
-    Module::Recolour(self->FindChild(kIcon), true);
+    RecolourImage(true);
     SetLabel(self, "actBtn/actLabel", Text("temp10"));
     const auto forges = service->PreciousForgeConfigSet_();
     const std::string name = (*forges)[preciousId_]->name();
@@ -326,7 +338,7 @@ void PreciousInfoCell::ShowForged(int level, int maxLevel, int quality, bool las
 void PreciousInfoCell::ShowUnforged() {
     PreciousService* service = Service();
     Engine::GameObject* self = GetGameObject();
-    Module::Recolour(self->FindChild(kIcon), false);
+    RecolourImage(false);
     const auto forges = service->PreciousForgeConfigSet_();
     SetLabel(self, "preciousName", ColorCode(kUnforgedColour) + (*forges)[preciousId_]->name() + "[-]");
     SetLabel(self, "actBtn/actLabel", Text("temp8"));
@@ -341,7 +353,7 @@ void PreciousInfoCell::ShowEmptyFloor() {
     Engine::GameObject* self = GetGameObject();
     preciousId_ = 0;
     Engine::GameObject* icon = self->FindChild(kIcon);
-    Module::Recolour(icon, true);
+    RecolourImage(true);
     SetImage(self, kIcon, "T_Precious_Big0");
     SetLabel(self, "preciousName", "");
     SetLabel(self, "costLabel", "");

@@ -7,10 +7,12 @@
 // treasure replies.
 
 #include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Vector.h"
 #include "heroes/window/ClickGate.h"
 #include "ui/framework/MView.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -18,6 +20,9 @@ namespace Vek::Engine {
 class GameObject;
 }
 
+namespace Vek::Module::Widgets {
+class ColorEffect;
+}
 namespace Vek::Module::Hero {
 class HeroInfo;
 }
@@ -79,7 +84,7 @@ public:
 
     int preciousId() const { return preciousId_; }
     int floor() const { return floor_; }
-    PreciousRuneCell* rune(int index) const;
+    PreciousRuneCell* rune(int index);
 
     void RemoveListeners() override;
 
@@ -89,6 +94,8 @@ protected:
 
 private:
     bool Ready() const;
+    // The treasure image in its own colours or greyed.
+    void RecolourImage(bool normal);
     void ShowForged(int level, int maxLevel, int quality, bool lastFloor);
     void ShowUnforged();
     void ShowEmptyFloor();
@@ -98,6 +105,11 @@ private:
     // The rune flash over slot `slot` (none: the panel's origin).
     void FlashSlot(int slot);
     void FloatProps(bool rune, int runeId);
+
+    // The six rune slots in slot order, and the colour effect of the treasure image, found
+    // in the template on first use.
+    std::array<Engine::Ref<PreciousRuneCell>, kRuneSlots> runeList;
+    Engine::Ref<Widgets::ColorEffect> preciousEffect;
     // The effect of a fully upgraded treasure, loaded into the image; an answer for a
     // treasure no longer shown is dropped.
     void LoadFullEffect();

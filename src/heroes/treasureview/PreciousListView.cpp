@@ -60,10 +60,10 @@ void PreciousListCell::RemoveListeners() { listener_.Remove(); }
 
 void PreciousListCell::InitView() {
     PreciousService* service = Service();
-    const auto forges = service ? service->PreciousForgeConfigSet_() : nullptr;
-    const PreciousForgeConfig* row = forges ? (*forges)[preciousId] : nullptr;
+    const PreciousForgeConfig* row = PFConfig;
     Engine::GameObject* self = GetGameObject();
-    if (!row) return;
+    if (!row || !service) return;
+    const int preciousId = row->id();
     if (auto* image = self->GetComponentAt<CommonUI::UIImage>("preciousIcon"))
         image->AssetName("T_Precious_Big" + std::to_string(preciousId));
     SetLabel(self, "preciousName", row->name());
@@ -91,13 +91,18 @@ void PreciousListCell::ClearView() {
     if (auto* drift = icon ? icon->GetComponent<Engine::TweenPosition>() : nullptr) drift->SetEnabled(false);
 }
 
-void PreciousListCell::OnListSelect(int id) { ShowChild(GetGameObject(), "effectImage", id == preciousId); }
+void PreciousListCell::OnListSelect(int id) {
+    ShowChild(GetGameObject(), "effectImage", PFConfig && id == PFConfig->id());
+}
 
-void PreciousListCell::OnIconClick() { PreciousSignal::Get().listSelectSignal.Dispatch(preciousId); }
+void PreciousListCell::OnIconClick() {
+    if (PFConfig) PreciousSignal::Get().listSelectSignal.Dispatch(PFConfig->id());
+}
 
 void PreciousListCell::OnNameClick() {
     const auto& touch = PreciousViewPorts::Current().lastTouch;
-    Open(kTipsMenu, {preciousId, touch ? touch() : Engine::Vector2{}, std::any()});
+    if (!PFConfig) return;
+    Open(kTipsMenu, {PFConfig->id(), touch ? touch() : Engine::Vector2{}, std::any()});
 }
 
 // ---- list ----
@@ -177,7 +182,7 @@ void PreciousListView::InitView() {
         copy->SetLocalScale(Engine::Vector3::One());
         auto* cell = copy->GetComponent<PreciousListCell>();
         if (!cell) continue;
-        cell->preciousId = row->id();
+        cell->PFConfig = row;
         copy->SetActive(true);
         cell->InitView();
         cells_.push_back(cell);

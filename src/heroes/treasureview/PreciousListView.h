@@ -7,6 +7,7 @@
 
 #include "engine/inject/Signal.h"
 #include "engine/scene/Vector.h"
+#include "proto/PreciousForgeConfig.h"
 #include "ui/framework/MView.h"
 #include "ui/framework/Window.h"
 
@@ -22,8 +23,8 @@ public:
     PreciousListCell(const PreciousListCell& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "PreciousListCell"; }
 
-    // The treasure of the cell (its forge row id).
-    int preciousId = 0;
+    // The treasure of the cell (its forge row).
+    const Core::PB::PreciousForgeConfig* PFConfig = nullptr;
     void InitView();
     void ClearView();
     void OnListSelect(int id);

@@ -52,7 +52,7 @@ void HeroUpstepModel::Plug() {
 }
 
 HeroUpstepModel* HeroUpstepModel::Of(HeroVO& hero) {
-    return dynamic_cast<HeroUpstepModel*>(hero.upstepLine());
+    return dynamic_cast<HeroUpstepModel*>(hero.heroUpstepModel());
 }
 
 std::vector<ItemCost> HeroUpstepModel::items(const Core::PB::HeroUpstepItemConfig& row, int heroId) {
@@ -77,7 +77,7 @@ const Core::PB::HeroGrowupConfig* HeroUpstepModel::GrowupRow(int key) const {
 
 void HeroUpstepModel::initVOs() {
     upsteps_.clear();
-    current_ = nullptr;
+    currentUpstep_ = nullptr;
     if (!stepRows_ || !sharedRows_) return;
     for (const auto& shared : sharedRows_->Values()) {
         if (shared.id() == 0) continue;
@@ -99,17 +99,17 @@ UpstepVO* HeroUpstepModel::GetUpstepVO(int level) const {
 }
 
 UpstepVO* HeroUpstepModel::CurrentUpstepVO() {
-    if (current_ || upsteps_.empty()) return current_;
+    if (currentUpstep_ || upsteps_.empty()) return currentUpstep_;
     UpstepVO* next = GetUpstepVO(UpstepLevel() + 1);
-    if (next && next->canShow()) return current_ = next;
+    if (next && next->canShow()) return currentUpstep_ = next;
     if (next) {
         const std::size_t index = static_cast<std::size_t>(std::max(0, next->level() - 2));
-        current_ = upsteps_[std::min(index, upsteps_.size() - 1)].get();
+        currentUpstep_ = upsteps_[std::min(index, upsteps_.size() - 1)].get();
     } else {
-        current_ = upsteps_.back().get();
+        currentUpstep_ = upsteps_.back().get();
     }
-    current_->isEnd(true);
-    return current_;
+    currentUpstep_->isEnd(true);
+    return currentUpstep_;
 }
 
 bool HeroUpstepModel::AtTop() {
@@ -187,7 +187,7 @@ void HeroUpstepModel::updateProps() {
 }
 
 void HeroUpstepModel::OnInitLevel() {
-    current_ = nullptr;
+    currentUpstep_ = nullptr;
     MarkReached();
     OnGrowupLevel();
 }
@@ -200,7 +200,7 @@ void HeroUpstepModel::OnUpstepLevel(int previous) {
             record->isEnd(false);
         }
     MarkReached();
-    current_ = nullptr;
+    currentUpstep_ = nullptr;
     CurrentUpstepVO();
     updataCurrentUpstep();
     // The slots show the new level at once, so their watchers see it.
@@ -223,13 +223,14 @@ void HeroUpstepModel::ResetId() {
 }
 
 void HeroUpstepModel::CleanCache() {
-    current_ = nullptr;
+    currentUpstep_ = nullptr;
     CurrentUpstepVO();
     MarkPropChange();
     upstepChange.Dispatch();
 }
 
-void HeroUpstepModel::RefreshHeroUpStepModel() {
+void HeroUpstepModel::RefreshHeroUpstepModel(HeroVO& hero) {
+    hero_ = &hero;
     for (const auto& record : upsteps_) record->hero = hero_;
     MarkPropChange();
 }

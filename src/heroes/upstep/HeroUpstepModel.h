@@ -65,6 +65,8 @@ public:
     // No current record, or the current record is the top.
     bool AtTop();
     UpstepVO* GetUpstepVO(int level) const;
+    // The record of the step reached; none before the first step-up.
+    UpstepVO* MaxOpenedUpstepVO() const { return UpstepLevel() > 0 ? GetUpstepVO(UpstepLevel()) : nullptr; }
     GrowupVO& GetGrowupVO(int index) { return *growups_.at(static_cast<std::size_t>(index)); }
     const std::vector<std::unique_ptr<UpstepVO>>& upsteps() const { return upsteps_; }
     const Core::PB::HeroGrowupConfig* GetGrowupConfig(int startLevel, int pos) const;
@@ -81,7 +83,7 @@ public:
     void OnGrowupLevel() override;
     void ResetId() override;
     void CleanCache() override;
-    void RefreshHeroUpStepModel() override;
+    void RefreshHeroUpstepModel(HeroVO& hero) override;
     Engine::Signal<>& upstepChangeSignal() override { return upstepChange; }
 
     // The step level changed or the current record was recomputed.
@@ -111,7 +113,7 @@ private:
     std::shared_ptr<HeroGrowupConfigSet> growupRows_;
     std::vector<std::unique_ptr<UpstepVO>> upsteps_;
     std::array<std::unique_ptr<GrowupVO>, kSlots> growups_;
-    UpstepVO* current_ = nullptr;
+    UpstepVO* currentUpstep_ = nullptr;
     bool propChange_ = true;
 };
 

@@ -3,6 +3,8 @@
 #include "heroes/core/HeroConfigManager.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroManager.h"
+#include "heroes/core/HeroPropSet.h"
+#include "heroes/core/HeroProperty.h"
 #include "heroes/core/HeroVO.h"
 #include "heroes/upstep/HeroUpstepModel.h"
 #include "player/props/Prop.h"
@@ -21,6 +23,12 @@ int UpstepVO::starLevel() {
 }
 
 bool UpstepVO::canShow() const { return hero && hero->heroInfo && hero->heroInfo->color() >= color(); }
+
+bool UpstepVO::DirCanShow() const {
+    const HeroProperty* prop = hero ? hero->heroProp : nullptr;
+    const int level = prop && prop->PropSet() ? prop->PropSet()->level() : 0;
+    return level >= static_cast<int>(itemConfig_->dirLevelLimit());
+}
 
 void UpstepVO::State(StarState value) {
     state_ = value;

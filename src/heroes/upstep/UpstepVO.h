@@ -31,6 +31,8 @@ public:
     int starLevel();
     // The hero's display colour reaches the step's colour.
     bool canShow() const;
+    // The hero's attribute level reaches the shared row's directory limit.
+    bool DirCanShow() const;
 
     StarState State() const { return state_; }
     // Stores the state; the gift is activated exactly when the step is reached.

@@ -6,6 +6,7 @@
 #include "heroes/core/IHeroItems.h"
 #include "heroes/core/UserHeroData.h"
 #include "heroes/upstep/HeroUpstepModel.h"
+#include "heroes/watchers/HeroConditionWatchers.h"
 #include "heroes/watchers/HeroWatcherSignals.h"
 #include "player/account/UserSignals.h"
 #include "startup/AppSignals.h"
@@ -18,9 +19,31 @@ namespace {
 
 using Watcher::ContainerType;
 
-template <class Sig>
-void FollowIf(ValueWatcher& watcher, const std::shared_ptr<Sig>& signal) {
-    if (signal) watcher.Follow(*signal, signal);
+// The conditions of `step`, the hero's next step, in the order the red point and the
+// step-up icon both read them.
+void AddUpstepConditions(ReportingContainer& group, UpstepVO& step, HeroUpstepModel& model) {
+    HeroVO& hero = model.hero();
+    const auto& row = step.itemConfig();
+    std::vector<ItemCost> costs;
+    for (const auto& item : row.itemsconfig) costs.push_back({item.id(), item.num()});
+    group.addWatcher(std::make_shared<HeroItemListWatcher>(group.ChildAction(), costs, hero.uid()));
+    group.addWatcher(std::make_shared<HeroUpstepStateWatcher>(group.ChildAction(), step));
+    group.addWatcher(std::make_shared<HeroCardWatcher>(row.cardNum(), group.ChildAction(), model));
+    // The readiness check refuses every step below the step-up account level.
+    const int userLevel = std::max(HeroUpstepModel::kStepUpUserLevel, static_cast<int>(row.userLevel()));
+    auto level = std::make_shared<ValueWatcher>(userLevel, ">=", group.ChildAction(),
+                                                [] { return HeroInfo::accountLevel; });
+    FollowIf(*level, HeroWatcherSignals::userLevel);
+    group.addWatcher(std::move(level));
+    group.addWatcher(std::make_shared<VioletStageWatcher>(row.violeStepLimit(), group.ChildAction(), hero));
+    group.addWatcher(std::make_shared<CarmotStageWatcher>(row.carmotLimit(), group.ChildAction(), hero));
+    group.addWatcher(std::make_shared<DarkStageWatcher>(row.darkLimit(), group.ChildAction(), hero));
+    if (static_cast<int>(row.potential()) > HeroUpstepModel::kPotentialCondition && hero.heroInfo)
+        group.addWatcher(std::make_shared<HeroPotentialWatcher>(static_cast<int>(row.potential()),
+                                                                group.ChildAction(), *hero.heroInfo));
+    const int stepLimit = row.stepLimit();
+    if (stepLimit > 0 && HeroManager::CheckCardUpstep(stepLimit) < TotalHeroStepWatcher::kHeroes)
+        group.addWatcher(std::make_shared<TotalHeroStepWatcher>(stepLimit, group.ChildAction()));
 }
 
 } // namespace
@@ -51,10 +74,7 @@ HeroGrowupVOWatcher::HeroGrowupVOWatcher(Watcher::WatcherAction action, GrowupVO
 
 void HeroGrowupVOWatcher::AddItems() {
     GrowupVO* slot = slot_;
-    auto closed =
-        std::make_shared<ValueWatcher>(1, "==", ChildAction(), [slot] { return slot->open() ? 2 : 1; });
-    closed->Follow(slot->openChange);
-    addWatcher(std::move(closed));
+    addWatcher(std::make_shared<HeroGrowupStateWatcher>(ChildAction(), *slot));
     std::vector<ItemCost> costs;
     if (const auto* row = slot->config())
         for (const auto& item : row->items) costs.push_back({item.id(), item.num()});
@@ -80,44 +100,7 @@ HeroUpstepWatcher::HeroUpstepWatcher(Watcher::WatcherAction action, HeroUpstepMo
 
 void HeroUpstepWatcher::Rebuild() {
     WatcherContainer::clear();
-    UpstepVO* current = model_->CurrentUpstepVO();
-    if (!current) return;
-    HeroVO* hero = &model_->hero();
-    HeroUpstepModel* model = model_;
-    const auto& row = current->itemConfig();
-    std::vector<ItemCost> costs;
-    for (const auto& item : row.itemsconfig) costs.push_back({item.id(), item.num()});
-    addWatcher(std::make_shared<HeroItemListWatcher>(ChildAction(), costs, hero->uid()));
-
-    auto add = [this](int threshold, const char* expression, std::function<int()> read) {
-        auto watcher = std::make_shared<ValueWatcher>(threshold, expression, ChildAction(), std::move(read));
-        addWatcher(watcher);
-        return watcher;
-    };
-    add(1, "==", [current] {
-        return current->State() == StarState::CAN_ACTIVED ? 1 : 0;
-    })->Follow(current->stateChange);
-    FollowIf(*add(row.cardNum(), ">=", [model] { return model->FreeCardCount(); }),
-             HeroWatcherSignals::heroList);
-    // The readiness check refuses every step below the step-up account level.
-    const int userLevel = std::max(HeroUpstepModel::kStepUpUserLevel, static_cast<int>(row.userLevel()));
-    FollowIf(*add(userLevel, ">=", [] { return HeroInfo::accountLevel; }), HeroWatcherSignals::userLevel);
-    FollowIf(*add(row.violeStepLimit(), ">=", [hero] { return static_cast<int>(hero->violetStage & 0x7Fu); }),
-             HeroWatcherSignals::violet);
-    FollowIf(*add(row.carmotLimit(), ">=", [hero] { return hero->carmotBloodLv; }),
-             HeroWatcherSignals::carmot);
-    FollowIf(*add(row.darkLimit(), ">=", [hero] { return hero->darkDestinyLevel - 1; }),
-             HeroWatcherSignals::dark);
-    if (static_cast<int>(row.potential()) > HeroUpstepModel::kPotentialCondition && hero->heroInfo) {
-        HeroInfo* info = hero->heroInfo;
-        add(static_cast<int>(row.potential()), ">=", [info] {
-            return info->potential();
-        })->Follow(info->propeChange);
-    }
-    const int stepLimit = row.stepLimit();
-    if (stepLimit > 0 && HeroManager::CheckCardUpstep(stepLimit) <= 4)
-        FollowIf(*add(5, ">=", [stepLimit] { return HeroManager::CheckCardUpstep(stepLimit); }),
-                 HeroWatcherSignals::upstep);
+    if (UpstepVO* current = model_->CurrentUpstepVO()) AddUpstepConditions(*this, *current, *model_);
 }
 
 void HeroUpstepWatcher::clear() {
@@ -145,6 +128,20 @@ void HeroWatcher::OnResult(bool answer, int id) {
 
 void HeroWatcher::clear() {
     if (root_) root_->clear();
+}
+
+UpsetWatcher::UpsetWatcher(HeroUpstepModel& model, Watcher::WatcherAction action)
+    : ReportingContainer(std::move(action), ContainerType::AND, false),
+      _upstep(model.CurrentUpstepVO()),
+      _hero(&model.hero()) {
+    if (_upstep) AddUpstepConditions(*this, *_upstep, model);
+    onCompare();
+}
+
+void UpsetWatcher::clear() {
+    _upstep = nullptr;
+    _hero = nullptr;
+    WatcherContainer::clear();
 }
 
 void HeroWatcher::Plug() {

@@ -27,6 +27,7 @@ namespace Vek::Module::Hero {
 class GrowupVO;
 class HeroUpstepModel;
 class HeroVO;
+class UpstepVO;
 struct ItemCost;
 
 // AND of one held-count condition per item, each compared again when its item changes.
@@ -62,6 +63,21 @@ private:
 
     HeroUpstepModel* model_;
     Engine::ListenerId upstepListener_ = 0;
+};
+
+// The step-up icon's conditions of the hero's next step, built once for the step that
+// is current when it is made; the icon builds another for each hero it is given.
+class UpsetWatcher final : public ReportingContainer {
+public:
+    UpsetWatcher(HeroUpstepModel& model, Watcher::WatcherAction action);
+    ~UpsetWatcher() override { clear(); }
+    void clear() override;
+    UpstepVO* upstep() const { return _upstep; }
+    HeroVO* hero() const { return _hero; }
+
+private:
+    UpstepVO* _upstep;
+    HeroVO* _hero;
 };
 
 class HeroWatcher final : public IHeroWatcherTree {

@@ -13,7 +13,7 @@
 
 namespace Vek::Module::Hero {
 
-class ValueWatcher final : public Watcher::ConditionWatcher {
+class ValueWatcher : public Watcher::ConditionWatcher {
 public:
     ValueWatcher(int threshold, std::string expression, Watcher::WatcherAction action,
                  std::function<int()> read)
@@ -45,5 +45,11 @@ private:
     std::function<int()> read_;
     std::vector<std::function<void()>> unfollow_;
 };
+
+// A signal the client has not plugged leaves the watcher comparing once.
+template <class Sig>
+void FollowIf(ValueWatcher& watcher, const std::shared_ptr<Sig>& signal) {
+    if (signal) watcher.Follow(*signal, signal);
+}
 
 } // namespace Vek::Module::Hero

@@ -1,6 +1,7 @@
 #include "heroes/window/GrowthIcons.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/ParticleSystem.h"
 #include "heroes/core/HeroInfo.h"
 #include "heroes/core/HeroVO.h"
@@ -28,6 +29,19 @@ HeroWindowServices& Services() {
     return HeroWindowServices::current ? *HeroWindowServices::current : HeroWindowServices::Shared();
 }
 
+// Rewinds `clip` and plays it (stopping any other) or leaves it stopped.
+void Rewind(Engine::Animation* animation, const char* clip, bool play) {
+    if (!animation) return;
+    animation->playAutomatically = false;
+    if (play) {
+        animation->Stop();
+        animation->Play(clip);
+        return;
+    }
+    if (animation->clipName == clip) animation->SetTime(0.f);
+    animation->Stop();
+}
+
 void PlayParticles(Engine::GameObject& icon, bool play) {
     for (Engine::ParticleSystem* particles : icon.GetComponentsInChildren<Engine::ParticleSystem>(true)) {
         if (play)
@@ -37,7 +51,7 @@ void PlayParticles(Engine::GameObject& icon, bool play) {
     }
 }
 
-// The grey look of a node that is not open: the icon's own widget only.
+// The grey look of what is not open: the icon's own widget only.
 void Grey(Engine::GameObject& icon, bool grey) {
     auto* effect = icon.GetComponent<Widgets::ColorEffect>();
     if (!effect) effect = icon.AddComponent<Widgets::ColorEffect>();
@@ -45,6 +59,9 @@ void Grey(Engine::GameObject& icon, bool grey) {
         effect->ToGray(false, HeroSkillItem::kGraySaturation, HeroSkillItem::kGrayContrast);
     else
         effect->ToNormal(true);
+}
+void Picture(Engine::GameObject& icon, const char* path, const std::string& asset) {
+    if (auto* picture = icon.GetComponentAt<CommonUI::UIImage>(path)) picture->AssetName(asset);
 }
 } // namespace
 
@@ -55,13 +72,17 @@ void UIHeroStarGrowupIcon::Awake() {
          GetGameObject()->GetComponentsInChildren<Engine::ParticleSystem>(true))
         particles->playOnAwake = false;
     PlayParticles(*GetGameObject(), false);
+    activeSprite = GetGameObject()->FindChild(kActivePath);
+    growUpanimation = GetGameObject()->GetComponent<Engine::Animation>();
     OnClick(
         this, GetGameObject(), "", [this] { Click(); }, "Click");
-    auto* pressed = GetGameObject()->GetComponent<Widgets::LongPressedHandler>();
-    if (!pressed) pressed = GetGameObject()->AddComponent<Widgets::LongPressedHandler>();
-    pressed->OnLongPressHandler = [this] { press(); };
-    pressed->OnPressUpHandler = [this] { pressUp(); };
+    pressedHandler = GetGameObject()->GetComponent<Widgets::LongPressedHandler>();
+    if (!pressedHandler) pressedHandler = GetGameObject()->AddComponent<Widgets::LongPressedHandler>();
+    pressedHandler->OnLongPressHandler = [this] { press(); };
+    pressedHandler->OnPressUpHandler = [this] { pressUp(); };
 }
+
+void UIHeroStarGrowupIcon::Twinkle(bool play) { Rewind(growUpanimation.Get(), kGrowUpClip, play); }
 
 namespace {
 Inventory::UIHuDTween* TweenView(const Engine::GameObject& icon) {
@@ -79,7 +100,7 @@ HeroStarToolTips* StarTips(const Engine::GameObject& icon) {
 } // namespace
 
 void UIHeroStarGrowupIcon::press() {
-    if (!growupVO_ || !growupVO_->config() || mState != HeroGrowState::ACTIVED_OR_WAIT) return;
+    if (!growupVO_ || !config || mState != HeroGrowState::ACTIVED_OR_WAIT) return;
     HeroStarToolTips* tips = StarTips(*GetGameObject());
     UpstepVO* step = upstepModel_ ? upstepModel_->CurrentUpstepVO() : nullptr;
     if (!tips) return;
@@ -107,6 +128,10 @@ void UIHeroStarGrowupIcon::OnDisable() {
 
 void UIHeroStarGrowupIcon::OnDestroy() {
     Unfollow();
+    if (Widgets::LongPressedHandler* pressed = pressedHandler.Get()) {
+        pressed->OnLongPressHandler = nullptr;
+        pressed->OnPressUpHandler = nullptr;
+    }
     heroVO_ = nullptr;
     upstepModel_ = nullptr;
     MView::OnDestroy();
@@ -118,21 +143,30 @@ void UIHeroStarGrowupIcon::Unfollow() {
         growupVO_->openChange.RemoveListener(openListener_);
     openListener_ = 0;
     growupVO_ = nullptr;
+    config = nullptr;
 }
 
 void UIHeroStarGrowupIcon::SetVO(HeroVO* hero) {
     // The slot of another hero may go with that hero.
     Unfollow();
     heroVO_ = hero;
+    if (Engine::Animation* clip = growUpanimation.Get()) clip->playAutomatically = false;
     PlayParticles(*GetGameObject(), false);
     if (!heroVO_ || !_isOnEnable) return;
     upstepModel_ = HeroUpstepModel::Of(*heroVO_);
     if (!upstepModel_) return;
     growupVO_ = &upstepModel_->GetGrowupVO(pos);
     growupLife_ = growupVO_->life.Watch();
-    updateState(false);
+    refreshConfig();
     openListener_ =
         growupVO_->openChange.AddListener([this] { updateState(growupVO_ && !growupVO_->isEnd); });
+}
+
+void UIHeroStarGrowupIcon::refreshConfig() {
+    config = growupVO_->config();
+    if (auto* picture = GetGameObject()->GetComponentAt<CommonUI::UIImage>(kTexturePath))
+        picture->AssetName(growupVO_->assetName());
+    updateState(false);
 }
 
 void UIHeroStarGrowupIcon::updateState(bool action) {
@@ -140,8 +174,10 @@ void UIHeroStarGrowupIcon::updateState(bool action) {
     mState = growupVO_->GetGrowupState();
     if (mState == HeroGrowState::END) return;
     ShowChild(GetGameObject(), kOpenPath, mState == HeroGrowState::ACTIVED_OR_WAIT);
-    ShowChild(GetGameObject(), kActivePath, mState == HeroGrowState::ENABLE_ACTIVE);
+    if (Engine::GameObject* highlight = activeSprite.Get())
+        highlight->SetActive(mState == HeroGrowState::ENABLE_ACTIVE);
     Grey(*GetGameObject(), mState != HeroGrowState::ACTIVED_OR_WAIT);
+    Twinkle(mState == HeroGrowState::ENABLE_ACTIVE);
     if (action && mState == HeroGrowState::ACTIVED_OR_WAIT) PlayLableAnimation(growupVO_->GetGrowupPropStr());
 }
 
@@ -160,8 +196,9 @@ void UIHeroStarGrowupIcon::Look(const Core::PB::HeroGrowupConfig* row, bool open
         if (auto* picture = GetGameObject()->GetComponentAt<CommonUI::UIImage>(kTexturePath))
             picture->AssetName(row->assetsName());
     ShowChild(GetGameObject(), kOpenPath, opened);
-    ShowChild(GetGameObject(), kActivePath, false);
+    if (Engine::GameObject* highlight = activeSprite.Get()) highlight->SetActive(false);
     Grey(*GetGameObject(), !opened);
+    Twinkle(false);
 }
 
 void UIHeroStarGrowupIcon::SetOpenState(const Core::PB::HeroGrowupConfig* row) {
@@ -190,6 +227,8 @@ UIHeroStartUpstepIcon::~UIHeroStartUpstepIcon() = default;
 
 void UIHeroStartUpstepIcon::Awake() {
     HeroSetView::Awake();
+    activeSprite = GetGameObject()->FindChild(kActivePath);
+    flashAnimation = GetGameObject()->GetComponent<Engine::Animation>();
     OnClick(
         this, GetGameObject(), "", [this] { Click(); }, "Click");
 }
@@ -219,11 +258,12 @@ void UIHeroStartUpstepIcon::SetVO(HeroVO* hero) {
     _upsetWatcher.reset();
     heroVO_ = hero;
     if (!heroVO_ || !isOnEnable()) return;
+    Flash(false);
     upstepModel_ = HeroUpstepModel::Of(*heroVO_);
     _value = false;
     if (upstepModel_ && !heroVO_->otherPlayer)
-        _upsetWatcher = std::make_unique<HeroUpstepWatcher>([this](bool answer, int) { onAction(answer); },
-                                                            *upstepModel_);
+        _upsetWatcher =
+            std::make_unique<UpsetWatcher>(*upstepModel_, [this](bool answer, int) { onAction(answer); });
     refresh();
 }
 
@@ -239,19 +279,35 @@ void UIHeroStartUpstepIcon::onAction(bool value) {
     upstepStateChange();
 }
 
+void UIHeroStartUpstepIcon::Flash(bool play) { Rewind(flashAnimation.Get(), kFlashClip, play); }
+
 void UIHeroStartUpstepIcon::upstepStateChange() {
     if (!upstepVO_) return;
-    const bool opened = upstepVO_->State() == StarState::ACTIVED;
-    ShowChild(GetGameObject(), kOpenPath, opened);
-    ShowChild(GetGameObject(), kActivePath, !opened && _value);
+    if (upstepVO_->State() == StarState::ACTIVED) {
+        Opened(upstepVO_);
+        return;
+    }
+    if (!_value) {
+        DisableAnimation(upstepVO_);
+        return;
+    }
+    Picture(*GetGameObject(), kTexturePath, upstepVO_->skillVO().asset);
+    Grey(*GetGameObject(), true);
+    ShowChild(GetGameObject(), kOpenPath, false);
+    Flash(true);
+    if (Engine::GameObject* highlight = activeSprite.Get()) highlight->SetActive(true);
     SetLabel(GetGameObject(), kNamePath, upstepVO_->Name2());
 }
 
 void UIHeroStartUpstepIcon::Look(UpstepVO* step, bool opened) {
     if (!step) step = upstepVO_;
     ShowChild(GetGameObject(), kOpenPath, opened);
-    ShowChild(GetGameObject(), kActivePath, false);
-    if (step) SetLabel(GetGameObject(), kNamePath, step->Name2());
+    Grey(*GetGameObject(), !opened);
+    Flash(false);
+    if (Engine::GameObject* highlight = activeSprite.Get()) highlight->SetActive(false);
+    if (!step) return;
+    Picture(*GetGameObject(), kTexturePath, step->skillVO().asset);
+    SetLabel(GetGameObject(), kNamePath, step->Name2());
 }
 
 void UIHeroStartUpstepIcon::Opened(UpstepVO* step) { Look(step, true); }

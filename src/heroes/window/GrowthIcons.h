@@ -8,14 +8,23 @@
 #include "heroes/upstep/GrowupVO.h"
 #include "heroes/window/HeroSetView.h"
 
+#include "engine/scene/Object.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
+namespace Vek::Engine {
+class Animation;
+}
+namespace Vek::Module::Widgets {
+class LongPressedHandler;
+}
+
 namespace Vek::Module::Hero {
 
 class HeroUpstepModel;
-class HeroUpstepWatcher;
+class UpsetWatcher;
 class HeroVO;
 class UpstepVO;
 
@@ -26,6 +35,8 @@ public:
     static constexpr const char* kOpenPath = "open";
     static constexpr const char* kActivePath = "active";
     static constexpr const char* kTexturePath = "texture";
+    // The twinkle of a node that can open.
+    static constexpr const char* kGrowUpClip = "growUpFlashAnimation";
     // The star tooltip's offset from the icon, before its width is taken off x.
     static constexpr float kTipsRight = 80.f, kTipsDown = -183.f;
     static constexpr const char* kOpenSound = "audio_heropanel_growup";
@@ -65,8 +76,15 @@ protected:
 
 private:
     void Unfollow();
+    // The node's row and picture taken, then its state drawn without the open texts.
+    void refreshConfig();
     void Look(const Core::PB::HeroGrowupConfig* row, bool opened);
+    void Twinkle(bool play);
 
+    Engine::Ref<Engine::GameObject> activeSprite;
+    Engine::Ref<Engine::Animation> growUpanimation;
+    Engine::Ref<Widgets::LongPressedHandler> pressedHandler;
+    const Core::PB::HeroGrowupConfig* config = nullptr;
     HeroVO* heroVO_ = nullptr;
     HeroUpstepModel* upstepModel_ = nullptr;
     GrowupVO* growupVO_ = nullptr;
@@ -81,6 +99,9 @@ public:
     static constexpr const char* kActivePath = "active";
     static constexpr const char* kOpenPath = "open";
     static constexpr const char* kNamePath = "skillNameLable";
+    static constexpr const char* kTexturePath = "texture";
+    // The flash of a step whose every condition holds.
+    static constexpr const char* kFlashClip = "flashAnimation";
 
     UIHeroStartUpstepIcon();
     UIHeroStartUpstepIcon(const UIHeroStartUpstepIcon& other);
@@ -107,11 +128,14 @@ private:
     void upstepStateChange();
     void Unfollow();
     void Look(UpstepVO* step, bool opened);
+    void Flash(bool play);
 
+    Engine::Ref<Engine::GameObject> activeSprite;
+    Engine::Ref<Engine::Animation> flashAnimation;
     HeroVO* heroVO_ = nullptr;
     HeroUpstepModel* upstepModel_ = nullptr;
     UpstepVO* upstepVO_ = nullptr;
-    std::unique_ptr<HeroUpstepWatcher> _upsetWatcher;
+    std::unique_ptr<UpsetWatcher> _upsetWatcher;
     Engine::ListenerId stateListener_ = 0;
     bool _value = false;
 };

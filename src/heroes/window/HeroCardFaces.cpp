@@ -92,7 +92,7 @@ void UIHeroCardFront::refreshProps() {
 void UIHeroCardFront::RefreshImage() {
     if (!shown_ || !shown_->heroVO) return;
     HeroWindowServices* services = HeroWindowServices::current;
-    const std::uint64_t avatars = otherAvatar                             ? *otherAvatar
+    const std::uint64_t avatars = otherInfo                               ? *otherInfo
                                   : services && services->avatarActivated ? services->avatarActivated()
                                                                           : 0;
     if (auto* picture = GetGameObject()->GetComponentAt<CommonUI::UIImage>("heroPicture"))

@@ -39,9 +39,9 @@ public:
     void resetHero(HeroInfoPtr value) override;
     void RefreshImage();
     void refreshCardBorderPosition(bool isDarkHero);
-    // Set while another player's heroes are shown: their avatar word; otherwise the
-    // account's activated avatars show.
-    std::optional<std::uint64_t> otherAvatar;
+    // Set while another player's heroes are shown: what the card reads of that player (its
+    // avatar word); otherwise the account's activated avatars show.
+    std::optional<std::uint64_t> otherInfo;
 
 private:
     void refreshProps();

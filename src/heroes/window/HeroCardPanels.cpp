@@ -53,7 +53,8 @@ void UIHeroCard::Awake() {
     RegisterMessage("ShowFront", [this](const std::any&) { ShowFace(true); });
     RegisterMessage("ShowBack", [this](const std::any&) { ShowFace(false); });
     // The card is edge-on half-way through a turn: that is where the faces swap.
-    if (auto* clips = GetGameObject()->GetComponent<Engine::Animation>())
+    cardAnimation = GetGameObject()->GetComponent<Engine::Animation>();
+    if (Engine::Animation* clips = cardAnimation.Get())
         for (const auto& [clip, message] :
              {std::pair{kBackToFront, "ShowFront"}, std::pair{kFrontToBack, "ShowBack"}})
             if (const auto length = clips->clips.find(clip); length != clips->clips.end())
@@ -81,7 +82,7 @@ void UIHeroCard::RefreshImage() {
 }
 
 void UIHeroCard::PlayClip(const char* clip) {
-    auto* clips = GetGameObject()->GetComponent<Engine::Animation>();
+    Engine::Animation* clips = cardAnimation.Get();
     if (!clips) return;
     clips->Stop();
     clips->Play(clip);

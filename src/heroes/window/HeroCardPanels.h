@@ -14,6 +14,10 @@
 #include <functional>
 #include <optional>
 
+namespace Vek::Engine {
+class Animation;
+}
+
 namespace Vek::Module::Hero {
 
 // Follows one hero's propeChange at a time.
@@ -56,6 +60,8 @@ protected:
 private:
     void PlayClip(const char* clip);
     void ShowFace(bool front);
+
+    Engine::Ref<Engine::Animation> cardAnimation;
 };
 
 class UIHeroInfoPanel : public Engine::CloneableComponent<UIHeroInfoPanel, HeroSetView> {

@@ -115,7 +115,11 @@ void HeroSelectPanel::SetSelect(const BondCandidate& candidate) {
 void HeroSelectPanel::OnToggleHandler(HeroSelectItem* cell) {
     _uid = cell->uid();
     for (HeroSelectItem* other : Cells())
-        if (other != cell && other->GetGameObject()->ActiveSelf()) other->isSelect(false);
+        if (other != cell) clearSelect(*other);
+}
+
+void HeroSelectPanel::clearSelect(HeroSelectItem& cell) {
+    if (cell.GetGameObject()->ActiveSelf()) cell.isSelect(false);
 }
 
 void HeroSelectPanel::onSendMessage() {

@@ -65,6 +65,8 @@ public:
     void OnToggleHandler(HeroSelectItem* cell);
     void onSendMessage();
     void Close();
+    // Deselects `cell` when it is shown.
+    void clearSelect(HeroSelectItem& cell);
     void Clean();
     std::uint32_t selectedUid() const { return _uid; }
 

@@ -44,7 +44,7 @@ std::string HeadName(std::uint32_t uid) { return "Hero" + std::to_string(uid); }
 
 HeroView::~HeroView() = default;
 
-UIHeroStarPanel* HeroView::starPanel() const {
+UIHeroStarPanel* HeroView::startPanel() const {
     return GetGameObject()->GetComponentAt<UIHeroStarPanel>("starPanel");
 }
 UIHeroInfoScroll* HeroView::infoScroll() const {
@@ -56,12 +56,13 @@ YokePanel* HeroView::yokePanel() const {
 LegendPanel* HeroView::legendPanel() const {
     return GetGameObject()->GetComponentAt<LegendPanel>("legendPanel");
 }
-UIHeroInfoPanel* HeroView::infoPanel() const {
+UIHeroInfoPanel* HeroView::heroInfoPanel() const {
     return GetGameObject()->GetComponentAt<UIHeroInfoPanel>("heroInfo/infoPanel");
 }
 UIHeroCard* HeroView::card() const { return GetGameObject()->GetComponentAt<UIHeroCard>("card"); }
 
 void HeroView::Awake() {
+    heroInfoCommmObject = GetGameObject()->FindChild(kInfoHolderPath);
     OnClick(
         this, GetGameObject(), "closeButton", [this] { Hide(); }, "TOClose");
     OnClick(
@@ -86,7 +87,7 @@ void HeroView::Awake() {
             "restTab");
     // The tabs share one pair of tooltips.
     auto* tips = GetGameObject()->GetComponentAt<HeroPanelTips>("tips");
-    if (UIHeroStarPanel* stars = starPanel()) stars->tips(tips);
+    if (UIHeroStarPanel* stars = startPanel()) stars->tips(tips);
     if (UIHeroInfoScroll* skills = infoScroll()) skills->tootips(tips);
     Window::Awake();
 }
@@ -104,9 +105,7 @@ void HeroView::Start() {
     HeroWindowServices* services = HeroViewServices();
     if (HeroService* service = services ? services->heroService.get() : nullptr) {
         newHeroListener_ = service->newHeroListChange.AddListener([this] { refreshNewHero(); });
-        avatarListener_ = service->lines().heroAvatarChange.AddListener([this] {
-            if (UIHeroCard* shown = card()) shown->RefreshImage();
-        });
+        avatarListener_ = service->lines().heroAvatarChange.AddListener([this] { refreshHeroAvatar(); });
     }
     if (UserHeroData* roster = HeroViewRoster(); roster && roster->mHeroListSignal)
         listListener_ = roster->mHeroListSignal->AddListener([this] { onHeroListChange(); });
@@ -133,11 +132,11 @@ void HeroView::OnEventShow() {
         parameters && !parameters->empty() ? std::any_cast<OtherPlayerHeroes>(&parameters->front()) : nullptr;
     if (other) {
         otherPlayer_ = other->avatar;
-        if (UIHeroCardFront* shown = card() ? card()->front() : nullptr) shown->otherAvatar = other->avatar;
+        if (UIHeroCardFront* shown = card() ? card()->front() : nullptr) shown->otherInfo = other->avatar;
         currentHero_.reset();
         SetSource(&other->heros);
     } else {
-        if (UIHeroCardFront* shown = card() ? card()->front() : nullptr) shown->otherAvatar.reset();
+        if (UIHeroCardFront* shown = card() ? card()->front() : nullptr) shown->otherInfo.reset();
         const bool wasOther = otherPlayer_.has_value();
         otherPlayer_.reset();
         const HeroPtr kept = wasOther ? nullptr : currentHero_;
@@ -185,12 +184,18 @@ void HeroView::onHeroListChange() {
     SetCurrentHero(listed ? kept : (listed_.empty() ? nullptr : listed_.front()));
 }
 
+void HeroView::refreshHeroAvatar() {
+    if (UIHeroCard* shown = card()) shown->RefreshImage();
+}
+
 void HeroView::refreshNewHero() {
     HeroWindowServices* services = HeroViewServices();
     const bool any = services && services->heroService && !services->heroService->newHeroList().empty();
     ShowChild(GetGameObject(), "newSprite", any);
     // The bag button moves while there are new heroes to look at.
-    if (auto* moving = GetGameObject()->GetComponentAt<Engine::Animation>(kNewHeroAnimationPath)) {
+    if (!heroAnimation)
+        heroAnimation = GetGameObject()->GetComponentAt<Engine::Animation>(kNewHeroAnimationPath);
+    if (Engine::Animation* moving = heroAnimation.Get()) {
         moving->Stop();
         if (any) moving->Play(kNewHeroClip);
     }
@@ -209,11 +214,12 @@ void HeroView::SetCurrentHero(const HeroPtr& hero) {
         for (Engine::GameObject* cell : grid->Children())
             if (auto* head = cell->GetComponent<CommonUI::HeadIcon>()) head->isSelect(head->source() == hero);
     if (UIHeroCard* shown = card()) shown->SetHero(hero);
-    if (UIHeroStarPanel* stars = starPanel(); stars && stars->GetGameObject()->ActiveSelf())
+    if (UIHeroStarPanel* stars = startPanel(); stars && stars->GetGameObject()->ActiveSelf())
         stars->SetHero(hero);
     if (UIHeroInfoScroll* skills = infoScroll(); skills && infoScrollIsInit) skills->SetHero(hero);
     if (YokePanel* bonds = yokePanel(); bonds && yokeIsInit) bonds->SetHero(hero);
-    if (UIHeroInfoPanel* info = infoPanel(); info && ChildShown(GetGameObject(), "heroInfo"))
+    if (UIHeroInfoPanel* info = heroInfoPanel();
+        info && heroInfoCommmObject && heroInfoCommmObject->ActiveSelf())
         info->SetHero(hero);
     if (LegendPanel* legend = legendPanel()) legend->SetHero(hero);
     const bool own = !otherPlayer_;
@@ -244,11 +250,11 @@ void HeroView::restTab(int tab) {
     ShowChild(GetGameObject(), "heroInfo/yokePanel", tab == 2);
     ShowChild(GetGameObject(), "heroInfo/infoPanel", tab != 2);
     ShowChild(GetGameObject(), "legendPanel", tab == kLegendTab);
-    if (UIHeroInfoPanel* info = infoPanel()) info->ResetView(tab);
+    if (UIHeroInfoPanel* info = heroInfoPanel()) info->ResetView(tab);
     if (!currentHero_) return;
     switch (tab) {
         case 0:
-            if (UIHeroStarPanel* stars = starPanel())
+            if (UIHeroStarPanel* stars = startPanel())
                 stars->SetHero(currentHero_), stars->OnSelected(currentHero_);
             break;
         case 1:
@@ -261,7 +267,7 @@ void HeroView::restTab(int tab) {
             break;
     }
     if (tab != 2)
-        if (UIHeroInfoPanel* info = infoPanel()) info->SetHero(currentHero_);
+        if (UIHeroInfoPanel* info = heroInfoPanel()) info->SetHero(currentHero_);
 }
 
 void HeroView::OnEventHide() {
@@ -340,7 +346,7 @@ void HeroView::setView(const std::vector<UI::IQuideView*>& views, UI::IGuideScen
         if (index >= kGuideCloseFrom) {
             element = GetGameObject()->FindChild("closeButton");
         } else if (index >= 0 && index < kGuideGrowthIcons) {
-            UIStarContainer* stars = starPanel() ? starPanel()->container() : nullptr;
+            UIStarContainer* stars = startPanel() ? startPanel()->container() : nullptr;
             UIHeroStarGrowupIcon* icon = stars ? stars->growupIcon(index) : nullptr;
             element = icon ? icon->GetGameObject() : nullptr;
         }

@@ -6,6 +6,7 @@
 // read-only; the next plain open shows the own roster again. Hiding resets the tab.
 
 #include "engine/inject/Signal.h"
+#include "engine/scene/Object.h"
 #include "ui/framework/Window.h"
 
 #include <cstdint>
@@ -13,6 +14,10 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace Vek::Engine {
+class Animation;
+}
 
 namespace Vek::Module::Hero {
 
@@ -35,6 +40,7 @@ public:
     static constexpr const char* kTab4Path = "tabs/tab3";
     static constexpr const char* kNewHeroAnimationPath = "heroBag";
     static constexpr const char* kNewHeroClip = "buttonMove";
+    static constexpr const char* kInfoHolderPath = "heroInfo";
     static constexpr float kYokeSelectDelay = 0.1f;
     static constexpr int kGuideGrowthIcons = 6, kGuideCloseFrom = 10;
 
@@ -73,16 +79,18 @@ protected:
 
 private:
     void OnEventShow();
+    // The card turns to its front with the new picture.
+    void refreshHeroAvatar();
     void OnEventHide();
     void resetAvatarObj();
     void InitializeCurrentAvatarIndex(int heroId);
     int TablePotential(const HeroInfo& hero) const;
     std::vector<int> AvatarsOf(int heroId) const;
-    UIHeroStarPanel* starPanel() const;
+    UIHeroStarPanel* startPanel() const;
     UIHeroInfoScroll* infoScroll() const;
     YokePanel* yokePanel() const;
     LegendPanel* legendPanel() const;
-    UIHeroInfoPanel* infoPanel() const;
+    UIHeroInfoPanel* heroInfoPanel() const;
     UIHeroCard* card() const;
 
     HeroPtr currentHero_;
@@ -92,6 +100,9 @@ private:
     int curtab_ = -1;
     int _selectPage = 0;
     bool yokeIsInit = false, infoScrollIsInit = false;
+    // The object that holds the info panel, and the bag button's attention clip.
+    Engine::Ref<Engine::GameObject> heroInfoCommmObject;
+    Engine::Ref<Engine::Animation> heroAnimation;
     Engine::ListenerId newHeroListener_ = 0, avatarListener_ = 0, listListener_ = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "heroes/window/HeroView.h"
 #include "heroes/window/HeroWindowServices.h"
 #include "heroes/window/LegendPanel.h"
+#include "heroes/window/LegendStates.h"
 #include "heroes/window/MainStrategyCard.h"
 #include "heroes/window/PickHeroPVPAnimation.h"
 #include "heroes/window/PropItem.h"
@@ -23,6 +24,7 @@
 #include "heroes/window/UIHeroItemNeedView.h"
 #include "heroes/window/UIHeroStarPanel.h"
 #include "heroes/window/YokePanel.h"
+#include "heroes/window/YokeViews.h"
 #include "ui/template/SharedTemplateComponent.h"
 #include "ui/template/TemplateComponents.h"
 #include "widgets/controls/SmallActions.h"
@@ -65,7 +67,13 @@ void RegisterHeroWindowTemplateComponents() {
     Register<UIHeroInfoPanel>("UIHeroInfoPanel");
     Register<UIHeroInfoScroll>("UIHeroInfoScroll");
     Register<YokePanel>("YokePanel");
+    Register<YokeScrollView>("YokeScrollView");
+    Register<YokeItem>("YokeItem");
+    Register<YokeTypeContainer>("YokeTypeContainer");
+    Register<YokeIconItem>("YokeIconItem");
     Register<LegendPanel>("LegendPanel");
+    Register<LegendQuestProgress>("LegendQuestProgress");
+    Register<LegendActivated>("LegendActivated");
     Register<RedHeroView>("RedHeroView");
     Register<RedHeroEntryPanel>("RedHeroEntryPanel");
     Register<RedHeroAnimationPanel>("RedHeroAnimationPanel");

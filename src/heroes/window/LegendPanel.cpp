@@ -16,10 +16,10 @@
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/HeroWindowRules.h"
 #include "heroes/window/HeroWindowServices.h"
+#include "heroes/window/LegendStates.h"
 #include "heroes/window/RedHeroEntry.h"
 #include "items/core/ItemFactory.h"
 #include "widgets/icons/ItemIcon.h"
-#include "widgets/icons/UIImage.h"
 
 #include <algorithm>
 
@@ -106,7 +106,8 @@ void LegendPanel::resetView() {
     };
     if (model_->isLegend()) {
         shown_ = state(Shown::Activated);
-        SetLabel(root, "state3/content", model_->config() ? model_->config()->description() : std::string());
+        if (auto* activated = root->GetComponentAt<LegendActivated>("state3"))
+            activated->SetText(model_->config() ? model_->config()->description() : std::string());
     } else if (model_->isWaitForActive()) {
         shown_ = state(Shown::Activation);
         SetLabel(root, "button/buttonText", Text(kActivateText));
@@ -116,11 +117,7 @@ void LegendPanel::resetView() {
         shown_ = state(Shown::Quest);
         SetLabel(root, "button/buttonText", Text(kGotoText));
         progress();
-        LegendQuestVO& quest = model_->questVO();
-        SetLabel(root, "state1/questName", quest.name());
-        SetLabel(root, "state1/questContent", quest.describe());
-        if (auto* img = root->GetComponentAt<CommonUI::UIImage>("state1/img"); img && quest.config())
-            img->AssetName(quest.config()->iconAssets());
+        if (auto* quest = root->GetComponentAt<LegendQuestProgress>("state1")) quest->VO(&model_->questVO());
     }
 }
 

@@ -111,7 +111,7 @@ void StarAnimation::Stop() {
     UpstepVO* step = OldStep();
     if (step) FloatProps(*step);
     HeroUpstepModel* model = hero_ ? HeroUpstepModel::Of(*hero_) : nullptr;
-    UpstepVO* reached = model ? model->GetUpstepVO(model->UpstepLevel()) : nullptr;
+    UpstepVO* reached = model ? model->MaxOpenedUpstepVO() : nullptr;
     for (std::size_t row = 0; row < lent_.stars.size(); ++row)
         if (lent_.stars[row]) lent_.stars[row]->refreshStar(reached, row == 0);
     if (lent_.newCountainer) lent_.newCountainer->SetHero(hero_, true);

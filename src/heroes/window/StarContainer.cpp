@@ -32,9 +32,20 @@ int StarContainer::refreshStar(UpstepVO* step, bool hasAnimation) {
     return twinkles;
 }
 
+void StarContainer::resetStar(UpstepVO* step) {
+    const int lit = step ? step->starLevel() : 0;
+    for (int i = 0;; ++i) {
+        Engine::GameObject* star = GetGameObject()->FindChild("star" + std::to_string(i));
+        if (!star) break;
+        star->SetActive(i < lit);
+        if (auto* sprite = star->GetComponent<Engine::UISprite>(); sprite && i < lit)
+            sprite->spriteName = LitName(step->color());
+    }
+}
+
 void StarContainer::refreshStar(const HeroInfo& hero) {
     HeroUpstepModel* model = hero.heroVO ? HeroUpstepModel::Of(*hero.heroVO) : nullptr;
-    refreshStar(model ? model->GetUpstepVO(model->UpstepLevel()) : nullptr, false);
+    refreshStar(model ? model->MaxOpenedUpstepVO() : nullptr, false);
 }
 
 } // namespace Vek::Module::Hero

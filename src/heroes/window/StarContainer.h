@@ -26,6 +26,8 @@ public:
     // The hero's highest opened step, never animated.
     void refreshStar(const HeroInfo& hero);
     void clean() { refreshStar(nullptr, false); }
+    // Only the step's stars shown, lit in its colour, the others hidden; no twinkle.
+    void resetStar(UpstepVO* step);
     // The star sprites are the children named star0, star1, ... in order.
     static std::string LitName(int color) { return std::string(kLit) + std::to_string(color); }
 };

@@ -16,8 +16,7 @@ void UIHeroItemNeed::SetItem(int itemId, int count, int uid) {
     SetCount();
     if (auto* icon = GetGameObject()->GetComponentAt<CommonUI::UIImage>(kIconPath))
         icon->AssetName(IHeroItems::Current().TableItem(itemId).asset);
-    ShowChild(GetGameObject(), kIconPath, true);
-    ShowChild(GetGameObject(), kCountPath, true);
+    SetEnable(true);
     ShowChild(GetGameObject(), kLookPath, true);
     if (GetGameObject()->ActiveInHierarchy()) Follow();
 }
@@ -27,8 +26,7 @@ void UIHeroItemNeed::SetEmpty() {
     itemId_.reset();
     num = needNum = 0;
     _uid = -1;
-    ShowChild(GetGameObject(), kIconPath, false);
-    ShowChild(GetGameObject(), kCountPath, false);
+    SetEnable(false);
     ShowChild(GetGameObject(), kLookPath, false);
     SetLabel(GetGameObject(), kHasPath, "");
 }
@@ -43,17 +41,19 @@ void UIHeroItemNeed::SetCount() {
              currency ? std::string() : Text(kHeldText) + Utils::NumberUtil::FormatNumber(num) + ")");
 }
 
+void UIHeroItemNeed::SetEnable(bool value) {
+    ShowChild(GetGameObject(), kIconPath, value);
+    ShowChild(GetGameObject(), kCountPath, value);
+}
+
 void UIHeroItemNeed::Follow() {
     Unfollow();
     if (!itemId_) return;
-    followed_ = *itemId_;
-    changeListener_ = IHeroItems::Current().itemChange(followed_).AddListener([this] { SetCount(); });
+    Engine::Signal<>& change = IHeroItems::Current().itemChange(*itemId_);
+    itemChangeSignal = Engine::Subscription(&change, change.AddListener([this] { SetCount(); }));
 }
 
-void UIHeroItemNeed::Unfollow() {
-    if (changeListener_) IHeroItems::Current().itemChange(followed_).RemoveListener(changeListener_);
-    changeListener_ = 0;
-}
+void UIHeroItemNeed::Unfollow() { itemChangeSignal.Remove(); }
 
 void UIHeroItemNeed::OnEnable() {
     MView::OnEnable();

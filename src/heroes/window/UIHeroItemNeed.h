@@ -27,6 +27,8 @@ public:
     void SetItem(int itemId, int count, int uid);
     void SetEmpty();
     void SetCount();
+    // The icon and the needed count shown or hidden.
+    void SetEnable(bool value);
     std::optional<int> GetItem() const { return itemId_; }
     bool Low() const { return itemId_ && num < needNum; }
 
@@ -44,8 +46,8 @@ private:
 
     std::optional<int> itemId_;
     int _uid = -1;
-    int followed_ = 0;
-    Engine::ListenerId changeListener_ = 0;
+    // The held count's change notice of the item shown, followed while the cell is active.
+    Engine::Subscription itemChangeSignal;
 };
 
 // The row of cost cells ("cell0", "cell1", ... as many as the template holds; the

@@ -32,8 +32,10 @@ UIHeroStartUpstepIcon* UIStarContainer::upsetIcon() const {
     return GetGameObject()->GetComponentAt<UIHeroStartUpstepIcon>(kUpstepPath);
 }
 
-UIHeroStarGrowupIcon* UIStarContainer::growupIcon(int pos) const {
-    return GetGameObject()->GetComponentAt<UIHeroStarGrowupIcon>("growup" + std::to_string(pos));
+UIHeroStarGrowupIcon* UIStarContainer::growupIcon(int pos) {
+    auto& icon = growupIcons.at(static_cast<std::size_t>(pos));
+    if (!icon) icon = GetGameObject()->GetComponentAt<UIHeroStarGrowupIcon>("growup" + std::to_string(pos));
+    return icon.Get();
 }
 
 void UIStarContainer::ForLevel(int startLevel, bool opened) {
@@ -69,33 +71,54 @@ void UIStarContainer::SetGrowupList() {
         if (UIHeroStarGrowupIcon* icon = growupIcon(pos)) icon->SetVO(hero_);
 }
 
-UIStarContainer* UIHeroStarPanel::container() const {
-    return GetGameObject()->GetComponentAt<UIStarContainer>(kContainerPath);
+namespace {
+// A copy of the template `pre` under `parent`, at the template's local position.
+Engine::GameObject* MakeFrom(Engine::GameObject* pre, Engine::GameObject* parent, std::string_view name,
+                             bool active) {
+    if (!pre || !parent) return nullptr;
+    Engine::GameObject* made = Engine::Object::Instantiate(*pre, parent);
+    made->SetName(std::string(name));
+    made->SetLocalPosition(pre->LocalPosition());
+    made->SetActive(active);
+    return made;
+}
+
+constexpr std::string_view kContainerName = "container";
+constexpr std::string_view kAnimationName = "starAnimation";
+} // namespace
+
+UIStarContainer* UIHeroStarPanel::container() {
+    if (!_oldContainer)
+        if (Engine::GameObject* made =
+                MakeFrom(newContainerPre.Get(), oldContainerParent.Get(), kContainerName, true))
+            _oldContainer = made->GetComponent<UIStarContainer>();
+    return _oldContainer.Get();
 }
 
 UIStarContainer* UIHeroStarPanel::newContainer() {
-    if (auto* made = GetGameObject()->GetComponentAt<UIStarContainer>(kNewContainerPath)) return made;
-    UIStarContainer* first = container();
-    if (!first) return nullptr;
-    Engine::GameObject* parent = GetGameObject()->FindChild(kNewParentPath);
-    if (!parent) {
-        parent = Engine::GameObject::Create(kNewParentPath, GetGameObject());
-        if (Engine::GameObject* oldParent = first->GetGameObject()->Parent())
-            parent->SetLocalPosition(oldParent->LocalPosition());
-    }
-    Engine::GameObject* copy = Engine::Object::Instantiate(*first->GetGameObject(), parent);
-    copy->SetName(first->GetGameObject()->Name());
-    copy->SetLocalPosition(first->GetGameObject()->LocalPosition());
-    copy->SetActive(false);
-    return copy->GetComponent<UIStarContainer>();
+    if (!_newContainer)
+        if (Engine::GameObject* made =
+                MakeFrom(newContainerPre.Get(), newContainerParent.Get(), kContainerName, false))
+            _newContainer = made->GetComponent<UIStarContainer>();
+    return _newContainer.Get();
 }
 
-StarAnimation* UIHeroStarPanel::starAnimation() const {
-    return GetGameObject()->GetComponentAt<StarAnimation>(kAnimationPath);
+StarAnimation* UIHeroStarPanel::starAnimation() {
+    if (!_starAnimation)
+        if (Engine::GameObject* made =
+                MakeFrom(starPre.Get(), starAnimationParent.Get(), kAnimationName, false))
+            _starAnimation = made->GetComponent<StarAnimation>();
+    return _starAnimation.Get();
 }
 
 void UIHeroStarPanel::Awake() {
     HeroSetView::Awake();
+    Engine::GameObject* self = GetGameObject();
+    starAnimationParent = self->FindChild(kStarAnimationParentPath);
+    starPre = self->FindChild(kStarPrePath);
+    oldContainerParent = self->FindChild(kOldContainerParentPath);
+    newContainerParent = self->FindChild(kNewContainerParentPath);
+    newContainerPre = self->FindChild(kNewContainerPrePath);
     // The floating texts' tween view reads its label's tween lengths when it wakes, so
     // it stays asleep in the template until its label is handed over.
     if (auto* hud = GetGameObject()->GetComponentAt<Inventory::UIHuDTween>(kTweenViewPath)) {
@@ -124,9 +147,8 @@ void UIHeroStarPanel::Unfollow() {
 void UIHeroStarPanel::resetHero(HeroInfoPtr value) {
     Unfollow();
     // The show and the second container let go of the previous hero while it is here.
-    if (StarAnimation* show = starAnimation()) show->Cancel();
-    if (auto* second = GetGameObject()->GetComponentAt<UIStarContainer>(kNewContainerPath))
-        second->SetHero(nullptr, true);
+    if (StarAnimation* show = _starAnimation.Get()) show->Cancel();
+    if (UIStarContainer* second = _newContainer.Get()) second->SetHero(nullptr, true);
     // The icons still follow the previous hero's slots until they are redrawn.
     const HeroInfoPtr previous = std::exchange(shown_, std::move(value));
     if (!shown_ || !shown_->heroVO) {

@@ -23,6 +23,9 @@ class UIHeroStartUpstepIcon;
 class UIStarContainer : public Engine::CloneableComponent<UIStarContainer> {
 public:
     static constexpr const char* kUpstepPath = "upstep";
+    UIStarContainer() = default;
+    // A copy finds its own icons.
+    UIStarContainer(const UIStarContainer& other) : CloneableComponent(other) {}
     std::string_view TypeName() const override { return "UIStarContainer"; }
 
     void SetHero(HeroVO* value, bool updataData);
@@ -33,21 +36,29 @@ public:
     void PlayAll(int startLevel);
     void DisableAll(int startLevel);
     UIHeroStartUpstepIcon* upsetIcon() const;
-    UIHeroStarGrowupIcon* growupIcon(int pos) const;
+    UIHeroStarGrowupIcon* growupIcon(int pos);
 
 private:
     void ForLevel(int startLevel, bool opened);
 
+    // The six growth icons in node order, found in the template on first use.
+    std::array<Engine::Ref<UIHeroStarGrowupIcon>, 6> growupIcons;
     HeroVO* hero_ = nullptr;
 };
 
 class UIHeroStarPanel : public Engine::CloneableComponent<UIHeroStarPanel, HeroSetView> {
 public:
-    // Each container stands in a parent of its own, which the slide moves.
+    // The template's parts: each container is made from the container template in a
+    // parent of its own, which the slide moves; the step-up show from its template.
+    static constexpr const char* kOldContainerParentPath = "oldParent";
+    static constexpr const char* kNewContainerParentPath = "newParent";
+    static constexpr const char* kNewContainerPrePath = "containerPre";
+    static constexpr const char* kStarAnimationParentPath = "animationParent";
+    static constexpr const char* kStarPrePath = "starPre";
+    // Where the made parts stand.
     static constexpr const char* kContainerPath = "oldParent/container";
     static constexpr const char* kNewContainerPath = "newParent/container";
-    static constexpr const char* kNewParentPath = "newParent";
-    static constexpr const char* kAnimationPath = "starAnimation";
+    static constexpr const char* kAnimationPath = "animationParent/starAnimation";
     static constexpr const char* kAvatarPath = "avatar";
     static constexpr const char* kMaskPath = "mask";
     static constexpr const char* kTweenViewPath = "tweenView";
@@ -69,10 +80,11 @@ public:
     void autoToupStar(int num, int startLevel);
     // The end of the show's slide.
     void PlayEnd();
-    UIStarContainer* container() const;
-    // The second container, made from the first on first use; only the show shows it.
+    // The container always shown, made on first use.
+    UIStarContainer* container();
+    // The second container, made on first use; only the show shows it.
     UIStarContainer* newContainer();
-    StarAnimation* starAnimation() const;
+    StarAnimation* starAnimation();
     // The tooltips of the growth icons' long press; set by the hero window.
     HeroPanelTips* tips() const { return tips_.Get(); }
     void tips(HeroPanelTips* value) { tips_ = value; }
@@ -87,6 +99,10 @@ private:
     void RefreshToStar();
     bool initAnimation();
 
+    Engine::Ref<Engine::GameObject> starAnimationParent, starPre, oldContainerParent, newContainerParent,
+        newContainerPre;
+    Engine::Ref<StarAnimation> _starAnimation;
+    Engine::Ref<UIStarContainer> _oldContainer, _newContainer;
     Engine::Ref<HeroPanelTips> tips_;
     HeroInfoPtr shown_;
     HeroUpstepModel* model_ = nullptr;

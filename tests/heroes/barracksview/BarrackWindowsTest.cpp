@@ -245,7 +245,8 @@ TEST_F(BarrackWindowsTest, AnOverflowingPoolRefusesBeforeTheCostIsChecked) {
 
 TEST_F(BarrackWindowsTest, AnEntryTheCurrentLevelLacksShowsWithoutACurrentValue) {
     Info(0, false);
-    GameObject* root = UpLevel(3)->GetGameObject();
+    BarrackTechUpLevelPanelView* window = UpLevel(3);
+    GameObject* root = window->GetGameObject();
     auto text = [root](const std::string& path) {
         return root->FindChild("propCellContainer/" + path)->GetComponent<Engine::UILabel>()->text();
     };
@@ -254,6 +255,8 @@ TEST_F(BarrackWindowsTest, AnEntryTheCurrentLevelLacksShowsWithoutACurrentValue)
     // The new entry shows its own value as the gain.
     const std::string gain = "+" + Props::PropStatic::ToProp(attack5)->ValueStr();
     EXPECT_TRUE(text("Prop1/currentInfoLabel").ends_with(gain)) << text("Prop1/currentInfoLabel");
+    window->updateView();
+    EXPECT_EQ(root->FindChild("propCellContainer")->ChildCount(), 2u) << "a redraw replaces its cells";
 }
 
 TEST_F(BarrackWindowsTest, ALevelUpFloatsEachGainOfTheNewLevelHalfASecondAfterTheOneBefore) {

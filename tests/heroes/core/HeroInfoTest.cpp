@@ -1,7 +1,10 @@
+#include "heroes/core/HeroEQModel.h"
 #include "heroes/core/HeroPropSet.h"
 #include "heroes/core/HeroVO.h"
 #include "tests/core/LogCapture.h"
 #include "tests/heroes/core/HeroTestKit.h"
+
+#include <algorithm>
 
 using namespace Vek::Module::Hero;
 using Testing::HeroTablesFixture;
@@ -97,6 +100,22 @@ TEST_F(HeroKeyTest, StarLevelsAndColours) {
     EXPECT_EQ(HeroManager::StarColor(40), 3);
     EXPECT_EQ(HeroManager::GetCardNeedNum(3), 3);
     EXPECT_EQ(HeroManager::GetCardNeedNum(4), 6);
+}
+
+TEST(HeroGrowthStateTest, TheFirstUidMakesTheItemHolderOnceFromTheItemListsOfThatUid) {
+    Vek::Core::PB::HeroConfig row;
+    row.id(3);
+    HeroVO vo(row);
+    EXPECT_EQ(vo.eqModel(), nullptr) << "no uid, no holder";
+    vo.uid(9);
+    HeroEQModel* made = vo.eqModel();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->upstepProps, IHeroItems::Current().GetPropItems(9));
+    vo.uid(10);
+    EXPECT_EQ(vo.eqModel(), made) << "a second uid makes nothing";
+    const auto lists = vo.GrowthLists();
+    EXPECT_NE(std::find(lists.begin(), lists.end(), made->upstepProps.front()), lists.end())
+        << "the attribute tree binds the holder's lists";
 }
 
 } // namespace

@@ -83,7 +83,7 @@ TEST(HeroDirectoryTest, TheLevelShowsLineSkillsAndGiftsAndTheDarkSkillNeedsItsCo
     source.main = &main;
     source.lines[0] = &legend;
     source.lines[5] = &dark;
-    source.steps = {{30, &gift2}, {10, &gift1}};
+    source.steps = {&gift2, &gift1};
     const auto limits = [](int row) -> std::optional<int> { return row == 10 ? 40 : 20; };
     EXPECT_EQ(DirectorySkills(source, 30, limits, true),
               (std::vector<SkillVO*>{&main, &gift1, &gift2, &dark}));
@@ -91,6 +91,7 @@ TEST(HeroDirectoryTest, TheLevelShowsLineSkillsAndGiftsAndTheDarkSkillNeedsItsCo
     EXPECT_EQ(DirectorySkills(source, 30, limits, false), (std::vector<SkillVO*>{&main, &gift1, &gift2}));
     EXPECT_EQ(DirectorySkills(source, 40, limits, false),
               (std::vector<SkillVO*>{&main, &gift1, &gift2, &legend}));
+    source.steps.clear();
     EXPECT_EQ(DirectorySkills(
                   source, 9, [](int) { return std::optional<int>{}; }, true),
               (std::vector<SkillVO*>{&main}));

@@ -32,7 +32,7 @@ protected:
         Props::Testing::InstallNamedRows({{Props::PropId::Hp, "Hp"}, {Props::PropId::Atk, "Atk"}});
         // Attribute handles are made once the tables are loaded (loading replaces them).
         for (const auto& row : tables.redHeroGrowupConfigs()->Values()) {
-            const int module = RedHeroStarLine::ModuleOf(row), index = row.uuid() % 10;
+            const int module = StarRowModule(row), index = row.uuid() % 10;
             const bool training = row.type() == 1;
             const float value = training ? static_cast<float>(std::pow(10, module - 1) * (index + 1))
                                          : static_cast<float>((index + 1) * (module == 1 ? 1 : 10));
@@ -213,6 +213,22 @@ TEST_F(RedHeroTest, GrowthSumsAndTrainingGainsAddTheirModulesStars) {
     EXPECT_EQ(manager.GetTrainProgressPropStr(*hero, 2, 4),
               std::vector<std::string>{"[d7bd70]Hp:[-][11d311]330[-]"});
     EXPECT_TRUE(manager.GetTrainProgressPropStr(*hero, 3, 3).empty());
+}
+
+TEST_F(RedHeroTest, AGrowthLineAnswersPastItsLastModuleWithItAndATrainingLineWithNothing) {
+    const RedHeroGrowUpLine* growth = manager.getGrowUpLine(1);
+    ASSERT_NE(growth, nullptr);
+    EXPECT_EQ(growth->max(), 2);
+    EXPECT_EQ(growth->getModule(5), growth->getModule(2));
+    ASSERT_NE(manager.getGrowUpModule(1, 2), nullptr);
+    EXPECT_EQ(manager.getGrowUpModule(1, 2)->growUpVOs.size(), 3u);
+    EXPECT_EQ(manager.getTrainModule(1, 5), nullptr) << "no training module past the fourth";
+    const RedHeroTrainModule* first = manager.getTrainModule(1, 1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->trainVOs.size(), 2u);
+    EXPECT_EQ(first->trainVOs[1].config->uuid(), 10011);
+    const IConstellationAsset& asset = *first;
+    EXPECT_EQ(asset.assetId().size(), first->trainVOs.size()) << "one colour per star";
 }
 
 TEST_F(RedHeroTest, TheSpellChainFollowsItsWords) {

@@ -131,7 +131,7 @@ TEST_F(RedHeroWindowTest, ACompletedModuleFloatsItsGainsHalfASecondApartAndTheCo
     // Training module 1: Hp 1 and 2 and Atk 4, the first star costing item 1, a copy of hero 5
     // and two of the hero's own cards.
     for (const auto& row : tables.redHeroGrowupConfigs()->Values()) {
-        if (row.type() != 1 || RedHeroStarLine::ModuleOf(row) != 1) continue;
+        if (row.type() != 1 || StarRowModule(row) != 1) continue;
         auto& star = const_cast<PB::RedHeroGrowupConfig&>(row);
         const int index = row.uuid() % 10;
         star.props = {index < 2

@@ -185,6 +185,7 @@ TEST_F(TavernWindowTest, ThreeRuleLinesMakeABackOfOneHundredSeventyFive) {
     auto* back = GameObject::Create("back", tip)->AddComponent<Engine::UISprite>();
     GameObject* content = GameObject::Create("content", tip);
     GameObject::Create("contentLabel", content)->AddComponent<Engine::UILabel>();
+    content->AddComponent<HeroGrogTipCell>();
     GameObject::Create("tileLabel", tip)->AddComponent<Engine::UILabel>();
     auto* view = tip->AddComponent<HeroGrogTipView>();
     view->Build({"a", "b", "c"}, "Rules");

@@ -1,3 +1,4 @@
+#include "heroes/core/HeroPropSet.h"
 #include "tests/heroes/upstep/UpstepTestKit.h"
 
 namespace Vek::Module::Hero::Testing {
@@ -31,6 +32,34 @@ TEST_F(UpstepModelTest, TheStepUpListHoldsTheReachedStepsAndSlots) {
         EXPECT_EQ(model.AtTop(), c.top);
         for (const auto& record : model.upsteps())
             EXPECT_EQ(record->State() == StarState::ACTIVED, record->level() <= c.level) << record->level();
+    }
+}
+
+TEST_F(UpstepModelTest, TheReachedStepIsNoneBeforeTheFirstStepUpAndTheStepOfTheLevelAfter) {
+    for (int level : {0, 1, 2}) {
+        SCOPED_TRACE(level);
+        auto hero = Owned(2, 7, level, 0);
+        UpstepVO* reached = Model(*hero).MaxOpenedUpstepVO();
+        if (level == 0) {
+            EXPECT_EQ(reached, nullptr);
+            EXPECT_EQ(hero->heroVO->starLevel(), 0);
+            continue;
+        }
+        ASSERT_NE(reached, nullptr);
+        EXPECT_EQ(reached->level(), level);
+    }
+}
+
+TEST_F(UpstepModelTest, AStepShowsInTheDirectoryOnceTheAttributeLevelReachesItsLimit) {
+    auto hero = Owned(2, 7, 0, 0);
+    ASSERT_NE(hero->heroProp, nullptr);
+    UpstepVO& step = *Model(*hero).upsteps().front();
+    auto& row = const_cast<PB::HeroUpstepItemConfig&>(step.itemConfig());
+    row.dirLevelLimit(30);
+    for (const auto& [level, shown] : {std::pair{29, false}, std::pair{30, true}, std::pair{31, true}}) {
+        SCOPED_TRACE(level);
+        hero->heroProp->PropSet()->level(level);
+        EXPECT_EQ(step.DirCanShow(), shown);
     }
 }
 

@@ -72,6 +72,27 @@ TEST_F(HeroWatchersTest, TheNextStepLightsOnceEveryConditionHoldsAndTheCheckAgre
     EXPECT_FALSE(hero->heroVO->hasPointRed());
 }
 
+TEST_F(HeroWatchersTest, TheStepUpIconsWatcherJudgesTheStepCurrentWhenMadeUntilCleared) {
+    auto hero = Owned(2, 7, 0, 63);
+    roster.AddHero(hero);
+    items->Set(901, 2);
+    roster.AddHero(Owned(2, 99, 0, 0));
+    std::vector<bool> told;
+    UpsetWatcher watcher(Model(*hero), [&told](bool answer, int) { told.push_back(answer); });
+    EXPECT_EQ(told, std::vector<bool>{true}) << "it reports once it is built";
+    EXPECT_EQ(watcher.upstep(), Model(*hero).CurrentUpstepVO());
+    EXPECT_EQ(watcher.hero(), hero->heroVO.get());
+    roster.Find(99)->heroVO->InitLevel(0, 1);
+    roster.mHeroListSignal->Dispatch();
+    EXPECT_EQ(told, (std::vector<bool>{true, false})) << "the raised copy is no card";
+    watcher.clear();
+    EXPECT_EQ(watcher.upstep(), nullptr);
+    EXPECT_EQ(watcher.hero(), nullptr);
+    roster.Find(99)->heroVO->InitLevel(0, 0);
+    roster.mHeroListSignal->Dispatch();
+    EXPECT_EQ(told.size(), 2u) << "a cleared watcher follows nothing";
+}
+
 TEST_F(HeroWatchersTest, TheDarkLimitIsComparedAsTheReadinessCheckDoes) {
     auto hero = Watched(0, 63);
     StepRow(*hero, 1).darkLimit(1);

@@ -16,6 +16,7 @@
 #include "heroes/upstep/GrowupVO.h"
 #include "heroes/upstep/HeroUpstepModel.h"
 #include "heroes/upstep/UpstepVO.h"
+#include "heroes/watchers/HeroWatcherSignals.h"
 #include "heroes/window/GrowthIcons.h"
 #include "heroes/window/HeroCardFaces.h"
 #include "heroes/window/HeroCardPanels.h"
@@ -160,11 +161,17 @@ TEST_F(HeroPanelsTest, AGrowthIconLightsWhenItsItemsAreHeldAndTurnsOpenWithItsSl
     burst->playOnAwake = true;
     std::vector<std::string> sounds;
     services.playSound = [&sounds](const std::string& name) { sounds.push_back(name); };
+    auto* picture =
+        GameObject::Create(UIHeroStarGrowupIcon::kTexturePath, node)->AddComponent<CommonUI::UIImage>();
+    auto* twinkle = node->AddComponent<Engine::Animation>();
+    twinkle->clipName = UIHeroStarGrowupIcon::kGrowUpClip;
     auto* icon = node->AddComponent<UIHeroStarGrowupIcon>();
     EXPECT_FALSE(burst->isEmitting()) << "the particles wait for the node to open";
     icon->SetVO(hero->heroVO.get());
     EXPECT_EQ(icon->mState, HeroGrowState::ITEM_LACK);
     EXPECT_FALSE(node->FindChild("active")->ActiveSelf());
+    EXPECT_EQ(picture->AssetName(), Model(*hero).GetGrowupVO(0).assetName());
+    EXPECT_FALSE(twinkle->isPlaying());
     const auto look = [node] { return node->GetComponent<Widgets::ColorEffect>()->etype; };
     EXPECT_EQ(look(), Widgets::ColorEffectType::Gray);
     items->Set(501, 1);
@@ -173,16 +180,77 @@ TEST_F(HeroPanelsTest, AGrowthIconLightsWhenItsItemsAreHeldAndTurnsOpenWithItsSl
     EXPECT_TRUE(node->FindChild("active")->ActiveSelf());
     EXPECT_FALSE(node->FindChild("open")->ActiveSelf());
     EXPECT_EQ(look(), Widgets::ColorEffectType::Gray);
+    EXPECT_TRUE(twinkle->isPlaying()) << "a node that can open twinkles";
     hero->heroVO->SetGrowupLevel(1);
     EXPECT_EQ(icon->mState, HeroGrowState::ACTIVED_OR_WAIT);
     EXPECT_TRUE(node->FindChild("open")->ActiveSelf());
     EXPECT_FALSE(node->FindChild("active")->ActiveSelf());
     EXPECT_EQ(look(), Widgets::ColorEffectType::Normal);
+    EXPECT_FALSE(twinkle->isPlaying());
 
     // The step-up show opens the icon with its burst and the growth sound.
     icon->SetOpenState(nullptr);
     EXPECT_TRUE(burst->isEmitting());
     EXPECT_EQ(sounds, (std::vector<std::string>{UIHeroStarGrowupIcon::kOpenSound}));
+}
+
+TEST_F(HeroPanelsTest, TheStepUpIconFlashesInTheStepsPictureOnlyWhileEveryConditionHolds) {
+    HeroWatcherSignals::heroList = roster.mHeroListSignal;
+    auto hero = Owned(2, 7, 0, 63);
+    roster.AddHero(hero);
+    items->Set(901, 2);
+    GameObject* node = GameObject::Create("upstep");
+    for (const char* part : {UIHeroStartUpstepIcon::kActivePath, UIHeroStartUpstepIcon::kOpenPath})
+        GameObject::Create(part, node)->SetActive(false);
+    Labelled(UIHeroStartUpstepIcon::kNamePath, node);
+    auto* picture =
+        GameObject::Create(UIHeroStartUpstepIcon::kTexturePath, node)->AddComponent<CommonUI::UIImage>();
+    auto* flash = node->AddComponent<Engine::Animation>();
+    flash->clipName = UIHeroStartUpstepIcon::kFlashClip;
+    auto* icon = node->AddComponent<UIHeroStartUpstepIcon>();
+    const auto look = [node] { return node->GetComponent<Widgets::ColorEffect>()->etype; };
+    icon->SetVO(hero->heroVO.get());
+    ASSERT_NE(icon->upstepVO(), nullptr);
+    EXPECT_EQ(picture->AssetName(), icon->upstepVO()->skillVO().asset);
+    EXPECT_FALSE(icon->value()) << "no spare copy yet";
+    EXPECT_FALSE(flash->isPlaying());
+    EXPECT_FALSE(node->FindChild("active")->ActiveSelf());
+    EXPECT_EQ(look(), Widgets::ColorEffectType::Gray);
+    roster.AddHero(Owned(2, 99, 0, 0));
+    EXPECT_TRUE(icon->value());
+    EXPECT_TRUE(flash->isPlaying());
+    EXPECT_TRUE(node->FindChild("active")->ActiveSelf());
+    EXPECT_EQ(look(), Widgets::ColorEffectType::Gray) << "it flashes in the grey look";
+    roster.Find(99)->heroVO->InitLevel(0, 1);
+    roster.mHeroListSignal->Dispatch();
+    EXPECT_FALSE(flash->isPlaying());
+    EXPECT_FALSE(node->FindChild("active")->ActiveSelf());
+    HeroWatcherSignals::heroList.reset();
+}
+
+TEST_F(HeroPanelsTest, ResetStarShowsOnlyTheStepsStarsLitAndHidesTheRest) {
+    auto hero = Owned(2, 7, 2, 0);
+    GameObject* row = GameObject::Create("starContainer");
+    for (int i = 0; i < 6; ++i)
+        GameObject::Create("star" + std::to_string(i), row)->AddComponent<Engine::UISprite>();
+    auto* stars = row->AddComponent<StarContainer>();
+    UpstepVO* step = Model(*hero).GetUpstepVO(2);
+    ASSERT_NE(step, nullptr);
+    const int lit = step->starLevel();
+    ASSERT_GT(lit, 0);
+    ASSERT_LT(lit, 6);
+    stars->resetStar(step);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        GameObject* star = row->FindChild("star" + std::to_string(i));
+        EXPECT_EQ(star->ActiveSelf(), i < lit);
+        if (i < lit) {
+            EXPECT_EQ(star->GetComponent<Engine::UISprite>()->spriteName,
+                      StarContainer::LitName(step->color()));
+        }
+    }
+    stars->resetStar(nullptr);
+    EXPECT_FALSE(row->FindChild("star0")->ActiveSelf()) << "no step, no star";
 }
 
 TEST_F(HeroPanelsTest, ALitStarKeepsItsSpriteAndDoesNotTwinkleAgain) {

@@ -10,12 +10,14 @@
 #include "heroes/bonds/YokeVO.h"
 #include "heroes/service/HeroWords.h"
 #include "heroes/upstep/HeroUpstepModel.h"
+#include "heroes/watchers/HeroWatcherSignals.h"
 #include "heroes/window/HeroSelectPanel.h"
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/HeroWindowServices.h"
 #include "heroes/window/UIHeroItemNeed.h"
 #include "heroes/window/UIHeroItemNeedView.h"
 #include "heroes/window/YokePanel.h"
+#include "heroes/window/YokeViews.h"
 #include "proto/C_Hero_Growup_0x124.h"
 #include "proto/C_Hero_LightYoke_0x12B.h"
 #include "tests/heroes/service/HeroServiceKit.h"
@@ -63,23 +65,34 @@ protected:
     // A bond panel with the bond list's cell template and the four member slots.
     static YokePanel* BondPanel() {
         GameObject* node = GameObject::Create("yokePanel");
-        GameObject::Create(YokePanel::kListPath, node);
+        GameObject::Create(YokePanel::kListPath, node)->AddComponent<YokeScrollView>();
         GameObject* cell = GameObject::Create(YokePanel::kCellPath, node);
         Labels(cell, {"nameLable", "okSprite", "RedPoint", "selectSp"});
         GameObject::Create("colorFrame", cell)->AddComponent<Engine::UISprite>();
+        cell->AddComponent<YokeItem>();
         cell->SetActive(false);
-        GameObject* diagram = GameObject::Create("yokeContainer", node);
+        GameObject* diagram = Diagram(node);
         GameObject::Create("VLine", diagram);
         GameObject::Create("HLine", diagram)->AddComponent<Engine::UISprite>();
         GameObject* types = GameObject::Create("types", diagram);
-        for (int i = 0; i < YokePanel::kSlots; ++i) {
+        for (int i = 0; i < YokeTypeContainer::kSlots; ++i) {
             GameObject::Create("type" + std::to_string(i), types);
-            GameObject* slotNode = GameObject::Create("slot" + std::to_string(i), diagram);
-            Labels(slotNode, {"iconName", "button1", "button2", "activateSprite", "RedPoint"});
-            Labels(GameObject::Create("textWidget", slotNode), {"okText"});
+            Labels(GameObject::Create("textWidget", diagram->FindChild("slot" + std::to_string(i))),
+                   {"okText"});
         }
         Labels(node, {"description"});
         return node->AddComponent<YokePanel>();
+    }
+    // The member diagram with its four slots, under `panel`.
+    static GameObject* Diagram(GameObject* panel) {
+        GameObject* diagram = GameObject::Create(YokePanel::kContainerPath, panel);
+        for (int i = 0; i < YokeTypeContainer::kSlots; ++i) {
+            GameObject* slotNode = GameObject::Create("slot" + std::to_string(i), diagram);
+            Labels(slotNode, {"iconName", "button1", "button2", "activateSprite", "RedPoint"});
+            slotNode->AddComponent<YokeIconItem>();
+        }
+        diagram->AddComponent<YokeTypeContainer>();
+        return diagram;
     }
     static bool Shown(YokePanel& panel, const std::string& path) {
         GameObject* part = panel.GetGameObject()->FindChild(path);
@@ -122,11 +135,7 @@ TEST_F(HeroRequestsTest, ABondMemberWithoutAHeroRowDrawsAnEmptySlot) {
     row.member2 = {4, 99};
     YokeVO bond(row, *roster.Find(10));
     GameObject* node = GameObject::Create("yokePanel");
-    GameObject* diagram = GameObject::Create("yokeContainer", node);
-    for (int i = 0; i < YokePanel::kSlots; ++i) {
-        GameObject* slotNode = GameObject::Create("slot" + std::to_string(i), diagram);
-        Labels(slotNode, {"iconName", "button1", "button2", "activateSprite", "RedPoint"});
-    }
+    GameObject* diagram = Diagram(node);
     Labels(node, {"description"});
     auto* panel = node->AddComponent<YokePanel>();
     panel->setSelected(&bond);
@@ -147,10 +156,7 @@ TEST_F(HeroRequestsTest, AnEquipmentMemberShowsTheItemsName) {
     row.member2 = {3001, 3002};
     YokeVO bond(row, *roster.Find(10));
     GameObject* node = GameObject::Create("yokePanel");
-    GameObject* diagram = GameObject::Create("yokeContainer", node);
-    for (int i = 0; i < YokePanel::kSlots; ++i)
-        Labels(GameObject::Create("slot" + std::to_string(i), diagram),
-               {"iconName", "button1", "button2", "activateSprite", "RedPoint"});
+    GameObject* diagram = Diagram(node);
     Labels(node, {"description"});
     auto* panel = node->AddComponent<YokePanel>();
     panel->setSelected(&bond);
@@ -195,7 +201,7 @@ TEST_F(HeroRequestsTest, AMemberSlotShowsHowTheMemberIsPlaced) {
         EXPECT_EQ(LabelText(panel->GetGameObject(), slot + "/iconName"), hero->htmlName());
     }
     EXPECT_EQ(LabelText(panel->GetGameObject(), "yokeContainer/slot1/textWidget/okText"),
-              Text(YokePanel::kFightingText));
+              Text(YokeIconItem::kFightingText));
     panel->setSelected(nullptr);
 }
 
@@ -212,7 +218,7 @@ TEST_F(HeroRequestsTest, TheDiagramPlacesTheMembersAndDrawsTheLineBetweenThePlac
     YokePanel* panel = BondPanel();
     panel->setSelected(&bond);
     GameObject* diagram = panel->GetGameObject()->FindChild("yokeContainer");
-    for (int i = 0; i < YokePanel::kSlots; ++i)
+    for (int i = 0; i < YokeTypeContainer::kSlots; ++i)
         EXPECT_EQ(Shown(*panel, "yokeContainer/types/type" + std::to_string(i)), i == 2) << i;
     EXPECT_FALSE(Shown(*panel, "yokeContainer/slot3"));
     EXPECT_FLOAT_EQ(diagram->FindChild("slot0")->LocalPosition().x, -150.f);
@@ -244,6 +250,23 @@ TEST_F(HeroRequestsTest, ABondCellIsFramedByItsColourAndMarksAMemberThatCanBePla
     panel->SetSelect(2);
     EXPECT_FALSE(heroes->FindChild("selectSp")->ActiveSelf());
     EXPECT_TRUE(items->FindChild("selectSp")->ActiveSelf());
+}
+
+TEST_F(HeroRequestsTest, TheBondCellAndItsMemberSlotFollowTheHeroListForTheirRedPoints) {
+    HeroWatcherSignals::heroList = roster.mHeroListSignal;
+    YokePanel* panel = BondPanel();
+    panel->resetHero(roster.Find(10));
+    GameObject* cell = panel->GetGameObject()->FindChild(YokePanel::kListPath)->FindChild("Yoke1");
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(panel->selectedVO(), &Bond(1));
+    const std::string slot = "yokeContainer/slot0/RedPoint";
+    EXPECT_TRUE(cell->FindChild("RedPoint")->ActiveSelf()) << "hero 11 idles with the member's id";
+    EXPECT_TRUE(Shown(*panel, slot));
+    roster.Find(11)->state(HeroState::Fight);
+    roster.mHeroListSignal->Dispatch();
+    EXPECT_FALSE(cell->FindChild("RedPoint")->ActiveSelf()) << "no idle candidate is left";
+    EXPECT_FALSE(Shown(*panel, slot));
+    HeroWatcherSignals::heroList.reset();
 }
 
 TEST_F(HeroRequestsTest, ThePickerPreselectsTheFirstHeroAndPutsInThePickedOne) {

@@ -155,16 +155,20 @@ TEST_F(HeroViewTest, TheGuidePointsAtTheCloseControlOrAGrowthIconByItsVariable) 
     HeroView* view = MakeView();
     GameObject* window = view->GetGameObject();
     GameObject::Create("closeButton", window);
-    GameObject* container =
-        GameObject::Create("container", GameObject::Create("oldParent", window->FindChild("starPanel")));
+    GameObject* starPanel = window->FindChild("starPanel");
+    GameObject::Create(UIHeroStarPanel::kOldContainerParentPath, starPanel);
+    GameObject* pre = GameObject::Create(UIHeroStarPanel::kNewContainerPrePath, starPanel);
+    pre->SetActive(false);
     for (int pos = 0; pos < HeroView::kGuideGrowthIcons; ++pos)
-        GameObject::Create("growup" + std::to_string(pos), container)->AddComponent<UIHeroStarGrowupIcon>();
-    container->AddComponent<UIStarContainer>();
-    window->FindChild("starPanel")->AddComponent<UIHeroStarPanel>();
+        GameObject::Create("growup" + std::to_string(pos), pre)->AddComponent<UIHeroStarGrowupIcon>();
+    pre->AddComponent<UIStarContainer>();
+    starPanel->AddComponent<UIHeroStarPanel>();
 
     const std::vector<UI::IQuideView*> views = GuideViews({12, 2, 7, 5});
     RecordingGuideScenario scenario;
     view->setView(views, scenario);
+    GameObject* container = starPanel->FindChild(UIHeroStarPanel::kContainerPath);
+    ASSERT_NE(container, nullptr) << "the shown container is made from its template";
     EXPECT_EQ(views[0]->sObject(), window->FindChild("closeButton")->GetComponent<UI::ScenarioObject>());
     EXPECT_EQ(views[1]->sObject(), container->FindChild("growup2")->GetComponent<UI::ScenarioObject>());
     EXPECT_NE(views[1]->sObject(), nullptr);

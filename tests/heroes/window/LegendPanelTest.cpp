@@ -15,6 +15,7 @@
 #include "heroes/window/HeroViewKit.h"
 #include "heroes/window/HeroWindowServices.h"
 #include "heroes/window/LegendPanel.h"
+#include "heroes/window/LegendStates.h"
 #include "heroes/window/RedHeroEntry.h"
 #include "proto/ItemNum.h"
 #include "tests/heroes/core/HeroTestKit.h"
@@ -68,6 +69,8 @@ protected:
             GameObject::Create(path.substr(slash == std::string::npos ? 0 : slash + 1), parent)
                 ->AddComponent<Engine::UILabel>();
         }
+        legend->FindChild("state1")->AddComponent<LegendQuestProgress>();
+        legend->FindChild("state3")->AddComponent<LegendActivated>();
         GameObject* needs = GameObject::Create("state2", legend);
         GameObject::Create("uiGrid", needs);
         GameObject* icon = GameObject::Create("itemObj", needs);

@@ -68,9 +68,9 @@ protected:
     void BuildPanel() {
         root = Child("starPanel", nullptr, false);
         slide = Clip(root, StarAnimation::kSlideClip, kSlideClip);
-        GameObject* parent = Child("oldParent", root);
-        parent->SetLocalPosition({15.f, -20.f, 0.f});
-        GameObject* container = Child("container", parent);
+        Child(UIHeroStarPanel::kOldContainerParentPath, root)->SetLocalPosition({15.f, -20.f, 0.f});
+        Child(UIHeroStarPanel::kNewContainerParentPath, root)->SetLocalPosition({15.f, -20.f, 0.f});
+        GameObject* container = Child(UIHeroStarPanel::kNewContainerPrePath, root, false);
         container->SetLocalPosition({5.f, 6.f, 0.f});
         GameObject* upstep = Child(UIStarContainer::kUpstepPath, container);
         for (const char* part : {UIHeroStartUpstepIcon::kActivePath, UIHeroStartUpstepIcon::kOpenPath})
@@ -92,7 +92,8 @@ protected:
         label->AddComponent<Engine::UILabel>();
         label->AddComponent<Engine::TweenPosition>()->duration = 0.8f;
         hud = tween->AddComponent<Inventory::UIHuDTween>();
-        GameObject* show = Child(UIHeroStarPanel::kAnimationPath, root, false);
+        Child(UIHeroStarPanel::kStarAnimationParentPath, root);
+        GameObject* show = Child(UIHeroStarPanel::kStarPrePath, root, false);
         Clip(show, StarAnimation::kSkillClip, kSkillClip);
         Child(StarAnimation::kSkillNamePath, show)->AddComponent<Engine::UILabel>();
         show->AddComponent<StarAnimation>();
