@@ -17,10 +17,10 @@ void BattleHeadControl::Awake() {
     Engine::GameObject* self = GetGameObject();
     container_ = self->FindChild(kContainerPath);
     template_ = self->FindChild(kTemplatePath);
-    left_ = self->GetComponentAt<Engine::UISprite>(kLeftPath);
-    right_ = self->GetComponentAt<Engine::UISprite>(kRightPath);
-    bg_ = self->GetComponentAt<Engine::UISprite>(kBgPath);
-    line_ = self->GetComponentAt<Engine::UISprite>(kLinePath);
+    headBottom_Left = self->GetComponentAt<Engine::UISprite>(kLeftPath);
+    headBottom_right = self->GetComponentAt<Engine::UISprite>(kRightPath);
+    headBottom_bg = self->GetComponentAt<Engine::UISprite>(kBgPath);
+    headBottom_line = self->GetComponentAt<Engine::UISprite>(kLinePath);
     if (template_ != nullptr) template_->SetActive(false);
     if (battleUIMasterSkill == nullptr)
         battleUIMasterSkill = self->GetComponentInChildren<BattleMasterSkillControl>(true);
@@ -28,15 +28,15 @@ void BattleHeadControl::Awake() {
 
 void BattleHeadControl::Decorate(int n) {
     const HeadDecoration decoration = BattleHudLayout::Decoration(n);
-    for (Engine::UISprite* sprite : {left_, right_, bg_, line_})
+    for (Engine::UISprite* sprite : {headBottom_Left, headBottom_right, headBottom_bg, headBottom_line})
         if (sprite != nullptr) sprite->GetGameObject()->SetActive(true);
-    if (line_ != nullptr) line_->width(decoration.lineWidth);
-    if (bg_ != nullptr) bg_->width(decoration.backgroundWidth);
-    if (left_ != nullptr)
-        left_->GetGameObject()->SetLocalPosition(
+    if (headBottom_line != nullptr) headBottom_line->width(decoration.lineWidth);
+    if (headBottom_bg != nullptr) headBottom_bg->width(decoration.backgroundWidth);
+    if (headBottom_Left != nullptr)
+        headBottom_Left->GetGameObject()->SetLocalPosition(
             {static_cast<float>(decoration.leftCapX), BattleHudLayout::kCapY, 0.f});
-    if (right_ != nullptr)
-        right_->GetGameObject()->SetLocalPosition(
+    if (headBottom_right != nullptr)
+        headBottom_right->GetGameObject()->SetLocalPosition(
             {static_cast<float>(decoration.rightCapX), BattleHudLayout::kCapY, 0.f});
 }
 
@@ -106,7 +106,7 @@ void BattleHeadControl::LayOut() {
 }
 
 void BattleHeadControl::ClearFinish() {
-    for (Engine::UISprite* sprite : {left_, right_, bg_, line_})
+    for (Engine::UISprite* sprite : {headBottom_Left, headBottom_right, headBottom_bg, headBottom_line})
         if (sprite != nullptr) sprite->GetGameObject()->SetActive(true);
     if (container_ == nullptr) return;
     for (Engine::GameObject* child : container_->Children()) {

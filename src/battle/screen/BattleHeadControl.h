@@ -46,7 +46,8 @@ protected:
 private:
     Engine::GameObject* container_ = nullptr;
     Engine::GameObject* template_ = nullptr;
-    Engine::UISprite *left_ = nullptr, *right_ = nullptr, *bg_ = nullptr, *line_ = nullptr;
+    Engine::UISprite *headBottom_Left = nullptr, *headBottom_right = nullptr, *headBottom_bg = nullptr,
+                     *headBottom_line = nullptr;
     void Decorate(int n);
     BattleUIHeroCell* MakeHead();
     void LayOut();

@@ -223,15 +223,15 @@ void BattleUIPanelView::CheckUserInput() {
         HeroAI* hero = troop->second != nullptr ? troop->second->hero : nullptr;
         head->isLock = hero != nullptr && hero->state() == UnitState::CONTROLLED;
         if (_vo->bAutoPlay) {
-            head->isClick = false;
+            head->IsClick(false);
             continue;
         }
         // A press on a head whose troop is gone waits for it.
-        if (!head->isClick || hero == nullptr) continue;
+        if (!head->IsClick() || hero == nullptr) continue;
         if (hero->state() != UnitState::DIE && hero->state() != UnitState::CONTROLLED && !hero->IsCasting())
             hero->CastDefaultSkill();
         if (head->hp > 0.0 && head->mp >= head->mpMax) head->CastingSkillSuccess(true);
-        head->isClick = false;
+        head->IsClick(false);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "battle/core/record/BattleVO.h"
 #include "battle/results/BattlePointView.h"
 #include "battle/results/BattlePointViewManager.h"
+#include "battle/results/BattleResultDataItem.h"
+#include "battle/results/BattleResultDataView.h"
 #include "battle/results/BattleResultPanel.h"
 #include "battle/results/BattleResultPrizes.h"
 #include "battle/results/BattleResultView1.h"
@@ -21,6 +23,8 @@
 #include "engine/ui/UISprite.h"
 #include "proto/C_Battle_ReplayShare_0x215.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/HeroContentO.h"
+#include "widgets/icons/UIImage.h"
 
 #include "battle/core/data/UnitRecords.h"
 
@@ -245,16 +249,84 @@ TEST(BattleStatisticsTest, StepsSharesAndCaptions) {
     EXPECT_EQ(BattleStatistics::Fraction(0, 0), 0.f);
 
     BattleStatistics::Units units;
-    for (int id = 1; id <= 8; ++id) units[0][id] = {"hero" + std::to_string(id), id == 8 ? 1 : 0};
+    for (int id = 1; id <= 8; ++id) units[0][id] = {nullptr, "hero" + std::to_string(id), id == 8 ? 1 : 0};
     const auto rows =
         BattleStatistics::Rows(units, [](int id) { return static_cast<std::int64_t>(id == 8 ? 50 : 10); });
     ASSERT_EQ(rows.size(), 8u);
     EXPECT_EQ(rows[0].name, "hero8") << "the largest value first";
-    EXPECT_EQ(BattleStatistics::Caption(rows[0]), "军械 hero8");
+    EXPECT_EQ(BattleStatistics::Caption(rows[0].kind, rows[0].name), "军械 hero8");
     EXPECT_EQ(rows[1].name, "hero1") << "ties keep their registration order";
     EXPECT_FLOAT_EQ(rows[0].y, -33.f);
     EXPECT_FLOAT_EQ(rows[2].y, -169.f);
     EXPECT_EQ(rows[0].total, 120);
+}
+
+class HeadOfGuan : public CommonUI::IHeadHero {
+public:
+    std::uint32_t uid() const override { return 1; }
+    std::string htmlName() const override { return "Guan"; }
+    std::string AssetHead() const override { return "Head_Guan"; }
+    int color() const override { return 3; }
+    int darkHeroDestiny() const override { return 0; }
+    int type() const override { return 0; }
+    CommonUI::HeroState state() const override { return CommonUI::HeroState::Idle; }
+    int starLevel() const override { return 0; }
+    int starColor() const override { return 0; }
+};
+
+// The statistics rows come from each holder's own template, carry the hero's head, and
+// show the share of the side's total and the value; a unit without a hero record keeps
+// an empty head.
+TEST(BattleResultDataViewTest, EachSideFillsItsOwnRowTemplateWithTheHeroHeadShareAndValue) {
+    Engine::Scene scene;
+    GameObject* window = GameObject::Create("BattleResultData");
+    const auto row = [window](const std::string& path) {
+        const std::size_t slash = path.find('/');
+        GameObject* prefab =
+            GameObject::Create(path.substr(slash + 1), window->FindChild(path.substr(0, slash)));
+        GameObject* hero = GameObject::Create(BattleResultDataItem::kHeroPath, prefab);
+        hero->AddComponent<CommonUI::HeroContentO>();
+        GameObject::Create("Icon", hero)->AddComponent<CommonUI::UIImage>();
+        for (const char* label : {BattleResultDataItem::kNamePath, BattleResultDataItem::kSharePath,
+                                  BattleResultDataItem::kValuePath})
+            GameObject::Create(label, prefab)->AddComponent<Engine::UILabel>();
+        GameObject::Create(BattleResultDataItem::kBarPath, prefab)
+            ->AddComponent<Engine::UISprite>()
+            ->width(100);
+        prefab->AddComponent<BattleResultDataItem>();
+    };
+    GameObject::Create("Rows", GameObject::Create(BattleResultDataView::kPvePath, window));
+    GameObject* pvp = GameObject::Create(BattleResultDataView::kPvpPath, window);
+    GameObject::Create("Mine", pvp);
+    GameObject::Create("Enemy", pvp);
+    for (const char* path : {BattleResultDataView::kPrefabPvePath, BattleResultDataView::kPrefabMinePath,
+                             BattleResultDataView::kPrefabEnemyPath})
+        row(path);
+    window->FindChild(BattleResultDataView::kPrefabEnemyPath)->AddComponent<Engine::UISprite>()->color =
+        Engine::Color{1.f, 0.f, 0.f, 1.f};
+    auto* view = window->AddComponent<BattleResultDataView>();
+    BattleResultDataView::units = [] {
+        BattleStatistics::Units units;
+        units[0][1] = {std::make_shared<HeadOfGuan>(), "Guan", 0};
+        units[1][2] = {nullptr, "Ram", 1};
+        return units;
+    };
+    BattleResultDataView::valueOf = [](int id, int) -> std::int64_t { return id == 1 ? 1 : 3; };
+    view->restTab(0);
+    GameObject* mine = window->FindChild(BattleResultDataView::kScrollMinePath);
+    GameObject* enemy = window->FindChild(BattleResultDataView::kScrollEnemyPath);
+    ASSERT_EQ(mine->Children().size(), 1u);
+    ASSERT_EQ(enemy->Children().size(), 1u);
+    GameObject* own = mine->Children()[0];
+    EXPECT_EQ(own->GetComponentAt<CommonUI::UIImage>("Hero/Icon")->LoadAssetName(), "Head_Guan");
+    EXPECT_EQ(own->GetComponentAt<Engine::UILabel>(BattleResultDataItem::kSharePath)->text(), "100%");
+    GameObject* foe = enemy->Children()[0];
+    EXPECT_NE(foe->GetComponent<Engine::UISprite>(), nullptr) << "the enemy side's own template";
+    EXPECT_EQ(foe->GetComponentAt<Engine::UILabel>(BattleResultDataItem::kNamePath)->text(), "军械 Ram");
+    EXPECT_EQ(foe->GetComponentAt<CommonUI::UIImage>("Hero/Icon")->LoadAssetName(), "");
+    EXPECT_EQ(foe->GetComponentAt<Engine::UILabel>(BattleResultDataItem::kValuePath)->text(), "3");
+    BattleResultDataView::units = nullptr;
+    BattleResultDataView::valueOf = nullptr;
 }
 
 class ShareTest : public ::testing::Test {
