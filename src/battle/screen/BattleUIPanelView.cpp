@@ -245,15 +245,15 @@ void BattleUIPanelView::CheckUserMasterInput() {
         cell->isOpenState = true;
         if (world->state() != BattleState::BATTLE || _vo->bAutoPlay) {
             cell->isOpenState = false;
-            cell->isClick = false;
+            cell->IsClick(false);
             continue;
         }
-        if (!cell->isClick) continue;
+        if (!cell->IsClick()) continue;
         MasterAI* master = world->legionA->master;
         if (master == nullptr) continue;
         // A cast the lord refuses (its gauge already spent this frame) drops the press all the same.
         master->CastMasterSkill(static_cast<int>(i));
-        cell->isClick = false;
+        cell->IsClick(false);
     }
 }
 

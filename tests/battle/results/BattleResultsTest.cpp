@@ -20,6 +20,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "proto/C_Battle_ReplayShare_0x215.h"
 #include "widgets/icons/CommonPlayer.h"
@@ -42,8 +43,12 @@ GameObject* Panel(const std::string& name, GameObject* parent) {
     GameObject::Create(BattleResultPanel::kStarsPath, panel);
     GameObject::Create(BattleResultPanel::kStarPath, panel);
     GameObject::Create(BattleResultPanel::kEmptyStarPath, panel);
-    GameObject* figure = GameObject::Create(BattleResultPanel::kFigurePath, panel);
-    for (const char* lord : {"Lord0Win", "Lord1Win", "Lord0Fail"}) GameObject::Create(lord, figure);
+    GameObject::Create(BattleResultPanel::kFigurePath, panel)->AddComponent<Engine::UIPanel>();
+    GameObject* lords = GameObject::Create(BattleResultPanel::kHeroPrefabsPath, panel);
+    // A later template of the same sex and outcome wins; a name of no sex is no template.
+    for (const char* lord : {"Lord0Win", "Lord1Win", "Lord0Fail", "Lord1Win", "LordXWin"})
+        GameObject::Create(lord, lords)->SetLayer(0);
+    lords->Children()[3]->SetLocalScale({2.f, 2.f, 2.f});
     panel->AddComponent<BattleResultPanel>();
     return panel;
 }
@@ -90,9 +95,10 @@ TEST_F(ResultWindowTest, ThePanelFollowsTheResultTypeAndTheOutcome) {
     }
 }
 
-// The lord figure follows side A's lord's sex and the outcome; without a lord, or without
-// a figure for its sex, the panel shows none.
-TEST_F(ResultWindowTest, TheLordFigureFollowsTheLordsSexAndTheOutcome) {
+// The lord figure is made from the last template of side A's lord's sex and the outcome,
+// in place of the one before; without a lord, or without a template for its sex, the
+// panel makes none. Closing the result removes it and switches the figure's panel off.
+TEST_F(ResultWindowTest, TheLordFigureIsMadeFromTheTemplateOfTheLordsSexAndTheOutcome) {
     MasterData lord;
     LegionData side;
     side.masterData = &lord;
@@ -103,7 +109,7 @@ TEST_F(ResultWindowTest, TheLordFigureFollowsTheLordsSexAndTheOutcome) {
     struct Case {
         int sex;
         bool win;
-        const char* shown; // null: no figure
+        const char* made; // null: no figure
     };
     for (const Case& c : {Case{0, true, "Lord0Win"}, Case{1, true, "Lord1Win"}, Case{0, false, "Lord0Fail"},
                           Case{1, false, nullptr}, Case{2, true, nullptr}}) {
@@ -111,16 +117,34 @@ TEST_F(ResultWindowTest, TheLordFigureFollowsTheLordsSexAndTheOutcome) {
         lord.sex = c.sex;
         battle.resultVO.isWin = c.win;
         window->NewCreatUIText(battle);
-        GameObject* figure = Shown()->GetGameObject()->FindChild(BattleResultPanel::kFigurePath);
-        ASSERT_NE(figure, nullptr);
-        EXPECT_EQ(figure->ActiveSelf(), c.shown != nullptr);
-        for (GameObject* child : figure->Children())
-            EXPECT_EQ(child->ActiveSelf(), c.shown != nullptr && child->Name() == c.shown) << child->Name();
+        BattleResultPanel* panel = Shown();
+        GameObject* figure = panel->GetGameObject()->FindChild(BattleResultPanel::kFigurePath);
+        scene.RunFrame();
+        if (c.made == nullptr) {
+            EXPECT_EQ(panel->heroObj, nullptr);
+            EXPECT_TRUE(figure->Children().empty());
+            continue;
+        }
+        ASSERT_NE(panel->heroObj, nullptr);
+        ASSERT_EQ(figure->Children().size(), 1u) << "the figure before is gone";
+        EXPECT_EQ(figure->Children()[0], panel->heroObj);
+        EXPECT_EQ(panel->heroObj->Name(), c.made);
+        EXPECT_TRUE(panel->heroObj->ActiveSelf());
+        if (c.sex == 1) {
+            EXPECT_FLOAT_EQ(panel->heroObj->LocalScale().x, 2.f) << "the last template of the kind";
+        }
     }
+    lord.sex = 0;
+    battle.resultVO.isWin = true;
+    window->NewCreatUIText(battle);
+    BattleResultPanel* panel = Shown();
+    ASSERT_NE(panel->heroObj, nullptr);
+    panel->Hide();
+    EXPECT_EQ(panel->heroObj, nullptr);
+    EXPECT_FALSE(panel->GetGameObject()->FindChild(BattleResultPanel::kFigurePath)->ActiveSelf());
     side.masterData = nullptr;
     window->NewCreatUIText(battle);
-    EXPECT_FALSE(Shown()->GetGameObject()->FindChild(BattleResultPanel::kFigurePath)->ActiveSelf())
-        << "no lord";
+    EXPECT_EQ(Shown()->heroObj, nullptr) << "no lord";
 }
 
 TEST_F(ResultWindowTest, AWinWithTwoStarsShowsTwoFullAndOneEmptyStar) {
@@ -128,6 +152,8 @@ TEST_F(ResultWindowTest, AWinWithTwoStarsShowsTwoFullAndOneEmptyStar) {
     row._s(1);
     battle.resultVO.isWin = true;
     battle.resultVO.star = 2;
+    std::vector<std::string> sounds;
+    BattleResultPanel::playSound = [&sounds](const char* clip) { sounds.emplace_back(clip); };
     window->NewCreatUIText(battle);
     BattleResultPanel* panel = Shown();
     ASSERT_NE(panel, nullptr);
@@ -142,6 +168,9 @@ TEST_F(ResultWindowTest, AWinWithTwoStarsShowsTwoFullAndOneEmptyStar) {
         EXPECT_EQ(panel->starList[i]->Name(), kinds[i]);
         EXPECT_FLOAT_EQ(panel->starList[i]->LocalPosition().x, xs[i]);
     }
+    EXPECT_EQ(sounds, (std::vector<std::string>{"audio_BattleResult_StarBig", "audio_BattleResult_StarBig",
+                                                "audio_BattleResult_StarSmall"}));
+    BattleResultPanel::playSound = nullptr;
 }
 
 TEST_F(ResultWindowTest, ClosingThePanelEndsTheBattleOnceAndClearsTheStatistics) {
@@ -223,13 +252,19 @@ TEST(ResultPrizesTest, ADefeatShowsTheShortcutsAndAWinItsLootWithoutSingleCounts
     GameObject* item = GameObject::Create(BattleResultPrizes::kItemTemplatePath, root);
     GameObject::Create(BattleResultPrizes::kCountPath, item)->AddComponent<Engine::UILabel>();
     GameObject* menus = GameObject::Create(BattleResultPrizes::kMenusPath, root);
-    for (const char* name : {"Menu35", "Menu92", "Menu6"}) GameObject::Create(name, menus);
+    for (const char* name : {"Menu35", "Menu92", "Menu6", "Menu7"})
+        GameObject::Create(BattleResultPrizes::kLabelPath, GameObject::Create(name, menus))
+            ->AddComponent<Engine::UILabel>()
+            ->text(std::string("to ") + name);
     auto* prizes = root->AddComponent<BattleResultPrizes>();
+    EXPECT_EQ(prizes->openPanels, (std::vector<int>{35, 92, 6, 7}));
     BattleResultVO outcome;
     outcome.loots = {0x10000u | 7u, 0x30000u | 9u};
     prizes->SetBattleResult(outcome, 0);
     EXPECT_EQ(prizes->menuList.size(), 3u) << "a PvE defeat";
     EXPECT_FLOAT_EQ(prizes->menuList[2]->LocalPosition().x, 164.f);
+    EXPECT_EQ(prizes->menuList[1]->GetComponentAt<Engine::UILabel>(BattleResultPrizes::kLabelPath)->text(),
+              "to Menu92");
     prizes->SetBattleResult(outcome, 1);
     EXPECT_EQ(prizes->itemList.size(), 2u) << "a PvP defeat with loot";
     outcome.isWin = true;

@@ -413,9 +413,9 @@ TEST(LordPanelTest, AFullGaugeOpensOneButtonPerSkillAndACastSkillGreysItsButton)
 
     lord->OnSkillCastExt.Dispatch(lord, 0);
     control->skillListCells[0]->OnClick();
-    EXPECT_FALSE(control->skillListCells[0]->isClick) << "a cast skill takes no press";
+    EXPECT_FALSE(control->skillListCells[0]->IsClick()) << "a cast skill takes no press";
     control->skillListCells[1]->OnClick();
-    EXPECT_TRUE(control->skillListCells[1]->isClick);
+    EXPECT_TRUE(control->skillListCells[1]->IsClick());
     control->masterMp = 0.0;
     control->ChangeMasterMp();
     EXPECT_FALSE(control->PanelShown());
