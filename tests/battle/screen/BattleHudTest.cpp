@@ -30,6 +30,7 @@
 #include "ui/text/TimeToString.h"
 #include "ui/util/ColorUtil.h"
 #include "widgets/controls/ColorEffect.h"
+#include "widgets/effects/PopUpText.h"
 #include "widgets/icons/UIImage.h"
 
 #include <gtest/gtest.h>
@@ -465,6 +466,29 @@ TEST(PopUpTextTest, OneTextPerKeyAndFrameAndTheTwoDimensionalFlagCoversOneReques
     EXPECT_EQ(copper, 250);
 }
 
+// A template may carry its own channel marker; the last template of a channel counts, its
+// marker's label depth replaces the label's own, and copies go under the HUD panel.
+TEST(PopUpTextTest, TheLastTemplateOfTheChannelIsCopiedUnderTheHudPanelWithItsLabelDepth) {
+    Engine::Scene scene;
+    GameObject* holder = GameObject::Create("PopText");
+    GameObject::Create("Channel0", holder)->AddComponent<Engine::UILabel>()->depth(3);
+    GameObject* marked = GameObject::Create("ChannelHeal", holder);
+    marked->AddComponent<Engine::UILabel>()->depth(3);
+    auto* marker = marked->AddComponent<Effects::PopUpText>();
+    marker->battleChannel = 0;
+    marker->depth = 40;
+    auto* container = holder->AddComponent<PopUpTextContainer>();
+    ASSERT_EQ(container->uiLabes.size(), 2u);
+    EXPECT_EQ(container->uiLabes[1], marker);
+    GameObject* hud = GameObject::Create("Hud");
+    container->hudUIPanel = hud;
+    GameObject* copy =
+        container->PlayBloodTween({"hero0", BattleTextChannel::SelfAttackDamageNumber, {}, "-5"});
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Parent(), hud);
+    EXPECT_EQ(copy->GetComponent<Engine::UILabel>()->depth(), 40);
+}
+
 TEST(LootTrayTest, ItemsTakeDistinctSlotsOfTheFirstSixFirstAndAnArrivalFreesItsSlot) {
     Engine::Scene scene;
     GameObject* root = GameObject::Create("Loot");
@@ -491,6 +515,10 @@ TEST(LootTrayTest, ItemsTakeDistinctSlotsOfTheFirstSixFirstAndAnArrivalFreesItsS
     EXPECT_EQ(loot->StartItem(0x10001, {}), std::optional<int>(*slots.begin())) << "the freed slot";
     loot->ScaleCompelet(99);
     EXPECT_EQ(chests, 1);
+    const SetITemAnimation::RecordMark* mark = loot->GetTextObj(7);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->wid, tray->FindChild("Slot7"));
+    EXPECT_EQ(loot->GetTextObj(12), nullptr);
 }
 
 TEST(BattlePreviewTest, TheLineUpShowsEachHerosRemainingHpWithoutTheSiegeEngine) {
