@@ -47,9 +47,15 @@ void BattleUIPanelView::Awake() {
     heroHeadControl = self->GetComponentInChildren<BattleHeadControl>(true);
     autoBtn = self->GetComponentInChildren<BattleAutoPalyerControl>(true);
     helper = self->GetComponentInChildren<BattleHelperController>(true);
-    popText = self->GetComponentInChildren<PopUpTextContainer>(true);
     flyItemAnimation = self->GetComponentInChildren<SetITemAnimation>(true);
-    if (Engine::GameObject* holder = self->FindChild(kFullScreenTextPath)) {
+    propText_profab = self->FindChild(kPopTextTemplatePath);
+    fullScreenText_profabe = self->FindChild(kFullScreenTextTemplatePath);
+    for (Engine::GameObject* source : {propText_profab, fullScreenText_profabe})
+        if (source != nullptr) source->SetActive(false);
+    if (propText_profab != nullptr)
+        popText = MakeFromTemplate(*propText_profab, kPopTextPath)->GetComponent<PopUpTextContainer>();
+    if (fullScreenText_profabe != nullptr) {
+        Engine::GameObject* holder = MakeFromTemplate(*fullScreenText_profabe, kFullScreenTextPath);
         fullScreenText = holder->AddComponent<FullscreenText>();
         fullScreenText->darkMask = holder->FindChild(kFullScreenMaskPath);
         if (fullScreenText->darkMask != nullptr) fullScreenText->darkMask->SetActive(false);
@@ -68,6 +74,18 @@ void BattleUIPanelView::Awake() {
         Engine::UIEventListener::Get(touch)->onClick = {
             [this](Engine::GameObject*) { OnClickScreenCompelet(); }, this, "OnClickScreenCompelet"};
     Window::Awake();
+}
+
+Engine::GameObject* BattleUIPanelView::MakeFromTemplate(const Engine::GameObject& source, const char* name) {
+    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* copy = Engine::Object::Instantiate(source, self);
+    copy->SetName(name);
+    copy->SetActive(true);
+    copy->SetLayer(self->Layer());
+    copy->SetLocalPosition({0.f, 0.f, 0.f});
+    copy->SetLocalEulerAngles({0.f, 0.f, 0.f});
+    copy->SetLocalScale({1.f, 1.f, 1.f});
+    return copy;
 }
 
 void BattleUIPanelView::Start() {

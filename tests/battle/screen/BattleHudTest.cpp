@@ -344,12 +344,24 @@ TEST_F(HeadRowTest, FiveHeadsHintTheMiddleThreeAndThreeHeadsEachOneStepOn) {
 TEST(FullScreenTextTest, TheScreenShowsTheStylesTextOverItsMaskAndCompletesOnceItHasGone) {
     Engine::Scene scene;
     GameObject* ui = GameObject::Create("BattleUI");
-    GameObject* holder = GameObject::Create(BattleUIPanelView::kFullScreenTextPath, ui);
-    GameObject* mask = GameObject::Create(BattleUIPanelView::kFullScreenMaskPath, holder);
-    GameObject::Create("Relief", holder)->AddComponent<Engine::UILabel>()->text("Reinforcements!");
+    GameObject* source = GameObject::Create(BattleUIPanelView::kFullScreenTextTemplatePath, ui);
+    GameObject::Create(BattleUIPanelView::kFullScreenMaskPath, source);
+    GameObject::Create("Relief", source)->AddComponent<Engine::UILabel>()->text("Reinforcements!");
+    GameObject::Create(BattleUIPanelView::kPopTextTemplatePath, ui)->AddComponent<PopUpTextContainer>();
+    ui->SetLayer(5);
     auto* panel = ui->AddComponent<BattleUIPanelView>();
     auto* screen = ui->AddComponent<BattleUIScreen>();
     ASSERT_NE(panel->fullScreenText, nullptr);
+    // Both are shown copies of their templates, which wait hidden.
+    EXPECT_FALSE(source->ActiveSelf());
+    GameObject* holder = ui->FindChild(BattleUIPanelView::kFullScreenTextPath);
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(panel->fullScreenText->GetGameObject(), holder);
+    EXPECT_EQ(holder->Layer(), 5);
+    ASSERT_NE(panel->popText, nullptr);
+    EXPECT_EQ(panel->popText->GetGameObject(), ui->FindChild(BattleUIPanelView::kPopTextPath));
+    EXPECT_TRUE(panel->popText->GetGameObject()->ActiveSelf());
+    GameObject* mask = holder->FindChild(BattleUIPanelView::kFullScreenMaskPath);
     EXPECT_FALSE(mask->ActiveSelf());
     int done = 0;
     screen->PlayFullscreenText(FullTextStyle::Relief, [&done] { ++done; });
