@@ -24,6 +24,7 @@
 #include "battle/screen/BattleUIScreen.h"
 #include "battle/screen/PopUpTextContainer.h"
 #include "battle/screen/SetITemAnimation.h"
+#include "battle/view/MyBezier.h"
 #include "core/ModuleContext.h"
 #include "engine/inject/InjectionBinder.h"
 #include "flow/FlowCommands.h"
@@ -90,6 +91,7 @@ void RegisterBattleScreenParts() {
     RegisterTemplateComponent<Battle::BattleUIHeroCell>("Vek.Module.Battle.BattleUIHeroCell");
     RegisterTemplateComponent<Battle::BattleHelperController>("Vek.Module.Battle.BattleHelperController");
     RegisterTemplateComponent<Battle::BattleResultDataItem>("Vek.Module.Battle.BattleResultDataItem");
+    RegisterTemplateComponent<Battle::MyBezier>("Vek.Module.Battle.MyBezier");
     RegisterTemplateComponent<Battle::BattlePreviewPlayer>("Vek.Module.Battle.BattlePreviewPlayer");
     RegisterTemplateComponent<Battle::BattleMasterSkillControl>("Vek.Module.Battle.BattleMasterSkillControl");
     RegisterTemplateComponent<Battle::BattleMasterSkillCell>("Vek.Module.Battle.BattleMasterSkillCell");
