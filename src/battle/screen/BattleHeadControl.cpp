@@ -1,5 +1,6 @@
 #include "battle/screen/BattleHeadControl.h"
 
+#include "battle/core/record/HeroInfo.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/screen/BattleHudLayout.h"
 #include "battle/screen/BattleMasterSkillControl.h"
@@ -69,8 +70,7 @@ void BattleHeadControl::InitHeroList(const std::vector<HeroAI*>& heroes) {
         head->GetGameObject()->SetLocalPosition({static_cast<float>(x), BattleHudLayout::kHeadY, 0.f});
         head->cellIndex = static_cast<int>(heroCellList.size()) + 1;
         head->Heroai(hero);
-        head->SetReinforcements(BattleUIHeroCell::lookOf &&
-                                BattleUIHeroCell::lookOf(hero->heroId).isReinforcement);
+        head->SetReinforcements(IsReinforcement(*hero));
         head->hpMax = 100.0;
         head->hp = 100.0;
         head->mpMax = 100.0;
@@ -79,6 +79,13 @@ void BattleHeadControl::InitHeroList(const std::vector<HeroAI*>& heroes) {
         x += head->Width() + BattleHudLayout::kHeadGap;
     }
     if (!heroCellList.empty()) heroCellList.back()->ShowTriangle(false);
+}
+
+bool BattleHeadControl::IsReinforcement(const HeroAI& hero) const {
+    if (heroInfos == nullptr) return false;
+    for (const std::shared_ptr<HeroInfo>& info : *heroInfos)
+        if (info != nullptr && info->id == hero.heroId) return info->isReinforcement || info->isRef;
+    return false;
 }
 
 void BattleHeadControl::Reinforcements(HeroAI* hero, bool atEnd) {

@@ -35,7 +35,6 @@ struct HeadLook {
     bool hasStar = false;
     int starColor = 0;
     int starLevel = 0;
-    bool isReinforcement = false;
     bool isDark = false;
     int darkHeroDestiny = 0;
 };

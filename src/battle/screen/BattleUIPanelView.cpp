@@ -143,6 +143,7 @@ void BattleUIPanelView::UpDateBattleTimer() {
 
 void BattleUIPanelView::InitHeroList(const Legion* sideA) {
     if (heroHeadControl == nullptr || sideA == nullptr) return;
+    heroHeadControl->heroInfos = _vo != nullptr ? &_vo->heroInfosA : nullptr;
     heroHeadControl->InitHeroList(sideA->heroes);
     if (!Is(kChapterType) && !Is(kReplayType) && helper != nullptr)
         helper->SetData(guideStepDone.Plugged(), markGuideStep.Plugged(), heroHeadControl);

@@ -21,7 +21,8 @@ void MyBezier::Rebuild() {
         return;
     const Engine::Vector3 m0 = mark0->LocalPosition(), m1 = mark1->LocalPosition();
     const Engine::Vector3 m2 = mark2->LocalPosition(), m3 = mark3->LocalPosition();
-    myBezier.emplace(m0, Engine::Vector3{m1.x - m0.x, m1.y, 0.f}, Engine::Vector3{m2.x - m3.x, m2.y, 0.f}, m3);
+    myBezier.emplace(m0, Engine::Vector3{m1.x - m0.x, m1.y, 0.f}, Engine::Vector3{m2.x - m3.x, m2.y, 0.f},
+                     m3);
     // The start point itself is no line point: the samples run from one step in to the end.
     for (int i = 1; i <= MAXCOUNT; ++i)
         YellowlineRenderer->SetPosition(i - 1, myBezier->GetPointAtTime(num * static_cast<float>(i)));

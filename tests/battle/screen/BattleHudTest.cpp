@@ -85,6 +85,7 @@ protected:
         GameObject::Create(BattleUIHeroCell::kTrianglePath, head);
         GameObject::Create(BattleUIHeroCell::kHpPath, head)->AddComponent<Engine::UISprite>()->width(110);
         GameObject::Create(BattleUIHeroCell::kDropPath, head);
+        GameObject::Create(BattleUIHeroCell::kReinforcementPath, head);
         head->AddComponent<BattleUIHeroCell>();
         control = row->AddComponent<BattleHeadControl>();
         GameObject* hint = GameObject::Create("Helper");
@@ -123,6 +124,30 @@ TEST_F(HeadRowTest, TheLastHeroStandsLeftAndHeadsStepByTheirWidth) {
     EXPECT_FLOAT_EQ(control->heroCellList[0]->GetGameObject()->LocalPosition().y, 61.f);
     EXPECT_EQ(control->heroCellList[0]->cellIndex, 1);
     EXPECT_EQ(control->heroCellList[3]->cellIndex, 4);
+}
+
+// A head's reinforcement mark follows the battle's record of its hero: a reinforcement or
+// a borrowed hero carries it.
+TEST_F(HeadRowTest, ReinforcementsAndBorrowedHeroesCarryTheMark) {
+    std::vector<std::shared_ptr<HeroInfo>> infos;
+    for (int i = 0; i < 3; ++i) {
+        infos.push_back(std::make_shared<HeroInfo>());
+        infos.back()->id = 100 + i;
+    }
+    infos[0]->isReinforcement = true;
+    infos[2]->isRef = true;
+    control->heroInfos = &infos;
+    control->InitHeroList(Heroes(3));
+    const auto marked = [this](std::size_t i) {
+        return control->heroCellList[i]
+            ->GetGameObject()
+            ->FindChild(BattleUIHeroCell::kReinforcementPath)
+            ->ActiveSelf();
+    };
+    // The last hero stands first.
+    EXPECT_TRUE(marked(0)) << "borrowed";
+    EXPECT_FALSE(marked(1));
+    EXPECT_TRUE(marked(2)) << "a reinforcement";
 }
 
 TEST_F(HeadRowTest, LowHpWarnsAboveZeroOnly) {
