@@ -5,6 +5,7 @@
 #include "battle/core/service/BattleManager.h"
 #include "battle/results/BattlePointView.h"
 #include "battle/results/BattlePointViewManager.h"
+#include "battle/results/BattleResultDataItem.h"
 #include "battle/results/BattleResultDataView.h"
 #include "battle/results/BattleResultPanel.h"
 #include "battle/results/BattleResultPrizes.h"
@@ -17,11 +18,13 @@
 #include "battle/screen/BattleMasterSkillCell.h"
 #include "battle/screen/BattleMasterSkillControl.h"
 #include "battle/screen/BattlePreview.h"
+#include "battle/screen/BattlePreviewPlayer.h"
 #include "battle/screen/BattleUIHeroCell.h"
 #include "battle/screen/BattleUIPanelView.h"
 #include "battle/screen/BattleUIScreen.h"
 #include "battle/screen/PopUpTextContainer.h"
 #include "battle/screen/SetITemAnimation.h"
+#include "battle/view/MyBezier.h"
 #include "core/ModuleContext.h"
 #include "engine/inject/InjectionBinder.h"
 #include "flow/FlowCommands.h"
@@ -87,6 +90,9 @@ void RegisterBattleScreenParts() {
     RegisterTemplateComponent<Battle::BattleHeadControl>("Vek.Module.Battle.BattleHeadControl");
     RegisterTemplateComponent<Battle::BattleUIHeroCell>("Vek.Module.Battle.BattleUIHeroCell");
     RegisterTemplateComponent<Battle::BattleHelperController>("Vek.Module.Battle.BattleHelperController");
+    RegisterTemplateComponent<Battle::BattleResultDataItem>("Vek.Module.Battle.BattleResultDataItem");
+    RegisterTemplateComponent<Battle::MyBezier>("Vek.Module.Battle.MyBezier");
+    RegisterTemplateComponent<Battle::BattlePreviewPlayer>("Vek.Module.Battle.BattlePreviewPlayer");
     RegisterTemplateComponent<Battle::BattleMasterSkillControl>("Vek.Module.Battle.BattleMasterSkillControl");
     RegisterTemplateComponent<Battle::BattleMasterSkillCell>("Vek.Module.Battle.BattleMasterSkillCell");
     RegisterTemplateComponent<Battle::BattleAutoPalyerControl>("Vek.Module.Battle.BattleAutoPalyerControl");
@@ -161,7 +167,8 @@ void PlugBattleScreen(Core::ModuleContext& context) {
                 for (const auto& [id, unit] : members) {
                     // A row names its hero in the hero's colour; the battle's own name without a hero record.
                     const std::string coloured = Hero::HeroManager::getHeroHtmlName(unit.heroId);
-                    units[side][id] = {coloured.empty() ? unit.name : coloured, unit.kind};
+                    units[side][id] = {Hero::HeroManager::createHero(unit.heroId),
+                                       coloured.empty() ? unit.name : coloured, unit.kind};
                 }
         return units;
     };

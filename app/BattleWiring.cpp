@@ -13,6 +13,7 @@
 #include "battle/core/service/BattlePreviewManager.h"
 #include "battle/core/service/QuickBattle.h"
 #include "battle/core/world/BattleUtility.h"
+#include "battle/results/BattleResultPanel.h"
 #include "battle/results/BattleResultView1.h"
 #include "battle/screen/BattlePreview.h"
 #include "battle/screen/BattleUIHeroCell.h"
@@ -185,6 +186,7 @@ void PlugBattle(Core::ModuleContext& context, Core::AssetManager* assets, Core::
         manager->playGameMusic = [sound] { sound->PlayGameMusic(); };
         manager->playBattleMusic = [sound] { sound->PlayBattleMusic(); };
         Battle::BattleResultView1::playSound = [sound](const char* clip) { sound->LoadAndPlayAudio(clip); };
+        Battle::BattleResultPanel::playSound = [sound](const char* clip) { sound->LoadAndPlayAudio(clip); };
         Battle::BattleUIHeroCell::playSound = [sound](const char* clip) { sound->LoadAndPlayAudio(clip); };
     }
     auto formation = binder.GetOrBindSingle<Module::UIFormation::FormationModel>();

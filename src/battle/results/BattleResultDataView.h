@@ -27,7 +27,10 @@ public:
     static constexpr const char* kScrollPvePath = "PVE/Rows";
     static constexpr const char* kScrollMinePath = "PVP/Mine";
     static constexpr const char* kScrollEnemyPath = "PVP/Enemy";
-    static constexpr const char* kRowTemplatePath = "RowTemplate";
+    // A row template per holder: the one-side list's, and the own and enemy sides'.
+    static constexpr const char* kPrefabPvePath = "PVE/RowTemplate";
+    static constexpr const char* kPrefabMinePath = "PVP/MineTemplate";
+    static constexpr const char* kPrefabEnemyPath = "PVP/EnemyTemplate";
     static constexpr const char* kClosePath = "Close";
 
     // The battle's statistics as the battle manager keeps them: its registered units, and
@@ -48,9 +51,9 @@ protected:
     void Start() override;
 
 private:
-    Engine::GameObject *pve_ = nullptr, *pvp_ = nullptr;
-    Engine::GameObject *scrollPve_ = nullptr, *scrollMine_ = nullptr, *scrollEnemy_ = nullptr;
-    Engine::GameObject* rowTemplate_ = nullptr;
+    Engine::GameObject *pve = nullptr, *pvp = nullptr;
+    Engine::GameObject *scrollPVE = nullptr, *scrollMine = nullptr, *scrollEnemy = nullptr;
+    Engine::GameObject *prefabPVE = nullptr, *prefabPVPMine = nullptr, *prefabPVPEnemy = nullptr;
 };
 
 } // namespace Vek::Module::Battle

@@ -8,25 +8,60 @@
 #include "core/Hook.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIEvents.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/PlayerWidgets.h"
+
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace Vek::Module::Battle {
 
 Core::Hook<void(int)> BattleResultPanel::setBattleState{"BattleResultPanel.setBattleState"};
+Core::Hook<void(const char*)> BattleResultPanel::playSound{"BattleResultPanel.playSound"};
+
+namespace {
+// A figure template's sex and outcome from its name, "Lord<sex>Win" or "Lord<sex>Fail".
+std::optional<BattleResultPanel::HeroPrefabInfo> PrefabInfoOf(Engine::GameObject* prefab) {
+    const std::string& name = prefab->Name();
+    for (const auto& [suffix, win] :
+         {std::pair{std::string("Win"), true}, std::pair{std::string("Fail"), false}}) {
+        if (!name.starts_with("Lord") || !name.ends_with(suffix) || name.size() <= 4 + suffix.size())
+            continue;
+        const std::string sex = name.substr(4, name.size() - 4 - suffix.size());
+        if (sex.find_first_not_of("0123456789") != std::string::npos) continue;
+        return BattleResultPanel::HeroPrefabInfo{static_cast<float>(std::stoi(sex)), win, prefab};
+    }
+    return std::nullopt;
+}
+
+void SetLayerBelow(Engine::GameObject* object, int layer) {
+    object->SetLayer(layer);
+    for (Engine::GameObject* child : object->Children()) SetLayerBelow(child, layer);
+}
+} // namespace
 
 void BattleResultPanel::Awake() {
     Engine::GameObject* self = GetGameObject();
-    title_ = self->GetComponentAt<Engine::UISprite>(kTitlePath);
-    stars_ = self->FindChild(kStarsPath);
-    star_ = self->FindChild(kStarPath);
-    emptyStar_ = self->FindChild(kEmptyStarPath);
-    expHolder_ = self->FindChild(kExpPath);
+    warText = self->GetComponentAt<Engine::UISprite>(kTitlePath);
+    starContainer = self->FindChild(kStarsPath);
+    star_profab = self->FindChild(kStarPath);
+    emptyStar_profab = self->FindChild(kEmptyStarPath);
+    masterExpContainer = self->FindChild(kExpPath);
     replay_ = self->FindChild(kReplayPath);
     data_ = self->FindChild(kDataPath);
-    figure_ = self->FindChild(kFigurePath);
+    leftPanel = self->FindChild(kFigurePath);
+    leftPanelAvatar = self->GetComponentAt<Engine::UIPanel>(kFigurePath);
+    if (Engine::GameObject* lords = self->FindChild(kHeroPrefabsPath)) {
+        lords->SetActive(false);
+        for (Engine::GameObject* prefab : lords->Children())
+            if (const auto info = PrefabInfoOf(prefab)) heroPrefabs.push_back(*info);
+    }
     expBar = self->GetComponentInChildren<ExpBarControl>(true);
     prizes2 = self->GetComponentInChildren<BattleResultPrizes>(true);
-    for (Engine::GameObject* hidden : {star_, emptyStar_}) {
+    for (Engine::GameObject* hidden : {star_profab, emptyStar_profab}) {
         if (hidden != nullptr) hidden->SetActive(false);
     }
     if (prizes2 != nullptr) prizes2->GetGameObject()->SetActive(false);
@@ -50,31 +85,42 @@ void BattleResultPanel::NewCreatUIText(BattleVO& battle, const BattleTypeConfig*
     vo = &battle;
     config = row;
     isWin = battle.resultVO.isWin;
-    if (title_ != nullptr) title_->spriteName = isWin ? "BattleWinText" : "BattleFailText";
+    if (warText != nullptr) warText->spriteName = isWin ? "BattleWinText" : "BattleFailText";
     GreatLeftAvatar();
     // The loot list is empty when the server's end carried none.
     buttonFade_ = battle.resultVO.loots.empty() ? 1.0f : 2.0f;
     SetBtn();
 }
 
-std::string BattleResultPanel::FigureName(int sex, bool win) {
-    return "Lord" + std::to_string(sex) + (win ? "Win" : "Fail");
+Engine::GameObject* BattleResultPanel::GetHeroPrefab(int sex) const {
+    Engine::GameObject* found = nullptr;
+    for (const HeroPrefabInfo& info : heroPrefabs)
+        if (static_cast<int>(info.sex) == sex && info.isWin == isWin) found = info.heroPrefab;
+    return found;
 }
 
 void BattleResultPanel::GreatLeftAvatar() {
-    if (figure_ == nullptr) return;
     const BattleData* data = vo != nullptr ? vo->battleData : nullptr;
     const MasterData* lord =
         data != nullptr && data->legionA != nullptr ? data->legionA->masterData : nullptr;
-    // The figure of the lord's sex and the outcome; none without a lord or such a figure.
-    const std::string wanted = lord != nullptr ? FigureName(lord->sex, isWin) : std::string();
-    bool shown = false;
-    for (Engine::GameObject* child : figure_->Children()) {
-        const bool match = !wanted.empty() && child->Name() == wanted;
-        child->SetActive(match);
-        shown = shown || match;
+    if (lord == nullptr || leftPanel == nullptr) return;
+    // The new figure stands where the last one stood.
+    Engine::Vector3 at{1.f, 1.f, 1.f};
+    for (Engine::GameObject* child : std::vector<Engine::GameObject*>(leftPanel->Children())) {
+        at = child->LocalPosition();
+        Engine::Object::Destroy(child);
     }
-    figure_->SetActive(shown);
+    heroObj = nullptr;
+    Engine::GameObject* prefab = GetHeroPrefab(lord->sex);
+    if (prefab == nullptr) return;
+    heroObj = Engine::Object::Instantiate(*prefab, leftPanel);
+    if (auto* model = heroObj->GetComponent<CommonUI::Player3DAvatar>())
+        model->lord(vo->playerA != nullptr ? vo->playerA->lord() : 0);
+    heroObj->SetLocalPosition(at);
+    SetLayerBelow(heroObj, leftPanel->Layer());
+    heroObj->SetActive(true);
+    // A result shown again in a kept window shows its figure again.
+    leftPanel->SetActive(true);
 }
 
 void BattleResultPanel::SetBtn() {
@@ -90,18 +136,23 @@ void BattleResultPanel::ClearStart() {
 
 void BattleResultPanel::PlayStarAnimation() {
     ClearStart();
-    const bool expShown = expHolder_ != nullptr && expHolder_->ActiveSelf() && expBar != nullptr;
-    if (!expShown) SetPrizes();
-    if (stars_ == nullptr || !stars_->ActiveSelf() || (config != nullptr && !IsStart(*config))) return;
-    if (expShown && vo != nullptr) {
-        expBar->levelExp = levelExp;
-        expBar->UpdateExp(*vo);
-    }
+    if (masterExpContainer == nullptr || !masterExpContainer->ActiveSelf()) SetPrizes();
+    if (starContainer == nullptr || !starContainer->ActiveSelf() || (config != nullptr && !IsStart(*config)))
+        return;
+    SetMasterExpShow();
     if (!isWin) return;
     starX = kFirstStarX;
     currentStar = 0;
     validStar = 3;
     PopStar();
+}
+
+void BattleResultPanel::SetMasterExpShow() {
+    if (masterExpContainer == nullptr || !masterExpContainer->ActiveSelf()) return;
+    if (auto* holder = masterExpContainer->GetComponent<Engine::UIPanel>()) holder->alpha = 1.f;
+    if (expBar == nullptr || vo == nullptr) return;
+    expBar->levelExp = levelExp;
+    expBar->UpdateExp(*vo);
 }
 
 void BattleResultPanel::PopStar() {
@@ -118,13 +169,34 @@ Engine::Routine BattleResultPanel::NextStar() {
 }
 
 void BattleResultPanel::PlayOneStar() {
-    Engine::GameObject* source = isEnable ? emptyStar_ : star_;
-    if (source == nullptr || stars_ == nullptr) return;
-    Engine::GameObject* star = Engine::Object::Instantiate(*source, stars_);
-    star->SetName(isEnable ? "Empty" : "Full");
+    if (starContainer == nullptr) return;
+    if (isEnable) {
+        GetEmptyStar(10.f, 0.f, 0.f, 0.f);
+        if (playSound) playSound("audio_BattleResult_StarSmall");
+        return;
+    }
+    if (star_profab == nullptr) return;
+    Engine::GameObject* star = Engine::Object::Instantiate(*star_profab, starContainer);
+    star->SetName("Full");
     star->SetActive(true);
+    SetLayerBelow(star, GetGameObject()->Layer());
     star->SetLocalPosition({starX, 0.f, 0.f});
+    star->SetLocalEulerAngles({0.f, 0.f, 0.f});
     starX += kStarStep;
+    starList.push_back(star);
+    if (playSound) playSound("audio_BattleResult_StarBig");
+}
+
+void BattleResultPanel::GetEmptyStar(float gap, float, float y, float z) {
+    if (emptyStar_profab == nullptr) return;
+    Engine::GameObject* star = Engine::Object::Instantiate(*emptyStar_profab, starContainer);
+    star->SetName("Empty");
+    star->SetActive(true);
+    star->SetLayer(GetGameObject()->Layer());
+    star->SetLocalPosition({starX, y, z});
+    star->SetLocalEulerAngles({0.f, 0.f, 0.f});
+    star->SetLocalScale({1.f, 1.f, 1.f});
+    starX += gap + 64.f;
     starList.push_back(star);
 }
 
@@ -150,8 +222,10 @@ void BattleResultPanel::Hide() {
     battleOnHide = nullptr;
     if (prizes2 != nullptr) prizes2->ClearPrizes();
     ClearStart();
-    if (stars_ != nullptr) stars_->SetActive(false);
-    if (figure_ != nullptr) figure_->SetActive(false);
+    if (heroObj != nullptr) Engine::Object::Destroy(heroObj);
+    heroObj = nullptr;
+    if (leftPanelAvatar != nullptr) leftPanelAvatar->GetGameObject()->SetActive(false);
+    if (starContainer != nullptr) starContainer->SetActive(false);
     if (onHide) onHide();
 }
 

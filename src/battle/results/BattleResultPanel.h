@@ -15,6 +15,7 @@
 
 namespace Vek::Engine {
 class GameObject;
+class UIPanel;
 class UISprite;
 } // namespace Vek::Engine
 
@@ -42,14 +43,21 @@ public:
     static constexpr const char* kReplayPath = "Replay";
     static constexpr const char* kDataPath = "Data";
     static constexpr const char* kClosePath = "Close";
+    // The holder of the lord figure, and the figure templates by sex and outcome, each
+    // named "Lord<sex>Win" or "Lord<sex>Fail".
     static constexpr const char* kFigurePath = "Figure";
+    static constexpr const char* kHeroPrefabsPath = "Lords";
     static constexpr float kFirstStarX = 61.f;
     static constexpr float kStarStep = 74.f;
     static constexpr float kStarDelay = 0.3f;
     static constexpr int kExitState = 6;
 
-    // The name of the lord figure of a sex and an outcome under the panel's Figure.
-    static std::string FigureName(int sex, bool win);
+    // A lord figure template of the panel, for a sex and an outcome.
+    struct HeroPrefabInfo {
+        float sex = 0.f;
+        bool isWin = false;
+        Engine::GameObject* heroPrefab = nullptr;
+    };
 
     BattleResultPanel() = default;
     BattleResultPanel(const BattleResultPanel& other) : CloneableComponent(other) {}
@@ -64,10 +72,14 @@ public:
     float starX = 0.f;
     bool isEnable = true;
     std::vector<Engine::GameObject*> starList;
+    std::vector<HeroPrefabInfo> heroPrefabs;
+    Engine::GameObject* heroObj = nullptr;
     ExpBarControl* expBar = nullptr;
     BattleResultPrizes* prizes2 = nullptr;
     // The lord level's experience, handed to the bar; set by the result window.
     std::function<std::optional<double>(int)> levelExp;
+    // Plays a sound by name.
+    static Core::Hook<void(const char*)> playSound;
     // Told the battle state 6 when the panel closes (the battle manager's exit).
     static Core::Hook<void(int)> setBattleState;
     // The statistics button; set by the result window.
@@ -87,11 +99,20 @@ protected:
     void Awake() override;
 
 private:
-    // Shows the figure of side A's lord's sex and the outcome, the others hidden.
+    // Makes the figure of side A's lord's sex and the outcome in the figure holder.
     void GreatLeftAvatar();
-    Engine::UISprite* title_ = nullptr;
-    Engine::GameObject *stars_ = nullptr, *star_ = nullptr, *emptyStar_ = nullptr, *expHolder_ = nullptr;
-    Engine::GameObject *replay_ = nullptr, *data_ = nullptr, *figure_ = nullptr;
+    // The last figure template of the lord's sex and the panel's outcome; none without one.
+    Engine::GameObject* GetHeroPrefab(int sex) const;
+    // Starts the experience bar when its holder is shown.
+    void SetMasterExpShow();
+    // An empty star at the next star place, `gap` before the one after it.
+    void GetEmptyStar(float gap, float x, float y, float z);
+    Engine::UISprite* warText = nullptr;
+    Engine::GameObject *starContainer = nullptr, *star_profab = nullptr, *emptyStar_profab = nullptr;
+    Engine::GameObject* masterExpContainer = nullptr;
+    Engine::GameObject *replay_ = nullptr, *data_ = nullptr, *leftPanel = nullptr;
+    // The panel the figure is drawn with; switched off when the result closes.
+    Engine::UIPanel* leftPanelAvatar = nullptr;
     float buttonFade_ = 0.f;
     bool prizesMoved_ = false;
     Engine::Routine NextStar();

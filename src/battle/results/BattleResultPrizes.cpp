@@ -24,7 +24,16 @@ void BattleResultPrizes::Awake() {
     itemTemplate_ = self->FindChild(kItemTemplatePath);
     menus_ = self->FindChild(kMenusPath);
     if (itemTemplate_ != nullptr) itemTemplate_->SetActive(false);
-    if (menus_ != nullptr) menus_->SetActive(false);
+    if (menus_ == nullptr) return;
+    menus_->SetActive(false);
+    for (Engine::GameObject* source : menus_->Children()) {
+        const std::string& name = source->Name();
+        if (!name.starts_with("Menu")) continue;
+        const auto* caption = source->GetComponentAt<Engine::UILabel>(kLabelPath);
+        openPanels.push_back(std::atoi(name.c_str() + 4));
+        openPanelNames.push_back(caption != nullptr ? caption->text() : std::string());
+        menuTemplates_.push_back(source);
+    }
 }
 
 void BattleResultPrizes::SetBattleResult(const BattleResultVO& result, int type) {
@@ -78,14 +87,12 @@ void BattleResultPrizes::ShowGetItems() {
 }
 
 void BattleResultPrizes::ShowMenuBtn() {
-    if (menus_ == nullptr) return;
-    int i = 0;
-    for (Engine::GameObject* source : menus_->Children()) {
-        const std::string& name = source->Name();
-        if (!name.starts_with("Menu") || i >= 3) continue;
-        const int menuId = std::atoi(name.c_str() + 4);
-        Engine::GameObject* button = Engine::Object::Instantiate(*source, container_);
+    for (std::size_t i = 0; i < 3 && i < menuTemplates_.size(); ++i) {
+        const int menuId = openPanels[i];
+        Engine::GameObject* button = Engine::Object::Instantiate(*menuTemplates_[i], container_);
         button->SetLocalPosition({-76.f + 120.f * static_cast<float>(i), -27.f, 0.f});
+        if (auto* caption = button->GetComponentAt<Engine::UILabel>(kLabelPath))
+            caption->text(openPanelNames[i]);
         button->SetActive(true);
         Engine::Ref<BattleResultPrizes> self(this);
         Engine::UIEventListener::Get(button)->onClick = {[self, menuId](Engine::GameObject*) {
@@ -95,9 +102,8 @@ void BattleResultPrizes::ShowMenuBtn() {
                                                                      prizes->panel->Hide();
                                                          },
                                                          this, "OpenMenuCache"};
-        FadeIn(button, i);
+        FadeIn(button, static_cast<int>(i));
         menuList.push_back(button);
-        ++i;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,7 @@ public:
     static constexpr const char* kMenusPath = "Menus";
     static constexpr const char* kCountPath = "Count";
     static constexpr const char* kNamePath = "Name";
+    static constexpr const char* kLabelPath = "Label";
     static constexpr int kIconSize = 62;
     static constexpr int kPvP = 1;
 
@@ -45,6 +47,9 @@ public:
     float duration = 0.2f;
     std::vector<Engine::GameObject*> itemList;
     std::vector<Engine::GameObject*> menuList;
+    // The shortcut buttons' menu ids and captions, read from the template's buttons.
+    std::vector<int> openPanels;
+    std::vector<std::string> openPanelNames;
 
     void SetBattleResult(const BattleResultVO& result, int type);
     void ShowGetItems();
@@ -60,6 +65,7 @@ private:
     Engine::GameObject* container_ = nullptr;
     Engine::GameObject* itemTemplate_ = nullptr;
     Engine::GameObject* menus_ = nullptr;
+    std::vector<Engine::GameObject*> menuTemplates_;
     void FadeIn(Engine::GameObject* entry, int index);
 };
 

@@ -26,7 +26,7 @@ std::vector<BattleStatistics::Row> BattleStatistics::Rows(const Units& units, co
     for (const auto& [side, members] : units) {
         std::vector<Row> list;
         for (const auto& [id, unit] : members)
-            list.push_back({side, unit.name, unit.kind, valueOf(id), totals[side == 0 ? 0 : 1]});
+            list.push_back({side, unit.hero, unit.name, unit.kind, valueOf(id), totals[side == 0 ? 0 : 1]});
         std::stable_sort(list.begin(), list.end(),
                          [](const Row& a, const Row& b) { return a.value > b.value; });
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -45,10 +45,10 @@ std::vector<BattleStatistics::Row> BattleStatistics::Rows(const Units& units, co
     return rows;
 }
 
-std::string BattleStatistics::Caption(const Row& row) {
-    if (row.kind == 2) return "援军 " + row.name;
-    if (row.kind == 1) return "军械 " + row.name;
-    return row.name;
+std::string BattleStatistics::Caption(int kind, const std::string& name) {
+    if (kind == 2) return "援军 " + name;
+    if (kind == 1) return "军械 " + name;
+    return name;
 }
 
 float BattleStatistics::Fraction(std::int64_t value, std::int64_t total) {

@@ -6,8 +6,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace Vek::Module::CommonUI {
+class IHeadHero;
+}
 
 namespace Vek::Module::Battle {
 
@@ -15,6 +20,7 @@ class BattleStatistics {
 public:
     struct Row {
         int side = 0;
+        std::shared_ptr<const CommonUI::IHeadHero> hero;
         std::string name;
         int kind = 0; // 0 hero, 1 siege engine, 2 relief
         std::int64_t value = 0;
@@ -23,6 +29,8 @@ public:
         float y = 0.f;
     };
     struct Unit {
+        // The hero's record for its head; none for a unit the hero tables do not know.
+        std::shared_ptr<const CommonUI::IHeadHero> hero;
         std::string name;
         int kind = 0;
     };
@@ -34,7 +42,7 @@ public:
     static float Step(int sides, int mostUnits);
     static std::vector<Row> Rows(const Units& units, const ValueOf& valueOf);
     // The row's caption: "援军 " for a relief hero, "军械 " for a siege engine.
-    static std::string Caption(const Row& row);
+    static std::string Caption(int kind, const std::string& name);
     // The share of the side's total, "0.#" and "%"; "0%" without a total.
     static std::string Share(std::int64_t value, std::int64_t total);
     static float Fraction(std::int64_t value, std::int64_t total);

@@ -14,14 +14,16 @@ namespace Vek::Module::Battle {
 
 void ExpBarControl::Awake() {
     Engine::GameObject* self = GetGameObject();
-    bg_ = self->GetComponentAt<Engine::UISprite>(kBackgroundPath);
-    old_ = self->GetComponentAt<Engine::UISprite>(kOldPath);
+    barBg = self->GetComponentAt<Engine::UISprite>(kBackgroundPath);
+    oldDar = self->GetComponentAt<Engine::UISprite>(kOldPath);
     bar_ = self->GetComponentAt<Engine::UISprite>(kBarPath);
     level_ = self->GetComponentAt<Engine::UILabel>(kLevelPath);
     expLabel_ = self->GetComponentAt<Engine::UILabel>(kExpPath);
 }
 
-float ExpBarControl::FullWidth() const { return bg_ != nullptr ? static_cast<float>(bg_->width()) : 300.f; }
+float ExpBarControl::FullWidth() const {
+    return barBg != nullptr ? static_cast<float>(barBg->width()) : 300.f;
+}
 
 void ExpBarControl::SetCaptions() {
     if (vo == nullptr) return;
@@ -52,12 +54,12 @@ void ExpBarControl::UpdateExp(BattleVO& battle) {
     Initialization();
     fillAmount = lastLevel_ ? 1.f : static_cast<float>(exp / maxExp);
     upTotalBarWidth = std::min(fillAmount, 1.f) * FullWidth();
-    for (Engine::UISprite* sprite : {old_, bar_})
+    for (Engine::UISprite* sprite : {oldDar, bar_})
         if (sprite != nullptr) {
             sprite->width(std::max(1, static_cast<int>(upTotalBarWidth)));
             sprite->GetGameObject()->SetActive(true);
         }
-    if (bg_ != nullptr) bg_->GetGameObject()->SetActive(true);
+    if (barBg != nullptr) barBg->GetGameObject()->SetActive(true);
     isClick = true;
 }
 
@@ -80,7 +82,7 @@ void ExpBarControl::Step(float frameTime) {
     }
     if (upTotalBarWidth >= full) {
         upTotalBarWidth = 0.f;
-        if (old_ != nullptr) old_->GetGameObject()->SetActive(false);
+        if (oldDar != nullptr) oldDar->GetGameObject()->SetActive(false);
         vo->preLevel += 1;
         ++levelUps;
         upExp = upExp + exp - maxExp;

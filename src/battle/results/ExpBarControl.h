@@ -59,7 +59,7 @@ protected:
     void Update() override;
 
 private:
-    Engine::UISprite *bg_ = nullptr, *old_ = nullptr, *bar_ = nullptr;
+    Engine::UISprite *barBg = nullptr, *oldDar = nullptr, *bar_ = nullptr;
     Engine::UILabel *level_ = nullptr, *expLabel_ = nullptr;
     bool lastLevel_ = false;
     void Initialization();

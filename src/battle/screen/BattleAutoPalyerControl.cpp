@@ -9,9 +9,9 @@ namespace Vek::Module::Battle {
 
 void BattleAutoPalyerControl::Awake() {
     Engine::GameObject* self = GetGameObject();
-    show_ = self->FindChild(kShowPath);
-    hide_ = self->FindChild(kHidePath);
-    lock_ = self->FindChild(kLockPath);
+    showImg = self->FindChild(kShowPath);
+    hideImg = self->FindChild(kHidePath);
+    lockImg = self->FindChild(kLockPath);
     Engine::UIEventListener::Get(self)->onClick = {[this](Engine::GameObject*) { OnClickAutoPlay(); }, this,
                                                    "OnClickAutoPlay"};
 }
@@ -24,9 +24,9 @@ void BattleAutoPalyerControl::Initialization(BattleVO* record) {
 
 void BattleAutoPalyerControl::ChangeBtn() {
     if (vo == nullptr) return;
-    if (lock_ != nullptr) lock_->SetActive(!vo->isAutoPlayChangeable);
-    if (hide_ != nullptr) hide_->SetActive(!vo->bAutoPlay);
-    if (show_ != nullptr) show_->SetActive(vo->bAutoPlay);
+    if (lockImg != nullptr) lockImg->SetActive(!vo->isAutoPlayChangeable);
+    if (hideImg != nullptr) hideImg->SetActive(!vo->bAutoPlay);
+    if (showImg != nullptr) showImg->SetActive(vo->bAutoPlay);
 }
 
 void BattleAutoPalyerControl::OnClickAutoPlay() {

@@ -37,7 +37,7 @@ protected:
     void Awake() override;
 
 private:
-    Engine::GameObject *show_ = nullptr, *hide_ = nullptr, *lock_ = nullptr;
+    Engine::GameObject *showImg = nullptr, *hideImg = nullptr, *lockImg = nullptr;
 };
 
 } // namespace Vek::Module::Battle

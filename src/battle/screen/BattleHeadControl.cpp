@@ -1,5 +1,6 @@
 #include "battle/screen/BattleHeadControl.h"
 
+#include "battle/core/record/HeroInfo.h"
 #include "battle/core/units/HeroAI.h"
 #include "battle/screen/BattleHudLayout.h"
 #include "battle/screen/BattleMasterSkillControl.h"
@@ -17,10 +18,10 @@ void BattleHeadControl::Awake() {
     Engine::GameObject* self = GetGameObject();
     container_ = self->FindChild(kContainerPath);
     template_ = self->FindChild(kTemplatePath);
-    left_ = self->GetComponentAt<Engine::UISprite>(kLeftPath);
-    right_ = self->GetComponentAt<Engine::UISprite>(kRightPath);
-    bg_ = self->GetComponentAt<Engine::UISprite>(kBgPath);
-    line_ = self->GetComponentAt<Engine::UISprite>(kLinePath);
+    headBottom_Left = self->GetComponentAt<Engine::UISprite>(kLeftPath);
+    headBottom_right = self->GetComponentAt<Engine::UISprite>(kRightPath);
+    headBottom_bg = self->GetComponentAt<Engine::UISprite>(kBgPath);
+    headBottom_line = self->GetComponentAt<Engine::UISprite>(kLinePath);
     if (template_ != nullptr) template_->SetActive(false);
     if (battleUIMasterSkill == nullptr)
         battleUIMasterSkill = self->GetComponentInChildren<BattleMasterSkillControl>(true);
@@ -28,15 +29,15 @@ void BattleHeadControl::Awake() {
 
 void BattleHeadControl::Decorate(int n) {
     const HeadDecoration decoration = BattleHudLayout::Decoration(n);
-    for (Engine::UISprite* sprite : {left_, right_, bg_, line_})
+    for (Engine::UISprite* sprite : {headBottom_Left, headBottom_right, headBottom_bg, headBottom_line})
         if (sprite != nullptr) sprite->GetGameObject()->SetActive(true);
-    if (line_ != nullptr) line_->width(decoration.lineWidth);
-    if (bg_ != nullptr) bg_->width(decoration.backgroundWidth);
-    if (left_ != nullptr)
-        left_->GetGameObject()->SetLocalPosition(
+    if (headBottom_line != nullptr) headBottom_line->width(decoration.lineWidth);
+    if (headBottom_bg != nullptr) headBottom_bg->width(decoration.backgroundWidth);
+    if (headBottom_Left != nullptr)
+        headBottom_Left->GetGameObject()->SetLocalPosition(
             {static_cast<float>(decoration.leftCapX), BattleHudLayout::kCapY, 0.f});
-    if (right_ != nullptr)
-        right_->GetGameObject()->SetLocalPosition(
+    if (headBottom_right != nullptr)
+        headBottom_right->GetGameObject()->SetLocalPosition(
             {static_cast<float>(decoration.rightCapX), BattleHudLayout::kCapY, 0.f});
 }
 
@@ -69,8 +70,7 @@ void BattleHeadControl::InitHeroList(const std::vector<HeroAI*>& heroes) {
         head->GetGameObject()->SetLocalPosition({static_cast<float>(x), BattleHudLayout::kHeadY, 0.f});
         head->cellIndex = static_cast<int>(heroCellList.size()) + 1;
         head->Heroai(hero);
-        head->SetReinforcements(BattleUIHeroCell::lookOf &&
-                                BattleUIHeroCell::lookOf(hero->heroId).isReinforcement);
+        head->SetReinforcements(IsReinforcement(*hero));
         head->hpMax = 100.0;
         head->hp = 100.0;
         head->mpMax = 100.0;
@@ -79,6 +79,13 @@ void BattleHeadControl::InitHeroList(const std::vector<HeroAI*>& heroes) {
         x += head->Width() + BattleHudLayout::kHeadGap;
     }
     if (!heroCellList.empty()) heroCellList.back()->ShowTriangle(false);
+}
+
+bool BattleHeadControl::IsReinforcement(const HeroAI& hero) const {
+    if (heroInfos == nullptr) return false;
+    for (const std::shared_ptr<HeroInfo>& info : *heroInfos)
+        if (info != nullptr && info->id == hero.heroId) return info->isReinforcement || info->isRef;
+    return false;
 }
 
 void BattleHeadControl::Reinforcements(HeroAI* hero, bool atEnd) {
@@ -106,7 +113,7 @@ void BattleHeadControl::LayOut() {
 }
 
 void BattleHeadControl::ClearFinish() {
-    for (Engine::UISprite* sprite : {left_, right_, bg_, line_})
+    for (Engine::UISprite* sprite : {headBottom_Left, headBottom_right, headBottom_bg, headBottom_line})
         if (sprite != nullptr) sprite->GetGameObject()->SetActive(true);
     if (container_ == nullptr) return;
     for (Engine::GameObject* child : container_->Children()) {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace Vek::Module::Battle {
 class BattleMasterSkillControl;
 class BattleUIHeroCell;
 class HeroAI;
+class HeroInfo;
 
 class BattleHeadControl : public Engine::CloneableComponent<BattleHeadControl> {
 public:
@@ -32,6 +34,9 @@ public:
 
     std::vector<BattleUIHeroCell*> heroCellList;
     BattleMasterSkillControl* battleUIMasterSkill = nullptr;
+    // The battle's records of the row's heroes: a reinforcement or a borrowed hero carries
+    // the reinforcement mark. Set by the screen before the row is built.
+    const std::vector<std::shared_ptr<HeroInfo>>* heroInfos = nullptr;
 
     void InitHeroList(const std::vector<HeroAI*>& heroes);
     void Reinforcements(HeroAI* hero, bool atEnd);
@@ -46,10 +51,12 @@ protected:
 private:
     Engine::GameObject* container_ = nullptr;
     Engine::GameObject* template_ = nullptr;
-    Engine::UISprite *left_ = nullptr, *right_ = nullptr, *bg_ = nullptr, *line_ = nullptr;
+    Engine::UISprite *headBottom_Left = nullptr, *headBottom_right = nullptr, *headBottom_bg = nullptr,
+                     *headBottom_line = nullptr;
     void Decorate(int n);
     BattleUIHeroCell* MakeHead();
     void LayOut();
+    bool IsReinforcement(const HeroAI& hero) const;
 };
 
 } // namespace Vek::Module::Battle

@@ -23,26 +23,49 @@ void BattleHelperController::SetData(std::function<bool(int)> done, std::functio
     const std::vector<BattleUIHeroCell*>& cells = heads->heroCellList;
     // A short row hints every head, one step on from its index; a long one the middle three.
     const bool small = cells.size() < 4;
-    const int shift = small ? 1 : 0;
-    const char* kind = small ? " Small" : "";
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (!small && (i < 1 || i > 3)) continue;
         BattleUIHeroCell* head = cells[i];
         const Engine::ListenerId full =
-            head->MpFullAction.AddListener([this, shift, kind](int index, BattleUIHeroCell* cell) {
-                Core::Debugger::Log(std::string("Show BattleHelpController MpFullAction") + kind +
-                                    " index = " + std::to_string(index + shift));
-                ShowBattleHelper(cell, index + shift);
+            head->MpFullAction.AddListener([this, small](int index, BattleUIHeroCell* cell) {
+                if (small)
+                    MpFullActionSmall(index, cell);
+                else
+                    MpFullAction(index, cell);
             });
         const Engine::ListenerId cast = head->CastingSkillAction.AddListener(
-            [this, shift, kind](int index, BattleUIHeroCell* cell, bool success) {
-                Core::Debugger::Log(std::string("Hide BattleHelpController CastingSkillAction") + kind +
-                                    " index = " + std::to_string(index + shift) +
-                                    "  bool = " + (success ? "True" : "False"));
-                HideBattleHelper(cell, index + shift, success);
+            [this, small](int index, BattleUIHeroCell* cell, bool success) {
+                if (small)
+                    CastingSkillActionSmall(index, cell, success);
+                else
+                    CastingSkillAction(index, cell, success);
             });
         hooked_.push_back({head, full, cast});
     }
+}
+
+void BattleHelperController::MpFullAction(int index, BattleUIHeroCell* head) {
+    Core::Debugger::Log("Show BattleHelpController MpFullAction index = " + std::to_string(index));
+    ShowBattleHelper(head, index);
+}
+
+void BattleHelperController::MpFullActionSmall(int index, BattleUIHeroCell* head) {
+    Core::Debugger::Log("Show BattleHelpController MpFullAction Small index = " + std::to_string(index + 1) +
+                        " arg1 = " + std::to_string(index));
+    ShowBattleHelper(head, index + 1);
+}
+
+void BattleHelperController::CastingSkillAction(int index, BattleUIHeroCell* head, bool success) {
+    Core::Debugger::Log("Hide BattleHelpController CastingSkillAction index = " + std::to_string(index) +
+                        "  bool = " + (success ? "True" : "False"));
+    HideBattleHelper(head, index, success);
+}
+
+void BattleHelperController::CastingSkillActionSmall(int index, BattleUIHeroCell* head, bool success) {
+    Core::Debugger::Log(
+        "Hide BattleHelpController CastingSkillAction Small index = " + std::to_string(index + 1) +
+        " arg1 = " + std::to_string(index) + "  bool = " + (success ? "True" : "False"));
+    HideBattleHelper(head, index + 1, success);
 }
 
 void BattleHelperController::ShowBattleHelper(BattleUIHeroCell* head, int step) {

@@ -52,6 +52,12 @@ private:
     Engine::GameObject* guide_ = nullptr;
     std::vector<Hooked> hooked_;
     void Detach();
+    // The hint's handlers of the heads' events: a long row's heads hint their own index,
+    // a short row's one step on.
+    void MpFullAction(int index, BattleUIHeroCell* head);
+    void MpFullActionSmall(int index, BattleUIHeroCell* head);
+    void CastingSkillAction(int index, BattleUIHeroCell* head, bool success);
+    void CastingSkillActionSmall(int index, BattleUIHeroCell* head, bool success);
 };
 
 } // namespace Vek::Module::Battle

@@ -30,7 +30,6 @@ public:
     BattleMasterSkillCell() = default;
     BattleMasterSkillCell(const BattleMasterSkillCell& other) : CloneableComponent(other) {}
 
-    bool isClick = false;
     MasterAI* ai = nullptr;
     const BattleMasterSkillControl* control = nullptr;
     int skillIndex = 0;
@@ -41,6 +40,9 @@ public:
     void VO(BattleVO* record);
     void SkillData(const Battle::SkillData* skill);
     const Battle::SkillData* SkillData() const { return skillData_; }
+    // A press waits here until the screen's input test after the frame takes it.
+    bool IsClick() const { return isClick; }
+    void IsClick(bool pending) { isClick = pending; }
     void OnClick();
     void UpDateGray();
     void ShowGlow(bool shown);
@@ -54,6 +56,7 @@ protected:
     void Update() override;
 
 private:
+    bool isClick = false;
     BattleVO* vo_ = nullptr;
     const Battle::SkillData* skillData_ = nullptr;
     CommonUI::UIImage* icon_ = nullptr;

@@ -18,12 +18,12 @@ BattleMasterSkillControl::~BattleMasterSkillControl() { Unwatch(); }
 
 void BattleMasterSkillControl::Awake() {
     Engine::GameObject* self = GetGameObject();
-    gauge_ = self->GetComponentAt<Engine::UISprite>(kGaugePath);
-    portrait_ = self->GetComponentAt<CommonUI::UIImage>(kPortraitPath);
+    masterSpMp = self->GetComponentAt<Engine::UISprite>(kGaugePath);
+    masterSpImg = self->GetComponentAt<CommonUI::UIImage>(kPortraitPath);
     panel_ = self->FindChild(kPanelPath);
     if (panel_ != nullptr) panelTween_ = panel_->GetComponent<Engine::UIPlayTween>();
     template_ = self->FindChild(kTemplatePath);
-    if (gauge_ != nullptr) gaugeWidth_ = gauge_->width();
+    if (masterSpMp != nullptr) gaugeWidth_ = masterSpMp->width();
     if (template_ != nullptr) template_->SetActive(false);
     if (panel_ != nullptr) panel_->SetActive(false);
 }
@@ -37,7 +37,7 @@ void BattleMasterSkillControl::InitSkillDataList(const std::vector<const SkillDa
     cast_.clear();
     Core::Debugger::Log("BattleMasterSkillControl: " + std::to_string(skills.size()) + " lord skills" +
                         (lord == nullptr ? ", no lord yet" : ""));
-    if (portrait_ != nullptr) portrait_->AssetName("T_UserBoard_" + std::to_string(sex));
+    if (masterSpImg != nullptr) masterSpImg->AssetName("T_UserBoard_" + std::to_string(sex));
     // Whoever casts (a press, auto-play or a replay), the lord's cast event names the skill.
     watched_ = lord;
     if (lord != nullptr)
@@ -75,10 +75,10 @@ void BattleMasterSkillControl::Update() {
     if (masterMp == lastMasterMp) return;
     lastMasterMp = masterMp;
     ChangeMasterMp();
-    if (gauge_ == nullptr) return;
+    if (masterSpMp == nullptr) return;
     const float fill = std::min(BattleHudLayout::Fill(masterMp, maxMasterMp), 1.f);
-    gauge_->fillAmount = fill;
-    gauge_->width(std::max(1, static_cast<int>(static_cast<float>(gaugeWidth_) * fill)));
+    masterSpMp->fillAmount = fill;
+    masterSpMp->width(std::max(1, static_cast<int>(static_cast<float>(gaugeWidth_) * fill)));
 }
 
 void BattleMasterSkillControl::ChangeMasterMp() {

@@ -68,8 +68,8 @@ protected:
     void Update() override;
 
 private:
-    Engine::UISprite* gauge_ = nullptr;
-    CommonUI::UIImage* portrait_ = nullptr;
+    Engine::UISprite* masterSpMp = nullptr;
+    CommonUI::UIImage* masterSpImg = nullptr;
     Engine::GameObject* panel_ = nullptr;
     // Slides the panel in each time it opens.
     Engine::UIPlayTween* panelTween_ = nullptr;

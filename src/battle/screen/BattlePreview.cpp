@@ -3,6 +3,7 @@
 #include "battle/core/model/BattlePreviewConfig.h"
 #include "battle/core/record/BattleVO.h"
 #include "battle/core/record/HeroInfo.h"
+#include "battle/screen/BattlePreviewPlayer.h"
 #include "core/CallUtil.h"
 #include "core/Hook.h"
 #include "engine/scene/GameObject.h"
@@ -13,10 +14,7 @@
 #include "ui/framework/MenuManager.h"
 #include "ui/framework/ModuleManager.h"
 #include "ui/text/Localized.h"
-#include "ui/text/NumberUtil.h"
 #include "widgets/icons/CommonPlayer.h"
-
-#include <cmath>
 
 namespace Vek::Module::Battle {
 
@@ -29,30 +27,7 @@ UI::MenuManager* Menus() {
     return modules != nullptr ? modules->menuManager : nullptr;
 }
 
-constexpr const char* kPlainFlag = "T_CommonUI_SmallCountryFlag";
-
-std::string LordPicture(std::uint32_t sex) { return "Hero_FullBody_zhugong" + std::to_string(sex + 1); }
 } // namespace
-
-BattlePreview::PlayerLook BattlePreview::LookOf(const CommonUI::CommonPlayer* player,
-                                                const BattlePreviewConfig* row, bool own) {
-    if (player == nullptr) return {};
-    using Utils::Text;
-    PlayerLook look;
-    const std::string prefix = row == nullptr ? "" : own ? row->myFactionFix() : row->enemyFactionFix();
-    look.flag = (prefix.empty() ? std::string(kPlainFlag) : prefix) + std::to_string(player->faction);
-    if (row != nullptr)
-        look.picture = !own && !row->bodyImage().empty() ? row->bodyImage() : LordPicture(player->sex);
-    else if (player->name == Text(kRaiderText))
-        look.picture = "Hero_FullBody_manbing";
-    else if (player->name == Text(kWarlordText))
-        look.picture = "Hero_FullBody_manwang";
-    else
-        look.picture = LordPicture(player->sex);
-    look.name = player->name + " " + std::to_string(player->level) + Text(kLevelText);
-    look.points = Text(kBattlePointText) + " " + Utils::NumberUtil::FormatNumber(player->battlePoint);
-    return look;
-}
 
 std::shared_ptr<CommonUI::CommonPlayer> BattlePreview::EnemyOf(const BattleVO& battle,
                                                                const BattlePreviewConfig* row) {
@@ -62,69 +37,55 @@ std::shared_ptr<CommonUI::CommonPlayer> BattlePreview::EnemyOf(const BattleVO& b
     npc->isNpc = true;
     npc->faction = 3;
     npc->level = battle.enemyLevel;
-    npc->name = row != nullptr && !row->npcName().empty() ? row->npcName() : Utils::Text(kRaiderText);
+    npc->name = row != nullptr && !row->npcName().empty() ? row->npcName()
+                                                          : Utils::Text(BattlePreviewPlayer::kRaiderText);
     return npc;
-}
-
-void BattlePreview::ShowPlayer(Engine::GameObject* block, const PlayerLook& look) {
-    if (block == nullptr) return;
-    if (auto* picture = block->GetComponentAt<Engine::UISprite>("Picture"))
-        picture->spriteName = look.picture;
-    if (auto* flag = block->GetComponentAt<Engine::UISprite>("Flag")) flag->spriteName = look.flag;
-    if (auto* name = block->GetComponentAt<Engine::UILabel>("Name")) name->text(look.name);
-    if (auto* points = block->GetComponentAt<Engine::UILabel>("Points")) points->text(look.points);
 }
 
 void BattlePreview::ShowBattle(BattleVO& battle, const BattlePreviewConfig* row) {
     const std::shared_ptr<CommonUI::CommonPlayer> own = ownPlayer ? ownPlayer() : nullptr;
     const std::shared_ptr<CommonUI::CommonPlayer> enemy = EnemyOf(battle, row);
-    ShowPlayer(GetGameObject()->FindChild(kPlayerAPath), LookOf(own.get(), row, true));
-    ShowPlayer(GetGameObject()->FindChild(kPlayerBPath), LookOf(enemy.get(), row, false));
+    if (row != nullptr) {
+        if (playerInfoA != nullptr) playerInfoA->SetPlayer(own.get(), *row, true);
+        if (playerInfoB != nullptr) playerInfoB->SetPlayer(enemy.get(), *row, false);
+        return;
+    }
+    if (playerInfoA != nullptr) playerInfoA->SetPlayer(own.get());
+    if (playerInfoB != nullptr) playerInfoB->SetPlayer(enemy.get());
 }
 
 void BattlePreview::SetBattleVO(BattleVO& battle, const BattlePreviewConfig& row) {
     ShowBattle(battle, &row);
-    SetPlayersLineUps(battle);
+    setBattleArgs(battle);
 }
 
 void BattlePreview::Awake() {
     Engine::GameObject* self = GetGameObject();
     result_ = self->GetComponentAt<Engine::UILabel>(kResultPath);
-    banner_ = self->GetComponentAt<Engine::UISprite>(kBannerPath);
-    lineA_ = self->GetComponentAt<Engine::UILabel>(kLineAPath);
-    lineB_ = self->GetComponentAt<Engine::UILabel>(kLineBPath);
+    winSprite = self->GetComponentAt<Engine::UISprite>(kBannerPath);
+    battleDataBtn = self->GetComponentAt<Engine::UISprite>(kDataPath);
+    playerInfoA = self->GetComponentAt<BattlePreviewPlayer>(kPlayerAPath);
+    playerInfoB = self->GetComponentAt<BattlePreviewPlayer>(kPlayerBPath);
     if (Engine::GameObject* close = self->FindChild(kClosePath))
         Engine::UIEventListener::Get(close)->onClick = {[this](Engine::GameObject*) { OnCloseClick(); }, this,
                                                         "OnCloseClick"};
-    if (Engine::GameObject* data = self->FindChild(kDataPath))
-        Engine::UIEventListener::Get(data)->onClick = {
+    if (battleDataBtn != nullptr)
+        Engine::UIEventListener::Get(battleDataBtn->GetGameObject())->onClick = {
             [this](Engine::GameObject*) { OpenBattleResultData(); }, this, "OpenBattleResultData"};
     Window::Awake();
 }
 
-std::string BattlePreview::LineUp(const std::vector<std::shared_ptr<HeroInfo>>& heroes) {
-    std::string line;
-    for (const std::shared_ptr<HeroInfo>& hero : heroes) {
-        // The siege engine stands apart from the line-up.
-        if (hero == nullptr || hero->config.clazz == 1) continue;
-        if (!line.empty()) line += "  ";
-        line +=
-            hero->name + " " + std::to_string(static_cast<int>(std::lround(hero->leftHpPer * 100.f))) + "%";
-    }
-    return line;
-}
-
 void BattlePreview::SetResult(bool win) {
-    if (banner_ != nullptr) banner_->spriteName = win ? "BP_Win" : "BP_Lose";
+    if (winSprite != nullptr) winSprite->spriteName = win ? "BP_Win" : "BP_Lose";
     if (result_ != nullptr) result_->text(Utils::Localized::Instance().Replace(win ? kWinText : kLossText));
 }
 
 void BattlePreview::SetPlayers(BattleVO& battle) {
     ShowBattle(battle, nullptr);
-    SetPlayersLineUps(battle);
+    setBattleArgs(battle);
 }
 
-void BattlePreview::SetPlayersLineUps(BattleVO& battle) {
+void BattlePreview::setBattleArgs(BattleVO& battle) {
     OnClose = battle.OnPreviewClose;
     SetResult(battle.resultVO.isWin);
     const std::pair<const char*, CommonUI::CommonPlayer*> sides[] = {{kSideAPath, battle.playerA.get()},
@@ -135,14 +96,12 @@ void BattlePreview::SetPlayersLineUps(BattleVO& battle) {
             label->text(side.second->FactionAndName());
     // The line-ups follow a moment after the window.
     Engine::Ref<BattlePreview> self(this);
-    const std::string a = LineUp(battle.heroInfosA);
-    const std::string b = LineUp(battle.heroInfosB);
     Core::CallUtil::Instance().SetTimeOut(
-        [self, a, b] {
+        [self, a = battle.heroInfosA, b = battle.heroInfosB] {
             BattlePreview* view = self.Get();
             if (view == nullptr) return;
-            if (view->lineA_ != nullptr) view->lineA_->text(a);
-            if (view->lineB_ != nullptr) view->lineB_->text(b);
+            if (view->playerInfoA != nullptr) view->playerInfoA->SetHeroes(a);
+            if (view->playerInfoB != nullptr) view->playerInfoB->SetHeroes(b);
         },
         kHeroesDelay);
 }

@@ -27,8 +27,8 @@ class CommonPlayer;
 
 namespace Vek::Module::Battle {
 
+class BattlePreviewPlayer;
 class BattleVO;
-class HeroInfo;
 
 class BattlePreview : public Engine::CloneableComponent<BattlePreview, UI::Window> {
 public:
@@ -36,20 +36,12 @@ public:
     static constexpr int kBattleDataMenuId = 1105;
     static constexpr const char* kResultPath = "Result";
     static constexpr const char* kBannerPath = "Banner";
-    static constexpr const char* kLineAPath = "LineA";
-    static constexpr const char* kLineBPath = "LineB";
     static constexpr const char* kDataPath = "Data";
     static constexpr const char* kSideAPath = "SideA";
     static constexpr const char* kSideBPath = "SideB";
-    static constexpr const char* kBodyPath = "Body";
     static constexpr const char* kClosePath = "Close";
     static constexpr const char* kPlayerAPath = "PlayerA";
     static constexpr const char* kPlayerBPath = "PlayerB";
-    // Texts: the level's unit, the battle points' title, the two computer names with pictures.
-    static constexpr int kLevelText = 34;
-    static constexpr int kBattlePointText = 499;
-    static constexpr int kWarlordText = 864;
-    static constexpr int kRaiderText = 865;
     static constexpr float kHeroesDelay = 1.1f;
     // Text ids of the outcome.
     static constexpr int kWinText = 1000;
@@ -58,15 +50,6 @@ public:
     BattlePreview() = default;
     // A copy (an instance of the template) takes no state: it finds its parts when it wakes.
     BattlePreview(const BattlePreview& other) : CloneableComponent(other) {}
-
-    // What one player's block shows.
-    struct PlayerLook {
-        std::string picture;
-        std::string flag;
-        std::string name;
-        std::string points;
-        bool operator==(const PlayerLook&) const = default;
-    };
 
     // Clears the battle statistics when the preview closes.
     static Core::Hook<void()> resetRecordData;
@@ -79,16 +62,11 @@ public:
     void SetBattleVO(BattleVO& battle, const BattlePreviewConfig& row);
     // A settled battle without a row: both players in the plain form.
     void SetPlayers(BattleVO& battle);
-    // A block with a row (own or enemy side), or in the plain form without one; empty
-    // without a player.
-    static PlayerLook LookOf(const CommonUI::CommonPlayer* player, const BattlePreviewConfig* row, bool own);
     // Side B of a settled battle: the request's enemy player, else a computer player named
     // by the row (or, without one, by text 865).
     static std::shared_ptr<CommonUI::CommonPlayer> EnemyOf(const BattleVO& battle,
                                                            const BattlePreviewConfig* row);
     void SetResult(bool win);
-    // One side's line-up: each hero with its remaining HP share.
-    static std::string LineUp(const std::vector<std::shared_ptr<HeroInfo>>& heroes);
     void OnCloseClick();
     void OpenBattleResultData();
     std::string_view TypeName() const override { return "BattlePreview"; }
@@ -98,14 +76,14 @@ protected:
     void OnDisable() override;
 
 private:
-    void ShowPlayer(Engine::GameObject* block, const PlayerLook& look);
     void ShowBattle(BattleVO& battle, const BattlePreviewConfig* row);
     // The outcome, the closing callback and, a moment later, the line-ups.
-    void SetPlayersLineUps(BattleVO& battle);
+    void setBattleArgs(BattleVO& battle);
     Engine::UILabel* result_ = nullptr;
-    Engine::UISprite* banner_ = nullptr;
-    Engine::UILabel* lineA_ = nullptr;
-    Engine::UILabel* lineB_ = nullptr;
+    Engine::UISprite* winSprite = nullptr;
+    Engine::UISprite* battleDataBtn = nullptr;
+    BattlePreviewPlayer* playerInfoA = nullptr;
+    BattlePreviewPlayer* playerInfoB = nullptr;
 };
 
 } // namespace Vek::Module::Battle

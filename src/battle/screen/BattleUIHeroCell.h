@@ -13,6 +13,7 @@
 
 namespace Vek::Engine {
 class GameObject;
+class ParticleSystem;
 class UISprite;
 } // namespace Vek::Engine
 
@@ -34,7 +35,6 @@ struct HeadLook {
     bool hasStar = false;
     int starColor = 0;
     int starLevel = 0;
-    bool isReinforcement = false;
     bool isDark = false;
     int darkHeroDestiny = 0;
 };
@@ -43,7 +43,14 @@ class BattleUIHeroCell : public Engine::CloneableComponent<BattleUIHeroCell> {
 public:
     static constexpr const char* kHpPath = "Hp";
     static constexpr const char* kMpPath = "Mp";
-    static constexpr const char* kVgPath = "Vg";
+    // The violet gauge sits in its frame: the frame shows or hides both.
+    static constexpr const char* kVgPath = "VgFrame/Vg";
+    // The violet gauge's frame, and the gem over a violet hero's portrait.
+    static constexpr const char* kVgFramePath = "VgFrame";
+    static constexpr const char* kTopGemPath = "TopGem";
+    // The ready effect's template, copied onto the head the first time a gauge fills.
+    static constexpr const char* kEffectPath = "Effect";
+    static constexpr const char* kUIEffectName = "UIEffect";
     static constexpr const char* kFramePath = "Frame";
     static constexpr const char* kDropPath = "Drop";
     static constexpr const char* kFullMpPath = "FullMp";
@@ -56,7 +63,7 @@ public:
     // The portrait, loaded by the hero's head asset name.
     static constexpr const char* kHeadIconPath = "Head";
     static constexpr const char* kGaugeFullSound = "audio_BattleUI_HeroMp";
-    // A dark hero's frame, ornament and gauge box, shown only on its head.
+    // A dark hero's frame, ornament and gauge box, made on its head when first bound.
     static constexpr const char* kDarkBgPath = "DarkBg";
     static constexpr const char* kDarkFixPath = "DarkFix";
     static constexpr const char* kDarkBoxPath = "DarkBox";
@@ -77,7 +84,6 @@ public:
     double vgMpMax = 10.0, vgMp = 0.0, lastVGMp = 0.0, lastVGMpMax = 0.0;
     std::string heroName;
     bool isLock = false;
-    bool isClick = false;
     float dropBloodRate = 0.2f;
     int cellIndex = 0;
     bool isShowVGEffect = false;
@@ -87,15 +93,22 @@ public:
 
     HeroAI* Heroai() const { return heroai_; }
     void Heroai(HeroAI* hero);
+    // A press waits here until the screen's input test after the frame takes it.
+    bool IsClick() const { return isClick; }
+    void IsClick(bool pending) { isClick = pending; }
     void OnClick();
     void SetReinforcements(bool shown);
     void CastingSkillSuccess(bool success);
     void ShowTriangle(bool shown);
-    void OnPauseRoll() { rollPaused_ = true; }
-    void OnResumeRoll() { rollPaused_ = false; }
-    bool RollPaused() const { return rollPaused_; }
+    // The ready effects' particles hold while the pause dialog is open.
+    void OnPauseRoll();
+    void OnResumeRoll();
     int Width() const;
     static std::string StarName(int colour) { return "T_CommonUI_Battle_Star" + std::to_string(colour); }
+    // The ready effect's particle system: the first on the object or its active
+    // descendants whose object's name ends in "_t".
+    static Engine::ParticleSystem* GetChildren(Engine::GameObject* effectObject);
+    Engine::GameObject* uiEffect = nullptr;
     // The per-frame redraw, also run by the engine each frame.
     void Redraw();
     std::string_view TypeName() const override { return "BattleUIHeroCell"; }
@@ -108,25 +121,36 @@ protected:
 private:
     HeroAI* heroai_ = nullptr;
     HeadLook look_;
-    bool rollPaused_ = false;
-    Engine::UISprite *hpBar_ = nullptr, *mpBar_ = nullptr, *vgBar_ = nullptr, *frame_ = nullptr;
-    Engine::GameObject *drop_ = nullptr, *fullMp_ = nullptr, *fullVgRoll_ = nullptr, *fullVg_ = nullptr;
-    Engine::GameObject *triangle_ = nullptr, *reinforcement_ = nullptr, *stars_ = nullptr, *star_ = nullptr;
+    bool isClick = false;
+    Engine::UISprite *hpBar_ = nullptr, *mpBar_ = nullptr, *vgMpBar = nullptr, *vgObject = nullptr;
+    Engine::UISprite *frame_ = nullptr, *topGem = nullptr;
+    Engine::GameObject *drop_ = nullptr, *fullMpEffect = nullptr, *fullVGMpRollEffect = nullptr,
+                       *fullVGMpEffect = nullptr, *effect_ = nullptr;
+    Engine::GameObject *triangle_ = nullptr, *reinforcement_ = nullptr, *containerStart = nullptr,
+                       *star_ = nullptr;
     CommonUI::UIImage* headIcon_ = nullptr;
     // Tints the whole head once its hero is dead.
     Widgets::ColorEffect* changeColor_ = nullptr;
-    Engine::UISprite *darkBg_ = nullptr, *darkFix_ = nullptr, *darkBox_ = nullptr;
+    CommonUI::UIImage *bgDarkHero = nullptr, *fixBattleDarkHero = nullptr, *barObjectDarkHero = nullptr;
     int hpWidth_ = 0, mpWidth_ = 0, vgWidth_ = 0;
     void Bind();
     void ChangeHp();
     void ChangeMp();
     void ChangeVgMpObject();
+    void ChangeVGMp();
     void UpdateMp(bool noLiveTarget);
+    void UpdataHeroBlood();
     void RollEffetcCotroller(bool on, bool violet);
     void ChangeHeadBg();
     void CreatStart();
-    // The ornament and the gauge box of a dark hero, live or grey.
-    void ShowDarkParts(bool alive);
+    void CreateDarkUI();
+    void CreatUIEffect();
+    // A dark hero's ornament and gauge box, live or grey.
+    void ShowDarkHeroFix(bool alive);
+    void ShowDarkHeroVgMpBox(bool alive);
+    // The gem over a violet hero's portrait, of its quality colour.
+    void ShowTopGem();
+    void PauseRoll(bool paused);
     bool Dead() const { return hp <= 0.0 && hpMax > 0.0; }
 };
 

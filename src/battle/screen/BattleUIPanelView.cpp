@@ -47,9 +47,15 @@ void BattleUIPanelView::Awake() {
     heroHeadControl = self->GetComponentInChildren<BattleHeadControl>(true);
     autoBtn = self->GetComponentInChildren<BattleAutoPalyerControl>(true);
     helper = self->GetComponentInChildren<BattleHelperController>(true);
-    popText = self->GetComponentInChildren<PopUpTextContainer>(true);
     flyItemAnimation = self->GetComponentInChildren<SetITemAnimation>(true);
-    if (Engine::GameObject* holder = self->FindChild(kFullScreenTextPath)) {
+    propText_profab = self->FindChild(kPopTextTemplatePath);
+    fullScreenText_profabe = self->FindChild(kFullScreenTextTemplatePath);
+    for (Engine::GameObject* source : {propText_profab, fullScreenText_profabe})
+        if (source != nullptr) source->SetActive(false);
+    if (propText_profab != nullptr)
+        popText = MakeFromTemplate(*propText_profab, kPopTextPath)->GetComponent<PopUpTextContainer>();
+    if (fullScreenText_profabe != nullptr) {
+        Engine::GameObject* holder = MakeFromTemplate(*fullScreenText_profabe, kFullScreenTextPath);
         fullScreenText = holder->AddComponent<FullscreenText>();
         fullScreenText->darkMask = holder->FindChild(kFullScreenMaskPath);
         if (fullScreenText->darkMask != nullptr) fullScreenText->darkMask->SetActive(false);
@@ -68,6 +74,18 @@ void BattleUIPanelView::Awake() {
         Engine::UIEventListener::Get(touch)->onClick = {
             [this](Engine::GameObject*) { OnClickScreenCompelet(); }, this, "OnClickScreenCompelet"};
     Window::Awake();
+}
+
+Engine::GameObject* BattleUIPanelView::MakeFromTemplate(const Engine::GameObject& source, const char* name) {
+    Engine::GameObject* self = GetGameObject();
+    Engine::GameObject* copy = Engine::Object::Instantiate(source, self);
+    copy->SetName(name);
+    copy->SetActive(true);
+    copy->SetLayer(self->Layer());
+    copy->SetLocalPosition({0.f, 0.f, 0.f});
+    copy->SetLocalEulerAngles({0.f, 0.f, 0.f});
+    copy->SetLocalScale({1.f, 1.f, 1.f});
+    return copy;
 }
 
 void BattleUIPanelView::Start() {
@@ -125,6 +143,7 @@ void BattleUIPanelView::UpDateBattleTimer() {
 
 void BattleUIPanelView::InitHeroList(const Legion* sideA) {
     if (heroHeadControl == nullptr || sideA == nullptr) return;
+    heroHeadControl->heroInfos = _vo != nullptr ? &_vo->heroInfosA : nullptr;
     heroHeadControl->InitHeroList(sideA->heroes);
     if (!Is(kChapterType) && !Is(kReplayType) && helper != nullptr)
         helper->SetData(guideStepDone.Plugged(), markGuideStep.Plugged(), heroHeadControl);
@@ -223,15 +242,15 @@ void BattleUIPanelView::CheckUserInput() {
         HeroAI* hero = troop->second != nullptr ? troop->second->hero : nullptr;
         head->isLock = hero != nullptr && hero->state() == UnitState::CONTROLLED;
         if (_vo->bAutoPlay) {
-            head->isClick = false;
+            head->IsClick(false);
             continue;
         }
         // A press on a head whose troop is gone waits for it.
-        if (!head->isClick || hero == nullptr) continue;
+        if (!head->IsClick() || hero == nullptr) continue;
         if (hero->state() != UnitState::DIE && hero->state() != UnitState::CONTROLLED && !hero->IsCasting())
             hero->CastDefaultSkill();
         if (head->hp > 0.0 && head->mp >= head->mpMax) head->CastingSkillSuccess(true);
-        head->isClick = false;
+        head->IsClick(false);
     }
 }
 
@@ -245,15 +264,15 @@ void BattleUIPanelView::CheckUserMasterInput() {
         cell->isOpenState = true;
         if (world->state() != BattleState::BATTLE || _vo->bAutoPlay) {
             cell->isOpenState = false;
-            cell->isClick = false;
+            cell->IsClick(false);
             continue;
         }
-        if (!cell->isClick) continue;
+        if (!cell->IsClick()) continue;
         MasterAI* master = world->legionA->master;
         if (master == nullptr) continue;
         // A cast the lord refuses (its gauge already spent this frame) drops the press all the same.
         master->CastMasterSkill(static_cast<int>(i));
-        cell->isClick = false;
+        cell->IsClick(false);
     }
 }
 

@@ -67,6 +67,11 @@ public:
     // The full-screen touch area under the window's controls.
     static constexpr const char* kScreenTouchPath = "ScreenTouch";
     // The full-screen text: its dark mask and one template per style, by the style's name.
+    // The pop-up text container and the full-screen text are made from their templates,
+    // and the copies take the templates' names without the suffix.
+    static constexpr const char* kPopTextTemplatePath = "PopTextTemplate";
+    static constexpr const char* kFullScreenTextTemplatePath = "FullScreenTextTemplate";
+    static constexpr const char* kPopTextPath = "PopText";
     static constexpr const char* kFullScreenTextPath = "FullScreenText";
     static constexpr const char* kFullScreenMaskPath = "Mask";
     static constexpr const char* kFullScreenStylePaths[] = {"Relief", "EnemyRelief"};
@@ -138,7 +143,11 @@ protected:
     void LateUpdate() override;
 
 private:
+    Engine::GameObject* propText_profab = nullptr;
+    Engine::GameObject* fullScreenText_profabe = nullptr;
     BattleVO* _vo = nullptr;
+    // A shown copy of a template under the screen, on its layer, at its origin.
+    Engine::GameObject* MakeFromTemplate(const Engine::GameObject& source, const char* name);
     void OpenResultPanel();
     bool Is(int type) const;
     void UpdateHelperShown(bool shown);

@@ -8,14 +8,26 @@
 #include "ui/text/StringUtils.h"
 #include "widgets/effects/PopUpText.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace Vek::Module::Battle {
 
 void PopUpTextContainer::Awake() {
-    // The channel templates are only copied.
-    for (Engine::GameObject* child : GetGameObject()->Children())
-        if (child->Name().starts_with(kTemplatePrefix)) child->SetActive(false);
+    if (hudUIPanel == nullptr) hudUIPanel = GetGameObject();
+    // The channel templates are only copied; a template's name gives its channel unless it
+    // carries its own marker.
+    const std::string prefix = kTemplatePrefix;
+    for (Engine::GameObject* child : GetGameObject()->Children()) {
+        if (!child->Name().starts_with(prefix)) continue;
+        child->SetActive(false);
+        auto* marker = child->GetComponent<Effects::PopUpText>();
+        if (marker == nullptr) {
+            marker = child->AddComponent<Effects::PopUpText>();
+            marker->battleChannel = std::atoi(child->Name().c_str() + prefix.size());
+        }
+        uiLabes.push_back(marker);
+    }
 }
 
 void PopUpTextContainer::SetHudText(const std::string& name, BattleTextChannel type, Engine::Vector3 position,
@@ -47,14 +59,12 @@ Engine::Vector3 PopUpTextContainer::WorldToUI(Engine::Vector3 point) const {
 }
 
 Engine::GameObject* PopUpTextContainer::PlayBloodTween(HudTextVO request) {
-    Engine::GameObject* self = GetGameObject();
     // Templates have distinct channels; with several of one, the last counts.
-    Engine::GameObject* source = nullptr;
-    const std::string name = kTemplatePrefix + std::to_string(static_cast<int>(request.type));
-    for (Engine::GameObject* child : self->Children())
-        if (child->Name() == name) source = child;
-    if (source == nullptr) return nullptr;
-    Engine::GameObject* copy = Engine::Object::Instantiate(*source, self);
+    const Effects::PopUpText* source = nullptr;
+    for (const Effects::PopUpText* marker : uiLabes)
+        if (marker->battleChannel == static_cast<int>(request.type)) source = marker;
+    if (source == nullptr || hudUIPanel == nullptr) return nullptr;
+    Engine::GameObject* copy = Engine::Object::Instantiate(*source->GetGameObject(), hudUIPanel);
     copy->SetName("Pop" + std::to_string(static_cast<int>(request.type)));
     if (!is2D) request.pos = WorldToUI(request.pos);
     // The 2-D mode covers exactly one played request.
@@ -63,7 +73,8 @@ Engine::GameObject* PopUpTextContainer::PlayBloodTween(HudTextVO request) {
     copy->SetLocalScale({1.f, 1.f, 1.f});
     // The copy removes itself when its motion ends.
     auto* action = copy->AddComponent<Effects::PopUpAction>();
-    auto* marker = copy->AddComponent<Effects::PopUpText>();
+    auto* marker = copy->GetComponent<Effects::PopUpText>();
+    if (marker == nullptr) marker = copy->AddComponent<Effects::PopUpText>();
     marker->battleChannel = static_cast<int>(request.type);
     marker->act = action;
     auto* tween = copy->GetComponent<Engine::TweenPosition>();
@@ -76,6 +87,7 @@ Engine::GameObject* PopUpTextContainer::PlayBloodTween(HudTextVO request) {
     tween->onFinished.push_back({[action] { action->OnClickCompelet(); }, action, "OnClickCompelet"});
     copy->SetActive(true);
     if (auto* label = copy->GetComponent<Engine::UILabel>()) {
+        if (source->depth != 0) label->depth(source->depth);
         label->text(request.text);
         if (auto* icon = copy->GetComponentAt<Engine::UISprite>(kIconPath)) {
             if (PopUpSilverAction) PopUpSilverAction(Utils::StringUtils::ToInt32(request.text));

@@ -14,11 +14,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Vek::Engine {
 class Camera;
 class GameObject;
 } // namespace Vek::Engine
+
+namespace Vek::Module::Effects {
+class PopUpText;
+}
 
 namespace Vek::Module::Battle {
 
@@ -42,6 +47,10 @@ public:
 
     // Turns screen points into interface points; the point itself without one.
     Engine::Camera* camera = nullptr;
+    // The channel templates, each marked with its channel and label depth.
+    std::vector<Effects::PopUpText*> uiLabes;
+    // Where the copies are placed; the container itself unless set.
+    Engine::GameObject* hudUIPanel = nullptr;
     std::map<std::string, std::deque<HudTextVO>> hudTextDict;
     std::optional<HudTextVO> hudvo;
     bool is2D = false;

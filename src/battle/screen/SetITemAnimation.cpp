@@ -21,17 +21,20 @@ constexpr int kSecondGroup = 12;
 void SetITemAnimation::Awake() {
     Engine::GameObject* self = GetGameObject();
     source_ = self->FindChild(kSourcePath);
-    tray_ = self->FindChild(kTrayPath);
-    chest_ = self->FindChild(kChestPath);
+    targetContainer = self->FindChild(kTrayPath);
+    FlyFinishtarget = self->FindChild(kChestPath);
     if (source_ != nullptr) source_->SetActive(false);
-    std::vector<int> list1, list2, list3;
-    if (tray_ != nullptr) slots_ = tray_->Children();
-    for (int i = 0; i < static_cast<int>(slots_.size()); ++i)
-        (i < kFirstGroup ? list1 : i < kSecondGroup ? list2 : list3).push_back(i);
+    std::vector<RecordMark> list1, list2, list3;
+    if (targetContainer != nullptr) targetsPosition = targetContainer->Children();
+    for (int i = 0; i < static_cast<int>(targetsPosition.size()); ++i)
+        (i < kFirstGroup    ? list1
+         : i < kSecondGroup ? list2
+                            : list3)
+            .push_back({i, targetsPosition[static_cast<std::size_t>(i)]});
     random1_.emplace(std::move(list1));
     random2_.emplace(std::move(list2));
     random3_.emplace(std::move(list3));
-    itemContainer.assign(slots_.size(), nullptr);
+    itemContainer.assign(targetsPosition.size(), nullptr);
 }
 
 void SetITemAnimation::OnDestroy() {
@@ -39,8 +42,17 @@ void SetITemAnimation::OnDestroy() {
     PopUpBoxAction = nullptr;
 }
 
-RandomQueue<int>* SetITemAnimation::QueueOf(int slot) {
+RandomQueue<SetITemAnimation::RecordMark>* SetITemAnimation::QueueOf(int slot) {
     return slot < kFirstGroup ? &*random1_ : slot < kSecondGroup ? &*random2_ : &*random3_;
+}
+
+const SetITemAnimation::RecordMark* SetITemAnimation::GetTextObj(int index) const {
+    for (const auto* queue : {&random1_, &random2_, &random3_}) {
+        if (!*queue) continue;
+        for (const RecordMark& mark : (*queue)->listId)
+            if (mark.id == index) return &mark;
+    }
+    return nullptr;
 }
 
 Engine::Vector3 SetITemAnimation::WorldToUI(Engine::Vector3 point) const {
@@ -65,13 +77,14 @@ void SetITemAnimation::PlayFlyItem(const std::vector<std::int64_t>& items, Engin
 
 std::optional<int> SetITemAnimation::StartItem(std::int64_t item, Engine::Vector3 position) {
     if (source_ == nullptr || !random1_) return std::nullopt;
-    std::optional<int> slot = random1_->GetRandomT();
-    if (!slot) slot = random2_->GetRandomT();
-    if (!slot) slot = random3_->GetRandomT();
-    if (!slot) return std::nullopt;
+    std::optional<RecordMark> mark = random1_->GetRandomT();
+    if (!mark) mark = random2_->GetRandomT();
+    if (!mark) mark = random3_->GetRandomT();
+    if (!mark) return std::nullopt;
+    const int slot = mark->id;
     const Engine::Vector3 q = WorldToUI(position);
     Engine::GameObject* copy = Engine::Object::Instantiate(*source_, GetGameObject());
-    copy->SetName("Fly" + std::to_string(*slot));
+    copy->SetName("Fly" + std::to_string(slot));
     if (auto* sprite = copy->GetComponent<Engine::UISprite>()) {
         sprite->width(kItemSize);
         sprite->height(kItemSize);
@@ -85,9 +98,9 @@ std::optional<int> SetITemAnimation::StartItem(std::int64_t item, Engine::Vector
     }
     auto* fly = copy->GetComponent<Utils::FlyItem>();
     if (fly == nullptr) fly = copy->AddComponent<Utils::FlyItem>();
-    fly->flyTarget = chest_;
+    fly->flyTarget = FlyFinishtarget;
     fly->flyTimer = upTimer;
-    fly->id = *slot;
+    fly->id = slot;
     fly->stayTimer = stayTimer;
     fly->easingDistance = easingDistance;
     fly->easingTimer = easingTimer;
@@ -95,11 +108,11 @@ std::optional<int> SetITemAnimation::StartItem(std::int64_t item, Engine::Vector
     fly->PopUpFlyAction = [self](int id) {
         if (SetITemAnimation* tray = self.Get()) tray->ScaleCompelet(id);
     };
-    itemContainer[static_cast<std::size_t>(*slot)] = copy;
+    itemContainer[static_cast<std::size_t>(slot)] = copy;
     // Drop to the slot's row; the flight code settles the sideways part.
     const Engine::Vector3 s = copy->LocalPosition();
-    Engine::Vector3 t = slots_[static_cast<std::size_t>(*slot)]->LocalPosition();
-    if (tray_ != nullptr) t = t + tray_->LocalPosition();
+    Engine::Vector3 t = mark->wid->LocalPosition();
+    if (targetContainer != nullptr) t = t + targetContainer->LocalPosition();
     auto* drop = copy->GetComponent<Engine::TweenPosition>();
     if (drop == nullptr) drop = copy->AddComponent<Engine::TweenPosition>();
     drop->duration = downTimer;
@@ -112,8 +125,13 @@ std::optional<int> SetITemAnimation::StartItem(std::int64_t item, Engine::Vector
 
 void SetITemAnimation::ScaleCompelet(int i) {
     if (i < 0 || i >= SlotCount()) return;
-    if (!QueueOf(i)->DestroyUsedT(i)) return;
-    Engine::GameObject*& item = itemContainer[static_cast<std::size_t>(i)];
+    const RecordMark* found = GetTextObj(i);
+    if (found == nullptr) return;
+    // A copy: giving the slot back reorders the list the record sits in.
+    const RecordMark mark = *found;
+    const std::optional<RecordMark> freed = QueueOf(i)->DestroyUsedT(mark);
+    if (!freed) return;
+    Engine::GameObject*& item = itemContainer[static_cast<std::size_t>(freed->id)];
     if (item == nullptr) return;
     if (auto* fly = item->GetComponent<Utils::FlyItem>()) fly->PopUpFlyAction = nullptr;
     Engine::Object::Destroy(item);
@@ -139,7 +157,10 @@ void SetITemAnimation::ClearnAnimation() {
         if (itemContainer[i] == nullptr) continue;
         Engine::Object::Destroy(itemContainer[i]);
         itemContainer[i] = nullptr;
-        QueueOf(static_cast<int>(i))->DestroyUsedT(static_cast<int>(i));
+        if (const RecordMark* found = GetTextObj(static_cast<int>(i))) {
+            const RecordMark mark = *found;
+            QueueOf(mark.id)->DestroyUsedT(mark);
+        }
     }
 }
 

@@ -30,6 +30,13 @@ public:
     static constexpr float kItemDelay = 0.15f;
     static constexpr int kItemSize = 60;
 
+    // A tray slot: its index and its widget.
+    struct RecordMark {
+        int id = 0;
+        Engine::GameObject* wid = nullptr;
+        bool operator==(const RecordMark&) const = default;
+    };
+
     SetITemAnimation() = default;
     SetITemAnimation(const SetITemAnimation& other) : CloneableComponent(other) {}
 
@@ -51,7 +58,9 @@ public:
     void ClearnAnimation();
     void ScaleCompelet(int i);
     Engine::Vector3 WorldToUI(Engine::Vector3 point) const;
-    int SlotCount() const { return static_cast<int>(slots_.size()); }
+    int SlotCount() const { return static_cast<int>(targetsPosition.size()); }
+    // The slot record of an index, from the first group to the last; none beyond them.
+    const RecordMark* GetTextObj(int index) const;
     std::string_view TypeName() const override { return "SetITemAnimation"; }
 
 protected:
@@ -60,11 +69,11 @@ protected:
 
 private:
     Engine::GameObject* source_ = nullptr;
-    Engine::GameObject* tray_ = nullptr;
-    Engine::GameObject* chest_ = nullptr;
-    std::vector<Engine::GameObject*> slots_;
-    std::optional<RandomQueue<int>> random1_, random2_, random3_;
-    RandomQueue<int>* QueueOf(int slot);
+    Engine::GameObject* targetContainer = nullptr;
+    Engine::GameObject* FlyFinishtarget = nullptr;
+    std::vector<Engine::GameObject*> targetsPosition;
+    std::optional<RandomQueue<RecordMark>> random1_, random2_, random3_;
+    RandomQueue<RecordMark>* QueueOf(int slot);
     void CancelCalls();
 };
 

@@ -6,6 +6,8 @@
 #include "battle/core/record/BattleVO.h"
 #include "battle/results/BattlePointView.h"
 #include "battle/results/BattlePointViewManager.h"
+#include "battle/results/BattleResultDataItem.h"
+#include "battle/results/BattleResultDataView.h"
 #include "battle/results/BattleResultPanel.h"
 #include "battle/results/BattleResultPrizes.h"
 #include "battle/results/BattleResultView1.h"
@@ -18,9 +20,12 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "proto/C_Battle_ReplayShare_0x215.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/HeroContentO.h"
+#include "widgets/icons/UIImage.h"
 
 #include "battle/core/data/UnitRecords.h"
 
@@ -38,8 +43,12 @@ GameObject* Panel(const std::string& name, GameObject* parent) {
     GameObject::Create(BattleResultPanel::kStarsPath, panel);
     GameObject::Create(BattleResultPanel::kStarPath, panel);
     GameObject::Create(BattleResultPanel::kEmptyStarPath, panel);
-    GameObject* figure = GameObject::Create(BattleResultPanel::kFigurePath, panel);
-    for (const char* lord : {"Lord0Win", "Lord1Win", "Lord0Fail"}) GameObject::Create(lord, figure);
+    GameObject::Create(BattleResultPanel::kFigurePath, panel)->AddComponent<Engine::UIPanel>();
+    GameObject* lords = GameObject::Create(BattleResultPanel::kHeroPrefabsPath, panel);
+    // A later template of the same sex and outcome wins; a name of no sex is no template.
+    for (const char* lord : {"Lord0Win", "Lord1Win", "Lord0Fail", "Lord1Win", "LordXWin"})
+        GameObject::Create(lord, lords)->SetLayer(0);
+    lords->Children()[3]->SetLocalScale({2.f, 2.f, 2.f});
     panel->AddComponent<BattleResultPanel>();
     return panel;
 }
@@ -86,9 +95,10 @@ TEST_F(ResultWindowTest, ThePanelFollowsTheResultTypeAndTheOutcome) {
     }
 }
 
-// The lord figure follows side A's lord's sex and the outcome; without a lord, or without
-// a figure for its sex, the panel shows none.
-TEST_F(ResultWindowTest, TheLordFigureFollowsTheLordsSexAndTheOutcome) {
+// The lord figure is made from the last template of side A's lord's sex and the outcome,
+// in place of the one before; without a lord, or without a template for its sex, the
+// panel makes none. Closing the result removes it and switches the figure's panel off.
+TEST_F(ResultWindowTest, TheLordFigureIsMadeFromTheTemplateOfTheLordsSexAndTheOutcome) {
     MasterData lord;
     LegionData side;
     side.masterData = &lord;
@@ -99,7 +109,7 @@ TEST_F(ResultWindowTest, TheLordFigureFollowsTheLordsSexAndTheOutcome) {
     struct Case {
         int sex;
         bool win;
-        const char* shown; // null: no figure
+        const char* made; // null: no figure
     };
     for (const Case& c : {Case{0, true, "Lord0Win"}, Case{1, true, "Lord1Win"}, Case{0, false, "Lord0Fail"},
                           Case{1, false, nullptr}, Case{2, true, nullptr}}) {
@@ -107,16 +117,34 @@ TEST_F(ResultWindowTest, TheLordFigureFollowsTheLordsSexAndTheOutcome) {
         lord.sex = c.sex;
         battle.resultVO.isWin = c.win;
         window->NewCreatUIText(battle);
-        GameObject* figure = Shown()->GetGameObject()->FindChild(BattleResultPanel::kFigurePath);
-        ASSERT_NE(figure, nullptr);
-        EXPECT_EQ(figure->ActiveSelf(), c.shown != nullptr);
-        for (GameObject* child : figure->Children())
-            EXPECT_EQ(child->ActiveSelf(), c.shown != nullptr && child->Name() == c.shown) << child->Name();
+        BattleResultPanel* panel = Shown();
+        GameObject* figure = panel->GetGameObject()->FindChild(BattleResultPanel::kFigurePath);
+        scene.RunFrame();
+        if (c.made == nullptr) {
+            EXPECT_EQ(panel->heroObj, nullptr);
+            EXPECT_TRUE(figure->Children().empty());
+            continue;
+        }
+        ASSERT_NE(panel->heroObj, nullptr);
+        ASSERT_EQ(figure->Children().size(), 1u) << "the figure before is gone";
+        EXPECT_EQ(figure->Children()[0], panel->heroObj);
+        EXPECT_EQ(panel->heroObj->Name(), c.made);
+        EXPECT_TRUE(panel->heroObj->ActiveSelf());
+        if (c.sex == 1) {
+            EXPECT_FLOAT_EQ(panel->heroObj->LocalScale().x, 2.f) << "the last template of the kind";
+        }
     }
+    lord.sex = 0;
+    battle.resultVO.isWin = true;
+    window->NewCreatUIText(battle);
+    BattleResultPanel* panel = Shown();
+    ASSERT_NE(panel->heroObj, nullptr);
+    panel->Hide();
+    EXPECT_EQ(panel->heroObj, nullptr);
+    EXPECT_FALSE(panel->GetGameObject()->FindChild(BattleResultPanel::kFigurePath)->ActiveSelf());
     side.masterData = nullptr;
     window->NewCreatUIText(battle);
-    EXPECT_FALSE(Shown()->GetGameObject()->FindChild(BattleResultPanel::kFigurePath)->ActiveSelf())
-        << "no lord";
+    EXPECT_EQ(Shown()->heroObj, nullptr) << "no lord";
 }
 
 TEST_F(ResultWindowTest, AWinWithTwoStarsShowsTwoFullAndOneEmptyStar) {
@@ -124,6 +152,8 @@ TEST_F(ResultWindowTest, AWinWithTwoStarsShowsTwoFullAndOneEmptyStar) {
     row._s(1);
     battle.resultVO.isWin = true;
     battle.resultVO.star = 2;
+    std::vector<std::string> sounds;
+    BattleResultPanel::playSound = [&sounds](const char* clip) { sounds.emplace_back(clip); };
     window->NewCreatUIText(battle);
     BattleResultPanel* panel = Shown();
     ASSERT_NE(panel, nullptr);
@@ -138,6 +168,9 @@ TEST_F(ResultWindowTest, AWinWithTwoStarsShowsTwoFullAndOneEmptyStar) {
         EXPECT_EQ(panel->starList[i]->Name(), kinds[i]);
         EXPECT_FLOAT_EQ(panel->starList[i]->LocalPosition().x, xs[i]);
     }
+    EXPECT_EQ(sounds, (std::vector<std::string>{"audio_BattleResult_StarBig", "audio_BattleResult_StarBig",
+                                                "audio_BattleResult_StarSmall"}));
+    BattleResultPanel::playSound = nullptr;
 }
 
 TEST_F(ResultWindowTest, ClosingThePanelEndsTheBattleOnceAndClearsTheStatistics) {
@@ -219,13 +252,19 @@ TEST(ResultPrizesTest, ADefeatShowsTheShortcutsAndAWinItsLootWithoutSingleCounts
     GameObject* item = GameObject::Create(BattleResultPrizes::kItemTemplatePath, root);
     GameObject::Create(BattleResultPrizes::kCountPath, item)->AddComponent<Engine::UILabel>();
     GameObject* menus = GameObject::Create(BattleResultPrizes::kMenusPath, root);
-    for (const char* name : {"Menu35", "Menu92", "Menu6"}) GameObject::Create(name, menus);
+    for (const char* name : {"Menu35", "Menu92", "Menu6", "Menu7"})
+        GameObject::Create(BattleResultPrizes::kLabelPath, GameObject::Create(name, menus))
+            ->AddComponent<Engine::UILabel>()
+            ->text(std::string("to ") + name);
     auto* prizes = root->AddComponent<BattleResultPrizes>();
+    EXPECT_EQ(prizes->openPanels, (std::vector<int>{35, 92, 6, 7}));
     BattleResultVO outcome;
     outcome.loots = {0x10000u | 7u, 0x30000u | 9u};
     prizes->SetBattleResult(outcome, 0);
     EXPECT_EQ(prizes->menuList.size(), 3u) << "a PvE defeat";
     EXPECT_FLOAT_EQ(prizes->menuList[2]->LocalPosition().x, 164.f);
+    EXPECT_EQ(prizes->menuList[1]->GetComponentAt<Engine::UILabel>(BattleResultPrizes::kLabelPath)->text(),
+              "to Menu92");
     prizes->SetBattleResult(outcome, 1);
     EXPECT_EQ(prizes->itemList.size(), 2u) << "a PvP defeat with loot";
     outcome.isWin = true;
@@ -245,16 +284,84 @@ TEST(BattleStatisticsTest, StepsSharesAndCaptions) {
     EXPECT_EQ(BattleStatistics::Fraction(0, 0), 0.f);
 
     BattleStatistics::Units units;
-    for (int id = 1; id <= 8; ++id) units[0][id] = {"hero" + std::to_string(id), id == 8 ? 1 : 0};
+    for (int id = 1; id <= 8; ++id) units[0][id] = {nullptr, "hero" + std::to_string(id), id == 8 ? 1 : 0};
     const auto rows =
         BattleStatistics::Rows(units, [](int id) { return static_cast<std::int64_t>(id == 8 ? 50 : 10); });
     ASSERT_EQ(rows.size(), 8u);
     EXPECT_EQ(rows[0].name, "hero8") << "the largest value first";
-    EXPECT_EQ(BattleStatistics::Caption(rows[0]), "军械 hero8");
+    EXPECT_EQ(BattleStatistics::Caption(rows[0].kind, rows[0].name), "军械 hero8");
     EXPECT_EQ(rows[1].name, "hero1") << "ties keep their registration order";
     EXPECT_FLOAT_EQ(rows[0].y, -33.f);
     EXPECT_FLOAT_EQ(rows[2].y, -169.f);
     EXPECT_EQ(rows[0].total, 120);
+}
+
+class HeadOfGuan : public CommonUI::IHeadHero {
+public:
+    std::uint32_t uid() const override { return 1; }
+    std::string htmlName() const override { return "Guan"; }
+    std::string AssetHead() const override { return "Head_Guan"; }
+    int color() const override { return 3; }
+    int darkHeroDestiny() const override { return 0; }
+    int type() const override { return 0; }
+    CommonUI::HeroState state() const override { return CommonUI::HeroState::Idle; }
+    int starLevel() const override { return 0; }
+    int starColor() const override { return 0; }
+};
+
+// The statistics rows come from each holder's own template, carry the hero's head, and
+// show the share of the side's total and the value; a unit without a hero record keeps
+// an empty head.
+TEST(BattleResultDataViewTest, EachSideFillsItsOwnRowTemplateWithTheHeroHeadShareAndValue) {
+    Engine::Scene scene;
+    GameObject* window = GameObject::Create("BattleResultData");
+    const auto row = [window](const std::string& path) {
+        const std::size_t slash = path.find('/');
+        GameObject* prefab =
+            GameObject::Create(path.substr(slash + 1), window->FindChild(path.substr(0, slash)));
+        GameObject* hero = GameObject::Create(BattleResultDataItem::kHeroPath, prefab);
+        hero->AddComponent<CommonUI::HeroContentO>();
+        GameObject::Create("Icon", hero)->AddComponent<CommonUI::UIImage>();
+        for (const char* label : {BattleResultDataItem::kNamePath, BattleResultDataItem::kSharePath,
+                                  BattleResultDataItem::kValuePath})
+            GameObject::Create(label, prefab)->AddComponent<Engine::UILabel>();
+        GameObject::Create(BattleResultDataItem::kBarPath, prefab)
+            ->AddComponent<Engine::UISprite>()
+            ->width(100);
+        prefab->AddComponent<BattleResultDataItem>();
+    };
+    GameObject::Create("Rows", GameObject::Create(BattleResultDataView::kPvePath, window));
+    GameObject* pvp = GameObject::Create(BattleResultDataView::kPvpPath, window);
+    GameObject::Create("Mine", pvp);
+    GameObject::Create("Enemy", pvp);
+    for (const char* path : {BattleResultDataView::kPrefabPvePath, BattleResultDataView::kPrefabMinePath,
+                             BattleResultDataView::kPrefabEnemyPath})
+        row(path);
+    window->FindChild(BattleResultDataView::kPrefabEnemyPath)->AddComponent<Engine::UISprite>()->color =
+        Engine::Color{1.f, 0.f, 0.f, 1.f};
+    auto* view = window->AddComponent<BattleResultDataView>();
+    BattleResultDataView::units = [] {
+        BattleStatistics::Units units;
+        units[0][1] = {std::make_shared<HeadOfGuan>(), "Guan", 0};
+        units[1][2] = {nullptr, "Ram", 1};
+        return units;
+    };
+    BattleResultDataView::valueOf = [](int id, int) -> std::int64_t { return id == 1 ? 1 : 3; };
+    view->restTab(0);
+    GameObject* mine = window->FindChild(BattleResultDataView::kScrollMinePath);
+    GameObject* enemy = window->FindChild(BattleResultDataView::kScrollEnemyPath);
+    ASSERT_EQ(mine->Children().size(), 1u);
+    ASSERT_EQ(enemy->Children().size(), 1u);
+    GameObject* own = mine->Children()[0];
+    EXPECT_EQ(own->GetComponentAt<CommonUI::UIImage>("Hero/Icon")->LoadAssetName(), "Head_Guan");
+    EXPECT_EQ(own->GetComponentAt<Engine::UILabel>(BattleResultDataItem::kSharePath)->text(), "100%");
+    GameObject* foe = enemy->Children()[0];
+    EXPECT_NE(foe->GetComponent<Engine::UISprite>(), nullptr) << "the enemy side's own template";
+    EXPECT_EQ(foe->GetComponentAt<Engine::UILabel>(BattleResultDataItem::kNamePath)->text(), "军械 Ram");
+    EXPECT_EQ(foe->GetComponentAt<CommonUI::UIImage>("Hero/Icon")->LoadAssetName(), "");
+    EXPECT_EQ(foe->GetComponentAt<Engine::UILabel>(BattleResultDataItem::kValuePath)->text(), "3");
+    BattleResultDataView::units = nullptr;
+    BattleResultDataView::valueOf = nullptr;
 }
 
 class ShareTest : public ::testing::Test {

@@ -12,14 +12,17 @@
 #include "battle/screen/BattleMasterSkillCell.h"
 #include "battle/screen/BattleMasterSkillControl.h"
 #include "battle/screen/BattlePreview.h"
+#include "battle/screen/BattlePreviewPlayer.h"
 #include "battle/screen/BattleUIHeroCell.h"
 #include "battle/screen/BattleUIPanelView.h"
 #include "battle/screen/BattleUIScreen.h"
 #include "battle/screen/PopUpTextContainer.h"
 #include "battle/screen/SetITemAnimation.h"
+#include "battle/view/EffectPlayer.h"
 #include "battle/view/FullscreenText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UISprite.h"
@@ -27,6 +30,7 @@
 #include "ui/text/TimeToString.h"
 #include "ui/util/ColorUtil.h"
 #include "widgets/controls/ColorEffect.h"
+#include "widgets/effects/PopUpText.h"
 #include "widgets/icons/UIImage.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +85,7 @@ protected:
         GameObject::Create(BattleUIHeroCell::kTrianglePath, head);
         GameObject::Create(BattleUIHeroCell::kHpPath, head)->AddComponent<Engine::UISprite>()->width(110);
         GameObject::Create(BattleUIHeroCell::kDropPath, head);
+        GameObject::Create(BattleUIHeroCell::kReinforcementPath, head);
         head->AddComponent<BattleUIHeroCell>();
         control = row->AddComponent<BattleHeadControl>();
         GameObject* hint = GameObject::Create("Helper");
@@ -121,6 +126,30 @@ TEST_F(HeadRowTest, TheLastHeroStandsLeftAndHeadsStepByTheirWidth) {
     EXPECT_EQ(control->heroCellList[3]->cellIndex, 4);
 }
 
+// A head's reinforcement mark follows the battle's record of its hero: a reinforcement or
+// a borrowed hero carries it.
+TEST_F(HeadRowTest, ReinforcementsAndBorrowedHeroesCarryTheMark) {
+    std::vector<std::shared_ptr<HeroInfo>> infos;
+    for (int i = 0; i < 3; ++i) {
+        infos.push_back(std::make_shared<HeroInfo>());
+        infos.back()->id = 100 + i;
+    }
+    infos[0]->isReinforcement = true;
+    infos[2]->isRef = true;
+    control->heroInfos = &infos;
+    control->InitHeroList(Heroes(3));
+    const auto marked = [this](std::size_t i) {
+        return control->heroCellList[i]
+            ->GetGameObject()
+            ->FindChild(BattleUIHeroCell::kReinforcementPath)
+            ->ActiveSelf();
+    };
+    // The last hero stands first.
+    EXPECT_TRUE(marked(0)) << "borrowed";
+    EXPECT_FALSE(marked(1));
+    EXPECT_TRUE(marked(2)) << "a reinforcement";
+}
+
 TEST_F(HeadRowTest, LowHpWarnsAboveZeroOnly) {
     control->InitHeroList(Heroes(1));
     BattleUIHeroCell* head = control->heroCellList[0];
@@ -133,16 +162,17 @@ TEST_F(HeadRowTest, LowHpWarnsAboveZeroOnly) {
 }
 
 // A dark hero's head: its own frame picture of quality and destiny instead of the quality
-// frame, its ornament and gauge box live, then grey once it is dead; a plain hero's head
-// keeps the quality frame and shows no dark part.
+// frame, its ornament and gauge box made on the head, live, then grey once it is dead; a
+// plain hero's head keeps the quality frame and hides the dark parts.
 TEST(DarkHeadTest, ADarkHeroShowsItsFrameOrnamentAndBoxGreyOnceDead) {
     Engine::Scene scene;
     GameObject* object = GameObject::Create("Head");
     object->AddComponent<Engine::UISprite>();
-    for (const char* part :
-         {BattleUIHeroCell::kFramePath, BattleUIHeroCell::kVgPath, BattleUIHeroCell::kDarkBgPath,
-          BattleUIHeroCell::kDarkFixPath, BattleUIHeroCell::kDarkBoxPath})
-        GameObject::Create(part, object)->AddComponent<Engine::UISprite>();
+    for (const char* part : {BattleUIHeroCell::kFramePath, BattleUIHeroCell::kHpPath})
+        GameObject::Create(part, object)->AddComponent<Engine::UISprite>()->depth(11);
+    GameObject* frame = GameObject::Create(BattleUIHeroCell::kVgFramePath, object);
+    frame->AddComponent<Engine::UISprite>();
+    GameObject::Create("Vg", frame)->AddComponent<Engine::UISprite>()->depth(13);
     BattleUIHeroCell* head = object->AddComponent<BattleUIHeroCell>();
     BattleUIHeroCell::lookOf = [](int heroId) {
         HeadLook look;
@@ -151,24 +181,33 @@ TEST(DarkHeadTest, ADarkHeroShowsItsFrameOrnamentAndBoxGreyOnceDead) {
         look.darkHeroDestiny = 2;
         return look;
     };
-    const auto part = [object](const char* path) { return object->GetComponentAt<Engine::UISprite>(path); };
+    const auto part = [object](const char* path) { return object->GetComponentAt<CommonUI::UIImage>(path); };
     const auto shown = [object](const char* path) { return object->FindChild(path)->ActiveSelf(); };
+    EXPECT_EQ(part(BattleUIHeroCell::kDarkBgPath), nullptr) << "made only for a dark hero";
     HeroAI* dark = GameObject::Create("Dark")->AddComponent<HeroAI>();
     dark->heroId = 1;
     head->Heroai(dark);
     EXPECT_FALSE(shown(BattleUIHeroCell::kFramePath));
-    ASSERT_TRUE(shown(BattleUIHeroCell::kDarkBgPath));
-    EXPECT_EQ(part(BattleUIHeroCell::kDarkBgPath)->spriteName, "T_Battle_Head_Bg5_2");
+    ASSERT_NE(part(BattleUIHeroCell::kDarkBgPath), nullptr);
+    EXPECT_TRUE(shown(BattleUIHeroCell::kDarkBgPath));
+    EXPECT_EQ(part(BattleUIHeroCell::kDarkBgPath)->LoadAssetName(), "T_Battle_Head_Bg5_2");
+    EXPECT_EQ(part(BattleUIHeroCell::kDarkFixPath)->depth(), 12) << "over the HP bar";
+    EXPECT_EQ(part(BattleUIHeroCell::kDarkBoxPath)->depth(), 13) << "at the gauge's old depth";
+    EXPECT_EQ(object->GetComponentAt<Engine::UISprite>(BattleUIHeroCell::kVgPath)->depth(), 14);
+    EXPECT_FLOAT_EQ(object->FindChild(BattleUIHeroCell::kDarkBoxPath)->LocalPosition().y, -132.f);
     head->hpMax = 100.0;
     head->hp = 50.0;
     head->Redraw();
-    EXPECT_EQ(part(BattleUIHeroCell::kDarkFixPath)->spriteName, "T_Battle_Head_Fix5_2");
-    EXPECT_EQ(part(BattleUIHeroCell::kDarkBoxPath)->spriteName, "T_Battle_Head_Box5_2");
-    EXPECT_TRUE(shown(BattleUIHeroCell::kVgPath)) << "a dark hero has the violet gauge";
+    EXPECT_EQ(part(BattleUIHeroCell::kDarkFixPath)->LoadAssetName(), "T_Battle_Head_Fix5_2");
+    EXPECT_EQ(part(BattleUIHeroCell::kDarkBoxPath)->LoadAssetName(), "T_Battle_Head_Box5_2");
+    EXPECT_TRUE(shown(BattleUIHeroCell::kVgFramePath)) << "a dark hero has the violet gauge";
     head->hp = 0.0;
     head->Redraw();
-    EXPECT_EQ(part(BattleUIHeroCell::kDarkFixPath)->spriteName, "T_Battle_Head_FixGray5_2");
-    EXPECT_EQ(part(BattleUIHeroCell::kDarkBoxPath)->spriteName, "T_Battle_Head_BoxGray5_2");
+    EXPECT_EQ(part(BattleUIHeroCell::kDarkFixPath)->LoadAssetName(), "T_Battle_Head_FixGray5_2");
+    EXPECT_EQ(part(BattleUIHeroCell::kDarkBoxPath)->LoadAssetName(), "T_Battle_Head_BoxGray5_2");
+    head->Redraw();
+    EXPECT_EQ(part(BattleUIHeroCell::kDarkBoxPath)->LoadAssetName(), "T_Battle_Head_BoxGray5_2")
+        << "still grey on later frames";
 
     HeroAI* plain = GameObject::Create("Plain")->AddComponent<HeroAI>();
     plain->heroId = 2;
@@ -176,10 +215,79 @@ TEST(DarkHeadTest, ADarkHeroShowsItsFrameOrnamentAndBoxGreyOnceDead) {
     head->hp = 80.0;
     head->Redraw();
     EXPECT_TRUE(shown(BattleUIHeroCell::kFramePath));
-    EXPECT_EQ(part(BattleUIHeroCell::kFramePath)->spriteName, "waikuang");
-    for (const char* path :
-         {BattleUIHeroCell::kDarkBgPath, BattleUIHeroCell::kDarkFixPath, BattleUIHeroCell::kDarkBoxPath})
+    EXPECT_EQ(object->GetComponentAt<Engine::UISprite>(BattleUIHeroCell::kFramePath)->spriteName, "waikuang");
+    for (const char* path : {BattleUIHeroCell::kDarkBgPath, BattleUIHeroCell::kDarkFixPath,
+                             BattleUIHeroCell::kDarkBoxPath, BattleUIHeroCell::kVgFramePath})
         EXPECT_FALSE(shown(path)) << path;
+    BattleUIHeroCell::lookOf = nullptr;
+}
+
+// A violet hero's head: the gem of its quality over the portrait, the gauge frame live or
+// grey; a full gauge makes the ready effect once, driven by its "_t" particle system,
+// whose particles hold while the pause dialog is open.
+TEST(VioletHeadTest, GemGreyFrameReadyEffectAndItsPause) {
+    Engine::Scene scene;
+    GameObject* object = GameObject::Create("Head");
+    object->AddComponent<Engine::UISprite>();
+    for (const char* part : {BattleUIHeroCell::kTopGemPath, BattleUIHeroCell::kMpPath})
+        GameObject::Create(part, object)->AddComponent<Engine::UISprite>()->width(100);
+    GameObject* frame = GameObject::Create(BattleUIHeroCell::kVgFramePath, object);
+    frame->AddComponent<Engine::UISprite>();
+    GameObject::Create("Vg", frame)->AddComponent<Engine::UISprite>()->width(100);
+    GameObject* full = GameObject::Create(BattleUIHeroCell::kFullMpPath, object);
+    auto* fullParticles = full->AddComponent<Engine::ParticleSystem>();
+    GameObject* effect = GameObject::Create(BattleUIHeroCell::kEffectPath, object);
+    GameObject::Create("Spark", effect)->AddComponent<Engine::ParticleSystem>();
+    GameObject::Create("Glow_t", effect)->AddComponent<Engine::ParticleSystem>();
+    effect->SetActive(false);
+    BattleUIHeroCell* head = object->AddComponent<BattleUIHeroCell>();
+    BattleUIHeroCell::lookOf = [](int) {
+        HeadLook look;
+        look.color = 4;
+        return look;
+    };
+    HeroAI* hero = GameObject::Create("Violet")->AddComponent<HeroAI>();
+    hero->isViolet = true;
+    hero->attackTarget = GameObject::Create("Foe")->AddComponent<HeroAI>();
+    head->Heroai(hero);
+    head->hpMax = head->hp = 100.0;
+    head->Redraw();
+    auto* gem = object->GetComponentAt<Engine::UISprite>(BattleUIHeroCell::kTopGemPath);
+    EXPECT_TRUE(gem->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(gem->spriteName, "T_BattleUI_Head_Icon_Fix4");
+    EXPECT_EQ(frame->GetComponent<Engine::UISprite>()->spriteName, "UI_Battle_vgBg");
+    EXPECT_TRUE(frame->ActiveSelf());
+    EXPECT_EQ(head->uiEffect, nullptr);
+
+    head->mpMax = 10.0;
+    head->mp = 10.0;
+    head->Redraw();
+    ASSERT_NE(head->uiEffect, nullptr);
+    EXPECT_EQ(head->uiEffect->Parent(), object);
+    EXPECT_TRUE(head->uiEffect->ActiveSelf());
+    EXPECT_FLOAT_EQ(head->uiEffect->LocalPosition().x, 63.f);
+    auto* player = head->uiEffect->GetComponent<EffectPlayer>();
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(player->master, nullptr);
+    EXPECT_EQ(player->master->GetGameObject()->Name(), "Glow_t");
+    EXPECT_EQ(BattleUIHeroCell::GetChildren(effect)->GetGameObject()->Name(), "Glow_t");
+    EXPECT_TRUE(full->ActiveSelf());
+    head->OnPauseRoll();
+    EXPECT_TRUE(fullParticles->isPaused());
+    head->OnResumeRoll();
+    EXPECT_FALSE(fullParticles->isPaused());
+    GameObject* made = head->uiEffect;
+    head->mp = 0.0;
+    head->Redraw();
+    head->mp = 10.0;
+    head->Redraw();
+    EXPECT_EQ(head->uiEffect, made) << "made once";
+
+    head->hp = 0.0;
+    head->Redraw();
+    EXPECT_EQ(frame->GetComponent<Engine::UISprite>()->spriteName, "UI_Battle_vgBgGray");
+    head->Redraw();
+    EXPECT_EQ(frame->GetComponent<Engine::UISprite>()->spriteName, "UI_Battle_vgBgGray") << "later frames";
     BattleUIHeroCell::lookOf = nullptr;
 }
 
@@ -261,12 +369,24 @@ TEST_F(HeadRowTest, FiveHeadsHintTheMiddleThreeAndThreeHeadsEachOneStepOn) {
 TEST(FullScreenTextTest, TheScreenShowsTheStylesTextOverItsMaskAndCompletesOnceItHasGone) {
     Engine::Scene scene;
     GameObject* ui = GameObject::Create("BattleUI");
-    GameObject* holder = GameObject::Create(BattleUIPanelView::kFullScreenTextPath, ui);
-    GameObject* mask = GameObject::Create(BattleUIPanelView::kFullScreenMaskPath, holder);
-    GameObject::Create("Relief", holder)->AddComponent<Engine::UILabel>()->text("Reinforcements!");
+    GameObject* source = GameObject::Create(BattleUIPanelView::kFullScreenTextTemplatePath, ui);
+    GameObject::Create(BattleUIPanelView::kFullScreenMaskPath, source);
+    GameObject::Create("Relief", source)->AddComponent<Engine::UILabel>()->text("Reinforcements!");
+    GameObject::Create(BattleUIPanelView::kPopTextTemplatePath, ui)->AddComponent<PopUpTextContainer>();
+    ui->SetLayer(5);
     auto* panel = ui->AddComponent<BattleUIPanelView>();
     auto* screen = ui->AddComponent<BattleUIScreen>();
     ASSERT_NE(panel->fullScreenText, nullptr);
+    // Both are shown copies of their templates, which wait hidden.
+    EXPECT_FALSE(source->ActiveSelf());
+    GameObject* holder = ui->FindChild(BattleUIPanelView::kFullScreenTextPath);
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(panel->fullScreenText->GetGameObject(), holder);
+    EXPECT_EQ(holder->Layer(), 5);
+    ASSERT_NE(panel->popText, nullptr);
+    EXPECT_EQ(panel->popText->GetGameObject(), ui->FindChild(BattleUIPanelView::kPopTextPath));
+    EXPECT_TRUE(panel->popText->GetGameObject()->ActiveSelf());
+    GameObject* mask = holder->FindChild(BattleUIPanelView::kFullScreenMaskPath);
     EXPECT_FALSE(mask->ActiveSelf());
     int done = 0;
     screen->PlayFullscreenText(FullTextStyle::Relief, [&done] { ++done; });
@@ -331,9 +451,9 @@ TEST(LordPanelTest, AFullGaugeOpensOneButtonPerSkillAndACastSkillGreysItsButton)
 
     lord->OnSkillCastExt.Dispatch(lord, 0);
     control->skillListCells[0]->OnClick();
-    EXPECT_FALSE(control->skillListCells[0]->isClick) << "a cast skill takes no press";
+    EXPECT_FALSE(control->skillListCells[0]->IsClick()) << "a cast skill takes no press";
     control->skillListCells[1]->OnClick();
-    EXPECT_TRUE(control->skillListCells[1]->isClick);
+    EXPECT_TRUE(control->skillListCells[1]->IsClick());
     control->masterMp = 0.0;
     control->ChangeMasterMp();
     EXPECT_FALSE(control->PanelShown());
@@ -383,6 +503,29 @@ TEST(PopUpTextTest, OneTextPerKeyAndFrameAndTheTwoDimensionalFlagCoversOneReques
     EXPECT_EQ(copper, 250);
 }
 
+// A template may carry its own channel marker; the last template of a channel counts, its
+// marker's label depth replaces the label's own, and copies go under the HUD panel.
+TEST(PopUpTextTest, TheLastTemplateOfTheChannelIsCopiedUnderTheHudPanelWithItsLabelDepth) {
+    Engine::Scene scene;
+    GameObject* holder = GameObject::Create("PopText");
+    GameObject::Create("Channel0", holder)->AddComponent<Engine::UILabel>()->depth(3);
+    GameObject* marked = GameObject::Create("ChannelHeal", holder);
+    marked->AddComponent<Engine::UILabel>()->depth(3);
+    auto* marker = marked->AddComponent<Effects::PopUpText>();
+    marker->battleChannel = 0;
+    marker->depth = 40;
+    auto* container = holder->AddComponent<PopUpTextContainer>();
+    ASSERT_EQ(container->uiLabes.size(), 2u);
+    EXPECT_EQ(container->uiLabes[1], marker);
+    GameObject* hud = GameObject::Create("Hud");
+    container->hudUIPanel = hud;
+    GameObject* copy =
+        container->PlayBloodTween({"hero0", BattleTextChannel::SelfAttackDamageNumber, {}, "-5"});
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Parent(), hud);
+    EXPECT_EQ(copy->GetComponent<Engine::UILabel>()->depth(), 40);
+}
+
 TEST(LootTrayTest, ItemsTakeDistinctSlotsOfTheFirstSixFirstAndAnArrivalFreesItsSlot) {
     Engine::Scene scene;
     GameObject* root = GameObject::Create("Loot");
@@ -409,6 +552,10 @@ TEST(LootTrayTest, ItemsTakeDistinctSlotsOfTheFirstSixFirstAndAnArrivalFreesItsS
     EXPECT_EQ(loot->StartItem(0x10001, {}), std::optional<int>(*slots.begin())) << "the freed slot";
     loot->ScaleCompelet(99);
     EXPECT_EQ(chests, 1);
+    const SetITemAnimation::RecordMark* mark = loot->GetTextObj(7);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->wid, tray->FindChild("Slot7"));
+    EXPECT_EQ(loot->GetTextObj(12), nullptr);
 }
 
 TEST(BattlePreviewTest, TheLineUpShowsEachHerosRemainingHpWithoutTheSiegeEngine) {
@@ -419,9 +566,10 @@ TEST(BattlePreviewTest, TheLineUpShowsEachHerosRemainingHpWithoutTheSiegeEngine)
         info->config.clazz = clazz;
         return info;
     };
-    EXPECT_EQ(BattlePreview::LineUp({hero("Guan", 0.5f, 0), hero("Ram", 1.f, 1), hero("Zhang", 0.f, 0)}),
-              "Guan 50%  Zhang 0%");
-    EXPECT_EQ(BattlePreview::LineUp({}), "");
+    EXPECT_EQ(
+        BattlePreviewPlayer::LineUp({hero("Guan", 0.5f, 0), hero("Ram", 1.f, 1), hero("Zhang", 0.f, 0)}),
+        "Guan 50%  Zhang 0%");
+    EXPECT_EQ(BattlePreviewPlayer::LineUp({}), "");
 }
 
 } // namespace

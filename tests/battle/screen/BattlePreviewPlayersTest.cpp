@@ -5,10 +5,17 @@
 // is 0 or the enemy legion (any legion in a fight between players).
 
 #include "battle/core/model/BattlePreviewConfig.h"
+#include "battle/core/record/HeroInfo.h"
 #include "battle/screen/BattlePreview.h"
+#include "battle/screen/BattlePreviewPlayer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "ui/text/Localized.h"
 #include "ui/text/NumberUtil.h"
 #include "widgets/icons/CommonPlayer.h"
+#include "widgets/icons/UIImage.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +42,8 @@ TEST(BattlePreviewPlayersTest, PicturesFlagsNamesAndPointsByRowAndSide) {
     row.bodyImage("Hero_FullBody_boss");
     row.myFactionFix("T_Flag_Own_");
     const auto lady = PreviewPlayer("A", CommonUI::CommonPlayer::WOMAN, 2);
-    const auto warlord = PreviewPlayer(Text(BattlePreview::kWarlordText), 0, 3);
-    const auto raider = PreviewPlayer(Text(BattlePreview::kRaiderText), 0, 3);
+    const auto warlord = PreviewPlayer(Text(BattlePreviewPlayer::kWarlordText), 0, 3);
+    const auto raider = PreviewPlayer(Text(BattlePreviewPlayer::kRaiderText), 0, 3);
     struct Case {
         const CommonUI::CommonPlayer* player;
         const BattlePreviewConfig* row;
@@ -53,14 +60,50 @@ TEST(BattlePreviewPlayersTest, PicturesFlagsNamesAndPointsByRowAndSide) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.player->name + (c.row ? " with a row" : " plain") + (c.own ? " own" : " enemy"));
-        const BattlePreview::PlayerLook look = BattlePreview::LookOf(c.player, c.row, c.own);
+        const BattlePreviewPlayer::PlayerLook look = BattlePreviewPlayer::LookOf(c.player, c.row, c.own);
         EXPECT_EQ(look.picture, c.picture);
         EXPECT_EQ(look.flag, c.flag);
         EXPECT_EQ(look.name, c.player->name + " 12 lv");
         EXPECT_EQ(look.points, "Power " + Utils::NumberUtil::FormatNumber(std::uint64_t{1350}));
     }
-    EXPECT_EQ(BattlePreview::LookOf(nullptr, &row, false), BattlePreview::PlayerLook{})
+    EXPECT_EQ(BattlePreviewPlayer::LookOf(nullptr, &row, false), BattlePreviewPlayer::PlayerLook{})
         << "no player, empty block";
+}
+
+// A block loads the full-body picture as an image, not a sprite name, fills its labels,
+// and is emptied for a missing player; its line-up follows later.
+TEST(BattlePreviewPlayersTest, TheBlockLoadsItsPictureFillsItsLabelsAndEmptiesWithoutAPlayer) {
+    Engine::Scene scene;
+    Utils::Localized::Instance().ReadToDic(Utils::Localized::path, 0, std::string("34; lv\n499;Power\n"));
+    Engine::GameObject* block = Engine::GameObject::Create("PlayerA");
+    auto* avatar = Engine::GameObject::Create(BattlePreviewPlayer::kAvatarPath, block)
+                       ->AddComponent<CommonUI::UIImage>();
+    auto* flag = Engine::GameObject::Create(BattlePreviewPlayer::kFactionPath, block)
+                     ->AddComponent<Engine::UISprite>();
+    Engine::UILabel* labels[3];
+    const char* paths[] = {BattlePreviewPlayer::kNamePath, BattlePreviewPlayer::kPointsPath,
+                           BattlePreviewPlayer::kHeroListPath};
+    for (int i = 0; i < 3; ++i)
+        labels[i] = Engine::GameObject::Create(paths[i], block)->AddComponent<Engine::UILabel>();
+    auto* player = block->AddComponent<BattlePreviewPlayer>();
+    BattlePreviewConfig row;
+    row.myFactionFix("T_Flag_Own_");
+    const auto lady = PreviewPlayer("A", CommonUI::CommonPlayer::WOMAN, 2);
+    player->SetPlayer(lady.get(), row, true);
+    EXPECT_EQ(avatar->LoadAssetName(), "Hero_FullBody_zhugong2");
+    EXPECT_EQ(flag->spriteName, "T_Flag_Own_2");
+    EXPECT_EQ(labels[0]->text(), "A 12 lv");
+    EXPECT_EQ(labels[2]->text(), "") << "the line-up comes later";
+    auto hero = std::make_shared<HeroInfo>();
+    hero->name = "Guan";
+    hero->leftHpPer = 0.25f;
+    player->SetHeroes({hero});
+    EXPECT_EQ(labels[2]->text(), "Guan 25%");
+
+    player->SetPlayer(nullptr);
+    EXPECT_EQ(flag->spriteName, "");
+    EXPECT_EQ(labels[0]->text(), "");
+    EXPECT_EQ(labels[1]->text(), "");
 }
 
 TEST(BattlePreviewPlayersTest, TheRowIsTheLastOfTheTypeServingTheEnemyLegion) {

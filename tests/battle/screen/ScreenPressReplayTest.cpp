@@ -100,7 +100,7 @@ TEST(ScreenPressReplayTest, PressesThroughTheScreenAreReplayedHeadlessAsTheSameB
             if (lordPanel->PanelShown())
                 for (BattleMasterSkillCell* button : lordPanel->skillListCells) {
                     button->OnClick();
-                    if (button->isClick) {
+                    if (button->IsClick()) {
                         ++lordPresses;
                         break;
                     }

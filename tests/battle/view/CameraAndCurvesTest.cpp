@@ -7,10 +7,12 @@
 #include "battle/view/BattleMapControl.h"
 #include "battle/view/CameraControl.h"
 #include "battle/view/LineAligner.h"
+#include "battle/view/MyBezier.h"
 #include "battle/view/ShakeScreen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Renderer.h"
 #include "engine/ui/UIRoot.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +122,31 @@ TEST(BezierTest, TheCurveRunsFromItsStartToItsEndAndFollowsAMovedPoint) {
     const float middle = curve.GetPointAtTime(0.5f).y;
     curve.p2 = {0, -5, 0};
     EXPECT_NE(curve.GetPointAtTime(0.5f).y, middle);
+}
+
+// The markers shape the line: its points are the curve one step in to its end, the inner
+// markers' x measured from the nearer end marker; a moved marker reshapes it next frame.
+TEST(MyBezierTest, TheLineSamplesTheCurveOfItsMarkersFromOneStepInToTheEnd) {
+    Engine::Scene scene;
+    Engine::GameObject* tool = Engine::GameObject::Create("LineTool");
+    auto* line = Engine::GameObject::Create(MyBezier::kLinePath, tool)->AddComponent<Engine::LineRenderer>();
+    const Engine::Vector3 at[] = {{0.f, 0.f, 0.f}, {10.f, 0.f, 0.f}, {30.f, 0.f, 0.f}, {40.f, 0.f, 0.f}};
+    Engine::GameObject* marks[4];
+    for (int i = 0; i < 4; ++i) {
+        marks[i] = Engine::GameObject::Create(MyBezier::kMarkPaths[i], tool);
+        marks[i]->SetLocalPosition(at[i]);
+    }
+    tool->AddComponent<MyBezier>();
+    scene.RunFrame();
+    ASSERT_EQ(line->positionCount(), 20);
+    // Controls at 0 + 10 and 40 - 10: a straight run, the end the last point.
+    EXPECT_FLOAT_EQ(line->positions.back().x, 40.f);
+    EXPECT_NEAR(line->positions[9].x, 20.f, 1e-4f) << "t = 0.5 halfway";
+    EXPECT_GT(line->positions[0].x, 0.f) << "the start point itself is no line point";
+    marks[1]->SetLocalPosition({10.f, 8.f, 0.f});
+    marks[2]->SetLocalPosition({30.f, 8.f, 0.f});
+    scene.RunFrame();
+    EXPECT_NEAR(line->positions[9].y, 6.f, 1e-4f) << "the raised controls lift the middle by 3/4 of them";
 }
 
 TEST(LineAlignerTest, TheLineSpansBothEndsAndCollapsesWhenTheyMeet) {
