@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "items/horses/HorseItem.h"
 #include "items/horseview/HorseLook.h"
 #include "player/props/Prop.h"
@@ -14,10 +15,13 @@ void HorseAwakeInfo::Initialization(std::shared_ptr<HorseItem> h) {
     auto* holes = self->GetComponentAt<Engine::UILabel>("Holes");
     if (!defaultStr_) defaultStr_ = holes ? holes->text() : std::string();
     if (Engine::GameObject* empty = self->FindChild("Default")) empty->SetActive(horse_ == nullptr);
-    ShowHorseLook(self, horse_.get(), [alive = Engine::Ref<HorseAwakeInfo>(this)]() -> const HorseItem* {
-        const HorseAwakeInfo* panel = alive.Get();
-        return panel ? panel->horse_.get() : nullptr;
-    });
+    if (!avatarPanel) avatarPanel = self->GetComponentInParent<Engine::UIPanel>();
+    ShowHorseLook(self, horse_.get(),
+                  [alive = Engine::Ref<HorseAwakeInfo>(this)]() -> const HorseItem* {
+                      const HorseAwakeInfo* panel = alive.Get();
+                      return panel ? panel->horse_.get() : nullptr;
+                  },
+                  {.panel = avatarPanel.Get(), .gap = 1});
     // Copies of the awakening row's attributes: a horse made from its id has no attribute words.
     const std::vector<PropPtr> awakeProps = horse_ && horse_->horseAwakeConfig
                                                 ? PropsOfHandles(horse_->horseAwakeConfig->propArr)

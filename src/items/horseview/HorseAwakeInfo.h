@@ -3,11 +3,16 @@
 // its name, stars and model, its awakening attributes (or the line saying it has none)
 // and its awakening holes.
 
+#include "engine/scene/Object.h"
 #include "ui/framework/MView.h"
 
 #include <memory>
 #include <optional>
 #include <string>
+
+namespace Vek::Engine {
+class UIPanel;
+}
 
 namespace Vek::Module::Horse {
 
@@ -21,6 +26,9 @@ public:
 
     void Initialization(std::shared_ptr<HorseItem> h);
     const std::shared_ptr<HorseItem>& Horse() const { return horse_; }
+
+    // The panel the model's drawing order follows: the nearest one above the info.
+    Engine::Ref<Engine::UIPanel> avatarPanel;
 
 private:
     std::shared_ptr<HorseItem> horse_;

@@ -230,10 +230,10 @@ void HorseConciseView::Refresh() {
 
 void HorseConciseView::OnShowHorsePacket() {
     const HorseWindowServices* services = HorseWindowServices::current;
-    if (!services || !services->horses) return;
+    if (!services || !services->horseSys) return;
     const int stars = CostStarsOfArmed();
     std::vector<std::shared_ptr<HorseItem>> candidates;
-    for (const auto& horse : services->horses->GetPackItem([](const HorseItem&) { return true; }))
+    for (const auto& horse : services->horseSys->GetPackItem([](const HorseItem&) { return true; }))
         if (horse && IsCostHorse(*horse, stars)) candidates.push_back(horse);
     if (candidates.empty()) {
         services->Message(horseArmed_ && horseArmed_->SecSkill() >= 1 ? kNoSkillCostMessage

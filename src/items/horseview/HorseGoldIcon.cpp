@@ -57,8 +57,8 @@ void HorseGoldIcon::Initialization(int k) {
     if (k <= 0) return;
     if (auto* name = GetGameObject()->GetComponentAt<Engine::UILabel>("Name")) name->text(KindName(k));
     const HorseWindowServices* services = HorseWindowServices::current;
-    if (!services || !services->horses) return;
-    for (const auto& horse : services->horses->GetPackItem([](const HorseItem&) { return true; }))
+    if (!services || !services->horseSys) return;
+    for (const auto& horse : services->horseSys->GetPackItem([](const HorseItem&) { return true; }))
         if (horse && HorseGoldAwakeView::IsCandidate(*horse, k)) selectList.push_back(horse);
 }
 

@@ -53,7 +53,7 @@ struct OtherHorses {
 
 struct HorseWindowServices {
     Core::Hook<Inventory::ItemModel*> items{"HorseWindowServices.items"};
-    Core::Hook<SubSysHorse*> horses{"HorseWindowServices.horses"};
+    Core::Hook<SubSysHorse*> horseSys{"HorseWindowServices.horseSys"};
     Core::Hook<SubSysHorseSoul*> souls{"HorseWindowServices.souls"};
     Core::Hook<Inventory::HeroItemProp*> itprop{"HorseWindowServices.itprop"};
     Core::Hook<HorseIdentify*> identify{"HorseWindowServices.identify"};

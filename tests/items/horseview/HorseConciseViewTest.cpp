@@ -51,7 +51,7 @@ class HorseConciseViewTest : public HorseFixture {
 protected:
     HorseConciseViewTest() {
         services.items = &model;
-        services.horses = &horses;
+        services.horseSys = &horses;
         services.farm = &farm;
         services.packetManerger = &pm;
         HorseWindowServices::current = &services;
