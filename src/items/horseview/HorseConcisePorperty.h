@@ -4,10 +4,16 @@
 // alpha fades it), the empty-panel picture without a horse, and the candidate's reveal
 // (the block fading in once the model is up).
 
+#include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
 #include "ui/framework/MView.h"
 
 #include <memory>
+
+namespace Vek::Engine {
+class UIPanel;
+class UITweener;
+} // namespace Vek::Engine
 
 namespace Vek::Module::Horse {
 
@@ -31,9 +37,18 @@ public:
     void SetProp(const HorseItem& hi, bool showLeft);
     void ShowUpAnime();
 
+protected:
+    void Awake() override;
+
 private:
     Engine::Routine Anime();
     void SetAlpha(float alpha);
+
+    Engine::Ref<Engine::GameObject> defaultImage;
+    // The fade of the information block on the candidate's reveal.
+    Engine::Ref<Engine::UITweener> tweenAlpha;
+    // The panel the model's drawing order follows: the nearest one above the panel.
+    Engine::Ref<Engine::UIPanel> avatarPanel;
 };
 
 } // namespace Vek::Module::Horse

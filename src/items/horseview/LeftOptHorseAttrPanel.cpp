@@ -31,6 +31,10 @@ void Shown(Engine::GameObject* part, bool shown) {
     if (part) part->SetActive(shown);
 }
 bool IsShown(const Engine::GameObject* part) { return part && part->ActiveSelf(); }
+Engine::GameObject* ObjectOf(const Engine::Ref<Engine::UILabel>& label) {
+    Engine::UILabel* found = label.Get();
+    return found ? found->GetGameObject() : nullptr;
+}
 void PlaceY(Engine::GameObject* part, const Engine::Vector3& saved, float y) {
     if (part) part->SetLocalPosition({saved.x, y, saved.z});
 }
@@ -88,19 +92,27 @@ Engine::UILabel* LeftOptHorseAttrPanel::Label(const std::string& path) const {
 
 void LeftOptHorseAttrPanel::SavePosition() {
     saved_ = true;
+    dragContainer = GetGameObject()->FindChild(kDrag);
+    propSprite = Part("PropSprite");
+    propContainer = Part("Props");
+    soulSprite = Part("SoulSprite");
+    soulContainer = Part("Souls");
+    awakeLabel = Part("AwakeLabel");
+    labelSkill = Label("LabelSkill");
+    labelSkillDes = Label("LabelSkillDes");
     holelLabel = Label("HoleLabel");
     awakePropContainer = Part("AwakeProps");
     soulIcons.clear();
     for (int i = 0; i < kSoulIcons; ++i)
         if (Engine::GameObject* icon = Part("Souls/Soul" + std::to_string(i)))
             if (auto* line = icon->GetComponent<HorseSoulShow>()) soulIcons.emplace_back(line);
-    _propSprite = At(Part("PropSprite"));
-    _propContainer = At(Part("Props"));
-    _soulSprite = At(Part("SoulSprite"));
-    _labelSkill = At(Part("LabelSkill"));
-    _labelSkillDes = At(Part("LabelSkillDes"));
-    _soulContainer = At(Part("Souls"));
-    Engine::GameObject* drag = GetGameObject()->FindChild(kDrag);
+    _propSprite = At(propSprite.Get());
+    _propContainer = At(propContainer.Get());
+    _soulSprite = At(soulSprite.Get());
+    _labelSkill = At(ObjectOf(labelSkill));
+    _labelSkillDes = At(ObjectOf(labelSkillDes));
+    _soulContainer = At(soulContainer.Get());
+    Engine::GameObject* drag = dragContainer.Get();
     _dragContainer = At(drag);
     dragPanel = drag ? drag->GetComponent<Engine::UIPanel>() : nullptr;
     if (const Engine::UIPanel* clip = dragPanel.Get()) _scrollPanelOffeset = clip->clipOffset();
@@ -122,10 +134,10 @@ void LeftOptHorseAttrPanel::Show(const HorseItem& horse) {
 }
 
 void LeftOptHorseAttrPanel::ResetDragContainer() {
-    if (Engine::GameObject* drag = GetGameObject()->FindChild(kDrag)) drag->SetLocalPosition(_dragContainer);
+    if (Engine::GameObject* drag = dragContainer.Get()) drag->SetLocalPosition(_dragContainer);
     if (Engine::UIPanel* clip = dragPanel.Get()) clip->clipOffset(_scrollPanelOffeset);
-    if (Engine::GameObject* caption = Part("PropSprite")) caption->SetLocalPosition(_propSprite);
-    Engine::GameObject* description = Part("LabelSkillDes");
+    if (Engine::GameObject* caption = propSprite.Get()) caption->SetLocalPosition(_propSprite);
+    Engine::GameObject* description = ObjectOf(labelSkillDes);
     if (description && !labelSkillDes2) {
         Engine::GameObject* copy = Engine::Object::Instantiate(*description, description->Parent());
         copy->SetName("LabelSkillDes2");
@@ -142,15 +154,15 @@ void LeftOptHorseAttrPanel::DisablePropLabel() {
 }
 
 void LeftOptHorseAttrPanel::DisableSoulIcon() {
-    Shown(Part("Souls"), false);
-    Shown(Part("SoulSprite"), false);
+    Shown(soulContainer.Get(), false);
+    Shown(soulSprite.Get(), false);
     for (const Engine::Ref<HorseSoulShow>& icon : soulIcons)
         if (HorseSoulShow* line = icon.Get()) line->DisableSoul();
 }
 
 void LeftOptHorseAttrPanel::DisableAwakeHorse() {
     Engine::GameObject* parts[] = {holelLabel ? holelLabel->GetGameObject() : nullptr,
-                                   awakePropContainer.Get(), Part("AwakeLabel")};
+                                   awakePropContainer.Get(), awakeLabel.Get()};
     if (!parts[0] || !parts[1] || !parts[2]) return;
     for (Engine::GameObject* part : parts) part->SetActive(false);
 }
@@ -164,8 +176,8 @@ void LeftOptHorseAttrPanel::ShowPropLabels(const HorseItem& horse) {
             line->text(prop->Name() + ":" + prop->ValueStr());
             line->GetGameObject()->SetActive(true);
         }
-    Engine::GameObject* skillCaption = Part("LabelSkill");
-    Engine::UILabel* description = Label("LabelSkillDes");
+    Engine::GameObject* skillCaption = ObjectOf(labelSkill);
+    Engine::UILabel* description = labelSkillDes.Get();
     Engine::UILabel* second = labelSkillDes2.Get();
     const HorseInfoConfig* row = horse.horseInfoConfig;
     if (!row || row->skillName().empty()) {
@@ -175,7 +187,7 @@ void LeftOptHorseAttrPanel::ShowPropLabels(const HorseItem& horse) {
             Shown(part, false);
         return;
     }
-    if (auto* caption = Label("LabelSkill")) caption->text(Utils::Localized::Instance().Replace(skill));
+    if (auto* caption = labelSkill.Get()) caption->text(Utils::Localized::Instance().Replace(skill));
     Shown(skillCaption, true);
     if (!description) return;
     description->GetGameObject()->SetActive(true);
@@ -191,7 +203,7 @@ void LeftOptHorseAttrPanel::ShowPropLabels(const HorseItem& horse) {
 void LeftOptHorseAttrPanel::ShowAwakeHorse(const HorseItem& horse) {
     isAwake = false;
     Engine::UILabel* hole = holelLabel.Get();
-    if (!horse.horseAwakeConfig || !hole || !awakePropContainer || !Part("AwakeLabel")) return;
+    if (!horse.horseAwakeConfig || !hole || !awakePropContainer || !awakeLabel.Get()) return;
     isAwake = true;
     if (holeStr.empty()) holeStr = hole->text();
     for (std::size_t i = 0; i < horse.propsEx.size(); ++i)
@@ -209,8 +221,8 @@ void LeftOptHorseAttrPanel::ShowSoulIcon(const HorseItem& horse) {
     for (const Engine::Ref<HorseSoulShow>& icon : soulIcons)
         if (HorseSoulShow* line = icon.Get()) icons.push_back(line);
     if (static_cast<int>(icons.size()) < relation->efficientSlots) return;
-    Shown(Part("Souls"), true);
-    Shown(Part("SoulSprite"), true);
+    Shown(soulContainer.Get(), true);
+    Shown(soulSprite.Get(), true);
     std::size_t next = 0;
     for (int slot = 0; slot < std::min(relation->soulSlots, HeroHorse::EQ_SLOTS); ++slot)
         if (const auto soul = std::dynamic_pointer_cast<HorseSoulItem>(
@@ -223,12 +235,12 @@ void LeftOptHorseAttrPanel::AdjustPosition() {
     const auto heightIfShown = [](const Engine::GameObject* part) {
         return IsShown(part) ? std::optional<int>(Height(part)) : std::nullopt;
     };
-    Engine::GameObject* skillCaption = Part("LabelSkill");
-    Engine::GameObject* description = Part("LabelSkillDes");
+    Engine::GameObject* skillCaption = ObjectOf(labelSkill);
+    Engine::GameObject* description = ObjectOf(labelSkillDes);
     Engine::GameObject* second = labelSkillDes2 ? labelSkillDes2->GetGameObject() : nullptr;
     Engine::GameObject* hole = holelLabel ? holelLabel->GetGameObject() : nullptr;
-    Engine::GameObject* soulCaption = Part("SoulSprite");
-    Engine::GameObject* souls = Part("Souls");
+    Engine::GameObject* soulCaption = soulSprite.Get();
+    Engine::GameObject* souls = soulContainer.Get();
     ColumnParts parts;
     parts.propTop = _propContainer.y;
     parts.propCount = propCount;
@@ -244,7 +256,7 @@ void LeftOptHorseAttrPanel::AdjustPosition() {
     if (places.skillDes2) PlaceY(second, _labelSkillDes, *places.skillDes2);
     if (places.awakeLabel)
         for (const auto& [part, y] :
-             {std::pair{Part("AwakeLabel"), *places.awakeLabel},
+             {std::pair{awakeLabel.Get(), *places.awakeLabel},
               std::pair{awakePropContainer.Get(), *places.awakeProps}, std::pair{hole, *places.hole}}) {
             PlaceY(part, At(part), y);
             Shown(part, true);

@@ -77,9 +77,10 @@ private:
     Engine::GameObject* Part(const std::string& path) const;
     Engine::UILabel* Label(const std::string& path) const;
 
+    Engine::Ref<Engine::GameObject> dragContainer, propSprite, propContainer, soulSprite, soulContainer,
+        awakeLabel, awakePropContainer;
+    Engine::Ref<Engine::UILabel> labelSkill, labelSkillDes, labelSkillDes2, holelLabel;
     std::vector<Engine::Ref<HorseSoulShow>> soulIcons;
-    Engine::Ref<Engine::UILabel> labelSkillDes2, holelLabel;
-    Engine::Ref<Engine::GameObject> awakePropContainer;
     Engine::Ref<Engine::UIPanel> dragPanel;
 
     bool saved_ = false, isAwake = false;
